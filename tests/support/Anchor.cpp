@@ -1,0 +1,1 @@
+int rpg_test_support_anchor = 0;
