@@ -1,1 +1,0 @@
-int rpg_test_support_anchor = 0;
