@@ -6,7 +6,9 @@
 #include "common/Log.h"
 #include "native/system/SystemHelpers.h"
 
-std::string ColorRGB::hex() const { return fmt::format("{:02x}{:02x}{:02x}", r, g, b); }
+std::string ColorRGB::hex() const {
+    return fmt::format("{:02x}{:02x}{:02x}", r, g, b);
+}
 
 std::optional<ColorRGB> QualityColorCommon(int quality) {
     static constexpr std::array<ColorRGB, 5> kByQuality{
@@ -17,8 +19,8 @@ std::optional<ColorRGB> QualityColorCommon(int quality) {
 }
 
 std::string_view VIP_NUMBER(int level) {
-    static constexpr std::array<std::string_view, 16> kMarks{
-        "", "Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ", "Ⅵ", "Ⅶ", "Ⅷ", "Ⅸ", "Ⅹ", "Ⅺ", "Ⅻ", "XIII", "XIV", "XV"};
+    static constexpr std::array<std::string_view, 16> kMarks{"",  "Ⅰ", "Ⅱ", "Ⅲ", "Ⅳ", "Ⅴ",    "Ⅵ",   "Ⅶ",
+                                                             "Ⅷ", "Ⅸ", "Ⅹ", "Ⅺ", "Ⅻ", "XIII", "XIV", "XV"};
     if (level < 0 || level >= static_cast<int>(kMarks.size())) {
         Log::logError("VIP_NUMBER: no mark for VIP level", level);
         return {};
@@ -67,4 +69,6 @@ void forwardToPhone(std::string_view json) {
 
 }  // namespace
 
-void sendMsgToPhone(std::string_view json) { forwardToPhone<native::SystemHelpers>(json); }
+void sendMsgToPhone(std::string_view json) {
+    forwardToPhone<native::SystemHelpers>(json);
+}

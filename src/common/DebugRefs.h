@@ -34,7 +34,9 @@ bool safe_release(const std::shared_ptr<T>& object) {
     if (!object) return false;
     return debug_refs_detail::release(object.get());
 }
-inline bool safe_release(std::nullptr_t) { return false; }
+inline bool safe_release(std::nullptr_t) {
+    return false;
+}
 
 // Logs "_debug_retain_check:", then every reference still held with where it
 // was taken, and, when any remain, a one-line notice under the title

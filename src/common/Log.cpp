@@ -21,13 +21,12 @@ std::string describeFrame(const char* raw) {
     const std::string_view module = line.substr(0, open);
     const size_t nameEnd = plus != std::string_view::npos && plus < close ? plus : close;
     const std::string mangled(line.substr(open + 1, nameEnd - open - 1));
-    const std::string_view offset =
-        nameEnd < close ? line.substr(nameEnd, close - nameEnd) : std::string_view{};
+    const std::string_view offset = nameEnd < close ? line.substr(nameEnd, close - nameEnd) : std::string_view{};
     std::string name = mangled.empty() ? std::string("?") : mangled;
     if (!mangled.empty()) {
         int status = 0;
-        std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                         std::free);
+        std::unique_ptr<char, void (*)(void*)> demangled(
+            abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
         if (status == 0 && demangled) name = demangled.get();
     }
     return fmt::format("{} ({}{})", name, module, offset);

@@ -152,7 +152,8 @@ public:
         } else if constexpr (std::is_enum_v<D>) {
             return fmt::to_string(static_cast<std::underlying_type_t<D>>(value));
         } else if constexpr (std::is_integral_v<D>) {
-            return fmt::to_string(static_cast<std::conditional_t<std::is_signed_v<D>, long long, unsigned long long>>(value));
+            return fmt::to_string(
+                static_cast<std::conditional_t<std::is_signed_v<D>, long long, unsigned long long>>(value));
         } else if constexpr (IsOptional<D>::value) {
             return value ? toText(*value) : std::string("nil");
         } else if constexpr (std::is_pointer_v<D>) {

@@ -15,7 +15,9 @@ void ResourcePaths::setRoot(std::filesystem::path root) {
     rootPath() = root.empty() ? std::filesystem::path(".") : std::move(root);
 }
 
-const std::filesystem::path& ResourcePaths::root() { return rootPath(); }
+const std::filesystem::path& ResourcePaths::root() {
+    return rootPath();
+}
 
 std::optional<std::filesystem::path> ResourcePaths::resolve(std::string_view relative) {
     if (relative.empty()) return std::nullopt;

@@ -7,7 +7,7 @@ namespace {
 
 TEST(NumberWords, Num2CnCoversZeroToNinetyNine) {
     const std::pair<std::int64_t, const char*> cases[] = {
-        {0, "零"},   {7, "七"},       {10, "十"}, {11, "十一"}, {12, "十二"}, {20, "二十"},
+        {0, "零"},      {7, "七"},      {10, "十"}, {11, "十一"}, {12, "十二"}, {20, "二十"},
         {25, "二十五"}, {99, "九十九"}, {-1, ""},   {100, ""},    {-100, ""},
     };
     for (auto [n, expected] : cases) EXPECT_EQ(Num2Cn(n), expected) << n;

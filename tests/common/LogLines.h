@@ -17,8 +17,9 @@ struct Line {
 class LogLines {
 public:
     LogLines()
-        : id_(native::SystemHelpers::addLogSink(
-              [this](std::string_view text, int colour) { lines_.push_back({std::string(text), colour}); })) {}
+        : id_(native::SystemHelpers::addLogSink([this](std::string_view text, int colour) {
+              lines_.push_back({std::string(text), colour});
+          })) {}
     ~LogLines() { native::SystemHelpers::removeLogSink(id_); }
     LogLines(const LogLines&) = delete;
     LogLines& operator=(const LogLines&) = delete;

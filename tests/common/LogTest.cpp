@@ -29,7 +29,8 @@ TEST_F(LogTest, ArgumentsBecomeTextAsTheLogWritesThem) {
     std::optional<std::string> present = std::string("x");
     EXPECT_EQ(Log::join(none, empty, absent, nullptr), "nil nil nil nil");
     EXPECT_EQ(Log::join(present, true, false, 'c', std::string_view("sv")), "x true false c sv");
-    EXPECT_EQ(Log::join(0.5, 3.0, 1e15, -2, static_cast<signed char>(-5), 1.0 / 3), "0.5 3 1e+15 -2 -5 0.33333333333333");
+    EXPECT_EQ(Log::join(0.5, 3.0, 1e15, -2, static_cast<signed char>(-5), 1.0 / 3),
+              "0.5 3 1e+15 -2 -5 0.33333333333333");
     EXPECT_EQ(Log::join(), "");
 }
 

@@ -7,8 +7,12 @@
 namespace {
 
 TEST(MathEx, RoundTakesHalvesAwayFromZero) {
-    const std::pair<double, double> cases[] = {{2.5, 3},   {-2.5, -3}, {2.49, 2},  {-2.49, -2},
-                                               {0.49999999999999994, 0}, {4503599627370497.0, 4503599627370497.0},
+    const std::pair<double, double> cases[] = {{2.5, 3},
+                                               {-2.5, -3},
+                                               {2.49, 2},
+                                               {-2.49, -2},
+                                               {0.49999999999999994, 0},
+                                               {4503599627370497.0, 4503599627370497.0},
                                                {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (auto [n, expected] : cases) EXPECT_EQ(mathEX::round(n), expected) << n;
 }

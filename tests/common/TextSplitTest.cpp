@@ -12,13 +12,8 @@ using Pieces = std::vector<std::string>;
 
 TEST(UtilsSplit, KeepsEmptyPieces) {
     const std::tuple<const char*, char, Pieces> cases[] = {
-        {"a,,b", ',', {"a", "", "b"}},
-        {"a,b,", ',', {"a", "b", ""}},
-        {",a", ',', {"", "a"}},
-        {"", ',', {""}},
-        {"abc", ',', {"abc"}},
-        {"a\\b", '\\', {"a", "b"}},
-        {"1|2:3", '|', {"1", "2:3"}},
+        {"a,,b", ',', {"a", "", "b"}}, {"a,b,", ',', {"a", "b", ""}}, {",a", ',', {"", "a"}},       {"", ',', {""}},
+        {"abc", ',', {"abc"}},         {"a\\b", '\\', {"a", "b"}},    {"1|2:3", '|', {"1", "2:3"}},
     };
     for (const auto& [text, sep, expected] : cases) {
         EXPECT_EQ(Utils::Split(text, sep), expected) << text;
@@ -73,8 +68,13 @@ TEST(StringSplit, SplitpathGivesDirectoryNameAndExtension) {
 
 TEST(StringSplit, NumbersJoinInTheirShortestForm) {
     const std::pair<double, const char*> cases[] = {
-        {1, "1"}, {-3, "-3"}, {0.5, "0.5"}, {1e15, "1e+15"}, {123456789012345, "1.2345678901234e+14"},
-        {1.0 / 3, "0.33333333333333"}, {99999999999999, "99999999999999"},
+        {1, "1"},
+        {-3, "-3"},
+        {0.5, "0.5"},
+        {1e15, "1e+15"},
+        {123456789012345, "1.2345678901234e+14"},
+        {1.0 / 3, "0.33333333333333"},
+        {99999999999999, "99999999999999"},
     };
     for (auto [v, expected] : cases) EXPECT_EQ(stringEX::numberText(v), expected);
 }

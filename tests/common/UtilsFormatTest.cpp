@@ -23,11 +23,21 @@ struct DurationCase {
 
 TEST(UtilsDuration, FormatTimeKeepsAllUnitsOrTheTwoLargest) {
     const DurationCase cases[] = {
-        {93784, false, "1天2小时3分4秒"}, {93784, true, "1天2小时"}, {3725, false, "1小时2分5秒"},
-        {3725, true, "1小时2分"},         {125, false, "2分5秒"},    {125, true, "2分"},
-        {59, false, "59秒"},              {59, true, "59秒"},        {60.5, false, "1分0秒"},
-        {-30, false, "-30秒"},            {0, true, "0秒"},          {86400, false, "1天0小时0分0秒"},
-        {3600, true, "1小时0分"},         {59.9, false, "59秒"},     {kNaN, false, "0秒"},
+        {93784, false, "1天2小时3分4秒"},
+        {93784, true, "1天2小时"},
+        {3725, false, "1小时2分5秒"},
+        {3725, true, "1小时2分"},
+        {125, false, "2分5秒"},
+        {125, true, "2分"},
+        {59, false, "59秒"},
+        {59, true, "59秒"},
+        {60.5, false, "1分0秒"},
+        {-30, false, "-30秒"},
+        {0, true, "0秒"},
+        {86400, false, "1天0小时0分0秒"},
+        {3600, true, "1小时0分"},
+        {59.9, false, "59秒"},
+        {kNaN, false, "0秒"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Utils::formatTime(c.seconds, c.brief), c.expected) << c.seconds << " brief " << c.brief;
@@ -36,7 +46,7 @@ TEST(UtilsDuration, FormatTimeKeepsAllUnitsOrTheTwoLargest) {
 
 TEST(UtilsDuration, TimeSecondToHoursGivesTheClockFromADayUp) {
     const DurationCase cases[] = {
-        {93784, false, "2:03"},  {93784, true, "2:03"},         {123300, true, "10:15"},
+        {93784, false, "2:03"},       {93784, true, "2:03"},    {123300, true, "10:15"},
         {3725, false, "1小时2分5秒"}, {3725, true, "1小时2分"}, {59, false, "59秒"},
     };
     for (const auto& c : cases) {
@@ -46,8 +56,8 @@ TEST(UtilsDuration, TimeSecondToHoursGivesTheClockFromADayUp) {
 
 TEST(UtilsDuration, FormatOfflineTimeSaysJustNowUnderAnHourUnlessBrief) {
     const DurationCase cases[] = {
-        {93784, false, "1天2小时"}, {93784, true, "1天2小时"}, {3725, false, "1小时"}, {3725, true, "1小时"},
-        {125, true, "2分钟"},       {125, false, "刚刚"},      {59, true, "59秒"},     {59, false, "刚刚"},
+        {93784, false, "1天2小时"},  {93784, true, "1天2小时"}, {3725, false, "1小时"}, {3725, true, "1小时"},
+        {125, true, "2分钟"},        {125, false, "刚刚"},      {59, true, "59秒"},     {59, false, "刚刚"},
         {259200, false, "3天0小时"}, {-5, true, "-5秒"},
     };
     for (const auto& c : cases) {
@@ -63,9 +73,9 @@ TEST(UtilsDuration, TimeOfDayTextsDropWholeDaysAndGuardAbsentOrNegative) {
         const char* plain;
     };
     const Case cases[] = {
-        {3725, "01:02:05", "02:05", "1:2:5"},       {90061, "01:01:01", "01:01", "1:1:1"},
-        {-5, "00:00:00", "00:00", "0:0:0"},         {std::nullopt, "00:00:00", "00:00", "0:0:0"},
-        {0, "00:00:00", "00:00", "0:0:0"},          {86399.9, "23:59:59", "59:59", "23:59:59"},
+        {3725, "01:02:05", "02:05", "1:2:5"}, {90061, "01:01:01", "01:01", "1:1:1"},
+        {-5, "00:00:00", "00:00", "0:0:0"},   {std::nullopt, "00:00:00", "00:00", "0:0:0"},
+        {0, "00:00:00", "00:00", "0:0:0"},    {86399.9, "23:59:59", "59:59", "23:59:59"},
         {kNaN, "00:00:00", "00:00", "0:0:0"},
     };
     for (const auto& c : cases) {

@@ -64,4 +64,6 @@ stringEX::PathParts stringEX::splitpath(std::string_view path) {
     return parts;
 }
 
-std::string stringEX::numberText(double value) { return fmt::format("{:.14g}", value); }
+std::string stringEX::numberText(double value) {
+    return fmt::format("{:.14g}", value);
+}

@@ -21,14 +21,14 @@ inline constexpr std::int64_t MINI_DATE_TIME_BASE = 1262275200;
 
 // A calendar record in the device's local time zone.
 struct DateRecord {
-    int year = 0;    // four digits
-    int month = 0;   // 1 to 12
-    int day = 0;     // 1 to 31
-    int hour = 0;    // 0 to 23
-    int min = 0;     // 0 to 59
-    int sec = 0;     // 0 to 61
-    int wday = 0;    // 1 = Sunday
-    int yday = 0;    // 1 = 1 January
+    int year = 0;   // four digits
+    int month = 0;  // 1 to 12
+    int day = 0;    // 1 to 31
+    int hour = 0;   // 0 to 23
+    int min = 0;    // 0 to 59
+    int sec = 0;    // 0 to 61
+    int wday = 0;   // 1 = Sunday
+    int yday = 0;   // 1 = 1 January
     bool isdst = false;
 
     bool operator==(const DateRecord&) const = default;

@@ -21,10 +21,14 @@ std::int64_t wholeOf(double x) {
 }
 
 // Modulo with a result between 0 and the divisor.
-double modulo(double a, double b) { return a - std::floor(a / b) * b; }
+double modulo(double a, double b) {
+    return a - std::floor(a / b) * b;
+}
 
 // Whole epoch seconds of a (possibly fractional) time.
-std::int64_t epochOf(double t) { return wholeOf(std::floor(t)); }
+std::int64_t epochOf(double t) {
+    return wholeOf(std::floor(t));
+}
 
 std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
     std::int64_t sum = 0;
@@ -48,7 +52,9 @@ std::tm localTime(std::int64_t epoch) {
 }
 
 // Local time of a server time (seconds since the protocol's base).
-std::tm serverLocalTime(double t) { return localTime(addSaturated(epochOf(t), MINI_DATE_TIME_BASE)); }
+std::tm serverLocalTime(double t) {
+    return localTime(addSaturated(epochOf(t), MINI_DATE_TIME_BASE));
+}
 
 // The shared steps of formatTime and Time_second_to_hours up to a day.
 struct DurationParts {
@@ -72,7 +78,9 @@ DurationParts splitDuration(double seconds) {
 
 }  // namespace
 
-std::int64_t Utils::get_mini_bate_time_base() { return MINI_DATE_TIME_BASE; }
+std::int64_t Utils::get_mini_bate_time_base() {
+    return MINI_DATE_TIME_BASE;
+}
 
 double Utils::getIntPart(double x) {
     if (std::isnan(x)) return 0.0;
@@ -181,8 +189,8 @@ std::string Utils::format_time_to_data(double t, std::string_view separator) {
 std::string Utils::format_time_to_date(double t) {
     Log::print("Utils:format_time_to_date info", t);
     const std::tm tm = serverLocalTime(t);
-    return fmt::format("{}-{}-{}  {}:{:02}:{:02}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
-                       tm.tm_min, tm.tm_sec);
+    return fmt::format("{}-{}-{}  {}:{:02}:{:02}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
+                       tm.tm_sec);
 }
 
 std::string Utils::format_time_to_time(double t, std::string_view separator) {

@@ -11,7 +11,9 @@ double Utils::math_round(double x) {
     return x - down >= 0.5 ? down + 1 : down;
 }
 
-int Utils::complement_to_num(int c) { return static_cast<std::int8_t>(static_cast<std::uint8_t>(c & 0xFF)); }
+int Utils::complement_to_num(int c) {
+    return static_cast<std::int8_t>(static_cast<std::uint8_t>(c & 0xFF));
+}
 
 std::string Utils::hex_to_dec(std::int64_t n) {
     return fmt::format("{:02x}", static_cast<std::uint64_t>(n) & 0xFFu);
@@ -21,10 +23,18 @@ std::string Utils::c3_dec_to_hex(std::int64_t n) {
     return fmt::format("{:06x}", static_cast<std::uint64_t>(n) & 0xFFFFFFu);
 }
 
-std::uint32_t Utils::low_word(std::uint32_t v) { return v & 0xFFFFu; }
-std::uint32_t Utils::high_word(std::uint32_t v) { return (v >> 16) & 0xFFFFu; }
-std::uint32_t Utils::low_byte(std::uint32_t v) { return v & 0xFFu; }
-std::uint32_t Utils::high_byte(std::uint32_t v) { return (v >> 8) & 0xFFu; }
+std::uint32_t Utils::low_word(std::uint32_t v) {
+    return v & 0xFFFFu;
+}
+std::uint32_t Utils::high_word(std::uint32_t v) {
+    return (v >> 16) & 0xFFFFu;
+}
+std::uint32_t Utils::low_byte(std::uint32_t v) {
+    return v & 0xFFu;
+}
+std::uint32_t Utils::high_byte(std::uint32_t v) {
+    return (v >> 8) & 0xFFu;
+}
 
 std::int64_t Utils::get_byte_by_position(std::int64_t v, int n) {
     // floor(v / 256^(n-1)) mod 256: for n below 1 the quotient is v times a

@@ -23,4 +23,6 @@ std::vector<std::string> Utils::Split(std::string_view text, char separator) {
     return Split_old(text, std::string_view(&separator, 1));
 }
 
-std::vector<std::string> Utils::get_params(std::string_view text, char separator) { return Split(text, separator); }
+std::vector<std::string> Utils::get_params(std::string_view text, char separator) {
+    return Split(text, separator);
+}

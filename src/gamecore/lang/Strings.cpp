@@ -21,7 +21,7 @@ using Table = std::unordered_map<int, std::string>;
 
 struct LangState {
     std::string language = "CN";
-    std::map<int, Table> blocks;                  // block number -> table
+    std::map<int, Table> blocks;                      // block number -> table
     std::map<std::string, Table, std::less<>> whole;  // whole tables by name
     int loads = 0;
     bool reportedNoTables = false;
@@ -98,8 +98,9 @@ std::optional<std::string> wholeTableText(std::string_view name, int id) {
     auto& whole = state().whole;
     auto it = whole.find(name);
     if (it == whole.end()) {
-        it = whole.emplace(std::string(name), readTable(name, std::numeric_limits<int>::min(),
-                                                        std::numeric_limits<int>::max()))
+        it = whole
+                 .emplace(std::string(name),
+                          readTable(name, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
                  .first;
     }
     return lookup(it->second, id);
@@ -136,8 +137,12 @@ std::optional<std::string> STRING(int id) {
     return lookup(it->second, id);
 }
 
-std::optional<std::string> LangGameString(int id) { return wholeTableText(kGameTable, id); }
-std::optional<std::string> LangModelString(int id) { return wholeTableText(kModelTable, id); }
+std::optional<std::string> LangGameString(int id) {
+    return wholeTableText(kGameTable, id);
+}
+std::optional<std::string> LangModelString(int id) {
+    return wholeTableText(kModelTable, id);
+}
 
 void ClientStrings::setLanguage(std::string_view language) {
     auto& s = state();
@@ -149,9 +154,13 @@ void ClientStrings::setLanguage(std::string_view language) {
     s.whole.clear();
 }
 
-const std::string& ClientStrings::language() { return state().language; }
+const std::string& ClientStrings::language() {
+    return state().language;
+}
 
-bool ClientStrings::hasTables() { return state().language == "CN"; }
+bool ClientStrings::hasTables() {
+    return state().language == "CN";
+}
 
 void ClientStrings::clearCache() {
     auto& s = state();
@@ -161,4 +170,6 @@ void ClientStrings::clearCache() {
     s.reportedNoTables = false;
 }
 
-int ClientStrings::tableLoads() { return state().loads; }
+int ClientStrings::tableLoads() {
+    return state().loads;
+}
