@@ -35,6 +35,36 @@ public:
 
     // Silences standard error (the sinks and the log file still get every line).
     static void setConsoleEnabled(bool enabled);
+
+    // Battery charge in whole percent (0 to 100), or kBatteryNotAvailable on a
+    // machine without a battery. Read from the power-supply class of sysfs.
+    static constexpr int kBatteryNotAvailable = -1;
+    static int getBattery();
+    // Points the battery reading at another power-supply folder (tests); an
+    // empty path restores the system's.
+    static void setPowerSupplyRoot(const std::string& path);
+
+    // Device identities as the device report wants them. A desktop has no
+    // phone ids, so these are stable stand-ins derived from a one-way hash of
+    // the machine id: the same on every run, never the raw id.
+    static std::string getMacAddress();  // "02:xx:xx:xx:xx:xx", locally administered
+    static std::string getPhoneName();   // "desktop-" and 8 hex digits
+    static std::string getPhoneIMEI();   // 15 decimal digits
+    // Reads the machine id from this file instead of the system's (tests); an
+    // empty path restores the default.
+    static void setMachineIdPath(const std::string& path);
+
+    // The clipboard. Headless, it is a value inside the process.
+    static std::string fromClipboard();
+    static void toClipboard(const std::string& text);
+
+    // Passes a JSON text to the phone's native side. The desktop has none: the
+    // call only logs that it was made (never the text, which can carry ids).
+    static void sendMsgToPhone(const std::string& json);
+
+    // A system message box. The stand-in writes the title and message to the
+    // log and returns at once.
+    static void messageBox(const std::string& title, const std::string& message);
 };
 
 // Captures every log line while it lives; for tests and tools.
