@@ -14,7 +14,9 @@
 namespace native {
 namespace {
 
-void logError(const std::string& text) { SystemHelpers::log("[CONFIG] " + text, kLogRed); }
+void logError(const std::string& text) {
+    SystemHelpers::log("[CONFIG] " + text, kLogRed);
+}
 
 std::optional<bool> parseFlag(const std::string& text) {
     if (text == "true") return true;
@@ -127,11 +129,20 @@ bool CCAppConfig::applyOverride(const std::string& assignment) {
     Json converted;
     const char* expected = nullptr;
     if (old.is_boolean()) {
-        if (auto v = parseFlag(text)) converted = *v; else expected = "true or false";
+        if (auto v = parseFlag(text))
+            converted = *v;
+        else
+            expected = "true or false";
     } else if (old.is_number_integer()) {
-        if (auto v = parseInteger(text)) converted = *v; else expected = "an integer";
+        if (auto v = parseInteger(text))
+            converted = *v;
+        else
+            expected = "an integer";
     } else if (old.is_number_float()) {
-        if (auto v = parseDouble(text)) converted = *v; else expected = "a number";
+        if (auto v = parseDouble(text))
+            converted = *v;
+        else
+            expected = "a number";
     } else if (old.is_string()) {
         converted = text;
     } else {
@@ -146,7 +157,9 @@ bool CCAppConfig::applyOverride(const std::string& assignment) {
     return true;
 }
 
-bool CCAppConfig::hasKey(const std::string& key) const { return impl_->find(key) != nullptr; }
+bool CCAppConfig::hasKey(const std::string& key) const {
+    return impl_->find(key) != nullptr;
+}
 
 std::string CCAppConfig::getStringForKey(const std::string& key, const std::string& def) const {
     const auto* e = impl_->find(key);

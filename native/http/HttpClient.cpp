@@ -312,10 +312,16 @@ HttpRequestHandle HttpClient::post(const std::string& url, const std::string& bo
     return HttpRequestHandle(core_, id);
 }
 
-size_t HttpClient::pendingCount() const { return core_->active.size() + core_->ready.size(); }
+size_t HttpClient::pendingCount() const {
+    return core_->active.size() + core_->ready.size();
+}
 
-void HttpClient::cancelAll() { core_->cancelAll(); }
+void HttpClient::cancelAll() {
+    core_->cancelAll();
+}
 
-std::string HttpClient::describeUrl(const std::string& url) { return parseUrl(url).described; }
+std::string HttpClient::describeUrl(const std::string& url) {
+    return parseUrl(url).described;
+}
 
 }  // namespace native

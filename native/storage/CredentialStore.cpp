@@ -25,14 +25,23 @@ constexpr const char* kFileName = "credentials";
 constexpr const char* kFileHeader = "rpgclient-credentials 1";
 constexpr size_t kMaxFileSize = 1 << 20;
 
-void logError(const std::string& what) { SystemHelpers::log("[CREDENTIALS] " + what, kLogRed); }
+void logError(const std::string& what) {
+    SystemHelpers::log("[CREDENTIALS] " + what, kLogRed);
+}
 
 const SecretSchema* schema() {
     static const SecretSchema s = {
         "org.rpgclient.Password",
         SECRET_SCHEMA_NONE,
         {{"account", SECRET_SCHEMA_ATTRIBUTE_STRING}, {nullptr, SECRET_SCHEMA_ATTRIBUTE_STRING}},
-        0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+        0,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr,
+        nullptr};
     return &s;
 }
 
@@ -108,7 +117,7 @@ std::optional<SecretMap> readFile(const std::string& path) {
         logError("cannot open the credential file: " + std::string(std::strerror(errno)));
         return std::nullopt;
     }
-    struct stat st{};
+    struct stat st {};
     if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
         logError("the credential file is not a regular file of this user; ignored");
         close(fd);
@@ -209,9 +218,8 @@ struct CredentialStore::Service {
     // True when a Secret Service answers within the time limit.
     bool probe() {
         GError* error = nullptr;
-        SecretService* service = withTimeout(timeout, [&](GCancellable* c) {
-            return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, c, &error);
-        });
+        SecretService* service = withTimeout(
+            timeout, [&](GCancellable* c) { return secret_service_get_sync(SECRET_SERVICE_OPEN_SESSION, c, &error); });
         if (!service) {
             SystemHelpers::log("[CREDENTIALS] no Secret Service (" + takeError(error) + "); using the private file",
                                kLogYellow);
@@ -293,7 +301,9 @@ CredentialStore::CredentialStore(Options options) : options_(std::move(options))
 
 CredentialStore::~CredentialStore() = default;
 
-std::string CredentialStore::filePath() const { return options_.directory + "/" + kFileName; }
+std::string CredentialStore::filePath() const {
+    return options_.directory + "/" + kFileName;
+}
 
 CredentialStore::Backend CredentialStore::backend() {
     if (!backend_) {

@@ -63,7 +63,7 @@ bool makeDirectories(const std::string& path) {
             return false;
         }
     }
-    struct stat st{};
+    struct stat st {};
     if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
         SystemHelpers::log("[STORAGE] not a directory: " + path, kLogRed);
         return false;
@@ -71,6 +71,8 @@ bool makeDirectories(const std::string& path) {
     return true;
 }
 
-bool ensureDataDir() { return makeDirectories(dataDir()); }
+bool ensureDataDir() {
+    return makeDirectories(dataDir());
+}
 
 }  // namespace native

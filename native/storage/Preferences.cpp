@@ -32,7 +32,9 @@ struct DbDeleter {
 };
 using Db = std::unique_ptr<sqlite3, DbDeleter>;
 
-void logError(const std::string& what) { SystemHelpers::log("[PREFS] " + what, kLogRed); }
+void logError(const std::string& what) {
+    SystemHelpers::log("[PREFS] " + what, kLogRed);
+}
 
 std::string parentOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -136,12 +138,16 @@ struct Preferences::Impl {
                 break;
             }
             case kInteger:
-            case kFlag: s.integer = sqlite3_column_int64(stmt, 1); break;
+            case kFlag:
+                s.integer = sqlite3_column_int64(stmt, 1);
+                break;
             case kDouble:
                 // SQLite keeps a NaN as NULL.
                 s.real = null ? std::numeric_limits<double>::quiet_NaN() : sqlite3_column_double(stmt, 1);
                 break;
-            default: logError("unknown value kind of \"" + key + "\""); return std::nullopt;
+            default:
+                logError("unknown value kind of \"" + key + "\"");
+                return std::nullopt;
         }
         return s;
     }
@@ -199,15 +205,18 @@ int64_t Preferences::getIntegerForKey(const std::string& key, int64_t def) {
     auto s = impl_->read(key);
     if (!s) return def;
     switch (s->kind) {
-        case kInteger: return s->integer;
-        case kFlag: return s->integer != 0 ? 1 : 0;
+        case kInteger:
+            return s->integer;
+        case kFlag:
+            return s->integer != 0 ? 1 : 0;
         case kDouble:
             // Inside (-2^63, 2^63) a double truncates to a representable integer.
             if (std::isfinite(s->real) && s->real > -9223372036854775808.0 && s->real < 9223372036854775808.0) {
                 return static_cast<int64_t>(s->real);
             }
             return def;
-        default: return def;
+        default:
+            return def;
     }
 }
 
@@ -217,9 +226,12 @@ bool Preferences::getBoolForKey(const std::string& key, bool def) {
     if (!s) return def;
     switch (s->kind) {
         case kInteger:
-        case kFlag: return s->integer != 0;
-        case kDouble: return std::isnan(s->real) ? def : s->real != 0.0;
-        default: return def;
+        case kFlag:
+            return s->integer != 0;
+        case kDouble:
+            return std::isnan(s->real) ? def : s->real != 0.0;
+        default:
+            return def;
     }
 }
 
@@ -228,10 +240,14 @@ double Preferences::getDoubleForKey(const std::string& key, double def) {
     auto s = impl_->read(key);
     if (!s) return def;
     switch (s->kind) {
-        case kDouble: return s->real;
-        case kInteger: return static_cast<double>(s->integer);
-        case kFlag: return s->integer != 0 ? 1.0 : 0.0;
-        default: return def;
+        case kDouble:
+            return s->real;
+        case kInteger:
+            return static_cast<double>(s->integer);
+        case kFlag:
+            return s->integer != 0 ? 1.0 : 0.0;
+        default:
+            return def;
     }
 }
 
@@ -255,7 +271,9 @@ bool Preferences::setDoubleForKey(const std::string& key, double value) {
     return impl_->write(key, kDouble, [&](sqlite3_stmt* stmt) { sqlite3_bind_double(stmt, 3, value); });
 }
 
-bool Preferences::hasKey(const std::string& key) { return impl_->db && impl_->read(key).has_value(); }
+bool Preferences::hasKey(const std::string& key) {
+    return impl_->db && impl_->read(key).has_value();
+}
 
 bool Preferences::deleteValueForKey(const std::string& key) {
     if (!impl_->db) return false;

@@ -31,10 +31,14 @@ LogState& state() {
 
 const char* ansiFor(int colour) {
     switch (colour) {
-        case kLogGreen: return "\x1b[32m";
-        case kLogRed: return "\x1b[31m";
-        case kLogYellow: return "\x1b[33m";
-        default: return nullptr;
+        case kLogGreen:
+            return "\x1b[32m";
+        case kLogRed:
+            return "\x1b[31m";
+        case kLogYellow:
+            return "\x1b[33m";
+        default:
+            return nullptr;
     }
 }
 
@@ -64,7 +68,9 @@ void SystemHelpers::log(std::string_view text, int colour) {
     for (auto& [id, sink] : sinks) sink(text, colour);
 }
 
-void SystemHelpers::release_print(std::string_view text) { log(text, kLogPlain); }
+void SystemHelpers::release_print(std::string_view text) {
+    log(text, kLogPlain);
+}
 
 bool SystemHelpers::setLogFile(const std::string& path) {
     auto& s = state();
@@ -153,7 +159,9 @@ int SystemHelpers::getBattery() {
     for (const auto& supply : supplies) {
         if (readFirstLine((supply / "type").string()) != "Battery") continue;
         const std::string text = readFirstLine((supply / "capacity").string());
-        if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; })) continue;
+        if (text.empty() || text.size() > 4 ||
+            !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+            continue;
         return std::clamp(std::stoi(text), 0, 100);
     }
     return kBatteryNotAvailable;
@@ -175,7 +183,9 @@ std::string SystemHelpers::getMacAddress() {
     return mac;
 }
 
-std::string SystemHelpers::getPhoneName() { return "desktop-" + deviceDigest("name").substr(0, 8); }
+std::string SystemHelpers::getPhoneName() {
+    return "desktop-" + deviceDigest("name").substr(0, 8);
+}
 
 std::string SystemHelpers::getPhoneIMEI() {
     const std::string h = deviceDigest("imei");
@@ -218,6 +228,8 @@ ScopedLogCapture::ScopedLogCapture()
           text_.push_back('\n');
       })) {}
 
-ScopedLogCapture::~ScopedLogCapture() { SystemHelpers::removeLogSink(id_); }
+ScopedLogCapture::~ScopedLogCapture() {
+    SystemHelpers::removeLogSink(id_);
+}
 
 }  // namespace native

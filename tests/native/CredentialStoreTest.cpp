@@ -28,7 +28,7 @@ CredentialStore::Options fileOnly(const std::string& dir) {
 }
 
 mode_t modeOf(const std::string& path) {
-    struct stat st{};
+    struct stat st {};
     EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
     return st.st_mode & 07777;
 }
@@ -152,7 +152,10 @@ TEST(CredentialStore, UnansweredSessionBusFallsBackToTheFile) {
         EXPECT_TRUE(store.store("alice", "pw"));
         EXPECT_EQ(store.load("alice"), "pw");
     }
-    if (saved) setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1); else unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (saved)
+        setenv("DBUS_SESSION_BUS_ADDRESS", bus.c_str(), 1);
+    else
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
     close(listener);
 }
 

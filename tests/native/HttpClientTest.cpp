@@ -180,7 +180,8 @@ TEST(HttpClient, LogNeverShowsQueryOrBody) {
     client.get(refusing.url("/login" + query), refused.callback());
     client.get(service.url("/stall" + query), stalled.callback(), shortTimeout);
     client.post(service.url("/report" + query), "password=s3cr3t-pw", posted.callback());
-    ASSERT_TRUE(pumpFrames([&] { return ok.done() && missing.done() && refused.done() && stalled.done() && posted.done(); }));
+    ASSERT_TRUE(
+        pumpFrames([&] { return ok.done() && missing.done() && refused.done() && stalled.done() && posted.done(); }));
     EXPECT_EQ(missing.response->status, 404);
     EXPECT_EQ(stalled.response->status, 0);
     EXPECT_TRUE(log.contains("/server/list")) << log.text();

@@ -68,12 +68,11 @@ TEST(Preferences, ReadingUnderAnotherTypeFollowsTheRule) {
     };
     // Defaults used below: integer 99, flag false (and true for "text"), double 9.5, text "d".
     const Case cases[] = {
-        {"text", 99, true, 9.5, "12"},       // a text never reads as a number
-        {"int", 3, true, 3.0, "d"},          // a number never reads as a text
-        {"zero", 0, false, 0.0, "d"},
-        {"true", 1, true, 1.0, "d"},
-        {"double", -2, true, -2.75, "d"},    // truncated toward zero
-        {"huge", 99, true, 1e300, "d"},      // does not fit an integer
+        {"text", 99, true, 9.5, "12"},  // a text never reads as a number
+        {"int", 3, true, 3.0, "d"},     // a number never reads as a text
+        {"zero", 0, false, 0.0, "d"},     {"true", 1, true, 1.0, "d"},
+        {"double", -2, true, -2.75, "d"},  // truncated toward zero
+        {"huge", 99, true, 1e300, "d"},    // does not fit an integer
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -177,8 +176,14 @@ TEST(DataDir, DefaultFollowsXdgDataHomeThenHome) {
     native::setDataDir("/tmp/elsewhere");
     EXPECT_EQ(native::dataDir(), "/tmp/elsewhere");
     native::setDataDir("");
-    if (savedXdg) setenv("XDG_DATA_HOME", xdg.c_str(), 1); else unsetenv("XDG_DATA_HOME");
-    if (savedHome) setenv("HOME", home.c_str(), 1); else unsetenv("HOME");
+    if (savedXdg)
+        setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+    else
+        unsetenv("XDG_DATA_HOME");
+    if (savedHome)
+        setenv("HOME", home.c_str(), 1);
+    else
+        unsetenv("HOME");
 }
 
 }  // namespace

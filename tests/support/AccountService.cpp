@@ -43,8 +43,8 @@ std::pair<std::unique_ptr<X509, CertDeleter>, std::unique_ptr<EVP_PKEY, KeyDelet
     X509V3_CTX ctx;
     X509V3_set_ctx_nodb(&ctx);
     X509V3_set_ctx(&ctx, cert.get(), cert.get(), nullptr, nullptr, 0);
-    for (auto [nid, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                              std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (auto [nid, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value);
         if (!ext) throw std::runtime_error("cannot create a test certificate extension");
         X509_add_ext(cert.get(), ext, -1);
@@ -123,7 +123,9 @@ AccountService::AccountService(Options options) : impl_(std::make_unique<Impl>()
     s.server->set_keep_alive_max_count(1);
     s.server->set_read_timeout(1, 0);
     s.server->set_write_timeout(1, 0);
-    auto handler = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) { impl->handle(req, res); };
+    auto handler = [impl = impl_.get()](const httplib::Request& req, httplib::Response& res) {
+        impl->handle(req, res);
+    };
     s.server->Get(".*", handler);
     s.server->Post(".*", handler);
     s.server->Put(".*", handler);
@@ -168,9 +170,13 @@ std::string AccountService::url(const std::string& pathAndQuery) const {
     return std::string(impl_->tls ? "https" : "http") + "://127.0.0.1:" + std::to_string(impl_->port) + pathAndQuery;
 }
 
-int AccountService::port() const { return impl_->port; }
+int AccountService::port() const {
+    return impl_->port;
+}
 
-std::string AccountService::caFile() const { return impl_->caFile; }
+std::string AccountService::caFile() const {
+    return impl_->caFile;
+}
 
 std::vector<RecordedRequest> AccountService::requests() const {
     std::lock_guard lock(impl_->mutex);
