@@ -12,6 +12,7 @@
 #include "native/platform/Pollers.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/support/AccountService.h"
+#include "tests/support/Pump.h"
 
 namespace {
 
@@ -21,18 +22,6 @@ using native::HttpOptions;
 using native::HttpResponse;
 using testsupport::AccountService;
 using testsupport::Reply;
-
-// Runs frames until `done` holds or the deadline passes.
-template <typename Pred>
-bool pumpFrames(Pred done, std::chrono::milliseconds limit = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        native::pollAll();
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 // The one result of a request, and how often the callback ran.
 struct Result {
@@ -92,21 +81,24 @@ TEST(HttpClient, GetDeliversStatusAndBodyOnlyInsidePollAll) {
         SCOPED_TRACE(c.path);
         Result result;
         std::thread::id deliveredOn;
+        bool insidePoll = false;
         client.get(service.url(c.path), [&](const HttpResponse& r) {
             deliveredOn = std::this_thread::get_id();
+            insidePoll = testsupport::insidePump();
             result.callback()(r);
         });
         // The service has answered, but nothing is delivered before a frame.
         ASSERT_TRUE(service.waitForRequests(service.requestCount()));
         std::this_thread::sleep_for(20ms);
         EXPECT_FALSE(result.done());
-        ASSERT_TRUE(pumpFrames([&] { return result.done(); }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return result.done(); }));
         EXPECT_EQ(result.response->status, c.status);
         EXPECT_EQ(result.response->body, c.body);
         EXPECT_TRUE(result.response->error.empty());
         EXPECT_EQ(deliveredOn, mainThread);
+        EXPECT_TRUE(insidePoll);
         // Exactly once.
-        for (int i = 0; i < 5; ++i) native::pollAll();
+        testsupport::pumpFrames(5);
         EXPECT_EQ(result.calls, 1);
     }
     EXPECT_EQ(client.pendingCount(), 0u);
@@ -118,7 +110,7 @@ TEST(HttpClient, PostSendsBodyAndQuery) {
     HttpClient client;
     Result result;
     client.post(service.url("/login/?plat=3&ditch=7"), "account=alice&sign=abc", result.callback());
-    ASSERT_TRUE(pumpFrames([&] { return result.done(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return result.done(); }));
     EXPECT_EQ(result.response->status, 200);
     EXPECT_EQ(result.response->body, R"({"ok":1})");
     const auto seen = service.requests();
@@ -157,7 +149,7 @@ TEST(HttpClient, TransportFailuresGiveStatusZeroAndAnError) {
         Result result;
         client.get(c.url, result.callback(), c.options);
         EXPECT_FALSE(result.done());  // even an immediate failure waits for a frame
-        ASSERT_TRUE(pumpFrames([&] { return result.done(); }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return result.done(); }));
         EXPECT_EQ(result.response->status, 0);
         EXPECT_FALSE(result.response->error.empty());
         EXPECT_EQ(result.calls, 1);
@@ -180,8 +172,8 @@ TEST(HttpClient, LogNeverShowsQueryOrBody) {
     client.get(refusing.url("/login" + query), refused.callback());
     client.get(service.url("/stall" + query), stalled.callback(), shortTimeout);
     client.post(service.url("/report" + query), "password=s3cr3t-pw", posted.callback());
-    ASSERT_TRUE(
-        pumpFrames([&] { return ok.done() && missing.done() && refused.done() && stalled.done() && posted.done(); }));
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] { return ok.done() && missing.done() && refused.done() && stalled.done() && posted.done(); }));
     EXPECT_EQ(missing.response->status, 404);
     EXPECT_EQ(stalled.response->status, 0);
     EXPECT_TRUE(log.contains("/server/list")) << log.text();
@@ -199,14 +191,14 @@ TEST(HttpClient, CancelledRequestNeverCallsBack) {
     Result stalled, immediate;
     auto inFlight = client.get(service.url("/stall"), stalled.callback());
     EXPECT_TRUE(inFlight.pending());
-    ASSERT_TRUE(pumpFrames([&] { return service.requestCount() == 1; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return service.requestCount() == 1; }));
     auto failing = client.get("file:///nothing", immediate.callback());
     EXPECT_TRUE(failing.pending());
     inFlight.cancel();
     failing.cancel();
     EXPECT_FALSE(inFlight.pending());
     EXPECT_EQ(client.pendingCount(), 0u);
-    for (int i = 0; i < 20; ++i) native::pollAll();
+    testsupport::pumpFrames(20);
     EXPECT_FALSE(stalled.done());
     EXPECT_FALSE(immediate.done());
 }
@@ -222,7 +214,7 @@ TEST(HttpClient, CallbackMayStartTheNextRequest) {
         client.get(service.url("/second"), second.callback());
         EXPECT_FALSE(second.done());
     });
-    ASSERT_TRUE(pumpFrames([&] { return second.done(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return second.done(); }));
     EXPECT_EQ(second.response->body, "2");
 }
 
@@ -234,12 +226,12 @@ TEST(HttpClient, DestroyedClientDropsPendingCallbacks) {
     {
         HttpClient client;
         handle = client.get(service.url("/stall"), stalled.callback());
-        ASSERT_TRUE(pumpFrames([&] { return service.requestCount() == 1; }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return service.requestCount() == 1; }));
         client.get("file:///nothing", immediate.callback());
     }
     EXPECT_FALSE(handle.pending());
     handle.cancel();  // harmless once the client is gone
-    for (int i = 0; i < 5; ++i) native::pollAll();
+    testsupport::pumpFrames(5);
     EXPECT_FALSE(stalled.done());
     EXPECT_FALSE(immediate.done());
 }
@@ -253,14 +245,14 @@ TEST(HttpClient, HttpsVerifiesThePeer) {
     trusted.caFile = service.caFile();
     Result good;
     client.get(service.url("/secure"), good.callback(), trusted);
-    ASSERT_TRUE(pumpFrames([&] { return good.done(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return good.done(); }));
     EXPECT_EQ(good.response->status, 200) << good.response->error;
     EXPECT_EQ(good.response->body, "tls ok");
 
     // The system's authorities do not know the service's certificate.
     Result untrusted;
     client.get(service.url("/secure"), untrusted.callback());
-    ASSERT_TRUE(pumpFrames([&] { return untrusted.done(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return untrusted.done(); }));
     EXPECT_EQ(untrusted.response->status, 0);
     EXPECT_FALSE(untrusted.response->error.empty());
 }
