@@ -1,0 +1,265 @@
+#include "engine/actions/ActionManager.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    auto elements = std::move(_elements);
+    _byTarget.clear();
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
+}
+
+ActionManager::Element& ActionManager::elementFor(Node* target, bool paused) {
+    if (Element* e = find(target)) return *e;
+    auto e = std::make_unique<Element>();
+    e->target = target;
+    e->weak = target->weak_from_this();
+    e->hasWeak = !e->weak.expired();
+    e->paused = paused;
+    Element* raw = e.get();
+    _elements.push_back(std::move(e));
+    _byTarget[target] = raw;
+    return *raw;
+}
+
+void ActionManager::addAction(std::shared_ptr<Action> action, Node* target, bool paused) {
+    if (!action || !target) {
+        logError("ActionManager::addAction: an action and a target are needed");
+        return;
+    }
+    if (action->_managedBy != nullptr) {
+        logError("ActionManager::addAction: the action is already running; run a clone instead");
+        return;
+    }
+    target->_usesActions = true;
+    Element& e = elementFor(target, paused);
+    action->_addedInUpdate = _inUpdate ? _updateSerial : 0;
+    action->_managedBy = target;
+    e.actions.push_back(action);
+    action->startWithTarget(target);
+}
+
+std::shared_ptr<Action> ActionManager::takeAt(Element& e, std::size_t index) {
+    std::shared_ptr<Action> a = std::move(e.actions[index]);
+    e.actions[index] = nullptr;
+    if (a) a->_managedBy = nullptr;
+    e.needsCompact = true;
+    return a;
+}
+
+void ActionManager::compact(Element& e) {
+    if (!e.needsCompact) return;
+    std::erase(e.actions, nullptr);
+    e.needsCompact = false;
+}
+
+void ActionManager::dropElementIfUnused(Element& e) {
+    if (e.removed || e.paused) return;
+    for (const auto& a : e.actions) {
+        if (a) return;
+    }
+    e.removed = true;
+    _byTarget.erase(e.target);
+    _elementsDirty = true;
+    if (!_inUpdate) compactElements();
+}
+
+void ActionManager::compactElements() {
+    if (!_elementsDirty) return;
+    std::erase_if(_elements, [](const std::unique_ptr<Element>& e) { return e->removed; });
+    _elementsDirty = false;
+}
+
+void ActionManager::removeAllActions() {
+    std::vector<std::shared_ptr<Action>> released;
+    for (auto& e : _elements) {
+        if (e->removed) continue;
+        for (std::size_t i = 0; i < e->actions.size(); ++i) {
+            if (e->actions[i]) released.push_back(takeAt(*e, i));
+        }
+        e->removed = true;
+    }
+    _byTarget.clear();
+    _elementsDirty = true;
+    if (!_inUpdate) compactElements();
+    for (auto& a : released) a->abort();
+}
+
+void ActionManager::removeAllActionsFromTarget(const Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    std::vector<std::shared_ptr<Action>> released;
+    for (std::size_t i = 0; i < e->actions.size(); ++i) {
+        if (e->actions[i]) released.push_back(takeAt(*e, i));
+    }
+    e->removed = true;
+    _byTarget.erase(target);
+    _elementsDirty = true;
+    if (!_inUpdate) compactElements();
+    for (auto& a : released) a->abort();
+}
+
+void ActionManager::removeAction(const Action* action) {
+    if (!action || !action->_managedBy) return;
+    Element* e = find(action->_managedBy);
+    if (!e) return;
+    for (std::size_t i = 0; i < e->actions.size(); ++i) {
+        if (e->actions[i].get() == action) {
+            auto released = takeAt(*e, i);
+            if (!_inUpdate) compact(*e);
+            dropElementIfUnused(*e);
+            released->abort();
+            return;
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, const Node* target) {
+    if (tag == Action::kInvalidTag) return;
+    Element* e = find(target);
+    if (!e) return;
+    for (std::size_t i = 0; i < e->actions.size(); ++i) {
+        if (e->actions[i] && e->actions[i]->getTag() == tag) {
+            auto released = takeAt(*e, i);
+            if (!_inUpdate) compact(*e);
+            dropElementIfUnused(*e);
+            released->abort();
+            return;
+        }
+    }
+}
+
+void ActionManager::removeAllActionsByTag(int tag, const Node* target) {
+    if (tag == Action::kInvalidTag) return;
+    Element* e = find(target);
+    if (!e) return;
+    std::vector<std::shared_ptr<Action>> released;
+    for (std::size_t i = 0; i < e->actions.size(); ++i) {
+        if (e->actions[i] && e->actions[i]->getTag() == tag) released.push_back(takeAt(*e, i));
+    }
+    if (!_inUpdate) compact(*e);
+    dropElementIfUnused(*e);
+    for (auto& a : released) a->abort();
+}
+
+std::shared_ptr<Action> ActionManager::getActionByTag(int tag, const Node* target) const {
+    if (tag == Action::kInvalidTag) return nullptr;
+    const Element* e = find(target);
+    if (!e) return nullptr;
+    for (const auto& a : e->actions) {
+        if (a && a->getTag() == tag) return a;
+    }
+    return nullptr;
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    const Element* e = find(target);
+    if (!e) return 0;
+    return static_cast<std::size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](const auto& a) { return a != nullptr; }));
+}
+
+std::size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, int tag) const {
+    const Element* e = find(target);
+    if (!e || tag == Action::kInvalidTag) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(e->actions.begin(), e->actions.end(), [tag](const auto& a) { return a && a->getTag() == tag; }));
+}
+
+std::size_t ActionManager::getNumberOfRunningActions() const {
+    std::size_t n = 0;
+    for (const auto& e : _elements) {
+        if (!e->removed) n += getNumberOfRunningActionsInTarget(e->target);
+    }
+    return n;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (!target) return;
+    // A record is kept for a paused target so that actions added later wait too.
+    elementFor(target, true).paused = true;
+}
+
+void ActionManager::resumeTarget(const Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    e->paused = false;
+    dropElementIfUnused(*e);
+}
+
+bool ActionManager::isTargetPaused(const Node* target) const {
+    const Element* e = find(target);
+    return e && e->paused;
+}
+
+void ActionManager::update(float dt) {
+    if (_inUpdate) {
+        logError("ActionManager: update called from inside an update; ignored");
+        return;
+    }
+    _inUpdate = true;
+    ++_updateSerial;
+    const std::uint64_t serial = _updateSerial;
+    for (std::size_t ei = 0; ei < _elements.size(); ++ei) {
+        Element* e = _elements[ei].get();
+        if (e->removed || e->paused) continue;
+        std::shared_ptr<Node> keep;
+        if (e->hasWeak) {
+            keep = e->weak.lock();
+            if (!keep) {
+                // The node went without cleaning up: drop its actions unseen.
+                std::vector<std::shared_ptr<Action>> released;
+                for (std::size_t i = 0; i < e->actions.size(); ++i) {
+                    if (e->actions[i]) released.push_back(takeAt(*e, i));
+                }
+                e->removed = true;
+                _byTarget.erase(e->target);
+                _elementsDirty = true;
+                continue;
+            }
+        }
+        for (std::size_t i = 0; i < e->actions.size(); ++i) {
+            if (e->removed || e->paused) break;
+            std::shared_ptr<Action> action = e->actions[i];
+            if (!action || action->_addedInUpdate == serial) continue;
+            bool failed = false;
+            try {
+                action->step(dt);
+            } catch (const std::exception& ex) {
+                logError("ActionManager: an action failed and was dropped: {}", ex.what());
+                failed = true;
+            } catch (...) {
+                logError("ActionManager: an action failed with an unknown exception and was dropped");
+                failed = true;
+            }
+            // The step may have removed the action, the element or everything.
+            if (e->removed || i >= e->actions.size() || e->actions[i] != action) continue;
+            if (failed) {
+                takeAt(*e, i);
+                action->abort();
+            } else if (action->isDone()) {
+                action->stop();
+                if (i < e->actions.size() && e->actions[i] == action) takeAt(*e, i);
+            }
+        }
+    }
+    _inUpdate = false;
+    for (auto& e : _elements) {
+        if (e->removed) continue;
+        compact(*e);
+        dropElementIfUnused(*e);
+    }
+    compactElements();
+}
+
+}  // namespace engine

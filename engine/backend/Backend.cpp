@@ -1,0 +1,32 @@
+#include "engine/backend/Backend.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/backend/Renderer.h"
+#include "engine/backend/TextService.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+void Backend::runFrame(float dt) {
+    pollEvents();
+    Director::instance().mainLoop(dt);
+}
+
+void Backend::attachToDirector(const std::shared_ptr<Renderer>& renderer, const std::shared_ptr<AudioEngine>& audio,
+                               const std::shared_ptr<TextService>& text, Size frameSize) {
+    Director& d = Director::instance();
+    d.setFrameSize(frameSize);
+    d.setRenderer(renderer);
+    d.setAudioEngine(audio);
+    d.setTextService(text);
+}
+
+void Backend::detachFromDirector(const Renderer* renderer, const AudioEngine* audio, const TextService* text) {
+    Director* d = Director::current();
+    if (!d) return;
+    if (d->getRenderer() == renderer) d->setRenderer(nullptr);
+    if (&d->getAudioEngine() == audio) d->setAudioEngine(nullptr);
+    if (d->getTextService() == text) d->setTextService(nullptr);
+}
+
+}  // namespace engine

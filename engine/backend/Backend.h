@@ -1,0 +1,65 @@
+// The narrow interface between the engine and a platform: a window (or none),
+// input, drawing, text and audio. The application picks one backend at start;
+// nothing else knows which one runs.
+//
+// Application loop, once per frame:
+//   backend.pollEvents();                 // input -> event dispatcher
+//   (native layer pollers)
+//   Director::instance().mainLoop(dt);    // scheduler, actions, scene change, draw
+// until backend.isQuitRequested() or Director::instance().isEnded().
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/base/Types.h"
+#include "engine/input/InputRouter.h"
+
+namespace engine {
+
+class AudioEngine;
+class Renderer;
+class TextService;
+
+struct BackendConfig {
+    std::string title = "client";
+    // Window size in device pixels (headless: the frame size the director assumes).
+    Size frameSize{1136, 640};
+    bool fullscreen = false;
+    bool resizable = true;
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Opens the window and hands the director this backend's renderer, audio,
+    // text service and frame size. False (logged) when it cannot.
+    virtual bool open(const BackendConfig& config) = 0;
+    // Takes the services back from the director (when they are still this
+    // backend's) and closes the window.
+    virtual void close() = 0;
+    // Feeds pending window and input events into input().
+    virtual void pollEvents() = 0;
+    virtual bool isQuitRequested() const = 0;
+
+    virtual Renderer& renderer() = 0;
+    virtual AudioEngine& audio() = 0;
+    virtual TextService& text() = 0;
+    // Writes the last presented frame to an image file; false when not supported.
+    virtual bool saveScreenshot(const std::string& path) { return false; }
+
+    InputRouter& input() { return _input; }
+
+    // pollEvents(), then one Director::mainLoop(dt).
+    void runFrame(float dt);
+
+protected:
+    void attachToDirector(const std::shared_ptr<Renderer>& renderer, const std::shared_ptr<AudioEngine>& audio,
+                          const std::shared_ptr<TextService>& text, Size frameSize);
+    void detachFromDirector(const Renderer* renderer, const AudioEngine* audio, const TextService* text);
+
+    InputRouter _input;
+};
+
+}  // namespace engine

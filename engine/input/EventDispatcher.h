@@ -1,0 +1,118 @@
+// The one event dispatcher of the engine: touches, mouse, keyboard and custom
+// events.
+//
+// Order of delivery for one event (per listener kind, and per name for custom
+// events):
+//   1. fixed-priority listeners with a negative priority, ascending;
+//   2. scene-graph listeners, in the order their nodes are drawn, topmost
+//      first (the reverse of visit order); several listeners of one node in
+//      the order they were added;
+//   3. fixed-priority listeners with a positive priority, ascending.
+// Listeners of equal fixed priority run in the order they were added. Fixed
+// priority 0 is reserved for the scene graph and refused.
+//
+// Scene-graph listeners are paused while their node is not running (not part
+// of the running scene) and removed when the node is cleaned up or destroyed.
+// Fixed-priority listeners stay until removed.
+//
+// Dispatch is synchronous. Adding and removing listeners during a dispatch is
+// safe: a listener added during a dispatch does not receive that event, and a
+// listener removed during a dispatch receives nothing more of it. A listener
+// that throws is logged; the dispatch goes on with the next one.
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input/Event.h"
+#include "engine/input/EventListener.h"
+
+namespace engine {
+
+class Node;
+
+class EventDispatcher {
+public:
+    EventDispatcher();
+    ~EventDispatcher();
+    EventDispatcher(const EventDispatcher&) = delete;
+    EventDispatcher& operator=(const EventDispatcher&) = delete;
+
+    void addEventListenerWithSceneGraphPriority(EventListenerPtr listener, Node* node);
+    void addEventListenerWithFixedPriority(EventListenerPtr listener, int fixedPriority);
+    // A custom listener for `name` with a fixed priority (1 by default).
+    std::shared_ptr<EventListenerCustom> addCustomEventListener(std::string name,
+                                                                std::function<void(EventCustom*)> fn,
+                                                                int fixedPriority = 1);
+
+    void removeEventListener(const EventListenerPtr& listener) { removeEventListener(listener.get()); }
+    void removeEventListener(EventListener* listener);
+    void removeEventListenersForType(EventListener::Type type);
+    void removeCustomEventListeners(std::string_view name);
+    void removeEventListenersForTarget(const Node* node);
+    void removeAllEventListeners();
+
+    void pauseEventListenersForTarget(const Node* node);
+    void resumeEventListenersForTarget(const Node* node);
+
+    // Changes the priority of a fixed-priority listener.
+    void setPriority(const EventListenerPtr& listener, int fixedPriority);
+
+    void dispatchEvent(Event& event);
+    void dispatchCustomEvent(std::string name, std::any userData = {});
+
+    bool hasEventListener(EventListener::Type type, std::string_view name = {}) const;
+    std::size_t getListenerCount() const;
+
+    // A disabled dispatcher delivers nothing.
+    void setEnabled(bool enabled) { _enabled = enabled; }
+    bool isEnabled() const { return _enabled; }
+
+    // The root whose tree gives the scene-graph order (the running scene).
+    void setSceneGraphRoot(Node* root);
+
+private:
+    struct ListenerList {
+        std::vector<EventListenerPtr> fixed;       // ascending priority, then add order
+        std::vector<EventListenerPtr> sceneGraph;  // topmost node first
+        std::size_t firstPositive = 0;             // index in `fixed` of the first priority > 0
+        bool fixedDirty = false;
+        bool sceneGraphDirty = false;
+        std::uint64_t sortedStamp = 0;
+    };
+
+    static std::string keyOf(EventListener::Type type, std::string_view name);
+    bool addCommon(const EventListenerPtr& listener);
+    void insert(const EventListenerPtr& listener);
+    // Unlinks the listener; returns the list's reference so the caller can
+    // release it after all bookkeeping is done.
+    EventListenerPtr unlink(EventListener* listener);
+    void sortList(ListenerList& list);
+    void updateNodeOrder();
+    void visitForOrder(Node* node, std::uint64_t& counter);
+    std::vector<EventListenerPtr> orderedSnapshot(ListenerList& list);
+    // Calls fn under the listener's guard: node kept alive, current target
+    // set, exceptions logged. Returns false when the listener must be skipped.
+    template <typename Fn>
+    bool callGuarded(EventListener& listener, Event& event, Fn&& fn);
+    void dispatchTouch(EventTouch& event);
+    void dispatchToList(const std::string& key, Event& event);
+
+    std::unordered_map<std::string, ListenerList> _lists;
+    std::unordered_map<const Node*, std::vector<EventListener*>> _nodeListeners;
+    std::unordered_map<const Node*, std::uint64_t> _nodeOrder;
+    Node* _root = nullptr;
+    std::uint64_t _orderGraphVersion = ~std::uint64_t{0};
+    std::uint64_t _nodeSetVersion = 0;
+    std::uint64_t _orderNodeSetVersion = ~std::uint64_t{0};
+    std::uint64_t _orderStamp = 1;
+    bool _enabled = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/scene/Director.h"
+
+#include <cmath>
+
+#include "engine/actions/ActionManager.h"
+#include "engine/audio/RecordingAudio.h"
+#include "engine/backend/Renderer.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace engine {
+namespace {
+
+// Never destroyed by static destruction (see the header); resetInstance ends it.
+std::unique_ptr<Director>& holder() {
+    static auto* h = new std::unique_ptr<Director>();
+    return *h;
+}
+
+Director* g_current = nullptr;
+
+}  // namespace
+
+Director& Director::instance() {
+    if (!g_current) {
+        holder().reset(new Director());
+        g_current = holder().get();
+    }
+    return *g_current;
+}
+
+Director* Director::current() { return g_current; }
+
+void Director::resetInstance() {
+    if (g_current) g_current->shutdown();
+    holder().reset();
+    g_current = nullptr;
+}
+
+Director::Director() {
+    _scheduler = std::make_shared<Scheduler>();
+    _actionManager = std::make_unique<ActionManager>();
+    _eventDispatcher = std::make_unique<EventDispatcher>();
+    _audio = std::make_shared<RecordingAudio>();
+    ActionManager* actions = _actionManager.get();
+    _scheduler->scheduleUpdate([actions](float dt) { actions->update(dt); }, actions, Scheduler::kPrioritySystem);
+    updateDesignFit();
+}
+
+Director::~Director() {
+    shutdown();
+    if (g_current == this) g_current = nullptr;
+}
+
+void Director::shutdown() {
+    _nextScene.reset();
+    ScenePtr running = std::move(_runningScene);
+    _runningScene.reset();
+    _eventDispatcher->setSceneGraphRoot(nullptr);
+    if (running) {
+        if (running->isRunning()) running->onExit();
+        running->cleanup();
+        running.reset();
+    }
+    while (!_releasePool.empty()) {
+        auto batch = std::move(_releasePool);
+        _releasePool.clear();
+        batch.clear();
+    }
+    _scheduler->unscheduleAll();
+    _actionManager->removeAllActions();
+    _eventDispatcher->removeAllEventListeners();
+}
+
+// ---- scenes ----
+
+void Director::runWithScene(ScenePtr scene) {
+    if (!scene) {
+        logError("Director::runWithScene: no scene given");
+        return;
+    }
+    if (_runningScene || _nextScene) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    _runningScene = std::move(scene);
+    _eventDispatcher->setSceneGraphRoot(_runningScene.get());
+    Node::bumpSceneGraphVersion();
+    _runningScene->onEnter();
+}
+
+void Director::replaceScene(ScenePtr scene) {
+    if (!scene) {
+        logError("Director::replaceScene: no scene given");
+        return;
+    }
+    if (!_runningScene) {
+        runWithScene(std::move(scene));
+        return;
+    }
+    if (scene == _runningScene) {
+        _nextScene.reset();
+        return;
+    }
+    _nextScene = std::move(scene);
+}
+
+void Director::applySceneChange() {
+    if (!_nextScene) return;
+    ScenePtr next = std::move(_nextScene);
+    _nextScene.reset();
+    ScenePtr old = std::move(_runningScene);
+    _runningScene = next;
+    _eventDispatcher->setSceneGraphRoot(next.get());
+    Node::bumpSceneGraphVersion();
+    if (old) {
+        if (old->isRunning()) old->onExit();
+        old->cleanup();
+        releaseAtFrameEnd(std::move(old));
+    }
+    if (_runningScene == next && !next->isRunning()) next->onEnter();
+}
+
+// ---- frame ----
+
+void Director::mainLoop(float dt) {
+    if (_ended) return;
+    _deltaTime = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    if (!_paused) _scheduler->update(_deltaTime);
+    applySceneChange();
+    drawScene();
+    ++_totalFrames;
+    while (!_releasePool.empty()) {
+        auto batch = std::move(_releasePool);
+        _releasePool.clear();
+        batch.clear();
+    }
+    if (_endRequested) {
+        shutdown();
+        _ended = true;
+    }
+}
+
+void Director::drawScene() {
+    if (!_renderer) return;
+    FrameInfo info;
+    info.frameSize = _frameSize;
+    info.designSize = _winSize;
+    info.viewport = _viewport;
+    info.scaleX = _scaleX;
+    info.scaleY = _scaleY;
+    info.clearColor = _clearColor;
+    info.frameNumber = _totalFrames;
+    _renderer->beginFrame(info);
+    if (_runningScene) _runningScene->visit(*_renderer);
+    _renderer->endFrame();
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0) {
+        logError("Director::setAnimationInterval: {} is not a valid interval", seconds);
+        return;
+    }
+    _animationInterval = seconds;
+}
+
+void Director::releaseAtFrameEnd(std::shared_ptr<void> object) {
+    if (object) _releasePool.push_back(std::move(object));
+}
+
+void Director::setTimeScale(float scale) { _scheduler->setTimeScale(scale); }
+
+float Director::getTimeScale() const { return _scheduler->getTimeScale(); }
+
+void Director::setAudioEngine(std::shared_ptr<AudioEngine> audio) {
+    _audio = audio ? std::move(audio) : std::make_shared<RecordingAudio>();
+}
+
+void Director::notifyAppEvent(AppEvent event) {
+    _eventDispatcher->dispatchCustomEvent(std::string(appEventName(event)), event);
+}
+
+// ---- screen ----
+
+void Director::setFrameSize(Size pixels) {
+    if (!(pixels.width > 0 && pixels.height > 0)) {
+        logError("Director::setFrameSize: {}x{} is not a valid frame size", pixels.width, pixels.height);
+        return;
+    }
+    _frameSize = pixels;
+    updateDesignFit();
+}
+
+void Director::setDesignResolutionSize(Size design, ResolutionPolicy policy) {
+    if (!(design.width > 0 && design.height > 0)) {
+        logError("Director::setDesignResolutionSize: {}x{} is not a valid design size", design.width, design.height);
+        return;
+    }
+    _designSize = design;
+    _policy = policy;
+    updateDesignFit();
+}
+
+void Director::updateDesignFit() {
+    float sx = _frameSize.width / _designSize.width;
+    float sy = _frameSize.height / _designSize.height;
+    Size win = _designSize;
+    switch (_policy) {
+        case ResolutionPolicy::ExactFit:
+            break;
+        case ResolutionPolicy::NoBorder:
+            sx = sy = std::max(sx, sy);
+            break;
+        case ResolutionPolicy::ShowAll:
+            sx = sy = std::min(sx, sy);
+            break;
+        case ResolutionPolicy::FixedHeight:
+            sx = sy;
+            win.width = _frameSize.width / sx;
+            break;
+        case ResolutionPolicy::FixedWidth:
+            sy = sx;
+            win.height = _frameSize.height / sy;
+            break;
+    }
+    _scaleX = sx;
+    _scaleY = sy;
+    _winSize = win;
+    const float vw = win.width * sx;
+    const float vh = win.height * sy;
+    _viewport = Rect{(_frameSize.width - vw) * 0.5f, (_frameSize.height - vh) * 0.5f, vw, vh};
+}
+
+Size Director::getVisibleSize() const {
+    if (_policy == ResolutionPolicy::NoBorder) return {_frameSize.width / _scaleX, _frameSize.height / _scaleY};
+    return _winSize;
+}
+
+Vec2 Director::getVisibleOrigin() const {
+    if (_policy == ResolutionPolicy::NoBorder) {
+        const Size v = getVisibleSize();
+        return {(_winSize.width - v.width) * 0.5f, (_winSize.height - v.height) * 0.5f};
+    }
+    return {};
+}
+
+Vec2 Director::convertFrameToDesign(Vec2 p) const {
+    return {(p.x - _viewport.origin.x) / _scaleX, (_frameSize.height - p.y - _viewport.origin.y) / _scaleY};
+}
+
+Vec2 Director::convertDesignToFrame(Vec2 p) const {
+    return {p.x * _scaleX + _viewport.origin.x, _frameSize.height - (p.y * _scaleY + _viewport.origin.y)};
+}
+
+void Director::setContentScaleFactor(float factor) {
+    if (!(std::isfinite(factor) && factor > 0.0f)) {
+        logError("Director::setContentScaleFactor: {} is not a valid factor", factor);
+        return;
+    }
+    _contentScale = factor;
+}
+
+}  // namespace engine

@@ -1,0 +1,177 @@
+// The director: the one running scene, the frame step and the engine's
+// managers (scheduler, action manager, event dispatcher), the game speed, the
+// design-size fit of the screen and the per-frame release pool.
+//
+// Lifetime: one instance for the application, made on first use by
+// instance(). resetInstance() tears it down completely (scenes exit and are
+// cleaned up, every callback, action and listener is dropped) so that the next
+// instance() starts afresh; tests call it between cases, and the application
+// calls it before it returns from main. The instance is not destroyed by
+// static destruction at exit, so no node is torn down after other globals.
+//
+// Frame order of mainLoop(dt) (input is fed by the backend before it):
+//   1. the scheduler advances by dt * time scale: first the action manager,
+//      then update callbacks by priority, then timed callbacks;
+//   2. a scene change requested by replaceScene takes effect (the old scene
+//      exits and is cleaned up; the new one enters);
+//   3. the running scene is drawn through the renderer, when there is one;
+//   4. the frame counter advances and the release pool is emptied.
+// end() stops the director at the end of the frame in which it is called.
+//
+// Coordinates: the design space is what nodes, touches and the mouse use:
+// origin bottom-left, y up, in design units. The frame is the window in device
+// pixels, origin top-left, y down; convertFrameToDesign maps between them.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/base/Scheduler.h"
+#include "engine/base/Types.h"
+#include "engine/input/Event.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+class ActionManager;
+class AudioEngine;
+class EventDispatcher;
+class Renderer;
+class TextService;
+
+enum class ResolutionPolicy {
+    // The design size is stretched to the frame on each axis.
+    ExactFit,
+    // One scale that fills the frame; the overflow is cut off (visible size < design size).
+    NoBorder,
+    // One scale that fits the whole design size into the frame, with borders.
+    ShowAll,
+    // Design height kept; the design width follows the frame's aspect ratio.
+    FixedHeight,
+    // Design width kept; the design height follows the frame's aspect ratio.
+    FixedWidth,
+};
+
+class Director {
+public:
+    static Director& instance();
+    // The instance when one exists, else nullptr (never creates one).
+    static Director* current();
+    // Tears the instance down completely; the next instance() makes a new one.
+    static void resetInstance();
+
+    ~Director();
+    Director(const Director&) = delete;
+    Director& operator=(const Director&) = delete;
+
+    // ---- scenes ----
+
+    // Starts with `scene` at once when nothing runs; otherwise like replaceScene.
+    void runWithScene(ScenePtr scene);
+    // The change takes effect in the next frame step, after the scheduler.
+    void replaceScene(ScenePtr scene);
+    const ScenePtr& getRunningScene() const { return _runningScene; }
+
+    // ---- frame ----
+
+    void mainLoop(float dt);
+    void drawScene();
+    void end() { _endRequested = true; }
+    bool isEnded() const { return _ended; }
+    // While paused, mainLoop draws but does not advance the scheduler.
+    void pause() { _paused = true; }
+    void resume() { _paused = false; }
+    bool isPaused() const { return _paused; }
+    // The dt of the current (or last) frame, before the time scale.
+    float getDeltaTime() const { return _deltaTime; }
+    std::uint64_t getTotalFrames() const { return _totalFrames; }
+    // Target seconds per frame, read by the application loop.
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return _animationInterval; }
+
+    // Keeps an object alive until the end of the current frame step.
+    void releaseAtFrameEnd(std::shared_ptr<void> object);
+    std::size_t getReleasePoolSize() const { return _releasePool.size(); }
+
+    // ---- managers ----
+
+    Scheduler& getScheduler() { return *_scheduler; }
+    const std::shared_ptr<Scheduler>& getSchedulerPtr() const { return _scheduler; }
+    ActionManager& getActionManager() { return *_actionManager; }
+    EventDispatcher& getEventDispatcher() { return *_eventDispatcher; }
+
+    // Game speed: scales dt for scheduled callbacks and actions.
+    void setTimeScale(float scale);
+    float getTimeScale() const;
+
+    // ---- services provided by the backend ----
+
+    void setRenderer(std::shared_ptr<Renderer> renderer) { _renderer = std::move(renderer); }
+    Renderer* getRenderer() const { return _renderer.get(); }
+    // The audio engine; a silent recording one until a backend sets its own.
+    void setAudioEngine(std::shared_ptr<AudioEngine> audio);
+    AudioEngine& getAudioEngine() { return *_audio; }
+    void setTextService(std::shared_ptr<TextService> text) { _text = std::move(text); }
+    TextService* getTextService() const { return _text.get(); }
+
+    // Dispatches the custom event of the application event (see input/Event.h).
+    void notifyAppEvent(AppEvent event);
+
+    // ---- screen ----
+
+    void setFrameSize(Size pixels);
+    Size getFrameSize() const { return _frameSize; }
+    void setDesignResolutionSize(Size design, ResolutionPolicy policy);
+    ResolutionPolicy getResolutionPolicy() const { return _policy; }
+    // The design size after the policy (FixedWidth/FixedHeight adapt one side).
+    Size getWinSize() const { return _winSize; }
+    Size getVisibleSize() const;
+    Vec2 getVisibleOrigin() const;
+    // The frame area (pixels, origin top-left) the design space is drawn into.
+    Rect getViewportRect() const { return _viewport; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+    Vec2 convertFrameToDesign(Vec2 framePixels) const;
+    Vec2 convertDesignToFrame(Vec2 designPoint) const;
+    void setContentScaleFactor(float factor);
+    float getContentScaleFactor() const { return _contentScale; }
+    void setClearColor(Color4F color) { _clearColor = color; }
+    Color4F getClearColor() const { return _clearColor; }
+
+private:
+    Director();
+    void shutdown();
+    void applySceneChange();
+    void updateDesignFit();
+
+    std::shared_ptr<Scheduler> _scheduler;
+    std::unique_ptr<ActionManager> _actionManager;
+    std::unique_ptr<EventDispatcher> _eventDispatcher;
+    std::shared_ptr<Renderer> _renderer;
+    std::shared_ptr<AudioEngine> _audio;
+    std::shared_ptr<TextService> _text;
+
+    ScenePtr _runningScene;
+    ScenePtr _nextScene;
+    std::vector<std::shared_ptr<void>> _releasePool;
+
+    float _deltaTime = 0.0f;
+    double _animationInterval = 1.0 / 60.0;
+    std::uint64_t _totalFrames = 0;
+    bool _paused = false;
+    bool _endRequested = false;
+    bool _ended = false;
+
+    Size _frameSize{1136, 640};
+    Size _designSize{1136, 640};
+    ResolutionPolicy _policy = ResolutionPolicy::ShowAll;
+    Size _winSize{1136, 640};
+    Rect _viewport{0, 0, 1136, 640};
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    float _contentScale = 1.0f;
+    Color4F _clearColor{0, 0, 0, 1};
+};
+
+}  // namespace engine

@@ -1,0 +1,576 @@
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "engine/actions/Action.h"
+#include "engine/actions/ActionManager.h"
+#include "engine/base/Log.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+namespace {
+
+// Sine and cosine of a clockwise angle, exact at multiples of 90 degrees.
+void sinCosDegrees(float degrees, float& sn, float& cs) {
+    const float m = std::fmod(degrees, 360.0f);
+    if (m == 0.0f) {
+        sn = 0.0f;
+        cs = 1.0f;
+    } else if (m == 90.0f || m == -270.0f) {
+        sn = 1.0f;
+        cs = 0.0f;
+    } else if (m == 180.0f || m == -180.0f) {
+        sn = 0.0f;
+        cs = -1.0f;
+    } else if (m == 270.0f || m == -90.0f) {
+        sn = -1.0f;
+        cs = 0.0f;
+    } else {
+        const float r = degreesToRadians(degrees);
+        sn = std::sin(r);
+        cs = std::cos(r);
+    }
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (auto& c : _children) {
+        if (c->_parent == this) {
+            c->_parent = nullptr;
+            c->markWorldDirty();
+        }
+    }
+    if (Director* d = Director::current()) {
+        d->getActionManager().removeAllActionsFromTarget(this);
+        d->getScheduler().unscheduleAllForTarget(this);
+        d->getEventDispatcher().removeEventListenersForTarget(this);
+    }
+}
+
+// ---- tree ----
+
+void Node::addChild(NodePtr child) {
+    const int z = child ? child->_localZOrder : 0;
+    addChildImpl(std::move(child), z, kInvalidTag, {}, false);
+}
+
+void Node::addChild(NodePtr child, int localZOrder) { addChildImpl(std::move(child), localZOrder, kInvalidTag, {}, false); }
+
+void Node::addChild(NodePtr child, int localZOrder, int tag) {
+    if (child) child->_tag = tag;
+    addChildImpl(std::move(child), localZOrder, tag, {}, false);
+}
+
+void Node::addChild(NodePtr child, int localZOrder, std::string_view name) {
+    addChildImpl(std::move(child), localZOrder, kInvalidTag, name, true);
+}
+
+void Node::addChildImpl(NodePtr child, int localZOrder, int tag, std::string_view name, bool setName) {
+    (void)tag;
+    if (!child) {
+        logError("Node::addChild: no child given");
+        return;
+    }
+    if (child.get() == this || child->isAncestorOf(this)) {
+        logError("Node::addChild: \"{}\" cannot become a child of itself or of its own subtree", child->_name);
+        return;
+    }
+    if (child->_parent != nullptr) {
+        logError("Node::addChild: \"{}\" already has a parent", child->_name);
+        return;
+    }
+    if (setName) child->_name = std::string(name);
+    child->_parent = this;
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = ++s_arrivalCounter;
+    if (!_children.empty() && localZOrder < _children.back()->_localZOrder) _reorderDirty = true;
+    _children.push_back(child);
+    ++s_graphVersion;
+    child->markWorldDirty();
+    child->updateCascadeOpacity();
+    child->updateCascadeColor();
+    if (_running && !child->_running) child->onEnter();
+}
+
+const std::vector<NodePtr>& Node::getChildren() {
+    sortAllChildren();
+    return _children;
+}
+
+NodePtr Node::getChildByTag(int tag) const {
+    if (tag == kInvalidTag) return nullptr;
+    for (const auto& c : _children) {
+        if (c->_tag == tag) return c;
+    }
+    return nullptr;
+}
+
+NodePtr Node::getChildByName(std::string_view name) const {
+    if (name.empty()) return nullptr;
+    for (const auto& c : _children) {
+        if (c->_name == name) return c;
+    }
+    return nullptr;
+}
+
+NodePtr Node::findByName(std::string_view name) {
+    if (name.empty()) return nullptr;
+    sortAllChildren();
+    for (const auto& c : _children) {
+        if (c->_name == name) return c;
+        if (NodePtr found = c->findByName(name)) return found;
+    }
+    return nullptr;
+}
+
+bool Node::isAncestorOf(const Node* other) const {
+    for (const Node* p = other ? other->_parent : nullptr; p != nullptr; p = p->_parent) {
+        if (p == this) return true;
+    }
+    return false;
+}
+
+void Node::removeFromParent(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->_parent != this) return;
+    auto it = std::find_if(_children.begin(), _children.end(), [child](const NodePtr& c) { return c.get() == child; });
+    if (it == _children.end()) return;
+    detachChild(static_cast<std::size_t>(it - _children.begin()), cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (NodePtr c = getChildByTag(tag)) {
+        removeChild(c.get(), cleanup);
+    }
+}
+
+void Node::removeChildByName(std::string_view name, bool cleanup) {
+    if (NodePtr c = getChildByName(name)) {
+        removeChild(c.get(), cleanup);
+    }
+}
+
+void Node::detachChild(std::size_t index, bool cleanup) {
+    NodePtr child = _children[index];
+    if (child->_running) child->onExit();
+    if (cleanup) child->cleanup();
+    // The hooks above may have changed the list; find the child again.
+    if (child->_parent == this) {
+        auto it = std::find(_children.begin(), _children.end(), child);
+        if (it != _children.end()) _children.erase(it);
+        child->_parent = nullptr;
+        child->markWorldDirty();
+        child->updateCascadeOpacity();
+        child->updateCascadeColor();
+        ++s_graphVersion;
+    }
+    if (Director* d = Director::current()) d->releaseAtFrameEnd(std::move(child));
+}
+
+void Node::removeAllChildren(bool cleanup) {
+    if (_children.empty()) return;
+    std::vector<NodePtr> snapshot = _children;
+    for (auto& c : snapshot) {
+        if (c->_parent != this) continue;
+        if (c->_running) c->onExit();
+        if (cleanup) c->cleanup();
+    }
+    std::unordered_set<const Node*> leaving;
+    leaving.reserve(snapshot.size());
+    for (auto& c : snapshot) {
+        if (c->_parent == this) leaving.insert(c.get());
+    }
+    std::erase_if(_children, [&](const NodePtr& c) { return leaving.count(c.get()) != 0; });
+    Director* d = Director::current();
+    for (auto& c : snapshot) {
+        if (leaving.count(c.get()) == 0) continue;
+        c->_parent = nullptr;
+        c->markWorldDirty();
+        c->updateCascadeOpacity();
+        c->updateCascadeColor();
+        if (d) d->releaseAtFrameEnd(c);
+    }
+    ++s_graphVersion;
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->_parent != this) return;
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = ++s_arrivalCounter;
+    _reorderDirty = true;
+    ++s_graphVersion;
+}
+
+void Node::sortAllChildren() {
+    if (!_reorderDirty) return;
+    std::sort(_children.begin(), _children.end(), [](const NodePtr& a, const NodePtr& b) {
+        if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+        return a->_orderOfArrival < b->_orderOfArrival;
+    });
+    _reorderDirty = false;
+}
+
+void Node::setLocalZOrder(int z) {
+    if (_localZOrder == z) return;
+    if (_parent) {
+        _parent->reorderChild(this, z);
+    } else {
+        _localZOrder = z;
+    }
+}
+
+// ---- geometry ----
+
+void Node::setPosition(Vec2 position) {
+    if (_position == position) return;
+    _position = position;
+    markTransformDirty();
+}
+
+void Node::setAnchorPoint(Vec2 anchor) {
+    if (_anchorPoint == anchor) return;
+    _anchorPoint = anchor;
+    _anchorInPoints = {_contentSize.width * anchor.x, _contentSize.height * anchor.y};
+    markTransformDirty();
+}
+
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    if (_ignoreAnchor == ignore) return;
+    _ignoreAnchor = ignore;
+    markTransformDirty();
+}
+
+void Node::setContentSize(Size size) {
+    if (_contentSize == size) return;
+    _contentSize = size;
+    _anchorInPoints = {size.width * _anchorPoint.x, size.height * _anchorPoint.y};
+    markTransformDirty();
+}
+
+void Node::setScale(float scaleX, float scaleY) {
+    if (_scaleX == scaleX && _scaleY == scaleY) return;
+    _scaleX = scaleX;
+    _scaleY = scaleY;
+    markTransformDirty();
+}
+
+void Node::setRotation(float clockwiseDegrees) {
+    if (_rotation == clockwiseDegrees) return;
+    _rotation = clockwiseDegrees;
+    markTransformDirty();
+}
+
+void Node::setSkewX(float degrees) {
+    if (_skewX == degrees) return;
+    _skewX = degrees;
+    markTransformDirty();
+}
+
+void Node::setSkewY(float degrees) {
+    if (_skewY == degrees) return;
+    _skewY = degrees;
+    markTransformDirty();
+}
+
+void Node::markTransformDirty() {
+    _transformDirty = true;
+    markWorldDirty();
+}
+
+// Invariant: a node whose world transform is dirty has a dirty subtree, so
+// the walk stops at the first node that is already dirty.
+void Node::markWorldDirty() {
+    if (_worldDirty) return;
+    _worldDirty = true;
+    _inverseDirty = true;
+    for (auto& c : _children) c->markWorldDirty();
+}
+
+// ---- colour and opacity ----
+
+void Node::setOpacity(std::uint8_t opacity) {
+    _realOpacity = opacity;
+    updateCascadeOpacity();
+}
+
+void Node::updateCascadeOpacity() {
+    std::uint8_t parentOpacity = 255;
+    if (_parent && _parent->_cascadeOpacity) parentOpacity = _parent->_displayedOpacity;
+    updateDisplayedOpacity(parentOpacity);
+}
+
+void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
+    _displayedOpacity = multiplyChannel(_realOpacity, parentOpacity);
+    if (_cascadeOpacity) {
+        for (auto& c : _children) c->updateDisplayedOpacity(_displayedOpacity);
+    }
+}
+
+void Node::setCascadeOpacityEnabled(bool enabled) {
+    if (_cascadeOpacity == enabled) return;
+    _cascadeOpacity = enabled;
+    if (enabled) {
+        updateCascadeOpacity();
+    } else {
+        for (auto& c : _children) c->updateDisplayedOpacity(255);
+    }
+}
+
+void Node::setColor(Color3B color) {
+    _realColor = color;
+    updateCascadeColor();
+}
+
+void Node::updateCascadeColor() {
+    Color3B parentColor = Color3B::WHITE;
+    if (_parent && _parent->_cascadeColor) parentColor = _parent->_displayedColor;
+    updateDisplayedColor(parentColor);
+}
+
+void Node::updateDisplayedColor(Color3B parentColor) {
+    _displayedColor = {multiplyChannel(_realColor.r, parentColor.r), multiplyChannel(_realColor.g, parentColor.g),
+                       multiplyChannel(_realColor.b, parentColor.b)};
+    if (_cascadeColor) {
+        for (auto& c : _children) c->updateDisplayedColor(_displayedColor);
+    }
+}
+
+void Node::setCascadeColorEnabled(bool enabled) {
+    if (_cascadeColor == enabled) return;
+    _cascadeColor = enabled;
+    if (enabled) {
+        updateCascadeColor();
+    } else {
+        for (auto& c : _children) c->updateDisplayedColor(Color3B::WHITE);
+    }
+}
+
+// ---- transforms ----
+
+const AffineTransform& Node::getNodeToParentTransform() const {
+    if (_transformDirty) {
+        float sn = 0.0f;
+        float cs = 1.0f;
+        sinCosDegrees(_rotation, sn, cs);
+        const float kx = _skewX != 0.0f ? std::tan(degreesToRadians(_skewX)) : 0.0f;
+        const float ky = _skewY != 0.0f ? std::tan(degreesToRadians(_skewY)) : 0.0f;
+        const float sx = _scaleX;
+        const float sy = _scaleY;
+        // M = R * S * K with R the clockwise rotation, K = [1 kx; ky 1].
+        AffineTransform t;
+        t.a = cs * sx + sn * sy * ky;
+        t.c = cs * sx * kx + sn * sy;
+        t.b = -sn * sx + cs * sy * ky;
+        t.d = -sn * sx * kx + cs * sy;
+        Vec2 origin = _position;
+        if (_ignoreAnchor) origin += _anchorInPoints;
+        t.tx = origin.x - (t.a * _anchorInPoints.x + t.c * _anchorInPoints.y);
+        t.ty = origin.y - (t.b * _anchorInPoints.x + t.d * _anchorInPoints.y);
+        _transform = t;
+        _transformDirty = false;
+    }
+    return _transform;
+}
+
+const AffineTransform& Node::getNodeToWorldTransform() const {
+    if (_worldDirty) {
+        _worldTransform = _parent ? _parent->getNodeToWorldTransform() * getNodeToParentTransform()
+                                  : getNodeToParentTransform();
+        _worldDirty = false;
+    }
+    return _worldTransform;
+}
+
+const AffineTransform& Node::getWorldToNodeTransform() const {
+    const AffineTransform& world = getNodeToWorldTransform();
+    if (_inverseDirty) {
+        _inverseWorld = world.inverted();
+        _inverseDirty = false;
+    }
+    return _inverseWorld;
+}
+
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+
+Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const { return convertToNodeSpace(worldPoint) - _anchorInPoints; }
+
+Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const { return convertToWorldSpace(nodePoint + _anchorInPoints); }
+
+Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
+
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch& touch) const { return convertToNodeSpaceAR(touch.getLocation()); }
+
+Rect Node::getBoundingBox() const {
+    return getNodeToParentTransform().apply(Rect{0, 0, _contentSize.width, _contentSize.height});
+}
+
+// ---- lifecycle ----
+
+void Node::onEnter() {
+    _running = true;
+    resumeManagers();
+    std::vector<NodePtr> snapshot = _children;
+    for (auto& c : snapshot) {
+        if (c->_parent == this && !c->_running && _running) c->onEnter();
+    }
+}
+
+void Node::onExit() {
+    std::vector<NodePtr> snapshot = _children;
+    for (auto& c : snapshot) {
+        if (c->_parent == this && c->_running) c->onExit();
+    }
+    pauseManagers();
+    _running = false;
+}
+
+void Node::cleanup() {
+    if (Director* d = Director::current()) {
+        d->getActionManager().removeAllActionsFromTarget(this);
+        d->getScheduler().unscheduleAllForTarget(this);
+        d->getEventDispatcher().removeEventListenersForTarget(this);
+    }
+    std::vector<NodePtr> snapshot = _children;
+    for (auto& c : snapshot) {
+        if (c->_parent == this) c->cleanup();
+    }
+}
+
+void Node::pauseManagers() {
+    Director* d = Director::current();
+    if (!d) return;
+    if (_usesScheduler) d->getScheduler().pauseTarget(this);
+    if (_usesActions) d->getActionManager().pauseTarget(this);
+    if (_usesListeners) d->getEventDispatcher().pauseEventListenersForTarget(this);
+}
+
+void Node::resumeManagers() {
+    Director* d = Director::current();
+    if (!d) return;
+    if (_usesScheduler) d->getScheduler().resumeTarget(this);
+    if (_usesActions) d->getActionManager().resumeTarget(this);
+    if (_usesListeners) d->getEventDispatcher().resumeEventListenersForTarget(this);
+}
+
+void Node::pause() {
+    _usesScheduler = _usesActions = _usesListeners = true;
+    pauseManagers();
+}
+
+void Node::resume() { resumeManagers(); }
+
+void Node::visit(Renderer& renderer) {
+    if (!_visible) return;
+    sortAllChildren();
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    std::size_t i = 0;
+    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer);
+    draw(renderer, toWorld);
+    for (; i < _children.size(); ++i) _children[i]->visit(renderer);
+}
+
+// ---- scheduling ----
+
+std::weak_ptr<const void> Node::lifeline() const { return weak_from_this(); }
+
+ScheduleHandle Node::schedule(Scheduler::Callback fn, float interval, std::string key) {
+    return schedule(std::move(fn), interval, kRepeatForever, 0.0f, std::move(key));
+}
+
+ScheduleHandle Node::schedule(Scheduler::Callback fn, float interval, unsigned repeat, float delay, std::string key) {
+    _usesScheduler = true;
+    ScheduleSpec spec;
+    spec.interval = interval;
+    spec.repeat = repeat;
+    spec.delay = delay;
+    spec.key = std::move(key);
+    spec.paused = !_running;
+    spec.lifeline = lifeline();
+    return Director::instance().getScheduler().schedule(std::move(fn), this, std::move(spec));
+}
+
+ScheduleHandle Node::scheduleOnce(Scheduler::Callback fn, float delay, std::string key) {
+    return schedule(std::move(fn), delay, 0, 0.0f, std::move(key));
+}
+
+void Node::unschedule(std::string_view key) {
+    if (Director* d = Director::current()) d->getScheduler().unschedule(key, this);
+}
+
+bool Node::isScheduled(std::string_view key) const {
+    Director* d = Director::current();
+    return d && d->getScheduler().isScheduled(key, this);
+}
+
+void Node::scheduleUpdate(int priority) {
+    _usesScheduler = true;
+    // The node unschedules itself before it is destroyed, and the lifeline
+    // keeps it alive during each call.
+    Director::instance().getScheduler().scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running,
+                                                       lifeline());
+}
+
+void Node::unscheduleUpdate() {
+    if (Director* d = Director::current()) d->getScheduler().unscheduleUpdate(this);
+}
+
+void Node::unscheduleAllCallbacks() {
+    if (Director* d = Director::current()) d->getScheduler().unscheduleAllForTarget(this);
+}
+
+// ---- actions ----
+
+std::shared_ptr<Action> Node::runAction(std::shared_ptr<Action> action) {
+    if (!action) {
+        logError("Node::runAction: no action given (node \"{}\")", _name);
+        return nullptr;
+    }
+    _usesActions = true;
+    Director::instance().getActionManager().addAction(action, this, !_running);
+    return action;
+}
+
+void Node::stopAllActions() {
+    if (Director* d = Director::current()) d->getActionManager().removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(const std::shared_ptr<Action>& action) {
+    if (Director* d = Director::current()) d->getActionManager().removeAction(action.get());
+}
+
+void Node::stopActionByTag(int tag) {
+    if (Director* d = Director::current()) d->getActionManager().removeActionByTag(tag, this);
+}
+
+void Node::stopAllActionsByTag(int tag) {
+    if (Director* d = Director::current()) d->getActionManager().removeAllActionsByTag(tag, this);
+}
+
+std::shared_ptr<Action> Node::getActionByTag(int tag) const {
+    Director* d = Director::current();
+    return d ? d->getActionManager().getActionByTag(tag, this) : nullptr;
+}
+
+std::size_t Node::getNumberOfRunningActions() const {
+    Director* d = Director::current();
+    return d ? d->getActionManager().getNumberOfRunningActionsInTarget(this) : 0;
+}
+
+std::size_t Node::getNumberOfRunningActionsByTag(int tag) const {
+    Director* d = Director::current();
+    return d ? d->getActionManager().getNumberOfRunningActionsByTag(this, tag) : 0;
+}
+
+}  // namespace engine

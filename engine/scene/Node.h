@@ -1,0 +1,318 @@
+// The scene-graph node.
+//
+// Ownership: nodes live in std::shared_ptr. A parent owns its children; a child
+// knows its parent through a non-owning pointer that the parent clears when
+// the child leaves it or the parent is destroyed. Make nodes with
+// engine::create<T>(args...) (or Node::create()).
+//
+// Removal is safe at any time, also from inside the node's own touch, action
+// or timer callback: the node leaves its parent at once, and the director
+// keeps it alive until the end of the current frame.
+//
+// Lifecycle: a node is "running" while it is part of the running scene.
+// onEnter/onExit are called when it joins or leaves it (top-down on enter,
+// bottom-up on exit). While not running, its scheduled callbacks, actions and
+// event listeners are paused; those set up before it first enters start when it
+// enters. cleanup() (removal with cleanup = true) and destruction stop them for
+// good, so nothing runs on a node that is gone.
+//
+// Geometry: position is that of the anchor point in the parent's space; the
+// anchor point is a fraction of the content size (default (0, 0)); scale may be
+// negative (mirroring); rotation is clockwise in degrees; skew in degrees.
+// Transform from node to parent space: p' = position + R(rotation) * S(scale) *
+// K(skew) * (p - anchorInPoints).
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/AffineTransform.h"
+#include "engine/base/Scheduler.h"
+#include "engine/base/Types.h"
+
+namespace engine {
+
+class Action;
+class Renderer;
+class Touch;
+class Node;
+
+using NodePtr = std::shared_ptr<Node>;
+
+// Makes a node (or any engine object) owned by a shared pointer.
+template <typename T, typename... Args>
+std::shared_ptr<T> create(Args&&... args) {
+    return std::make_shared<T>(std::forward<Args>(args)...);
+}
+
+class Node : public std::enable_shared_from_this<Node> {
+public:
+    static constexpr int kInvalidTag = -1;
+
+    Node();
+    virtual ~Node();
+    Node(const Node&) = delete;
+    Node& operator=(const Node&) = delete;
+
+    static NodePtr create() { return std::make_shared<Node>(); }
+
+    // ---- tree ----
+
+    // A child that already has a parent is refused (logged).
+    void addChild(NodePtr child);
+    void addChild(NodePtr child, int localZOrder);
+    void addChild(NodePtr child, int localZOrder, int tag);
+    void addChild(NodePtr child, int localZOrder, std::string_view name);
+
+    // The parent, or nullptr. Not owning: valid while this node is its child.
+    Node* getParent() const { return _parent; }
+    // The children in draw order: by local z-order, ties by order of arrival.
+    const std::vector<NodePtr>& getChildren();
+    std::size_t getChildrenCount() const { return _children.size(); }
+
+    NodePtr getChildByTag(int tag) const;
+    NodePtr getChildByName(std::string_view name) const;
+    template <typename T>
+    std::shared_ptr<T> getChildByName(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(getChildByName(name));
+    }
+    // The first node of that name below this one (this node excluded): depth
+    // first, each level in draw order. nullptr when there is none.
+    NodePtr findByName(std::string_view name);
+    template <typename T>
+    std::shared_ptr<T> findByName(std::string_view name) {
+        return std::dynamic_pointer_cast<T>(findByName(name));
+    }
+    bool isAncestorOf(const Node* other) const;
+
+    // Removal (see the header comment for the deferred release).
+    void removeFromParent(bool cleanup = true);
+    void removeChild(Node* child, bool cleanup = true);
+    void removeChild(const NodePtr& child, bool cleanup = true) { removeChild(child.get(), cleanup); }
+    void removeChildByTag(int tag, bool cleanup = true);
+    void removeChildByName(std::string_view name, bool cleanup = true);
+    void removeAllChildren(bool cleanup = true);
+
+    // A child whose z-order changes moves behind the later arrivals of its new z.
+    void reorderChild(Node* child, int localZOrder);
+    void sortAllChildren();
+
+    // ---- identity ----
+
+    void setTag(int tag) { _tag = tag; }
+    int getTag() const { return _tag; }
+    void setName(std::string name) { _name = std::move(name); }
+    const std::string& getName() const { return _name; }
+    void setLocalZOrder(int z);
+    int getLocalZOrder() const { return _localZOrder; }
+    std::uint64_t getOrderOfArrival() const { return _orderOfArrival; }
+
+    // ---- geometry ----
+
+    void setPosition(Vec2 position);
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
+    void setPositionX(float x) { setPosition(Vec2{x, _position.y}); }
+    void setPositionY(float y) { setPosition(Vec2{_position.x, y}); }
+    Vec2 getPosition() const { return _position; }
+    float getPositionX() const { return _position.x; }
+    float getPositionY() const { return _position.y; }
+
+    void setAnchorPoint(Vec2 anchor);
+    Vec2 getAnchorPoint() const { return _anchorPoint; }
+    Vec2 getAnchorPointInPoints() const { return _anchorInPoints; }
+    // When set, position places the node's lower-left corner instead of its anchor.
+    void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchor; }
+
+    virtual void setContentSize(Size size);
+    Size getContentSize() const { return _contentSize; }
+
+    void setScale(float scale) { setScale(scale, scale); }
+    void setScale(float scaleX, float scaleY);
+    void setScaleX(float scaleX) { setScale(scaleX, _scaleY); }
+    void setScaleY(float scaleY) { setScale(_scaleX, scaleY); }
+    // The X scale; meaningful as a single figure when both scales agree.
+    float getScale() const { return _scaleX; }
+    float getScaleX() const { return _scaleX; }
+    float getScaleY() const { return _scaleY; }
+
+    void setRotation(float clockwiseDegrees);
+    float getRotation() const { return _rotation; }
+    void setSkewX(float degrees);
+    void setSkewY(float degrees);
+    float getSkewX() const { return _skewX; }
+    float getSkewY() const { return _skewY; }
+
+    virtual void setVisible(bool visible) { _visible = visible; }
+    bool isVisible() const { return _visible; }
+
+    // ---- colour and opacity ----
+    // A node whose cascade is enabled passes its displayed value down:
+    // child displayed = child own * parent displayed / 255 (per channel).
+
+    virtual void setOpacity(std::uint8_t opacity);
+    std::uint8_t getOpacity() const { return _realOpacity; }
+    std::uint8_t getDisplayedOpacity() const { return _displayedOpacity; }
+    void setCascadeOpacityEnabled(bool enabled);
+    bool isCascadeOpacityEnabled() const { return _cascadeOpacity; }
+
+    virtual void setColor(Color3B color);
+    Color3B getColor() const { return _realColor; }
+    Color3B getDisplayedColor() const { return _displayedColor; }
+    void setCascadeColorEnabled(bool enabled);
+    bool isCascadeColorEnabled() const { return _cascadeColor; }
+
+    // Called with the parent's displayed value when it changes; subclasses
+    // that cache colours override and call the base.
+    virtual void updateDisplayedOpacity(std::uint8_t parentOpacity);
+    virtual void updateDisplayedColor(Color3B parentColor);
+
+    // ---- user data ----
+
+    void setUserData(std::any data) { _userData = std::move(data); }
+    std::any& getUserData() { return _userData; }
+    const std::any& getUserData() const { return _userData; }
+    void setUserObject(std::shared_ptr<void> object) { _userObject = std::move(object); }
+    const std::shared_ptr<void>& getUserObject() const { return _userObject; }
+
+    // ---- transforms and space conversion ----
+    // "World" is the space of the scene root: design units, y up.
+
+    const AffineTransform& getNodeToParentTransform() const;
+    AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverted(); }
+    const AffineTransform& getNodeToWorldTransform() const;
+    const AffineTransform& getWorldToNodeTransform() const;
+
+    Vec2 convertToNodeSpace(Vec2 worldPoint) const;
+    Vec2 convertToWorldSpace(Vec2 nodePoint) const;
+    // The same relative to the anchor point instead of the lower-left corner.
+    Vec2 convertToNodeSpaceAR(Vec2 worldPoint) const;
+    Vec2 convertToWorldSpaceAR(Vec2 nodePoint) const;
+    Vec2 convertTouchToNodeSpace(const Touch& touch) const;
+    Vec2 convertTouchToNodeSpaceAR(const Touch& touch) const;
+
+    // The node's rectangle (0, 0, content size) in the parent's space (axis-aligned bounds).
+    Rect getBoundingBox() const;
+
+    // ---- lifecycle hooks (overrides must call the base) ----
+
+    virtual void onEnter();
+    virtual void onExit();
+    // Stops actions, scheduled callbacks and listeners of this node and its subtree for good.
+    virtual void cleanup();
+    bool isRunning() const { return _running; }
+
+    // Called every frame after scheduleUpdate().
+    virtual void update(float dt) {}
+
+    // Draws the subtree: children with negative z, this node, the others.
+    // Invisible nodes skip their whole subtree.
+    virtual void visit(Renderer& renderer);
+    // Draws this node alone; `toWorld` is its node-to-world transform.
+    virtual void draw(Renderer& renderer, const AffineTransform& toWorld) {}
+
+    // ---- scheduling (owner: this node) ----
+
+    // Calls fn every `interval` seconds (0: every frame) until unscheduled.
+    ScheduleHandle schedule(Scheduler::Callback fn, float interval, std::string key = {});
+    // Full form: `repeat` further calls after the first, first call after `delay` (0: one interval).
+    ScheduleHandle schedule(Scheduler::Callback fn, float interval, unsigned repeat, float delay, std::string key = {});
+    ScheduleHandle scheduleOnce(Scheduler::Callback fn, float delay, std::string key = {});
+    void unschedule(std::string_view key);
+    bool isScheduled(std::string_view key) const;
+    // Calls update(dt) every frame; lower priorities first.
+    void scheduleUpdate(int priority = 0);
+    void unscheduleUpdate();
+    void unscheduleAllCallbacks();
+
+    // ---- actions ----
+
+    // Runs the action on this node and returns it. An action instance runs on
+    // one node at a time; clone() it to run it elsewhere.
+    std::shared_ptr<Action> runAction(std::shared_ptr<Action> action);
+    void stopAllActions();
+    void stopAction(const std::shared_ptr<Action>& action);
+    // Stops the first action with the tag / every action with the tag.
+    void stopActionByTag(int tag);
+    void stopAllActionsByTag(int tag);
+    std::shared_ptr<Action> getActionByTag(int tag) const;
+    std::size_t getNumberOfRunningActions() const;
+    std::size_t getNumberOfRunningActionsByTag(int tag) const;
+
+    // Pauses / resumes this node's callbacks, actions and listeners (not the children's).
+    void pause();
+    void resume();
+
+    // Incremented whenever any node tree changes shape or order; the event
+    // dispatcher uses it to know when to re-sort scene-graph listeners.
+    static std::uint64_t sceneGraphVersion() { return s_graphVersion; }
+    static void bumpSceneGraphVersion() { ++s_graphVersion; }
+
+private:
+    friend class ActionManager;
+    friend class EventDispatcher;
+
+    void addChildImpl(NodePtr child, int localZOrder, int tag, std::string_view name, bool setName);
+    void detachChild(std::size_t index, bool cleanup);
+    void markTransformDirty();
+    void markWorldDirty();
+    void updateCascadeOpacity();
+    void updateCascadeColor();
+    void pauseManagers();
+    void resumeManagers();
+    std::weak_ptr<const void> lifeline() const;
+
+    static inline std::uint64_t s_graphVersion = 0;
+    static inline std::uint64_t s_arrivalCounter = 0;
+
+    Node* _parent = nullptr;
+    std::vector<NodePtr> _children;
+
+    int _tag = kInvalidTag;
+    std::string _name;
+    int _localZOrder = 0;
+    std::uint64_t _orderOfArrival = 0;
+
+    Vec2 _position;
+    Vec2 _anchorPoint;
+    Vec2 _anchorInPoints;
+    Size _contentSize;
+    float _scaleX = 1.0f;
+    float _scaleY = 1.0f;
+    float _rotation = 0.0f;
+    float _skewX = 0.0f;
+    float _skewY = 0.0f;
+
+    std::uint8_t _realOpacity = 255;
+    std::uint8_t _displayedOpacity = 255;
+    Color3B _realColor = Color3B::WHITE;
+    Color3B _displayedColor = Color3B::WHITE;
+
+    std::any _userData;
+    std::shared_ptr<void> _userObject;
+
+    mutable AffineTransform _transform;
+    mutable AffineTransform _worldTransform;
+    mutable AffineTransform _inverseWorld;
+
+    bool _visible = true;
+    bool _ignoreAnchor = false;
+    bool _cascadeOpacity = false;
+    bool _cascadeColor = false;
+    bool _running = false;
+    bool _reorderDirty = false;
+    mutable bool _transformDirty = true;
+    mutable bool _worldDirty = true;
+    mutable bool _inverseDirty = true;
+    // Which managers know this node, so that enter/exit only talk to those.
+    bool _usesScheduler = false;
+    bool _usesActions = false;
+    bool _usesListeners = false;
+};
+
+}  // namespace engine
