@@ -253,12 +253,14 @@ void ActionManager::update(float dt) {
             }
         }
     }
-    _inUpdate = false;
+    // Still flagged as updating, so that dropping elements does not compact
+    // the list while it is walked.
     for (auto& e : _elements) {
         if (e->removed) continue;
         compact(*e);
         dropElementIfUnused(*e);
     }
+    _inUpdate = false;
     compactElements();
 }
 

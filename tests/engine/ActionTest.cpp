@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "engine/actions/ActionEase.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionManager.h"
+
+namespace {
+
+using namespace engine;
+using enginetest::EngineTest;
+using enginetest::LogCapture;
+
+class Actions : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        node = add("n");
+    }
+    NodePtr node;
+};
+
+TEST_F(Actions, MoveToGivesExactValuesAtChosenTimes) {
+    node->runAction(MoveTo::create(1.0f, {100, 200}));
+    step(1);
+    EXPECT_EQ(node->getPosition(), (Vec2{25, 50}));
+    step(2);
+    EXPECT_EQ(node->getPosition(), (Vec2{75, 150}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    step(1);
+    EXPECT_EQ(node->getPosition(), (Vec2{100, 200}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, MoveByStacksAndKeepsOutsideChanges) {
+    node->runAction(MoveBy::create(1.0f, {100, 0}));
+    node->runAction(MoveBy::create(1.0f, {0, 100}));
+    step(2);
+    EXPECT_EQ(node->getPosition(), (Vec2{50, 50}));
+    node->setPositionX(node->getPositionX() + 10);
+    step(2);
+    EXPECT_EQ(node->getPosition(), (Vec2{110, 100}));
+}
+
+TEST_F(Actions, FadeTintScaleRotateTable) {
+    struct Case {
+        std::string name;
+        std::function<void(Node&)> prepare;
+        std::function<ActionPtr()> make;
+        std::function<std::string(const Node&)> read;
+        std::vector<std::string> expected;  // after each 0.25 s step
+    };
+    auto opacity = [](const Node& n) { return std::to_string(n.getOpacity()); };
+    auto color = [](const Node& n) {
+        const auto c = n.getColor();
+        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+    };
+    auto scale = [](const Node& n) { return std::to_string(n.getScaleX()) + "/" + std::to_string(n.getScaleY()); };
+    auto rotation = [](const Node& n) { return std::to_string(n.getRotation()); };
+    const std::vector<Case> cases = {
+        {"fade out", [](Node&) {}, [] { return FadeOut::create(1); }, opacity, {"191", "128", "64", "0"}},
+        {"fade in from 0", [](Node& n) { n.setOpacity(0); }, [] { return FadeIn::create(1); }, opacity, {"64", "128", "191", "255"}},
+        {"fade to 100", [](Node&) {}, [] { return FadeTo::create(0.5f, 100); }, opacity, {"178", "100"}},
+        {"tint to black", [](Node&) {}, [] { return TintTo::create(1, Color3B::BLACK); }, color,
+         {"191,191,191", "128,128,128", "64,64,64", "0,0,0"}},
+        {"tint by, clamped", [](Node& n) { n.setColor({200, 100, 0}); }, [] { return TintBy::create(0.5f, 100, -100, 10); },
+         color, {"250,50,5", "255,0,10"}},
+        {"scale to", [](Node&) {}, [] { return ScaleTo::create(1, 3, -1); }, scale,
+         {"1.500000/0.500000", "2.000000/0.000000", "2.500000/-0.500000", "3.000000/-1.000000"}},
+        {"scale by", [](Node& n) { n.setScale(1.5f); }, [] { return ScaleBy::create(0.5f, 2); }, scale,
+         {"2.250000/2.250000", "3.000000/3.000000"}},
+        {"rotate by", [](Node&) {}, [] { return RotateBy::create(1, 90); }, rotation,
+         {"22.500000", "45.000000", "67.500000", "90.000000"}},
+        {"rotate to the short way", [](Node& n) { n.setRotation(350); }, [] { return RotateTo::create(0.5f, 10); }, rotation,
+         {"360.000000", "10.000000"}},
+    };
+    for (const auto& c : cases) {
+        auto n = add(c.name);
+        c.prepare(*n);
+        n->runAction(c.make());
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            step(1);
+            EXPECT_EQ(c.read(*n), c.expected[i]) << c.name << " after step " << i + 1;
+        }
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0u) << c.name;
+        n->removeFromParent();
+    }
+}
+
+TEST_F(Actions, SequenceRunsInOrderWithInstantActionsAtTheirBoundary) {
+    std::vector<std::string> log;
+    node->runAction(Sequence::create({MoveBy::create(1, {100, 0}), CallFunc::create([&] {
+                                          log.push_back("call at x=" + std::to_string(int(node->getPositionX())));
+                                      }),
+                                      MoveBy::create(1, {0, 100}), Hide::create()}));
+    step(3);
+    EXPECT_TRUE(log.empty());
+    step(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"call at x=100"}));
+    EXPECT_EQ(node->getPosition(), (Vec2{100, 0}));
+    step(2);
+    EXPECT_EQ(node->getPosition(), (Vec2{100, 50}));
+    EXPECT_TRUE(node->isVisible());
+    step(2);
+    EXPECT_EQ(node->getPosition(), (Vec2{100, 100}));
+    EXPECT_FALSE(node->isVisible());
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, OneLongStepRunsEveryPassedActionInOrder) {
+    std::vector<int> calls;
+    node->runAction(Sequence::create({CallFunc::create([&] { calls.push_back(1); }), DelayTime::create(1),
+                                      CallFunc::create([&] { calls.push_back(2); }), DelayTime::create(1),
+                                      CallFunc::create([&] { calls.push_back(3); })}));
+    step(1, 10.0f);
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, SpawnRunsTogetherAndLastsAsLongAsTheLongest) {
+    node->runAction(Spawn::create({MoveBy::create(1, {100, 0}), FadeTo::create(2, 0)}));
+    step(4);
+    EXPECT_EQ(node->getPosition(), (Vec2{100, 0}));
+    EXPECT_EQ(node->getOpacity(), 128);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    step(4);
+    EXPECT_EQ(node->getOpacity(), 0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, RepeatRunsTheGivenNumberOfRounds) {
+    int calls = 0;
+    node->runAction(Repeat::create(Sequence::create({MoveBy::create(0.5f, {10, 0}), CallFunc::create([&] { ++calls; })}), 3));
+    step(2);
+    EXPECT_EQ(node->getPositionX(), 10);
+    EXPECT_EQ(calls, 1);
+    step(1);
+    EXPECT_EQ(node->getPositionX(), 15);
+    step(3);
+    EXPECT_EQ(node->getPositionX(), 30);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, RepeatForeverCarriesTheLeftoverTimeIntoTheNextRound) {
+    node->runAction(RepeatForever::create(Sequence::create({MoveBy::create(0.5f, {10, 0}), MoveBy::create(0.5f, {-10, 0})})));
+    step(1);
+    EXPECT_EQ(node->getPositionX(), 5);
+    step(3, 0.25f);
+    EXPECT_EQ(node->getPositionX(), 0);
+    step(1, 0.75f);  // 0.5 forward, 0.25 back
+    EXPECT_EQ(node->getPositionX(), 5);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+
+    int rounds = 0;
+    auto other = add("other");
+    other->runAction(RepeatForever::create(Sequence::create({DelayTime::create(1), CallFunc::create([&] { ++rounds; })})));
+    step(1, 3.5f);
+    EXPECT_EQ(rounds, 3);
+    step(1, 0.5f);
+    EXPECT_EQ(rounds, 4);
+}
+
+TEST_F(Actions, SpeedScalesTheInnerAction) {
+    node->runAction(Speed::create(MoveBy::create(1, {100, 0}), 2));
+    step(1);
+    EXPECT_EQ(node->getPositionX(), 50);
+    step(1);
+    EXPECT_EQ(node->getPositionX(), 100);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, EasedMovesAtChosenTimes) {
+    struct Case {
+        std::string name;
+        std::function<ActionPtr(ActionIntervalPtr)> wrap;
+        std::vector<float> expected;  // x after 0.25, 0.5, 0.75 s; then exactly 100
+    };
+    const std::vector<Case> cases = {
+        {"ease in 2", [](ActionIntervalPtr a) { return EaseIn::create(a, 2); }, {6.25f, 25, 56.25f}},
+        {"ease out 2", [](ActionIntervalPtr a) { return EaseOut::create(a, 2); }, {50, 70.710678f, 86.602540f}},
+        {"ease in-out 2", [](ActionIntervalPtr a) { return EaseInOut::create(a, 2); }, {12.5f, 50, 87.5f}},
+        {"sine in", [](ActionIntervalPtr a) { return EaseSineIn::create(a); }, {7.612047f, 29.289322f, 61.731657f}},
+        {"sine out", [](ActionIntervalPtr a) { return EaseSineOut::create(a); }, {38.268343f, 70.710678f, 92.387953f}},
+        {"sine in-out", [](ActionIntervalPtr a) { return EaseSineInOut::create(a); }, {14.644661f, 50, 85.355339f}},
+        {"elastic out 0.3", [](ActionIntervalPtr a) { return EaseElasticOut::create(a, 0.3f); },
+         {91.161165f, 101.5625f, 100.552427f}},
+        {"elastic in 0.3", [](ActionIntervalPtr a) { return EaseElasticIn::create(a, 0.3f); },
+         {-0.552427f, -1.5625f, 8.838835f}},
+        {"elastic out 0.4", [](ActionIntervalPtr a) { return EaseElasticOut::create(a, 0.4f); }, {112.5f, 100, 99.609375f}},
+        {"elastic in-out 0.45", [](ActionIntervalPtr a) { return EaseElasticInOut::create(a, 0.45f); },
+         {1.196944f, 50, 98.803056f}},
+    };
+    for (const auto& c : cases) {
+        auto n = add(c.name);
+        n->runAction(c.wrap(MoveTo::create(1, {100, 0})));
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            step(1);
+            EXPECT_NEAR(n->getPositionX(), c.expected[i], 1e-3) << c.name << " at " << 0.25 * double(i + 1);
+        }
+        step(1);
+        EXPECT_EQ(n->getPositionX(), 100) << c.name;
+        EXPECT_EQ(n->getNumberOfRunningActions(), 0u) << c.name;
+    }
+}
+
+TEST_F(Actions, TagsStopAndCount) {
+    auto a = node->runAction(MoveBy::create(1, {1, 0}));
+    a->setTag(7);
+    node->runAction(RotateBy::create(1, 10))->setTag(7);
+    node->runAction(FadeOut::create(1))->setTag(8);
+    EXPECT_EQ(node->getNumberOfRunningActionsByTag(7), 2u);
+    EXPECT_EQ(node->getActionByTag(7), a);
+    EXPECT_TRUE(a->isRunning());
+    node->stopActionByTag(7);
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_EQ(node->getNumberOfRunningActionsByTag(7), 1u);
+    node->stopAllActionsByTag(7);
+    EXPECT_EQ(node->getNumberOfRunningActionsByTag(7), 0u);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
+    node->stopAllActions();
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    step(4);
+    EXPECT_EQ(node->getOpacity(), 255);
+    EXPECT_EQ(node->getPosition(), Vec2{});
+}
+
+TEST_F(Actions, IsDoneAndReverse) {
+    auto move = MoveBy::create(0.5f, {10, 20});
+    node->runAction(move);
+    EXPECT_FALSE(move->isDone());
+    step(2);
+    EXPECT_TRUE(move->isDone());
+    EXPECT_FALSE(move->isRunning());
+    node->runAction(Sequence::create({ScaleBy::create(0.25f, 2), DelayTime::create(0.25f)})->reverse());
+    node->runAction(move->reverse());
+    step(2);
+    EXPECT_EQ(node->getPosition(), Vec2{});
+    EXPECT_EQ(node->getScale(), 0.5f);
+    EXPECT_EQ(MoveTo::create(1, {})->reverse(), nullptr);
+}
+
+TEST_F(Actions, RunningInstanceIsRefusedElsewhere) {
+    LogCapture log;
+    auto move = MoveBy::create(1, {100, 0});
+    node->runAction(move);
+    auto other = add("other");
+    other->runAction(move);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(log.errors.size(), 1u);
+    other->runAction(move->clone());
+    step(4);
+    EXPECT_EQ(other->getPositionX(), 100);
+    EXPECT_EQ(node->getPositionX(), 100);
+}
+
+TEST_F(Actions, ActionStartedFromAnActionCallbackStartsAtTheNextUpdate) {
+    auto other = add("other");
+    node->runAction(CallFunc::create([&] { other->runAction(MoveBy::create(1, {100, 0})); }));
+    step(1);
+    EXPECT_EQ(other->getPositionX(), 0);
+    step(1);
+    EXPECT_EQ(other->getPositionX(), 25);
+}
+
+TEST_F(Actions, FailingCallbackDropsOnlyItsAction) {
+    LogCapture log;
+    int after = 0;
+    node->runAction(Sequence::create({CallFunc::create([] { throw std::runtime_error("bad tween"); }),
+                                      CallFunc::create([&] { ++after; })}));
+    node->runAction(MoveBy::create(1, {100, 0}));
+    step(4);
+    EXPECT_TRUE(log.hasError("bad tween"));
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(node->getPositionX(), 100);
+}
+
+TEST_F(Actions, TimeScaleAppliesToActions) {
+    director().setTimeScale(2);
+    node->runAction(MoveBy::create(1, {100, 0}));
+    step(1);
+    EXPECT_EQ(node->getPositionX(), 50);
+}
+
+}  // namespace

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+
+namespace {
+
+using engine::Node;
+using engine::NodePtr;
+using enginetest::Box;
+using enginetest::EngineTest;
+using enginetest::LogCapture;
+
+std::string order(Node& parent) {
+    std::string s;
+    for (const auto& c : parent.getChildren()) s += c->getName();
+    return s;
+}
+
+class NodeTree : public EngineTest {};
+
+TEST_F(NodeTree, ChildrenSortByZThenArrivalAndReorderMovesBehindLaterArrivals) {
+    add("a", -1, nullptr, 0);
+    add("b", -1, nullptr, -1);
+    auto c = add("c", -1, nullptr, 0);
+    auto d = add("d", -1, nullptr, 1);
+    add("e", -1, nullptr, 0);
+    EXPECT_EQ(order(*scene), "baced");
+
+    c->setLocalZOrder(1);  // now after d, which arrived earlier with z 1
+    EXPECT_EQ(order(*scene), "baedc");
+    d->setLocalZOrder(1);  // same z: nothing moves
+    EXPECT_EQ(order(*scene), "baedc");
+    d->setLocalZOrder(-5);
+    EXPECT_EQ(order(*scene), "dbaec");
+}
+
+TEST_F(NodeTree, DrawOrderIsNegativeChildrenThenSelfThenTheRest) {
+    auto parent = add<Box>("p", 1);
+    add<Box>("under", 2, parent.get(), -1);
+    add<Box>("over", 3, parent.get(), 0);
+    add<Box>("sibling", 4, nullptr, 0);
+    auto hidden = add<Box>("hidden", 5, nullptr, 2);
+    add<Box>("underHidden", 6, hidden.get(), 0);
+    hidden->setVisible(false);
+    step();
+    std::vector<engine::TextureId> drawn;
+    for (const auto& q : backend.recordingRenderer().lastFrame()) drawn.push_back(q.quad.texture);
+    EXPECT_EQ(drawn, (std::vector<engine::TextureId>{2, 1, 3, 4}));
+}
+
+TEST_F(NodeTree, LookupByTagAndNameAndDeepSearchInDrawOrder) {
+    auto late = add("late", 1, nullptr, 5);
+    auto early = add("early", 2, nullptr, 0);
+    auto deep = add("x", 10, add("mid", 3, late.get()).get());
+    auto shallow = add("x", 11, early.get());
+
+    EXPECT_EQ(scene->getChildByTag(1), late);
+    EXPECT_EQ(scene->getChildByName("early"), early);
+    EXPECT_EQ(scene->getChildByName("x"), nullptr);  // not a direct child
+    EXPECT_EQ(scene->getChildByTag(Node::kInvalidTag), nullptr);
+    // "early" is drawn first, so its "x" is found first.
+    EXPECT_EQ(scene->findByName("x"), shallow);
+    EXPECT_EQ(late->findByName("x"), deep);
+    EXPECT_EQ(late->findByName("late"), nullptr);  // the node itself is not searched
+    EXPECT_EQ(scene->findByName("nothing"), nullptr);
+    EXPECT_EQ(scene->findByName<Box>("x"), nullptr);  // wrong type
+}
+
+TEST_F(NodeTree, RefusesSecondParentAndCycles) {
+    LogCapture log;
+    auto a = add("a");
+    auto b = add("b", -1, a.get());
+    auto other = engine::create<Node>();
+    other->addChild(a);  // a already has a parent
+    EXPECT_EQ(a->getParent(), scene.get());
+    a->removeFromParent(false);
+    b->addChild(a);  // a is b's parent
+    a->addChild(a);
+    a->addChild(nullptr);
+    EXPECT_EQ(log.errors.size(), 4u);
+    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_EQ(b->getParent(), a.get());
+}
+
+TEST_F(NodeTree, RemovalVariantsDetachAtOnce) {
+    auto a = add("a", 1);
+    auto b = add("b", 2);
+    auto c = add("c", 3);
+    scene->removeChildByTag(2);
+    EXPECT_EQ(b->getParent(), nullptr);
+    scene->removeChildByName("c");
+    EXPECT_EQ(c->getParent(), nullptr);
+    EXPECT_EQ(order(*scene), "a");
+    a->addChild(engine::create<Node>());
+    a->addChild(engine::create<Node>());
+    a->removeAllChildren();
+    EXPECT_EQ(a->getChildrenCount(), 0u);
+    scene->removeChild(b);  // not a child any more: nothing happens
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+TEST_F(NodeTree, ParentDestroyedFirstLeavesChildrenWithoutParent) {
+    NodePtr child;
+    {
+        auto parent = engine::create<Node>();
+        child = engine::create<Node>();
+        parent->addChild(child);
+    }
+    EXPECT_EQ(child->getParent(), nullptr);
+    EXPECT_TRUE(child->getNodeToWorldTransform().isIdentity());
+}
+
+}  // namespace

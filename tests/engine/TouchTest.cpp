@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "EngineTest.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace {
+
+using namespace engine;
+using enginetest::EngineTest;
+using enginetest::LogCapture;
+
+class Touches : public EngineTest {
+protected:
+    EventDispatcher& dispatcher() { return director().getEventDispatcher(); }
+
+    // A one-by-one listener that logs "<name>:<phase>"; claims when `claim` says so.
+    std::shared_ptr<EventListenerTouchOneByOne> make(const std::string& name, std::function<bool(Touch*)> claim,
+                                                     bool swallow) {
+        auto l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(swallow);
+        l->onTouchBegan = [this, name, claim](Touch* t, EventTouch*) {
+            log.push_back(name + ":began");
+            return claim(t);
+        };
+        l->onTouchMoved = [this, name](Touch*, EventTouch*) { log.push_back(name + ":moved"); };
+        l->onTouchEnded = [this, name](Touch*, EventTouch*) { log.push_back(name + ":ended"); };
+        l->onTouchCancelled = [this, name](Touch*, EventTouch*) { log.push_back(name + ":cancelled"); };
+        return l;
+    }
+    std::shared_ptr<EventListenerTouchOneByOne> on(Node* node, const std::string& name, bool claim = false,
+                                                   bool swallow = false) {
+        auto l = make(name, [claim](Touch*) { return claim; }, swallow);
+        dispatcher().addEventListenerWithSceneGraphPriority(l, node);
+        return l;
+    }
+    std::shared_ptr<EventListenerTouchOneByOne> fixed(int priority, const std::string& name, bool claim = false) {
+        auto l = make(name, [claim](Touch*) { return claim; }, false);
+        dispatcher().addEventListenerWithFixedPriority(l, priority);
+        return l;
+    }
+    void tap(Vec2 p = {10, 10}, int id = 1) {
+        backend.input().touchBegan(id, p);
+        backend.input().touchMoved(id, p + Vec2{1, 1});
+        backend.input().touchEnded(id, p + Vec2{1, 1});
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(Touches, OnlyAClaimedTouchBringsItsLaterPhases) {
+    auto top = add("top", -1, nullptr, 1);
+    auto bottom = add("bottom", -1, nullptr, 0);
+    on(top.get(), "claims", true);
+    on(bottom.get(), "declines", false);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"claims:began", "declines:began", "claims:moved", "claims:ended"}));
+}
+
+TEST_F(Touches, SwallowingClaimerHidesTheTouchFromEveryoneBelow) {
+    auto top = add("top", -1, nullptr, 2);
+    auto middle = add("middle", -1, nullptr, 1);
+    auto bottom = add("bottom", -1, nullptr, 0);
+    on(top.get(), "looker", false, true);  // swallows, but does not claim: lets it pass
+    on(middle.get(), "taker", true, true);
+    on(bottom.get(), "below", true);
+    tap();
+    EXPECT_EQ(log, (std::vector<std::string>{"looker:began", "taker:began", "taker:moved", "taker:ended"}));
+}
+
+TEST_F(Touches, DeliveryOrderIsNegativeFixedThenTopmostFirstThenPositiveFixed) {
+    auto bottom = add("bottom", -1, nullptr, 0);
+    auto top = add("top", -1, nullptr, 1);
+    auto mid = add("mid", -1, nullptr, 0);
+    auto under = add("under", -1, mid.get(), -1);
+    auto topChild = add("topChild", -1, top.get(), 0);
+    fixed(3, "fixed3");
+    on(bottom.get(), "bottom");
+    on(top.get(), "top");
+    fixed(-5, "fixed-5");
+    on(under.get(), "under");
+    on(scene.get(), "scene");
+    on(mid.get(), "mid");
+    on(topChild.get(), "topChild");
+    fixed(1, "fixed1");
+    on(top.get(), "top2");
+
+    backend.input().touchBegan(1, {0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed-5:began", "topChild:began", "top:began", "top2:began", "mid:began",
+                                             "under:began", "bottom:began", "scene:began", "fixed1:began",
+                                             "fixed3:began"}));
+    backend.input().touchEnded(1, {0, 0});
+
+    log.clear();
+    top->setLocalZOrder(-1);  // now drawn before the scene's own content
+    backend.input().touchBegan(1, {0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"fixed-5:began", "mid:began", "under:began", "bottom:began", "scene:began",
+                                             "topChild:began", "top:began", "top2:began", "fixed1:began",
+                                             "fixed3:began"}));
+}
+
+TEST_F(Touches, AllAtOnceListenersGetTheTouchesNobodySwallowed) {
+    auto button = add("button", -1, nullptr, 1);
+    auto l = make("button", [](Touch* t) { return t->getLocation().x < 100; }, true);
+    dispatcher().addEventListenerWithSceneGraphPriority(l, button.get());
+    std::vector<std::vector<int>> seen;
+    auto all = EventListenerTouchAllAtOnce::create();
+    all->onTouchesBegan = [&](const std::vector<Touch*>& touches, EventTouch*) {
+        std::vector<int> ids;
+        for (Touch* t : touches) ids.push_back(t->getId());
+        seen.push_back(ids);
+    };
+    all->onTouchesEnded = all->onTouchesBegan;
+    dispatcher().addEventListenerWithSceneGraphPriority(all, scene.get());
+
+    const InputRouter::TouchPoint points[] = {{1, {50, 50}}, {2, {150, 50}}};
+    backend.input().touchesBegan(points);
+    backend.input().touchesEnded(points);
+    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{2}, {2}}));
+    EXPECT_EQ(log, (std::vector<std::string>{"button:began", "button:began", "button:ended"}));
+}
+
+TEST_F(Touches, ListenersRemovedOrAddedDuringADispatchAreSafe) {
+    auto a = add("a", -1, nullptr, 2);
+    auto b = add("b", -1, nullptr, 1);
+    std::shared_ptr<EventListenerTouchOneByOne> second = on(b.get(), "second");
+    std::shared_ptr<EventListenerTouchOneByOne> late;
+    auto first = EventListenerTouchOneByOne::create();
+    first->onTouchBegan = [&](Touch*, EventTouch*) {
+        log.push_back("first:began");
+        dispatcher().removeEventListener(second);
+        second.reset();  // the dispatcher's copy is gone too: nothing may touch it now
+        if (!late) late = fixed(1, "late");
+        return false;
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(first, a.get());
+    backend.input().touchBegan(1, {0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"first:began"}));
+    backend.input().touchBegan(2, {0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"first:began", "first:began", "late:began"}));
+}
+
+TEST_F(Touches, StopPropagationAndDisabledListeners) {
+    auto a = add("a", -1, nullptr, 2);
+    auto b = add("b", -1, nullptr, 1);
+    auto stopper = EventListenerTouchOneByOne::create();
+    stopper->onTouchBegan = [&](Touch*, EventTouch* e) {
+        log.push_back("stopper:began");
+        e->stopPropagation();
+        return false;
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(stopper, a.get());
+    on(b.get(), "below");
+    backend.input().touchBegan(1, {0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"stopper:began"}));
+    stopper->setEnabled(false);
+    backend.input().touchBegan(2, {0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"stopper:began", "below:began"}));
+}
+
+TEST_F(Touches, CancelledTouchEndsTheClaim) {
+    auto a = add("a");
+    on(a.get(), "a", true);
+    backend.input().touchBegan(1, {0, 0});
+    backend.input().cancelAllTouches();
+    backend.input().touchMoved(1, {5, 5});  // no longer down: ignored
+    EXPECT_EQ(log, (std::vector<std::string>{"a:began", "a:cancelled"}));
+    EXPECT_EQ(backend.input().activeTouchCount(), 0u);
+}
+
+TEST_F(Touches, TouchKnowsWhereItStartedAndWhereItWas) {
+    auto a = add("a");
+    Vec2 start, previous, location, delta;
+    auto l = EventListenerTouchOneByOne::create();
+    l->onTouchBegan = [](Touch*, EventTouch*) { return true; };
+    l->onTouchMoved = [&](Touch* t, EventTouch*) {
+        start = t->getStartLocation();
+        previous = t->getPreviousLocation();
+        location = t->getLocation();
+        delta = t->getDelta();
+    };
+    dispatcher().addEventListenerWithSceneGraphPriority(l, a.get());
+    backend.input().touchBegan(3, {10, 20});
+    backend.input().touchMoved(3, {15, 20});
+    backend.input().touchMoved(3, {15, 30});
+    EXPECT_EQ(start, (Vec2{10, 20}));
+    EXPECT_EQ(previous, (Vec2{15, 20}));
+    EXPECT_EQ(location, (Vec2{15, 30}));
+    EXPECT_EQ(delta, (Vec2{0, 10}));
+    // Hit-testing in node space is the listener's job; the node helps.
+    a->setPosition(10, 10);
+    Touch t(9, 0, {12, 13});
+    EXPECT_EQ(a->convertTouchToNodeSpace(t), (Vec2{2, 3}));
+}
+
+TEST_F(Touches, InvalidListenersAreRefused) {
+    LogCapture capture;
+    auto noBegan = EventListenerTouchOneByOne::create();
+    noBegan->onTouchEnded = [](Touch*, EventTouch*) {};
+    dispatcher().addEventListenerWithFixedPriority(noBegan, 1);
+    auto ok = make("ok", [](Touch*) { return false; }, false);
+    dispatcher().addEventListenerWithFixedPriority(ok, 0);  // reserved
+    dispatcher().addEventListenerWithFixedPriority(ok, 1);
+    dispatcher().addEventListenerWithFixedPriority(ok, 2);  // already added
+    dispatcher().addEventListenerWithSceneGraphPriority(make("x", [](Touch*) { return false; }, false), nullptr);
+    EXPECT_EQ(capture.errors.size(), 4u);
+    EXPECT_EQ(dispatcher().getListenerCount(), 1u);
+}
+
+TEST_F(Touches, LeftMouseButtonStandsInForAFinger) {
+    auto a = add("a");
+    on(a.get(), "a", true);
+    backend.input().mouseDown({5, 5}, MouseButton::Right);
+    backend.input().mouseUp({5, 5}, MouseButton::Right);
+    backend.input().mouseDown({5, 5}, MouseButton::Left);
+    backend.input().mouseMove({6, 6});
+    backend.input().mouseUp({7, 7}, MouseButton::Left);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:began", "a:moved", "a:ended"}));
+    backend.input().setMouseEmulatesTouch(false);
+    backend.input().mouseDown({5, 5}, MouseButton::Left);
+    backend.input().mouseUp({5, 5}, MouseButton::Left);
+    EXPECT_EQ(log.size(), 3u);
+}
+
+}  // namespace
