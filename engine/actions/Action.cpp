@@ -9,9 +9,13 @@ void Action::startWithTarget(Node* target) {
     _originalTarget = target;
 }
 
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
 
-void Action::abort() { _target = nullptr; }
+void Action::abort() {
+    _target = nullptr;
+}
 
 std::shared_ptr<FiniteTimeAction> FiniteTimeAction::cloneFinite() const {
     return std::static_pointer_cast<FiniteTimeAction>(clone());
@@ -39,7 +43,9 @@ void ActionInterval::step(float dt) {
     update(t);
 }
 
-bool ActionInterval::isDone() const { return _elapsed + kActionTimeEpsilon >= _duration; }
+bool ActionInterval::isDone() const {
+    return _elapsed + kActionTimeEpsilon >= _duration;
+}
 
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);

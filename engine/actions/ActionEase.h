@@ -70,7 +70,9 @@ protected:
 class EaseSineIn : public ActionEase {
 public:
     explicit EaseSineIn(ActionIntervalPtr inner) : ActionEase(std::move(inner)) {}
-    static std::shared_ptr<EaseSineIn> create(ActionIntervalPtr inner) { return std::make_shared<EaseSineIn>(std::move(inner)); }
+    static std::shared_ptr<EaseSineIn> create(ActionIntervalPtr inner) {
+        return std::make_shared<EaseSineIn>(std::move(inner));
+    }
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
 

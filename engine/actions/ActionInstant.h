@@ -50,7 +50,9 @@ private:
 class CallFunc : public ActionInstant {
 public:
     explicit CallFunc(std::function<void()> fn) : _fn(std::move(fn)) {}
-    static std::shared_ptr<CallFunc> create(std::function<void()> fn) { return std::make_shared<CallFunc>(std::move(fn)); }
+    static std::shared_ptr<CallFunc> create(std::function<void()> fn) {
+        return std::make_shared<CallFunc>(std::move(fn));
+    }
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
     void update(float t) override;

@@ -44,9 +44,13 @@ std::vector<FiniteTimeActionPtr> cloneAll(const std::vector<FiniteTimeActionPtr>
 
 MoveBy::MoveBy(float duration, Vec2 delta) : ActionInterval(duration), _delta(delta) {}
 
-ActionPtr MoveBy::clone() const { return MoveBy::create(_duration, _delta); }
+ActionPtr MoveBy::clone() const {
+    return MoveBy::create(_duration, _delta);
+}
 
-ActionPtr MoveBy::reverse() const { return MoveBy::create(_duration, -_delta); }
+ActionPtr MoveBy::reverse() const {
+    return MoveBy::create(_duration, -_delta);
+}
 
 void MoveBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -64,7 +68,9 @@ void MoveBy::update(float t) {
 
 MoveTo::MoveTo(float duration, Vec2 position) : ActionInterval(duration), _end(position) {}
 
-ActionPtr MoveTo::clone() const { return MoveTo::create(_duration, _end); }
+ActionPtr MoveTo::clone() const {
+    return MoveTo::create(_duration, _end);
+}
 
 void MoveTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -79,7 +85,9 @@ void MoveTo::update(float t) {
 
 ScaleTo::ScaleTo(float duration, float scaleX, float scaleY) : ActionInterval(duration), _endX(scaleX), _endY(scaleY) {}
 
-ActionPtr ScaleTo::clone() const { return ScaleTo::create(_duration, _endX, _endY); }
+ActionPtr ScaleTo::clone() const {
+    return ScaleTo::create(_duration, _endX, _endY);
+}
 
 void ScaleTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -93,7 +101,9 @@ void ScaleTo::update(float t) {
 
 ScaleBy::ScaleBy(float duration, float byX, float byY) : ScaleTo(duration, byX, byY), _byX(byX), _byY(byY) {}
 
-ActionPtr ScaleBy::clone() const { return ScaleBy::create(_duration, _byX, _byY); }
+ActionPtr ScaleBy::clone() const {
+    return ScaleBy::create(_duration, _byX, _byY);
+}
 
 ActionPtr ScaleBy::reverse() const {
     return ScaleBy::create(_duration, _byX != 0.0f ? 1.0f / _byX : 0.0f, _byY != 0.0f ? 1.0f / _byY : 0.0f);
@@ -109,7 +119,9 @@ void ScaleBy::startWithTarget(Node* target) {
 
 RotateTo::RotateTo(float duration, float degrees) : ActionInterval(duration), _end(degrees) {}
 
-ActionPtr RotateTo::clone() const { return RotateTo::create(_duration, _end); }
+ActionPtr RotateTo::clone() const {
+    return RotateTo::create(_duration, _end);
+}
 
 void RotateTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -126,9 +138,13 @@ void RotateTo::update(float t) {
 
 RotateBy::RotateBy(float duration, float degrees) : ActionInterval(duration), _delta(degrees) {}
 
-ActionPtr RotateBy::clone() const { return RotateBy::create(_duration, _delta); }
+ActionPtr RotateBy::clone() const {
+    return RotateBy::create(_duration, _delta);
+}
 
-ActionPtr RotateBy::reverse() const { return RotateBy::create(_duration, -_delta); }
+ActionPtr RotateBy::reverse() const {
+    return RotateBy::create(_duration, -_delta);
+}
 
 void RotateBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -143,7 +159,9 @@ void RotateBy::update(float t) {
 
 FadeTo::FadeTo(float duration, std::uint8_t opacity) : ActionInterval(duration), _to(opacity) {}
 
-ActionPtr FadeTo::clone() const { return FadeTo::create(_duration, _to); }
+ActionPtr FadeTo::clone() const {
+    return FadeTo::create(_duration, _to);
+}
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -154,16 +172,26 @@ void FadeTo::update(float t) {
     if (_target) _target->setOpacity(toByte(lerp(_from, static_cast<float>(_to), t)));
 }
 
-ActionPtr FadeIn::clone() const { return FadeIn::create(_duration); }
-ActionPtr FadeIn::reverse() const { return FadeOut::create(_duration); }
-ActionPtr FadeOut::clone() const { return FadeOut::create(_duration); }
-ActionPtr FadeOut::reverse() const { return FadeIn::create(_duration); }
+ActionPtr FadeIn::clone() const {
+    return FadeIn::create(_duration);
+}
+ActionPtr FadeIn::reverse() const {
+    return FadeOut::create(_duration);
+}
+ActionPtr FadeOut::clone() const {
+    return FadeOut::create(_duration);
+}
+ActionPtr FadeOut::reverse() const {
+    return FadeIn::create(_duration);
+}
 
 // ---- tints ----
 
 TintTo::TintTo(float duration, Color3B color) : ActionInterval(duration), _to(color) {}
 
-ActionPtr TintTo::clone() const { return TintTo::create(_duration, _to); }
+ActionPtr TintTo::clone() const {
+    return TintTo::create(_duration, _to);
+}
 
 void TintTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -172,15 +200,20 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     if (!_target) return;
-    _target->setColor({toByte(lerp(_from.r, _to.r, t)), toByte(lerp(_from.g, _to.g, t)), toByte(lerp(_from.b, _to.b, t))});
+    _target->setColor(
+        {toByte(lerp(_from.r, _to.r, t)), toByte(lerp(_from.g, _to.g, t)), toByte(lerp(_from.b, _to.b, t))});
 }
 
 TintBy::TintBy(float duration, int deltaR, int deltaG, int deltaB)
     : ActionInterval(duration), _dr(deltaR), _dg(deltaG), _db(deltaB) {}
 
-ActionPtr TintBy::clone() const { return TintBy::create(_duration, _dr, _dg, _db); }
+ActionPtr TintBy::clone() const {
+    return TintBy::create(_duration, _dr, _dg, _db);
+}
 
-ActionPtr TintBy::reverse() const { return TintBy::create(_duration, -_dr, -_dg, -_db); }
+ActionPtr TintBy::reverse() const {
+    return TintBy::create(_duration, -_dr, -_dg, -_db);
+}
 
 void TintBy::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
@@ -194,8 +227,12 @@ void TintBy::update(float t) {
 
 // ---- delay ----
 
-ActionPtr DelayTime::clone() const { return DelayTime::create(_duration); }
-ActionPtr DelayTime::reverse() const { return DelayTime::create(_duration); }
+ActionPtr DelayTime::clone() const {
+    return DelayTime::create(_duration);
+}
+ActionPtr DelayTime::reverse() const {
+    return DelayTime::create(_duration);
+}
 
 // ---- Sequence ----
 
@@ -210,7 +247,9 @@ Sequence::Sequence(std::vector<FiniteTimeActionPtr> actions)
     }
 }
 
-ActionPtr Sequence::clone() const { return Sequence::create(cloneAll(_actions)); }
+ActionPtr Sequence::clone() const {
+    return Sequence::create(cloneAll(_actions));
+}
 
 ActionPtr Sequence::reverse() const {
     std::vector<FiniteTimeActionPtr> reversed;
@@ -273,7 +312,9 @@ Spawn::Spawn(std::vector<FiniteTimeActionPtr> actions)
     setDuration(longestDuration(_actions));
 }
 
-ActionPtr Spawn::clone() const { return Spawn::create(cloneAll(_actions)); }
+ActionPtr Spawn::clone() const {
+    return Spawn::create(cloneAll(_actions));
+}
 
 ActionPtr Spawn::reverse() const {
     std::vector<FiniteTimeActionPtr> reversed;
@@ -325,7 +366,8 @@ void Spawn::update(float t) {
 
 // ---- Repeat ----
 
-Repeat::Repeat(FiniteTimeActionPtr action, unsigned times) : ActionInterval(0.0f), _inner(std::move(action)), _times(times) {
+Repeat::Repeat(FiniteTimeActionPtr action, unsigned times)
+    : ActionInterval(0.0f), _inner(std::move(action)), _times(times) {
     if (!_inner) {
         logError("Repeat: no action given");
         _times = 0;
@@ -333,7 +375,9 @@ Repeat::Repeat(FiniteTimeActionPtr action, unsigned times) : ActionInterval(0.0f
     setDuration(_inner ? static_cast<float>(static_cast<double>(_inner->getDuration()) * _times) : 0.0f);
 }
 
-ActionPtr Repeat::clone() const { return Repeat::create(_inner ? _inner->cloneFinite() : nullptr, _times); }
+ActionPtr Repeat::clone() const {
+    return Repeat::create(_inner ? _inner->cloneFinite() : nullptr, _times);
+}
 
 ActionPtr Repeat::reverse() const {
     if (!_inner) return nullptr;
@@ -380,7 +424,9 @@ RepeatForever::RepeatForever(ActionIntervalPtr action) : _inner(std::move(action
     if (!_inner) logError("RepeatForever: no action given");
 }
 
-ActionPtr RepeatForever::clone() const { return RepeatForever::create(_inner ? _inner->cloneInterval() : nullptr); }
+ActionPtr RepeatForever::clone() const {
+    return RepeatForever::create(_inner ? _inner->cloneInterval() : nullptr);
+}
 
 ActionPtr RepeatForever::reverse() const {
     if (!_inner) return nullptr;
@@ -423,7 +469,9 @@ Speed::Speed(ActionIntervalPtr action, float speed) : _inner(std::move(action)),
     setSpeed(speed);
 }
 
-ActionPtr Speed::clone() const { return Speed::create(_inner ? _inner->cloneInterval() : nullptr, _speed); }
+ActionPtr Speed::clone() const {
+    return Speed::create(_inner ? _inner->cloneInterval() : nullptr, _speed);
+}
 
 ActionPtr Speed::reverse() const {
     if (!_inner) return nullptr;
@@ -450,6 +498,8 @@ void Speed::step(float dt) {
     if (_target && _inner) _inner->step(dt * _speed);
 }
 
-bool Speed::isDone() const { return !_inner || _inner->isDone(); }
+bool Speed::isDone() const {
+    return !_inner || _inner->isDone();
+}
 
 }  // namespace engine

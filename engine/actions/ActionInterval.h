@@ -17,7 +17,9 @@ namespace engine {
 class MoveBy : public ActionInterval {
 public:
     MoveBy(float duration, Vec2 delta);
-    static std::shared_ptr<MoveBy> create(float duration, Vec2 delta) { return std::make_shared<MoveBy>(duration, delta); }
+    static std::shared_ptr<MoveBy> create(float duration, Vec2 delta) {
+        return std::make_shared<MoveBy>(duration, delta);
+    }
     ActionPtr clone() const override;
     ActionPtr reverse() const override;
     void startWithTarget(Node* target) override;
@@ -69,7 +71,9 @@ protected:
 class ScaleBy : public ScaleTo {
 public:
     ScaleBy(float duration, float byX, float byY);
-    static std::shared_ptr<ScaleBy> create(float duration, float by) { return std::make_shared<ScaleBy>(duration, by, by); }
+    static std::shared_ptr<ScaleBy> create(float duration, float by) {
+        return std::make_shared<ScaleBy>(duration, by, by);
+    }
     static std::shared_ptr<ScaleBy> create(float duration, float byX, float byY) {
         return std::make_shared<ScaleBy>(duration, byX, byY);
     }

@@ -12,6 +12,7 @@ ActionManager::ActionManager() = default;
 
 ActionManager::~ActionManager() {
     auto elements = std::move(_elements);
+    auto released = std::move(_releasedInUpdate);
     _byTarget.clear();
 }
 
@@ -55,6 +56,9 @@ std::shared_ptr<Action> ActionManager::takeAt(Element& e, std::size_t index) {
     e.actions[index] = nullptr;
     if (a) a->_managedBy = nullptr;
     e.needsCompact = true;
+    // During an update the action may be the one whose step is running: keep
+    // it alive until the update ends.
+    if (_inUpdate && a) _releasedInUpdate.push_back(a);
     return a;
 }
 
@@ -71,14 +75,22 @@ void ActionManager::dropElementIfUnused(Element& e) {
     }
     e.removed = true;
     _byTarget.erase(e.target);
-    _elementsDirty = true;
-    if (!_inUpdate) compactElements();
+    noteElementRemoved();
 }
 
 void ActionManager::compactElements() {
     if (!_elementsDirty) return;
     std::erase_if(_elements, [](const std::unique_ptr<Element>& e) { return e->removed; });
     _elementsDirty = false;
+    _removedElements = 0;
+}
+
+void ActionManager::noteElementRemoved() {
+    _elementsDirty = true;
+    ++_removedElements;
+    // Between updates, compact only once many records are dead, so that
+    // removing many nodes at once stays linear.
+    if (!_inUpdate && _removedElements > 64 && _removedElements * 2 > _elements.size()) compactElements();
 }
 
 void ActionManager::removeAllActions() {
@@ -105,8 +117,7 @@ void ActionManager::removeAllActionsFromTarget(const Node* target) {
     }
     e->removed = true;
     _byTarget.erase(target);
-    _elementsDirty = true;
-    if (!_inUpdate) compactElements();
+    noteElementRemoved();
     for (auto& a : released) a->abort();
 }
 
@@ -166,7 +177,8 @@ std::shared_ptr<Action> ActionManager::getActionByTag(int tag, const Node* targe
 std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
     const Element* e = find(target);
     if (!e) return 0;
-    return static_cast<std::size_t>(std::count_if(e->actions.begin(), e->actions.end(), [](const auto& a) { return a != nullptr; }));
+    return static_cast<std::size_t>(
+        std::count_if(e->actions.begin(), e->actions.end(), [](const auto& a) { return a != nullptr; }));
 }
 
 std::size_t ActionManager::getNumberOfRunningActionsByTag(const Node* target, int tag) const {
@@ -224,13 +236,15 @@ void ActionManager::update(float dt) {
                 }
                 e->removed = true;
                 _byTarget.erase(e->target);
-                _elementsDirty = true;
+                noteElementRemoved();
                 continue;
             }
         }
         for (std::size_t i = 0; i < e->actions.size(); ++i) {
             if (e->removed || e->paused) break;
-            std::shared_ptr<Action> action = e->actions[i];
+            // Not a counted reference: an action removed during its own step
+            // is kept alive by _releasedInUpdate.
+            Action* action = e->actions[i].get();
             if (!action || action->_addedInUpdate == serial) continue;
             bool failed = false;
             try {
@@ -243,13 +257,13 @@ void ActionManager::update(float dt) {
                 failed = true;
             }
             // The step may have removed the action, the element or everything.
-            if (e->removed || i >= e->actions.size() || e->actions[i] != action) continue;
+            if (e->removed || i >= e->actions.size() || e->actions[i].get() != action) continue;
             if (failed) {
                 takeAt(*e, i);
                 action->abort();
             } else if (action->isDone()) {
                 action->stop();
-                if (i < e->actions.size() && e->actions[i] == action) takeAt(*e, i);
+                if (i < e->actions.size() && e->actions[i].get() == action) takeAt(*e, i);
             }
         }
     }
@@ -262,6 +276,8 @@ void ActionManager::update(float dt) {
     }
     _inUpdate = false;
     compactElements();
+    auto released = std::move(_releasedInUpdate);
+    _releasedInUpdate.clear();
 }
 
 }  // namespace engine

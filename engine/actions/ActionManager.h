@@ -66,12 +66,15 @@ private:
     void dropElementIfUnused(Element& e);
     void compact(Element& e);
     void compactElements();
+    void noteElementRemoved();
 
     std::vector<std::unique_ptr<Element>> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
+    std::vector<std::shared_ptr<Action>> _releasedInUpdate;
     std::uint64_t _updateSerial = 1;
     bool _inUpdate = false;
     bool _elementsDirty = false;
+    std::size_t _removedElements = 0;
 };
 
 }  // namespace engine

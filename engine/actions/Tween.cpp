@@ -6,9 +6,13 @@
 
 namespace engine::tween {
 
-float easeIn(float t, float rate) { return std::pow(t, rate); }
+float easeIn(float t, float rate) {
+    return std::pow(t, rate);
+}
 
-float easeOut(float t, float rate) { return std::pow(t, 1.0f / rate); }
+float easeOut(float t, float rate) {
+    return std::pow(t, 1.0f / rate);
+}
 
 float easeInOut(float t, float rate) {
     t *= 2.0f;
@@ -16,11 +20,17 @@ float easeInOut(float t, float rate) {
     return 1.0f - 0.5f * std::pow(2.0f - t, rate);
 }
 
-float sineEaseIn(float t) { return 1.0f - std::cos(t * kPi * 0.5f); }
+float sineEaseIn(float t) {
+    return 1.0f - std::cos(t * kPi * 0.5f);
+}
 
-float sineEaseOut(float t) { return std::sin(t * kPi * 0.5f); }
+float sineEaseOut(float t) {
+    return std::sin(t * kPi * 0.5f);
+}
 
-float sineEaseInOut(float t) { return -0.5f * (std::cos(kPi * t) - 1.0f); }
+float sineEaseInOut(float t) {
+    return -0.5f * (std::cos(kPi * t) - 1.0f);
+}
 
 float elasticEaseIn(float t, float period) {
     if (t <= 0.0f || t >= 1.0f || period <= 0.0f) return t;

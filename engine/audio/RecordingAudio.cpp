@@ -6,7 +6,9 @@
 namespace engine {
 namespace {
 
-float clampVolume(float v) { return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f; }
+float clampVolume(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
+}
 
 }  // namespace
 
@@ -38,7 +40,9 @@ void RecordingAudio::setMusicVolume(float volume) {
     _calls.push_back({"setMusicVolume", {}, 0, _musicVolume});
 }
 
-void RecordingAudio::preloadMusic(const std::string& path) { _calls.push_back({"preloadMusic", path, 0, 0}); }
+void RecordingAudio::preloadMusic(const std::string& path) {
+    _calls.push_back({"preloadMusic", path, 0, 0});
+}
 
 AudioEngine::EffectId RecordingAudio::playEffect(const std::string& path, bool loop) {
     const EffectId id = path.empty() ? 0 : _nextEffect++;
@@ -57,9 +61,13 @@ void RecordingAudio::stopAllEffects() {
     _effects.clear();
 }
 
-void RecordingAudio::pauseAllEffects() { _calls.push_back({"pauseAllEffects", {}, 0, 0}); }
+void RecordingAudio::pauseAllEffects() {
+    _calls.push_back({"pauseAllEffects", {}, 0, 0});
+}
 
-void RecordingAudio::resumeAllEffects() { _calls.push_back({"resumeAllEffects", {}, 0, 0}); }
+void RecordingAudio::resumeAllEffects() {
+    _calls.push_back({"resumeAllEffects", {}, 0, 0});
+}
 
 void RecordingAudio::setEffectsVolume(float volume) {
     _effectsVolume = clampVolume(volume);

@@ -113,7 +113,8 @@ TextureInfo RecordingRenderer::loadTexture(const std::string& path) {
 TextureInfo RecordingRenderer::createTexture(int width, int height, std::span<const std::uint8_t> rgba) {
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide ||
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
-        logError("RecordingRenderer::createTexture: {}x{} with {} bytes is not a valid image", width, height, rgba.size());
+        logError("RecordingRenderer::createTexture: {}x{} with {} bytes is not a valid image", width, height,
+                 rgba.size());
         return {};
     }
     TextureInfo info;
@@ -124,7 +125,9 @@ TextureInfo RecordingRenderer::createTexture(int width, int height, std::span<co
     return info;
 }
 
-void RecordingRenderer::releaseTexture(TextureId id) { std::erase(_live, id); }
+void RecordingRenderer::releaseTexture(TextureId id) {
+    std::erase(_live, id);
+}
 
 // ---- HeadlessTextService ----
 
@@ -173,7 +176,9 @@ HeadlessBackend::HeadlessBackend()
       _audio(std::make_shared<RecordingAudio>()),
       _text(std::make_shared<HeadlessTextService>(_renderer)) {}
 
-HeadlessBackend::~HeadlessBackend() { close(); }
+HeadlessBackend::~HeadlessBackend() {
+    close();
+}
 
 bool HeadlessBackend::open(const BackendConfig& config) {
     if (!(config.frameSize.width > 0 && config.frameSize.height > 0)) {

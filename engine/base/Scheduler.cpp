@@ -14,7 +14,9 @@ constexpr double kDueEpsilon = 1e-6;
 // Cancelled entries tolerated between frames before the lists are compacted.
 constexpr std::size_t kCompactThreshold = 1024;
 
-double sanitizeSeconds(float s) { return std::isfinite(s) && s > 0.0f ? static_cast<double>(s) : 0.0; }
+double sanitizeSeconds(float s) {
+    return std::isfinite(s) && s > 0.0f ? static_cast<double>(s) : 0.0;
+}
 
 // True when the pointer was ever given an object (an expired one included).
 bool isSet(const std::weak_ptr<const void>& w) {
@@ -48,7 +50,9 @@ Scheduler::~Scheduler() {
     _owners.clear();
 }
 
-ScheduleHandle Scheduler::handleFor(std::uint64_t id) { return ScheduleHandle(weak_from_this(), id); }
+ScheduleHandle Scheduler::handleFor(std::uint64_t id) {
+    return ScheduleHandle(weak_from_this(), id);
+}
 
 Scheduler::OwnerRecord& Scheduler::recordFor(const void* owner, bool paused) {
     auto [it, inserted] = _owners.try_emplace(owner);
@@ -221,7 +225,9 @@ void Scheduler::unscheduleAll() {
     if (!_inUpdate) compact();
 }
 
-bool Scheduler::isScheduled(std::uint64_t id) const { return _byId.count(id) != 0; }
+bool Scheduler::isScheduled(std::uint64_t id) const {
+    return _byId.count(id) != 0;
+}
 
 bool Scheduler::isScheduled(std::string_view key, const void* owner) const {
     auto it = _owners.find(owner);
@@ -237,7 +243,9 @@ bool Scheduler::hasUpdate(const void* owner) const {
     return it != _owners.end() && it->second.update != nullptr;
 }
 
-void Scheduler::pauseTarget(const void* owner) { recordFor(owner, true).paused = true; }
+void Scheduler::pauseTarget(const void* owner) {
+    recordFor(owner, true).paused = true;
+}
 
 void Scheduler::resumeTarget(const void* owner) {
     auto it = _owners.find(owner);
@@ -251,7 +259,9 @@ bool Scheduler::isTargetPaused(const void* owner) const {
     return it != _owners.end() && it->second.paused;
 }
 
-void Scheduler::setTimeScale(float scale) { _timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f; }
+void Scheduler::setTimeScale(float scale) {
+    _timeScale = std::isfinite(scale) && scale > 0.0f ? scale : 0.0f;
+}
 
 void Scheduler::invoke(Entry* e, float dt, bool last) {
     std::shared_ptr<const void> keep;

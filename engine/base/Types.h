@@ -11,13 +11,21 @@ namespace engine {
 
 inline constexpr float kPi = 3.14159265358979323846f;
 
-constexpr float degreesToRadians(float degrees) { return degrees * kPi / 180.0f; }
-constexpr float radiansToDegrees(float radians) { return radians * 180.0f / kPi; }
+constexpr float degreesToRadians(float degrees) {
+    return degrees * kPi / 180.0f;
+}
+constexpr float radiansToDegrees(float radians) {
+    return radians * 180.0f / kPi;
+}
 
 // Interpolates so that t = 0 gives exactly a and t = 1 gives exactly b.
-constexpr float lerp(float a, float b, float t) { return a * (1.0f - t) + b * t; }
+constexpr float lerp(float a, float b, float t) {
+    return a * (1.0f - t) + b * t;
+}
 
-inline bool fuzzyEqual(float a, float b, float epsilon = 1e-5f) { return std::fabs(a - b) <= epsilon; }
+inline bool fuzzyEqual(float a, float b, float epsilon = 1e-5f) {
+    return std::fabs(a - b) <= epsilon;
+}
 
 // Rounds to the nearest integer and clamps to 0..255.
 inline std::uint8_t toByte(float value) {
@@ -66,10 +74,14 @@ struct Vec2 {
     bool fuzzyEquals(Vec2 o, float epsilon = 1e-4f) const {
         return fuzzyEqual(x, o.x, epsilon) && fuzzyEqual(y, o.y, epsilon);
     }
-    static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) { return {engine::lerp(a.x, b.x, t), engine::lerp(a.y, b.y, t)}; }
+    static constexpr Vec2 lerp(Vec2 a, Vec2 b, float t) {
+        return {engine::lerp(a.x, b.x, t), engine::lerp(a.y, b.y, t)};
+    }
 };
 
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 using Point = Vec2;
 
@@ -173,7 +185,8 @@ struct Color4B {
     std::uint8_t a = 255;
 
     constexpr Color4B() = default;
-    constexpr Color4B(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color4B(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     constexpr Color4B(Color3B c, std::uint8_t a_ = 255) : r(c.r), g(c.g), b(c.b), a(a_) {}
     constexpr bool operator==(const Color4B&) const = default;
     constexpr Color3B rgb() const { return {r, g, b}; }
@@ -198,7 +211,9 @@ struct Color4F {
     constexpr explicit Color4F(Color4B c) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(c.a / 255.0f) {}
     constexpr explicit Color4F(Color3B c, float a_ = 1.0f) : r(c.r / 255.0f), g(c.g / 255.0f), b(c.b / 255.0f), a(a_) {}
     constexpr bool operator==(const Color4F&) const = default;
-    Color4B toColor4B() const { return {toByte(r * 255.0f), toByte(g * 255.0f), toByte(b * 255.0f), toByte(a * 255.0f)}; }
+    Color4B toColor4B() const {
+        return {toByte(r * 255.0f), toByte(g * 255.0f), toByte(b * 255.0f), toByte(a * 255.0f)};
+    }
 };
 
 // Product of two 0..255 channel values, rounded: 255 * x = x, 128 * 128 = 64.

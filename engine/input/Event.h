@@ -72,7 +72,8 @@ public:
     // The phases; their values are the engine's touch event codes.
     enum class EventCode { Began = 0, Moved = 1, Ended = 2, Cancelled = 3 };
 
-    EventTouch(EventCode code, std::vector<Touch*> touches) : Event(Type::Touch), _code(code), _touches(std::move(touches)) {}
+    EventTouch(EventCode code, std::vector<Touch*> touches)
+        : Event(Type::Touch), _code(code), _touches(std::move(touches)) {}
 
     EventCode getEventCode() const { return _code; }
     const std::vector<Touch*>& getTouches() const { return _touches; }
@@ -90,7 +91,12 @@ public:
 
     EventMouse(MouseEventType type, Vec2 location, MouseButton button = MouseButton::None, float scrollX = 0,
                float scrollY = 0)
-        : Event(Type::Mouse), _mouseType(type), _location(location), _button(button), _scrollX(scrollX), _scrollY(scrollY) {}
+        : Event(Type::Mouse),
+          _mouseType(type),
+          _location(location),
+          _button(button),
+          _scrollX(scrollX),
+          _scrollY(scrollY) {}
 
     MouseEventType getMouseEventType() const { return _mouseType; }
     Vec2 getLocation() const { return _location; }

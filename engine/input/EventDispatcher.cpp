@@ -39,8 +39,9 @@ bool EventDispatcher::addCommon(const EventListenerPtr& listener) {
         return false;
     }
     if (!listener->isAvailable()) {
-        logError("EventDispatcher: the listener lacks the callbacks it needs (custom: a name and a function; "
-                 "one-by-one touch: onTouchBegan)");
+        logError(
+            "EventDispatcher: the listener lacks the callbacks it needs (custom: a name and a function; "
+            "one-by-one touch: onTouchBegan)");
         return false;
     }
     if (listener->_registered) {
@@ -118,7 +119,8 @@ EventListenerPtr EventDispatcher::unlink(EventListener* listener) {
     if (auto lit = _lists.find(keyOf(listener->_type, listener->_name)); lit != _lists.end()) {
         ListenerList& list = lit->second;
         auto& v = node ? list.sceneGraph : list.fixed;
-        auto it = std::find_if(v.begin(), v.end(), [listener](const EventListenerPtr& p) { return p.get() == listener; });
+        auto it =
+            std::find_if(v.begin(), v.end(), [listener](const EventListenerPtr& p) { return p.get() == listener; });
         if (it != v.end()) {
             out = std::move(*it);
             v.erase(it);
@@ -135,7 +137,9 @@ EventListenerPtr EventDispatcher::unlink(EventListener* listener) {
     return out;
 }
 
-void EventDispatcher::removeEventListener(EventListener* listener) { EventListenerPtr released = unlink(listener); }
+void EventDispatcher::removeEventListener(EventListener* listener) {
+    EventListenerPtr released = unlink(listener);
+}
 
 void EventDispatcher::removeEventListenersForType(EventListener::Type type) {
     std::vector<EventListener*> victims;
@@ -199,7 +203,8 @@ void EventDispatcher::setPriority(const EventListenerPtr& listener, int fixedPri
         return;
     }
     listener->_fixedPriority = fixedPriority;
-    if (auto it = _lists.find(keyOf(listener->_type, listener->_name)); it != _lists.end()) it->second.fixedDirty = true;
+    if (auto it = _lists.find(keyOf(listener->_type, listener->_name)); it != _lists.end())
+        it->second.fixedDirty = true;
 }
 
 void EventDispatcher::setSceneGraphRoot(Node* root) {
@@ -241,8 +246,9 @@ void EventDispatcher::updateNodeOrder() {
 
 void EventDispatcher::sortList(ListenerList& list) {
     if (list.fixedDirty) {
-        std::stable_sort(list.fixed.begin(), list.fixed.end(),
-                         [](const EventListenerPtr& a, const EventListenerPtr& b) { return a->_fixedPriority < b->_fixedPriority; });
+        std::stable_sort(
+            list.fixed.begin(), list.fixed.end(),
+            [](const EventListenerPtr& a, const EventListenerPtr& b) { return a->_fixedPriority < b->_fixedPriority; });
         list.firstPositive = static_cast<std::size_t>(
             std::partition_point(list.fixed.begin(), list.fixed.end(),
                                  [](const EventListenerPtr& l) { return l->_fixedPriority < 0; }) -

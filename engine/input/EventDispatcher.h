@@ -47,8 +47,7 @@ public:
     void addEventListenerWithSceneGraphPriority(EventListenerPtr listener, Node* node);
     void addEventListenerWithFixedPriority(EventListenerPtr listener, int fixedPriority);
     // A custom listener for `name` with a fixed priority (1 by default).
-    std::shared_ptr<EventListenerCustom> addCustomEventListener(std::string name,
-                                                                std::function<void(EventCustom*)> fn,
+    std::shared_ptr<EventListenerCustom> addCustomEventListener(std::string name, std::function<void(EventCustom*)> fn,
                                                                 int fixedPriority = 1);
 
     void removeEventListener(const EventListenerPtr& listener) { removeEventListener(listener.get()); }

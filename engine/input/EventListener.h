@@ -66,7 +66,9 @@ using EventListenerPtr = std::shared_ptr<EventListener>;
 class EventListenerTouchOneByOne : public EventListener {
 public:
     EventListenerTouchOneByOne() : EventListener(Type::TouchOneByOne, {}) {}
-    static std::shared_ptr<EventListenerTouchOneByOne> create() { return std::make_shared<EventListenerTouchOneByOne>(); }
+    static std::shared_ptr<EventListenerTouchOneByOne> create() {
+        return std::make_shared<EventListenerTouchOneByOne>();
+    }
 
     std::function<bool(Touch*, EventTouch*)> onTouchBegan;
     std::function<void(Touch*, EventTouch*)> onTouchMoved;

@@ -76,7 +76,9 @@ void InputRouter::endTouches(std::span<const TouchPoint> points, EventTouch::Eve
     Director::instance().getEventDispatcher().dispatchEvent(event);
 }
 
-void InputRouter::touchesEnded(std::span<const TouchPoint> points) { endTouches(points, EventTouch::EventCode::Ended); }
+void InputRouter::touchesEnded(std::span<const TouchPoint> points) {
+    endTouches(points, EventTouch::EventCode::Ended);
+}
 
 void InputRouter::touchesCancelled(std::span<const TouchPoint> points) {
     endTouches(points, EventTouch::EventCode::Cancelled);

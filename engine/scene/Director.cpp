@@ -29,7 +29,9 @@ Director& Director::instance() {
     return *g_current;
 }
 
-Director* Director::current() { return g_current; }
+Director* Director::current() {
+    return g_current;
+}
 
 void Director::resetInstance() {
     if (g_current) g_current->shutdown();
@@ -168,9 +170,13 @@ void Director::releaseAtFrameEnd(std::shared_ptr<void> object) {
     if (object) _releasePool.push_back(std::move(object));
 }
 
-void Director::setTimeScale(float scale) { _scheduler->setTimeScale(scale); }
+void Director::setTimeScale(float scale) {
+    _scheduler->setTimeScale(scale);
+}
 
-float Director::getTimeScale() const { return _scheduler->getTimeScale(); }
+float Director::getTimeScale() const {
+    return _scheduler->getTimeScale();
+}
 
 void Director::setAudioEngine(std::shared_ptr<AudioEngine> audio) {
     _audio = audio ? std::move(audio) : std::make_shared<RecordingAudio>();

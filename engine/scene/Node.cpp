@@ -58,22 +58,24 @@ Node::~Node() {
 
 void Node::addChild(NodePtr child) {
     const int z = child ? child->_localZOrder : 0;
-    addChildImpl(std::move(child), z, kInvalidTag, {}, false);
+    addChildImpl(std::move(child), z, {}, false);
 }
 
-void Node::addChild(NodePtr child, int localZOrder) { addChildImpl(std::move(child), localZOrder, kInvalidTag, {}, false); }
+void Node::addChild(NodePtr child, int localZOrder) {
+    addChildImpl(std::move(child), localZOrder, {}, false);
+}
 
 void Node::addChild(NodePtr child, int localZOrder, int tag) {
-    if (child) child->_tag = tag;
-    addChildImpl(std::move(child), localZOrder, tag, {}, false);
+    // The tag is set only when the child is accepted.
+    if (child && child->_parent == nullptr && child.get() != this && !child->isAncestorOf(this)) child->_tag = tag;
+    addChildImpl(std::move(child), localZOrder, {}, false);
 }
 
 void Node::addChild(NodePtr child, int localZOrder, std::string_view name) {
-    addChildImpl(std::move(child), localZOrder, kInvalidTag, name, true);
+    addChildImpl(std::move(child), localZOrder, name, true);
 }
 
-void Node::addChildImpl(NodePtr child, int localZOrder, int tag, std::string_view name, bool setName) {
-    (void)tag;
+void Node::addChildImpl(NodePtr child, int localZOrder, std::string_view name, bool setName) {
     if (!child) {
         logError("Node::addChild: no child given");
         return;
@@ -384,8 +386,8 @@ const AffineTransform& Node::getNodeToParentTransform() const {
 
 const AffineTransform& Node::getNodeToWorldTransform() const {
     if (_worldDirty) {
-        _worldTransform = _parent ? _parent->getNodeToWorldTransform() * getNodeToParentTransform()
-                                  : getNodeToParentTransform();
+        _worldTransform =
+            _parent ? _parent->getNodeToWorldTransform() * getNodeToParentTransform() : getNodeToParentTransform();
         _worldDirty = false;
     }
     return _worldTransform;
@@ -400,17 +402,29 @@ const AffineTransform& Node::getWorldToNodeTransform() const {
     return _inverseWorld;
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
 
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 
-Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const { return convertToNodeSpace(worldPoint) - _anchorInPoints; }
+Vec2 Node::convertToNodeSpaceAR(Vec2 worldPoint) const {
+    return convertToNodeSpace(worldPoint) - _anchorInPoints;
+}
 
-Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const { return convertToWorldSpace(nodePoint + _anchorInPoints); }
+Vec2 Node::convertToWorldSpaceAR(Vec2 nodePoint) const {
+    return convertToWorldSpace(nodePoint + _anchorInPoints);
+}
 
-Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const {
+    return convertToNodeSpace(touch.getLocation());
+}
 
-Vec2 Node::convertTouchToNodeSpaceAR(const Touch& touch) const { return convertToNodeSpaceAR(touch.getLocation()); }
+Vec2 Node::convertTouchToNodeSpaceAR(const Touch& touch) const {
+    return convertToNodeSpaceAR(touch.getLocation());
+}
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect{0, 0, _contentSize.width, _contentSize.height});
@@ -469,7 +483,9 @@ void Node::pause() {
     pauseManagers();
 }
 
-void Node::resume() { resumeManagers(); }
+void Node::resume() {
+    resumeManagers();
+}
 
 void Node::visit(Renderer& renderer) {
     if (!_visible) return;
@@ -483,7 +499,9 @@ void Node::visit(Renderer& renderer) {
 
 // ---- scheduling ----
 
-std::weak_ptr<const void> Node::lifeline() const { return weak_from_this(); }
+std::weak_ptr<const void> Node::lifeline() const {
+    return weak_from_this();
+}
 
 ScheduleHandle Node::schedule(Scheduler::Callback fn, float interval, std::string key) {
     return schedule(std::move(fn), interval, kRepeatForever, 0.0f, std::move(key));

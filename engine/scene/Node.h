@@ -257,7 +257,7 @@ private:
     friend class ActionManager;
     friend class EventDispatcher;
 
-    void addChildImpl(NodePtr child, int localZOrder, int tag, std::string_view name, bool setName);
+    void addChildImpl(NodePtr child, int localZOrder, std::string_view name, bool setName);
     void detachChild(std::size_t index, bool cleanup);
     void markTransformDirty();
     void markWorldDirty();

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-Scene::Scene() { setContentSize(Director::instance().getWinSize()); }
+Scene::Scene() {
+    setContentSize(Director::instance().getWinSize());
+}
 
 }  // namespace engine

@@ -64,19 +64,43 @@ TEST_F(Actions, FadeTintScaleRotateTable) {
     auto rotation = [](const Node& n) { return std::to_string(n.getRotation()); };
     const std::vector<Case> cases = {
         {"fade out", [](Node&) {}, [] { return FadeOut::create(1); }, opacity, {"191", "128", "64", "0"}},
-        {"fade in from 0", [](Node& n) { n.setOpacity(0); }, [] { return FadeIn::create(1); }, opacity, {"64", "128", "191", "255"}},
+        {"fade in from 0",
+         [](Node& n) { n.setOpacity(0); },
+         [] { return FadeIn::create(1); },
+         opacity,
+         {"64", "128", "191", "255"}},
         {"fade to 100", [](Node&) {}, [] { return FadeTo::create(0.5f, 100); }, opacity, {"178", "100"}},
-        {"tint to black", [](Node&) {}, [] { return TintTo::create(1, Color3B::BLACK); }, color,
+        {"tint to black",
+         [](Node&) {},
+         [] { return TintTo::create(1, Color3B::BLACK); },
+         color,
          {"191,191,191", "128,128,128", "64,64,64", "0,0,0"}},
-        {"tint by, clamped", [](Node& n) { n.setColor({200, 100, 0}); }, [] { return TintBy::create(0.5f, 100, -100, 10); },
-         color, {"250,50,5", "255,0,10"}},
-        {"scale to", [](Node&) {}, [] { return ScaleTo::create(1, 3, -1); }, scale,
+        {"tint by, clamped",
+         [](Node& n) {
+             n.setColor({200, 100, 0});
+         },
+         [] { return TintBy::create(0.5f, 100, -100, 10); },
+         color,
+         {"250,50,5", "255,0,10"}},
+        {"scale to",
+         [](Node&) {},
+         [] { return ScaleTo::create(1, 3, -1); },
+         scale,
          {"1.500000/0.500000", "2.000000/0.000000", "2.500000/-0.500000", "3.000000/-1.000000"}},
-        {"scale by", [](Node& n) { n.setScale(1.5f); }, [] { return ScaleBy::create(0.5f, 2); }, scale,
+        {"scale by",
+         [](Node& n) { n.setScale(1.5f); },
+         [] { return ScaleBy::create(0.5f, 2); },
+         scale,
          {"2.250000/2.250000", "3.000000/3.000000"}},
-        {"rotate by", [](Node&) {}, [] { return RotateBy::create(1, 90); }, rotation,
+        {"rotate by",
+         [](Node&) {},
+         [] { return RotateBy::create(1, 90); },
+         rotation,
          {"22.500000", "45.000000", "67.500000", "90.000000"}},
-        {"rotate to the short way", [](Node& n) { n.setRotation(350); }, [] { return RotateTo::create(0.5f, 10); }, rotation,
+        {"rotate to the short way",
+         [](Node& n) { n.setRotation(350); },
+         [] { return RotateTo::create(0.5f, 10); },
+         rotation,
          {"360.000000", "10.000000"}},
     };
     for (const auto& c : cases) {
@@ -135,7 +159,8 @@ TEST_F(Actions, SpawnRunsTogetherAndLastsAsLongAsTheLongest) {
 
 TEST_F(Actions, RepeatRunsTheGivenNumberOfRounds) {
     int calls = 0;
-    node->runAction(Repeat::create(Sequence::create({MoveBy::create(0.5f, {10, 0}), CallFunc::create([&] { ++calls; })}), 3));
+    node->runAction(
+        Repeat::create(Sequence::create({MoveBy::create(0.5f, {10, 0}), CallFunc::create([&] { ++calls; })}), 3));
     step(2);
     EXPECT_EQ(node->getPositionX(), 10);
     EXPECT_EQ(calls, 1);
@@ -148,7 +173,8 @@ TEST_F(Actions, RepeatRunsTheGivenNumberOfRounds) {
 }
 
 TEST_F(Actions, RepeatForeverCarriesTheLeftoverTimeIntoTheNextRound) {
-    node->runAction(RepeatForever::create(Sequence::create({MoveBy::create(0.5f, {10, 0}), MoveBy::create(0.5f, {-10, 0})})));
+    node->runAction(
+        RepeatForever::create(Sequence::create({MoveBy::create(0.5f, {10, 0}), MoveBy::create(0.5f, {-10, 0})})));
     step(1);
     EXPECT_EQ(node->getPositionX(), 5);
     step(3, 0.25f);
@@ -159,7 +185,8 @@ TEST_F(Actions, RepeatForeverCarriesTheLeftoverTimeIntoTheNextRound) {
 
     int rounds = 0;
     auto other = add("other");
-    other->runAction(RepeatForever::create(Sequence::create({DelayTime::create(1), CallFunc::create([&] { ++rounds; })})));
+    other->runAction(
+        RepeatForever::create(Sequence::create({DelayTime::create(1), CallFunc::create([&] { ++rounds; })})));
     step(1, 3.5f);
     EXPECT_EQ(rounds, 3);
     step(1, 0.5f);
@@ -188,12 +215,17 @@ TEST_F(Actions, EasedMovesAtChosenTimes) {
         {"sine in", [](ActionIntervalPtr a) { return EaseSineIn::create(a); }, {7.612047f, 29.289322f, 61.731657f}},
         {"sine out", [](ActionIntervalPtr a) { return EaseSineOut::create(a); }, {38.268343f, 70.710678f, 92.387953f}},
         {"sine in-out", [](ActionIntervalPtr a) { return EaseSineInOut::create(a); }, {14.644661f, 50, 85.355339f}},
-        {"elastic out 0.3", [](ActionIntervalPtr a) { return EaseElasticOut::create(a, 0.3f); },
+        {"elastic out 0.3",
+         [](ActionIntervalPtr a) { return EaseElasticOut::create(a, 0.3f); },
          {91.161165f, 101.5625f, 100.552427f}},
-        {"elastic in 0.3", [](ActionIntervalPtr a) { return EaseElasticIn::create(a, 0.3f); },
+        {"elastic in 0.3",
+         [](ActionIntervalPtr a) { return EaseElasticIn::create(a, 0.3f); },
          {-0.552427f, -1.5625f, 8.838835f}},
-        {"elastic out 0.4", [](ActionIntervalPtr a) { return EaseElasticOut::create(a, 0.4f); }, {112.5f, 100, 99.609375f}},
-        {"elastic in-out 0.45", [](ActionIntervalPtr a) { return EaseElasticInOut::create(a, 0.45f); },
+        {"elastic out 0.4",
+         [](ActionIntervalPtr a) { return EaseElasticOut::create(a, 0.4f); },
+         {112.5f, 100, 99.609375f}},
+        {"elastic in-out 0.45",
+         [](ActionIntervalPtr a) { return EaseElasticInOut::create(a, 0.45f); },
          {1.196944f, 50, 98.803056f}},
     };
     for (const auto& c : cases) {
@@ -271,8 +303,8 @@ TEST_F(Actions, ActionStartedFromAnActionCallbackStartsAtTheNextUpdate) {
 TEST_F(Actions, FailingCallbackDropsOnlyItsAction) {
     LogCapture log;
     int after = 0;
-    node->runAction(Sequence::create({CallFunc::create([] { throw std::runtime_error("bad tween"); }),
-                                      CallFunc::create([&] { ++after; })}));
+    node->runAction(Sequence::create(
+        {CallFunc::create([] { throw std::runtime_error("bad tween"); }), CallFunc::create([&] { ++after; })}));
     node->runAction(MoveBy::create(1, {100, 0}));
     step(4);
     EXPECT_TRUE(log.hasError("bad tween"));

@@ -87,8 +87,9 @@ TEST_F(Backends, TextureSizesComeFromPngHeadersAndMissingFilesAreRecorded) {
     const auto png = dir.path / "icon.png";
     {
         std::ofstream out(png, std::ios::binary);
-        const std::array<unsigned char, 33> header{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D',
-                                                   'R', 0, 0, 0x01, 0x2C, 0, 0, 0, 0x40, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+        const std::array<unsigned char, 33> header{0x89, 'P',  'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0,    0, 0,
+                                                   13,   'I',  'H', 'D', 'R',  0,    0,    0x01, 0x2C, 0, 0,
+                                                   0,    0x40, 8,   6,   0,    0,    0,    0,    0,    0, 0};
         out.write(reinterpret_cast<const char*>(header.data()), header.size());
     }
     const auto junk = dir.path / "junk.png";
@@ -134,7 +135,10 @@ TEST_F(Backends, HeadlessTextMeasuresWithFixedAdvances) {
         {"ab\ncd e", 0, {40, 50}},
         {"abcdefgh", 30, {30, 75}},
         {"", 0, {0, 0}},
-        {"a\xFF" "b", 0, {40, 25}},  // the bad byte becomes one replacement character
+        {"a\xFF"
+         "b",
+         0,
+         {40, 25}},  // the bad byte becomes one replacement character
     };
     TextStyle style;
     style.size = 20;

@@ -48,8 +48,8 @@ TEST(Colors, ChannelProductRoundsAndKeepsExtremes) {
     struct Case {
         int a, b, expected;
     };
-    for (const Case c : {Case{255, 255, 255}, Case{255, 77, 77}, Case{0, 255, 0}, Case{128, 128, 64}, Case{128, 255, 128},
-                         Case{1, 1, 0}}) {
+    for (const Case c : {Case{255, 255, 255}, Case{255, 77, 77}, Case{0, 255, 0}, Case{128, 128, 64},
+                         Case{128, 255, 128}, Case{1, 1, 0}}) {
         EXPECT_EQ(engine::multiplyChannel(static_cast<std::uint8_t>(c.a), static_cast<std::uint8_t>(c.b)), c.expected)
             << c.a << " * " << c.b;
     }

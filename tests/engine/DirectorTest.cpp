@@ -52,17 +52,59 @@ struct FitCase {
 
 TEST_F(DirectorTest, DesignSizeFitPerPolicy) {
     const std::vector<FitCase> cases = {
-        {"design-sized frame, fixed width", {1136, 640}, ResolutionPolicy::FixedWidth, {1136, 640}, {1136, 640}, {}, 1, 1,
+        {"design-sized frame, fixed width",
+         {1136, 640},
+         ResolutionPolicy::FixedWidth,
+         {1136, 640},
+         {1136, 640},
+         {},
+         1,
+         1,
          {0, 0, 1136, 640}},
-        {"wide phone, fixed height", {2340, 1080}, ResolutionPolicy::FixedHeight, {1386.6667f, 640}, {1386.6667f, 640}, {},
-         1.6875f, 1.6875f, {0, 0, 2340, 1080}},
-        {"tablet, fixed width", {2048, 1536}, ResolutionPolicy::FixedWidth, {1136, 852}, {1136, 852}, {}, 1.8028169f,
-         1.8028169f, {0, 0, 2048, 1536}},
-        {"tablet, show all", {2048, 1536}, ResolutionPolicy::ShowAll, {1136, 640}, {1136, 640}, {}, 1.8028169f, 1.8028169f,
+        {"wide phone, fixed height",
+         {2340, 1080},
+         ResolutionPolicy::FixedHeight,
+         {1386.6667f, 640},
+         {1386.6667f, 640},
+         {},
+         1.6875f,
+         1.6875f,
+         {0, 0, 2340, 1080}},
+        {"tablet, fixed width",
+         {2048, 1536},
+         ResolutionPolicy::FixedWidth,
+         {1136, 852},
+         {1136, 852},
+         {},
+         1.8028169f,
+         1.8028169f,
+         {0, 0, 2048, 1536}},
+        {"tablet, show all",
+         {2048, 1536},
+         ResolutionPolicy::ShowAll,
+         {1136, 640},
+         {1136, 640},
+         {},
+         1.8028169f,
+         1.8028169f,
          {0, 191.0986f, 2048, 1153.8028f}},
-        {"tablet, no border", {2048, 1536}, ResolutionPolicy::NoBorder, {1136, 640}, {853.3333f, 640}, {141.3333f, 0}, 2.4f,
-         2.4f, {-339.2f, 0, 2726.4f, 1536}},
-        {"tablet, exact fit", {2048, 1536}, ResolutionPolicy::ExactFit, {1136, 640}, {1136, 640}, {}, 1.8028169f, 2.4f,
+        {"tablet, no border",
+         {2048, 1536},
+         ResolutionPolicy::NoBorder,
+         {1136, 640},
+         {853.3333f, 640},
+         {141.3333f, 0},
+         2.4f,
+         2.4f,
+         {-339.2f, 0, 2726.4f, 1536}},
+        {"tablet, exact fit",
+         {2048, 1536},
+         ResolutionPolicy::ExactFit,
+         {1136, 640},
+         {1136, 640},
+         {},
+         1.8028169f,
+         2.4f,
          {0, 0, 2048, 1536}},
     };
     for (const auto& c : cases) {
@@ -118,10 +160,12 @@ TEST_F(DirectorTest, FramesCountAndPauseHoldsTheClockButKeepsDrawing) {
 TEST_F(DirectorTest, EndStopsAtTheEndOfTheFrame) {
     int ticks = 0;
     auto n = add("n");
-    n->schedule([&](float) {
-        ++ticks;
-        director().end();
-    }, 0.0f);
+    n->schedule(
+        [&](float) {
+            ++ticks;
+            director().end();
+        },
+        0.0f);
     step(5);
     EXPECT_EQ(ticks, 1);
     EXPECT_TRUE(director().isEnded());

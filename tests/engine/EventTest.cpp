@@ -106,8 +106,12 @@ TEST_F(Events, RemovingByNameTypeAndEverything) {
 
 TEST_F(Events, KeyboardListenersGetCodesOfPressAndRelease) {
     auto keys = EventListenerKeyboard::create();
-    keys->onKeyPressed = [&](KeyCode k, EventKeyboard*) { log.push_back(std::string("down ") + std::string(keyCodeName(k))); };
-    keys->onKeyReleased = [&](KeyCode k, EventKeyboard*) { log.push_back(std::string("up ") + std::string(keyCodeName(k))); };
+    keys->onKeyPressed = [&](KeyCode k, EventKeyboard*) {
+        log.push_back(std::string("down ") + std::string(keyCodeName(k)));
+    };
+    keys->onKeyReleased = [&](KeyCode k, EventKeyboard*) {
+        log.push_back(std::string("up ") + std::string(keyCodeName(k)));
+    };
     dispatcher().addEventListenerWithFixedPriority(keys, 1);
     backend.input().keyPressed(KeyCode::Escape);
     backend.input().keyReleased(KeyCode::Escape);
@@ -117,8 +121,9 @@ TEST_F(Events, KeyboardListenersGetCodesOfPressAndRelease) {
 }
 
 TEST_F(Events, KeyCodeNamesRoundTrip) {
-    for (KeyCode k : {KeyCode::A, KeyCode::Z, KeyCode::Digit0, KeyCode::Digit9, KeyCode::F1, KeyCode::F12, KeyCode::Left,
-                      KeyCode::Space, KeyCode::Enter, KeyCode::Back, KeyCode::KeypadEnter, KeyCode::KeypadPeriod}) {
+    for (KeyCode k :
+         {KeyCode::A, KeyCode::Z, KeyCode::Digit0, KeyCode::Digit9, KeyCode::F1, KeyCode::F12, KeyCode::Left,
+          KeyCode::Space, KeyCode::Enter, KeyCode::Back, KeyCode::KeypadEnter, KeyCode::KeypadPeriod}) {
         EXPECT_EQ(keyCodeFromName(keyCodeName(k)), k) << keyCodeName(k);
     }
     EXPECT_EQ(keyCodeFromName("NoSuchKey"), KeyCode::None);
@@ -129,8 +134,8 @@ TEST_F(Events, MouseListenersGetKindButtonPositionAndScroll) {
     auto describe = [&](const char* kind) {
         return [this, kind](EventMouse* e) {
             log.push_back(std::string(kind) + " " + std::to_string(int(e->getCursorX())) + "," +
-                          std::to_string(int(e->getCursorY())) + " b" + std::to_string(int(e->getMouseButton())) + " s" +
-                          std::to_string(int(e->getScrollY())));
+                          std::to_string(int(e->getCursorY())) + " b" + std::to_string(int(e->getMouseButton())) +
+                          " s" + std::to_string(int(e->getScrollY())));
         };
     };
     mouse->onMouseDown = describe("down");
@@ -143,7 +148,8 @@ TEST_F(Events, MouseListenersGetKindButtonPositionAndScroll) {
     backend.input().mouseDown({3, 4}, MouseButton::Right);
     backend.input().mouseUp({3, 4}, MouseButton::Right);
     backend.input().mouseScroll({5, 6}, 0, -2);
-    EXPECT_EQ(log, (std::vector<std::string>{"move 1,2 b-1 s0", "down 3,4 b1 s0", "up 3,4 b1 s0", "scroll 5,6 b-1 s-2"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"move 1,2 b-1 s0", "down 3,4 b1 s0", "up 3,4 b1 s0", "scroll 5,6 b-1 s-2"}));
     EXPECT_EQ(backend.input().getCursorLocation(), (Vec2{5, 6}));
 }
 

@@ -47,7 +47,8 @@ TEST_F(Lifecycle, EnterTopDownExitBottomUp) {
     EXPECT_TRUE(child->isRunning());
     parent->removeFromParent();
     EXPECT_FALSE(child->isRunning());
-    EXPECT_EQ(Probe::log, (std::vector<std::string>{"enter p", "enter c", "exit c", "exit p", "cleanup p", "cleanup c"}));
+    EXPECT_EQ(Probe::log,
+              (std::vector<std::string>{"enter p", "enter c", "exit c", "exit p", "cleanup p", "cleanup c"}));
 }
 
 TEST_F(Lifecycle, NodeRemovingItselfInItsOwnTimerIsKeptUntilTheFrameEnds) {
@@ -59,11 +60,13 @@ TEST_F(Lifecycle, NodeRemovingItselfInItsOwnTimerIsKeptUntilTheFrameEnds) {
         auto n = add("self-removing");
         watch = n;
         Node* raw = n.get();
-        n->scheduleOnce([raw, &watch, &aliveInCallback, &calls](float) {
-            ++calls;
-            raw->removeFromParent();
-            aliveInCallback = !watch.expired() && raw->getParent() == nullptr;
-        }, 0.0f);
+        n->scheduleOnce(
+            [raw, &watch, &aliveInCallback, &calls](float) {
+                ++calls;
+                raw->removeFromParent();
+                aliveInCallback = !watch.expired() && raw->getParent() == nullptr;
+            },
+            0.0f);
     }
     // A later timer of the same frame still sees the detached node alive.
     int owner = 0;
@@ -83,8 +86,8 @@ TEST_F(Lifecycle, RemoveSelfInASequenceStopsTheRestAndReleasesAtFrameEnd) {
     {
         auto n = add("n");
         watch = n;
-        n->runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([&] { ++before; }), RemoveSelf::create(),
-                                       CallFunc::create([&] { ++after; })}));
+        n->runAction(Sequence::create({DelayTime::create(0.25f), CallFunc::create([&] { ++before; }),
+                                       RemoveSelf::create(), CallFunc::create([&] { ++after; })}));
         n->schedule([&](float) { ++after; }, 0.0f);
     }
     step();
@@ -175,7 +178,8 @@ TEST_F(Lifecycle, NothingRunsOnANodeThatIsGone) {
         auto n = add("n");
         n->schedule([counter](float) { ++*counter; }, 0.0f);
         n->scheduleUpdate();
-        n->runAction(RepeatForever::create(Sequence::create({DelayTime::create(0.1f), CallFunc::create([counter] { ++*counter; })})));
+        n->runAction(RepeatForever::create(
+            Sequence::create({DelayTime::create(0.1f), CallFunc::create([counter] { ++*counter; })})));
         n->removeFromParent(false);  // paused, not cleaned up: only destruction ends it
     }
     step(8);

@@ -49,10 +49,12 @@ TEST_F(SchedulerTest, OneSecondCallbackFirstFiresOneIntervalAfterStart) {
 TEST_F(SchedulerTest, TimeScaleSpeedsCallbacksUp) {
     int calls = 0;
     s->setTimeScale(2.0f);
-    s->schedule([&](float dt) {
-        ++calls;
-        EXPECT_NEAR(dt, 1.0f, 1e-4);  // dt is scaled too
-    }, &owner, every(1.0f));
+    s->schedule(
+        [&](float dt) {
+            ++calls;
+            EXPECT_NEAR(dt, 1.0f, 1e-4);  // dt is scaled too
+        },
+        &owner, every(1.0f));
     run(4, 0.1f);
     EXPECT_EQ(calls, 0);
     run(1, 0.1f);
@@ -79,12 +81,14 @@ TEST_F(SchedulerTest, CallbackAddedDuringAnUpdateWaitsForTheNextUpdate) {
     int inner = 0;
     int innerUpdate = 0;
     bool added = false;
-    s->schedule([&](float) {
-        if (added) return;
-        added = true;
-        s->schedule([&](float) { ++inner; }, &other, every(0.0f));
-        s->scheduleUpdate([&](float) { ++innerUpdate; }, &other, 0);
-    }, &owner, every(0.0f));
+    s->schedule(
+        [&](float) {
+            if (added) return;
+            added = true;
+            s->schedule([&](float) { ++inner; }, &other, every(0.0f));
+            s->scheduleUpdate([&](float) { ++innerUpdate; }, &other, 0);
+        },
+        &owner, every(0.0f));
     s->update(0.1f);
     EXPECT_EQ(inner, 0);
     EXPECT_EQ(innerUpdate, 0);
@@ -135,10 +139,12 @@ TEST_F(SchedulerTest, CancellingFromInsideReleasesWhenTheCallReturns) {
     std::weak_ptr<int> watch = state;
     ScheduleHandle h;
     bool aliveInside = false;
-    h = s->schedule([state, &h, &aliveInside, watch](float) {
-        h.cancel();
-        aliveInside = !watch.expired();
-    }, &owner, every(0.0f));
+    h = s->schedule(
+        [state, &h, &aliveInside, watch](float) {
+            h.cancel();
+            aliveInside = !watch.expired();
+        },
+        &owner, every(0.0f));
     state.reset();
     s->update(0.1f);
     EXPECT_TRUE(aliveInside);
@@ -231,10 +237,12 @@ TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimers) {
 TEST_F(SchedulerTest, FailingCallbackIsLoggedAndKeepsItsSchedule) {
     LogCapture log;
     int calls = 0;
-    s->schedule([&](float) {
-        ++calls;
-        throw std::runtime_error("boom");
-    }, &owner, every(0.0f, "bad"));
+    s->schedule(
+        [&](float) {
+            ++calls;
+            throw std::runtime_error("boom");
+        },
+        &owner, every(0.0f, "bad"));
     run(3, 0.1f);
     EXPECT_EQ(calls, 3);
     EXPECT_TRUE(log.hasError("boom"));

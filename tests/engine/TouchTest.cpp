@@ -33,12 +33,14 @@ protected:
     }
     std::shared_ptr<EventListenerTouchOneByOne> on(Node* node, const std::string& name, bool claim = false,
                                                    bool swallow = false) {
-        auto l = make(name, [claim](Touch*) { return claim; }, swallow);
+        auto l = make(
+            name, [claim](Touch*) { return claim; }, swallow);
         dispatcher().addEventListenerWithSceneGraphPriority(l, node);
         return l;
     }
     std::shared_ptr<EventListenerTouchOneByOne> fixed(int priority, const std::string& name, bool claim = false) {
-        auto l = make(name, [claim](Touch*) { return claim; }, false);
+        auto l = make(
+            name, [claim](Touch*) { return claim; }, false);
         dispatcher().addEventListenerWithFixedPriority(l, priority);
         return l;
     }
@@ -89,22 +91,23 @@ TEST_F(Touches, DeliveryOrderIsNegativeFixedThenTopmostFirstThenPositiveFixed) {
     on(top.get(), "top2");
 
     backend.input().touchBegan(1, {0, 0});
-    EXPECT_EQ(log, (std::vector<std::string>{"fixed-5:began", "topChild:began", "top:began", "top2:began", "mid:began",
-                                             "under:began", "bottom:began", "scene:began", "fixed1:began",
-                                             "fixed3:began"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"fixed-5:began", "topChild:began", "top:began", "top2:began", "mid:began",
+                                        "under:began", "bottom:began", "scene:began", "fixed1:began", "fixed3:began"}));
     backend.input().touchEnded(1, {0, 0});
 
     log.clear();
     top->setLocalZOrder(-1);  // now drawn before the scene's own content
     backend.input().touchBegan(1, {0, 0});
-    EXPECT_EQ(log, (std::vector<std::string>{"fixed-5:began", "mid:began", "under:began", "bottom:began", "scene:began",
-                                             "topChild:began", "top:began", "top2:began", "fixed1:began",
-                                             "fixed3:began"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"fixed-5:began", "mid:began", "under:began", "bottom:began", "scene:began",
+                                        "topChild:began", "top:began", "top2:began", "fixed1:began", "fixed3:began"}));
 }
 
 TEST_F(Touches, AllAtOnceListenersGetTheTouchesNobodySwallowed) {
     auto button = add("button", -1, nullptr, 1);
-    auto l = make("button", [](Touch* t) { return t->getLocation().x < 100; }, true);
+    auto l = make(
+        "button", [](Touch* t) { return t->getLocation().x < 100; }, true);
     dispatcher().addEventListenerWithSceneGraphPriority(l, button.get());
     std::vector<std::vector<int>> seen;
     auto all = EventListenerTouchAllAtOnce::create();
@@ -201,11 +204,14 @@ TEST_F(Touches, InvalidListenersAreRefused) {
     auto noBegan = EventListenerTouchOneByOne::create();
     noBegan->onTouchEnded = [](Touch*, EventTouch*) {};
     dispatcher().addEventListenerWithFixedPriority(noBegan, 1);
-    auto ok = make("ok", [](Touch*) { return false; }, false);
+    auto ok = make(
+        "ok", [](Touch*) { return false; }, false);
     dispatcher().addEventListenerWithFixedPriority(ok, 0);  // reserved
     dispatcher().addEventListenerWithFixedPriority(ok, 1);
     dispatcher().addEventListenerWithFixedPriority(ok, 2);  // already added
-    dispatcher().addEventListenerWithSceneGraphPriority(make("x", [](Touch*) { return false; }, false), nullptr);
+    dispatcher().addEventListenerWithSceneGraphPriority(make(
+                                                            "x", [](Touch*) { return false; }, false),
+                                                        nullptr);
     EXPECT_EQ(capture.errors.size(), 4u);
     EXPECT_EQ(dispatcher().getListenerCount(), 1u);
 }
