@@ -101,7 +101,7 @@ void Node::addChildImpl(NodePtr child, int localZOrder, std::string_view name, b
     if (_running && !child->_running) child->onEnter();
 }
 
-const std::vector<NodePtr>& Node::getChildren() {
+const std::vector<NodePtr>& Node::getChildren() const {
     sortAllChildren();
     return _children;
 }
@@ -122,7 +122,7 @@ NodePtr Node::getChildByName(std::string_view name) const {
     return nullptr;
 }
 
-NodePtr Node::findByName(std::string_view name) {
+NodePtr Node::findByName(std::string_view name) const {
     if (name.empty()) return nullptr;
     sortAllChildren();
     for (const auto& c : _children) {
@@ -213,7 +213,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     ++s_graphVersion;
 }
 
-void Node::sortAllChildren() {
+void Node::sortAllChildren() const {
     if (!_reorderDirty) return;
     std::sort(_children.begin(), _children.end(), [](const NodePtr& a, const NodePtr& b) {
         if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;

@@ -72,7 +72,7 @@ public:
     // The parent, or nullptr. Not owning: valid while this node is its child.
     Node* getParent() const { return _parent; }
     // The children in draw order: by local z-order, ties by order of arrival.
-    const std::vector<NodePtr>& getChildren();
+    const std::vector<NodePtr>& getChildren() const;
     std::size_t getChildrenCount() const { return _children.size(); }
 
     NodePtr getChildByTag(int tag) const;
@@ -83,9 +83,9 @@ public:
     }
     // The first node of that name below this one (this node excluded): depth
     // first, each level in draw order. nullptr when there is none.
-    NodePtr findByName(std::string_view name);
+    NodePtr findByName(std::string_view name) const;
     template <typename T>
-    std::shared_ptr<T> findByName(std::string_view name) {
+    std::shared_ptr<T> findByName(std::string_view name) const {
         return std::dynamic_pointer_cast<T>(findByName(name));
     }
     bool isAncestorOf(const Node* other) const;
@@ -100,7 +100,8 @@ public:
 
     // A child whose z-order changes moves behind the later arrivals of its new z.
     void reorderChild(Node* child, int localZOrder);
-    void sortAllChildren();
+    // Sorting is a cache of the (z, arrival) order, hence const.
+    void sortAllChildren() const;
 
     // ---- identity ----
 
@@ -271,7 +272,7 @@ private:
     static inline std::uint64_t s_arrivalCounter = 0;
 
     Node* _parent = nullptr;
-    std::vector<NodePtr> _children;
+    mutable std::vector<NodePtr> _children;
 
     int _tag = kInvalidTag;
     std::string _name;
@@ -305,7 +306,7 @@ private:
     bool _cascadeOpacity = false;
     bool _cascadeColor = false;
     bool _running = false;
-    bool _reorderDirty = false;
+    mutable bool _reorderDirty = false;
     mutable bool _transformDirty = true;
     mutable bool _worldDirty = true;
     mutable bool _inverseDirty = true;
