@@ -111,45 +111,45 @@ ScheduleHandle Scheduler::add(std::unique_ptr<Entry> e) {
     return handleFor(id);
 }
 
-ScheduleHandle Scheduler::schedule(Callback fn, const void* owner, ScheduleSpec spec) {
+ScheduleHandle Scheduler::schedule(Callback fn, const void* owner, ScheduleOptions options) {
     if (!fn) {
-        logError("Scheduler: refused to schedule an empty function (key \"{}\")", spec.key);
+        logError("Scheduler: refused to schedule an empty function (key \"{}\")", options.key);
         return {};
     }
     Callback replaced;
-    if (!spec.key.empty()) {
+    if (!options.key.empty()) {
         if (auto it = _owners.find(owner); it != _owners.end()) {
             for (Entry* old : it->second.entries) {
-                if (old->key == spec.key) {
+                if (old->key == options.key) {
                     replaced = detach(old);
                     break;
                 }
             }
         }
     }
-    OwnerRecord& rec = recordFor(owner, spec.paused);
+    OwnerRecord& rec = recordFor(owner, options.paused);
     auto e = std::make_unique<Entry>();
     e->id = _nextId++;
     e->owner = owner;
     e->record = &rec;
-    e->key = std::move(spec.key);
+    e->key = std::move(options.key);
     e->fn = std::move(fn);
-    e->hasLifeline = isSet(spec.lifeline);
-    e->lifeline = std::move(spec.lifeline);
-    e->interval = sanitizeSeconds(spec.interval);
-    e->delay = sanitizeSeconds(spec.delay);
+    e->hasLifeline = isSet(options.lifeline);
+    e->lifeline = std::move(options.lifeline);
+    e->interval = sanitizeSeconds(options.interval);
+    e->delay = sanitizeSeconds(options.delay);
     e->useDelay = e->delay > 0.0;
-    e->repeat = spec.repeat;
+    e->repeat = options.repeat;
     return add(std::move(e));
 }
 
 ScheduleHandle Scheduler::scheduleOnce(Callback fn, const void* owner, float delay, std::string key, bool paused) {
-    ScheduleSpec spec;
-    spec.interval = delay;
-    spec.repeat = 0;
-    spec.key = std::move(key);
-    spec.paused = paused;
-    return schedule(std::move(fn), owner, std::move(spec));
+    ScheduleOptions options;
+    options.interval = delay;
+    options.repeat = 0;
+    options.key = std::move(key);
+    options.paused = paused;
+    return schedule(std::move(fn), owner, std::move(options));
 }
 
 ScheduleHandle Scheduler::scheduleUpdate(Callback fn, const void* owner, int priority, bool paused,

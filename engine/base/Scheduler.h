@@ -64,7 +64,7 @@ private:
     std::uint64_t _id = 0;
 };
 
-struct ScheduleSpec {
+struct ScheduleOptions {
     // Seconds between calls; 0 calls at every update.
     float interval = 0.0f;
     // Further calls after the first one, as the common engines count them:
@@ -96,7 +96,7 @@ public:
 
     // Create schedulers with std::make_shared so that handles can reach them.
 
-    ScheduleHandle schedule(Callback fn, const void* owner, ScheduleSpec spec);
+    ScheduleHandle schedule(Callback fn, const void* owner, ScheduleOptions options);
     // One call after `delay` seconds (0: at the next update).
     ScheduleHandle scheduleOnce(Callback fn, const void* owner, float delay, std::string key = {}, bool paused = false);
     // One update callback per owner, called every update; a second one replaces the first.

@@ -509,14 +509,14 @@ ScheduleHandle Node::schedule(Scheduler::Callback fn, float interval, std::strin
 
 ScheduleHandle Node::schedule(Scheduler::Callback fn, float interval, unsigned repeat, float delay, std::string key) {
     _usesScheduler = true;
-    ScheduleSpec spec;
-    spec.interval = interval;
-    spec.repeat = repeat;
-    spec.delay = delay;
-    spec.key = std::move(key);
-    spec.paused = !_running;
-    spec.lifeline = lifeline();
-    return Director::instance().getScheduler().schedule(std::move(fn), this, std::move(spec));
+    ScheduleOptions options;
+    options.interval = interval;
+    options.repeat = repeat;
+    options.delay = delay;
+    options.key = std::move(key);
+    options.paused = !_running;
+    options.lifeline = lifeline();
+    return Director::instance().getScheduler().schedule(std::move(fn), this, std::move(options));
 }
 
 ScheduleHandle Node::scheduleOnce(Scheduler::Callback fn, float delay, std::string key) {

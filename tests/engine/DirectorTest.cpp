@@ -176,7 +176,7 @@ TEST_F(DirectorTest, EndStopsAtTheEndOfTheFrame) {
 TEST_F(DirectorTest, ResetDropsEveryCallbackActionAndListener) {
     auto n = add("n");
     int owner = 0;
-    director().getScheduler().schedule([](float) {}, &owner, ScheduleSpec{});
+    director().getScheduler().schedule([](float) {}, &owner, ScheduleOptions{});
     n->runAction(MoveBy::create(1, {1, 0}));
     director().getEventDispatcher().addCustomEventListener("e", [](EventCustom*) {});
     backend.close();

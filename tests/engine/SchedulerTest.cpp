@@ -12,12 +12,12 @@ namespace {
 
 using engine::kRepeatForever;
 using engine::ScheduleHandle;
+using engine::ScheduleOptions;
 using engine::Scheduler;
-using engine::ScheduleSpec;
 using enginetest::LogCapture;
 
-ScheduleSpec every(float interval, std::string key = {}) {
-    ScheduleSpec s;
+ScheduleOptions every(float interval, std::string key = {}) {
+    ScheduleOptions s;
     s.interval = interval;
     s.key = std::move(key);
     return s;
@@ -112,11 +112,11 @@ TEST_F(SchedulerTest, OneShotWithZeroDelayRunsAtTheNextUpdateOnly) {
 TEST_F(SchedulerTest, RepeatCountAndDelay) {
     std::vector<int> calls;
     int frame = 0;
-    ScheduleSpec spec;
-    spec.interval = 1.0f;
-    spec.repeat = 2;  // three calls
-    spec.delay = 0.5f;
-    s->schedule([&](float) { calls.push_back(frame); }, &owner, spec);
+    ScheduleOptions options;
+    options.interval = 1.0f;
+    options.repeat = 2;  // three calls
+    options.delay = 0.5f;
+    s->schedule([&](float) { calls.push_back(frame); }, &owner, options);
     for (frame = 1; frame <= 40; ++frame) s->update(0.1f);
     EXPECT_EQ(calls, (std::vector<int>{5, 15, 25}));
     EXPECT_EQ(s->scheduledCount(), 0u);
@@ -251,9 +251,9 @@ TEST_F(SchedulerTest, FailingCallbackIsLoggedAndKeepsItsSchedule) {
 TEST_F(SchedulerTest, LifelineDropsTheCallbackOfAnObjectThatIsGone) {
     auto object = std::make_shared<int>(0);
     int calls = 0;
-    ScheduleSpec spec = every(0.0f);
-    spec.lifeline = object;
-    ScheduleHandle h = s->schedule([&](float) { ++calls; }, object.get(), spec);
+    ScheduleOptions options = every(0.0f);
+    options.lifeline = object;
+    ScheduleHandle h = s->schedule([&](float) { ++calls; }, object.get(), options);
     s->update(0.1f);
     object.reset();
     s->update(0.1f);
