@@ -124,6 +124,37 @@ TEST_F(Lifecycle, NodeRemovingItselfInItsOwnTouchCallback) {
     EXPECT_EQ(director().getEventDispatcher().getListenerCount(), 0u);
 }
 
+TEST_F(Lifecycle, CallbacksMayStopTheirOwnWork) {
+    auto n = add("n");
+    int after = 0;
+    n->runAction(Sequence::create({CallFunc::create([&] { n->stopAllActions(); }), CallFunc::create([&] { ++after; })}));
+    auto tagged = Sequence::create({CallFunc::create([&] { n->stopActionByTag(5); }), CallFunc::create([&] { ++after; })});
+    tagged->setTag(5);
+    n->runAction(tagged);
+    ScheduleHandle handle;
+    int ticks = 0;
+    handle = n->schedule([&](float) {
+        ++ticks;
+        handle.cancel();
+    }, 0.0f);
+    auto listener = EventListenerTouchOneByOne::create();
+    int touches = 0;
+    listener->onTouchBegan = [&](Touch*, EventTouch*) {
+        ++touches;
+        director().getEventDispatcher().removeEventListener(listener);
+        return true;
+    };
+    director().getEventDispatcher().addEventListenerWithSceneGraphPriority(listener, n.get());
+    step(3);
+    backend.input().touchBegan(1, {0, 0});
+    backend.input().touchEnded(1, {0, 0});
+    backend.input().touchBegan(2, {0, 0});
+    EXPECT_EQ(after, 0);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_EQ(touches, 1);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+}
+
 TEST_F(Lifecycle, LeavingTheTreePausesAndReturningResumes) {
     auto n = add("n");
     int ticks = 0;
