@@ -15,24 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "native/time/Clock.h"
+
 // The time base of the game protocol: every absolute server time counts
 // seconds since 1 January 2010 00:00:00 at UTC+8.
 inline constexpr std::int64_t MINI_DATE_TIME_BASE = 1262275200;
 
 // A calendar record in the device's local time zone.
-struct DateRecord {
-    int year = 0;   // four digits
-    int month = 0;  // 1 to 12
-    int day = 0;    // 1 to 31
-    int hour = 0;   // 0 to 23
-    int min = 0;    // 0 to 59
-    int sec = 0;    // 0 to 61
-    int wday = 0;   // 1 = Sunday
-    int yday = 0;   // 1 = 1 January
-    bool isdst = false;
-
-    bool operator==(const DateRecord&) const = default;
-};
+using DateRecord = native::DateRecord;
 
 // Hours, minutes and seconds of a time of day.
 struct TimeOfDay {

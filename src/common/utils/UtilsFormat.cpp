@@ -40,21 +40,14 @@ std::int64_t addSaturated(std::int64_t a, std::int64_t b) {
 
 // Local time of device epoch seconds; a moment the calendar cannot hold is
 // logged and read as the protocol's time base.
-std::tm localTime(std::int64_t epoch) {
-    std::tm tm{};
-    const auto t = static_cast<std::time_t>(epoch);
-    if (localtime_r(&t, &tm) == nullptr) {
-        Log::logError("Utils: time out of the calendar's range:", epoch);
-        const auto base = static_cast<std::time_t>(MINI_DATE_TIME_BASE);
-        localtime_r(&base, &tm);
-    }
-    return tm;
+DateRecord localTime(std::int64_t epoch) {
+    if (auto d = native::Clock::localTime(epoch)) return *d;
+    Log::logError("Utils: time out of the calendar's range:", epoch);
+    return native::Clock::localTime(MINI_DATE_TIME_BASE).value_or(DateRecord{});
 }
 
 // Local time of a server time (seconds since the protocol's base).
-std::tm serverLocalTime(double t) {
-    return localTime(addSaturated(epochOf(t), MINI_DATE_TIME_BASE));
-}
+DateRecord serverLocalTime(double t) { return localTime(addSaturated(epochOf(t), MINI_DATE_TIME_BASE)); }
 
 // The shared steps of formatTime and Time_second_to_hours up to a day.
 struct DurationParts {
@@ -121,18 +114,18 @@ std::string Utils::formatOfflineTime(double seconds, bool brief) {
 }
 
 std::string Utils::second_to_month_day_hours(double t) {
-    const std::tm tm = localTime(epochOf(t));
-    return fmt::format("{}月{}日{}:{:02}", tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min);
+    const DateRecord tm = localTime(epochOf(t));
+    return fmt::format("{}月{}日{}:{:02}", tm.month, tm.day, tm.hour, tm.min);
 }
 
 std::string Utils::second_to_month_day(double t) {
-    const std::tm tm = localTime(epochOf(t));
-    return fmt::format("{}月{}日", tm.tm_mon + 1, tm.tm_mday);
+    const DateRecord tm = localTime(epochOf(t));
+    return fmt::format("{}月{}日", tm.month, tm.day);
 }
 
 std::string Utils::secondTransformHourMinute(double t) {
-    const std::tm tm = localTime(epochOf(t));
-    return fmt::format("{:02}:{:02}", tm.tm_hour, tm.tm_min);
+    const DateRecord tm = localTime(epochOf(t));
+    return fmt::format("{:02}:{:02}", tm.hour, tm.min);
 }
 
 std::string Utils::second_to_24time_str2(std::optional<double> seconds, bool noHour) {
@@ -165,7 +158,14 @@ std::string Utils::get_custom_format_time(std::string_view format, double t) {
 
 std::string Utils::get_custom_format_time(std::string_view format, double t, std::int64_t now) {
     if (format.empty()) return {};
-    const std::tm tm = localTime(addSaturated(now, epochOf(t)));
+    // strftime wants the C library's record itself.
+    const auto epoch = static_cast<std::time_t>(addSaturated(now, epochOf(t)));
+    std::tm tm{};
+    if (localtime_r(&epoch, &tm) == nullptr) {
+        Log::logError("Utils: time out of the calendar's range:", static_cast<std::int64_t>(epoch));
+        const auto base = static_cast<std::time_t>(MINI_DATE_TIME_BASE);
+        localtime_r(&base, &tm);
+    }
     const std::string pattern(format);
     // strftime gives 0 both for a result that does not fit and for an empty
     // one; grow the buffer a few times before taking the result as empty.
@@ -182,34 +182,21 @@ std::string Utils::get_custom_format_time(std::string_view format, double t, std
 
 std::string Utils::format_time_to_data(double t, std::string_view separator) {
     Log::print("Utils:format_time_to_data info", t);
-    const std::tm tm = serverLocalTime(t);
-    return fmt::format("{}{}{}{}{}", tm.tm_year + 1900, separator, tm.tm_mon + 1, separator, tm.tm_mday);
+    const DateRecord tm = serverLocalTime(t);
+    return fmt::format("{}{}{}{}{}", tm.year, separator, tm.month, separator, tm.day);
 }
 
 std::string Utils::format_time_to_date(double t) {
     Log::print("Utils:format_time_to_date info", t);
-    const std::tm tm = serverLocalTime(t);
-    return fmt::format("{}-{}-{}  {}:{:02}:{:02}", tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min,
-                       tm.tm_sec);
+    const DateRecord tm = serverLocalTime(t);
+    return fmt::format("{}-{}-{}  {}:{:02}:{:02}", tm.year, tm.month, tm.day, tm.hour, tm.min,
+                       tm.sec);
 }
 
 std::string Utils::format_time_to_time(double t, std::string_view separator) {
     Log::print("Utils:format_time_to_time info", t);
-    const std::tm tm = serverLocalTime(t);
-    return fmt::format("{}{}{:02}", tm.tm_hour, separator, tm.tm_min);
+    const DateRecord tm = serverLocalTime(t);
+    return fmt::format("{}{}{:02}", tm.hour, separator, tm.min);
 }
 
-DateRecord Utils::format_time_to_info(double t) {
-    const std::tm tm = serverLocalTime(t);
-    DateRecord d;
-    d.year = tm.tm_year + 1900;
-    d.month = tm.tm_mon + 1;
-    d.day = tm.tm_mday;
-    d.hour = tm.tm_hour;
-    d.min = tm.tm_min;
-    d.sec = tm.tm_sec;
-    d.wday = tm.tm_wday + 1;
-    d.yday = tm.tm_yday + 1;
-    d.isdst = tm.tm_isdst > 0;
-    return d;
-}
+DateRecord Utils::format_time_to_info(double t) { return serverLocalTime(t); }
