@@ -1,0 +1,63 @@
+// The engine bridge for feature code: cached screen metrics, scene switching,
+// the target platform and safe node removal. No game logic, no game state.
+//
+// Building nodes and timelines from layout files (createNode,
+// createTimeline) comes with the layout loader.
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Types.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+class Node;
+}
+
+// The application's target platforms.
+enum class TargetPlatform {
+    Windows = 0,
+    Linux = 1,
+    macOS = 2,
+    Android = 3,
+    iPhone = 4,
+    iPad = 5,
+};
+
+namespace engineHelper {
+
+// Reads the window size, the visible size and the visible origin into the
+// cache; they are kept until the application ends (no refresh).
+void init();
+// The cached metrics; nothing before init().
+std::optional<engine::Size> getWinSize();
+std::optional<engine::Size> getVisibleSize();
+std::optional<engine::Vec2> getVisibleOrigin();
+
+// The running scene, asked live; nullptr when none runs.
+engine::ScenePtr getRunningScene();
+// Replaces the running scene with `scene` (at the next frame step), or, when
+// none runs, starts with it at once.
+void setScene(engine::ScenePtr scene);
+
+// The platform this build runs on (a build for a Linux desktop: Linux).
+TargetPlatform getTargetPlatform();
+// Makes getTargetPlatform answer `platform` instead, for development and tests
+// of the phone roads; nothing restores the build's own platform.
+void setTargetPlatform(std::optional<TargetPlatform> platform);
+// Android, iPhone or iPad.
+bool isPhonePlatform(TargetPlatform platform);
+
+// Detaches the node from its parent without destroying it at once: the engine
+// releases it at the end of the frame, so a node may remove itself from
+// inside its own touch, action or timer callback. `cleanup` also stops the
+// node's actions, scheduled callbacks and listeners for good. A node without
+// a parent (or nullptr) is left alone.
+void safeRemoveFromParent(engine::Node* node, bool cleanup);
+// The same for a child of `parent`; a node that is not its child is left alone.
+void safeRemoveChild(engine::Node* parent, engine::Node* child, bool cleanup);
+
+// Forgets the cached metrics and the platform override (tests).
+void resetForTests();
+
+}  // namespace engineHelper
