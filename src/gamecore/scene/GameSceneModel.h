@@ -1,0 +1,55 @@
+// The scene model: turns the server's scene messages into entity operations
+// and keeps the online check. For now it holds only what the client core
+// calls: the synchronisation-range request and the online check.
+//
+// Until the network session and its dispatcher are in place, every request
+// goes through one function (send), which hands it to the sender set with
+// setProtocolSender; without a sender the request is logged and dropped.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "common/helpers/Callback.h"
+
+class GameSceneModel {
+public:
+    static GameSceneModel& instance();
+
+    // Asks the server for the entities within width x height tiles around the
+    // hero: (0, 64) with both values as signed 32-bit integers. Nothing is
+    // awaited.
+    void setServerSyncRange(int width, int height);
+
+    // The online check: marks the connection unconfirmed, sends the heartbeat
+    // (0, 2) and starts a 60 s time-out that reports the trouble when no
+    // message has arrived by then.
+    void request_check_online();
+    // Any received message: the connection is confirmed and a pending
+    // time-out cancelled.
+    void reset_connect_check_count();
+    // Sends the heartbeat (0, 2) carrying the processor-clock reading in
+    // whole seconds (unsigned 32-bit).
+    void networkHeartTick();
+
+    bool isOnline() const { return online_; }
+    // True while the time-out of an online check is pending.
+    bool isCheckingOnline() const { return !connectTimeout_.isIdle(); }
+
+    using ProtocolSender = std::function<void(int sysId, int subId, const std::vector<std::int64_t>& args)>;
+    static void setProtocolSender(ProtocolSender sender);
+
+    // Back to the state of start: online, nothing pending.
+    void fini();
+
+    static constexpr float kConnectTimeoutSeconds = 60.0f;
+
+private:
+    GameSceneModel() = default;
+    void send(int sysId, int subId, std::vector<std::int64_t> args);
+    void onConnectTimeout();
+
+    bool online_ = true;
+    Callback connectTimeout_;
+};

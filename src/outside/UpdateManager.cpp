@@ -1,0 +1,35 @@
+#include "outside/UpdateManager.h"
+
+#include <utility>
+
+#include "common/Log.h"
+
+UpdateManager& UpdateManager::instance() {
+    static UpdateManager manager;
+    return manager;
+}
+
+void UpdateManager::setCompletion(std::function<void()> completion) { completion_ = std::move(completion); }
+
+void UpdateManager::init() {
+    // The callback is a member: it is cancelled when the manager goes.
+    finish_.start(0.0f, [this](float) {
+        if (!completion_) {
+            Log::logWarn("UpdateManager: the update finished and nobody waits for it");
+            return;
+        }
+        auto completion = completion_;
+        completion();
+    });
+}
+
+void UpdateManager::resetForTests() {
+    finish_.cancel();
+    completion_ = nullptr;
+    server_parms.reset();
+    not_show_kefu = close_recharge = close_zhubo = auto_show_notice = false;
+    show_1kgrade = show_2kgrade = show_5kgrade = show_10kgrade = false;
+    close_create_role = false;
+    shenhe_server_id.reset();
+    is_ios_shenhe = false;
+}

@@ -1,0 +1,52 @@
+// The update manager lies outside the client: it updates the resources and
+// fetches the server parameters before the game starts. This stand-in has no
+// update to run: it keeps the server parameters it was given and the switches
+// that the server parameters set, and its init() finishes at the next frame
+// through the completion that the state machine sets.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "common/helpers/Callback.h"
+
+class UpdateManager {
+public:
+    using ServerParams = std::map<std::string, std::string>;
+
+    static UpdateManager& instance();
+
+    // The server parameters, text keys to text values; nothing when none were delivered.
+    std::optional<ServerParams> server_parms;
+
+    // Switches set from the server parameters (never cleared once set).
+    bool not_show_kefu = false;
+    bool close_recharge = false;
+    bool close_zhubo = false;
+    bool auto_show_notice = false;
+    bool show_1kgrade = false;
+    bool show_2kgrade = false;
+    bool show_5kgrade = false;
+    bool show_10kgrade = false;
+    bool close_create_role = false;
+    // The review server; nothing when none is named.
+    std::optional<std::int64_t> shenhe_server_id;
+    // The review-build flag of the update manager itself.
+    bool is_ios_shenhe = false;
+
+    // Runs the update step; it finishes at the next frame by calling the completion.
+    void init();
+    void setCompletion(std::function<void()> completion);
+    bool isUpdating() const { return !finish_.isIdle(); }
+
+    // Back to the state of start (tests).
+    void resetForTests();
+
+private:
+    UpdateManager() = default;
+    std::function<void()> completion_;
+    Callback finish_;
+};
