@@ -32,7 +32,9 @@ const char* appKey(std::string_view field) {
     return "";
 }
 
-native::CCAppConfig& appConfig() { return native::CCAppConfig::sharedAppConfig(); }
+native::CCAppConfig& appConfig() {
+    return native::CCAppConfig::sharedAppConfig();
+}
 
 Config::UiRootProvider& uiRootProvider() {
     static Config::UiRootProvider provider;
@@ -65,7 +67,9 @@ std::shared_ptr<engine::Node> createCountLabel(engine::Vec2 position, std::strin
     return label;
 }
 
-void setCountLabelText(engine::Node& label, std::string text) { label.setUserData(std::move(text)); }
+void setCountLabelText(engine::Node& label, std::string text) {
+    label.setUserData(std::move(text));
+}
 
 void showCount(std::weak_ptr<engine::Node>& slot, engine::Vec2 position, std::string_view name, std::string text) {
     auto label = slot.lock();
@@ -103,12 +107,22 @@ void Config::load() {
     storage() = std::move(fresh);
 }
 
-std::string Config::defaultLoginUrl() { return endpointSetting(kDefaultLoginUrlKey); }
-std::string Config::defaultServerDataUrl() { return endpointSetting(kDefaultServerDataUrlKey); }
+std::string Config::defaultLoginUrl() {
+    return endpointSetting(kDefaultLoginUrlKey);
+}
+std::string Config::defaultServerDataUrl() {
+    return endpointSetting(kDefaultServerDataUrlKey);
+}
 
-std::string Config::getLanguage() const { return appConfig().getStringForKey(appKey("language"), language); }
-std::string Config::getLoginUrl() const { return appConfig().getStringForKey(appKey("loginUrl"), loginUrl); }
-std::string Config::getServerList() const { return appConfig().getStringForKey(appKey("serverList"), serverList); }
+std::string Config::getLanguage() const {
+    return appConfig().getStringForKey(appKey("language"), language);
+}
+std::string Config::getLoginUrl() const {
+    return appConfig().getStringForKey(appKey("loginUrl"), loginUrl);
+}
+std::string Config::getServerList() const {
+    return appConfig().getStringForKey(appKey("serverList"), serverList);
+}
 bool Config::getShowClosedServer() const {
     return appConfig().getBoolForKey(appKey("showClosedServer"), showClosedServer);
 }
@@ -132,4 +146,6 @@ void Config::update_max_battle_label(int count) {
     if (debug) showCount(max_battle_label, {10, 230}, "max_battle_label", fmt::format("显示飘字数量: {}", count));
 }
 
-void Config::setUiRootProvider(UiRootProvider provider) { uiRootProvider() = std::move(provider); }
+void Config::setUiRootProvider(UiRootProvider provider) {
+    uiRootProvider() = std::move(provider);
+}

@@ -18,6 +18,10 @@ void GameConfig::setAnimationInterval(double fps) {
     Log::print("===>>> GameConfig:setAnimationInterval 设置帧率", fps);
 }
 
-void GameConfig::setDisplayStats(bool show) { g_displayStats = show; }
+void GameConfig::setDisplayStats(bool show) {
+    g_displayStats = show;
+}
 
-bool GameConfig::isDisplayStats() { return g_displayStats; }
+bool GameConfig::isDisplayStats() {
+    return g_displayStats;
+}

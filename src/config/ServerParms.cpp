@@ -53,14 +53,10 @@ void setSwitches(const Params& params, UpdateManager& um) {
         bool UpdateManager::*field;
     };
     static constexpr Switch kSwitches[] = {
-        {"show_kefu", "0", &UpdateManager::not_show_kefu},
-        {"open_recharge", "0", &UpdateManager::close_recharge},
-        {"open_zhubo", "0", &UpdateManager::close_zhubo},
-        {"show_notice", "1", &UpdateManager::auto_show_notice},
-        {"show_1kgrade", "1", &UpdateManager::show_1kgrade},
-        {"show_2kgrade", "1", &UpdateManager::show_2kgrade},
-        {"show_5kgrade", "1", &UpdateManager::show_5kgrade},
-        {"show_10kgrade", "1", &UpdateManager::show_10kgrade},
+        {"show_kefu", "0", &UpdateManager::not_show_kefu},     {"open_recharge", "0", &UpdateManager::close_recharge},
+        {"open_zhubo", "0", &UpdateManager::close_zhubo},      {"show_notice", "1", &UpdateManager::auto_show_notice},
+        {"show_1kgrade", "1", &UpdateManager::show_1kgrade},   {"show_2kgrade", "1", &UpdateManager::show_2kgrade},
+        {"show_5kgrade", "1", &UpdateManager::show_5kgrade},   {"show_10kgrade", "1", &UpdateManager::show_10kgrade},
         {"on_create", "0", &UpdateManager::close_create_role},
     };
     for (const auto& s : kSwitches) {
@@ -77,7 +73,9 @@ ServerParms& ServerParms::instance() {
     return parms;
 }
 
-void ServerParms::resetForTests() { instance() = ServerParms(); }
+void ServerParms::resetForTests() {
+    instance() = ServerParms();
+}
 
 void ServerParms::initParms() {
     ServerParms& self = instance();

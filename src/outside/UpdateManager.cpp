@@ -9,7 +9,9 @@ UpdateManager& UpdateManager::instance() {
     return manager;
 }
 
-void UpdateManager::setCompletion(std::function<void()> completion) { completion_ = std::move(completion); }
+void UpdateManager::setCompletion(std::function<void()> completion) {
+    completion_ = std::move(completion);
+}
 
 void UpdateManager::init() {
     // The callback is a member: it is cancelled when the manager goes.

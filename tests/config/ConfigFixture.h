@@ -37,8 +37,9 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         useAppConfig(R"({"server_list": "http://list.example/login/"})");
-        GameSceneModel::setProtocolSender(
-            [this](int sys, int sub, const std::vector<std::int64_t>& args) { sent.push_back({sys, sub, args}); });
+        GameSceneModel::setProtocolSender([this](int sys, int sub, const std::vector<std::int64_t>& args) {
+            sent.push_back({sys, sub, args});
+        });
     }
     void TearDown() override {
         GameSceneModel::setProtocolSender({});

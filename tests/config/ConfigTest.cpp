@@ -88,7 +88,8 @@ TEST_F(ConfigTest, GettersPreferTheApplicationConfigurationAndFallBackToTheTable
 }
 
 TEST_F(ConfigTest, LoginAddressFollowsTheServerParameterUnlessTheAppConfigNamesOne) {
-    UpdateManager::instance().server_parms = UpdateManager::ServerParams{{"url", "http%3A%2F%2Fparam.example%2Flogin%2F"}};
+    UpdateManager::instance().server_parms =
+        UpdateManager::ServerParams{{"url", "http%3A%2F%2Fparam.example%2Flogin%2F"}};
     ServerParms::initParms();
     EXPECT_EQ(Config::instance().getLoginUrl(), "http://param.example/login/");
     EXPECT_EQ(Config::instance().getServerList(), "http://param.example/login/first");
@@ -191,7 +192,7 @@ TEST_F(ConfigTest, OnlineCheckSendsTheHeartbeatAndTimesOutWithoutAReply) {
     EXPECT_EQ(sent[0].sys, 0);
     EXPECT_EQ(sent[0].sub, 2);
     EXPECT_EQ(sent[0].args, std::vector<std::int64_t>{1});  // whole seconds of processor time
-    step(239);  // 59.75 s
+    step(239);                                              // 59.75 s
     EXPECT_FALSE(log.contains("online check"));
     step(1);
     EXPECT_TRUE(log.contains("online check"));

@@ -132,7 +132,8 @@ TEST_F(ServerParmsTest, ForbidEnterReasonFollowsCanEnter) {
     };
     const std::vector<Case> cases = {
         {"false without reason", {{"canEnter", "false"}}, "null"},
-        {"false with reason", {{"canEnter", "false"}, {"reason", "%E6%9C%8D%E5%8A%A1%E5%99%A8%E7%BB%B4%E6%8A%A4"}},
+        {"false with reason",
+         {{"canEnter", "false"}, {"reason", "%E6%9C%8D%E5%8A%A1%E5%99%A8%E7%BB%B4%E6%8A%A4"}},
          "服务器维护"},
         {"true", {{"canEnter", "true"}, {"reason", "x"}}, std::nullopt},
         {"absent", {{"reason", "x"}}, std::nullopt},
@@ -192,8 +193,16 @@ TEST_F(ServerParmsTest, ReviewServerIdIsAWholeNumberOrNothing) {
         std::optional<std::int64_t> id;
     };
     const std::vector<Case> cases = {
-        {"12", 12}, {" 7 ", 7}, {"+5", 5}, {"-3", -3}, {"abc", std::nullopt}, {"12abc", std::nullopt},
-        {"1.5", std::nullopt}, {"", std::nullopt}, {"99999999999999999999", std::nullopt}, {std::nullopt, std::nullopt},
+        {"12", 12},
+        {" 7 ", 7},
+        {"+5", 5},
+        {"-3", -3},
+        {"abc", std::nullopt},
+        {"12abc", std::nullopt},
+        {"1.5", std::nullopt},
+        {"", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {std::nullopt, std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.value_or("(absent)"));

@@ -101,10 +101,9 @@ TEST_F(EngineEvents, BeganHandlerDecidesTheClaimAndNothingMeansNoClaim) {
 TEST_F(EngineEvents, ScriptHandlerWithoutNodeOrWithAnUnknownPhaseRegistersNothing) {
     native::ScopedLogCapture capture;
     const auto before = director().getEventDispatcher().getListenerCount();
-    engineEventHelper::registerScriptHandler(nullptr, engineEventHelper::TouchHandler([](auto*, auto*) {
-                                                 return std::optional<bool>(true);
-                                             }),
-                                             EventType::EVENT_TOUCH_BEGAN);
+    engineEventHelper::registerScriptHandler(
+        nullptr, engineEventHelper::TouchHandler([](auto*, auto*) { return std::optional<bool>(true); }),
+        EventType::EVENT_TOUCH_BEGAN);
     auto node = add("n");
     engineEventHelper::registerScriptHandler(
         node.get(), [](engine::Touch*, engine::EventTouch*) {}, 7);
@@ -132,7 +131,8 @@ TEST_F(EngineEvents, OneByOneListenerGivenOnlyBeganHasNoOtherHandlers) {
 TEST_F(EngineEvents, AllAtOnceListenerCallsTheGivenPhases) {
     auto layer = add("layer");
     auto l = engineEventHelper::listenTouchAllAtOnceEvent(
-        layer.get(), [this](const std::vector<engine::Touch*>& t, engine::EventTouch*) {
+        layer.get(),
+        [this](const std::vector<engine::Touch*>& t, engine::EventTouch*) {
             log.push_back("began " + std::to_string(t.size()));
         },
         {}, [this](const std::vector<engine::Touch*>&, engine::EventTouch*) { log.push_back("ended"); });
@@ -147,7 +147,8 @@ TEST_F(EngineEvents, CustomListenerWithoutNodeLastsUntilRemovedWithNodeEndsWithI
     int bound = 0;
     auto node = add("window");
     auto g = engineEventHelper::listenCustomEvent("evt", [&](engine::EventCustom*) { ++global; });
-    engineEventHelper::listenCustomEvent("evt", [&](engine::EventCustom*) { ++bound; }, node.get());
+    engineEventHelper::listenCustomEvent(
+        "evt", [&](engine::EventCustom*) { ++bound; }, node.get());
     auto& d = director().getEventDispatcher();
     d.dispatchCustomEvent("evt");
     EXPECT_EQ(global, 1);
@@ -168,7 +169,8 @@ TEST_F(EngineEvents, CustomListenerWithoutNodeLastsUntilRemovedWithNodeEndsWithI
 TEST_F(EngineEvents, NodeBoundListenersRunBeforeFixedPriorityOnes) {
     auto node = add("n");
     engineEventHelper::listenCustomEvent("order", [&](engine::EventCustom*) { log.push_back("global"); });
-    engineEventHelper::listenCustomEvent("order", [&](engine::EventCustom*) { log.push_back("node"); }, node.get());
+    engineEventHelper::listenCustomEvent(
+        "order", [&](engine::EventCustom*) { log.push_back("node"); }, node.get());
     director().getEventDispatcher().dispatchCustomEvent("order");
     EXPECT_EQ(log, (std::vector<std::string>{"node", "global"}));
 }
@@ -176,13 +178,12 @@ TEST_F(EngineEvents, NodeBoundListenersRunBeforeFixedPriorityOnes) {
 TEST_F(EngineEvents, MouseAndKeyboardListenersCallForTheirKindOnly) {
     backend.input().setMouseEmulatesTouch(false);
     std::vector<std::string> seen;
-    auto down = engineEventHelper::listenMouseEvent(engine::EventMouse::MouseEventType::Down, [&](engine::EventMouse* e) {
-        seen.push_back("down " + std::to_string(static_cast<int>(e->getCursorX())));
-    });
-    auto pressed = engineEventHelper::listenKeyboardEvent(engineEventHelper::KeyEvent::Pressed,
-                                                          [&](engine::KeyCode k, engine::EventKeyboard*) {
-                                                              seen.push_back(k == engine::KeyCode::W ? "W" : "?");
-                                                          });
+    auto down = engineEventHelper::listenMouseEvent(
+        engine::EventMouse::MouseEventType::Down,
+        [&](engine::EventMouse* e) { seen.push_back("down " + std::to_string(static_cast<int>(e->getCursorX()))); });
+    auto pressed = engineEventHelper::listenKeyboardEvent(
+        engineEventHelper::KeyEvent::Pressed,
+        [&](engine::KeyCode k, engine::EventKeyboard*) { seen.push_back(k == engine::KeyCode::W ? "W" : "?"); });
     backend.input().mouseDown({30, 40}, engine::MouseButton::Left);
     backend.input().mouseUp({30, 40}, engine::MouseButton::Left);
     backend.input().keyPressed(engine::KeyCode::W);

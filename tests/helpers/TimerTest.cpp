@@ -186,7 +186,7 @@ TEST_F(TimerTest, MovedTimerKeepsRunningAndMovedFromIsIdle) {
     timer a;
     a.start(0.25f, [&](float) { ++calls; });
     timer b = std::move(a);
-    EXPECT_TRUE(a.isIdle());  // NOLINT(bugprone-use-after-move): the moved-from state is specified
+    EXPECT_TRUE(a.isIdle());  // NOLINT(bugprone-use-after-move): a moved-from timer is idle by design
     EXPECT_FALSE(b.isIdle());
     a.stop();
     run(2, 0.25f);
@@ -222,10 +222,13 @@ TEST_F(TimerTest, StartWithDelayCallsOnceAfterTheDelayThenEveryInterval) {
         std::vector<int> calls;
         std::vector<float> dts;
         timer t;
-        t.start_with_delay(1.0f, [&](float dt) {
-            calls.push_back(frame);
-            dts.push_back(dt);
-        }, c.delay);
+        t.start_with_delay(
+            1.0f,
+            [&](float dt) {
+                calls.push_back(frame);
+                dts.push_back(dt);
+            },
+            c.delay);
         EXPECT_TRUE(t.isIdle());
         ASSERT_NE(t.delayCb(), nullptr);
         EXPECT_FALSE(t.delayCb()->isIdle());
@@ -245,10 +248,13 @@ TEST_F(TimerTest, StartWithDelayCallsOnceAfterTheDelayThenEveryInterval) {
 TEST_F(TimerTest, FirstDelayedCallThatStopsTheTimerKeepsItStopped) {
     int calls = 0;
     timer t;
-    t.start_with_delay(0.25f, [&](float) {
-        ++calls;
-        t.stop();
-    }, 0.25f);
+    t.start_with_delay(
+        0.25f,
+        [&](float) {
+            ++calls;
+            t.stop();
+        },
+        0.25f);
     run(6, 0.25f);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(t.isIdle());
@@ -273,7 +279,8 @@ TEST_F(TimerTest, QuitStopsEveryTimerAndCallbackAndEmptiesBothRegistries) {
     std::vector<timer> timers(3);
     for (auto& t : timers) t.start(0.25f, [&](float) { ++calls; });
     timer delayed;
-    delayed.start_with_delay(0.25f, [&](float) { ++calls; }, 0.5f);
+    delayed.start_with_delay(
+        0.25f, [&](float) { ++calls; }, 0.5f);
     std::vector<callback> callbacks(2);
     for (auto& cb : callbacks) cb.start(0.5f, [&](float) { ++calls; });
     EXPECT_EQ(Timer::runningCount(), 3u);

@@ -81,7 +81,9 @@ void fire(const std::weak_ptr<Callback::State>& weak, float dt, bool global) {
 
 }  // namespace
 
-Callback::Callback() { registry(); }
+Callback::Callback() {
+    registry();
+}
 
 Callback::~Callback() {
     if (!state_) return;
@@ -89,7 +91,9 @@ Callback::~Callback() {
     auto released = cancelState(*keep);
 }
 
-Callback::Callback(Callback&& other) noexcept : state_(std::move(other.state_)) { registry(); }
+Callback::Callback(Callback&& other) noexcept : state_(std::move(other.state_)) {
+    registry();
+}
 
 Callback& Callback::operator=(Callback&& other) noexcept {
     if (this == &other) return *this;
@@ -101,7 +105,9 @@ Callback& Callback::operator=(Callback&& other) noexcept {
     return *this;
 }
 
-std::shared_ptr<Callback> Callback::create() { return std::make_shared<Callback>(); }
+std::shared_ptr<Callback> Callback::create() {
+    return std::make_shared<Callback>();
+}
 
 Callback::State& Callback::state() {
     if (!state_) state_ = std::make_shared<State>();
@@ -152,7 +158,9 @@ std::optional<std::uint64_t> Callback::scheduler_id() const {
     return state_->id;
 }
 
-bool Callback::isRegistered() const { return state_ && registry().contains(state_.get()); }
+bool Callback::isRegistered() const {
+    return state_ && registry().contains(state_.get());
+}
 
 std::vector<Callback::RunningInfo> Callback::running() {
     std::vector<RunningInfo> out;
@@ -160,7 +168,9 @@ std::vector<Callback::RunningInfo> Callback::running() {
     return out;
 }
 
-std::size_t Callback::runningCount() { return registry().size(); }
+std::size_t Callback::runningCount() {
+    return registry().size();
+}
 
 void Callback::print_running() {
     Log::print("running callbacks:");

@@ -49,8 +49,8 @@ FiniteTimeActionPtr fadeIn(float delay, float duration, Curve curve, float rate)
 namespace engineActionHelper {
 
 FiniteTimeActionPtr moveTo(float sx, float sy, float tx, float ty, float time, int tag) {
-    auto action = engine::Sequence::create(
-        Steps{engine::Place::create({sx, sy}), engine::MoveTo::create(time, {tx, ty})});
+    auto action =
+        engine::Sequence::create(Steps{engine::Place::create({sx, sy}), engine::MoveTo::create(time, {tx, ty})});
     action->setTag(tag);
     return action;
 }
@@ -61,7 +61,9 @@ FiniteTimeActionPtr removeWhenActionFinish(FiniteTimeActionPtr action, float del
     return fadeOutAndRemove(std::move(steps), delay, fadeOut, Curve::Linear, 0.0f);
 }
 
-FiniteTimeActionPtr delayRemove(float delay) { return fadeOutAndRemove({}, delay, 0.0f, Curve::Linear, 0.0f); }
+FiniteTimeActionPtr delayRemove(float delay) {
+    return fadeOutAndRemove({}, delay, 0.0f, Curve::Linear, 0.0f);
+}
 
 FiniteTimeActionPtr delayFadoutRemove(float delay, float fadeOut) {
     return fadeOutAndRemove({}, delay, fadeOut, Curve::Linear, 0.0f);
@@ -75,7 +77,9 @@ FiniteTimeActionPtr delayEaseOutFadoutRemove(float delay, float ease, float fade
     return fadeOutAndRemove({}, delay, fadeOut, Curve::EaseOut, ease);
 }
 
-FiniteTimeActionPtr delayFadeIn(float delay, float duration) { return fadeIn(delay, duration, Curve::Linear, 0.0f); }
+FiniteTimeActionPtr delayFadeIn(float delay, float duration) {
+    return fadeIn(delay, duration, Curve::Linear, 0.0f);
+}
 
 FiniteTimeActionPtr delayEaseInFadeIn(float delay, float ease, float duration) {
     return fadeIn(delay, duration, Curve::EaseIn, ease);

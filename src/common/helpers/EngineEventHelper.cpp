@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kFixedPriority = 1;
 
-engine::EventDispatcher& dispatcher() { return engine::Director::instance().getEventDispatcher(); }
+engine::EventDispatcher& dispatcher() {
+    return engine::Director::instance().getEventDispatcher();
+}
 
 AppDelegateEvents toAppDelegate(engine::AppEvent e) {
     switch (e) {
@@ -152,7 +154,7 @@ void removeEventListener(const engine::EventListenerPtr& listener) {
 }
 
 std::shared_ptr<engine::EventListenerTouchAllAtOnce> listenTouchAllAtOnceEvent(engine::Node* layer, TouchesPhase began,
-                                                                              TouchesPhase moved, TouchesPhase ended) {
+                                                                               TouchesPhase moved, TouchesPhase ended) {
     if (layer == nullptr || !began) {
         Log::logError("engineEventHelper.listenTouchAllAtOnceEvent: a layer and a began function are needed");
         return nullptr;
@@ -166,7 +168,7 @@ std::shared_ptr<engine::EventListenerTouchAllAtOnce> listenTouchAllAtOnceEvent(e
 }
 
 std::shared_ptr<engine::EventListenerTouchOneByOne> listenTouchOneByOneEvent(engine::Node* layer, TouchBegan began,
-                                                                            TouchPhase moved, TouchPhase ended) {
+                                                                             TouchPhase moved, TouchPhase ended) {
     if (layer == nullptr || !began) {
         Log::logError("engineEventHelper.listenTouchOneByOneEvent: a layer and a began function are needed");
         return nullptr;

@@ -85,11 +85,10 @@ void listenAppEvents(AppEventHandler fn);
 void registerScriptHandler(engine::Node* node, TouchHandler fn, int eventType, bool swallow = false);
 // The same for a handler that returns nothing (it never claims in the began phase).
 template <typename F>
-    requires std::is_void_v<std::invoke_result_t<F&, engine::Touch*, engine::EventTouch*>>
+requires std::is_void_v<std::invoke_result_t<F&, engine::Touch*, engine::EventTouch*>>
 void registerScriptHandler(engine::Node* node, F fn, int eventType, bool swallow = false) {
     registerScriptHandler(
-        node,
-        TouchHandler([f = std::move(fn)](engine::Touch* t, engine::EventTouch* e) mutable -> std::optional<bool> {
+        node, TouchHandler([f = std::move(fn)](engine::Touch* t, engine::EventTouch* e) mutable -> std::optional<bool> {
             f(t, e);
             return std::nullopt;
         }),
@@ -115,14 +114,14 @@ void removeEventListener(const engine::EventListenerPtr& listener);
 // A multi-touch listener on the layer's scene-graph priority: began for the
 // touches-began phase, moved and ended when given.
 std::shared_ptr<engine::EventListenerTouchAllAtOnce> listenTouchAllAtOnceEvent(engine::Node* layer, TouchesPhase began,
-                                                                              TouchesPhase moved = {},
-                                                                              TouchesPhase ended = {});
+                                                                               TouchesPhase moved = {},
+                                                                               TouchesPhase ended = {});
 
 // A one-by-one touch listener on the layer's scene-graph priority; began's
 // result decides the claim; moved and ended are installed only when given.
 std::shared_ptr<engine::EventListenerTouchOneByOne> listenTouchOneByOneEvent(engine::Node* layer, TouchBegan began,
-                                                                            TouchPhase moved = {},
-                                                                            TouchPhase ended = {});
+                                                                             TouchPhase moved = {},
+                                                                             TouchPhase ended = {});
 
 // The event's user data as a table. The native bridges deliver either a
 // UserDataTable or a JSON object text (numbers and flags become their text,

@@ -23,7 +23,9 @@ void load() {
     g_winCenter = {g_winSize.width * 0.5f, g_winSize.height * 0.5f};
 }
 
-bool isLoaded() { return g_loaded; }
+bool isLoaded() {
+    return g_loaded;
+}
 
 void resetForTests() {
     g_loaded = false;
@@ -33,13 +35,25 @@ void resetForTests() {
 
 }  // namespace engineglobal
 
-engine::Director& sharedDirector() { return engine::Director::instance(); }
-engine::Scheduler& sharedScheduler() { return engine::Director::instance().getScheduler(); }
-engine::EventDispatcher& sharedEventDispatcher() { return engine::Director::instance().getEventDispatcher(); }
-engine::AudioEngine& sharedAudio() { return engine::Director::instance().getAudioEngine(); }
-native::Preferences& sharedUserDefault() { return native::Preferences::shared(); }
+engine::Director& sharedDirector() {
+    return engine::Director::instance();
+}
+engine::Scheduler& sharedScheduler() {
+    return engine::Director::instance().getScheduler();
+}
+engine::EventDispatcher& sharedEventDispatcher() {
+    return engine::Director::instance().getEventDispatcher();
+}
+engine::AudioEngine& sharedAudio() {
+    return engine::Director::instance().getAudioEngine();
+}
+native::Preferences& sharedUserDefault() {
+    return native::Preferences::shared();
+}
 
-float contentScaleFactor() { return engine::Director::instance().getContentScaleFactor(); }
+float contentScaleFactor() {
+    return engine::Director::instance().getContentScaleFactor();
+}
 
 engine::Vec2 pixelsToPoints(engine::Vec2 pixels) {
     // The director refuses factors that are not positive.

@@ -65,7 +65,9 @@ inline constexpr int CCEVENT_TOUCHENDED = 2;
 inline constexpr int CCEVENT_TOUCHCANCELLED = 3;
 
 // The point constructor.
-constexpr engine::Vec2 ccp(float x, float y) { return {x, y}; }
+constexpr engine::Vec2 ccp(float x, float y) {
+    return {x, y};
+}
 
 // The controller's content scale factor, asked anew at each call.
 float contentScaleFactor();

@@ -40,11 +40,19 @@ void init() {
     g_metrics.visibleOrigin = director.getVisibleOrigin();
 }
 
-std::optional<engine::Size> getWinSize() { return g_metrics.winSize; }
-std::optional<engine::Size> getVisibleSize() { return g_metrics.visibleSize; }
-std::optional<engine::Vec2> getVisibleOrigin() { return g_metrics.visibleOrigin; }
+std::optional<engine::Size> getWinSize() {
+    return g_metrics.winSize;
+}
+std::optional<engine::Size> getVisibleSize() {
+    return g_metrics.visibleSize;
+}
+std::optional<engine::Vec2> getVisibleOrigin() {
+    return g_metrics.visibleOrigin;
+}
 
-engine::ScenePtr getRunningScene() { return engine::Director::instance().getRunningScene(); }
+engine::ScenePtr getRunningScene() {
+    return engine::Director::instance().getRunningScene();
+}
 
 void setScene(engine::ScenePtr scene) {
     if (!scene) {
@@ -59,9 +67,13 @@ void setScene(engine::ScenePtr scene) {
     }
 }
 
-TargetPlatform getTargetPlatform() { return g_platformOverride.value_or(buildPlatform()); }
+TargetPlatform getTargetPlatform() {
+    return g_platformOverride.value_or(buildPlatform());
+}
 
-void setTargetPlatform(std::optional<TargetPlatform> platform) { g_platformOverride = platform; }
+void setTargetPlatform(std::optional<TargetPlatform> platform) {
+    g_platformOverride = platform;
+}
 
 bool isPhonePlatform(TargetPlatform platform) {
     return platform == TargetPlatform::Android || platform == TargetPlatform::iPhone ||

@@ -50,7 +50,9 @@ void NotifySystem::init() {
     b._notify_interal.clear();
 }
 
-void NotifySystem::registerInternalNotify(std::string_view id) { board()._notify_interal.emplace(id); }
+void NotifySystem::registerInternalNotify(std::string_view id) {
+    board()._notify_interal.emplace(id);
+}
 
 void NotifySystem::listenNotify(std::string_view id, std::weak_ptr<void> object, Function fn, int priority) {
     if (!fn || !*fn) {

@@ -90,7 +90,9 @@ void scheduleState(const std::shared_ptr<Timer::State>& s, float interval, std::
 
 }  // namespace
 
-Timer::Timer() { registry(); }
+Timer::Timer() {
+    registry();
+}
 
 Timer::~Timer() {
     if (!state_) return;
@@ -98,7 +100,9 @@ Timer::~Timer() {
     auto released = stopState(*keep);
 }
 
-Timer::Timer(Timer&& other) noexcept : state_(std::move(other.state_)) { registry(); }
+Timer::Timer(Timer&& other) noexcept : state_(std::move(other.state_)) {
+    registry();
+}
 
 Timer& Timer::operator=(Timer&& other) noexcept {
     if (this == &other) return *this;
@@ -110,7 +114,9 @@ Timer& Timer::operator=(Timer&& other) noexcept {
     return *this;
 }
 
-std::shared_ptr<Timer> Timer::create() { return std::make_shared<Timer>(); }
+std::shared_ptr<Timer> Timer::create() {
+    return std::make_shared<Timer>();
+}
 
 Timer::State& Timer::state() {
     if (!state_) state_ = std::make_shared<State>();
@@ -170,9 +176,13 @@ std::optional<std::uint64_t> Timer::scheduler_id() const {
     return state_->id;
 }
 
-bool Timer::isRegistered() const { return state_ && registry().contains(state_.get()); }
+bool Timer::isRegistered() const {
+    return state_ && registry().contains(state_.get());
+}
 
-const Callback* Timer::delayCb() const { return state_ ? state_->delayCb.get() : nullptr; }
+const Callback* Timer::delayCb() const {
+    return state_ ? state_->delayCb.get() : nullptr;
+}
 
 std::vector<Timer::RunningInfo> Timer::running() {
     std::vector<RunningInfo> out;
@@ -180,7 +190,9 @@ std::vector<Timer::RunningInfo> Timer::running() {
     return out;
 }
 
-std::size_t Timer::runningCount() { return registry().size(); }
+std::size_t Timer::runningCount() {
+    return registry().size();
+}
 
 void Timer::print_running() {
     Log::print("running timers:");

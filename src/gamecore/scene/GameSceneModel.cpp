@@ -20,7 +20,9 @@ GameSceneModel& GameSceneModel::instance() {
     return model;
 }
 
-void GameSceneModel::setProtocolSender(ProtocolSender s) { sender() = std::move(s); }
+void GameSceneModel::setProtocolSender(ProtocolSender s) {
+    sender() = std::move(s);
+}
 
 void GameSceneModel::send(int sysId, int subId, std::vector<std::int64_t> args) {
     if (!sender()) {
@@ -30,7 +32,9 @@ void GameSceneModel::send(int sysId, int subId, std::vector<std::int64_t> args) 
     sender()(sysId, subId, args);
 }
 
-void GameSceneModel::setServerSyncRange(int width, int height) { send(0, 64, {width, height}); }
+void GameSceneModel::setServerSyncRange(int width, int height) {
+    send(0, 64, {width, height});
+}
 
 void GameSceneModel::networkHeartTick() {
     const double seconds = std::floor(native::Clock::processorTime());
