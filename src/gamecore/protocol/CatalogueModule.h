@@ -1,0 +1,125 @@
+// The notation of the catalogue modules. A module is one function that
+// writes the rows of its system, in the order of the system's table:
+//
+//   void Protocol_0(CatalogueModule& m) {
+//       using namespace wire;
+//       m.enc(3, {I64});                 // to server, fixed fields
+//       m.enc(4);                        // to server, empty body
+//       m.enc(5, {U16, U16}).noCheck();  // without the argument check
+//       m.dec(1, {I32, I32, I32});       // to client, decoded
+//       m.raw(2);                        // to client, passed on unread
+//       m.none(53);                      // to client, no values
+//   }
+//
+// and one line in ProtocolModules.inc registers it with the loader.
+//
+// Steps of a body (namespace wire): the wire types U8 I8 U16 I16 U32 I32 I64
+// U64 STR F32 (one argument each), boolean() (an int8 field from a boolean),
+// opt(T) (the last field, only when given), noArg(T) (a field from a name that
+// is no argument), skip() (an argument that reaches no field), count(T) then
+// list(element) (a count and its list, apart), list(T, element) (a count of T
+// just before its list), toEnd(element) (list to the end), record() (one
+// record), keyed({{"name", T}, ...}) (named members of one argument).
+// Elements: records(), plain(T), tuple({T, ...}), keys({{"name", T}, ...}).
+//
+// A later row of the same sub id and direction replaces an earlier one when
+// the module is installed; the one kept is marked defined twice.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "gamecore/protocol/ProtocolRow.h"
+
+namespace wire {
+
+inline constexpr WireType U8 = WireType::UInt8;
+inline constexpr WireType I8 = WireType::Int8;
+inline constexpr WireType U16 = WireType::UInt16;
+inline constexpr WireType I16 = WireType::Int16;
+inline constexpr WireType U32 = WireType::UInt32;
+inline constexpr WireType I32 = WireType::Int32;
+inline constexpr WireType I64 = WireType::Int64;
+inline constexpr WireType U64 = WireType::UInt64;
+inline constexpr WireType STR = WireType::String;
+inline constexpr WireType F32 = WireType::Float;
+
+FieldSpec boolean();
+FieldSpec opt(WireType type);
+FieldSpec noArg(WireType type);
+FieldSpec skip();
+FieldSpec count(WireType type);
+FieldSpec list(ElementSpec element);
+FieldSpec list(WireType countType, ElementSpec element);
+FieldSpec toEnd(ElementSpec element);
+FieldSpec record();
+FieldSpec keyed(std::vector<KeyedMember> members);
+
+ElementSpec records();
+ElementSpec plain(WireType type);
+ElementSpec tuple(std::vector<WireType> types);
+ElementSpec keys(std::vector<KeyedMember> members);
+
+}  // namespace wire
+
+class CatalogueModule {
+public:
+    // Chained settings of the row just written.
+    class RowRef {
+    public:
+        explicit RowRef(ProtocolRow& row) : row_(row) {}
+        // Encoders.
+        RowRef& noCheck();
+        RowRef& ignoresArgs();
+        RowRef& packetArg();
+        RowRef& header(int otherSub);
+        RowRef& log(std::string text);
+        RowRef& logAfter(std::string text);
+        // Decoders: the read values passed in this order (positions from 0).
+        RowRef& order(std::initializer_list<int> positions);
+
+    private:
+        ProtocolRow& row_;
+    };
+
+    explicit CatalogueModule(std::uint8_t sys) : sys_(sys) {}
+
+    std::uint8_t systemId() const { return sys_; }
+
+    // To server.
+    RowRef enc(int sub, std::initializer_list<FieldSpec> fields = {});
+    // A decoder-shaped encoder entry: hands its first argument to dispather.
+    RowRef encDispatch(int sub);
+    // A message the client sends outside the catalogue (no encoder).
+    RowRef noEncoder(int sub, std::initializer_list<FieldSpec> fields = {});
+
+    // To client.
+    RowRef dec(int sub, std::initializer_list<FieldSpec> fields);
+    RowRef raw(int sub);
+    RowRef none(int sub);
+    RowRef lead(int sub, std::initializer_list<FieldSpec> fields);
+    RowRef drop(int sub, std::initializer_list<FieldSpec> fields);
+    RowRef text(int sub);
+    // A message the client reads outside the catalogue (no decoder).
+    RowRef noDecoder(int sub, std::initializer_list<FieldSpec> fields = {});
+
+    // Every row as written, in order.
+    const std::deque<ProtocolRow>& rows() const { return rows_; }
+
+    // The effective rows of one direction: a later row of a pair replaces the
+    // earlier one. Throws std::logic_error for a row that breaks the notation
+    // (a list without its count, an optional field that is not last, ...).
+    std::vector<ProtocolRow> build(Direction direction) const;
+
+    // Assigns this system's two tables in the registries.
+    void install() const;
+
+private:
+    RowRef add(int sub, Direction direction, RowShape shape, std::initializer_list<FieldSpec> fields);
+
+    std::uint8_t sys_;
+    std::deque<ProtocolRow> rows_;
+};

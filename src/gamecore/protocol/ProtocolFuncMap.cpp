@@ -1,0 +1,45 @@
+#include "gamecore/protocol/ProtocolFuncMap.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "native/system/SystemHelpers.h"
+
+ProtocolFuncMap protocol_func_map_client;
+ProtocolFuncMap protocol_func_map_server;
+
+SystemTable::SystemTable(std::uint8_t sys, std::vector<ProtocolRow> rows) : sys_(sys), rows_(std::move(rows)) {
+    std::stable_sort(rows_.begin(), rows_.end(),
+                     [](const ProtocolRow& a, const ProtocolRow& b) { return a.sub < b.sub; });
+    index_.fill(-1);
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const ProtocolRow& row = rows_[i];
+        if (!row.isEntry()) continue;
+        if (index_[row.sub] >= 0) {
+            throw std::logic_error(fmt::format("system {} has two entries for sub id {}", sys, row.sub));
+        }
+        index_[row.sub] = static_cast<std::int16_t>(i);
+    }
+}
+
+void ProtocolFuncMap::clear() {
+    for (auto& table : systems_) table.reset();
+}
+
+#ifndef NDEBUG
+bool protocol_func_map::check_param_type(const std::vector<ParamCheck>& checks) {
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        const ParamCheck& check = checks[i];
+        bool ok = check.value != nullptr && check.value->checkTypeName() == check.type;
+        if (!ok && check.wide && check.value != nullptr && check.type == "number") ok = check.value->isString();
+        if (!ok) {
+            native::SystemHelpers::log(
+                fmt::format("传入参数类型错误!!! 第 {} 个参数应该是 {} 类型", i + 1, check.type), native::kLogYellow);
+            return false;
+        }
+    }
+    return true;
+}
+#endif

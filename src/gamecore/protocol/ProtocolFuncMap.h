@@ -1,0 +1,69 @@
+// The two registries of the message catalogue: encoders by (system id, sub
+// id) in protocol_func_map_client, decoders in protocol_func_map_server.
+// Each catalogue module assigns its system's slot in both, as one complete
+// table built when the module loads (loading it again replaces the table).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "gamecore/protocol/ProtocolRow.h"
+#include "gamecore/protocol/Value.h"
+
+// The effective rows of one system in one direction, in ascending sub id.
+class SystemTable {
+public:
+    SystemTable(std::uint8_t sys, std::vector<ProtocolRow> rows);
+
+    std::uint8_t systemId() const { return sys_; }
+    // The entry of a sub id; rows of messages outside the catalogue are no entry.
+    const ProtocolRow* find(std::uint8_t sub) const {
+        const std::int16_t at = index_[sub];
+        return at < 0 ? nullptr : &rows_[static_cast<std::size_t>(at)];
+    }
+    // Every row, the outside ones included.
+    const std::vector<ProtocolRow>& rows() const { return rows_; }
+
+private:
+    std::uint8_t sys_;
+    std::vector<ProtocolRow> rows_;
+    std::array<std::int16_t, 256> index_;
+};
+
+class ProtocolFuncMap {
+public:
+    void assign(std::uint8_t sys, std::shared_ptr<const SystemTable> table) { systems_[sys] = std::move(table); }
+    // The system's table, or none. Callers keep the pointer while they run a
+    // row, so a module reloaded meanwhile does not pull the row away.
+    std::shared_ptr<const SystemTable> system(std::uint8_t sys) const { return systems_[sys]; }
+    bool hasSystem(std::uint8_t sys) const { return systems_[sys] != nullptr; }
+    void clear();
+
+private:
+    std::array<std::shared_ptr<const SystemTable>, 256> systems_;
+};
+
+extern ProtocolFuncMap protocol_func_map_client;
+extern ProtocolFuncMap protocol_func_map_server;
+
+// The holder of the encoders' argument check, a development aid of the
+// debug build.
+class protocol_func_map {
+public:
+    struct ParamCheck {
+        const Value* value = nullptr;  // none: the argument was not given
+        std::string_view type;         // "number", "string", "table" or "boolean"
+        // A 64-bit field: decimal text passes as a number too.
+        bool wide = false;
+    };
+
+#ifndef NDEBUG
+    // True when every value is present and of its type name. At the first
+    // that is not it logs "传入参数类型错误!!! 第 <i> 个参数应该是 <type> 类型"
+    // (i counted from 1) and returns false.
+    static bool check_param_type(const std::vector<ParamCheck>& checks);
+#endif
+};

@@ -1,0 +1,157 @@
+// One row of the message catalogue: a (system id, sub id, direction) with the
+// wire types of its body in order and the entry's form. The generic encoder
+// and decoder (ProtocolCodec.h) run the rows; CatalogueModule.h has the
+// notation the Protocol_N modules write them in.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The wire types of the catalogue, each one read and one write of the packet.
+enum class WireType : std::uint8_t { UInt8, Int8, UInt16, Int16, UInt32, Int32, Int64, UInt64, String, Float };
+
+// "uint8", "int8", "uint16", "int16", "uint32", "int32", "int64", "uint64", "string", "float".
+std::string_view wireTypeName(WireType type);
+// The fewest bytes a field of this type takes (a string: its 2-byte length).
+std::size_t wireTypeMinBytes(WireType type);
+
+enum class Direction : std::uint8_t { ToServer, ToClient };
+// "to_server", "to_client".
+std::string_view directionName(Direction direction);
+
+// A named member of a keyed element or of a keyed argument.
+struct KeyedMember {
+    std::string name;
+    WireType type;
+};
+
+// One element of a list field.
+struct ElementSpec {
+    enum class Kind : std::uint8_t {
+        Record,  // a record argument, written by its own write_pack
+        Plain,   // one value of types[0]
+        Tuple,   // a list whose members go by position, in types
+        Keyed,   // a map whose members go by name, in members
+    };
+    Kind kind = Kind::Plain;
+    std::vector<WireType> types;
+    std::vector<KeyedMember> members;
+};
+
+// One step of a row's body. Every step but NoArg takes the next argument of
+// the encoder (CountedList takes two: the count, then the list).
+struct FieldSpec {
+    enum class Kind : std::uint8_t {
+        Scalar,       // one field of `type`
+        Boolean,      // a boolean argument into an int8 field
+        Optional,     // the last field, written only when its argument is given
+        NoArg,        // a field of `type` whose value is always missing
+        Skip,         // an argument that reaches no field
+        Count,        // a count field; the next List step writes that many elements
+        List,         // the elements of a list argument, as many as the last Count says
+        CountedList,  // Count and List in one step
+        ToEnd,        // every element of a list argument, no count on the wire
+        Record,       // one record argument written by its own write_pack (none when it has no writer)
+        Keyed,        // named members (element->members) of one map argument
+    };
+
+    FieldSpec(WireType t) : type(t) {}  // NOLINT: a plain wire type is the common step
+    FieldSpec(Kind k, WireType t, std::shared_ptr<const ElementSpec> e = nullptr)
+        : kind(k), type(t), element(std::move(e)) {}
+
+    Kind kind = Kind::Scalar;
+    WireType type = WireType::Int32;
+    std::shared_ptr<const ElementSpec> element;
+
+    bool takesArgument() const { return kind != Kind::NoArg; }
+};
+
+// How the generic encoder or decoder runs a row.
+enum class RowShape : std::uint8_t {
+    // to server
+    Write,          // frames a packet and writes the fields
+    DispatchFirst,  // decoder-shaped: hands its first argument to dispather, sends nothing
+    // to client
+    Read,           // reads the fields and passes the values
+    RawPass,        // passes the packet unread
+    NoValues,       // reads nothing, passes nothing
+    LeadingPacket,  // reads the fields, passes the packet after them and then the values
+    ReadDrop,       // reads the fields and passes nothing
+    TextTemplate,   // the installed text-template decoder reads and formats the message
+    // either direction: a message written or read outside the catalogue; no entry
+    Outside,
+};
+
+// The forms of entry, as catalogue_dump names them.
+enum class ProtocolForm : std::uint8_t {
+    // encoder forms
+    FixedFields,
+    EmptyBody,
+    ArgumentsIgnored,
+    ArgumentToPacketStep,
+    CountedListOfRecords,
+    CountedListOfPlainValues,
+    CountedListOfTuples,
+    CountedListOfKeyedElements,
+    ListToTheEnd,
+    OneRecord,
+    KeyedFieldsOfOneArgument,
+    OptionalLastField,
+    BooleanArgument,
+    FieldFromNoArgument,
+    HeaderOfAnotherSubId,
+    DecoderShapedEntry,
+    WithoutArgumentCheck,
+    NoEncoder,
+    // decoder forms
+    Decoded,
+    RawPass,
+    NoValues,
+    LeadingFieldsThenPacket,
+    ValuesInAnotherOrder,
+    ReadAndDropped,
+    FixedFieldsAndACountedList,
+    TextTemplate,
+    NoDecoder,
+    // both
+    LogLine,
+    DefinedTwice,
+};
+
+// "fixed-fields", "raw-pass", "counted-list-of-records", ...
+std::string_view protocolFormName(ProtocolForm form);
+
+struct ProtocolRow {
+    std::uint8_t sys = 0;
+    std::uint8_t sub = 0;
+    Direction direction = Direction::ToServer;
+    RowShape shape = RowShape::Write;
+    std::vector<FieldSpec> fields;
+
+    // Encoders: the sub id written in the header (normally `sub`).
+    std::uint8_t headerSub = 0;
+    bool argumentsIgnored = false;
+    bool argumentToPacketStep = false;
+    bool withoutCheck = false;
+    // A fixed text logged by the entry (an encoder: before or after writing).
+    std::string logText;
+    bool logAfterWriting = false;
+    // Decoders of the values-in-another-order form: for each passed value,
+    // its position among the read values.
+    std::vector<std::uint8_t> order;
+    // A later row of the same module replaced an earlier one for this pair.
+    bool definedTwice = false;
+
+    bool isEntry() const { return shape != RowShape::Outside; }
+    // The entry's forms, in the order of ProtocolForm.
+    std::vector<ProtocolForm> forms() const;
+    // "fixed-fields", or several forms joined by '+', with the parameter of
+    // a form after '=' ("header-of-another-sub-id=4").
+    std::string formText() const;
+    // The wire types in order, joined by commas; "-" when there are none.
+    std::string wireText() const;
+};
