@@ -28,6 +28,28 @@ void ProtocolFuncMap::clear() {
     for (auto& table : systems_) table.reset();
 }
 
+std::vector<std::string> catalogueDumpLines() {
+    std::vector<std::string> lines;
+    for (int sys = 0; sys < 256; ++sys) {
+        const auto client = protocol_func_map_client.system(static_cast<std::uint8_t>(sys));
+        const auto server = protocol_func_map_server.system(static_cast<std::uint8_t>(sys));
+        static const std::vector<ProtocolRow> kNone;
+        const std::vector<ProtocolRow>& out = client ? client->rows() : kNone;
+        const std::vector<ProtocolRow>& in = server ? server->rows() : kNone;
+        // Both are in ascending sub id: merge them, to server first.
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < out.size() || j < in.size()) {
+            if (j == in.size() || (i < out.size() && out[i].sub <= in[j].sub)) {
+                lines.push_back(out[i++].dumpLine());
+            } else {
+                lines.push_back(in[j++].dumpLine());
+            }
+        }
+    }
+    return lines;
+}
+
 #ifndef NDEBUG
 bool protocol_func_map::check_param_type(const std::vector<ParamCheck>& checks) {
     for (std::size_t i = 0; i < checks.size(); ++i) {

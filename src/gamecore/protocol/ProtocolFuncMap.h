@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,10 @@ private:
 
 extern ProtocolFuncMap protocol_func_map_client;
 extern ProtocolFuncMap protocol_func_map_server;
+
+// Every row of both registries as its dump line, in ascending system id, then
+// sub id, the row to the server before the row to the client.
+std::vector<std::string> catalogueDumpLines();
 
 // The holder of the encoders' argument check, a development aid of the
 // debug build.

@@ -257,3 +257,7 @@ std::string ProtocolRow::wireText() const {
     }
     return out.empty() ? "-" : out;
 }
+
+std::string ProtocolRow::dumpLine() const {
+    return fmt::format("{} {} {} {} {}", sys, sub, directionName(direction), formText(), wireText());
+}

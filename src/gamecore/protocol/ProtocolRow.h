@@ -154,4 +154,7 @@ struct ProtocolRow {
     std::string formText() const;
     // The wire types in order, joined by commas; "-" when there are none.
     std::string wireText() const;
+    // "<system> <sub> <to_server|to_client> <form> <wire types>", the line
+    // of catalogue_dump.
+    std::string dumpLine() const;
 };
