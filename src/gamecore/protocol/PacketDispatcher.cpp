@@ -1,3 +1,4 @@
+// The receive side of the dispatcher: decoders, handlers and the error guard.
 #include "gamecore/protocol/PacketDispatcher.h"
 
 #include <fmt/format.h>
@@ -7,7 +8,6 @@
 #include <memory>
 
 #include "common/Log.h"
-#include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/ProtocolCodec.h"
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "native/net/NetPacket.h"
@@ -51,19 +51,6 @@ void logDroppedOnce(int sysId, int subId, bool systemKnown) {
 }
 
 }  // namespace
-
-void PacketDispatcher::send_protocol(int sysId, int subId, const std::vector<Value>& args) {
-    if (NetManager::instance().get_socket() == nullptr) return;
-    if (!validId(sysId) || !validId(subId)) return;
-    const auto table = protocol_func_map_client.system(static_cast<std::uint8_t>(sysId));
-    if (!table) {
-        Log::release_print("PacketDispatcher:send_protocol Can't find the function:", sysId, subId);
-        return;
-    }
-    const ProtocolRow* row = table->find(static_cast<std::uint8_t>(subId));
-    if (row == nullptr) return;
-    guarded(sysId, subId, [&] { runEncoder(*row, args); });
-}
 
 void PacketDispatcher::do_game_logic(int sysId, int subId, native::NetPacket& packet, int /*size*/) {
     if (!validId(sysId) || !validId(subId)) return;

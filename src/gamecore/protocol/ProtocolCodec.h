@@ -15,7 +15,9 @@
 // error ends the encoder under the dispatcher's guard; nothing is sent.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "gamecore/protocol/ProtocolArgs.h"
@@ -29,6 +31,14 @@ class EncodeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+namespace wirecodec {
+// The value as the 64 bits of an integer field, before the cut to its width.
+std::uint64_t integerBits(const Value& value, WireType type);
+// What a reader of a field of this type sees of those bits (a uint64 above
+// INT64_MAX as INT64_MAX).
+std::int64_t asFieldReads(WireType type, std::uint64_t bits);
+}  // namespace wirecodec
 
 // One field of the wire type from the value, as described above.
 void writeWireValue(native::NetPacket& pack, WireType type, const Value& value);

@@ -1,0 +1,107 @@
+// The one generic decoder of the catalogue.
+#include "gamecore/protocol/ProtocolCodec.h"
+
+#include <fmt/format.h>
+
+#include "common/Log.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+
+namespace {
+
+TextTemplateDecoder& textTemplateDecoder() {
+    static TextTemplateDecoder decoder;
+    return decoder;
+}
+
+std::vector<Value> readFields(const ProtocolRow& row, native::NetPacket& pack) {
+    std::vector<Value> values;
+    values.reserve(row.fields.size() + 1);
+    for (const FieldSpec& f : row.fields) {
+        if (f.kind != FieldSpec::Kind::CountedList) {
+            values.push_back(readWireValue(pack, f.kind == FieldSpec::Kind::Boolean ? WireType::Int8 : f.type));
+            continue;
+        }
+        const std::size_t countAt = pack.position();
+        Value countValue = readWireValue(pack, f.type);
+        const bool negative = !countValue.isBigUnsigned() && countValue.asInt64() < 0;
+        const std::uint64_t n = negative ? 0 : countValue.asUInt64();
+        const ElementSpec& element = *f.element;
+        std::size_t elementBytes = 0;
+        if (element.kind == ElementSpec::Kind::Keyed) {
+            for (const KeyedMember& m : element.members) elementBytes += wireTypeMinBytes(m.type);
+        } else {
+            for (WireType t : element.types) elementBytes += wireTypeMinBytes(t);
+        }
+        if (elementBytes == 0) elementBytes = 1;
+        if (n > pack.remaining() / elementBytes) {
+            throw native::PacketReadError(
+                fmt::format("list count {} at position {} exceeds the {} bytes left", n, countAt, pack.remaining()),
+                countAt);
+        }
+        Value::List items;
+        items.reserve(static_cast<std::size_t>(n));
+        for (std::uint64_t i = 0; i < n; ++i) {
+            switch (element.kind) {
+                case ElementSpec::Kind::Plain: items.push_back(readWireValue(pack, element.types.front())); break;
+                case ElementSpec::Kind::Tuple: {
+                    Value::List members;
+                    members.reserve(element.types.size());
+                    for (WireType t : element.types) members.push_back(readWireValue(pack, t));
+                    items.emplace_back(std::move(members));
+                    break;
+                }
+                case ElementSpec::Kind::Keyed: {
+                    Value::Map members;
+                    for (const KeyedMember& m : element.members) members[m.name] = readWireValue(pack, m.type);
+                    items.emplace_back(std::move(members));
+                    break;
+                }
+                case ElementSpec::Kind::Record: break;
+            }
+        }
+        values.push_back(std::move(countValue));
+        values.emplace_back(std::move(items));
+    }
+    return values;
+}
+
+}  // namespace
+
+void runDecoder(const ProtocolRow& row, native::NetPacket& pack) {
+    if (!row.logText.empty()) Log::print(row.logText);
+    switch (row.shape) {
+        case RowShape::RawPass: PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs({}, &pack)); return;
+        case RowShape::NoValues: PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs()); return;
+        case RowShape::Read: {
+            std::vector<Value> values = readFields(row, pack);
+            if (!row.order.empty()) {
+                std::vector<Value> ordered;
+                ordered.reserve(row.order.size());
+                for (std::uint8_t at : row.order) ordered.push_back(values.at(at));
+                values = std::move(ordered);
+            }
+            PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs(std::move(values)));
+            return;
+        }
+        case RowShape::LeadingPacket: {
+            std::vector<Value> values = readFields(row, pack);
+            PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs(std::move(values), &pack));
+            return;
+        }
+        case RowShape::ReadDrop:
+            readFields(row, pack);
+            PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs());
+            return;
+        case RowShape::TextTemplate: {
+            const TextTemplateDecoder& decoder = textTemplateDecoder();
+            if (!decoder) throw std::runtime_error("no text template decoder is installed");
+            PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs(decoder(row, pack)));
+            return;
+        }
+        default: throw std::logic_error("an encoder row reached the decoder");
+    }
+}
+
+void setTextTemplateDecoder(TextTemplateDecoder decoder) {
+    textTemplateDecoder() = std::move(decoder);
+}

@@ -1,0 +1,186 @@
+// The one generic encoder of the catalogue.
+#include "gamecore/protocol/ProtocolCodec.h"
+
+#include <fmt/format.h>
+
+#include "common/Log.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolFuncMap.h"
+#include "native/net/Framing.h"
+
+namespace {
+
+using wirecodec::asFieldReads;
+using wirecodec::integerBits;
+
+const Value kMissing;
+
+// A request body never grows beyond what a frame may carry.
+constexpr std::size_t kMaxPacketBytes = native::framing::kDefaultMaxFrameBytes;
+
+const Value& argAt(const std::vector<Value>& args, std::size_t index) {
+    return index < args.size() ? args[index] : kMissing;
+}
+
+void checkSize(const native::NetPacket& pack) {
+    if (pack.size() > kMaxPacketBytes) {
+        throw EncodeError(fmt::format("the message grows beyond {} bytes", kMaxPacketBytes));
+    }
+}
+
+void writeElements(native::NetPacket& pack, const ElementSpec& element, const Value& list, std::uint64_t count,
+                   bool wholeList) {
+    if (!list.isList()) {
+        if (!wholeList && count == 0) return;
+        throw EncodeError(fmt::format("the list argument is a {}", list.kindName()));
+    }
+    const Value::List& items = list.asList();
+    const std::uint64_t n = wholeList ? items.size() : count;
+    for (std::uint64_t i = 0; i < n; ++i) {
+        const Value& item = i < items.size() ? items[i] : kMissing;
+        switch (element.kind) {
+            case ElementSpec::Kind::Record:
+                if (!item.isRecord()) {
+                    throw EncodeError(i < items.size()
+                                          ? fmt::format("element {} of the list is a {}, not a record", i + 1,
+                                                        item.kindName())
+                                          : fmt::format("element {} is missing: the list holds {} for a count of {}",
+                                                        i + 1, items.size(), count));
+                }
+                item.asRecord()->write_pack(pack);
+                break;
+            case ElementSpec::Kind::Plain: writeWireValue(pack, element.types.front(), item); break;
+            case ElementSpec::Kind::Tuple: {
+                if (!item.isList()) {
+                    throw EncodeError(fmt::format("element {} of the list is {}, not a tuple", i + 1,
+                                                  i < items.size() ? item.kindName() : "missing"));
+                }
+                const Value::List& members = item.asList();
+                for (std::size_t j = 0; j < element.types.size(); ++j) {
+                    writeWireValue(pack, element.types[j], j < members.size() ? members[j] : kMissing);
+                }
+                break;
+            }
+            case ElementSpec::Kind::Keyed: {
+                if (!item.isMap()) {
+                    throw EncodeError(fmt::format("element {} of the list is {}, not a keyed element", i + 1,
+                                                  i < items.size() ? item.kindName() : "missing"));
+                }
+                for (const KeyedMember& m : element.members) {
+                    const Value* member = item.find(m.name);
+                    writeWireValue(pack, m.type, member ? *member : kMissing);
+                }
+                break;
+            }
+        }
+        checkSize(pack);
+    }
+}
+
+#ifndef NDEBUG
+void checkArguments(const ProtocolRow& row, const std::vector<Value>& args) {
+    std::vector<protocol_func_map::ParamCheck> checks;
+    std::size_t a = 0;
+    auto entry = [&](std::string_view type, bool wide = false) {
+        checks.push_back({a < args.size() ? &args[a] : nullptr, type, wide});
+        ++a;
+    };
+    auto scalar = [&](WireType t) {
+        entry(t == WireType::String ? "string" : "number", t == WireType::Int64 || t == WireType::UInt64);
+    };
+    for (const FieldSpec& f : row.fields) {
+        switch (f.kind) {
+            case FieldSpec::Kind::Scalar:
+            case FieldSpec::Kind::Count: scalar(f.type); break;
+            case FieldSpec::Kind::Boolean: entry("boolean"); break;
+            case FieldSpec::Kind::Optional:
+                if (a < args.size() && !args[a].isNil()) {
+                    scalar(f.type);
+                } else {
+                    ++a;
+                }
+                break;
+            case FieldSpec::Kind::NoArg: break;
+            case FieldSpec::Kind::Skip: ++a; break;
+            case FieldSpec::Kind::CountedList:
+                scalar(f.type);
+                entry("table");
+                break;
+            case FieldSpec::Kind::List:
+            case FieldSpec::Kind::ToEnd:
+            case FieldSpec::Kind::Record:
+            case FieldSpec::Kind::Keyed: entry("table"); break;
+        }
+    }
+    protocol_func_map::check_param_type(checks);
+}
+#endif
+
+}  // namespace
+
+void runEncoder(const ProtocolRow& row, const std::vector<Value>& args) {
+#ifndef NDEBUG
+    if (!row.withoutCheck) checkArguments(row, args);
+#endif
+    if (row.shape == RowShape::DispatchFirst) {
+        PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs({argAt(args, 0)}));
+        return;
+    }
+    if (!row.logText.empty() && !row.logAfterWriting) Log::print(row.logText);
+
+    std::unique_ptr<native::NetPacket> pack = NetManager::instance().get_NetPacket(row.sys, row.headerSub);
+    if (!pack) return;
+
+    if (!row.argumentsIgnored) {
+        std::size_t a = 0;
+        std::uint64_t pendingCount = 0;
+        for (const FieldSpec& f : row.fields) {
+            switch (f.kind) {
+                case FieldSpec::Kind::Scalar: writeWireValue(*pack, f.type, argAt(args, a++)); break;
+                case FieldSpec::Kind::Boolean: writeWireValue(*pack, WireType::Int8, argAt(args, a++)); break;
+                case FieldSpec::Kind::Optional: {
+                    const Value& v = argAt(args, a++);
+                    if (!v.isNil()) writeWireValue(*pack, f.type, v);
+                    break;
+                }
+                case FieldSpec::Kind::NoArg: writeWireValue(*pack, f.type, kMissing); break;
+                case FieldSpec::Kind::Skip: ++a; break;
+                case FieldSpec::Kind::Count:
+                case FieldSpec::Kind::CountedList: {
+                    const Value& c = argAt(args, a++);
+                    writeWireValue(*pack, f.type, c);
+                    const std::int64_t n = asFieldReads(f.type, integerBits(c, f.type));
+                    pendingCount = n > 0 ? static_cast<std::uint64_t>(n) : 0;
+                    if (f.kind == FieldSpec::Kind::CountedList) {
+                        writeElements(*pack, *f.element, argAt(args, a++), pendingCount, false);
+                    }
+                    break;
+                }
+                case FieldSpec::Kind::List:
+                    writeElements(*pack, *f.element, argAt(args, a++), pendingCount, false);
+                    break;
+                case FieldSpec::Kind::ToEnd: writeElements(*pack, *f.element, argAt(args, a++), 0, true); break;
+                case FieldSpec::Kind::Record: {
+                    const Value& r = argAt(args, a++);
+                    if (r.isRecord()) r.asRecord()->write_pack(*pack);
+                    break;
+                }
+                case FieldSpec::Kind::Keyed: {
+                    const Value& m = argAt(args, a++);
+                    if (!m.isMap()) throw EncodeError(fmt::format("the keyed argument is a {}", m.kindName()));
+                    for (const KeyedMember& member : f.element->members) {
+                        const Value* v = m.find(member.name);
+                        writeWireValue(*pack, member.type, v ? *v : kMissing);
+                    }
+                    break;
+                }
+            }
+            checkSize(*pack);
+        }
+    }
+
+    if (!row.logText.empty() && row.logAfterWriting) Log::print(row.logText);
+    NetManager::instance().send_packet(*pack);
+}
+
