@@ -86,7 +86,8 @@ struct Setup {
         for (int sub : {5, 8, 9, 10, 14, 15, 18, 23, 33, 40}) {
             PacketDispatcher::register_protocol_callback(0, sub, [this](const ProtocolArgs& a) {
                 for (const Value& v : a.values) {
-                    if (v.isInteger()) sink += v.isBigUnsigned() ? static_cast<std::int64_t>(v.asUInt64()) : v.asInt64();
+                    if (v.isInteger())
+                        sink += v.isBigUnsigned() ? static_cast<std::int64_t>(v.asUInt64()) : v.asInt64();
                 }
             });
         }
@@ -131,7 +132,8 @@ void BM_DispatchPreparedPackets(benchmark::State& state) {
     std::vector<native::Frame> frames;
     decoder.feed(stream, frames);
     std::vector<native::NetPacket> packets;
-    for (const native::Frame& f : frames) packets.push_back(native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body));
+    for (const native::Frame& f : frames)
+        packets.push_back(native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body));
     for (auto _ : state) {
         for (native::NetPacket& p : packets) {
             p.seek(0);

@@ -75,15 +75,20 @@ void touch(const Value& v) {
                 (void)v.asInt64();
             }
             break;
-        case Value::Kind::Double: (void)v.asDouble(); break;
-        case Value::Kind::String: (void)v.asString().size(); break;
+        case Value::Kind::Double:
+            (void)v.asDouble();
+            break;
+        case Value::Kind::String:
+            (void)v.asString().size();
+            break;
         case Value::Kind::List:
             for (const Value& item : v.asList()) touch(item);
             break;
         case Value::Kind::Map:
             for (const auto& [key, item] : v.asMap()) touch(item);
             break;
-        default: break;
+        default:
+            break;
     }
     (void)v.toString();
 }
@@ -117,7 +122,9 @@ void readPayload(int sys, int sub, native::NetPacket& p) {
             touch(e.get("hp"));
             return;
         }
-        case 0 * 256 + 22: readDialog(p); return;
+        case 0 * 256 + 22:
+            readDialog(p);
+            return;
         case 4 * 256 + 4: {
             const std::uint8_t n = p.readByte();
             for (std::uint8_t i = 0; i < n; ++i) [[maybe_unused]] BuffStruct b(p);
@@ -142,7 +149,8 @@ void readPayload(int sys, int sub, native::NetPacket& p) {
             (void)item.getGemCount();
             return;
         }
-        default: break;
+        default:
+            break;
     }
     switch (sub % 4) {
         case 0: {
@@ -202,8 +210,8 @@ void setUpOnce() {
 }
 
 void deliver(int sys, int sub, std::vector<std::uint8_t> body) {
-    auto packet = native::NetPacket::incoming(1, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub),
-                                              std::move(body));
+    auto packet =
+        native::NetPacket::incoming(1, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), std::move(body));
     PacketDispatcher::do_game_logic(sys, sub, packet, static_cast<int>(packet.size()));
 }
 
@@ -215,18 +223,29 @@ void convert(std::span<const std::uint8_t> bytes) {
     std::uint64_t n = 0;
     for (std::size_t i = 1; i < bytes.size() && i < 9; ++i) n = (n << 8) | bytes[i];
     switch (bytes[0] % 7) {
-        case 0: v = Value(text); break;
-        case 1: v = Value(n); break;
-        case 2: v = Value(static_cast<std::int64_t>(n)); break;
+        case 0:
+            v = Value(text);
+            break;
+        case 1:
+            v = Value(n);
+            break;
+        case 2:
+            v = Value(static_cast<std::int64_t>(n));
+            break;
         case 3: {
             double d = 0;
             std::memcpy(&d, &n, sizeof d);
             v = Value(d);
             break;
         }
-        case 4: v = Value(bytes.size() % 2 == 0); break;
-        case 5: v = Value::list({Value(text), Value(n)}); break;
-        default: break;
+        case 4:
+            v = Value(bytes.size() % 2 == 0);
+            break;
+        case 5:
+            v = Value::list({Value(text), Value(n)});
+            break;
+        default:
+            break;
     }
     for (int t = 0; t <= static_cast<int>(WireType::Float); ++t) {
         native::NetPacket out;

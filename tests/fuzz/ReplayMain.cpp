@@ -48,7 +48,9 @@ Bytes mutate(const std::vector<Bytes>& corpus, Rng& rng) {
             case 1:
                 if (!b.empty()) b[rng.below(b.size())] = kInteresting[rng.below(sizeof kInteresting)];
                 break;
-            case 2: b.insert(b.begin() + static_cast<long>(rng.below(b.size() + 1)), static_cast<std::uint8_t>(rng.next())); break;
+            case 2:
+                b.insert(b.begin() + static_cast<long>(rng.below(b.size() + 1)), static_cast<std::uint8_t>(rng.next()));
+                break;
             case 3:
                 if (!b.empty()) b.erase(b.begin() + static_cast<long>(rng.below(b.size())));
                 break;
@@ -61,8 +63,8 @@ Bytes mutate(const std::vector<Bytes>& corpus, Rng& rng) {
                 if (other.empty()) break;
                 const std::size_t from = rng.below(other.size());
                 const std::size_t len = 1 + rng.below(other.size() - from);
-                b.insert(b.begin() + static_cast<long>(rng.below(b.size() + 1)), other.begin() + static_cast<long>(from),
-                         other.begin() + static_cast<long>(from + len));
+                b.insert(b.begin() + static_cast<long>(rng.below(b.size() + 1)),
+                         other.begin() + static_cast<long>(from), other.begin() + static_cast<long>(from + len));
                 break;
             }
             default: {  // random bytes

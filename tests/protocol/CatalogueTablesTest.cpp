@@ -21,12 +21,12 @@ using cattest::Bytes;
 
 enum class Form { Fixed, Empty, Decoded, Raw, NoValues, NoEncoder, NoDecoder };
 
-struct RowSpec {
+struct TableRow {
     int sys;
     int sub;
     bool toServer;
     Form form;
-    const char* types;  // wire types separated by ';'
+    const char* types;       // wire types separated by ';'
     const char* extra = "";  // further forms the dump names, joined by '+'
 };
 
@@ -34,8 +34,8 @@ constexpr bool S = true;   // to server
 constexpr bool C = false;  // to client
 
 // The tables of the five systems, in their order.
-const std::vector<RowSpec>& tables() {
-    static const std::vector<RowSpec> rows = {
+const std::vector<TableRow>& tables() {
+    static const std::vector<TableRow> rows = {
         // system 0
         {0, 1, S, Form::Fixed, "uint32;uint32"},
         {0, 1, C, Form::Decoded, "int32;int32;int32"},
@@ -166,7 +166,7 @@ const std::vector<RowSpec>& tables() {
     return rows;
 }
 
-std::vector<std::string> typesOf(const RowSpec& r) {
+std::vector<std::string> typesOf(const TableRow& r) {
     std::vector<std::string> out;
     std::string t = r.types;
     std::size_t start = 0;
@@ -213,7 +213,7 @@ struct Sampled {
     Bytes body;
 };
 
-Sampled sampled(const RowSpec& r) {
+Sampled sampled(const TableRow& r) {
     Sampled s;
     Body b;
     const auto types = typesOf(r);
@@ -225,16 +225,30 @@ Sampled sampled(const RowSpec& r) {
     return s;
 }
 
-std::string formName(const RowSpec& r) {
+std::string formName(const TableRow& r) {
     std::string f;
     switch (r.form) {
-        case Form::Fixed: f = "fixed-fields"; break;
-        case Form::Empty: f = "empty-body"; break;
-        case Form::Decoded: f = "decoded"; break;
-        case Form::Raw: f = "raw-pass"; break;
-        case Form::NoValues: f = "no-values"; break;
-        case Form::NoEncoder: f = "no-encoder"; break;
-        case Form::NoDecoder: f = "no-decoder"; break;
+        case Form::Fixed:
+            f = "fixed-fields";
+            break;
+        case Form::Empty:
+            f = "empty-body";
+            break;
+        case Form::Decoded:
+            f = "decoded";
+            break;
+        case Form::Raw:
+            f = "raw-pass";
+            break;
+        case Form::NoValues:
+            f = "no-values";
+            break;
+        case Form::NoEncoder:
+            f = "no-encoder";
+            break;
+        case Form::NoDecoder:
+            f = "no-decoder";
+            break;
     }
     if (*r.extra) f += std::string("+") + r.extra;
     return f;
@@ -248,7 +262,7 @@ TEST(CatalogueTables, TheCatalogueHoldsExactlyTheRowsOfTheTables) {
     cattest::resetCatalogue();
     loadAllProtocols();
     std::vector<std::string> expected;
-    for (const RowSpec& r : tables()) {
+    for (const TableRow& r : tables()) {
         std::string types = r.types;
         std::replace(types.begin(), types.end(), ';', ',');
         expected.push_back(std::to_string(r.sys) + " " + std::to_string(r.sub) + " " +
@@ -269,8 +283,8 @@ TEST(CatalogueTables, TheCatalogueHoldsExactlyTheRowsOfTheTables) {
 TEST(CatalogueTables, EveryEncoderWritesItsSampleArgumentsByteForByte) {
     cattest::LoopbackSession session;
     loadAllProtocols();
-    std::vector<std::pair<const RowSpec*, Sampled>> sent;
-    for (const RowSpec& r : tables()) {
+    std::vector<std::pair<const TableRow*, Sampled>> sent;
+    for (const TableRow& r : tables()) {
         if (!r.toServer) continue;
         Sampled s = sampled(r);
         PacketDispatcher::send_protocol(r.sys, r.sub, s.values);
@@ -279,7 +293,7 @@ TEST(CatalogueTables, EveryEncoderWritesItsSampleArgumentsByteForByte) {
     const auto frames = session.frames(sent.size());
     ASSERT_EQ(frames.size(), sent.size());
     for (std::size_t i = 0; i < sent.size(); ++i) {
-        const RowSpec& r = *sent[i].first;
+        const TableRow& r = *sent[i].first;
         SCOPED_TRACE(testing::Message() << "(" << r.sys << ", " << r.sub << ") to server");
         EXPECT_EQ(frames[i].series, static_cast<std::int32_t>(i + 1));
         EXPECT_EQ(frames[i].systemId, r.sys);
@@ -292,10 +306,10 @@ TEST(CatalogueTables, EveryDecoderHandsItsHandlerTheSampleValues) {
     cattest::resetCatalogue();
     loadAllProtocols();
     cattest::Recorder rec;
-    for (const RowSpec& r : tables()) {
+    for (const TableRow& r : tables()) {
         if (!r.toServer) rec.listen(r.sys, r.sub);
     }
-    for (const RowSpec& r : tables()) {
+    for (const TableRow& r : tables()) {
         if (r.toServer) continue;
         SCOPED_TRACE(testing::Message() << "(" << r.sys << ", " << r.sub << ") to client");
         rec.calls.clear();
@@ -326,7 +340,9 @@ TEST(CatalogueTables, EveryDecoderHandsItsHandlerTheSampleValues) {
             case Form::NoDecoder:
                 EXPECT_TRUE(rec.calls.empty()) << "read by the network session, never dispatched";
                 break;
-            default: ADD_FAILURE() << "no decoder form"; break;
+            default:
+                ADD_FAILURE() << "no decoder form";
+                break;
         }
     }
     cattest::resetCatalogue();

@@ -79,16 +79,23 @@ TEST_F(DecoderForms, EachFormHandsItsHandlerWhatItsFormSays) {
         {"leading fields then the packet after them", 4, Body().i32(7).u8(200).u16(1), {7, 200}, true, 5},
         {"values in another order", 5, Body().i32(1).u8(2).str("c"), {"c", 1, 2}},
         {"read and dropped", 6, Body().i32(1).i32(2), {}},
-        {"fixed fields and a counted list of tuples", 7, Body().u8(3).u16(2).i32(-1).str("x").i32(5).str(""),
+        {"fixed fields and a counted list of tuples",
+         7,
+         Body().u8(3).u16(2).i32(-1).str("x").i32(5).str(""),
          {3, 2, Value::list({Value::list({-1, "x"}), Value::list({5, ""})})}},
         {"counted list of plain values, empty", 8, Body().i16(-2).u8(0), {-2, 0, Value::list({})}},
-        {"counted list of plain values", 8, Body().i16(4).u8(2).u32(4000000000u).u32(1),
+        {"counted list of plain values",
+         8,
+         Body().i16(4).u8(2).u32(4000000000u).u32(1),
          {4, 2, Value::list({4000000000u, 1})}},
-        {"counted list of keyed elements", 9, Body().i8(1).i32(10).u8(20),
+        {"counted list of keyed elements",
+         9,
+         Body().i8(1).i32(10).u8(20),
          {1, Value::list({Value::map({{"id", 10}, {"n", 20}})})}},
         {"a negative count reads no element", 9, Body().i8(-3), {-3, Value::list({})}},
         {"defined twice: the later row is in effect", 12, Body().u16(65535).u8(1), {65535, 1}},
-        {"every wire type", 13,
+        {"every wire type",
+         13,
          Body()
              .u8(255)
              .i8(-128)
@@ -187,9 +194,9 @@ TEST_F(DecoderForms, ABodyTooShortOrACountTooLargeFailsThatMessageOnly) {
 TEST_F(DecoderForms, TheRestOfTheStreamIsHandledAfterAFailedMessage) {
     // Three frames in one stream, the middle one a byte short.
     std::vector<std::uint8_t> stream;
-    for (const auto& f : {native::Frame{1, kSys, 1, Body().i32(1).str("a")},
-                          native::Frame{2, kSys, 1, Body().i32(2).u16(1)},
-                          native::Frame{3, kSys, 1, Body().i32(3).str("c")}}) {
+    for (const auto& f :
+         {native::Frame{1, kSys, 1, Body().i32(1).str("a")}, native::Frame{2, kSys, 1, Body().i32(2).u16(1)},
+          native::Frame{3, kSys, 1, Body().i32(3).str("c")}}) {
         const auto bytes = native::encodeFrame(f);
         stream.insert(stream.end(), bytes.begin(), bytes.end());
     }
@@ -268,9 +275,8 @@ TEST_F(DecoderForms, AHandlerMayRegisterHandlersAndDispatchWhileItRuns) {
     PacketDispatcher::register_protocol_callback(kSys, 3, [&](const ProtocolArgs&) {
         seen.push_back("outer");
         for (int sub = 0; sub < 256; ++sub) {
-            PacketDispatcher::register_protocol_callback(kSys + 1, sub, [&, sub](const ProtocolArgs&) {
-                seen.push_back("inner " + std::to_string(sub));
-            });
+            PacketDispatcher::register_protocol_callback(
+                kSys + 1, sub, [&, sub](const ProtocolArgs&) { seen.push_back("inner " + std::to_string(sub)); });
         }
         PacketDispatcher::dispather(kSys + 1, 9, ProtocolArgs());
     });

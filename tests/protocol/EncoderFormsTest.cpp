@@ -77,24 +77,35 @@ std::vector<EncodeCase> encodeCases() {
         {"arguments ignored", 2, {1, 2, 3}, Body()},
         {"argument given to the packet step only", 3, {99}, Body()},
         {"argument given to the packet step and written", 4, {99}, Body().i32(99)},
-        {"counted list of records, count equal to the list", 5, {7, 2, Value::list({a, b})},
+        {"counted list of records, count equal to the list",
+         5,
+         {7, 2, Value::list({a, b})},
          Body().u8(7).u8(2).i64(1).i32(2).i32(3).i64(-4).i32(5).i32(6)},
-        {"counted list of records, count below the list", 5, {7, 1, Value::list({a, b, c})},
+        {"counted list of records, count below the list",
+         5,
+         {7, 1, Value::list({a, b, c})},
          Body().u8(7).u8(1).i64(1).i32(2).i32(3)},
         {"counted list of records, count 0 and no list", 5, {7, 0}, Body().u8(7).u8(0)},
         {"counted list of plain values", 6, {3, Value::list({-1, 2, 3})}, Body().u16(3).i32(-1).i32(2).i32(3)},
-        {"counted list of plain values, count above the list writes missing values", 6, {3, Value::list({5})},
+        {"counted list of plain values, count above the list writes missing values",
+         6,
+         {3, Value::list({5})},
          Body().u16(3).i32(5).i32(0).i32(0)},
-        {"counted list of tuples", 7, {2, Value::list({Value::list({-2, 70000}), Value::list({3, 4})})},
+        {"counted list of tuples",
+         7,
+         {2, Value::list({Value::list({-2, 70000}), Value::list({3, 4})})},
          Body().u8(2).i16(-2).i32(70000).i16(3).i32(4)},
-        {"counted list of keyed elements", 8,
+        {"counted list of keyed elements",
+         8,
          {2, Value::list({Value::map({{"num", 9}, {"id", 1}}), Value::map({{"id", 2}})})},
          Body().u8(2).i32(1).u16(9).i32(2).u16(0)},
         {"list to the end", 9, {5, Value::list({1, 2, 65535})}, Body().i32(5).u16(1).u16(2).u16(65535)},
         {"list to the end, empty", 9, {5, Value::list({})}, Body().i32(5)},
         {"one record", 10, {1, a}, Body().i32(1).i64(1).i32(2).i32(3)},
         {"one record without a writer writes nothing more", 10, {1, 5}, Body().i32(1)},
-        {"keyed fields of one argument", 11, {-1, Value::map({{"b", "hi"}, {"a", 42}})},
+        {"keyed fields of one argument",
+         11,
+         {-1, Value::map({{"b", "hi"}, {"a", 42}})},
          Body().i8(-1).i32(42).str("hi")},
         {"optional last field given", 12, {1, 2}, Body().i32(1).i32(2)},
         {"optional last field absent", 12, {1}, Body().i32(1)},
@@ -106,7 +117,8 @@ std::vector<EncodeCase> encodeCases() {
         {"without argument check", 19, {200}, Body().u8(200)},
         {"defined twice: the later row is in effect", 20, {300}, Body().u8(44)},
         {"count apart from its list", 21, {2, 77, Value::list({10, 11, 12})}, Body().u8(2).i32(77).u16(10).u16(11)},
-        {"every wire type", 22,
+        {"every wire type",
+         22,
          {255, 65535, 4294967295u, -128, -32768, std::numeric_limits<std::int32_t>::min(),
           std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::uint64_t>::max(), "文字", 1.5},
          Body()
@@ -120,13 +132,27 @@ std::vector<EncodeCase> encodeCases() {
              .u64(std::numeric_limits<std::uint64_t>::max())
              .str("文字")
              .f32(1.5f)},
-        {"64-bit fields from decimal text", 22,
+        {"64-bit fields from decimal text",
+         22,
          {0, 0, 0, 0, 0, 0, "-9007199254740993", "18446744073709551615", "", 0},
-         Body().u8(0).u16(0).u32(0).i8(0).i16(0).i32(0).i64(-9007199254740993).u64(18446744073709551615u).str("").f32(
-             0)},
-        {"out of range integers truncate (two's complement)", 23, {-1, 200, -1, 40000, -1, 4294967295u},
+         Body()
+             .u8(0)
+             .u16(0)
+             .u32(0)
+             .i8(0)
+             .i16(0)
+             .i32(0)
+             .i64(-9007199254740993)
+             .u64(18446744073709551615u)
+             .str("")
+             .f32(0)},
+        {"out of range integers truncate (two's complement)",
+         23,
+         {-1, 200, -1, 40000, -1, 4294967295u},
          Body().u8(255).i8(-56).u16(65535).i16(-25536).u32(4294967295u).i32(-1)},
-        {"booleans, doubles, decimal text and missing values in integer fields", 23, {true, 2.9, "-3", -4.7},
+        {"booleans, doubles, decimal text and missing values in integer fields",
+         23,
+         {true, 2.9, "-3", -4.7},
          Body().u8(1).i8(2).u16(65533).i16(-4).u32(0).i32(0)},
         {"numbers and missing values in string fields", 24, {12, 0.5}, Body().str("12").str("0.5").str("")},
     };
@@ -178,7 +204,7 @@ struct FailCase {
     const char* name;
     int sub;
     std::vector<Value> args;
-    const char* error;  // a part of the error text in the banner
+    const char* error;  // text the banner must carry
 };
 
 TEST(EncoderForms, AFailedEncoderSendsNothingLogsTheBannerAndUsesUpItsSeries) {
@@ -209,8 +235,8 @@ TEST(EncoderForms, AFailedEncoderSendsNothingLogsTheBannerAndUsesUpItsSeries) {
         native::ScopedLogCapture log;
         PacketDispatcher::send_protocol(kSys, c.sub, c.args);
         expectSeries += 1;  // used up by the failed encoder
-        EXPECT_TRUE(log.contains(fmt::format("\n----------PacketDispatcher Error Begin--sid={}, pid={}----------\n[",
-                                             kSys, c.sub)))
+        EXPECT_TRUE(log.contains(
+            fmt::format("\n----------PacketDispatcher Error Begin--sid={}, pid={}----------\n[", kSys, c.sub)))
             << log.text();
         EXPECT_TRUE(log.contains(c.error)) << log.text();
         EXPECT_TRUE(log.contains("--------------PacketDispatcher Error End--------------------------\n"));
@@ -259,14 +285,29 @@ TEST(EncoderForms, TheRowsOfTheModuleAreValidatedWhenItIsBuilt) {
         void (*write)(CatalogueModule&);
     };
     const std::vector<Bad> bad = {
-        {"list without its count", [](CatalogueModule& m) { m.enc(1, {I32, list(plain(I32))}); }},
-        {"count without its list", [](CatalogueModule& m) { m.enc(1, {count(U8), I32}); }},
-        {"optional field not last", [](CatalogueModule& m) { m.enc(1, {opt(I32), I32}); }},
+        {"list without its count",
+         [](CatalogueModule& m) {
+             m.enc(1, {I32, list(plain(I32))});
+         }},
+        {"count without its list",
+         [](CatalogueModule& m) {
+             m.enc(1, {count(U8), I32});
+         }},
+        {"optional field not last",
+         [](CatalogueModule& m) {
+             m.enc(1, {opt(I32), I32});
+         }},
         {"arguments ignored with fields", [](CatalogueModule& m) { m.enc(1, {I32}).ignoresArgs(); }},
-        {"decoder list not last", [](CatalogueModule& m) { m.dec(1, {list(U8, plain(I32)), I32}); }},
+        {"decoder list not last",
+         [](CatalogueModule& m) {
+             m.dec(1, {list(U8, plain(I32)), I32});
+         }},
         {"decoder of records", [](CatalogueModule& m) { m.dec(1, {list(U8, records())}); }},
         {"decoder with a list to the end", [](CatalogueModule& m) { m.dec(1, {toEnd(plain(I32))}); }},
-        {"order beyond the values", [](CatalogueModule& m) { m.dec(1, {I32, I32}).order({1, 2}); }},
+        {"order beyond the values",
+         [](CatalogueModule& m) {
+             m.dec(1, {I32, I32}).order({1, 2});
+         }},
         {"empty tuple", [](CatalogueModule& m) { m.enc(1, {list(U8, tuple({}))}); }},
     };
     for (const auto& b : bad) {

@@ -36,26 +36,26 @@ struct Legend {
 // An item laid out by offset, as the server writes it.
 Body itemBytes(std::uint32_t deadline, std::vector<std::uint16_t> holes, const std::vector<Legend>& legend) {
     Body b;
-    b.i64((std::int64_t{1} << 60) + 3);  // 0 series
-    b.u16(40001);                        // 8 itemId
-    b.u8(4);                             // 10 colorLv
-    b.u8(12);                            // 11 strong
-    b.u16(90);                           // 12 duration
-    b.u16(100);                          // 14 duration_max
-    b.u16(1);                            // 16 count
-    b.u8(1 | 8);                         // 18 flag
-    b.u32(deadline);                     // 19 deadline
-    b.u16(holes[0]).u16(holes[1]).u16(holes[2]);  // 23 holes 1-3
-    b.u8(2);                                      // 29 smith_num
+    b.i64((std::int64_t{1} << 60) + 3);                                                          // 0 series
+    b.u16(40001);                                                                                // 8 itemId
+    b.u8(4);                                                                                     // 10 colorLv
+    b.u8(12);                                                                                    // 11 strong
+    b.u16(90);                                                                                   // 12 duration
+    b.u16(100);                                                                                  // 14 duration_max
+    b.u16(1);                                                                                    // 16 count
+    b.u8(1 | 8);                                                                                 // 18 flag
+    b.u32(deadline);                                                                             // 19 deadline
+    b.u16(holes[0]).u16(holes[1]).u16(holes[2]);                                                 // 23 holes 1-3
+    b.u8(2);                                                                                     // 29 smith_num
     for (int i = 0; i < 6; ++i) b.u16(static_cast<std::uint16_t>(100 + i)).u8(3).u8(1).i32(-i);  // 30 smiths
     for (int i = 0; i < 10; ++i) b.u8(static_cast<std::uint8_t>(50 + i));                        // 78 void bytes
-    b.u16(holes[3]);                                                                              // 88 hole 4
-    b.u8(1);                                                                                      // 90 jingliancount
+    b.u16(holes[3]);                                                                             // 88 hole 4
+    b.u8(1);                                                                                     // 90 jingliancount
     for (int i = 0; i < 3; ++i) b.u8(static_cast<std::uint8_t>(7 + i)).i32(1000 * i);            // 91 jinglian
-    b.u8(9).u8(8).u8(7).u8(6);                                                                    // 106 unused
-    b.u8(3);                                                                                      // 110 stars
-    b.u8(static_cast<std::uint8_t>(legend.size()));                                               // 111
-    for (std::size_t i = 0; i < 5; ++i) {                                                         // 112 legend
+    b.u8(9).u8(8).u8(7).u8(6);                                                                   // 106 unused
+    b.u8(3);                                                                                     // 110 stars
+    b.u8(static_cast<std::uint8_t>(legend.size()));                                              // 111
+    for (std::size_t i = 0; i < 5; ++i) {                                                        // 112 legend
         const Legend l = i < legend.size() ? legend[i] : Legend{0, false, 0, 0};
         b.u8(l.type);
         if (l.isFloat) {
@@ -68,8 +68,8 @@ Body itemBytes(std::uint32_t deadline, std::vector<std::uint16_t> holes, const s
 }
 
 TEST(UserItemRecord, ReadsItsLayoutFieldByFieldAndLeavesThePacketAt137) {
-    const std::vector<Legend> legend = {{10, true, 0.25f, 0}, {15, false, 0, 150}, {5, false, 0, 300},
-                                        {53, true, 0.07f, 0}, {87, false, 0, -5}};
+    const std::vector<Legend> legend = {
+        {10, true, 0.25f, 0}, {15, false, 0, 150}, {5, false, 0, 300}, {53, true, 0.07f, 0}, {87, false, 0, -5}};
     Body b = itemBytes(0x80000000u + 86400, {301, 0, 0, 304}, legend);
     ASSERT_EQ(b.bytes().size(), UserItem::kBytes);
     b.u32(0xA1B2C3D4);  // what follows the record
@@ -147,8 +147,7 @@ TEST(UserItemRecord, AnEmptyRecordHasOnlyItsEmptyLists) {
     Log::silencePrint();
     for (int i = 1; i <= 4; ++i) EXPECT_TRUE(empty.isEmptyHole(i));
     EXPECT_EQ(empty.getGemCount(), 0);
-    EXPECT_TRUE(empty.holes.empty() && empty.smiths.empty() && empty.legendAttr.empty() &&
-                empty.equip_addattr.empty());
+    EXPECT_TRUE(empty.holes.empty() && empty.smiths.empty() && empty.legendAttr.empty() && empty.equip_addattr.empty());
     native::NetPacket out;
     empty.write_pack(out);
     EXPECT_EQ(out.size(), UserItem::kBytes);
@@ -161,10 +160,14 @@ TEST(BuffRecord, TheValueWidthFollowsItsType) {
         Value expected;
     };
     const std::vector<Case> cases = {
-        {1, Body().i8(-3), -3},         {2, Body().u8(250), 250},
-        {3, Body().i16(-300), -300},    {4, Body().u16(60000), 60000},
-        {5, Body().i32(-70000), -70000}, {6, Body().u32(4000000000u), 4000000000u},
-        {7, Body().f32(1.25f), 1.25},   {9, {}, Value()},
+        {1, Body().i8(-3), -3},
+        {2, Body().u8(250), 250},
+        {3, Body().i16(-300), -300},
+        {4, Body().u16(60000), 60000},
+        {5, Body().i32(-70000), -70000},
+        {6, Body().u32(4000000000u), 4000000000u},
+        {7, Body().f32(1.25f), 1.25},
+        {9, {}, Value()},
         {0, {}, Value()},
     };
     for (const auto& c : cases) {
@@ -200,8 +203,21 @@ TEST(TaskRecord, ReadsItsProgressValuesByItsCount) {
 }
 
 TEST(RoleAndSkillRecords, ReadTheirFieldsInOrder) {
-    auto p = packetOf(Body().i32(77).str("侠客").u8(3).u8(1).u8(60).u8(2).u8(1).u16(501).u8(9).u16(12).i32(-1).i32(
-        300).u32(4000000000u).u8(1));
+    auto p = packetOf(Body()
+                          .i32(77)
+                          .str("侠客")
+                          .u8(3)
+                          .u8(1)
+                          .u8(60)
+                          .u8(2)
+                          .u8(1)
+                          .u16(501)
+                          .u8(9)
+                          .u16(12)
+                          .i32(-1)
+                          .i32(300)
+                          .u32(4000000000u)
+                          .u8(1));
     const UserRole role(p);
     EXPECT_EQ(role.id, 77);
     EXPECT_EQ(role.name, "侠客");
@@ -277,9 +293,8 @@ TEST_F(OtherEntityRecord, ReadsTheGroupsOfItsKind) {
         bool pet;
     };
     const std::vector<Case> cases = {
-        {"monster", 1, true, false, false}, {"elite monster", 12, true, false, false},
-        {"npc", 2, true, true, false},      {"pet", 4, true, false, true},
-        {"collectable", 7, false, true, false},
+        {"monster", 1, true, false, false}, {"elite monster", 12, true, false, false}, {"npc", 2, true, true, false},
+        {"pet", 4, true, false, true},      {"collectable", 7, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,53 +11,53 @@
 namespace wire {
 
 namespace {
-FieldSpec withElement(FieldSpec::Kind kind, WireType type, ElementSpec element) {
-    return FieldSpec(kind, type, std::make_shared<const ElementSpec>(std::move(element)));
+FieldStep withElement(FieldStep::Kind kind, WireType type, ListElement element) {
+    return FieldStep(kind, type, std::make_shared<const ListElement>(std::move(element)));
 }
 }  // namespace
 
-FieldSpec boolean() {
-    return FieldSpec(FieldSpec::Kind::Boolean, WireType::Int8);
+FieldStep boolean() {
+    return FieldStep(FieldStep::Kind::Boolean, WireType::Int8);
 }
-FieldSpec opt(WireType type) {
-    return FieldSpec(FieldSpec::Kind::Optional, type);
+FieldStep opt(WireType type) {
+    return FieldStep(FieldStep::Kind::Optional, type);
 }
-FieldSpec noArg(WireType type) {
-    return FieldSpec(FieldSpec::Kind::NoArg, type);
+FieldStep noArg(WireType type) {
+    return FieldStep(FieldStep::Kind::NoArg, type);
 }
-FieldSpec skip() {
-    return FieldSpec(FieldSpec::Kind::Skip, WireType::Int32);
+FieldStep skip() {
+    return FieldStep(FieldStep::Kind::Skip, WireType::Int32);
 }
-FieldSpec count(WireType type) {
-    return FieldSpec(FieldSpec::Kind::Count, type);
+FieldStep count(WireType type) {
+    return FieldStep(FieldStep::Kind::Count, type);
 }
-FieldSpec list(ElementSpec element) {
-    return withElement(FieldSpec::Kind::List, WireType::Int32, std::move(element));
+FieldStep list(ListElement element) {
+    return withElement(FieldStep::Kind::List, WireType::Int32, std::move(element));
 }
-FieldSpec list(WireType countType, ElementSpec element) {
-    return withElement(FieldSpec::Kind::CountedList, countType, std::move(element));
+FieldStep list(WireType countType, ListElement element) {
+    return withElement(FieldStep::Kind::CountedList, countType, std::move(element));
 }
-FieldSpec toEnd(ElementSpec element) {
-    return withElement(FieldSpec::Kind::ToEnd, WireType::Int32, std::move(element));
+FieldStep toEnd(ListElement element) {
+    return withElement(FieldStep::Kind::ToEnd, WireType::Int32, std::move(element));
 }
-FieldSpec record() {
-    return FieldSpec(FieldSpec::Kind::Record, WireType::Int32);
+FieldStep record() {
+    return FieldStep(FieldStep::Kind::Record, WireType::Int32);
 }
-FieldSpec keyed(std::vector<KeyedMember> members) {
-    return withElement(FieldSpec::Kind::Keyed, WireType::Int32, keys(std::move(members)));
+FieldStep keyed(std::vector<KeyedMember> members) {
+    return withElement(FieldStep::Kind::Keyed, WireType::Int32, keys(std::move(members)));
 }
 
-ElementSpec records() {
-    return ElementSpec{ElementSpec::Kind::Record, {}, {}};
+ListElement records() {
+    return ListElement{ListElement::Kind::Record, {}, {}};
 }
-ElementSpec plain(WireType type) {
-    return ElementSpec{ElementSpec::Kind::Plain, {type}, {}};
+ListElement plain(WireType type) {
+    return ListElement{ListElement::Kind::Plain, {type}, {}};
 }
-ElementSpec tuple(std::vector<WireType> types) {
-    return ElementSpec{ElementSpec::Kind::Tuple, std::move(types), {}};
+ListElement tuple(std::vector<WireType> types) {
+    return ListElement{ListElement::Kind::Tuple, std::move(types), {}};
 }
-ElementSpec keys(std::vector<KeyedMember> members) {
-    return ElementSpec{ElementSpec::Kind::Keyed, {}, std::move(members)};
+ListElement keys(std::vector<KeyedMember> members) {
+    return ListElement{ListElement::Kind::Keyed, {}, std::move(members)};
 }
 
 }  // namespace wire
@@ -95,7 +95,7 @@ CatalogueModule::RowRef& CatalogueModule::RowRef::order(std::initializer_list<in
 }
 
 CatalogueModule::RowRef CatalogueModule::add(int sub, Direction direction, RowShape shape,
-                                             std::initializer_list<FieldSpec> fields) {
+                                             std::initializer_list<FieldStep> fields) {
     if (sub < 0 || sub > 255) throw std::logic_error(fmt::format("system {}: sub id {} is out of range", sys_, sub));
     ProtocolRow& row = rows_.emplace_back();
     row.sys = sys_;
@@ -107,16 +107,16 @@ CatalogueModule::RowRef CatalogueModule::add(int sub, Direction direction, RowSh
     return RowRef(row);
 }
 
-CatalogueModule::RowRef CatalogueModule::enc(int sub, std::initializer_list<FieldSpec> fields) {
+CatalogueModule::RowRef CatalogueModule::enc(int sub, std::initializer_list<FieldStep> fields) {
     return add(sub, Direction::ToServer, RowShape::Write, fields);
 }
 CatalogueModule::RowRef CatalogueModule::encDispatch(int sub) {
     return add(sub, Direction::ToServer, RowShape::DispatchFirst, {});
 }
-CatalogueModule::RowRef CatalogueModule::noEncoder(int sub, std::initializer_list<FieldSpec> fields) {
+CatalogueModule::RowRef CatalogueModule::noEncoder(int sub, std::initializer_list<FieldStep> fields) {
     return add(sub, Direction::ToServer, RowShape::Outside, fields);
 }
-CatalogueModule::RowRef CatalogueModule::dec(int sub, std::initializer_list<FieldSpec> fields) {
+CatalogueModule::RowRef CatalogueModule::dec(int sub, std::initializer_list<FieldStep> fields) {
     return add(sub, Direction::ToClient, RowShape::Read, fields);
 }
 CatalogueModule::RowRef CatalogueModule::raw(int sub) {
@@ -125,16 +125,16 @@ CatalogueModule::RowRef CatalogueModule::raw(int sub) {
 CatalogueModule::RowRef CatalogueModule::none(int sub) {
     return add(sub, Direction::ToClient, RowShape::NoValues, {});
 }
-CatalogueModule::RowRef CatalogueModule::lead(int sub, std::initializer_list<FieldSpec> fields) {
+CatalogueModule::RowRef CatalogueModule::lead(int sub, std::initializer_list<FieldStep> fields) {
     return add(sub, Direction::ToClient, RowShape::LeadingPacket, fields);
 }
-CatalogueModule::RowRef CatalogueModule::drop(int sub, std::initializer_list<FieldSpec> fields) {
+CatalogueModule::RowRef CatalogueModule::drop(int sub, std::initializer_list<FieldStep> fields) {
     return add(sub, Direction::ToClient, RowShape::ReadDrop, fields);
 }
 CatalogueModule::RowRef CatalogueModule::text(int sub) {
     return add(sub, Direction::ToClient, RowShape::TextTemplate, {});
 }
-CatalogueModule::RowRef CatalogueModule::noDecoder(int sub, std::initializer_list<FieldSpec> fields) {
+CatalogueModule::RowRef CatalogueModule::noDecoder(int sub, std::initializer_list<FieldStep> fields) {
     return add(sub, Direction::ToClient, RowShape::Outside, fields);
 }
 
@@ -145,25 +145,25 @@ namespace {
         fmt::format("catalogue row ({}, {}) {}: {}", row.sys, row.sub, directionName(row.direction), what));
 }
 
-void checkElement(const ProtocolRow& row, const FieldSpec& f) {
+void checkElement(const ProtocolRow& row, const FieldStep& f) {
     if (!f.element) badRow(row, "a list step without its element");
-    const ElementSpec& e = *f.element;
-    if ((e.kind == ElementSpec::Kind::Plain && e.types.size() != 1) ||
-        (e.kind == ElementSpec::Kind::Tuple && e.types.empty()) ||
-        (e.kind == ElementSpec::Kind::Keyed && e.members.empty())) {
+    const ListElement& e = *f.element;
+    if ((e.kind == ListElement::Kind::Plain && e.types.size() != 1) ||
+        (e.kind == ListElement::Kind::Tuple && e.types.empty()) ||
+        (e.kind == ListElement::Kind::Keyed && e.members.empty())) {
         badRow(row, "an element without its types");
     }
 }
 
 void validate(const ProtocolRow& row) {
-    using K = FieldSpec::Kind;
+    using K = FieldStep::Kind;
     if (row.shape == RowShape::Outside) return;
     if (row.direction == Direction::ToServer) {
         if (row.shape == RowShape::DispatchFirst) return;
         if (row.argumentsIgnored && !row.fields.empty()) badRow(row, "arguments ignored, but fields given");
         bool haveCount = false;
         for (std::size_t i = 0; i < row.fields.size(); ++i) {
-            const FieldSpec& f = row.fields[i];
+            const FieldStep& f = row.fields[i];
             if (f.kind == K::Optional && i + 1 != row.fields.size()) badRow(row, "an optional field that is not last");
             if (f.kind == K::Count) haveCount = true;
             if (f.kind == K::List) {
@@ -179,13 +179,13 @@ void validate(const ProtocolRow& row) {
     }
     std::size_t values = 0;
     for (std::size_t i = 0; i < row.fields.size(); ++i) {
-        const FieldSpec& f = row.fields[i];
+        const FieldStep& f = row.fields[i];
         if (f.kind == K::CountedList) {
             if (row.shape != RowShape::Read || i + 1 != row.fields.size()) {
                 badRow(row, "a decoder's counted list must be its last field");
             }
             checkElement(row, f);
-            if (f.element->kind == ElementSpec::Kind::Record) badRow(row, "a decoder cannot read records");
+            if (f.element->kind == ListElement::Kind::Record) badRow(row, "a decoder cannot read records");
             values += 2;
         } else if (f.kind == K::Scalar || f.kind == K::Boolean) {
             ++values;

@@ -47,21 +47,21 @@ inline constexpr WireType U64 = WireType::UInt64;
 inline constexpr WireType STR = WireType::String;
 inline constexpr WireType F32 = WireType::Float;
 
-FieldSpec boolean();
-FieldSpec opt(WireType type);
-FieldSpec noArg(WireType type);
-FieldSpec skip();
-FieldSpec count(WireType type);
-FieldSpec list(ElementSpec element);
-FieldSpec list(WireType countType, ElementSpec element);
-FieldSpec toEnd(ElementSpec element);
-FieldSpec record();
-FieldSpec keyed(std::vector<KeyedMember> members);
+FieldStep boolean();
+FieldStep opt(WireType type);
+FieldStep noArg(WireType type);
+FieldStep skip();
+FieldStep count(WireType type);
+FieldStep list(ListElement element);
+FieldStep list(WireType countType, ListElement element);
+FieldStep toEnd(ListElement element);
+FieldStep record();
+FieldStep keyed(std::vector<KeyedMember> members);
 
-ElementSpec records();
-ElementSpec plain(WireType type);
-ElementSpec tuple(std::vector<WireType> types);
-ElementSpec keys(std::vector<KeyedMember> members);
+ListElement records();
+ListElement plain(WireType type);
+ListElement tuple(std::vector<WireType> types);
+ListElement keys(std::vector<KeyedMember> members);
 
 }  // namespace wire
 
@@ -90,21 +90,21 @@ public:
     std::uint8_t systemId() const { return sys_; }
 
     // To server.
-    RowRef enc(int sub, std::initializer_list<FieldSpec> fields = {});
+    RowRef enc(int sub, std::initializer_list<FieldStep> fields = {});
     // A decoder-shaped encoder entry: hands its first argument to dispather.
     RowRef encDispatch(int sub);
     // A message the client sends outside the catalogue (no encoder).
-    RowRef noEncoder(int sub, std::initializer_list<FieldSpec> fields = {});
+    RowRef noEncoder(int sub, std::initializer_list<FieldStep> fields = {});
 
     // To client.
-    RowRef dec(int sub, std::initializer_list<FieldSpec> fields);
+    RowRef dec(int sub, std::initializer_list<FieldStep> fields);
     RowRef raw(int sub);
     RowRef none(int sub);
-    RowRef lead(int sub, std::initializer_list<FieldSpec> fields);
-    RowRef drop(int sub, std::initializer_list<FieldSpec> fields);
+    RowRef lead(int sub, std::initializer_list<FieldStep> fields);
+    RowRef drop(int sub, std::initializer_list<FieldStep> fields);
     RowRef text(int sub);
     // A message the client reads outside the catalogue (no decoder).
-    RowRef noDecoder(int sub, std::initializer_list<FieldSpec> fields = {});
+    RowRef noDecoder(int sub, std::initializer_list<FieldStep> fields = {});
 
     // Every row as written, in order.
     const std::deque<ProtocolRow>& rows() const { return rows_; }
@@ -118,7 +118,7 @@ public:
     void install() const;
 
 private:
-    RowRef add(int sub, Direction direction, RowShape shape, std::initializer_list<FieldSpec> fields);
+    RowRef add(int sub, Direction direction, RowShape shape, std::initializer_list<FieldStep> fields);
 
     std::uint8_t sys_;
     std::deque<ProtocolRow> rows_;

@@ -25,4 +25,3 @@ void PacketDispatcher::send_protocol(int sysId, int subId, const std::vector<Val
     if (row == nullptr) return;
     guarded(sysId, subId, [&] { runEncoder(*row, args); });
 }
-

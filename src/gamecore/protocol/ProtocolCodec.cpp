@@ -9,15 +9,17 @@ namespace wirecodec {
 
 std::uint64_t integerBits(const Value& value, WireType type) {
     switch (value.kind()) {
-        case Value::Kind::Nil: return 0;
-        case Value::Kind::Bool: return value.asBool() ? 1 : 0;
+        case Value::Kind::Nil:
+            return 0;
+        case Value::Kind::Bool:
+            return value.asBool() ? 1 : 0;
         case Value::Kind::Integer:
             return value.isBigUnsigned() ? value.asUInt64() : static_cast<std::uint64_t>(value.asInt64());
         case Value::Kind::Double: {
             const double d = std::trunc(value.asDouble());
             if (!std::isfinite(d) || d < -9223372036854775808.0 || d >= 18446744073709551616.0) {
-                throw EncodeError(fmt::format("{} field: the number {} is out of range", wireTypeName(type),
-                                              value.toString()));
+                throw EncodeError(
+                    fmt::format("{} field: the number {} is out of range", wireTypeName(type), value.toString()));
             }
             return d < 0 ? static_cast<std::uint64_t>(static_cast<std::int64_t>(d)) : static_cast<std::uint64_t>(d);
         }
@@ -31,8 +33,8 @@ std::uint64_t integerBits(const Value& value, WireType type) {
             std::uint64_t u = 0;
             auto [uend, uec] = std::from_chars(first, last, u);
             if (!text.empty() && uec == std::errc{} && uend == last) return u;
-            throw EncodeError(fmt::format("{} field: text of {} bytes is no decimal number", wireTypeName(type),
-                                          text.size()));
+            throw EncodeError(
+                fmt::format("{} field: text of {} bytes is no decimal number", wireTypeName(type), text.size()));
         }
         default:
             throw EncodeError(fmt::format("{} field: got a {}", wireTypeName(type), value.kindName()));
@@ -41,16 +43,24 @@ std::uint64_t integerBits(const Value& value, WireType type) {
 
 std::int64_t asFieldReads(WireType type, std::uint64_t bits) {
     switch (type) {
-        case WireType::UInt8: return static_cast<std::uint8_t>(bits);
-        case WireType::Int8: return static_cast<std::int8_t>(static_cast<std::uint8_t>(bits));
-        case WireType::UInt16: return static_cast<std::uint16_t>(bits);
-        case WireType::Int16: return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
-        case WireType::UInt32: return static_cast<std::uint32_t>(bits);
-        case WireType::Int32: return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
-        case WireType::Int64: return static_cast<std::int64_t>(bits);
+        case WireType::UInt8:
+            return static_cast<std::uint8_t>(bits);
+        case WireType::Int8:
+            return static_cast<std::int8_t>(static_cast<std::uint8_t>(bits));
+        case WireType::UInt16:
+            return static_cast<std::uint16_t>(bits);
+        case WireType::Int16:
+            return static_cast<std::int16_t>(static_cast<std::uint16_t>(bits));
+        case WireType::UInt32:
+            return static_cast<std::uint32_t>(bits);
+        case WireType::Int32:
+            return static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
+        case WireType::Int64:
+            return static_cast<std::int64_t>(bits);
         case WireType::UInt64:
             return bits > static_cast<std::uint64_t>(INT64_MAX) ? INT64_MAX : static_cast<std::int64_t>(bits);
-        default: return 0;
+        default:
+            return 0;
     }
 }
 
@@ -60,11 +70,18 @@ void writeWireValue(native::NetPacket& pack, WireType type, const Value& value) 
     switch (type) {
         case WireType::String:
             switch (value.kind()) {
-                case Value::Kind::Nil: pack.writeString(""); return;
-                case Value::Kind::String: pack.writeString(value.asString()); return;
+                case Value::Kind::Nil:
+                    pack.writeString("");
+                    return;
+                case Value::Kind::String:
+                    pack.writeString(value.asString());
+                    return;
                 case Value::Kind::Integer:
-                case Value::Kind::Double: pack.writeString(value.toString()); return;
-                default: throw EncodeError(fmt::format("string field: got a {}", value.kindName()));
+                case Value::Kind::Double:
+                    pack.writeString(value.toString());
+                    return;
+                default:
+                    throw EncodeError(fmt::format("string field: got a {}", value.kindName()));
             }
         case WireType::Float:
             if (value.isNil()) {
@@ -89,33 +106,56 @@ void writeWireValue(native::NetPacket& pack, WireType type, const Value& value) 
                 pack.writeUint64(wirecodec::integerBits(value, type));
             }
             return;
-        default: break;
+        default:
+            break;
     }
     const std::uint64_t bits = wirecodec::integerBits(value, type);
     switch (type) {
-        case WireType::UInt8: pack.writeByte(static_cast<std::uint8_t>(bits)); break;
-        case WireType::Int8: pack.writeChar(static_cast<std::int8_t>(static_cast<std::uint8_t>(bits))); break;
-        case WireType::UInt16: pack.writeWord(static_cast<std::uint16_t>(bits)); break;
-        case WireType::Int16: pack.writeShort(static_cast<std::int16_t>(static_cast<std::uint16_t>(bits))); break;
-        case WireType::UInt32: pack.writeUInt(static_cast<std::uint32_t>(bits)); break;
-        case WireType::Int32: pack.writeInt(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits))); break;
-        default: break;
+        case WireType::UInt8:
+            pack.writeByte(static_cast<std::uint8_t>(bits));
+            break;
+        case WireType::Int8:
+            pack.writeChar(static_cast<std::int8_t>(static_cast<std::uint8_t>(bits)));
+            break;
+        case WireType::UInt16:
+            pack.writeWord(static_cast<std::uint16_t>(bits));
+            break;
+        case WireType::Int16:
+            pack.writeShort(static_cast<std::int16_t>(static_cast<std::uint16_t>(bits)));
+            break;
+        case WireType::UInt32:
+            pack.writeUInt(static_cast<std::uint32_t>(bits));
+            break;
+        case WireType::Int32:
+            pack.writeInt(static_cast<std::int32_t>(static_cast<std::uint32_t>(bits)));
+            break;
+        default:
+            break;
     }
 }
 
 Value readWireValue(native::NetPacket& pack, WireType type) {
     switch (type) {
-        case WireType::UInt8: return Value(pack.readByte());
-        case WireType::Int8: return Value(pack.readChar());
-        case WireType::UInt16: return Value(pack.readWord());
-        case WireType::Int16: return Value(pack.readShort());
-        case WireType::UInt32: return Value(pack.readUInt());
-        case WireType::Int32: return Value(pack.readInt());
-        case WireType::Int64: return Value(pack.readInt64());
-        case WireType::UInt64: return Value(pack.readUint64());
-        case WireType::String: return Value(pack.readString());
-        case WireType::Float: return Value(pack.readFloat());
+        case WireType::UInt8:
+            return Value(pack.readByte());
+        case WireType::Int8:
+            return Value(pack.readChar());
+        case WireType::UInt16:
+            return Value(pack.readWord());
+        case WireType::Int16:
+            return Value(pack.readShort());
+        case WireType::UInt32:
+            return Value(pack.readUInt());
+        case WireType::Int32:
+            return Value(pack.readInt());
+        case WireType::Int64:
+            return Value(pack.readInt64());
+        case WireType::UInt64:
+            return Value(pack.readUint64());
+        case WireType::String:
+            return Value(pack.readString());
+        case WireType::Float:
+            return Value(pack.readFloat());
     }
     return Value();
 }
-

@@ -1,10 +1,9 @@
 // The one generic decoder of the catalogue.
-#include "gamecore/protocol/ProtocolCodec.h"
-
 #include <fmt/format.h>
 
 #include "common/Log.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolCodec.h"
 
 namespace {
 
@@ -16,18 +15,18 @@ TextTemplateDecoder& textTemplateDecoder() {
 std::vector<Value> readFields(const ProtocolRow& row, native::NetPacket& pack) {
     std::vector<Value> values;
     values.reserve(row.fields.size() + 1);
-    for (const FieldSpec& f : row.fields) {
-        if (f.kind != FieldSpec::Kind::CountedList) {
-            values.push_back(readWireValue(pack, f.kind == FieldSpec::Kind::Boolean ? WireType::Int8 : f.type));
+    for (const FieldStep& f : row.fields) {
+        if (f.kind != FieldStep::Kind::CountedList) {
+            values.push_back(readWireValue(pack, f.kind == FieldStep::Kind::Boolean ? WireType::Int8 : f.type));
             continue;
         }
         const std::size_t countAt = pack.position();
         Value countValue = readWireValue(pack, f.type);
         const bool negative = !countValue.isBigUnsigned() && countValue.asInt64() < 0;
         const std::uint64_t n = negative ? 0 : countValue.asUInt64();
-        const ElementSpec& element = *f.element;
+        const ListElement& element = *f.element;
         std::size_t elementBytes = 0;
-        if (element.kind == ElementSpec::Kind::Keyed) {
+        if (element.kind == ListElement::Kind::Keyed) {
             for (const KeyedMember& m : element.members) elementBytes += wireTypeMinBytes(m.type);
         } else {
             for (WireType t : element.types) elementBytes += wireTypeMinBytes(t);
@@ -42,21 +41,24 @@ std::vector<Value> readFields(const ProtocolRow& row, native::NetPacket& pack) {
         items.reserve(static_cast<std::size_t>(n));
         for (std::uint64_t i = 0; i < n; ++i) {
             switch (element.kind) {
-                case ElementSpec::Kind::Plain: items.push_back(readWireValue(pack, element.types.front())); break;
-                case ElementSpec::Kind::Tuple: {
+                case ListElement::Kind::Plain:
+                    items.push_back(readWireValue(pack, element.types.front()));
+                    break;
+                case ListElement::Kind::Tuple: {
                     Value::List members;
                     members.reserve(element.types.size());
                     for (WireType t : element.types) members.push_back(readWireValue(pack, t));
                     items.emplace_back(std::move(members));
                     break;
                 }
-                case ElementSpec::Kind::Keyed: {
+                case ListElement::Kind::Keyed: {
                     Value::Map members;
                     for (const KeyedMember& m : element.members) members[m.name] = readWireValue(pack, m.type);
                     items.emplace_back(std::move(members));
                     break;
                 }
-                case ElementSpec::Kind::Record: break;
+                case ListElement::Kind::Record:
+                    break;
             }
         }
         values.push_back(std::move(countValue));
@@ -70,8 +72,12 @@ std::vector<Value> readFields(const ProtocolRow& row, native::NetPacket& pack) {
 void runDecoder(const ProtocolRow& row, native::NetPacket& pack) {
     if (!row.logText.empty()) Log::print(row.logText);
     switch (row.shape) {
-        case RowShape::RawPass: PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs({}, &pack)); return;
-        case RowShape::NoValues: PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs()); return;
+        case RowShape::RawPass:
+            PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs({}, &pack));
+            return;
+        case RowShape::NoValues:
+            PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs());
+            return;
         case RowShape::Read: {
             std::vector<Value> values = readFields(row, pack);
             if (!row.order.empty()) {
@@ -98,7 +104,8 @@ void runDecoder(const ProtocolRow& row, native::NetPacket& pack) {
             PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs(decoder(row, pack)));
             return;
         }
-        default: throw std::logic_error("an encoder row reached the decoder");
+        default:
+            throw std::logic_error("an encoder row reached the decoder");
     }
 }
 

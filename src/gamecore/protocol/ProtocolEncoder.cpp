@@ -1,11 +1,10 @@
 // The one generic encoder of the catalogue.
-#include "gamecore/protocol/ProtocolCodec.h"
-
 #include <fmt/format.h>
 
 #include "common/Log.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolCodec.h"
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "native/net/Framing.h"
 
@@ -29,7 +28,7 @@ void checkSize(const native::NetPacket& pack) {
     }
 }
 
-void writeElements(native::NetPacket& pack, const ElementSpec& element, const Value& list, std::uint64_t count,
+void writeElements(native::NetPacket& pack, const ListElement& element, const Value& list, std::uint64_t count,
                    bool wholeList) {
     if (!list.isList()) {
         if (!wholeList && count == 0) return;
@@ -40,18 +39,20 @@ void writeElements(native::NetPacket& pack, const ElementSpec& element, const Va
     for (std::uint64_t i = 0; i < n; ++i) {
         const Value& item = i < items.size() ? items[i] : kMissing;
         switch (element.kind) {
-            case ElementSpec::Kind::Record:
+            case ListElement::Kind::Record:
                 if (!item.isRecord()) {
-                    throw EncodeError(i < items.size()
-                                          ? fmt::format("element {} of the list is a {}, not a record", i + 1,
-                                                        item.kindName())
-                                          : fmt::format("element {} is missing: the list holds {} for a count of {}",
-                                                        i + 1, items.size(), count));
+                    throw EncodeError(
+                        i < items.size()
+                            ? fmt::format("element {} of the list is a {}, not a record", i + 1, item.kindName())
+                            : fmt::format("element {} is missing: the list holds {} for a count of {}", i + 1,
+                                          items.size(), count));
                 }
                 item.asRecord()->write_pack(pack);
                 break;
-            case ElementSpec::Kind::Plain: writeWireValue(pack, element.types.front(), item); break;
-            case ElementSpec::Kind::Tuple: {
+            case ListElement::Kind::Plain:
+                writeWireValue(pack, element.types.front(), item);
+                break;
+            case ListElement::Kind::Tuple: {
                 if (!item.isList()) {
                     throw EncodeError(fmt::format("element {} of the list is {}, not a tuple", i + 1,
                                                   i < items.size() ? item.kindName() : "missing"));
@@ -62,7 +63,7 @@ void writeElements(native::NetPacket& pack, const ElementSpec& element, const Va
                 }
                 break;
             }
-            case ElementSpec::Kind::Keyed: {
+            case ListElement::Kind::Keyed: {
                 if (!item.isMap()) {
                     throw EncodeError(fmt::format("element {} of the list is {}, not a keyed element", i + 1,
                                                   i < items.size() ? item.kindName() : "missing"));
@@ -89,28 +90,37 @@ void checkArguments(const ProtocolRow& row, const std::vector<Value>& args) {
     auto scalar = [&](WireType t) {
         entry(t == WireType::String ? "string" : "number", t == WireType::Int64 || t == WireType::UInt64);
     };
-    for (const FieldSpec& f : row.fields) {
+    for (const FieldStep& f : row.fields) {
         switch (f.kind) {
-            case FieldSpec::Kind::Scalar:
-            case FieldSpec::Kind::Count: scalar(f.type); break;
-            case FieldSpec::Kind::Boolean: entry("boolean"); break;
-            case FieldSpec::Kind::Optional:
+            case FieldStep::Kind::Scalar:
+            case FieldStep::Kind::Count:
+                scalar(f.type);
+                break;
+            case FieldStep::Kind::Boolean:
+                entry("boolean");
+                break;
+            case FieldStep::Kind::Optional:
                 if (a < args.size() && !args[a].isNil()) {
                     scalar(f.type);
                 } else {
                     ++a;
                 }
                 break;
-            case FieldSpec::Kind::NoArg: break;
-            case FieldSpec::Kind::Skip: ++a; break;
-            case FieldSpec::Kind::CountedList:
+            case FieldStep::Kind::NoArg:
+                break;
+            case FieldStep::Kind::Skip:
+                ++a;
+                break;
+            case FieldStep::Kind::CountedList:
                 scalar(f.type);
                 entry("table");
                 break;
-            case FieldSpec::Kind::List:
-            case FieldSpec::Kind::ToEnd:
-            case FieldSpec::Kind::Record:
-            case FieldSpec::Kind::Keyed: entry("table"); break;
+            case FieldStep::Kind::List:
+            case FieldStep::Kind::ToEnd:
+            case FieldStep::Kind::Record:
+            case FieldStep::Kind::Keyed:
+                entry("table");
+                break;
         }
     }
     protocol_func_map::check_param_type(checks);
@@ -135,38 +145,48 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& args) {
     if (!row.argumentsIgnored) {
         std::size_t a = 0;
         std::uint64_t pendingCount = 0;
-        for (const FieldSpec& f : row.fields) {
+        for (const FieldStep& f : row.fields) {
             switch (f.kind) {
-                case FieldSpec::Kind::Scalar: writeWireValue(*pack, f.type, argAt(args, a++)); break;
-                case FieldSpec::Kind::Boolean: writeWireValue(*pack, WireType::Int8, argAt(args, a++)); break;
-                case FieldSpec::Kind::Optional: {
+                case FieldStep::Kind::Scalar:
+                    writeWireValue(*pack, f.type, argAt(args, a++));
+                    break;
+                case FieldStep::Kind::Boolean:
+                    writeWireValue(*pack, WireType::Int8, argAt(args, a++));
+                    break;
+                case FieldStep::Kind::Optional: {
                     const Value& v = argAt(args, a++);
                     if (!v.isNil()) writeWireValue(*pack, f.type, v);
                     break;
                 }
-                case FieldSpec::Kind::NoArg: writeWireValue(*pack, f.type, kMissing); break;
-                case FieldSpec::Kind::Skip: ++a; break;
-                case FieldSpec::Kind::Count:
-                case FieldSpec::Kind::CountedList: {
+                case FieldStep::Kind::NoArg:
+                    writeWireValue(*pack, f.type, kMissing);
+                    break;
+                case FieldStep::Kind::Skip:
+                    ++a;
+                    break;
+                case FieldStep::Kind::Count:
+                case FieldStep::Kind::CountedList: {
                     const Value& c = argAt(args, a++);
                     writeWireValue(*pack, f.type, c);
                     const std::int64_t n = asFieldReads(f.type, integerBits(c, f.type));
                     pendingCount = n > 0 ? static_cast<std::uint64_t>(n) : 0;
-                    if (f.kind == FieldSpec::Kind::CountedList) {
+                    if (f.kind == FieldStep::Kind::CountedList) {
                         writeElements(*pack, *f.element, argAt(args, a++), pendingCount, false);
                     }
                     break;
                 }
-                case FieldSpec::Kind::List:
+                case FieldStep::Kind::List:
                     writeElements(*pack, *f.element, argAt(args, a++), pendingCount, false);
                     break;
-                case FieldSpec::Kind::ToEnd: writeElements(*pack, *f.element, argAt(args, a++), 0, true); break;
-                case FieldSpec::Kind::Record: {
+                case FieldStep::Kind::ToEnd:
+                    writeElements(*pack, *f.element, argAt(args, a++), 0, true);
+                    break;
+                case FieldStep::Kind::Record: {
                     const Value& r = argAt(args, a++);
                     if (r.isRecord()) r.asRecord()->write_pack(*pack);
                     break;
                 }
-                case FieldSpec::Kind::Keyed: {
+                case FieldStep::Kind::Keyed: {
                     const Value& m = argAt(args, a++);
                     if (!m.isMap()) throw EncodeError(fmt::format("the keyed argument is a {}", m.kindName()));
                     for (const KeyedMember& member : f.element->members) {
@@ -183,4 +203,3 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& args) {
     if (!row.logText.empty() && row.logAfterWriting) Log::print(row.logText);
     NetManager::instance().send_packet(*pack);
 }
-

@@ -57,8 +57,8 @@ bool protocol_func_map::check_param_type(const std::vector<ParamCheck>& checks) 
         bool ok = check.value != nullptr && check.value->checkTypeName() == check.type;
         if (!ok && check.wide && check.value != nullptr && check.type == "number") ok = check.value->isString();
         if (!ok) {
-            native::SystemHelpers::log(
-                fmt::format("传入参数类型错误!!! 第 {} 个参数应该是 {} 类型", i + 1, check.type), native::kLogYellow);
+            native::SystemHelpers::log(fmt::format("传入参数类型错误!!! 第 {} 个参数应该是 {} 类型", i + 1, check.type),
+                                       native::kLogYellow);
             return false;
         }
     }

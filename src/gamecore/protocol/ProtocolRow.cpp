@@ -6,16 +6,26 @@
 
 std::string_view wireTypeName(WireType type) {
     switch (type) {
-        case WireType::UInt8: return "uint8";
-        case WireType::Int8: return "int8";
-        case WireType::UInt16: return "uint16";
-        case WireType::Int16: return "int16";
-        case WireType::UInt32: return "uint32";
-        case WireType::Int32: return "int32";
-        case WireType::Int64: return "int64";
-        case WireType::UInt64: return "uint64";
-        case WireType::String: return "string";
-        case WireType::Float: return "float";
+        case WireType::UInt8:
+            return "uint8";
+        case WireType::Int8:
+            return "int8";
+        case WireType::UInt16:
+            return "uint16";
+        case WireType::Int16:
+            return "int16";
+        case WireType::UInt32:
+            return "uint32";
+        case WireType::Int32:
+            return "int32";
+        case WireType::Int64:
+            return "int64";
+        case WireType::UInt64:
+            return "uint64";
+        case WireType::String:
+            return "string";
+        case WireType::Float:
+            return "float";
     }
     return "?";
 }
@@ -23,15 +33,19 @@ std::string_view wireTypeName(WireType type) {
 std::size_t wireTypeMinBytes(WireType type) {
     switch (type) {
         case WireType::UInt8:
-        case WireType::Int8: return 1;
+        case WireType::Int8:
+            return 1;
         case WireType::UInt16:
         case WireType::Int16:
-        case WireType::String: return 2;
+        case WireType::String:
+            return 2;
         case WireType::UInt32:
         case WireType::Int32:
-        case WireType::Float: return 4;
+        case WireType::Float:
+            return 4;
         case WireType::Int64:
-        case WireType::UInt64: return 8;
+        case WireType::UInt64:
+            return 8;
     }
     return 1;
 }
@@ -42,47 +56,80 @@ std::string_view directionName(Direction direction) {
 
 std::string_view protocolFormName(ProtocolForm form) {
     switch (form) {
-        case ProtocolForm::FixedFields: return "fixed-fields";
-        case ProtocolForm::EmptyBody: return "empty-body";
-        case ProtocolForm::ArgumentsIgnored: return "arguments-ignored";
-        case ProtocolForm::ArgumentToPacketStep: return "argument-given-to-the-packet-step";
-        case ProtocolForm::CountedListOfRecords: return "counted-list-of-records";
-        case ProtocolForm::CountedListOfPlainValues: return "counted-list-of-plain-values";
-        case ProtocolForm::CountedListOfTuples: return "counted-list-of-tuples";
-        case ProtocolForm::CountedListOfKeyedElements: return "counted-list-of-keyed-elements";
-        case ProtocolForm::ListToTheEnd: return "list-to-the-end";
-        case ProtocolForm::OneRecord: return "one-record";
-        case ProtocolForm::KeyedFieldsOfOneArgument: return "keyed-fields-of-one-argument";
-        case ProtocolForm::OptionalLastField: return "optional-last-field";
-        case ProtocolForm::BooleanArgument: return "boolean-argument";
-        case ProtocolForm::FieldFromNoArgument: return "field-from-a-name-that-is-no-argument";
-        case ProtocolForm::HeaderOfAnotherSubId: return "header-of-another-sub-id";
-        case ProtocolForm::DecoderShapedEntry: return "decoder-shaped-entry";
-        case ProtocolForm::WithoutArgumentCheck: return "without-argument-check";
-        case ProtocolForm::NoEncoder: return "no-encoder";
-        case ProtocolForm::Decoded: return "decoded";
-        case ProtocolForm::RawPass: return "raw-pass";
-        case ProtocolForm::NoValues: return "no-values";
-        case ProtocolForm::LeadingFieldsThenPacket: return "leading-fields-then-packet";
-        case ProtocolForm::ValuesInAnotherOrder: return "values-in-another-order";
-        case ProtocolForm::ReadAndDropped: return "read-and-dropped";
-        case ProtocolForm::FixedFieldsAndACountedList: return "fixed-fields-and-a-counted-list";
-        case ProtocolForm::TextTemplate: return "text-template";
-        case ProtocolForm::NoDecoder: return "no-decoder";
-        case ProtocolForm::LogLine: return "log-line";
-        case ProtocolForm::DefinedTwice: return "defined-twice";
+        case ProtocolForm::FixedFields:
+            return "fixed-fields";
+        case ProtocolForm::EmptyBody:
+            return "empty-body";
+        case ProtocolForm::ArgumentsIgnored:
+            return "arguments-ignored";
+        case ProtocolForm::ArgumentToPacketStep:
+            return "argument-given-to-the-packet-step";
+        case ProtocolForm::CountedListOfRecords:
+            return "counted-list-of-records";
+        case ProtocolForm::CountedListOfPlainValues:
+            return "counted-list-of-plain-values";
+        case ProtocolForm::CountedListOfTuples:
+            return "counted-list-of-tuples";
+        case ProtocolForm::CountedListOfKeyedElements:
+            return "counted-list-of-keyed-elements";
+        case ProtocolForm::ListToTheEnd:
+            return "list-to-the-end";
+        case ProtocolForm::OneRecord:
+            return "one-record";
+        case ProtocolForm::KeyedFieldsOfOneArgument:
+            return "keyed-fields-of-one-argument";
+        case ProtocolForm::OptionalLastField:
+            return "optional-last-field";
+        case ProtocolForm::BooleanArgument:
+            return "boolean-argument";
+        case ProtocolForm::FieldFromNoArgument:
+            return "field-from-a-name-that-is-no-argument";
+        case ProtocolForm::HeaderOfAnotherSubId:
+            return "header-of-another-sub-id";
+        case ProtocolForm::DecoderShapedEntry:
+            return "decoder-shaped-entry";
+        case ProtocolForm::WithoutArgumentCheck:
+            return "without-argument-check";
+        case ProtocolForm::NoEncoder:
+            return "no-encoder";
+        case ProtocolForm::Decoded:
+            return "decoded";
+        case ProtocolForm::RawPass:
+            return "raw-pass";
+        case ProtocolForm::NoValues:
+            return "no-values";
+        case ProtocolForm::LeadingFieldsThenPacket:
+            return "leading-fields-then-packet";
+        case ProtocolForm::ValuesInAnotherOrder:
+            return "values-in-another-order";
+        case ProtocolForm::ReadAndDropped:
+            return "read-and-dropped";
+        case ProtocolForm::FixedFieldsAndACountedList:
+            return "fixed-fields-and-a-counted-list";
+        case ProtocolForm::TextTemplate:
+            return "text-template";
+        case ProtocolForm::NoDecoder:
+            return "no-decoder";
+        case ProtocolForm::LogLine:
+            return "log-line";
+        case ProtocolForm::DefinedTwice:
+            return "defined-twice";
     }
     return "?";
 }
 
 namespace {
 
-ProtocolForm listForm(const ElementSpec& element) {
+ProtocolForm listForm(const ListElement& element) {
     switch (element.kind) {
-        case ElementSpec::Kind::Record: return ProtocolForm::CountedListOfRecords;
-        case ElementSpec::Kind::Plain: return ProtocolForm::CountedListOfPlainValues;
-        case ElementSpec::Kind::Tuple: return ProtocolForm::CountedListOfTuples;
-        case ElementSpec::Kind::Keyed: return ProtocolForm::CountedListOfKeyedElements;
+        case ListElement::Kind::Record:
+            return ProtocolForm::CountedListOfRecords;
+        case ListElement::Kind::Plain:
+            return ProtocolForm::CountedListOfPlainValues;
+        case ListElement::Kind::Tuple:
+            return ProtocolForm::CountedListOfTuples;
+        case ListElement::Kind::Keyed:
+            return ProtocolForm::CountedListOfKeyedElements;
     }
     return ProtocolForm::CountedListOfPlainValues;
 }
@@ -98,11 +145,13 @@ void appendKeyed(std::string& out, const std::vector<KeyedMember>& members) {
     out += '}';
 }
 
-void appendElement(std::string& out, const ElementSpec& element) {
+void appendElement(std::string& out, const ListElement& element) {
     switch (element.kind) {
-        case ElementSpec::Kind::Record: out += "record"; break;
-        case ElementSpec::Kind::Plain:
-        case ElementSpec::Kind::Tuple:
+        case ListElement::Kind::Record:
+            out += "record";
+            break;
+        case ListElement::Kind::Plain:
+        case ListElement::Kind::Tuple:
             out += '(';
             for (std::size_t i = 0; i < element.types.size(); ++i) {
                 if (i) out += ',';
@@ -110,7 +159,9 @@ void appendElement(std::string& out, const ElementSpec& element) {
             }
             out += ')';
             break;
-        case ElementSpec::Kind::Keyed: appendKeyed(out, element.members); break;
+        case ListElement::Kind::Keyed:
+            appendKeyed(out, element.members);
+            break;
     }
 }
 
@@ -123,8 +174,12 @@ std::vector<ProtocolForm> ProtocolRow::forms() const {
     };
     const bool toServer = direction == Direction::ToServer;
     switch (shape) {
-        case RowShape::Outside: add(toServer ? ProtocolForm::NoEncoder : ProtocolForm::NoDecoder); break;
-        case RowShape::DispatchFirst: add(ProtocolForm::DecoderShapedEntry); break;
+        case RowShape::Outside:
+            add(toServer ? ProtocolForm::NoEncoder : ProtocolForm::NoDecoder);
+            break;
+        case RowShape::DispatchFirst:
+            add(ProtocolForm::DecoderShapedEntry);
+            break;
         case RowShape::Write: {
             if (argumentsIgnored) {
                 add(ProtocolForm::ArgumentsIgnored);
@@ -132,42 +187,45 @@ std::vector<ProtocolForm> ProtocolRow::forms() const {
             }
             bool structural = false;
             bool wireFields = false;
-            for (const FieldSpec& f : fields) {
+            for (const FieldStep& f : fields) {
                 switch (f.kind) {
-                    case FieldSpec::Kind::List:
-                    case FieldSpec::Kind::CountedList:
+                    case FieldStep::Kind::List:
+                    case FieldStep::Kind::CountedList:
                         add(listForm(*f.element));
                         structural = true;
                         break;
-                    case FieldSpec::Kind::ToEnd:
+                    case FieldStep::Kind::ToEnd:
                         add(ProtocolForm::ListToTheEnd);
                         structural = true;
                         break;
-                    case FieldSpec::Kind::Record:
+                    case FieldStep::Kind::Record:
                         add(ProtocolForm::OneRecord);
                         structural = true;
                         break;
-                    case FieldSpec::Kind::Keyed:
+                    case FieldStep::Kind::Keyed:
                         add(ProtocolForm::KeyedFieldsOfOneArgument);
                         structural = true;
                         break;
-                    case FieldSpec::Kind::Skip: break;
-                    default: wireFields = true; break;
+                    case FieldStep::Kind::Skip:
+                        break;
+                    default:
+                        wireFields = true;
+                        break;
                 }
             }
             if (!structural) add(wireFields ? ProtocolForm::FixedFields : ProtocolForm::EmptyBody);
             if (argumentToPacketStep) add(ProtocolForm::ArgumentToPacketStep);
-            for (const FieldSpec& f : fields) {
-                if (f.kind == FieldSpec::Kind::Optional) add(ProtocolForm::OptionalLastField);
-                if (f.kind == FieldSpec::Kind::Boolean) add(ProtocolForm::BooleanArgument);
-                if (f.kind == FieldSpec::Kind::NoArg) add(ProtocolForm::FieldFromNoArgument);
+            for (const FieldStep& f : fields) {
+                if (f.kind == FieldStep::Kind::Optional) add(ProtocolForm::OptionalLastField);
+                if (f.kind == FieldStep::Kind::Boolean) add(ProtocolForm::BooleanArgument);
+                if (f.kind == FieldStep::Kind::NoArg) add(ProtocolForm::FieldFromNoArgument);
             }
             if (headerSub != sub) add(ProtocolForm::HeaderOfAnotherSubId);
             break;
         }
         case RowShape::Read: {
             const bool counted = std::any_of(fields.begin(), fields.end(),
-                                             [](const FieldSpec& f) { return f.kind == FieldSpec::Kind::CountedList; });
+                                             [](const FieldStep& f) { return f.kind == FieldStep::Kind::CountedList; });
             if (!order.empty()) {
                 add(ProtocolForm::ValuesInAnotherOrder);
             } else {
@@ -175,11 +233,21 @@ std::vector<ProtocolForm> ProtocolRow::forms() const {
             }
             break;
         }
-        case RowShape::RawPass: add(ProtocolForm::RawPass); break;
-        case RowShape::NoValues: add(ProtocolForm::NoValues); break;
-        case RowShape::LeadingPacket: add(ProtocolForm::LeadingFieldsThenPacket); break;
-        case RowShape::ReadDrop: add(ProtocolForm::ReadAndDropped); break;
-        case RowShape::TextTemplate: add(ProtocolForm::TextTemplate); break;
+        case RowShape::RawPass:
+            add(ProtocolForm::RawPass);
+            break;
+        case RowShape::NoValues:
+            add(ProtocolForm::NoValues);
+            break;
+        case RowShape::LeadingPacket:
+            add(ProtocolForm::LeadingFieldsThenPacket);
+            break;
+        case RowShape::ReadDrop:
+            add(ProtocolForm::ReadAndDropped);
+            break;
+        case RowShape::TextTemplate:
+            add(ProtocolForm::TextTemplate);
+            break;
     }
     if (!logText.empty()) add(ProtocolForm::LogLine);
     if (toServer && withoutCheck && shape == RowShape::Write) add(ProtocolForm::WithoutArgumentCheck);
@@ -210,46 +278,47 @@ std::string ProtocolRow::wireText() const {
     auto sep = [&out] {
         if (!out.empty()) out += ',';
     };
-    for (const FieldSpec& f : fields) {
+    for (const FieldStep& f : fields) {
         switch (f.kind) {
-            case FieldSpec::Kind::Scalar:
-            case FieldSpec::Kind::NoArg:
-            case FieldSpec::Kind::Count:
+            case FieldStep::Kind::Scalar:
+            case FieldStep::Kind::NoArg:
+            case FieldStep::Kind::Count:
                 sep();
                 out += wireTypeName(f.type);
                 break;
-            case FieldSpec::Kind::Boolean:
+            case FieldStep::Kind::Boolean:
                 sep();
                 out += wireTypeName(WireType::Int8);
                 break;
-            case FieldSpec::Kind::Optional:
+            case FieldStep::Kind::Optional:
                 sep();
                 out += '[';
                 out += wireTypeName(f.type);
                 out += ']';
                 break;
-            case FieldSpec::Kind::Skip: break;
-            case FieldSpec::Kind::List:
+            case FieldStep::Kind::Skip:
+                break;
+            case FieldStep::Kind::List:
                 sep();
                 out += "count*";
                 appendElement(out, *f.element);
                 break;
-            case FieldSpec::Kind::CountedList:
+            case FieldStep::Kind::CountedList:
                 sep();
                 out += wireTypeName(f.type);
                 out += ",count*";
                 appendElement(out, *f.element);
                 break;
-            case FieldSpec::Kind::ToEnd:
+            case FieldStep::Kind::ToEnd:
                 sep();
                 out += "end*";
                 appendElement(out, *f.element);
                 break;
-            case FieldSpec::Kind::Record:
+            case FieldStep::Kind::Record:
                 sep();
                 out += "record";
                 break;
-            case FieldSpec::Kind::Keyed:
+            case FieldStep::Kind::Keyed:
                 sep();
                 appendKeyed(out, f.element->members);
                 break;

@@ -30,7 +30,7 @@ struct KeyedMember {
 };
 
 // One element of a list field.
-struct ElementSpec {
+struct ListElement {
     enum class Kind : std::uint8_t {
         Record,  // a record argument, written by its own write_pack
         Plain,   // one value of types[0]
@@ -44,7 +44,7 @@ struct ElementSpec {
 
 // One step of a row's body. Every step but NoArg takes the next argument of
 // the encoder (CountedList takes two: the count, then the list).
-struct FieldSpec {
+struct FieldStep {
     enum class Kind : std::uint8_t {
         Scalar,       // one field of `type`
         Boolean,      // a boolean argument into an int8 field
@@ -59,13 +59,13 @@ struct FieldSpec {
         Keyed,        // named members (element->members) of one map argument
     };
 
-    FieldSpec(WireType t) : type(t) {}  // NOLINT: a plain wire type is the common step
-    FieldSpec(Kind k, WireType t, std::shared_ptr<const ElementSpec> e = nullptr)
+    FieldStep(WireType t) : type(t) {}  // NOLINT: a plain wire type is the common step
+    FieldStep(Kind k, WireType t, std::shared_ptr<const ListElement> e = nullptr)
         : kind(k), type(t), element(std::move(e)) {}
 
     Kind kind = Kind::Scalar;
     WireType type = WireType::Int32;
-    std::shared_ptr<const ElementSpec> element;
+    std::shared_ptr<const ListElement> element;
 
     bool takesArgument() const { return kind != Kind::NoArg; }
 };
@@ -130,7 +130,7 @@ struct ProtocolRow {
     std::uint8_t sub = 0;
     Direction direction = Direction::ToServer;
     RowShape shape = RowShape::Write;
-    std::vector<FieldSpec> fields;
+    std::vector<FieldStep> fields;
 
     // Encoders: the sub id written in the header (normally `sub`).
     std::uint8_t headerSub = 0;

@@ -16,10 +16,10 @@ void Protocol_255(CatalogueModule& m) {
     m.enc(6, {U8});                        // random name request: sex
     m.dec(6, {U8, U8, STR});               // error code, sex, name
     m.enc(7);
-    m.dec(7, {U8, U8});                    // error code, job
+    m.dec(7, {U8, U8});  // error code, job
     m.enc(8);
-    m.dec(8, {U8, U8});                    // error code, camp index
-    m.enc(9, {I32, STR});                  // exit request (the session also writes this layout on reconnect)
+    m.dec(8, {U8, U8});    // error code, camp index
+    m.enc(9, {I32, STR});  // exit request (the session also writes this layout on reconnect)
     m.dec(9, {I32, STR, I32, STR});
-    m.noEncoder(10, {I32, I32});           // server id twice: written by the network session
+    m.noEncoder(10, {I32, I32});  // server id twice: written by the network session
 }

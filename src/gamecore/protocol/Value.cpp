@@ -34,28 +34,44 @@ Value Value::record(std::function<void(native::NetPacket&)> writer, std::string 
 
 Value::Kind Value::kind() const noexcept {
     switch (v_.index()) {
-        case 0: return Kind::Nil;
-        case 1: return Kind::Bool;
+        case 0:
+            return Kind::Nil;
+        case 1:
+            return Kind::Bool;
         case 2:
-        case 3: return Kind::Integer;
-        case 4: return Kind::Double;
-        case 5: return Kind::String;
-        case 6: return Kind::List;
-        case 7: return Kind::Map;
-        default: return Kind::Record;
+        case 3:
+            return Kind::Integer;
+        case 4:
+            return Kind::Double;
+        case 5:
+            return Kind::String;
+        case 6:
+            return Kind::List;
+        case 7:
+            return Kind::Map;
+        default:
+            return Kind::Record;
     }
 }
 
 std::string_view Value::kindName(Kind kind) noexcept {
     switch (kind) {
-        case Kind::Nil: return "nil";
-        case Kind::Bool: return "boolean";
-        case Kind::Integer: return "integer";
-        case Kind::Double: return "double";
-        case Kind::String: return "string";
-        case Kind::List: return "list";
-        case Kind::Map: return "map";
-        case Kind::Record: return "record";
+        case Kind::Nil:
+            return "nil";
+        case Kind::Bool:
+            return "boolean";
+        case Kind::Integer:
+            return "integer";
+        case Kind::Double:
+            return "double";
+        case Kind::String:
+            return "string";
+        case Kind::List:
+            return "list";
+        case Kind::Map:
+            return "map";
+        case Kind::Record:
+            return "record";
     }
     return "nil";
 }
@@ -66,12 +82,17 @@ std::string_view Value::kindName() const noexcept {
 
 std::string_view Value::checkTypeName() const noexcept {
     switch (kind()) {
-        case Kind::Nil: return "nil";
-        case Kind::Bool: return "boolean";
+        case Kind::Nil:
+            return "nil";
+        case Kind::Bool:
+            return "boolean";
         case Kind::Integer:
-        case Kind::Double: return "number";
-        case Kind::String: return "string";
-        default: return "table";
+        case Kind::Double:
+            return "number";
+        case Kind::String:
+            return "string";
+        default:
+            return "table";
     }
 }
 
@@ -179,11 +200,21 @@ std::size_t Value::size() const noexcept {
 
 void Value::appendText(std::string& out, bool nested) const {
     switch (v_.index()) {
-        case 0: out += "nil"; break;
-        case 1: out += std::get<bool>(v_) ? "true" : "false"; break;
-        case 2: out += fmt::to_string(std::get<std::int64_t>(v_)); break;
-        case 3: out += fmt::to_string(std::get<std::uint64_t>(v_)); break;
-        case 4: out += stringEX::numberText(std::get<double>(v_)); break;
+        case 0:
+            out += "nil";
+            break;
+        case 1:
+            out += std::get<bool>(v_) ? "true" : "false";
+            break;
+        case 2:
+            out += fmt::to_string(std::get<std::int64_t>(v_));
+            break;
+        case 3:
+            out += fmt::to_string(std::get<std::uint64_t>(v_));
+            break;
+        case 4:
+            out += stringEX::numberText(std::get<double>(v_));
+            break;
         case 5:
             if (nested) {
                 out += '"';
@@ -217,7 +248,9 @@ void Value::appendText(std::string& out, bool nested) const {
             out += '}';
             break;
         }
-        default: out += "<" + std::get<RecordPtr>(v_)->describe() + ">"; break;
+        default:
+            out += "<" + std::get<RecordPtr>(v_)->describe() + ">";
+            break;
     }
 }
 
@@ -230,14 +263,23 @@ std::string Value::toString() const {
 bool Value::operator==(const Value& other) const {
     if (v_.index() != other.v_.index()) return false;
     switch (v_.index()) {
-        case 0: return true;
-        case 1: return std::get<bool>(v_) == std::get<bool>(other.v_);
-        case 2: return std::get<std::int64_t>(v_) == std::get<std::int64_t>(other.v_);
-        case 3: return std::get<std::uint64_t>(v_) == std::get<std::uint64_t>(other.v_);
-        case 4: return std::get<double>(v_) == std::get<double>(other.v_);
-        case 5: return std::get<std::string>(v_) == std::get<std::string>(other.v_);
-        case 6: return std::get<Box<List>>(v_).get() == std::get<Box<List>>(other.v_).get();
-        case 7: return std::get<Box<Map>>(v_).get() == std::get<Box<Map>>(other.v_).get();
-        default: return std::get<RecordPtr>(v_) == std::get<RecordPtr>(other.v_);
+        case 0:
+            return true;
+        case 1:
+            return std::get<bool>(v_) == std::get<bool>(other.v_);
+        case 2:
+            return std::get<std::int64_t>(v_) == std::get<std::int64_t>(other.v_);
+        case 3:
+            return std::get<std::uint64_t>(v_) == std::get<std::uint64_t>(other.v_);
+        case 4:
+            return std::get<double>(v_) == std::get<double>(other.v_);
+        case 5:
+            return std::get<std::string>(v_) == std::get<std::string>(other.v_);
+        case 6:
+            return std::get<Box<List>>(v_).get() == std::get<Box<List>>(other.v_).get();
+        case 7:
+            return std::get<Box<Map>>(v_).get() == std::get<Box<Map>>(other.v_).get();
+        default:
+            return std::get<RecordPtr>(v_) == std::get<RecordPtr>(other.v_);
     }
 }

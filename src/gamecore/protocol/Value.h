@@ -59,8 +59,8 @@ public:
     Value(std::nullptr_t) noexcept {}
     Value(bool b) noexcept : v_(b) {}
     template <std::integral T>
-        requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-    Value(T n) noexcept {
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T n)
+    noexcept {
         if constexpr (std::is_signed_v<T>) {
             v_ = static_cast<std::int64_t>(n);
         } else {
@@ -163,8 +163,7 @@ private:
     void appendText(std::string& out, bool nested) const;
     [[noreturn]] void wrongKind(std::string_view wanted) const;
 
-    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Box<List>, Box<Map>,
-                 RecordPtr>
+    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Box<List>, Box<Map>, RecordPtr>
         v_;
 };
 

@@ -8,14 +8,29 @@ namespace {
 
 bool valueType(std::uint8_t kind, WireType& out) {
     switch (kind) {
-        case 1: out = WireType::Int8; return true;
-        case 2: out = WireType::UInt8; return true;
-        case 3: out = WireType::Int16; return true;
-        case 4: out = WireType::UInt16; return true;
-        case 5: out = WireType::Int32; return true;
-        case 6: out = WireType::UInt32; return true;
-        case 7: out = WireType::Float; return true;
-        default: return false;
+        case 1:
+            out = WireType::Int8;
+            return true;
+        case 2:
+            out = WireType::UInt8;
+            return true;
+        case 3:
+            out = WireType::Int16;
+            return true;
+        case 4:
+            out = WireType::UInt16;
+            return true;
+        case 5:
+            out = WireType::Int32;
+            return true;
+        case 6:
+            out = WireType::UInt32;
+            return true;
+        case 7:
+            out = WireType::Float;
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -20,30 +20,43 @@ struct ScalarType {
 
 ScalarType scalarType(StructDataType type) {
     switch (type) {
-        case SDT_BOOL: return {WireType::Int8, "readChar"};
-        case SDT_CHAR: return {WireType::Int8, "readChar"};
-        case SDT_UNSIGNED_CHAR: return {WireType::UInt8, "readByte"};
-        case SDT_SHORT: return {WireType::Int16, "readShort"};
-        case SDT_UNSIGNED_SHORT: return {WireType::UInt16, "readWord"};
-        case SDT_INT: return {WireType::Int32, "readInt"};
-        case SDT_UNSIGNED_INT: return {WireType::UInt32, "readUInt"};
-        case SDT_INT64: return {WireType::Int64, "readInt64"};
-        case SDT_UNSIGNED_INT64: return {WireType::UInt64, "readUint64"};
-        case SDT_STRING: return {WireType::String, "readString"};
-        default: break;
+        case SDT_BOOL:
+            return {WireType::Int8, "readChar"};
+        case SDT_CHAR:
+            return {WireType::Int8, "readChar"};
+        case SDT_UNSIGNED_CHAR:
+            return {WireType::UInt8, "readByte"};
+        case SDT_SHORT:
+            return {WireType::Int16, "readShort"};
+        case SDT_UNSIGNED_SHORT:
+            return {WireType::UInt16, "readWord"};
+        case SDT_INT:
+            return {WireType::Int32, "readInt"};
+        case SDT_UNSIGNED_INT:
+            return {WireType::UInt32, "readUInt"};
+        case SDT_INT64:
+            return {WireType::Int64, "readInt64"};
+        case SDT_UNSIGNED_INT64:
+            return {WireType::UInt64, "readUint64"};
+        case SDT_STRING:
+            return {WireType::String, "readString"};
+        default:
+            break;
     }
     throw std::logic_error(fmt::format("record row of type {} is no scalar", static_cast<int>(type)));
 }
 
 std::uint64_t minBytes(const StructRow& row) {
     switch (row.type) {
-        case SDT_STRUCT: return 0;
+        case SDT_STRUCT:
+            return 0;
         case SDT_ARRAY:
             if (const int* n = std::get_if<int>(&row.countOrClass); n && *n > 0 && row.element) {
                 return static_cast<std::uint64_t>(*n) * minBytes(*row.element);
             }
             return 0;
-        default: return wireTypeMinBytes(scalarType(row.type).wire);
+        default:
+            return wireTypeMinBytes(scalarType(row.type).wire);
     }
 }
 
@@ -162,7 +175,9 @@ void StructBase::writeElement(native::NetPacket& pack, const StructRow& element,
             for (std::uint64_t i = 0; i < n; ++i) writeElement(pack, *element.element, value.asList()[i]);
             return;
         }
-        default: writeWireValue(pack, scalarType(element.type).wire, value); return;
+        default:
+            writeWireValue(pack, scalarType(element.type).wire, value);
+            return;
     }
 }
 
@@ -183,7 +198,9 @@ void StructBase::writePackData(native::NetPacket& pack, const StructRow& r) cons
             for (std::uint64_t i = 0; i < n; ++i) writeElement(pack, *r.element, value.asList()[i]);
             return;
         }
-        default: writeWireValue(pack, scalarType(r.type).wire, value); return;
+        default:
+            writeWireValue(pack, scalarType(r.type).wire, value);
+            return;
     }
 }
 

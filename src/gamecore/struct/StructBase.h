@@ -24,18 +24,18 @@
 
 // The field types of the record rows.
 enum StructDataType : int {
-    SDT_BOOL = 1,             // readChar / writeChar (writing takes a boolean or a number)
-    SDT_CHAR = 2,             // readChar / writeChar
-    SDT_UNSIGNED_CHAR = 3,    // readByte / writeByte
-    SDT_SHORT = 4,            // readShort / writeShort
-    SDT_UNSIGNED_SHORT = 5,   // readWord / writeWord
-    SDT_INT = 6,              // readInt / writeInt
-    SDT_UNSIGNED_INT = 7,     // readUInt / writeUInt
-    SDT_INT64 = 8,            // readInt64 / writeInt64
-    SDT_UNSIGNED_INT64 = 9,   // readUint64 / writeUint64
-    SDT_STRING = 10,          // readString / writeString
-    SDT_STRUCT = 11,          // the nested record's constructor / its write_pack
-    SDT_ARRAY = 12,           // one read or write per element by the element row; no count of its own
+    SDT_BOOL = 1,            // readChar / writeChar (writing takes a boolean or a number)
+    SDT_CHAR = 2,            // readChar / writeChar
+    SDT_UNSIGNED_CHAR = 3,   // readByte / writeByte
+    SDT_SHORT = 4,           // readShort / writeShort
+    SDT_UNSIGNED_SHORT = 5,  // readWord / writeWord
+    SDT_INT = 6,             // readInt / writeInt
+    SDT_UNSIGNED_INT = 7,    // readUInt / writeUInt
+    SDT_INT64 = 8,           // readInt64 / writeInt64
+    SDT_UNSIGNED_INT64 = 9,  // readUint64 / writeUint64
+    SDT_STRING = 10,         // readString / writeString
+    SDT_STRUCT = 11,         // the nested record's constructor / its write_pack
+    SDT_ARRAY = 12,          // one read or write per element by the element row; no count of its own
 };
 
 class StructBase;
