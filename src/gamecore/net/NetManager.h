@@ -12,6 +12,9 @@
 #include "native/net/ClientSocketProxy.h"
 #include "native/net/NetPacket.h"
 
+// So far the class frames and sends. Still to come here: init and connect
+// with the login handshake, the receive path, the reconnect loop and the
+// connection popups.
 class NetManager {
 public:
     static NetManager& instance();
