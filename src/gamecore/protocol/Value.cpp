@@ -24,6 +24,12 @@ private:
 
 }  // namespace
 
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
 Value::Value(RecordPtr record) noexcept {
     if (record) v_ = std::move(record);
 }

@@ -56,6 +56,12 @@ public:
     enum class Kind : std::uint8_t { Nil, Bool, Integer, Double, String, List, Map, Record };
 
     Value() noexcept = default;
+    // Out of line: keeps the variant's copies and moves in one place.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
     Value(std::nullptr_t) noexcept {}
     Value(bool b) noexcept : v_(b) {}
     template <std::integral T>
