@@ -6,7 +6,9 @@
 // referred to by id; a texture id of 0 draws a solid quad in the quad's colour.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -41,6 +43,15 @@ enum class BlendMode {
     Multiply,
 };
 
+// One uniform value of a custom program's state (see render/GLProgram.h).
+struct ProgramUniform {
+    enum class Kind { Float, Int, Vec2, Vec3, Vec4, Texture };
+    std::string name;
+    Kind kind = Kind::Float;
+    std::array<float, 4> value{};  // Float/Vec*: the components; Int: value[0]
+    TextureId texture = kNoTexture;
+};
+
 struct QuadCommand {
     TextureId texture = kNoTexture;
     // Part of the texture in texels, origin top-left; empty means the whole texture.
@@ -57,6 +68,28 @@ struct QuadCommand {
     Color4B color = Color4B::WHITE;
     BlendMode blend = BlendMode::Normal;
     ProgramId program = kStandardProgram;
+    // The uniforms of the program's state, when it has any; valid during the
+    // drawQuad call only.
+    const std::vector<ProgramUniform>* uniforms = nullptr;
+};
+
+// Arbitrary textured triangles (progress timers, motion streaks): positions in
+// node space, texture coordinates 0..1 over the whole texture (origin top-left).
+struct TriangleVertex {
+    Vec2 position;
+    Vec2 texCoord;
+    Color4B color = Color4B::WHITE;
+};
+
+struct TrianglesCommand {
+    TextureId texture = kNoTexture;
+    std::vector<TriangleVertex> vertices;
+    // Three indices per triangle into vertices.
+    std::vector<std::uint16_t> indices;
+    AffineTransform transform;
+    BlendMode blend = BlendMode::Normal;
+    ProgramId program = kStandardProgram;
+    const std::vector<ProgramUniform>* uniforms = nullptr;
 };
 
 struct FrameInfo {
@@ -90,6 +123,27 @@ public:
     virtual TextureInfo createTexture(int width, int height, std::span<const std::uint8_t> rgba) = 0;
     virtual void releaseTexture(TextureId id) = 0;
 
+    // Triangles; the default counts them and draws nothing (headless).
+    virtual void drawTriangles(const TrianglesCommand& triangles) { ++_trianglesSubmitted; }
+    std::uint64_t trianglesSubmitted() const { return _trianglesSubmitted; }
+
+    // Render targets. A target is a texture that drawing can go into: between
+    // beginRenderTarget and endRenderTarget every quad lands in the target,
+    // whose pixels cover `designArea` of design space. The defaults make a
+    // plain transparent texture and draw nothing into it (headless).
+    virtual TextureInfo createRenderTarget(int width, int height);
+    virtual void beginRenderTarget(TextureId target, const Rect& designArea, Color4B clear, bool doClear) {
+        ++_targetDepth;
+    }
+    virtual void endRenderTarget() {
+        if (_targetDepth > 0) --_targetDepth;
+    }
+    int renderTargetDepth() const { return _targetDepth; }
+
+    // Expires when the renderer is destroyed: objects that hold texture ids
+    // (Texture2D) check it before they release one.
+    std::weak_ptr<const void> lifetime() const { return _alive; }
+
     // Named programs: the same name always gives the same id; the backend
     // decides how to draw each (an unknown one draws as the standard program).
     ProgramId registerProgram(std::string_view name);
@@ -98,6 +152,11 @@ public:
 
 private:
     std::vector<std::string> _programs;
+    std::shared_ptr<const int> _alive = std::make_shared<const int>(0);
+    std::uint64_t _trianglesSubmitted = 0;
+
+protected:
+    int _targetDepth = 0;
 };
 
 }  // namespace engine
