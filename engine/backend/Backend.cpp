@@ -7,6 +7,26 @@
 
 namespace engine {
 
+namespace {
+std::weak_ptr<TextInputDelegate>& focusSlot() {
+    static std::weak_ptr<TextInputDelegate> slot;
+    return slot;
+}
+}  // namespace
+
+void TextInputFocus::attach(std::weak_ptr<TextInputDelegate> delegate) {
+    focusSlot() = std::move(delegate);
+}
+
+void TextInputFocus::detach(const TextInputDelegate* delegate) {
+    auto now = focusSlot().lock();
+    if (!now || now.get() == delegate) focusSlot().reset();
+}
+
+std::shared_ptr<TextInputDelegate> TextInputFocus::current() {
+    return focusSlot().lock();
+}
+
 void Backend::runFrame(float dt) {
     pollEvents();
     Director::instance().mainLoop(dt);

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Types.h"
 #include "engine/input/InputRouter.h"
@@ -27,6 +28,33 @@ struct BackendConfig {
     Size frameSize{1136, 640};
     bool fullscreen = false;
     bool resizable = true;
+    // The default font file (desktop); empty: the first of the backend's candidates that exists.
+    std::string fontPath;
+};
+
+// A node that takes typed text (a text field) while it has the keyboard
+// focus. The desktop backend hands it the text-input events of the window;
+// keys are dispatched as key events all the same.
+class TextInputDelegate {
+public:
+    virtual ~TextInputDelegate() = default;
+    // Typed (or pasted, or composed) text, UTF-8.
+    virtual void insertText(std::string_view utf8) = 0;
+    virtual void deleteBackward() = 0;
+    // The Enter key.
+    virtual void insertNewline() {}
+};
+
+// The one delegate that has the keyboard focus (none at start).
+class TextInputFocus {
+public:
+    TextInputFocus() = delete;
+    // Gives the focus to `delegate`; the previous one loses it.
+    static void attach(std::weak_ptr<TextInputDelegate> delegate);
+    // Takes the focus away when `delegate` has it.
+    static void detach(const TextInputDelegate* delegate);
+    // The delegate with the focus, or nullptr (also once it has gone).
+    static std::shared_ptr<TextInputDelegate> current();
 };
 
 class Backend {

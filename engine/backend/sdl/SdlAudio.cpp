@@ -1,0 +1,179 @@
+#include "engine/backend/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/ResourceFiles.h"
+
+namespace engine {
+namespace {
+
+int mixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(std::isfinite(v) ? v : 1.0f, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+float clampVolume(float v) {
+    return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        logInfo("SdlAudio: no audio ({}); sound stays silent", SDL_GetError());
+        return;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        logInfo("SdlAudio: no audio device ({}); sound stays silent", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(32);
+    _open = true;
+}
+
+SdlAudio::~SdlAudio() {
+    if (!_open) return;
+    Mix_HaltMusic();
+    Mix_HaltChannel(-1);
+    if (_music) Mix_FreeMusic(_music);
+    for (auto& [p, c] : _chunks) {
+        if (c) Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::playMusic(const std::string& path, bool loop) {
+    stopMusic();
+    _musicPath = path;
+    _musicPlaying = true;
+    _musicPaused = false;
+    if (!_open) return;
+    if (_music) Mix_FreeMusic(_music);
+    _music = nullptr;
+    const std::string file = ResourceFiles::fullPath(path);
+    _music = Mix_LoadMUS(file.c_str());
+    if (!_music) {
+        logInfo("SdlAudio: music '{}' not loaded: {}", path, Mix_GetError());
+        _musicPlaying = false;
+        return;
+    }
+    Mix_VolumeMusic(mixVolume(_musicVolume));
+    if (Mix_PlayMusic(_music, loop ? -1 : 1) != 0) {
+        logWarning("SdlAudio: music '{}' does not play: {}", path, Mix_GetError());
+        _musicPlaying = false;
+    }
+}
+
+void SdlAudio::stopMusic() {
+    _musicPlaying = false;
+    _musicPaused = false;
+    if (_open) Mix_HaltMusic();
+}
+
+void SdlAudio::pauseMusic() {
+    if (!_musicPlaying) return;
+    _musicPaused = true;
+    if (_open) Mix_PauseMusic();
+}
+
+void SdlAudio::resumeMusic() {
+    if (!_musicPaused) return;
+    _musicPaused = false;
+    if (_open) Mix_ResumeMusic();
+}
+
+bool SdlAudio::isMusicPlaying() const {
+    if (!_musicPlaying || _musicPaused) return false;
+    // A track played once ends by itself.
+    return !_open || Mix_PlayingMusic() != 0;
+}
+
+void SdlAudio::setMusicVolume(float volume) {
+    _musicVolume = clampVolume(volume);
+    if (_open) Mix_VolumeMusic(mixVolume(_musicVolume));
+}
+
+void SdlAudio::preloadMusic(const std::string& path) {
+    // Tracks stream from their file; there is nothing to keep.
+    if (!ResourceFiles::exists(path)) logInfo("SdlAudio: music '{}' is missing", path);
+}
+
+Mix_Chunk* SdlAudio::chunk(const std::string& path) {
+    auto it = _chunks.find(path);
+    if (it != _chunks.end()) return it->second;
+    const std::string file = ResourceFiles::fullPath(path);
+    Mix_Chunk* c = Mix_LoadWAV(file.c_str());
+    if (!c) logInfo("SdlAudio: sound '{}' not loaded: {}", path, Mix_GetError());
+    _chunks[path] = c;
+    return c;
+}
+
+AudioEngine::EffectId SdlAudio::playEffect(const std::string& path, bool loop) {
+    if (!_open) return _nextEffect++;
+    Mix_Chunk* c = chunk(path);
+    if (!c) return 0;
+    const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
+    if (channel < 0) return 0;
+    Mix_Volume(channel, mixVolume(_effectsVolume));
+    const EffectId id = _nextEffect++;
+    _channelEffect[channel] = id;
+    return id;
+}
+
+void SdlAudio::stopEffect(EffectId id) {
+    for (auto it = _channelEffect.begin(); it != _channelEffect.end(); ++it) {
+        if (it->second == id) {
+            if (_open) Mix_HaltChannel(it->first);
+            _channelEffect.erase(it);
+            return;
+        }
+    }
+}
+
+void SdlAudio::stopAllEffects() {
+    if (_open) Mix_HaltChannel(-1);
+    _channelEffect.clear();
+}
+
+void SdlAudio::pauseAllEffects() {
+    if (_open) Mix_Pause(-1);
+}
+
+void SdlAudio::resumeAllEffects() {
+    if (_open) Mix_Resume(-1);
+}
+
+void SdlAudio::setEffectsVolume(float volume) {
+    _effectsVolume = clampVolume(volume);
+    if (_open) Mix_Volume(-1, mixVolume(_effectsVolume));
+}
+
+void SdlAudio::preloadEffect(const std::string& path) {
+    if (_open) chunk(path);
+}
+
+void SdlAudio::unloadEffect(const std::string& path) {
+    auto it = _chunks.find(path);
+    if (it == _chunks.end()) return;
+    if (it->second) {
+        // A chunk must not be freed while a channel plays it.
+        for (auto ch = _channelEffect.begin(); ch != _channelEffect.end();) {
+            if (Mix_GetChunk(ch->first) == it->second) {
+                Mix_HaltChannel(ch->first);
+                ch = _channelEffect.erase(ch);
+            } else {
+                ++ch;
+            }
+        }
+        Mix_FreeChunk(it->second);
+    }
+    _chunks.erase(it);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+// Audio through SDL2_mixer: one music track (looped or once) and sound
+// effects on mixer channels, with ids and volumes. Without an audio device
+// (a server, a test machine) it stays silent and keeps the state a playing
+// one would report. Internal to the desktop backend.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <map>
+#include <string>
+
+#include "engine/audio/AudioEngine.h"
+
+namespace engine {
+
+class SdlAudio : public AudioEngine {
+public:
+    SdlAudio();
+    ~SdlAudio() override;
+    SdlAudio(const SdlAudio&) = delete;
+    SdlAudio& operator=(const SdlAudio&) = delete;
+
+    bool hasDevice() const { return _open; }
+
+    void playMusic(const std::string& path, bool loop = true) override;
+    void stopMusic() override;
+    void pauseMusic() override;
+    void resumeMusic() override;
+    bool isMusicPlaying() const override;
+    void setMusicVolume(float volume) override;
+    float getMusicVolume() const override { return _musicVolume; }
+    void preloadMusic(const std::string& path) override;
+
+    EffectId playEffect(const std::string& path, bool loop = false) override;
+    void stopEffect(EffectId id) override;
+    void stopAllEffects() override;
+    void pauseAllEffects() override;
+    void resumeAllEffects() override;
+    void setEffectsVolume(float volume) override;
+    float getEffectsVolume() const override { return _effectsVolume; }
+    void preloadEffect(const std::string& path) override;
+    void unloadEffect(const std::string& path) override;
+
+private:
+    Mix_Chunk* chunk(const std::string& path);
+
+    bool _open = false;
+    Mix_Music* _music = nullptr;
+    std::string _musicPath;
+    bool _musicPlaying = false;
+    bool _musicPaused = false;
+    float _musicVolume = 1.0f;
+    float _effectsVolume = 1.0f;
+    std::map<std::string, Mix_Chunk*> _chunks;
+    std::map<int, EffectId> _channelEffect;  // channel -> effect now on it
+    EffectId _nextEffect = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,428 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSide = 16384;
+
+SDL_Color toSdl(Color4B c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+SDL_BlendMode sdlBlend(BlendMode b) {
+    switch (b) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply:
+            return SDL_BLENDMODE_MOD;
+        case BlendMode::Normal:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
+}
+
+const ProgramUniform* findUniform(const std::vector<ProgramUniform>* list, std::string_view name) {
+    if (!list) return nullptr;
+    for (const auto& u : *list) {
+        if (u.name == name) return &u;
+    }
+    return nullptr;
+}
+
+std::uint8_t scaleChannel(std::uint8_t c, float f) {
+    return toByte(static_cast<float>(c) * std::clamp(f, 0.0f, 1.0f));
+}
+
+// What SDL can show of a named program: grey, a colour factor, an extra additive pass.
+struct ProgramLook {
+    bool grey = false;
+    float mul[4] = {1, 1, 1, 1};
+    bool addPass = false;
+    float add[4] = {0, 0, 0, 0};
+};
+
+ProgramLook lookOf(std::string_view name, const std::vector<ProgramUniform>* uniforms) {
+    ProgramLook look;
+    if (name.empty()) return look;
+    if (name == "cs_gray" || name == "cs_Sepia") {
+        look.grey = true;
+    } else if (name == "cs_highlightMult") {
+        const auto* u = findUniform(uniforms, "u_multColor");
+        const float def[4] = {0.5f, 0.5f, 0.5f, 0.0f};
+        for (int i = 0; i < 4; ++i) look.mul[i] = u ? u->value[static_cast<std::size_t>(i)] : def[i];
+    } else if (name == "cs_highlightAdd") {
+        const auto* u = findUniform(uniforms, "u_baseColor");
+        const float def[4] = {0.5f, 0.5f, 0.5f, 0.0f};
+        for (int i = 0; i < 4; ++i) look.add[i] = u ? u->value[static_cast<std::size_t>(i)] : def[i];
+        look.addPass = look.add[0] > 0 || look.add[1] > 0 || look.add[2] > 0;
+    } else if (name == "cs_alpha" || name == "cs_translucent") {
+        look.mul[3] = 0.5f;
+    } else if (name == "cs_purple") {
+        look.mul[0] = 0.75f;
+        look.mul[1] = 0.45f;
+    }
+    return look;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _sdl(renderer) {}
+
+SdlRenderer::~SdlRenderer() {
+    releaseAll();
+}
+
+void SdlRenderer::releaseAll() {
+    for (auto& [id, t] : _textures) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.grey) SDL_DestroyTexture(t.grey);
+        if (t.surface) SDL_FreeSurface(t.surface);
+    }
+    _textures.clear();
+}
+
+TextureId SdlRenderer::add(Texture t) {
+    TextureId id = _next++;
+    if (_next == kNoTexture) _next = 1;
+    _textures[id] = t;
+    return id;
+}
+
+void SdlRenderer::beginFrame(const FrameInfo& info) {
+    _info = info;
+    _clips.clear();
+    _targets.clear();
+    SDL_SetRenderTarget(_sdl, nullptr);
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    SDL_GetRendererOutputSize(_sdl, &_outputW, &_outputH);
+    const Color4B clear = Color4F(info.clearColor).toColor4B();
+    SDL_SetRenderDrawColor(_sdl, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(_sdl);
+}
+
+void SdlRenderer::endFrame() {
+    while (!_targets.empty()) endRenderTarget();
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    _clips.clear();
+    if (_captureNext) {
+        _captureNext = false;
+        const int w = _outputW;
+        const int h = _outputH;
+        if (w > 0 && h > 0) {
+            _capture.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u, 0);
+            if (SDL_RenderReadPixels(_sdl, nullptr, SDL_PIXELFORMAT_RGBA32, _capture.data(), w * 4) == 0) {
+                _captureWidth = w;
+                _captureHeight = h;
+            } else {
+                logError("SdlRenderer: reading the frame back failed: {}", SDL_GetError());
+                _captureWidth = _captureHeight = 0;
+            }
+        }
+    }
+    SDL_RenderPresent(_sdl);
+}
+
+SDL_FPoint SdlRenderer::toPixels(Vec2 p) const {
+    if (!_targets.empty()) {
+        const Rect& a = _targets.back().area;
+        return {p.x - a.origin.x, a.size.height - (p.y - a.origin.y)};
+    }
+    // The window's pixels may differ from its points (high density): scale along.
+    const float kx = _info.frameSize.width > 0 ? static_cast<float>(_outputW) / _info.frameSize.width : 1.0f;
+    const float ky = _info.frameSize.height > 0 ? static_cast<float>(_outputH) / _info.frameSize.height : 1.0f;
+    const float x = p.x * _info.scaleX + _info.viewport.origin.x;
+    const float y = _info.frameSize.height - (p.y * _info.scaleY + _info.viewport.origin.y);
+    return {x * kx, y * ky};
+}
+
+SDL_Rect SdlRenderer::designToPixels(const Rect& r) const {
+    const SDL_FPoint a = toPixels({r.getMinX(), r.getMaxY()});
+    const SDL_FPoint b = toPixels({r.getMaxX(), r.getMinY()});
+    const int x0 = static_cast<int>(std::floor(std::min(a.x, b.x)));
+    const int y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    const int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x)));
+    const int y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+void SdlRenderer::applyClip() {
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_sdl, nullptr);
+        return;
+    }
+    SDL_Rect r = _clips.back();
+    if (r.w <= 0 || r.h <= 0) {
+        // An empty clip shows nothing: SDL treats an empty rectangle as "no clip".
+        r = {-2, -2, 1, 1};
+    }
+    SDL_RenderSetClipRect(_sdl, &r);
+}
+
+void SdlRenderer::pushClip(const Rect& designRect) {
+    SDL_Rect r = designToPixels(designRect);
+    if (!_clips.empty()) {
+        SDL_Rect out;
+        if (SDL_IntersectRect(&r, &_clips.back(), &out) == SDL_FALSE) out = {0, 0, 0, 0};
+        r = out;
+    }
+    _clips.push_back(r);
+    applyClip();
+}
+
+void SdlRenderer::popClip() {
+    if (_clips.empty()) return;
+    _clips.pop_back();
+    applyClip();
+}
+
+SDL_Texture* SdlRenderer::textureFor(const Texture& t, bool grey) {
+    if (!grey || !t.surface) return t.texture;
+    if (t.grey) return t.grey;
+    SDL_Surface* copy = SDL_ConvertSurfaceFormat(t.surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!copy) return t.texture;
+    SDL_LockSurface(copy);
+    for (int y = 0; y < copy->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(copy->pixels) + static_cast<std::ptrdiff_t>(y) * copy->pitch;
+        for (int x = 0; x < copy->w; ++x) {
+            std::uint8_t* px = row + x * 4;
+            const auto g = static_cast<std::uint8_t>((px[0] * 77 + px[1] * 150 + px[2] * 29) >> 8);
+            px[0] = px[1] = px[2] = g;
+        }
+    }
+    SDL_UnlockSurface(copy);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(_sdl, copy);
+    SDL_FreeSurface(copy);
+    // The cache entry is ours; constness only guards the lookup.
+    const_cast<Texture&>(t).grey = tex;
+    return tex ? tex : t.texture;
+}
+
+void SdlRenderer::submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const int* indices,
+                         int indexCount, BlendMode blend) {
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, sdlBlend(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(_sdl, sdlBlend(blend));
+    }
+    SDL_RenderGeometry(_sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices, indexCount);
+}
+
+void SdlRenderer::drawQuad(const QuadCommand& q) {
+    if (q.rect.size.width == 0 || q.rect.size.height == 0) return;
+    const Texture* tex = nullptr;
+    if (q.texture != kNoTexture) {
+        auto it = _textures.find(q.texture);
+        if (it == _textures.end()) return;
+        tex = &it->second;
+    }
+    const ProgramLook look = lookOf(programName(q.program), q.uniforms);
+    Color4B color = q.color;
+    color = {scaleChannel(color.r, look.mul[0]), scaleChannel(color.g, look.mul[1]),
+             scaleChannel(color.b, look.mul[2]), scaleChannel(color.a, look.mul[3])};
+
+    // Corners in node space: bottom-left, bottom-right, top-right, top-left.
+    const Rect& r = q.rect;
+    const Vec2 corners[4] = {{r.getMinX(), r.getMinY()},
+                             {r.getMaxX(), r.getMinY()},
+                             {r.getMaxX(), r.getMaxY()},
+                             {r.getMinX(), r.getMaxY()}};
+    // Texture coordinates of the same corners.
+    SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    SDL_Texture* sdlTex = nullptr;
+    const bool placeholder = tex && (!tex->found || !tex->texture);
+    if (tex && !placeholder) {
+        sdlTex = textureFor(*tex, look.grey);
+        const float tw = static_cast<float>(std::max(1, tex->width));
+        const float th = static_cast<float>(std::max(1, tex->height));
+        Rect s = q.source;
+        if (s.size.empty()) s = {0, 0, tw, th};
+        float u0 = s.getMinX() / tw;
+        float v0 = s.getMinY() / th;
+        if (!q.sourceRotated) {
+            const float u1 = s.getMaxX() / tw;
+            const float v1 = s.getMaxY() / th;
+            float left = u0, right = u1, top = v0, bottom = v1;
+            if (q.flipX) std::swap(left, right);
+            if (q.flipY) std::swap(top, bottom);
+            uv[0] = {left, bottom};
+            uv[1] = {right, bottom};
+            uv[2] = {right, top};
+            uv[3] = {left, top};
+        } else {
+            // Stored turned 90 degrees clockwise: the upright w x h occupies h x w.
+            const float u1 = (s.getMinX() + s.size.height) / tw;
+            const float v1 = (s.getMinY() + s.size.width) / th;
+            SDL_FPoint tl{u1, v0}, tr{u1, v1}, br{u0, v1}, bl{u0, v0};
+            if (q.flipX) {
+                std::swap(tl, tr);
+                std::swap(bl, br);
+            }
+            if (q.flipY) {
+                std::swap(tl, bl);
+                std::swap(tr, br);
+            }
+            uv[0] = bl;
+            uv[1] = br;
+            uv[2] = tr;
+            uv[3] = tl;
+        }
+    }
+    if (placeholder) {
+        // A missing image: a grey-violet box of the image's size.
+        color = {multiplyChannel(color.r, 150), multiplyChannel(color.g, 110), multiplyChannel(color.b, 170),
+                 multiplyChannel(color.a, 200)};
+    }
+    std::vector<SDL_Vertex> v(4);
+    for (int i = 0; i < 4; ++i) {
+        v[static_cast<std::size_t>(i)].position = toPixels(q.transform.apply(corners[i]));
+        v[static_cast<std::size_t>(i)].color = toSdl(color);
+        v[static_cast<std::size_t>(i)].tex_coord = uv[i];
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    submit(sdlTex, v, kIndices, 6, q.blend);
+    if (look.addPass && sdlTex) {
+        const Color4B add(toByte(look.add[0] * 255), toByte(look.add[1] * 255), toByte(look.add[2] * 255),
+                          toByte(std::clamp(look.add[3], 0.0f, 1.0f) * q.color.a));
+        for (auto& vert : v) vert.color = toSdl(add);
+        submit(sdlTex, v, kIndices, 6, BlendMode::Additive);
+    }
+}
+
+void SdlRenderer::drawTriangles(const TrianglesCommand& t) {
+    Renderer::drawTriangles(t);
+    if (t.vertices.empty() || t.indices.size() < 3) return;
+    SDL_Texture* sdlTex = nullptr;
+    if (t.texture != kNoTexture) {
+        auto it = _textures.find(t.texture);
+        if (it == _textures.end()) return;
+        if (it->second.found) sdlTex = textureFor(it->second, lookOf(programName(t.program), t.uniforms).grey);
+    }
+    std::vector<SDL_Vertex> v;
+    v.reserve(t.vertices.size());
+    for (const auto& tv : t.vertices) {
+        SDL_Vertex s;
+        s.position = toPixels(t.transform.apply(tv.position));
+        s.color = toSdl(tv.color);
+        s.tex_coord = {tv.texCoord.x, tv.texCoord.y};
+        v.push_back(s);
+    }
+    std::vector<int> idx;
+    idx.reserve(t.indices.size());
+    for (auto i : t.indices) {
+        if (i >= v.size()) return;  // a broken mesh draws nothing
+        idx.push_back(i);
+    }
+    submit(sdlTex, v, idx.data(), static_cast<int>(idx.size() / 3 * 3), t.blend);
+}
+
+TextureInfo SdlRenderer::loadTexture(const std::string& path) {
+    Texture t;
+    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (!loaded) {
+        logInfo("SdlRenderer: image '{}' not loaded ({}); drawn as a placeholder", path, IMG_GetError());
+        t.found = false;
+        TextureInfo info;
+        info.id = add(t);
+        return info;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba || rgba->w <= 0 || rgba->h <= 0 || rgba->w > kMaxSide || rgba->h > kMaxSide) {
+        if (rgba) SDL_FreeSurface(rgba);
+        logError("SdlRenderer: image '{}' has no usable pixels", path);
+        t.found = false;
+        TextureInfo info;
+        info.id = add(t);
+        return info;
+    }
+    t.texture = SDL_CreateTextureFromSurface(_sdl, rgba);
+    t.width = rgba->w;
+    t.height = rgba->h;
+    t.surface = rgba;
+    if (!t.texture) logError("SdlRenderer: texture of '{}' not made: {}", path, SDL_GetError());
+    TextureInfo info;
+    info.width = t.width;
+    info.height = t.height;
+    info.found = t.texture != nullptr;
+    t.found = info.found;
+    info.id = add(t);
+    return info;
+}
+
+TextureInfo SdlRenderer::createTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
+        rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
+        logError("SdlRenderer::createTexture: {}x{} with {} bytes is not a valid image", width, height, rgba.size());
+        return {};
+    }
+    Texture t;
+    t.texture = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t.texture) {
+        logError("SdlRenderer::createTexture: {}", SDL_GetError());
+        return {};
+    }
+    SDL_UpdateTexture(t.texture, nullptr, rgba.data(), width * 4);
+    t.width = width;
+    t.height = height;
+    TextureInfo info{add(t), width, height, true};
+    return info;
+}
+
+void SdlRenderer::releaseTexture(TextureId id) {
+    auto it = _textures.find(id);
+    if (it == _textures.end()) return;
+    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+    if (it->second.grey) SDL_DestroyTexture(it->second.grey);
+    if (it->second.surface) SDL_FreeSurface(it->second.surface);
+    _textures.erase(it);
+}
+
+TextureInfo SdlRenderer::createRenderTarget(int width, int height) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return {};
+    Texture t;
+    t.texture = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t.texture) {
+        logWarning("SdlRenderer: render targets are not available ({}); a plain texture stands in", SDL_GetError());
+        return Renderer::createRenderTarget(width, height);
+    }
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.width = width;
+    t.height = height;
+    return {add(t), width, height, true};
+}
+
+void SdlRenderer::beginRenderTarget(TextureId target, const Rect& designArea, Color4B clear, bool doClear) {
+    Renderer::beginRenderTarget(target, designArea, clear, doClear);
+    auto it = _textures.find(target);
+    Target t{target, designArea, SDL_GetRenderTarget(_sdl)};
+    _targets.push_back(t);
+    if (it == _textures.end() || !it->second.texture) return;
+    if (SDL_SetRenderTarget(_sdl, it->second.texture) != 0) {
+        logError("SdlRenderer: cannot draw into a render target: {}", SDL_GetError());
+        return;
+    }
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    if (doClear) {
+        SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(_sdl, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(_sdl);
+    }
+}
+
+void SdlRenderer::endRenderTarget() {
+    Renderer::endRenderTarget();
+    if (_targets.empty()) return;
+    SDL_Texture* previous = _targets.back().previous;
+    _targets.pop_back();
+    SDL_SetRenderTarget(_sdl, previous);
+    applyClip();
+}
+
+}  // namespace engine
