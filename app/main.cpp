@@ -1,17 +1,32 @@
-// The client's executable: reads the command line, starts the native layer
-// and runs the frame loop until a signal arrives or the frame budget is spent.
+// The client's executable: reads the command line, picks the backend (a
+// desktop window when a display is there, headless otherwise or when asked),
+// starts the native layer and runs the frame loop until a signal arrives, the
+// window closes or the frame budget is spent.
+//
+// Screenshots (--screenshot FILE) need the desktop backend: the frame after
+// --frames N (default 1) is written as PNG and the client exits, 0 when the
+// file was written. Asked for headless, the client refuses at once with exit
+// code 2, since no picture can be made.
 #include <CLI/CLI.hpp>
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
+#include "engine/render/RenderCaches.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "native/config/CCAppConfig.h"
 #include "native/platform/Pollers.h"
 #include "native/storage/DataDir.h"
 #include "native/system/SystemHelpers.h"
+#include "DemoScene.h"
 
 namespace {
 
@@ -35,22 +50,49 @@ void routeEngineLog() {
     });
 }
 
+void log(const std::string& text, bool error = false) {
+    native::SystemHelpers::log("[CLIENT] " + text, error ? native::kLogRed : native::kLogGreen);
+}
+
+// The desktop backend when a display is there and a window opens, else the headless one.
+std::unique_ptr<engine::Backend> openBackend(bool headless, const engine::BackendConfig& config) {
+    if (!headless && engine::SdlBackend::displayAvailable()) {
+        auto desktop = std::make_unique<engine::SdlBackend>();
+        if (desktop->open(config)) {
+            log("desktop window");
+            return desktop;
+        }
+        log("the window did not open; running without one", true);
+    } else if (!headless) {
+        log("no display; running without a window");
+    }
+    auto none = std::make_unique<engine::HeadlessBackend>();
+    if (!none->open(config)) return nullptr;
+    return none;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"2D role-playing game client"};
     long frames = -1;
-    double fps = 60.0;
+    double fps = 0.0;
     std::string configPath = native::CCAppConfig::kDefaultPath;
     std::string dataDir;
     std::string logFile;
+    std::string screenshot;
     std::vector<std::string> overrides;
+    bool headless = false;
+    bool demo = false;
     cli.add_option("--frames", frames, "Exit after this many frames");
-    cli.add_option("--fps", fps, "Frames per second")->check(CLI::PositiveNumber);
+    cli.add_option("--fps", fps, "Frames per second (default: the director's)")->check(CLI::PositiveNumber);
     cli.add_option("--config", configPath, "Application configuration file (JSON)");
     cli.add_option("--set", overrides, "Override one configuration key: key=value");
     cli.add_option("--data-dir", dataDir, "Folder of the user's preferences and credentials");
     cli.add_option("--log-file", logFile, "Also write the log to this file");
+    cli.add_flag("--headless", headless, "Run without a window even when a display is there");
+    cli.add_option("--screenshot", screenshot, "Write the frame after --frames N (default 1) to this PNG file");
+    cli.add_flag("--demo", demo, "Show the demonstration scene");
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, onSignal);
@@ -58,24 +100,73 @@ int main(int argc, char** argv) {
 
     routeEngineLog();
     if (!logFile.empty() && !native::SystemHelpers::setLogFile(logFile)) {
-        native::SystemHelpers::log("[CLIENT] cannot open the log file", native::kLogRed);
+        log("cannot open the log file", true);
     }
     if (!dataDir.empty()) native::setDataDir(dataDir);
     auto& config = native::CCAppConfig::sharedAppConfig();
     config.load(configPath);
     for (const auto& assignment : overrides) config.applyOverride(assignment);
 
-    native::SystemHelpers::log("[CLIENT] start", native::kLogGreen);
-    const auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-        std::chrono::duration<double>(1.0 / fps));
-    auto next = std::chrono::steady_clock::now();
+    engine::ResourceFiles::addSearchPath("res");
+    engine::BackendConfig backendConfig;
+    backendConfig.title = config.getStringForKey("window_title", "client");
+    backendConfig.fontPath = config.getStringForKey("font_path", "");
+
+    engine::Director::resetInstance();
+    auto backend = openBackend(headless, backendConfig);
+    if (!backend) {
+        log("no backend could start", true);
+        return 1;
+    }
+    const bool desktop = dynamic_cast<engine::SdlBackend*>(backend.get()) != nullptr;
+    if (!screenshot.empty()) {
+        if (!desktop) {
+            log("a screenshot needs a window: none can be made without a display (or with --headless)", true);
+            backend->close();
+            engine::Director::resetInstance();
+            return 2;
+        }
+        if (frames < 0) frames = 1;
+    }
+
+    auto& director = engine::Director::instance();
+    if (fps > 0) director.setAnimationInterval(1.0 / fps);
+    director.runWithScene(demo ? makeDemoScene() : engine::Scene::create());
+
+    log("start");
+    using Clock = std::chrono::steady_clock;
+    const auto step = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(director.getAnimationInterval()));
+    auto next = Clock::now();
+    auto last = next;
     long frame = 0;
-    while (!g_stop && (frames < 0 || frame < frames)) {
+    while (!g_stop && !backend->isQuitRequested() && !director.isEnded() && (frames < 0 || frame < frames)) {
+        backend->pollEvents();
         native::pollAll();
+        const auto now = Clock::now();
+        // A stall (a debugger, a slow load) advances the game by a bounded step.
+        const float dt = frame == 0 ? static_cast<float>(director.getAnimationInterval())
+                                    : std::min(0.25f, std::chrono::duration<float>(now - last).count());
+        last = now;
+        director.mainLoop(dt);
         ++frame;
         next += step;
+        if (next < Clock::now()) next = Clock::now();
         std::this_thread::sleep_until(next);
     }
-    native::SystemHelpers::log("[CLIENT] exit after " + std::to_string(frame) + " frames", native::kLogGreen);
-    return 0;
+
+    int code = 0;
+    if (!screenshot.empty()) {
+        if (backend->saveScreenshot(screenshot)) {
+            log("screenshot written to " + screenshot);
+        } else {
+            log("the screenshot could not be written", true);
+            code = 1;
+        }
+    }
+    log("exit after " + std::to_string(frame) + " frames");
+    engine::Director::resetInstance();
+    engine::resetRenderCaches();
+    backend->close();
+    return code;
 }

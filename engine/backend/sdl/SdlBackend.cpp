@@ -100,9 +100,8 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::displayAvailable() {
     if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY")) return false;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    // Started once for the process (see close()); open() uses it again.
+    return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
 bool SdlBackend::open(const BackendConfig& config) {
@@ -185,11 +184,9 @@ void SdlBackend::close() {
     _impl->ttfUp = false;
     if (_impl->imgUp) IMG_Quit();
     _impl->imgUp = false;
-    if (_impl->videoUp) {
-        SDL_StopTextInput();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_Quit();
-    }
+    if (_impl->videoUp) SDL_StopTextInput();
+    // The video subsystem stays up until the process ends: quitting it unloads
+    // the X11 libraries, whose connection memory would then show as leaked.
     _impl->videoUp = false;
 }
 
