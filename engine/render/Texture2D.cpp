@@ -121,7 +121,7 @@ TextureCache::RequestId TextureCache::addImageAsync(std::string_view path, Async
     req.path = std::string(path);
     req.done = std::move(done);
     req.priority = priority;
-    req.frame = d.getTotalFrames();
+    req.frame = _pumpRuns;
     _pending.push_back(std::move(req));
     if (!_pumpHandle.isScheduled()) {
         std::weak_ptr<int> alive = _token;
@@ -142,15 +142,17 @@ bool TextureCache::cancelAsync(RequestId id) {
 }
 
 void TextureCache::pump() {
-    if (_pending.empty()) return;
-    Director* d = Director::current();
-    if (!d || !bind()) return;
-    const std::uint64_t frame = d->getTotalFrames();
+    if (_pending.empty()) {
+        ++_pumpRuns;
+        return;
+    }
+    const std::uint64_t run = ++_pumpRuns;
+    if (!bind()) return;
     for (int n = 0; n < _perFrame; ++n) {
-        // Highest priority first, ties in request order; only requests of earlier frames.
+        // Highest priority first, ties in request order; only requests made before this run.
         auto best = _pending.end();
         for (auto it = _pending.begin(); it != _pending.end(); ++it) {
-            if (it->frame >= frame) continue;
+            if (it->frame >= run) continue;
             if (best == _pending.end() || it->priority > best->priority) best = it;
         }
         if (best == _pending.end()) return;

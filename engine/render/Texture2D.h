@@ -11,9 +11,11 @@
 // isFound() false whose size is the placeholder size, which the desktop
 // backend draws as a placeholder and the headless backend records.
 //
-// Asynchronous loads complete on a later frame than the request, in order of
-// priority (higher first, ties in request order), a few per frame, on the game
-// thread (the completion may create nodes).
+// Asynchronous loads complete from the frame loop, never inside the request
+// call: in the loading phase of the next frame step (which runs first in the
+// step, after the actions), in order of priority (higher first, ties in
+// request order), a few per step, on the game thread (the completion may
+// create nodes). Decoding happens there too: the renderer loads synchronously.
 #pragma once
 
 #include <cstdint>
@@ -117,7 +119,7 @@ private:
         std::string path;
         AsyncCallback done;
         int priority = 0;
-        std::uint64_t frame = 0;
+        std::uint64_t frame = 0;  // the loading run before the request
     };
 
     Renderer* bind();
@@ -130,6 +132,7 @@ private:
     std::vector<Request> _pending;
     RequestId _nextRequest = 1;
     int _perFrame = 4;
+    std::uint64_t _pumpRuns = 0;
     ScheduleHandle _pumpHandle;
     std::shared_ptr<int> _token = std::make_shared<int>(0);
 };

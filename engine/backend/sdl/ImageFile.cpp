@@ -1,0 +1,45 @@
+#include "engine/backend/sdl/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+std::uint8_t RgbaImage::channel(int x, int y, int c) const {
+    if (x < 0 || y < 0 || x >= width || y >= height || c < 0 || c > 3) return 0;
+    return pixels[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 4u +
+                  static_cast<std::size_t>(c)];
+}
+
+std::uint32_t RgbaImage::at(int x, int y) const {
+    return (std::uint32_t{channel(x, y, 0)} << 24) | (std::uint32_t{channel(x, y, 1)} << 16) |
+           (std::uint32_t{channel(x, y, 2)} << 8) | std::uint32_t{channel(x, y, 3)};
+}
+
+bool readImageFile(const std::string& path, RgbaImage& out) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        logError("readImageFile: '{}' is not readable: {}", path, IMG_GetError());
+        return false;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return false;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4u);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+        std::copy(row, row + rgba->w * 4, out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    }
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,152 @@
+// The client on the desktop backend, started as a player would, with its
+// picture read back from a screenshot. Needs a display (CI runs the suites
+// under Xvfb); without one the window tests skip.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/DemoScene.h"
+#include "engine/backend/sdl/FontLocator.h"
+#include "engine/backend/sdl/ImageFile.h"
+
+namespace {
+
+std::string clientPath() {
+    const char* build = std::getenv("RPG_BUILD_DIR");
+    return std::string(build ? build : "build/dev") + "/app/rpgclient";
+}
+
+bool haveDisplay() {
+    const char* x = std::getenv("DISPLAY");
+    const char* w = std::getenv("WAYLAND_DISPLAY");
+    return (x && *x) || (w && *w);
+}
+
+// Runs the client to its end; the exit code, or -1 when it did not exit normally.
+int runClient(const std::vector<std::string>& args, const std::string& logFile) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        // The software renderer gives the same pixels everywhere; no sound card is needed.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        std::vector<std::string> all = args;
+        all.insert(all.end(), {"--log-file", logFile});
+        std::string path = clientPath();
+        std::vector<char*> argv{path.data()};
+        for (auto& a : all) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(path.c_str(), argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readAll(const std::filesystem::path& p) {
+    std::ifstream in(p);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("rpg_desktop_" + std::to_string(getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::filesystem::path dir_;
+};
+
+// Design point -> screenshot pixel (the design size is fitted to the window).
+struct Fit {
+    float sx, sy;
+    int height;
+    int x(float design) const { return static_cast<int>(design * sx); }
+    int y(float design) const { return height - 1 - static_cast<int>(design * sy); }
+};
+
+bool close(const engine::RgbaImage& img, int x, int y, engine::Color3B c, int tolerance = 6) {
+    return std::abs(img.channel(x, y, 0) - c.r) <= tolerance && std::abs(img.channel(x, y, 1) - c.g) <= tolerance &&
+           std::abs(img.channel(x, y, 2) - c.b) <= tolerance;
+}
+
+TEST_F(DesktopTest, DemoSceneShowsTheLayerTheImageAndChineseText) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset); scripts/test provides Xvfb";
+    const auto shot = dir_ / "demo.png";
+    const auto log = dir_ / "client.log";
+    const int code = runClient({"--demo", "--screenshot", shot.string(), "--frames", "3", "--fps", "120",
+                                "--data-dir", dir_.string()},
+                               log.string());
+    const std::string text = readAll(log);
+    if (code == 2 || text.find("no display") != std::string::npos ||
+        text.find("did not open") != std::string::npos) {
+        GTEST_SKIP() << "the display cannot be opened: " << text;
+    }
+    ASSERT_EQ(code, 0) << text;
+    ASSERT_TRUE(std::filesystem::exists(shot)) << text;
+
+    engine::RgbaImage img;
+    ASSERT_TRUE(engine::readImageFile(shot.string(), img));
+    ASSERT_GT(img.width, 0);
+    const Fit fit{static_cast<float>(img.width) / 1136.0f, static_cast<float>(img.height) / 640.0f, img.height};
+
+    EXPECT_TRUE(close(img, fit.x(50), fit.y(50), demo::kBackground)) << "background";
+    EXPECT_TRUE(close(img, fit.x(1100), fit.y(600), demo::kBackground)) << "background";
+    EXPECT_TRUE(close(img, fit.x(demo::kImageCentre.x), fit.y(demo::kImageCentre.y), {220, 30, 30})) << "image";
+    // The image is 64 x 48 at scale 2: 128 x 96 around its centre.
+    EXPECT_TRUE(close(img, fit.x(demo::kImageCentre.x - 60), fit.y(demo::kImageCentre.y + 44), {220, 30, 30}));
+    EXPECT_TRUE(close(img, fit.x(demo::kImageCentre.x - 70), fit.y(demo::kImageCentre.y), demo::kBackground));
+
+    // The Chinese text: five characters of 48 around its centre; count bright pixels.
+    int bright = 0;
+    for (float dx = -110; dx <= 110; dx += 1) {
+        for (float dy = -18; dy <= 18; dy += 1) {
+            const int px = fit.x(demo::kLabelCentre.x + dx);
+            const int py = fit.y(demo::kLabelCentre.y + dy);
+            if (img.channel(px, py, 0) > 180 && img.channel(px, py, 1) > 180 && img.channel(px, py, 2) > 180) ++bright;
+        }
+    }
+    EXPECT_GT(bright, 300) << "no text drawn in the label's box";
+    // And nothing bright far from it.
+    EXPECT_TRUE(close(img, fit.x(demo::kLabelCentre.x), fit.y(demo::kLabelCentre.y + 80), demo::kBackground));
+}
+
+TEST_F(DesktopTest, WindowClientExitsAfterItsFrames) {
+    if (!haveDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset)";
+    const auto log = dir_ / "client.log";
+    EXPECT_EQ(runClient({"--demo", "--frames", "5", "--fps", "200", "--data-dir", dir_.string()}, log.string()), 0)
+        << readAll(log);
+}
+
+TEST_F(DesktopTest, AScreenshotWithoutAWindowIsRefused) {
+    const auto shot = dir_ / "none.png";
+    const auto log = dir_ / "client.log";
+    EXPECT_EQ(runClient({"--headless", "--screenshot", shot.string(), "--data-dir", dir_.string()}, log.string()), 2);
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    EXPECT_NE(readAll(log).find("screenshot needs a window"), std::string::npos);
+}
+
+TEST_F(DesktopTest, FontSettingWinsOverCandidatesThatExist) {
+    const auto a = dir_ / "a.ttf";
+    const auto b = dir_ / "b.ttf";
+    std::ofstream(a) << "x";
+    std::ofstream(b) << "x";
+    const std::vector<std::string> list{(dir_ / "missing.ttf").string(), a.string(), b.string()};
+    EXPECT_EQ(engine::FontLocator::locate(b.string(), list), b.string());
+    EXPECT_EQ(engine::FontLocator::locate("", list), a.string());
+    EXPECT_EQ(engine::FontLocator::locate((dir_ / "gone.ttf").string(), list), a.string());
+    EXPECT_EQ(engine::FontLocator::locate("", {(dir_ / "missing.ttf").string()}), "");
+    EXPECT_FALSE(engine::FontLocator::candidates().empty());
+}
+
+}  // namespace
