@@ -25,7 +25,8 @@ engine::ScenePtr makeDemoScene() {
     caption->setPosition(button->getContentSize().width * 0.5f, button->getContentSize().height * 0.5f);
     button->addChild(caption);
     // A gentle pulse, so the window shows that frames run.
-    button->runAction(RepeatForever::create(Sequence::create({ScaleTo::create(0.6f, 1.05f), ScaleTo::create(0.6f, 1.0f)})));
+    button->runAction(
+        RepeatForever::create(Sequence::create({ScaleTo::create(0.6f, 1.05f), ScaleTo::create(0.6f, 1.0f)})));
 
     auto label = Label::createWithTTF(demo::kLabelText, "", demo::kLabelSize);
     label->setAnchorPoint({0.5f, 0.5f});

@@ -8,13 +8,13 @@
 // file was written. Asked for headless, the client refuses at once with exit
 // code 2, since no picture can be made.
 #include <CLI/CLI.hpp>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <memory>
 #include <thread>
 
+#include "DemoScene.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
@@ -26,13 +26,14 @@
 #include "native/platform/Pollers.h"
 #include "native/storage/DataDir.h"
 #include "native/system/SystemHelpers.h"
-#include "DemoScene.h"
 
 namespace {
 
 std::atomic<bool> g_stop{false};
 
-void onSignal(int) { g_stop = true; }
+void onSignal(int) {
+    g_stop = true;
+}
 
 void routeEngineLog() {
     engine::setLogSink([](engine::LogLevel level, std::string_view text) {
@@ -135,8 +136,8 @@ int main(int argc, char** argv) {
 
     log("start");
     using Clock = std::chrono::steady_clock;
-    const auto step = std::chrono::duration_cast<Clock::duration>(
-        std::chrono::duration<double>(director.getAnimationInterval()));
+    const auto step =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(director.getAnimationInterval()));
     auto next = Clock::now();
     auto last = next;
     long frame = 0;

@@ -38,8 +38,8 @@ void BM_EngineFrame(benchmark::State& state) {
         auto s = Sprite::createWithSpriteFrameName(frames[i % 4]);
         s->setAnchorPoint({0.5f, 0.5f});
         s->setPosition(static_cast<float>(i % 50) * 22.0f, static_cast<float>(i / 50) * 15.0f);
-        s->runAction(RepeatForever::create(
-            Sequence::create({MoveBy::create(1.0f, {30, 0}), MoveBy::create(1.0f, {-30, 0})})));
+        s->runAction(
+            RepeatForever::create(Sequence::create({MoveBy::create(1.0f, {30, 0}), MoveBy::create(1.0f, {-30, 0})})));
         s->runAction(RepeatForever::create(Sequence::create({FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255)})));
         s->runAction(RepeatForever::create(RotateBy::create(2.0f, 360.0f)));
         scene->addChild(s);

@@ -1,9 +1,8 @@
 #include "engine/animation/DragonBoneHelper.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/base/Log.h"

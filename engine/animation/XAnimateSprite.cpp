@@ -1,9 +1,8 @@
 #include "engine/animation/XAnimateSprite.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/render/ResourceFiles.h"
@@ -16,7 +15,8 @@ constexpr int kMaxCyclesPerUpdate = 100;
 
 std::string numbered(const std::string& prefix, long long n, int digits, const std::string& suffix) {
     std::string number = std::to_string(n);
-    if (static_cast<int>(number.size()) < digits) number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
+    if (static_cast<int>(number.size()) < digits)
+        number.insert(0, static_cast<std::size_t>(digits) - number.size(), '0');
     return prefix + number + suffix;
 }
 
@@ -71,11 +71,13 @@ bool XAnimateSprite::initWithActionText(std::string_view sheet, std::string_view
             const auto count = std::clamp<std::int64_t>(a["count"].get<std::int64_t>(), 0, kMaxFrames);
             const std::string prefix = a.value("prefix", std::string{});
             const std::string suffix = a.value("suffix", std::string{".png"});
-            const auto start = a.contains("start") && a["start"].is_number_integer() ? a["start"].get<std::int64_t>() : 0;
+            const auto start =
+                a.contains("start") && a["start"].is_number_integer() ? a["start"].get<std::int64_t>() : 0;
             const int digits = a.contains("digits") && a["digits"].is_number_integer()
                                    ? static_cast<int>(std::clamp<std::int64_t>(a["digits"].get<std::int64_t>(), 0, 12))
                                    : 0;
-            for (std::int64_t k = 0; k < count; ++k) action.frames.push_back(numbered(prefix, start + k, digits, suffix));
+            for (std::int64_t k = 0; k < count; ++k)
+                action.frames.push_back(numbered(prefix, start + k, digits, suffix));
         }
         if (a.contains("events") && a["events"].is_array()) {
             for (const auto& e : a["events"]) {

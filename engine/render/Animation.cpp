@@ -1,9 +1,8 @@
 #include "engine/render/Animation.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/render/ResourceFiles.h"
@@ -107,7 +106,8 @@ bool AnimationCache::addAnimationsWithFile(std::string_view file) {
         const double delay = a.contains("delay") && a["delay"].is_number() ? a["delay"].get<double>() : 0.1;
         animation->setDelayPerUnit(std::isfinite(delay) ? static_cast<float>(delay) : 0.1f);
         if (a.contains("loops") && a["loops"].is_number_unsigned()) {
-            animation->setLoops(static_cast<unsigned>(std::min<std::uint64_t>(a["loops"].get<std::uint64_t>(), 1u << 20)));
+            animation->setLoops(
+                static_cast<unsigned>(std::min<std::uint64_t>(a["loops"].get<std::uint64_t>(), 1u << 20)));
         }
         if (a.contains("restoreOriginalFrame") && a["restoreOriginalFrame"].is_boolean()) {
             animation->setRestoreOriginalFrame(a["restoreOriginalFrame"].get<bool>());

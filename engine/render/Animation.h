@@ -33,8 +33,8 @@ public:
 
     static std::shared_ptr<Animation> create();
     // One unit per frame.
-    static std::shared_ptr<Animation> createWithSpriteFrames(const std::vector<SpriteFramePtr>& frames,
-                                                             float delay, unsigned loops = 1);
+    static std::shared_ptr<Animation> createWithSpriteFrames(const std::vector<SpriteFramePtr>& frames, float delay,
+                                                             unsigned loops = 1);
 
     void addSpriteFrame(SpriteFramePtr frame, float delayUnits = 1.0f);
     // A frame of the sprite-frame cache; a missing name is logged and skipped.

@@ -116,8 +116,8 @@ std::unique_ptr<CustomGLProgramCache>& programSlot() {
 }  // namespace
 
 CustomGLProgramCache::CustomGLProgramCache()
-    : _standard(std::make_shared<GLProgram>(std::string(GLProgram::kStandardName), "void main() {}",
-                                            "void main() {}")) {}
+    : _standard(
+          std::make_shared<GLProgram>(std::string(GLProgram::kStandardName), "void main() {}", "void main() {}")) {}
 
 CustomGLProgramCache& CustomGLProgramCache::getInstance() {
     auto& slot = programSlot();
@@ -139,8 +139,8 @@ bool CustomGLProgramCache::addGLProgram(std::string_view name, std::string_view 
         logError("CustomGLProgramCache: program '{}' has an empty or incomplete stage", name);
         return false;
     }
-    auto program = std::make_shared<GLProgram>(std::string(name), std::string(vertexSource),
-                                               std::string(fragmentSource));
+    auto program =
+        std::make_shared<GLProgram>(std::string(name), std::string(vertexSource), std::string(fragmentSource));
     auto it = _programs.find(name);
     if (it != _programs.end()) {
         _states.erase(it->second.get());

@@ -20,8 +20,8 @@ public:
     struct Glyph {
         char character = 0;
         bool drawn = false;
-        Rect source;    // texels in the image
-        Rect rect;      // in node space
+        Rect source;  // texels in the image
+        Rect rect;    // in node space
     };
 
     static std::shared_ptr<LabelAtlas> create(std::string_view text, std::string_view charMapFile, int itemWidth,

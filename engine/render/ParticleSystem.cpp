@@ -1,9 +1,8 @@
 #include "engine/render/ParticleSystem.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/backend/Renderer.h"
 #include "engine/base/Log.h"
@@ -98,8 +97,8 @@ bool ParticleSystem::parseConfig(std::string_view json, ParticleConfig& out) {
     bool ok = true;
     if (j.contains("maxParticles")) {
         if (j["maxParticles"].is_number_integer()) {
-            c.totalParticles = static_cast<int>(std::clamp<std::int64_t>(j["maxParticles"].get<std::int64_t>(), 0,
-                                                                         kMaxParticles));
+            c.totalParticles =
+                static_cast<int>(std::clamp<std::int64_t>(j["maxParticles"].get<std::int64_t>(), 0, kMaxParticles));
         } else {
             ok = false;
         }
@@ -123,16 +122,22 @@ bool ParticleSystem::parseConfig(std::string_view json, ParticleConfig& out) {
     readFloat(j, "endSize", c.endSize, ok);
     readFloat(j, "endSizeVar", c.endSizeVar, ok);
     if (j.contains("additive")) {
-        if (j["additive"].is_boolean()) c.additive = j["additive"].get<bool>();
-        else ok = false;
+        if (j["additive"].is_boolean())
+            c.additive = j["additive"].get<bool>();
+        else
+            ok = false;
     }
     if (j.contains("positionType")) {
-        if (j["positionType"] == "relative") c.relative = true;
-        else if (j["positionType"] != "free") ok = false;
+        if (j["positionType"] == "relative")
+            c.relative = true;
+        else if (j["positionType"] != "free")
+            ok = false;
     }
     if (j.contains("texture")) {
-        if (j["texture"].is_string()) c.texture = j["texture"].get<std::string>();
-        else ok = false;
+        if (j["texture"].is_string())
+            c.texture = j["texture"].get<std::string>();
+        else
+            ok = false;
     }
     if (!ok) {
         logError("ParticleSystem: the description has a value of the wrong kind");
@@ -192,8 +197,7 @@ void ParticleSystem::emit() {
     const Color4F end = vary(c.endColor, c.endColorVar);
     p.color = start;
     const float inv = p.timeToLive > 0 ? 1.0f / p.timeToLive : 0.0f;
-    p.colorDelta = {(end.r - start.r) * inv, (end.g - start.g) * inv, (end.b - start.b) * inv,
-                    (end.a - start.a) * inv};
+    p.colorDelta = {(end.r - start.r) * inv, (end.g - start.g) * inv, (end.b - start.b) * inv, (end.a - start.a) * inv};
     p.size = std::max(0.0f, c.startSize + c.startSizeVar * rand11());
     const float endSize = c.endSize < 0 ? p.size : std::max(0.0f, c.endSize + c.endSizeVar * rand11());
     p.sizeDelta = (endSize - p.size) * inv;

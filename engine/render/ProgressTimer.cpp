@@ -160,8 +160,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& toWorld) {
 
 // ---- actions ----
 
-ProgressFromTo::ProgressFromTo(float duration, float from, float to)
-    : ActionInterval(duration), _from(from), _to(to) {}
+ProgressFromTo::ProgressFromTo(float duration, float from, float to) : ActionInterval(duration), _from(from), _to(to) {}
 
 ActionPtr ProgressFromTo::clone() const {
     return ProgressFromTo::create(_duration, _from, _to);

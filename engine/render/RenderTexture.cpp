@@ -130,8 +130,10 @@ Renderer& RenderTexture::renderer() {
 }
 
 void RenderTexture::drawNode(Node& node, std::optional<Color4B> clear) {
-    if (clear) beginWithClear(*clear);
-    else begin();
+    if (clear)
+        beginWithClear(*clear);
+    else
+        begin();
     node.visit(renderer());
     end();
 }

@@ -1,8 +1,7 @@
 #include "engine/render/SpriteFrame.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
 #include "engine/render/ResourceFiles.h"
@@ -36,8 +35,8 @@ std::shared_ptr<SpriteFrame> SpriteFrame::create(const std::string& file, Rect r
     return std::make_shared<SpriteFrame>(TextureCache::getInstance().addImage(file), rect);
 }
 
-std::shared_ptr<SpriteFrame> SpriteFrame::createWithTexture(Texture2DPtr texture, Rect rect, bool rotated,
-                                                            Vec2 offset, Size originalSize) {
+std::shared_ptr<SpriteFrame> SpriteFrame::createWithTexture(Texture2DPtr texture, Rect rect, bool rotated, Vec2 offset,
+                                                            Size originalSize) {
     return std::make_shared<SpriteFrame>(std::move(texture), rect, rotated, offset, originalSize);
 }
 
@@ -102,8 +101,7 @@ bool SpriteFrameCache::addSpriteFramesWithJson(std::string_view jsonText, std::s
         }
         const std::string name = f["name"].get<std::string>();
         float r[4];
-        if (!f.contains("rect") || !readNumbers(f["rect"], 4, r) || r[0] < 0 || r[1] < 0 || r[2] <= 0 ||
-            r[3] <= 0) {
+        if (!f.contains("rect") || !readNumbers(f["rect"], 4, r) || r[0] < 0 || r[1] < 0 || r[2] <= 0 || r[3] <= 0) {
             logError("SpriteFrameCache: frame '{}' of '{}' has no valid rect", name, key);
             continue;
         }
@@ -125,8 +123,8 @@ bool SpriteFrameCache::addSpriteFramesWithJson(std::string_view jsonText, std::s
             logError("SpriteFrameCache: frame '{}' of '{}' has a bad sourceSize", name, key);
             continue;
         }
-        auto frame = std::make_shared<SpriteFrame>(texture, Rect{r[0], r[1], r[2], r[3]}, rotated,
-                                                   Vec2{off[0], off[1]}, Size{src[0], src[1]});
+        auto frame = std::make_shared<SpriteFrame>(texture, Rect{r[0], r[1], r[2], r[3]}, rotated, Vec2{off[0], off[1]},
+                                                   Size{src[0], src[1]});
         _frames[name] = std::move(frame);
         names.push_back(name);
     }

@@ -57,9 +57,9 @@ std::string readAll(const std::filesystem::path& p) {
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() /
-               ("rpg_desktop_" + std::to_string(getpid()) + "_" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ =
+            std::filesystem::temp_directory_path() / ("rpg_desktop_" + std::to_string(getpid()) + "_" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -84,12 +84,11 @@ TEST_F(DesktopTest, DemoSceneShowsTheLayerTheImageAndChineseText) {
     if (!haveDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset); scripts/test provides Xvfb";
     const auto shot = dir_ / "demo.png";
     const auto log = dir_ / "client.log";
-    const int code = runClient({"--demo", "--screenshot", shot.string(), "--frames", "3", "--fps", "120",
-                                "--data-dir", dir_.string()},
-                               log.string());
+    const int code = runClient(
+        {"--demo", "--screenshot", shot.string(), "--frames", "3", "--fps", "120", "--data-dir", dir_.string()},
+        log.string());
     const std::string text = readAll(log);
-    if (code == 2 || text.find("no display") != std::string::npos ||
-        text.find("did not open") != std::string::npos) {
+    if (code == 2 || text.find("no display") != std::string::npos || text.find("did not open") != std::string::npos) {
         GTEST_SKIP() << "the display cannot be opened: " << text;
     }
     ASSERT_EQ(code, 0) << text;

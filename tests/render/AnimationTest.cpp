@@ -15,7 +15,8 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("test/sheet.json"));
-        for (const char* n : {"test/cell_red.png", "test/cell_green.png", "test/cell_blue.png", "test/cell_yellow.png"}) {
+        for (const char* n :
+             {"test/cell_red.png", "test/cell_green.png", "test/cell_blue.png", "test/cell_yellow.png"}) {
             names.emplace_back(n);
         }
     }

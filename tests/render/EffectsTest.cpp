@@ -112,7 +112,9 @@ protected:
     std::shared_ptr<XAnimateSprite> make() {
         auto s = XAnimateSprite::create();
         EXPECT_TRUE(s->initWithActionJson("test/sheet.plist", "test/actions.json"));
-        s->setFrameEventListener([this](AnimateEvent k, const AnimateFrameEvent& e) { seen.push_back({k, e.frameIndex, e.name}); });
+        s->setFrameEventListener([this](AnimateEvent k, const AnimateFrameEvent& e) {
+            seen.push_back({k, e.frameIndex, e.name});
+        });
         scene->addChild(s);
         return s;
     }
@@ -188,8 +190,8 @@ TEST_F(XAnimateTest, NumberedFrameNamesAndMissingFramesAreNotErrors) {
     auto s = make();
     const auto* a = s->getAction(1);
     ASSERT_TRUE(a);
-    EXPECT_EQ(a->frames, (std::vector<std::string>{"test/missing_00001.png", "test/missing_00002.png",
-                                                   "test/missing_00003.png"}));
+    EXPECT_EQ(a->frames,
+              (std::vector<std::string>{"test/missing_00001.png", "test/missing_00002.png", "test/missing_00003.png"}));
     s->playAction(1, false);
     step(5, 0.05f);
     EXPECT_EQ(seen.back().kind, AnimateEvent::eFrameEnd);

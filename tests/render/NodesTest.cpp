@@ -29,7 +29,12 @@ TEST_F(NodesTest, ProgressPercentageIsClamped) {
     const struct {
         float in;
         float out;
-    } cases[] = {{42, 42}, {0, 0}, {100, 100}, {-5, 0}, {150, 100}, {std::numeric_limits<float>::quiet_NaN(), 0},
+    } cases[] = {{42, 42},
+                 {0, 0},
+                 {100, 100},
+                 {-5, 0},
+                 {150, 100},
+                 {std::numeric_limits<float>::quiet_NaN(), 0},
                  {std::numeric_limits<float>::infinity(), 0}};
     for (const auto& c : cases) {
         p->setPercentage(c.in);

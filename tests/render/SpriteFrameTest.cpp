@@ -107,7 +107,8 @@ TEST_F(SpriteFrameTest, BadEntriesAreSkippedAndLogged) {
     for (const auto& c : cases) {
         enginetest::LogCapture log;
         frames().removeSpriteFrames();
-        const std::string json = std::string(R"({"frames": [)") + c.frame + R"(, {"name": "ok", "rect": [0, 0, 2, 2]}]})";
+        const std::string json =
+            std::string(R"({"frames": [)") + c.frame + R"(, {"name": "ok", "rect": [0, 0, 2, 2]}]})";
         EXPECT_TRUE(frames().addSpriteFramesWithJson(json, "mem.json", "test/sheet.png")) << c.why;
         EXPECT_EQ(frames().frameCount(), 1u) << c.why;
         EXPECT_TRUE(frames().getSpriteFrameByName("ok")) << c.why;

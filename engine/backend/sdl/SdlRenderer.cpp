@@ -224,15 +224,13 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
     }
     const ProgramLook look = lookOf(programName(q.program), q.uniforms);
     Color4B color = q.color;
-    color = {scaleChannel(color.r, look.mul[0]), scaleChannel(color.g, look.mul[1]),
-             scaleChannel(color.b, look.mul[2]), scaleChannel(color.a, look.mul[3])};
+    color = {scaleChannel(color.r, look.mul[0]), scaleChannel(color.g, look.mul[1]), scaleChannel(color.b, look.mul[2]),
+             scaleChannel(color.a, look.mul[3])};
 
     // Corners in node space: bottom-left, bottom-right, top-right, top-left.
     const Rect& r = q.rect;
-    const Vec2 corners[4] = {{r.getMinX(), r.getMinY()},
-                             {r.getMaxX(), r.getMinY()},
-                             {r.getMaxX(), r.getMaxY()},
-                             {r.getMinX(), r.getMaxY()}};
+    const Vec2 corners[4] = {
+        {r.getMinX(), r.getMinY()}, {r.getMaxX(), r.getMinY()}, {r.getMaxX(), r.getMaxY()}, {r.getMinX(), r.getMaxY()}};
     // Texture coordinates of the same corners.
     SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     SDL_Texture* sdlTex = nullptr;

@@ -212,7 +212,8 @@ TextImage SdlText::renderText(std::string_view utf8, const TextStyle& style) {
     SDL_LockSurface(canvas);
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4u);
     for (int y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(canvas->pixels) + static_cast<std::ptrdiff_t>(y) * canvas->pitch;
+        const auto* row =
+            static_cast<const std::uint8_t*>(canvas->pixels) + static_cast<std::ptrdiff_t>(y) * canvas->pitch;
         std::copy(row, row + w * 4, pixels.begin() + static_cast<std::ptrdiff_t>(y) * w * 4);
     }
     SDL_UnlockSurface(canvas);
