@@ -361,7 +361,7 @@ bool SdlBackend::saveScreenshot(const std::string& path) {
         logError("SdlBackend: the frame could not be read back");
         return false;
     }
-    auto& pixels = const_cast<std::vector<std::uint8_t>&>(_impl->renderer->capturedPixels());
+    std::vector<std::uint8_t> pixels = _impl->renderer->capturedPixels();
     const int w = _impl->renderer->capturedWidth();
     const int h = _impl->renderer->capturedHeight();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);

@@ -182,7 +182,7 @@ void SdlRenderer::popClip() {
     applyClip();
 }
 
-SDL_Texture* SdlRenderer::textureFor(const Texture& t, bool grey) {
+SDL_Texture* SdlRenderer::textureFor(Texture& t, bool grey) {
     if (!grey || !t.surface) return t.texture;
     if (t.grey) return t.grey;
     SDL_Surface* copy = SDL_ConvertSurfaceFormat(t.surface, SDL_PIXELFORMAT_RGBA32, 0);
@@ -199,8 +199,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture& t, bool grey) {
     SDL_UnlockSurface(copy);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(_sdl, copy);
     SDL_FreeSurface(copy);
-    // The cache entry is ours; constness only guards the lookup.
-    const_cast<Texture&>(t).grey = tex;
+    t.grey = tex;
     return tex ? tex : t.texture;
 }
 
@@ -216,7 +215,7 @@ void SdlRenderer::submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
 
 void SdlRenderer::drawQuad(const QuadCommand& q) {
     if (q.rect.size.width == 0 || q.rect.size.height == 0) return;
-    const Texture* tex = nullptr;
+    Texture* tex = nullptr;
     if (q.texture != kNoTexture) {
         auto it = _textures.find(q.texture);
         if (it == _textures.end()) return;

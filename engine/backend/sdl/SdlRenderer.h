@@ -66,7 +66,7 @@ private:
     SDL_FPoint toPixels(Vec2 design) const;
     SDL_Rect designToPixels(const Rect& r) const;
     void applyClip();
-    SDL_Texture* textureFor(const Texture& t, bool grey);
+    SDL_Texture* textureFor(Texture& t, bool grey);
     void submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount,
                 BlendMode blend);
 
