@@ -38,6 +38,9 @@ float number(const nlohmann::json& j, const char* key, float def) {
 bool DragonBoneNode::load(std::string_view skeletonFile, std::string_view textureFile) {
     _animations.clear();
     stop();
+    // Opacity and colour set on the figure reach what it draws.
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     Size bounds{kDefaultSide, kDefaultSide};
     bool ok = true;
     if (auto ske = readJson(skeletonFile, "skeleton")) {

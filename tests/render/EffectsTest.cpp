@@ -253,6 +253,9 @@ TEST_F(EffectsTest, SkeletonFiguresWithMissingFilesAreAPlaceholder) {
     EXPECT_FALSE(figure->playIdle());
     figure->setOpacity(128);
     step(1);
+    ASSERT_EQ(rec().lastFrame().size(), 1u);
+    EXPECT_EQ(rec().lastFrame()[0].quad.color.a, 128);
+    EXPECT_EQ(rec().lastFrame()[0].quad.rect.size, (Size{100, 100}));
     EXPECT_TRUE(log.errors.empty());
     EXPECT_FALSE(rec().missingTextures().empty());
 }
