@@ -2,8 +2,8 @@
 // go through PacketDispatcher::do_game_logic, with a handler registered for
 // every decoder of the catalogue that reads its values and, for the raw
 // forms, a typical payload (entities, dialogs, buffs, roles, items, tasks,
-// records on the record base). The bytes also drive the value-to-wire
-// conversions of the encoders.
+// records on the record base), and system tips formatted from a tip table of
+// its own. The bytes also drive the value-to-wire conversions of the encoders.
 //
 // Input: the first byte picks the mode.
 //   < 0x80  the rest is a byte stream of frames (length, header, body)
@@ -27,6 +27,7 @@
 #include "gamecore/protocol/ProtocolCodec.h"
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/protocol/TipMsg.h"
 #include "gamecore/struct/AttriStructs.h"
 #include "gamecore/struct/BuffStruct.h"
 #include "gamecore/struct/OtherEntity.h"
@@ -197,6 +198,13 @@ void setUpOnce() {
     done = true;
     native::SystemHelpers::setConsoleEnabled(false);
     loadAllProtocols();
+    // System tips (9, 2) of every letter mix, and templates that do not fit
+    // their letters; the fuzz run does not rely on the working directory.
+    TipMsg::loadFromJson(R"({
+        "1": ["%s得到%d", "sd"], "2": ["%d:%s", "ds"], "3": ["无", ""], "4": ["%s", "sxd"],
+        "5": ["%d", "s"], "6": ["%s%s", "s"], "7": ["%-5.2s|%+03d|%#x|%.1f", "sddd"], "8": ["%", "d"]
+    })",
+                         "fuzz tips");
     for (int sys = 0; sys < 256; ++sys) {
         const auto table = protocol_func_map_server.system(static_cast<std::uint8_t>(sys));
         if (!table || table->rows().empty()) continue;

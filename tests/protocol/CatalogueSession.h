@@ -16,6 +16,7 @@
 #include "common/Log.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolCodec.h"
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/net/NetPacket.h"
@@ -103,6 +104,7 @@ inline void resetCatalogue() {
     NetManager::instance().resetForTests();
     PacketDispatcher::resetForTests();
     unloadAllProtocolsForTests();
+    setTextTemplateDecoder(nullptr);
     Log::silencePrint();
 }
 

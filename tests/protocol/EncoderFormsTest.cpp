@@ -56,6 +56,7 @@ void installFormsModule() {
     m.enc(22, {U8, U16, U32, I8, I16, I32, I64, U64, STR, F32});
     m.enc(23, {U8, I8, U16, I16, U32, I32});
     m.enc(24, {STR, STR, STR});
+    m.enc(25, {I32, U8, list(U8, plain(U16))}).order({3, 0, 2, 1});
     m.install();
 }
 
@@ -155,6 +156,8 @@ std::vector<EncodeCase> encodeCases() {
          {true, 2.9, "-3", -4.7},
          Body().u8(1).i8(2).u16(65533).i16(-4).u32(0).i32(0)},
         {"numbers and missing values in string fields", 24, {12, 0.5}, Body().str("12").str("0.5").str("")},
+        {"arguments in another order", 25, {7, Value::list({1, 2}), 2, -1}, Body().i32(-1).u8(7).u8(2).u16(1).u16(2)},
+        {"arguments in another order, one left out", 25, {7}, Body().i32(0).u8(7).u8(0)},
     };
 }
 
@@ -309,6 +312,10 @@ TEST(EncoderForms, TheRowsOfTheModuleAreValidatedWhenItIsBuilt) {
              m.dec(1, {I32, I32}).order({1, 2});
          }},
         {"empty tuple", [](CatalogueModule& m) { m.enc(1, {list(U8, tuple({}))}); }},
+        {"encoder order without a position for each argument",
+         [](CatalogueModule& m) {
+             m.enc(1, {I32, list(U8, plain(I32))}).order({1, 0});
+         }},
     };
     for (const auto& b : bad) {
         SCOPED_TRACE(b.name);

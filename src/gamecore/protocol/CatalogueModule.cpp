@@ -175,6 +175,13 @@ void validate(const ProtocolRow& row) {
             }
         }
         if (haveCount) badRow(row, "a count without its list");
+        if (!row.order.empty()) {
+            std::size_t taken = 0;
+            for (const FieldStep& f : row.fields) {
+                if (f.takesArgument()) taken += f.kind == K::CountedList ? 2 : 1;
+            }
+            if (row.order.size() != taken) badRow(row, "an order that does not name one position per argument");
+        }
         return;
     }
     std::size_t values = 0;

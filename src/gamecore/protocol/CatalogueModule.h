@@ -79,6 +79,8 @@ public:
         RowRef& log(std::string text);
         RowRef& logAfter(std::string text);
         // Decoders: the read values passed in this order (positions from 0).
+        // Encoders: the caller's arguments taken in this order (positions
+        // from 0), one position for each argument the fields take.
         RowRef& order(std::initializer_list<int> positions);
 
     private:

@@ -129,7 +129,15 @@ void checkArguments(const ProtocolRow& row, const std::vector<Value>& args) {
 
 }  // namespace
 
-void runEncoder(const ProtocolRow& row, const std::vector<Value>& args) {
+void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
+    // Arguments in another order: the fields take the caller's arguments at
+    // the row's positions.
+    std::vector<Value> reordered;
+    if (!row.order.empty()) {
+        reordered.reserve(row.order.size());
+        for (std::uint8_t at : row.order) reordered.push_back(argAt(callerArgs, at));
+    }
+    const std::vector<Value>& args = row.order.empty() ? callerArgs : reordered;
 #ifndef NDEBUG
     if (!row.withoutCheck) checkArguments(row, args);
 #endif

@@ -221,6 +221,7 @@ std::vector<ProtocolForm> ProtocolRow::forms() const {
                 if (f.kind == FieldStep::Kind::NoArg) add(ProtocolForm::FieldFromNoArgument);
             }
             if (headerSub != sub) add(ProtocolForm::HeaderOfAnotherSubId);
+            if (!order.empty()) add(ProtocolForm::ValuesInAnotherOrder);
             break;
         }
         case RowShape::Read: {

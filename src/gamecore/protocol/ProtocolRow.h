@@ -140,8 +140,9 @@ struct ProtocolRow {
     // A fixed text logged by the entry (an encoder: before or after writing).
     std::string logText;
     bool logAfterWriting = false;
-    // Decoders of the values-in-another-order form: for each passed value,
-    // its position among the read values.
+    // The values-in-another-order form. A decoder: for each passed value,
+    // its position among the read values. An encoder: for each argument its
+    // fields take, the position of the caller's argument it is.
     std::vector<std::uint8_t> order;
     // A later row of the same module replaced an earlier one for this pair.
     bool definedTwice = false;
