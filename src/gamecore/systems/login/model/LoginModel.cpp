@@ -25,6 +25,11 @@ void LoginModel::saveOpenGameDot(std::string_view name) {
     Log::print("LoginModel.saveOpenGameDot: no usage-report service for", name);
 }
 
+void LoginModel::saveGameDot(std::string_view name) {
+    if (!engineHelper::isPhonePlatform(engineHelper::getTargetPlatform())) return;
+    Log::print("LoginModel.saveGameDot: no usage-report service for", name);
+}
+
 std::optional<std::int64_t> LoginModel::packVersionNumber(std::string_view version) {
     std::int64_t parts[3] = {0, 0, 0};
     std::size_t pos = 0;

@@ -1,6 +1,6 @@
 // The login model. For now it holds only what the client core reads and
 // calls: the login notice address and the entry refusal that the server
-// parameters set, the start-up usage milestones and the package check.
+// parameters set, the usage milestones and the package check.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,10 @@ public:
     // Sends the named start-up usage milestone on Android, iPhone and iPad;
     // elsewhere does nothing. A failed report is only logged.
     void saveOpenGameDot(std::string_view name);
+    // Sends the named usage-report milestone of the login road (with the
+    // chosen server and the platform user id) on Android, iPhone and iPad;
+    // elsewhere does nothing. A failed report is only logged.
+    void saveGameDot(std::string_view name);
 
     // True when the package version (the application configuration's
     // "apk_version", "0.00.00" when absent) is 3.00.37 or later; worked out

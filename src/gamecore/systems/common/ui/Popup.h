@@ -1,0 +1,90 @@
+// The popup: the game's modal message and confirm box with a title, a block
+// of rich text and one or two buttons.
+//
+// For now the box is not drawn: it keeps what it would show (content,
+// title, captions, button count, unique key) and its callbacks, and the
+// module keeps the open boxes in opening order, so the client and its tests
+// can see what is on screen and press its buttons. The window step puts the
+// layout behind the same class. Nothing of a box is ever logged: contents
+// may name the player's account.
+//
+// Class name: Popup, with `popup` as the alias the rest of the client uses.
+// Game thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Popup {
+public:
+    using Function = std::function<void()>;
+
+    // What a box is built from. A missing title or caption means the
+    // layout's own; a missing content width means the default 376 px.
+    struct Args {
+        std::string content;
+        int btnNum = 1;  // 1: OK only; any other value: OK and cancel
+        std::vector<std::string> btnCaptions;
+        std::optional<std::string> txtTitle;
+        std::optional<float> contentSize;
+        std::optional<std::string> uniqueKey;
+        bool noclose = false;  // OK does not close the box
+    };
+
+    // Builds and opens a box with the OK callback. A box opened with a unique
+    // key first destroys an open box of the same key (its callbacks do not run).
+    static std::shared_ptr<Popup> create(std::string content, Function onOkBtnClicked = {}, int btnNum = 1,
+                                         std::vector<std::string> btnCaptions = {},
+                                         std::optional<std::string> txtTitle = {},
+                                         std::optional<float> contentSize = {},
+                                         std::optional<std::string> uniqueKey = {});
+    // Builds and opens a box without callbacks (the constructor road).
+    static std::shared_ptr<Popup> open(Args args);
+
+    Popup(const Popup&) = delete;
+    Popup& operator=(const Popup&) = delete;
+
+    void setOkBtnClickedCallback(Function fn) { okBtnClickedCallback_ = std::move(fn); }
+    void setCancelBtnClickedCallback(Function fn) { cancelBtnClickedCallback_ = std::move(fn); }
+
+    // Closes the box; closing a closed box does nothing.
+    void destroy();
+    bool isOpen() const { return open_; }
+
+    // The OK button: runs the OK callback, then closes the box unless it was
+    // opened with noclose. Nothing on a closed box.
+    void clickOk();
+    // The cancel button (two-button boxes only): runs the cancel callback and
+    // closes the box. Nothing on a closed or one-button box.
+    void clickCancel();
+
+    const std::string& content() const { return args_.content; }
+    int buttonCount() const { return args_.btnNum == 1 ? 1 : 2; }
+    const std::vector<std::string>& captions() const { return args_.btnCaptions; }
+    const std::optional<std::string>& title() const { return args_.txtTitle; }
+    const std::optional<float>& contentSize() const { return args_.contentSize; }
+    const std::optional<std::string>& uniqueKey() const { return args_.uniqueKey; }
+
+    // The open boxes, oldest first (the newest is on top).
+    static std::vector<std::shared_ptr<Popup>> openPopups();
+    // The open box holding the unique key, or none.
+    static std::shared_ptr<Popup> findByKey(std::string_view key);
+    // Closes every open box without running a callback.
+    static void destroyAll();
+
+private:
+    explicit Popup(Args args) : args_(std::move(args)) {}
+    // The list's hold on this box while a button runs (none once closed).
+    std::shared_ptr<Popup> findSelf();
+
+    Args args_;
+    Function okBtnClickedCallback_;
+    Function cancelBtnClickedCallback_;
+    bool open_ = false;
+};
+
+using popup = Popup;

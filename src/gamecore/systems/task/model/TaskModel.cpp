@@ -1,0 +1,12 @@
+#include "gamecore/systems/task/model/TaskModel.h"
+
+#include "gamecore/protocol/PacketDispatcher.h"
+
+TaskModel& TaskModel::instance() {
+    static TaskModel model;
+    return model;
+}
+
+void TaskModel::requestTasks() {
+    PacketDispatcher::send_protocol(6, 1);
+}
