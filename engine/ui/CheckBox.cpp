@@ -92,11 +92,7 @@ std::shared_ptr<CheckBox> CheckBox::create(std::string background, std::string c
     return box;
 }
 
-void CheckBox::onTouchEnded(Touch* touch, EventTouch* event) {
-    const bool inside = isHighlighted();
-    Widget::onTouchEnded(touch, event);
-    // A touch that a scroll view took over leaves no highlight and changes nothing.
-    if (!inside) return;
+void CheckBox::onReleasedInside() {
     setSelected(!_selected);
     if (_callback) {
         Callback fn = _callback;

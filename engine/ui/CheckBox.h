@@ -61,9 +61,9 @@ public:
     // Called after a click has changed the state.
     void addEventListener(Callback callback) { _callback = std::move(callback); }
 
-    void onTouchEnded(Touch* touch, EventTouch* event) override;
 
 protected:
+    void onReleasedInside() override;
     WidgetPtr createCloneInstance() const override { return CheckBox::create(); }
     void copySpecialProperties(const Widget& model) override;
 

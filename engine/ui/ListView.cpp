@@ -76,21 +76,28 @@ void ListView::removeAllItems() {
     requestDoLayout();
 }
 
+const std::vector<WidgetPtr>& ListView::getItems() const {
+    dropDetachedItems();
+    return _items;
+}
+
 WidgetPtr ListView::getItem(int index) const {
+    dropDetachedItems();
     if (index < 0 || index >= static_cast<int>(_items.size())) return nullptr;
     return _items[static_cast<std::size_t>(index)];
 }
 
 int ListView::getIndex(const Widget* item) const {
     if (!item) return -1;
+    dropDetachedItems();
     for (std::size_t i = 0; i < _items.size(); ++i) {
         if (_items[i].get() == item) return static_cast<int>(i);
     }
     return -1;
 }
 
-void ListView::dropDetachedItems() {
-    Layout* inner = getInnerContainer();
+void ListView::dropDetachedItems() const {
+    const Layout* inner = getInnerContainer();
     const auto before = _items.size();
     std::erase_if(_items, [inner](const WidgetPtr& w) { return w->getParent() != inner; });
     if (_items.size() != before) _selected = -1;

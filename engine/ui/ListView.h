@@ -42,7 +42,7 @@ public:
     void removeAllItems();
     // nullptr for an index out of range.
     WidgetPtr getItem(int index) const;
-    const std::vector<WidgetPtr>& getItems() const { return _items; }
+    const std::vector<WidgetPtr>& getItems() const;
     // -1 when the widget is not an item of this list.
     int getIndex(const Widget* item) const;
     int getIndex(const WidgetPtr& item) const { return getIndex(item.get()); }
@@ -82,18 +82,19 @@ protected:
     void copyClonedWidgetChildren(const Widget& model) override;
     // Lets page views size their pages before the items are stacked.
     virtual void prepareItem(Widget& item) {}
-    void dropDetachedItems();
+    // Forgets items taken out of the container behind the list's back.
+    void dropDetachedItems() const;
     Vec2 positionForItem(int index, Vec2 positionRatioInView, Vec2 itemAnchorPoint);
 
 private:
     int itemIndexOf(const Widget* widget) const;
 
-    std::vector<WidgetPtr> _items;
+    mutable std::vector<WidgetPtr> _items;
     WidgetPtr _model;
     Callback _listCallback;
     Gravity _gravity = Gravity::CenterHorizontal;
     float _margin = 0.0f;
-    int _selected = -1;
+    mutable int _selected = -1;
 };
 
 }  // namespace engine

@@ -26,10 +26,7 @@ void RadioButton::dispatchSelectChanged(bool selected) {
     fn(this, selected ? EventType::Selected : EventType::Unselected);
 }
 
-void RadioButton::onTouchEnded(Touch* touch, EventTouch* event) {
-    const bool inside = isHighlighted();
-    Widget::onTouchEnded(touch, event);
-    if (!inside) return;
+void RadioButton::onReleasedInside() {
     if (_group) {
         _group->onButtonClicked(this);
         return;

@@ -32,9 +32,9 @@ public:
     void addEventListener(Callback callback) { _callback = std::move(callback); }
     RadioButtonGroup* getGroup() const { return _group; }
 
-    void onTouchEnded(Touch* touch, EventTouch* event) override;
 
 protected:
+    void onReleasedInside() override;
     WidgetPtr createCloneInstance() const override { return RadioButton::create(); }
     void copySpecialProperties(const Widget& model) override;
 

@@ -281,10 +281,8 @@ void TextField::dispatch(EventType type) {
     fn(this, type);
 }
 
-void TextField::onTouchEnded(Touch* touch, EventTouch* event) {
-    const bool inside = isHighlighted();
-    Widget::onTouchEnded(touch, event);
-    if (inside) attachWithIME();
+void TextField::onReleasedInside() {
+    attachWithIME();
 }
 
 void TextField::onExit() {

@@ -95,13 +95,13 @@ public:
     void finishInput() override;
     void detachedFromIme() override;
 
-    void onTouchEnded(Touch* touch, EventTouch* event) override;
     void onExit() override;
     void cleanup() override;
     Size getVirtualRendererSize() const override { return _renderer.size(); }
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
 
 protected:
+    void onReleasedInside() override;
     void onSizeChanged() override;
     WidgetPtr createCloneInstance() const override { return TextField::create(); }
     void copySpecialProperties(const Widget& model) override;

@@ -202,11 +202,13 @@ void Widget::onTouchEnded(Touch* touch, EventTouch*) {
         _touchTaken = false;
         return;
     }
-    const bool inside = _highlight;
+    // Where the touch ends decides, also when no move came before the end.
+    const bool inside = hitTest(_touchEndPosition) && isClippingParentContainsPoint(_touchEndPosition);
     setHighlighted(false);
     if (inside) {
         dispatchTouchEvent(TouchEventType::Ended);
         dispatchClick();
+        onReleasedInside();
     } else {
         dispatchTouchEvent(TouchEventType::Cancelled);
     }

@@ -241,6 +241,8 @@ protected:
     virtual void onPressStateChangedToPressed() {}
     virtual void onPressStateChangedToDisabled() {}
     virtual void onFlipChanged() {}
+    // A touch of this widget ended inside it (after the touch callback and the click).
+    virtual void onReleasedInside() {}
     // Called before the widget is drawn: images whose load waited for a
     // renderer are resolved here (and the size follows them).
     virtual void prepareToDraw() {}
