@@ -74,7 +74,9 @@ void Text::disableEffect() {
 
 void Text::ignoreContentAdaptWithSize(bool ignore) {
     Widget::ignoreContentAdaptWithSize(ignore);
+    // The wrap width changes what the text measures; adapt again to the new measure.
     updateWrapWidth();
+    rendererSizeChanged();
 }
 
 void Text::onSizeChanged() {
