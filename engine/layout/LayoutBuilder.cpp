@@ -127,11 +127,12 @@ std::pair<Color4B, int> outline(const json& v, const Ctx& c) {
 }
 
 TextAlign hAlignOf(const json& v, const Ctx& c) {
-    return choice<TextAlign>(v, c, {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
+    return choice<TextAlign>(v, c,
+                             {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}});
 }
 TextVAlign vAlignOf(const json& v, const Ctx& c) {
-    return choice<TextVAlign>(v, c,
-                              {{"top", TextVAlign::Top}, {"center", TextVAlign::Center}, {"bottom", TextVAlign::Bottom}});
+    return choice<TextVAlign>(
+        v, c, {{"top", TextVAlign::Top}, {"center", TextVAlign::Center}, {"bottom", TextVAlign::Bottom}});
 }
 BlendMode blendOf(const json& v, const Ctx& c) {
     return choice<BlendMode>(
@@ -285,7 +286,8 @@ const Prop kWidgetProps[] = {
          w.setPositionType(Widget::PositionType::Percent);
          w.setPositionPercent(vec2(v, c));
      }},
-    {"layout", kAfterSize, [](Node& n, const json& v, Ctx& c) { as<Widget>(n).setLayoutParameter(layoutParameterOf(v, c)); }},
+    {"layout", kAfterSize,
+     [](Node& n, const json& v, Ctx& c) { as<Widget>(n).setLayoutParameter(layoutParameterOf(v, c)); }},
     {"touchEnabled", kState, [](Node& n, const json& v, Ctx& c) { as<Widget>(n).setTouchEnabled(flag(v, c)); }},
     {"swallowTouches", kState, [](Node& n, const json& v, Ctx& c) { as<Widget>(n).setSwallowTouches(flag(v, c)); }},
     {"propagateTouches", kState,
@@ -336,8 +338,10 @@ const Prop kLayoutProps[] = {
          l.setBackGroundColor(col3(v[0], c), col3(v[1], c));
          l.setBackGroundColorType(Layout::BackGroundColorType::Gradient);
      }},
-    {"backgroundVector", kContent, [](Node& n, const json& v, Ctx& c) { as<Layout>(n).setBackGroundColorVector(vec2(v, c)); }},
-    {"backgroundOpacity", kContent, [](Node& n, const json& v, Ctx& c) { as<Layout>(n).setBackGroundColorOpacity(byte(v, c)); }},
+    {"backgroundVector", kContent,
+     [](Node& n, const json& v, Ctx& c) { as<Layout>(n).setBackGroundColorVector(vec2(v, c)); }},
+    {"backgroundOpacity", kContent,
+     [](Node& n, const json& v, Ctx& c) { as<Layout>(n).setBackGroundColorOpacity(byte(v, c)); }},
     {"backgroundImage", kContent,
      [](Node& n, const json& v, Ctx& c) {
          as<Layout>(n).setBackGroundImage(str(v, c), imageType(c, "backgroundImageType"));
@@ -356,9 +360,11 @@ const Prop kScrollProps[] = {
          as<ScrollView>(n).setDirection(choice<D>(
              v, c, {{"none", D::None}, {"vertical", D::Vertical}, {"horizontal", D::Horizontal}, {"both", D::Both}}));
      }},
-    {"innerSize", kAfterSize, [](Node& n, const json& v, Ctx& c) { as<ScrollView>(n).setInnerContainerSize(size(v, c)); }},
+    {"innerSize", kAfterSize,
+     [](Node& n, const json& v, Ctx& c) { as<ScrollView>(n).setInnerContainerSize(size(v, c)); }},
     {"bounce", kContent, [](Node& n, const json& v, Ctx& c) { as<ScrollView>(n).setBounceEnabled(flag(v, c)); }},
-    {"inertia", kContent, [](Node& n, const json& v, Ctx& c) { as<ScrollView>(n).setInertiaScrollEnabled(flag(v, c)); }},
+    {"inertia", kContent,
+     [](Node& n, const json& v, Ctx& c) { as<ScrollView>(n).setInertiaScrollEnabled(flag(v, c)); }},
     {"dragThreshold", kContent, [](Node& n, const json& v, Ctx& c) { as<ScrollView>(n).setDragThreshold(num(v, c)); }},
 };
 
@@ -386,7 +392,8 @@ const Prop kPageProps[] = {
 // ---- buttons and images ----
 
 const Prop kButtonProps[] = {
-    {"normal", kContent, [](Node& n, const json& v, Ctx& c) { as<Button>(n).loadTextureNormal(str(v, c), imageType(c)); }},
+    {"normal", kContent,
+     [](Node& n, const json& v, Ctx& c) { as<Button>(n).loadTextureNormal(str(v, c), imageType(c)); }},
     {"pressed", kContent,
      [](Node& n, const json& v, Ctx& c) { as<Button>(n).loadTexturePressed(str(v, c), imageType(c)); }},
     {"disabled", kContent,
@@ -404,7 +411,8 @@ const Prop kButtonProps[] = {
          as<Button>(n).setTitleOutline(color, width);
      }},
     {"titleAlign", kContent, [](Node& n, const json& v, Ctx& c) { as<Button>(n).setTitleAlignment(hAlignOf(v, c)); }},
-    {"pressedAction", kContent, [](Node& n, const json& v, Ctx& c) { as<Button>(n).setPressedActionEnabled(flag(v, c)); }},
+    {"pressedAction", kContent,
+     [](Node& n, const json& v, Ctx& c) { as<Button>(n).setPressedActionEnabled(flag(v, c)); }},
     {"zoomScale", kContent, [](Node& n, const json& v, Ctx& c) { as<Button>(n).setZoomScale(num(v, c)); }},
 };
 
@@ -423,7 +431,8 @@ const Prop kTextProps[] = {
     {"fontName", kContent, [](Node& n, const json& v, Ctx& c) { as<Text>(n).setFontName(str(v, c)); }},
     {"fontSize", kContent, [](Node& n, const json& v, Ctx& c) { as<Text>(n).setFontSize(num(v, c)); }},
     {"textColor", kContent, [](Node& n, const json& v, Ctx& c) { as<Text>(n).setTextColor(col4(v, c)); }},
-    {"hAlign", kContent, [](Node& n, const json& v, Ctx& c) { as<Text>(n).setTextHorizontalAlignment(hAlignOf(v, c)); }},
+    {"hAlign", kContent,
+     [](Node& n, const json& v, Ctx& c) { as<Text>(n).setTextHorizontalAlignment(hAlignOf(v, c)); }},
     {"vAlign", kContent, [](Node& n, const json& v, Ctx& c) { as<Text>(n).setTextVerticalAlignment(vAlignOf(v, c)); }},
     {"areaSize", kSize, [](Node& n, const json& v, Ctx& c) { as<Text>(n).setTextAreaSize(size(v, c)); }},
     {"outline", kContent,
@@ -450,7 +459,8 @@ const Prop kFieldProps[] = {
          f.setMaxLengthEnabled(length > 0);
      }},
     {"password", kContent, [](Node& n, const json& v, Ctx& c) { as<TextField>(n).setPasswordEnabled(flag(v, c)); }},
-    {"passwordChar", kContent, [](Node& n, const json& v, Ctx& c) { as<TextField>(n).setPasswordStyleText(str(v, c)); }},
+    {"passwordChar", kContent,
+     [](Node& n, const json& v, Ctx& c) { as<TextField>(n).setPasswordStyleText(str(v, c)); }},
     {"inputMode", kContent,
      [](Node& n, const json& v, Ctx& c) {
          using M = TextField::InputMode;
@@ -476,7 +486,8 @@ const Prop kFieldProps[] = {
      }},
     {"hAlign", kContent,
      [](Node& n, const json& v, Ctx& c) { as<TextField>(n).setTextHorizontalAlignment(hAlignOf(v, c)); }},
-    {"vAlign", kContent, [](Node& n, const json& v, Ctx& c) { as<TextField>(n).setTextVerticalAlignment(vAlignOf(v, c)); }},
+    {"vAlign", kContent,
+     [](Node& n, const json& v, Ctx& c) { as<TextField>(n).setTextVerticalAlignment(vAlignOf(v, c)); }},
     {"areaSize", kSize, [](Node& n, const json& v, Ctx& c) { as<TextField>(n).setTextAreaSize(size(v, c)); }},
 };
 
@@ -666,7 +677,8 @@ RichElementPtr richElementOf(const json& e, Ctx& c) {
 const Prop kRichProps[] = {
     {"wrapWidth", kSize, [](Node& n, const json& v, Ctx& c) { as<RichText>(n).setWrapWidth(num(v, c)); }},
     {"verticalSpace", kContent, [](Node& n, const json& v, Ctx& c) { as<RichText>(n).setVerticalSpace(num(v, c)); }},
-    {"hAlign", kContent, [](Node& n, const json& v, Ctx& c) { as<RichText>(n).setHorizontalAlignment(hAlignOf(v, c)); }},
+    {"hAlign", kContent,
+     [](Node& n, const json& v, Ctx& c) { as<RichText>(n).setHorizontalAlignment(hAlignOf(v, c)); }},
     {"elements", kContent,
      [](Node& n, const json& v, Ctx& c) {
          if (!v.is_array()) fail(c, "expected an array of elements");
@@ -913,7 +925,8 @@ bool isBuiltInKind(const std::string& kind) {
 }
 
 NodePtr buildTree(const Document& doc, const BuildEnvironment& env) {
-    if (!doc.hasRoot) throw LoadFailure{LayoutLoadResult::Malformed, "layout " + doc.file + ": the file has no \"root\""};
+    if (!doc.hasRoot)
+        throw LoadFailure{LayoutLoadResult::Malformed, "layout " + doc.file + ": the file has no \"root\""};
     Builder builder(env);
     return builder.build(doc);
 }

@@ -106,7 +106,8 @@ struct LayoutBuild {
         if (std::find(chain.begin(), chain.end(), *file) != chain.end()) {
             std::string circle;
             for (const auto& c : chain) circle += c + " -> ";
-            throw LoadFailure{LayoutLoadResult::Malformed, "layouts refer to each other in a circle: " + circle + *file};
+            throw LoadFailure{LayoutLoadResult::Malformed,
+                              "layouts refer to each other in a circle: " + circle + *file};
         }
         const std::filesystem::path full = loader._root / *file;
         std::error_code ec;
@@ -121,7 +122,8 @@ struct LayoutBuild {
         std::ifstream in(full, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        if (!in && !in.eof()) throw LoadFailure{LayoutLoadResult::NotFound, "layout " + *file + ": the file cannot be read"};
+        if (!in && !in.eof())
+            throw LoadFailure{LayoutLoadResult::NotFound, "layout " + *file + ": the file cannot be read"};
 
         chain.push_back(*file);
         auto known = [&loader](const std::string& kind) {
@@ -192,9 +194,9 @@ LayoutResult LayoutLoader::load(std::string_view layoutPath, const LayoutLoadOpt
         if (!missing.empty()) {
             std::string names;
             for (const auto& m : missing) names += (names.empty() ? "\"" : ", \"") + m + "\"";
-            throw LoadFailure{LayoutLoadResult::Malformed,
-                              "layout " + doc->file + ": required widget" + (missing.size() > 1 ? "s " : " ") + names +
-                                  (missing.size() > 1 ? " are" : " is") + " missing"};
+            throw LoadFailure{LayoutLoadResult::Malformed, "layout " + doc->file + ": required widget" +
+                                                               (missing.size() > 1 ? "s " : " ") + names +
+                                                               (missing.size() > 1 ? " are" : " is") + " missing"};
         }
         result.node = std::move(root);
         if (options.withTimeline && doc->timeline) result.timeline = Timeline::create(doc->timeline);
@@ -244,8 +246,8 @@ LayoutLoadHandle LayoutLoader::loadAsync(std::string layoutPath, LayoutLoadOptio
     pending->options = std::move(options);
     pending->done = std::move(done);
     // The loader lives as long as the process, longer than any frame.
-    pending->handle = Director::instance().getScheduler().scheduleOnce([this, id](float) { finishAsync(id); },
-                                                                       pending.get(), 0.0f);
+    pending->handle =
+        Director::instance().getScheduler().scheduleOnce([this, id](float) { finishAsync(id); }, pending.get(), 0.0f);
     _pending[id] = std::move(pending);
     return id;
 }

@@ -90,7 +90,8 @@ public:
         for (const auto& c : parent.children) {
             names.insert(c.name);
             if (auto l = c.props.find("layout"); l != c.props.end() && l->is_object()) {
-                if (auto r = l->find("relativeName"); r != l->end() && r->is_string()) names.insert(r->get<std::string>());
+                if (auto r = l->find("relativeName"); r != l->end() && r->is_string())
+                    names.insert(r->get<std::string>());
             }
         }
         for (const auto& c : parent.children) {
@@ -114,7 +115,8 @@ public:
         std::size_t begin = 0;
         while (true) {
             const std::size_t slash = target.find('/', begin);
-            const std::string part = target.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
+            const std::string part =
+                target.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
             const NodeSpec* next = nullptr;
             for (const auto& c : n->children) {
                 if (c.name == part) {
@@ -155,11 +157,16 @@ public:
 
     static TimelineEase easeOf(const json& v) {
         static const std::initializer_list<std::pair<std::string_view, TimelineEase::Kind>> kinds = {
-            {"linear", TimelineEase::Kind::Linear},        {"constant", TimelineEase::Kind::Constant},
-            {"easeIn", TimelineEase::Kind::EaseIn},        {"easeOut", TimelineEase::Kind::EaseOut},
-            {"easeInOut", TimelineEase::Kind::EaseInOut},  {"sineIn", TimelineEase::Kind::SineIn},
-            {"sineOut", TimelineEase::Kind::SineOut},      {"sineInOut", TimelineEase::Kind::SineInOut},
-            {"elasticIn", TimelineEase::Kind::ElasticIn},  {"elasticOut", TimelineEase::Kind::ElasticOut},
+            {"linear", TimelineEase::Kind::Linear},
+            {"constant", TimelineEase::Kind::Constant},
+            {"easeIn", TimelineEase::Kind::EaseIn},
+            {"easeOut", TimelineEase::Kind::EaseOut},
+            {"easeInOut", TimelineEase::Kind::EaseInOut},
+            {"sineIn", TimelineEase::Kind::SineIn},
+            {"sineOut", TimelineEase::Kind::SineOut},
+            {"sineInOut", TimelineEase::Kind::SineInOut},
+            {"elasticIn", TimelineEase::Kind::ElasticIn},
+            {"elasticOut", TimelineEase::Kind::ElasticOut},
             {"elasticInOut", TimelineEase::Kind::ElasticInOut}};
         TimelineEase ease;
         if (v.is_string()) {
@@ -287,7 +294,8 @@ public:
                         valueOf(track.property, *value, key);
                         return 0;
                     });
-                    if (auto e = kj.find("ease"); e != kj.end()) key.ease = read(kat + "/ease", [&] { return easeOf(*e); });
+                    if (auto e = kj.find("ease"); e != kj.end())
+                        key.ease = read(kat + "/ease", [&] { return easeOf(*e); });
                     if (!track.keyframes.empty() && key.frame <= track.keyframes.back().frame) {
                         fail(kat + "/frame", "keyframes must come in rising frame order");
                     }
@@ -342,7 +350,8 @@ public:
                     fail(at, "an animation runs from a start frame to an end frame not before it");
                 }
                 lastFrame = std::max(lastFrame, info.endIndex);
-                if (auto loop = aj.find("loop"); loop != aj.end()) info.loop = read(at + "/loop", [&] { return boolOf(*loop); });
+                if (auto loop = aj.find("loop"); loop != aj.end())
+                    info.loop = read(at + "/loop", [&] { return boolOf(*loop); });
                 if (auto speed = aj.find("speed"); speed != aj.end()) {
                     info.speed = read(at + "/speed", [&] { return numberOf(*speed); });
                     if (info.speed <= 0.0f) fail(at + "/speed", "expected a speed above 0");
@@ -409,9 +418,9 @@ std::shared_ptr<Document> parseDocument(std::string layoutPath, std::string file
             try {
                 doc->styleFiles.push_back(loadStyleFile(path));
             } catch (const LoadFailure& f) {
-                throw LoadFailure{LayoutLoadResult::Malformed,
-                                  "layout " + doc->file + ": " + at + ": the style file could not be used (" +
-                                      f.message + ")"};
+                throw LoadFailure{
+                    LayoutLoadResult::Malformed,
+                    "layout " + doc->file + ": " + at + ": the style file could not be used (" + f.message + ")"};
             }
         }
     }
@@ -419,7 +428,8 @@ std::shared_ptr<Document> parseDocument(std::string layoutPath, std::string file
         doc->root = parser.parseNode(*root, "/root");
         doc->hasRoot = true;
     }
-    if (auto timeline = j.find("timeline"); timeline != j.end()) doc->timeline = parser.parseTimeline(*timeline, "/timeline");
+    if (auto timeline = j.find("timeline"); timeline != j.end())
+        doc->timeline = parser.parseTimeline(*timeline, "/timeline");
     return doc;
 }
 

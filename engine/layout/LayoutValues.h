@@ -2,11 +2,10 @@
 // Each reader throws ValueError with what it expected; the caller adds where.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -49,7 +48,8 @@ inline std::string stringOf(const nlohmann::json& v) {
 // [x, y] or {"x": .., "y": ..}.
 inline Vec2 vec2Of(const nlohmann::json& v) {
     if (v.is_array() && v.size() == 2) return {numberOf(v[0]), numberOf(v[1])};
-    if (v.is_object() && v.contains("x") && v.contains("y") && v.size() == 2) return {numberOf(v["x"]), numberOf(v["y"])};
+    if (v.is_object() && v.contains("x") && v.contains("y") && v.size() == 2)
+        return {numberOf(v["x"]), numberOf(v["y"])};
     throw ValueError{"a point [x, y]"};
 }
 

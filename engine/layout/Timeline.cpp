@@ -340,7 +340,8 @@ void Timeline::applyFrame(int frame) {
         const bool between = frame > k0.frame && static_cast<std::size_t>(index) + 1 < keys.size();
         if (between && k0.ease.kind != TimelineEase::Kind::Constant) {
             const TimelineKeyframe& k1 = keys[static_cast<std::size_t>(index) + 1];
-            const float t = k0.ease.apply(static_cast<float>(frame - k0.frame) / static_cast<float>(k1.frame - k0.frame));
+            const float t =
+                k0.ease.apply(static_cast<float>(frame - k0.frame) / static_cast<float>(k1.frame - k0.frame));
             for (int i = 0; i < 3; ++i) v[i] = k0.v[i] + (k1.v[i] - k0.v[i]) * t;
         }
         switch (p) {

@@ -28,15 +28,15 @@ LayoutLoadHandle XCSBNode::loadAsync(std::string layoutPath, LoadCallback done, 
     options.withTimeline = withTimeline;
     std::weak_ptr<Node> weak = weak_from_this();
     // Set before the load can complete: completions come on a later frame.
-    _pending = LayoutLoader::instance().loadAsync(
-        std::move(layoutPath), std::move(options),
-        [weak, done = std::move(done)](LayoutLoadResult code, LayoutResult result) {
-            auto self = std::static_pointer_cast<XCSBNode>(weak.lock());
-            if (!self) return;
-            self->_pending = 0;
-            if (result.ok()) self->install(std::move(result));
-            if (done) done(code);
-        });
+    _pending =
+        LayoutLoader::instance().loadAsync(std::move(layoutPath), std::move(options),
+                                           [weak, done = std::move(done)](LayoutLoadResult code, LayoutResult result) {
+                                               auto self = std::static_pointer_cast<XCSBNode>(weak.lock());
+                                               if (!self) return;
+                                               self->_pending = 0;
+                                               if (result.ok()) self->install(std::move(result));
+                                               if (done) done(code);
+                                           });
     return _pending;
 }
 

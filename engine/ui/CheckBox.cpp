@@ -10,8 +10,7 @@ AbstractCheckButton::AbstractCheckButton() {
 }
 
 void AbstractCheckButton::loadTextures(std::string background, std::string backgroundSelected, std::string cross,
-                                       std::string backgroundDisabled, std::string crossDisabled,
-                                       TextureResType type) {
+                                       std::string backgroundDisabled, std::string crossDisabled, TextureResType type) {
     loadTextureBackGround(std::move(background), type);
     loadTextureBackGroundSelected(std::move(backgroundSelected), type);
     loadTextureFrontCross(std::move(cross), type);
@@ -76,10 +75,10 @@ void AbstractCheckButton::copySpecialProperties(const Widget& model) {
     if (!m) return;
     _selected = m->_selected;
     _zoomScale = m->_zoomScale;
-    for (auto [dst, src] : {std::pair{&_background, &m->_background},
-                            std::pair{&_backgroundSelected, &m->_backgroundSelected}, std::pair{&_cross, &m->_cross},
-                            std::pair{&_backgroundDisabled, &m->_backgroundDisabled},
-                            std::pair{&_crossDisabled, &m->_crossDisabled}}) {
+    for (auto [dst, src] :
+         {std::pair{&_background, &m->_background}, std::pair{&_backgroundSelected, &m->_backgroundSelected},
+          std::pair{&_cross, &m->_cross}, std::pair{&_backgroundDisabled, &m->_backgroundDisabled},
+          std::pair{&_crossDisabled, &m->_crossDisabled}}) {
         if (!src->empty()) dst->load(src->path(), src->type());
     }
 }

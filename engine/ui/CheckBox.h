@@ -61,7 +61,6 @@ public:
     // Called after a click has changed the state.
     void addEventListener(Callback callback) { _callback = std::move(callback); }
 
-
 protected:
     void onReleasedInside() override;
     WidgetPtr createCloneInstance() const override { return CheckBox::create(); }

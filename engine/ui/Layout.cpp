@@ -343,8 +343,8 @@ void Layout::draw(Renderer& renderer, const AffineTransform& toWorld) {
             Size is = _background.size();
             if (is.empty()) is = s;
             drawUiImage(renderer, _background,
-                        Rect((s.width - is.width) * 0.5f, (s.height - is.height) * 0.5f, is.width, is.height),
-                        toWorld, o);
+                        Rect((s.width - is.width) * 0.5f, (s.height - is.height) * 0.5f, is.width, is.height), toWorld,
+                        o);
         }
     }
 }

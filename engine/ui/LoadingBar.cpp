@@ -44,8 +44,8 @@ void LoadingBar::draw(Renderer& renderer, const AffineTransform& toWorld) {
     ImageDrawOptions o = imageOptions();
     o.scale9 = _scale9;
     o.capInsets = _capInsets;
-    drawUiImagePart(renderer, _image, Rect(0, 0, s.width, s.height), _percent / 100.0f,
-                    _direction == Direction::Right, toWorld, o);
+    drawUiImagePart(renderer, _image, Rect(0, 0, s.width, s.height), _percent / 100.0f, _direction == Direction::Right,
+                    toWorld, o);
 }
 
 void LoadingBar::copySpecialProperties(const Widget& model) {

@@ -32,7 +32,6 @@ public:
     void addEventListener(Callback callback) { _callback = std::move(callback); }
     RadioButtonGroup* getGroup() const { return _group; }
 
-
 protected:
     void onReleasedInside() override;
     WidgetPtr createCloneInstance() const override { return RadioButton::create(); }

@@ -110,8 +110,7 @@ void layoutSegment(LineBuilder& b, const RichElementText& e, std::string segment
             const std::string prefix = segment.substr(0, starts[take]);
             const auto blank = prefix.find_last_of(' ');
             if (blank != std::string::npos && blank > 0) {
-                take = static_cast<std::size_t>(
-                    std::upper_bound(starts.begin(), starts.end(), blank) - starts.begin());
+                take = static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), blank) - starts.begin());
             }
         }
         if (take == 0) {

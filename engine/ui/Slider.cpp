@@ -24,8 +24,7 @@ void Slider::loadProgressBarTexture(std::string path, TextureResType type) {
     _progress.load(std::move(path), type);
 }
 
-void Slider::loadSlidBallTextures(std::string normal, std::string pressed, std::string disabled,
-                                  TextureResType type) {
+void Slider::loadSlidBallTextures(std::string normal, std::string pressed, std::string disabled, TextureResType type) {
     loadSlidBallTextureNormal(std::move(normal), type);
     loadSlidBallTexturePressed(std::move(pressed), type);
     loadSlidBallTextureDisabled(std::move(disabled), type);
@@ -152,9 +151,9 @@ void Slider::copySpecialProperties(const Widget& model) {
     _maxPercent = m->_maxPercent;
     _percent = m->_percent;
     _callback = m->_callback;
-    for (auto [dst, src] : {std::pair{&_bar, &m->_bar}, std::pair{&_progress, &m->_progress},
-                            std::pair{&_ballNormal, &m->_ballNormal}, std::pair{&_ballPressed, &m->_ballPressed},
-                            std::pair{&_ballDisabled, &m->_ballDisabled}}) {
+    for (auto [dst, src] :
+         {std::pair{&_bar, &m->_bar}, std::pair{&_progress, &m->_progress}, std::pair{&_ballNormal, &m->_ballNormal},
+          std::pair{&_ballPressed, &m->_ballPressed}, std::pair{&_ballDisabled, &m->_ballDisabled}}) {
         if (!src->empty()) dst->load(src->path(), src->type());
     }
 }

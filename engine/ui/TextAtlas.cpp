@@ -8,8 +8,8 @@ TextAtlas::TextAtlas() {
     _ignoreSize = true;
 }
 
-std::shared_ptr<TextAtlas> TextAtlas::create(std::string text, std::string charMapFile, int itemWidth,
-                                             int itemHeight, std::string startCharMap) {
+std::shared_ptr<TextAtlas> TextAtlas::create(std::string text, std::string charMapFile, int itemWidth, int itemHeight,
+                                             std::string startCharMap) {
     auto atlas = create();
     atlas->setProperty(std::move(text), std::move(charMapFile), itemWidth, itemHeight, std::move(startCharMap));
     return atlas;
@@ -46,12 +46,10 @@ void TextAtlas::draw(Renderer& renderer, const AffineTransform& toWorld) {
     Rect source = f.source;
     if (source.size.empty() && !f.size.empty()) source = Rect(0, 0, f.size.width, f.size.height);
     // Without a known image size the map is taken as one row.
-    const int columns = source.size.width >= static_cast<float>(_itemWidth)
-                            ? static_cast<int>(source.size.width) / _itemWidth
-                            : 0;
-    const int rows = source.size.height >= static_cast<float>(_itemHeight)
-                         ? static_cast<int>(source.size.height) / _itemHeight
-                         : 0;
+    const int columns =
+        source.size.width >= static_cast<float>(_itemWidth) ? static_cast<int>(source.size.width) / _itemWidth : 0;
+    const int rows =
+        source.size.height >= static_cast<float>(_itemHeight) ? static_cast<int>(source.size.height) / _itemHeight : 0;
     // The glyphs fill the box: a fixed size stretches them.
     const Size s = getContentSize();
     const float cellW = _text.empty() ? 0.0f : s.width / static_cast<float>(_text.size());

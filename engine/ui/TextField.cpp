@@ -153,8 +153,8 @@ std::string TextField::filtered(std::string_view utf8) const {
             return keep([](char c) { return c >= '0' && c <= '9'; });
         case InputMode::PhoneNumber:
             return keep([](char c) {
-                return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '(' || c == ')' || c == ' ' ||
-                       c == '#' || c == '*';
+                return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '(' || c == ')' || c == ' ' || c == '#' ||
+                       c == '*';
             });
         case InputMode::Decimal: {
             bool dot = _text.find('.') != std::string::npos;

@@ -127,7 +127,8 @@ void drawNineSlice(Renderer& renderer, const ImageFrame& f, const Rect& dest, co
         return;
     }
     Rect caps = o.capInsets;
-    if (caps.size.empty()) caps = Rect(image.width / 3.0f, image.height / 3.0f, image.width / 3.0f, image.height / 3.0f);
+    if (caps.size.empty())
+        caps = Rect(image.width / 3.0f, image.height / 3.0f, image.width / 3.0f, image.height / 3.0f);
     caps.origin.x = std::clamp(caps.origin.x, 0.0f, image.width);
     caps.origin.y = std::clamp(caps.origin.y, 0.0f, image.height);
     caps.size.width = std::clamp(caps.size.width, 0.0f, image.width - caps.origin.x);

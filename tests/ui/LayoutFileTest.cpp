@@ -247,8 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LayoutFileTest, MissingRequiredWidgetFailsWithOneErrorNamingIt) {
     LogCapture log;
-    LayoutResult r =
-        LayoutLoader::instance().load("sample/all_widgets", requiring({"button_Start", "button_Nowhere"}));
+    LayoutResult r = LayoutLoader::instance().load("sample/all_widgets", requiring({"button_Start", "button_Nowhere"}));
     EXPECT_EQ(r.node, nullptr);
     EXPECT_EQ(r.code, LayoutLoadResult::Malformed);
     ASSERT_EQ(log.errors.size(), 1u);
@@ -346,12 +345,12 @@ TEST_F(LayoutFileTest, AsyncLoadOfAMissingFileReportsNotFoundOnALaterFrame) {
 
 TEST_F(LayoutFileTest, CancelledAsyncLoadNeverCompletes) {
     int calls = 0;
-    const LayoutLoadHandle h = LayoutLoader::instance().loadAsync("sample/all_widgets", {}, [&](auto, auto) { ++calls; });
+    const LayoutLoadHandle h =
+        LayoutLoader::instance().loadAsync("sample/all_widgets", {}, [&](auto, auto) { ++calls; });
     // A second load stays unaffected by the cancel of the first.
     bool otherDone = false;
-    LayoutLoader::instance().loadAsync("sample/effect_anim", {}, [&](auto c, auto) {
-        otherDone = c == LayoutLoadResult::Ok;
-    });
+    LayoutLoader::instance().loadAsync("sample/effect_anim", {},
+                                       [&](auto c, auto) { otherDone = c == LayoutLoadResult::Ok; });
     EXPECT_TRUE(LayoutLoader::instance().cancelLoadAsync(h));
     EXPECT_FALSE(LayoutLoader::instance().cancelLoadAsync(h));
     step(5);
@@ -371,7 +370,8 @@ TEST_F(LayoutFileTest, OutsideKindGetsBasePropertiesAndItsOwn) {
             return true;
         });
     TempLayoutRoot files;
-    files.write("marker", R"({"root": {"kind": "Marker", "name": "m", "position": [3, 4], "look": "star", "shine": 1}})");
+    files.write("marker",
+                R"({"root": {"kind": "Marker", "name": "m", "position": [3, 4], "look": "star", "shine": 1}})");
     LogCapture log;
     auto m = std::dynamic_pointer_cast<Marker>(LayoutLoader::instance().createNode("marker"));
     ASSERT_NE(m, nullptr);

@@ -137,7 +137,8 @@ TEST_F(ScrollViewTest, DragCancelsTheClickOfTheChildItStartedOn) {
         item->addChild(buttons[i]);
         list->pushBackCustomItem(item);
     }
-    buttons[0]->addTouchEventListener([&](Widget*, Widget::TouchEventType t) { phases.push_back(static_cast<int>(t)); });
+    buttons[0]->addTouchEventListener(
+        [&](Widget*, Widget::TouchEventType t) { phases.push_back(static_cast<int>(t)); });
     std::vector<ListView::EventType> selection;
     list->addEventListener([&](ListView*, ListView::EventType e) { selection.push_back(e); });
     std::vector<SvEvent> scroll;
@@ -150,9 +151,8 @@ TEST_F(ScrollViewTest, DragCancelsTheClickOfTheChildItStartedOn) {
     tap(onFirst);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(list->getCurSelectedIndex(), 0);
-    EXPECT_EQ(selection,
-              (std::vector<ListView::EventType>{ListView::EventType::OnSelectedItemStart,
-                                                ListView::EventType::OnSelectedItemEnd}));
+    EXPECT_EQ(selection, (std::vector<ListView::EventType>{ListView::EventType::OnSelectedItemStart,
+                                                           ListView::EventType::OnSelectedItemEnd}));
 
     // A drag that starts on it scrolls the list and cancels the button.
     phases.clear();

@@ -27,10 +27,10 @@ protected:
         timeline = r.timeline;
         scene->addChild(root);
         root->runAction(timeline);
-        timeline->setFrameEventCallFunc([this](const EventFrame& f) {
-            seen.push_back(f.getEvent() + "@" + std::to_string(f.getFrameIndex()));
-        });
-        timeline->setLastFrameCallFunc([this] { seen.push_back("last@" + std::to_string(timeline->getCurrentFrame())); });
+        timeline->setFrameEventCallFunc(
+            [this](const EventFrame& f) { seen.push_back(f.getEvent() + "@" + std::to_string(f.getFrameIndex())); });
+        timeline->setLastFrameCallFunc(
+            [this] { seen.push_back("last@" + std::to_string(timeline->getCurrentFrame())); });
     }
 
     NodePtr root;
@@ -66,8 +66,8 @@ TEST_F(TimelineTest, LoopedAnimationRunsTheHookAtEveryPass) {
     EXPECT_TRUE(timeline->isLoop());
     // Frames 0..60 make a pass of 61 frames; two passes and the first frames of a third.
     step(61 * 2 + 11, kFrame);
-    EXPECT_EQ(seen, (std::vector<std::string>{"event@10", "showEnd@30", "event@45", "last@60", "event@10",
-                                              "showEnd@30", "event@45", "last@60", "event@10"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"event@10", "showEnd@30", "event@45", "last@60", "event@10", "showEnd@30",
+                                              "event@45", "last@60", "event@10"}));
     EXPECT_TRUE(timeline->isPlaying());
 }
 
@@ -153,9 +153,8 @@ protected:
     int lastFrames = 0;
 
     void listen() {
-        node->setFrameEventCallFunc([this](const EventFrame& f) {
-            events.push_back(f.getEvent() + "@" + std::to_string(f.getFrameIndex()));
-        });
+        node->setFrameEventCallFunc(
+            [this](const EventFrame& f) { events.push_back(f.getEvent() + "@" + std::to_string(f.getFrameIndex())); });
         node->setLastFrameCallFunc([this] { ++lastFrames; });
     }
 };

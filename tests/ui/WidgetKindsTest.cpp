@@ -144,10 +144,9 @@ TEST_F(WidgetKindsTest, TapAttachesTheFieldToTheInputMethod) {
     EXPECT_EQ(field->getString(), "你");
     backend.input().keyPressed(KeyCode::W);
     EXPECT_EQ(gameKeys, 1);
-    EXPECT_EQ(events, (std::vector<TextField::EventType>{TextField::EventType::AttachWithIme,
-                                                          TextField::EventType::InsertText,
-                                                          TextField::EventType::DeleteBackward,
-                                                          TextField::EventType::DetachWithIme}));
+    EXPECT_EQ(events, (std::vector<TextField::EventType>{
+                          TextField::EventType::AttachWithIme, TextField::EventType::InsertText,
+                          TextField::EventType::DeleteBackward, TextField::EventType::DetachWithIme}));
 
     // Enter confirms; a line break in the typed text confirms after the text before it.
     field->attachWithIME();
@@ -240,7 +239,8 @@ TEST_F(WidgetKindsTest, CheckBoxTogglesOnClick) {
     press({20, 20});
     release({90, 90});
     EXPECT_FALSE(box->isSelected());
-    EXPECT_EQ(events, (std::vector<CheckBox::EventType>{CheckBox::EventType::Selected, CheckBox::EventType::Unselected}));
+    EXPECT_EQ(events,
+              (std::vector<CheckBox::EventType>{CheckBox::EventType::Selected, CheckBox::EventType::Unselected}));
     box->setSelected(true);  // no event
     EXPECT_EQ(events.size(), 2u);
 }
@@ -262,8 +262,8 @@ TEST_F(WidgetKindsTest, SliderFollowsTheTouch) {
     EXPECT_EQ(slider->getPercent(), 100);
     release({400, 110});
     using E = Slider::EventType;
-    EXPECT_EQ(events, (std::vector<E>{E::OnSlideBallDown, E::OnPercentChanged, E::OnPercentChanged,
-                                      E::OnPercentChanged, E::OnSlideBallUp}));
+    EXPECT_EQ(events, (std::vector<E>{E::OnSlideBallDown, E::OnPercentChanged, E::OnPercentChanged, E::OnPercentChanged,
+                                      E::OnSlideBallUp}));
     slider->setPercent(-3);
     EXPECT_EQ(slider->getPercent(), 0);
     slider->setMaxPercent(50);

@@ -81,26 +81,45 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{"out and back in", noSetup, {150, 125}, {250, 125}, {150, 125}, {0, 1, 2}, 1},
         ClickCase{"began outside", noSetup, {90, 125}, {150, 125}, {150, 125}, {}, 0},
         ClickCase{"disabled", [](Button& b, Node&) { b.setEnabled(false); }, {150, 125}, {150, 125}, {150, 125}, {}, 0},
-        ClickCase{"touch off", [](Button& b, Node&) { b.setTouchEnabled(false); }, {150, 125}, {150, 125}, {150, 125},
-                  {}, 0},
-        ClickCase{"invisible", [](Button& b, Node&) { b.setVisible(false); }, {150, 125}, {150, 125}, {150, 125}, {}, 0},
-        ClickCase{"invisible parent", [](Button&, Node& p) { p.setVisible(false); }, {150, 125}, {150, 125},
-                  {150, 125}, {}, 0},
-        ClickCase{"disabled parent", [](Button&, Node& p) { static_cast<Widget&>(p).setEnabled(false); }, {150, 125},
-                  {150, 125}, {150, 125}, {}, 0},
+        ClickCase{
+            "touch off", [](Button& b, Node&) { b.setTouchEnabled(false); }, {150, 125}, {150, 125}, {150, 125}, {}, 0},
+        ClickCase{
+            "invisible", [](Button& b, Node&) { b.setVisible(false); }, {150, 125}, {150, 125}, {150, 125}, {}, 0},
+        ClickCase{"invisible parent",
+                  [](Button&, Node& p) { p.setVisible(false); },
+                  {150, 125},
+                  {150, 125},
+                  {150, 125},
+                  {},
+                  0},
+        ClickCase{"disabled parent",
+                  [](Button&, Node& p) { static_cast<Widget&>(p).setEnabled(false); },
+                  {150, 125},
+                  {150, 125},
+                  {150, 125},
+                  {},
+                  0},
         ClickCase{"scaled and rotated",
                   [](Button& b, Node&) {
                       b.setAnchorPoint(Vec2(0.5f, 0.5f));
                       b.setRotation(90.0f);
                   },
                   // The box now stands upright, 50 wide and 100 high, around (100, 100).
-                  {100, 140}, {100, 140}, {100, 140}, {0, 1, 2}, 1},
+                  {100, 140},
+                  {100, 140},
+                  {100, 140},
+                  {0, 1, 2},
+                  1},
         ClickCase{"outside once rotated",
                   [](Button& b, Node&) {
                       b.setAnchorPoint(Vec2(0.5f, 0.5f));
                       b.setRotation(90.0f);
                   },
-                  {140, 100}, {140, 100}, {140, 100}, {}, 0}),
+                  {140, 100},
+                  {140, 100},
+                  {140, 100},
+                  {},
+                  0}),
     [](const ::testing::TestParamInfo<ClickCase>& info) {
         std::string name;
         for (char ch : std::string(info.param.label)) name += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
