@@ -53,8 +53,12 @@ public:
         return merged;
     }
 
-    NodeSpec parseNode(const json& j, const std::string& where) const {
+    // Deeper trees than this are taken for a broken file.
+    static constexpr int kMaxDepth = 64;
+
+    NodeSpec parseNode(const json& j, const std::string& where, int depth = 0) const {
         if (!j.is_object()) fail(where, "a node must be a JSON object");
+        if (depth >= kMaxDepth) fail(where, "nodes nest more than " + std::to_string(kMaxDepth) + " deep");
         json effective = json::object();
         if (auto s = j.find("style"); s != j.end()) {
             const std::string name = read(where + "/style", [&] { return stringOf(*s); });
@@ -75,7 +79,7 @@ public:
         if (auto children = j.find("children"); children != j.end()) {
             if (!children->is_array()) fail(where + "/children", "expected an array of nodes");
             for (std::size_t i = 0; i < children->size(); ++i) {
-                spec.children.push_back(parseNode((*children)[i], where + "/children/" + std::to_string(i)));
+                spec.children.push_back(parseNode((*children)[i], where + "/children/" + std::to_string(i), depth + 1));
             }
         }
         for (const char* key : {"kind", "name", "style", "children"}) effective.erase(key);

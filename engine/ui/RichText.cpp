@@ -16,13 +16,13 @@ namespace {
 
 constexpr float kLineHeightFactor = 1.25f;
 
-struct Piece {
+struct Placed {
     NodePtr node;
     Size size;
 };
 
 struct Line {
-    std::vector<Piece> pieces;
+    std::vector<Placed> items;
     float width = 0.0f;
     float height = 0.0f;
 };
@@ -46,12 +46,12 @@ public:
     float cursor() const { return _lines.back().width; }
     bool fits(float width) const { return _wrap <= 0.0f || cursor() + width <= _wrap + 0.01f; }
     void newLine(float emptyHeight) {
-        if (_lines.back().pieces.empty()) _lines.back().height = std::max(_lines.back().height, emptyHeight);
+        if (_lines.back().items.empty()) _lines.back().height = std::max(_lines.back().height, emptyHeight);
         _lines.emplace_back();
     }
     void add(NodePtr node, Size size) {
         Line& l = _lines.back();
-        l.pieces.push_back({std::move(node), size});
+        l.items.push_back({std::move(node), size});
         l.width += size.width;
         l.height = std::max(l.height, size.height);
     }
@@ -276,7 +276,7 @@ void RichText::formatText() {
 
     std::vector<Line>& lines = b.lines();
     // A last line left empty by a trailing break counts only when it has height.
-    if (lines.size() > 1 && lines.back().pieces.empty() && lines.back().height == 0.0f) lines.pop_back();
+    if (lines.size() > 1 && lines.back().items.empty() && lines.back().height == 0.0f) lines.pop_back();
     float total = 0.0f;
     float widest = 0.0f;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -291,12 +291,12 @@ void RichText::formatText() {
         float x = 0.0f;
         if (_align == TextAlign::Center) x = (width - line.width) * 0.5f;
         if (_align == TextAlign::Right) x = width - line.width;
-        for (auto& piece : line.pieces) {
-            const Vec2 ap = piece.node->isIgnoreAnchorPointForPosition() ? Vec2() : piece.node->getAnchorPoint();
-            piece.node->setPosition(x + ap.x * piece.size.width, bottom + ap.y * piece.size.height);
-            addChild(piece.node);
-            _rendered.push_back(piece.node);
-            x += piece.size.width;
+        for (auto& item : line.items) {
+            const Vec2 ap = item.node->isIgnoreAnchorPointForPosition() ? Vec2() : item.node->getAnchorPoint();
+            item.node->setPosition(x + ap.x * item.size.width, bottom + ap.y * item.size.height);
+            addChild(item.node);
+            _rendered.push_back(item.node);
+            x += item.size.width;
         }
         top = bottom - _verticalSpace;
     }

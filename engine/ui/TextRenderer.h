@@ -1,4 +1,4 @@
-// A piece of text drawn by a widget: the string and its style, measured and
+// Text drawn by a widget: the string and its style, measured and
 // rendered into a texture through the backend's text service, again only
 // when something changed. Not a node: widgets hold one and draw it.
 #pragma once

@@ -137,7 +137,8 @@ bool Widget::propagateTouchEvent(TouchEventType type, Touch* touch) {
     if (auto self = std::dynamic_pointer_cast<Widget>(weak_from_this().lock())) chain.push_back(std::move(self));
     if (_propagateTouchEvents) {
         for (Node* p = getParent(); p; p = p->getParent()) {
-            if (dynamic_cast<Widget*>(p)) chain.push_back(std::static_pointer_cast<Widget>(p->shared_from_this()));
+            if (!dynamic_cast<Widget*>(p)) continue;
+            if (auto held = p->weak_from_this().lock()) chain.push_back(std::static_pointer_cast<Widget>(held));
         }
     }
     switch (type) {

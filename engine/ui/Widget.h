@@ -105,7 +105,7 @@ public:
     using TouchCallback = std::function<void(Widget* sender, TouchEventType type)>;
     using ClickCallback = std::function<void(Widget* sender)>;
 
-    // Z-order and size of the red dot when its image has no known size.
+    // Side of the red dot when its image has no known size.
     static constexpr float kNoticeDefaultSide = 20.0f;
 
     Widget();

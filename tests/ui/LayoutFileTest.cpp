@@ -245,6 +245,20 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+TEST_F(LayoutFileTest, NodesNestedTooDeepAreRefused) {
+    std::string text = R"({"root": )";
+    for (int i = 0; i < 100; ++i) text += R"({"kind": "Node", "children": [)";
+    text += R"({"kind": "Node"})";
+    for (int i = 0; i < 100; ++i) text += "]}";
+    text += "}";
+    TempLayoutRoot files;
+    files.write("deep", text);
+    LogCapture log;
+    EXPECT_EQ(LayoutLoader::instance().load("deep").code, LayoutLoadResult::Malformed);
+    ASSERT_EQ(log.errors.size(), 1u);
+    EXPECT_NE(log.errors[0].find("deep"), std::string::npos);
+}
+
 TEST_F(LayoutFileTest, MissingRequiredWidgetFailsWithOneErrorNamingIt) {
     LogCapture log;
     LayoutResult r = LayoutLoader::instance().load("sample/all_widgets", requiring({"button_Start", "button_Nowhere"}));
