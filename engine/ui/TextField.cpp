@@ -40,7 +40,7 @@ TextField::TextField() {
 }
 
 TextField::~TextField() {
-    if (_attached) ImeDispatcher::instance().detach(this);
+    if (_attached) TextInputFocus::detach(this);
     removeInputListeners();
 }
 
@@ -189,7 +189,7 @@ void TextField::insertText(std::string_view utf8) {
         refreshDisplay();
         dispatch(EventType::InsertText);
     }
-    if (newline != std::string_view::npos) finishInput();
+    if (newline != std::string_view::npos) insertNewline();
 }
 
 void TextField::deleteBackward() {
@@ -202,30 +202,34 @@ void TextField::deleteBackward() {
     dispatch(EventType::DeleteBackward);
 }
 
-void TextField::finishInput() {
+void TextField::insertNewline() {
     didNotSelectSelf();
 }
 
 void TextField::attachWithIME() {
-    if (_attached) return;
+    if (getAttachWithIME()) return;
     auto self = weak_from_this().lock();
     if (!self) return;
+    // A field that had the focus is told that it lost it.
+    auto before = TextInputFocus::current();
+    TextInputFocus::attach(std::shared_ptr<TextInputDelegate>(self, static_cast<TextInputDelegate*>(this)));
+    if (auto* field = dynamic_cast<TextField*>(before.get()); field && field != this) field->lostFocus();
     _attached = true;
-    ImeDispatcher::instance().attach(std::shared_ptr<ImeDelegate>(self, static_cast<ImeDelegate*>(this)));
     installInputListeners();
     dispatch(EventType::AttachWithIme);
 }
 
 void TextField::didNotSelectSelf() {
     if (!_attached) return;
-    ImeDispatcher::instance().detach(this);
+    TextInputFocus::detach(this);
+    lostFocus();
 }
 
 bool TextField::getAttachWithIME() const {
-    return _attached;
+    return _attached && TextInputFocus::current().get() == static_cast<const TextInputDelegate*>(this);
 }
 
-void TextField::detachedFromIme() {
+void TextField::lostFocus() {
     if (!_attached) return;
     _attached = false;
     removeInputListeners();
@@ -244,24 +248,21 @@ void TextField::installInputListeners() {
         return false;
     };
     events.addEventListenerWithFixedPriority(_outsideTouch, -1);
-    // Keys go to the field, and no further, while it is attached.
+    // Keys go to the field, and no further, while it has the focus (the
+    // backend turns backspace and enter into calls of the field itself).
     _keys = EventListenerKeyboard::create();
     _keys->onKeyPressed = [this](KeyCode key, EventKeyboard* event) {
-        event->stopPropagation();
-        switch (key) {
-            case KeyCode::Backspace:
-                deleteBackward();
-                break;
-            case KeyCode::Enter:
-            case KeyCode::KeypadEnter:
-            case KeyCode::Escape:
-                finishInput();
-                break;
-            default:
-                break;
+        if (!getAttachWithIME()) {
+            // The focus went to something that is not a field.
+            lostFocus();
+            return;
         }
+        event->stopPropagation();
+        if (key == KeyCode::Escape) didNotSelectSelf();
     };
-    _keys->onKeyReleased = [](KeyCode, EventKeyboard* event) { event->stopPropagation(); };
+    _keys->onKeyReleased = [this](KeyCode, EventKeyboard* event) {
+        if (getAttachWithIME()) event->stopPropagation();
+    };
     events.addEventListenerWithSceneGraphPriority(_keys, this);
 }
 

@@ -1,9 +1,11 @@
 // A text input field, and the edit box (a field on a background image).
 //
-// A tap on the field attaches it to the input method (Ime.h); a touch that
-// begins anywhere else, enter or escape detaches it. While attached it takes
-// every key event, so that game hotkeys do not fire while the player types;
-// backspace deletes the last character.
+// A tap on the field gives it the text-input focus (TextInputFocus of the
+// backend); a touch that begins anywhere else, enter (insertNewline) or escape
+// takes the focus away again, as does another field that takes it. While it
+// has the focus the field takes every key event, so that game hotkeys do not
+// fire while the player types. The backend hands it the typed text and turns
+// backspace and enter into deleteBackward and insertNewline.
 //
 // Text is UTF-8. Inserted text that is not valid UTF-8 is repaired (bad bytes
 // become U+FFFD). The maximum length counts characters, not bytes; text that
@@ -17,15 +19,15 @@
 #include <string>
 #include <string_view>
 
+#include "engine/backend/Backend.h"
 #include "engine/backend/TextService.h"
 #include "engine/input/EventListener.h"
-#include "engine/ui/Ime.h"
 #include "engine/ui/TextRenderer.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
 
-class TextField : public Widget, public ImeDelegate {
+class TextField : public Widget, public TextInputDelegate {
 public:
     enum class EventType { AttachWithIme, DetachWithIme, InsertText, DeleteBackward };
     using Callback = std::function<void(TextField* sender, EventType type)>;
@@ -84,16 +86,18 @@ public:
 
     void addEventListener(Callback callback) { _callback = std::move(callback); }
 
+    // Takes the text-input focus.
     void attachWithIME();
-    // Detaches the field from the input method.
+    // Gives the focus up.
     void didNotSelectSelf();
     bool getAttachWithIME() const;
 
-    // ---- ImeDelegate ----
+    // ---- TextInputDelegate ----
+    // A line break in the text confirms the input after the text before it.
     void insertText(std::string_view utf8) override;
     void deleteBackward() override;
-    void finishInput() override;
-    void detachedFromIme() override;
+    // Confirms the input: the field gives the focus up.
+    void insertNewline() override;
 
     void onExit() override;
     void cleanup() override;
@@ -115,6 +119,8 @@ private:
     void dispatch(EventType type);
     void installInputListeners();
     void removeInputListeners();
+    // The focus went elsewhere (or was given up): listeners go, the event is sent.
+    void lostFocus();
 
     std::string _text;
     std::string _placeholder;

@@ -111,36 +111,45 @@ TEST_F(WidgetKindsTest, PasswordFieldShowsMasksAndKeepsTheText) {
     EXPECT_EQ(field->getContentSize().width, 40.0f);  // the placeholder "密码"
 }
 
-TEST_F(WidgetKindsTest, TapAttachesTheFieldToTheInputMethod) {
+// What the backend does with typed text and the editing keys: hands them to the focus.
+void typed(std::string_view text) {
+    if (auto focus = TextInputFocus::current()) focus->insertText(text);
+}
+void backspace() {
+    if (auto focus = TextInputFocus::current()) focus->deleteBackward();
+}
+void enter() {
+    if (auto focus = TextInputFocus::current()) focus->insertNewline();
+}
+
+TEST_F(WidgetKindsTest, TapGivesTheFieldTheTextInputFocus) {
     auto field = TextField::create("输入", "", 20);
     field->setTextAreaSize(Size(200, 40));
     field->setPosition(100, 100);
     scene->addChild(field);
     std::vector<TextField::EventType> events;
     field->addEventListener([&](TextField*, TextField::EventType e) { events.push_back(e); });
-    bool keyboardOpen = false;
-    ImeDispatcher::instance().setKeyboardHook([&](bool open) { keyboardOpen = open; });
 
     tap({150, 120});
     EXPECT_TRUE(field->getAttachWithIME());
-    EXPECT_TRUE(keyboardOpen);
-    ImeDispatcher::instance().dispatchInsertText("你好");
+    EXPECT_EQ(TextInputFocus::current().get(), static_cast<TextInputDelegate*>(field.get()));
+    typed("你好");
+    backspace();
+    EXPECT_EQ(field->getString(), "你");
 
-    // While attached, keys go to the field and not to the game's own listeners.
+    // While it has the focus, keys stop at the field and do not reach the game's listeners.
     int gameKeys = 0;
     auto game = EventListenerKeyboard::create();
     game->onKeyPressed = [&](KeyCode, EventKeyboard*) { ++gameKeys; };
     director().getEventDispatcher().addEventListenerWithFixedPriority(game, 1);
     backend.input().keyPressed(KeyCode::W);
-    backend.input().keyPressed(KeyCode::Backspace);
-    EXPECT_EQ(field->getString(), "你");
     EXPECT_EQ(gameKeys, 0);
 
-    // A touch elsewhere closes the input; keys reach the game again.
+    // A touch elsewhere takes the focus away; keys reach the game again.
     tap({500, 500});
     EXPECT_FALSE(field->getAttachWithIME());
-    EXPECT_FALSE(keyboardOpen);
-    ImeDispatcher::instance().dispatchInsertText("丢");
+    EXPECT_EQ(TextInputFocus::current(), nullptr);
+    typed("丢");
     EXPECT_EQ(field->getString(), "你");
     backend.input().keyPressed(KeyCode::W);
     EXPECT_EQ(gameKeys, 1);
@@ -148,33 +157,56 @@ TEST_F(WidgetKindsTest, TapAttachesTheFieldToTheInputMethod) {
                           TextField::EventType::AttachWithIme, TextField::EventType::InsertText,
                           TextField::EventType::DeleteBackward, TextField::EventType::DetachWithIme}));
 
-    // Enter confirms; a line break in the typed text confirms after the text before it.
+    // Enter confirms; a line break in the typed text confirms after the text before it; so does escape.
     field->attachWithIME();
-    ImeDispatcher::instance().dispatchInsertText("们\n后");
+    typed("们\n后");
     EXPECT_EQ(field->getString(), "你们");
     EXPECT_FALSE(field->getAttachWithIME());
     field->attachWithIME();
-    backend.input().keyPressed(KeyCode::Enter);
+    enter();
     EXPECT_FALSE(field->getAttachWithIME());
-    ImeDispatcher::instance().setKeyboardHook({});
+    field->attachWithIME();
+    backend.input().keyPressed(KeyCode::Escape);
+    EXPECT_FALSE(field->getAttachWithIME());
 }
 
-TEST_F(WidgetKindsTest, OneFieldAtATimeAndAGoneFieldLeavesTheInput) {
+TEST_F(WidgetKindsTest, OneFieldHasTheFocusAndAGoneFieldLeavesIt) {
     auto a = TextField::create();
     auto b = TextField::create();
     scene->addChild(a);
     scene->addChild(b);
+    int aDetached = 0;
+    a->addEventListener(
+        [&](TextField*, TextField::EventType e) { aDetached += e == TextField::EventType::DetachWithIme; });
     a->attachWithIME();
     b->attachWithIME();
     EXPECT_FALSE(a->getAttachWithIME());
+    EXPECT_EQ(aDetached, 1);
     EXPECT_TRUE(b->getAttachWithIME());
-    ImeDispatcher::instance().dispatchInsertText("x");
+    typed("x");
     EXPECT_EQ(a->getString(), "");
     EXPECT_EQ(b->getString(), "x");
     b->removeFromParent();
-    EXPECT_FALSE(ImeDispatcher::instance().hasDelegate());
-    ImeDispatcher::instance().dispatchInsertText("y");
+    EXPECT_EQ(TextInputFocus::current(), nullptr);
+    typed("y");
     EXPECT_EQ(b->getString(), "x");
+
+    // Focus taken by something that is not a field: the field lets keys through again.
+    struct Other : TextInputDelegate {
+        void insertText(std::string_view) override {}
+        void deleteBackward() override {}
+    };
+    auto other = std::make_shared<Other>();
+    a->attachWithIME();
+    TextInputFocus::attach(other);
+    int gameKeys = 0;
+    auto game = EventListenerKeyboard::create();
+    game->onKeyPressed = [&](KeyCode, EventKeyboard*) { ++gameKeys; };
+    director().getEventDispatcher().addEventListenerWithFixedPriority(game, 1);
+    backend.input().keyPressed(KeyCode::A);
+    EXPECT_EQ(gameKeys, 1);
+    EXPECT_FALSE(a->getAttachWithIME());
+    TextInputFocus::detach(other.get());
 }
 
 TEST_F(WidgetKindsTest, RadioButtonGroupKeepsOneSelected) {
