@@ -10,6 +10,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutValues.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/ui/UI.h"
 
 namespace engine {
@@ -691,12 +693,21 @@ const Prop kRichProps[] = {
      }},
 };
 
+// A frame of the sprite-frame cache when asked for one it holds, else an image file.
+void setSpriteImage(Sprite& sprite, const std::string& image, TextureResType type) {
+    if (type == TextureResType::Frame && SpriteFrameCache::getInstance().getSpriteFrameByName(image)) {
+        sprite.setSpriteFrame(image);
+    } else {
+        sprite.setTexture(image);
+    }
+}
+
 const Prop kSpriteProps[] = {
-    {"image", kContent, [](Node& n, const json& v, Ctx& c) { as<ImageView>(n).loadTexture(str(v, c), imageType(c)); }},
+    {"image", kContent, [](Node& n, const json& v, Ctx& c) { setSpriteImage(as<Sprite>(n), str(v, c), imageType(c)); }},
     {"imageType", kContent, noop},
-    {"blend", kContent, [](Node& n, const json& v, Ctx& c) { as<ImageView>(n).setBlendMode(blendOf(v, c)); }},
-    {"flipX", kState, [](Node& n, const json& v, Ctx& c) { as<Widget>(n).setFlippedX(flag(v, c)); }},
-    {"flipY", kState, [](Node& n, const json& v, Ctx& c) { as<Widget>(n).setFlippedY(flag(v, c)); }},
+    {"blend", kContent, [](Node& n, const json& v, Ctx& c) { as<Sprite>(n).setBlendMode(blendOf(v, c)); }},
+    {"flipX", kState, [](Node& n, const json& v, Ctx& c) { as<Sprite>(n).setFlippedX(flag(v, c)); }},
+    {"flipY", kState, [](Node& n, const json& v, Ctx& c) { as<Sprite>(n).setFlippedY(flag(v, c)); }},
 };
 
 const Prop kIncludeProps[] = {
@@ -748,16 +759,7 @@ const std::vector<KindDef>& kinds() {
          {node, widget, layout, scroll, T(kListProps), T(kPageProps)},
          Container::Page},
         {"RichText", [] { return NodePtr(RichText::create()); }, {node, widget, T(kRichProps)}},
-        {"Sprite",
-         [] {
-             auto image = ImageView::create();
-             image->setCascadeOpacityEnabled(false);
-             image->setCascadeColorEnabled(false);
-             return NodePtr(image);
-         },
-         {node, T(kSpriteProps)},
-         Container::Plain,
-         false},
+        {"Sprite", [] { return NodePtr(Sprite::create()); }, {node, T(kSpriteProps)}, Container::Plain, false},
     };
     return all;
 }

@@ -6,6 +6,8 @@
 
 #include "engine/actions/Tween.h"
 #include "engine/base/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -25,6 +27,14 @@ bool isDiscrete(TimelineProperty p) {
 }
 
 void setTexture(Node& node, const TimelineKeyframe& key) {
+    if (auto* sprite = dynamic_cast<Sprite*>(&node)) {
+        if (key.imageType == TextureResType::Frame && SpriteFrameCache::getInstance().getSpriteFrameByName(key.image)) {
+            sprite->setSpriteFrame(key.image);
+        } else {
+            sprite->setTexture(key.image);
+        }
+        return;
+    }
     if (auto* image = dynamic_cast<ImageView*>(&node)) {
         image->loadTexture(key.image, key.imageType);
         return;

@@ -147,7 +147,7 @@ class Timeline : public Action {
 public:
     using FrameEventCallback = std::function<void(const EventFrame& frame)>;
     using LastFrameCallback = std::function<void()>;
-    // Sets the texture of a node that is not one of the engine's image widgets; true when it could.
+    // Sets the texture of a node that is neither a sprite nor one of the engine's image widgets; true when it could.
     using TextureSetter = std::function<bool(Node& node, const std::string& image, TextureResType type)>;
 
     explicit Timeline(std::shared_ptr<const TimelineData> data);

@@ -2,67 +2,53 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <utility>
 
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
 
 namespace {
 
-// One texture loaded by the default provider, shared by every widget that
-// shows the same path; released when the last of them lets go, as long as the
-// renderer that made it is still the director's.
-struct TextureHold {
-    Renderer* renderer = nullptr;
-    TextureInfo info;
+ImageFrame fromTexture(const Texture2DPtr& texture) {
+    ImageFrame frame;
+    if (!texture) return frame;
+    frame.texture = texture->getName();
+    frame.found = texture->isFound();
+    // A missing image's placeholder size is nobody's size: the widget keeps its own.
+    if (frame.found) frame.size = texture->getContentSize();
+    frame.keepAlive = texture;
+    return frame;
+}
 
-    ~TextureHold() {
-        Director* d = Director::current();
-        if (d && d->getRenderer() == renderer && info.valid()) renderer->releaseTexture(info.id);
+ImageFrame fromSpriteFrame(const SpriteFramePtr& f) {
+    ImageFrame frame;
+    const Texture2DPtr& texture = f->getTexture();
+    if (!texture) return frame;
+    frame.texture = texture->getName();
+    frame.found = texture->isFound();
+    frame.source = f->getRect();
+    frame.rotated = f->isRotated();
+    const Size rect = f->getRect().size;
+    frame.size = f->getOriginalSize().empty() ? rect : f->getOriginalSize();
+    if (frame.size != rect) {
+        // The offset is the trimmed centre relative to the untrimmed centre, y up.
+        frame.trimmed = Rect((frame.size.width - rect.width) * 0.5f + f->getOffset().x,
+                             (frame.size.height - rect.height) * 0.5f + f->getOffset().y, rect.width, rect.height);
     }
-};
+    frame.keepAlive = f;
+    return frame;
+}
 
-struct DefaultImageCache {
-    std::unordered_map<std::string, std::weak_ptr<TextureHold>> holds;
-    std::size_t insertsSinceSweep = 0;
-
-    ImageFrame load(const std::string& path) {
-        Director* d = Director::current();
-        Renderer* renderer = d ? d->getRenderer() : nullptr;
-        if (!renderer || path.empty()) return {};
-        std::shared_ptr<TextureHold> hold;
-        if (auto it = holds.find(path); it != holds.end()) {
-            hold = it->second.lock();
-            if (hold && hold->renderer != renderer) hold.reset();
-        }
-        if (!hold) {
-            hold = std::make_shared<TextureHold>();
-            hold->renderer = renderer;
-            hold->info = renderer->loadTexture(path);
-            holds[path] = hold;
-            if (++insertsSinceSweep >= 256) sweep();
-        }
-        ImageFrame frame;
-        frame.texture = hold->info.id;
-        frame.found = hold->info.found;
-        if (hold->info.width > 0 && hold->info.height > 0) {
-            frame.size = Size(static_cast<float>(hold->info.width), static_cast<float>(hold->info.height));
-        }
-        frame.keepAlive = std::move(hold);
-        return frame;
+// Frames come from the sprite-frame cache; a name it lacks, and every file,
+// from the texture cache, which shares each image with the sprites.
+ImageFrame loadFromCaches(const std::string& path, TextureResType type) {
+    if (type == TextureResType::Frame) {
+        if (auto f = SpriteFrameCache::getInstance().getSpriteFrameByName(path)) return fromSpriteFrame(f);
     }
-
-    void sweep() {
-        insertsSinceSweep = 0;
-        std::erase_if(holds, [](const auto& entry) { return entry.second.expired(); });
-    }
-};
-
-DefaultImageCache& defaultCache() {
-    static DefaultImageCache cache;
-    return cache;
+    return fromTexture(TextureCache::getInstance().addImage(path));
 }
 
 ImageProvider& currentProvider() {
@@ -184,8 +170,7 @@ void setImageProvider(ImageProvider provider) {
 ImageFrame loadUiImage(const std::string& path, TextureResType type) {
     if (path.empty()) return {};
     if (const auto& p = currentProvider()) return p(path, type);
-    // Without a sprite-frame source, a frame name is looked for as a file.
-    return defaultCache().load(path);
+    return loadFromCaches(path, type);
 }
 
 bool UiImage::load(std::string path, TextureResType type) {

@@ -2,13 +2,14 @@
 //
 // A widget names an image by path and kind (a file, or a frame of a loaded
 // sprite sheet). The image provider turns that into a texture and a source
-// rectangle. The default provider loads files through the director's renderer
-// and shares one texture per path among all widgets that show it; the
-// application may install another provider (one that knows the sprite-frame
-// cache), which then serves every widget.
+// rectangle. The default provider takes frames from the sprite-frame cache
+// (a name the cache lacks is looked for as a file) and files from the texture
+// cache, so widgets and sprites share one texture per image; a test or tool
+// may install another provider, which then serves every widget.
 //
-// Missing images are not errors: the renderer gives a usable texture id with
-// found = false, and the widget keeps the size it was given.
+// Missing images are not errors: they give a usable texture (drawn as a
+// placeholder on the desktop, recorded headless) with found = false and no
+// size, and the widget keeps the size it was given.
 #pragma once
 
 #include <functional>

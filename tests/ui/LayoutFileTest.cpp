@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/layout/LayoutLoader.h"
+#include "engine/render/Sprite.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST_F(LayoutFileTest, SampleHoldsEveryKindFoundByName) {
         {"PageView_banner", isKind<PageView>},
         {"page_2", isKind<Layout>},
         {"Node", [](const NodePtr& n) { return n && !std::dynamic_pointer_cast<Widget>(n); }},
-        {"Sprite_1", [](const NodePtr& n) { return n != nullptr; }},
+        {"Sprite_1", isKind<Sprite>},
         {"red_dot_holder", isKind<Widget>},
     };
     for (const auto& c : cases) {

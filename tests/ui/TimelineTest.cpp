@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/layout/XCSBNode.h"
+#include "engine/render/Sprite.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -97,7 +98,7 @@ TEST_F(TimelineTest, SpeedPauseAndResumeChangeTheFrameReached) {
 
 TEST_F(TimelineTest, KeyframesDriveTheNamedNodes) {
     loadSample();
-    auto sprite = std::dynamic_pointer_cast<ImageView>(findNodeByName(root.get(), "Sprite_1"));
+    auto sprite = std::dynamic_pointer_cast<Sprite>(findNodeByName(root.get(), "Sprite_1"));
     auto dot = seekWidgetByName(root.get(), "red_dot_holder");
     auto button = seekWidgetByName(root.get(), "button_Start");
     ASSERT_NE(sprite, nullptr);
@@ -106,13 +107,13 @@ TEST_F(TimelineTest, KeyframesDriveTheNamedNodes) {
     EXPECT_TRUE(seen.empty());
     // Scale: linear from 0.5 at 0 to 1.0 at 30.
     EXPECT_FLOAT_EQ(sprite->getScaleX(), 0.75f);
-    EXPECT_EQ(sprite->getRenderFile(), "ui/effect/star_0.png");
+    EXPECT_EQ(sprite->getTexture()->getPath(), "ui/effect/star_0.png");
     timeline->gotoFrameAndPause(45);
     // Scale holds its last keyframe; opacity eases in from 255 to 0 over 31..60.
     EXPECT_FLOAT_EQ(sprite->getScaleX(), 1.0f);
     const float t = 14.0f / 29.0f;
     EXPECT_EQ(sprite->getOpacity(), toByte(255.0f * (1.0f - t * t)));
-    EXPECT_EQ(sprite->getRenderFile(), "ui/effect/star_2.png");
+    EXPECT_EQ(sprite->getTexture()->getPath(), "ui/effect/star_2.png");
     // A constant ease holds its value until the next keyframe.
     EXPECT_FLOAT_EQ(button->getRotation(), 5.0f);
     EXPECT_TRUE(dot->isVisible());
@@ -120,7 +121,7 @@ TEST_F(TimelineTest, KeyframesDriveTheNamedNodes) {
     EXPECT_FALSE(dot->isVisible());
     timeline->gotoFrameAndPause(20);
     EXPECT_TRUE(dot->isVisible());
-    EXPECT_EQ(sprite->getRenderFile(), "ui/effect/star_1.png");
+    EXPECT_EQ(sprite->getTexture()->getPath(), "ui/effect/star_1.png");
 }
 
 TEST_F(TimelineTest, AHookMayStartAnotherAnimation) {
@@ -172,8 +173,8 @@ TEST_F(XCSBNodeTest, PlaysANamedAnimationWithItsEventFramesAndLastFrameHook) {
     EXPECT_EQ(lastFrames, 1);
     EXPECT_FALSE(node->isPlaying());
     EXPECT_EQ(node->getCurrentFrame(), 20);
-    auto sprite = std::dynamic_pointer_cast<ImageView>(findNodeByName(node->getNode().get(), "Sprite_1"));
-    EXPECT_EQ(sprite->getRenderFile(), "frame_res/effect/hit_1.png");
+    auto sprite = std::dynamic_pointer_cast<Sprite>(findNodeByName(node->getNode().get(), "Sprite_1"));
+    EXPECT_EQ(sprite->getTexture()->getPath(), "frame_res/effect/hit_1.png");
     EXPECT_FLOAT_EQ(sprite->getPositionX(), 40.0f);
 }
 

@@ -17,6 +17,8 @@
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
@@ -84,6 +86,8 @@ class UiTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Director::resetInstance();
+        engine::TextureCache::resetInstance();
+        engine::SpriteFrameCache::resetInstance();
         engine::LayoutLoader::instance().setRoot({});
         ASSERT_TRUE(backend.open());
         scene = engine::Scene::create();
@@ -93,6 +97,8 @@ protected:
     void TearDown() override {
         backend.close();
         scene.reset();
+        engine::SpriteFrameCache::resetInstance();
+        engine::TextureCache::resetInstance();
         engine::Director::resetInstance();
         engine::LayoutLoader::instance().setRoot({});
     }

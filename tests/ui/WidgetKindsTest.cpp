@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/render/Texture2D.h"
 #include "tests/ui/UiTest.h"
 
 namespace {
@@ -321,6 +323,36 @@ TEST_F(WidgetKindsTest, TextAdaptsOrWrapsInItsArea) {
     EXPECT_EQ(renderer().lastFrame()[0].quad.rect, Rect(0, 30, 100, 50));
     text->setTextAreaSize(Size());
     EXPECT_EQ(text->getContentSize(), Size(200, 25));
+}
+
+TEST_F(WidgetKindsTest, ImageFromASheetFrameUsesItsRectangleAndTrim) {
+    auto sheet = TextureCache::getInstance().addImage("ui/sheet_0.png");
+    SpriteFrameCache::getInstance().addSpriteFrame(
+        SpriteFrame::createWithTexture(sheet, Rect(10, 20, 30, 40), false, Vec2(2, -3), Size(50, 60)), "ui/icon_a.png");
+    auto image = ImageView::create("ui/icon_a.png", TextureResType::Frame);
+    scene->addChild(image);
+    EXPECT_EQ(image->getContentSize(), Size(50, 60));
+    step();
+    ASSERT_EQ(renderer().quadCountLastFrame(), 1u);
+    const QuadCommand& q = renderer().lastFrame()[0].quad;
+    EXPECT_EQ(q.texture, sheet->getName());
+    EXPECT_EQ(q.source, Rect(10, 20, 30, 40));
+    // The trimmed part sits at its offset from the centre of the full size.
+    EXPECT_EQ(q.rect, Rect(12, 7, 30, 40));
+
+    // A frame name the cache lacks is looked for as a file; a file shares the sprites' texture.
+    auto fallback = ImageView::create("ui/not_a_frame.png", TextureResType::Frame);
+    auto file = ImageView::create("ui/sheet_0.png");
+    for (auto& view : {fallback, file}) {
+        view->ignoreContentAdaptWithSize(false);
+        view->setContentSize(Size(8, 8));
+        scene->addChild(view);
+    }
+    step();
+    ASSERT_EQ(renderer().quadCountLastFrame(), 3u);
+    EXPECT_EQ(renderer().lastFrame()[1].quad.texture,
+              TextureCache::getInstance().getTextureForKey("ui/not_a_frame.png")->getName());
+    EXPECT_EQ(renderer().lastFrame()[2].quad.texture, sheet->getName());
 }
 
 TEST_F(WidgetKindsTest, TextAtlasCutsItsDigitsFromTheMap) {
