@@ -113,8 +113,8 @@ void TextField::setPasswordEnabled(bool enabled) {
 }
 
 void TextField::setPasswordStyleText(std::string text) {
-    _passwordStyle = repaired(text);
-    if (_passwordStyle.empty()) _passwordStyle = "*";
+    std::string style = repaired(text);
+    _passwordStyle = style.empty() ? std::string(1, '*') : std::move(style);
     refreshDisplay();
 }
 
