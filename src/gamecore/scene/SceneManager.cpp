@@ -1,0 +1,39 @@
+#include "gamecore/scene/SceneManager.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Node.h"
+
+SceneManager& SceneManager::instance() {
+    static SceneManager manager;
+    return manager;
+}
+
+void SceneManager::init() {
+    if (initialised_) return;
+    initialised_ = true;
+    root_ = engine::Node::create();
+    root_->setName("sceneRoot");
+    entityNode_ = engine::Node::create();
+    entityNode_->setName("entityNode");
+    effectRoot_ = engine::Node::create();
+    effectRoot_->setName("sceneEffectRoot");
+    root_->addChild(entityNode_, 1);
+    root_->addChild(effectRoot_, 2);
+}
+
+void SceneManager::fini(bool quitGame) {
+    if (quitGame || !initialised_) return;
+    initialised_ = false;
+    if (root_) root_->removeFromParent();
+    root_.reset();
+    entityNode_.reset();
+    effectRoot_.reset();
+    mapSize_ = {};
+    walkable_ = nullptr;
+}
+
+float SceneManager::getGameSpeed() const { return engine::Director::instance().getTimeScale(); }
+
+void SceneManager::setGameSpeed(float speed) { engine::Director::instance().setTimeScale(speed); }
+
+bool SceneManager::can_move(int column, int row) const { return walkable_ ? walkable_(column, row) : false; }

@@ -1,0 +1,70 @@
+// The scene manager: the current map, its layers (entities, scene effects)
+// and the scene-wide settings such as the game speed. It lives for the
+// application; `init` and `fini` bound one stay in the game scene.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class Node;
+}
+
+class SceneManager {
+public:
+    static SceneManager& instance();
+
+    SceneManager(const SceneManager&) = delete;
+    SceneManager& operator=(const SceneManager&) = delete;
+
+    // Once until fini: makes the scene's layers; does nothing when already
+    // initialised.
+    void init();
+    // Unless quitting: leaves the map and forgets the scene roots. Quitting:
+    // nothing (the objects stay until the process ends).
+    void fini(bool quitGame);
+    bool isInitialised() const { return initialised_; }
+
+    // The layer under which entities are drawn; none before init.
+    engine::Node* getEntityNode() const { return entityNode_.get(); }
+    // The root of the scene effects; none before init.
+    engine::Node* getSceneEffectRoot() const { return effectRoot_.get(); }
+    // The root of both layers; none before init. The scene state adds it to
+    // the running scene.
+    std::shared_ptr<engine::Node> getSceneRoot() const { return root_; }
+
+    // The time scale of the frame scheduler (1 is normal speed).
+    float getGameSpeed() const;
+    void setGameSpeed(float speed);
+
+    // The map size in pixels; 0 x 0 while no map is loaded.
+    engine::Size getMapSize() const { return mapSize_; }
+    void setMapSize(engine::Size size) { mapSize_ = size; }
+
+    // Scene pixels (y up) to map pixels (y down from the map's top-left).
+    engine::Vec2 GLPosToMapPos(float x, float y) const { return {x, mapSize_.height - y}; }
+
+    // Whether a logic tile (column, row from the map's top-left) of the
+    // current map is walkable. Without a map nothing is walkable; a test or
+    // a map source may install the answer.
+    bool can_move(int column, int row) const;
+    using WalkableQuery = std::function<bool(int column, int row)>;
+    void setWalkableQuery(WalkableQuery query) { walkable_ = std::move(query); }
+
+    // Shows or hides the map's tile grid, alternately.
+    void toggleTileShow() { tileShown_ = !tileShown_; }
+    bool isTileShown() const { return tileShown_; }
+
+private:
+    SceneManager() = default;
+
+    bool initialised_ = false;
+    bool tileShown_ = false;
+    engine::Size mapSize_{};
+    WalkableQuery walkable_;
+    std::shared_ptr<engine::Node> root_;
+    std::shared_ptr<engine::Node> entityNode_;
+    std::shared_ptr<engine::Node> effectRoot_;
+};
