@@ -80,7 +80,20 @@ bool close(const engine::RgbaImage& img, int x, int y, engine::Color3B c, int to
            std::abs(img.channel(x, y, 2) - c.b) <= tolerance;
 }
 
-TEST_F(DesktopTest, DemoSceneShowsTheLayerTheImageAndChineseText) {
+// Pixels of a design-space box (centre, half extents) that are bright in every channel.
+int brightPixels(const engine::RgbaImage& img, const Fit& fit, engine::Vec2 centre, float halfWidth, float halfHeight) {
+    int bright = 0;
+    for (float dx = -halfWidth; dx <= halfWidth; dx += 1) {
+        for (float dy = -halfHeight; dy <= halfHeight; dy += 1) {
+            const int px = fit.x(centre.x + dx);
+            const int py = fit.y(centre.y + dy);
+            if (img.channel(px, py, 0) > 180 && img.channel(px, py, 1) > 180 && img.channel(px, py, 2) > 180) ++bright;
+        }
+    }
+    return bright;
+}
+
+TEST_F(DesktopTest, DemoLayoutShowsThePanelTheImageTheButtonAndChineseText) {
     if (!haveDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset); scripts/test provides Xvfb";
     const auto shot = dir_ / "demo.png";
     const auto log = dir_ / "client.log";
@@ -93,31 +106,39 @@ TEST_F(DesktopTest, DemoSceneShowsTheLayerTheImageAndChineseText) {
     }
     ASSERT_EQ(code, 0) << text;
     ASSERT_TRUE(std::filesystem::exists(shot)) << text;
+    EXPECT_EQ(text.find("could not be loaded"), std::string::npos) << text;
 
     engine::RgbaImage img;
     ASSERT_TRUE(engine::readImageFile(shot.string(), img));
     ASSERT_GT(img.width, 0);
     const Fit fit{static_cast<float>(img.width) / 1136.0f, static_cast<float>(img.height) / 640.0f, img.height};
 
+    // The root panel's colour fills the corners.
     EXPECT_TRUE(close(img, fit.x(50), fit.y(50), demo::kBackground)) << "background";
     EXPECT_TRUE(close(img, fit.x(1100), fit.y(600), demo::kBackground)) << "background";
-    EXPECT_TRUE(close(img, fit.x(demo::kImageCentre.x), fit.y(demo::kImageCentre.y), {220, 30, 30})) << "image";
-    // The image is 64 x 48 at scale 2: 128 x 96 around its centre.
-    EXPECT_TRUE(close(img, fit.x(demo::kImageCentre.x - 60), fit.y(demo::kImageCentre.y + 44), {220, 30, 30}));
-    EXPECT_TRUE(close(img, fit.x(demo::kImageCentre.x - 70), fit.y(demo::kImageCentre.y), demo::kBackground));
 
-    // The Chinese text: five characters of 48 around its centre; count bright pixels.
-    int bright = 0;
-    for (float dx = -110; dx <= 110; dx += 1) {
-        for (float dy = -18; dy <= 18; dy += 1) {
-            const int px = fit.x(demo::kLabelCentre.x + dx);
-            const int py = fit.y(demo::kLabelCentre.y + dy);
-            if (img.channel(px, py, 0) > 180 && img.channel(px, py, 1) > 180 && img.channel(px, py, 2) > 180) ++bright;
-        }
-    }
-    EXPECT_GT(bright, 300) << "no text drawn in the label's box";
-    // And nothing bright far from it.
-    EXPECT_TRUE(close(img, fit.x(demo::kLabelCentre.x), fit.y(demo::kLabelCentre.y + 80), demo::kBackground));
+    // The image, scaled: its centre, near a corner, and just outside its left edge.
+    const engine::Vec2 image = demo::kImageCentre;
+    const float halfW = demo::kImageSize.width * demo::kImageScale * 0.5f;
+    const float halfH = demo::kImageSize.height * demo::kImageScale * 0.5f;
+    EXPECT_TRUE(close(img, fit.x(image.x), fit.y(image.y), demo::kImageColour)) << "image";
+    EXPECT_TRUE(close(img, fit.x(image.x - halfW + 4), fit.y(image.y + halfH - 4), demo::kImageColour)) << "image";
+    EXPECT_TRUE(close(img, fit.x(image.x - halfW - 6), fit.y(image.y), demo::kBackground)) << "left of the image";
+
+    // The button's face beside its title, background beyond its edge, and the white title on it.
+    const engine::Vec2 button = demo::kButtonCentre;
+    const float buttonHalfW = demo::kButtonSize.width * 0.5f;
+    EXPECT_TRUE(close(img, fit.x(button.x - buttonHalfW + 12), fit.y(button.y), demo::kButtonColour)) << "button";
+    EXPECT_TRUE(close(img, fit.x(button.x + buttonHalfW - 12), fit.y(button.y + 20), demo::kButtonColour)) << "button";
+    EXPECT_TRUE(close(img, fit.x(button.x + buttonHalfW + 10), fit.y(button.y), demo::kBackground)) << "right of it";
+    // Four characters of 28 around the centre.
+    EXPECT_GT(brightPixels(img, fit, button, 56, 12), 100) << "no title drawn on the button";
+
+    // The Chinese text: five characters of 48 around its centre.
+    EXPECT_GT(brightPixels(img, fit, demo::kTextCentre, 110, 18), 300) << "no text drawn in the text's box";
+    // And nothing bright above it or between it and the button.
+    EXPECT_EQ(brightPixels(img, fit, {demo::kTextCentre.x, demo::kTextCentre.y + 80}, 110, 10), 0);
+    EXPECT_EQ(brightPixels(img, fit, {button.x, (button.y + demo::kTextCentre.y) * 0.5f}, 110, 10), 0);
 }
 
 TEST_F(DesktopTest, WindowClientExitsAfterItsFrames) {
