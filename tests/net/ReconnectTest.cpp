@@ -112,7 +112,7 @@ TEST_F(Reconnect, ASuccessfulResultRefreshesOnceAndAnnouncesItOnce) {
     EXPECT_EQ(entities.entityCount(), 1u);
     EXPECT_NE(entities.get_player_avatar(), nullptr);
     EXPECT_EQ(entities.get_player_pet(), nullptr);
-    EXPECT_TRUE(WholeModel::instance().isStatusRefreshAsked());
+    EXPECT_TRUE(WholeModel::instance().isWaitingForClock() || WholeModel::instance().isStatusRefreshing());
     ASSERT_TRUE(waitFor(6, 1, 1));
     ASSERT_TRUE(waitFor(150, 2, 1));
     EXPECT_EQ(connectionPopup(), nullptr);

@@ -1,12 +1,18 @@
 #include "gamecore/model/WholeModel.h"
 
+#include "common/helpers/EngineHelper.h"
+#include "gamecore/model/GameModel.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "native/system/SystemHelpers.h"
 #include "native/time/Clock.h"
 
 WholeModel& WholeModel::instance() {
     static WholeModel model;
     return model;
 }
+
+WholeModel::WholeModel() : showBattery_(engineHelper::isPhonePlatform(engineHelper::getTargetPlatform())) {}
 
 double WholeModel::clockSeconds() {
     return native::Clock::monotonic();
@@ -40,20 +46,39 @@ void WholeModel::calculate_net_delay() {
 
 void WholeModel::display_callback() {
     calculate_net_delay();
-    // The signal indicator of "mainWin" comes with the main HUD.
+    if (MainPanel::isOpen()) MainPanel::setLantencyState(delay_);
 }
 
 void WholeModel::updateBatteryAndTime() {
-    // The refresh waits for the first sync of the game clock, which comes
-    // with the game model; until then it is only marked as asked for.
-    statusRefreshAsked_ = true;
+    waitTimer_.stop();
+    statusTimer_.stop();
+    waitTimer_.start(kWaitInterval, [this](float) { wait_step(); });
+}
+
+void WholeModel::wait_step() {
+    // A date record with its hour and minute exists once the clock has synced.
+    if (!GameModel::instance().getServerTime()) return;
+    statusTimer_.start(kStatusInterval, [this](float) { status_step(); });
+    status_step();
+    waitTimer_.stop();
+}
+
+void WholeModel::status_step() {
+    if (!MainPanel::isOpen()) return;
+    if (showBattery_) {
+        const int level = native::SystemHelpers::getBattery();
+        // A device without a battery reading shows the bar as it was.
+        if (level != native::SystemHelpers::kBatteryNotAvailable) MainPanel::updateBattery(level);
+    }
+    MainPanel::updateSystemTime();
 }
 
 void WholeModel::fini() {
     checkStart_ = 0.0;
     delay_ = 0.0;
     pending_ = false;
-    statusRefreshAsked_ = false;
+    waitTimer_.stop();
     checkTimer_.stop();
     displayTimer_.stop();
+    statusTimer_.stop();
 }

@@ -7,8 +7,11 @@
 // meanwhile. The heartbeat itself still carries its own uint32 reading
 // (GameSceneModel::networkHeartTick).
 //
-// For now the HUD window does not exist, so the display step only updates
-// the delay, and the battery and clock refresh waits for the game clock.
+// The battery and clock refresh starts when the hero has been created (and
+// after a successful reconnect): a 1 s wait timer waits for the first sync of
+// the game clock, then a 60 s status timer refreshes the HUD's battery (on
+// Android, iPhone and iPad only) and clock. Without the main HUD window
+// "mainWin" the steps change the model's values but show nothing.
 // One instance; game thread only.
 #pragma once
 
@@ -23,6 +26,8 @@ public:
 
     static constexpr float kCheckInterval = 5.0f;
     static constexpr float kDisplayInterval = 5.0f;
+    static constexpr float kWaitInterval = 1.0f;
+    static constexpr float kStatusInterval = 60.0f;
 
     // Starts the latency check: the check and display steps every 5 s.
     // Again while both run: only the check start and the pending flag change.
@@ -34,8 +39,13 @@ public:
     // The first half of the display step: while a heartbeat is pending, the
     // delay becomes the time it has been pending.
     void calculate_net_delay();
-    // Starts the battery and time refresh again (one at most is active).
+    // Starts the battery and time refresh again (one at most is active): the
+    // wait timer until the game clock has a date record, then the status
+    // step at once and every 60 s.
     void updateBatteryAndTime();
+    // The status step: the battery level (when shown on this platform) and
+    // the clock of the open HUD.
+    void status_step();
     // Stops everything and returns the values to their start.
     void fini();
 
@@ -43,18 +53,23 @@ public:
     double get_net_delay() const { return delay_; }
     bool isCheckPending() const { return pending_; }
     bool isChecking() const { return !checkTimer_.isIdle(); }
-    // Whether a battery and time refresh has been asked for since the last fini.
-    bool isStatusRefreshAsked() const { return statusRefreshAsked_; }
+    bool isWaitingForClock() const { return !waitTimer_.isIdle(); }
+    bool isStatusRefreshing() const { return !statusTimer_.isIdle(); }
+    // True on Android, iPhone and iPad; fixed when the model is created.
+    bool showsBattery() const { return showBattery_; }
 
 private:
-    WholeModel() = default;
+    WholeModel();
     void check_step();
+    void wait_step();
     static double clockSeconds();
 
     bool pending_ = false;
     double checkStart_ = 0.0;
     double delay_ = 0.0;
-    bool statusRefreshAsked_ = false;
+    bool showBattery_ = false;
     Timer checkTimer_;
     Timer displayTimer_;
+    Timer waitTimer_;
+    Timer statusTimer_;
 };

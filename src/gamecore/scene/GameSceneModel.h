@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/helpers/Callback.h"
+#include "gamecore/protocol/ProtocolArgs.h"
 
 class GameSceneModel {
 public:
@@ -42,6 +43,18 @@ public:
 
     // Back to the state of start: online, nothing pending.
     void fini();
+
+    // Registers the scene model's handlers: system 0, sub ids 1 to 10, 12 to
+    // 15, 18 to 20, 22, 23, 28, 29, 32, 33, 35, 37, 39, 40, 44, 52, 54 to 59,
+    // 63, 64, and (9, 4). The heartbeat reply (0, 10) syncs the game clock and
+    // closes the latency measurement; (0, 64) means the account was signed in
+    // elsewhere. The others only note that they arrived until the scene
+    // model handles them.
+    void InitGameSceneModel();
+    // The heartbeat reply (0, 10): the server's time.
+    void onHeartbeatReply(const ProtocolArgs& args);
+    // (0, 64): the account was signed in elsewhere; leaves the game.
+    void reloginEvent(const ProtocolArgs& args);
 
     static constexpr float kConnectTimeoutSeconds = 60.0f;
 

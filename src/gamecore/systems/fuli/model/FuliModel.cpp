@@ -1,6 +1,7 @@
 #include "gamecore/systems/fuli/model/FuliModel.h"
 
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
 
 FuliModel& FuliModel::instance() {
     static FuliModel model;
@@ -9,4 +10,14 @@ FuliModel& FuliModel::instance() {
 
 void FuliModel::requestGetOnlineData() {
     PacketDispatcher::send_protocol(150, 2);
+}
+
+void FuliModel::init_fuli_cc() {
+    registerArrivals("FuliModel", 150, {1, 2, 3, 4, 6, 7});
+    registerArrivals("FuliModel", 26, {119, 120});
+}
+
+void FuliModel::init() {
+    PacketDispatcher::send_protocol(150, 2);
+    PacketDispatcher::send_protocol(150, 6);
 }

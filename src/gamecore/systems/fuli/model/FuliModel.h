@@ -1,5 +1,6 @@
 // The welfare model (sign-in, online, level and offline rewards). For now it
-// holds only what the network session calls: the online-reward request.
+// holds the least that the client core calls: its registration (handlers
+// that only note that a message arrived), its requests and its reset.
 #pragma once
 
 class FuliModel {
@@ -11,6 +12,15 @@ public:
 
     // Sends (150, 2), the online reward data request.
     void requestGetOnlineData();
+    // Registers the handlers of system 150, sub ids 1 to 4, 6, 7, and of
+    // system 26, sub ids 119, 120.
+    void init_fuli_cc();
+    // Asks for the online rewards (150, 2), then the resource retrieval (150, 6).
+    void init();
+    // Reset: stops the online and repair timers and forgets the open day,
+    // online time, sign-in, level award, retrieval, first-login and offline
+    // data and the seven-day button. Nothing of it is held yet.
+    void fini() {}
 
 private:
     FuliModel() = default;

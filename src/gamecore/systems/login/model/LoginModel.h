@@ -35,6 +35,13 @@ public:
     // nothing when it is not three dot-separated whole numbers.
     static std::optional<std::int64_t> packVersionNumber(std::string_view version);
 
+    // On Android, iPhone and iPad reports the game login to the platform SDK;
+    // elsewhere does nothing. The SDK bridge comes with the login road.
+    void YR_Login_GameDot();
+    // Reset: clears the platform login flag and sets the account-exchange
+    // count to 0. Neither is held yet.
+    void fini() {}
+
 private:
     LoginModel() = default;
     std::optional<bool> newPack_;

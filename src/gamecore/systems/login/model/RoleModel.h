@@ -4,6 +4,7 @@
 // the login, and the toast of a refusal.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,10 @@ public:
     void didLoginSuccess();
     // Shows the text as a toast.
     void showNotice(const std::string& text);
+
+    // A pending callback for the server-state answer, or none. The feature
+    // model reset clears it and touches nothing else of the model.
+    std::function<void()> serverCallback;
 
     // The toasts shown so far, oldest first (what the toast would show).
     const std::vector<std::string>& shownNotices() const { return notices_; }

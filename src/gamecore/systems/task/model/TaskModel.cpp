@@ -10,3 +10,8 @@ TaskModel& TaskModel::instance() {
 void TaskModel::requestTasks() {
     PacketDispatcher::send_protocol(6, 1);
 }
+
+void TaskModel::init() {
+    PacketDispatcher::send_protocol(6, 1);
+    PacketDispatcher::send_protocol(146, 1);
+}

@@ -1,0 +1,51 @@
+// The one place where every feature model registers its message handlers:
+// registerAllProtocol calls the registration method of each feature model,
+// one after the other, in one fixed order (the table of rows()).
+//
+// It runs once per run of the program: the enter-game loading window calls
+// it when the last feature module has loaded, and a later login in the same
+// run finds every handler of the first still in place, so a second call does
+// nothing. A row that fails (throws) is logged with the row's model and
+// method, and the rows after it still run.
+//
+// Game thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class PacketRegister {
+public:
+    PacketRegister() = delete;
+
+    // One row of the table: the model, its registration method and the call.
+    struct Row {
+        const char* model;
+        const char* method;
+        void (*call)();
+    };
+
+    // Runs every row of the table in order, the first time only.
+    static void registerAllProtocol();
+    // True once registerAllProtocol has run in this program.
+    static bool hasRegistered() { return registered_; }
+
+    // The table, in registration order.
+    static const std::vector<Row>& rows();
+
+    // Runs the rows in order; a row that throws is logged and the next one
+    // runs. Gives the number of rows that failed.
+    static int runRows(const std::vector<Row>& table);
+
+    // "model:method" of every row run so far, in the order they ran (a
+    // developer aid: the registration order as it happened).
+    static const std::vector<std::string>& debugRunOrder() { return runOrder_; }
+
+    // Forgets that the table has run and the recorded order; the handlers
+    // stay registered (PacketDispatcher::resetForTests empties those). Tests.
+    static void resetForTests();
+
+private:
+    static inline bool registered_ = false;
+    static inline std::vector<std::string> runOrder_;
+};

@@ -1,0 +1,52 @@
+// The activity hall model: daily and timed activities with their states and the activity server time. For now it holds
+// the least: its registration (handlers that only note that a message arrived), its reset and the operations the
+// client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class activitymodel : public ModelSingleton<activitymodel> {
+public:
+    // Registers the handlers of system 172, sub id 139; system 26, sub ids 36, 60, 111 to 115.
+    void initactivityFubenProtocol() {
+        registerArrivals("activitymodel", 172, {139});
+        registerArrivals("activitymodel", 26, {36, 60, 111, 112, 113, 114, 115});
+    }
+
+    // Builds the activity hall's daily list and checks the hall's red dot; the hall comes with its feature.
+    void Init() {}
+
+    // Stores the server time (seconds since the game epoch).
+    void setCurServerTime(double time) { curServerTime_ = time; }
+
+    // The server time last stored; 0 before any.
+    double getCurServerTime() const { return curServerTime_; }
+
+    // Asks for the activity states: (26, 36).
+    void requestActivityData() { PacketDispatcher::send_protocol(26, 36); }
+
+    // Asks for the server time: (0, 8).
+    void requestServerTime() { PacketDispatcher::send_protocol(0, 8); }
+
+    // Stores whether the application is in the background.
+    void setEnterBackground(bool flag) { enterBackground_ = flag; }
+
+    // True while the stored background flag is set.
+    bool isEnterBackground() const { return enterBackground_; }
+
+    // Forgets the states of the timed activities on going to the background; none are held yet.
+    void EnterBackgroundActivity() {}
+
+    // Reset: forgets the activity data, the timed activities' states, the server and open times and the targets, and
+    // stops the count-down.
+    void fini() { curServerTime_ = 0.0; }
+
+private:
+    friend ModelSingleton;
+    activitymodel() = default;
+    double curServerTime_ = 0.0;
+    bool enterBackground_ = false;
+};

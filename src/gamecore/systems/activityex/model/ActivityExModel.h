@@ -1,0 +1,23 @@
+// The all-server event model: red bags, boss red bags and the sky city. For now it holds the least: its registration
+// (handlers that only note that a message arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class ActivityExModel : public ModelSingleton<ActivityExModel> {
+public:
+    // Registers the handlers of system 138, sub ids 1 to 3, 5, 6, 21, 22; system 183, sub id 129.
+    void init_proto_cc() {
+        registerArrivals("ActivityExModel", 138, {1, 2, 3, 5, 6, 21, 22});
+        registerArrivals("ActivityExModel", 183, {129});
+    }
+
+    // Reset: removes every red bag and boss red bag. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    ActivityExModel() = default;
+};

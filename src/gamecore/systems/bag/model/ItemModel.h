@@ -1,0 +1,25 @@
+// The bag model: the items the hero carries. For now it holds the least: its registration (handlers that only note
+// that a message arrived), its reset and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class ItemModel : public ModelSingleton<ItemModel> {
+public:
+    // Registers the handlers of system 8, sub ids 1 to 4, 6, 9, 10, 14, 22, 35, 36, 38.
+    void InitItemProtocol() { registerArrivals("ItemModel", 8, {1, 2, 3, 4, 6, 9, 10, 14, 22, 35, 36, 38}); }
+
+    // Asks for the bag items: (8, 2).
+    void initBag() { PacketDispatcher::send_protocol(8, 2); }
+
+    // Reset: stops the item effect timer, empties the bag and forgets the pending tip dialogs. Nothing of it is held
+    // yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    ItemModel() = default;
+};

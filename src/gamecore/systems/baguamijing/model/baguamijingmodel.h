@@ -1,0 +1,20 @@
+// The bagua maze model. For now it holds the least: its registration (handlers that only note that a message arrived)
+// and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class baguamijingmodel : public ModelSingleton<baguamijingmodel> {
+public:
+    // Registers the handlers of system 26, sub ids 122, 123, 125.
+    void initbaguamijingProtocol() { registerArrivals("baguamijingmodel", 26, {122, 123, 125}); }
+
+    // Reset: forgets the maze entry flag and data. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    baguamijingmodel() = default;
+};

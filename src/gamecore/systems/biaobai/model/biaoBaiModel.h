@@ -1,0 +1,20 @@
+// The confession wall model. For now it holds the least: its registration (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class biaoBaiModel : public ModelSingleton<biaoBaiModel> {
+public:
+    // Registers the handlers of system 175, sub ids 1 to 4.
+    void initProtocol() { registerArrivals("biaoBaiModel", 175, {1, 2, 3, 4}); }
+
+    // Reset: forgets its HUD button and stops its refresh timer. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    biaoBaiModel() = default;
+};

@@ -1,0 +1,20 @@
+// The child trial model. For now it holds the least: its registration (handlers that only note that a message arrived)
+// and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class BringUpShiLianModel : public ModelSingleton<BringUpShiLianModel> {
+public:
+    // Registers the handlers of system 20, sub ids 84, 88 to 90.
+    void initBringUpdProtocol() { registerArrivals("BringUpShiLianModel", 20, {84, 88, 89, 90}); }
+
+    // Reset: forgets the child trial's window data, start time, dungeon and sent mark. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    BringUpShiLianModel() = default;
+};

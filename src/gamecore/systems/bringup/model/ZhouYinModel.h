@@ -1,0 +1,20 @@
+// The curse seal model. For now it holds the least: its registration (handlers that only note that a message arrived)
+// and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class ZhouYinModel : public ModelSingleton<ZhouYinModel> {
+public:
+    // Registers the handlers of system 190, sub ids 1, 18, 19, 35, 36, 40, 41.
+    void initZhouYinProtocol() { registerArrivals("ZhouYinModel", 190, {1, 18, 19, 35, 36, 40, 41}); }
+
+    // Reset: forgets the curse-seal grade, equipment lists, pill counts and red dots. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    ZhouYinModel() = default;
+};

@@ -1,0 +1,29 @@
+// The chat model: channels, messages, private chats and the voice service. For now it holds the least: its
+// registration (handlers that only note that a message arrived), its reset and the operations the client core calls;
+// the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class ChatModel : public ModelSingleton<ChatModel> {
+public:
+    // Registers the handlers of system 9, sub ids 1 to 3, 9, 11, 12; system 26, sub id 116.
+    void registerProtocol() {
+        registerArrivals("ChatModel", 9, {1, 2, 3, 9, 11, 12});
+        registerArrivals("ChatModel", 26, {116});
+    }
+
+    // Resets the chat model to its state at creation. (The name of the original, "__init", is reserved in C++.)
+    void _init() {}
+
+    // Reset: re-initialises the chat model as at its creation (voice channel 4), clears the button effects and the IM
+    // login mark, cancels its callback and resets the live-channel state and its request timer. Nothing of it is held
+    // yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    ChatModel() = default;
+};

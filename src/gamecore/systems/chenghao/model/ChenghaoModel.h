@@ -1,0 +1,25 @@
+// The collectible title model. For now it holds the least: its registration (handlers that only note that a message
+// arrived), its reset and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class ChenghaoModel : public ModelSingleton<ChenghaoModel> {
+public:
+    // Registers the handlers of system 43, sub ids 1, 2.
+    void registerProtocol() { registerArrivals("ChenghaoModel", 43, {1, 2}); }
+
+    // Asks for the titles: (43, 1).
+    void reqInfo() { PacketDispatcher::send_protocol(43, 1); }
+
+    // Reset: forgets the worn and special titles, the title list and the pending title dialog. Nothing of it is held
+    // yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    ChenghaoModel() = default;
+};

@@ -1,0 +1,20 @@
+// The rune special offer model. For now it holds the least: its registration (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class ShenWenHuiModel : public ModelSingleton<ShenWenHuiModel> {
+public:
+    // Registers the handlers of system 151, sub ids 224, 228.
+    void initProtocol() { registerArrivals("ShenWenHuiModel", 151, {224, 228}); }
+
+    // Reset: forgets its awards, activity data and button. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    ShenWenHuiModel() = default;
+};

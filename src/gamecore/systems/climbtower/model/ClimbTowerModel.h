@@ -1,0 +1,25 @@
+// The tower dungeon model. For now it holds the least: its registration (handlers that only note that a message
+// arrived), its reset and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class ClimbTowerModel : public ModelSingleton<ClimbTowerModel> {
+public:
+    // Registers the handlers of system 48, sub ids 5, 6, 9, 12.
+    void initFubenProtocol() { registerArrivals("ClimbTowerModel", 48, {5, 6, 9, 12}); }
+
+    // Asks for the tower data: (48, 5).
+    void requestPlayerData() { PacketDispatcher::send_protocol(48, 5); }
+
+    // Reset: stops its tip and exit timers, cancels its guide callback and clears its tower-scene, pop-tip and opened-
+    // in-time flags. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    ClimbTowerModel() = default;
+};

@@ -1,0 +1,24 @@
+// The fashion model. For now it holds the least: its registration (handlers that only note that a message arrived),
+// its reset and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class ClothesModel : public ModelSingleton<ClothesModel> {
+public:
+    // Registers the handlers of system 163, sub ids 1, 2, 4, 5.
+    void init_clothes_cc() { registerArrivals("ClothesModel", 163, {1, 2, 4, 5}); }
+
+    // Asks for the fashion list: (163, 1).
+    void requestAllClothesData() { PacketDispatcher::send_protocol(163, 1); }
+
+    // Reset: forgets the pending tip dialogs and the shown mark. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    ClothesModel() = default;
+};

@@ -1,0 +1,16 @@
+// The daily activity container model. For now it holds the least: its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class DailyActivityModel : public ModelSingleton<DailyActivityModel> {
+public:
+    // Reset: stops its timer, closes "FestivalActivityWin" when open, removes its button from the HUD's second row and
+    // forgets its pages' times. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    DailyActivityModel() = default;
+};

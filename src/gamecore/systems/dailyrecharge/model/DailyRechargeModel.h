@@ -1,0 +1,20 @@
+// The daily recharge model. For now it holds the least: its registration (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class DailyRechargeModel : public ModelSingleton<DailyRechargeModel> {
+public:
+    // Registers the handlers of system 175, sub id 55.
+    void BindProtocol() { registerArrivals("DailyRechargeModel", 175, {55}); }
+
+    // Reset: forgets its button. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    DailyRechargeModel() = default;
+};

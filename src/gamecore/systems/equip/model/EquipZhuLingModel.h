@@ -1,0 +1,21 @@
+// The equipment soul-infusion model. For now it holds the least: its registration (handlers that only note that a
+// message arrived) and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class EquipZhuLingModel : public ModelSingleton<EquipZhuLingModel> {
+public:
+    // Registers the handlers of system 7, sub ids 43, 44.
+    void InitProtocol() { registerArrivals("EquipZhuLingModel", 7, {43, 44}); }
+
+    // Asks for the soul-infusion view: (7, 43).
+    void Init() { PacketDispatcher::send_protocol(7, 43); }
+
+private:
+    friend ModelSingleton;
+    EquipZhuLingModel() = default;
+};

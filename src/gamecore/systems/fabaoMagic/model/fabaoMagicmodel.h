@@ -1,0 +1,30 @@
+// The treasure temple draw model. For now it holds the least: its registration (handlers that only note that a message
+// arrived), its reset and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class fabaoMagicmodel : public ModelSingleton<fabaoMagicmodel> {
+public:
+    // Sets the action flag, then registers the handlers of system 151, sub ids 45, 46.
+    void initfabaoMagicProtocol() {
+        setAction(true);
+        registerArrivals("fabaoMagicmodel", 151, {45, 46});
+    }
+
+    // Sets the action flag.
+    void setAction(bool flag) { action_ = flag; }
+
+    // The action flag; registration sets it.
+    bool getAction() const { return action_; }
+
+    // Reset: forgets its data and removes its button from the HUD's second row. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    fabaoMagicmodel() = default;
+    bool action_ = false;
+};

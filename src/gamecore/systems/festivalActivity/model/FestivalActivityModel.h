@@ -1,0 +1,29 @@
+// The festival event container model. For now it holds the least: its reset and the operations the client core calls;
+// the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/festivalActivity/model/FestivalDaJiYanHuaModel.h"
+#include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
+#include "gamecore/systems/festivalActivity/model/FestivalYueTuCaiBingModel.h"
+
+class FestivalActivityModel : public ModelSingleton<FestivalActivityModel> {
+public:
+    // Starts the festival container: asks for the lucky-number data (151, 111).
+    void init() { PacketDispatcher::send_protocol(151, 111); }
+
+    // Reset: stops its timer, removes its button from the HUD's third row, closes "FestivalActivityWin" when open,
+    // forgets its pages' times and resets its sub-models FestivalHuGuoChuMoModel, FestivalYueTuCaiBingModel and
+    // FestivalDaJiYanHuaModel when they exist.
+    void fini() {
+        if (FestivalHuGuoChuMoModel::exists()) FestivalHuGuoChuMoModel::instance().fini();
+        if (FestivalYueTuCaiBingModel::exists()) FestivalYueTuCaiBingModel::instance().fini();
+        if (FestivalDaJiYanHuaModel::exists()) FestivalDaJiYanHuaModel::instance().fini();
+    }
+
+private:
+    friend ModelSingleton;
+    FestivalActivityModel() = default;
+};

@@ -1,0 +1,17 @@
+// The festival bargain exchange model. For now it holds the least: its registration (handlers that only note that a
+// message arrived); the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class FestivalChaoZhiHuanGouModel : public ModelSingleton<FestivalChaoZhiHuanGouModel> {
+public:
+    // Registers the handlers of system 142, sub id 5.
+    void init_protocol_cc() { registerArrivals("FestivalChaoZhiHuanGouModel", 142, {5}); }
+
+private:
+    friend ModelSingleton;
+    FestivalChaoZhiHuanGouModel() = default;
+};

@@ -1,0 +1,21 @@
+// The festival boss model. For now it holds the least: its registration (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class FestivalHuGuoChuMoModel : public ModelSingleton<FestivalHuGuoChuMoModel> {
+public:
+    // Registers the handlers of system 152, sub ids 101 to 103, 105, 106.
+    void initProtocol() { registerArrivals("FestivalHuGuoChuMoModel", 152, {101, 102, 103, 105, 106}); }
+
+    // Reset: empties its boss red-bag list and stops its tips timer when one runs; repeated calls are harmless.
+    // Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    FestivalHuGuoChuMoModel() = default;
+};

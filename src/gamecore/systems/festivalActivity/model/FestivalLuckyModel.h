@@ -1,0 +1,27 @@
+// The festival lucky-number model. For now it holds the least: its registration (handlers that only note that a
+// message arrived) and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class FestivalLuckyModel : public ModelSingleton<FestivalLuckyModel> {
+public:
+    // Registers the handlers of system 151, sub ids 112, 114, then sets the first-lucky-data flag.
+    void init_fuli_cc() {
+        registerArrivals("FestivalLuckyModel", 151, {112, 114});
+        setFirstLuckyData(true);
+    }
+
+    // Sets the first-lucky-data flag.
+    void setFirstLuckyData(bool flag) { firstLuckyData_ = flag; }
+
+    // The first-lucky-data flag; registration sets it.
+    bool isFirstLuckyData() const { return firstLuckyData_; }
+
+private:
+    friend ModelSingleton;
+    FestivalLuckyModel() = default;
+    bool firstLuckyData_ = false;
+};

@@ -1,0 +1,20 @@
+// The flower event container model. For now it holds the least: its reset and the operations the client core calls;
+// the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class FlowerActivityModel : public ModelSingleton<FlowerActivityModel> {
+public:
+    // Sets up the flower container's pages; they come with the feature.
+    void init() {}
+
+    // Reset: stops its timer, removes its button from the HUD's third row, forgets its pages' times and, when
+    // "FlowerActivityWin" is open, closes it and shows the centre notice "活动已结束". Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    FlowerActivityModel() = default;
+};

@@ -1,0 +1,20 @@
+// The flower event model. For now it holds the least: its registration (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class FlowerModel : public ModelSingleton<FlowerModel> {
+public:
+    // Registers the handlers of system 151, sub ids 245 to 247.
+    void init_protocol_cc() { registerArrivals("FlowerModel", 151, {245, 246, 247}); }
+
+    // Reset: forgets the invitation time and window data. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    FlowerModel() = default;
+};

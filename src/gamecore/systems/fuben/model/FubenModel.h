@@ -1,0 +1,17 @@
+// The dungeon framework model: entry, progress and exit of the dungeons. For now it holds the least: its registration
+// (handlers that only note that a message arrived); the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class FubenModel : public ModelSingleton<FubenModel> {
+public:
+    // Registers the handlers of system 20, sub ids 10, 12, 13, 15, 44.
+    void initFubenProtocol() { registerArrivals("FubenModel", 20, {10, 12, 13, 15, 44}); }
+
+private:
+    friend ModelSingleton;
+    FubenModel() = default;
+};

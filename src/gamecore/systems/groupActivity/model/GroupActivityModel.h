@@ -1,0 +1,20 @@
+// The group event container model. For now it holds the least: its reset and the operations the client core calls; the
+// feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class GroupActivityModel : public ModelSingleton<GroupActivityModel> {
+public:
+    // Sets up the group container's pages and menu; they come with the feature.
+    void init() {}
+
+    // Reset: stops its timer, removes its button from the HUD's second row, forgets its pages' times and, when
+    // "GroupActivityWin" is open, closes it and shows the centre notice "活动已结束". Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    GroupActivityModel() = default;
+};

@@ -1,0 +1,20 @@
+// The national-day recharge model. For now it holds the least: its registration (handlers that only note that a
+// message arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class GuoQingRechargeModel : public ModelSingleton<GuoQingRechargeModel> {
+public:
+    // Registers the handlers of system 152, sub ids 20, 53.
+    void InitProtocol() { registerArrivals("GuoQingRechargeModel", 152, {20, 53}); }
+
+    // Reset: forgets its recharge amount, day and data. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    GuoQingRechargeModel() = default;
+};

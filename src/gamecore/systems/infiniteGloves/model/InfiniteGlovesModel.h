@@ -1,0 +1,24 @@
+// The infinite gloves model. For now it holds the least: its registration (handlers that only note that a message
+// arrived), its reset and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class InfiniteGlovesModel : public ModelSingleton<InfiniteGlovesModel> {
+public:
+    // Registers the handlers of system 26, sub ids 157 to 160.
+    void initInfiniteGlovesProtocol() { registerArrivals("InfiniteGlovesModel", 26, {157, 158, 159, 160}); }
+
+    // Asks for the gloves data: (26, 157).
+    void reqUIData() { PacketDispatcher::send_protocol(26, 157); }
+
+    // Reset: empties the slot data and sets the chosen gloves to 0. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    InfiniteGlovesModel() = default;
+};

@@ -1,0 +1,20 @@
+// The equipment refining model. For now it holds the least: its registration (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class jinglianmodel : public ModelSingleton<jinglianmodel> {
+public:
+    // Registers the handlers of system 7, sub ids 39 to 41.
+    void initjinglianmodelProtocol() { registerArrivals("jinglianmodel", 7, {39, 40, 41}); }
+
+    // Reset: forgets the refining selection and data. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    jinglianmodel() = default;
+};

@@ -1,0 +1,20 @@
+// The selected quick-delivery offer model. For now it holds the least: its registration (handlers that only note that
+// a message arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class JingxuansudiModel : public ModelSingleton<JingxuansudiModel> {
+public:
+    // Registers the handlers of system 151, sub id 253.
+    void init_protocol() { registerArrivals("JingxuansudiModel", 151, {253}); }
+
+    // Reset: forgets its button. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    JingxuansudiModel() = default;
+};

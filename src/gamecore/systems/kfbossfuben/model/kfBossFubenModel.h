@@ -1,0 +1,19 @@
+// The cross-server boss model. For now it holds the least: its registration (handlers that only note that a message
+// arrived); the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class kfBossFubenModel : public ModelSingleton<kfBossFubenModel> {
+public:
+    // Registers the handlers of system 183, sub ids 149 to 159.
+    void initProtocol() {
+        registerArrivals("kfBossFubenModel", 183, {149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159});
+    }
+
+private:
+    friend ModelSingleton;
+    kfBossFubenModel() = default;
+};

@@ -1,0 +1,22 @@
+// The territory fruit model. For now it holds the least: its registration (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class DifferentFruitModel : public ModelSingleton<DifferentFruitModel> {
+public:
+    // Registers the handlers of system 138, sub ids 42 to 44, 47, 49, 50, 53 to 58.
+    void init_protocol_cc() {
+        registerArrivals("DifferentFruitModel", 138, {42, 43, 44, 47, 49, 50, 53, 54, 55, 56, 57, 58});
+    }
+
+    // Reset: forgets the territory fruit data and red dots. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    DifferentFruitModel() = default;
+};

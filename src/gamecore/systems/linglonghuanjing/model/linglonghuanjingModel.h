@@ -1,0 +1,20 @@
+// The linglong illusion draw model. For now it holds the least: its registration (handlers that only note that a
+// message arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class linglonghuanjingModel : public ModelSingleton<linglonghuanjingModel> {
+public:
+    // Registers the handlers of system 174, sub ids 220 to 223.
+    void init_protocol() { registerArrivals("linglonghuanjingModel", 174, {220, 221, 222, 223}); }
+
+    // Reset: forgets its button and automatic choice. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    linglonghuanjingModel() = default;
+};

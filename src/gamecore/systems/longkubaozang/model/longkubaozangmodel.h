@@ -1,0 +1,20 @@
+// The dragon-cave treasure model. For now it holds the least: its registration (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class longkubaozangmodel : public ModelSingleton<longkubaozangmodel> {
+public:
+    // Registers the handlers of system 174, sub ids 216 to 219.
+    void initlongkubaozangProtocol() { registerArrivals("longkubaozangmodel", 174, {216, 217, 218, 219}); }
+
+    // Reset: forgets its position, counts, reset data and data. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    longkubaozangmodel() = default;
+};

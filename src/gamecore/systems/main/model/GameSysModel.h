@@ -1,0 +1,38 @@
+// The feature gating model: which features are open for the hero. For now it
+// holds the least: the feature-open bits of ids 0 to 63 (two 32-bit words, as
+// the hero's properties carry them) and their reset. The ids of 150 and above
+// open by the hero's level against the opening table, which comes with the
+// feature gating; until then they count as closed.
+// Game thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/model/ModelSingleton.h"
+
+class GameSysModel : public ModelSingleton<GameSysModel> {
+public:
+    // True when the feature is open for the hero; false without a hero.
+    bool isSysEnabled(int id) const {
+        if (!EntityManager::instance().get_player_avatar()) return false;
+        if (id >= 0 && id < 64) return (sysBits_ >> id) & 1u;
+        return false;
+    }
+
+    // Sets one word of the feature-open bits: word 0 holds ids 0 to 31, word
+    // 1 ids 32 to 63. Other words are ignored.
+    void setSysBitWord(int word, std::uint32_t bits) {
+        if (word < 0 || word > 1) return;
+        const int shift = word * 32;
+        sysBits_ = (sysBits_ & ~(std::uint64_t{0xFFFFFFFFu} << shift)) | (std::uint64_t{bits} << shift);
+    }
+
+    // Reset: forgets the feature-open bits and the feature being opened.
+    void fini() { sysBits_ = 0; }
+
+private:
+    friend ModelSingleton;
+    GameSysModel() = default;
+    std::uint64_t sysBits_ = 0;
+};

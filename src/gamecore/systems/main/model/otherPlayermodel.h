@@ -1,0 +1,15 @@
+// The model of the viewed player's panel. For now it holds the least: its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class otherPlayermodel : public ModelSingleton<otherPlayermodel> {
+public:
+    // Reset: forgets the viewed player's data and panel. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    otherPlayermodel() = default;
+};

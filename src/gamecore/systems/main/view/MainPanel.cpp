@@ -1,0 +1,81 @@
+#include "gamecore/systems/main/view/MainPanel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "gamecore/model/GameModel.h"
+
+namespace {
+
+struct Hud {
+    bool open = false;
+    MainPanel::Shown shown;
+};
+
+Hud& hud() {
+    static Hud h;
+    return h;
+}
+
+}  // namespace
+
+bool MainPanel::isOpen() {
+    return hud().open;
+}
+
+void MainPanel::open() {
+    if (hud().open) return;
+    hud().open = true;
+    hud().shown = Shown{};
+}
+
+void MainPanel::close() {
+    hud().open = false;
+    hud().shown = Shown{};
+}
+
+const MainPanel::Shown& MainPanel::shown() {
+    return hud().shown;
+}
+
+int MainPanel::barsForDelay(double delayMs) {
+    if (delayMs > 10000) return 1;
+    if (delayMs > 1000) return 2;
+    if (delayMs > 100) return 3;
+    return 4;
+}
+
+void MainPanel::setLantencyState(double delayMs) {
+    if (!isOpen()) return;
+    auto& s = hud().shown;
+    const int bars = barsForDelay(delayMs);
+    // The fill changes only when the bar count does.
+    if (bars != s.latencyBars) {
+        s.latencyBars = bars;
+        s.latencyFill = bars / 4.0;
+    }
+    s.latencyHueShift = bars <= 2 ? -90 : (bars == 3 ? -30 : 0);
+}
+
+void MainPanel::updateBattery(int level) {
+    if (!isOpen()) return;
+    hud().shown.battery = std::clamp(level, 0, 100);
+}
+
+void MainPanel::updateSystemTime() {
+    if (!isOpen()) return;
+    const auto& date = GameModel::instance().getServerTime();
+    if (!date) return;
+    hud().shown.clock = fmt::format("{:02}:{:02}", date->hour, date->min);
+}
+
+void MainPanel::updateRightMenuPanel(int index) {
+    if (!isOpen()) return;
+    hud().shown.rightMenuButtons.insert(index);
+}
+
+void MainPanel::showRideBtn(bool flag) {
+    if (!isOpen()) return;
+    hud().shown.rideButton = flag;
+}

@@ -1,0 +1,52 @@
+// The main HUD window "mainWin", as far as the client core drives it: the
+// signal indicator of the connection delay, the battery bar, the clock, the
+// right-menu buttons and the ride button.
+//
+// For now the HUD is not drawn: this stand-in keeps what the open HUD would
+// show, so the core and its tests can see it. Every operation does nothing
+// while the HUD is not open. The HUD window itself comes with its feature.
+// Game thread only.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+class MainPanel {
+public:
+    MainPanel() = delete;
+
+    static constexpr const char* kWindowName = "mainWin";
+
+    // What the open HUD shows.
+    struct Shown {
+        int latencyBars = 4;               // 1 to 4
+        double latencyFill = 1.0;          // bars / 4
+        int latencyHueShift = 0;           // -90 for one or two bars, -30 for three, 0 for four
+        std::optional<int> battery;        // percent, once set
+        std::optional<std::string> clock;  // "HH:MM", once set
+        std::set<int> rightMenuButtons;    // indices shown
+        bool rideButton = false;
+    };
+
+    static bool isOpen();
+    // Opens and closes the HUD; a fresh HUD shows the defaults above.
+    static void open();
+    static void close();
+    // What the HUD shows; the defaults while it is closed.
+    static const Shown& shown();
+
+    // The signal indicator: 4 bars up to 100 ms, 3 above 100, 2 above 1000,
+    // 1 above 10000.
+    static void setLantencyState(double delayMs);
+    static int barsForDelay(double delayMs);
+    // The battery bar, in percent (0 to 100; other values are clamped).
+    static void updateBattery(int level);
+    // The clock: the hour and minute of the game clock's date record
+    // (GameModel::getServerTime); nothing before the first sync.
+    static void updateSystemTime();
+    // Shows the right-menu button of that index and lays the visible ones out again.
+    static void updateRightMenuPanel(int index);
+    // Shows or hides the ride button.
+    static void showRideBtn(bool flag);
+};

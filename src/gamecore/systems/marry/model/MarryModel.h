@@ -1,0 +1,26 @@
+// The marriage model: partner, wedding, rings and the couple trial. For now it holds the least: its registration
+// (handlers that only note that a message arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class MarryModel : public ModelSingleton<MarryModel> {
+public:
+    // Registers the handlers of system 148, sub ids 1 to 7, 9 to 12; system 172, sub ids 142, 144; system 20, sub ids
+    // 76 to 83.
+    void initMarryProtocol() {
+        registerArrivals("MarryModel", 148, {1, 2, 3, 4, 5, 6, 7, 9, 10, 11, 12});
+        registerArrivals("MarryModel", 172, {142, 144});
+        registerArrivals("MarryModel", 20, {76, 77, 78, 79, 80, 81, 82, 83});
+    }
+
+    // Reset: forgets the marriage, partner, wedding, ring and trial data and cancels its two callbacks. Nothing of it
+    // is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    MarryModel() = default;
+};

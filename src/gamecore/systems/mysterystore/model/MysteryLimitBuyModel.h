@@ -1,0 +1,20 @@
+// The mystery limited-purchase model. For now it holds the least: its registration (handlers that only note that a
+// message arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class MysteryLimitBuyModel : public ModelSingleton<MysteryLimitBuyModel> {
+public:
+    // Registers the handlers of system 151, sub ids 160, 163.
+    void initMysteryProtocol() { registerArrivals("MysteryLimitBuyModel", 151, {160, 163}); }
+
+    // Reset: forgets its HUD button and stops its refresh and activity timers. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    MysteryLimitBuyModel() = default;
+};

@@ -1,0 +1,20 @@
+// The mystery store model. For now it holds the least: its registration (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class MysteryModel : public ModelSingleton<MysteryModel> {
+public:
+    // Registers the handlers of system 174, sub ids 74, 77.
+    void initMysteryProtocol() { registerArrivals("MysteryModel", 174, {74, 77}); }
+
+    // Reset: forgets its HUD button and stops its refresh and activity timers. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    MysteryModel() = default;
+};

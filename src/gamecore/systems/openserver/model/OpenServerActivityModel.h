@@ -1,0 +1,27 @@
+// The server-opening event model: rankings and opening rewards. For now it holds the least: its registration (handlers
+// that only note that a message arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class OpenServerActivityModel : public ModelSingleton<OpenServerActivityModel> {
+public:
+    // Registers the handlers of system 48, sub id 17; system 26, sub id 101; system 151, sub ids 6, 8, 49 to 52, 65;
+    // system 161, sub id 10.
+    void init_fuli_cc() {
+        registerArrivals("OpenServerActivityModel", 48, {17});
+        registerArrivals("OpenServerActivityModel", 26, {101});
+        registerArrivals("OpenServerActivityModel", 151, {6, 8, 49, 50, 51, 52, 65});
+        registerArrivals("OpenServerActivityModel", 161, {10});
+    }
+
+    // Reset: forgets its data, removes its button from the HUD's second row and forgets its pages' times. Nothing of
+    // it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    OpenServerActivityModel() = default;
+};

@@ -1,0 +1,17 @@
+// The model of another player's details. For now it holds the least: its registration (handlers that only note that a
+// message arrived); the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class OtherRoleModel : public ModelSingleton<OtherRoleModel> {
+public:
+    // Registers the handlers of system 7, sub ids 5, 20, 52, 55.
+    void init_OtherPlayer() { registerArrivals("OtherRoleModel", 7, {5, 20, 52, 55}); }
+
+private:
+    friend ModelSingleton;
+    OtherRoleModel() = default;
+};

@@ -1,0 +1,20 @@
+// The role information model of the character panels. For now it holds the least: its registration (handlers that only
+// note that a message arrived) and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class RoleInfoModel : public ModelSingleton<RoleInfoModel> {
+public:
+    // Registers the handlers of system 26, sub ids 129, 132, 136, 138, 139, 141.
+    void init_roleinfo_cc() { registerArrivals("RoleInfoModel", 26, {129, 132, 136, 138, 139, 141}); }
+
+    // Starts listening to the hero property changes; the panels that react come with the feature.
+    void init() {}
+
+private:
+    friend ModelSingleton;
+    RoleInfoModel() = default;
+};

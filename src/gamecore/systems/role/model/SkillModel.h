@@ -1,0 +1,23 @@
+// The skill model: the hero's skills, normal attacks and passive skills. For now it holds the least: its registration
+// (handlers that only note that a message arrived) and its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class SkillModel : public ModelSingleton<SkillModel> {
+public:
+    // Registers the handlers of system 5, sub ids 1 to 3, 6, 10, 11, 26, 27; system 26, sub ids 106 to 108, 117.
+    void registerProtocol() {
+        registerArrivals("SkillModel", 5, {1, 2, 3, 6, 10, 11, 26, 27});
+        registerArrivals("SkillModel", 26, {106, 107, 108, 117});
+    }
+
+    // Reset: empties the hero's skills of the remaining kinds (the passive skills). Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    SkillModel() = default;
+};

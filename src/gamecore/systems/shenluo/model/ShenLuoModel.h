@@ -1,0 +1,20 @@
+// The shenluo model. For now it holds the least: its registration (handlers that only note that a message arrived) and
+// its reset; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/shenluo/control/ShenLuoCC.h"
+
+class ShenLuoModel : public ModelSingleton<ShenLuoModel> {
+public:
+    // Registers its handlers through ShenLuoCC.
+    void init_protocol() { ShenLuoCC::instance().registerProtocol(); }
+
+    // Reset: forgets its data, auto-buy choice and red dots and cancels its callback. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    ShenLuoModel() = default;
+};

@@ -1,0 +1,31 @@
+// The boss forbidden ground model. For now it holds the least: its registration (handlers that only note that a
+// message arrived), its reset and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class shoulingjingdimodel : public ModelSingleton<shoulingjingdimodel> {
+public:
+    // Registers the handlers of system 20, sub ids 67, 69 to 73; system 26, sub id 127.
+    void initshoulingjingdiProtocol() {
+        registerArrivals("shoulingjingdimodel", 20, {67, 69, 70, 71, 72, 73});
+        registerArrivals("shoulingjingdimodel", 26, {127});
+    }
+
+    // Clears the per-floor notice marks of the boss forbidden ground and reloads the saved ones (none are kept yet).
+    void initData() {}
+
+    // Asks for the bosses of the forbidden ground: (20, 71).
+    void requestAllshoulingjingdi() { PacketDispatcher::send_protocol(20, 71); }
+
+    // Reset: forgets the boss, window and fight data, stops its count-down and cancels its callback. Nothing of it is
+    // held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    shoulingjingdimodel() = default;
+};

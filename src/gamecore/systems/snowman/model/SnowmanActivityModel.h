@@ -1,0 +1,25 @@
+// The snowman event model. For now it holds the least: its registration (handlers that only note that a message
+// arrived), its reset and the operations the client core calls; the feature completes it.
+// Game thread only.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
+class SnowmanActivityModel : public ModelSingleton<SnowmanActivityModel> {
+public:
+    // Registers the handlers of system 191, sub ids 70 to 72.
+    void init_protocol() { registerArrivals("SnowmanActivityModel", 191, {70, 71, 72}); }
+
+    // Asks for the snowman window data: (191, 70).
+    void requestWinData() { PacketDispatcher::send_protocol(191, 70); }
+
+    // Reset: forgets its button, empties its rank and reward data, sets its experience values to 0 and its turn
+    // counter to 1. Nothing of it is held yet.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    SnowmanActivityModel() = default;
+};

@@ -1,0 +1,19 @@
+// GoodChildGiftModel lies outside the client. This stand-in is the least its callers need: its
+// registration method registers nothing (a pair it took could hide a later model's
+// handler), and its other operations do nothing.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class GoodChildGiftModel : public ModelSingleton<GoodChildGiftModel> {
+public:
+    // Registers nothing.
+    void initProtocol() {}
+
+    // Reset: clears the data of the role that played; nothing is held.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    GoodChildGiftModel() = default;
+};

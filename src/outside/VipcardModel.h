@@ -1,0 +1,22 @@
+// VipcardModel lies outside the client. This stand-in is the least its callers need: its
+// registration method registers nothing (a pair it took could hide a later model's
+// handler), and its other operations do nothing.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class VipcardModel : public ModelSingleton<VipcardModel> {
+public:
+    // Registers nothing.
+    void registerProtocol() {}
+
+    // Starts the model after the hero has been created.
+    void init() {}
+
+    // Reset: clears the data of the role that played; nothing is held.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    VipcardModel() = default;
+};

@@ -1,0 +1,16 @@
+// WarHallModel lies outside the client. This stand-in is the least its callers need: its
+// registration method registers nothing (a pair it took could hide a later model's
+// handler), and its other operations do nothing.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class WarHallModel : public ModelSingleton<WarHallModel> {
+public:
+    // Registers nothing.
+    void init_WarHallModel() {}
+
+private:
+    friend ModelSingleton;
+    WarHallModel() = default;
+};

@@ -1,0 +1,16 @@
+// XzpModel lies outside the client. This stand-in is the least its callers need: its
+// registration method registers nothing (a pair it took could hide a later model's
+// handler), and its other operations do nothing.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class XzpModel : public ModelSingleton<XzpModel> {
+public:
+    // Registers nothing.
+    void initXZPProtocol() {}
+
+private:
+    friend ModelSingleton;
+    XzpModel() = default;
+};

@@ -1,0 +1,16 @@
+// ZhanqiModel lies outside the client. This stand-in is the least its callers need: its
+// registration method registers nothing (a pair it took could hide a later model's
+// handler), and its other operations do nothing.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class ZhanqiModel : public ModelSingleton<ZhanqiModel> {
+public:
+    // Registers nothing.
+    void initZhanqiModelProtocol() {}
+
+private:
+    friend ModelSingleton;
+    ZhanqiModel() = default;
+};

@@ -1,0 +1,16 @@
+// ZheKouTeHuiModel lies outside the client. This stand-in is the least its callers need: its
+// registration method registers nothing (a pair it took could hide a later model's
+// handler), and its other operations do nothing.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class ZheKouTeHuiModel : public ModelSingleton<ZheKouTeHuiModel> {
+public:
+    // Registers nothing.
+    void InitProtocol() {}
+
+private:
+    friend ModelSingleton;
+    ZheKouTeHuiModel() = default;
+};

@@ -1,0 +1,19 @@
+// teacherCollectWordModel lies outside the client. This stand-in is the least its callers need: its
+// registration method registers nothing (a pair it took could hide a later model's
+// handler), and its other operations do nothing.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class teacherCollectWordModel : public ModelSingleton<teacherCollectWordModel> {
+public:
+    // Registers nothing.
+    void init_protocol_cc() {}
+
+    // Asks for its window data.
+    void requestWinData() {}
+
+private:
+    friend ModelSingleton;
+    teacherCollectWordModel() = default;
+};

@@ -1,0 +1,22 @@
+// touzimodel lies outside the client. This stand-in is the least its callers need: its
+// registration method registers nothing (a pair it took could hide a later model's
+// handler), and its other operations do nothing.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class touzimodel : public ModelSingleton<touzimodel> {
+public:
+    // Registers nothing.
+    void initTouziProtocol() {}
+
+    // Starts the model after the hero has been created.
+    void init() {}
+
+    // Reset: clears the data of the role that played; nothing is held.
+    void fini() {}
+
+private:
+    friend ModelSingleton;
+    touzimodel() = default;
+};

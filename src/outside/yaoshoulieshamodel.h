@@ -1,0 +1,28 @@
+// yaoshoulieshamodel lies outside the client. This stand-in is the least its callers need: its
+// registration method registers nothing (a pair it took could hide a later model's
+// handler), and its other operations do nothing.
+#pragma once
+
+#include "gamecore/model/ModelSingleton.h"
+
+class yaoshoulieshamodel : public ModelSingleton<yaoshoulieshamodel> {
+public:
+    // Registers nothing.
+    void initYaoshoulieshaProtocol() {}
+
+    // Starts the model after the hero has been created. (Its original name, "int", is a C++ keyword.)
+    void int_() {}
+
+    // Clears and reloads its data.
+    void initData() {}
+
+    // Asks for the hunt data of the given kind.
+    void requestFengMoData(int kind) {}
+
+    // Reset: clears the data of the role that played; nothing is held.
+    void finish() {}
+
+private:
+    friend ModelSingleton;
+    yaoshoulieshamodel() = default;
+};
