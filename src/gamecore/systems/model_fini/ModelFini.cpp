@@ -11,16 +11,13 @@ void ModelFini::allModelFini() {
 }
 
 int ModelFini::runSteps(const std::vector<Step>& table) {
-    lastRun_.clear();
-    lastSkipped_.clear();
+    lastPass_.clear();
     int failed = 0;
     for (const Step& step : table) {
         const std::string name = std::string(step.model) + ":" + step.operation;
-        if (step.exists != nullptr && !step.exists()) {
-            lastSkipped_.push_back(name);
-            continue;
-        }
-        lastRun_.push_back(name);
+        const bool ran = step.exists == nullptr || step.exists();
+        lastPass_.push_back({name, ran});
+        if (!ran) continue;
         try {
             step.run();
         } catch (const std::exception& e) {

@@ -41,13 +41,14 @@ public:
     // gives the number of steps that failed.
     static int runSteps(const std::vector<Step>& table);
 
-    // "model:operation" of every step of the last pass that ran, in the
-    // order they ran (a developer aid).
-    static const std::vector<std::string>& debugLastRun() { return lastRun_; }
-    // The same for the steps of the last pass that were skipped.
-    static const std::vector<std::string>& debugLastSkipped() { return lastSkipped_; }
+    // Every step of the last pass in the order visited, with whether it ran
+    // ("model:operation"; a developer aid).
+    struct Visit {
+        std::string name;
+        bool ran;
+    };
+    static const std::vector<Visit>& debugLastPass() { return lastPass_; }
 
 private:
-    static inline std::vector<std::string> lastRun_;
-    static inline std::vector<std::string> lastSkipped_;
+    static inline std::vector<Visit> lastPass_;
 };

@@ -1,0 +1,146 @@
+// The feature model reset: every step in the fixed order, the models never
+// created skipped without a trace, the steps that run always, the settings
+// save on the way out, and passes that repeat on already reset models.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "common/Log.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/register/PacketRegister.h"
+#include "gamecore/systems/login/model/RoleModel.h"
+#include "gamecore/systems/model_fini/ModelFini.h"
+#include "native/system/SystemHelpers.h"
+#include "outside/wechatmodel.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/model/ResetTable.h"
+#include "tests/protocol/CatalogueSession.h"
+
+namespace {
+
+class Reset : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        PacketDispatcher::resetForTests();
+        PacketRegister::resetForTests();
+    }
+    void TearDown() override {
+        GameModel::instance().fini();
+        RoleModel::instance().serverCallback = nullptr;
+        RoleModel::instance().resetForTests();
+        PacketDispatcher::resetForTests();
+        PacketRegister::resetForTests();
+        EXPECT_EQ(Timer::runningCount(), 0u);
+        EngineTest::TearDown();
+    }
+    static std::size_t position(const std::string& model) {
+        for (std::size_t i = 0; i < modeltest::kResetTable.size(); ++i) {
+            if (modeltest::kResetTable[i].first == model) return i;
+        }
+        ADD_FAILURE() << model << " is not in the table";
+        return 0;
+    }
+};
+
+TEST_F(Reset, EveryStepIsVisitedInTheTableOrderAfterTheMarker) {
+    const auto& steps = ModelFini::steps();
+    ASSERT_EQ(steps.size(), modeltest::kResetTable.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i].model, modeltest::kResetTable[i].first) << "step " << i + 1;
+        EXPECT_EQ(steps[i].operation, modeltest::kResetTable[i].second) << "step " << i + 1;
+    }
+
+    PacketRegister::registerAllProtocol();  // every model of a registration row now exists
+    native::ScopedLogCapture log;
+    ModelFini::allModelFini();
+    EXPECT_EQ(log.text().rfind(ModelFini::kMarker, 0), 0u) << log.text();
+
+    const auto& pass = ModelFini::debugLastPass();
+    ASSERT_EQ(pass.size(), modeltest::kResetTable.size());
+    for (std::size_t i = 0; i < pass.size(); ++i) {
+        const auto& [model, op] = modeltest::kResetTable[i];
+        EXPECT_EQ(pass[i].name, model + ":" + op) << "step " << i + 1;
+    }
+    // Models of the core and of registration rows ran.
+    for (const char* model : {"GameModel", "SettingModel", "TaskModel", "FuliModel", "LoginModel", "RoleModel",
+                              "ItemModel", "SkillModel", "InfiniteGlovesModel", "VIPModel"}) {
+        EXPECT_TRUE(pass[position(model)].ran) << model;
+    }
+    // The three steps that run always.
+    for (const char* model : {"tanchaung_win", "XingYunDaZhuanPanModel", "SceneEffectManager"}) {
+        EXPECT_TRUE(pass[position(model)].ran) << model;
+    }
+}
+
+TEST_F(Reset, AModelNeverCreatedIsSkippedAndStaysUncreated) {
+    ASSERT_FALSE(wechatmodel::exists());
+    ModelFini::allModelFini();
+    EXPECT_FALSE(ModelFini::debugLastPass()[position("wechatmodel")].ran);
+    EXPECT_FALSE(wechatmodel::exists()) << "the reset must not create the models it resets";
+}
+
+TEST_F(Reset, TheRoleModelLosesOnlyItsServerCallback) {
+    auto& role = RoleModel::instance();
+    role.showNotice("kept");
+    role.serverCallback = [] {};
+    ModelFini::allModelFini();
+    EXPECT_FALSE(role.serverCallback);
+    EXPECT_EQ(role.shownNotices(), std::vector<std::string>{"kept"});
+}
+
+TEST_F(Reset, TwoPassesResetTheClockEachTime) {
+    auto& clock = GameModel::instance();
+    PacketRegister::registerAllProtocol();
+    for (int pass = 0; pass < 2; ++pass) {
+        clock.setServerTime(5000 + pass);
+        clock.setFirstEnterGame(true);
+        ASSERT_TRUE(clock.isClockRunning());
+        ModelFini::allModelFini();
+        EXPECT_FALSE(clock.isClockRunning()) << "pass " << pass;
+        EXPECT_EQ(clock.getServerTimeStamp(), 0.0);
+        EXPECT_EQ(clock.getFirstServerTimeStamp(), 0.0);
+        EXPECT_FALSE(clock.isFirstEnterGame());
+        ASSERT_EQ(ModelFini::debugLastPass().size(), modeltest::kResetTable.size());
+    }
+    // An already reset model resets again without trouble.
+    ModelFini::allModelFini();
+    EXPECT_EQ(ModelFini::debugLastPass().size(), modeltest::kResetTable.size());
+}
+
+TEST_F(Reset, AFailingStepIsLoggedAndTheRestRun) {
+    static std::vector<int> ran;
+    ran.clear();
+    const std::vector<ModelFini::Step> table = {
+        {"First", "fini", nullptr, [] { ran.push_back(1); }},
+        {"Broken", "fini", nullptr, [] { throw std::runtime_error("half reset"); }},
+        {"Absent", "fini", [] { return false; }, [] { ran.push_back(3); }},
+        {"Last", "fini", [] { return true; }, [] { ran.push_back(4); }},
+    };
+    native::ScopedLogCapture log;
+    EXPECT_EQ(ModelFini::runSteps(table), 1);
+    EXPECT_EQ(ran, (std::vector<int>{1, 4}));
+    EXPECT_TRUE(log.contains("Broken fini failed: half reset")) << log.text();
+    const auto& pass = ModelFini::debugLastPass();
+    ASSERT_EQ(pass.size(), 4u);
+    EXPECT_TRUE(pass[1].ran);
+    EXPECT_FALSE(pass[2].ran);
+}
+
+// Leaving the game (also when quitting) saves the settings on the server.
+TEST_F(Reset, TheSettingsAreSavedOnTheWayOut) {
+    cattest::LoopbackSession session;
+    loadAllProtocols();
+    PacketRegister::registerAllProtocol();
+    ModelFini::allModelFini();
+    const auto frames = session.frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].systemId, 129);
+    EXPECT_EQ(frames[0].subId, 2);
+    EXPECT_EQ(frames[0].body, cattest::Body().i32(0).bytes()) << "no setting is held yet: an empty list";
+}
+
+}  // namespace
