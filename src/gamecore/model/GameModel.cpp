@@ -91,6 +91,13 @@ void GameModel::fini() {
     tanchuangTips::destroy();
 }
 
+void GameModel::resetForTests() {
+    fini();
+    dateTable_.reset();
+    serverOpenDay_ = 0;
+    firstLoadSceneFinish_ = false;
+}
+
 void GameModel::onPlayerCreateFinish() {
     auto& sys = GameSysModel::instance();
     SkillConfig::updateSkillUseSequence(EntityManager::instance().get_player_avatar());

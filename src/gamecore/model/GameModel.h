@@ -56,6 +56,9 @@ public:
     // every title push-tip closes. The date record, the server-open day and
     // the first-load flag keep their values. The next sync is a first sync.
     void fini();
+    // fini, and the date record, the server-open day and the first-load
+    // flag back to their start too: the model as at program start (tests).
+    void resetForTests();
 
     // The second wave of feature initialisation; the hero calls it when its
     // creation has finished. Ends with the device report (139, 64).

@@ -1,0 +1,141 @@
+// The second wave of feature initialisation once the hero exists: the
+// requests it sends, the HUD buttons it shows by the open features, the
+// custom event, and the device report at its end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "common/helpers/EngineHelper.h"
+#include "common/helpers/Timer.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/model/WholeModel.h"
+#include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "native/config/CCAppConfig.h"
+#include "native/system/SystemHelpers.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/protocol/CatalogueSession.h"
+#include "tests/support/Pump.h"
+
+namespace {
+
+using cattest::Body;
+
+class SecondWave : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(R"({"plat_id": 3, "ditch_id": 12})"));
+        EntityManager::instance().create_player_avatar(77);
+        MainPanel::open();
+    }
+    void TearDown() override {
+        engineHelper::setTargetPlatform(std::nullopt);
+        native::CCAppConfig::sharedAppConfig().clear();
+        GameSysModel::instance().fini();
+        MainPanel::close();
+        EntityManager::instance().fini(false);
+        WholeModel::instance().fini();
+        GameModel::instance().fini();
+        CustomEventHelper::removeAllEventListeners();
+        EXPECT_EQ(Timer::runningCount(), 0u);
+        EngineTest::TearDown();
+    }
+    // Runs the second wave and gives every frame the server received up to
+    // and including the device report, which comes last.
+    std::vector<native::Frame> runWave() {
+        GameModel::instance().onPlayerCreateFinish();
+        EXPECT_TRUE(testsupport::pumpUntil([&] {
+            for (const auto& r : session.peer.received()) {
+                if (r.frame.systemId == 139 && r.frame.subId == 64) return true;
+            }
+            return false;
+        }));
+        std::vector<native::Frame> out;
+        for (const auto& r : session.peer.received()) out.push_back(r.frame);
+        return out;
+    }
+    static std::vector<std::pair<int, int>> ids(const std::vector<native::Frame>& frames) {
+        std::vector<std::pair<int, int>> out;
+        for (const auto& f : frames) out.emplace_back(f.systemId, f.subId);
+        return out;
+    }
+
+    cattest::LoopbackSession session;
+    bool protocolsLoaded_ = (loadAllProtocols(), true);
+};
+
+TEST_F(SecondWave, TheRequestsGoOutInOrderAndTheDeviceReportComesLast) {
+    int finished = 0;
+    CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish, [&](engine::EventCustom*) { ++finished; });
+    const auto frames = runWave();
+    EXPECT_EQ(finished, 1);
+    // The requests whose systems the client can encode so far, in order;
+    // (129, 1) the settings, (5, 1) the skills, then the chaos cards.
+    const std::vector<std::pair<int, int>> expected = {{129, 1}, {5, 1}, {26, 153}, {26, 155}, {139, 64}};
+    EXPECT_EQ(ids(frames), expected);
+
+    const auto report = Body()
+                            .i32(5)
+                            .str("pfid")
+                            .str("3")
+                            .str("ditchid")
+                            .str("12")
+                            .str("mac")
+                            .str("")
+                            .str("device_type")
+                            .str("")
+                            .str("device")
+                            .str("");
+    EXPECT_EQ(frames.back().body, report.bytes()) << "a desktop reports no device ids";
+}
+
+TEST_F(SecondWave, APhoneReportsTheDeviceIdsOfTheDeviceServices) {
+    engineHelper::setTargetPlatform(TargetPlatform::Android);
+    const auto frames = runWave();
+    const auto report = Body()
+                            .i32(5)
+                            .str("pfid")
+                            .str("3")
+                            .str("ditchid")
+                            .str("12")
+                            .str("mac")
+                            .str(native::SystemHelpers::getMacAddress())
+                            .str("device_type")
+                            .str(native::SystemHelpers::getPhoneName())
+                            .str("device")
+                            .str(native::SystemHelpers::getPhoneIMEI());
+    EXPECT_EQ(frames.back().body, report.bytes());
+}
+
+TEST_F(SecondWave, TheHudButtonsFollowTheOpenFeatures) {
+    // The welfare hall open, the mount closed.
+    GameSysModel::instance().setSysBitWord(0, 1u << SystemIDS::siFuliHall);
+    runWave();
+    EXPECT_EQ(MainPanel::shown().rightMenuButtons, (std::set<int>{3}));
+    EXPECT_FALSE(MainPanel::shown().rideButton);
+}
+
+TEST_F(SecondWave, TheMountShowsTheRideButtonAndTheWheelCountsItsEntry) {
+    GameSysModel::instance().setSysBitWord(0, (1u << SystemIDS::siMount) | (1u << SystemIDS::siXianlun));
+    jingyanlunmodel::instance().enterBack = 0;
+    runWave();
+    EXPECT_TRUE(MainPanel::shown().rideButton);
+    EXPECT_TRUE(MainPanel::shown().rightMenuButtons.empty());
+    EXPECT_EQ(jingyanlunmodel::instance().enterBack, 1);
+}
+
+TEST_F(SecondWave, TheStatusRefreshStartsAndWaitsForTheClock) {
+    runWave();
+    EXPECT_TRUE(WholeModel::instance().isWaitingForClock());
+}
+
+}  // namespace
