@@ -149,6 +149,7 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"jinglianmodel", "fini", &jinglianmodel::exists, [] { jinglianmodel::instance().fini(); }},
         {"baguamijingmodel", "fini", &baguamijingmodel::exists, [] { baguamijingmodel::instance().fini(); }},
         {"longkubaozangmodel", "fini", &longkubaozangmodel::exists, [] { longkubaozangmodel::instance().fini(); }},
+        // Only the pending server-state callback: the rest of the role model stays.
         {"RoleModel", "serverCallback", nullptr, [] { RoleModel::instance().serverCallback = nullptr; }},
         {"shoulingjingdimodel", "fini", &shoulingjingdimodel::exists, [] { shoulingjingdimodel::instance().fini(); }},
         {"FriendModel", "fini", &FriendModel::exists, [] { FriendModel::instance().fini(); }},
@@ -199,6 +200,8 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"MysteryModel", "fini", &MysteryModel::exists, [] { MysteryModel::instance().fini(); }},
         {"GodBigGiftModel", "fini", &GodBigGiftModel::exists, [] { GodBigGiftModel::instance().fini(); }},
         {"MarryModel", "fini", &MarryModel::exists, [] { MarryModel::instance().fini(); }},
+        // The cache of layout animations comes with the entity models; until
+        // its class exists the step has nothing to release and is skipped.
         {"CsbFile", "fini", [] { return false; }, [] {}},
         {"HeFuActivityModel", "fini", &HeFuActivityModel::exists, [] { HeFuActivityModel::instance().fini(); }},
         {"WuShuangBaZhuModel", "fini", &WuShuangBaZhuModel::exists, [] { WuShuangBaZhuModel::instance().fini(); }},
