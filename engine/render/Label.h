@@ -18,10 +18,9 @@
 #include "engine/backend/TextService.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/UiTypes.h"
 
 namespace engine {
-
-enum class TextVAlign { Top, Center, Bottom };
 
 class Label : public Node {
 public:

@@ -167,7 +167,7 @@ TEST_F(Reconnect, AResultWithoutItsByteCountsAsRefused) {
 TEST_F(Reconnect, ARequestBeforeAnyKeyCarriesAnEmptyKey) {
     handshake();
     inScene = true;
-    EntityManager::instance().create_player_avatar(kHeroHandle)->id = kHeroId;
+    EntityManager::instance().create_player_avatar(kHeroHandle)->setID(kHeroId);
     peer.dropConnection();
     ASSERT_TRUE(waitFor(255, 9, 1));
     EXPECT_EQ(framesOf(255, 9).at(0).frame.body, Bytes(Body().i32(kHeroId).str("")));
@@ -239,7 +239,7 @@ TEST_F(Reconnect, TheForegroundEventReconnectsOnlyInTheWorldWithTheHero) {
     net().reconnectEvent();  // no hero
     EXPECT_FALSE(net().isReconnecting());
 
-    EntityManager::instance().create_player_avatar(kHeroHandle)->id = kHeroId;
+    EntityManager::instance().create_player_avatar(kHeroHandle)->setID(kHeroId);
     net().reconnectEvent();
     EXPECT_TRUE(net().isReconnecting());
     EXPECT_EQ(LoadingOverlay::text(), "正在重连");

@@ -20,6 +20,7 @@
 #include "common/Log.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/CatalogueModule.h"
@@ -188,7 +189,7 @@ public:
         handshake();
         inScene = true;
         auto hero = EntityManager::instance().create_player_avatar(kHeroHandle);
-        hero->id = kHeroId;
+        hero->setID(kHeroId);
         peer.send(0, 61, Body().str(kReconnectKey));
         sync();
     }

@@ -1,26 +1,215 @@
-// An entity of the world: anything the server names by a 64-bit handle (the
-// hero, other players, monsters, NPCs, pets, drops). The entity registry
-// (EntityManager) owns every entity.
+// An entity of the world: anything the server shows on a map under a 64-bit
+// handle (the hero, other players, mirrors, monsters, NPCs, pets, children,
+// collectables and drops).
 //
-// For now an entity carries only its identity; the actor, model and
-// property parts come with the entity and player classes.
+// An entity owns a small node tree: `root` (an XEntityNode, placed at the
+// entity's scene position and added by the registry to the scene's entity
+// layer), `modelRoot` below it for the body model and its attachments, and
+// `headRoot` below that (z-order 10) for everything over the head: the name,
+// the sect line, the cultivation head title and the realm line of this class,
+// and the HP bar, head marks and floating numbers of the actor classes.
+//
+// Only the entity registry (EntityManager) creates and destroys entities. The
+// scene model sets their fields from the server's messages and then calls
+// onCreateFinish. Code that keeps an entity across a delay tests isValid (or
+// the registry's isEntityExist) before touching it again.
+//
+// Positions: the server speaks in map pixels (origin top-left, y down); the
+// entity stands at scene pixels (y up): scene y = map height - map y.
+//
+// Game thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
-class Entity {
+#include "engine/base/Types.h"
+#include "gamecore/protocol/Value.h"
+
+namespace engine {
+class ImageView;
+class Label;
+class Layout;
+class Node;
+class Sprite;
+}  // namespace engine
+
+class Actor;
+class CsbFileAction;
+class Timer;
+class XEntityNode;
+
+class Entity : public std::enable_shared_from_this<Entity> {
 public:
-    // The entity type of the hero.
-    static constexpr int TYPE_PLAYER_AVATAR = -1;
+    // The body's size in pixels; while isDefault is set, the first loaded
+    // model's content size replaces it.
+    struct ModelSize {
+        float width = 80.0f;
+        float height = 100.0f;
+        bool isDefault = true;
+    };
 
-    Entity(std::int64_t handle, int type) : handle(handle), type(type) {}
-    virtual ~Entity() = default;
+    // Seconds between the server's removal notice and the destroy of an
+    // entity that nobody destroyed earlier.
+    static constexpr float kDelayDestroySeconds = 6.0f;
+    // The head anchor's place before the model size is known.
+    static constexpr float kHeadRootStartY = 120.0f;
+
+    Entity(std::int64_t handle, int entityType);
+    virtual ~Entity();
     Entity(const Entity&) = delete;
     Entity& operator=(const Entity&) = delete;
 
-    // The server's handle of the entity.
-    std::int64_t handle;
-    int type;
-    // The role id of a player (signed 32-bit); 0 for other entities.
-    std::int32_t id = 0;
+    // ---- life ----
+
+    // Completes creation once the scene model has set the fields: name label,
+    // name, foot shadow, created flag.
+    virtual void onCreateFinish();
+    bool getIsCreateFinish() const { return isCreateFinish_; }
+    // Runs after every body-model load.
+    void setModelLoadFinishCB(std::function<void()> callback) { modelLoadFinishCB_ = std::move(callback); }
+    // The body model is ready: keep it, play the current action, update the
+    // size, run the load callback.
+    virtual void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model);
+    const ModelSize& getEntityModelSize() const { return entityModelSize_; }
+    // A size known before the model (the size table of monsters); no longer default.
+    void setEntityModelSize(float width, float height);
+    // Takes the model's size while the size is the default one and places the
+    // head anchor above the body (higher on a ground mount or transformed).
+    void updateModelSize();
+    // True while the node tree exists: false after destroy.
+    bool isValid() const { return root_ != nullptr; }
+    void notifyDestroyEntity() { notifyyDestory_ = true; }
+    bool isNotifyDestroy() const { return notifyyDestory_; }
+    // Destroys the entity through the registry 6 s from now, once; a second
+    // call while the first waits does nothing.
+    void delayDestroy();
+    bool isDelayDestroyPending() const;
+    // Takes the nodes out of the scene and stops the delayed destroy. Only
+    // the registry calls it.
+    virtual void destroy();
+    virtual bool isDead() const { return false; }
+
+    // ---- identity and fields ----
+
+    std::int64_t getHandle() const { return handle_; }
+    // Changes the field only; the registry re-keys the hero by itself.
+    void setHandle(std::int64_t handle) { handle_ = handle; }
+    int getEntityType() const { return entityType_; }
+    void setEntityType(int type) { entityType_ = type; }
+    // The config id: the monster or NPC id, the role id of a player.
+    std::int32_t getID() const { return id_; }
+    virtual void setID(std::int32_t id) { id_ = id; }
+    int getModelId() const { return modelId_; }
+    const std::optional<std::string>& getName() const { return name_; }
+    // Stores the name and shows it (with the camp suffix in the camp battles).
+    void setName(std::string name);
+    // Fields by name, for the callers that read the hero's values by name.
+    virtual void setAttri(std::string_view field, Value value);
+    Value getAttri(std::string_view field) const;
+
+    // ---- position ----
+
+    // Stores the map position and moves to the matching scene position.
+    void setMapPos(float mapX, float mapY);
+    // One map coordinate only; the entity does not move.
+    void setMapX(float mapX) { mapX_ = mapX; }
+    void setMapY(float mapY) { mapY_ = mapY; }
+    float getMapX() const { return mapX_; }
+    float getMapY() const { return mapY_; }
+    void setPos(float x, float y);
+    // The root's position; once destroyed the last stored position, nothing
+    // when none was ever set.
+    virtual std::optional<engine::Vec2> getPos() const;
+    // The facing (an OBJECT_DIR value), unset until an actor gets one.
+    virtual std::optional<int> getDir() const { return dir_; }
+
+    // ---- nodes ----
+
+    const std::shared_ptr<XEntityNode>& getRoot() const { return root_; }
+    const std::shared_ptr<engine::Node>& getModelRoot() const { return modelRoot_; }
+    const std::shared_ptr<engine::Node>& getHeadRoot() const { return headRoot_; }
+    const std::shared_ptr<CsbFileAction>& getModel() const { return model_; }
+    const std::shared_ptr<engine::Sprite>& getShadowNode() const { return shadowNode_; }
+
+    // ---- head labels ----
+
+    void initName();
+    const std::shared_ptr<engine::Label>& getNameLabel() const { return nameLabel_; }
+    // The sect line above the name, with its camp mark.
+    void initGuildTitle();
+    // "[仙宗]  " (or "[外服]  " for a player of another server) and the
+    // title; the camp mark of that camp (0 when none). An empty title
+    // changes nothing.
+    void updateGuildTitle(std::string_view title, std::optional<int> camp = std::nullopt);
+    const std::shared_ptr<engine::Label>& getGuildLabel() const { return guildLabel_; }
+    const std::shared_ptr<engine::ImageView>& getGuildCampImg() const { return guildCampImg_; }
+    // The 66 x 28 cultivation head-title box left of the name.
+    void initHeadTitle();
+    void resetXiuweiPos();
+    // Shows the head-title frame of the level (none or 0: nothing).
+    void updateHeadTitle(std::optional<int> level);
+    const std::shared_ptr<engine::Layout>& getHeadTitleLayout() const { return headTitleLayout_; }
+    const std::shared_ptr<engine::Node>& getTitleNode() const { return titleNode_; }
+    void initHeadJingjie();
+    void resetHeadJingjiePosition();
+    // "【<realm name>】" outlined in the realm colour (0: nothing).
+    void updateHeadJingjie(int level);
+    const std::shared_ptr<engine::Label>& getHeadJingjie() const { return headJingjie_; }
+
+    // ---- what derived classes provide ----
+
+    virtual Actor* asActor() { return nullptr; }
+    virtual const Actor* asActor() const { return nullptr; }
+    // Plays an animation on the body model (actors).
+    virtual void doModelAction(std::string_view name) {}
+    // The animation the model plays on load: the current action, "_" and
+    // the direction suffix (actors); empty for plain entities.
+    virtual std::string currentModelAction() const { return {}; }
+    // Re-places the title marks above the sect line (players).
+    virtual void updateChenghaoPos() {}
+    // On a ground mount (players).
+    virtual bool isRiding() const { return false; }
+    // The transformation id, 0 when none (players).
+    virtual int getTransformId() const { return 0; }
+    // The dungeon camp, unset when the server never sent one (actors).
+    virtual std::optional<int> getFubenCamp() const { return std::nullopt; }
+
+protected:
+    std::int64_t handle_;
+    int entityType_;
+    int modelId_ = 0;
+    std::int32_t id_ = 0;
+    std::optional<int> dir_;
+    std::shared_ptr<CsbFileAction> model_;
+
+private:
+    void takeOutOfScene();
+    void onDelayDestroy();
+
+    std::shared_ptr<XEntityNode> root_;
+    std::shared_ptr<engine::Node> modelRoot_;
+    std::shared_ptr<engine::Node> headRoot_;
+    ModelSize entityModelSize_;
+    bool isCreateFinish_ = false;
+    bool notifyyDestory_ = false;
+    std::optional<std::string> name_;
+    float mapX_ = 0.0f;
+    float mapY_ = 0.0f;
+    std::optional<engine::Vec2> pos_;
+    std::function<void()> modelLoadFinishCB_;
+    std::shared_ptr<engine::Sprite> shadowNode_;
+    std::shared_ptr<engine::Label> nameLabel_;
+    std::shared_ptr<engine::Label> guildLabel_;
+    std::shared_ptr<engine::ImageView> guildCampImg_;
+    std::shared_ptr<engine::Layout> headTitleLayout_;
+    std::shared_ptr<engine::Node> titleNode_;
+    std::shared_ptr<engine::Label> headJingjie_;
+    std::unique_ptr<Timer> delayDestroyTimer_;
+    std::map<std::string, Value, std::less<>> attri_;
 };

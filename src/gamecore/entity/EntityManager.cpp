@@ -1,74 +1,339 @@
 #include "gamecore/entity/EntityManager.h"
 
+#include <exception>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
+#include <vector>
+
+#include "common/Log.h"
+#include "common/helpers/EngineHelper.h"
+#include "config/Config.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+#include "gamecore/action/ActionCommond.h"
+#include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/Collectable.h"
+#include "gamecore/entity/DisplayMonster.h"
+#include "gamecore/entity/DropItem.h"
+#include "gamecore/entity/EntityHooks.h"
+#include "gamecore/entity/Monster.h"
+#include "gamecore/entity/NPC.h"
+#include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/Child.h"
+#include "gamecore/entity/player/Pet.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/entity/player/PlayerMirror.h"
+#include "gamecore/entity/player/ShowAvatar.h"
+#include "gamecore/scene/SceneManager.h"
+
+namespace {
+
+using Factory = std::function<EntityManager::EntityPtr(std::int64_t handle, int type)>;
+
+template <typename T>
+Factory factoryOf() {
+    return [](std::int64_t handle, int type) -> EntityManager::EntityPtr { return std::make_shared<T>(handle, type); };
+}
+
+// The entity classes by the class names of the type table. Names of the
+// table without an entry here have no entity class.
+const std::unordered_map<std::string_view, Factory>& factories() {
+    static const std::unordered_map<std::string_view, Factory> table = {
+        {"PlayerChild", factoryOf<PlayerChild>()},     {"PlayerPet", factoryOf<PlayerPet>()},
+        {"PlayerAvatar", factoryOf<PlayerAvatar>()},   {"Avatar", factoryOf<Avatar>()},
+        {"Monster", factoryOf<Monster>()},             {"NPC", factoryOf<NPC>()},
+        {"Pet", factoryOf<Pet>()},                     {"Collectable", factoryOf<Collectable>()},
+        {"DisplayMonster", factoryOf<DisplayMonster>()}, {"PlayerMirror", factoryOf<PlayerMirror>()},
+        {"ShowAvatar", factoryOf<ShowAvatar>()},       {"Child", factoryOf<Child>()},
+        {"DropItem", factoryOf<DropItem>()},
+    };
+    return table;
+}
+
+void hideActor(const std::shared_ptr<Entity>& entity, bool hide) {
+    if (entity && entity->asActor()) entity->asActor()->setHideAll(hide);
+}
+
+constexpr int kEntityZOrder = 100;
+constexpr int kTapEffectId = 999;
+
+}  // namespace
 
 EntityManager& EntityManager::instance() {
     static EntityManager manager;
     return manager;
 }
 
-std::shared_ptr<Entity> EntityManager::create_entity(std::int64_t handle, int type,
-                                                     std::optional<std::int64_t> /*masterHandle*/) {
-    auto entity = std::make_shared<Entity>(handle, type);
-    entities_[handle] = entity;
-    return entity;
-}
+// ---- start and stop ----
 
-std::shared_ptr<Entity> EntityManager::create_player_avatar(std::int64_t handle) {
-    heroHandle_ = handle;
-    return create_entity(handle, Entity::TYPE_PLAYER_AVATAR);
-}
-
-void EntityManager::destroy_entity(std::int64_t handle) {
-    // Released after the registry no longer names it.
-    std::shared_ptr<Entity> gone;
-    auto it = entities_.find(handle);
-    if (it == entities_.end()) return;
-    gone = std::move(it->second);
-    entities_.erase(it);
-}
-
-std::shared_ptr<Entity> EntityManager::lookup(const std::optional<std::int64_t>& handle) const {
-    if (!handle) return nullptr;
-    return get_entity(*handle);
-}
-
-std::shared_ptr<Entity> EntityManager::get_entity(std::int64_t handle) const {
-    auto it = entities_.find(handle);
-    return it == entities_.end() ? nullptr : it->second;
-}
-
-std::shared_ptr<Entity> EntityManager::get_player_avatar() const {
-    return lookup(heroHandle_);
-}
-
-std::shared_ptr<Entity> EntityManager::get_player_pet() const {
-    return lookup(petHandle_);
-}
-
-std::shared_ptr<Entity> EntityManager::get_player_child() const {
-    return lookup(childHandle_);
-}
-
-void EntityManager::removeEntityExceptHero() {
-    std::map<std::int64_t, std::shared_ptr<Entity>> gone;
-    gone.swap(entities_);
-    if (heroHandle_) {
-        auto it = gone.find(*heroHandle_);
-        if (it != gone.end()) {
-            entities_.emplace(it->first, std::move(it->second));
-            gone.erase(it);
-        }
+void EntityManager::init() {
+    if (isInitialised()) return;
+    auto& scene = SceneManager::instance();
+    engine::Node* layer = scene.getEntityNode();
+    if (!layer) {
+        Log::logError("EntityManager:init: the scene has no entity layer yet");
+        return;
     }
-    petHandle_.reset();
-    childHandle_.reset();
+    entityRoot_ = layer->weak_from_this();
+    scene.register_map_event([](engine::Vec2 point) { EntityManager::instance().do_map_click(point); },
+                             SceneManager::MAP_EVENT_CLICK);
 }
 
 void EntityManager::fini(bool quitGame) {
     if (quitGame) return;
-    std::map<std::int64_t, std::shared_ptr<Entity>> gone;
-    gone.swap(entities_);
     heroHandle_.reset();
-    petHandle_.reset();
-    childHandle_.reset();
+    showAvatar_.clear();
+    showAvatarPet_.clear();
+    showAvatarChild_.clear();
+    showMonster_.clear();
+    maxShowAvatar_ = 0;
+    maxShowMonster_ = 0;
+    remove_all_entity();
+    entityRoot_.reset();
+    playerPetHandle_.reset();
+    playerChildHandle_.reset();
+    entities_.clear();
+}
+
+void EntityManager::remove_all_entity() {
+    heroHandle_.reset();
+    playerPetHandle_.reset();
+    playerChildHandle_.reset();
+    std::vector<std::int64_t> handles;
+    handles.reserve(entities_.size());
+    for (const auto& [handle, entity] : entities_) handles.push_back(handle);
+    for (auto handle : handles) destroy_entity(handle);
+    entities_.clear();
+}
+
+void EntityManager::removeEntityExceptHero() {
+    playerPetHandle_.reset();
+    playerChildHandle_.reset();
+    std::vector<std::int64_t> handles;
+    for (const auto& [handle, entity] : entities_) {
+        if (!heroHandle_ || handle != *heroHandle_) handles.push_back(handle);
+    }
+    for (auto handle : handles) destroy_entity(handle);
+}
+
+// ---- creation ----
+
+EntityManager::EntityPtr EntityManager::makeEntity(std::int64_t handle, int type) const {
+    const auto name = EntityConfig::className(type);
+    if (!name) return nullptr;
+    const auto& table = factories();
+    auto it = table.find(*name);
+    if (it == table.end()) return nullptr;
+    return it->second(handle, type);
+}
+
+EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int type,
+                                                      std::optional<std::int64_t> masterHandle) {
+    auto entity = makeEntity(handle, type);
+    if (!entity) return nullptr;
+
+    // The entity that held the handle goes first, so that no node of it
+    // stays in the scene and its display slot is free again.
+    if (entities_.count(handle)) destroy_entity(handle);
+    entities_[handle] = entity;
+    if (auto layer = entityRoot_.lock()) layer->addChild(entity->getRoot(), kEntityZOrder);
+
+    if (type == EntityConfig::TYPE_AVATAR || type == EntityConfig::TYPE_MIRROR) {
+        const bool hide = maxShowAvatar_ >= MAX_SHOW_AVATAR || (settingMaxNum_ && maxShowAvatar_ >= *settingMaxNum_);
+        if (hide) {
+            hideActor(entity, true);
+            if (auto it = showAvatarPet_.find(handle); it != showAvatarPet_.end()) hideActor(it->second.lock(), true);
+            if (auto it = showAvatarChild_.find(handle); it != showAvatarChild_.end()) {
+                hideActor(it->second.lock(), true);
+            }
+        } else {
+            showAvatar_[handle] = entity;
+            ++maxShowAvatar_;
+        }
+    } else if (type == EntityConfig::TYPE_PET && masterHandle) {
+        showAvatarPet_[*masterHandle] = entity;
+    } else if (type == EntityConfig::TYPE_CHILD && masterHandle) {
+        showAvatarChild_[*masterHandle] = entity;
+    } else if (type == EntityConfig::TYPE_MONSTER) {
+        if (maxShowMonster_ >= MAX_SHOW_MONSTER) {
+            hideActor(entity, true);
+            const auto platform = engineHelper::getTargetPlatform();
+            if (platform != TargetPlatform::iPhone && platform != TargetPlatform::iPad) {
+                engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+            }
+        } else {
+            showMonster_[handle] = entity;
+            ++maxShowMonster_;
+        }
+    }
+
+    reportCounts();
+
+    if (auto it = titleInfo_.find(handle); it != titleInfo_.end()) {
+        if (Actor* actor = entity->asActor()) actor->addTitle(it->second.readType, it->second.titleType);
+    }
+    return entity;
+}
+
+std::shared_ptr<PlayerAvatar> EntityManager::create_player_avatar(std::int64_t handle) {
+    heroHandle_ = handle;
+    return std::dynamic_pointer_cast<PlayerAvatar>(create_entity(handle, EntityConfig::TYPE_PLAYER_AVATAR));
+}
+
+void EntityManager::set_player_avatar_handle(std::int64_t handle) {
+    if (heroHandle_) {
+        auto it = entities_.find(*heroHandle_);
+        if (it != entities_.end() && *heroHandle_ != handle) {
+            auto hero = std::move(it->second);
+            entities_.erase(it);
+            if (entities_.count(handle)) destroy_entity(handle);
+            entities_[handle] = std::move(hero);
+        }
+    }
+    heroHandle_ = handle;
+}
+
+void EntityManager::reportCounts() const {
+    auto& config = Config::instance();
+    config.update_max_avatar(maxShowAvatar_);
+    config.update_max_monster(maxShowMonster_);
+}
+
+// ---- the hero and its companions ----
+
+EntityManager::EntityPtr EntityManager::lookup(const std::optional<std::int64_t>& handle) const {
+    return handle ? get_entity(*handle) : nullptr;
+}
+
+std::shared_ptr<PlayerAvatar> EntityManager::get_player_avatar() const {
+    return std::dynamic_pointer_cast<PlayerAvatar>(lookup(heroHandle_));
+}
+
+EntityManager::EntityPtr EntityManager::get_player_pet() const {
+    return lookup(playerPetHandle_);
+}
+
+EntityManager::EntityPtr EntityManager::get_player_child() const {
+    return lookup(playerChildHandle_);
+}
+
+// ---- destruction and death ----
+
+bool EntityManager::unshowAvatar(std::int64_t handle) {
+    if (!showAvatar_.erase(handle)) return false;
+    --maxShowAvatar_;
+    return true;
+}
+
+bool EntityManager::unshowMonster(std::int64_t handle) {
+    if (!showMonster_.erase(handle)) return false;
+    --maxShowMonster_;
+    return true;
+}
+
+void EntityManager::destroy_entity(std::int64_t handle) {
+    EntityPtr entity = get_entity(handle);
+    const auto& hooks = EntityHooks::get();
+    if (hooks.hideBossHp) hooks.hideBossHp(handle);
+    if (hooks.hideBossBuff) hooks.hideBossBuff(handle);
+
+    try {
+        if (auto hero = get_player_avatar()) hero->onEntityDie(entity.get());
+        if (unshowAvatar(handle)) Config::instance().update_max_avatar(maxShowAvatar_);
+        showAvatarPet_.erase(handle);
+        showAvatarChild_.erase(handle);
+        if (unshowMonster(handle)) Config::instance().update_max_monster(maxShowMonster_);
+        if (isPlayer(entity.get()) && hooks.checkOtherPlayerPanel) hooks.checkOtherPlayerPanel(handle);
+    } catch (const std::exception& e) {
+        Log::logError("EntityManager:destroy_entity", handle, e.what());
+    } catch (...) {
+        Log::logError("EntityManager:destroy_entity", handle, "unknown error");
+    }
+
+    if (entity) {
+        entities_.erase(handle);
+        entity->destroy();
+    }
+    if (auto hero = get_player_avatar()) hero->checkCollisionWithCollectMonster();
+}
+
+void EntityManager::entity_dead(const Entity* entity) {
+    if (!entity) return;
+    const std::int64_t handle = entity->getHandle();
+    if (unshowAvatar(handle)) Config::instance().update_max_avatar(maxShowAvatar_);
+    showAvatarPet_.erase(handle);
+    showAvatarChild_.erase(handle);
+    if (unshowMonster(handle)) Config::instance().update_max_monster(maxShowMonster_);
+}
+
+// ---- display ----
+
+void EntityManager::showAvatarByCount(std::optional<int> count) {
+    if (settingMaxNum_ && count && *settingMaxNum_ == *count) return;
+    const int setting = count.value_or(MAX_SHOW_AVATAR);
+    settingMaxNum_ = setting;
+    if (maxShowAvatar_ > setting) {
+        for (auto it = showAvatar_.begin(); it != showAvatar_.end() && maxShowAvatar_ > setting;) {
+            hideActor(it->second.lock(), true);
+            it = showAvatar_.erase(it);
+            --maxShowAvatar_;
+        }
+        return;
+    }
+    for (const auto& [handle, entity] : entities_) {
+        if (maxShowAvatar_ >= setting) break;
+        const Actor* actor = entity->asActor();
+        if (!isPlayer(entity.get()) || !actor || !actor->isHide()) continue;
+        hideActor(entity, false);
+        showAvatar_[handle] = entity;
+        ++maxShowAvatar_;
+    }
+}
+
+bool EntityManager::forceHideOtherAvatarEffect(const Entity* entity) const {
+    if (maxShowAvatar_ <= kAvatarOverCount) return false;
+    return !isPlayerAvatar(entity);
+}
+
+void EntityManager::hide_all_monster() {
+    for (const auto& [handle, entity] : entities_) {
+        if (isMonster(entity.get()) && entity->getModel()) entity->getModel()->setVisible(false);
+    }
+}
+
+void EntityManager::show_all_monster() {
+    for (const auto& [handle, entity] : entities_) {
+        if (isMonster(entity.get()) && entity->getModel()) entity->getModel()->setVisible(true);
+    }
+}
+
+// ---- head marks ----
+
+void EntityManager::setTitleInfoByHandle(std::int64_t handle, std::optional<TitleInfo> entry) {
+    if (entry) {
+        titleInfo_[handle] = std::move(*entry);
+    } else {
+        titleInfo_.erase(handle);
+    }
+}
+
+std::optional<EntityManager::TitleInfo> EntityManager::getTitleInfoByHandle(std::int64_t handle) const {
+    auto it = titleInfo_.find(handle);
+    if (it == titleInfo_.end()) return std::nullopt;
+    return it->second;
+}
+
+// ---- map tap ----
+
+void EntityManager::do_map_click(engine::Vec2 point) {
+    auto hero = get_player_avatar();
+    if (!hero || !hero->getCanControl()) return;
+    auto& scene = SceneManager::instance();
+    EffectManage::playUIEffect(scene.getSceneEffectRoot(), kTapEffectId, point.x, point.y, 1);
+    if (const auto& stop = EntityHooks::get().stopAutoRun) stop();
+    const engine::Vec2 map = scene.GLPosToMapPos(point.x, point.y);
+    ActionCommond::move(hero, map.x, map.y);
 }

@@ -1,9 +1,18 @@
-// The entity registry: every entity of the current scene, keyed by its
-// server handle, with the handles of the hero and of the hero's pet and
-// child. Other subsystems reach the hero through get_player_avatar.
+// The entity registry: every entity of the current scene, keyed by its server
+// handle. It creates entities of the class their type names, puts them into
+// the scene's entity layer and destroys them again; it shows at most 10 other
+// players (with mirrors) and 15 monsters at once and hides the rest; it knows
+// the handles of the hero and of the hero's own pet and child; it keeps the
+// head marks the server announces per handle; and it turns a tap on the map
+// into a walk of the hero. It also answers the lookups, the nearest-target
+// searches, the kind tests and a few position relations that the rest of the
+// client asks of entities.
 //
-// For now the registry keeps and looks up entities; the display caps, the
-// entity layer and the map-click walk come with the entity subsystem.
+// Lifetime: one object for the application. The scene state starts it (init)
+// and stops it (fini); a stop empties it so that the next start begins afresh.
+// The registry owns its entities; others keep shared pointers only while they
+// test isEntityExist / isValid before use.
+//
 // Game thread only.
 #pragma once
 
@@ -11,49 +20,221 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
+#include "engine/base/Types.h"
+#include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Entity.h"
+#include "gamecore/protocol/Value.h"
+
+namespace engine {
+class Node;
+}
+
+class PlayerAvatar;
 
 class EntityManager {
 public:
+    using EntityPtr = std::shared_ptr<Entity>;
+    using EntityMap = std::map<std::int64_t, EntityPtr>;
+
+    // A head mark announced for a handle: kind 0 an image (titleType a
+    // number), 1 a text.
+    struct TitleInfo {
+        std::int64_t handle = 0;
+        int readType = 0;
+        Value titleType;
+    };
+    using TitleInfoMap = std::map<std::int64_t, TitleInfo>;
+
+    // The handles of the hero's own pet and child before any is recorded.
+    static constexpr std::int64_t kInitialPetHandle = 88888;
+    static constexpr std::int64_t kInitialChildHandle = 99999;
+    // Target searches take candidates whose squared distance is below this.
+    static constexpr double kSearchDistanceSquared = 9999999.0;
+    // More shown players than this and monsters load late / effects are left out.
+    static constexpr int kAvatarOverCount = 5;
+
     static EntityManager& instance();
 
     EntityManager(const EntityManager&) = delete;
     EntityManager& operator=(const EntityManager&) = delete;
 
-    // A new entity registered under the handle; an entity already there is
-    // replaced. Nothing for a master handle yet (companions come later).
-    std::shared_ptr<Entity> create_entity(std::int64_t handle, int type,
-                                          std::optional<std::int64_t> masterHandle = std::nullopt);
-    // Stores the handle as the hero's and creates the hero under it.
-    std::shared_ptr<Entity> create_player_avatar(std::int64_t handle);
-    void destroy_entity(std::int64_t handle);
+    // ---- start and stop ----
 
-    // The entity registered under the handle, or none.
-    std::shared_ptr<Entity> get_entity(std::int64_t handle) const;
-    // The hero, or none before it has been created and after fini.
-    std::shared_ptr<Entity> get_player_avatar() const;
-    std::optional<std::int64_t> get_player_avatar_handle() const { return heroHandle_; }
-    void set_player_pet(std::int64_t handle) { petHandle_ = handle; }
-    void set_player_child(std::int64_t handle) { childHandle_ = handle; }
-    std::shared_ptr<Entity> get_player_pet() const;
-    std::shared_ptr<Entity> get_player_child() const;
-
-    // Destroys every registered entity but the hero and forgets the handles
-    // of the hero's pet and child.
-    void removeEntityExceptHero();
-    // Unless quitting: removes every entity and forgets the hero, pet and
-    // child handles. Quitting: nothing.
+    // Takes the scene's entity layer and listens to map taps; nothing while
+    // a layer is taken.
+    void init();
+    // Unless quitting: forgets the hero, empties the shown lists and destroys
+    // every entity; the head marks and the players-on-screen setting stay.
     void fini(bool quitGame);
+    bool isInitialised() const { return entityRoot_.lock() != nullptr; }
+    // Forgets the three handles and destroys every entity (the hero is not
+    // told of the others).
+    void remove_all_entity();
+    // Destroys every entity but the hero (its pet and child too) and forgets
+    // the pet and child handles.
+    void removeEntityExceptHero();
 
+    // ---- creation ----
+
+    // A new entity of the type's class under the handle, or none for a type
+    // without a class. An entity already registered under the handle is
+    // destroyed first. Other players and mirrors beyond the display cap, and
+    // monsters beyond theirs, are created hidden.
+    EntityPtr create_entity(std::int64_t handle, int type, std::optional<std::int64_t> masterHandle = std::nullopt);
+    // Stores the handle as the hero's and creates the hero under it.
+    std::shared_ptr<PlayerAvatar> create_player_avatar(std::int64_t handle);
+    // Moves the registered hero to the new handle, which becomes the hero's.
+    void set_player_avatar_handle(std::int64_t handle);
+    void set_player_pet(std::int64_t handle) { playerPetHandle_ = handle; }
+    void set_player_child(std::int64_t handle) { playerChildHandle_ = handle; }
+
+    // ---- the hero and its companions ----
+
+    // The hero, or none before it has been created and after fini.
+    std::shared_ptr<PlayerAvatar> get_player_avatar() const;
+    std::optional<std::int64_t> get_player_avatar_handle() const { return heroHandle_; }
+    EntityPtr get_player_pet() const;
+    EntityPtr get_player_child() const;
+    std::optional<std::int64_t> get_player_pet_handle() const { return playerPetHandle_; }
+    std::optional<std::int64_t> get_player_child_handle() const { return playerChildHandle_; }
+
+    // ---- destruction and death ----
+
+    // Hides the boss bars of the handle, tells the hero, frees the display
+    // slot, then unregisters and destroys the entity (if any). Harmless twice.
+    void destroy_entity(std::int64_t handle);
+    // Frees the display slot of an entity that starts dying.
+    void entity_dead(const Entity* entity);
+
+    // ---- display ----
+
+    // Applies the players-on-screen setting (none: MAX_SHOW_AVATAR).
+    void showAvatarByCount(std::optional<int> count);
+    std::optional<int> getSettingMaxNum() const { return settingMaxNum_; }
+    int getShownAvatarCount() const { return maxShowAvatar_; }
+    int getShownMonsterCount() const { return maxShowMonster_; }
+    bool isShownAvatar(std::int64_t handle) const { return showAvatar_.count(handle) != 0; }
+    bool isShownMonster(std::int64_t handle) const { return showMonster_.count(handle) != 0; }
+    // More than 5 other players shown.
+    bool avatarIsOver() const { return maxShowAvatar_ > kAvatarOverCount; }
+    // From 6 shown players on: true for everybody but the hero.
+    bool forceHideOtherAvatarEffect(const Entity* entity) const;
+    // Hides / shows the body model of every monster (its root, name and HP
+    // bar stay as they are).
+    void hide_all_monster();
+    void show_all_monster();
+
+    // ---- head marks ----
+
+    void setTitleInfo(TitleInfoMap info) { titleInfo_ = std::move(info); }
+    void setTitleInfoByHandle(std::int64_t handle, std::optional<TitleInfo> entry);
+    std::optional<TitleInfo> getTitleInfoByHandle(std::int64_t handle) const;
+
+    // ---- map tap ----
+
+    // The map-click listener: the tap effect, the quest auto-run stops and
+    // the hero walks to the point (scene coordinates), when the hero exists
+    // and can be controlled.
+    void do_map_click(engine::Vec2 point);
+
+    // ---- lookups ----
+
+    EntityPtr get_entity(std::int64_t handle) const;
+    // The live map (not a copy); callers only read it.
+    const EntityMap& get_all_entity() const { return entities_; }
     std::size_t entityCount() const { return entities_.size(); }
+    // A valid entity that the registry holds under its handle.
+    bool isEntityExist(const Entity* entity) const;
+    bool isEntityExist(const EntityPtr& entity) const { return isEntityExist(entity.get()); }
+    EntityPtr findPetByMasterHandle(std::int64_t masterHandle) const;
+    EntityPtr findChildByMasterHandle(std::int64_t masterHandle) const;
+    EntityPtr getNpcById(std::int32_t npcId) const;
+    void change_npc_state(std::int64_t handle, int state);
+    // The hero itself (the object get_player_avatar returns).
+    bool isPlayerAvatar(const Entity* entity) const;
+    // The hero's own pet (type TYPE_PLAYER_PET).
+    static bool isPlayerPet(const Entity* entity);
+
+    // ---- target searches ----
+
+    // The nearest monster, display monster, player or mirror that is alive,
+    // has hit points and that the searcher may attack.
+    EntityPtr find_nearest_target(const Entity* searcher) const;
+    // The nearest entity of exactly that type that can be attacked and has
+    // hit points above 0 (any collectable for type 12).
+    EntityPtr find_nearest_target_by_type(const Entity* searcher, int type) const;
+    // The nearest living monster of the id (any monster for none), and its
+    // distance (sqrt of 9999999 when there is none).
+    std::pair<EntityPtr, double> find_nearest_target_by_id(const Entity* searcher,
+                                                           std::optional<std::int32_t> monsterId) const;
+    // For the change-target button: the nearest other player or mirror the
+    // hero may attack, else the nearest monster, never the current target.
+    EntityPtr changeTarget() const;
+
+    // ---- kind tests ----
+
+    static bool isPet(const Entity* entity);
+    static bool isPlayerChild(const Entity* entity);
+    static bool isChild(const Entity* entity);
+    // Type 1 only (collectables and display monsters are not monsters here).
+    static bool isMonster(const Entity* entity);
+    static bool isNPC(const Entity* entity);
+    static bool isCollectMonster(const Entity* entity);
+    // The hero, other players and mirrors.
+    static bool isPlayer(const Entity* entity);
+    static bool isMirror(const Entity& entity) { return entity.getEntityType() == EntityConfig::TYPE_MIRROR; }
+    static bool isEffect(const Entity& entity) { return entity.getEntityType() == EntityConfig::EFEECT; }
+    static bool isTeleport(const Entity& entity) { return entity.getEntityType() == EntityConfig::TELEPORT; }
+    static bool isCollectable(const Entity& entity) {
+        return entity.getEntityType() == EntityConfig::TYPE_COLLECTABLE;
+    }
+    static constexpr bool is_pet(int type) {
+        return type == EntityConfig::TYPE_PET || type == EntityConfig::TYPE_PLAYER_PET;
+    }
+    static constexpr bool is_child(int type) {
+        return type == EntityConfig::TYPE_CHILD || type == EntityConfig::TYPE_PLAYER_CHILD;
+    }
+    static constexpr bool is_teleport(int type) { return type == EntityConfig::TELEPORT; }
+    static constexpr bool is_collectable(int type) { return type == EntityConfig::TYPE_COLLECTABLE; }
+    // Everybody but a male player (entities without a sex count as female).
+    static bool is_female(const Entity& entity);
+
+    // ---- relations, geometry, debugging ----
+
+    // A player from another server, told apart in the boss forbidden area and
+    // the relic battle only.
+    bool isCrossPlayer(const Entity* player) const;
+    // The entity is the hero's current target; false while there is no hero.
+    bool isPlayerAvatarTarget(const Entity* entity) const;
+    // LEFT when the attacker stands right of the hurt position, else RIGHT
+    // (also without an attacker).
+    static int getDirByTwoPos(std::optional<engine::Vec2> attacker, engine::Vec2 hurt);
+    // The two entities stand farther apart than the distance.
+    static bool needApproach(const Entity* entity, const Entity* target, double distance);
+    // One log line per entity: handle, name, map and tile position, visibility.
+    void printAllEntityPos() const;
 
 private:
     EntityManager() = default;
-    std::shared_ptr<Entity> lookup(const std::optional<std::int64_t>& handle) const;
+    EntityPtr lookup(const std::optional<std::int64_t>& handle) const;
+    EntityPtr makeEntity(std::int64_t handle, int type) const;
+    void reportCounts() const;
+    bool unshowAvatar(std::int64_t handle);
+    bool unshowMonster(std::int64_t handle);
 
-    std::map<std::int64_t, std::shared_ptr<Entity>> entities_;
-    std::optional<std::int64_t> heroHandle_;
-    std::optional<std::int64_t> petHandle_;
-    std::optional<std::int64_t> childHandle_;
+    std::weak_ptr<engine::Node> entityRoot_;
+    EntityMap entities_;
+    std::optional<std::int64_t> heroHandle_ = 0;
+    std::optional<std::int64_t> playerPetHandle_ = kInitialPetHandle;
+    std::optional<std::int64_t> playerChildHandle_ = kInitialChildHandle;
+    std::map<std::int64_t, std::weak_ptr<Entity>> showAvatar_;
+    int maxShowAvatar_ = 0;
+    std::map<std::int64_t, std::weak_ptr<Entity>> showAvatarPet_;
+    std::map<std::int64_t, std::weak_ptr<Entity>> showAvatarChild_;
+    std::map<std::int64_t, std::weak_ptr<Entity>> showMonster_;
+    int maxShowMonster_ = 0;
+    TitleInfoMap titleInfo_;
+    std::optional<int> settingMaxNum_;
 };

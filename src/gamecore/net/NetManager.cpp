@@ -12,6 +12,7 @@
 #include "common/helpers/EngineHelper.h"
 #include "common/helpers/LFuncToCFunc.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/lang/Strings.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -264,7 +265,7 @@ void NetManager::onConnected() {
             if (!hero) break;
             auto packet = get_NetPacket(255, 9);
             if (!packet) break;
-            packet->writeInt(hero->id);
+            packet->writeInt(hero->getID());
             packet->writeString(reconnectKey_);
             send_packet(*packet);
             break;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "native/time/Clock.h"
 
 namespace {
@@ -25,11 +26,12 @@ void GameSceneModel::setProtocolSender(ProtocolSender s) {
 }
 
 void GameSceneModel::send(int sysId, int subId, std::vector<std::int64_t> args) {
-    if (!sender()) {
-        Log::print("GameSceneModel: no network session, request dropped", sysId, subId);
+    if (sender()) {
+        sender()(sysId, subId, args);
         return;
     }
-    sender()(sysId, subId, args);
+    std::vector<Value> values(args.begin(), args.end());
+    PacketDispatcher::send_protocol(sysId, subId, values);
 }
 
 void GameSceneModel::setServerSyncRange(int width, int height) {

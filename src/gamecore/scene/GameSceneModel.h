@@ -2,9 +2,9 @@
 // and keeps the online check. For now it holds only what the client core
 // calls: the synchronisation-range request and the online check.
 //
-// Until the network session and its dispatcher are in place, every request
-// goes through one function (send), which hands it to the sender set with
-// setProtocolSender; without a sender the request is logged and dropped.
+// Every request goes through one function (send): to the sender set with
+// setProtocolSender when there is one (tests record requests that way),
+// otherwise to the network session through PacketDispatcher::send_protocol.
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@ SceneManager& SceneManager::instance() {
 void SceneManager::init() {
     if (initialised_) return;
     initialised_ = true;
+    mapListeners_.clear();
     root_ = engine::Node::create();
     root_->setName("sceneRoot");
     entityNode_ = engine::Node::create();
@@ -30,6 +31,7 @@ void SceneManager::fini(bool quitGame) {
     effectRoot_.reset();
     mapSize_ = {};
     walkable_ = nullptr;
+    curFuben_ = 0;
 }
 
 float SceneManager::getGameSpeed() const { return engine::Director::instance().getTimeScale(); }
@@ -37,3 +39,15 @@ float SceneManager::getGameSpeed() const { return engine::Director::instance().g
 void SceneManager::setGameSpeed(float speed) { engine::Director::instance().setTimeScale(speed); }
 
 bool SceneManager::can_move(int column, int row) const { return walkable_ ? walkable_(column, row) : false; }
+
+void SceneManager::register_map_event(MapEventListener listener, std::string_view eventName) {
+    if (listener) mapListeners_.emplace_back(std::string(eventName), std::move(listener));
+}
+
+void SceneManager::dispatch_map_event(std::string_view eventName, engine::Vec2 point) {
+    // Copied: a listener may register others while it runs.
+    const auto listeners = mapListeners_;
+    for (const auto& [name, listener] : listeners) {
+        if (name == eventName) listener(point);
+    }
+}

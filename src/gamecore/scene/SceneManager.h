@@ -5,6 +5,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -45,6 +48,22 @@ public:
 
     // Scene pixels (y up) to map pixels (y down from the map's top-left).
     engine::Vec2 GLPosToMapPos(float x, float y) const { return {x, mapSize_.height - y}; }
+    // Map pixels to scene pixels: x unchanged, y = map height - map y.
+    engine::Vec2 mapPosToGLPos(float mapX, float mapY) const { return {mapX, mapSize_.height - mapY}; }
+
+    // The current dungeon id, 0 outside dungeons.
+    int get_cur_fuben() const { return curFuben_; }
+    void set_cur_fuben(int fubenId) { curFuben_ = fubenId; }
+    bool isFuben() const { return curFuben_ != 0; }
+
+    // Map events: listeners by event name. MAP_EVENT_CLICK listeners get every
+    // tap on the map as a point in the map layer's coordinates (y up). The
+    // listeners are dropped each time the scene manager starts.
+    static constexpr std::string_view MAP_EVENT_CLICK = "MAP_EVENT_CLICK";
+    using MapEventListener = std::function<void(engine::Vec2 point)>;
+    void register_map_event(MapEventListener listener, std::string_view eventName);
+    // Hands the point to every listener of the event, in registration order.
+    void dispatch_map_event(std::string_view eventName, engine::Vec2 point);
 
     // Whether a logic tile (column, row from the map's top-left) of the
     // current map is walkable. Without a map nothing is walkable; a test or
@@ -62,6 +81,8 @@ private:
 
     bool initialised_ = false;
     bool tileShown_ = false;
+    int curFuben_ = 0;
+    std::vector<std::pair<std::string, MapEventListener>> mapListeners_;
     engine::Size mapSize_{};
     WalkableQuery walkable_;
     std::shared_ptr<engine::Node> root_;

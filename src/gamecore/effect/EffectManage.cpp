@@ -1,0 +1,46 @@
+#include "gamecore/effect/EffectManage.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <set>
+
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
+
+namespace {
+
+// Effects played once, held until they remove themselves.
+std::set<std::shared_ptr<CsbFileEffect>>& playing() {
+    static std::set<std::shared_ptr<CsbFileEffect>> live;
+    return live;
+}
+
+}  // namespace
+
+std::string EffectManage::uiEffectPath(int effectId) {
+    return fmt::format("frame_res/csd/uieffect/uieffect_{}.csb", effectId);
+}
+
+std::string EffectManage::uiEffectAnimation(int effectId) {
+    return fmt::format("uieffect_{}", effectId);
+}
+
+void EffectManage::playUIEffect(engine::Node* parent, int effectId, float x, float y, int zOrder) {
+    if (!parent) return;
+    const std::string animation = uiEffectAnimation(effectId);
+    auto effect = CsbFileEffect::create(parent, uiEffectPath(effectId),
+                                        [x, y, zOrder, animation](const std::shared_ptr<CsbFileEffect>& e, int) {
+                                            e->setPosition(x, y);
+                                            e->setLocalZOrder(zOrder);
+                                            std::weak_ptr<CsbFileEffect> weak = e;
+                                            e->removeOnFinish([weak] {
+                                                if (auto self = weak.lock()) playing().erase(self);
+                                            });
+                                            e->playByName(animation, false);
+                                        });
+    if (effect->isValid() && !effect->isInCache() && effect->getNode()) playing().insert(effect);
+}
+
+std::size_t EffectManage::playingCount() {
+    return playing().size();
+}

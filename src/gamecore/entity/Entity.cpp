@@ -1,0 +1,337 @@
+#include "gamecore/entity/Entity.h"
+
+#include <algorithm>
+#include <exception>
+#include <fmt/format.h>
+#include <utility>
+
+#include "common/Log.h"
+#include "common/helpers/Timer.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/config/JingjieConfig.h"
+#include "gamecore/entity/EntityHooks.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/scene/SceneManager.h"
+
+namespace {
+
+constexpr const char* kLabelFont = "font0.ttf";
+constexpr float kLabelSize = 18.0f;
+constexpr const char* kCampSheet = "ui/common_2/0.plist";
+constexpr engine::Color4B kOutlineBlack{0, 0, 0, 255};
+constexpr engine::Color3B kNpcNameColour{255, 191, 0};
+constexpr engine::Color3B kGuildColour{226, 216, 48};
+constexpr float kJingjieY = 35.0f;
+constexpr float kHeadTitleWidth = 66.0f;
+constexpr float kHeadTitleHeight = 28.0f;
+constexpr float kRideHeight = 35.0f;
+constexpr float kTransformTwoHeight = 80.0f;
+
+std::shared_ptr<engine::Label> makeLabel(engine::Color3B colour) {
+    auto label = engine::Label::createWithTTF("", kLabelFont, kLabelSize);
+    label->setTextColor(engine::Color4B(colour, 255));
+    label->enableOutline(kOutlineBlack, 1);
+    return label;
+}
+
+engine::Size sizeOf(const std::shared_ptr<engine::Label>& label) {
+    return label ? label->getContentSize() : engine::Size{};
+}
+
+// The camp marks' sheet, added once; a missing sheet is reported once.
+void addCampSheet() {
+    static bool missing = false;
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    if (missing || frames.isSpriteFramesWithFileLoaded(kCampSheet)) return;
+    missing = !frames.addSpriteFramesWithFile(kCampSheet);
+}
+
+// The head-title node when no head-title model builds it.
+std::shared_ptr<engine::Node> plainTitleNode(engine::Node& parent) {
+    auto node = engine::Layout::create();
+    node->setContentSize({kHeadTitleWidth, kHeadTitleHeight});
+    node->setScale(0.8f);
+    auto image = engine::ImageView::create();
+    image->setName("contentImage");
+    image->setPosition(kHeadTitleWidth / 2, kHeadTitleHeight / 2);
+    image->setAnchorPoint({0.5f, 0.5f});
+    node->addChild(image);
+    parent.addChild(node);
+    return node;
+}
+
+}  // namespace
+
+Entity::Entity(std::int64_t handle, int entityType)
+    : handle_(handle),
+      entityType_(entityType),
+      root_(XEntityNode::create()),
+      modelRoot_(engine::Node::create()),
+      headRoot_(engine::Node::create()) {
+    root_->addChild(modelRoot_);
+    headRoot_->setPosition(0.0f, kHeadRootStartY);
+    modelRoot_->addChild(headRoot_, 10);
+}
+
+Entity::~Entity() = default;
+
+// ---- life ----
+
+void Entity::onCreateFinish() {
+    initName();
+    setName(name_.value_or(std::string()));
+    if (!shadowNode_ && root_) {
+        shadowNode_ = engine::Sprite::create("shadow.png");
+        root_->addChild(shadowNode_, -5);
+    }
+    isCreateFinish_ = true;
+}
+
+void Entity::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
+    model_ = std::move(model);
+    const std::string action = currentModelAction();
+    if (!action.empty()) doModelAction(action);
+    updateModelSize();
+    if (modelLoadFinishCB_) {
+        auto callback = modelLoadFinishCB_;
+        callback();
+    }
+}
+
+void Entity::setEntityModelSize(float width, float height) {
+    entityModelSize_ = {width, height, false};
+}
+
+void Entity::updateModelSize() {
+    if (!model_) return;
+    if (entityModelSize_.isDefault) {
+        const engine::Size size = model_->getContentSize();
+        entityModelSize_ = {size.width, size.height, false};
+    }
+    float ride = 0.0f;
+    if (isRiding()) ride = kRideHeight;
+    // A transformation decides over riding.
+    if (const int transform = getTransformId(); transform > 0) {
+        ride = transform == 2 ? kTransformTwoHeight : kRideHeight;
+    }
+    if (headRoot_) headRoot_->setPosition(0.0f, entityModelSize_.height + ride);
+}
+
+bool Entity::isDelayDestroyPending() const {
+    return delayDestroyTimer_ && !delayDestroyTimer_->isIdle();
+}
+
+void Entity::delayDestroy() {
+    if (isDelayDestroyPending()) return;
+    delayDestroyTimer_ = std::make_unique<Timer>();
+    std::weak_ptr<Entity> weak = weak_from_this();
+    delayDestroyTimer_->start(kDelayDestroySeconds, [weak](float) {
+        if (auto self = weak.lock()) self->onDelayDestroy();
+    });
+}
+
+void Entity::onDelayDestroy() {
+    // The registry may drop its hold on this entity below.
+    auto keep = shared_from_this();
+    Log::print("Entity: delayed destroy of handle", handle_);
+    delayDestroyTimer_.reset();
+    auto& registry = EntityManager::instance();
+    // Only this entity: another one may have taken the handle since.
+    if (registry.get_entity(handle_).get() == this) registry.destroy_entity(handle_);
+    if (!root_ && !modelRoot_) return;
+    Log::logError("Entity: delayed destroy found no registered entity under handle", handle_,
+                  "- its nodes are taken out of the scene");
+    try {
+        takeOutOfScene();
+    } catch (const std::exception&) {
+        // Nothing more to do for nodes that would not leave.
+    }
+}
+
+void Entity::takeOutOfScene() {
+    if (modelRoot_) {
+        modelRoot_->stopAllActions();
+        modelRoot_->removeFromParent();
+        modelRoot_.reset();
+    }
+    if (root_) {
+        root_->stopAllActions();
+        root_->removeFromParent();
+        root_.reset();
+    }
+}
+
+void Entity::destroy() {
+    takeOutOfScene();
+    delayDestroyTimer_.reset();
+}
+
+// ---- identity and fields ----
+
+void Entity::setName(std::string name) {
+    name_ = std::move(name);
+    if (!nameLabel_) return;
+    std::string shown = *name_;
+    const int fuben = SceneManager::instance().get_cur_fuben();
+    const auto& campIds = EntityHooks::get().campBattleDungeonIds;
+    if (fuben != 0 && campIds) {
+        const auto ids = campIds();
+        const auto camp = getFubenCamp();
+        if (camp && std::find(ids.begin(), ids.end(), fuben) != ids.end() && !EntityManager::isPet(this)) {
+            shown += *camp == 1 ? "【仙】" : "【魔】";
+        }
+    }
+    nameLabel_->setString(shown);
+    resetXiuweiPos();
+}
+
+void Entity::setAttri(std::string_view field, Value value) {
+    auto it = attri_.find(field);
+    if (it == attri_.end()) {
+        attri_.emplace(std::string(field), std::move(value));
+    } else {
+        it->second = std::move(value);
+    }
+}
+
+Value Entity::getAttri(std::string_view field) const {
+    auto it = attri_.find(field);
+    return it == attri_.end() ? Value() : it->second;
+}
+
+// ---- position ----
+
+void Entity::setMapPos(float mapX, float mapY) {
+    mapX_ = mapX;
+    mapY_ = mapY;
+    const engine::Vec2 scene = SceneManager::instance().mapPosToGLPos(mapX, mapY);
+    setPos(scene.x, scene.y);
+}
+
+void Entity::setPos(float x, float y) {
+    pos_ = engine::Vec2{x, y};
+    if (root_) root_->setPosition(x, y);
+}
+
+std::optional<engine::Vec2> Entity::getPos() const {
+    if (root_) return root_->getPosition();
+    return pos_;
+}
+
+// ---- head labels ----
+
+void Entity::initName() {
+    if (nameLabel_) nameLabel_->removeFromParent();
+    nameLabel_ = makeLabel(EntityManager::isNPC(this) ? kNpcNameColour : engine::Color3B::WHITE);
+    nameLabel_->setAnchorPoint({0.5f, 0.0f});
+    nameLabel_->setPosition(0.0f, 12.0f);
+    nameLabel_->setName("nameLabel");
+    if (headRoot_) headRoot_->addChild(nameLabel_);
+}
+
+void Entity::initGuildTitle() {
+    if (guildLabel_) guildLabel_->removeFromParent();
+    const engine::Size name = sizeOf(nameLabel_);
+    guildLabel_ = makeLabel(kGuildColour);
+    guildLabel_->setAnchorPoint({0.0f, 0.0f});
+    guildLabel_->setPosition(-52.0f - name.width / 2, name.height + 15.0f);
+    guildLabel_->setName("guildLabel");
+    if (headRoot_) headRoot_->addChild(guildLabel_);
+
+    addCampSheet();
+    guildCampImg_ = engine::ImageView::create();
+    guildCampImg_->setName("guildCampImg");
+    guildCampImg_->setAnchorPoint({0.0f, 0.0f});
+    guildCampImg_->setPosition(-30.0f, -7.0f);
+    guildCampImg_->setScale(0.6f);
+    guildLabel_->addChild(guildCampImg_);
+    updateChenghaoPos();
+}
+
+void Entity::updateGuildTitle(std::string_view title, std::optional<int> camp) {
+    if (title.empty() || !guildLabel_) return;
+    const bool cross = EntityManager::instance().isCrossPlayer(this);
+    guildLabel_->setString(std::string(cross ? "[外服]  " : "[仙宗]  ") + std::string(title));
+    if (guildCampImg_) {
+        guildCampImg_->loadTexture(fmt::format("ui/common_2/guildCamp{}.png", camp.value_or(0)),
+                                   engine::TextureResType::Frame);
+    }
+    updateChenghaoPos();
+}
+
+void Entity::initHeadTitle() {
+    if (headTitleLayout_) headTitleLayout_->removeFromParent();
+    titleNode_.reset();
+    headTitleLayout_ = engine::Layout::create();
+    headTitleLayout_->setContentSize({kHeadTitleWidth, kHeadTitleHeight});
+    headTitleLayout_->setAnchorPoint({1.0f, 0.0f});
+    headTitleLayout_->setName("headTitleLayout");
+    if (headRoot_) headRoot_->addChild(headTitleLayout_);
+    resetXiuweiPos();
+}
+
+void Entity::resetXiuweiPos() {
+    if (!headTitleLayout_) return;
+    headTitleLayout_->setPosition(-sizeOf(nameLabel_).width / 2, 14.0f);
+}
+
+void Entity::updateHeadTitle(std::optional<int> level) {
+    if (!level || *level <= 0 || !headTitleLayout_) return;
+    if (!titleNode_) {
+        const auto& make = EntityHooks::get().createTitleNode;
+        titleNode_ = make ? make(*headTitleLayout_, *level) : plainTitleNode(*headTitleLayout_);
+        if (!titleNode_) return;
+    }
+    auto image = titleNode_->getName() == "contentImage"
+                     ? std::dynamic_pointer_cast<engine::ImageView>(titleNode_)
+                     : titleNode_->findByName<engine::ImageView>("contentImage");
+    if (!image) return;
+    const int frame = (*level + 2) / 3;
+    image->loadTexture(fmt::format("ui/common_/{}.png", frame), engine::TextureResType::Frame);
+}
+
+void Entity::initHeadJingjie() {
+    if (headJingjie_) return;
+    headJingjie_ = makeLabel(engine::Color3B::WHITE);
+    headJingjie_->enableOutline(engine::Color4B(JingjieConfig::getColor(1).value_or(engine::Color3B::WHITE), 255), 1);
+    headJingjie_->setAnchorPoint({0.5f, 0.0f});
+    headJingjie_->setPosition(0.0f, kJingjieY);
+    headJingjie_->setName("headJingjie");
+    if (headRoot_) headRoot_->addChild(headJingjie_);
+}
+
+void Entity::resetHeadJingjiePosition() {
+    if (!headJingjie_) return;
+    const engine::Size guild = sizeOf(guildLabel_);
+    if (!guildLabel_ || guild.height <= 1.0f) {
+        headJingjie_->setPositionY(kJingjieY);
+    } else {
+        headJingjie_->setPositionY(guildLabel_->getPositionY() + guild.height + 5.0f);
+    }
+    updateChenghaoPos();
+}
+
+void Entity::updateHeadJingjie(int level) {
+    if (level <= 0) return;
+    const auto realm = JingjieConfig::getName(level);
+    if (!realm) return;
+    const std::string text = "【" + *realm + "】";
+    const int index = JingjieConfig::colorIndex(level);
+    const engine::Color3B colour =
+        JingjieConfig::getColor(index).value_or(JingjieConfig::getColor(1).value_or(engine::Color3B::WHITE));
+    if (headJingjie_) {
+        headJingjie_->setString(text);
+        resetHeadJingjiePosition();
+    } else {
+        initHeadJingjie();
+        headJingjie_->setString(text);
+    }
+    headJingjie_->enableOutline(engine::Color4B(colour, 255), 1);
+}

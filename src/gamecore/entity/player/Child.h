@@ -1,0 +1,25 @@
+// A player's child: another player's (type 16) and, through PlayerChild, the
+// hero's own (type -4). For now it knows its master's handle; its model,
+// following and curse-seal halo come with the companion classes.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "gamecore/entity/Actor.h"
+
+class Child : public Actor {
+public:
+    Child(std::int64_t handle, int entityType) : Actor(handle, entityType) {}
+
+    std::optional<std::int64_t> getMasterHandle() const { return masterHandle_; }
+    void setMasterHandle(std::int64_t handle) { masterHandle_ = handle; }
+
+private:
+    std::optional<std::int64_t> masterHandle_;
+};
+
+class PlayerChild : public Child {
+public:
+    PlayerChild(std::int64_t handle, int entityType) : Child(handle, entityType) {}
+};
