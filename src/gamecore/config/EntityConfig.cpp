@@ -2,11 +2,10 @@
 
 const std::map<int, std::string_view>& EntityConfig::ENTITY_TYPE() {
     static const std::map<int, std::string_view> table = {
-        {-4, "PlayerChild"}, {-3, "XianNv"},       {-2, "PlayerPet"},       {-1, "PlayerAvatar"},
-        {0, "Avatar"},       {1, "Monster"},       {2, "NPC"},              {4, "Pet"},
-        {5, "Totem"},        {7, "Defender"},      {8, "Plant"},            {9, "Teleport"},
-        {10, "Building"},    {11, "Effect"},       {12, "Collectable"},     {13, "DisplayMonster"},
-        {14, "PlayerMirror"}, {15, "ShowAvatar"},  {16, "Child"},           {98, "Fabao"},
+        {-4, "PlayerChild"},    {-3, "XianNv"},       {-2, "PlayerPet"},  {-1, "PlayerAvatar"}, {0, "Avatar"},
+        {1, "Monster"},         {2, "NPC"},           {4, "Pet"},         {5, "Totem"},         {7, "Defender"},
+        {8, "Plant"},           {9, "Teleport"},      {10, "Building"},   {11, "Effect"},       {12, "Collectable"},
+        {13, "DisplayMonster"}, {14, "PlayerMirror"}, {15, "ShowAvatar"}, {16, "Child"},        {98, "Fabao"},
         {99, "DropItem"},
     };
     return table;

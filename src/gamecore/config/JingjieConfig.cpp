@@ -88,8 +88,7 @@ void load() {
 
 void reportMissing(int table, int number) {
     if (!tables().reported.insert({table, number}).second) return;
-    Log::logError(table == 0 ? "JingjieConfig: no realm row for level" : "JingjieConfig: no realm colour row",
-                  number);
+    Log::logError(table == 0 ? "JingjieConfig: no realm row for level" : "JingjieConfig: no realm colour row", number);
 }
 
 }  // namespace

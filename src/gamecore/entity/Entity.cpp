@@ -1,8 +1,9 @@
 #include "gamecore/entity/Entity.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <exception>
-#include <fmt/format.h>
 #include <utility>
 
 #include "common/Log.h"
@@ -289,9 +290,8 @@ void Entity::updateHeadTitle(std::optional<int> level) {
         titleNode_ = make ? make(*headTitleLayout_, *level) : plainTitleNode(*headTitleLayout_);
         if (!titleNode_) return;
     }
-    auto image = titleNode_->getName() == "contentImage"
-                     ? std::dynamic_pointer_cast<engine::ImageView>(titleNode_)
-                     : titleNode_->findByName<engine::ImageView>("contentImage");
+    auto image = titleNode_->getName() == "contentImage" ? std::dynamic_pointer_cast<engine::ImageView>(titleNode_)
+                                                         : titleNode_->findByName<engine::ImageView>("contentImage");
     if (!image) return;
     const int frame = (*level + 2) / 3;
     image->loadTexture(fmt::format("ui/common_/{}.png", frame), engine::TextureResType::Frame);

@@ -80,14 +80,14 @@ struct RES_DIR_DEF {
 
 // OBJECT_DIR -> suffix for players, pets and children: five variants.
 inline constexpr std::array<int, 8> PLAYER_RES_DIR = {
-    RES_DIR_DEF::UP,         RES_DIR_DEF::RIGHT_UP, RES_DIR_DEF::RIGHT, RES_DIR_DEF::RIGHT_DOWN,
-    RES_DIR_DEF::DOWN,       RES_DIR_DEF::RIGHT_DOWN, RES_DIR_DEF::LEFT, RES_DIR_DEF::RIGHT_UP,
+    RES_DIR_DEF::UP,   RES_DIR_DEF::RIGHT_UP,   RES_DIR_DEF::RIGHT, RES_DIR_DEF::RIGHT_DOWN,
+    RES_DIR_DEF::DOWN, RES_DIR_DEF::RIGHT_DOWN, RES_DIR_DEF::LEFT,  RES_DIR_DEF::RIGHT_UP,
 };
 // OBJECT_DIR -> suffix for the other actors (monsters, NPCs): a facing away
 // from the viewer or one facing it.
 inline constexpr std::array<int, 8> RES_DIR = {
-    RES_DIR_DEF::RIGHT_UP,   RES_DIR_DEF::RIGHT_UP,   RES_DIR_DEF::RIGHT_UP,   RES_DIR_DEF::RIGHT_DOWN,
-    RES_DIR_DEF::RIGHT_DOWN, RES_DIR_DEF::RIGHT_DOWN, RES_DIR_DEF::RIGHT_UP,   RES_DIR_DEF::RIGHT_UP,
+    RES_DIR_DEF::RIGHT_UP,   RES_DIR_DEF::RIGHT_UP,   RES_DIR_DEF::RIGHT_UP, RES_DIR_DEF::RIGHT_DOWN,
+    RES_DIR_DEF::RIGHT_DOWN, RES_DIR_DEF::RIGHT_DOWN, RES_DIR_DEF::RIGHT_UP, RES_DIR_DEF::RIGHT_UP,
 };
 
 // Monster kinds of the monster table's column monsterType.
@@ -113,15 +113,24 @@ struct UPSTEP_TYPE {
     // The model folder of a kind ("mount", ..., "jianqiao" for 8); empty for others.
     static constexpr std::string_view folder(int kind) {
         switch (kind) {
-            case MOUNT: return "mount";
-            case WING: return "wing";
-            case WEAPON: return "weapon";
-            case PET: return "pet";
-            case FAQI: return "flyingmount";
-            case ZHANQI: return "zhanqi";
-            case YINGJI: return "yingji";
-            case 8: return "jianqiao";
-            default: return {};
+            case MOUNT:
+                return "mount";
+            case WING:
+                return "wing";
+            case WEAPON:
+                return "weapon";
+            case PET:
+                return "pet";
+            case FAQI:
+                return "flyingmount";
+            case ZHANQI:
+                return "zhanqi";
+            case YINGJI:
+                return "yingji";
+            case 8:
+                return "jianqiao";
+            default:
+                return {};
         }
     }
 };

@@ -42,12 +42,18 @@ Factory factoryOf() {
 // table without an entry here have no entity class.
 const std::unordered_map<std::string_view, Factory>& factories() {
     static const std::unordered_map<std::string_view, Factory> table = {
-        {"PlayerChild", factoryOf<PlayerChild>()},     {"PlayerPet", factoryOf<PlayerPet>()},
-        {"PlayerAvatar", factoryOf<PlayerAvatar>()},   {"Avatar", factoryOf<Avatar>()},
-        {"Monster", factoryOf<Monster>()},             {"NPC", factoryOf<NPC>()},
-        {"Pet", factoryOf<Pet>()},                     {"Collectable", factoryOf<Collectable>()},
-        {"DisplayMonster", factoryOf<DisplayMonster>()}, {"PlayerMirror", factoryOf<PlayerMirror>()},
-        {"ShowAvatar", factoryOf<ShowAvatar>()},       {"Child", factoryOf<Child>()},
+        {"PlayerChild", factoryOf<PlayerChild>()},
+        {"PlayerPet", factoryOf<PlayerPet>()},
+        {"PlayerAvatar", factoryOf<PlayerAvatar>()},
+        {"Avatar", factoryOf<Avatar>()},
+        {"Monster", factoryOf<Monster>()},
+        {"NPC", factoryOf<NPC>()},
+        {"Pet", factoryOf<Pet>()},
+        {"Collectable", factoryOf<Collectable>()},
+        {"DisplayMonster", factoryOf<DisplayMonster>()},
+        {"PlayerMirror", factoryOf<PlayerMirror>()},
+        {"ShowAvatar", factoryOf<ShowAvatar>()},
+        {"Child", factoryOf<Child>()},
         {"DropItem", factoryOf<DropItem>()},
     };
     return table;
@@ -96,6 +102,15 @@ void EntityManager::fini(bool quitGame) {
     playerPetHandle_.reset();
     playerChildHandle_.reset();
     entities_.clear();
+}
+
+void EntityManager::resetForTests() {
+    fini(false);
+    titleInfo_.clear();
+    settingMaxNum_.reset();
+    heroHandle_ = 0;
+    playerPetHandle_ = kInitialPetHandle;
+    playerChildHandle_ = kInitialChildHandle;
 }
 
 void EntityManager::remove_all_entity() {

@@ -75,6 +75,9 @@ public:
     // Destroys every entity but the hero (its pet and child too) and forgets
     // the pet and child handles.
     void removeEntityExceptHero();
+    // Back to the state of the process start: stopped, empty, no head marks,
+    // no players-on-screen setting, the handles at their first values.
+    void resetForTests();
 
     // ---- creation ----
 
@@ -187,9 +190,7 @@ public:
     static bool isMirror(const Entity& entity) { return entity.getEntityType() == EntityConfig::TYPE_MIRROR; }
     static bool isEffect(const Entity& entity) { return entity.getEntityType() == EntityConfig::EFEECT; }
     static bool isTeleport(const Entity& entity) { return entity.getEntityType() == EntityConfig::TELEPORT; }
-    static bool isCollectable(const Entity& entity) {
-        return entity.getEntityType() == EntityConfig::TYPE_COLLECTABLE;
-    }
+    static bool isCollectable(const Entity& entity) { return entity.getEntityType() == EntityConfig::TYPE_COLLECTABLE; }
     static constexpr bool is_pet(int type) {
         return type == EntityConfig::TYPE_PET || type == EntityConfig::TYPE_PLAYER_PET;
     }

@@ -1,8 +1,9 @@
 // The read side of the entity registry: lookups, target searches, kind tests
 // and position relations.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <string>
 
 #include "common/Log.h"

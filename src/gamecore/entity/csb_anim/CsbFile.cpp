@@ -34,7 +34,9 @@ std::uint64_t totalFrames() {
     return director ? director->getTotalFrames() : 0;
 }
 
-constexpr bool isSuccess(int code) { return code == 0 || code == 1; }
+constexpr bool isSuccess(int code) {
+    return code == 0 || code == 1;
+}
 
 }  // namespace
 

@@ -52,7 +52,8 @@ public:
     static constexpr float kSweepInterval = 300.0f;
 
     // (the object, the load result code, the model id given at creation).
-    using LoadFinished = std::function<void(const std::shared_ptr<CsbFile>& file, int code, std::optional<int> modelId)>;
+    using LoadFinished =
+        std::function<void(const std::shared_ptr<CsbFile>& file, int code, std::optional<int> modelId)>;
     using Function = std::function<void()>;
 
     // The fresh-load flag loads the file even when the cache holds a node for
@@ -98,7 +99,7 @@ public:
     // The animation that plays (cleared at the end of a non-looped one).
     const std::optional<std::string>& getPlayingAction() const { return playingAction_; }
     // The loop flag of the last play.
-    bool isLoop() const { return loop_; }
+    bool getLoop() const { return loop_; }
 
     // ---- node ----
 

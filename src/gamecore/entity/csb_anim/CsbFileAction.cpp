@@ -136,10 +136,11 @@ void CsbFileAction::resumeGLProgramState() {
 void CsbFileAction::fadeOut(float seconds) {
     if (!isValid()) return;
     std::weak_ptr<CsbFileAction> weak = std::static_pointer_cast<CsbFileAction>(shared_from_this());
-    bodySprite_->runAction(engine::Sequence::create({engine::FadeTo::create(seconds, 0), engine::CallFunc::create([weak] {
-                                                         auto self = weak.lock();
-                                                         if (self && self->isValid()) self->bodySprite_->setVisible(false);
-                                                     })}));
+    bodySprite_->runAction(
+        engine::Sequence::create({engine::FadeTo::create(seconds, 0), engine::CallFunc::create([weak] {
+                                      auto self = weak.lock();
+                                      if (self && self->isValid()) self->bodySprite_->setVisible(false);
+                                  })}));
 }
 
 void CsbFileAction::fadeIn(float seconds) {

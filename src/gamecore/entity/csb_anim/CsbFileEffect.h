@@ -50,9 +50,9 @@ public:
 
         // Every kind, in the order above.
         static constexpr std::string_view all[] = {
-            HitBack,     HeavyHit,     SelfMove,   Shake,      ClientSelfMove, Effect,       Ballistic, JumpStart,
-            JumpEnd,     Hide,         Shadow,     SelfShadow, SceneColor,     SceneJitter,  SceneScale, RandomEffect,
-            BSJ,         HitFloat,     FadeOut,    FadeIn,     StartMotionBlur, EndMotionBlur,
+            HitBack, HeavyHit, SelfMove, Shake,      ClientSelfMove,  Effect,        Ballistic,  JumpStart,
+            JumpEnd, Hide,     Shadow,   SelfShadow, SceneColor,      SceneJitter,   SceneScale, RandomEffect,
+            BSJ,     HitFloat, FadeOut,  FadeIn,     StartMotionBlur, EndMotionBlur,
         };
     };
 

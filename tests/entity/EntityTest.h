@@ -1,0 +1,98 @@
+// Fixture of the entity tests: a headless director with a running scene that
+// holds the scene manager's layers, the entity registry started on them, and
+// every singleton the entities touch back at its start state afterwards.
+// Frames are driven with a fixed step (virtual time).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeinfo>
+
+#include "common/Log.h"
+#include "config/Config.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/RenderCaches.h"
+#include "gamecore/action/ActionCommond.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityHooks.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/csb_anim/CsbFile.h"
+#include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneManager.h"
+#include "tests/engine/EngineTest.h"
+
+namespace entitytest {
+
+class EntityTest : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Log::silencePrint();
+        resetSingletons();
+        auto& scene = SceneManager::instance();
+        scene.init();
+        scene.setMapSize({2000, 1000});
+        this->scene->addChild(scene.getSceneRoot());
+        registry().init();
+    }
+
+    void TearDown() override {
+        // The cases' hooks capture their locals: gone before the entities are.
+        EntityHooks::reset();
+        registry().fini(false);
+        SceneManager::instance().fini(false);
+        resetSingletons();
+        engine::resetRenderCaches();
+        EngineTest::TearDown();
+    }
+
+    static void resetSingletons() {
+        CsbFile::resetForTests();
+        EntityHooks::reset();
+        ActionCommond::clearMoveOrder();
+        auto& config = Config::instance();
+        config.normal_sync_range = true;
+        config.debug = false;
+        SceneManager::instance().set_cur_fuben(0);
+        registry().resetForTests();
+    }
+
+    static EntityManager& registry() { return EntityManager::instance(); }
+    static engine::Node* layer() { return SceneManager::instance().getEntityNode(); }
+
+    // Runs frames of 0.25 s until `seconds` of virtual time have passed.
+    void advance(float seconds) { step(static_cast<int>(seconds / 0.25f + 0.5f), 0.25f); }
+
+    // An actor of the type under the handle at a scene position, with hit points.
+    std::shared_ptr<Actor> actor(std::int64_t handle, int type, float x = 0, float y = 0,
+                                 std::optional<std::int64_t> hp = 100) {
+        auto e = registry().create_entity(handle, type);
+        EXPECT_NE(e, nullptr) << "type " << type;
+        if (!e) return nullptr;
+        e->setPos(x, y);
+        auto* a = e->asActor();
+        EXPECT_NE(a, nullptr) << "type " << type;
+        if (a && hp) a->setHp(*hp);
+        return std::static_pointer_cast<Actor>(e);
+    }
+
+    std::shared_ptr<PlayerAvatar> hero(float x = 0, float y = 0) {
+        auto h = registry().create_player_avatar(kHeroHandle);
+        EXPECT_NE(h, nullptr);
+        if (h) {
+            h->setPos(x, y);
+            h->setHp(1000);
+        }
+        return h;
+    }
+
+    static constexpr std::int64_t kHeroHandle = 7'000'000'000'123LL;
+};
+
+}  // namespace entitytest

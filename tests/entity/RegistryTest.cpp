@@ -1,0 +1,334 @@
+// The entity registry: creation by type, the display caps of players and
+// monsters, the players-on-screen setting, destruction, the hero's handles,
+// head marks and the map tap.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <typeindex>
+#include <vector>
+
+#include "gamecore/entity/Collectable.h"
+#include "gamecore/entity/DisplayMonster.h"
+#include "gamecore/entity/DropItem.h"
+#include "gamecore/entity/Monster.h"
+#include "gamecore/entity/NPC.h"
+#include "gamecore/entity/player/Child.h"
+#include "gamecore/entity/player/Pet.h"
+#include "gamecore/entity/player/PlayerMirror.h"
+#include "gamecore/entity/player/ShowAvatar.h"
+#include "tests/entity/EntityTest.h"
+
+namespace entitytest {
+namespace {
+
+using Registry = EntityTest;
+
+bool rootShown(const std::shared_ptr<Entity>& e) {
+    return e && e->getRoot() && e->getRoot()->isVisible();
+}
+
+bool hidden(const std::shared_ptr<Entity>& e) {
+    return e && e->asActor() && e->asActor()->isHide() && !rootShown(e);
+}
+
+// Creates `count` other players from `firstHandle` on.
+std::vector<std::shared_ptr<Entity>> players(int count, std::int64_t firstHandle = 100) {
+    std::vector<std::shared_ptr<Entity>> out;
+    for (int i = 0; i < count; ++i) {
+        out.push_back(EntityManager::instance().create_entity(firstHandle + i, EntityConfig::TYPE_AVATAR));
+    }
+    return out;
+}
+
+TEST_F(Registry, EveryTypeWithAClassCreatesThatClassInTheEntityLayer) {
+    struct Case {
+        int type;
+        std::type_index cls;
+    };
+    const std::vector<Case> cases = {
+        {-4, typeid(PlayerChild)},    {-2, typeid(PlayerPet)},    {-1, typeid(PlayerAvatar)}, {0, typeid(Avatar)},
+        {1, typeid(Monster)},         {2, typeid(NPC)},           {4, typeid(Pet)},           {12, typeid(Collectable)},
+        {13, typeid(DisplayMonster)}, {14, typeid(PlayerMirror)}, {15, typeid(ShowAvatar)},   {16, typeid(Child)},
+        {99, typeid(DropItem)},
+    };
+    std::int64_t handle = 1;
+    for (const auto& c : cases) {
+        auto e = registry().create_entity(handle, c.type);
+        ASSERT_NE(e, nullptr) << "type " << c.type;
+        EXPECT_EQ(std::type_index(typeid(*e)), c.cls) << "type " << c.type;
+        EXPECT_EQ(e->getEntityType(), c.type);
+        EXPECT_EQ(e->getHandle(), handle);
+        EXPECT_EQ(registry().get_entity(handle), e);
+        EXPECT_EQ(e->getRoot()->getParent(), layer()) << "type " << c.type;
+        EXPECT_EQ(e->getRoot()->getLocalZOrder(), 100);
+        ++handle;
+    }
+    EXPECT_EQ(registry().entityCount(), cases.size());
+}
+
+TEST_F(Registry, TypesWithoutAClassCreateNothing) {
+    // No row (3, 6, 17 to 97, 100) or a row whose class is no entity class.
+    for (int type : {-5, -3, 3, 5, 6, 7, 8, 9, 10, 11, 17, 50, 97, 98, 100}) {
+        EXPECT_EQ(registry().create_entity(500, type), nullptr) << "type " << type;
+    }
+    for (int type : {3, 6, 17, 97}) EXPECT_FALSE(EntityConfig::className(type).has_value()) << type;
+    EXPECT_EQ(EntityConfig::className(11), "Effect");
+    EXPECT_EQ(registry().entityCount(), 0u);
+    EXPECT_EQ(layer()->getChildrenCount(), 0u);
+}
+
+TEST_F(Registry, HandlesAre64BitExact) {
+    const std::int64_t big = (std::int64_t{1} << 53) + 1;
+    registry().create_entity(big, EntityConfig::TYPE_MONSTER);
+    registry().create_entity(big + 1, EntityConfig::TYPE_MONSTER);
+    ASSERT_NE(registry().get_entity(big), nullptr);
+    EXPECT_EQ(registry().get_entity(big)->getHandle(), big);
+    EXPECT_NE(registry().get_entity(big), registry().get_entity(big + 1));
+}
+
+TEST_F(Registry, TheEleventhPlayerIsCreatedHiddenWithItsPetAndChild) {
+    const std::int64_t master = 900;
+    // Pet and child first, recorded under their master.
+    auto pet = registry().create_entity(901, EntityConfig::TYPE_PET, master);
+    auto child = registry().create_entity(902, EntityConfig::TYPE_CHILD, master);
+    std::static_pointer_cast<Pet>(pet)->setMasterHandle(master);
+    std::static_pointer_cast<Child>(child)->setMasterHandle(master);
+    auto shown = players(10);
+    EXPECT_EQ(registry().getShownAvatarCount(), 10);
+    for (const auto& p : shown) EXPECT_TRUE(rootShown(p));
+
+    auto eleventh = registry().create_entity(master, EntityConfig::TYPE_AVATAR);
+    EXPECT_TRUE(hidden(eleventh));
+    EXPECT_TRUE(hidden(pet));
+    EXPECT_TRUE(hidden(child));
+    EXPECT_EQ(registry().getShownAvatarCount(), 10);
+    EXPECT_FALSE(registry().isShownAvatar(master));
+
+    // A pet that arrives after its hidden master stays visible.
+    auto latePet = registry().create_entity(903, EntityConfig::TYPE_PET, master);
+    EXPECT_TRUE(rootShown(latePet));
+    // Mirrors count with the players.
+    EXPECT_TRUE(hidden(registry().create_entity(904, EntityConfig::TYPE_MIRROR)));
+}
+
+TEST_F(Registry, TheSixteenthMonsterStaysHiddenAfterAShownOneLeaves) {
+    for (int i = 0; i < 15; ++i) EXPECT_TRUE(rootShown(registry().create_entity(10 + i, EntityConfig::TYPE_MONSTER)));
+    auto sixteenth = registry().create_entity(30, EntityConfig::TYPE_MONSTER);
+    EXPECT_TRUE(hidden(sixteenth));
+    EXPECT_EQ(registry().getShownMonsterCount(), 15);
+
+    registry().destroy_entity(10);
+    EXPECT_EQ(registry().getShownMonsterCount(), 14);
+    EXPECT_TRUE(hidden(sixteenth));
+    EXPECT_TRUE(rootShown(registry().create_entity(31, EntityConfig::TYPE_MONSTER)));
+    EXPECT_EQ(registry().getShownMonsterCount(), 15);
+}
+
+TEST_F(Registry, KindsOutsideTheCapsAreNeverHidden) {
+    players(10);
+    for (int i = 0; i < 15; ++i) registry().create_entity(200 + i, EntityConfig::TYPE_MONSTER);
+    std::int64_t handle = 300;
+    for (int type : {EntityConfig::TYPE_DISPLAY_MONSTER, EntityConfig::TYPE_NPC, EntityConfig::TYPE_COLLECTABLE,
+                     EntityConfig::DropItem, EntityConfig::TYPE_PLAYER_PET, EntityConfig::TYPE_PLAYER_CHILD,
+                     EntityConfig::TYPE_PLAYER_AVATAR}) {
+        EXPECT_TRUE(rootShown(registry().create_entity(handle++, type))) << "type " << type;
+    }
+    EXPECT_EQ(registry().getShownAvatarCount(), 10);
+    EXPECT_EQ(registry().getShownMonsterCount(), 15);
+}
+
+TEST_F(Registry, ADyingEntityFreesItsSlotOnce) {
+    auto shown = players(10);
+    registry().entity_dead(shown[0].get());
+    EXPECT_EQ(registry().getShownAvatarCount(), 9);
+    // The slot is free at once: the next player is shown.
+    EXPECT_TRUE(rootShown(registry().create_entity(150, EntityConfig::TYPE_AVATAR)));
+    EXPECT_EQ(registry().getShownAvatarCount(), 10);
+    // Its later destruction does not lower the count again.
+    registry().destroy_entity(shown[0]->getHandle());
+    EXPECT_EQ(registry().getShownAvatarCount(), 10);
+
+    auto monster = registry().create_entity(160, EntityConfig::TYPE_MONSTER);
+    registry().entity_dead(monster.get());
+    registry().destroy_entity(160);
+    EXPECT_EQ(registry().getShownMonsterCount(), 0);
+}
+
+TEST_F(Registry, PlayersOnScreenSettingHidesAndShowsAgain) {
+    auto shown = players(8);
+    registry().showAvatarByCount(5);
+    EXPECT_EQ(registry().getShownAvatarCount(), 5);
+    int hiddenCount = 0;
+    for (const auto& p : shown) hiddenCount += hidden(p) ? 1 : 0;
+    EXPECT_EQ(hiddenCount, 3);
+    // New players beyond the setting are created hidden.
+    EXPECT_TRUE(hidden(registry().create_entity(120, EntityConfig::TYPE_AVATAR)));
+
+    registry().showAvatarByCount(10);
+    EXPECT_EQ(registry().getShownAvatarCount(), 9);
+    for (const auto& p : shown) EXPECT_TRUE(rootShown(p));
+    EXPECT_TRUE(rootShown(registry().get_entity(120)));
+}
+
+TEST_F(Registry, TheSameSettingTwiceDoesNothingTheSecondTime) {
+    auto shown = players(8);
+    registry().showAvatarByCount(5);
+    // Two shown players leave; applying 5 again shows nobody.
+    std::vector<std::int64_t> shownHandles;
+    for (const auto& p : shown) {
+        if (registry().isShownAvatar(p->getHandle())) shownHandles.push_back(p->getHandle());
+    }
+    ASSERT_EQ(shownHandles.size(), 5u);
+    registry().destroy_entity(shownHandles[0]);
+    registry().destroy_entity(shownHandles[1]);
+    EXPECT_EQ(registry().getShownAvatarCount(), 3);
+    registry().showAvatarByCount(5);
+    EXPECT_EQ(registry().getShownAvatarCount(), 3);
+    // Another value applies again.
+    registry().showAvatarByCount(6);
+    EXPECT_EQ(registry().getShownAvatarCount(), 6);
+}
+
+TEST_F(Registry, AHandleTakenAgainDestroysTheOlderEntityFirst) {
+    auto first = registry().create_entity(42, EntityConfig::TYPE_AVATAR);
+    first->delayDestroy();
+    auto second = registry().create_entity(42, EntityConfig::TYPE_AVATAR);
+    EXPECT_FALSE(first->isValid());
+    EXPECT_TRUE(second->isValid());
+    EXPECT_EQ(registry().get_entity(42), second);
+    EXPECT_EQ(layer()->getChildrenCount(), 1u);
+    EXPECT_EQ(registry().getShownAvatarCount(), 1);
+    // The older entity's delayed destroy went with it: the newer one stays.
+    advance(7.0f);
+    EXPECT_EQ(registry().get_entity(42), second);
+    EXPECT_TRUE(second->isValid());
+}
+
+TEST_F(Registry, DestroyTellsTheHeroAndIsHarmlessTwice) {
+    auto h = hero();
+    auto monster = actor(5, EntityConfig::TYPE_MONSTER);
+    h->setTarget(monster);
+    std::vector<std::int64_t> bossBars;
+    EntityHooks::get().hideBossHp = [&](std::int64_t handle) { bossBars.push_back(handle); };
+    registry().destroy_entity(5);
+    EXPECT_EQ(h->getTarget(), nullptr);
+    EXPECT_FALSE(monster->isValid());
+    EXPECT_EQ(registry().get_entity(5), nullptr);
+    registry().destroy_entity(5);
+    EXPECT_EQ(bossBars, (std::vector<std::int64_t>{5, 5}));
+    EXPECT_EQ(registry().getShownMonsterCount(), 0);
+}
+
+TEST_F(Registry, AFailingNeighbourDoesNotStopTheDestroy) {
+    actor(6, EntityConfig::TYPE_AVATAR);
+    EntityHooks::get().checkOtherPlayerPanel = [](std::int64_t) { throw std::runtime_error("panel broke"); };
+    registry().destroy_entity(6);
+    EXPECT_EQ(registry().get_entity(6), nullptr);
+    EXPECT_EQ(registry().getShownAvatarCount(), 0);
+}
+
+TEST_F(Registry, HeroHandlesAcrossSceneChangesAndFini) {
+    auto h = hero();
+    EXPECT_EQ(registry().get_player_avatar(), h);
+    EXPECT_EQ(registry().get_player_pet_handle(), EntityManager::kInitialPetHandle);
+    registry().set_player_pet(77);
+    registry().set_player_child(78);
+    auto pet = registry().create_entity(77, EntityConfig::TYPE_PLAYER_PET);
+    registry().create_entity(78, EntityConfig::TYPE_PLAYER_CHILD);
+    actor(79, EntityConfig::TYPE_MONSTER);
+    EXPECT_EQ(registry().get_player_pet(), pet);
+
+    registry().removeEntityExceptHero();
+    EXPECT_EQ(registry().entityCount(), 1u);
+    EXPECT_EQ(registry().get_player_avatar(), h);
+    EXPECT_FALSE(registry().get_player_pet_handle().has_value());
+    EXPECT_FALSE(pet->isValid());
+
+    // A change of server re-keys the hero.
+    h->setHandle(kHeroHandle + 1);
+    registry().set_player_avatar_handle(kHeroHandle + 1);
+    EXPECT_EQ(registry().get_entity(kHeroHandle + 1), h);
+    EXPECT_EQ(registry().get_entity(kHeroHandle), nullptr);
+    EXPECT_EQ(registry().get_player_avatar(), h);
+
+    registry().fini(true);  // quitting keeps everything
+    EXPECT_EQ(registry().get_player_avatar(), h);
+    registry().fini(false);
+    EXPECT_EQ(registry().get_player_avatar(), nullptr);
+    EXPECT_FALSE(registry().get_player_avatar_handle().has_value());
+    EXPECT_FALSE(registry().get_player_pet_handle().has_value());
+    EXPECT_FALSE(h->isValid());
+    EXPECT_FALSE(registry().isInitialised());
+    registry().init();
+    EXPECT_TRUE(registry().isInitialised());
+}
+
+TEST_F(Registry, RemoveAllDoesNotTellTheHero) {
+    auto h = hero();
+    auto monster = actor(8, EntityConfig::TYPE_MONSTER);
+    h->setTarget(monster);
+    registry().remove_all_entity();
+    EXPECT_EQ(registry().entityCount(), 0u);
+    // The hero was forgotten first, so it never heard of the monster's end.
+    EXPECT_EQ(h->getTarget(), monster);
+    EXPECT_FALSE(monster->isValid());
+}
+
+TEST_F(Registry, HeadMarksWaitForTheirEntityAcrossScenes) {
+    EntityManager::TitleInfo mark;
+    mark.handle = 55;
+    mark.readType = 1;
+    mark.titleType = "屠龙者";
+    registry().setTitleInfoByHandle(55, mark);
+    registry().fini(false);
+    SceneManager::instance().fini(false);
+    SceneManager::instance().init();
+    scene->addChild(SceneManager::instance().getSceneRoot());
+    registry().init();
+
+    auto e = actor(55, EntityConfig::TYPE_AVATAR);
+    ASSERT_TRUE(e->getHeadMark().has_value());
+    EXPECT_EQ(e->getHeadMark()->readType, 1);
+    EXPECT_EQ(e->getHeadMark()->titleType.asString(), "屠龙者");
+    registry().setTitleInfoByHandle(55, std::nullopt);
+    EXPECT_FALSE(registry().getTitleInfoByHandle(55).has_value());
+}
+
+TEST_F(Registry, EffectsOfOtherPlayersAreLeftOutFromSixShown) {
+    auto h = hero();
+    auto shown = players(5);
+    EXPECT_FALSE(registry().avatarIsOver());
+    EXPECT_FALSE(registry().forceHideOtherAvatarEffect(shown[0].get()));
+    players(1, 200);
+    EXPECT_TRUE(registry().avatarIsOver());
+    EXPECT_TRUE(registry().forceHideOtherAvatarEffect(shown[0].get()));
+    EXPECT_FALSE(registry().forceHideOtherAvatarEffect(h.get()));
+}
+
+TEST_F(Registry, AMapTapWalksAControllableHero) {
+    int stops = 0;
+    EntityHooks::get().stopAutoRun = [&] { ++stops; };
+    // No hero: nothing.
+    SceneManager::instance().dispatch_map_event(SceneManager::MAP_EVENT_CLICK, {100, 900});
+    EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
+
+    auto h = hero();
+    SceneManager::instance().dispatch_map_event(SceneManager::MAP_EVENT_CLICK, {100, 900});
+    ASSERT_TRUE(ActionCommond::lastMoveOrder().has_value());
+    // Scene (100, 900) on a map 1000 high is map (100, 100).
+    EXPECT_EQ(*ActionCommond::lastMoveOrder(), (ActionCommond::MoveOrder{kHeroHandle, 100, 100}));
+    EXPECT_EQ(stops, 1);
+    // The tap effect plays on the scene-effect layer.
+    EXPECT_EQ(SceneManager::instance().getSceneEffectRoot()->getChildrenCount(), 1u);
+    step(3, 0.25f);
+    EXPECT_EQ(SceneManager::instance().getSceneEffectRoot()->getChildrenCount(), 0u);
+
+    ActionCommond::clearMoveOrder();
+    h->setStopControl(true);
+    SceneManager::instance().dispatch_map_event(SceneManager::MAP_EVENT_CLICK, {10, 10});
+    EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
+    EXPECT_EQ(stops, 1);
+}
+
+}  // namespace
+}  // namespace entitytest
