@@ -25,13 +25,12 @@
 #include "engine/base/Types.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Entity.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/Value.h"
 
 namespace engine {
 class Node;
 }
-
-class PlayerAvatar;
 
 class EntityManager {
 public:

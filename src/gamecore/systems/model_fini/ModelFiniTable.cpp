@@ -2,6 +2,7 @@
 // model was never created is skipped; a step without an existence check runs
 // always (its model belongs to the core, or the reset must reach it whatever
 // ran before).
+#include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneDropModel.h"
@@ -200,9 +201,8 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"MysteryModel", "fini", &MysteryModel::exists, [] { MysteryModel::instance().fini(); }},
         {"GodBigGiftModel", "fini", &GodBigGiftModel::exists, [] { GodBigGiftModel::instance().fini(); }},
         {"MarryModel", "fini", &MarryModel::exists, [] { MarryModel::instance().fini(); }},
-        // The cache of layout animations comes with the entity models; until
-        // its class exists the step has nothing to release and is skipped.
-        {"CsbFile", "fini", [] { return false; }, [] {}},
+        // The cache of layout animations: always there, always released.
+        {"CsbFile", "fini", nullptr, [] { CsbFile::fini(); }},
         {"HeFuActivityModel", "fini", &HeFuActivityModel::exists, [] { HeFuActivityModel::instance().fini(); }},
         {"WuShuangBaZhuModel", "fini", &WuShuangBaZhuModel::exists, [] { WuShuangBaZhuModel::instance().fini(); }},
         {"XingYunDaZhuanPanModel", "fini", nullptr, [] { XingYunDaZhuanPanModel::instance().fini(); }},
