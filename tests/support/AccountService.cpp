@@ -5,6 +5,7 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
 
 #include <condition_variable>
 #include <cstdio>
@@ -73,6 +74,8 @@ struct AccountService::Impl {
     mutable std::condition_variable changed;  // a request arrived, or the service is stopping
     std::vector<RecordedRequest> requests;
     std::map<std::pair<std::string, std::string>, Handler> routes;
+    Handler fallback;
+    bool record = true;
     bool stopping = false;
     bool stopped = false;
 
@@ -81,8 +84,12 @@ struct AccountService::Impl {
         Handler handler;
         {
             std::lock_guard lock(mutex);
-            requests.push_back(r);
-            if (auto it = routes.find({r.method, r.path}); it != routes.end()) handler = it->second;
+            if (record) requests.push_back(r);
+            if (auto it = routes.find({r.method, r.path}); it != routes.end()) {
+                handler = it->second;
+            } else {
+                handler = fallback;
+            }
         }
         changed.notify_all();
         Reply reply = handler ? handler(r) : Reply{404, "no route", "text/plain", {}};
@@ -103,6 +110,7 @@ AccountService::AccountService() : AccountService(Options{}) {}
 AccountService::AccountService(Options options) : impl_(std::make_unique<Impl>()) {
     auto& s = *impl_;
     s.tls = options.tls;
+    s.record = options.record;
     if (options.tls) {
         auto [cert, key] = makeCertificate();
         std::string pattern = (std::filesystem::temp_directory_path() / "account-service-XXXXXX").string();
@@ -131,7 +139,21 @@ AccountService::AccountService(Options options) : impl_(std::make_unique<Impl>()
     s.server->Put(".*", handler);
     s.server->Delete(".*", handler);
     s.server->Patch(".*", handler);
-    s.port = s.server->bind_to_any_port("127.0.0.1");
+    if (options.port != 0) {
+        // Address reuse for a quick restart, but not port sharing: a second
+        // service on a taken port fails instead of splitting its requests.
+        s.server->set_socket_options([](socket_t sock) {
+            int yes = 1;
+            setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+        });
+        if (options.port < 0 || options.port > 65535 || !s.server->bind_to_port("127.0.0.1", options.port)) {
+            throw std::runtime_error("cannot bind the account service to loopback port " +
+                                     std::to_string(options.port));
+        }
+        s.port = options.port;
+    } else {
+        s.port = s.server->bind_to_any_port("127.0.0.1");
+    }
     if (s.port <= 0) throw std::runtime_error("cannot bind the account service to loopback");
     s.thread = std::thread([server = s.server.get()] { server->listen_after_bind(); });
     // stop() only takes effect once the server runs.
@@ -164,6 +186,11 @@ void AccountService::route(const std::string& method, const std::string& path, R
 void AccountService::route(const std::string& method, const std::string& path, Handler handler) {
     std::lock_guard lock(impl_->mutex);
     impl_->routes[{method, path}] = std::move(handler);
+}
+
+void AccountService::fallback(Handler handler) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->fallback = std::move(handler);
 }
 
 std::string AccountService::url(const std::string& pathAndQuery) const {

@@ -37,6 +37,10 @@ public:
         // Serve https with a certificate made for 127.0.0.1 at start; clients
         // trust it through caFile().
         bool tls = false;
+        // 0: any free port. A fixed port fails the constructor when it is taken.
+        int port = 0;
+        // Keep every request for requests() and the waits.
+        bool record = true;
     };
 
     AccountService();
@@ -52,6 +56,9 @@ public:
     // 404 with the body "no route".
     void route(const std::string& method, const std::string& path, Reply reply);
     void route(const std::string& method, const std::string& path, Handler handler);
+    // Answers every request that no route takes, in place of the 404; an
+    // empty function restores the 404.
+    void fallback(Handler handler);
 
     // "http://127.0.0.1:<port>" (or https) followed by `pathAndQuery`.
     std::string url(const std::string& pathAndQuery = "/") const;

@@ -53,14 +53,17 @@ struct GameServerPeer::Impl {
     // Shared with the test thread.
     mutable std::mutex mutex;
     std::map<std::pair<std::uint8_t, std::uint8_t>, Reply> replies;
+    SessionReply fallback;
+    bool record = true;
     std::vector<PeerReceived> received;
     std::size_t connections = 0;
     bool clientConnected = false;
     std::size_t rejected = 0;
 
-    Impl() {
-        const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+    explicit Impl(const Options& options) : record(options.record) {
+        const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), options.port);
         acceptor.open(endpoint.protocol());
+        if (options.port != 0) acceptor.set_option(tcp::acceptor::reuse_address(true));
         acceptor.bind(endpoint);
         acceptor.listen();
         port = acceptor.local_endpoint().port();
@@ -154,14 +157,24 @@ struct GameServerPeer::Impl {
         const auto status = c->decoder.feed(bytes, frames);
         for (const native::Frame& frame : frames) {
             Reply reply;
+            SessionReply sessionReply;
             {
                 std::lock_guard lock(mutex);
-                received.push_back(PeerReceived{frame, c->index});
+                if (record) received.push_back(PeerReceived{frame, c->index});
                 auto it = replies.find({frame.systemId, frame.subId});
-                if (it != replies.end()) reply = it->second;
+                if (it != replies.end()) {
+                    reply = it->second;
+                } else {
+                    sessionReply = fallback;
+                }
             }
-            if (!reply) continue;
-            for (const native::Frame& answer : reply(frame)) queue(c, native::encodeFrame(answer));
+            std::vector<native::Frame> answers;
+            if (reply) {
+                answers = reply(frame);
+            } else if (sessionReply) {
+                answers = sessionReply(frame, c->index);
+            }
+            for (const native::Frame& answer : answers) queue(c, native::encodeFrame(answer));
         }
         if (status != native::FrameDecoder::Status::Ok) {
             {
@@ -203,7 +216,9 @@ struct GameServerPeer::Impl {
     }
 };
 
-GameServerPeer::GameServerPeer() : impl_(std::make_unique<Impl>()) {}
+GameServerPeer::GameServerPeer() : GameServerPeer(Options{}) {}
+
+GameServerPeer::GameServerPeer(Options options) : impl_(std::make_unique<Impl>(options)) {}
 
 GameServerPeer::~GameServerPeer() = default;
 
@@ -218,6 +233,11 @@ void GameServerPeer::setReply(std::uint8_t systemId, std::uint8_t subId, Reply r
     } else {
         impl_->replies.erase({systemId, subId});
     }
+}
+
+void GameServerPeer::setFallbackReply(SessionReply reply) {
+    std::lock_guard lock(impl_->mutex);
+    impl_->fallback = std::move(reply);
 }
 
 std::vector<PeerReceived> GameServerPeer::received() const {

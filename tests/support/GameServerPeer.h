@@ -4,6 +4,8 @@
 // misbehave on request (malformed frames, drops, stalls, refused connects).
 //
 // One client connection at a time: a new connection replaces the previous one.
+// A fixed port and a peer that keeps no record of what it received (a
+// long-running development server) are options.
 // All control calls may be made from the test thread at any time; the waits
 // run native::pollAll() meanwhile so that the client's side makes progress.
 #pragma once
@@ -32,8 +34,19 @@ public:
     // Runs on the peer's thread for every received frame of its (system id,
     // sub id) and returns the frames to send back, in order.
     using Reply = std::function<std::vector<native::Frame>(const native::Frame& received)>;
+    // The same, told the number of the connection the frame came on.
+    using SessionReply =
+        std::function<std::vector<native::Frame>(const native::Frame& received, std::size_t connection)>;
+
+    struct Options {
+        // 0: an ephemeral port. A fixed port is bound with address reuse.
+        std::uint16_t port = 0;
+        // Keep every received frame for received() and the waits.
+        bool record = true;
+    };
 
     GameServerPeer();
+    explicit GameServerPeer(Options options);
     ~GameServerPeer();
     GameServerPeer(const GameServerPeer&) = delete;
     GameServerPeer& operator=(const GameServerPeer&) = delete;
@@ -43,6 +56,9 @@ public:
 
     // Replaces the reply for this message id; an empty function removes it.
     void setReply(std::uint8_t systemId, std::uint8_t subId, Reply reply);
+    // Answers every frame that has no reply of its own; an empty function
+    // removes it.
+    void setFallbackReply(SessionReply reply);
 
     // Everything received so far, in arrival order.
     std::vector<PeerReceived> received() const;

@@ -1,0 +1,212 @@
+// Helpers of the development server's tests: message bodies written byte by
+// byte (independent of the code under test), replies read back, and a world
+// driven directly, without sockets, on a fixed clock.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "native/net/Framing.h"
+#include "native/net/NetPacket.h"
+#include "tools/devserver/DevWorld.h"
+
+namespace devservertest {
+
+using Bytes = std::vector<std::uint8_t>;
+using Frames = std::vector<native::Frame>;
+
+// 2025-07-01 12:00:00 at UTC+8.
+inline constexpr std::int64_t kNow = 1751342400;
+
+class Body {
+public:
+    Body& u8(std::uint8_t v) { return le(v, 1); }
+    Body& i8(std::int8_t v) { return le(static_cast<std::uint8_t>(v), 1); }
+    Body& u16(std::uint16_t v) { return le(v, 2); }
+    Body& i32(std::int32_t v) { return le(static_cast<std::uint32_t>(v), 4); }
+    Body& u32(std::uint32_t v) { return le(v, 4); }
+    Body& str(std::string_view s) {
+        le(s.size(), 2);
+        bytes_.insert(bytes_.end(), s.begin(), s.end());
+        return *this;
+    }
+    operator Bytes() const { return bytes_; }  // NOLINT
+
+private:
+    Body& le(std::uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        return *this;
+    }
+    Bytes bytes_;
+};
+
+// Reads a reply's body; `done()` tells whether every byte was read.
+class Reader {
+public:
+    explicit Reader(const native::Frame& f) : p_(native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body)) {}
+    std::uint8_t u8() { return p_.readByte(); }
+    std::int8_t i8() { return p_.readChar(); }
+    std::uint16_t u16() { return p_.readWord(); }
+    std::int32_t i32() { return p_.readInt(); }
+    std::uint32_t u32() { return p_.readUInt(); }
+    std::uint64_t u64() { return p_.readUint64(); }
+    std::string str() { return p_.readString(); }
+    bool done() const { return p_.remaining() == 0; }
+
+private:
+    native::NetPacket p_;
+};
+
+inline std::vector<std::pair<int, int>> ids(const Frames& frames) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& f : frames) out.emplace_back(f.systemId, f.subId);
+    return out;
+}
+
+// A role record as the role list carries it.
+struct ListedRole {
+    std::int32_t id;
+    std::string name;
+    int icon, sex, level, job, camp;
+};
+
+struct RoleList {
+    std::int32_t accountId = 0;
+    int count = 0;
+    std::vector<ListedRole> roles;
+    int defaultRole = 0, leastJob = 0, camps = 0;
+};
+
+inline RoleList readRoleList(const native::Frame& f) {
+    Reader r(f);
+    RoleList list;
+    list.accountId = r.i32();
+    list.count = r.i8();
+    if (list.count < 0) return list;
+    for (int i = 0; i < list.count; ++i) {
+        ListedRole role{};
+        role.id = r.i32();
+        role.name = r.str();
+        role.icon = r.u8();
+        role.sex = r.u8();
+        role.level = r.u8();
+        role.job = r.u8();
+        role.camp = r.u8();
+        list.roles.push_back(role);
+    }
+    list.defaultRole = r.u8();
+    list.leastJob = r.u8();
+    list.camps = r.u16();
+    EXPECT_TRUE(r.done()) << "bytes after the role list";
+    return list;
+}
+
+// A world on a fixed clock whose log lines the test reads.
+class WorldTest : public ::testing::Test {
+protected:
+    WorldTest() : world(options()) {}
+
+    devserver::WorldOptions options() {
+        devserver::WorldOptions o;
+        o.gamePort = 18701;
+        o.clock = [this] { return clock; };
+        o.log = [this](std::string_view line) {
+            std::lock_guard lock(logMutex);
+            logLines.emplace_back(line);
+        };
+        return o;
+    }
+
+    std::string logText() {
+        std::lock_guard lock(logMutex);
+        std::string all;
+        for (const auto& l : logLines) all += l + "\n";
+        return all;
+    }
+
+    Frames send(std::uint8_t sys, std::uint8_t sub, Bytes body = {}) {
+        return world.onFrame(native::Frame{series++, sys, sub, std::move(body)}, connection);
+    }
+    // The next frames come on a new client connection.
+    void newConnection() { ++connection; }
+
+    nlohmann::json get(const std::string& path, const std::string& query = {}) {
+        const auto answer = world.http("GET", path, query);
+        EXPECT_EQ(answer.status, 200) << path;
+        EXPECT_EQ(answer.contentType, "application/json");
+        return nlohmann::json::parse(answer.body);
+    }
+
+    // The login-server request's key for the account on the server.
+    std::string loginKey(const std::string& account, int serverId) {
+        const auto reply = get(devserver::kLoginServerPath,
+                               "account=" + account + "&pw=123456&serverid=" + std::to_string(serverId) +
+                                   "&plat_id=0&ditch_id=0&game_num=0.00.00");
+        EXPECT_EQ(reply.at("status"), 1);
+        return reply.at("pw").get<std::string>();
+    }
+
+    // The road up to the role list request: the login-server request, (1, 0)
+    // on one connection, then (255, 1) and (255, 10) on a new one. Returns
+    // the account id.
+    std::int32_t logIn(const std::string& account, int serverId = 2) {
+        const std::string key = loginKey(account, serverId);
+        newConnection();
+        const Frames login = send(1, 0, Body().str(account).str(key).i32(serverId));
+        EXPECT_EQ(ids(login), (std::vector<std::pair<int, int>>{{1, 0}}));
+        Reader r(login.at(0));
+        EXPECT_EQ(r.u8(), 0);
+        const std::int32_t accountId = r.i32();
+        EXPECT_EQ(r.str(), "127.0.0.1");
+        EXPECT_EQ(r.i32(), 18701);
+        r.str();
+        const std::string gameKey = r.str();
+        EXPECT_TRUE(r.done());
+        newConnection();
+        const Frames game = send(255, 1, Body().i32(accountId).str(gameKey));
+        EXPECT_EQ(ids(game), (std::vector<std::pair<int, int>>{{255, 1}}));
+        EXPECT_EQ(Reader(game.at(0)).u8(), 0);
+        EXPECT_TRUE(send(255, 10, Body().i32(serverId).i32(serverId)).empty());
+        return accountId;
+    }
+
+    // (255, 2) with the creation window's job, icon and camp; returns (role id, result).
+    std::pair<std::int32_t, int> create(const std::string& name, int sex = 0, int job = 1, int camp = 1) {
+        const Frames reply = send(255, 2,
+                                  Body()
+                                      .str(name)
+                                      .i8(static_cast<std::int8_t>(sex))
+                                      .i8(static_cast<std::int8_t>(job))
+                                      .i8(1)
+                                      .i8(static_cast<std::int8_t>(camp))
+                                      .str("corvel"));
+        EXPECT_EQ(ids(reply), (std::vector<std::pair<int, int>>{{255, 2}}));
+        Reader r(reply.at(0));
+        const std::int32_t id = r.i32();
+        const int result = r.u8();
+        EXPECT_TRUE(r.done());
+        return {id, result};
+    }
+
+    RoleList roleList() {
+        const Frames reply = send(255, 4);
+        EXPECT_EQ(ids(reply), (std::vector<std::pair<int, int>>{{255, 4}}));
+        return readRoleList(reply.at(0));
+    }
+
+    std::int64_t clock = kNow;
+    std::mutex logMutex;
+    std::vector<std::string> logLines;
+    devserver::DevWorld world;
+    std::size_t connection = 0;
+    std::int32_t series = 1;
+};
+
+}  // namespace devservertest

@@ -1,0 +1,731 @@
+#include "tools/devserver/DevWorld.h"
+
+#include <fmt/format.h>
+#include <utf8.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "native/net/NetPacket.h"
+
+namespace devserver {
+
+struct DevWorld::Account {
+    std::int32_t id = 0;
+    std::string name;
+    std::string loginKey;  // issued by the login-server request, checked by (1, 0)
+    std::string gameKey;   // issued by (1, 0), checked by (255, 1)
+    int lastServerId = 0;  // the server of the last entry into the game
+};
+
+struct DevWorld::RoleRecord {
+    Role role;
+    std::string account;
+    int serverId = 0;
+    std::string reconnectKey;  // issued at each entry into the game, checked by (255, 9)
+};
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Query = std::map<std::string, std::string>;
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+std::string percentDecode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size()) {
+            const int hi = hexValue(text[i + 1]);
+            const int lo = hexValue(text[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out.push_back(static_cast<char>(hi * 16 + lo));
+                i += 2;
+                continue;
+            }
+        }
+        out.push_back(text[i] == '+' ? ' ' : text[i]);
+    }
+    return out;
+}
+
+// Every byte but the unreserved ones of URIs as %XX.
+std::string percentEncode(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+            c == '.' || c == '~') {
+            out.push_back(ch);
+        } else {
+            out.push_back('%');
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        }
+    }
+    return out;
+}
+
+// "a=1&b=2" into its decoded pairs; the first of a repeated key counts.
+Query parseQuery(std::string_view query) {
+    Query out;
+    while (!query.empty()) {
+        const auto amp = query.find('&');
+        const std::string_view pair = query.substr(0, amp);
+        query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
+        if (pair.empty()) continue;
+        const auto eq = pair.find('=');
+        std::string key = percentDecode(pair.substr(0, eq));
+        std::string value = eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1));
+        out.emplace(std::move(key), std::move(value));
+    }
+    return out;
+}
+
+std::string queryValue(const Query& query, const std::string& key) {
+    const auto it = query.find(key);
+    return it == query.end() ? std::string() : it->second;
+}
+
+// A whole decimal number, or nothing.
+std::optional<int> toInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+HttpAnswer jsonAnswer(const Json& body) {
+    return HttpAnswer{200, body.dump(), "application/json"};
+}
+
+HttpAnswer failure(int status) {
+    return jsonAnswer(Json{{"status", status}});
+}
+
+bool validAccount(const std::string& name) {
+    return !name.empty() && name.size() <= kAccountMaxBytes && utf8::is_valid(name.begin(), name.end());
+}
+
+// Role names: valid UTF-8 of 2 to 19 bytes, no control characters and no
+// backslash (the client splits a display name at backslashes).
+bool validRoleName(const std::string& name) {
+    if (name.size() < kRoleNameMinBytes || name.size() > kRoleNameMaxBytes) return false;
+    if (!utf8::is_valid(name.begin(), name.end())) return false;
+    return std::none_of(name.begin(), name.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == 0x7F || c == '\\';
+    });
+}
+
+// Jobs and camps of this world; the client's creation window sends 1 for both.
+bool validJob(int job) {
+    return job >= 1 && job <= 3;
+}
+bool validCamp(int camp) {
+    return camp >= 1 && camp <= 3;
+}
+bool validSex(int sex) {
+    return sex == 0 || sex == 1;
+}
+// Bits 0 to 2: camps 1 to 3 may be chosen.
+constexpr std::uint16_t kSelectableCamps = 0x0007;
+
+constexpr std::array<const char*, 8> kSurnames = {"李", "王", "张", "刘", "陈", "杨", "赵", "周"};
+constexpr std::array<const char*, 8> kMaleNames = {"逍遥", "长风", "青云", "子墨", "天行", "无忌", "凌霄", "星河"};
+constexpr std::array<const char*, 8> kFemaleNames = {"若雪", "灵儿", "紫嫣", "月华", "清歌", "素心", "听雨", "婉兮"};
+
+std::string describe(const native::Frame& f) {
+    return fmt::format("({}, {})", f.systemId, f.subId);
+}
+
+}  // namespace
+
+bool stateBlocksEntering(int state) {
+    return state == 0 || state == 4 || state == 10;
+}
+
+DevWorld::DevWorld(WorldOptions options)
+    : options_(std::move(options)), nextAccountId_(10001), nextRoleId_(100001), random_(std::random_device{}()) {
+    servers_ = {
+        ServerEntry{1, 1, "开发一服", 3, "2024-01-01 10:00:00", 1704074400},
+        ServerEntry{2, 2, "开发二服", 5, "2025-06-01 10:00:00", 1748743200},
+        ServerEntry{3, 3, "开发三服", 4, "2025-09-01 10:00:00", 1756692000},
+    };
+}
+
+DevWorld::~DevWorld() = default;
+
+void DevWorld::log(std::string_view line) const {
+    if (options_.log) options_.log(line);
+}
+
+std::int64_t DevWorld::now() const {
+    if (options_.clock) return options_.clock();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::uint32_t DevWorld::serverTime() const {
+    return static_cast<std::uint32_t>(std::max<std::int64_t>(0, now() - kServerTimeBase));
+}
+
+std::uint64_t DevWorld::heroHandle(std::int32_t roleId) {
+    return (std::uint64_t{1} << 56) + static_cast<std::uint32_t>(roleId);
+}
+
+std::string DevWorld::newKey() {
+    return fmt::format("{:016x}", random_());
+}
+
+DevWorld::Account& DevWorld::account(const std::string& name) {
+    auto& slot = accounts_[name];
+    if (!slot) {
+        slot = std::make_unique<Account>();
+        slot->id = nextAccountId_++;
+        slot->name = name;
+    }
+    return *slot;
+}
+
+DevWorld::Account* DevWorld::accountById(std::int32_t id) {
+    for (auto& [name, a] : accounts_) {
+        if (a->id == id) return a.get();
+    }
+    return nullptr;
+}
+
+const ServerEntry* DevWorld::server(int id) const {
+    for (const auto& s : servers_) {
+        if (s.id == id) return &s;
+    }
+    return nullptr;
+}
+
+std::vector<Role> DevWorld::roles(const std::string& accountName, int serverId) const {
+    std::lock_guard lock(mutex_);
+    std::vector<Role> out;
+    for (const auto& [id, r] : roles_) {
+        if (r.account == accountName && r.serverId == serverId) out.push_back(r.role);
+    }
+    return out;
+}
+
+std::vector<const DevWorld::RoleRecord*> DevWorld::sessionRoles() const {
+    std::vector<const RoleRecord*> out;
+    for (const auto& [id, r] : roles_) {
+        if (r.account == session_.account && r.serverId == session_.serverId) out.push_back(&r);
+    }
+    return out;
+}
+
+bool DevWorld::nameTaken(const std::string& name) const {
+    return std::any_of(roles_.begin(), roles_.end(), [&](const auto& entry) { return entry.second.role.name == name; });
+}
+
+int DevWorld::leastChosenJobOf() const {
+    std::array<int, 4> counts{};
+    for (const auto& [id, r] : roles_) {
+        if (validJob(r.role.job)) ++counts[r.role.job];
+    }
+    int best = 1;
+    for (int job = 2; job <= 3; ++job) {
+        if (counts[job] < counts[best]) best = job;
+    }
+    return best;
+}
+
+// ---- HTTP -------------------------------------------------------------------
+
+HttpAnswer DevWorld::http(const std::string& method, const std::string& path, const std::string& query) {
+    const Query q = parseQuery(query);
+    std::lock_guard lock(mutex_);
+    if (method == "GET" && path == kServerListPath) {
+        log(fmt::format("GET {}", path));
+        return serverList(q);
+    }
+    if (method == "GET" && path == kServerPagePath) {
+        log(fmt::format("GET {}", path));
+        return serverPage(q);
+    }
+    if (method == "GET" && path == kServerStatePath) {
+        log(fmt::format("GET {}", path));
+        return serverState(q);
+    }
+    if (method == "GET" && path == kLoginServerPath) {
+        log(fmt::format("GET {}", path));
+        return loginServer(q);
+    }
+    // Usage reports and whatever else the client sends: accepted, not read.
+    log(fmt::format("{} {} (accepted, not read)", method, path));
+    return jsonAnswer(Json::object());
+}
+
+namespace {
+
+Json entryJson(const ServerEntry& s, const std::string& host, int port) {
+    return Json{{"server_id", std::to_string(s.id)},
+                {"merge_id", std::to_string(s.id)},
+                {"name", percentEncode(s.name)},
+                {"index", s.index},
+                {"status", s.state},
+                {"ip", host},
+                {"port", port},
+                {"onlinedate", s.openDate}};
+}
+
+}  // namespace
+
+HttpAnswer DevWorld::serverList(const Query& query) {
+    const std::string name = queryValue(query, "account");
+    if (!validAccount(name)) return failure(kHttpStatusBadRequest);
+    const Account& a = account(name);
+
+    std::string withRoles;
+    for (const auto& s : servers_) {
+        const bool has = std::any_of(roles_.begin(), roles_.end(), [&](const auto& entry) {
+            return entry.second.account == name && entry.second.serverId == s.id;
+        });
+        if (!has) continue;
+        if (!withRoles.empty()) withRoles += ",";
+        withRoles += std::to_string(s.id);
+    }
+    Json list = Json::array();
+    for (const auto& s : servers_) list.push_back(entryJson(s, options_.host, options_.gamePort));
+    return jsonAnswer(Json{{"status", kHttpStatusOk},
+                           {"account", name},
+                           {"total_server_num", servers_.size()},
+                           {"last_server_id", a.lastServerId == 0 ? std::string() : std::to_string(a.lastServerId)},
+                           {"dau_server_all", withRoles},
+                           {"tuijian_server", "2"},
+                           {"server_addr", options_.host},
+                           {"login_port", options_.gamePort},
+                           {"server_list", std::move(list)}});
+}
+
+HttpAnswer DevWorld::serverPage(const Query& query) {
+    const auto begin = toInt(queryValue(query, "beginIndex"));
+    const auto length = toInt(queryValue(query, "length"));
+    if (!begin || !length || *length < 0 || *length > kMaxPageLength) {
+        return HttpAnswer{400, Json{{"status", kHttpStatusBadRequest}}.dump(), "application/json"};
+    }
+    Json list = Json::array();
+    for (const auto& s : servers_) {
+        if (s.index >= *begin && s.index - *begin < *length) {
+            list.push_back(entryJson(s, options_.host, options_.gamePort));
+        }
+    }
+    return jsonAnswer(Json{{"status", kHttpStatusOk}, {"server_list", std::move(list)}});
+}
+
+HttpAnswer DevWorld::serverState(const Query& query) {
+    const auto id = toInt(queryValue(query, "serverid"));
+    const ServerEntry* s = id ? server(*id) : nullptr;
+    if (!s) return jsonAnswer(Json{{"status", 0}});
+    Json reply{{"status", s->state}};
+    if (!stateBlocksEntering(s->state)) reply["canEnter"] = true;
+    return jsonAnswer(reply);
+}
+
+HttpAnswer DevWorld::loginServer(const Query& query) {
+    const std::string name = queryValue(query, "account");
+    const auto id = toInt(queryValue(query, "serverid"));
+    const ServerEntry* s = id ? server(*id) : nullptr;
+    if (!validAccount(name) || !s) return failure(kHttpStatusBadRequest);
+    if (stateBlocksEntering(s->state)) return failure(kHttpStatusServerClosed);
+    Account& a = account(name);
+    a.loginKey = newKey();
+    return jsonAnswer(Json{{"status", kHttpStatusOk},
+                           {"pw", a.loginKey},
+                           {"is_gm", 0},
+                           {"chat_level", 1},
+                           {"world_chat_level", 1},
+                           {"team_chat_level", 1},
+                           {"guild_chat_level", 1},
+                           {"vip_level_by_chat", 15},
+                           {"vip_world_chat_level", 1},
+                           {"vip_guild_chat_level", 1},
+                           {"vip_team_chat_level", 1},
+                           {"vip_chat_level", 1}});
+}
+
+// ---- the game connection ------------------------------------------------------
+
+native::Frame DevWorld::frame(std::uint8_t sys, std::uint8_t sub, std::vector<std::uint8_t> body) {
+    native::Frame f{nextSeries_, sys, sub, std::move(body)};
+    nextSeries_ = nextSeries_ == INT32_MAX ? 1 : nextSeries_ + 1;
+    return f;
+}
+
+std::vector<native::Frame> DevWorld::onFrame(const native::Frame& received, std::size_t connection) {
+    std::lock_guard lock(mutex_);
+    if (connection != session_.connection) {
+        session_ = Session();
+        session_.connection = connection;
+    }
+    if (options_.verbose) log(fmt::format("{} on connection {}", describe(received), connection));
+    try {
+        return handle(received);
+    } catch (const native::PacketReadError& e) {
+        log(fmt::format("error: {} from the client cannot be read: {}", describe(received), e.what()));
+    } catch (const native::PacketWriteError& e) {
+        log(fmt::format("error: the answer to {} cannot be written: {}", describe(received), e.what()));
+    }
+    return {};
+}
+
+DevWorld::Frames DevWorld::handle(const native::Frame& f) {
+    switch (f.systemId) {
+        case 1:
+            if (f.subId == 0) return loginServerLogin(f);
+            break;
+        case 255:
+            switch (f.subId) {
+                case 1: return gameServerLogin(f);
+                case 2: return createRole(f);
+                case 3: return deleteRole(f);
+                case 4: return roleList();
+                case 5: return enterGame(f);
+                case 6: return randomName(f);
+                case 7: return leastChosenJob();
+                case 8: return campChoice();
+                case 9: return reconnect(f);
+                case 10: return serverChoice(f);
+                default: break;
+            }
+            break;
+        case 0:
+            if (f.subId == 2) return heartbeat();
+            if (f.subId == 8) return serverTimeMessage();
+            break;
+        default: break;
+    }
+    if (options_.verbose) log(fmt::format("{} not served", describe(f)));
+    return {};
+}
+
+namespace {
+
+native::NetPacket reader(const native::Frame& f) {
+    return native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+}
+
+}  // namespace
+
+// (1, 0): account name, password (the login key), real server id.
+DevWorld::Frames DevWorld::loginServerLogin(const native::Frame& f) {
+    auto in = reader(f);
+    const std::string name = in.readString();
+    const std::string password = in.readString();
+    const int serverId = in.readInt();
+
+    native::NetPacket out;
+    const auto refuse = [&](LoginResult result) {
+        out.writeByte(result);
+        return Frames{frame(1, 0, out.data())};
+    };
+    const auto it = accounts_.find(name);
+    if (it == accounts_.end()) return refuse(kLoginWrongAccount);
+    Account& a = *it->second;
+    if (a.loginKey.empty() || password != a.loginKey) return refuse(kLoginWrongPassword);
+    const ServerEntry* s = server(serverId);
+    if (!s) return refuse(kLoginNoSuchServer);
+    if (stateBlocksEntering(s->state)) return refuse(kLoginMaintenance);
+
+    a.gameKey = newKey();
+    out.writeByte(kLoginOk);
+    out.writeInt(a.id);
+    out.writeString(options_.host);
+    out.writeInt(options_.gamePort);
+    out.writeString("");  // last login address
+    out.writeString(a.gameKey);
+    return {frame(1, 0, out.data())};
+}
+
+// (255, 1): account id, game-server key.
+DevWorld::Frames DevWorld::gameServerLogin(const native::Frame& f) {
+    auto in = reader(f);
+    const std::int32_t id = in.readInt();
+    const std::string key = in.readString();
+    Account* a = accountById(id);
+    native::NetPacket out;
+    if (!a || a->gameKey.empty() || key != a->gameKey) {
+        out.writeByte(kLoginWrongPassword);
+        return {frame(255, 1, out.data())};
+    }
+    session_.account = a->name;
+    session_.loggedIn = true;
+    session_.serverId = 0;
+    session_.roleId = 0;
+    out.writeByte(kLoginOk);
+    return {frame(255, 1, out.data())};
+}
+
+// (255, 10): the server id twice.
+DevWorld::Frames DevWorld::serverChoice(const native::Frame& f) {
+    auto in = reader(f);
+    const int id = in.readInt();
+    in.readInt();
+    if (!session_.loggedIn) return {};
+    if (!server(id)) {
+        log(fmt::format("error: (255, 10) names server {}, which is not listed", id));
+        return {};
+    }
+    session_.serverId = id;
+    return {};
+}
+
+// (255, 4): account id, count, the roles, default role, least-chosen job,
+// selectable camps; a negative count alone is a refusal.
+DevWorld::Frames DevWorld::roleList() {
+    native::NetPacket out;
+    if (!session_.loggedIn || session_.serverId == 0) {
+        out.writeInt(0);
+        out.writeChar(static_cast<std::int8_t>(-1));
+        return {frame(255, 4, out.data())};
+    }
+    const auto mine = sessionRoles();
+    out.writeInt(account(session_.account).id);
+    out.writeChar(static_cast<std::int8_t>(mine.size()));
+    for (const RoleRecord* r : mine) {
+        out.writeInt(r->role.id);
+        out.writeString(r->role.name);
+        out.writeByte(r->role.icon);
+        out.writeByte(r->role.sex);
+        out.writeByte(r->role.level);
+        out.writeByte(r->role.job);
+        out.writeByte(r->role.camp);
+    }
+    out.writeByte(0);  // preselect the first role
+    out.writeByte(static_cast<std::uint8_t>(leastChosenJobOf()));
+    out.writeWord(kSelectableCamps);
+    return {frame(255, 4, out.data())};
+}
+
+// (255, 2): name, sex, job, icon, camp, platform tag -> role id, result.
+DevWorld::Frames DevWorld::createRole(const native::Frame& f) {
+    auto in = reader(f);
+    const std::string name = in.readString();
+    const int sex = in.readChar();
+    const int job = in.readChar();
+    const int icon = in.readChar();
+    const int camp = in.readChar();
+    in.readString();  // platform tag
+
+    const auto answer = [&](std::int32_t id, RoleResult result) {
+        native::NetPacket out;
+        out.writeInt(id);
+        out.writeByte(result);
+        return Frames{frame(255, 2, out.data())};
+    };
+    if (!session_.loggedIn || session_.serverId == 0) return answer(0, kNotLoggedIn);
+    if (!validRoleName(name)) return answer(0, kIllegalName);
+    if (nameTaken(name)) return answer(0, kNameTaken);
+    if (!validSex(sex)) return answer(0, kSexError);
+    if (!validJob(job)) return answer(0, kJobError);
+    if (!validCamp(camp)) return answer(0, kCampError);
+    if (sessionRoles().size() >= kMaxRolesPerServer) return answer(0, kGeneralError);
+
+    RoleRecord r;
+    r.role.id = nextRoleId_++;
+    r.role.name = name;
+    r.role.icon = static_cast<std::uint8_t>(icon);
+    r.role.sex = static_cast<std::uint8_t>(sex);
+    r.role.level = 1;
+    r.role.job = static_cast<std::uint8_t>(job);
+    r.role.camp = static_cast<std::uint8_t>(camp);
+    r.account = session_.account;
+    r.serverId = session_.serverId;
+    const std::int32_t id = r.role.id;
+    roles_.emplace(id, std::move(r));
+    log(fmt::format("role {} created on server {}", id, session_.serverId));
+    return answer(id, kRoleOk);
+}
+
+// (255, 3): role id -> role id, result (signed).
+DevWorld::Frames DevWorld::deleteRole(const native::Frame& f) {
+    auto in = reader(f);
+    const std::int32_t id = in.readInt();
+    native::NetPacket out;
+    out.writeInt(id);
+    const auto it = roles_.find(id);
+    if (!session_.loggedIn) {
+        out.writeChar(static_cast<std::int8_t>(-2));
+    } else if (it == roles_.end() || it->second.account != session_.account ||
+               it->second.serverId != session_.serverId) {
+        out.writeChar(static_cast<std::int8_t>(-7));
+    } else {
+        roles_.erase(it);
+        if (session_.roleId == id) session_.roleId = 0;
+        out.writeChar(static_cast<std::int8_t>(0));
+    }
+    return {frame(255, 3, out.data())};
+}
+
+// (255, 5): role id, platform tag -> result, then the first world messages.
+DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
+    auto in = reader(f);
+    const std::int32_t id = in.readInt();
+    in.readString();  // platform tag
+    const auto refuse = [&](RoleResult result) {
+        native::NetPacket out;
+        out.writeByte(result);
+        return Frames{frame(255, 5, out.data())};
+    };
+    if (!session_.loggedIn || session_.serverId == 0) return refuse(kNotLoggedIn);
+    const auto it = roles_.find(id);
+    if (it == roles_.end() || it->second.account != session_.account || it->second.serverId != session_.serverId) {
+        return refuse(kRoleNotFound);
+    }
+    RoleRecord& r = it->second;
+    r.reconnectKey = newKey();
+    session_.roleId = id;
+    account(session_.account).lastServerId = session_.serverId;
+    log(fmt::format("role {} enters server {}", id, session_.serverId));
+
+    native::NetPacket ok;
+    ok.writeByte(kRoleOk);
+    Frames out{frame(255, 5, ok.data())};
+    native::NetPacket key;
+    key.writeString(r.reconnectKey);
+    out.push_back(frame(0, 61, key.data()));
+    for (auto& m : worldEntry(r, true)) out.push_back(std::move(m));
+    return out;
+}
+
+// The scene entry and, for a first entry, the hero and the server time.
+DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
+    Frames out;
+    // (0, 13): dungeon id (0: a world scene), scene id, x, y, entry kind.
+    native::NetPacket scene;
+    scene.writeWord(0);
+    scene.writeWord(static_cast<std::uint16_t>(kSceneId));
+    scene.writeInt(kSpawnX);
+    scene.writeInt(kSpawnY);
+    scene.writeInt(0);
+    out.push_back(frame(0, 13, scene.data()));
+    if (!firstEntry) return out;
+
+    // (0, 3): the hero's handle and a data length of 0, the short form
+    // without the property rows: the hero property table is the client's
+    // and the server must write every row of it in order, so until the two
+    // share that table the hero comes with its handle only.
+    native::NetPacket hero;
+    hero.writeUint64(heroHandle(r.role.id));
+    hero.writeWord(0);
+    out.push_back(frame(0, 3, hero.data()));
+    // (0, 7): the hero's id, property index 0 (the first row, "id", uint32).
+    native::NetPacket props;
+    props.writeByte(1);
+    props.writeByte(0);
+    props.writeUInt(static_cast<std::uint32_t>(r.role.id));
+    out.push_back(frame(0, 7, props.data()));
+
+    for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
+    return out;
+}
+
+// (255, 6): sex -> result, sex, a free name.
+DevWorld::Frames DevWorld::randomName(const native::Frame& f) {
+    auto in = reader(f);
+    const int sex = in.readByte();
+    native::NetPacket out;
+    if (!validSex(sex)) {
+        out.writeByte(kSexError);
+        out.writeByte(static_cast<std::uint8_t>(sex));
+        out.writeString("");
+        return {frame(255, 6, out.data())};
+    }
+    const auto& given = sex == 0 ? kMaleNames : kFemaleNames;
+    std::vector<std::string> free;
+    for (const char* s : kSurnames) {
+        for (const char* g : given) {
+            std::string name = std::string(s) + g;
+            if (!nameTaken(name)) free.push_back(std::move(name));
+        }
+    }
+    if (free.empty()) {
+        out.writeByte(kNoRandomName);
+        out.writeByte(static_cast<std::uint8_t>(sex));
+        out.writeString("");
+        return {frame(255, 6, out.data())};
+    }
+    out.writeByte(kRoleOk);
+    out.writeByte(static_cast<std::uint8_t>(sex));
+    out.writeString(free[std::uniform_int_distribution<std::size_t>(0, free.size() - 1)(random_)]);
+    return {frame(255, 6, out.data())};
+}
+
+// (255, 7): result, the job chosen by the fewest roles.
+DevWorld::Frames DevWorld::leastChosenJob() {
+    native::NetPacket out;
+    out.writeByte(kRoleOk);
+    out.writeByte(static_cast<std::uint8_t>(leastChosenJobOf()));
+    return {frame(255, 7, out.data())};
+}
+
+// (255, 8): result, the camp for a random choice.
+DevWorld::Frames DevWorld::campChoice() {
+    native::NetPacket out;
+    out.writeByte(kRoleOk);
+    out.writeByte(1);
+    return {frame(255, 8, out.data())};
+}
+
+// (255, 9): hero id, reconnect key -> (0, 62) result, then the scene entry.
+DevWorld::Frames DevWorld::reconnect(const native::Frame& f) {
+    auto in = reader(f);
+    const std::int32_t id = in.readInt();
+    const std::string key = in.readString();
+    native::NetPacket result;
+    const auto it = roles_.find(id);
+    if (it == roles_.end() || it->second.reconnectKey.empty() || key != it->second.reconnectKey) {
+        result.writeChar(static_cast<std::int8_t>(1));
+        return {frame(0, 62, result.data())};
+    }
+    const RoleRecord& r = it->second;
+    session_.account = r.account;
+    session_.loggedIn = true;
+    session_.serverId = r.serverId;
+    session_.roleId = id;
+    log(fmt::format("role {} reconnected", id));
+    result.writeChar(static_cast<std::int8_t>(0));
+    Frames out{frame(0, 62, result.data())};
+    for (auto& m : worldEntry(r, false)) out.push_back(std::move(m));
+    return out;
+}
+
+// (0, 2) -> (0, 10): the server time.
+DevWorld::Frames DevWorld::heartbeat() {
+    native::NetPacket out;
+    out.writeUInt(serverTime());
+    return {frame(0, 10, out.data())};
+}
+
+// (0, 8) -> (26, 8): server time, 0, the server's open day (counted from 1), 0.
+DevWorld::Frames DevWorld::serverTimeMessage() {
+    std::uint32_t openDay = 0;
+    if (const ServerEntry* s = server(session_.serverId)) {
+        const std::int64_t since = now() - s->openTime;
+        openDay = since < 0 ? 0 : static_cast<std::uint32_t>(since / 86400 + 1);
+    }
+    native::NetPacket out;
+    out.writeUInt(serverTime());
+    out.writeUInt(0);
+    out.writeUInt(openDay);
+    out.writeUInt(0);
+    return {frame(26, 8, out.data())};
+}
+
+}  // namespace devserver

@@ -1,0 +1,213 @@
+// The small world of the development server: a few game servers, the
+// accounts and roles made in this run, and the session of the connected
+// client. It answers the account service's HTTP requests and the game
+// connection's messages; the sockets are DevServer's.
+//
+// One account service and one game server stand for every listed server:
+// the login server and the game server are the same loopback port, and the
+// server id the client picks only decides whose roles it sees. Accounts are
+// made on first sight; nothing outlives the process.
+//
+// Thread-safe: the HTTP threads and the game connection's thread call in at
+// the same time, and one lock guards the world.
+//
+// Test and development tooling only: the client never depends on it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "native/net/Framing.h"
+
+namespace devserver {
+
+// The server clock counts seconds from 2010-01-01 00:00 at UTC+8.
+inline constexpr std::int64_t kServerTimeBase = 1262275200;
+
+// The account service's routes.
+inline constexpr const char* kServerListPath = "/login/first";
+inline constexpr const char* kLoginServerPath = "/login/";
+inline constexpr const char* kServerPagePath = "/login/getServerList";
+inline constexpr const char* kServerStatePath = "/login/serverState";
+
+// The one map: its scene id and where a hero appears on it, in map pixels.
+inline constexpr int kSceneId = 1001;
+inline constexpr int kSpawnX = 800;
+inline constexpr int kSpawnY = 640;
+
+// Roles one account may hold on one server.
+inline constexpr std::size_t kMaxRolesPerServer = 3;
+// Role names: at least 2 and fewer than 20 bytes of UTF-8.
+inline constexpr std::size_t kRoleNameMinBytes = 2;
+inline constexpr std::size_t kRoleNameMaxBytes = 19;
+// Account names: 1 to 64 bytes.
+inline constexpr std::size_t kAccountMaxBytes = 64;
+// A server page asks for at most this many entries.
+inline constexpr int kMaxPageLength = 100;
+
+// Server states the client knows (1 busy, 2 recommended, 3 smooth, 4 under
+// maintenance, 5 new); 0, 4 and 10 block entering.
+bool stateBlocksEntering(int state);
+
+// Role results of system 255 as the client reads them: an unsigned byte whose
+// value minus 256 names the failure.
+enum RoleResult : std::uint8_t {
+    kRoleOk = 0,
+    kNotLoggedIn = 256 - 2,
+    kGeneralError = 256 - 5,
+    kNameTaken = 256 - 6,
+    kRoleNotFound = 256 - 7,
+    kSexError = 256 - 8,
+    kNoRandomName = 256 - 9,
+    kCampError = 256 - 10,
+    kJobError = 256 - 11,
+    kIllegalName = 256 - 12,
+};
+
+// Results of the login server's (1, 0) and the game server's (255, 1).
+enum LoginResult : std::uint8_t {
+    kLoginOk = 0,
+    kLoginWrongPassword = 1,
+    kLoginWrongAccount = 2,
+    kLoginMaintenance = 5,
+    kLoginNoSuchServer = 7,
+};
+
+// Failure statuses of the HTTP replies ("status" 1 is success).
+inline constexpr int kHttpStatusOk = 1;
+inline constexpr int kHttpStatusBadRequest = 2;
+inline constexpr int kHttpStatusServerClosed = 3;
+
+struct ServerEntry {
+    int id = 0;
+    int index = 0;
+    std::string name;
+    int state = 0;
+    std::string openDate;       // as the list shows it
+    std::int64_t openTime = 0;  // the same moment, Unix seconds
+};
+
+struct Role {
+    std::int32_t id = 0;
+    std::string name;
+    std::uint8_t icon = 0;
+    std::uint8_t sex = 0;  // 0 male, 1 female
+    std::uint8_t level = 1;
+    std::uint8_t job = 0;
+    std::uint8_t camp = 0;
+};
+
+struct HttpAnswer {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+struct WorldOptions {
+    // The address and port of the game connection, announced in the server
+    // list and the login server's reply.
+    std::string host = "127.0.0.1";
+    int gamePort = 0;
+    // Unix seconds; the system clock when empty.
+    std::function<std::int64_t()> clock;
+    // One line per call, from any thread; nothing is logged when empty.
+    std::function<void(std::string_view)> log;
+    // Also logs every message of the game connection.
+    bool verbose = false;
+};
+
+class DevWorld {
+public:
+    explicit DevWorld(WorldOptions options);
+    ~DevWorld();
+    DevWorld(const DevWorld&) = delete;
+    DevWorld& operator=(const DevWorld&) = delete;
+
+    // One HTTP request: its method, path and raw query (the text after '?').
+    // The log names the method and the path, never the query.
+    HttpAnswer http(const std::string& method, const std::string& path, const std::string& query);
+
+    // One frame of the game connection with the number of its connection
+    // (a new number is a new client connection, starting a fresh session);
+    // returns the frames to send back, in order. A message that cannot be
+    // read is logged and answered with nothing.
+    std::vector<native::Frame> onFrame(const native::Frame& frame, std::size_t connection);
+
+    const std::vector<ServerEntry>& servers() const { return servers_; }
+    // The roles of an account on a server, oldest first.
+    std::vector<Role> roles(const std::string& account, int serverId) const;
+    // The server time now: seconds since kServerTimeBase.
+    std::uint32_t serverTime() const;
+
+    // The hero's entity handle for a role: above 2^53, so that a handle
+    // carried as a double would show.
+    static std::uint64_t heroHandle(std::int32_t roleId);
+
+private:
+    struct Account;
+    struct RoleRecord;
+    struct Session {
+        std::size_t connection = 0;
+        std::string account;  // set by an accepted (255, 1) or reconnect
+        bool loggedIn = false;
+        int serverId = 0;  // from (255, 10)
+        std::int32_t roleId = 0;
+    };
+    using Frames = std::vector<native::Frame>;
+
+    void log(std::string_view line) const;
+
+    HttpAnswer serverList(const std::map<std::string, std::string>& query);
+    HttpAnswer serverPage(const std::map<std::string, std::string>& query);
+    HttpAnswer serverState(const std::map<std::string, std::string>& query);
+    HttpAnswer loginServer(const std::map<std::string, std::string>& query);
+
+    Frames handle(const native::Frame& frame);
+    Frames loginServerLogin(const native::Frame& frame);
+    Frames gameServerLogin(const native::Frame& frame);
+    Frames serverChoice(const native::Frame& frame);
+    Frames roleList();
+    Frames createRole(const native::Frame& frame);
+    Frames deleteRole(const native::Frame& frame);
+    Frames enterGame(const native::Frame& frame);
+    Frames randomName(const native::Frame& frame);
+    Frames leastChosenJob();
+    Frames campChoice();
+    Frames reconnect(const native::Frame& frame);
+    Frames heartbeat();
+    Frames serverTimeMessage();
+    Frames worldEntry(const RoleRecord& role, bool firstEntry);
+
+    native::Frame frame(std::uint8_t sys, std::uint8_t sub, std::vector<std::uint8_t> body);
+    Account& account(const std::string& name);
+    Account* accountById(std::int32_t id);
+    const ServerEntry* server(int id) const;
+    std::vector<const RoleRecord*> sessionRoles() const;
+    bool nameTaken(const std::string& name) const;
+    int leastChosenJobOf() const;
+    std::string newKey();
+    std::int64_t now() const;
+
+    WorldOptions options_;
+    std::vector<ServerEntry> servers_;
+
+    mutable std::mutex mutex_;
+    std::map<std::string, std::unique_ptr<Account>> accounts_;
+    std::map<std::int32_t, RoleRecord> roles_;  // by role id, in creation order
+    std::int32_t nextAccountId_;
+    std::int32_t nextRoleId_;
+    std::int32_t nextSeries_ = 1;
+    Session session_;
+    std::mt19937_64 random_;
+};
+
+}  // namespace devserver

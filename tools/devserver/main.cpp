@@ -1,0 +1,57 @@
+// devserver: the account service and the game server of a small local world
+// on 127.0.0.1, for development and tests. The first line on standard output
+// names the ports ("devserver http=8700 game=8701"); log lines go to standard
+// error. Runs until SIGINT or SIGTERM.
+#include <CLI/CLI.hpp>
+#include <signal.h>
+
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <mutex>
+#include <string_view>
+
+#include "tools/devserver/DevServer.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Local development server: account service and game server on 127.0.0.1 (tests and development only)"};
+    int httpPort = devserver::kDefaultHttpPort;
+    int gamePort = devserver::kDefaultGamePort;
+    bool verbose = false;
+    app.add_option("--http-port", httpPort, "account-service port, 0 for an ephemeral one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_option("--game-port", gamePort, "game-connection port, 0 for an ephemeral one")
+        ->check(CLI::Range(0, 65535))
+        ->capture_default_str();
+    app.add_flag("--verbose", verbose, "also log every message of the game connection");
+    CLI11_PARSE(app, argc, argv);
+
+    // The server threads inherit the blocked signals; this thread waits for them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    std::mutex logMutex;
+    devserver::DevServerOptions options;
+    options.httpPort = httpPort;
+    options.gamePort = gamePort;
+    options.verbose = verbose;
+    options.log = [&logMutex](std::string_view line) {
+        std::lock_guard lock(logMutex);
+        std::cerr << "devserver: " << line << std::endl;
+    };
+    try {
+        devserver::DevServer server(options);
+        std::cout << server.portsLine() << std::endl;
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        options.log("stopping");
+    } catch (const std::exception& e) {
+        std::cerr << "devserver: cannot start: " << e.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}
