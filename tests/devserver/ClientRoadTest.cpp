@@ -1,0 +1,327 @@
+// The client's own pieces against a development server in process on
+// ephemeral ports: the HTTP client on the account service, the network
+// session's handshake, role creation and entry through the dispatcher, the
+// first world messages through the catalogue, the heartbeat and a reconnect
+// after the server dropped the connection.
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/Log.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/model/WholeModel.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/CatalogueModule.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolFuncMap.h"
+#include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/systems/common/ui/LoadingOverlay.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/login/model/RoleModel.h"
+#include "native/http/HttpClient.h"
+#include "native/net/ClientSocketProxy.h"
+#include "native/storage/DataDir.h"
+#include "native/system/SystemHelpers.h"
+#include "tests/devserver/DevWorldTestSupport.h"
+#include "tests/engine/EngineTest.h"
+#include "tests/native/TempDir.h"
+#include "tests/support/Pump.h"
+#include "tools/devserver/DevServer.h"
+
+namespace devservertest {
+namespace {
+
+using Json = nlohmann::json;
+
+// What the handlers of the test received, by message.
+struct Received {
+    std::vector<std::vector<Value>> values;
+    std::vector<Bytes> payloads;  // raw forms: the bytes from the packet's position on
+    std::size_t count() const { return std::max(values.size(), payloads.size()); }
+};
+
+class ClientRoad : public enginetest::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        native::setDataDir(dataDir_.path().string());
+        resetAll();
+        loadAllProtocols();
+        installMissingRows();
+        NetManager::setSceneStateQuery([this] { return inScene; });
+        NetManager::setBackToLoginHandler([this] {
+            if (inScene) NetManager::instance().scene_leave();
+            inScene = false;
+        });
+        NetManager::setForegroundRefreshHandler([this] { ++foregroundRefreshes; });
+
+        devserver::DevServerOptions options;
+        options.httpPort = 0;
+        options.gamePort = 0;
+        options.clock = [] { return kNow; };
+        server = std::make_unique<devserver::DevServer>(options);
+
+        for (const auto& [sys, sub] : std::vector<std::pair<int, int>>{
+                 {255, 2}, {255, 5}, {255, 6}, {0, 13}, {26, 8}, {0, 10}}) {
+            PacketDispatcher::register_protocol_callback(
+                sys, sub, [this, sys = sys, sub = sub](const ProtocolArgs& args) { of(sys, sub).values.push_back(args.values); });
+        }
+        for (const auto& [sys, sub] : std::vector<std::pair<int, int>>{{255, 4}, {0, 3}, {0, 7}}) {
+            PacketDispatcher::register_protocol_callback(sys, sub, [this, sys = sys, sub = sub](const ProtocolArgs& args) {
+                const native::NetPacket& p = args.pack();
+                of(sys, sub).payloads.emplace_back(p.data().begin() + static_cast<std::ptrdiff_t>(p.position()),
+                                                      p.data().end());
+            });
+        }
+    }
+
+    void TearDown() override {
+        resetAll();
+        server.reset();
+        native::setDataDir("");
+        EngineTest::TearDown();
+    }
+
+    static void resetAll() {
+        native::ClientSocketProxy::resetForTests();
+        NetManager::instance().resetForTests();
+        PacketDispatcher::resetForTests();
+        unloadAllProtocolsForTests();
+        Popup::destroyAll();
+        LoadingOverlay::resetForTests();
+        RoleModel::instance().resetForTests();
+        EntityManager::instance().fini(false);
+        GameSceneModel::instance().fini();
+        WholeModel::instance().fini();
+        Log::silencePrint();
+    }
+
+    // Requests that the session's neighbours send after a reconnect, for
+    // systems whose catalogue module is not in this build.
+    static void installMissingRows() {
+        using namespace wire;
+        for (int sys : {6, 150}) {
+            if (protocol_func_map_client.hasSystem(sys)) continue;
+            CatalogueModule m(sys);
+            m.enc(sys == 6 ? 1 : 2);
+            m.install();
+        }
+    }
+
+    static NetManager& net() { return NetManager::instance(); }
+
+    // A GET through the client's HTTP client; the status and the body.
+    native::HttpResponse get(const std::string& pathAndQuery) {
+        native::HttpClient http;
+        std::optional<native::HttpResponse> response;
+        http.get(server->url(pathAndQuery), [&](const native::HttpResponse& r) { response = r; });
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return response.has_value(); }));
+        return response.value_or(native::HttpResponse{});
+    }
+    Json getJson(const std::string& pathAndQuery) {
+        const auto r = get(pathAndQuery);
+        EXPECT_EQ(r.status, 200) << r.error;
+        return Json::parse(r.body, nullptr, false);
+    }
+
+    std::string loginKey(const std::string& account, int serverId) {
+        const Json reply = getJson(fmt::format("/login/?account={}&pw=123456&serverid={}&plat_id=0&ditch_id=0&game_num=0.00.00",
+                                               account, serverId));
+        EXPECT_EQ(reply.value("status", 0), 1);
+        return reply.value("pw", std::string());
+    }
+
+    // The handshake up to the role list reply.
+    RoleList logIn(const std::string& account, int serverId) {
+        const std::string key = loginKey(account, serverId);
+        const std::size_t before = of(255, 4).count();
+        EXPECT_EQ(net().connect(account, key, devserver::DevServer::host(), serverId, serverId, server->gamePort()), 0);
+        EXPECT_TRUE(waitFor(255, 4, before + 1));
+        return lastRoleList();
+    }
+
+    RoleList lastRoleList() {
+        const auto& payloads = of(255, 4).payloads;
+        if (payloads.empty()) return {};
+        return readRoleList(native::Frame{0, 255, 4, payloads.back()});
+    }
+
+    bool waitFor(int sys, int sub, std::size_t count) {
+        return testsupport::pumpUntil([&] { return of(sys, sub).count() >= count; });
+    }
+
+    // Creates a role through the dispatcher and lists the roles again.
+    std::int32_t createRole(const std::string& name) {
+        const std::size_t before = of(255, 2).count();
+        PacketDispatcher::send_protocol(255, 2, {name, 0, 1, 1, 1, "corvel"});
+        EXPECT_TRUE(waitFor(255, 2, before + 1));
+        const auto& reply = of(255, 2).values.back();
+        EXPECT_EQ(reply.at(1).asInt(), 0);
+        return static_cast<std::int32_t>(reply.at(0).asInt());
+    }
+
+    // Enters the world with the role and waits for the last entry message.
+    void enter(std::int32_t roleId) {
+        const std::size_t before = of(26, 8).count();
+        PacketDispatcher::send_protocol(255, 5, {roleId, "corvel"});
+        ASSERT_TRUE(waitFor(26, 8, before + 1));
+    }
+
+    Received& of(int sys, int sub) { return got[{sys, sub}]; }
+
+    std::unique_ptr<devserver::DevServer> server;
+    std::map<std::pair<int, int>, Received> got;
+    bool inScene = false;
+    int foregroundRefreshes = 0;
+
+private:
+    nativetest::TempDir dataDir_;
+};
+
+// ---- the account service through the HTTP client -------------------------------
+
+TEST_F(ClientRoad, ServerListThroughTheHttpClient) {
+    const Json reply = getJson("/login/first?account=dev01&pw=123456&game_id=0&plat_id=0&ditch_id=0");
+    ASSERT_TRUE(reply.is_object());
+    EXPECT_EQ(reply.at("status"), 1);
+    EXPECT_EQ(reply.at("login_port"), server->gamePort());
+    EXPECT_EQ(reply.at("server_addr"), "127.0.0.1");
+    ASSERT_EQ(reply.at("server_list").size(), 3u);
+    for (const auto& e : reply.at("server_list")) {
+        EXPECT_TRUE(e.at("server_id").is_string());
+        EXPECT_TRUE(e.at("index").is_number());
+        EXPECT_TRUE(e.at("status").is_number());
+        EXPECT_EQ(e.at("port"), server->gamePort());
+    }
+    const Json page = getJson("/login/getServerList?plat_id=0&ditch_id=0&account=dev01&beginIndex=1&length=10");
+    EXPECT_EQ(page.at("server_list").size(), 3u);
+    EXPECT_EQ(getJson("/login/serverState?serverid=3&plat_id=0&ditch_id=0&account=dev01").at("status"), 4);
+}
+
+TEST_F(ClientRoad, LoginServerRequestThroughTheHttpClient) {
+    const Json reply = getJson("/login/?account=dev01&pw=123456&serverid=2&plat_id=0&ditch_id=0&game_num=0.00.00");
+    EXPECT_EQ(reply.at("status"), 1);
+    EXPECT_EQ(reply.at("pw").get<std::string>().size(), 16u);
+    EXPECT_EQ(getJson("/login/?account=dev01&pw=123456&serverid=3").at("status"), 3);
+}
+
+TEST_F(ClientRoad, UsageReportsAreAccepted) {
+    const auto r = get("/dc/load?data=%7Cdot_enter_game%7C&key=0123456789abcdef0123456789abcdef");
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "{}");
+}
+
+// ---- the game connection through the network session ----------------------------
+
+TEST_F(ClientRoad, HandshakeCreationAndEntryIntoTheWorld) {
+    native::ScopedLogCapture log;
+    const RoleList empty = logIn("dev01", 2);
+    EXPECT_EQ(empty.count, 0) << "a new account has no role";
+    EXPECT_EQ(empty.camps, 0x0007);
+    EXPECT_FALSE(net().holdsPassword());
+
+    const std::int32_t roleId = createRole("青云子");
+    EXPECT_GT(roleId, 0);
+    PacketDispatcher::send_protocol(255, 4);
+    ASSERT_TRUE(waitFor(255, 4, 2));
+    const RoleList one = lastRoleList();
+    ASSERT_EQ(one.count, 1);
+    EXPECT_EQ(one.roles[0].id, roleId);
+    EXPECT_EQ(one.roles[0].name, "青云子");
+
+    enter(roleId);
+    EXPECT_EQ(of(255, 5).values.back(), (std::vector<Value>{0}));
+    EXPECT_EQ(of(0, 13).values.back(), (std::vector<Value>{0, devserver::kSceneId, devserver::kSpawnX,
+                                                              devserver::kSpawnY, 0}));
+    ASSERT_EQ(of(0, 3).payloads.size(), 1u);
+    Reader hero(native::Frame{0, 0, 3, of(0, 3).payloads[0]});
+    EXPECT_EQ(hero.u64(), devserver::DevWorld::heroHandle(roleId));
+    EXPECT_EQ(hero.u16(), 0);
+    ASSERT_EQ(of(0, 7).payloads.size(), 1u);
+    EXPECT_EQ(of(0, 7).payloads[0], Bytes(Body().u8(1).u8(0).u32(static_cast<std::uint32_t>(roleId))));
+    const auto& time = of(26, 8).values.back();
+    ASSERT_EQ(time.size(), 4u);
+    EXPECT_EQ(time[0].asInt64(), kNow - devserver::kServerTimeBase);
+    EXPECT_EQ(time[2].asInt64(), 31);
+
+    PacketDispatcher::send_protocol(0, 2, {12345});
+    ASSERT_TRUE(waitFor(0, 10, 1));
+    EXPECT_EQ(of(0, 10).values.back().at(0).asInt64(), kNow - devserver::kServerTimeBase);
+    PacketDispatcher::send_protocol(0, 8);
+    ASSERT_TRUE(waitFor(26, 8, 2));
+
+    EXPECT_FALSE(log.contains("Error Begin")) << log.text();
+    for (const char* pair : {"(255, 2)", "(255, 4)", "(255, 5)", "(0, 13)", "(0, 3)", "(0, 7)", "(26, 8)", "(0, 10)"}) {
+        EXPECT_FALSE(log.contains(std::string("no decoder for ") + pair)) << pair;
+    }
+    EXPECT_TRUE(Popup::openPopups().empty());
+    EXPECT_TRUE(RoleModel::instance().shownNotices().empty());
+}
+
+TEST_F(ClientRoad, TheRolesOfTheRunAreListedAtTheNextLogin) {
+    logIn("dev01", 1);
+    const std::int32_t roleId = createRole("月华仙");
+    net().disconnect();
+    const RoleList again = logIn("dev01", 1);
+    ASSERT_EQ(again.count, 1);
+    EXPECT_EQ(again.roles[0].id, roleId);
+    net().disconnect();
+    EXPECT_EQ(logIn("dev01", 2).count, 0) << "roles belong to their server";
+}
+
+TEST_F(ClientRoad, RandomNameAndTakenName) {
+    logIn("dev01", 2);
+    PacketDispatcher::send_protocol(255, 6, {1});
+    ASSERT_TRUE(waitFor(255, 6, 1));
+    const auto& random = of(255, 6).values.back();
+    ASSERT_EQ(random.size(), 3u);
+    EXPECT_EQ(random[0].asInt(), 0);
+    EXPECT_EQ(random[1].asInt(), 1);
+    const std::string name = random[2].asString();
+    EXPECT_FALSE(name.empty());
+    createRole(name);
+    PacketDispatcher::send_protocol(255, 2, {name, 1, 1, 1, 1, "corvel"});
+    ASSERT_TRUE(waitFor(255, 2, 2));
+    EXPECT_EQ(of(255, 2).values.back(), (std::vector<Value>{0, 250}));
+}
+
+TEST_F(ClientRoad, AWrongLoginKeyIsRefusedWithThePasswordPopup) {
+    loginKey("dev01", 2);
+    ASSERT_EQ(net().connect("dev01", "not-the-key", devserver::DevServer::host(), 2, 2, server->gamePort()), 0);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !Popup::openPopups().empty(); }));
+    EXPECT_EQ(Popup::openPopups().at(0)->content(), "登录失败,原因：您的密码有误[1]");
+}
+
+TEST_F(ClientRoad, ReconnectAfterTheServerDroppedTheConnection) {
+    logIn("dev01", 2);
+    const std::int32_t roleId = createRole("青云子");
+    enter(roleId);
+    // The scene state and the hero, as the scene model would make them.
+    inScene = true;
+    auto hero = EntityManager::instance().create_player_avatar(
+        static_cast<std::int64_t>(devserver::DevWorld::heroHandle(roleId)));
+    hero->id = roleId;
+
+    native::ScopedLogCapture log;
+    server->dropClient();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return foregroundRefreshes == 1; }));
+    EXPECT_FALSE(net().isReconnecting());
+    EXPECT_TRUE(Popup::openPopups().empty());
+    ASSERT_TRUE(waitFor(0, 13, 2)) << "the scene entry after the reconnect";
+    // The session is the hero's again: the heartbeat is answered.
+    PacketDispatcher::send_protocol(0, 2, {1});
+    ASSERT_TRUE(waitFor(0, 10, 1));
+    EXPECT_FALSE(log.contains("Error Begin")) << log.text();
+}
+
+}  // namespace
+}  // namespace devservertest
