@@ -3,9 +3,8 @@
 // session's handshake, role creation and entry through the dispatcher, the
 // first world messages through the catalogue, the heartbeat and a reconnect
 // after the server dropped the connection.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
@@ -70,17 +69,19 @@ protected:
         options.clock = [] { return kNow; };
         server = std::make_unique<devserver::DevServer>(options);
 
-        for (const auto& [sys, sub] : std::vector<std::pair<int, int>>{
-                 {255, 2}, {255, 5}, {255, 6}, {0, 13}, {26, 8}, {0, 10}}) {
+        for (const auto& [sys, sub] :
+             std::vector<std::pair<int, int>>{{255, 2}, {255, 5}, {255, 6}, {0, 13}, {26, 8}, {0, 10}}) {
             PacketDispatcher::register_protocol_callback(
-                sys, sub, [this, sys = sys, sub = sub](const ProtocolArgs& args) { of(sys, sub).values.push_back(args.values); });
+                sys, sub,
+                [this, sys = sys, sub = sub](const ProtocolArgs& args) { of(sys, sub).values.push_back(args.values); });
         }
         for (const auto& [sys, sub] : std::vector<std::pair<int, int>>{{255, 4}, {0, 3}, {0, 7}}) {
-            PacketDispatcher::register_protocol_callback(sys, sub, [this, sys = sys, sub = sub](const ProtocolArgs& args) {
-                const native::NetPacket& p = args.pack();
-                of(sys, sub).payloads.emplace_back(p.data().begin() + static_cast<std::ptrdiff_t>(p.position()),
-                                                      p.data().end());
-            });
+            PacketDispatcher::register_protocol_callback(
+                sys, sub, [this, sys = sys, sub = sub](const ProtocolArgs& args) {
+                    const native::NetPacket& p = args.pack();
+                    of(sys, sub).payloads.emplace_back(p.data().begin() + static_cast<std::ptrdiff_t>(p.position()),
+                                                       p.data().end());
+                });
         }
     }
 
@@ -134,8 +135,8 @@ protected:
     }
 
     std::string loginKey(const std::string& account, int serverId) {
-        const Json reply = getJson(fmt::format("/login/?account={}&pw=123456&serverid={}&plat_id=0&ditch_id=0&game_num=0.00.00",
-                                               account, serverId));
+        const Json reply = getJson(fmt::format(
+            "/login/?account={}&pw=123456&serverid={}&plat_id=0&ditch_id=0&game_num=0.00.00", account, serverId));
         EXPECT_EQ(reply.value("status", 0), 1);
         return reply.value("pw", std::string());
     }
@@ -240,8 +241,8 @@ TEST_F(ClientRoad, HandshakeCreationAndEntryIntoTheWorld) {
 
     enter(roleId);
     EXPECT_EQ(of(255, 5).values.back(), (std::vector<Value>{0}));
-    EXPECT_EQ(of(0, 13).values.back(), (std::vector<Value>{0, devserver::kSceneId, devserver::kSpawnX,
-                                                              devserver::kSpawnY, 0}));
+    EXPECT_EQ(of(0, 13).values.back(),
+              (std::vector<Value>{0, devserver::kSceneId, devserver::kSpawnX, devserver::kSpawnY, 0}));
     ASSERT_EQ(of(0, 3).payloads.size(), 1u);
     Reader hero(native::Frame{0, 0, 3, of(0, 3).payloads[0]});
     EXPECT_EQ(hero.u64(), devserver::DevWorld::heroHandle(roleId));

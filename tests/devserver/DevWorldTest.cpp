@@ -1,9 +1,8 @@
 // The development server's world without sockets: the account service's
 // replies, the login and role messages with their refusals, the entry into
 // the world, the reconnect, the clock messages and unreadable messages.
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <set>
 
@@ -98,8 +97,8 @@ TEST_F(AccountService, RefusedRequestsAnswerAStatusOtherThanOne) {
 }
 
 TEST_F(AccountService, LoginServerRequestIssuesANewKeyEachTime) {
-    const Json reply = get(devserver::kLoginServerPath,
-                           "account=dev%2001&pw=123456&serverid=1&plat_id=0&ditch_id=0&game_num=0.00.00");
+    const Json reply =
+        get(devserver::kLoginServerPath, "account=dev%2001&pw=123456&serverid=1&plat_id=0&ditch_id=0&game_num=0.00.00");
     EXPECT_EQ(reply.at("status"), 1);
     const std::string key = reply.at("pw");
     EXPECT_EQ(key.size(), 16u);
@@ -194,12 +193,9 @@ TEST_F(LoginServers, LoginServerRefusals) {
         int result;
     };
     const Case cases[] = {
-        {"unknown account", "nobody", key, 1, 2},
-        {"wrong key", "dev01", "123456", 1, 1},
-        {"empty key", "dev01", "", 1, 1},
-        {"no key issued", "dev02", "", 1, 1},
-        {"server not listed", "dev01", key, 9, 7},
-        {"server under maintenance", "dev01", key, 3, 5},
+        {"unknown account", "nobody", key, 1, 2},  {"wrong key", "dev01", "123456", 1, 1},
+        {"empty key", "dev01", "", 1, 1},          {"no key issued", "dev02", "", 1, 1},
+        {"server not listed", "dev01", key, 9, 7}, {"server under maintenance", "dev01", key, 3, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -219,9 +215,8 @@ TEST_F(LoginServers, LoginServerRefusals) {
 TEST_F(LoginServers, GameServerChecksTheKeyOfTheLastLogin) {
     const std::int32_t accountId = logIn("dev01");
     // A wrong key, an unknown account id: refused; the connection gets no role list.
-    for (const auto& [id, key] : std::vector<std::pair<std::int32_t, std::string>>{{accountId, "0000000000000000"},
-                                                                                  {accountId, ""},
-                                                                                  {accountId + 1000, "x"}}) {
+    for (const auto& [id, key] : std::vector<std::pair<std::int32_t, std::string>>{
+             {accountId, "0000000000000000"}, {accountId, ""}, {accountId + 1000, "x"}}) {
         newConnection();
         const Frames reply = send(255, 1, Body().i32(id).str(key));
         ASSERT_EQ(ids(reply), (Ids{{255, 1}}));
@@ -321,18 +316,16 @@ TEST_P(RoleCreation, ResultCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Names, RoleCreation,
-    ::testing::Values(CreateCase{"two bytes", "ab", 0, 1, 1, 0}, CreateCase{"19 bytes", std::string(19, 'x'), 0, 1, 1, 0},
-                      CreateCase{"six Chinese characters", "一二三四五六", 1, 1, 1, 0},
-                      CreateCase{"empty", "", 0, 1, 1, 244}, CreateCase{"one byte", "a", 0, 1, 1, 244},
-                      CreateCase{"20 bytes", std::string(20, 'x'), 0, 1, 1, 244},
-                      CreateCase{"seven Chinese characters", "一二三四五六七", 0, 1, 1, 244},
-                      CreateCase{"not UTF-8", "\xE4\xB8", 0, 1, 1, 244},
-                      CreateCase{"a control character", "ab\ncd", 0, 1, 1, 244},
-                      CreateCase{"a backslash", "ab\\cd", 0, 1, 1, 244},
-                      CreateCase{"taken", "青云子", 0, 1, 1, 250}, CreateCase{"sex 2", "白衣客", 2, 1, 1, 248},
-                      CreateCase{"sex -1", "白衣客", -1, 1, 1, 248}, CreateCase{"job 0", "白衣客", 0, 0, 1, 245},
-                      CreateCase{"job 4", "白衣客", 0, 4, 1, 245}, CreateCase{"camp 0", "白衣客", 0, 1, 0, 246},
-                      CreateCase{"camp 4", "白衣客", 0, 1, 4, 246}));
+    ::testing::Values(
+        CreateCase{"two bytes", "ab", 0, 1, 1, 0}, CreateCase{"19 bytes", std::string(19, 'x'), 0, 1, 1, 0},
+        CreateCase{"six Chinese characters", "一二三四五六", 1, 1, 1, 0}, CreateCase{"empty", "", 0, 1, 1, 244},
+        CreateCase{"one byte", "a", 0, 1, 1, 244}, CreateCase{"20 bytes", std::string(20, 'x'), 0, 1, 1, 244},
+        CreateCase{"seven Chinese characters", "一二三四五六七", 0, 1, 1, 244},
+        CreateCase{"not UTF-8", "\xE4\xB8", 0, 1, 1, 244}, CreateCase{"a control character", "ab\ncd", 0, 1, 1, 244},
+        CreateCase{"a backslash", "ab\\cd", 0, 1, 1, 244}, CreateCase{"taken", "青云子", 0, 1, 1, 250},
+        CreateCase{"sex 2", "白衣客", 2, 1, 1, 248}, CreateCase{"sex -1", "白衣客", -1, 1, 1, 248},
+        CreateCase{"job 0", "白衣客", 0, 0, 1, 245}, CreateCase{"job 4", "白衣客", 0, 4, 1, 245},
+        CreateCase{"camp 0", "白衣客", 0, 1, 0, 246}, CreateCase{"camp 4", "白衣客", 0, 1, 4, 246}));
 
 TEST_F(Roles, NamesAreUniqueAcrossAccountsAndServers) {
     logIn("dev01", 1);

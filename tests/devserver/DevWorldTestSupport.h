@@ -146,9 +146,9 @@ protected:
 
     // The login-server request's key for the account on the server.
     std::string loginKey(const std::string& account, int serverId) {
-        const auto reply = get(devserver::kLoginServerPath,
-                               "account=" + account + "&pw=123456&serverid=" + std::to_string(serverId) +
-                                   "&plat_id=0&ditch_id=0&game_num=0.00.00");
+        const auto reply =
+            get(devserver::kLoginServerPath, "account=" + account + "&pw=123456&serverid=" + std::to_string(serverId) +
+                                                 "&plat_id=0&ditch_id=0&game_num=0.00.00");
         EXPECT_EQ(reply.at("status"), 1);
         return reply.at("pw").get<std::string>();
     }

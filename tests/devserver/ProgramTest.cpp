@@ -1,8 +1,8 @@
 // The devserver program: its command line, the ports line, what it logs,
 // its refusal of taken ports, its stop on SIGTERM, and its default ports
 // against the client's default configuration.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>

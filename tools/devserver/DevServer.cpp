@@ -13,7 +13,8 @@ namespace devserver {
 namespace {
 
 void checkPort(int port, const char* what) {
-    if (port < 0 || port > 65535) throw std::invalid_argument(fmt::format("{} port {} is outside 0..65535", what, port));
+    if (port < 0 || port > 65535)
+        throw std::invalid_argument(fmt::format("{} port {} is outside 0..65535", what, port));
 }
 
 }  // namespace

@@ -392,24 +392,36 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             break;
         case 255:
             switch (f.subId) {
-                case 1: return gameServerLogin(f);
-                case 2: return createRole(f);
-                case 3: return deleteRole(f);
-                case 4: return roleList();
-                case 5: return enterGame(f);
-                case 6: return randomName(f);
-                case 7: return leastChosenJob();
-                case 8: return campChoice();
-                case 9: return reconnect(f);
-                case 10: return serverChoice(f);
-                default: break;
+                case 1:
+                    return gameServerLogin(f);
+                case 2:
+                    return createRole(f);
+                case 3:
+                    return deleteRole(f);
+                case 4:
+                    return roleList();
+                case 5:
+                    return enterGame(f);
+                case 6:
+                    return randomName(f);
+                case 7:
+                    return leastChosenJob();
+                case 8:
+                    return campChoice();
+                case 9:
+                    return reconnect(f);
+                case 10:
+                    return serverChoice(f);
+                default:
+                    break;
             }
             break;
         case 0:
             if (f.subId == 2) return heartbeat();
             if (f.subId == 8) return serverTimeMessage();
             break;
-        default: break;
+        default:
+            break;
     }
     if (options_.verbose) log(fmt::format("{} not served", describe(f)));
     return {};

@@ -2,9 +2,9 @@
 // on 127.0.0.1, for development and tests. The first line on standard output
 // names the ports ("devserver http=8700 game=8701"); log lines go to standard
 // error. Runs until SIGINT or SIGTERM.
-#include <CLI/CLI.hpp>
 #include <signal.h>
 
+#include <CLI/CLI.hpp>
 #include <cstdio>
 #include <exception>
 #include <iostream>
