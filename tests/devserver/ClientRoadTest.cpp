@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -16,12 +17,14 @@
 
 #include "common/Log.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/model/GameModel.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/CatalogueModule.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/common/ui/Popup.h"
@@ -66,9 +69,21 @@ protected:
         devserver::DevServerOptions options;
         options.httpPort = 0;
         options.gamePort = 0;
-        options.clock = [] { return kNow; };
+        options.clock = [this] { return serverClock.load(); };
         server = std::make_unique<devserver::DevServer>(options);
 
+        registerRecorders();
+    }
+
+    void TearDown() override {
+        resetAll();
+        server.reset();
+        native::setDataDir("");
+        EngineTest::TearDown();
+    }
+
+    // Handlers that record what arrives, for the pairs that have none yet.
+    void registerRecorders() {
         for (const auto& [sys, sub] :
              std::vector<std::pair<int, int>>{{255, 2}, {255, 5}, {255, 6}, {0, 13}, {26, 8}, {0, 10}}) {
             PacketDispatcher::register_protocol_callback(
@@ -83,13 +98,6 @@ protected:
                                                        p.data().end());
                 });
         }
-    }
-
-    void TearDown() override {
-        resetAll();
-        server.reset();
-        native::setDataDir("");
-        EngineTest::TearDown();
     }
 
     static void resetAll() {
@@ -181,6 +189,7 @@ protected:
 
     std::unique_ptr<devserver::DevServer> server;
     std::map<std::pair<int, int>, Received> got;
+    std::atomic<std::int64_t> serverClock{kNow};
     bool inScene = false;
     int foregroundRefreshes = 0;
 
@@ -321,6 +330,42 @@ TEST_F(ClientRoad, ReconnectAfterTheServerDroppedTheConnection) {
     // The session is the hero's again: the heartbeat is answered.
     PacketDispatcher::send_protocol(0, 2, {1});
     ASSERT_TRUE(waitFor(0, 10, 1));
+    EXPECT_FALSE(log.contains("Error Begin")) << log.text();
+}
+
+// With the handlers the client itself registers before it enters: the game
+// clock takes the server time of the entry and of the heartbeat answer.
+class ClientRoadWithItsHandlers : public ClientRoad {
+protected:
+    void SetUp() override {
+        ClientRoad::SetUp();
+        PacketDispatcher::resetForTests();
+        PacketRegister::resetForTests();
+        PacketRegister::registerAllProtocol();
+        registerRecorders();
+    }
+    void TearDown() override {
+        GameModel::instance().fini();
+        PacketRegister::resetForTests();
+        ClientRoad::TearDown();
+    }
+};
+
+TEST_F(ClientRoadWithItsHandlers, TheGameClockFollowsTheServer) {
+    native::ScopedLogCapture log;
+    logIn("dev01", 2);
+    const std::int32_t roleId = createRole("青云子");
+    PacketDispatcher::send_protocol(255, 5, {roleId, "corvel"});
+    ASSERT_TRUE(testsupport::pumpUntil([] { return GameModel::instance().getServerTimeStamp() > 0; }));
+    EXPECT_EQ(GameModel::instance().getServerTimeStamp(), static_cast<double>(kNow - devserver::kServerTimeBase));
+    EXPECT_EQ(GameModel::instance().getServerOpenDay(), 31);
+
+    serverClock = kNow + 90;
+    PacketDispatcher::send_protocol(0, 2, {1});
+    ASSERT_TRUE(testsupport::pumpUntil([] {
+        return GameModel::instance().getServerTimeStamp() ==
+               static_cast<double>(kNow + 90 - devserver::kServerTimeBase);
+    }));
     EXPECT_FALSE(log.contains("Error Begin")) << log.text();
 }
 
