@@ -319,7 +319,7 @@ TEST_F(ClientRoad, ReconnectAfterTheServerDroppedTheConnection) {
     inScene = true;
     auto hero = EntityManager::instance().create_player_avatar(
         static_cast<std::int64_t>(devserver::DevWorld::heroHandle(roleId)));
-    hero->id = roleId;
+    hero->setID(roleId);
 
     native::ScopedLogCapture log;
     server->dropClient();

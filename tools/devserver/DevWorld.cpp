@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
 
 namespace devserver {
@@ -137,7 +138,7 @@ bool validCamp(int camp) {
     return camp >= 1 && camp <= 3;
 }
 bool validSex(int sex) {
-    return sex == 0 || sex == 1;
+    return sex == SEX::MALE || sex == SEX::FEMALE;
 }
 // Bits 0 to 2: camps 1 to 3 may be chosen.
 constexpr std::uint16_t kSelectableCamps = 0x0007;
@@ -659,7 +660,7 @@ DevWorld::Frames DevWorld::randomName(const native::Frame& f) {
         out.writeString("");
         return {frame(255, 6, out.data())};
     }
-    const auto& given = sex == 0 ? kMaleNames : kFemaleNames;
+    const auto& given = sex == SEX::MALE ? kMaleNames : kFemaleNames;
     std::vector<std::string> free;
     for (const char* s : kSurnames) {
         for (const char* g : given) {

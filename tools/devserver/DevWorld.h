@@ -100,7 +100,7 @@ struct Role {
     std::int32_t id = 0;
     std::string name;
     std::uint8_t icon = 0;
-    std::uint8_t sex = 0;  // 0 male, 1 female
+    std::uint8_t sex = 0;  // SEX of the entity enumerations
     std::uint8_t level = 1;
     std::uint8_t job = 0;
     std::uint8_t camp = 0;
