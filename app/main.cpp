@@ -1,7 +1,12 @@
 // The client's executable: reads the command line, picks the backend (a
 // desktop window when a display is there, headless otherwise or when asked),
-// starts the native layer and runs the frame loop until a signal arrives, the
-// window closes or the frame budget is spent.
+// starts the native layer, starts the client (the game state machine walks
+// from the first state to the login screen) and runs the frame loop until a
+// signal arrives, the window closes or the frame budget is spent. Leaving
+// sends the application's exit event, so the state machine ends in its quit
+// state with every timer and callback stopped.
+//
+// --demo shows the demonstration scene instead of starting the client.
 //
 // Screenshots (--screenshot FILE) need the desktop backend: the frame after
 // --frames N (default 1) is written as PNG and the client exits, 0 when the
@@ -15,6 +20,7 @@
 #include <thread>
 
 #include "DemoScene.h"
+#include "application/Application.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
@@ -22,6 +28,7 @@
 #include "engine/render/ResourceFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "gamecore/state/gameStateManager.h"
 #include "native/config/CCAppConfig.h"
 #include "native/platform/Pollers.h"
 #include "native/storage/DataDir.h"
@@ -132,9 +139,13 @@ int main(int argc, char** argv) {
 
     auto& director = engine::Director::instance();
     if (fps > 0) director.setAnimationInterval(1.0 / fps);
-    director.runWithScene(demo ? makeDemoScene() : engine::Scene::create());
-
     log("start");
+    if (demo) {
+        director.runWithScene(makeDemoScene());
+    } else {
+        application::run();
+    }
+
     using Clock = std::chrono::steady_clock;
     const auto step =
         std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(director.getAnimationInterval()));
@@ -165,6 +176,9 @@ int main(int argc, char** argv) {
             code = 1;
         }
     }
+    // The window's close button has sent the exit event already; every other
+    // way out sends it here, after the screenshot.
+    if (gameStateManager::instance().getState() != nullptr) director.notifyAppEvent(engine::AppEvent::Exit);
     log("exit after " + std::to_string(frame) + " frames");
     engine::Director::resetInstance();
     engine::resetRenderCaches();

@@ -206,6 +206,9 @@ void Scheduler::unscheduleAllForTarget(const void* owner) {
     it->second.entries.clear();
     if (it->second.update) entries.push_back(it->second.update);
     it->second.paused = false;
+    // The record goes with its entries: none of them may reach it (and drop
+    // it) while the others are still being detached.
+    for (Entry* e : entries) e->record = nullptr;
     std::vector<Callback> released;
     released.reserve(entries.size());
     for (Entry* e : entries) released.push_back(detach(e));

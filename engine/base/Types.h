@@ -221,4 +221,7 @@ constexpr std::uint8_t multiplyChannel(std::uint8_t a, std::uint8_t b) {
     return static_cast<std::uint8_t>((static_cast<unsigned>(a) * b + 127u) / 255u);
 }
 
+// Vertical alignment of text in its box (labels and text widgets share it).
+enum class TextVAlign { Top, Center, Bottom };
+
 }  // namespace engine

@@ -54,6 +54,4 @@ struct Margin {
     constexpr bool operator==(const Margin&) const = default;
 };
 
-enum class TextVAlign { Top, Center, Bottom };
-
 }  // namespace engine

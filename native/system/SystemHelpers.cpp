@@ -233,3 +233,19 @@ ScopedLogCapture::~ScopedLogCapture() {
 }
 
 }  // namespace native
+
+namespace native {
+
+namespace {
+bool g_imeLayout = true;
+}
+
+void SystemHelpers::setEnableIMELayout(bool enabled) {
+    g_imeLayout = enabled;
+}
+
+bool SystemHelpers::isIMELayoutEnabled() {
+    return g_imeLayout;
+}
+
+}  // namespace native

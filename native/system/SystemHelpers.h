@@ -65,6 +65,11 @@ public:
     // A system message box. The stand-in writes the title and message to the
     // log and returns at once.
     static void messageBox(const std::string& title, const std::string& message);
+
+    // Whether the phone's screen moves up with its on-screen keyboard. The
+    // desktop has no on-screen keyboard: only the setting is kept.
+    static void setEnableIMELayout(bool enabled);
+    static bool isIMELayoutEnabled();
 };
 
 // Captures every log line while it lives; for tests and tools.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Node.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "native/config/CCAppConfig.h"
@@ -53,26 +54,22 @@ std::string endpointSetting(const char* key) {
 }
 
 constexpr int kLabelZOrder = 9999;
-constexpr engine::Color3B kLabelColour{255, 0, 0};
+constexpr float kLabelFontSize = 22.0f;
+constexpr engine::Color4B kLabelColour{255, 0, 0, 255};
 
-// The display-count label: red, font size 22, the default font, anchored at
-// its left middle. The text label of the window manager's widgets replaces
-// this plain node (which keeps its text as user data) when it exists.
-std::shared_ptr<engine::Node> createCountLabel(engine::Vec2 position, std::string_view name) {
-    auto label = engine::Node::create();
+// The display-count label: a text label in red, font size 22, the default
+// font, anchored at its left middle.
+std::shared_ptr<engine::Label> createCountLabel(engine::Vec2 position, std::string_view name) {
+    auto label = engine::Label::createWithSystemFont("", "", kLabelFontSize);
     label->setName(std::string(name));
-    label->setColor(kLabelColour);
+    label->setTextColor(kLabelColour);
     label->setAnchorPoint({0.0f, 0.5f});
     label->setPosition(position);
     return label;
 }
 
-void setCountLabelText(engine::Node& label, std::string text) {
-    label.setUserData(std::move(text));
-}
-
 void showCount(std::weak_ptr<engine::Node>& slot, engine::Vec2 position, std::string_view name, std::string text) {
-    auto label = slot.lock();
+    auto label = std::dynamic_pointer_cast<engine::Label>(slot.lock());
     if (!label) {
         engine::Node* root = uiRoot();
         if (root == nullptr) {
@@ -83,7 +80,7 @@ void showCount(std::weak_ptr<engine::Node>& slot, engine::Vec2 position, std::st
         root->addChild(label, kLabelZOrder);
         slot = label;
     }
-    setCountLabelText(*label, std::move(text));
+    label->setString(text);
 }
 
 }  // namespace

@@ -14,20 +14,27 @@ void UpdateManager::setCompletion(std::function<void()> completion) {
 }
 
 void UpdateManager::init() {
+    if (finishAtOnce_) {
+        complete();
+        return;
+    }
     // The callback is a member: it is cancelled when the manager goes.
-    finish_.start(0.0f, [this](float) {
-        if (!completion_) {
-            Log::logWarn("UpdateManager: the update finished and nobody waits for it");
-            return;
-        }
-        auto completion = completion_;
-        completion();
-    });
+    finish_.start(0.0f, [this](float) { complete(); });
+}
+
+void UpdateManager::complete() {
+    if (!completion_) {
+        Log::logWarn("UpdateManager: the update finished and nobody waits for it");
+        return;
+    }
+    auto completion = completion_;
+    completion();
 }
 
 void UpdateManager::resetForTests() {
     finish_.cancel();
     completion_ = nullptr;
+    finishAtOnce_ = false;
     server_parms.reset();
     not_show_kefu = close_recharge = close_zhubo = auto_show_notice = false;
     show_1kgrade = show_2kgrade = show_5kgrade = show_10kgrade = false;

@@ -2,7 +2,8 @@
 // fetches the server parameters before the game starts. This stand-in has no
 // update to run: it keeps the server parameters it was given and the switches
 // that the server parameters set, and its init() finishes at the next frame
-// through the completion that the state machine sets.
+// through the completion that the state machine sets (or inside init(), when
+// told the update has nothing to wait for).
 #pragma once
 
 #include <cstdint>
@@ -41,12 +42,16 @@ public:
     void init();
     void setCompletion(std::function<void()> completion);
     bool isUpdating() const { return !finish_.isIdle(); }
+    // When set, init() calls the completion before it returns.
+    void setFinishAtOnce(bool atOnce) { finishAtOnce_ = atOnce; }
 
     // Back to the state of start (tests).
     void resetForTests();
 
 private:
     UpdateManager() = default;
+    void complete();
     std::function<void()> completion_;
     Callback finish_;
+    bool finishAtOnce_ = false;
 };

@@ -19,10 +19,16 @@ public:
     // Asks for the hunt data of the given kind.
     void requestFengMoData(int kind) {}
 
+    // After a return to the foreground; only the call is counted.
+    void EnterForeground() { ++foregroundCalls_; }
+    int enterForegroundCalls() const { return foregroundCalls_; }
+    void resetCallsForTests() { foregroundCalls_ = 0; }
+
     // Reset: clears the data of the role that played; nothing is held.
     void finish() {}
 
 private:
     friend ModelSingleton;
     yaoshoulieshamodel() = default;
+    int foregroundCalls_ = 0;
 };

@@ -1,12 +1,12 @@
 // Fixture of the configuration tests: a headless director with a running
 // scene, an application configuration given as text, and the configuration
-// singletons and their neighbours back at their start state. Requests the
-// scene model would send are recorded instead.
+// singletons and their neighbours back at their start state. What the
+// client sends goes to a loopback game-server peer.
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,35 +14,36 @@
 #include "common/Log.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "native/config/CCAppConfig.h"
 #include "outside/UpdateManager.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/SentCapture.h"
 
 namespace configtest {
 
 inline constexpr const char* kDevLogin = "http://127.0.0.1:8700/login/";
 inline constexpr const char* kDevServerData = "http://127.0.0.1:8700/login/getServerList";
 
-struct Sent {
-    int sys;
-    int sub;
-    std::vector<std::int64_t> args;
-    bool operator==(const Sent&) const = default;
-};
+using testsupport::Bytes;
+using testsupport::SentFrame;
 
 class ConfigFixture : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
         useAppConfig(R"({"server_list": "http://list.example/login/"})");
-        GameSceneModel::setProtocolSender([this](int sys, int sub, const std::vector<std::int64_t>& args) {
-            sent.push_back({sys, sub, args});
-        });
+        capture = std::make_unique<testsupport::SentCapture>();
     }
     void TearDown() override {
-        GameSceneModel::setProtocolSender({});
+        capture.reset();
+        gameStateManager::instance().resetForTests();
+        EntityManager::instance().fini(false);
+        Popup::destroyAll();
         GameSceneModel::instance().fini();
         UpdateManager::instance().resetForTests();
         Config::setUiRootProvider({});
@@ -68,7 +69,10 @@ protected:
         LoginModel::instance().forbidEnterReason.reset();
     }
 
-    std::vector<Sent> sent;
+    // Every frame the client has sent so far.
+    std::vector<SentFrame> sent() { return capture->sent(); }
+
+    std::unique_ptr<testsupport::SentCapture> capture;
 };
 
 }  // namespace configtest

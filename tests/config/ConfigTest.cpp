@@ -7,7 +7,12 @@
 #include "common/Log.h"
 #include "config/Config.h"
 #include "config/GameConfig.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Node.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/state/GameStates.h"
+#include "gamecore/systems/common/ui/Popup.h"
 #include "native/system/SystemHelpers.h"
 #include "native/time/Clock.h"
 #include "outside/UpdateManager.h"
@@ -15,9 +20,10 @@
 
 namespace {
 
+using configtest::Bytes;
 using configtest::ConfigFixture;
 using configtest::kDevLogin;
-using configtest::Sent;
+using configtest::SentFrame;
 
 class ConfigTest : public ConfigFixture {};
 
@@ -98,7 +104,7 @@ TEST_F(ConfigTest, LoginAddressFollowsTheServerParameterUnlessTheAppConfigNamesO
 TEST_F(ConfigTest, SyncRangeChangesSideOncePerCrossing) {
     Config& config = Config::instance();
     for (int count : {9, 10, 11, 10, 9, 8}) config.update_max_avatar(count);
-    EXPECT_EQ(sent, (std::vector<Sent>{{0, 64, {6, 5}}, {0, 64, {12, 10}}}));
+    EXPECT_EQ(sent(), (std::vector<SentFrame>{{0, 64, Bytes().i32(6).i32(5)}, {0, 64, Bytes().i32(12).i32(10)}}));
     EXPECT_TRUE(config.normal_sync_range);
     // Nothing is shown without `debug`.
     EXPECT_EQ(scene->getChildByName("max_avatar"), nullptr);
@@ -109,7 +115,7 @@ TEST_F(ConfigTest, SyncRangeStateIsKeptAcrossReports) {
     config.update_max_avatar(15);
     config.update_max_avatar(30);
     EXPECT_FALSE(config.normal_sync_range);
-    EXPECT_EQ(sent, (std::vector<Sent>{{0, 64, {6, 5}}}));
+    EXPECT_EQ(sent(), (std::vector<SentFrame>{{0, 64, Bytes().i32(6).i32(5)}}));
 }
 
 TEST_F(ConfigTest, DebugLabelsShowTheCountsOnTheUiRoot) {
@@ -137,10 +143,12 @@ TEST_F(ConfigTest, DebugLabelsShowTheCountsOnTheUiRoot) {
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->getPosition(), c.position);
         EXPECT_EQ(label->getLocalZOrder(), 9999);
-        EXPECT_EQ(label->getColor(), engine::Color3B(255, 0, 0));
         EXPECT_EQ(label->getAnchorPoint(), engine::Vec2(0, 0.5f));
-        ASSERT_NE(std::any_cast<std::string>(&label->getUserData()), nullptr);
-        EXPECT_EQ(std::any_cast<std::string>(label->getUserData()), c.text);
+        auto text = std::dynamic_pointer_cast<engine::Label>(label);
+        ASSERT_NE(text, nullptr) << "a text label";
+        EXPECT_EQ(text->getTextColor(), engine::Color4B(255, 0, 0, 255));
+        EXPECT_EQ(text->getFontSize(), 22.0f);
+        EXPECT_EQ(text->getString(), c.text);
     }
 }
 
@@ -182,30 +190,35 @@ TEST_F(ConfigTest, UpdateManagerFinishesAtTheNextFrameThroughItsCompletion) {
     EXPECT_EQ(finished, 1);
 }
 
-TEST_F(ConfigTest, OnlineCheckSendsTheHeartbeatAndTimesOutWithoutAReply) {
-    native::ScopedLogCapture log;
+TEST_F(ConfigTest, OnlineCheckRunsInTheSceneStateOnlyAndShowsTheTroublePopupAfterItsTimeOut) {
     native::ScopedFakeClock clock;
     auto& model = GameSceneModel::instance();
+    // Outside the scene state the check does nothing.
+    model.request_check_online();
+    EXPECT_TRUE(model.isOnline());
+    EXPECT_FALSE(model.isCheckingOnline());
+    EXPECT_TRUE(sent().empty());
+
+    gameStateManager::instance().setState(SceneState::instance());
+    EntityManager::instance().create_player_avatar(0x7000000000000001LL);
     model.request_check_online();
     EXPECT_FALSE(model.isOnline());
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].sys, 0);
-    EXPECT_EQ(sent[0].sub, 2);
-    EXPECT_EQ(sent[0].args, std::vector<std::int64_t>{1});  // whole seconds of processor time
-    step(239);                                              // 59.75 s
-    EXPECT_FALSE(log.contains("online check"));
+    // The heartbeat carries whole seconds of processor time (the fake clock starts at 1).
+    EXPECT_EQ(sent(), (std::vector<SentFrame>{{0, 2, Bytes().u32(1)}}));
+    step(239);  // 59.75 s
+    EXPECT_EQ(Popup::findByKey(NetManager::kPopupKey), nullptr);
     step(1);
-    EXPECT_TRUE(log.contains("online check"));
+    EXPECT_NE(Popup::findByKey(NetManager::kPopupKey), nullptr) << "the network-trouble popup after 60 s";
 
     // A message in time cancels the time-out.
-    log.clear();
+    Popup::destroyAll();
     model.request_check_online();
     step(8);
     model.reset_connect_check_count();
     EXPECT_TRUE(model.isOnline());
     EXPECT_FALSE(model.isCheckingOnline());
     step(300);
-    EXPECT_FALSE(log.contains("online check"));
+    EXPECT_EQ(Popup::findByKey(NetManager::kPopupKey), nullptr);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // reply took on the monotonic clock, averaged with the earlier delay.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "common/helpers/Timer.h"
@@ -9,6 +10,7 @@
 #include "gamecore/scene/GameSceneModel.h"
 #include "native/time/Clock.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/SentCapture.h"
 
 namespace {
 
@@ -16,16 +18,16 @@ class Latency : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameSceneModel::setProtocolSender([this](int sys, int sub, const std::vector<std::int64_t>&) {
-            if (sys == 0 && sub == 2) ++heartbeats;
-        });
+        capture = std::make_unique<testsupport::SentCapture>();
     }
     void TearDown() override {
         WholeModel::instance().fini();
-        GameSceneModel::setProtocolSender({});
+        capture.reset();
         EXPECT_EQ(Timer::runningCount(), 0u);
         EngineTest::TearDown();
     }
+    // The heartbeats (0, 2) the client has sent so far.
+    std::size_t heartbeats() { return capture->sentOf(0, 2).size(); }
     // Virtual frame time (the timers) and the clocks move together.
     void pass(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.25 + 0.5); ++i) {
@@ -35,7 +37,7 @@ protected:
     }
 
     native::ScopedFakeClock clock;
-    int heartbeats = 0;
+    std::unique_ptr<testsupport::SentCapture> capture;
 };
 
 TEST_F(Latency, EachReplyWeighsOneHalf) {
@@ -54,10 +56,10 @@ TEST_F(Latency, APendingHeartbeatShowsHowLongItHasBeenPendingAndNoSecondIsSent) 
     auto& model = WholeModel::instance();
     model.begin_check_delay();
     pass(5.0);
-    EXPECT_EQ(heartbeats, 1);
+    EXPECT_EQ(heartbeats(), 1u);
     EXPECT_TRUE(model.isCheckPending());
     pass(5.0);  // check and display steps again; no reply meanwhile
-    EXPECT_EQ(heartbeats, 1) << "a second heartbeat while one is pending";
+    EXPECT_EQ(heartbeats(), 1u) << "a second heartbeat while one is pending";
     EXPECT_NEAR(model.get_net_delay(), 5000.0, 1e-6);
     clock.advance(1.5);
     model.display_callback();
@@ -66,7 +68,7 @@ TEST_F(Latency, APendingHeartbeatShowsHowLongItHasBeenPendingAndNoSecondIsSent) 
     model.result_check_delay();
     EXPECT_FALSE(model.isCheckPending());
     pass(5.0);
-    EXPECT_EQ(heartbeats, 2);
+    EXPECT_EQ(heartbeats(), 2u);
 }
 
 TEST_F(Latency, FiniStopsTheChecksAndClearsTheDelay) {
@@ -80,7 +82,7 @@ TEST_F(Latency, FiniStopsTheChecksAndClearsTheDelay) {
     EXPECT_EQ(model.get_net_delay(), 0.0);
     EXPECT_FALSE(model.isChecking());
     pass(10.0);
-    EXPECT_EQ(heartbeats, 1);
+    EXPECT_EQ(heartbeats(), 1u);
 }
 
 }  // namespace

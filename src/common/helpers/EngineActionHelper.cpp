@@ -6,6 +6,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/scene/Node.h"
 
 namespace {
 
@@ -44,9 +45,55 @@ FiniteTimeActionPtr fadeIn(float delay, float duration, Curve curve, float rate)
     return engine::Sequence::create(std::move(steps));
 }
 
+// Waits until the timeline stands still, then runs `then` on the target.
+class AfterTimeline : public engine::Action {
+public:
+    AfterTimeline(std::weak_ptr<engine::Timeline> timeline, FiniteTimeActionPtr then)
+        : timeline_(std::move(timeline)), then_(std::move(then)) {}
+
+    engine::ActionPtr clone() const override {
+        return std::make_shared<AfterTimeline>(timeline_, then_->cloneFinite());
+    }
+    void startWithTarget(engine::Node* target) override {
+        engine::Action::startWithTarget(target);
+        started_ = false;
+    }
+    void step(float dt) override {
+        if (_target == nullptr) return;
+        if (!started_) {
+            auto timeline = timeline_.lock();
+            if (timeline && (timeline->isPlaying() || timeline->isPaused())) return;
+            started_ = true;
+            then_->startWithTarget(_target);
+            // The waiting and fading count from here; instant steps run now.
+            then_->step(0.0f);
+            return;
+        }
+        then_->step(dt);
+    }
+    bool isDone() const override { return started_ && then_->isDone(); }
+    void stop() override {
+        if (started_) then_->stop();
+        engine::Action::stop();
+    }
+    void abort() override {
+        if (started_) then_->abort();
+        engine::Action::abort();
+    }
+
+private:
+    std::weak_ptr<engine::Timeline> timeline_;
+    FiniteTimeActionPtr then_;
+    bool started_ = false;
+};
+
 }  // namespace
 
 namespace engineActionHelper {
+
+engine::ActionPtr removeWhenTimelineFinish(const engine::TimelinePtr& timeline, float delay, float fadeOut) {
+    return std::make_shared<AfterTimeline>(timeline, fadeOutAndRemove({}, delay, fadeOut, Curve::Linear, 0.0f));
+}
 
 FiniteTimeActionPtr moveTo(float sx, float sy, float tx, float ty, float time, int tag) {
     auto action =

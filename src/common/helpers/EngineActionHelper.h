@@ -6,17 +6,19 @@
 // step, and a `fadeOut` of 0 or less means the node is removed without a
 // fade. Removal is the engine's safe removal (released at the end of the
 // frame), so a tween may remove the node it runs on.
-//
-// The tween that waits for a layout timeline to finish comes with the
-// timeline animations.
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/layout/Timeline.h"
 
 namespace engineActionHelper {
 
 // Moves the node from (sx, sy) to (tx, ty) in `time`; the action carries `tag`.
 engine::FiniteTimeActionPtr moveTo(float sx, float sy, float tx, float ty, float time, int tag);
+// When the layout timeline has played to its end (it stands still, not
+// paused, or it is gone): waits `delay`, fades out over `fadeOut`, removes
+// the node. A looping timeline never ends, so the node stays.
+engine::ActionPtr removeWhenTimelineFinish(const engine::TimelinePtr& timeline, float delay, float fadeOut);
 // After `action` has finished: waits `delay`, fades out over `fadeOut`, removes the node.
 engine::FiniteTimeActionPtr removeWhenActionFinish(engine::FiniteTimeActionPtr action, float delay, float fadeOut);
 // Waits, then removes the node.

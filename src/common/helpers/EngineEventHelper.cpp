@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "engine/animation/XAnimateSprite.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Widget.h"
 #include "native/json/JsonFull.h"
 
 namespace {
@@ -60,6 +62,44 @@ void listenAppEvents(AppEventHandler fn) {
             std::string(engine::appEventName(e)),
             [shared, e](engine::EventCustom*) { (*shared)(toAppDelegate(e), 0, std::string()); }, kFixedPriority);
     }
+}
+
+void listenFrameEvent(engine::XAnimateSprite* sprite, FrameEventHandler fn) {
+    if (sprite == nullptr || !fn) {
+        Log::logError("engineEventHelper.listenFrameEvent: a sprite and a function are needed");
+        return;
+    }
+    sprite->setFrameEventListener(
+        [f = std::move(fn)](engine::AnimateEvent kind, const engine::AnimateFrameEvent& event) {
+            f(static_cast<int>(kind), event);
+        });
+}
+
+void setLastFrameCallFunc(const engine::TimelinePtr& timeline, std::function<void()> fn) {
+    if (!timeline || !fn) {
+        Log::logError("engineEventHelper.setLastFrameCallFunc: a timeline and a function are needed");
+        return;
+    }
+    timeline->setLastFrameCallFunc(std::move(fn));
+}
+
+void setFrameEventCallFunc(const engine::TimelinePtr& timeline, std::function<void(const engine::EventFrame&)> fn) {
+    if (!timeline || !fn) {
+        Log::logError("engineEventHelper.setFrameEventCallFunc: a timeline and a function are needed");
+        return;
+    }
+    timeline->setFrameEventCallFunc(std::move(fn));
+}
+
+void registerWidgetLisnter(engine::Widget* widget, WidgetTouchHandler fn, int type) {
+    if (widget == nullptr || !fn) {
+        Log::logError("engineEventHelper.registerWidgetLisnter: a widget and a function are needed");
+        return;
+    }
+    widget->setTouchEnabled(true);
+    widget->addTouchEventListener([f = std::move(fn), type](engine::Widget* sender, engine::Widget::TouchEventType t) {
+        if (static_cast<int>(t) == type) f(sender, type);
+    });
 }
 
 void registerScriptHandler(engine::Node* node, TouchHandler fn, int eventType, bool swallow) {

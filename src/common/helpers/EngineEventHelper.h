@@ -1,5 +1,6 @@
 // Connects functions to the engine's event dispatcher: application events,
-// touches on nodes, custom events of the engine, the mouse and the keyboard,
+// frame events of frame-animated sprites, timeline callbacks, touches on
+// nodes and widgets, custom events of the engine, the mouse and the keyboard,
 // and reads the user data of a native custom event as a table.
 //
 // Priorities: listeners bound to a node use the node's scene-graph priority
@@ -9,8 +10,7 @@
 // in the order their nodes are drawn, topmost first; those with the fixed
 // priority 1 after all of them.
 //
-// Frame events of frame-animated sprites, action-node events, timeline
-// callbacks and widget touch callbacks come with those engine parts.
+// Action-node events come with the native action node.
 #pragma once
 
 #include <functional>
@@ -24,10 +24,14 @@
 
 #include "engine/input/Event.h"
 #include "engine/input/EventListener.h"
+#include "engine/layout/Timeline.h"
 
 namespace engine {
 class Node;
-}
+class Widget;
+class XAnimateSprite;
+struct AnimateFrameEvent;
+}  // namespace engine
 
 // The application events of the native layer.
 enum class AppDelegateEvents {
@@ -72,6 +76,26 @@ using UserDataTable = std::map<std::string, std::string>;
 // Calls fn for every application event (entering the background, coming back
 // to the foreground, the end of exit) for the life of the application.
 void listenAppEvents(AppEventHandler fn);
+
+// The frame events of a frame-animated sprite: fn(kind, event) with kind an
+// AnimateEvent value (start 0, event frame 1, end 2). A later registration
+// replaces the earlier one; the listener ends with the sprite.
+using FrameEventHandler = std::function<void(int kind, const engine::AnimateFrameEvent& event)>;
+void listenFrameEvent(engine::XAnimateSprite* sprite, FrameEventHandler fn);
+
+// fn() when the layout timeline reaches its last frame (replaces an earlier one).
+void setLastFrameCallFunc(const engine::TimelinePtr& timeline, std::function<void()> fn);
+// fn(frame) at each event frame of the timeline; frame.getEvent() is the
+// event's name (replaces an earlier one).
+void setFrameEventCallFunc(const engine::TimelinePtr& timeline, std::function<void(const engine::EventFrame&)> fn);
+
+// Switches touch on for the widget and makes fn(sender, type) its touch
+// callback, called only for events of the requested type (callers pass
+// CCEVENT_TOUCHENDED). A widget has one touch callback: a later
+// registration, by this or by window code, replaces it. The callback ends
+// with the widget.
+using WidgetTouchHandler = std::function<void(engine::Widget* sender, int type)>;
+void registerWidgetLisnter(engine::Widget* widget, WidgetTouchHandler fn, int type);
 
 // A one-by-one touch listener on the node's scene-graph priority:
 // - its began step claims every touch, so a handler for a later phase alone

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 
@@ -88,6 +89,14 @@ void safeRemoveFromParent(engine::Node* node, bool cleanup) {
 void safeRemoveChild(engine::Node* parent, engine::Node* child, bool cleanup) {
     if (parent == nullptr || child == nullptr || child->getParent() != parent) return;
     parent->removeChild(child, cleanup);
+}
+
+engine::NodePtr createNode(std::string_view layoutPath) {
+    return engine::LayoutLoader::instance().createNode(layoutPath);
+}
+
+engine::TimelinePtr createTimeline(std::string_view layoutPath) {
+    return engine::LayoutLoader::instance().createTimeline(layoutPath);
 }
 
 void resetForTests() {

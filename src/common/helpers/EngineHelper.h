@@ -1,13 +1,13 @@
 // The engine bridge for feature code: cached screen metrics, scene switching,
-// the target platform and safe node removal. No game logic, no game state.
-//
-// Building nodes and timelines from layout files (createNode,
-// createTimeline) comes with the layout loader.
+// the target platform, safe node removal and nodes and timelines built from
+// layout files. No game logic, no game state.
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "engine/base/Types.h"
+#include "engine/layout/Timeline.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -56,6 +56,14 @@ bool isPhonePlatform(TargetPlatform platform);
 void safeRemoveFromParent(engine::Node* node, bool cleanup);
 // The same for a child of `parent`; a node that is not its child is left alone.
 void safeRemoveChild(engine::Node* parent, engine::Node* child, bool cleanup);
+
+// A new node tree built from the layout file, without its timeline; nullptr
+// (with the loader's one error line) when the file cannot be loaded. List
+// windows build one row from an item layout with it.
+engine::NodePtr createNode(std::string_view layoutPath);
+// The layout file's timeline as a separate object, to be run on a node built
+// from the same file; nullptr when the file cannot be loaded or has none.
+engine::TimelinePtr createTimeline(std::string_view layoutPath);
 
 // Forgets the cached metrics and the platform override (tests).
 void resetForTests();

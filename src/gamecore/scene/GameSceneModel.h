@@ -1,15 +1,8 @@
 // The scene model: turns the server's scene messages into entity operations
 // and keeps the online check. For now it holds only what the client core
-// calls: the synchronisation-range request and the online check.
-//
-// Every request goes through one function (send): to the sender set with
-// setProtocolSender when there is one (tests record requests that way),
-// otherwise to the network session through PacketDispatcher::send_protocol.
+// calls: the synchronisation-range request and the online check. Requests
+// go out through PacketDispatcher::send_protocol.
 #pragma once
-
-#include <cstdint>
-#include <functional>
-#include <vector>
 
 #include "common/helpers/Callback.h"
 #include "gamecore/protocol/ProtocolArgs.h"
@@ -23,9 +16,10 @@ public:
     // awaited.
     void setServerSyncRange(int width, int height);
 
-    // The online check: marks the connection unconfirmed, sends the heartbeat
-    // (0, 2) and starts a 60 s time-out that reports the trouble when no
-    // message has arrived by then.
+    // The online check, in the scene state only (elsewhere it does
+    // nothing): marks the connection unconfirmed, sends the heartbeat (0, 2)
+    // and starts a 60 s time-out that shows the network-trouble popup
+    // (NetManager::showNetTips) when no message has arrived by then.
     void request_check_online();
     // Any received message: the connection is confirmed and a pending
     // time-out cancelled.
@@ -37,9 +31,6 @@ public:
     bool isOnline() const { return online_; }
     // True while the time-out of an online check is pending.
     bool isCheckingOnline() const { return !connectTimeout_.isIdle(); }
-
-    using ProtocolSender = std::function<void(int sysId, int subId, const std::vector<std::int64_t>& args)>;
-    static void setProtocolSender(ProtocolSender sender);
 
     // Back to the state of start: online, nothing pending.
     void fini();
@@ -60,7 +51,6 @@ public:
 
 private:
     GameSceneModel() = default;
-    void send(int sysId, int subId, std::vector<std::int64_t> args);
     void onConnectTimeout();
 
     bool online_ = true;

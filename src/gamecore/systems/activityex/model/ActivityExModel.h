@@ -14,10 +14,17 @@ public:
         registerArrivals("ActivityExModel", 183, {129});
     }
 
+    // Lets every red bag and boss red bag on screen catch up after the pause.
+    // None is shown yet: only the call is counted.
+    void onEnterForeground() { ++foregroundCalls_; }
+    int enterForegroundCalls() const { return foregroundCalls_; }
+    void resetCallsForTests() { foregroundCalls_ = 0; }
+
     // Reset: removes every red bag and boss red bag. Nothing of it is held yet.
     void fini() {}
 
 private:
     friend ModelSingleton;
     ActivityExModel() = default;
+    int foregroundCalls_ = 0;
 };

@@ -18,6 +18,24 @@ public:
     // Resets the chat model to its state at creation. (The name of the original, "__init", is reserved in C++.)
     void _init() {}
 
+    // Outside the login state and with a hero, keeps the hero's private chats
+    // in the local chat archive and the voice id in the preference "VoiceId";
+    // in the login state nothing. No chat is held yet: only the call is counted.
+    void saveChatData() { ++calls_.saveChatData; }
+    // Mutes the speaker while a live voice channel is on (none is yet).
+    void EnterBackground() { ++calls_.enterBackground; }
+    // While a live voice channel is on, pauses the music and unmutes the speaker (none is yet).
+    void EnterForeground() { ++calls_.enterForeground; }
+
+    // How often the state machine's calls came (what the stand-in can show).
+    struct Calls {
+        int saveChatData = 0;
+        int enterBackground = 0;
+        int enterForeground = 0;
+    };
+    const Calls& calls() const { return calls_; }
+    void resetCallsForTests() { calls_ = {}; }
+
     // Reset: re-initialises the chat model as at its creation (voice channel 4), clears the button effects and the IM
     // login mark, cancels its callback and resets the live-channel state and its request timer. Nothing of it is held
     // yet.
@@ -26,4 +44,5 @@ public:
 private:
     friend ModelSingleton;
     ChatModel() = default;
+    Calls calls_;
 };

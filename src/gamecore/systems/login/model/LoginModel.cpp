@@ -1,5 +1,6 @@
 #include "gamecore/systems/login/model/LoginModel.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -53,4 +54,16 @@ bool LoginModel::isNewPack() {
         newPack_ = number.value_or(0) >= kNewPackVersion;
     }
     return *newPack_;
+}
+
+std::string LoginModel::defaultAccountPassword() {
+    std::string password = native::CCAppConfig::sharedAppConfig().getStringForKey(kDefaultPasswordKey);
+    const bool sixDigits = password.size() == 6 &&
+                           std::all_of(password.begin(), password.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!sixDigits) {
+        Log::logError("LoginModel: the application configuration's", kDefaultPasswordKey,
+                      "is missing or not six digits");
+        return {};
+    }
+    return password;
 }

@@ -31,6 +31,13 @@ public:
     // once and kept.
     bool isNewPack();
 
+    // The fixed account password sent wherever no real password exists: the
+    // application configuration's "default_account_password" (six digits).
+    // A missing or malformed setting is logged (never its value) and gives
+    // the empty text.
+    static constexpr const char* kDefaultPasswordKey = "default_account_password";
+    static std::string defaultAccountPassword();
+
     // major * 1000000 + minor * 1000 + patch of a "major.minor.patch" text;
     // nothing when it is not three dot-separated whole numbers.
     static std::optional<std::int64_t> packVersionNumber(std::string_view version);

@@ -1,6 +1,9 @@
 #include "gamecore/systems/login/model/RoleModel.h"
 
+#include <algorithm>
+
 #include "common/Log.h"
+#include "gamecore/lang/Strings.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 
@@ -20,4 +23,37 @@ void RoleModel::didLoginSuccess() {
 
 void RoleModel::showNotice(const std::string& text) {
     notices_.push_back(text);
+}
+
+namespace {
+
+void wipe(std::string& secret) {
+    std::fill(secret.begin(), secret.end(), '\0');
+    secret.clear();
+}
+
+}  // namespace
+
+void RoleModel::sendNameAndPw(const std::string& name, const std::string& password, bool passwordChanged,
+                              bool showNewServerList, bool noNotice) {
+    if (name.empty()) {
+        showNotice(STRING(422).value_or(""));
+        return;
+    }
+    ++loginStarts_;
+    account_ = name;
+    wipe(password_);
+    password_ = password;
+    passwordChanged_ = passwordChanged;
+    showNewServerList_ = showNewServerList;
+    Log::print("RoleModel.sendNameAndPw: account login of", name, noNotice ? "without notice" : "");
+}
+
+void RoleModel::resetForTests() {
+    notices_.clear();
+    serverCallback = nullptr;
+    loginStarts_ = 0;
+    account_.clear();
+    wipe(password_);
+    passwordChanged_ = showNewServerList_ = false;
 }

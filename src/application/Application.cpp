@@ -1,0 +1,105 @@
+#include "application/Application.h"
+
+#include <charconv>
+#include <memory>
+
+#include "common/Log.h"
+#include "gamecore/state/GameStates.h"
+#include "gamecore/state/gameStateManager.h"
+#include "native/config/CCAppConfig.h"
+
+#ifndef NDEBUG
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "native/console/DevConsole.h"
+#include "native/net/ClientSocketProxy.h"
+#endif
+
+namespace {
+
+bool g_appEventsHooked = false;
+
+#ifndef NDEBUG
+std::unique_ptr<native::DevConsole>& consoleSlot() {
+    static std::unique_ptr<native::DevConsole> console;
+    return console;
+}
+
+// A port written as decimal digits, 0 to 65535.
+bool parsePort(const std::string& text, std::uint16_t& port) {
+    unsigned value = 0;
+    const char* first = text.data();
+    const char* last = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || value > 65535) return false;
+    port = static_cast<std::uint16_t>(value);
+    return true;
+}
+#endif
+
+}  // namespace
+
+void onAppEvent(AppDelegateEvents event, int code, const std::string& message) {
+    gameStateManager::instance().onAppEvent(event, code, message);
+}
+
+void application::run() {
+    // Memory is not garbage-collected here: there is no reclamation to tune.
+    initialState::init_ui();
+    onUpdateFinish();
+}
+
+void application::onUpdateFinish() {
+    init();
+    auto& states = gameStateManager::instance();
+    states.init();
+    states.setState(initialState::instance());
+    startConsole();
+}
+
+void application::init() {
+    if (g_appEventsHooked) return;
+    g_appEventsHooked = true;
+    engineEventHelper::listenAppEvents(&onAppEvent);
+}
+
+void application::startConsole() {
+#ifndef NDEBUG
+    auto& config = native::CCAppConfig::sharedAppConfig();
+    const std::string host = config.getStringForKey("dbg_host");
+    const std::string portText = config.getStringForKey("dbg_port");
+    Log::release_print("application: dbg_host", host.empty() ? "(none)" : host, "dbg_port",
+                       portText.empty() ? "(none)" : portText);
+    if (portText.empty()) return;
+    std::uint16_t port = 0;
+    if (!parsePort(portText, port)) {
+        Log::logError("application: dbg_port is not a port number; no developer console");
+        return;
+    }
+    auto console = std::make_unique<native::DevConsole>();
+    console->addCommand("gm", "gm command", &application::gmCommand);
+    if (!console->listen(host, port)) return;
+    consoleSlot() = std::move(console);
+#endif
+}
+
+#ifndef NDEBUG
+native::DevConsole* application::console() {
+    return consoleSlot().get();
+}
+
+std::string application::gmCommand(const std::string& text) {
+    if (text.empty()) return "usage: gm <command>";
+    native::ClientSocketProxy* socket = NetManager::instance().get_socket();
+    if (socket == nullptr || !socket->connected()) return "not connected to a game server";
+    PacketDispatcher::send_protocol(9, 1, {7, 0, text});
+    return "sent";
+}
+#endif
+
+void application::resetForTests() {
+#ifndef NDEBUG
+    consoleSlot().reset();
+#endif
+    g_appEventsHooked = false;
+}

@@ -1,0 +1,123 @@
+#include "common/ui/GUIWindow.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "common/Log.h"
+#include "common/helpers/Callback.h"
+#include "common/helpers/ResourceHelper.h"
+#include "common/helpers/Timer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+
+GUIWindow::GUIWindow(engine::NodePtr layoutRoot, WINDOW_TYPE type, engine::TimelinePtr timelineArg,
+                     engine::NodePtr frameView, std::any paramArg)
+    : view(std::move(layoutRoot)), timeline(std::move(timelineArg)), windowType(type), param(std::move(paramArg)) {
+    if (!view) {
+        // A window without a tree is of no use; the caller gets one clear error.
+        throw std::invalid_argument("GUIWindow: no layout root");
+    }
+    windowView = frameView ? std::move(frameView) : view;
+    if (windowView != view && view->getParent() != windowView.get()) {
+        if (view->getParent() != nullptr) view->removeFromParent(false);
+        windowView->addChild(view);
+    }
+    if (timeline && !timeline->isRunning()) view->runAction(timeline);
+}
+
+GUIWindow::~GUIWindow() = default;
+
+std::optional<GUIWindow::Parts> GUIWindow::loadParts(std::string_view layoutPath, WINDOW_TYPE type, int flag, int tag) {
+    auto loaded = resourceHelper::loadCSB(layoutPath, (flag & kFlagWithTimeline) != 0);
+    if (!loaded.ok()) return std::nullopt;
+    Parts parts;
+    parts.root = loaded.node;
+    parts.timeline = loaded.timeline;
+    parts.frame = makeFrame(type);
+    engine::Node& outer = parts.frame ? *parts.frame : *parts.root;
+    if (tag != engine::Node::kInvalidTag) outer.setTag(tag);
+    return parts;
+}
+
+engine::NodePtr GUIWindow::makeFrame(WINDOW_TYPE type) {
+    if (type == WINDOW_TYPE::NONE) return nullptr;
+    auto frame = engine::Layout::create();
+    frame->setName("windowFrame");
+    frame->setContentSize(engine::Director::instance().getWinSize());
+    // The HUD lets touches through to the map; the other windows take them.
+    frame->setTouchEnabled(type != WINDOW_TYPE::MAIN);
+    if (type == WINDOW_TYPE::DIALOG) {
+        frame->setBackGroundColorType(engine::Layout::BackGroundColorType::Solid);
+        frame->setBackGroundColor(engine::Color3B{0, 0, 0});
+        frame->setBackGroundColorOpacity(kDialogBackdropOpacity);
+    }
+    return frame;
+}
+
+void GUIWindow::constructionFailed(std::string_view layoutPath, std::string_view error) {
+    Log::logError("GUIWindow: the window over", layoutPath, "could not be built:", error);
+}
+
+engine::WidgetPtr GUIWindow::seekWidgetByName(std::string_view name) const {
+    return engine::seekWidgetByName(view.get(), name);
+}
+
+engine::NodePtr GUIWindow::findNodeByName(std::string_view name) const {
+    return engine::findNodeByName(view.get(), name);
+}
+
+bool GUIWindow::play(std::string_view animation, bool loop) {
+    if (!timeline) {
+        Log::logWarn("GUIWindow.play: the window", _windowName, "has no timeline");
+        return false;
+    }
+    return timeline->play(animation, loop);
+}
+
+void GUIWindow::setUITextureAsync(const engine::WidgetPtr& imageWidget, std::string path) {
+    if (!imageWidget || path.empty()) {
+        Log::logError("GUIWindow.setUITextureAsync: an image widget and a path are needed");
+        return;
+    }
+    std::weak_ptr<engine::Widget> weak = imageWidget;
+    auto done = [weak, path](const engine::Texture2DPtr&) {
+        auto widget = weak.lock();
+        if (!widget) return;  // the window went meanwhile
+        if (auto* image = dynamic_cast<engine::ImageView*>(widget.get())) {
+            image->loadTexture(path);
+        } else if (auto* button = dynamic_cast<engine::Button*>(widget.get())) {
+            button->loadTextureNormal(path);
+        } else {
+            Log::logWarn("GUIWindow.setUITextureAsync: the widget shows no image:", widget->getName());
+        }
+    };
+    if (engine::TextureCache::getInstance().addImageAsync(path, done) == 0) {
+        // No renderer to load into: set the path at once, the widget resolves it when drawn.
+        done(nullptr);
+    }
+}
+
+void GUIWindow::destroy() {
+    releaseWindow();
+}
+
+Timer& GUIWindow::createTimer() {
+    timers_.push_back(std::make_unique<Timer>());
+    return *timers_.back();
+}
+
+Callback& GUIWindow::createCallback() {
+    callbacks_.push_back(std::make_unique<Callback>());
+    return *callbacks_.back();
+}
+
+void GUIWindow::releaseWindow() {
+    destroyed_ = true;
+    for (auto& t : timers_) t->stop();
+    for (auto& c : callbacks_) c->cancel();
+    if (windowView && windowView->getParent() != nullptr) windowView->removeFromParent(true);
+}

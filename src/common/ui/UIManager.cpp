@@ -1,0 +1,344 @@
+#include "common/ui/UIManager.h"
+
+#include <algorithm>
+#include <exception>
+#include <utility>
+
+#include "common/Log.h"
+#include "config/Config.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/render/LayerColor.h"
+#include "engine/scene/Director.h"
+
+namespace {
+
+engine::NodePtr makeRoot() {
+    auto root = engine::Node::create();
+    root->setName("ui_root");
+    return root;
+}
+
+// Windows closed in one bulk close do not bring the system menu back.
+struct BulkClose {
+    explicit BulkClose(bool& flag) : flag_(flag), previous_(flag) { flag_ = true; }
+    ~BulkClose() { flag_ = previous_; }
+    BulkClose(const BulkClose&) = delete;
+    BulkClose& operator=(const BulkClose&) = delete;
+
+private:
+    bool& flag_;
+    bool previous_;
+};
+
+bool g_bulkClose = false;
+
+}  // namespace
+
+UIManager& UIManager::instance() {
+    static UIManager manager;
+    return manager;
+}
+
+UIManager::UIManager() : root_(makeRoot()) {
+    // Loading the window manager: the dialogs that need it may now show, and
+    // the display-count labels go on the UI root.
+    Config::instance().showUi = true;
+    Config::setUiRootProvider([] { return UIManager::instance().get_ui_root(); });
+}
+
+// ---- registry ----
+
+void UIManager::registerWindow(std::string name, std::string layoutPath, WindowFactory factory, WINDOW_TYPE type,
+                               int flag) {
+    if (name.empty() || !factory) {
+        Log::logError("UIManager.registerWindow: a window name and a class are needed");
+        return;
+    }
+    registry_[std::move(name)] = WindowClass{std::move(layoutPath), type, flag, std::move(factory)};
+}
+
+bool UIManager::isRegistered(std::string_view name) const {
+    return windowClass(name) != nullptr;
+}
+
+const UIManager::WindowClass* UIManager::windowClass(std::string_view name) const {
+    auto it = registry_.find(std::string(name));
+    return it == registry_.end() ? nullptr : &it->second;
+}
+
+// ---- set-up ----
+
+void UIManager::init() {
+    if (initialised_) return;
+    initialised_ = true;
+    Log::print("UIManager.init");
+}
+
+void UIManager::switchScene(engine::Node* uiLayer) {
+    if (uiLayer == nullptr) {
+        Log::logError("UIManager.switchScene: no UI layer");
+        return;
+    }
+    if (root_->getParent() == uiLayer) return;
+    if (root_->getParent() != nullptr) root_->removeFromParent(false);
+    uiLayer->addChild(root_);
+}
+
+// ---- windows ----
+
+UIManager::Entry* UIManager::findEntry(std::string_view name) {
+    auto it = std::find_if(open_.begin(), open_.end(), [&](const Entry& e) { return e.name == name; });
+    return it == open_.end() ? nullptr : &*it;
+}
+
+const UIManager::Entry* UIManager::findEntry(std::string_view name) const {
+    auto it = std::find_if(open_.begin(), open_.end(), [&](const Entry& e) { return e.name == name; });
+    return it == open_.end() ? nullptr : &*it;
+}
+
+int UIManager::zOrderOf(WINDOW_TYPE type) {
+    switch (type) {
+        case WINDOW_TYPE::MAIN:
+            return kMainZOrder;
+        case WINDOW_TYPE::DIALOG:
+            return kDialogZOrder;
+        case WINDOW_TYPE::NONE:
+        case WINDOW_TYPE::NORMAL:
+            break;
+    }
+    return kWindowZOrder;
+}
+
+void UIManager::applyVisibility(Entry& entry) {
+    const bool kindShown = entry.window->windowType == WINDOW_TYPE::MAIN ? mainUiShown_ : windowsShown_;
+    entry.window->windowView->setVisible(!entry.hidden && kindShown);
+}
+
+void UIManager::raise(Entry& entry) {
+    root_->reorderChild(entry.window->windowView.get(), zOrderOf(entry.window->windowType));
+}
+
+std::shared_ptr<GUIWindow> UIManager::showWindow(std::string_view name, std::any param) {
+    if (Entry* open = findEntry(name)) {
+        open->hidden = false;
+        raise(*open);
+        applyVisibility(*open);
+        auto window = open->window;  // active() may close it
+        window->active();
+        return window;
+    }
+    const WindowClass* registered = windowClass(name);
+    if (registered == nullptr) {
+        Log::logError("UIManager.showWindow: no window is registered under the name", name);
+        return nullptr;
+    }
+    // A copy: the class's constructor may register or open other windows.
+    const WindowClass cls = *registered;
+    auto parts = GUIWindow::loadParts(cls.layoutPath, cls.type, cls.flag);
+    if (!parts) {
+        // The layout loader has logged the error with the file.
+        Log::logWarn("UIManager.showWindow: the window", name, "was not opened");
+        return nullptr;
+    }
+    std::shared_ptr<GUIWindow> window;
+    try {
+        window = cls.factory(parts->root, cls.type, parts->timeline, parts->frame, std::move(param));
+    } catch (const std::exception& e) {
+        Log::logError("UIManager.showWindow: the window", name, "could not be built:", e.what());
+        return nullptr;
+    } catch (...) {
+        Log::logError("UIManager.showWindow: the window", name, "could not be built");
+        return nullptr;
+    }
+    if (!window || !window->windowView) {
+        Log::logError("UIManager.showWindow: the class of", name, "made no window");
+        return nullptr;
+    }
+    if (Entry* opened = findEntry(name)) {
+        // The constructor opened its own name: keep the first, drop this one.
+        window->releaseWindow();
+        return opened->window;
+    }
+    window->_windowName = std::string(name);
+    if (window->windowView->getParent() != nullptr) window->windowView->removeFromParent(false);
+    root_->addChild(window->windowView, zOrderOf(window->windowType));
+    open_.push_back(Entry{std::string(name), window, false});
+    applyVisibility(open_.back());
+    window->active();
+    return window;
+}
+
+std::shared_ptr<GUIWindow> UIManager::find_window(std::string_view name) const {
+    const Entry* e = findEntry(name);
+    return e ? e->window : nullptr;
+}
+
+void UIManager::hide_window(std::string_view name, bool closeIt) {
+    if (closeIt) {
+        close(name);
+        return;
+    }
+    Entry* e = findEntry(name);
+    if (e == nullptr || e->hidden) return;
+    e->hidden = true;
+    applyVisibility(*e);
+    auto window = e->window;
+    window->unActive();
+}
+
+void UIManager::close(std::string_view name) {
+    auto it = std::find_if(open_.begin(), open_.end(), [&](const Entry& e) { return e.name == name; });
+    if (it == open_.end()) return;
+    const std::string closedName = it->name;
+    std::shared_ptr<GUIWindow> window = std::move(it->window);
+    open_.erase(it);
+    try {
+        window->destroy();
+    } catch (const std::exception& e) {
+        Log::logError("UIManager: destroy of the window", closedName, "failed:", e.what());
+    } catch (...) {
+        Log::logError("UIManager: destroy of the window", closedName, "failed");
+    }
+    // Whatever an override left undone: timers stopped, frame off the screen.
+    window->releaseWindow();
+    std::weak_ptr<GUIWindow> weak = window;
+    // The window may be closing itself from its own callback: it stays until
+    // the end of the frame.
+    if (engine::Director* director = engine::Director::current()) director->releaseAtFrameEnd(std::move(window));
+    window.reset();
+#ifndef NDEBUG
+    auditClosed(closedName, weak);
+#endif
+    if (!g_bulkClose && menuRegName_ && *menuRegName_ == closedName && closedName != kMenuWindowName &&
+        isRegistered(kMenuWindowName)) {
+        showWindow(kMenuWindowName);
+    }
+}
+
+void UIManager::auditClosed(const std::string& name, const std::weak_ptr<GUIWindow>& window) {
+    engine::Director* director = engine::Director::current();
+    if (director == nullptr) return;
+    // Two hops: the first runs at the next frame step, the second one frame
+    // later, after the frame-end release of the closed window has run.
+    director->getScheduler().scheduleOnce(
+        [name, window](float) {
+            engine::Director* d = engine::Director::current();
+            if (d == nullptr) return;
+            d->getScheduler().scheduleOnce(
+                [name, window](float) {
+                    if (!window.expired()) {
+                        Log::logWarn("UIManager: the closed window", name,
+                                     "is still kept a frame after it closed (a leaked reference)");
+                    }
+                },
+                &instance(), 0.0f);
+        },
+        &instance(), 0.0f);
+}
+
+void UIManager::closeWhere(const std::function<bool(const Entry&)>& which) {
+    BulkClose bulk(g_bulkClose);
+    std::vector<std::string> names;
+    for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+        if (which(*it)) names.push_back(it->name);
+    }
+    for (const auto& n : names) close(n);
+}
+
+void UIManager::destroyAllWindows() {
+    closeWhere([](const Entry&) { return true; });
+}
+
+void UIManager::close_all_window() {
+    closeWhere([](const Entry& e) { return e.window->windowType != WINDOW_TYPE::MAIN; });
+}
+
+void UIManager::closeAllWindow() {
+    closeWhere([](const Entry&) { return true; });
+}
+
+void UIManager::close_all_dialog() {
+    closeWhere([](const Entry& e) { return e.window->windowType == WINDOW_TYPE::DIALOG; });
+}
+
+void UIManager::closeAllWindowEx(std::optional<std::string_view> keep) {
+    const std::string kept = keep ? std::string(*keep) : std::string();
+    closeWhere([&](const Entry& e) { return !keep || e.name != kept; });
+}
+
+void UIManager::showMainUI(bool flag) {
+    mainUiShown_ = flag;
+    for (auto& e : open_) applyVisibility(e);
+}
+
+void UIManager::setWindowVisible(bool flag) {
+    windowsShown_ = flag;
+    for (auto& e : open_) applyVisibility(e);
+}
+
+std::vector<std::string> UIManager::getCurAllActiveWinNameByOrder() const {
+    std::vector<std::string> names;
+    for (const auto& child : root_->getChildren()) {
+        if (!child->isVisible()) continue;
+        for (const auto& e : open_) {
+            if (e.window->windowView == child) {
+                names.push_back(e.name);
+                break;
+            }
+        }
+    }
+    return names;
+}
+
+engine::NodePtr UIManager::findVisibleView(std::string_view name) const {
+    const Entry* e = findEntry(name);
+    if (e == nullptr || !e->window->windowView->isVisible()) return nullptr;
+    return e->window->view;
+}
+
+void UIManager::setMenuRegName(std::optional<std::string> name) {
+    if (name && name->empty()) name.reset();
+    menuRegName_ = std::move(name);
+}
+
+void UIManager::showColorScreen(engine::Color4B from, engine::Color4B to, float seconds) {
+    root_->removeChildByName(kColorScreenName);
+    auto layer = engine::LayerColor::create(from);
+    layer->setName(kColorScreenName);
+    root_->addChild(layer, kColorScreenZOrder);
+    const float time = seconds > 0.0f ? seconds : 0.0f;
+    std::vector<engine::FiniteTimeActionPtr> fade = {engine::TintTo::create(time, to.rgb()),
+                                                     engine::FadeTo::create(time, to.a)};
+    layer->runAction(engine::Sequence::create({engine::Spawn::create(std::move(fade)), engine::RemoveSelf::create()}));
+}
+
+// ---- application ----
+
+void UIManager::onAppQuit() {
+    Log::print("UIManager.onAppQuit");
+    destroyAllWindows();
+    root_->removeChildByName(kColorScreenName);
+}
+
+void UIManager::onEnterForeground() {
+    std::vector<std::shared_ptr<GUIWindow>> windows;
+    for (const auto& e : open_) windows.push_back(e.window);
+    for (auto& w : windows) {
+        if (!w->isDestroyed()) w->onEnterForeground();
+    }
+}
+
+void UIManager::resetForTests() {
+    destroyAllWindows();
+    registry_.clear();
+    menuRegName_.reset();
+    initialised_ = false;
+    mainUiShown_ = windowsShown_ = true;
+    initFPS = isAutoFight = false;
+    if (root_->getParent() != nullptr) root_->removeFromParent(true);
+    root_ = makeRoot();
+    Config::instance().showUi = true;
+    Config::setUiRootProvider([] { return UIManager::instance().get_ui_root(); });
+    if (engine::Director* d = engine::Director::current()) d->getScheduler().unscheduleAllForTarget(this);
+}

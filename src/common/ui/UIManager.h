@@ -1,0 +1,200 @@
+// The window manager: opens windows by window name, keeps them while they
+// are open, finds, hides and destroys them, and owns the UI root on which
+// windows and screen-wide overlays live.
+//
+// Registry: a window name maps to a window class (a factory) and a layout
+// path (a layout file "res/ui/<path>.json" through the layout loader), with
+// its window type and flags. Registering a name again replaces its class
+// and layout: a later, fuller window takes over a stand-in's name.
+//
+// Windows:
+// - showWindow(name[, param]) builds the window once (layout, frame, then the
+//   class with `param` as the fifth constructor argument), puts it on the UI
+//   root above the windows of its kind, shows it and returns it. While it is
+//   open every call returns the same object, shows it again when it was
+//   hidden and raises it to the top. A name that is not registered, a layout
+//   that cannot be loaded or a class that throws gives nothing and one clear
+//   error line, never a crash.
+// - hide_window(name) closes the window: its `destroy` runs and find_window
+//   gives nothing afterwards; hide_window(name, false) and hideWindow(name)
+//   only hide it (it keeps its object and state; showWindow shows it again).
+//   closeWindow(name) closes like hide_window(name). Not open is no error.
+// - Closing the window recorded with setMenuRegName shows the system menu
+//   "menuItemWin" again.
+// - A closed window's object stays until the end of the frame, so a window
+//   may close itself from its own button. In a debug build the manager checks
+//   a frame later that nothing else keeps the closed window and logs a
+//   warning naming it when something does (a leak of the window).
+//
+// Visibility: a window shows when it is not hidden and its kind is shown:
+// showMainUI(flag) shows or hides the main HUD windows (type MAIN),
+// setWindowVisible(flag) all the others.
+//
+// The UI root is the same node for the life of the process; init makes the
+// manager ready and switchScene hangs the root under the UI layer of the
+// running scene. Callers add free nodes to the root with a z-order (overlays
+// at 999 and 9999); windows stay below 999.
+//
+// Loading the manager (its first use) sets `showUi` of Config and points the
+// display-count labels of Config at the UI root.
+//
+// Game thread only.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "common/ui/GUIWindow.h"
+#include "engine/base/Types.h"
+#include "engine/scene/Node.h"
+
+class UIManager {
+public:
+    using WindowFactory = std::function<std::shared_ptr<GUIWindow>(
+        engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame, std::any param)>;
+
+    struct WindowClass {
+        std::string layoutPath;
+        WINDOW_TYPE type = WINDOW_TYPE::NORMAL;
+        int flag = 0;
+        WindowFactory factory;
+    };
+
+    static constexpr const char* kMenuWindowName = "menuItemWin";
+    // Local z-orders of the windows on the UI root, by kind.
+    static constexpr int kMainZOrder = 1;
+    static constexpr int kWindowZOrder = 10;
+    static constexpr int kDialogZOrder = 20;
+    // The full-screen colour of showColorScreen, above every overlay.
+    static constexpr int kColorScreenZOrder = 10000;
+    static constexpr const char* kColorScreenName = "colorScreen";
+
+    static UIManager& instance();
+
+    UIManager(const UIManager&) = delete;
+    UIManager& operator=(const UIManager&) = delete;
+
+    // ---- registry ----
+
+    void registerWindow(std::string name, std::string layoutPath, WindowFactory factory,
+                        WINDOW_TYPE type = WINDOW_TYPE::NORMAL, int flag = 0);
+    // The class T (constructed with the five window arguments).
+    template <typename T>
+    void registerWindow(std::string name, std::string layoutPath, WINDOW_TYPE type = WINDOW_TYPE::NORMAL,
+                        int flag = 0) {
+        registerWindow(
+            std::move(name), std::move(layoutPath),
+            [](engine::NodePtr root, WINDOW_TYPE t, engine::TimelinePtr tl, engine::NodePtr frame, std::any param) {
+                return std::static_pointer_cast<GUIWindow>(
+                    std::make_shared<T>(std::move(root), t, std::move(tl), std::move(frame), std::move(param)));
+            },
+            type, flag);
+    }
+    bool isRegistered(std::string_view name) const;
+    const WindowClass* windowClass(std::string_view name) const;
+
+    // ---- set-up ----
+
+    // Once in the loading state; later calls change nothing.
+    void init();
+    bool isInitialised() const { return initialised_; }
+    // Hangs the UI root under `uiLayer` (taken off its former parent). A null
+    // layer is logged and changes nothing.
+    void switchScene(engine::Node* uiLayer);
+    // The UI root: the common parent of all windows, the same node for the
+    // life of the process.
+    engine::Node* get_ui_root() const { return root_.get(); }
+
+    // ---- windows ----
+
+    std::shared_ptr<GUIWindow> showWindow(std::string_view name, std::any param = {});
+    std::shared_ptr<GUIWindow> show_window(std::string_view name, std::any param = {}) {
+        return showWindow(name, std::move(param));
+    }
+    template <typename T>
+    std::shared_ptr<T> showWindowAs(std::string_view name, std::any param = {}) {
+        return std::dynamic_pointer_cast<T>(showWindow(name, std::move(param)));
+    }
+    // The window while it exists, also while hidden; nothing otherwise.
+    std::shared_ptr<GUIWindow> find_window(std::string_view name) const;
+    void hide_window(std::string_view name, bool close = true);
+    void hideWindow(std::string_view name) { hide_window(name, false); }
+    void closeWindow(std::string_view name) { hide_window(name, true); }
+
+    // Destroys every window (each window's destroy runs); when the scene state is left.
+    void destroyAllWindows();
+    // Every window but the main HUD.
+    void close_all_window();
+    // Every open window.
+    void closeAllWindow();
+    // Every dialog.
+    void close_all_dialog();
+    // Every open window but the named one (all without a name).
+    void closeAllWindowEx(std::optional<std::string_view> keep = std::nullopt);
+
+    void showMainUI(bool flag);
+    void setWindowVisible(bool flag);
+    bool isMainUIShown() const { return mainUiShown_; }
+    bool isWindowVisible() const { return windowsShown_; }
+
+    // The names of the open, shown windows in draw order, the topmost last.
+    std::vector<std::string> getCurAllActiveWinNameByOrder() const;
+    // The view of the named window while it is open and shown; nothing otherwise.
+    engine::NodePtr findVisibleView(std::string_view name) const;
+    // Records the window opened from the system menu; nothing clears the record.
+    void setMenuRegName(std::optional<std::string> name = std::nullopt);
+    const std::optional<std::string>& getMenuRegName() const { return menuRegName_; }
+
+    // A full-screen colour over the game that changes from `from` to `to`
+    // (colour and opacity) over `seconds`, then goes away. A second call
+    // replaces a fade still running.
+    void showColorScreen(engine::Color4B from, engine::Color4B to, float seconds);
+
+    // ---- application ----
+
+    // On quit: every window destroyed, the colour screen removed.
+    void onAppQuit();
+    // After the foreground: every open window's onEnterForeground.
+    void onEnterForeground();
+
+    // Plain flags other subsystems set and read.
+    bool initFPS = false;
+    bool isAutoFight = false;
+
+    // Back to the state at start: every window destroyed, registry, records
+    // and flags cleared, a new UI root (tests).
+    void resetForTests();
+
+private:
+    UIManager();
+
+    struct Entry {
+        std::string name;
+        std::shared_ptr<GUIWindow> window;
+        bool hidden = false;
+    };
+
+    Entry* findEntry(std::string_view name);
+    const Entry* findEntry(std::string_view name) const;
+    void applyVisibility(Entry& entry);
+    void raise(Entry& entry);
+    void close(std::string_view name);
+    void closeWhere(const std::function<bool(const Entry&)>& which);
+    void auditClosed(const std::string& name, const std::weak_ptr<GUIWindow>& window);
+    static int zOrderOf(WINDOW_TYPE type);
+
+    std::unordered_map<std::string, WindowClass> registry_;
+    // Open windows in opening order.
+    std::vector<Entry> open_;
+    engine::NodePtr root_;
+    std::optional<std::string> menuRegName_;
+    bool initialised_ = false;
+    bool mainUiShown_ = true;
+    bool windowsShown_ = true;
+};

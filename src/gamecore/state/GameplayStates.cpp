@@ -1,0 +1,152 @@
+// The states after the start-up: loginState, SceneState, finalizeState and
+// selectServerState.
+#include <string>
+
+#include "common/DebugRefs.h"
+#include "common/Log.h"
+#include "common/helpers/Callback.h"
+#include "common/helpers/EngineHelper.h"
+#include "common/helpers/ResourceHelper.h"
+#include "common/helpers/Timer.h"
+#include "common/ui/UIManager.h"
+#include "config/Config.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/sound/SoundConfig.h"
+#include "gamecore/sound/SoundManager.h"
+#include "gamecore/state/GameStates.h"
+#include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/login/model/LoginModel.h"
+#include "gamecore/systems/login/model/RoleModel.h"
+#include "native/config/CCAppConfig.h"
+#include "native/sdk/YRHelper.h"
+#include "native/storage/Preferences.h"
+#include "native/system/SystemHelpers.h"
+
+// ---- loginState ----
+
+loginState& loginState::instance() {
+    static loginState state;
+    return state;
+}
+
+void loginState::enter(baseState* previous, const std::any& data) {
+    baseState::enter(previous, data);
+    LoginModel::instance().saveOpenGameDot("dot_enter_loginwin");
+    native::SystemHelpers::setEnableIMELayout(false);
+    UIManager::instance().showWindow(kLoginWindow);
+    auto& sound = SoundManager::instance();
+    sound.setMusicVolume(SoundManager::kFullVolume);
+    sound.playMusic(SoundConfig::scene, true);
+    // A member of the state: a new entry replaces a start still pending, so
+    // one entry gives one login start however often the state is entered.
+    loginStart_.start(kLoginStartDelay, [](float) { loginState::instance().loginStart(); });
+}
+
+void loginState::leave(baseState* next, const std::any& data) {
+    baseState::leave(next, data);
+    loginStart_.cancel();
+    SoundManager::instance().stopMusic(true);
+}
+
+void loginState::loginStart() {
+    auto& appConfig = native::CCAppConfig::sharedAppConfig();
+    auto& config = Config::instance();
+    const TargetPlatform platform = engineHelper::getTargetPlatform();
+    const bool noPlatform = appConfig.getBoolForKey("noplatform", false);
+    if (engineHelper::isPhonePlatform(platform) && !noPlatform) {
+        auto& login = LoginModel::instance();
+        if (platform == TargetPlatform::Android && login.isNewPack()) {
+            login.saveOpenGameDot("dot_sdk_init");
+            login.saveOpenGameDot("dot_sdk_login");
+            native::YRHelper::login();
+        } else if (!config.isSdkInit) {
+            config.isSdkInit = true;
+            login.saveOpenGameDot("dot_sdk_init");
+            native::YRHelper::SdkInt();
+        } else {
+            native::YRHelper::login();
+        }
+    } else {
+        const std::string userName = native::Preferences::shared().getStringForKey("userName");
+        if (!userName.empty()) {
+            RoleModel::instance().sendNameAndPw(userName, LoginModel::defaultAccountPassword(), false, true);
+        } else {
+            UIManager::instance().showWindow(kEnterWindow);
+        }
+    }
+    if (native::YRHelper::offersInitCustomer() && !config.isCustomerSdkInit) {
+        config.isCustomerSdkInit = true;
+        native::YRHelper::initCustomer(std::to_string(appConfig.getIntegerForKey("plat_id", 0)),
+                                       std::to_string(appConfig.getIntegerForKey("ditch_id", 0)));
+    }
+}
+
+void loginState::startGame() {
+    Log::print("loginState.startGame");
+}
+
+void loginState::onTimeline() {
+    Log::print("loginState.onTimeline");
+}
+
+// ---- SceneState ----
+
+SceneState& SceneState::instance() {
+    static SceneState state;
+    return state;
+}
+
+void SceneState::enter(baseState* previous, const std::any& data) {
+    baseState::enter(previous, data);
+    Log::print("SceneState.enter", id);
+}
+
+void SceneState::leave(baseState* next, const std::any& data) {
+    baseState::leave(next, data);
+    Log::print("SceneState.leave", id);
+    NetManager::instance().scene_leave();
+}
+
+void SceneState::startGame() {
+    Log::print("SceneState.startGame");
+}
+
+void SceneState::onTimeline() {
+    Log::print("SceneState.onTimeline");
+}
+
+// ---- finalizeState ----
+
+finalizeState& finalizeState::instance() {
+    static finalizeState state;
+    return state;
+}
+
+void finalizeState::enter(baseState* previous, const std::any& data) {
+    baseState::enter(previous, data);
+    UIManager::instance().onAppQuit();
+    Callback::onAppQuit();
+    Timer::onAppQuit();
+    safe_retain_check();
+    gameStateManager::instance().fini();
+    resourceHelper::fini();
+}
+
+void finalizeState::leave(baseState* next, const std::any& data) {
+    baseState::leave(next, data);
+}
+
+// ---- selectServerState ----
+
+selectServerState& selectServerState::instance() {
+    static selectServerState state;
+    return state;
+}
+
+void selectServerState::startGame() {
+    Log::print("selectServerState.startGame");
+}
+
+void selectServerState::onTimeline() {
+    Log::print("selectServerState.onTimeline");
+}

@@ -1,0 +1,181 @@
+// Fixture of the state-machine tests: a fresh headless director with no
+// scene (start-up sets up the logic scene root itself), frames driven with a
+// fixed step, a temporary data directory for the preferences, an application
+// configuration given as text, the client's socket connected to a loopback
+// game-server peer (what the client sends is read there), and every
+// singleton the start-up touches back at its start.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "application/Application.h"
+#include "common/Log.h"
+#include "common/helpers/Callback.h"
+#include "common/helpers/EngineGlobal.h"
+#include "common/helpers/EngineHelper.h"
+#include "common/helpers/ResourceHelper.h"
+#include "common/helpers/Timer.h"
+#include "common/ui/UIManager.h"
+#include "config/Config.h"
+#include "config/ServerParms.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/RenderCaches.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/scene/Director.h"
+#include "gamecore/effect/TextEffect.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/sound/SoundManager.h"
+#include "gamecore/state/DevTests.h"
+#include "gamecore/state/GameStates.h"
+#include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/activity/model/activitymodel.h"
+#include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/LoadingOverlay.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/login/model/RoleModel.h"
+#include "native/config/CCAppConfig.h"
+#include "native/sdk/YRHelper.h"
+#include "native/storage/DataDir.h"
+#include "native/storage/Preferences.h"
+#include "native/system/SystemHelpers.h"
+#include "outside/UpdateManager.h"
+#include "outside/yaoshoulieshamodel.h"
+#include "tests/native/TempDir.h"
+#include "tests/support/SentCapture.h"
+
+namespace statetest {
+
+using testsupport::Bytes;
+using testsupport::SentFrame;
+
+// The account password the tests configure; it must never reach the log.
+inline constexpr const char* kTestPassword = "246810";
+
+class StateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::resetInstance();
+        ASSERT_TRUE(backend.open());
+        native::setDataDir(dataDir_.path().string());
+        engine::ResourceFiles::setSearchPaths({"res"});
+        useAppConfig("");
+        resetAll();
+        capture = std::make_unique<testsupport::SentCapture>();
+        log = std::make_unique<native::ScopedLogCapture>();
+    }
+
+    void TearDown() override {
+        log.reset();
+        capture.reset();
+        resetAll();
+        native::CCAppConfig::sharedAppConfig().clear();
+        Config::load();
+        engine::ResourceFiles::setSearchPaths({});
+        native::setDataDir("");
+        backend.close();
+        engine::Director::resetInstance();
+        engine::resetRenderCaches();
+    }
+
+    // Everything but the network session (the loopback capture owns it).
+    static void resetAll() {
+        application::resetForTests();
+        gameStateManager::instance().resetForTests();
+        initialState::instance().resetForTests();
+        testState::instance().resetForTests();
+        UIManager::instance().resetForTests();
+        UpdateManager::instance().resetForTests();
+        RoleModel::instance().resetForTests();
+        native::YRHelper::resetForTests();
+        // The models stay once created (as in a run); their marks start afresh.
+        if (ChatModel::exists()) ChatModel::instance().resetCallsForTests();
+        if (jingyanlunmodel::exists()) jingyanlunmodel::instance().enterBack = 0;
+        if (yaoshoulieshamodel::exists()) yaoshoulieshamodel::instance().resetCallsForTests();
+        activitymodel::instance().setEnterBackground(false);
+        ActivityExModel::instance().resetCallsForTests();
+        GameSysModel::instance().fini();
+        TextEffect::resetForTests();
+        GameSceneModel::instance().fini();
+        EntityManager::instance().fini(false);
+        Popup::destroyAll();
+        LoadingOverlay::resetForTests();
+        test::clear();
+        resourceHelper::resetForTests();
+        engineHelper::resetForTests();
+        engineglobal::resetForTests();
+        engine::LayoutLoader::instance().purgeCache();
+        ServerParms::resetForTests();
+        Log::silencePrint();
+    }
+
+    // The application configuration: the fixed account password of the tests
+    // and the keys given (a JSON object's members, without the braces).
+    void useAppConfig(const std::string& members) {
+        std::string json = std::string(R"({"default_account_password": ")") + kTestPassword + "\"";
+        if (!members.empty()) json += ", " + members;
+        json += "}";
+        ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(json));
+        Config::load();
+    }
+
+    static engine::Director& director() { return engine::Director::instance(); }
+    static gameStateManager& states() { return gameStateManager::instance(); }
+    static UIManager& ui() { return UIManager::instance(); }
+    std::string stateId() const { return states().getStateId(); }
+
+    void step(int frames = 1, float dt = 0.25f) { backend.step(frames, dt); }
+    void event(engine::AppEvent e) { director().notifyAppEvent(e); }
+
+    // The states entered so far, in order, as the state machine logged them.
+    std::vector<std::string> entered() const {
+        std::vector<std::string> out;
+        const std::string& text = log->text();
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(start, end - start);
+            const std::string suffix = ":enter";
+            if (line.size() > suffix.size() && line.compare(line.size() - suffix.size(), suffix.size(), suffix) == 0 &&
+                line.find(' ') == std::string::npos) {
+                out.push_back(line.substr(0, line.size() - suffix.size()));
+            }
+            start = end + 1;
+        }
+        return out;
+    }
+
+    // Start-up with the update manager finishing inside its init, then one
+    // frame for the login start.
+    void bootToLogin() {
+        UpdateManager::instance().setFinishAtOnce(true);
+        application::run();
+        ASSERT_EQ(stateId(), "loginState");
+        step(1);
+    }
+
+    // Into the game scene with a hero, as the login road would leave it.
+    void enterScene() {
+        states().setState(SceneState::instance());
+        EntityManager::instance().create_player_avatar(0x7000000000000123LL);
+    }
+
+    engine::HeadlessBackend backend;
+    std::unique_ptr<testsupport::SentCapture> capture;
+    std::unique_ptr<native::ScopedLogCapture> log;
+
+private:
+    nativetest::TempDir dataDir_;
+};
+
+}  // namespace statetest

@@ -1,0 +1,120 @@
+// What the client sends, as the game server would see it: the client's
+// socket connected to a loopback GameServerPeer and handed to the network
+// session, with the message catalogue loaded, so every request goes the real
+// way (PacketDispatcher::send_protocol, the encoder, the socket).
+//
+// sent() returns, in order, every frame the client had sent when it was
+// called: it sends a probe frame of its own and waits until the peer has it,
+// so "nothing was sent" is a real answer, not a race.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolLoader.h"
+#include "native/net/ClientSocketProxy.h"
+#include "native/net/NetPacket.h"
+#include "tests/support/GameServerPeer.h"
+#include "tests/support/Pump.h"
+
+namespace testsupport {
+
+// One frame the client sent: ids and body bytes.
+struct SentFrame {
+    int sys = 0;
+    int sub = 0;
+    std::vector<std::uint8_t> body;
+    bool operator==(const SentFrame&) const = default;
+};
+
+inline void PrintTo(const SentFrame& f, std::ostream* os) {
+    *os << "(" << f.sys << ", " << f.sub << ") " << f.body.size() << " bytes";
+}
+
+// A message body written byte by byte, little-endian, independent of the code
+// under test.
+class Bytes {
+public:
+    Bytes& u8(std::uint8_t v) { return le(v, 1); }
+    Bytes& i32(std::int32_t v) { return le(static_cast<std::uint32_t>(v), 4); }
+    Bytes& u32(std::uint32_t v) { return le(v, 4); }
+    Bytes& str(std::string_view s) {
+        le(s.size(), 2);
+        bytes_.insert(bytes_.end(), s.begin(), s.end());
+        return *this;
+    }
+    operator std::vector<std::uint8_t>() const { return bytes_; }  // NOLINT
+
+private:
+    Bytes& le(std::uint64_t v, int n) {
+        for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+        return *this;
+    }
+    std::vector<std::uint8_t> bytes_;
+};
+
+class SentCapture {
+public:
+    // A system id no catalogue module uses: the probe frames.
+    static constexpr int kProbeSys = 251;
+
+    SentCapture() {
+        native::ClientSocketProxy::resetForTests();
+        NetManager::instance().resetForTests();
+        loadAllProtocols();
+        auto& socket = native::ClientSocketProxy::GetNetInstance();
+        socket.setCallback([this](int code, native::NetPacket*, int, int, int) {
+            if (code == native::eOnCommuSucc) connected_ = true;
+        });
+        socket.SetHost(GameServerPeer::host(), peer.port());
+        EXPECT_EQ(socket.ConnectSrv(), 0);
+        EXPECT_TRUE(pumpUntil([this] { return connected_; }));
+        NetManager::instance().attachSocket(socket);
+    }
+    ~SentCapture() {
+        native::ClientSocketProxy::resetForTests();
+        NetManager::instance().resetForTests();
+    }
+    SentCapture(const SentCapture&) = delete;
+    SentCapture& operator=(const SentCapture&) = delete;
+
+    // Every frame sent so far (the probes left out).
+    std::vector<SentFrame> sent() {
+        ++probes_;
+        auto probe = NetManager::instance().get_NetPacket(kProbeSys, 1);
+        if (probe) NetManager::instance().send_packet(*probe);
+        EXPECT_TRUE(pumpUntil([this] { return probesReceived() >= probes_; })) << "the probe did not arrive";
+        std::vector<SentFrame> out;
+        for (const auto& r : peer.received()) {
+            if (r.frame.systemId == kProbeSys) continue;
+            out.push_back({r.frame.systemId, r.frame.subId, r.frame.body});
+        }
+        return out;
+    }
+    // The frames of one message id sent so far.
+    std::vector<SentFrame> sentOf(int sys, int sub) {
+        std::vector<SentFrame> out;
+        for (auto& f : sent()) {
+            if (f.sys == sys && f.sub == sub) out.push_back(f);
+        }
+        return out;
+    }
+
+    GameServerPeer peer;
+
+private:
+    int probesReceived() const {
+        int n = 0;
+        for (const auto& r : peer.received()) n += r.frame.systemId == kProbeSys ? 1 : 0;
+        return n;
+    }
+    bool connected_ = false;
+    int probes_ = 0;
+};
+
+}  // namespace testsupport
