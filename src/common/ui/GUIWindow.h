@@ -31,6 +31,8 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <string>
