@@ -67,10 +67,11 @@ TEST_F(Base, CreationFinishMakesTheNameAndTheShadowOnce) {
     EXPECT_EQ(npc->getShadowNode()->getLocalZOrder(), -5);
     EXPECT_EQ(npc->getHeadRoot()->getLocalZOrder(), 10);
 
-    auto monster = registry().create_entity(4, EntityConfig::TYPE_MONSTER);
-    monster->onCreateFinish();
-    EXPECT_EQ(monster->getName(), std::optional<std::string>(""));
-    EXPECT_EQ(monster->getNameLabel()->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
+    // Other kinds start white (monsters colour theirs by kind afterwards).
+    auto pet = registry().create_entity(4, EntityConfig::TYPE_PET);
+    pet->onCreateFinish();
+    EXPECT_EQ(pet->getName(), std::optional<std::string>(""));
+    EXPECT_EQ(pet->getNameLabel()->getTextColor(), (engine::Color4B{255, 255, 255, 255}));
 }
 
 TEST_F(Base, TwoDelayedDestroysRunOneTimerOfSixSeconds) {

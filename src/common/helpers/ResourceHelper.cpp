@@ -13,6 +13,8 @@ namespace {
 struct State {
     std::optional<std::map<std::string, std::vector<std::string>, std::less<>>> dependencies;
     std::map<std::string, engine::Texture2DPtr, std::less<>> retained;
+    std::set<int> loadedMonsters;
+    std::set<int> loadedNpcs;
 };
 
 State& state() {
@@ -101,9 +103,47 @@ void fini() {
     for (auto& [key, texture] : retained) texture->release();
 }
 
+void loadTextureAsync(const std::string& path, int requestId, int priority, TextureLoaded done) {
+    auto id = engine::TextureCache::getInstance().addImageAsync(
+        path,
+        [path, requestId, done](const engine::Texture2DPtr& texture) {
+            if (!done) return;
+            if (texture) {
+                done(kLoaded, requestId, path, "");
+            } else {
+                done(kNotLoaded, requestId, path, "no texture");
+            }
+        },
+        priority);
+    // Without a renderer nothing loads and nothing completes.
+    if (id == 0) Log::logError("resourceHelper.loadTextureAsync: no renderer for", path);
+}
+
+void addLoadedMonsterID(int modelId) {
+    state().loadedMonsters.insert(modelId);
+}
+
+void addLoadedNPCID(int modelId) {
+    state().loadedNpcs.insert(modelId);
+}
+
+const std::set<int>& getLoadedMonsterIDs() {
+    return state().loadedMonsters;
+}
+
+const std::set<int>& getLoadedNPCIDs() {
+    return state().loadedNpcs;
+}
+
+void clearLoadedIDs() {
+    state().loadedMonsters.clear();
+    state().loadedNpcs.clear();
+}
+
 void resetForTests() {
     fini();
     state().dependencies.reset();
+    clearLoadedIDs();
 }
 
 }  // namespace resourceHelper

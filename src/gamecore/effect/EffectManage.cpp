@@ -41,6 +41,18 @@ void EffectManage::playUIEffect(engine::Node* parent, int effectId, float x, flo
     if (effect->isValid() && !effect->isInCache() && effect->getNode()) playing().insert(effect);
 }
 
+std::shared_ptr<CsbFileEffect> EffectManage::playUIEffectForEver(engine::Node* parent, int effectId, float x, float y,
+                                                                 int zOrder) {
+    if (!parent) return nullptr;
+    const std::string animation = uiEffectAnimation(effectId);
+    return CsbFileEffect::create(parent, uiEffectPath(effectId),
+                                 [x, y, zOrder, animation](const std::shared_ptr<CsbFileEffect>& e, int) {
+                                     e->setPosition(x, y);
+                                     e->setLocalZOrder(zOrder);
+                                     e->playByName(animation, true);
+                                 });
+}
+
 std::size_t EffectManage::playingCount() {
     return playing().size();
 }

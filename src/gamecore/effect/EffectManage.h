@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace engine {
 class Node;
 }
+
+class CsbFileEffect;
 
 class EffectManage {
 public:
@@ -21,6 +24,11 @@ public:
     // Plays the UI effect once at (x, y) under the parent with the z-order and
     // removes it when it ends. Nothing without a parent.
     static void playUIEffect(engine::Node* parent, int effectId, float x, float y, int zOrder);
+    // Plays the UI effect looping at (x, y) under the parent with the z-order
+    // once it has loaded. The caller holds the effect and ends it with
+    // remove(); nothing (nullptr) without a parent.
+    static std::shared_ptr<CsbFileEffect> playUIEffectForEver(engine::Node* parent, int effectId, float x, float y,
+                                                              int zOrder);
     // Effects played once that have not ended yet.
     static std::size_t playingCount();
 };

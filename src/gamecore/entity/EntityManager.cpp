@@ -111,6 +111,7 @@ void EntityManager::resetForTests() {
     heroHandle_ = 0;
     playerPetHandle_ = kInitialPetHandle;
     playerChildHandle_ = kInitialChildHandle;
+    monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
 }
 
 void EntityManager::remove_all_entity() {

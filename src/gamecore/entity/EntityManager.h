@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@
 namespace engine {
 class Node;
 }
+class CsbFileAction;
+class ShowModelNode;
 
 class EntityManager {
 public:
@@ -85,6 +88,11 @@ public:
     // destroyed first. Other players and mirrors beyond the display cap, and
     // monsters beyond theirs, are created hidden.
     EntityPtr create_entity(std::int64_t handle, int type, std::optional<std::int64_t> masterHandle = std::nullopt);
+    // A monster-family entity of the type under the next handle of a counter
+    // of its own (90001 first), created as create_entity does (display caps
+    // included). The counter is never reset, not by fini either.
+    static constexpr std::int64_t kMonsterInSceneFirstHandle = 90000;
+    EntityPtr createMonsterInScene(int type);
     // Stores the handle as the hero's and creates the hero under it.
     std::shared_ptr<PlayerAvatar> create_player_avatar(std::int64_t handle);
     // Moves the registered hero to the new handle, which becomes the hero's.
@@ -127,6 +135,63 @@ public:
     // bar stay as they are).
     void hide_all_monster();
     void show_all_monster();
+
+    // ---- display models ----
+    //
+    // Figures for windows, built from the show animations of the models. Each
+    // returns the figure's node; all but createShowMonster add it to the
+    // parent first (nothing is added without a parent). Parts arrive one by
+    // one as their files load.
+
+    using ShowLoaded = std::function<void(const std::shared_ptr<CsbFileAction>& animation)>;
+    static constexpr int kNoShowWeapon = 1000;
+    static constexpr int kNoShowWing = -1;
+    static constexpr int kNoShowMount = 1000;
+    // Client kind of the monsters shown as a still image in display figures.
+    static constexpr int kShowMonsterStaticClient = 50;
+
+    // The hero's body, weapon and wing.
+    std::shared_ptr<ShowModelNode> createShowPlayer(engine::Node* parent) const;
+    // A player's look from ids: weapon none -> 1000, wing none -> -1; a part
+    // loads only for an id above 0 (the weapon after the body).
+    std::shared_ptr<ShowModelNode> createShowPlayerModel(engine::Node* parent, std::optional<int> bodyId,
+                                                         std::optional<int> weaponId = std::nullopt,
+                                                         std::optional<int> wingId = std::nullopt) const;
+    // The same with a missing weapon or wing taken from the hero's current one.
+    std::shared_ptr<ShowModelNode> createFashionModel(engine::Node* parent, std::optional<int> bodyId,
+                                                      std::optional<int> weaponId = std::nullopt,
+                                                      std::optional<int> wingId = std::nullopt) const;
+    // A child: its weapon file carries the body's id whatever weapon is given;
+    // mount none -> 1000.
+    std::shared_ptr<ShowModelNode> createShowChildModel(engine::Node* parent, std::optional<int> bodyId,
+                                                        std::optional<int> weaponId = std::nullopt,
+                                                        std::optional<int> mountId = std::nullopt) const;
+    // The show model of an advancement type (UPSTEP_TYPE 1 to 7, or 8 for the
+    // sword sheath); another type is logged and gives an empty figure.
+    std::shared_ptr<ShowModelNode> createShowModel(engine::Node* parent, int upstepType, int modelId) const;
+    std::shared_ptr<ShowModelNode> createArtifactShowModel(engine::Node* parent, int modelId, float x, float y) const;
+    std::shared_ptr<ShowModelNode> createHolySpiritShowModel(engine::Node* parent, int modelId, float x, float y,
+                                                             ShowLoaded done = {}) const;
+    // The monster of the id: a still image (client kind 50) or a figure node
+    // playing "idle_4" (then `done`); not added to any parent. A monster id
+    // without a row gives an empty node.
+    std::shared_ptr<engine::Node> createShowMonster(int monsterId, ShowLoaded done = {}) const;
+
+    // ---- looks of the players in view ----
+
+    // The masked look: another player wears body 10000 and weapon 1001; any
+    // player (the hero too) hides its wing, magic treasure, sword sheath, head
+    // title, realm line and title views.
+    void useMaskModel(const EntityPtr& player) const;
+    // Back from the masked look: the remembered body and weapon, attachments,
+    // head title and title views shown again (the realm line is left), the
+    // guide arrow hidden, the masked dungeon's model reset.
+    void useOldModel(const EntityPtr& player) const;
+    // Hides (true) or shows the wing, pet, magic treasure and sword sheath of
+    // every registered player.
+    void hideExterior(bool hide) const;
+    // Every registered player but the hero recomputes its name colour.
+    void updatePlayerNameColor() const;
 
     // ---- head marks ----
 
@@ -237,4 +302,5 @@ private:
     int maxShowMonster_ = 0;
     TitleInfoMap titleInfo_;
     std::optional<int> settingMaxNum_;
+    std::int64_t monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
 };

@@ -1,6 +1,8 @@
 #include "gamecore/entity/player/Avatar.h"
 
+#include "engine/scene/Node.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/csb_anim/CsbFile.h"
 
 void Avatar::setHideAll(bool hide) {
     Actor::setHideAll(hide);
@@ -8,4 +10,17 @@ void Avatar::setHideAll(bool hide) {
     for (const auto& companion : {registry.findPetByMasterHandle(handle_), registry.findChildByMasterHandle(handle_)}) {
         if (companion && companion->asActor()) companion->asActor()->setHideAll(hide);
     }
+}
+
+void Avatar::setAttachmentModel(Attachment kind, std::shared_ptr<CsbFile> model) {
+    attachments_[static_cast<int>(kind)] = std::move(model);
+}
+
+std::shared_ptr<CsbFile> Avatar::attachment(Attachment kind) const {
+    return attachments_[static_cast<int>(kind)];
+}
+
+void Avatar::setChenghaoviews(std::shared_ptr<engine::Node> title, std::shared_ptr<engine::Node> special) {
+    chenghaoview_ = std::move(title);
+    specialChenghaoview_ = std::move(special);
 }

@@ -3,9 +3,12 @@
 // Game thread only.
 #pragma once
 
+#include <string>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 
 class ItemModel : public ModelSingleton<ItemModel> {
 public:
@@ -14,6 +17,11 @@ public:
 
     // Asks for the bag items: (8, 2).
     void initBag() { PacketDispatcher::send_protocol(8, 2); }
+
+    // The icon of the item when its id is above 0, else the icon of the money type.
+    static std::string getAwardSrc(int itemId, int moneyType) {
+        return itemId > 0 ? ItemConfig::getItemIcon(itemId) : ItemConfig::getMoneyIconByType(moneyType);
+    }
 
     // Reset: stops the item effect timer, empties the bag and forgets the pending tip dialogs. Nothing of it is held
     // yet.

@@ -6,6 +6,9 @@
 
 class otherPlayermodel : public ModelSingleton<otherPlayermodel> {
 public:
+    // Closes the other-player panel of the HUD and clears its data. No panel is held yet.
+    void cleanWin() {}
+
     // Reset: forgets the viewed player's data and panel. Nothing of it is held yet.
     void fini() {}
 

@@ -79,3 +79,20 @@ void MainPanel::showRideBtn(bool flag) {
     if (!isOpen()) return;
     hud().shown.rideButton = flag;
 }
+
+void MainPanel::showBossHpBar(bool show, std::string_view name, std::int64_t hp, std::int64_t maxHp,
+                              std::optional<int> level) {
+    if (!isOpen()) return;
+    auto& bar = hud().shown.bossBar;
+    if (!show) {
+        bar = BossBar{};
+        return;
+    }
+    bar.shown = true;
+    bar.name = std::string(name.substr(0, name.find('(')));
+    bar.hp = hp;
+    bar.maxHp = maxHp;
+    bar.percent = maxHp > 0 ? static_cast<int>(hp * 100 / maxHp) : 0;
+    bar.level = level;
+    bar.topRightMenusHidden = true;
+}

@@ -1,6 +1,6 @@
 // The main HUD window "mainWin", as far as the client core drives it: the
 // signal indicator of the connection delay, the battery bar, the clock, the
-// right-menu buttons and the ride button.
+// right-menu buttons, the ride button and the boss bar.
 //
 // For now the HUD is not drawn: this stand-in keeps what the open HUD would
 // show, so the core and its tests can see it. Every operation does nothing
@@ -8,15 +8,31 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 class MainPanel {
 public:
     MainPanel() = delete;
 
     static constexpr const char* kWindowName = "mainWin";
+
+    // The boss bar of the boss that is the hero's target.
+    struct BossBar {
+        bool shown = false;
+        // The name cut before its first "(" (without the level suffix).
+        std::string name;
+        std::int64_t hp = 0;
+        std::int64_t maxHp = 0;
+        // hp / max hp as a whole percentage; 0 when max hp is 0.
+        int percent = 0;
+        std::optional<int> level;
+        // The top-right menus are hidden while the bar shows.
+        bool topRightMenusHidden = false;
+    };
 
     // What the open HUD shows.
     struct Shown {
@@ -27,6 +43,7 @@ public:
         std::optional<std::string> clock;  // "HH:MM", once set
         std::set<int> rightMenuButtons;    // indices shown
         bool rideButton = false;
+        BossBar bossBar;
     };
 
     static bool isOpen();
@@ -49,4 +66,8 @@ public:
     static void updateRightMenuPanel(int index);
     // Shows or hides the ride button.
     static void showRideBtn(bool flag);
+    // Shows the boss bar with the name, hp, max hp and level (and hides the
+    // top-right menus); with false hides it and shows the menus again.
+    static void showBossHpBar(bool show, std::string_view name = {}, std::int64_t hp = 0, std::int64_t maxHp = 0,
+                              std::optional<int> level = std::nullopt);
 };

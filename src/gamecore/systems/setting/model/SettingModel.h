@@ -18,6 +18,10 @@ public:
     // Asks for the settings kept on the server: (129, 1).
     void reqSettingInfo() { PacketDispatcher::send_protocol(129, 1); }
 
+    // The hide-monsters setting (setting 13 equals 1); off until set.
+    bool isHideMonster() const { return hideMonster_; }
+    void setHideMonster(bool hide) { hideMonster_ = hide; }
+
     // True until a settings answer has arrived since the last reset.
     bool isFirstAnswer() const { return firstAnswer_; }
 
@@ -32,4 +36,5 @@ private:
     friend ModelSingleton;
     SettingModel() = default;
     bool firstAnswer_ = true;
+    bool hideMonster_ = false;
 };

@@ -15,3 +15,13 @@ void TaskModel::init() {
     PacketDispatcher::send_protocol(6, 1);
     PacketDispatcher::send_protocol(146, 1);
 }
+
+void TaskModel::fini() {
+    canTake_.clear();
+    guildTask_.reset();
+    accepted_.clear();
+    disableTask_.reset();
+    zhuanShengDisableTask_.reset();
+    lastDoneTask_.reset();
+    lastNpcWords_.reset();
+}

@@ -1,9 +1,28 @@
-// The quest model. For now it holds only what the client core calls: the
-// quest requests and the reset.
+// The quest model. For now it holds only what the client core and the NPCs
+// call: the quest requests, the task lists an NPC click searches, the running
+// of a task and the NPC's words, and the reset. The lists are filled by the
+// quest messages once the feature is written (tests fill them directly).
 #pragma once
+
+#include <optional>
+#include <vector>
 
 class TaskModel {
 public:
+    // Where a task is taken (prom) or handed in (comp).
+    struct TaskNpc {
+        std::optional<int> npcId;
+        std::optional<int> sceneId;
+    };
+    struct TaskConfig {
+        TaskNpc prom;
+        TaskNpc comp;
+    };
+    struct Task {
+        int taskId = 0;
+        TaskConfig config;
+    };
+
     static TaskModel& instance();
 
     TaskModel(const TaskModel&) = delete;
@@ -14,9 +33,44 @@ public:
     // Requests the quest list (6, 1), then the daily quests (146, 1).
     void init();
     // Reset: stops the hero-state check, forgets every quest list and the
-    // teleport list and removes the auto-run effect. Nothing of it is held yet.
-    void fini() {}
+    // teleport list and removes the auto-run effect.
+    void fini();
+
+    // ---- the task lists ----
+
+    // The tasks that can be taken, in order.
+    const std::vector<Task>& getCanTakeTasks() const { return canTake_; }
+    void setCanTakeTasks(std::vector<Task> tasks) { canTake_ = std::move(tasks); }
+    // The sect task, or none.
+    const std::optional<Task>& getGuildTask() const { return guildTask_; }
+    void setGuildTask(std::optional<Task> task) { guildTask_ = std::move(task); }
+    const std::vector<Task>& getAcceptedTasks() const { return accepted_; }
+    void setAcceptedTasks(std::vector<Task> tasks) { accepted_ = std::move(tasks); }
+    // The main task and the rebirth task that cannot be taken yet, or none.
+    const std::optional<Task>& getDisableTask() const { return disableTask_; }
+    void setDisableTask(std::optional<Task> task) { disableTask_ = std::move(task); }
+    const std::optional<Task>& getZhuanShengDisableTask() const { return zhuanShengDisableTask_; }
+    void setZhuanShengDisableTask(std::optional<Task> task) { zhuanShengDisableTask_ = std::move(task); }
+
+    // ---- running ----
+
+    // Carries out an accepted task or sends the hero to the NPC that gives
+    // one. For now it records the task id (the last one run).
+    void doTask(int taskId) { lastDoneTask_ = taskId; }
+    const std::optional<int>& getLastDoneTask() const { return lastDoneTask_; }
+    // Opens the NPC dialogue "talkDialogNpc" with the NPC's words. For now it
+    // records the NPC id (the last one shown).
+    void showNpcWords(int npcId) { lastNpcWords_ = npcId; }
+    const std::optional<int>& getLastNpcWords() const { return lastNpcWords_; }
 
 private:
     TaskModel() = default;
+
+    std::vector<Task> canTake_;
+    std::optional<Task> guildTask_;
+    std::vector<Task> accepted_;
+    std::optional<Task> disableTask_;
+    std::optional<Task> zhuanShengDisableTask_;
+    std::optional<int> lastDoneTask_;
+    std::optional<int> lastNpcWords_;
 };

@@ -1,0 +1,53 @@
+#include "gamecore/config/NpcConfig.h"
+
+#include <map>
+#include <set>
+
+#include "common/Log.h"
+#include "gamecore/config/TableFile.h"
+
+namespace {
+
+constexpr const char* kOwner = "NpcConfig:";
+
+struct Table {
+    bool loaded = false;
+    std::map<int, NpcRow> rows;
+    std::set<int> reported;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+void load() {
+    auto& t = table();
+    if (t.loaded) return;
+    t.loaded = true;
+    auto json = tablefile::readObject(NpcConfig::kFile, kOwner);
+    if (!json) return;
+    for (const auto& [key, value] : json->items()) {
+        auto id = tablefile::parseKey(key);
+        auto model = tablefile::int32(value, "modelID");
+        if (!id || !model || !value.is_object()) {
+            Log::logError(kOwner, "row", key, "has no NPC id or no modelID");
+            continue;
+        }
+        t.rows[*id] = NpcRow{*id, *model, tablefile::text(value, "npcName").value_or("")};
+    }
+}
+
+}  // namespace
+
+const NpcRow* NpcConfig::getNpcById(int npcId) {
+    load();
+    auto& t = table();
+    if (auto it = t.rows.find(npcId); it != t.rows.end()) return &it->second;
+    if (t.reported.insert(npcId).second) Log::logWarn(kOwner, "no NPC row for id", npcId);
+    return nullptr;
+}
+
+void NpcConfig::reload() {
+    table() = Table{};
+}

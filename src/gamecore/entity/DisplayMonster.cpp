@@ -1,0 +1,28 @@
+#include "gamecore/entity/DisplayMonster.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/Sprite.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/XEntityNode.h"
+
+void DisplayMonster::setModelID(std::optional<int> modelId) {
+    const int id = modelId.value_or(kDefaultModel);
+    modelId_ = id;
+    if (!isValid()) return;
+    auto sprite = engine::Sprite::create(fmt::format("frame/monster/{}/0.png", id));
+    sprite->setAnchorPoint({0.5f, 0.0f});
+    if (displaySprite_) displaySprite_->removeFromParent();
+    getRoot()->addChild(sprite);
+    displaySprite_ = sprite;
+    staticModel_ = std::make_shared<DisplayMonsterModel>(sprite);
+    const engine::Size size = sprite->getContentSize();
+    setEntityModelSize(size.width, size.height);
+    if (getHeadRoot()) getHeadRoot()->setPosition(0.0f, size.height);
+    initName();
+    setName(getName().value_or(std::string()));
+}
+
+void DisplayMonster::onSpriteClick() {
+    if (auto hero = EntityManager::instance().get_player_avatar()) hero->setTarget(shared_from_this());
+}

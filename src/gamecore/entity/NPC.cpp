@@ -1,0 +1,123 @@
+#include "gamecore/entity/NPC.h"
+
+#include <fmt/format.h>
+
+#include "common/helpers/ResourceHelper.h"
+#include "engine/render/Sprite.h"
+#include "gamecore/config/NpcConfig.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+
+namespace {
+
+bool givenBy(const std::optional<TaskModel::Task>& task, int npcId) {
+    return task && task->config.prom.npcId == npcId;
+}
+
+}  // namespace
+
+std::optional<std::string_view> NPC::stateImage(int state) {
+    switch (state) {
+        case NPC_HAS_TASK:
+            return "ui/common_/npc_state/finish.png";
+        case NPC_FINISH:
+            return "ui/common_/npc_state/can.png";
+        case NPC_NOT_FINISH:
+            return "ui/common_/npc_state/cannot.png";
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<int> NPC::getModelIdByNPCID(std::optional<int> npcId) {
+    if (!npcId) return std::nullopt;
+    const NpcRow* row = NpcConfig::getNpcById(*npcId);
+    if (!row) return std::nullopt;
+    return row->modelID;
+}
+
+std::optional<std::string> NPC::getNameByNPCID(std::optional<int> npcId) {
+    if (!npcId) return std::nullopt;
+    const NpcRow* row = NpcConfig::getNpcById(*npcId);
+    if (!row) return std::nullopt;
+    return row->npcName;
+}
+
+// ---- model ----
+
+void NPC::setModelID(int modelId) {
+    if (modelId != 0 && modelId != modelId_) createModel(modelId);
+    modelId_ = modelId;
+}
+
+void NPC::createModel(int modelId) {
+    if (!isValid()) return;
+    std::weak_ptr<Entity> weak = weak_from_this();
+    auto model = CsbFileAction::create(getModelRoot().get(), fmt::format("frame_res/csb/npc/{}/act_all.csb", modelId),
+                                       [weak](const std::shared_ptr<CsbFileAction>& file, int, std::optional<int>) {
+                                           auto self = std::static_pointer_cast<NPC>(weak.lock());
+                                           if (!self) return;
+                                           if (self->loadingModel_ == file) self->loadingModel_.reset();
+                                           self->onModelLoadFinishCB(file);
+                                       });
+    loadingModel_ = model->isLoaded() ? nullptr : model;
+    resourceHelper::addLoadedNPCID(modelId);
+}
+
+void NPC::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
+    if (!isValid() || !model) return;
+    if (model_ && model_ != model) model_->remove();
+    Actor::onModelLoadFinishCB(model);
+}
+
+// ---- quest mark and click ----
+
+void NPC::changeNpcState(int state) {
+    if (npcState_ && *npcState_ == state) return;
+    if (stateImage_) {
+        stateImage_->removeFromParent();
+        stateImage_.reset();
+    }
+    npcState_ = state;
+    const auto image = stateImage(state);
+    if (!image || !getHeadRoot()) return;
+    stateImage_ = engine::Sprite::createWithSpriteFrameName(*image);
+    stateImage_->setPosition(0.0f, kStateMarkY);
+    getHeadRoot()->addChild(stateImage_);
+}
+
+std::optional<TaskModel::Task> NPC::getNpcTask(int kind) const {
+    const auto& tasks = TaskModel::instance();
+    const int npcId = getID();
+    if (kind == 1) {
+        for (const auto& task : tasks.getCanTakeTasks()) {
+            if (task.config.prom.npcId == npcId) return task;
+        }
+        if (givenBy(tasks.getGuildTask(), npcId)) return tasks.getGuildTask();
+    } else if (kind == 2) {
+        for (const auto& task : tasks.getAcceptedTasks()) {
+            if (task.config.comp.npcId == npcId) return task;
+        }
+    }
+    return std::nullopt;
+}
+
+void NPC::onNpcClick() {
+    if (!npcState_) return;
+    auto& tasks = TaskModel::instance();
+    switch (*npcState_) {
+        case NPC_NO_TASK:
+        case NPC_NOT_FINISH:
+            tasks.showNpcWords(getID());
+            break;
+        case NPC_HAS_TASK: {
+            if (givenBy(tasks.getDisableTask(), getID()) || givenBy(tasks.getZhuanShengDisableTask(), getID())) return;
+            if (auto task = getNpcTask(1)) tasks.doTask(task->taskId);
+            break;
+        }
+        case NPC_FINISH:
+            if (auto task = getNpcTask(2)) tasks.doTask(task->taskId);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,94 @@
+#include "gamecore/systems/bag/config/ItemConfig.h"
+
+#include <fmt/format.h>
+
+#include <map>
+#include <set>
+
+#include "common/Log.h"
+#include "engine/render/ResourceFiles.h"
+#include "gamecore/config/TableFile.h"
+
+namespace {
+
+constexpr const char* kOwner = "ItemConfig:";
+constexpr const char* kFallbackIcon = "icon/item/01.png";
+
+struct Tables {
+    std::map<int, std::map<int, ItemRow>> pages;
+    std::set<int> reported;
+};
+
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+
+const std::map<int, ItemRow>& page(int number) {
+    auto& pages = tables().pages;
+    if (auto it = pages.find(number); it != pages.end()) return it->second;
+    auto& rows = pages[number];
+    const std::string path = fmt::format("res/data/config/item/StdItems{}.json", number);
+    auto json = tablefile::readObject(path, kOwner);
+    if (!json) return rows;
+    for (const auto& [key, value] : json->items()) {
+        auto id = tablefile::parseKey(key);
+        if (!id || *id < 0 || *id / ItemConfig::kPageSize != number || !value.is_object()) {
+            Log::logError(kOwner, path, "row", key, "is no item of this page");
+            continue;
+        }
+        rows[*id] = ItemRow{*id, tablefile::text(value, "name").value_or(""),
+                            tablefile::int32(value, "color").value_or(0), tablefile::int32(value, "icon").value_or(0)};
+    }
+    return rows;
+}
+
+}  // namespace
+
+const ItemRow* ItemConfig::getItemById(int itemId) {
+    if (itemId >= 0) {
+        const auto& rows = page(itemId / kPageSize);
+        if (auto it = rows.find(itemId); it != rows.end()) return &it->second;
+    }
+    if (tables().reported.insert(itemId).second) Log::logWarn(kOwner, "no item template for id", itemId);
+    return nullptr;
+}
+
+std::optional<engine::Color3B> ItemConfig::getColor(std::optional<int> quality) {
+    const int q = quality.value_or(0);
+    if (q < 0) return std::nullopt;
+    switch (q) {
+        case 0:
+            return engine::Color3B(255, 255, 255);
+        case 1:
+            return engine::Color3B(18, 185, 30);
+        case 2:
+            return engine::Color3B(43, 130, 219);
+        case 3:
+            return engine::Color3B(197, 58, 218);
+        case 4:
+            return engine::Color3B(207, 158, 28);
+        default:
+            return engine::Color3B(255, 0, 0);
+    }
+}
+
+std::string ItemConfig::getItemIcon(int itemId) {
+    const ItemRow* row = getItemById(itemId);
+    if (!row) return kFallbackIcon;
+    std::string path = fmt::format("icon/item/{}.png", row->icon);
+    return engine::ResourceFiles::exists(path) ? path : kFallbackIcon;
+}
+
+std::string ItemConfig::getMoneyIconByType(int moneyType) {
+    static const std::map<int, const char*> icons = {
+        {0, "s3.png"}, {2, "s2.png"}, {3, "s1.png"},  {4, "s4.png"},   {5, "s7.png"},
+        {7, "s6.png"}, {8, "s8.png"}, {9, "s35.png"}, {16, "s16.png"}, {17, "s38.png"},
+    };
+    auto it = icons.find(moneyType);
+    return std::string("icon/money/") + (it == icons.end() ? "s1.png" : it->second);
+}
+
+void ItemConfig::reload() {
+    tables() = Tables{};
+}
