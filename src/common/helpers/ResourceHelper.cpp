@@ -1,20 +1,31 @@
+// resourceHelper: layout files, the dependency and configuration tables, the
+// kept textures, the monster and NPC sheets and the request serial.
 #include "common/helpers/ResourceHelper.h"
+
+#include <fmt/format.h>
 
 #include <map>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "common/Log.h"
+#include "common/helpers/ResourceHelperDetail.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "native/json/JsonFull.h"
 
 namespace {
 
+using Table = std::map<std::string, std::vector<std::string>, std::less<>>;
+
 struct State {
-    std::optional<std::map<std::string, std::vector<std::string>, std::less<>>> dependencies;
+    std::optional<Table> dependencies;
+    std::optional<Table> groups;
     std::map<std::string, engine::Texture2DPtr, std::less<>> retained;
-    std::set<int> loadedMonsters;
-    std::set<int> loadedNpcs;
+    std::set<int> monsterIds;
+    std::set<int> npcIds;
+    resourceHelper::LoadHandle serial = 0;
 };
 
 State& state() {
@@ -22,9 +33,72 @@ State& state() {
     return s;
 }
 
+// Reads {"version": 1, "<member>": {"<name>": ["<text>", ...]}}; nothing
+// (logged under `what`) when the file is not of that form.
+std::optional<Table> readTable(const std::string& fullPath, const char* member, const char* what) {
+    std::string error;
+    auto parsed = native::readJsonFile(fullPath, &error);
+    if (!parsed) {
+        Log::logError(what, "cannot read the table:", error);
+        return std::nullopt;
+    }
+    const auto& json = *parsed;
+    if (!json.is_object() || !json.contains(member) || !json[member].is_object()) {
+        Log::logError(what, fmt::format("the table has no \"{}\" object", member));
+        return std::nullopt;
+    }
+    if (json.contains("version") && json["version"] != 1) {
+        Log::logError(what, "unknown version of the table");
+        return std::nullopt;
+    }
+    Table table;
+    for (const auto& [name, list] : json[member].items()) {
+        if (!list.is_array()) {
+            Log::logError(what, "the entry is not a list:", name);
+            return std::nullopt;
+        }
+        std::vector<std::string> texts;
+        for (const auto& item : list) {
+            if (!item.is_string()) {
+                Log::logError(what, "a listed resource is not a text:", name);
+                return std::nullopt;
+            }
+            texts.push_back(item.get<std::string>());
+        }
+        table.emplace(name, std::move(texts));
+    }
+    return table;
+}
+
+void removeSheets(const std::set<int>& ids, const char* pattern) {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    for (int id : ids) {
+        const std::string sheet = fmt::format(fmt::runtime(pattern), id);
+        if (frames.isSpriteFramesWithFileLoaded(sheet)) frames.removeSpriteFramesFromFile(sheet);
+    }
+}
+
 }  // namespace
 
 namespace resourceHelper {
+
+namespace detail {
+
+LoadHandle nextSerial() {
+    return ++state().serial;
+}
+
+std::optional<std::vector<std::string>> findGroup(std::string_view group) {
+    const auto& groups = state().groups;
+    if (!groups) return std::nullopt;
+    auto it = groups->find(group);
+    if (it == groups->end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace detail
+
+void init() {}
 
 engine::LayoutResult loadCSB(std::string_view path, bool bWithTimeline, bool bCache) {
     engine::LayoutLoadOptions options;
@@ -37,37 +111,8 @@ engine::LayoutResult loadCSB(std::string_view path, bool bWithTimeline, bool bCa
 }
 
 bool loadDependency(const std::string& fullPath) {
-    std::string error;
-    auto parsed = native::readJsonFile(fullPath, &error);
-    if (!parsed) {
-        Log::logError("resourceHelper.loadDependency: cannot read the dependency table:", error);
-        return false;
-    }
-    const auto& json = *parsed;
-    if (!json.is_object() || !json.contains("dependencies") || !json["dependencies"].is_object()) {
-        Log::logError("resourceHelper.loadDependency: the dependency table has no \"dependencies\" object");
-        return false;
-    }
-    if (json.contains("version") && json["version"] != 1) {
-        Log::logError("resourceHelper.loadDependency: unknown version of the dependency table");
-        return false;
-    }
-    std::map<std::string, std::vector<std::string>, std::less<>> table;
-    for (const auto& [resource, needed] : json["dependencies"].items()) {
-        if (!needed.is_array()) {
-            Log::logError("resourceHelper.loadDependency: the entry is not a list:", resource);
-            return false;
-        }
-        std::vector<std::string> list;
-        for (const auto& item : needed) {
-            if (!item.is_string()) {
-                Log::logError("resourceHelper.loadDependency: a needed resource is not a text:", resource);
-                return false;
-            }
-            list.push_back(item.get<std::string>());
-        }
-        table.emplace(resource, std::move(list));
-    }
+    auto table = readTable(fullPath, "dependencies", "resourceHelper.loadDependency:");
+    if (!table) return false;
     state().dependencies = std::move(table);
     return true;
 }
@@ -83,6 +128,23 @@ bool hasDependencyTable() {
     return state().dependencies.has_value();
 }
 
+bool loadResourceConfig(const std::string& fullPath) {
+    auto table = readTable(fullPath, "groups", "resourceHelper.loadResourceConfig:");
+    if (!table) return false;
+    state().groups = std::move(table);
+    return true;
+}
+
+std::vector<std::string> groupResources(std::string_view group) {
+    return detail::findGroup(group).value_or(std::vector<std::string>{});
+}
+
+void purgeCache() {
+    engine::LayoutLoader::instance().purgeCache();
+    engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+    engine::TextureCache::getInstance().removeUnusedTextures();
+}
+
 void retainTexture(std::string_view key) {
     auto& retained = state().retained;
     if (retained.find(key) != retained.end()) return;
@@ -96,6 +158,36 @@ std::size_t retainedTextureCount() {
     return state().retained.size();
 }
 
+void addLoadedMonsterID(int modelId) {
+    state().monsterIds.insert(modelId);
+}
+
+void addLoadedNPCID(int modelId) {
+    state().npcIds.insert(modelId);
+}
+
+void removeAllMonsterAndNpc() {
+    removeSheets(state().monsterIds, "frame/monster/{}/0.plist");
+    removeSheets(state().npcIds, "frame/npc/{}/0.plist");
+}
+
+const std::set<int>& getLoadedMonsterIDs() {
+    return state().monsterIds;
+}
+
+const std::set<int>& getLoadedNPCIDs() {
+    return state().npcIds;
+}
+
+void clearLoadedIDs() {
+    state().monsterIds.clear();
+    state().npcIds.clear();
+}
+
+LoadHandle requestSerial() {
+    return state().serial;
+}
+
 void fini() {
     Log::print("异步调用退出检查");
     auto retained = std::move(state().retained);
@@ -103,47 +195,11 @@ void fini() {
     for (auto& [key, texture] : retained) texture->release();
 }
 
-void loadTextureAsync(const std::string& path, int requestId, int priority, TextureLoaded done) {
-    auto id = engine::TextureCache::getInstance().addImageAsync(
-        path,
-        [path, requestId, done](const engine::Texture2DPtr& texture) {
-            if (!done) return;
-            if (texture) {
-                done(kLoaded, requestId, path, "");
-            } else {
-                done(kNotLoaded, requestId, path, "no texture");
-            }
-        },
-        priority);
-    // Without a renderer nothing loads and nothing completes.
-    if (id == 0) Log::logError("resourceHelper.loadTextureAsync: no renderer for", path);
-}
-
-void addLoadedMonsterID(int modelId) {
-    state().loadedMonsters.insert(modelId);
-}
-
-void addLoadedNPCID(int modelId) {
-    state().loadedNpcs.insert(modelId);
-}
-
-const std::set<int>& getLoadedMonsterIDs() {
-    return state().loadedMonsters;
-}
-
-const std::set<int>& getLoadedNPCIDs() {
-    return state().loadedNpcs;
-}
-
-void clearLoadedIDs() {
-    state().loadedMonsters.clear();
-    state().loadedNpcs.clear();
-}
-
 void resetForTests() {
     fini();
-    state().dependencies.reset();
-    clearLoadedIDs();
+    detail::resetLoads();
+    detail::resetDownloads();
+    state() = State{};
 }
 
 }  // namespace resourceHelper

@@ -9,13 +9,26 @@
 // Modulo always gives a result between 0 and the divisor (-1 mod 60 is 59).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "common/utils/AwardRecord.h"
+#include "engine/base/Types.h"
 #include "native/time/Clock.h"
+
+class Timer;
+class Value;
+namespace native {
+class NetPacket;
+}
 
 // The time base of the game protocol: every absolute server time counts
 // seconds since 1 January 2010 00:00:00 at UTC+8.
@@ -31,6 +44,39 @@ struct TimeOfDay {
     int sec = 0;
 
     bool operator==(const TimeOfDay&) const = default;
+};
+
+// A walkable point that Utils::calCanMovePoint found, with the distance from
+// the start at which it lies.
+struct MovePoint {
+    engine::Vec2 point;
+    double distance = 0.0;
+};
+
+// One node of the element tree that Utils::collect makes of a tagged text:
+// a text (label empty) or an element with its label, its attributes and,
+// unless it was written as an empty element ("<br/>"), its children.
+struct TagElement {
+    std::string text;
+    std::string label;
+    std::map<std::string, std::string, std::less<>> xarg;
+    bool empty = false;
+    std::vector<TagElement> children;
+
+    bool isText() const { return label.empty(); }
+};
+
+// A tagged text that does not nest: the message says which tag is wrong.
+class TagParseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A text cut to a number of visible bytes by Utils::get_str_by_length, and
+// how many visible bytes it keeps.
+struct CutText {
+    std::string text;
+    std::size_t length = 0;
 };
 
 class Utils {
@@ -122,4 +168,148 @@ public:
     static std::vector<std::string> Split_old(std::string_view text, std::string_view separator);
     // The same as Split.
     static std::vector<std::string> get_params(std::string_view text, char separator);
+
+    // ---- geometry and movement points (UtilsGeometry.cpp) -----------------
+    //
+    // Points are scene pixels (x to the right, y upward). An angle is in
+    // radians from the upward direction toward the right: 0 up, pi/2 right,
+    // pi (or -pi) down, -pi/2 left. A point is walkable when its logic tile
+    // (32 x 32 map pixels counted from the map's top-left corner) is, as
+    // SceneManager::can_move answers for the current map.
+    //
+    // Two coincident points have no direction: their angle is 0 and the
+    // operations that move from one toward the other answer a point that does
+    // not move (never a NaN). Distances that are not finite find nothing.
+
+    // The shortest distance worth a retry in calCanMovePoint: a little over
+    // the diagonal of one tile.
+    static constexpr double kMinRetryDistance = 45.255;
+    // The value of pi that getRotation uses.
+    static constexpr double kRotationPi = 3.14159;
+
+    // The angle of the direction from `from` to `to`, in [-pi, pi]; 0 for
+    // coincident points.
+    static double calAngle(engine::Vec2 from, engine::Vec2 to);
+    // The same direction in degrees: on the axes 0 up, 90 right, 180 down and
+    // 270 left (0 for coincident points); otherwise in (-180, 180) (down-left
+    // is about -135).
+    static double getRotation(engine::Vec2 from, engine::Vec2 to);
+    // The point at `distance` from `start` along `angle`.
+    static engine::Vec2 calMovePoint(engine::Vec2 start, double angle, double distance);
+    // The point on the line from `from` to `to` that lies `distance` before
+    // `to` (beyond `from` when the distance is larger than the gap); `to`
+    // itself for coincident points.
+    static engine::Vec2 calShortestDistancePoint(engine::Vec2 from, engine::Vec2 to, double distance);
+    // True when the points are more than `distance` apart.
+    static bool isNeedMove(engine::Vec2 from, engine::Vec2 to, double distance);
+    // A walkable point short of `to`: the point `distance` before `to`, else
+    // the one a tile width (32) nearer to `to`, and so on while the distance
+    // stays above 32; when none is walkable, `from` (no movement).
+    static engine::Vec2 calCanMoveShortestDistancePoint(engine::Vec2 from, engine::Vec2 to, double distance);
+    // A walkable point along `angle`: the one at `distance` from `start`, else
+    // one tile along the direction's main axis nearer (32 / max(|cos|, |sin|))
+    // while the distance tried is at least 45.255; nothing when none is found.
+    static std::optional<MovePoint> calCanMovePoint(engine::Vec2 start, double angle, double distance);
+    // calCanMovePoint from `start` along the direction from `from` to `to`;
+    // `start` itself when `from` and `to` coincide.
+    static std::optional<engine::Vec2> calCanMovePoint2(engine::Vec2 from, engine::Vec2 to, double distance,
+                                                        engine::Vec2 start);
+    // The logic tile (column, row) of a scene point on the current map;
+    // nothing for a point that no tile can hold (not finite, far off the map).
+    static std::optional<std::pair<int, int>> tileOfPoint(engine::Vec2 point);
+    // Whether the point's logic tile is walkable.
+    static bool isWalkablePoint(engine::Vec2 point);
+
+    // ---- small text and table tools (UtilsTextTools.cpp) ------------------
+
+    // The number of keys of a table: the members of a map, the elements of a
+    // list; 0 for anything else.
+    static std::size_t getTableCount(const Value& table);
+    // The longest beginning of `text` of at most n bytes that ends on a whole
+    // UTF-8 character (empty for n <= 0).
+    static std::string truncateUTF8String(std::string_view text, std::int64_t n);
+    // Form encoding: a line feed becomes CR LF, every byte but an ASCII
+    // letter, digit or blank becomes "%XX" (upper-case hex), a blank "+".
+    // Nothing stays nothing.
+    static std::optional<std::string> urlencode(std::optional<std::string_view> text);
+    // Each value of the list mapped to start + its position from 1 (a value
+    // listed twice keeps its last position).
+    static std::map<std::string, int, std::less<>> CreatEnumTable(const std::vector<std::string>& list,
+                                                                  int start = 0);
+    // The element tree of a tagged text ("<a x='1'>t<b/></a>"): the root list
+    // of texts and elements. Text that is empty or white space only is left
+    // out. Throws TagParseError "nothing to close with <label>", "trying to
+    // close <open> with <label>" or "unclosed <label>".
+    static std::vector<TagElement> collect(std::string_view text);
+    // The attributes of a tag's text: every name="value" or name='value'
+    // (names of ASCII letters and digits).
+    static std::map<std::string, std::string, std::less<>> parseargs(std::string_view text);
+    // A text with colour codes ("#" and the seven characters after it, not
+    // counted as visible) cut to at most `length` visible bytes on whole
+    // UTF-8 characters. The codes stay where they stand; the cut ends the
+    // text, so codes after it are dropped. `length` of the result counts the
+    // visible bytes kept.
+    static CutText get_str_by_length(std::string_view text, std::size_t length);
+    // A text from a player or the server made safe to put into rich-text
+    // markup: every "{", which would open a mark such as "{c=ff0000}", becomes
+    // the full-width "｛", so the text shows as typed and starts no mark.
+    static std::string escapeRichText(std::string_view text);
+
+    // ---- rewards (UtilsReward.cpp) ----------------------------------------
+    //
+    // A reward list on the wire: a count (unsigned 8 bits, 0 to 255), then per
+    // entry 10 bytes: bind (uint8), count (int32), id (int32), type (uint8).
+
+    // The list at the packet's read position, in wire order; the position
+    // moves past it. A packet that ends inside the list throws
+    // native::PacketReadError (the dispatcher's guard logs it).
+    static std::vector<AwardRecord> readAward(native::NetPacket& pack);
+    // A new list with equal awards merged: awards with an id merge when their
+    // ids are equal, awards without one (id 0) when their types are; the two
+    // groups never merge with each other. The first award of each merge keeps
+    // its place and takes the sum of the counts. The given list is unchanged.
+    static std::vector<AwardRecord> compressAward(const std::vector<AwardRecord>& list);
+
+    // ---- shared screen behaviour (UtilsUI.cpp) ----------------------------
+
+    // Ends the application: the engine stops after this frame and the quit
+    // state follows.
+    static void exitGame();
+    // While the window manager is loaded: hides "webviewWin" and asks whether
+    // to quit ("{c=32373b}是否退出游戏？", confirm and cancel, the unique key
+    // "ExitGameConfirm", so that a second request replaces an open box);
+    // confirm calls exitGame. Before that, only its log line.
+    static void showExitGameDialog();
+    // The full-screen loading overlay with the text; at (x, y) when both are
+    // given, else at the centre; the backdrop's opacity defaults to 125.
+    static void showLoadingBar(std::string text, std::optional<float> x = std::nullopt,
+                               std::optional<float> y = std::nullopt, std::optional<int> opacity = std::nullopt);
+    static void hideLoadingBar();
+
+    // First-time marks kept in the user preferences under the key: a run of
+    // "xx" followed by a role id ("xx1001xx1002"). setFirstTime adds the
+    // current hero's mark unless it is there already; isFirstTime is true
+    // unless the hero's mark is there, matching whole marks (hero 100 is not
+    // marked by hero 1001's mark). Without a hero nothing is marked and
+    // isFirstTime is true.
+    static void setFirstTime(const std::string& key);
+    static bool isFirstTime(const std::string& key);
+
+    // Counts down on the caller's timer to the end of the server day of the
+    // game clock's last sync, one second per tick: the text "hh:mm:ss",
+    // preceded by "<days>天 " when `endTime` (server time; none counts as 0)
+    // lies whole days ahead. The first tick runs at once; when 0 is reached
+    // the timer stops and onEnd runs. Nothing starts before the first sync
+    // (logged).
+    using ActivityTickFn = std::function<void(const std::string& text)>;
+    static void showActivityTime(Timer& timer, std::optional<double> endTime, ActivityTickFn onTick,
+                                 std::function<void()> onEnd = {});
+    // Counts `remaining` seconds down on the caller's timer (whatever it ran
+    // before is stopped): every `interval` seconds, and once at once with dt
+    // 0, left drops by the seconds that passed and onTick gets
+    // formatTime(left, brief), dt and left; at 0 or below the timer stops and
+    // onEnd runs.
+    using DownCounterTickFn = std::function<void(const std::string& text, double dt, double left)>;
+    static void CreateDownCounter(Timer& timer, double remaining, DownCounterTickFn onTick,
+                                  std::function<void()> onEnd = {}, double interval = 1.0, bool brief = false);
 };

@@ -1,0 +1,38 @@
+// Utils: the reward list on the wire and merging rewards.
+#include "common/utils/Utils.h"
+#include "native/net/NetPacket.h"
+
+std::vector<AwardRecord> Utils::readAward(native::NetPacket& pack) {
+    // The count is unsigned: a list may hold up to 255 entries.
+    const unsigned count = pack.readByte();
+    std::vector<AwardRecord> list;
+    list.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        AwardRecord award;
+        award.bind = pack.readByte();
+        award.count = pack.readInt();
+        award.id = pack.readInt();
+        award.type = pack.readByte();
+        list.push_back(award);
+    }
+    return list;
+}
+
+std::vector<AwardRecord> Utils::compressAward(const std::vector<AwardRecord>& list) {
+    std::vector<AwardRecord> merged;
+    // Where each id (for awards with an id) and each type (for awards
+    // without) was first met in `merged`.
+    std::map<std::int64_t, std::size_t> byId;
+    std::map<std::int64_t, std::size_t> byType;
+    for (const auto& award : list) {
+        auto& seen = award.id != 0 ? byId : byType;
+        const std::int64_t key = award.id != 0 ? award.id : award.type;
+        auto [it, fresh] = seen.try_emplace(key, merged.size());
+        if (fresh) {
+            merged.push_back(award);
+        } else {
+            merged[it->second].count += award.count;
+        }
+    }
+    return merged;
+}
