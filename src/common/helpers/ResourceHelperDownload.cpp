@@ -134,7 +134,8 @@ void fail(const DownloadPtr& download, int stage, long status) {
     }
     Log::logError("resourceHelper.loadWWW: download of", download->name, "failed at stage", stage, "status", status);
     finishDownload(download);
-    guarded("download error", download->err, stage, download->name, stage, status, static_cast<long>(download->attempts));
+    guarded("download error", download->err, stage, download->name, stage, status,
+            static_cast<long>(download->attempts));
 }
 
 bool writeWhole(const fs::path& target, const std::string& body) {
@@ -170,7 +171,8 @@ std::string lower(std::string text) {
 
 void onReply(LoadHandle handle, const native::HttpResponse& response) {
     auto& running = downloads().running;
-    auto it = std::find_if(running.begin(), running.end(), [handle](const DownloadPtr& d) { return d->handle == handle; });
+    auto it =
+        std::find_if(running.begin(), running.end(), [handle](const DownloadPtr& d) { return d->handle == handle; });
     if (it == running.end()) return;  // cancelled meanwhile
     DownloadPtr download = *it;
     const auto& option = download->option;
@@ -425,8 +427,7 @@ LoadHandle loadWWW(const DownloadOption& option, DownloadOkFn okFn, DownloadErrF
     download->option = option;
     download->ok = LFuncToCFunc::convert<void(const std::string&)>(std::move(okFn));
     download->err = LFuncToCFunc::convert<void(int, const std::string&, int, long, long)>(std::move(errFn));
-    download->progress =
-        LFuncToCFunc::convert<void(std::int64_t, std::int64_t, std::int64_t)>(std::move(progressFn));
+    download->progress = LFuncToCFunc::convert<void(std::int64_t, std::int64_t, std::int64_t)>(std::move(progressFn));
     download->name = option.folder.empty() ? option.file : option.folder + "/" + option.file;
     download->handle = detail::nextSerial();
     Log::print("resourceHelper.loadWWW", download->handle);

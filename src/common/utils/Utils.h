@@ -234,8 +234,7 @@ public:
     static std::optional<std::string> urlencode(std::optional<std::string_view> text);
     // Each value of the list mapped to start + its position from 1 (a value
     // listed twice keeps its last position).
-    static std::map<std::string, int, std::less<>> CreatEnumTable(const std::vector<std::string>& list,
-                                                                  int start = 0);
+    static std::map<std::string, int, std::less<>> CreatEnumTable(const std::vector<std::string>& list, int start = 0);
     // The element tree of a tagged text ("<a x='1'>t<b/></a>"): the root list
     // of texts and elements. Text that is empty or white space only is left
     // out. Throws TagParseError "nothing to close with <label>", "trying to

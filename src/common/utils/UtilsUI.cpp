@@ -53,8 +53,9 @@ void Utils::showExitGameDialog() {
     if (!Config::instance().showUi) return;
     auto& ui = UIManager::instance();
     if (ui.find_window("webviewWin")) ui.hideWindow("webviewWin");
-    Popup::create("{c=32373b}是否退出游戏？", [] { Utils::exitGame(); }, 2, {}, std::nullopt, std::nullopt,
-                  std::string("ExitGameConfirm"));
+    Popup::create(
+        "{c=32373b}是否退出游戏？", [] { Utils::exitGame(); }, 2, {}, std::nullopt, std::nullopt,
+        std::string("ExitGameConfirm"));
 }
 
 void Utils::showLoadingBar(std::string text, std::optional<float> x, std::optional<float> y,

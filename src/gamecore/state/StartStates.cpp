@@ -8,6 +8,7 @@
 #include "common/helpers/EngineHelper.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
 #include "engine/layout/LayoutLoader.h"
@@ -29,13 +30,6 @@ namespace {
 
 gameStateManager& manager() {
     return gameStateManager::instance();
-}
-
-// Asks the player whether to quit. The shared exit dialog of the UI
-// utilities takes this place once it exists; until then the request is only
-// logged.
-void showExitGameDialog() {
-    Log::release_print("Utils:showExitGameDialog()");
 }
 
 }  // namespace
@@ -90,7 +84,7 @@ void initialState::onBackKey() {
     if (native::YRHelper::offersExitGame() && !noPlatform) {
         native::YRHelper::exitGame();
     } else {
-        showExitGameDialog();
+        Utils::showExitGameDialog();
     }
 }
 
