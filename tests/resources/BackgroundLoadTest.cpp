@@ -18,62 +18,75 @@ using namespace resourceHelper;
 class BackgroundLoad : public resourcetest::ResourceTest {
 protected:
     // A texture load that records its custom id when it finishes.
-    LoadHandle texture(const std::string& name, std::int64_t id, int priority) {
+    LoadHandle texture(const std::string& name, int id, int priority) {
         return loadTextureAsync(name, id, priority,
-                                [this](int ret, const CustomID& custom, const std::string&, const std::string&) {
-                                    finished.push_back(std::get<std::int64_t>(custom));
+                                [this](int ret, int custom, const std::string&, const std::string&) {
+                                    finished.push_back(custom);
                                     codes.push_back(ret);
                                 });
     }
 
-    std::vector<std::int64_t> finished;
+    std::vector<int> finished;
     std::vector<int> codes;
 };
 
 TEST_F(BackgroundLoad, LoadsFinishOnALaterFrameByPriority) {
     setLoadsPerFrame(2);
     texture("test/red.png", 1, 1);
-    texture("test/button.png", 2, ASYNC_PRIORITY::TEXTUTRE);
-    texture("test/digits.png", 3, ASYNC_PRIORITY::TEXTUTRE);
+    texture("test/button.png", 2, 5);
+    texture("test/digits.png", 3, 5);
     texture("test/sheet.png", 4, 0);
     EXPECT_TRUE(finished.empty()) << "never inside the request";
     EXPECT_EQ(pendingLoadCount(), 4u);
 
     step();
-    EXPECT_EQ(finished, (std::vector<std::int64_t>{2, 3})) << "the highest priority first, ties in request order";
+    EXPECT_EQ(finished, (std::vector<int>{2, 3})) << "the highest priority first, ties in request order";
     step();
-    EXPECT_EQ(finished, (std::vector<std::int64_t>{2, 3, 1, 4}));
+    EXPECT_EQ(finished, (std::vector<int>{2, 3, 1, 4}));
     EXPECT_EQ(codes, (std::vector<int>{eOK, eOK, eOK, eOK}));
     EXPECT_NE(engine::TextureCache::getInstance().getTextureForKey("test/red.png"), nullptr);
     EXPECT_EQ(pendingLoadCount(), 0u);
 }
 
 TEST_F(BackgroundLoad, ARequestMadeInACallbackWaitsForTheNextFrame) {
-    loadTextureAsync("test/red.png", 1, 0, [this](int, const CustomID&, const std::string&, const std::string&) {
+    loadTextureAsync("test/red.png", 1, 0, [this](int, int, const std::string&, const std::string&) {
         finished.push_back(1);
         texture("test/button.png", 2, 99);
     });
     step();
-    EXPECT_EQ(finished, (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(finished, (std::vector<int>{1}));
     step();
-    EXPECT_EQ(finished, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(finished, (std::vector<int>{1, 2}));
 }
 
-TEST_F(BackgroundLoad, TextureCallbacksTellTheFileAndWhatWentWrong) {
+TEST_F(BackgroundLoad, AMissingImageLoadsAsThePlaceholder) {
     std::string file;
     std::string message;
     int code = -1;
-    loadTextureAsync("test/no_such_image.png", std::string("effect"), 0,
-                     [&](int ret, const CustomID& custom, const std::string& filename, const std::string& why) {
+    loadTextureAsync("test/no_such_image.png", 77, 0,
+                     [&](int ret, int custom, const std::string& filename, const std::string& why) {
                          code = ret;
                          file = filename;
                          message = why;
-                         EXPECT_EQ(std::get<std::string>(custom), "effect");
+                         EXPECT_EQ(custom, 77);
                      });
     step();
-    EXPECT_EQ(code, eNotFound);
+    EXPECT_EQ(code, kLoaded);
     EXPECT_EQ(file, "test/no_such_image.png");
-    EXPECT_FALSE(message.empty());
+    EXPECT_NE(message.find("placeholder"), std::string::npos);
+    auto texture = engine::TextureCache::getInstance().getTextureForKey("test/no_such_image.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->isFound());
+}
+
+TEST_F(BackgroundLoad, WithoutARendererTheLoadFails) {
+    backend.close();
+    int code = -1;
+    loadTextureAsync("test/red.png", 0, 0, [&](int ret, int, const std::string&, const std::string&) { code = ret; });
+    EXPECT_EQ(code, -1);
+    director().mainLoop(0.1f);
+    EXPECT_EQ(code, kNotLoaded);
+    ASSERT_TRUE(backend.open());
 }
 
 TEST_F(BackgroundLoad, CancelledLoadsNeverCallBack) {
@@ -83,19 +96,19 @@ TEST_F(BackgroundLoad, CancelledLoadsNeverCallBack) {
     EXPECT_TRUE(cancelLoadAsync(drop));
     EXPECT_FALSE(cancelLoadAsync(drop));
     step(3);
-    EXPECT_EQ(finished, (std::vector<std::int64_t>{1}));
+    EXPECT_EQ(finished, (std::vector<int>{1}));
     EXPECT_FALSE(cancelLoadAsync(keep)) << "already finished";
 }
 
 TEST_F(BackgroundLoad, ACallbackThatThrowsIsLoggedAndTheOthersRun) {
     native::ScopedLogCapture log;
-    loadTextureAsync("test/red.png", 1, 1, [](int, const CustomID&, const std::string&, const std::string&) {
+    loadTextureAsync("test/red.png", 1, 1, [](int, int, const std::string&, const std::string&) {
         throw std::runtime_error("broken window");
     });
     texture("test/button.png", 2, 0);
     step();
     EXPECT_TRUE(log.contains("broken window"));
-    EXPECT_EQ(finished, (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(finished, (std::vector<int>{2}));
 }
 
 TEST_F(BackgroundLoad, AnimationsLoadTheirSheet) {

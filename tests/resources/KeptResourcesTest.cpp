@@ -44,7 +44,7 @@ TEST_F(KeptResources, ATextureIsRetainedOnceAndReleasedByFini) {
 
 TEST_F(KeptResources, ALoadedTextureCanBeRetainedFromItsCallback) {
     loadTextureAsync("test/red.png", 42, ASYNC_PRIORITY::TEXTUTRE,
-                     [](int ret, const CustomID&, const std::string& file, const std::string&) {
+                     [](int ret, int, const std::string& file, const std::string&) {
                          if (ret == eOK) retainTexture(file);
                      });
     EXPECT_EQ(retainedTextureCount(), 0u);
