@@ -65,6 +65,17 @@ public:
     static void silencePrint() { printOn_.store(false, std::memory_order_relaxed); }
     static bool isPrintToRelease() { return printOn_.load(std::memory_order_relaxed); }
 
+    // A print setting kept aside to come back to: entering the game scene
+    // restores it (restoreSavedPrint), so logging switched on at the login
+    // window returns to the kept setting. Nothing is kept unless
+    // savePrintSetting was called; then restoreSavedPrint changes nothing.
+    static void savePrintSetting() { savedPrint_.store(isPrintToRelease() ? 1 : 0, std::memory_order_relaxed); }
+    static void forgetSavedPrintSetting() { savedPrint_.store(-1, std::memory_order_relaxed); }
+    static void restoreSavedPrint() {
+        const int saved = savedPrint_.load(std::memory_order_relaxed);
+        if (saved >= 0) printOn_.store(saved == 1, std::memory_order_relaxed);
+    }
+
     // ---- always-on lines --------------------------------------------------
 
     template <typename... Args>
@@ -183,4 +194,6 @@ private:
     [[gnu::noinline]] static void logCallStack();
 
     static inline std::atomic<bool> printOn_{false};
+    // -1: nothing kept; 0 or 1: the kept print setting.
+    static inline std::atomic<int> savedPrint_{-1};
 };

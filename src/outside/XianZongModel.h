@@ -10,6 +10,9 @@ public:
     // Registers nothing.
     void init_fuli_cc() {}
 
+    // Its first request when the game scene is entered; nothing to send here.
+    void requestJBMessage() {}
+
 private:
     friend ModelSingleton;
     XianZongModel() = default;

@@ -10,6 +10,9 @@ public:
     // Registers nothing.
     void registerProtocol() {}
 
+    // Its initialisation when the game scene is entered; nothing to prepare here.
+    void init() {}
+
 private:
     friend ModelSingleton;
     XiuLianWinModel() = default;

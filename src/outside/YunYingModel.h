@@ -10,6 +10,9 @@ public:
     // Registers nothing.
     void init_fuli_cc() {}
 
+    // Its first request when the game scene is entered; nothing to send here.
+    void requestClothesScore() {}
+
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 

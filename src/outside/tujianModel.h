@@ -10,6 +10,9 @@ public:
     // Registers nothing.
     void registerProtocol() {}
 
+    // Its first request when the game scene is entered; nothing to send here.
+    void requestTujianData() {}
+
 private:
     friend ModelSingleton;
     tujianModel() = default;

@@ -201,6 +201,7 @@ TEST_F(ConfigTest, OnlineCheckRunsInTheSceneStateOnlyAndShowsTheTroublePopupAfte
 
     gameStateManager::instance().setState(SceneState::instance());
     EntityManager::instance().create_player_avatar(0x7000000000000001LL);
+    capture->clearSent();  // the requests of the scene entry
     model.request_check_online();
     EXPECT_FALSE(model.isOnline());
     // The heartbeat carries whole seconds of processor time (the fake clock starts at 1).

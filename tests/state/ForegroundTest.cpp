@@ -31,7 +31,7 @@ TEST_P(Absence, DecidesBetweenReconnectAndRefreshAndTheOnlineCheckFollows) {
     native::ScopedFakeClock clock;
     bootToLogin();
     enterScene();
-    ASSERT_TRUE(capture->sent().empty());
+    capture->clearSent();  // the requests of the scene entry
     if (c.away) {
         event(engine::AppEvent::Background);
         ASSERT_TRUE(states().backgroundStamp());

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -83,7 +85,7 @@ public:
     SentCapture(const SentCapture&) = delete;
     SentCapture& operator=(const SentCapture&) = delete;
 
-    // Every frame sent so far (the probes left out).
+    // Every frame sent so far (the probes left out), after the last clearSent().
     std::vector<SentFrame> sent() {
         ++probes_;
         auto probe = NetManager::instance().get_NetPacket(kProbeSys, 1);
@@ -94,8 +96,11 @@ public:
             if (r.frame.systemId == kProbeSys) continue;
             out.push_back({r.frame.systemId, r.frame.subId, r.frame.body});
         }
+        out.erase(out.begin(), out.begin() + static_cast<std::ptrdiff_t>(std::min(cleared_, out.size())));
         return out;
     }
+    // Forgets what was sent so far: later calls of sent() give only newer frames.
+    void clearSent() { cleared_ += sent().size(); }
     // The frames of one message id sent so far.
     std::vector<SentFrame> sentOf(int sys, int sub) {
         std::vector<SentFrame> out;
@@ -115,6 +120,7 @@ private:
     }
     bool connected_ = false;
     int probes_ = 0;
+    std::size_t cleared_ = 0;
 };
 
 }  // namespace testsupport

@@ -29,3 +29,7 @@ engine::GLProgramStatePtr shader_helper::AdjustHSV(float hueOffset, float satura
     state->setUniformFloat("u_ValuePer", value);
     return state;
 }
+
+engine::GLProgramStatePtr shader_helper::gray() {
+    return stateOf(kGray);
+}

@@ -14,6 +14,11 @@ public:
     static constexpr const char* kHighLightAdd = "cs_highlightAdd";
     static constexpr const char* kMotionBlur = "cs_motionBlur";
     static constexpr const char* kAdjustHSV = "cs_adjustHSV";
+    static constexpr const char* kGray = "cs_gray";
+
+    // Grey drawing of a sprite; putting the engine's standard state back
+    // (GLProgramState::getDefault) undoes it.
+    static engine::GLProgramStatePtr gray();
 
     // Additive highlight: "u_baseColor" = (r, g, b, a). The hurt flash.
     static engine::GLProgramStatePtr HighLightAdd(float r = 0.5f, float g = 0.5f, float b = 0.5f, float a = 0.0f);

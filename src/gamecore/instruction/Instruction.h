@@ -1,4 +1,4 @@
-// The new-player guide. For now it holds the least: its reset; the feature completes it.
+// The new-player guide. For now it holds the least: its start and its reset; the feature completes it.
 // Game thread only.
 #pragma once
 
@@ -6,6 +6,11 @@
 
 class Instruction : public ModelSingleton<Instruction> {
 public:
+    // The guide's start when its modules load: no current guide, no highlight, the UI root as its layer, empty played
+    // and component lists, step 0. Nothing of it is held yet: only the starts are counted.
+    void init() { ++inits_; }
+    int initCount() const { return inits_; }
+
     // Reset: interrupts the running guide, removes the delayed NPC talks, clears the highlight, arrow and blink
     // animations, unlocks the screen, hides the guide tips and stops the guide's timers. Nothing of it is held yet.
     void fini() {}
@@ -13,4 +18,5 @@ public:
 private:
     friend ModelSingleton;
     Instruction() = default;
+    int inits_ = 0;
 };

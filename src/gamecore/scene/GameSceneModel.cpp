@@ -35,6 +35,7 @@ void GameSceneModel::request_check_online() {
 }
 
 void GameSceneModel::reset_connect_check_count() {
+    noPacket_ = 0.0;
     online_ = true;
     connectTimeout_.cancel();
 }
@@ -44,7 +45,37 @@ void GameSceneModel::onConnectTimeout() {
     NetManager::showNetTips();
 }
 
+void GameSceneModel::start_game_tick() {
+    if (!gameticktimer_.isIdle()) return;
+    // The timer is a member: it stops when the model goes.
+    gameticktimer_.start(kGameTickInterval, [this](float dt) { onGameTick(dt); });
+}
+
+void GameSceneModel::stop_game_tick() {
+    gameticktimer_.stop();
+}
+
+void GameSceneModel::onGameTick(float dt) {
+    elapsed_ += dt;
+    const double step = elapsed_ - totalSeconds_;
+    if (step >= 1.0) second_tick(step);
+}
+
+void GameSceneModel::second_tick(double step) {
+    totalSeconds_ = elapsed_;
+    connect_check(step);
+}
+
+void GameSceneModel::connect_check(double step) {
+    noPacket_ += step;
+    if (noPacket_ > kCheckThresholdSeconds && online_) request_check_online();
+}
+
 void GameSceneModel::fini() {
     online_ = true;
     connectTimeout_.cancel();
+    gameticktimer_.stop();
+    elapsed_ = 0.0;
+    totalSeconds_ = 0.0;
+    noPacket_ = 0.0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/helpers/Callback.h"
+#include "common/helpers/Timer.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 
 class GameSceneModel {
@@ -28,11 +29,37 @@ public:
     // whole seconds (unsigned 32-bit).
     void networkHeartTick();
 
+    // The game tick: a 0.01 s timer that adds each frame's time to the
+    // elapsed play time and, each time a whole second or more has passed,
+    // runs the per-second work (second_tick). Does nothing when it runs
+    // already; leaving the scene state does not stop it.
+    void start_game_tick();
+    void stop_game_tick();
+    bool isGameTickRunning() const { return !gameticktimer_.isIdle(); }
+    // The per-second work with the time since the last step: the total
+    // seconds follow the elapsed time, then the connect check.
+    void second_tick(double step);
+    // The silence watch: the step is added to the no-packet count; above
+    // 30 s, with the connection confirmed, the online check runs.
+    void connect_check(double step);
+    double get_total_seconds() const { return totalSeconds_; }
+    double get_total_milliseconds() const { return elapsed_ * 1000.0; }
+    void set_total_seconds_zero() {
+        totalSeconds_ = 0.0;
+        elapsed_ = 0.0;
+    }
+    // Seconds since the last received message, in whole-second steps.
+    double noPacketSeconds() const { return noPacket_; }
+
+    static constexpr float kGameTickInterval = 0.01f;
+    static constexpr double kCheckThresholdSeconds = 30.0;
+
     bool isOnline() const { return online_; }
     // True while the time-out of an online check is pending.
     bool isCheckingOnline() const { return !connectTimeout_.isIdle(); }
 
-    // Back to the state of start: online, nothing pending.
+    // Back to the state of start: online, nothing pending, the game tick
+    // stopped and its counters at 0.
     void fini();
 
     // Registers the scene model's handlers: system 0, sub ids 1 to 10, 12 to
@@ -53,6 +80,12 @@ private:
     GameSceneModel() = default;
     void onConnectTimeout();
 
+    void onGameTick(float dt);
+
     bool online_ = true;
     Callback connectTimeout_;
+    Timer gameticktimer_;
+    double elapsed_ = 0.0;
+    double totalSeconds_ = 0.0;
+    double noPacket_ = 0.0;
 };

@@ -16,6 +16,7 @@
 
 #include "common/helpers/Callback.h"
 #include "engine/input/EventListener.h"
+#include "gamecore/state/SceneState.h"
 #include "gamecore/state/baseState.h"
 
 class GUIWindow;
@@ -42,8 +43,8 @@ public:
     // "noplatform" is false, otherwise the exit dialog.
     static void onBackKey();
 
-    // Sets up the logic scene root (design resolution 1136 x 640 by width)
-    // and runs it as the scene; the application entry calls it before the
+    // Sets up the logic scene root (design resolution 1136 x 640 by width,
+    // then the screen fitting) and runs it as the scene; the application entry calls it before the
     // loading state asks the root for its UI layer. Once per run.
     static void init_ui();
 
@@ -113,22 +114,6 @@ public:
 private:
     loginState() : baseState("loginState") {}
     Callback loginStart_;
-};
-
-// The game scene. Entering and leaving the game are filled in by the scene
-// road; for now enter logs the state and leave ends the session's scene part.
-class SceneState : public baseState {
-public:
-    static SceneState& instance();
-
-    void enter(baseState* previous, const std::any& data) override;
-    void leave(baseState* next, const std::any& data) override;
-
-    void startGame();
-    void onTimeline();
-
-private:
-    SceneState() : baseState("SceneState") {}
 };
 
 class finalizeState : public baseState {

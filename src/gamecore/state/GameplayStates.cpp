@@ -1,5 +1,5 @@
-// The states after the start-up: loginState, SceneState, finalizeState and
-// selectServerState.
+// The states after the start-up: loginState, finalizeState and
+// selectServerState (SceneState has files of its own).
 #include <string>
 
 #include "common/DebugRefs.h"
@@ -10,7 +10,6 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
-#include "gamecore/net/NetManager.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/state/GameStates.h"
@@ -87,32 +86,6 @@ void loginState::startGame() {
 
 void loginState::onTimeline() {
     Log::print("loginState.onTimeline");
-}
-
-// ---- SceneState ----
-
-SceneState& SceneState::instance() {
-    static SceneState state;
-    return state;
-}
-
-void SceneState::enter(baseState* previous, const std::any& data) {
-    baseState::enter(previous, data);
-    Log::print("SceneState.enter", id);
-}
-
-void SceneState::leave(baseState* next, const std::any& data) {
-    baseState::leave(next, data);
-    Log::print("SceneState.leave", id);
-    NetManager::instance().scene_leave();
-}
-
-void SceneState::startGame() {
-    Log::print("SceneState.startGame");
-}
-
-void SceneState::onTimeline() {
-    Log::print("SceneState.onTimeline");
 }
 
 // ---- finalizeState ----

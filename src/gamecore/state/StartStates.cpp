@@ -6,6 +6,7 @@
 #include "common/helpers/EngineEventHelper.h"
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/EngineHelper.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
@@ -21,6 +22,7 @@
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/view/LoginWin.h"
+#include "gamecore/systems/main/view/MainWin.h"
 #include "native/config/CCAppConfig.h"
 #include "native/sdk/YRHelper.h"
 #include "native/time/Clock.h"
@@ -48,6 +50,7 @@ void initialState::init_ui() {
                                      CC_DESIGN_RESOLUTION.policy);
     auto scene = XLogicScene::create();
     scene->setAnchorPoint({0.0f, 0.0f});
+    engineUIHelper::fixScreen(*scene);
     engineHelper::setScene(scene);
 }
 
@@ -141,10 +144,11 @@ void loadingState::enter(baseState* previous, const std::any& data) {
 
     // Module initialisation: the network (the message catalogue), the login
     // and quit states (part of this build), the UI (the windows of the road
-    // to the game); scene, wire records, controls and effects load with their
+    // to the game and the main HUD); scene, wire records, controls and effects load with their
     // first use.
     loadAllProtocols();
     registerLoginWindows();
+    MainWin::registerWindow();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
     if (!dependency || !resourceHelper::loadDependency(*dependency)) {

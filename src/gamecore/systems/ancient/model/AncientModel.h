@@ -6,12 +6,20 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/ancient/config/AncientConfig.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class AncientModel : public ModelSingleton<AncientModel> {
 public:
     // Registers the handlers of system 140, sub ids 1 to 7, 9, 10, 12 to 14.
     void initProtocol() { registerArrivals("AncientModel", 140, {1, 2, 3, 4, 5, 6, 7, 9, 10, 12, 13, 14}); }
+
+    // Asks for one artifact's data: (140, 1) with its id.
+    void reqWinInfo(int artifactsId) { PacketDispatcher::send_protocol(140, 1, {artifactsId}); }
+    // One (140, 1) per artifact of ArtifactsConf, in list order.
+    void reqArtifactDatas() {
+        for (const auto& row : AncientConfig::getArtifactsConf()) reqWinInfo(row.id);
+    }
 
     // Asks for the divine-ruins data: (140, 12).
     void requestShenXuUIData() { PacketDispatcher::send_protocol(140, 12); }

@@ -4,7 +4,10 @@
 // Game thread only.
 #pragma once
 
+#include <string>
+
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class ChatModel : public ModelSingleton<ChatModel> {
@@ -27,11 +30,24 @@ public:
     // While a live voice channel is on, pauses the music and unmutes the speaker (none is yet).
     void EnterForeground() { ++calls_.enterForeground; }
 
+    // Starts the voice service when the scene is entered. This build has no
+    // voice bridge, so nothing is prepared: only the call is counted.
+    void initYayaVoice() { ++calls_.initVoice; }
+    // Stops the IM voice service when logged in to it (never, in this build).
+    void UnInitMyIM() { ++calls_.uninitVoice; }
+
+    // GM commands travel as chat on channel 7 with the cost flag 0.
+    static constexpr int kGMChannel = 7;
+    // Sends the GM command text: the chat message (9, 1) with channel 7, cost flag 0 and the text.
+    void sendGMChatInfo(const std::string& text) { PacketDispatcher::send_protocol(9, 1, {kGMChannel, 0, text}); }
+
     // How often the state machine's calls came (what the stand-in can show).
     struct Calls {
         int saveChatData = 0;
         int enterBackground = 0;
         int enterForeground = 0;
+        int initVoice = 0;
+        int uninitVoice = 0;
     };
     const Calls& calls() const { return calls_; }
     void resetCallsForTests() { calls_ = {}; }

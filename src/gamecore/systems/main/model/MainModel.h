@@ -9,6 +9,10 @@ class MainModel : public ModelSingleton<MainModel> {
 public:
     // Refreshes the skill icons of "mainWin" when it is open; the HUD comes with its feature.
     void updateSkillIcon() {}
+    // A touch or click on the scene: while the hero fights automatically, the auto-fight frame rate is restored and
+    // the hero's auto-fight clock restarts. Auto-fight comes with its feature; until then only the call is counted.
+    void recodeTouchTime() { ++touchRecords_; }
+    int touchRecords() const { return touchRecords_; }
 
     // Reset: stops the HUD model's count-down timer, empties its text list, clears its team flag and its initialised
     // mark. Nothing of it is held yet.
@@ -17,4 +21,5 @@ public:
 private:
     friend ModelSingleton;
     MainModel() = default;
+    int touchRecords_ = 0;
 };

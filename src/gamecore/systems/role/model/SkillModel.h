@@ -14,6 +14,9 @@ public:
         registerArrivals("SkillModel", 26, {106, 107, 108, 117});
     }
 
+    // Empties the hero's skill list and normal-attack list (leaving the scene). Nothing of them is held yet.
+    void reset() {}
+
     // Reset: empties the hero's skills of the remaining kinds (the passive skills). Nothing of it is held yet.
     void fini() {}
 

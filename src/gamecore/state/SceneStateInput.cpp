@@ -1,0 +1,206 @@
+// SceneState: the desktop keyboard and mouse of the game scene.
+#include <cmath>
+#include <string>
+
+#include "common/DebugNodes.h"
+#include "common/Log.h"
+#include "common/helpers/EngineEventHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/scene/Node.h"
+#include "gamecore/control/MiscCC.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/scene/SceneConfig.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/state/SceneState.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/main/model/MainModel.h"
+#include "gamecore/systems/main/view/MainWin.h"
+
+#ifndef NDEBUG
+#include "gamecore/systems/gm/GMConfig.h"
+#endif
+
+namespace {
+
+// The direction of a movement key, NONE for any other key.
+int directionOf(engine::KeyCode key) {
+    switch (key) {
+        case engine::KeyCode::A:
+            return SceneState::LEFT;
+        case engine::KeyCode::D:
+            return SceneState::RIGHT;
+        case engine::KeyCode::W:
+            return SceneState::TOP;
+        case engine::KeyCode::S:
+            return SceneState::BOTTOM;
+        default:
+            return SceneState::NONE;
+    }
+}
+
+}  // namespace
+
+std::optional<engine::Vec2> SceneState::keyDirPoint(int dir) {
+    switch (dir) {
+        case TOP:
+            return engine::Vec2{117, 186};
+        case BOTTOM:
+            return engine::Vec2{117, 32};
+        case LEFT:
+            return engine::Vec2{32, 106};
+        case RIGHT:
+            return engine::Vec2{178, 106};
+        default:
+            return std::nullopt;
+    }
+}
+
+Joystick* SceneState::findJoystick() {
+    auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(MainWin::kWindowName));
+    return window ? window->joystick.get() : nullptr;
+}
+
+void SceneState::addKeybordEvent() {
+    if (keyPressed_) return;
+    // The state is one object for the run: the listeners may reach it at any time.
+    keyPressed_ = engineEventHelper::listenKeyboardEvent(
+        engineEventHelper::KeyEvent::Pressed,
+        [](engine::KeyCode key, engine::EventKeyboard*) { SceneState::instance().onKeyPressed(key); });
+    keyReleased_ = engineEventHelper::listenKeyboardEvent(
+        engineEventHelper::KeyEvent::Released,
+        [](engine::KeyCode key, engine::EventKeyboard*) { SceneState::instance().onKeyReleased(key); });
+    mouseDown_ = engineEventHelper::listenMouseEvent(engine::EventMouse::MouseEventType::Down,
+                                                     [](engine::EventMouse* event) {
+                                                         if (event) SceneState::instance().onMouseDown(event->getLocation());
+                                                     });
+}
+
+void SceneState::removeKeybordEvent() {
+    engineEventHelper::removeEventListener(keyPressed_);
+    engineEventHelper::removeEventListener(keyReleased_);
+    engineEventHelper::removeEventListener(mouseDown_);
+    keyPressed_.reset();
+    keyReleased_.reset();
+    mouseDown_.reset();
+    stopKeyMove();
+}
+
+// ---- movement keys ----
+
+void SceneState::startKeyMove(int dir) {
+    const auto point = keyDirPoint(dir);
+    Joystick* joystick = findJoystick();
+    if (!point || joystick == nullptr) return;
+    keyMoveTimer_.stop();
+    joystick->onTouchBegan();
+    joystick->move_center_img(*point, true);
+    keyDir_ = dir;
+    // The hero keeps walking while the key is held.
+    keyMoveTimer_.start(kKeyMoveInterval, [at = *point](float) {
+        Joystick* stick = findJoystick();
+        if (stick == nullptr) {
+            SceneState::instance().stopKeyMove();
+            return;
+        }
+        stick->move_center_img(at, true);
+    });
+}
+
+void SceneState::stopKeyMove() {
+    keyMoveTimer_.stop();
+    keyDir_ = NONE;
+}
+
+void SceneState::onKeyReleased(engine::KeyCode key) {
+    const int dir = directionOf(key);
+    if (dir == NONE || dir != keyDir_) return;
+    if (Joystick* joystick = findJoystick()) joystick->stop_player();
+    stopKeyMove();
+}
+
+// ---- other keys ----
+
+void SceneState::changeGameSpeed(float delta) {
+    auto& scene = SceneManager::instance();
+    // In tenths, so that repeated steps land on 0.1, 0.2, ... exactly.
+    const float tenths = std::round((scene.getGameSpeed() + delta) * 10.0f);
+    float speed = tenths / 10.0f;
+    if (speed < kMinGameSpeed) speed = kMinGameSpeed;
+    if (speed > kMaxGameSpeed) speed = kMaxGameSpeed;
+    scene.setGameSpeed(speed);
+}
+
+#ifndef NDEBUG
+void SceneState::sendGMHotkey(const char* keyName) {
+    if (auto command = GMConfig::command(keyName)) ChatModel::instance().sendGMChatInfo(std::string(*command));
+}
+
+void SceneState::sendLevelUp() {
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero) return;
+    const auto level = hero->getLevel();
+    if (!level) {
+        Log::logWarn("SceneState: the hero's level is not known yet; no level command");
+        return;
+    }
+    ChatModel::instance().sendGMChatInfo("@level " + std::to_string(*level + 1));
+}
+#endif
+
+void SceneState::onKeyPressed(engine::KeyCode key) {
+    if (const int dir = directionOf(key); dir != NONE) {
+        startKeyMove(dir);
+        return;
+    }
+    switch (key) {
+#ifndef NDEBUG
+        case engine::KeyCode::F1:
+            sendGMHotkey("KEY_F1");
+            break;
+        case engine::KeyCode::F2:
+            sendGMHotkey("KEY_F2");
+            break;
+        case engine::KeyCode::F11:
+            sendLevelUp();
+            break;
+#endif
+        case engine::KeyCode::F3:
+            MiscCC::instance().send_relive(kF3SettingIndex, kF3SettingValue);
+            break;
+        case engine::KeyCode::F6:
+            UIManager::instance().showWindow(kLuckyWheelWindow);
+            break;
+        case engine::KeyCode::F7:
+            changeGameSpeed(-kGameSpeedStep);
+            break;
+        case engine::KeyCode::F8:
+            changeGameSpeed(kGameSpeedStep);
+            break;
+        case engine::KeyCode::F10:
+            SceneManager::instance().toggleTileShow();
+            break;
+        case engine::KeyCode::F12:
+            printAllNode();
+#ifndef NDEBUG
+            ChatModel::instance().sendGMChatInfo("@printOtherPos");
+#endif
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- mouse ----
+
+void SceneState::onMouseDown(engine::Vec2 cursor) {
+    auto& scene = SceneManager::instance();
+    // The scene root carries the camera's offset: the cursor in its space is
+    // the scene point under the cursor.
+    const auto root = scene.getSceneRoot();
+    const engine::Vec2 scenePoint = root ? root->convertToNodeSpace(cursor) : cursor;
+    const engine::Vec2 mapPoint = scene.GLPosToMapPos(scenePoint.x, scenePoint.y);
+    Log::print("当前地图坐标", mapPoint.x, mapPoint.y,
+               static_cast<int>(std::floor(mapPoint.x / SceneConfig::LOGIC_TILE_WIDTH)),
+               static_cast<int>(std::floor(mapPoint.y / SceneConfig::LOGIC_TILE_HEIGHT)));
+    MainModel::instance().recodeTouchTime();
+}

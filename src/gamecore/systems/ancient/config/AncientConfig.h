@@ -1,0 +1,29 @@
+// The accessor over the ancient artifact tables. For now it reads the least:
+// the artifact list ArtifactsConf (id and name of each artifact, in display
+// order), whose order is also the order of the artifact requests when the
+// game scene is entered. The feature completes it with the stone and divine
+// artifact tables.
+//
+// The table is read once, on first use; a missing or malformed file is
+// logged and gives an empty list. Game thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class AncientConfig {
+public:
+    AncientConfig() = delete;
+
+    static constexpr const char* kArtifactsFile = "res/data/config/artifacts/ArtifactsConf.json";
+
+    struct ArtifactRow {
+        int id = 0;  // 1, 2, ...: the artifact key of system 140 (16 bits on the wire)
+        std::string name;
+    };
+
+    // The artifact rows in list order; rows without a usable id are left out (logged).
+    static const std::vector<ArtifactRow>& getArtifactsConf();
+    // Forgets the table, so that the next use reads it again (tests).
+    static void reload();
+};

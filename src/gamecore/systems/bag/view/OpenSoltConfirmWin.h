@@ -1,0 +1,45 @@
+// The generic confirm window "openSoltConfirmWin" of the bag: a title, a
+// message and a confirm action. The confirm button closes the window and then
+// runs the action; without an action it does nothing at all. The cancel and
+// close buttons close the window.
+// Game thread only.
+#pragma once
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/ui/GUIWindow.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class OpenSoltConfirmWin : public GUIWindow {
+public:
+    static constexpr const char* kWindowName = "openSoltConfirmWin";
+    static constexpr const char* kLayout = "bag/openSoltConfirmWin";
+
+    OpenSoltConfirmWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                       std::any param);
+
+    // Writes the title and the message and keeps fn as the confirm action.
+    void setCustomData(std::string title, std::string message, std::function<void()> fn);
+
+    // What the buttons do.
+    void onConfirm();
+    void onCancel();
+
+    const std::shared_ptr<engine::Text>& titleText() const { return title_; }
+    const std::shared_ptr<engine::Text>& messageText() const { return message_; }
+
+    // Registers the window with the window manager (the module's loading).
+    static void registerWindow();
+
+private:
+    std::shared_ptr<engine::Text> title_;
+    std::shared_ptr<engine::Text> message_;
+    std::function<void()> confirm_;
+};

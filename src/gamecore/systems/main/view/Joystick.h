@@ -1,0 +1,48 @@
+// The virtual joystick of the main HUD, as far as the rest of the client
+// drives it: a touch that takes the pad, the stick moved towards a point (the
+// desktop movement keys hand it fixed points) and the pad let go.
+//
+// For now the pad is not drawn and the hero is not walked from here: this
+// stand-in keeps what the pad would show and counts what it was asked, so
+// its callers and their tests can see it. The HUD's feature completes it.
+// Game thread only.
+#pragma once
+
+#include <optional>
+
+#include "engine/base/Types.h"
+
+class Joystick {
+public:
+    // The pad grows by this much while it is held.
+    static constexpr float kDragScale = 1.5f;
+
+    // The pad is taken: the game frame rate, the enlarged pad moved to the
+    // point when one is given, the dragging look.
+    void onTouchBegan(std::optional<engine::Vec2> point = std::nullopt);
+    // Moves the stick towards the point (in the pad's space); `keyboard`
+    // when a desktop key drives it.
+    void move_center_img(engine::Vec2 point, bool keyboard);
+    // The pad back at rest; the hero stops.
+    void stop_player();
+
+    // What the pad shows.
+    bool isDragging() const { return dragging_; }
+    float padScale() const { return dragging_ ? kDragScale : 1.0f; }
+    std::optional<engine::Vec2> padPosition() const { return padPosition_; }
+    std::optional<engine::Vec2> stickPoint() const { return stickPoint_; }
+    bool lastMoveByKeyboard() const { return byKeyboard_; }
+    // How often each operation was asked.
+    int touchBegins() const { return touchBegins_; }
+    int moves() const { return moves_; }
+    int stops() const { return stops_; }
+
+private:
+    bool dragging_ = false;
+    bool byKeyboard_ = false;
+    std::optional<engine::Vec2> padPosition_;
+    std::optional<engine::Vec2> stickPoint_;
+    int touchBegins_ = 0;
+    int moves_ = 0;
+    int stops_ = 0;
+};

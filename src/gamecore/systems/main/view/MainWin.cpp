@@ -1,0 +1,20 @@
+#include "gamecore/systems/main/view/MainWin.h"
+
+#include <utility>
+
+#include "common/ui/UIManager.h"
+
+MainWin::MainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                 std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    MainPanel::open();
+}
+
+void MainWin::destroy() {
+    MainPanel::close();
+    GUIWindow::destroy();
+}
+
+void MainWin::registerWindow() {
+    UIManager::instance().registerWindow<MainWin>(kWindowName, kLayoutPath, WINDOW_TYPE::MAIN);
+}
