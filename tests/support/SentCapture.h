@@ -69,14 +69,7 @@ public:
         native::ClientSocketProxy::resetForTests();
         NetManager::instance().resetForTests();
         loadAllProtocols();
-        auto& socket = native::ClientSocketProxy::GetNetInstance();
-        socket.setCallback([this](int code, native::NetPacket*, int, int, int) {
-            if (code == native::eOnCommuSucc) connected_ = true;
-        });
-        socket.SetHost(GameServerPeer::host(), peer.port());
-        EXPECT_EQ(socket.ConnectSrv(), 0);
-        EXPECT_TRUE(pumpUntil([this] { return connected_; }));
-        NetManager::instance().attachSocket(socket);
+        connect();
     }
     ~SentCapture() {
         native::ClientSocketProxy::resetForTests();
@@ -110,9 +103,25 @@ public:
         return out;
     }
 
+    // Connects the client's socket to the peer again (after something closed
+    // it); what the peer received before stays in sent().
+    void reconnect() { connect(); }
+
     GameServerPeer peer;
 
 private:
+    void connect() {
+        connected_ = false;
+        auto& socket = native::ClientSocketProxy::GetNetInstance();
+        socket.setCallback([this](int code, native::NetPacket*, int, int, int) {
+            if (code == native::eOnCommuSucc) connected_ = true;
+        });
+        socket.SetHost(GameServerPeer::host(), peer.port());
+        EXPECT_EQ(socket.ConnectSrv(), 0);
+        EXPECT_TRUE(pumpUntil([this] { return connected_; }));
+        NetManager::instance().attachSocket(socket);
+    }
+
     int probesReceived() const {
         int n = 0;
         for (const auto& r : peer.received()) n += r.frame.systemId == kProbeSys ? 1 : 0;

@@ -1,0 +1,377 @@
+// The scene state: what entering sends and opens, in which order; what
+// leaving resets and closes, in which order; entering again; the desktop keys
+// and the mouse. The client's socket is connected to a loopback game-server
+// peer, so every request is read where the server would read it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/instruction/InstructionInit.h"
+#include "gamecore/model/WholeModel.h"
+#include "gamecore/protocol/CatalogueModule.h"
+#include "gamecore/protocol/ProtocolFuncMap.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/state/SceneState.h"
+#include "gamecore/state/XLogicScene.h"
+#include "gamecore/systems/main/model/MainModel.h"
+#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/model_fini/ModelFini.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
+#include "tests/state/StateTest.h"
+
+namespace {
+
+using statetest::Bytes;
+using statetest::SentFrame;
+
+// A frame the probe window sends when it is built: where "mainWin" opened
+// among the requests.
+constexpr int kOpenedMarkSys = 250;
+
+// What the probe window saw when the window manager destroyed it.
+struct DestroySeen {
+    bool destroyed = false;
+    bool heroAlive = false;
+    bool sceneStarted = false;
+    bool socketConnected = false;
+};
+
+DestroySeen& destroySeen() {
+    static DestroySeen seen;
+    return seen;
+}
+
+// The main HUD, marking on the wire the moment it opens and noting what still
+// stood when it went.
+class ProbeMainWin : public MainWin {
+public:
+    ProbeMainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                 std::any param)
+        : MainWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+        if (auto mark = NetManager::instance().get_NetPacket(kOpenedMarkSys, 1)) {
+            NetManager::instance().send_packet(*mark);
+        }
+    }
+    void destroy() override {
+        auto& seen = destroySeen();
+        seen.destroyed = true;
+        seen.heroAlive = EntityManager::instance().get_player_avatar() != nullptr;
+        seen.sceneStarted = SceneManager::instance().isInitialised();
+        auto* socket = NetManager::instance().get_socket();
+        seen.socketConnected = socket != nullptr && socket->connected();
+        MainWin::destroy();
+    }
+};
+
+// Request rows for systems whose catalogue module is not in this build; a
+// loaded module is left as it is.
+void installMissingRequestRows() {
+    using namespace wire;
+    const std::vector<std::pair<int, std::vector<int>>> empty = {
+        {7, {4, 8}}, {8, {2}}, {10, {101}}, {20, {16}}, {23, {1}}, {48, {5}}, {163, {1}},
+    };
+    for (const auto& [sys, subs] : empty) {
+        if (protocol_func_map_client.hasSystem(static_cast<std::uint8_t>(sys))) continue;
+        CatalogueModule m(static_cast<std::uint8_t>(sys));
+        for (int sub : subs) m.enc(sub);
+        m.install();
+    }
+    if (!protocol_func_map_client.hasSystem(140)) {
+        CatalogueModule m(140);
+        m.enc(1, {U16});  // artifact id
+        m.enc(12);
+        m.install();
+    }
+}
+
+std::vector<std::pair<int, int>> ids(const std::vector<SentFrame>& frames) {
+    std::vector<std::pair<int, int>> out;
+    for (const auto& f : frames) out.emplace_back(f.sys, f.sub);
+    return out;
+}
+
+std::vector<std::uint8_t> chat(std::uint8_t channel, const std::string& text) {
+    return Bytes().u8(channel).u8(0).str(text);
+}
+
+class SceneStateTest : public statetest::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        installMissingRequestRows();
+        SceneState::instance().resetForTests();
+        destroySeen() = {};
+        // The settings model exists once the handlers are registered.
+        SettingModel::instance();
+        bootToLogin();
+        capture->clearSent();
+    }
+    void TearDown() override {
+        SceneState::instance().resetForTests();
+        SceneManager::instance().fini(false);
+        WholeModel::instance().fini();
+        SceneManager::instance().setGameSpeed(1.0f);
+        StateTest::TearDown();
+    }
+
+    static void createHero() { EntityManager::instance().create_player_avatar(0x7000000000000123LL); }
+    void press(engine::KeyCode key) { backend.input().keyPressed(key); }
+    void release(engine::KeyCode key) { backend.input().keyReleased(key); }
+    static Joystick* joystick() {
+        auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(MainWin::kWindowName));
+        return window ? window->joystick.get() : nullptr;
+    }
+};
+
+TEST_F(SceneStateTest, EnterSendsTheFirstRequestsInTheirOrderBeforeTheMainHudOpens) {
+    ui().registerWindow<ProbeMainWin>(MainWin::kWindowName, MainWin::kLayoutPath, WINDOW_TYPE::MAIN);
+    states().setState(SceneState::instance());
+
+    const auto sent = capture->sent();
+    const std::vector<std::pair<int, int>> expected = {
+        {0, 2},                                 // the first heartbeat
+        {6, 1},    {146, 1},                    // quests, daily quests
+        {8, 2},                                 // bag
+        {23, 1},                                // warehouse
+        {7, 4},    {7, 8},                      // worn equipment, strengthen data
+        {10, 101},                              // sect buildings
+        {48, 5},                                // tower
+        {20, 16},                               // treasure dungeon
+        {140, 1},  {140, 1},                    // one per artifact of the table
+        {26, 157},                              // gloves
+        {kOpenedMarkSys, 1},                    // "mainWin" opens
+        {163, 1},                               // fashion
+        {140, 12},                              // divine ruins
+    };
+    EXPECT_EQ(ids(sent), expected);
+    ASSERT_EQ(sent.size(), expected.size());
+    EXPECT_EQ(sent[10].body, (std::vector<std::uint8_t>{1, 0})) << "artifact 1, in table order";
+    EXPECT_EQ(sent[11].body, (std::vector<std::uint8_t>{2, 0})) << "then artifact 2";
+
+    // What the entry leaves running.
+    EXPECT_NE(ui().find_window(MainWin::kWindowName), nullptr);
+    EXPECT_TRUE(MainPanel::isOpen());
+    EXPECT_TRUE(WholeModel::instance().isChecking()) << "the latency check";
+    EXPECT_TRUE(GameSceneModel::instance().isGameTickRunning());
+    EXPECT_TRUE(EntityManager::instance().isInitialised());
+    EXPECT_TRUE(InstructionInit::isLoaded());
+    EXPECT_TRUE(SceneState::instance().hasDesktopListeners());
+    auto logic = XLogicScene::getInstance();
+    ASSERT_NE(logic, nullptr);
+    EXPECT_EQ(SceneManager::instance().getSceneRoot()->getParent(), logic->getSceneLayer())
+        << "the scene's layers hang in the logic scene";
+}
+
+TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) {
+    ui().registerWindow<ProbeMainWin>(MainWin::kWindowName, MainWin::kLayoutPath, WINDOW_TYPE::MAIN);
+    states().setState(SceneState::instance());
+    createHero();
+    press(engine::KeyCode::W);  // a movement key held while leaving
+    ASSERT_TRUE(SceneState::instance().isKeyMoving());
+    capture->clearSent();
+    Log::setPrintToRelease();
+    log->clear();
+
+    states().setState(loginState::instance());
+
+    // The windows went first, while the hero, the scene and the connection still stood.
+    const DestroySeen seen = destroySeen();
+    EXPECT_TRUE(seen.destroyed);
+    EXPECT_TRUE(seen.heroAlive);
+    EXPECT_TRUE(seen.sceneStarted);
+    EXPECT_TRUE(seen.socketConnected);
+    // The model reset ran, and its settings save went out before the session's scene part closed the socket.
+    ASSERT_FALSE(ModelFini::debugLastPass().empty());
+    ASSERT_TRUE(capture->peer.waitForClientGone());
+    EXPECT_FALSE(NetManager::instance().get_socket()->connected());
+    std::vector<std::vector<std::uint8_t>> saves;
+    for (const auto& r : capture->peer.received()) {
+        if (r.frame.systemId == 129 && r.frame.subId == 2) saves.push_back(r.frame.body);
+    }
+    ASSERT_EQ(saves.size(), 1u);
+    EXPECT_EQ(saves[0], std::vector<std::uint8_t>(Bytes().i32(0))) << "no setting is held yet: an empty list";
+    EXPECT_TRUE(NetManager::instance().getReconnectState()) << "reconnecting allowed again";
+    // The log keeps the order of the steps.
+    const std::string& text = log->text();
+    const auto leaveLine = text.find("SceneState:leave loginState");
+    const auto resetLine = text.find(ModelFini::kMarker);
+    ASSERT_NE(leaveLine, std::string::npos);
+    ASSERT_NE(resetLine, std::string::npos);
+    EXPECT_LT(leaveLine, resetLine);
+
+    // Everything of the scene is gone.
+    EXPECT_EQ(EntityManager::instance().get_player_avatar(), nullptr);
+    EXPECT_FALSE(SceneManager::instance().isInitialised());
+    EXPECT_FALSE(MainPanel::isOpen());
+    EXPECT_FALSE(WholeModel::instance().isChecking());
+    EXPECT_FALSE(SceneState::instance().hasDesktopListeners());
+    EXPECT_FALSE(SceneState::instance().isKeyMoving()) << "the held key stops walking";
+    EXPECT_EQ(SceneState::instance().currentKeyDir(), SceneState::NONE);
+    EXPECT_EQ(ui().getCurAllActiveWinNameByOrder(), (std::vector<std::string>{loginState::kLoginWindow}));
+}
+
+TEST_F(SceneStateTest, QuittingRunsTheWholeLeaveButKeepsTheEntitiesAndTheScene) {
+    states().setState(SceneState::instance());
+    createHero();
+    event(engine::AppEvent::Exit);
+    EXPECT_EQ(states().getState(), nullptr);
+    EXPECT_NE(EntityManager::instance().get_player_avatar(), nullptr) << "no entity is removed when quitting";
+    EXPECT_TRUE(SceneManager::instance().isInitialised());
+    EXPECT_TRUE(ui().getCurAllActiveWinNameByOrder().empty());
+    EXPECT_FALSE(SceneState::instance().hasDesktopListeners());
+    EXPECT_FALSE(ModelFini::debugLastPass().empty());
+}
+
+TEST_F(SceneStateTest, EnteringAgainAfterLeavingRegistersNothingTwice) {
+    for (int i = 0; i < 3; ++i) {
+        states().setState(SceneState::instance());
+        states().setState(loginState::instance());
+    }
+    capture->reconnect();  // each leave closed the connection; the login road opens a new one
+    states().setState(SceneState::instance());
+    capture->clearSent();
+    const int touches = MainModel::instance().touchRecords();
+
+    press(engine::KeyCode::F3);
+    backend.input().mouseDown({100, 100}, engine::MouseButton::Left);
+    backend.input().mouseUp({100, 100}, engine::MouseButton::Left);
+    EXPECT_EQ(capture->sentOf(139, 1).size(), 1u) << "one set of key listeners";
+    EXPECT_EQ(MainModel::instance().touchRecords(), touches + 1) << "one mouse listener";
+    const auto open = ui().getCurAllActiveWinNameByOrder();
+    EXPECT_EQ(std::count(open.begin(), open.end(), MainWin::kWindowName), 1);
+    EXPECT_EQ(Instruction::instance().initCount(), 1) << "the guide starts once per run";
+    press(engine::KeyCode::W);
+    step(1, 0.1f);
+    ASSERT_NE(joystick(), nullptr);
+    EXPECT_EQ(joystick()->moves(), 2) << "the press, then one timer step";
+}
+
+TEST_F(SceneStateTest, F3SetsTheSettingFlagWithBothFields) {
+    states().setState(SceneState::instance());
+    capture->clearSent();
+    press(engine::KeyCode::F3);
+    EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{139, 1, Bytes().u8(1).u8(1)}}))
+        << "setting index 1, value 1: both unsigned bytes";
+}
+
+// GM commands are a developer facility: only the debug build sends them.
+TEST_F(SceneStateTest, GMHotkeysSendTheirCommandsInTheDebugBuildOnly) {
+    states().setState(SceneState::instance());
+    auto hero = EntityManager::instance().create_player_avatar(0x7000000000000123LL);
+    struct Case {
+        engine::KeyCode key;
+        const char* command;
+    };
+    const std::vector<Case> cases = {
+        {engine::KeyCode::F1, "@acceptrole 26"},
+        {engine::KeyCode::F2, "@finishmainquest"},
+        {engine::KeyCode::F11, "@level 42"},
+        {engine::KeyCode::F12, "@printOtherPos"},
+    };
+    hero->setLevel(41);
+    Log::setPrintToRelease();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        capture->clearSent();
+        log->clear();
+        press(c.key);
+#ifndef NDEBUG
+        EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{9, 1, chat(7, c.command)}}));
+#else
+        EXPECT_TRUE(capture->sent().empty());
+#endif
+    }
+    // F12 dumps the node counts in both builds.
+    EXPECT_TRUE(log->contains("entityNodes childrenCount 1")) << log->text();
+    EXPECT_TRUE(log->contains("sceneEffectNodes childrenCount 0"));
+    EXPECT_TRUE(log->contains("uiRoot childrenCount"));
+    EXPECT_TRUE(log->contains("handle = " + std::to_string(0x7000000000000123LL)));
+
+    // Without a hero F11 sends nothing; "KEY_1" has no key.
+    EntityManager::instance().fini(false);
+    capture->clearSent();
+    press(engine::KeyCode::F11);
+    press(engine::KeyCode::Digit1);
+    EXPECT_TRUE(capture->sent().empty());
+}
+
+TEST_F(SceneStateTest, MovementKeysWalkThroughTheJoystickWhileHeld) {
+    states().setState(SceneState::instance());
+    auto& state = SceneState::instance();
+    Joystick* stick = joystick();
+    ASSERT_NE(stick, nullptr);
+
+    press(engine::KeyCode::W);
+    EXPECT_EQ(state.currentKeyDir(), SceneState::TOP);
+    EXPECT_TRUE(stick->isDragging());
+    EXPECT_EQ(stick->stickPoint(), (engine::Vec2{117, 186}));
+    EXPECT_TRUE(stick->lastMoveByKeyboard());
+    press(engine::KeyCode::A);
+    EXPECT_EQ(state.currentKeyDir(), SceneState::LEFT) << "a press replaces the direction";
+    release(engine::KeyCode::W);
+    EXPECT_EQ(state.currentKeyDir(), SceneState::LEFT) << "releasing a key that is not current changes nothing";
+    EXPECT_EQ(stick->stops(), 0);
+    const int moves = stick->moves();
+    step(3, 0.1f);
+    EXPECT_EQ(stick->moves(), moves + 3) << "the hero keeps walking every 0.1 s";
+    EXPECT_EQ(stick->stickPoint(), (engine::Vec2{32, 106}));
+
+    release(engine::KeyCode::A);
+    EXPECT_EQ(stick->stops(), 1);
+    EXPECT_EQ(state.currentKeyDir(), SceneState::NONE);
+    EXPECT_FALSE(state.isKeyMoving());
+    step(3, 0.1f);
+    EXPECT_EQ(stick->moves(), moves + 3);
+
+    // Without the HUD the keys do nothing.
+    ui().hide_window(MainWin::kWindowName);
+    press(engine::KeyCode::D);
+    EXPECT_EQ(state.currentKeyDir(), SceneState::NONE);
+    EXPECT_FALSE(state.isKeyMoving());
+}
+
+TEST_F(SceneStateTest, GameSpeedKeysStepByATenthBetweenATenthAndOne) {
+    states().setState(SceneState::instance());
+    auto& scene = SceneManager::instance();
+    press(engine::KeyCode::F8);
+    EXPECT_FLOAT_EQ(scene.getGameSpeed(), 1.0f) << "not above 1";
+    for (int i = 0; i < 9; ++i) press(engine::KeyCode::F7);
+    EXPECT_FLOAT_EQ(scene.getGameSpeed(), 0.1f) << "nine steps from 1";
+    press(engine::KeyCode::F7);
+    EXPECT_FLOAT_EQ(scene.getGameSpeed(), 0.1f) << "not below 0.1";
+    press(engine::KeyCode::F8);
+    EXPECT_FLOAT_EQ(scene.getGameSpeed(), 0.2f);
+    press(engine::KeyCode::F10);
+    EXPECT_TRUE(scene.isTileShown());
+    press(engine::KeyCode::F10);
+    EXPECT_FALSE(scene.isTileShown());
+}
+
+TEST_F(SceneStateTest, AClickLogsTheMapPointAndTileUnderTheCursor) {
+    states().setState(SceneState::instance());
+    auto& scene = SceneManager::instance();
+    scene.setMapSize({640, 480});
+    scene.getSceneRoot()->setPosition(-200, -100);  // the camera has moved right and up
+    Log::setPrintToRelease();
+    const int touches = MainModel::instance().touchRecords();
+    backend.input().mouseDown({100, 400}, engine::MouseButton::Left);
+    // Scene point (300, 500): map (300, -20), tile (9, -1).
+    EXPECT_TRUE(log->contains("当前地图坐标 300 -20 9 -1")) << log->text();
+    EXPECT_EQ(MainModel::instance().touchRecords(), touches + 1);
+}
+
+TEST_F(SceneStateTest, OnAPhoneTheSceneHasNoDesktopInput) {
+    engineHelper::setTargetPlatform(TargetPlatform::Android);
+    states().setState(SceneState::instance());
+    EXPECT_FALSE(SceneState::instance().hasDesktopListeners());
+    capture->clearSent();
+    press(engine::KeyCode::F3);
+    EXPECT_TRUE(capture->sent().empty());
+}
+
+}  // namespace
