@@ -35,8 +35,8 @@ bool RichTextCreator::loadFontWidthTable(const std::string& path) {
     std::string error;
     auto json = readJsonFile(path, &error);
     if (!json || !json->is_object()) {
-        SystemHelpers::log("[ERROR] RichTextCreator: the font width table " + path + " is not readable: " +
-                               (error.empty() ? std::string("not a JSON object") : error),
+        SystemHelpers::log("[ERROR] RichTextCreator: the font width table " + path +
+                               " is not readable: " + (error.empty() ? std::string("not a JSON object") : error),
                            kLogRed);
         return false;
     }

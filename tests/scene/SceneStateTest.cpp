@@ -134,19 +134,22 @@ TEST_F(SceneStateTest, EnterSendsTheFirstRequestsInTheirOrderBeforeTheMainHudOpe
 
     const auto sent = capture->sent();
     const std::vector<std::pair<int, int>> expected = {
-        {0, 2},                                 // the first heartbeat
-        {6, 1},    {146, 1},                    // quests, daily quests
-        {8, 2},                                 // bag
-        {23, 1},                                // warehouse
-        {7, 4},    {7, 8},                      // worn equipment, strengthen data
-        {10, 101},                              // sect buildings
-        {48, 5},                                // tower
-        {20, 16},                               // treasure dungeon
-        {140, 1},  {140, 1},                    // one per artifact of the table
-        {26, 157},                              // gloves
-        {kOpenedMarkSys, 1},                    // "mainWin" opens
-        {163, 1},                               // fashion
-        {140, 12},                              // divine ruins
+        {0, 2},               // the first heartbeat
+        {6, 1},               // quests
+        {146, 1},             // daily quests
+        {8, 2},               // bag
+        {23, 1},              // warehouse
+        {7, 4},               // worn equipment
+        {7, 8},               // strengthen data
+        {10, 101},            // sect buildings
+        {48, 5},              // tower
+        {20, 16},             // treasure dungeon
+        {140, 1},             // artifact 1 of the table
+        {140, 1},             // artifact 2
+        {26, 157},            // gloves
+        {kOpenedMarkSys, 1},  // "mainWin" opens
+        {163, 1},             // fashion
+        {140, 12},            // divine ruins
     };
     EXPECT_EQ(ids(sent), expected);
     ASSERT_EQ(sent.size(), expected.size());

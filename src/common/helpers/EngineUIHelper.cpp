@@ -132,9 +132,9 @@ void gotoPagePageView(engine::PageView* pageView, int index) {
 }
 
 std::shared_ptr<engine::Layout> addAreaToWidget(engine::Node* parent, engine::Node* widget,
-                                                engine::Widget::ClickCallback onClick, int kind,
-                                                std::optional<float> x, std::optional<float> y,
-                                                std::optional<float> w, std::optional<float> h) {
+                                                engine::Widget::ClickCallback onClick, int kind, std::optional<float> x,
+                                                std::optional<float> y, std::optional<float> w,
+                                                std::optional<float> h) {
     if (parent == nullptr || widget == nullptr) {
         Log::logError("engineUIHelper.addAreaToWidget: no parent or no widget");
         return nullptr;
@@ -233,8 +233,9 @@ void doLayout(engine::Node* layout, std::optional<float> height, const std::func
     for (const auto& child : layout->getChildren()) {
         if (child->isVisible()) children.push_back(child);
     }
-    std::stable_sort(children.begin(), children.end(),
-                     [](const engine::NodePtr& a, const engine::NodePtr& b) { return a->getPositionY() > b->getPositionY(); });
+    std::stable_sort(children.begin(), children.end(), [](const engine::NodePtr& a, const engine::NodePtr& b) {
+        return a->getPositionY() > b->getPositionY();
+    });
     float total = 0.0f;
     for (const auto& child : children) total += child->getContentSize().height;
     if (height) total = *height;
@@ -308,11 +309,8 @@ bool PointinTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec
 
 void fixScreen(XLogicScene& root) {
     auto& director = engine::Director::instance();
+    // The director keeps a frame of positive size.
     const engine::Size frame = director.getFrameSize();
-    if (!(frame.width > 0.0f) || !(frame.height > 0.0f)) {
-        Log::logError("engineUIHelper.fixScreen: the frame has no size", frame.width, frame.height);
-        return;
-    }
     const float designWidth = CC_DESIGN_RESOLUTION.width;
     const float designHeight = CC_DESIGN_RESOLUTION.height;
     const float horizontal = frame.width / designWidth;

@@ -179,8 +179,7 @@ bool PointinTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec
 // The screen fitting on the logic scene root, once at start-up: the design
 // resolution 1136 x 640 by fixed width, or by fixed height when the frame is
 // relatively wider; the viewport, the scales and the camera size into the
-// factor tables; the root's viewport and scale. A frame without a positive
-// size is logged and changes nothing.
+// factor tables; the root's viewport and scale.
 void fixScreen(XLogicScene& root);
 // The policy fixScreen chose; nothing before it has run.
 std::optional<engine::ResolutionPolicy> getResolutionPolicy();

@@ -61,8 +61,7 @@ SlotTable fromTheMiddle(engine::Node& parent, std::size_t n, float dx, float dy,
 std::pair<std::shared_ptr<engine::Layout>, SlotTable> createBagSlotPanel(const std::vector<AwardRecord>& awards,
                                                                          float dx, float dy, float scale) {
     auto panel = engine::Layout::create();
-    SlotTable slots =
-        leftToRight(nullptr, awards.size(), dx, dy, scale, [&](std::size_t k) { return &awards[k - 1]; });
+    SlotTable slots = leftToRight(nullptr, awards.size(), dx, dy, scale, [&](std::size_t k) { return &awards[k - 1]; });
     for (const auto& slot : slots) panel->addChild(slot->view);
     if (!slots.empty()) {
         const auto n = static_cast<float>(slots.size());

@@ -69,10 +69,10 @@ void SceneState::addKeybordEvent() {
     keyReleased_ = engineEventHelper::listenKeyboardEvent(
         engineEventHelper::KeyEvent::Released,
         [](engine::KeyCode key, engine::EventKeyboard*) { SceneState::instance().onKeyReleased(key); });
-    mouseDown_ = engineEventHelper::listenMouseEvent(engine::EventMouse::MouseEventType::Down,
-                                                     [](engine::EventMouse* event) {
-                                                         if (event) SceneState::instance().onMouseDown(event->getLocation());
-                                                     });
+    mouseDown_ =
+        engineEventHelper::listenMouseEvent(engine::EventMouse::MouseEventType::Down, [](engine::EventMouse* event) {
+            if (event) SceneState::instance().onMouseDown(event->getLocation());
+        });
 }
 
 void SceneState::removeKeybordEvent() {

@@ -6,8 +6,8 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/systems/ancient/config/AncientConfig.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/ancient/config/AncientConfig.h"
 
 class AncientModel : public ModelSingleton<AncientModel> {
 public:

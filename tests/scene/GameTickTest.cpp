@@ -1,0 +1,74 @@
+// The scene model's game tick and its silence watch: a heartbeat after more
+// than 30 s without a received message, the network-trouble popup when 60 s
+// more pass without one. Frames are driven with fixed steps.
+#include <gtest/gtest.h>
+
+#include "gamecore/model/WholeModel.h"
+#include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "tests/state/StateTest.h"
+
+namespace {
+
+class GameTick : public statetest::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        bootToLogin();
+        enterScene();
+        // The latency check sends heartbeats of its own every 5 s.
+        WholeModel::instance().fini();
+        capture->clearSent();
+    }
+    // Seconds of frames of a quarter second each.
+    void play(double seconds) { step(static_cast<int>(seconds * 4), 0.25f); }
+    std::size_t heartbeats() { return capture->sentOf(0, 2).size(); }
+    static bool troublePopup() { return Popup::findByKey(NetManager::kPopupKey) != nullptr; }
+    static GameSceneModel& model() { return GameSceneModel::instance(); }
+};
+
+TEST_F(GameTick, MessagesAtLeastEvery30SecondsKeepTheWatchSilent) {
+    for (int i = 0; i < 4; ++i) {
+        play(30);
+        model().reset_connect_check_count();  // what every received message does
+    }
+    EXPECT_EQ(heartbeats(), 0u);
+    EXPECT_FALSE(troublePopup());
+}
+
+TEST_F(GameTick, AMessageWithinTheMinuteAfterTheHeartbeatKeepsThePopupAway) {
+    play(31);
+    EXPECT_EQ(heartbeats(), 1u);
+    EXPECT_FALSE(model().isOnline());
+    play(9);
+    model().reset_connect_check_count();
+    play(25);
+    EXPECT_EQ(heartbeats(), 1u);
+    EXPECT_FALSE(troublePopup());
+}
+
+TEST_F(GameTick, LongSilenceGivesOneHeartbeatThenThePopup) {
+    play(90);
+    EXPECT_EQ(heartbeats(), 1u);
+    EXPECT_FALSE(troublePopup());
+    play(2);
+    EXPECT_TRUE(troublePopup()) << "more than 30 + 60 s without a message";
+    play(60);
+    EXPECT_EQ(heartbeats(), 1u) << "no second heartbeat while unconfirmed";
+}
+
+TEST_F(GameTick, ALongFrameIsOneStepAndTheTickSurvivesLeavingTheScene) {
+    step(1, 2.5f);
+    EXPECT_DOUBLE_EQ(model().noPacketSeconds(), 2.5);
+    EXPECT_DOUBLE_EQ(model().get_total_seconds(), 2.5);
+
+    states().setState(loginState::instance());
+    EXPECT_TRUE(model().isGameTickRunning()) << "leaving the scene does not stop the clock";
+    const std::size_t timers = Timer::runningCount();
+    model().start_game_tick();
+    EXPECT_EQ(Timer::runningCount(), timers) << "started once";
+    step(1, 1.0f);
+    EXPECT_DOUBLE_EQ(model().get_total_seconds(), 3.5);
+}
+
+}  // namespace
