@@ -17,7 +17,7 @@ class SlotRows : public uiutilstest::UiUtilsTest {
 protected:
     static std::vector<AwardRecord> awards(int n) {
         std::vector<AwardRecord> out;
-        for (int i = 1; i <= n; ++i) out.push_back({0, i * 10, 1000 + i, 0});
+        for (int i = 1; i <= n; ++i) out.push_back({.type = 0, .id = 1000 + i, .count = i * 10, .bind = 0});
         return out;
     }
     static std::vector<float> xs(const SlotTable& slots) {
@@ -110,7 +110,7 @@ TEST_F(SlotRows, ASlotShowsItsAwardCount) {
     auto slot = BagSlot::create();
     EXPECT_EQ(slot->view->getContentSize(), (engine::Size{82, 82}));
     EXPECT_TRUE(slot->view->isTouchEnabled());
-    slot->setAwardData({1, 25, 2001, 0});
+    slot->setAwardData({.type = 0, .id = 2001, .count = 25, .bind = 1});
     auto count = slot->view->getChildByName<engine::Text>("count");
     ASSERT_NE(count, nullptr);
     EXPECT_EQ(count->getString(), "25");

@@ -24,7 +24,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
-#include "gamecore/systems/bag/model/AwardRecord.h"
+#include "common/utils/AwardRecord.h"
 
 namespace engine {
 class EditBox;

@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "engine/base/Types.h"
-#include "gamecore/systems/bag/model/AwardRecord.h"
+#include "common/utils/AwardRecord.h"
 
 namespace engine {
 class Layout;
