@@ -1,5 +1,10 @@
 #include "native/sdk/YRHelper.h"
 
+#include <deque>
+#include <exception>
+#include <utility>
+
+#include "native/platform/Pollers.h"
 #include "native/system/SystemHelpers.h"
 
 namespace native {
@@ -9,6 +14,10 @@ namespace {
 struct Bridge {
     bool present = false;
     std::vector<std::string> calls;
+    YRHelper::Script script;
+    YRHelper::EventSink sink;
+    std::deque<YRHelper::Event> waiting;
+    int pollerId = 0;
 };
 
 Bridge& bridge() {
@@ -23,21 +32,72 @@ bool sdkPresent() {
     return kBuildHasSdk || bridge().present;
 }
 
-bool call(const char* name, std::string record) {
+void deliverWaiting() {
+    auto& b = bridge();
+    // Only what was waiting when this poll began: a sink that causes new
+    // answers sees them at the next poll.
+    std::deque<YRHelper::Event> now;
+    now.swap(b.waiting);
+    for (auto& event : now) {
+        if (!b.sink) {
+            SystemHelpers::log("[YRHelper] an SDK answer came with nobody listening; dropped", kLogRed);
+            continue;
+        }
+        try {
+            b.sink(event);
+        } catch (const std::exception& e) {
+            SystemHelpers::log(std::string("[YRHelper] the SDK answer's handler failed: ") + e.what(), kLogRed);
+        }
+    }
+}
+
+void post(YRHelper::Event event) {
+    auto& b = bridge();
+    if (b.pollerId == 0) b.pollerId = addPoller(&deliverWaiting);
+    b.waiting.push_back(std::move(event));
+}
+
+// Records the call and queues the script's answers. False when no SDK offers it.
+bool call(const std::string& operation, const std::string& arguments = {}) {
     if (!sdkPresent()) {
-        SystemHelpers::log(std::string("[YRHelper] no platform SDK offers ") + name, kLogRed);
+        SystemHelpers::log("[YRHelper] no platform SDK offers " + operation, kLogRed);
         return false;
     }
-    bridge().calls.push_back(std::move(record));
+    auto& b = bridge();
+    b.calls.push_back(arguments.empty() ? operation : operation + "(" + arguments + ")");
+    if (b.script) {
+        for (auto& event : b.script(operation)) post(std::move(event));
+    }
     return true;
 }
 
+std::string joined(const std::vector<std::string>& parts) {
+    std::string out;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) out.push_back(',');
+        out += parts[i];
+    }
+    return out;
+}
+
+std::string argumentsOf(const YRHelper::RoleReport& r) {
+    return joined({r.serverId, std::to_string(r.roleId), std::to_string(r.channelId), std::to_string(r.vipLevel),
+                   std::to_string(r.level), r.roleName, r.serverName});
+}
+
 }  // namespace
+
+void YRHelper::setEventSink(EventSink sink) {
+    bridge().sink = std::move(sink);
+}
 
 bool YRHelper::offersLogin() {
     return sdkPresent();
 }
 bool YRHelper::offersSdkInt() {
+    return sdkPresent();
+}
+bool YRHelper::offersLogout() {
     return sdkPresent();
 }
 bool YRHelper::offersInitCustomer() {
@@ -46,21 +106,64 @@ bool YRHelper::offersInitCustomer() {
 bool YRHelper::offersExitGame() {
     return sdkPresent();
 }
+bool YRHelper::offersPay() {
+    return sdkPresent();
+}
+bool YRHelper::offersRoleReports() {
+    return sdkPresent();
+}
 
 void YRHelper::login() {
-    call("login", "login");
+    call("login");
 }
 
 void YRHelper::SdkInt() {
-    call("SdkInt", "SdkInt");
+    call("SdkInt");
+}
+
+void YRHelper::logout() {
+    call("logout");
 }
 
 void YRHelper::initCustomer(const std::string& platId, const std::string& ditchId) {
-    call("initCustomer", "initCustomer(" + platId + "," + ditchId + ")");
+    call("initCustomer", platId + "," + ditchId);
 }
 
 void YRHelper::exitGame() {
-    call("exitGame", "exitGame");
+    call("exitGame");
+}
+
+void YRHelper::YRPay(const Payment& p) {
+    call("YRPay", joined({std::to_string(p.amount), p.price, std::to_string(p.heroId), p.serverId,
+                          std::to_string(p.chargeId), p.serverName, p.currencyName, p.heroName, p.description}));
+}
+
+void YRHelper::YR_createrole(const RoleReport& report) {
+    call("YR_createrole", argumentsOf(report));
+}
+
+void YRHelper::YR_exit_game(const RoleReport& report) {
+    call("YR_exit_game", argumentsOf(report));
+}
+
+void YRHelper::YR_levelup(const RoleReport& report) {
+    call("YR_levelup", argumentsOf(report));
+}
+
+void YRHelper::YR_enter_server(const RoleReport& report) {
+    call("YR_enter_server", argumentsOf(report));
+}
+
+void YRHelper::YR_Load_Resource() {
+    call("YR_Load_Resource");
+}
+
+void YRHelper::YR_Login_Game() {
+    call("YR_Login_Game");
+}
+
+void YRHelper::YR_Select_Server() {
+    call("YR_Select_Server");
 }
 
 void YRHelper::setSdkPresentForTests(bool present) {
@@ -71,8 +174,21 @@ const std::vector<std::string>& YRHelper::callsForTests() {
     return bridge().calls;
 }
 
+void YRHelper::setScriptForTests(Script script) {
+    bridge().script = std::move(script);
+}
+
+void YRHelper::postEventForTests(Event event) {
+    post(std::move(event));
+}
+
 void YRHelper::resetForTests() {
-    bridge() = Bridge{};
+    auto& b = bridge();
+    b.present = false;
+    b.calls.clear();
+    b.script = nullptr;
+    b.waiting.clear();
+    // The sink is the game side's and stays.
 }
 
 }  // namespace native

@@ -1,15 +1,27 @@
-// The bridge to the platform SDK (login, SDK start-up, customer service,
-// the SDK's own exit). A phone build has the SDK; the desktop has none, so
-// on the desktop it offers none of its calls: callers ask offers...() first
-// and take the road without the SDK. A call that is not offered is logged
-// and does nothing.
+// The bridge to the platform SDK: login, logout, SDK start-up, the SDK's
+// own exit, customer service, payment and the role reports.
+//
+// A phone build has the SDK; a desktop build has none, so on the desktop
+// the bridge offers none of its calls: callers ask offers...() first and
+// take the road without the SDK. A call that is not offered is logged and
+// does nothing.
+//
+// The SDK answers asynchronously: every answer is an event, a table of
+// texts with the keys "event", "result", "data" and "id", delivered to the
+// event sink inside native::pollAll(), on the game thread, never inside the
+// call that caused it. The game side sets the sink (it dispatches the
+// custom event "_Login_Event_").
 //
 // Tests of the phone roads can make the bridge behave as a phone SDK that
-// offers every call; it then records the calls it got, in order (the
-// customer-service start with its platform and channel ids, which are not
-// secret). Game thread only.
+// offers every call: it then records the calls it got, in order, with
+// their arguments, and answers them as the test's script says. The login
+// string of an answer carries the SDK token: neither is logged or recorded
+// by the bridge. Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,28 +31,80 @@ class YRHelper {
 public:
     YRHelper() = delete;
 
+    using Event = std::map<std::string, std::string>;
+    using EventSink = std::function<void(const Event&)>;
+
+    // The seven values of a role report, in the bridge's argument order.
+    struct RoleReport {
+        std::string serverId;  // the landed server's id text (may be empty)
+        std::int64_t roleId = 0;
+        std::int64_t channelId = 0;
+        int vipLevel = 0;
+        int level = 0;
+        std::string roleName;
+        std::string serverName;
+    };
+
+    // The nine values of a payment, in the bridge's argument order.
+    struct Payment {
+        int amount = 0;
+        std::string price;
+        std::int64_t heroId = 0;
+        std::string serverId;
+        int chargeId = 0;
+        std::string serverName;
+        std::string currencyName;
+        std::string heroName;
+        std::string description;
+    };
+
+    // Where the SDK's answers go; an empty sink drops them (logged).
+    static void setEventSink(EventSink sink);
+
     static bool offersLogin();
     static bool offersSdkInt();
+    static bool offersLogout();
     static bool offersInitCustomer();
     static bool offersExitGame();
+    static bool offersPay();
+    static bool offersRoleReports();
 
-    // The SDK's login; its result comes back as an SDK event.
+    // The SDK's login; answered by a "login" event.
     static void login();
-    // The SDK's start-up; its initialisation event continues the login.
+    // The SDK's start-up; answered by an "init" event.
     static void SdkInt();
+    // The SDK's logout; answered by a "logout" event.
+    static void logout();
     // Starts the customer-service SDK with the platform and channel ids as decimal texts.
     static void initCustomer(const std::string& platId, const std::string& ditchId);
-    // The SDK's own exit of the game.
+    // The SDK's own exit of the game; answered by an "exit" event.
     static void exitGame();
+    // A payment for in-game currency; answered by a "pay" event.
+    static void YRPay(const Payment& payment);
+
+    // Role reports; none is answered.
+    static void YR_createrole(const RoleReport& report);
+    static void YR_exit_game(const RoleReport& report);
+    static void YR_levelup(const RoleReport& report);
+    static void YR_enter_server(const RoleReport& report);
+    static void YR_Load_Resource();
+    static void YR_Login_Game();
+    static void YR_Select_Server();
 
     // ---- tests of the phone roads ----
 
     // true: behave as a phone SDK that offers every call; false: the build's own.
     static void setSdkPresentForTests(bool present);
-    // The calls made while the SDK was present: "login", "SdkInt",
-    // "initCustomer(<plat>,<ditch>)", "exitGame".
+    // The calls made while the SDK was present, in order: the operation's
+    // name, with its arguments in brackets when it has any
+    // ("initCustomer(3,7)", "YR_createrole(12,7,0,0,1,name,server)").
     static const std::vector<std::string>& callsForTests();
-    // The build's own SDK and no calls recorded.
+    // Answers a call (its name without arguments) with the events returned.
+    using Script = std::function<std::vector<Event>(const std::string& operation)>;
+    static void setScriptForTests(Script script);
+    // An event as the SDK would post it, delivered at the next pollAll().
+    static void postEventForTests(Event event);
+    // The build's own SDK, no calls recorded, no script, no events waiting.
     static void resetForTests();
 };
 

@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/login/model/LoginModel.h"
 #include "native/config/CCAppConfig.h"
 
 #ifndef NDEBUG
@@ -61,6 +62,8 @@ void application::init() {
     if (g_appEventsHooked) return;
     g_appEventsHooked = true;
     engineEventHelper::listenAppEvents(&onAppEvent);
+    // The platform SDK's answers reach the login model from the start.
+    LoginModel::instance().intLogin();
 }
 
 void application::startConsole() {

@@ -13,6 +13,9 @@ public:
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 
+    // The hero's VIP level first; the stand-in knows none and gives 0.
+    int getVIPInfo() const { return 0; }
+
 private:
     friend ModelSingleton;
     VIPModel() = default;

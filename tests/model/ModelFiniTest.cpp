@@ -30,7 +30,7 @@ protected:
     }
     void TearDown() override {
         GameModel::instance().fini();
-        RoleModel::instance().serverCallback = nullptr;
+        RoleModel::instance().serverCallback.reset();
         RoleModel::instance().resetForTests();
         PacketDispatcher::resetForTests();
         PacketRegister::resetForTests();
@@ -86,9 +86,9 @@ TEST_F(Reset, AModelNeverCreatedIsSkippedAndStaysUncreated) {
 TEST_F(Reset, TheRoleModelLosesOnlyItsServerCallback) {
     auto& role = RoleModel::instance();
     role.showNotice("kept");
-    role.serverCallback = [] {};
+    role.serverCallback = true;
     ModelFini::allModelFini();
-    EXPECT_FALSE(role.serverCallback);
+    EXPECT_FALSE(role.serverCallback.has_value());
     EXPECT_EQ(role.shownNotices(), std::vector<std::string>{"kept"});
 }
 

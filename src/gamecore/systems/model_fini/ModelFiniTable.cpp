@@ -151,7 +151,7 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"baguamijingmodel", "fini", &baguamijingmodel::exists, [] { baguamijingmodel::instance().fini(); }},
         {"longkubaozangmodel", "fini", &longkubaozangmodel::exists, [] { longkubaozangmodel::instance().fini(); }},
         // Only the pending server-state callback: the rest of the role model stays.
-        {"RoleModel", "serverCallback", nullptr, [] { RoleModel::instance().serverCallback = nullptr; }},
+        {"RoleModel", "serverCallback", nullptr, [] { RoleModel::instance().serverCallback.reset(); }},
         {"shoulingjingdimodel", "fini", &shoulingjingdimodel::exists, [] { shoulingjingdimodel::instance().fini(); }},
         {"FriendModel", "fini", &FriendModel::exists, [] { FriendModel::instance().fini(); }},
         {"jingyanlunmodel", "fini", &jingyanlunmodel::exists, [] { jingyanlunmodel::instance().fini(); }},

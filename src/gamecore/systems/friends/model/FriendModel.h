@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include <string>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -16,6 +18,9 @@ public:
     // Reset: forgets the friend, enemy, black, wanted and application lists, stops its count-down timer, removes the
     // flower effect and cancels its callback. Nothing of it is held yet.
     void fini() {}
+
+    // The hero's friend relations as the platform role reports carry them; empty while no friend list is held.
+    std::string assemblyFriendsInfo() const { return {}; }
 
 private:
     friend ModelSingleton;

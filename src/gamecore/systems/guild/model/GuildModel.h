@@ -2,12 +2,20 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class GuildModel : public ModelSingleton<GuildModel> {
 public:
     // Reset: stops the building-box exchange timer. Nothing of it is held yet.
     void fini() {}
+
+    // The hero's sect name; none while no sect is held.
+    std::optional<std::string> getGuildName() const { return std::nullopt; }
+    // The hero's job position (1 to 5) in the loaded member list; 1 when the hero is not in it.
+    int getMyJobPos() const { return 1; }
 
 private:
     friend ModelSingleton;

@@ -1,16 +1,49 @@
+// The login model, part 1: the platform SDK bridge.
 #include "gamecore/systems/login/model/LoginModel.h"
 
 #include <algorithm>
 #include <charconv>
 #include <string>
+#include <utility>
 
 #include "common/Log.h"
+#include "common/helpers/Callback.h"
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "common/helpers/EngineEventHelper.h"
 #include "common/helpers/EngineHelper.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/state/GameStates.h"
+#include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/login/model/LoginQuery.h"
+#include "gamecore/systems/login/model/RoleModel.h"
 #include "native/config/CCAppConfig.h"
+#include "native/sdk/YRHelper.h"
+#include "outside/wechatmodel.h"
 
 namespace {
 
 constexpr std::int64_t kNewPackVersion = 3 * 1000000 + 0 * 1000 + 37;
+constexpr float kEventDelay = 0.1f;
+
+native::CCAppConfig& appConfig() {
+    return native::CCAppConfig::sharedAppConfig();
+}
+
+std::optional<std::string> field(const std::map<std::string, std::string>& table, const char* key) {
+    auto it = table.find(key);
+    return it == table.end() ? std::nullopt : std::optional<std::string>(it->second);
+}
+
+std::optional<std::int64_t> numberField(const std::map<std::string, std::string>& table, const char* key) {
+    auto text = field(table, key);
+    return text ? loginquery::wholeNumber(*text) : std::nullopt;
+}
 
 }  // namespace
 
@@ -19,17 +52,163 @@ LoginModel& LoginModel::instance() {
     return model;
 }
 
-void LoginModel::saveOpenGameDot(std::string_view name) {
-    if (!engineHelper::isPhonePlatform(engineHelper::getTargetPlatform())) return;
-    // The usage-report service comes with the login road; until then the
-    // milestone is only noted.
-    Log::print("LoginModel.saveOpenGameDot: no usage-report service for", name);
+LoginModel::LoginModel() = default;
+LoginModel::~LoginModel() = default;
+
+bool LoginModel::isPhone() {
+    return engineHelper::isPhonePlatform(engineHelper::getTargetPlatform());
 }
 
-void LoginModel::saveGameDot(std::string_view name) {
-    if (!engineHelper::isPhonePlatform(engineHelper::getTargetPlatform())) return;
-    Log::print("LoginModel.saveGameDot: no usage-report service for", name);
+bool LoginModel::usesPlatformSdk() {
+    return isPhone() && !appConfig().getBoolForKey("noplatform", false);
 }
+
+// ---- the SDK event -------------------------------------------------------------------
+
+void LoginModel::intLogin() {
+    if (listener_) engineEventHelper::removeEventListener(listener_);
+    listener_ = CustomEventHelper::listenEvent(CustomEvent::LoginEvent, &LoginModel::onLoginEvent);
+    // The bridge's answers become the custom event, on the game thread.
+    native::YRHelper::setEventSink([](const native::YRHelper::Event& event) {
+        CustomEventHelper::dispatchEvent(CustomEvent::LoginEvent, engineEventHelper::UserDataTable(event));
+    });
+}
+
+void LoginModel::onLoginEvent(engine::EventCustom* event) {
+    auto table = engineEventHelper::eventCustomUserDataAsTable(event);
+    // The kind only: the data holds the SDK's login string.
+    Log::print("LoginModel.onLoginEvent", field(table, "event").value_or("(no kind)"));
+    auto& model = instance();
+    std::erase_if(model.pending_, [](const std::unique_ptr<Callback>& cb) { return cb->isIdle(); });
+    auto delay = std::make_unique<Callback>();
+    delay->start(kEventDelay, [table = std::move(table)](float) { LoginModel::instance().handleLoginEvent(table); });
+    model.pending_.push_back(std::move(delay));
+}
+
+void LoginModel::handleLoginEvent(const std::map<std::string, std::string>& table) {
+    const std::string kind = field(table, "event").value_or("");
+    const auto result = numberField(table, "result");
+    const int code = result ? static_cast<int>(*result) : -1;
+    if (kind == "init") {
+        if (code == 100) {
+            if (engineHelper::getTargetPlatform() == TargetPlatform::Android && isNewPack()) return;
+            saveOpenGameDot("dot_sdk_login");
+            native::YRHelper::login();
+        } else if (code == 101) {
+            Log::print("初始化失败");
+        }
+    } else if (kind == "login") {
+        if (code == 115 || code == 116 || code == 117) {
+            loginSuccess(code, table);
+        } else if (code == 111) {
+            Log::print("登录失败");
+        } else if (code == 113) {
+            Log::print("取消登录");
+        }
+    } else if (kind == "logout") {
+        if (code == 120) {
+            auto& states = gameStateManager::instance();
+            if (states.getState() == &loginState::instance()) {
+                exchangeAcount_ = 1;
+                native::YRHelper::login();
+            } else {
+                PacketDispatcher::send_protocol(139, 83);
+                NetManager::instance().disconnect();
+                states.setState(loginState::instance());
+            }
+        } else if (code == 121) {
+            Log::print("注销失败");
+        }
+    } else if (kind == "pay") {
+        if (code == 1000) {
+            Log::print("支付成功");
+        } else if (code == 1002) {
+            Log::print("支付失败");
+        }
+    } else if (kind == "exit") {
+        if (code == 142) {
+            Log::print("确认退出");
+            exitGame();
+        } else if (code == 143) {
+            Log::print("取消退出");
+        } else if (code == 144) {
+            Log::print("显示退出界面");
+            showExitGameDialog();
+        }
+    } else if (kind == "phoneId") {
+        // Nothing.
+    } else if (kind == "updateCustomer") {
+        const auto id = numberField(table, "id");
+        const std::int64_t value = id ? *id : result.value_or(0);
+        wechatmodel::instance().updateCustomer(value);
+    } else {
+        Log::print("没有对应事件");
+    }
+}
+
+void LoginModel::loginSuccess(int result, const std::map<std::string, std::string>& table) {
+    setYRloginData(field(table, "data").value_or(""));
+    exchangeAcount_ = 0;
+    saveGameDot("dot_sdk_login_suc");
+    const YRLoginData& data = *yrLoginData_;
+    std::string account;
+    if (result == 115) {
+        if (!data.uid || data.uid->empty()) {
+            native::YRHelper::login();
+            return;
+        }
+        account = *data.uid;
+    } else if (result == 116) {
+        account = data.uid.value_or("");
+    } else {
+        if (!data.channel_type || !data.uid) {
+            native::YRHelper::login();
+            return;
+        }
+        account = *data.channel_type + "_" + *data.uid;
+    }
+    RoleModel::instance().sendNameAndPw(account, defaultAccountPassword(), false, true);
+}
+
+void LoginModel::setYRloginData(std::string_view loginString) {
+    YRLoginData data;
+    for (const std::string& item : loginquery::splitList(loginString, '|')) {
+        const std::size_t colon = item.find(':');
+        if (colon == std::string::npos) continue;
+        const std::string_view key = std::string_view(item).substr(0, colon);
+        std::string value = item.substr(colon + 1);
+        if (key == "comsdk_time") {
+            data.comsdk_time = std::move(value);
+        } else if (key == "comsdk_token") {
+            data.comsdk_token = std::move(value);
+        } else if (key == "uid") {
+            data.uid = std::move(value);
+        } else if (key == "channel_type") {
+            data.channel_type = std::move(value);
+        }
+    }
+    if (yrLoginData_ && yrLoginData_->comsdk_token) loginquery::wipe(*yrLoginData_->comsdk_token);
+    yrLoginData_ = std::move(data);
+}
+
+void LoginModel::fini() {
+    exchangeAcount_ = 0;
+}
+
+// ---- quitting ---------------------------------------------------------------------------
+
+void LoginModel::exitGame() {
+    if (appConfig().getStringForKey("plat_flag") == "brisel") YR_exitGameDot();
+    engine::Director::instance().end();
+}
+
+void LoginModel::showExitGameDialog() {
+    Popup::create(
+        "{c=32373b}是否退出游戏？", [] { LoginModel::instance().exitGame(); }, 2, {}, std::nullopt, std::nullopt,
+        std::string("ExitGameConfirm"));
+}
+
+// ---- package age ------------------------------------------------------------------------
 
 std::optional<std::int64_t> LoginModel::packVersionNumber(std::string_view version) {
     std::int64_t parts[3] = {0, 0, 0};
@@ -48,7 +227,7 @@ std::optional<std::int64_t> LoginModel::packVersionNumber(std::string_view versi
 
 bool LoginModel::isNewPack() {
     if (!newPack_) {
-        const std::string version = native::CCAppConfig::sharedAppConfig().getStringForKey("apk_version", "0.00.00");
+        const std::string version = appConfig().getStringForKey("apk_version", "0.00.00");
         const auto number = packVersionNumber(version);
         if (!number) Log::logWarn("LoginModel: the package version is not major.minor.patch; taken as 0.00.00");
         newPack_ = number.value_or(0) >= kNewPackVersion;
@@ -57,7 +236,7 @@ bool LoginModel::isNewPack() {
 }
 
 std::string LoginModel::defaultAccountPassword() {
-    std::string password = native::CCAppConfig::sharedAppConfig().getStringForKey(kDefaultPasswordKey);
+    std::string password = appConfig().getStringForKey(kDefaultPasswordKey);
     const bool sixDigits = password.size() == 6 &&
                            std::all_of(password.begin(), password.end(), [](char c) { return c >= '0' && c <= '9'; });
     if (!sixDigits) {
@@ -66,4 +245,39 @@ std::string LoginModel::defaultAccountPassword() {
         return {};
     }
     return password;
+}
+
+// ---- payment ------------------------------------------------------------------------------
+
+void LoginModel::Payfor(int amount, const std::string& price, int chargeId, const std::string& description) {
+    Log::print("LoginModel.Payfor", amount, price, chargeId, description);
+    native::YRHelper::Payment payment;
+    payment.amount = amount;
+    payment.price = price;
+    if (auto hero = EntityManager::instance().get_player_avatar()) {
+        payment.heroId = hero->getID();
+        payment.heroName = hero->getName().value_or("");
+    }
+    const auto info = RoleModel::instance().getLoginInfo();
+    payment.serverId = info ? info->serverID : std::string();
+    payment.chargeId = chargeId;
+    payment.serverName = RoleModel::instance().getServerNameHadLogin();
+    payment.currencyName = "元宝";
+    payment.description = description;
+    native::YRHelper::YRPay(payment);
+}
+
+// ---- tests --------------------------------------------------------------------------------
+
+void LoginModel::resetForTests() {
+    for (auto& cb : pending_) cb->cancel();
+    pending_.clear();
+    newPack_.reset();
+    exchangeAcount_.reset();
+    if (yrLoginData_ && yrLoginData_->comsdk_token) loginquery::wipe(*yrLoginData_->comsdk_token);
+    yrLoginData_.reset();
+    pfromid_.reset();
+    phoneId_.reset();
+    noticeText.reset();
+    forbidEnterReason.reset();
 }

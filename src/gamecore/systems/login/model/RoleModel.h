@@ -1,61 +1,364 @@
-// The role model: the account login, the role list and the role choice.
-// For now it holds only what the network session and the login state call:
-// the start of the account login, the road back to the server choice, the
-// role-list request after the game server accepted the login, and the toast
-// of a refusal. The account password is held in memory only and never
-// logged.
+// The role model: carries a player from an account to a role in the game.
+//
+// 1. Account login and server list: the account login at the account
+//    service over HTTP (repeated every 10 s until a reply comes, failures
+//    retried by the shared automatic retry), whose reply is the server list;
+//    the server tables by id and by ordinal with the state filter; the
+//    automatic choice of a server; later pages of ten; the state check of
+//    the chosen server before entering (10 s time-out, a late reply dropped).
+// 2. Landing: the login-server request for the chosen server (10 s
+//    time-out, a late reply dropped), the one-time load of the message
+//    catalogue and the role handlers, the socket connect with its retries
+//    (five attempts 0.1 s apart, a popup, five more), the road back to the
+//    server choice and to the login window, entering the game.
+// 3. Role messages of system 255: the role list, role creation and entry
+//    with every result code.
+// 4. Saved accounts: the account names in the preferences, the passwords in
+//    the protected credential store only (a value an older version left in
+//    the plain preferences is moved there once and deleted), and the checks
+//    of account and role names.
+//
+// Secrets: the player's password, its digests, the login-server key and the
+// queries that carry them stay in memory (and the credential store); none
+// of them reaches a log line, a popup or a text this model builds.
+//
+// Windows are reached by window name through the window manager and the
+// interfaces of LoginViews.h; a window that is not open is skipped.
+//
+// One instance for the run; everything runs on the game thread (HTTP
+// replies, timers and one-shot callbacks arrive there).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "common/helpers/Callback.h"
+#include "common/helpers/Timer.h"
+#include "native/json/Json.h"
+
+struct ProtocolArgs;
+
+// Server states of the list.
+inline constexpr int NOT_OPEN_SERVER_STATE = 0;
+inline constexpr int POPULAR_SERVER_STATE = 1;
+inline constexpr int RECOMMEND_SERVER_STATE = 2;
+inline constexpr int FAST_SERVER_STATE = 3;
+inline constexpr int MAINTAIN_SERVER_STATE = 4;
+inline constexpr int NEW_SERVER_STATE = 5;
+inline constexpr int REVIEW_SEVER_STATE = 10;
+inline constexpr int TODAY_OPEN_SERVER_STATE = 99;
+
+// Whether a server in that state is listed without the show-closed switch:
+// true for 1, 2, 3, 4, 5, 10 and 99; false for 0 and any other value.
+bool IsServerVisible(int state);
+
 class RoleModel {
 public:
+    // One listed server, from one element of a reply's "server_list".
+    struct ServerEntry {
+        std::string ip;
+        std::string port;  // as listed; read as a number where a port is needed
+        std::string loginTime;
+        std::string serverID;  // the key of the table by id
+        std::string realServerID;
+        int state = RECOMMEND_SERVER_STATE;  // -1 when the element's value is not a number
+        std::string servername;              // percent-encoded
+        int index = 0;
+        std::string onlinedate;
+
+        bool empty() const { return serverID.empty(); }
+    };
+    using ServerPtr = std::shared_ptr<ServerEntry>;
+
+    // What getLoginInfo hands out (the password stays inside the model).
+    struct LoginInfo {
+        std::string userName;
+        std::string serverID;
+        std::string serverName;
+    };
+
+    struct LoginParam {
+        std::string address;
+        std::string port;  // as the reply gave it; may be no number
+        bool isInner = false;
+    };
+
+    struct RoleRecord {
+        std::int32_t id = 0;
+        std::string name;
+        int icon = 0;
+        int sex = 0;
+        int level = 0;
+        int job = 0;
+        int camp = 0;
+        bool operator==(const RoleRecord&) const = default;
+    };
+
+    // Sent as the last field of the create and enter requests.
+    static constexpr const char* kPlatformTag = "corvel";
+    // The list, state-check and landing timers.
+    static constexpr float kRequestRepeat = 10.0f;
+    static constexpr float kConnectRetryDelay = 0.1f;
+    static constexpr int kConnectAttemptsPerSet = 5;
+    // The developer overrides of the socket login ("account_uid" and the
+    // five keys with it) count in the debug build only.
+#ifdef NDEBUG
+    static constexpr bool kHonoursDeveloperOverrides = false;
+#else
+    static constexpr bool kHonoursDeveloperOverrides = true;
+#endif
+
     static RoleModel& instance();
 
     RoleModel(const RoleModel&) = delete;
     RoleModel& operator=(const RoleModel&) = delete;
 
-    // Closes the socket (NetManager::disconnect) and asks for the account
-    // and the server list again, without a notice when noNotice is true. The
-    // account request comes with the login road; until then only the socket
-    // is closed.
-    void backToSelectServer(bool noNotice);
-    // Asks the game server for the role list: (255, 4).
-    void didLoginSuccess();
-    // Shows the text as a toast.
+    // ---- account login and server list ------------------------------------
+
+    // The account login: checks the name (empty only in "brisel" builds),
+    // keeps name and password, works out the password to send (with
+    // passwordChanged the MD5 hex of the MD5 hex of the password), saves the
+    // name and that password, starts the 10 s list timer, shows "正在登录"
+    // and sends the list request. showNewServerList has no effect.
+    void sendNameAndPw(const std::string& userName, const std::string& password, bool passwordChanged = false,
+                       bool showNewServerList = false, bool noNotice = false);
+    // One list request with the password to send (the list timer calls it again).
+    void sendNameAndPwImpl(const std::string& userName, const std::string& passwordToSend, bool passwordChanged,
+                           bool noNotice);
+
+    // Stores a batch of server elements (a JSON array; anything else is
+    // ignored) into the tables.
+    void setServerListDate(const native::Json& elements, bool isFirst);
+    // Whether an entry in that state is listed.
+    bool checkShowNotOpenServer(int state) const;
+
+    const std::map<std::string, ServerPtr>& getAllServerList() const { return allServerList_; }
+    ServerPtr getServerDataByIndex(int index) const;
+    bool haveServerData(const std::string& pageKey) const { return allServerKey_.count(pageKey) > 0; }
+    // Requests one page of entries from the server-data address.
+    void reqServerDataByKey(int firstIndex, int count, const std::string& pageKey);
+
+    void setRoleServers(const std::string& ids);
+    void setTuiJianServers(const std::string& ids);
+    const std::vector<std::string>& getRoleServers() const { return roleServers_; }
+    const std::vector<std::string>& getTuiJianServers() const { return tuijianServers_; }
+    void setTotalServerNum(std::optional<std::int64_t> total) { totalServerNum_ = total.value_or(0); }
+    std::int64_t getTotalServerNum() const { return totalServerNum_; }
+    void setlastLoginServerId(std::string id) { lastLoginServerId_ = std::move(id); }
+    const std::string& getLastLoginServerId() const { return lastLoginServerId_; }
+    void setLoginParam(std::string address, std::string port, bool isInner);
+    const LoginParam& getLoginParam() const { return loginParam_; }
+
+    // Stores the selected entry and reports "dot_select_server".
+    void setSelectedServerData(ServerPtr entry);
+    // The selected entry; an empty record before any choice (never null).
+    ServerPtr getSelectedServerData() const { return selected_; }
+    // The automatic choice, the platform's server-selected report, "enterWin" hidden.
+    void openSelectServerPage();
+    void selectPlayerServer();
+
+    // The state check of the server shown on "loginWin" before entering;
+    // runs the continuation when the server may be entered.
+    void refreshSelectServerState(std::function<void()> continuation);
+    // The state check of one listed server (no time-out, no flag).
+    void refreshServerStateById(std::function<void()> continuation, const std::string& serverId);
+
+    // The login record once a server is being entered, else nothing.
+    std::optional<LoginInfo> getLoginInfo() const;
+    std::string getServerNameHadLogin() const;
+
+    // The failure text of a list reply's status (7 and 28), else nothing.
+    static std::optional<std::string> errorStr(std::int64_t status);
+
+    // Shows the text as a toast (an empty text shows nothing).
     void showNotice(const std::string& text);
+    // Shows the text as a floating tip.
+    void showTip(const std::string& text);
 
-    // A pending callback for the server-state answer, or none. The feature
-    // model reset clears it and touches nothing else of the model.
-    std::function<void()> serverCallback;
+    // The list-reply flag: unset at start, false while a list request or a
+    // state check is out, true once its reply or time-out came. The login
+    // window's start button tests it; leaving the game scene unsets it.
+    std::optional<bool> serverCallback;
+    // True while a state check of the chosen server is out.
+    bool isRefreshing = false;
+    // The "account" of the last successful list reply.
+    std::string user_name_acount;
 
-    // Starts the account login with that name and password. The server-list
-    // request over HTTP (repeated every 10 s under the loading bar "正在登录")
-    // comes with the login road; for now the account is kept for it. An empty
-    // name shows the notice of client string 422 and starts nothing.
-    void sendNameAndPw(const std::string& name, const std::string& password, bool passwordChanged,
-                       bool showNewServerList, bool noNotice = false);
+    // ---- landing ------------------------------------------------------------
+
+    // The login-server request for the entry, then the socket login.
+    void landToGameServer(const ServerPtr& entry);
+    // The game server accepted the socket login: asks for the role list.
+    void didLoginSuccess();
+    // With result 0 opens the loading window with the enter request queued;
+    // otherwise shows the text of the result code (code - 256).
+    void enterGameScene(std::int32_t roleId, int resultCode, std::optional<std::string> roleName = std::nullopt);
+    // The enter request was accepted: the login windows close and the scene state begins.
+    void didEnterGameSceneSuccess();
+    // Closes the socket and starts the account login again with the last
+    // name and password.
+    void backToSelectServer(bool noNotice);
+    // From role creation back to the login window.
+    void returnLoginWin();
+    void saveCurrentServerData(ServerPtr entry) { current_ = std::move(entry); }
+    ServerPtr getCurrentServerData() const { return current_; }
+
+    // ---- role messages --------------------------------------------------------
+
+    // Registers the handlers of (255, 2) to (255, 8), in this order; once per run.
+    void initSelectRoleCC();
+    void reqRoleList();
+    void requestRoleList();
+    void applyCreateOneRole(const std::string& name, int sex, int job, int icon, int camp);
+    void requestCreateRole(const std::string& name, int sex, int job, int icon, int camp);
+    // Sends (255, 5) with the role id and the platform tag; the tile limits
+    // and the platform argument are not sent.
+    void requestEnterGame(std::int32_t roleId, int tileWidth = 0, int tileHeight = 0, const std::string& platform = {});
+    void openRoleWin(const std::vector<int>& defaultRole, int job, int camp);
+    void createRoleSuccess(std::int32_t roleId, int result);
+
+    void setRoleList(std::vector<RoleRecord> roles) { roleList_ = std::move(roles); }
+    const std::vector<RoleRecord>& getRoleList() const { return roleList_; }
+    void setDefaultRole(std::vector<int> record) { defaultRole_ = std::move(record); }
+    const std::vector<int>& getDefaultRole() const { return defaultRole_; }
+    void setRoleName(std::optional<std::string> name) { roleName_ = std::move(name); }
+    const std::optional<std::string>& getRoleName() const { return roleName_; }
+    const std::string& getCreateRoleInfo() const { return createRoleInfo_; }
+
+    // ---- saved accounts and checks ------------------------------------------------
+
+    // Saves a successful account login: the recent names (newest first, the
+    // three newest read back), the account-password pair, "user_name", and
+    // with passwordChanged the digest of the password as the saved password.
+    void saveUserName(const std::string& userName, const std::string& password, bool passwordChanged);
+    // Puts the pair "name,password" in front of the pair list (an identical
+    // pair removed first).
+    void saveAccountPw(const std::string& userName, const std::string& password);
+    // The recent names, at most 3, newest first.
+    std::vector<std::string> getUserNameList() const;
+    // Every account-password pair, newest first. Holds passwords: never log it.
+    std::vector<std::string> getAccountPwList() const;
+    // True when every byte is an ASCII letter or digit (true for "").
+    static bool checkStrNumAndLetter(const std::string& text);
+    // True when min <= byte length < max.
+    static bool checkStrLengthLimit(const std::string& text, std::size_t min, std::size_t max);
+
+    // Preference keys and credential-store keys.
+    static constexpr const char* kUserNameKey = "userName";
+    static constexpr const char* kPasswordKey = "password";
+    static constexpr const char* kLastSavedNameKey = "user_name";
+    static constexpr const char* kUserNameListKey = "user_name_list";
+    static constexpr const char* kAccountPwListKey = "account_pw_list";
+    static constexpr const char* kLocalVersionKey = "local_version";
+    static constexpr std::size_t kRecentNames = 3;
+
+    // Reads a secret of the credential store; a value an older version left
+    // under the same key in the plain preferences is moved into the store
+    // and deleted there.
+    static std::optional<std::string> loadSecret(const std::string& key);
+    // Keeps a secret in the credential store only (a plain leftover is
+    // deleted). False when the store could not keep it (logged, no value).
+    static bool storeSecret(const std::string& key, const std::string& value);
+    // Moves what older versions left in the plain preferences.
+    static void moveLegacySecrets();
+
+    // ---- what the model did, for diagnostics and tests ------------------------
+
+    // The toasts and floating tips shown so far, oldest first.
+    const std::vector<std::string>& shownNotices() const { return notices_; }
+    const std::vector<std::string>& shownTips() const { return tips_; }
     // The account logins started so far, and the last one's name and flags.
     int loginStarts() const { return loginStarts_; }
-    const std::string& accountName() const { return account_; }
+    const std::string& accountName() const { return loginInfo_.userName; }
     bool passwordChanged() const { return passwordChanged_; }
     bool showNewServerList() const { return showNewServerList_; }
     // Whether the held password is this text (the password itself is never handed out).
     bool holdsPassword(const std::string& candidate) const { return !password_.empty() && password_ == candidate; }
+    bool hasRoleHandlers() const { return hasRequired_; }
+    bool isListTimerRunning() const { return !serverListTimer_.isIdle(); }
+    bool isLandingTimerRunning() const { return !landingTimer_.isIdle(); }
+    bool isConnectRetryPending() const { return !connectRetry_.isIdle(); }
 
-    // The toasts shown so far, oldest first (what the toast would show).
-    const std::vector<std::string>& shownNotices() const { return notices_; }
     // Back to the state at program start (tests).
     void resetForTests();
 
 private:
-    RoleModel() = default;
-    std::vector<std::string> notices_;
-    int loginStarts_ = 0;
-    std::string account_;
+    RoleModel();
+
+    void onListReply(std::uint64_t generation, int code, const std::string& body, const std::string& userName,
+                     const std::string& passwordToSend, bool passwordChanged, bool noNotice);
+    void onStateReply(std::uint64_t generation, int code, const std::string& body,
+                      const std::function<void()>& continuation);
+    void onLandingReply(std::uint64_t generation, int code, const std::string& body, const ServerPtr& entry,
+                        const std::string& account);
+    void stopListTimer();
+    void selectAndShow(const ServerPtr& entry);
+    void clearTables();
+    void connectWithRetries();
+    void connectAttempt();
+    void endConnectRetries();
+    void showForbidEnter(const std::string& reason);
+    void onRoleList(const ProtocolArgs& args);
+    void onCreateResult(const ProtocolArgs& args);
+    void onEnterResult(const ProtocolArgs& args);
+
+    std::uint64_t generation_ = 1;
+
+    // Login record.
+    struct {
+        std::string userName;
+        std::string serverID;
+        std::string serverName;
+    } loginInfo_;
     std::string password_;
+
+    std::map<std::string, ServerPtr> allServerList_;
+    std::map<int, ServerPtr> allServerIndex_;
+    std::set<std::string> allServerKey_;
+    std::vector<std::string> roleServers_;
+    std::vector<std::string> tuijianServers_;
+    std::int64_t totalServerNum_ = 0;
+    std::string lastLoginServerId_ = "0";
+    LoginParam loginParam_;
+    ServerPtr selected_;
+    ServerPtr current_;
+
+    Timer serverListTimer_;
+    Timer refreshSelectServerStateTimer_;
+    bool stateReplyLate_ = false;
+
+    Timer landingTimer_;
+    bool hasCallback_ = false;  // the late-reply mark of the landing
+    bool hasRequired_ = false;  // the first-landing mark
+
+    // The socket login being tried.
+    struct ConnectArgs {
+        std::string account;
+        std::string key;
+        std::string address;
+        int serverId = 0;
+        std::optional<int> realServerId;
+        int port = 0;
+    } connect_;
+    Callback connectRetry_;
+    int connectSet_ = 0;
+    int attemptsLeft_ = 0;
+    int lastConnectResult_ = 0;
+
+    std::vector<RoleRecord> roleList_;
+    std::vector<int> defaultRole_;
+    std::optional<std::string> roleName_;
+    std::string createRoleInfo_;
+
+    std::vector<std::string> notices_;
+    std::vector<std::string> tips_;
+    int loginStarts_ = 0;
     bool passwordChanged_ = false;
     bool showNewServerList_ = false;
 };

@@ -1,0 +1,157 @@
+#include "gamecore/systems/login/model/LoginQuery.h"
+
+#include <charconv>
+#include <limits>
+
+#include "native/json/JsonFull.h"
+
+namespace loginquery {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+bool unreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+           c == '.' || c == '~';
+}
+
+void appendEscaped(std::string& out, unsigned char c) {
+    out.push_back('%');
+    out.push_back(kHex[c >> 4]);
+    out.push_back(kHex[c & 0x0F]);
+}
+
+}  // namespace
+
+std::string percentEncode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (unreserved(c)) {
+            out.push_back(static_cast<char>(c));
+        } else {
+            appendEscaped(out, c);
+        }
+    }
+    return out;
+}
+
+std::string formEncode(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        if (unreserved(c)) {
+            out.push_back(static_cast<char>(c));
+        } else if (c == ' ') {
+            out.push_back('+');
+        } else {
+            appendEscaped(out, c);
+        }
+    }
+    return out;
+}
+
+Query& Query::add(std::string_view key, std::string_view value) {
+    if (!text_.empty()) text_.push_back('&');
+    text_.append(key);
+    text_.push_back('=');
+    text_.append(percentEncode(value));
+    return *this;
+}
+
+Query& Query::add(std::string_view key, std::int64_t value) {
+    return add(key, std::to_string(value));
+}
+
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+std::optional<int> intNumber(std::string_view text) {
+    const auto value = wholeNumber(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int>(*value);
+}
+
+bool has(const native::Json& object, const char* key) {
+    if (!object.is_object()) return false;
+    auto it = object.find(key);
+    return it != object.end() && !it->is_null();
+}
+
+std::optional<std::string> text(const native::Json& object, const char* key) {
+    if (!has(object, key)) return std::nullopt;
+    const native::Json& v = object.at(key);
+    if (v.is_string()) return v.get<std::string>();
+    if (v.is_number_integer()) return v.is_number_unsigned() ? std::to_string(v.get<std::uint64_t>())
+                                                             : std::to_string(v.get<std::int64_t>());
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (d == static_cast<double>(static_cast<std::int64_t>(d))) return std::to_string(static_cast<std::int64_t>(d));
+        return native::dumpJson(v);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> number(const native::Json& object, const char* key) {
+    if (!has(object, key)) return std::nullopt;
+    const native::Json& v = object.at(key);
+    if (v.is_number_integer()) {
+        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(
+                                                                    std::numeric_limits<std::int64_t>::max())) {
+            return std::nullopt;
+        }
+        return v.get<std::int64_t>();
+    }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (d >= -9.0e15 && d <= 9.0e15 && d == static_cast<double>(static_cast<std::int64_t>(d))) {
+            return static_cast<std::int64_t>(d);
+        }
+        return std::nullopt;
+    }
+    if (v.is_string()) return wholeNumber(v.get<std::string>());
+    return std::nullopt;
+}
+
+std::vector<std::string> splitList(std::string_view text, char separator) {
+    std::vector<std::string> out;
+    if (text.empty()) return out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = text.find(separator, start);
+        out.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+    return out;
+}
+
+std::string join(const std::vector<std::string>& pieces, char separator) {
+    std::string out;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) out.push_back(separator);
+        out += pieces[i];
+    }
+    return out;
+}
+
+void wipe(std::string& secret) {
+    volatile char* p = secret.data();
+    for (std::size_t i = 0; i < secret.size(); ++i) p[i] = 0;
+    secret.clear();
+    secret.shrink_to_fit();
+}
+
+}  // namespace loginquery
