@@ -75,10 +75,12 @@ struct Preferences::Impl {
         sqlite3_busy_timeout(db.get(), 2000);
         // Durable commits: the write-ahead log synced on every commit. The
         // first statement also reads the file header, so a file that is not a
-        // database fails here.
+        // database fails here. Deleted values are overwritten with zeros, so a
+        // value removed from the store does not stay readable in the file.
         const char* setup =
             "PRAGMA journal_mode=WAL;"
             "PRAGMA synchronous=FULL;"
+            "PRAGMA secure_delete=ON;"
             "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);";
         char* message = nullptr;
         if (sqlite3_exec(db.get(), setup, nullptr, nullptr, &message) != SQLITE_OK) {
@@ -283,6 +285,12 @@ bool Preferences::deleteValueForKey(const std::string& key) {
     if (sqlite3_step(stmt) != SQLITE_DONE) {
         logError("cannot delete \"" + key + "\": " + impl_->error());
         return false;
+    }
+    // The write-ahead log still holds the page as it was before the delete:
+    // copy the zeroed page into the file and empty the log.
+    if (persistent_ && sqlite3_changes(impl_->db.get()) > 0) {
+        sqlite3_reset(stmt);
+        sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     }
     return true;
 }

@@ -103,7 +103,11 @@ TEST_F(Landing, EveryFailedReplyEndsWithItsNoticeAndTheIndicatorHidden) {
     const std::vector<Case> cases = {
         {"HTTP 500", Reply{500, "down"}, {notice(STR_ID_LOGIN_FAIL) + "[4]"}, {}, false},
         {"not JSON", Reply{200, "<html>", "text/html"}, {notice(STR_ID_LOGIN_FAIL) + "[0]"}, {}, false},
-        {"status 9", Reply{200, R"({"status": 9})", "application/json"}, {}, {"您的客户端版本不是最新的，请重启游戏更新！"}, true},
+        {"status 9",
+         Reply{200, R"({"status": 9})", "application/json"},
+         {},
+         {"您的客户端版本不是最新的，请重启游戏更新！"},
+         true},
         {"status 2", Reply{200, R"({"status": 2})", "application/json"}, {notice(STR_ID_LOGIN_FAIL) + "[2]"}, {}, true},
         {"no status", Reply{200, R"({"pw": "x"})", "application/json"}, {notice(STR_ID_LOGIN_FAIL) + "[]"}, {}, true},
     };
@@ -317,8 +321,11 @@ TEST_F(Landing, EnterResultCodesShowTheirTextsByCodeMinus256) {
         int code;
         std::optional<int> text;
     };
-    const std::vector<Case> cases = {{255, STR_ID_SQL_ERROR}, {250, STR_ID_ROLE_NAME_REPEAT},
-                                     {244, STR_ID_ILLEGAL_NAME}, {100, std::nullopt}, {243, std::nullopt}};
+    const std::vector<Case> cases = {{255, STR_ID_SQL_ERROR},
+                                     {250, STR_ID_ROLE_NAME_REPEAT},
+                                     {244, STR_ID_ILLEGAL_NAME},
+                                     {100, std::nullopt},
+                                     {243, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         role().resetForTests();

@@ -31,6 +31,7 @@
 #include "config/ServerParms.h"
 #include "engine/layout/LayoutLoader.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/lang/Strings.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/CatalogueModule.h"
@@ -46,7 +47,6 @@
 #include "gamecore/systems/login/model/LoginStrings.h"
 #include "gamecore/systems/login/model/LoginViews.h"
 #include "gamecore/systems/login/model/RoleModel.h"
-#include "gamecore/lang/Strings.h"
 #include "native/config/CCAppConfig.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/platform/Pollers.h"
@@ -289,8 +289,8 @@ protected:
 
     // A server element of a list reply.
     static Json server(const std::string& id, int index, std::optional<int> state = 3, std::string name = "") {
-        Json s{{"server_id", id}, {"merge_id", id}, {"index", index}, {"ip", "10.0.0.1"}, {"port", "7001"},
-               {"onlinedate", "2025-08-01 10:00"}};
+        Json s{{"server_id", id},  {"merge_id", id}, {"index", index},
+               {"ip", "10.0.0.1"}, {"port", "7001"}, {"onlinedate", "2025-08-01 10:00"}};
         if (state) s["status"] = *state;
         if (!name.empty()) s["name"] = name;
         return s;
@@ -311,9 +311,7 @@ protected:
         service.route("GET", path, Reply{200, body.dump(), "application/json"});
     }
     void serveList(const Json& body) { serveJson("/login/first", body); }
-    Json landingReply() const {
-        return Json{{"status", 1}, {"pw", kLoginKey}, {"is_gm", 0}, {"chat_level", 1}};
-    }
+    Json landingReply() const { return Json{{"status", 1}, {"pw", kLoginKey}, {"is_gm", 0}, {"chat_level", 1}}; }
     // The requests to the path since the test (or its last restart) began.
     std::vector<RecordedRequest> requestsTo(const std::string& path) const {
         std::vector<RecordedRequest> out;
@@ -350,10 +348,11 @@ protected:
     void scriptGameServer(Bytes roles) {
         const int port = peer.port();
         peer.setReply(1, 0, [port](const native::Frame&) {
-            return std::vector<native::Frame>{frame(
-                1, 0, Body().u8(0).i32(kAccountId).str(GameServerPeer::host()).i32(port).str("").str(kGameKey))};
+            return std::vector<native::Frame>{
+                frame(1, 0, Body().u8(0).i32(kAccountId).str(GameServerPeer::host()).i32(port).str("").str(kGameKey))};
         });
-        peer.setReply(255, 1, [](const native::Frame&) { return std::vector<native::Frame>{frame(255, 1, Body().u8(0))}; });
+        peer.setReply(255, 1,
+                      [](const native::Frame&) { return std::vector<native::Frame>{frame(255, 1, Body().u8(0))}; });
         peer.setReply(255, 4, [roles](const native::Frame&) {
             return std::vector<native::Frame>{frame(255, 4, roles), frame(kProbeSys, 1)};
         });
@@ -384,7 +383,13 @@ protected:
         Body b;
         b.i32(kAccountId).i8(static_cast<std::int8_t>(count));
         for (int i = 0; i < roles; ++i) {
-            b.i32(9001 + i).str("角色" + std::to_string(i + 1)).u8(1).u8(static_cast<std::uint8_t>(i % 2)).u8(30).u8(1).u8(2);
+            b.i32(9001 + i)
+                .str("角色" + std::to_string(i + 1))
+                .u8(1)
+                .u8(static_cast<std::uint8_t>(i % 2))
+                .u8(30)
+                .u8(1)
+                .u8(2);
         }
         if (count >= 0) b.u8(2).u8(3).u16(0x0107);
         return b;
@@ -402,7 +407,8 @@ protected:
         role().landToGameServer(role().getSelectedServerData());
         ASSERT_TRUE(settle());
         ASSERT_TRUE(waitFor(255, 4, 1)) << "the role list was not asked for";
-        ASSERT_TRUE(waitForProbe());
+        // Handled: the probe behind it arrived, or a refusal closed the connection first.
+        ASSERT_TRUE(testsupport::pumpUntil([this] { return probes_ >= 1 || !Popup::openPopups().empty(); }));
     }
 
     std::string notice(int id) const { return STRING(id).value_or("?"); }

@@ -260,7 +260,8 @@ TEST_F(ServerList, PagesComeInTensAndAPageWithoutServersIsStillMarkedLoaded) {
     ServerParms::instance().serverDataUrl = service.url("/login/getServerList");
     auto serverWin = ui().showWindowAs<ProbeServerWin>("serverWin");
 
-    serveJson("/login/getServerList", Json{{"status", 1}, {"server_list", Json::array({server("11", 11), server("12", 12)})}});
+    serveJson("/login/getServerList",
+              Json{{"status", 1}, {"server_list", Json::array({server("11", 11), server("12", 12)})}});
     role().reqServerDataByKey(11, 10, "11_10");
     ASSERT_TRUE(settle());
     EXPECT_EQ(requestsTo("/login/getServerList").back().query,
@@ -296,8 +297,8 @@ TEST_F(ServerList, EachListRequestEmptiesTheTables) {
 
 TEST(ServerStates, OnlyTheKnownStatesAreVisible) {
     for (int state = -2; state <= 100; ++state) {
-        const bool known = state == 1 || state == 2 || state == 3 || state == 4 || state == 5 || state == 10 ||
-                           state == 99;
+        const bool known =
+            state == 1 || state == 2 || state == 3 || state == 4 || state == 5 || state == 10 || state == 99;
         EXPECT_EQ(IsServerVisible(state), known) << state;
     }
 }

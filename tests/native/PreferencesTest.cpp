@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "native/storage/DataDir.h"
@@ -98,6 +100,35 @@ TEST(Preferences, DeleteHasKeyAndKeysTreatKeysAsPlainData) {
 }
 
 // A child process writes and is then killed before it can close anything.
+// A deleted value leaves no readable copy in the file or its write-ahead
+// log (older versions kept credentials here, and a move must really remove them).
+TEST(Preferences, ADeletedValueDoesNotStayReadableInTheFiles) {
+    TempDir dir;
+    const std::string path = dir.file("prefs.sqlite");
+    const std::string secret = "Leftover-Value-7391";
+    auto fileBytes = [&path] {
+        std::string all;
+        for (const char* suffix : {"", "-wal", "-journal"}) {
+            std::ifstream in(path + suffix, std::ios::binary);
+            all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return all;
+    };
+    {
+        Preferences prefs(path);
+        ASSERT_TRUE(prefs.setStringForKey("userName", "kept"));
+        ASSERT_TRUE(prefs.setStringForKey("password", secret));
+        ASSERT_NE(fileBytes().find(secret), std::string::npos) << "the test must see a stored value";
+        ASSERT_TRUE(prefs.deleteValueForKey("password"));
+        EXPECT_EQ(fileBytes().find(secret), std::string::npos);
+        EXPECT_EQ(prefs.getStringForKey("userName"), "kept");
+    }
+    EXPECT_EQ(fileBytes().find(secret), std::string::npos);
+    Preferences again(path);
+    EXPECT_FALSE(again.hasKey("password"));
+    EXPECT_EQ(again.getStringForKey("userName"), "kept");
+}
+
 TEST(Preferences, WritesSurviveAProcessKilledRightAfterThem) {
     TempDir dir;
     const std::string path = dir.file("data/prefs.sqlite");

@@ -108,12 +108,23 @@ std::string LoginModel::getPhoneInfo(std::optional<std::string> info) {
         }
     };
     static constexpr std::string_view kLabels[] = {
-        "gl.version: ",          "gl.supports_NPOT: ",      "engine.version: ",
-        "engine.profiler: ",     "engine.build_type: ",     "engine.state_cache: ",
-        "gl.max_texture_size: ", "gl.vendor: ",             "gl.max_texture_units: ",
-        "gl.renderer: ",         "gl.supports_ETC1: ",      "gl.supports_S3TC: ",
-        "gl.supports_ATITC: ",   "gl.supports_PVRTC: ",     "gl.supports_BGRA8888: ",
-        "gl.supports_discard_framebuffer: ",                "gl.supports_vertex_array_object: ",
+        "gl.version: ",
+        "gl.supports_NPOT: ",
+        "engine.version: ",
+        "engine.profiler: ",
+        "engine.build_type: ",
+        "engine.state_cache: ",
+        "gl.max_texture_size: ",
+        "gl.vendor: ",
+        "gl.max_texture_units: ",
+        "gl.renderer: ",
+        "gl.supports_ETC1: ",
+        "gl.supports_S3TC: ",
+        "gl.supports_ATITC: ",
+        "gl.supports_PVRTC: ",
+        "gl.supports_BGRA8888: ",
+        "gl.supports_discard_framebuffer: ",
+        "gl.supports_vertex_array_object: ",
     };
     for (std::string_view label : kLabels) replaceAll(label, "#");
     replaceAll("true", "1");
@@ -151,8 +162,8 @@ std::string LoginModel::payDotData(std::string_view price) const {
     } else {
         account = native::Preferences::shared().getStringForKey(RoleModel::kUserNameKey);
     }
-    return joinFields({pfromid_.value_or("0"), selectedServerId(), account, std::to_string(channelId()),
-                       std::string(price), "", ""});
+    return joinFields(
+        {pfromid_.value_or("0"), selectedServerId(), account, std::to_string(channelId()), std::string(price), "", ""});
 }
 
 void LoginModel::sendReport(const char* counter, const char* keySetting, const std::string& data) {
@@ -170,8 +181,7 @@ void LoginModel::sendReport(const char* counter, const char* keySetting, const s
     const std::size_t mark = url.find('?');
     const std::string base = mark == std::string::npos ? url : url.substr(0, mark);
     const std::string own = mark == std::string::npos ? std::string() : url.substr(mark + 1);
-    const std::string query =
-        own + "&counter=" + counter + "&key=" + key + "&data=" + loginquery::formEncode(data);
+    const std::string query = own + "&counter=" + counter + "&key=" + key + "&data=" + loginquery::formEncode(data);
     const std::string name = counter;
     HttpRequest::create(base, query, [name](int code, const std::string&) {
         Log::print("LoginModel: usage report", name, code == 0 ? "sent" : "failed, code", code);

@@ -94,8 +94,8 @@ std::optional<std::string> text(const native::Json& object, const char* key) {
     if (!has(object, key)) return std::nullopt;
     const native::Json& v = object.at(key);
     if (v.is_string()) return v.get<std::string>();
-    if (v.is_number_integer()) return v.is_number_unsigned() ? std::to_string(v.get<std::uint64_t>())
-                                                             : std::to_string(v.get<std::int64_t>());
+    if (v.is_number_integer())
+        return v.is_number_unsigned() ? std::to_string(v.get<std::uint64_t>()) : std::to_string(v.get<std::int64_t>());
     if (v.is_number_float()) {
         const double d = v.get<double>();
         if (d == static_cast<double>(static_cast<std::int64_t>(d))) return std::to_string(static_cast<std::int64_t>(d));
@@ -108,8 +108,8 @@ std::optional<std::int64_t> number(const native::Json& object, const char* key) 
     if (!has(object, key)) return std::nullopt;
     const native::Json& v = object.at(key);
     if (v.is_number_integer()) {
-        if (v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(
-                                                                    std::numeric_limits<std::int64_t>::max())) {
+        if (v.is_number_unsigned() &&
+            v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
             return std::nullopt;
         }
         return v.get<std::int64_t>();

@@ -3,9 +3,9 @@
 // built from an id that has no text shows the empty text.
 #pragma once
 
-inline constexpr int STR_ID_LOGIN_FAIL = 401;              // "...[" code "]" follows
-inline constexpr int STR_ID_NET_CONNECT_FAIL = 402;        // ends with "[": code "]" follows
-inline constexpr int STR_ID_CONNECT_SERVER = 403;          // a retry of the account service
+inline constexpr int STR_ID_LOGIN_FAIL = 401;        // "...[" code "]" follows
+inline constexpr int STR_ID_NET_CONNECT_FAIL = 402;  // ends with "[": code "]" follows
+inline constexpr int STR_ID_CONNECT_SERVER = 403;    // a retry of the account service
 inline constexpr int STR_ID_COMMUNICATE_WITH_SERVER = 404;
 inline constexpr int STR_ID_ONLY_NUM_LETTER = 405;
 inline constexpr int STR_ID_NAME_MORE_THAN_FIVE = 406;

@@ -201,8 +201,8 @@ void RoleModel::sendNameAndPw(const std::string& userName, const std::string& pa
     loginquery::wipe(toSend);
 }
 
-void RoleModel::sendNameAndPwImpl(const std::string& userName, const std::string& passwordToSend,
-                                  bool passwordChanged, bool noNotice) {
+void RoleModel::sendNameAndPwImpl(const std::string& userName, const std::string& passwordToSend, bool passwordChanged,
+                                  bool noNotice) {
     clearTables();
     const std::string address = Config::instance().getServerList();
     Query query;
@@ -217,8 +217,7 @@ void RoleModel::sendNameAndPwImpl(const std::string& userName, const std::string
     const std::uint64_t generation = generation_;
     HttpRequest::Callback handler = [generation, userName, passwordToSend, passwordChanged, noNotice](
                                         int code, const std::string& body) {
-        RoleModel::instance().onListReply(generation, code, body, userName, passwordToSend, passwordChanged,
-                                          noNotice);
+        RoleModel::instance().onListReply(generation, code, body, userName, passwordToSend, passwordChanged, noNotice);
     };
     HttpRequest::create(address, query.text(), handler)->send();
     serverCallback = false;
@@ -545,21 +544,20 @@ void RoleModel::refreshServerStateById(std::function<void()> continuation, const
         .add("plat_id", platId())
         .add("ditch_id", ditchId());
     const std::uint64_t generation = generation_;
-    HttpRequest::create(*address, query.text(),
-                        [generation, serverId, continuation = std::move(continuation)](int code,
-                                                                                      const std::string& body) {
-                            auto& model = RoleModel::instance();
-                            if (generation != model.generation_) return;
-                            const auto reply = code == 0 ? native::parseJson(body) : std::nullopt;
-                            const auto status =
-                                reply && reply->is_object() ? loginquery::number(*reply, "status") : std::nullopt;
-                            if (!status || blocksEntering(*status) || *status == TODAY_OPEN_SERVER_STATE) return;
-                            auto it = model.allServerList_.find(serverId);
-                            if (it != model.allServerList_.end() && *status >= -1000000 && *status <= 1000000) {
-                                it->second->state = static_cast<int>(*status);
-                            }
-                            if (continuation) continuation();
-                        })
+    HttpRequest::create(
+        *address, query.text(),
+        [generation, serverId, continuation = std::move(continuation)](int code, const std::string& body) {
+            auto& model = RoleModel::instance();
+            if (generation != model.generation_) return;
+            const auto reply = code == 0 ? native::parseJson(body) : std::nullopt;
+            const auto status = reply && reply->is_object() ? loginquery::number(*reply, "status") : std::nullopt;
+            if (!status || blocksEntering(*status) || *status == TODAY_OPEN_SERVER_STATE) return;
+            auto it = model.allServerList_.find(serverId);
+            if (it != model.allServerList_.end() && *status >= -1000000 && *status <= 1000000) {
+                it->second->state = static_cast<int>(*status);
+            }
+            if (continuation) continuation();
+        })
         ->send();
 }
 

@@ -44,6 +44,15 @@
 
 struct ProtocolArgs;
 
+namespace rolemodeldetail {
+// The debug build: the one with the developer facilities.
+#ifdef NDEBUG
+inline constexpr bool kDebugBuild = false;
+#else
+inline constexpr bool kDebugBuild = true;
+#endif
+}  // namespace rolemodeldetail
+
 // Server states of the list.
 inline constexpr int NOT_OPEN_SERVER_STATE = 0;
 inline constexpr int POPULAR_SERVER_STATE = 1;
@@ -108,11 +117,7 @@ public:
     static constexpr int kConnectAttemptsPerSet = 5;
     // The developer overrides of the socket login ("account_uid" and the
     // five keys with it) count in the debug build only.
-#ifdef NDEBUG
-    static constexpr bool kHonoursDeveloperOverrides = false;
-#else
-    static constexpr bool kHonoursDeveloperOverrides = true;
-#endif
+    static constexpr bool kHonoursDeveloperOverrides = rolemodeldetail::kDebugBuild;
 
     static RoleModel& instance();
 

@@ -23,7 +23,11 @@ native::Preferences& prefs() {
 
 std::optional<std::string> RoleModel::loadSecret(const std::string& key) {
     auto& store = native::CredentialStore::shared();
-    if (auto kept = store.load(key)) return kept;
+    if (auto kept = store.load(key)) {
+        // A plain value beside a kept one is an older leftover: it goes.
+        if (prefs().hasKey(key)) prefs().deleteValueForKey(key);
+        return kept;
+    }
     if (!prefs().hasKey(key)) return std::nullopt;
     std::string legacy = prefs().getStringForKey(key);
     if (store.store(key, legacy)) {

@@ -166,8 +166,9 @@ void RoleModel::onLandingReply(std::uint64_t generation, int code, const std::st
         if (kHonoursDeveloperOverrides) {
             const std::string uid = appConfig().getStringForKey("account_uid");
             if (!uid.empty()) {
-                Log::logWarn("RoleModel: the developer overrides of the application configuration replace the "
-                             "socket login");
+                Log::logWarn(
+                    "RoleModel: the developer overrides of the application configuration replace the "
+                    "socket login");
                 args.account = uid;
                 loginquery::wipe(args.key);
                 args.key = appConfig().getStringForKey("account_pwd");

@@ -30,19 +30,16 @@ constexpr const char* kEnterFailed = "进入游戏失败，请检查网络然后
 }  // namespace
 
 void RoleModel::initSelectRoleCC() {
-    PacketDispatcher::register_protocol_callback(255, 2, [](const ProtocolArgs& a) {
-        RoleModel::instance().onCreateResult(a);
-    });
+    PacketDispatcher::register_protocol_callback(
+        255, 2, [](const ProtocolArgs& a) { RoleModel::instance().onCreateResult(a); });
     PacketDispatcher::register_protocol_callback(255, 3, [](const ProtocolArgs& a) {
         // Deleting a role: nothing in the client asks for it.
         Log::print("RoleModel: role", a.asInt(0), "delete result", a.asInt(1));
     });
-    PacketDispatcher::register_protocol_callback(255, 4, [](const ProtocolArgs& a) {
-        RoleModel::instance().onRoleList(a);
-    });
-    PacketDispatcher::register_protocol_callback(255, 5, [](const ProtocolArgs& a) {
-        RoleModel::instance().onEnterResult(a);
-    });
+    PacketDispatcher::register_protocol_callback(255, 4,
+                                                 [](const ProtocolArgs& a) { RoleModel::instance().onRoleList(a); });
+    PacketDispatcher::register_protocol_callback(255, 5,
+                                                 [](const ProtocolArgs& a) { RoleModel::instance().onEnterResult(a); });
     PacketDispatcher::register_protocol_callback(255, 6, [](const ProtocolArgs& a) {
         // A random name: only the role creation window asks, and it reads its own.
         Log::print("RoleModel: random name result", a.asInt(0));
@@ -50,9 +47,8 @@ void RoleModel::initSelectRoleCC() {
     PacketDispatcher::register_protocol_callback(255, 7, [](const ProtocolArgs& a) {
         Log::print("RoleModel: least-chosen job result", a.asInt(0), "job", a.asInt(1));
     });
-    PacketDispatcher::register_protocol_callback(255, 8, [](const ProtocolArgs& a) {
-        Log::print("RoleModel: camp result", a.asInt(0), "camp", a.asInt(1));
-    });
+    PacketDispatcher::register_protocol_callback(
+        255, 8, [](const ProtocolArgs& a) { Log::print("RoleModel: camp result", a.asInt(0), "camp", a.asInt(1)); });
 }
 
 void RoleModel::reqRoleList() {
