@@ -18,6 +18,8 @@ namespace {
 using asio::ip::tcp;
 
 constexpr std::size_t kReadChunk = 64 * 1024;
+// How long a closed connection may keep sending what was queued before it.
+constexpr std::chrono::seconds kDrainLimit{2};
 
 void logInfo(std::string_view text) {
     SystemHelpers::log(fmt::format("[socket] {}", text), kLogPlain);
@@ -53,6 +55,9 @@ struct Connection {
     bool connected = false;
     // Set once, by Close() or by the failure that was reported.
     bool closed = false;
+    // Closed by Close() with messages still queued: they are still written
+    // (nothing is read or reported any more), then the socket is shut.
+    bool draining = false;
     std::string label;  // "host:port" for the log
 };
 
@@ -85,6 +90,7 @@ struct ClientSocketProxy::Impl {
 
     static void shut(Connection& c) {
         c.closed = true;
+        c.draining = false;
         c.connected = false;
         c.sendQueue.clear();
         asio::error_code ignored;
@@ -98,6 +104,31 @@ struct ClientSocketProxy::Impl {
         if (!current) return;
         shut(*current);
         current.reset();
+    }
+
+    // Close() of a standing connection: messages already handed to SendToSrv
+    // still go out (a quit notice sent just before closing reaches the
+    // server), within kDrainLimit; nothing is read or reported any more.
+    void closeCurrentAfterSending() {
+        if (!current) return;
+        const std::shared_ptr<Connection> c = current;
+        current.reset();
+        if (!c->connected || c->sendQueue.empty()) {
+            shut(*c);
+            return;
+        }
+        c->closed = true;
+        c->draining = true;
+        c->connected = false;
+        asio::error_code ignored;
+        c->socket.shutdown(tcp::socket::shutdown_receive, ignored);
+        c->timer.expires_after(kDrainLimit);
+        c->timer.async_wait([c](const asio::error_code& ec) {
+            if (ec || !c->draining) return;
+            logError(fmt::format("{}: closed before the last messages could be sent", c->label));
+            shut(*c);
+        });
+        if (!c->writing) writeNext(c);
     }
 
     void report(int code, NetPacket* packet, int systemId, int subId, int size) {
@@ -178,17 +209,22 @@ struct ClientSocketProxy::Impl {
         c->writing = true;
         asio::async_write(c->socket, asio::buffer(c->sendQueue.front()),
                           [this, c](const asio::error_code& ec, std::size_t) {
-                              if (c->closed) return;
+                              if (c->closed && !c->draining) return;
                               if (ec) {
-                                  fail(c, fmt::format("send failed: {}", ec.message()));
+                                  if (c->draining) {
+                                      shut(*c);
+                                  } else {
+                                      fail(c, fmt::format("send failed: {}", ec.message()));
+                                  }
                                   return;
                               }
                               c->sendQueue.pop_front();
-                              if (c->sendQueue.empty()) {
-                                  c->writing = false;
-                              } else {
+                              if (!c->sendQueue.empty()) {
                                   writeNext(c);
+                                  return;
                               }
+                              c->writing = false;
+                              if (c->draining) shut(*c);
                           });
     }
 
@@ -211,7 +247,7 @@ struct ClientSocketProxy::Impl {
             return kConnectBadAddress;
         }
 
-        closeCurrent();
+        closeCurrentAfterSending();
         auto c = std::make_shared<Connection>(io, maxFrameBytes, fmt::format("{}:{}", host, port));
         current = c;
         logInfo(fmt::format("connecting to {}", c->label));
@@ -287,7 +323,7 @@ int ClientSocketProxy::ConnectSrv() {
 void ClientSocketProxy::Close() {
     if (!impl_->current) return;
     logInfo(fmt::format("closing the connection to {}", impl_->current->label));
-    impl_->closeCurrent();
+    impl_->closeCurrentAfterSending();
 }
 
 std::unique_ptr<NetPacket> ClientSocketProxy::alloc() const {

@@ -66,7 +66,9 @@ public:
     int ConnectSrv();
 
     // Ends the connection or the connect attempt. Reports nothing: operations
-    // still pending finish silently, and messages not yet sent are dropped.
+    // still pending finish silently. Messages already queued by SendToSrv are
+    // still written (for up to two seconds, during the frame polls), then the
+    // socket is shut; nothing more is read. A new ConnectSrv does not wait.
     void Close();
 
     // A new empty writable packet.

@@ -314,7 +314,7 @@ TEST_F(SocketTest, CloseReportsNothingWhateverWasPending) {
     ASSERT_TRUE(socket.SendToSrv(*makePacket(socket, Frame{1, 0, 2, Bytes(64 * 1024, 1)})));
     socket.Close();
     EXPECT_FALSE(socket.connected());
-    EXPECT_TRUE(peer.waitForClientGone());
+    EXPECT_TRUE(pumpUntil([&] { return !peer.clientConnected(); }));
 
     // Closed while the connect is under way, by address and by name.
     for (const char* host : {"127.0.0.1", "localhost"}) {
@@ -331,6 +331,24 @@ TEST_F(SocketTest, CloseReportsNothingWhateverWasPending) {
     pumpFrames(10);
     ASSERT_EQ(events().size(), 2u);
     EXPECT_EQ(events()[1].code, eOnCommuSucc);
+}
+
+TEST_F(SocketTest, MessagesQueuedBeforeCloseStillReachTheServer) {
+    // A quit notice sent just before closing: the frames are still only queued
+    // when Close() runs, and must go out in order, whole, before the socket shuts.
+    connect();
+    ASSERT_TRUE(socket.SendToSrv(*makePacket(socket, Frame{7, 139, 83, Bytes(300 * 1024, 9)})));
+    ASSERT_TRUE(socket.SendToSrv(*makePacket(socket, Frame{8, 139, 84, Bytes{1, 2, 3}})));
+    socket.Close();
+    EXPECT_FALSE(socket.SendToSrv(*makePacket(socket, Frame{9, 139, 85, Bytes{}}))) << "nothing after Close";
+    ASSERT_TRUE(pumpUntil([&] { return peer.receivedCount() >= 2 && !peer.clientConnected(); }));
+    const auto got = peer.received();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].frame.subId, 83);
+    EXPECT_EQ(got[0].frame.body.size(), 300u * 1024u);
+    EXPECT_EQ(got[1].frame.subId, 84);
+    pumpFrames(10);
+    EXPECT_TRUE(events().size() == 1u && events()[0].code == eOnCommuSucc) << "the drain reports nothing";
 }
 
 TEST_F(SocketTest, CallbackMayCloseReconnectAndReplaceItself) {
