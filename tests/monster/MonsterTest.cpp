@@ -240,6 +240,9 @@ TEST_F(Monsters, TheModelLoadsAtOnceOrAfterARandomDelay) {
         SCOPED_TRACE(c.what);
         registry().resetForTests();
         registry().init();
+        // The previous case's monster left its model in the reuse cache; each
+        // case loads afresh.
+        CsbFile::clearAll();
         SceneManager::instance().set_cur_fuben(c.fuben);
         if (c.heroLevel) hero()->setLevel(*c.heroLevel);
         for (int i = 0; i < c.otherPlayers; ++i) registry().create_entity(100 + i, EntityConfig::TYPE_AVATAR);

@@ -1,13 +1,20 @@
-// The command facade that builds actors' action queues. For now it holds the
-// walk order of a map tap: the move and jump actions, the queues and their
-// priorities come with the actions. Until then a walk order is kept as the
-// last order given, which the move action will carry out.
+// The command facade that builds actors' action queues: walks, jumps and
+// dashes, skill casts, and the hit reactions and the death.
+//
+// The walk of a map tap is also kept as the last walk order, which the
+// client's tools and tests read.
+// Game thread only.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/base/Types.h"
+#include "gamecore/action/ActionSkill.h"
+
+class Actor;
 class Entity;
 
 class ActionCommond {
@@ -23,7 +30,25 @@ public:
 
     // Puts a walk to the map position (pixels) on the entity's action queue.
     static void move(const std::shared_ptr<Entity>& entity, float mapX, float mapY);
-    // The last walk order, until the move action carries it out.
+    // The last walk order.
     static std::optional<MoveOrder> lastMoveOrder();
     static void clearMoveOrder();
+
+    // Stops the actor and queues an optional rest, then a jump to the scene point.
+    static void jump(const std::shared_ptr<Actor>& actor, float x, float y, int moveType, bool invincible,
+                     std::vector<engine::Vec2> middlePoints = {}, float delay = 0.0f);
+    // Queues an optional rest and a dash to the scene point (slower with the monster show).
+    static void rapid(const std::shared_ptr<Actor>& actor, float x, float y, int moveType, bool invincible,
+                      std::vector<engine::Vec2> middlePoints = {}, float delay = 0.0f, bool monsterShow = false);
+    // Queues a skill cast.
+    static void skill(const std::shared_ptr<Actor>& actor, ActionSkill::Args args);
+    // Queues the flight away from the attacker (scene position), then the death.
+    static void hitFly(engine::Vec2 attackerScenePos, const std::shared_ptr<Actor>& actor);
+    static void dead(const std::shared_ptr<Actor>& actor);
+    // Queues the push-back to the map position and, with the dead flag, the death.
+    static void hitBack(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float distance, bool dead,
+                        float seconds);
+    static void hitFloat(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float seconds);
+    // Queues the shake, behind which later queues wait.
+    static void jitter(const std::shared_ptr<Actor>& actor, float seconds);
 };

@@ -1,34 +1,294 @@
+// The actor core: construction, the frame tick, the HP bar, the model-load
+// hook, the touch area, target and selection circle, skills and cooldowns,
+// jumps and dashes, motion blur, attached effects and hit records.
 #include "gamecore/entity/Actor.h"
 
 #include <utility>
 
+#include "common/Log.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/ActionManager.h"
+#include "gamecore/ai/AI.h"
+#include "gamecore/effect/AttachedEffect.h"
+#include "gamecore/effect/SelfShadow.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorHooks.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/systems/role/model/SkillModel.h"
+#include "outside/HPBar.h"
 
-Actor::Actor(std::int64_t handle, int entityType) : Entity(handle, entityType) {}
+namespace {
+constexpr const char* kSelectCircle = "nopack/select_circle.png";
+constexpr int kSelectCircleZ = -2;
+}  // namespace
 
-void Actor::destroy() {
-    isExist_ = false;
-    Entity::destroy();
+Actor::Actor(std::int64_t handle, int entityType)
+    : Entity(handle, entityType), actionManager_(std::make_unique<ActionManager>(*this)) {}
+
+Actor::~Actor() = default;
+
+std::shared_ptr<Actor> Actor::sharedActor() {
+    return std::static_pointer_cast<Actor>(weak_from_this().lock());
+}
+
+std::weak_ptr<Actor> Actor::weakActor() {
+    return sharedActor();
+}
+
+int Actor::hpBarDelayShowLevel() {
+    const auto& source = ActorHooks::get().hpBarDelayShowLevel;
+    if (!source) return kDefaultHpBarDelayShowLevel;
+    return source().value_or(kDefaultHpBarDelayShowLevel);
+}
+
+// ---- creation and the frame tick ----
+
+void Actor::startTick() {
+    if (!tickTimer_.isIdle()) return;
+    std::weak_ptr<Actor> weak = weakActor();
+    tickTimer_.start(0.0f, [weak](float dt) {
+        if (auto self = weak.lock()) self->onTickTimer(dt);
+    });
+}
+
+void Actor::onTickTimer(float dt) {
+    tick(dt);
+}
+
+void Actor::onCreateFinish() {
+    startTick();
+    needHPBar_ = true;
+    if (EntityManager::isPlayer(this)) setHpBarVisible(true);
+    Entity::onCreateFinish();
+}
+
+void Actor::tick(float dt) {
+    if (!isValid() || deadState_ == DEAD_STATE::DEADSTATE_DONE) return;
+    actionManager_->tick(dt);
+}
+
+// ---- HP bar ----
+
+void Actor::setHpBarVisible(bool visible) {
+    if (!needHPBar_) return;
+    if (hpBar_) {
+        hpBar_->setVisible(visible);
+        return;
+    }
+    if (!visible || !hpBarCreateTimer_.isIdle() || isDead()) return;
+    hpBarVisible_ = visible;
+    // Without a hero yet the bar comes at once.
+    auto hero = EntityManager::instance().get_player_avatar();
+    const int heroLevel = hero ? hero->getLevel().value_or(0) : 0;
+    const bool late = heroLevel > hpBarDelayShowLevel() && !SceneManager::instance().isFuben();
+    std::weak_ptr<Actor> weak = weakActor();
+    hpBarCreateTimer_.start(late ? kHpBarDelaySeconds : 0.0f, [weak](float) {
+        if (auto self = weak.lock()) self->onHPBarCreated();
+    });
+}
+
+void Actor::onHPBarCreated() {
+    hpBarCreateTimer_.cancel();
+    if (!isValid() || hpBar_) return;
+    hpBar_ = HPBar::create(getHeadRoot().get(), kHpBarWidth, kHpBarHeight);
+    if (!hpBar_) return;
+    hpBar_->set_hp(hp_.value_or(0), maxHp_.value_or(0));
+    hpBar_->setVisible(hpBarVisible_.value_or(true));
+    hpBarVisible_.reset();
+}
+
+// ---- the body model ----
+
+void Actor::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
+    // The effects belonged to the previous model.
+    removeAllEffect();
+    Entity::onModelLoadFinishCB(std::move(model));
+    if (hp_ && *hp_ == 0) {
+        startDead();
+        doAction("dead");
+    }
+}
+
+void Actor::registerClickEvent(std::function<void()> fn) {
+    if (clickbtn_) return;
+    if (!model_ || !getRoot()) {
+        Log::logWarn("Actor:registerClickEvent: no body model yet for", getHandle());
+        return;
+    }
+    clickbtn_ = engine::Button::create();
+    clickbtn_->setScale9Enabled(true);
+    clickbtn_->setContentSize(model_->getContentSize());
+    clickbtn_->setAnchorPoint({0.5f, 0.0f});
+    clickbtn_->setTouchEnabled(true);
+    clickbtn_->setSwallowTouches(false);
+    clickbtn_->setName("clickbtn");
+    clickbtn_->addClickEventListener([fn = std::move(fn)](engine::Widget*) {
+        if (fn) fn();
+    });
+    getRoot()->addChild(clickbtn_);
+}
+
+// ---- target ----
+
+void Actor::addSelectEffect() {
+    if (selectSpr_ || !getRoot()) return;
+    selectSpr_ = engine::Sprite::create(kSelectCircle);
+    selectSpr_->setName("selectSpr");
+    getRoot()->addChild(selectSpr_, kSelectCircleZ);
+    selectSpr_->runAction(engine::RepeatForever::create(
+        engine::Sequence::create({engine::ScaleTo::create(1.0f, 1.1f), engine::ScaleTo::create(1.0f, 1.0f)})));
+}
+
+void Actor::removeSelectEffect() {
+    if (!selectSpr_) return;
+    selectSpr_->removeFromParent();
+    selectSpr_.reset();
+}
+
+// ---- skills ----
+
+void Actor::setID(std::int32_t id) {
+    Entity::setID(id);
+    initSkill();
+}
+
+void Actor::setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills) {
+    skills_ = std::move(skills);
+    normalAttackSkills_ = std::move(normalAttackSkills);
+}
+
+ActorSkill* Actor::getSkillById(int skillId) {
+    auto it = skills_.find(skillId);
+    return it == skills_.end() ? nullptr : &it->second;
+}
+
+bool Actor::canUseSkillById(int skillId) const {
+    if (getTransformId() > 0) {
+        if (SkillConfig::getSkillType(skillId) != SkillConfig::SKILL_TYPE_SHENBIAN) return false;
+        // A transformation skill the skill model does not list counts as ready.
+        const auto& list = SkillModel::instance().getShenBianSkills();
+        auto it = list.find(skillId);
+        if (it != list.end() && it->second.cd > 0.0) {
+            toast("技能冷却中");
+            return false;
+        }
+        return true;
+    }
+    auto it = skills_.find(skillId);
+    return it != skills_.end() && it->second.cd == 0.0;
+}
+
+const ActorSkill* Actor::getCanUseSkill() const {
+    if (getTransformId() > 0) return nullptr;
+    const auto& sequence = SkillConfig::getSkillUseSequence();
+    if (!sequence.empty()) {
+        for (int id : sequence) {
+            auto it = skills_.find(id);
+            if (it != skills_.end() && it->second.cd == 0.0) return &it->second;
+        }
+        return nullptr;
+    }
+    for (const auto& [id, skill] : skills_) {
+        if (skill.cd == 0.0) return &skill;
+    }
+    return nullptr;
+}
+
+// ---- jumps and dashes ----
+
+void Actor::jumpTo(float mapX, float mapY, int moveType, bool invincible, std::vector<engine::Vec2> middlePoints,
+                   float delay, std::optional<int> jumpType) {
+    auto self = sharedActor();
+    if (!self) return;
+    const engine::Vec2 scene = SceneManager::instance().mapPosToGLPos(mapX, mapY);
+    const int kind = jumpType.value_or(0);
+    if (kind == 2 || kind == 3) {
+        ActionCommond::rapid(self, scene.x, scene.y, moveType, invincible, std::move(middlePoints), delay, kind == 3);
+    } else {
+        ActionCommond::jump(self, scene.x, scene.y, moveType, invincible, std::move(middlePoints), delay);
+    }
+}
+
+void Actor::doJumpMove(int kind, float x, float y, float seconds) {
+    if (kind == 1) {
+        doAction("jump1");
+        EaseMoveTo(x, y, seconds, "easeIn", 2.0f);
+    } else if (kind == 2) {
+        startMotionBlur();
+        auto trail = SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {seconds, seconds + 1.0f},
+                                        sharedActor());
+        if (trail) setEffect(SelfShadow::kEffectKey, trail);
+        doAction("jump2");
+        moveTo(x, y, seconds);
+    }
+}
+
+void Actor::startMotionBlur() {
+    if (model_) model_->motionBlur();
+    if (auto weapon = getWeaponModel()) weapon->motionBlur();
+}
+
+void Actor::endMotionBlur() {
+    if (model_) model_->stopMotionBlur();
+    if (auto weapon = getWeaponModel()) weapon->stopMotionBlur();
+}
+
+// ---- attached effects ----
+
+void Actor::setEffect(const std::string& key, std::shared_ptr<AttachedEffect> effect) {
+    if (effect) {
+        effects_[key] = std::move(effect);
+    } else {
+        effects_.erase(key);
+    }
+}
+
+std::shared_ptr<AttachedEffect> Actor::getEffect(const std::string& key) const {
+    auto it = effects_.find(key);
+    return it == effects_.end() ? nullptr : it->second;
+}
+
+void Actor::removeAllEffect() {
+    auto all = std::move(effects_);
+    effects_.clear();
+    for (const auto& [key, effect] : all) {
+        if (effect) effect->destroy();
+    }
+}
+
+// ---- hit records ----
+
+void Actor::setAttackingTarget(int skillId, const std::shared_ptr<Actor>& hit, engine::Vec2 mapPos) {
+    if (!hit) return;
+    attackingTarget_[skillId][hit->getHandle()] = HitRecord{hit, mapPos};
+}
+
+const std::map<std::int64_t, Actor::HitRecord>* Actor::getAttackingTargets(int skillId) const {
+    auto it = attackingTarget_.find(skillId);
+    return it == attackingTarget_.end() ? nullptr : &it->second;
+}
+
+void Actor::onSkillDone(int skillId) {
+    attackingTarget_.erase(skillId);
+    if (model_) model_->registerEventFunc(nullptr);
+}
+
+// ---- display caps ----
+
+const std::shared_ptr<engine::Sprite>& Actor::getDisplaySprite() const {
+    static const std::shared_ptr<engine::Sprite> none;
+    return none;
 }
 
 void Actor::setHideAll(bool hide) {
     isHideAll_ = hide;
     if (getRoot()) getRoot()->setVisible(!hide);
-}
-
-std::string Actor::currentModelAction() const {
-    return doingAction_ + "_" + std::to_string(resDirStr_);
-}
-
-void Actor::doModelAction(std::string_view name) {
-    if (model_) model_->playByName(name);
-}
-
-void Actor::addTitle(int readType, Value titleType) {
-    headMark_ = HeadMark{readType, std::move(titleType)};
-}
-
-void Actor::removeTitle() {
-    headMark_.reset();
 }

@@ -1,7 +1,10 @@
 #include "gamecore/scene/SceneManager.h"
 
+#include <cmath>
+
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "gamecore/scene/SceneConfig.h"
 
 SceneManager& SceneManager::instance() {
     static SceneManager manager;
@@ -31,6 +34,7 @@ void SceneManager::fini(bool quitGame) {
     effectRoot_.reset();
     mapSize_ = {};
     walkable_ = nullptr;
+    shield_ = nullptr;
     curFuben_ = 0;
 }
 
@@ -39,6 +43,15 @@ float SceneManager::getGameSpeed() const { return engine::Director::instance().g
 void SceneManager::setGameSpeed(float speed) { engine::Director::instance().setTimeScale(speed); }
 
 bool SceneManager::can_move(int column, int row) const { return walkable_ ? walkable_(column, row) : false; }
+
+bool SceneManager::is_shield(float x, float y) const {
+    if (!shield_) return false;
+    const engine::Vec2 map = GLPosToMapPos(x, y);
+    if (map.x < 0.0f || map.y < 0.0f) return false;
+    const int column = static_cast<int>(std::floor(map.x / SceneConfig::LOGIC_TILE_WIDTH));
+    const int row = static_cast<int>(std::floor(map.y / SceneConfig::LOGIC_TILE_HEIGHT));
+    return shield_(column, row);
+}
 
 void SceneManager::register_map_event(MapEventListener listener, std::string_view eventName) {
     if (listener) mapListeners_.emplace_back(std::string(eventName), std::move(listener));

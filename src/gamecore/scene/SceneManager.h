@@ -72,6 +72,13 @@ public:
     using WalkableQuery = std::function<bool(int column, int row)>;
     void setWalkableQuery(WalkableQuery query) { walkable_ = std::move(query); }
 
+    // Whether the logic tile under a scene point is a shield tile of the
+    // current map (actors standing there are drawn see-through). Without a
+    // map no tile is; a test or a map source may install the answer.
+    bool is_shield(float x, float y) const;
+    using ShieldQuery = std::function<bool(int column, int row)>;
+    void setShieldQuery(ShieldQuery query) { shield_ = std::move(query); }
+
     // Shows or hides the map's tile grid, alternately.
     void toggleTileShow() { tileShown_ = !tileShown_; }
     bool isTileShown() const { return tileShown_; }
@@ -85,6 +92,7 @@ private:
     std::vector<std::pair<std::string, MapEventListener>> mapListeners_;
     engine::Size mapSize_{};
     WalkableQuery walkable_;
+    ShieldQuery shield_;
     std::shared_ptr<engine::Node> root_;
     std::shared_ptr<engine::Node> entityNode_;
     std::shared_ptr<engine::Node> effectRoot_;

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
 
 void Avatar::setHideAll(bool hide) {
     Actor::setHideAll(hide);
@@ -23,4 +24,10 @@ std::shared_ptr<CsbFile> Avatar::attachment(Attachment kind) const {
 void Avatar::setChenghaoviews(std::shared_ptr<engine::Node> title, std::shared_ptr<engine::Node> special) {
     chenghaoview_ = std::move(title);
     specialChenghaoview_ = std::move(special);
+}
+
+void Avatar::onSkillDone(int skillId) {
+    if (model_) model_->resetModel();
+    if (weaponModel_ && getTransformId() <= 0) weaponModel_->resetModel();
+    Actor::onSkillDone(skillId);
 }

@@ -1,6 +1,7 @@
 // A player's child: another player's (type 16) and, through PlayerChild, the
-// hero's own (type -4). For now it knows its master's handle; its model,
-// following and curse-seal halo come with the companion classes.
+// hero's own (type -4). For now it knows its master's handle, and the hero's
+// own keeps its target until that dies; its model, following and curse-seal
+// halo come with the companion classes.
 #pragma once
 
 #include <cstdint>
@@ -22,4 +23,14 @@ private:
 class PlayerChild : public Child {
 public:
     PlayerChild(std::int64_t handle, int entityType) : Child(handle, entityType) {}
+
+    // Takes the new target only when it has none or its current one is dead.
+    void setTarget(const std::shared_ptr<Entity>& target) override {
+        auto current = getTarget();
+        if (!current || current->isDead()) Actor::setTarget(target);
+    }
+    // Clears the target when it is that entity.
+    void onEntityDie(const Entity* entity) override {
+        if (auto current = getTarget(); current && current.get() == entity) Actor::setTarget(nullptr);
+    }
 };

@@ -1,9 +1,14 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 
+#include <algorithm>
+
 #include "engine/scene/Node.h"
+#include "gamecore/config/BuffConfig.h"
+#include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/role/model/SkillModel.h"
 
 bool PlayerAvatar::canAttackTarget(const Entity* candidate) const {
     if (!candidate || candidate == this) return false;
@@ -38,4 +43,62 @@ void PlayerAvatar::setModelID(int id) {
 void PlayerAvatar::setWeaponModelId(int id) {
     if (id != kMaskWeaponModel) oldWeaponModelId_ = id;
     Avatar::setWeaponModelId(id);
+}
+
+void PlayerAvatar::setTarget(const std::shared_ptr<Entity>& target) {
+    auto previous = getTarget();
+    if (previous && previous != target && previous->asActor()) previous->asActor()->removeSelectEffect();
+    if (target && target->asActor() && !target->isDead()) {
+        target->asActor()->setHpBarVisible(true);
+        target->asActor()->addSelectEffect();
+    }
+    Actor::setTarget(target);
+}
+
+void PlayerAvatar::tick(float dt) {
+    Actor::tick(dt);
+    const double step = dt;
+    for (auto& [id, skill] : getSkills()) skill.cd = std::max(0.0, skill.cd - step);
+    for (auto& [id, skill] : SkillModel::instance().getShenBianSkills()) skill.cd = std::max(0.0, skill.cd - step);
+}
+
+void PlayerAvatar::setBuff(BuffRecord record) {
+    const int buffId = record.buffId;
+    const int level = record.buffLV;
+    Actor::setBuff(std::move(record));
+    if (BuffConfig::isStopControlBuff(buffId, level)) stopControl_ = true;
+}
+
+void PlayerAvatar::removeBuff(const BuffRecord& record) {
+    const bool held = buffs_.count(record.buffId) != 0;
+    Actor::removeBuff(record);
+    if (held) updateStopControl();
+}
+
+void PlayerAvatar::updateStopControl() {
+    stopControl_ = std::any_of(buffs_.begin(), buffs_.end(), [](const auto& entry) {
+        return BuffConfig::getBuffConfig(entry.first) && BuffConfig::isStopControlBuff(entry.first, entry.second.buffLV);
+    });
+}
+
+std::shared_ptr<AttachedEffect> PlayerAvatar::findKeptEffect(int effectId) const {
+    auto it = keptEffects_.find(effectId);
+    return it == keptEffects_.end() ? nullptr : it->second;
+}
+
+void PlayerAvatar::keepEffect(int effectId, std::shared_ptr<AttachedEffect> effect) {
+    if (effect) {
+        keptEffects_[effectId] = std::move(effect);
+    } else {
+        keptEffects_.erase(effectId);
+    }
+}
+
+void PlayerAvatar::removeAllEffect() {
+    auto kept = std::move(keptEffects_);
+    keptEffects_.clear();
+    for (const auto& [id, effect] : kept) {
+        if (effect) effect->destroy();
+    }
+    Actor::removeAllEffect();
 }

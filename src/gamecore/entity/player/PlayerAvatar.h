@@ -1,10 +1,13 @@
-// The hero (type -1). For now: whether the player may steer it, whom it may
-// attack, its target, what it does when an entity it knows goes away, and the
-// body and weapon ids it remembers across the masked look.
-// Skills, cooldowns, the collect check and the hero's property table come
-// with the hero class.
+// The hero (type -1). For now: whether the player may steer it (with the
+// stop-control flag its buffs keep), whom it may attack, its target with
+// the selection circle, its skill cooldowns counted down every frame, the
+// effects it keeps across model reloads for reuse, its guide arrow, the
+// body and weapon ids it remembers across the masked look and what it does
+// when an entity it knows goes away. The collect check and the hero's
+// property table come with the hero class.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -23,12 +26,13 @@ public:
     bool getCanControl() const { return canControl_ && !stopControl_; }
     void setCanControl(bool canControl) { canControl_ = canControl; }
     void setStopControl(bool stopped) { stopControl_ = stopped; }
+    bool isStopControl() const { return stopControl_; }
     // False for none, the hero itself, teleports, NPCs, collect monsters and
     // entities whose state word forbids attacks or marks them dead.
     bool canAttackTarget(const Entity* candidate) const override;
     // The entity is gone or dead: the hero drops it as its target (and the
     // HUD's boss bar when that target was a boss).
-    void onEntityDie(const Entity* entity);
+    void onEntityDie(const Entity* entity) override;
     // Whether the hero stands at a collect monster (the collect panel).
     void checkCollisionWithCollectMonster() {}
 
@@ -39,14 +43,34 @@ public:
     void setWeaponModelId(int id) override;
     const std::optional<int>& getOldModelId() const { return oldModelId_; }
     const std::optional<int>& getOldWeaponModelId() const { return oldWeaponModelId_; }
-    // The guide arrow over the hero, none until shown.
+    // The circle moves from the old target to a new one, whose HP bar shows;
+    // then the target is recorded.
+    void setTarget(const std::shared_ptr<Entity>& target) override;
+    // The actor's tick, then every skill's cooldown (and every
+    // transformation skill's) counts down to 0.
+    void tick(float dt) override;
+    // The actor's buff operations, then the stop-control flag: set while a
+    // held buff's level is a stop-control level.
+    void setBuff(BuffRecord record) override;
+    void removeBuff(const BuffRecord& record) override;
+
+    // Effects kept per effect id across model reloads, reused when shown again.
+    std::shared_ptr<AttachedEffect> findKeptEffect(int effectId) const;
+    void keepEffect(int effectId, std::shared_ptr<AttachedEffect> effect);
+    // Also forgets (and destroys) the kept effects.
+    void removeAllEffect() override;
+
+    // The guide arrow over the hero, none when the guide shows none.
     const std::shared_ptr<engine::Node>& getArrowImage() const { return arrowImage_; }
     void setArrowImage(std::shared_ptr<engine::Node> arrow) { arrowImage_ = std::move(arrow); }
 
 private:
+    void updateStopControl();
+
     std::optional<int> oldModelId_;
     std::optional<int> oldWeaponModelId_;
-    std::shared_ptr<engine::Node> arrowImage_;
     bool canControl_ = true;
     bool stopControl_ = false;
+    std::map<int, std::shared_ptr<AttachedEffect>> keptEffects_;
+    std::shared_ptr<engine::Node> arrowImage_;
 };

@@ -3,6 +3,10 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <set>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -15,7 +19,17 @@ public:
     // Asks for the god spell window data: (26, 151).
     void requestWinData() { PacketDispatcher::send_protocol(26, 151); }
 
+    // The handle of the hero's own god-spell array monster, none when there is none.
+    std::optional<std::int64_t> getEntityHandle() const { return entityHandle_; }
+    void setEntityHandle(std::optional<std::int64_t> handle) { entityHandle_ = handle; }
+    // The monster id is the shown monster of a god-spell array row.
+    bool isGodSpellMonster(std::int32_t monsterId) const { return shownMonsters_.count(monsterId) != 0; }
+    // The shown monsters of the array rows (the array table fills them).
+    void setShownMonsters(std::set<std::int32_t> ids) { shownMonsters_ = std::move(ids); }
+
 private:
     friend ModelSingleton;
     GodSpellModel() = default;
+    std::optional<std::int64_t> entityHandle_;
+    std::set<std::int32_t> shownMonsters_;
 };

@@ -2,6 +2,10 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class otherPlayermodel : public ModelSingleton<otherPlayermodel> {
@@ -10,9 +14,16 @@ public:
     void cleanWin() {}
 
     // Reset: forgets the viewed player's data and panel. Nothing of it is held yet.
-    void fini() {}
+    void fini() { lastHpUpdate_.reset(); }
+
+    // The HUD's other-player panel updates its HP bar when it shows the
+    // player of that handle. The panel comes with the HUD; until then the
+    // last update is kept.
+    void updatePlayerHp(std::int64_t handle, std::int64_t hp) { lastHpUpdate_ = std::make_pair(handle, hp); }
+    const std::optional<std::pair<std::int64_t, std::int64_t>>& lastHpUpdate() const { return lastHpUpdate_; }
 
 private:
     friend ModelSingleton;
     otherPlayermodel() = default;
+    std::optional<std::pair<std::int64_t, std::int64_t>> lastHpUpdate_;
 };

@@ -1,14 +1,17 @@
 // The virtual joystick of the main HUD, as far as the rest of the client
 // drives it: a touch that takes the pad, the stick moved towards a point (the
-// desktop movement keys hand it fixed points) and the pad let go.
+// desktop movement keys hand it fixed points) and the pad let go; and the
+// direction arithmetic of the pad, which the actors' facing shares.
 //
 // For now the pad is not drawn and the hero is not walked from here: this
 // stand-in keeps what the pad would show and counts what it was asked, so
 // its callers and their tests can see it. The HUD's feature completes it.
+// Angles are measured clockwise from straight up, in [0, 360).
 // Game thread only.
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/base/Types.h"
 
@@ -16,6 +19,23 @@ class Joystick {
 public:
     // The pad grows by this much while it is held.
     static constexpr float kDragScale = 1.5f;
+
+    // ---- direction arithmetic ----
+
+    // The angle of the vector in degrees, none for a zero vector. Angles
+    // within 1e-4 degrees of a whole ten-thousandth are taken as it, so a
+    // point placed at a sector's edge counts as on the edge.
+    static std::optional<double> angleOf(engine::Vec2 from, engine::Vec2 to);
+    // (8-way code 1 to 8 clockwise from up, 4-way code 2, 4, 6 or 8) of a
+    // non-zero vector: 8-way = (ceil((angle - 22.5) / 45) mod 8) + 1,
+    // 4-way = ceil(angle / 90) x 2, where straight up (angle 0) counts as
+    // the first quarter (code 2).
+    static std::optional<std::pair<int, int>> getDir(engine::Vec2 from, engine::Vec2 to);
+    // 2 below 90 degrees, 4 below 180, 6 below 270, else 8; none when the
+    // vector has a zero x or a zero y.
+    static std::optional<int> getDirBy4Dir(engine::Vec2 from, engine::Vec2 to);
+
+    // ---- the pad ----
 
     // The pad is taken: the game frame rate, the enlarged pad moved to the
     // point when one is given, the dragging look.

@@ -1,8 +1,303 @@
 #include "gamecore/systems/role/config/SkillConfig.h"
 
-#include "gamecore/entity/Entity.h"
+#include <fmt/format.h>
+
+#include <set>
+
+#include "common/Log.h"
+#include "gamecore/config/ConfigJson.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/Avatar.h"
+
+namespace {
+
+using nlohmann::json;
+using configjson::getInt;
+using configjson::getNumber;
+using configjson::getString;
+
+struct Tables {
+    std::map<int, std::map<int, SkillConfig::Record>> shards;  // shard number -> id -> record
+    std::set<int> shardsRead;
+    bool typesRead = false;
+    std::map<int, int> types;
+    bool actionEventsRead = false;
+    std::map<int, ActionEventEntry> actionEvents;
+    bool passiveEventsRead = false;
+    std::map<int, SkillEventList> passiveEvents;
+};
+
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+
+// The skills whose effect files hold one direction each.
+bool perDirectionEffect(int effectId) {
+    return effectId == 10101 || effectId == 50006;
+}
+
+std::optional<engine::Color3B> colourOf(const json& object, const char* key) {
+    auto it = object.find(key);
+    if (it == object.end() || !it->is_array() || it->size() < 3) return std::nullopt;
+    std::uint8_t c[3] = {0, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        const auto& v = (*it)[static_cast<std::size_t>(i)];
+        if (!v.is_number_integer()) return std::nullopt;
+        const auto n = v.get<std::int64_t>();
+        if (n < 0 || n > 255) return std::nullopt;
+        c[i] = static_cast<std::uint8_t>(n);
+    }
+    return engine::Color3B{c[0], c[1], c[2]};
+}
+
+std::optional<SkillEvent> eventOf(const json& row) {
+    auto type = getString(row, "type");
+    if (!type) return std::nullopt;
+    SkillEvent e;
+    e.type = *type;
+    e.otherSkillId = getInt(row, "otherSkillId");
+    e.id = getInt(row, "id");
+    e.time = getNumber(row, "time");
+    e.endTime = getNumber(row, "endTime");
+    e.delay = getNumber(row, "delay");
+    e.range = getNumber(row, "range");
+    e.height = getNumber(row, "height");
+    e.scale = getNumber(row, "scale");
+    e.moveSpeed = getNumber(row, "moveSpeed");
+    e.moveDistance = getNumber(row, "moveDistance");
+    e.ypos = getNumber(row, "ypos");
+    e.rangea = getNumber(row, "rangea");
+    e.rangeb = getNumber(row, "rangeb");
+    e.dir = getInt(row, "dir");
+    e.posType = getInt(row, "posType");
+    e.posTypeName = getString(row, "posType");
+    e.rotateType = getString(row, "rotateType");
+    e.effectType = getString(row, "effectType");
+    e.startColor = colourOf(row, "startColor");
+    e.endColor = colourOf(row, "endColor");
+    return e;
+}
+
+SkillEventList eventsOf(const json& list, std::string_view where) {
+    SkillEventList out;
+    if (!list.is_array()) {
+        Log::logError("SkillConfig:", where, "is not a list of events");
+        return out;
+    }
+    for (const auto& row : list) {
+        if (auto e = eventOf(row)) {
+            out.push_back(std::move(*e));
+        } else {
+            Log::logError("SkillConfig:", where, "holds an event without a type");
+        }
+    }
+    return out;
+}
+
+SkillConfig::SpecialHurt specialHurtOf(const json& row) {
+    SkillConfig::SpecialHurt s;
+    s.delay = getNumber(row, "delay").value_or(0.0);
+    s.effectID = getInt(row, "effectID").value_or(0);
+    s.onBody = getInt(row, "onBody");
+    s.dir = getInt(row, "dir");
+    s.effectID2 = getInt(row, "effectID2").value_or(0);
+    s.onBody2 = getInt(row, "onBody2");
+    s.dir2 = getInt(row, "dir2");
+    return s;
+}
+
+std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
+    if (!row.is_object()) return std::nullopt;
+    SkillConfig::Record r;
+    r.id = getInt(row, "id").value_or(id);
+    r.name = getString(row, "name").value_or("");
+    r.iconID = getInt(row, "iconID").value_or(1);
+    r.skillMoveDist = getNumber(row, "skillMoveDist").value_or(0.0);
+    r.skillMoveType = getInt(row, "skillMoveType").value_or(0);
+    if (auto it = row.find("skillSubLevel"); it != row.end() && it->is_array()) {
+        for (const auto& level : *it) {
+            SkillConfig::SubLevel sub;
+            sub.cooldownTime = getNumber(level, "cooldownTime").value_or(0.0);
+            if (auto ranges = level.find("actRange"); level.is_object() && ranges != level.end() && ranges->is_array()) {
+                for (const auto& range : *ranges) {
+                    SkillConfig::ActRange act;
+                    auto hurts = range.is_object() ? range.find("specialHurt") : range.end();
+                    if (range.is_object() && hurts != range.end() && hurts->is_array()) {
+                        for (const auto& h : *hurts) act.specialHurt.push_back(specialHurtOf(h));
+                    }
+                    sub.actRange.push_back(std::move(act));
+                }
+            }
+            r.skillSubLevel.push_back(std::move(sub));
+        }
+    }
+    if (auto it = row.find("clientSkillMoveList"); it != row.end() && it->is_array()) {
+        for (const auto& m : *it) {
+            r.clientSkillMoveList.push_back({getInt(m, "type").value_or(0), getNumber(m, "value").value_or(0.0),
+                                             getNumber(m, "time").value_or(0.0)});
+        }
+    }
+    if (auto it = row.find("skillmoveSpeed"); it != row.end() && it->is_array()) {
+        for (const auto& m : *it) r.skillmoveSpeed.push_back(getNumber(m, "time").value_or(0.0));
+    }
+    return r;
+}
+
+void readShard(int shard) {
+    auto& t = tables();
+    if (!t.shardsRead.insert(shard).second) return;
+    auto& records = t.shards[shard];
+    auto file = configjson::readObject(fmt::format(SkillConfig::kShardFormat, shard), "SkillConfig");
+    if (!file) return;
+    for (const auto& [key, row] : file->items()) {
+        auto id = configjson::intKey(key);
+        auto record = id ? recordOf(*id, row) : std::nullopt;
+        if (!record) {
+            Log::logError("SkillConfig: shard", shard, "row", key, "is not a skill record");
+            continue;
+        }
+        records[*id] = std::move(*record);
+    }
+}
+
+void readTypes() {
+    auto& t = tables();
+    if (t.typesRead) return;
+    t.typesRead = true;
+    auto file = configjson::readObject(SkillConfig::kTypeFile, "SkillConfig");
+    if (!file) return;
+    for (const auto& [key, value] : file->items()) {
+        auto id = configjson::intKey(key);
+        if (!id || !value.is_number_integer()) {
+            Log::logError("SkillConfig: skillType row", key, "is not a kind number");
+            continue;
+        }
+        t.types[*id] = value.get<int>();
+    }
+}
+
+void readActionEvents() {
+    auto& t = tables();
+    if (t.actionEventsRead) return;
+    t.actionEventsRead = true;
+    auto file = configjson::readObject(SkillConfig::kActionEventFile, "SkillConfig");
+    if (!file) return;
+    for (const auto& [key, value] : file->items()) {
+        auto id = configjson::intKey(key);
+        if (!id || !value.is_object()) {
+            Log::logError("SkillConfig: actionEventConfig row", key, "is not an event entry");
+            continue;
+        }
+        ActionEventEntry entry;
+        for (const auto& [field, list] : value.items()) {
+            if (field == "startEvent") {
+                entry.startEvent = eventsOf(list, "startEvent of skill " + key);
+            } else if (field == "isGodSkill") {
+                entry.isGodSkill = list.is_boolean() && list.get<bool>();
+            } else if (auto frame = configjson::intKey(field); frame && *frame >= 1) {
+                entry.frames[*frame] = eventsOf(list, "event frame " + field + " of skill " + key);
+            } else {
+                Log::logError("SkillConfig: actionEventConfig row", key, "has an unknown field", field);
+            }
+        }
+        t.actionEvents[*id] = std::move(entry);
+    }
+}
+
+void readPassiveEvents() {
+    auto& t = tables();
+    if (t.passiveEventsRead) return;
+    t.passiveEventsRead = true;
+    auto file = configjson::readObject(SkillConfig::kPassiveEventFile, "SkillConfig");
+    if (!file) return;
+    for (const auto& [key, value] : file->items()) {
+        auto id = configjson::intKey(key);
+        auto start = value.is_object() ? value.find("startEvent") : value.end();
+        if (!id || !value.is_object() || start == value.end()) {
+            Log::logError("SkillConfig: passiveEventConfig row", key, "has no start events");
+            continue;
+        }
+        t.passiveEvents[*id] = eventsOf(*start, "passive events of skill " + key);
+    }
+}
+
+}  // namespace
+
+const SkillConfig::Record* SkillConfig::loadSkillConfig(int skillId) {
+    if (skillId < 0) return nullptr;
+    const int shard = skillId / 20;
+    readShard(shard);
+    const auto& records = tables().shards[shard];
+    auto it = records.find(skillId);
+    return it == records.end() ? nullptr : &it->second;
+}
+
+std::optional<int> SkillConfig::getSkillType(int skillId) {
+    readTypes();
+    const auto& types = tables().types;
+    auto it = types.find(skillId);
+    if (it == types.end()) return std::nullopt;
+    return it->second;
+}
+
+std::optional<int> SkillConfig::isFemaleSkill(int skillId, const Entity* entity) {
+    std::shared_ptr<Entity> hero;
+    if (!entity) {
+        hero = EntityManager::instance().get_player_avatar();
+        entity = hero.get();
+    }
+    const auto* avatar = dynamic_cast<const Avatar*>(entity);
+    if (!avatar || avatar->getSex() != SEX::FEMALE || skillId < 1 || skillId > 8) return std::nullopt;
+    return skillId + 10;
+}
+
+const std::vector<SkillConfig::SpecialHurt>* SkillConfig::getSpecialHurt(const Record& record, int level,
+                                                                          int rangeIndex) {
+    if (level < 1 || rangeIndex < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return nullptr;
+    const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
+    if (static_cast<std::size_t>(rangeIndex) > ranges.size()) return nullptr;
+    return &ranges[static_cast<std::size_t>(rangeIndex - 1)].specialHurt;
+}
+
+std::string SkillConfig::getActionName(int effectId, int dir) {
+    return fmt::format("{}_{}", effectId, dir);
+}
+
+std::pair<std::string, std::string> SkillConfig::getEffectCsbPath(int effectId, int dir) {
+    std::string action = getActionName(effectId, dir);
+    if (perDirectionEffect(effectId)) {
+        return {fmt::format("frame_res/csb/effect/{}/{}.csb", effectId, action), action};
+    }
+    return {fmt::format("frame_res/csb/effect/{}/act_all.csb", effectId), action};
+}
+
+std::pair<const std::vector<SkillConfig::ClientSkillMove>*, const std::vector<double>*>
+SkillConfig::getSkillMoveConfig(const Record& record) {
+    return {&record.clientSkillMoveList, &record.skillmoveSpeed};
+}
+
+const std::map<int, ActionEventEntry>& SkillConfig::getActionEvent() {
+    readActionEvents();
+    return tables().actionEvents;
+}
+
+const std::map<int, SkillEventList>& SkillConfig::getPassiveEvent() {
+    readPassiveEvents();
+    return tables().passiveEvents;
+}
 
 void SkillConfig::updateSkillUseSequence(const std::shared_ptr<Entity>& hero) {
     if (!hero) return;
+    const auto* avatar = dynamic_cast<const Avatar*>(hero.get());
+    const bool male = !avatar || avatar->getSex() == SEX::MALE;
+    sequence_ = male ? UseSequence::Male : UseSequence::Female;
+    // Both sexes use the base ids; the female look comes from isFemaleSkill.
+    useSequence_ = {5, 6, 7, 8};
+}
+
+void SkillConfig::reload() {
+    tables() = Tables{};
     sequence_ = UseSequence::Male;
+    useSequence_.clear();
 }

@@ -1,10 +1,23 @@
-// The skill tables. For now it holds the least that the client core calls:
-// the choice of the hero's skill-use sequence by sex. The sequences
-// themselves come with the skill tables.
+// The skill tables: skill records in shards of twenty ids
+// (res/data/config/skill/SkillConfig<k>.json holds the ids 20k to 20k + 19),
+// the kind of each skill (skillType.json), the female variants of the base
+// skills, the effect file paths and the two event tables of the actions
+// (res/data/config/action/actionEventConfig.json and passiveEventConfig.json).
+//
+// Every table is read on first use and kept; reload() forgets them. A file
+// that is missing or broken is logged and reads as empty; a row that does not
+// have the table's shape is logged and left out.
 // Game thread only.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamecore/action/SkillEvent.h"
 
 class Entity;
 
@@ -12,14 +25,99 @@ class SkillConfig {
 public:
     SkillConfig() = delete;
 
+    // ---- kinds ----
+
+    static constexpr int SKILL_TYPE_NORMAL = 1;
+    static constexpr int SKILL_TYPE_SKILL = 2;
+    static constexpr int SKILL_TYPE_BISHA = 3;
+    static constexpr int SKILL_TYPE_FABAO = 4;
+    static constexpr int SKILL_TYPE_SHENBIAN = 5;
+
+    // ---- records ----
+
+    // How a hit of the skill shows on the hurt actor (one per result index).
+    struct SpecialHurt {
+        double delay = 0.0;  // milliseconds
+        int effectID = 0;
+        std::optional<int> onBody;
+        std::optional<int> dir;
+        int effectID2 = 0;
+        std::optional<int> onBody2;
+        std::optional<int> dir2;
+    };
+    struct ActRange {
+        // By result index from 1: element 0 serves result 1.
+        std::vector<SpecialHurt> specialHurt;
+    };
+    struct SubLevel {
+        double cooldownTime = 0.0;  // milliseconds
+        // By range index from 1.
+        std::vector<ActRange> actRange;
+    };
+    // A client self-move of the caster: type 1 is a dash along the facing.
+    struct ClientSkillMove {
+        int type = 0;
+        double value = 0.0;  // pixels
+        double time = 0.0;   // milliseconds
+    };
+    struct Record {
+        int id = 0;
+        std::string name;
+        int iconID = 1;
+        // By skill level from 1.
+        std::vector<SubLevel> skillSubLevel;
+        std::vector<ClientSkillMove> clientSkillMoveList;
+        // The times (milliseconds) of the skill's move speeds; the first
+        // fixes the duration of a server-placed self-move.
+        std::vector<double> skillmoveSpeed;
+        double skillMoveDist = 0.0;
+        int skillMoveType = 0;
+    };
+
+    static constexpr const char* kShardFormat = "res/data/config/skill/SkillConfig{}.json";
+    static constexpr const char* kTypeFile = "res/data/config/skill/skillType.json";
+    static constexpr const char* kActionEventFile = "res/data/config/action/actionEventConfig.json";
+    static constexpr const char* kPassiveEventFile = "res/data/config/action/passiveEventConfig.json";
+
+    // The record of a skill id, or none (an id without a record, a missing shard).
+    static const Record* loadSkillConfig(int skillId);
+    // The kind of a skill id, or none.
+    static std::optional<int> getSkillType(int skillId);
+    // The female variant (1 to 8 -> 11 to 18) when the entity (the hero
+    // when none is given) is a player of sex 1; none otherwise.
+    static std::optional<int> isFemaleSkill(int skillId, const Entity* entity = nullptr);
+    // The hit presentations of a level and range (both from 1), or none.
+    static const std::vector<SpecialHurt>* getSpecialHurt(const Record& record, int level, int rangeIndex = 1);
+    // "<effect id>_<direction>".
+    static std::string getActionName(int effectId, int dir = 0);
+    // The effect's layout animation file and its action name.
+    static std::pair<std::string, std::string> getEffectCsbPath(int effectId, int dir = 0);
+    // The record's client self-moves and move-speed times.
+    static std::pair<const std::vector<ClientSkillMove>*, const std::vector<double>*> getSkillMoveConfig(
+        const Record& record);
+
+    // ---- event tables ----
+
+    static const std::map<int, ActionEventEntry>& getActionEvent();
+    // Skill id -> its passive start events.
+    static const std::map<int, SkillEventList>& getPassiveEvent();
+
+    // ---- the auto-use order ----
+
     enum class UseSequence { Male, Female };
 
-    // Selects the male sequence for a hero of sex 0 and the female one
-    // otherwise. The hero's sex comes with the player properties; until then
-    // (and without a hero) the male sequence stays selected.
+    // Makes the default order of the player's sex current (the same ids
+    // 5, 6, 7, 8 for both sexes); without a hero nothing changes.
     static void updateSkillUseSequence(const std::shared_ptr<Entity>& hero);
     static UseSequence currentUseSequence() { return sequence_; }
+    // The current auto-use order (empty until a hero or the settings set it).
+    static const std::vector<int>& getSkillUseSequence() { return useSequence_; }
+    static void setSkillUseSequence(std::vector<int> sequence) { useSequence_ = std::move(sequence); }
+
+    // Forgets every table read and the auto-use order (tests).
+    static void reload();
 
 private:
     static inline UseSequence sequence_ = UseSequence::Male;
+    static inline std::vector<int> useSequence_;
 };

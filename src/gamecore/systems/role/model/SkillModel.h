@@ -3,6 +3,9 @@
 // Game thread only.
 #pragma once
 
+#include <map>
+
+#include "gamecore/entity/ActorSkill.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -18,9 +21,13 @@ public:
     void reset() {}
 
     // Reset: empties the hero's skills of the remaining kinds (the passive skills). Nothing of it is held yet.
-    void fini() {}
+    void fini() { shenBianSkills_.clear(); }
+
+    // The hero's transformation skills by skill id, with their cooldowns.
+    std::map<int, ActorSkill>& getShenBianSkills() { return shenBianSkills_; }
 
 private:
     friend ModelSingleton;
     SkillModel() = default;
+    std::map<int, ActorSkill> shenBianSkills_;
 };

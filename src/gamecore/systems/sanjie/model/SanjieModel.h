@@ -3,7 +3,10 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class SanjieModel : public ModelSingleton<SanjieModel> {
@@ -13,7 +16,16 @@ public:
         registerArrivals("SanjieModel", 154, {50, 51, 52, 53, 54, 55, 56, 57, 58, 62, 65, 66, 67, 70});
     }
 
+    // Asks the server to free that player from the buff: (154, 53).
+    void reqRemoveBuff(std::int64_t playerId, std::int32_t buffId, std::int32_t buffLv) {
+        ++removeRequests_;
+        PacketDispatcher::send_protocol(154, 53, {playerId, buffId, buffLv});
+    }
+    // How many release requests were sent (what the stand-in can show).
+    int removeRequestCount() const { return removeRequests_; }
+
 private:
     friend ModelSingleton;
     SanjieModel() = default;
+    int removeRequests_ = 0;
 };

@@ -18,12 +18,30 @@ public:
     // Asks for the settings kept on the server: (129, 1).
     void reqSettingInfo() { PacketDispatcher::send_protocol(129, 1); }
 
-    // The hide-monsters setting (setting 13 equals 1); off until set.
-    bool isHideMonster() const { return hideMonster_; }
-    void setHideMonster(bool hide) { hideMonster_ = hide; }
-
     // True until a settings answer has arrived since the last reset.
     bool isFirstAnswer() const { return firstAnswer_; }
+
+    // The switches the scene's figures and effects follow. The settings
+    // answer of the server sets them; until then the defaults hold.
+    // Screen effects (screen shake and zoom): on.
+    bool isScreenScale() const { return screenScale_; }
+    void setScreenScale(bool on) { screenScale_ = on; }
+    // Hide monsters (setting 13 equals 1): off.
+    bool isHideMonster() const { return hideMonster_; }
+    void setHideMonster(bool on) { hideMonster_ = on; }
+    // Skill and buff effects shown: on.
+    bool isShowEffect() const { return showEffect_; }
+    void setShowEffect(bool on) { showEffect_ = on; }
+    // Floating damage numbers shown: on.
+    bool isShowDamageNumber() const { return showDamageNumber_; }
+    void setShowDamageNumber(bool on) { showDamageNumber_ = on; }
+    // The switches back to their defaults (tests).
+    void resetSwitchesForTests() {
+        screenScale_ = true;
+        hideMonster_ = false;
+        showEffect_ = true;
+        showDamageNumber_ = true;
+    }
 
     // Reset: sends the current settings to the server (129, 2) and marks the next settings answer as the first.
     void fini() {
@@ -36,5 +54,8 @@ private:
     friend ModelSingleton;
     SettingModel() = default;
     bool firstAnswer_ = true;
+    bool screenScale_ = true;
     bool hideMonster_ = false;
+    bool showEffect_ = true;
+    bool showDamageNumber_ = true;
 };

@@ -1,0 +1,201 @@
+// Actor properties: the property table of non-player entities, the setters
+// with their display rules (hit points, move speed, model and curse-seal
+// ids), the facing with its model flips and direction suffixes, the HP-bar
+// update, the death start and the aim info.
+#include <cmath>
+
+#include "common/Log.h"
+#include "common/utils/MathEx.h"
+#include "gamecore/action/ActionManager.h"
+#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/systems/main/model/otherPlayermodel.h"
+#include "outside/HPBar.h"
+
+namespace {
+
+bool isDirection(std::optional<int> dir) {
+    return dir && *dir >= OBJECT_DIR::UP && *dir <= OBJECT_DIR::UP_LEFT;
+}
+
+// The weapon's place on figures that are not male, by facing.
+constexpr engine::Vec2 kWeaponOffsets[8] = {{-8, -1}, {-4, 3}, {1, 3}, {3, 1}, {3, 1}, {-4, 2}, {1, 3}, {5, 2}};
+
+// Each row calls the actor-level setter, whatever the kind redefines.
+const std::vector<Actor::PropertyRow>& rows() {
+    static const std::vector<Actor::PropertyRow> table = {
+        {"id", "int", [](Actor& a, std::int32_t v) { a.Actor::setID(v); }},
+        {"x", "int", [](Actor& a, std::int32_t v) { a.setMapX(static_cast<float>(v)); }},
+        {"y", "int", [](Actor& a, std::int32_t v) { a.setMapY(static_cast<float>(v)); }},
+        {"modelId", "int", [](Actor& a, std::int32_t v) { a.Actor::setModelID(v); }},
+        {"iconId", "int", [](Actor& a, std::int32_t v) { a.setIconId(v); }},
+        {"dir", "int", [](Actor& a, std::int32_t v) { a.setDir(v); }},
+        {"level", "int", [](Actor& a, std::int32_t v) { a.Actor::setLevel(v); }},
+        {"hp", "int", [](Actor& a, std::int32_t v) { a.Actor::setHp(v); }},
+        {"moveSpeed", "int", [](Actor& a, std::int32_t v) { a.setMoveSpeed(v); }},
+        {"maxHp", "int", [](Actor& a, std::int32_t v) { a.Actor::setMaxHp(v); }},
+        {"attack", "int", [](Actor& a, std::int32_t v) { a.Actor::setAttack(v); }},
+        {"defence", "int", [](Actor& a, std::int32_t v) { a.Actor::setDefence(v); }},
+        {"criticalStrikesRate", "int", [](Actor& a, std::int32_t v) { a.Actor::setCriticalStrikesRate(v); }},
+        {"dodgeRate", "int", [](Actor& a, std::int32_t v) { a.Actor::setDodgeRate(v); }},
+        {"sunderArmorRate", "int", [](Actor& a, std::int32_t v) { a.Actor::setSunderArmorRate(v); }},
+        {"attackAppend", "int", [](Actor& a, std::int32_t v) { a.setAttackAppend(v); }},
+        {"hpRenew", "int", [](Actor& a, std::int32_t v) { a.setHpRenew(v); }},
+        {"attackSpeed", "int", [](Actor& a, std::int32_t v) { a.setAttackSpeed(v); }},
+        {"hit", "int", [](Actor& a, std::int32_t v) { a.Actor::setHit(v); }},
+        {"tenacity", "int", [](Actor& a, std::int32_t v) { a.Actor::setTenacity(v); }},
+        {"attackReduction", "int", [](Actor& a, std::int32_t v) { a.setAttackReduction(v); }},
+        {"status", "int", [](Actor& a, std::int32_t v) { a.Actor::setState(static_cast<std::uint32_t>(v)); }},
+        {"fubenCamp", "int", [](Actor& a, std::int32_t v) { a.Actor::setFubenCamp(v); }},
+        {"baoJiFixedDamageAdd", "int", [](Actor& a, std::int32_t v) { a.Actor::setBaoJiFixedDamageAdd(v); }},
+        {"fixedDamageDec", "int", [](Actor& a, std::int32_t v) { a.Actor::setFixedDamageDec(v); }},
+        {"zhouYinModel", "int", [](Actor& a, std::int32_t v) { a.setZhouYinModelId(v); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+// ---- the property table ----
+
+const std::vector<Actor::PropertyRow>& Actor::GAMEOBJECT_PROPERTYS() {
+    return rows();
+}
+
+const Actor::PropertyRow* Actor::propertyRow(int rowNumber) {
+    const auto& table = rows();
+    if (rowNumber < 1 || static_cast<std::size_t>(rowNumber) > table.size()) return nullptr;
+    return &table[static_cast<std::size_t>(rowNumber - 1)];
+}
+
+void Actor::onPropertyChange(int /*rowNumber*/, std::int32_t value, PropertySetter setter) {
+    if (setter) setter(*this, value);
+}
+
+// ---- setters with rules ----
+
+void Actor::setModelID(int modelId) {
+    const bool changed = modelId != 0 && modelId != modelId_;
+    modelId_ = modelId;
+    if (changed) createModel(modelId);
+}
+
+void Actor::setZhouYinModelId(std::int32_t id) {
+    const bool changed = id != 0 && (!zhouYinModelId_ || *zhouYinModelId_ != id);
+    zhouYinModelId_ = id;
+    if (changed) createZhouYinModel(id);
+}
+
+void Actor::setHp(std::int64_t hp) {
+    if (hp < 0) hp = 0;
+    const auto previous = hp_;
+    hp_ = hp;
+    if (EntityManager::isPlayer(this) && previous && *previous <= 0) {
+        if (hpBar_) hpBar_->resetHP(hp, maxHp_.value_or(0));
+        deadState_ = DEAD_STATE::DEADSTATE_NONE;
+        idle();
+    }
+    if (!EntityManager::isMirror(*this) && !EntityManager::isMonster(this)) {
+        otherPlayermodel::instance().updatePlayerHp(getHandle(), hp);
+    }
+}
+
+void Actor::setMoveSpeed(std::int32_t value) {
+    if (value <= 0) {
+        // An actor that cannot move; nothing divides by its speed.
+        moveSpeed_ = 0.0;
+        rootMoveSpeed_ = 0;
+    } else {
+        moveSpeed_ = static_cast<double>(kTwoTiles) * 1000.0 / value;
+        rootMoveSpeed_ = static_cast<int>(std::floor(*moveSpeed_));
+    }
+    if (!isMoving() || !currTarget_) return;
+    if (*rootMoveSpeed_ <= 0) {
+        rootStopAllActions();
+        return;
+    }
+    const auto pos = getPos();
+    if (!pos) return;
+    const double distance = mathEX::distance(pos->x, pos->y, currTarget_->x, currTarget_->y);
+    moveTo(currTarget_->x, currTarget_->y, static_cast<float>(distance / *rootMoveSpeed_));
+}
+
+// ---- facing ----
+
+void Actor::setDir(int dir, std::optional<int> dir4) {
+    dir_ = dir;
+    dir4_ = dir4;
+    updateScaleX();
+}
+
+void Actor::updateScaleX() {
+    const std::optional<int> dir = dir_;
+    if (getRoot() && isDirection(dir)) {
+        const float sign = *dir >= OBJECT_DIR::DOWN_LEFT ? -1.0f : 1.0f;
+        if (model_) model_->setScaleX(sign);
+        if (auto weapon = getWeaponModel()) weapon->setScaleX(sign * getWeaponModelScale().value_or(1.0f));
+        if (auto wing = getWingModel()) wing->setScaleX(sign * getWingOriginScaleX().value_or(1.0f));
+        if (auto foot = getFootapertureModel()) foot->setScaleX(sign);
+        const float mountScale = getMountModelScale().value_or(1.0f);
+        if (auto mount = getMountModel()) mount->setScaleX(sign * mountScale);
+        if (auto mask = getMountMaskModel()) mask->setScaleX(sign * mountScale);
+    }
+
+    const bool playerTable = EntityManager::isPlayer(this) || EntityManager::isPet(this) || EntityManager::isChild(this);
+    const auto& table = playerTable ? PLAYER_RES_DIR : RES_DIR;
+    resDirStr_ = isDirection(dir) ? table[static_cast<std::size_t>(*dir)] : RES_DIR_DEF::RIGHT_UP;
+    resDir4Str_ = isDirection(dir4_) ? PLAYER_RES_DIR[static_cast<std::size_t>(*dir4_)] : RES_DIR_DEF::RIGHT_UP;
+
+    if (auto wing = getWingModel()) {
+        bool front = false;
+        if (isRiding()) {
+            front = resDir4Str_ == RES_DIR_DEF::UP || resDir4Str_ == RES_DIR_DEF::RIGHT_UP ||
+                    resDir4Str_ == RES_DIR_DEF::RIGHT;
+        } else {
+            front = resDirStr_ == RES_DIR_DEF::UP || resDirStr_ == RES_DIR_DEF::RIGHT_UP ||
+                    resDirStr_ == RES_DIR_DEF::RIGHT || resDirStr_ == RES_DIR_DEF::LEFT;
+        }
+        wing->setLocalZOrder(front ? 5 : -1);
+    }
+
+    if (isDirection(dir) && EntityManager::is_female(*this)) {
+        if (auto weapon = getWeaponModel()) {
+            const engine::Vec2 at = kWeaponOffsets[*dir];
+            weapon->setPosition(at.x, at.y);
+        }
+    }
+}
+
+int Actor::getMountDir() const {
+    if (isDirection(dir4_)) return resDir4Str_;
+    if (isDirection(dir_)) return RES_DIR[static_cast<std::size_t>(*dir_)];
+    return RES_DIR_DEF::RIGHT_UP;
+}
+
+// ---- HP bar, death start, aim ----
+
+void Actor::updateHPBar(std::optional<std::int64_t> hp, std::optional<std::int64_t> maxHp) {
+    if (!hpBar_) return;
+    if (hp && maxHp) {
+        hpBar_->update_hp(*hp, *maxHp);
+    } else {
+        hpBar_->set_hp(hp_.value_or(0), maxHp_.value_or(0));
+    }
+}
+
+void Actor::startDead() {
+    // Only from alive: a dying or lying actor keeps its later state.
+    if (deadState_ == DEAD_STATE::DEADSTATE_NONE) deadState_ = DEAD_STATE::DEADSTATE_READY;
+    hpBarCreateTimer_.cancel();
+}
+
+TargetInfo Actor::getPosInfo() const {
+    const engine::Vec2 pos = getPos().value_or(engine::Vec2{});
+    return TargetInfo{pos.x, pos.y, getEntityModelSize().height, getHandle()};
+}
+
+bool Actor::isMoving() const {
+    return actionManager_->isMoving();
+}

@@ -1,0 +1,17 @@
+// The big notice in the middle of the screen: one at a time, a new one
+// replaces the previous. For now it is not drawn: the module keeps the text
+// it shows. Game thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CenterNotice {
+public:
+    CenterNotice() = delete;
+    static void addBigTextNotice(std::string_view text);
+    // The notice shown last, none before the first.
+    static const std::optional<std::string>& current();
+    static void resetForTests();
+};
