@@ -7,10 +7,10 @@
 
 namespace {
 
-using nlohmann::json;
 using configjson::getInt;
 using configjson::getNumber;
 using configjson::getString;
+using nlohmann::json;
 
 struct Table {
     bool loaded = false;
@@ -39,8 +39,8 @@ BuffConfig::Level levelOf(const json& row) {
     }
     if (const json* effects = listOf(row, "effect")) {
         for (const auto& e : *effects) {
-            level.effect.push_back(
-                {getNumber(e, "delay").value_or(0.0), getInt(e, "effectId").value_or(0), getInt(e, "type").value_or(0)});
+            level.effect.push_back({getNumber(e, "delay").value_or(0.0), getInt(e, "effectId").value_or(0),
+                                    getInt(e, "type").value_or(0)});
         }
     }
     if (const json* status = listOf(row, "status")) {

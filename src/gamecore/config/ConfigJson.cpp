@@ -13,17 +13,17 @@ namespace configjson {
 std::optional<nlohmann::json> readObject(std::string_view relative, std::string_view who) {
     auto path = ResourcePaths::resolve(relative);
     if (!path) {
-        Log::logError(who, ": no resource path for", relative);
+        Log::logError(std::string(who) + ": no resource path for", relative);
         return std::nullopt;
     }
     std::ifstream in(*path, std::ios::binary);
     if (!in) {
-        Log::logError(who, ": cannot read", relative);
+        Log::logError(std::string(who) + ": cannot read", relative);
         return std::nullopt;
     }
     auto json = nlohmann::json::parse(in, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
-        Log::logError(who, ":", relative, "is not a JSON object");
+        Log::logError(std::string(who) + ":", relative, "is not a JSON object");
         return std::nullopt;
     }
     return json;

@@ -32,7 +32,8 @@ std::shared_ptr<Ballistic> Ballistic::create(engine::Node* parent, const Record&
     const engine::Vec2 to{x + std::sin(radians) * record.moveDistance, y + std::cos(radians) * record.moveDistance};
     const float seconds = record.moveSpeed > 0.0f ? record.moveDistance / record.moveSpeed : 0.0f;
     ballistic->file_ = CsbFileEffect::create(
-        parent, path, [x, y, to, seconds, rotate = record.rotate, action](const std::shared_ptr<CsbFileEffect>& file, int) {
+        parent, path,
+        [x, y, to, seconds, rotate = record.rotate, action](const std::shared_ptr<CsbFileEffect>& file, int) {
             file->setPosition(x, y);
             file->setRotation3D(0.0f, 0.0f, rotate - 90.0f);
             file->playByName(action, true);

@@ -44,7 +44,8 @@ std::shared_ptr<Effect> Effect::create(const SkillEvent& record, const std::shar
     const bool isHero = entity.get() == hero.get();
 
     if (isHero) {
-        if (auto kept = std::dynamic_pointer_cast<Effect>(hero->findKeptEffect(*record.id)); kept && !kept->destroyed_) {
+        if (auto kept = std::dynamic_pointer_cast<Effect>(hero->findKeptEffect(*record.id));
+            kept && !kept->destroyed_) {
             kept->setVisible(true);
             kept->play(record, entity, target, hueShift);
             return kept;
@@ -79,7 +80,8 @@ void Effect::play(const SkillEvent& record, const std::shared_ptr<Actor>& entity
         engine::Vec2 at{0.0f, heightOf(record, *entity)};
         if (effectType_ == "mapEffect" || effectType_ == "roleEffect") {
             parent = effectType_ == "mapEffect" ? scene.getSceneEffectRoot() : scene.getEntityNode();
-            const engine::Vec2 base = target ? engine::Vec2{target->x, target->y} : entity->getPos().value_or(engine::Vec2{});
+            const engine::Vec2 base =
+                target ? engine::Vec2{target->x, target->y} : entity->getPos().value_or(engine::Vec2{});
             at = {base.x, base.y + at.y};
         } else if (effectType_ == "selfEffect" && entity->getModel() && entity->getModel()->getNode()) {
             parent = entity->getModel()->getNode().get();
@@ -91,18 +93,19 @@ void Effect::play(const SkillEvent& record, const std::shared_ptr<Actor>& entity
             return;
         }
         std::weak_ptr<Effect> weak = weak_from_this();
-        file_ = CsbFileEffect::create(parent, path, [weak, at, hueShift](const std::shared_ptr<CsbFileEffect>& file, int) {
-            auto self = weak.lock();
-            if (!self || self->destroyed_) return;
-            file->setPosition(at.x, at.y);
-            if (hueShift) file->setHSV(*hueShift);
-            if (!self->looping_) {
-                file->removeOnFinish([weak] {
-                    if (auto s = weak.lock()) s->destroy();
-                });
-            }
-            file->playByName(self->action_, self->looping_, self->visible_);
-        });
+        file_ =
+            CsbFileEffect::create(parent, path, [weak, at, hueShift](const std::shared_ptr<CsbFileEffect>& file, int) {
+                auto self = weak.lock();
+                if (!self || self->destroyed_) return;
+                file->setPosition(at.x, at.y);
+                if (hueShift) file->setHSV(*hueShift);
+                if (!self->looping_) {
+                    file->removeOnFinish([weak] {
+                        if (auto s = weak.lock()) s->destroy();
+                    });
+                }
+                file->playByName(self->action_, self->looping_, self->visible_);
+            });
     } else if (file_->isLoaded()) {
         file_->playByName(action_, looping_, visible_);
     }
@@ -127,7 +130,8 @@ void Effect::destroy() {
         file_.reset();
     }
     if (attached_) {
-        if (auto actor = owner_.lock(); actor && actor->getEffect(key()).get() == this) actor->setEffect(key(), nullptr);
+        if (auto actor = owner_.lock(); actor && actor->getEffect(key()).get() == this)
+            actor->setEffect(key(), nullptr);
     }
     live().erase(keep);
 }

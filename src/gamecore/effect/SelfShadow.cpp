@@ -6,8 +6,7 @@
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 
-std::shared_ptr<SelfShadow> SelfShadow::create(engine::Node* parent, Times times,
-                                               const std::shared_ptr<Actor>& actor) {
+std::shared_ptr<SelfShadow> SelfShadow::create(engine::Node* parent, Times times, const std::shared_ptr<Actor>& actor) {
     if (!parent || !actor || !SettingModel::instance().isShowEffect()) return nullptr;
     const auto& model = actor->getModel();
     if (!model || !model->getSprite()) return nullptr;

@@ -53,7 +53,8 @@ void TextEffect::FlowText(const std::shared_ptr<Actor>& actor, std::optional<std
     label->setPosition(x, actor->getEntityModelSize().height + raise);
     actor->getRoot()->addChild(label, 20);
     label->runAction(engine::Sequence::create({
-        engine::Spawn::create({engine::MoveBy::create(kFlowSeconds, {x, 60.0f}), engine::FadeOut::create(kFlowSeconds)}),
+        engine::Spawn::create(
+            {engine::MoveBy::create(kFlowSeconds, {x, 60.0f}), engine::FadeOut::create(kFlowSeconds)}),
         engine::RemoveSelf::create(),
     }));
 }

@@ -223,8 +223,8 @@ void Actor::doJumpMove(int kind, float x, float y, float seconds) {
         EaseMoveTo(x, y, seconds, "easeIn", 2.0f);
     } else if (kind == 2) {
         startMotionBlur();
-        auto trail = SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {seconds, seconds + 1.0f},
-                                        sharedActor());
+        auto trail =
+            SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {seconds, seconds + 1.0f}, sharedActor());
         if (trail) setEffect(SelfShadow::kEffectKey, trail);
         doAction("jump2");
         moveTo(x, y, seconds);

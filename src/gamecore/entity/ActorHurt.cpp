@@ -89,7 +89,9 @@ void Actor::onHurt(const HurtInfo& hurt) {
         list = SkillConfig::getSpecialHurt(*record, hurt.skillLevel, hurt.rangeIndex + 1);
     }
 
-    if (attacker) attacker->setAttackingTarget(skillId, self, {static_cast<float>(hurt.resultX), static_cast<float>(hurt.resultY)});
+    if (attacker)
+        attacker->setAttackingTarget(skillId, self,
+                                     {static_cast<float>(hurt.resultX), static_cast<float>(hurt.resultY)});
     // A killing result is dead at once, however late its presentation comes.
     if (hurt.hp == 0) startDead();
 
@@ -222,7 +224,8 @@ void Actor::loadHitEffect(int effectId, int onBody, std::optional<int> dir, engi
     float rotation = 0.0f;
     if (dir && *dir == 1) {
         const engine::Vec2 pos = getPos().value_or(engine::Vec2{});
-        const float degrees = std::atan2(pos.x - attackerPos.x, pos.y - attackerPos.y) * 180.0f / std::numbers::pi_v<float>;
+        const float degrees =
+            std::atan2(pos.x - attackerPos.x, pos.y - attackerPos.y) * 180.0f / std::numbers::pi_v<float>;
         rotation = degrees - 90.0f;
     }
     std::weak_ptr<Actor> weak = weakActor();

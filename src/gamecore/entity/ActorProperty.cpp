@@ -143,7 +143,8 @@ void Actor::updateScaleX() {
         if (auto mask = getMountMaskModel()) mask->setScaleX(sign * mountScale);
     }
 
-    const bool playerTable = EntityManager::isPlayer(this) || EntityManager::isPet(this) || EntityManager::isChild(this);
+    const bool playerTable =
+        EntityManager::isPlayer(this) || EntityManager::isPet(this) || EntityManager::isChild(this);
     const auto& table = playerTable ? PLAYER_RES_DIR : RES_DIR;
     resDirStr_ = isDirection(dir) ? table[static_cast<std::size_t>(*dir)] : RES_DIR_DEF::RIGHT_UP;
     resDir4Str_ = isDirection(dir4_) ? PLAYER_RES_DIR[static_cast<std::size_t>(*dir4_)] : RES_DIR_DEF::RIGHT_UP;

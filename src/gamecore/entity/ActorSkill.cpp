@@ -59,8 +59,7 @@ std::shared_ptr<Actor> livingTarget(const Actor::HitRecord& record) {
 // ---- the cast ----
 
 void Actor::useSkill(const ActorSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
-                     std::function<void()> lastFrame, std::optional<TargetInfo> target,
-                     std::optional<float> hueShift) {
+                     std::function<void()> lastFrame, std::optional<TargetInfo> target, std::optional<float> hueShift) {
     auto model = model_;
     if (!model) return;
 
@@ -216,7 +215,8 @@ void Actor::runSkillEvent(const SkillEvent& event, int eventKey, const std::shar
         if (eventKey == 5 || eventKey == 15) {
             EaseMoveTo(to.x, to.y, 0.1f, "easeInOut", 0.5f);
         } else {
-            const float seconds = skillMoveTime_ ? static_cast<float>(*skillMoveTime_ / 1000.0) : distance / kSelfMoveSpeed;
+            const float seconds =
+                skillMoveTime_ ? static_cast<float>(*skillMoveTime_ / 1000.0) : distance / kSelfMoveSpeed;
             moveTo(to.x, to.y, seconds);
         }
     } else if (type == "hide") {

@@ -23,7 +23,9 @@ public:
     };
 
     // Shakes the camera around its target for the time by up to the range.
-    void play_screen_jitter(int direction, float seconds, float range) { lastJitter_ = Jitter{direction, seconds, range}; }
+    void play_screen_jitter(int direction, float seconds, float range) {
+        lastJitter_ = Jitter{direction, seconds, range};
+    }
     // A zoom sequence: factors, durations and ease rates in order.
     void zoomEase(std::vector<float> factors, std::vector<float> durations, std::vector<float> rates) {
         lastZoom_ = Zoom{std::move(factors), std::move(durations), std::move(rates)};

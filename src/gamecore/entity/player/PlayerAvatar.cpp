@@ -77,7 +77,8 @@ void PlayerAvatar::removeBuff(const BuffRecord& record) {
 
 void PlayerAvatar::updateStopControl() {
     stopControl_ = std::any_of(buffs_.begin(), buffs_.end(), [](const auto& entry) {
-        return BuffConfig::getBuffConfig(entry.first) && BuffConfig::isStopControlBuff(entry.first, entry.second.buffLV);
+        return BuffConfig::getBuffConfig(entry.first) &&
+               BuffConfig::isStopControlBuff(entry.first, entry.second.buffLV);
     });
 }
 

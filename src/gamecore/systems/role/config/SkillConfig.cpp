@@ -11,10 +11,10 @@
 
 namespace {
 
-using nlohmann::json;
 using configjson::getInt;
 using configjson::getNumber;
 using configjson::getString;
+using nlohmann::json;
 
 struct Tables {
     std::map<int, std::map<int, SkillConfig::Record>> shards;  // shard number -> id -> record
@@ -119,7 +119,8 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
         for (const auto& level : *it) {
             SkillConfig::SubLevel sub;
             sub.cooldownTime = getNumber(level, "cooldownTime").value_or(0.0);
-            if (auto ranges = level.find("actRange"); level.is_object() && ranges != level.end() && ranges->is_array()) {
+            if (auto ranges = level.find("actRange");
+                level.is_object() && ranges != level.end() && ranges->is_array()) {
                 for (const auto& range : *ranges) {
                     SkillConfig::ActRange act;
                     auto hurts = range.is_object() ? range.find("specialHurt") : range.end();
@@ -253,7 +254,7 @@ std::optional<int> SkillConfig::isFemaleSkill(int skillId, const Entity* entity)
 }
 
 const std::vector<SkillConfig::SpecialHurt>* SkillConfig::getSpecialHurt(const Record& record, int level,
-                                                                          int rangeIndex) {
+                                                                         int rangeIndex) {
     if (level < 1 || rangeIndex < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return nullptr;
     const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
     if (static_cast<std::size_t>(rangeIndex) > ranges.size()) return nullptr;
@@ -272,8 +273,8 @@ std::pair<std::string, std::string> SkillConfig::getEffectCsbPath(int effectId, 
     return {fmt::format("frame_res/csb/effect/{}/act_all.csb", effectId), action};
 }
 
-std::pair<const std::vector<SkillConfig::ClientSkillMove>*, const std::vector<double>*>
-SkillConfig::getSkillMoveConfig(const Record& record) {
+std::pair<const std::vector<SkillConfig::ClientSkillMove>*, const std::vector<double>*> SkillConfig::getSkillMoveConfig(
+    const Record& record) {
     return {&record.clientSkillMoveList, &record.skillmoveSpeed};
 }
 

@@ -1,0 +1,349 @@
+// The actor core: the frame tick, the HP bar and its delayed creation, the
+// model-load hook, the touch area, the selection circle, skills and
+// cooldowns with the transformation rule, jumps and dashes, attached effects
+// and hit records.
+#include <gtest/gtest.h>
+
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "gamecore/action/ActionManager.h"
+#include "gamecore/action/Actions.h"
+#include "gamecore/effect/AttachedEffect.h"
+#include "gamecore/effect/SelfShadow.h"
+#include "gamecore/entity/player/Avatar.h"
+#include "outside/HPBar.h"
+#include "tests/actor/ActorTest.h"
+
+namespace actortest {
+namespace {
+
+using Core = ActorTest;
+
+// An attached effect that only notes its destruction.
+class Marker : public AttachedEffect {
+public:
+    void destroy() override { destroyed = true; }
+    void setVisible(bool v) override { visible = v; }
+    bool isDestroyed() const override { return destroyed; }
+    bool destroyed = false;
+    bool visible = true;
+};
+
+TEST_F(Core, CreationFinishStartsTheTickAndQueuesStartItToo) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER);
+    EXPECT_FALSE(a->isTicking());
+    a->add_action_queue({std::make_shared<ActionRest>(0.2f)});
+    EXPECT_TRUE(a->isTicking());
+    run(0.1f);
+    EXPECT_EQ(currentAction(*a), "ActionRest");
+    run(0.2f);
+    EXPECT_EQ(currentAction(*a), "");
+
+    auto b = actor(2, EntityConfig::TYPE_MONSTER);
+    b->onCreateFinish();
+    EXPECT_TRUE(b->isTicking());
+    EXPECT_TRUE(b->getIsCreateFinish());
+}
+
+TEST_F(Core, HpBarDelayFollowsTheHerosLevelAndTheDungeon) {
+    struct Case {
+        int heroLevel;
+        int fuben;
+        float delay;
+    };
+    for (const Case c : {Case{50, 0, 0.0f}, Case{51, 0, 3.0f}, Case{51, 7, 0.0f}, Case{10, 0, 0.0f}}) {
+        SCOPED_TRACE(c.heroLevel * 100 + c.fuben);
+        auto h = hero();
+        h->setLevel(c.heroLevel);
+        SceneManager::instance().set_cur_fuben(c.fuben);
+        auto a = actor(1, EntityConfig::TYPE_MONSTER);
+        a->setMaxHp(200);
+        a->setHp(150);
+        a->onCreateFinish();
+        a->setHpBarVisible(true);
+        run(c.delay > 0.0f ? c.delay - 0.1f : 2 * kFrame);
+        EXPECT_EQ(a->getHpBar() != nullptr, c.delay == 0.0f);
+        run(0.2f);
+        ASSERT_NE(a->getHpBar(), nullptr);
+        EXPECT_EQ(a->getHpBar()->getNode()->getParent(), a->getHeadRoot().get());
+        EXPECT_FLOAT_EQ(a->getHpBar()->getPercent(), 75.0f);
+        EXPECT_FLOAT_EQ(a->getHpBar()->getWidth(), 84.0f);
+        EXPECT_FLOAT_EQ(a->getHpBar()->getHeight(), 8.0f);
+        registry().destroy_entity(1);
+        registry().destroy_entity(kHeroHandle);
+        SceneManager::instance().set_cur_fuben(0);
+    }
+}
+
+TEST_F(Core, TheLevelThresholdComesFromTheSizeTable) {
+    ActorHooks::get().hpBarDelayShowLevel = [] { return std::optional<int>(80); };
+    EXPECT_EQ(Actor::hpBarDelayShowLevel(), 80);
+    ActorHooks::get().hpBarDelayShowLevel = [] { return std::optional<int>(); };
+    EXPECT_EQ(Actor::hpBarDelayShowLevel(), 50);
+}
+
+TEST_F(Core, ManyShowRequestsDuringTheDelayMakeOneBar) {
+    auto h = hero();
+    h->setLevel(60);
+    auto a = actor(1, EntityConfig::TYPE_MONSTER);
+    a->onCreateFinish();
+    for (int i = 0; i < 4; ++i) {
+        a->setHpBarVisible(true);
+        run(0.5f);
+    }
+    run(2.0f);
+    ASSERT_NE(a->getHpBar(), nullptr);
+    std::size_t bars = 0;
+    for (const auto& child : a->getHeadRoot()->getChildren()) bars += child->getName() == "hpBar";
+    EXPECT_EQ(bars, 1u);
+    a->setHpBarVisible(false);
+    EXPECT_FALSE(a->getHpBar()->isVisible());
+}
+
+TEST_F(Core, NoBarBeforeTheCreationFinishOrOverTheDead) {
+    auto early = actor(1, EntityConfig::TYPE_MONSTER);
+    early->setHpBarVisible(true);
+    EXPECT_FALSE(early->isHpBarCreatePending());
+
+    auto dead = actor(2, EntityConfig::TYPE_MONSTER);
+    dead->onCreateFinish();
+    dead->startDead();
+    dead->setHpBarVisible(true);
+    EXPECT_FALSE(dead->isHpBarCreatePending());
+
+    auto h = hero();
+    h->setLevel(60);
+    auto dying = actor(3, EntityConfig::TYPE_MONSTER);
+    dying->onCreateFinish();
+    dying->setHpBarVisible(true);
+    EXPECT_TRUE(dying->isHpBarCreatePending());
+    dying->startDead();
+    run(3.5f);
+    EXPECT_EQ(dying->getHpBar(), nullptr);
+}
+
+TEST_F(Core, PlayersShowTheirBarFromTheCreationFinish) {
+    auto player = actor(1, EntityConfig::TYPE_AVATAR);
+    player->onCreateFinish();
+    run(0.05f);
+    EXPECT_NE(player->getHpBar(), nullptr);
+    auto monster = actor(2, EntityConfig::TYPE_MONSTER);
+    monster->onCreateFinish();
+    run(0.05f);
+    EXPECT_EQ(monster->getHpBar(), nullptr);
+}
+
+TEST_F(Core, AModelArrivingAtZeroHitPointsShowsTheDeath) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER, 0, 0, 0);
+    a->onCreateFinish();
+    auto marker = std::make_shared<Marker>();
+    a->setEffect("old", marker);
+    giveModel(a);
+    EXPECT_TRUE(marker->destroyed);
+    EXPECT_EQ(a->effectCount(), 0u);
+    EXPECT_EQ(a->getDeadState(), DEAD_STATE::DEADSTATE_READY);
+    EXPECT_EQ(a->getDoingAction(), "dead");
+    EXPECT_EQ(a->getModel()->getPlayingAction(), std::optional<std::string>("dead_2"));
+
+    auto alive = figure(2, EntityConfig::TYPE_MONSTER);
+    EXPECT_FALSE(alive->isDead());
+    EXPECT_EQ(alive->getModel()->getPlayingAction(), std::optional<std::string>("idle_2"));
+}
+
+TEST_F(Core, TheTouchAreaIsMadeOnceAndNeedsTheModel) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER, 200, 200);
+    int first = 0;
+    int second = 0;
+    a->registerClickEvent([&] { ++first; });
+    EXPECT_EQ(a->getClickButton(), nullptr);
+    giveModel(a);
+    a->registerClickEvent([&] { ++first; });
+    a->registerClickEvent([&] { ++second; });
+    const auto& button = a->getClickButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getParent(), a->getRoot().get());
+    EXPECT_EQ(button->getAnchorPoint(), (engine::Vec2{0.5f, 0.0f}));
+    EXPECT_EQ(button->getContentSize(), a->getModel()->getContentSize());
+    run(kFrame);
+    backend.input().touchBegan(1, {200, 210});
+    backend.input().touchEnded(1, {200, 210});
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+}
+
+TEST_F(Core, TheSelectionCirclePulsesUnderTheActor) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER);
+    a->addSelectEffect();
+    auto circle = a->getSelectSprite();
+    a->addSelectEffect();
+    ASSERT_EQ(a->getSelectSprite(), circle);
+    EXPECT_EQ(circle->getLocalZOrder(), -2);
+    run(1.0f);
+    EXPECT_NEAR(circle->getScale(), 1.1f, 0.01f);
+    run(1.0f);
+    EXPECT_NEAR(circle->getScale(), 1.0f, 0.01f);
+    a->removeSelectEffect();
+    EXPECT_EQ(circle->getParent(), nullptr);
+    EXPECT_EQ(a->getSelectSprite(), nullptr);
+}
+
+TEST_F(Core, CooldownsDecideWhichSkillsCanBeUsed) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER);
+    a->setSkills({{5, skill(5, 0.0, 8.0)}, {6, skill(6, 0.01, 10.0)}});
+    EXPECT_TRUE(a->canUseSkillById(5));
+    EXPECT_FALSE(a->canUseSkillById(6));
+    EXPECT_FALSE(a->canUseSkillById(7));
+
+    a->setUsingSkillId(5);
+    EXPECT_DOUBLE_EQ(a->getSkillById(5)->cd, 8.0);
+    EXPECT_FALSE(a->canUseSkillById(5));
+    a->setUsingSkillId(99);
+    EXPECT_EQ(a->getUsingSkillId(), 99);
+    EXPECT_DOUBLE_EQ(a->getSkillById(6)->cd, 0.01);
+    EXPECT_FALSE(a->canMove());
+    a->setUsingSkillId(std::nullopt);
+    EXPECT_TRUE(a->canMove());
+}
+
+TEST_F(Core, TheUseOrderPicksTheFirstReadySkill) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER);
+    a->setSkills({{5, skill(5, 3.0, 8.0)}, {6, skill(6, 0.0, 8.0)}, {7, skill(7, 0.0, 8.0)}, {9, skill(9, 0.0, 1.0)}});
+    SkillConfig::setSkillUseSequence({5, 7, 6});
+    ASSERT_NE(a->getCanUseSkill(), nullptr);
+    EXPECT_EQ(a->getCanUseSkill()->skillId, 7);
+    SkillConfig::setSkillUseSequence({5});
+    EXPECT_EQ(a->getCanUseSkill(), nullptr);
+    SkillConfig::setSkillUseSequence({});
+    ASSERT_NE(a->getCanUseSkill(), nullptr);
+    EXPECT_NE(a->getCanUseSkill()->skillId, 5);
+}
+
+TEST_F(Core, ATransformedPlayerUsesOnlyTransformationSkills) {
+    auto player = std::static_pointer_cast<Avatar>(actor(1, EntityConfig::TYPE_AVATAR));
+    player->setSkills({{5, skill(5, 0.0, 8.0)}});
+    player->setTransformId(3);
+    EXPECT_FALSE(player->canUseSkillById(5));
+    EXPECT_EQ(player->getCanUseSkill(), nullptr);
+    EXPECT_TRUE(player->canUseSkillById(601));  // not in the skill model's list
+
+    SkillModel::instance().getShenBianSkills()[602] = skill(602, 1.5, 3.0);
+    EXPECT_FALSE(player->canUseSkillById(602));
+    ASSERT_FALSE(Toast::shown().empty());
+    EXPECT_EQ(Toast::shown().back(), "技能冷却中");
+}
+
+TEST_F(Core, TheHeroCountsItsCooldownsDown) {
+    auto h = heroFigure();
+    h->setSkills({{5, skill(5, 1.0, 8.0)}});
+    SkillModel::instance().getShenBianSkills()[601] = skill(601, 0.5, 3.0);
+    run(0.6f);
+    EXPECT_NEAR(h->getSkillById(5)->cd, 0.4, 0.02);
+    EXPECT_DOUBLE_EQ(SkillModel::instance().getShenBianSkills()[601].cd, 0.0);
+    run(0.5f);
+    EXPECT_DOUBLE_EQ(h->getSkillById(5)->cd, 0.0);
+    EXPECT_TRUE(h->canUseSkillById(5));
+}
+
+TEST_F(Core, JumpTypesQueueAJumpOrADash) {
+    auto a = figure(1, EntityConfig::TYPE_AVATAR, 100, 500);
+    a->jumpTo(300, 500, MoveType::mtJumpPoint, false);
+    run(kFrame);
+    EXPECT_EQ(currentAction(*a), "ActionJump");
+    EXPECT_EQ(a->getDoingAction(), "jump1");
+    run(0.6f);
+    EXPECT_NEAR(a->getPos()->x, 300.0f, 0.01f);
+
+    a->jumpTo(1250, 500, MoveType::mtRapid, false, {}, 0.0f, 2);
+    run(kFrame);
+    ASSERT_EQ(currentAction(*a), "ActionRapid");
+    EXPECT_EQ(a->getDoingAction(), "jump2");
+    EXPECT_NE(a->getEffect(SelfShadow::kEffectKey), nullptr);
+    run(0.55f);
+    EXPECT_NEAR(a->getPos()->x, 1250.0f, 0.01f);
+
+    a->jumpTo(550, 500, MoveType::mtRapid, false, {}, 0.0f, 3);
+    run(kFrame);
+    auto dash = std::dynamic_pointer_cast<ActionRapid>(a->getCurrentAction());
+    ASSERT_NE(dash, nullptr);
+    EXPECT_TRUE(dash->hasMonsterShow());
+    EXPECT_NEAR(dash->getDuration(), 0.7f, 0.01f);  // 700 px at 1000 px/s
+}
+
+TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {
+    SettingModel::instance().setShowEffect(false);
+    // No frame tick: nothing idles the actor while the body moves.
+    auto a = actor(1, EntityConfig::TYPE_MONSTER, 0, 500);
+    giveModel(a);
+    a->doJumpMove(2, 400, 500, 0.5f);
+    EXPECT_EQ(a->getEffect(SelfShadow::kEffectKey), nullptr);
+    EXPECT_EQ(a->getDoingAction(), "jump2");
+    ASSERT_NE(a->getModel()->getSprite()->getGLProgramState(), nullptr);
+    EXPECT_EQ(a->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_motionBlur");
+    run(0.55f);
+    EXPECT_NEAR(a->getPos()->x, 400.0f, 0.01f);
+    a->endMotionBlur();
+    EXPECT_NE(a->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_motionBlur");
+
+    a->doJumpMove(3, 0, 500, 0.5f);
+    run(0.55f);
+    EXPECT_NEAR(a->getPos()->x, 400.0f, 0.01f);
+}
+
+TEST_F(Core, TheDashTrailLeavesCopiesUntilItsTimeAndGoesASecondLater) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER, 0, 500);
+    giveModel(a);
+    a->doJumpMove(2, 400, 500, 0.3f);
+    auto trail = std::dynamic_pointer_cast<SelfShadow>(a->getEffect(SelfShadow::kEffectKey));
+    ASSERT_NE(trail, nullptr);
+    step(50, 0.01f);
+    // One copy at the start and one every 0.07 s up to 0.3 s.
+    EXPECT_EQ(trail->copyCount(), 5u);
+    step(75, 0.01f);
+    EXPECT_FALSE(trail->isDestroyed());
+    step(10, 0.01f);
+    EXPECT_TRUE(trail->isDestroyed());
+    EXPECT_EQ(a->getEffect(SelfShadow::kEffectKey), nullptr);
+}
+
+TEST_F(Core, AttachedEffectsGoWithTheirKeyOrAllAtOnce) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER);
+    auto one = std::make_shared<Marker>();
+    auto two = std::make_shared<Marker>();
+    a->setEffect("a", one);
+    a->setEffect("b", two);
+    a->setEffect("a", nullptr);
+    EXPECT_EQ(a->effectCount(), 1u);
+    EXPECT_FALSE(one->destroyed);
+    a->removeAllEffect();
+    EXPECT_TRUE(two->destroyed);
+    EXPECT_EQ(a->effectCount(), 0u);
+}
+
+TEST_F(Core, HitRecordsArePerSkillAndTargetUntilTheSkillIsDone) {
+    auto caster = figure(1, EntityConfig::TYPE_MONSTER);
+    auto target = figure(2, EntityConfig::TYPE_MONSTER);
+    caster->setAttackingTarget(5, target, {10, 20});
+    caster->setAttackingTarget(5, target, {30, 40});
+    caster->setAttackingTarget(6, target, {1, 2});
+    ASSERT_NE(caster->getAttackingTargets(5), nullptr);
+    ASSERT_EQ(caster->getAttackingTargets(5)->size(), 1u);
+    EXPECT_EQ(caster->getAttackingTargets(5)->at(2).movePos, (engine::Vec2{30, 40}));
+    caster->onSkillDone(5);
+    EXPECT_EQ(caster->getAttackingTargets(5), nullptr);
+    EXPECT_NE(caster->getAttackingTargets(6), nullptr);
+}
+
+TEST_F(Core, SetIdRunsTheSkillHook) {
+    struct Counting : Actor {
+        using Actor::Actor;
+        void initSkill() override { ++calls; }
+        int calls = 0;
+    };
+    auto a = std::make_shared<Counting>(1, EntityConfig::TYPE_MONSTER);
+    a->setID(3001);
+    EXPECT_EQ(a->getID(), 3001);
+    EXPECT_EQ(a->calls, 1);
+}
+
+}  // namespace
+}  // namespace actortest

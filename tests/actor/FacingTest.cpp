@@ -1,0 +1,141 @@
+// Facing: the eight- and four-way facing of a point, the model flips, the
+// direction suffixes by kind and the weapon offsets of figures that are not
+// male.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/Avatar.h"
+#include "tests/actor/ActorTest.h"
+
+namespace actortest {
+namespace {
+
+using Facing = ActorTest;
+
+// The map point at `degrees` clockwise from straight up, 200 px from the
+// actor standing at scene (500, 500) on a map 1000 high.
+engine::Vec2 mapPointAt(double degrees) {
+    const double r = degrees * std::numbers::pi / 180.0;
+    const double x = 500.0 + 200.0 * std::sin(r);
+    const double sceneY = 500.0 + 200.0 * std::cos(r);
+    return {static_cast<float>(x), static_cast<float>(1000.0 - sceneY)};
+}
+
+TEST_F(Facing, EightAndFourWayFacingBySector) {
+    struct Case {
+        double degrees;
+        int dir;
+        int dir4;
+    };
+    const Case cases[] = {
+        {0.0, OBJECT_DIR::UP, OBJECT_DIR::UP_RIGHT},  // straight up: the first quarter, never -1
+        {22.5, OBJECT_DIR::UP, OBJECT_DIR::UP_RIGHT},       {22.6, OBJECT_DIR::UP_RIGHT, OBJECT_DIR::UP_RIGHT},
+        {67.5, OBJECT_DIR::UP_RIGHT, OBJECT_DIR::UP_RIGHT}, {90.0, OBJECT_DIR::RIGHT, OBJECT_DIR::UP_RIGHT},
+        {90.1, OBJECT_DIR::RIGHT, OBJECT_DIR::DOWN_RIGHT},  {157.6, OBJECT_DIR::DOWN, OBJECT_DIR::DOWN_RIGHT},
+        {180.0, OBJECT_DIR::DOWN, OBJECT_DIR::DOWN_RIGHT},  {202.6, OBJECT_DIR::DOWN_LEFT, OBJECT_DIR::DOWN_LEFT},
+        {270.0, OBJECT_DIR::LEFT, OBJECT_DIR::DOWN_LEFT},   {292.6, OBJECT_DIR::UP_LEFT, OBJECT_DIR::UP_LEFT},
+        {337.5, OBJECT_DIR::UP_LEFT, OBJECT_DIR::UP_LEFT},  {337.6, OBJECT_DIR::UP, OBJECT_DIR::UP_LEFT},
+    };
+    auto a = actor(1, EntityConfig::TYPE_MONSTER, 500, 500);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        a->setDir(OBJECT_DIR::STOP);
+        const auto p = mapPointAt(c.degrees);
+        a->face_to(p.x, p.y);
+        EXPECT_EQ(a->getDir(), c.dir);
+        EXPECT_EQ(a->getDir4(), c.dir4);
+    }
+}
+
+TEST_F(Facing, APointOnTheActorKeepsTheFacing) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER, 500, 500);
+    a->setDir(OBJECT_DIR::LEFT);
+    a->face_to(500, 500);  // map (500, 500) is scene (500, 500)
+    EXPECT_EQ(a->getDir(), OBJECT_DIR::LEFT);
+}
+
+TEST_F(Facing, LeftFacingsMirrorTheBodyAndTheWeaponByItsScale) {
+    auto player = std::static_pointer_cast<Avatar>(actor(2, EntityConfig::TYPE_AVATAR));
+    auto body = giveModel(player);
+    auto weapon = CsbFileAction::create(player->getModelRoot().get(), kFigure);
+    player->setWeaponModel(weapon, 1.2f);
+
+    player->setDir(OBJECT_DIR::LEFT);
+    EXPECT_FLOAT_EQ(body->getScaleX(), -1.0f);
+    EXPECT_FLOAT_EQ(weapon->getScaleX(), -1.2f);
+    player->setDir(OBJECT_DIR::DOWN);
+    EXPECT_FLOAT_EQ(body->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(weapon->getScaleX(), 1.2f);
+    // No direction: the flips stay as they are.
+    player->setDir(OBJECT_DIR::UP_LEFT);
+    player->setDir(OBJECT_DIR::STOP);
+    EXPECT_FLOAT_EQ(body->getScaleX(), -1.0f);
+    EXPECT_EQ(player->getDirStr(), RES_DIR_DEF::RIGHT_UP);
+}
+
+TEST_F(Facing, DirectionSuffixesByKindAndTheFourWayDefault) {
+    struct Case {
+        int type;
+        int dir;
+        int suffix;
+    };
+    const Case cases[] = {
+        {EntityConfig::TYPE_AVATAR, OBJECT_DIR::UP, RES_DIR_DEF::UP},
+        {EntityConfig::TYPE_AVATAR, OBJECT_DIR::DOWN, RES_DIR_DEF::DOWN},
+        {EntityConfig::TYPE_PET, OBJECT_DIR::RIGHT, RES_DIR_DEF::RIGHT},
+        {EntityConfig::TYPE_CHILD, OBJECT_DIR::DOWN_LEFT, RES_DIR_DEF::RIGHT_DOWN},
+        {EntityConfig::TYPE_MONSTER, OBJECT_DIR::UP, RES_DIR_DEF::RIGHT_UP},
+        {EntityConfig::TYPE_MONSTER, OBJECT_DIR::DOWN, RES_DIR_DEF::RIGHT_DOWN},
+        {EntityConfig::TYPE_NPC, OBJECT_DIR::LEFT, RES_DIR_DEF::RIGHT_UP},
+    };
+    std::int64_t handle = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type * 100 + c.dir);
+        auto a = actor(handle++, c.type);
+        a->setDir(c.dir);
+        EXPECT_EQ(a->getDirStr(), c.suffix);
+        EXPECT_EQ(a->getResDir4Str(), RES_DIR_DEF::RIGHT_UP);
+        EXPECT_EQ(a->getMountDir(), RES_DIR[static_cast<std::size_t>(c.dir)]);
+    }
+    auto rider = actor(handle, EntityConfig::TYPE_AVATAR);
+    rider->setDir(OBJECT_DIR::DOWN, OBJECT_DIR::DOWN_RIGHT);
+    EXPECT_EQ(rider->getResDir4Str(), RES_DIR_DEF::RIGHT_DOWN);
+    EXPECT_EQ(rider->getMountDir(), RES_DIR_DEF::RIGHT_DOWN);
+}
+
+TEST_F(Facing, FiguresThatAreNotMaleHoldTheWeaponAtTheFacingsOffset) {
+    auto female = std::static_pointer_cast<Avatar>(actor(3, EntityConfig::TYPE_AVATAR));
+    female->setSex(SEX::FEMALE);
+    auto male = std::static_pointer_cast<Avatar>(actor(4, EntityConfig::TYPE_AVATAR));
+    male->setSex(SEX::MALE);
+    for (const auto& p : {female, male}) {
+        giveModel(p);
+        auto weapon = CsbFileAction::create(p->getModelRoot().get(), kFigure);
+        weapon->setPosition(50, 50);
+        p->setWeaponModel(weapon);
+    }
+    female->setDir(OBJECT_DIR::UP);
+    EXPECT_EQ(female->getWeaponModel()->getPosition(), (engine::Vec2{-8, -1}));
+    female->setDir(OBJECT_DIR::UP_LEFT);
+    EXPECT_EQ(female->getWeaponModel()->getPosition(), (engine::Vec2{5, 2}));
+    male->setDir(OBJECT_DIR::UP);
+    EXPECT_EQ(male->getWeaponModel()->getPosition(), (engine::Vec2{50, 50}));
+}
+
+TEST_F(Facing, TheWingGoesBehindWhenTheFigureFacesDown) {
+    auto player = std::static_pointer_cast<Avatar>(actor(5, EntityConfig::TYPE_AVATAR));
+    auto wing = CsbFileAction::create(player->getModelRoot().get(), kFigure);
+    player->setWingModel(wing, 0.8f);
+    player->setDir(OBJECT_DIR::UP_RIGHT);
+    EXPECT_EQ(wing->getNode()->getLocalZOrder(), 5);
+    EXPECT_FLOAT_EQ(wing->getScaleX(), 0.8f);
+    player->setDir(OBJECT_DIR::DOWN_LEFT);
+    EXPECT_EQ(wing->getNode()->getLocalZOrder(), -1);
+    EXPECT_FLOAT_EQ(wing->getScaleX(), -0.8f);
+}
+
+}  // namespace
+}  // namespace actortest

@@ -1,0 +1,248 @@
+// Skill use: the cast through the skill action, the female variants' events,
+// events acting on another skill's hit records, client self-moves, self-moves,
+// the hit-stop of heavy hits, ballistics, the hero's camera events, the end of
+// the cast and the small animation operations.
+#include <gtest/gtest.h>
+
+#include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/ActionSkill.h"
+#include "gamecore/action/Actions.h"
+#include "gamecore/entity/player/Avatar.h"
+#include "tests/actor/ActorTest.h"
+
+namespace actortest {
+namespace {
+
+class SkillUse : public ActorTest {
+protected:
+    // Queues a cast of the skill on the actor (no fixed duration: it ends
+    // with the attack animation).
+    static void cast(const std::shared_ptr<Actor>& a, int skillId, std::optional<engine::Vec2> movePos = std::nullopt,
+                     std::optional<TargetInfo> target = std::nullopt) {
+        ActionSkill::Args args;
+        args.skill = skill(skillId, 0.0, 2.0);
+        args.movePos = movePos;
+        args.target = target;
+        ActionCommond::skill(a, std::move(args));
+    }
+
+    std::shared_ptr<Avatar> player(std::int64_t handle, int sex, float x = 0, float y = 500) {
+        auto p = std::static_pointer_cast<Avatar>(figure(handle, EntityConfig::TYPE_AVATAR, x, y));
+        p->setSex(sex);
+        return p;
+    }
+};
+
+TEST_F(SkillUse, AFemalePlayersSkillFiveRunsTheEventsOfFifteen) {
+    heroFigure(1000, 100);
+    auto male = player(1, SEX::MALE);
+    auto female = player(2, SEX::FEMALE);
+    auto monster = figure(3, EntityConfig::TYPE_MONSTER);
+    for (const auto& a : std::vector<std::shared_ptr<Actor>>{male, female, monster}) cast(a, 5);
+    run(3 * kFrame);
+    // Skill 5's first event frame shows effect 801 on the caster; 15's shows none.
+    EXPECT_NE(male->getEffect("801"), nullptr);
+    EXPECT_NE(monster->getEffect("801"), nullptr);
+    EXPECT_EQ(female->getEffect("801"), nullptr);
+}
+
+TEST_F(SkillUse, AnEventActsOnTheHitRecordsOfItsOtherSkill) {
+    heroFigure(1000, 100);
+    auto female = player(1, SEX::FEMALE, 100, 500);
+    auto target = figure(2, EntityConfig::TYPE_MONSTER, 300, 500);
+    auto bystander = figure(3, EntityConfig::TYPE_MONSTER, 300, 600);
+    female->setAttackingTarget(5, target, {400, 500});
+    female->setAttackingTarget(15, bystander, {400, 400});
+    cast(female, 5);
+    // Skill 15's third event frame floats the targets reported for skill 5.
+    run(4 * kFrame);
+    EXPECT_EQ(currentAction(*target), "ActionHitFloat");
+    EXPECT_EQ(target->getPhysicsState(), PHYSICS_STATE::HITFLY);
+    EXPECT_EQ(currentAction(*bystander), "");
+    run(0.5f);
+    EXPECT_NEAR(target->getPos()->x, 400.0f, 0.01f);
+    EXPECT_EQ(target->getPhysicsState(), PHYSICS_STATE::NONE);
+}
+
+TEST_F(SkillUse, ClientSelfMovesTakeTheirListInOrderAndSkipOtherTypes) {
+    auto a = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
+    a->setDir(OBJECT_DIR::RIGHT);
+    cast(a, 6);
+    run(4 * kFrame);
+    // Entry 1 (a 64 px dash) moved the counter on; entry 2 (type 2) kept it.
+    EXPECT_EQ(a->getSelfMoveIndex(), 2);
+    run(0.3f);
+    EXPECT_NEAR(a->getPos()->x, 164.0f, 0.01f);
+    EXPECT_FLOAT_EQ(a->getPos()->y, 500.0f);
+}
+
+TEST_F(SkillUse, ASelfMoveGoesToTheMovePositionUnlessTheCasterIsThere) {
+    auto a = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
+    cast(a, 2, engine::Vec2{100, 500});  // map (100, 500) is where it stands
+    run(3 * kFrame);
+    EXPECT_EQ(a->getRoot()->getNumberOfRunningActions(), 0u);
+    run(0.5f);
+
+    cast(a, 2, engine::Vec2{200, 500});  // 100 px at 500 px/s
+    run(0.25f);
+    EXPECT_NEAR(a->getPos()->x, 200.0f, 0.01f);
+}
+
+TEST_F(SkillUse, AHeavyHitStopsTheCasterOnlyWhenATargetLives) {
+    auto caster = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
+    auto target = figure(2, EntityConfig::TYPE_MONSTER, 200, 500);
+    auto gone = figure(3, EntityConfig::TYPE_MONSTER, 200, 600);
+    caster->setAttackingTarget(6, gone, {200, 400});
+    registry().destroy_entity(3);
+    cast(caster, 6);
+    run(6 * kFrame);  // past the fourth event frame
+    const int frame = caster->getModel()->getNode()->getCurrentFrame();
+    run(2 * kFrame);
+    EXPECT_GT(caster->getModel()->getNode()->getCurrentFrame(), frame);
+
+    run(0.5f);
+    caster->setAttackingTarget(6, target, {200, 500});
+    cast(caster, 6);
+    run(6 * kFrame);
+    EXPECT_EQ(currentAction(*target), "ActionJitter");
+    const int held = caster->getModel()->getNode()->getCurrentFrame();
+    run(0.1f);
+    EXPECT_EQ(caster->getModel()->getNode()->getCurrentFrame(), held);
+    run(0.2f);
+    EXPECT_GT(caster->getModel()->getNode()->getCurrentFrame(), held);
+}
+
+TEST_F(SkillUse, TheCastEndsWithTheAttackAnimation) {
+    auto a = figure(1, EntityConfig::TYPE_MONSTER);
+    auto target = figure(2, EntityConfig::TYPE_MONSTER, 100, 0);
+    a->setSkills({{2, skill(2, 0.0, 4.0)}});
+    a->setAttackingTarget(2, target, {100, 1000});
+    cast(a, 2);
+    run(2 * kFrame);
+    EXPECT_TRUE(a->isUsingSkill());
+    EXPECT_FALSE(a->canMove());
+    EXPECT_DOUBLE_EQ(a->getSkillById(2)->cd, 4.0);
+    EXPECT_EQ(a->getDoingAction(), "attack1");
+    run(0.4f);
+    EXPECT_FALSE(a->isUsingSkill());
+    EXPECT_EQ(currentAction(*a), "");
+    EXPECT_EQ(a->getAttackingTargets(2), nullptr);
+    // A later attack animation raises events that run nothing.
+    a->setAttackingTarget(2, target, {100, 1000});
+    a->doAttack();
+    run(0.2f);
+    EXPECT_EQ(currentAction(*target), "");
+}
+
+TEST_F(SkillUse, ACastWithoutABodyModelFails) {
+    auto a = actor(1, EntityConfig::TYPE_MONSTER);
+    a->onCreateFinish();
+    auto target = figure(2, EntityConfig::TYPE_MONSTER);
+    a->setAttackingTarget(5, target, {0, 0});
+    cast(a, 5);
+    run(2 * kFrame);
+    EXPECT_FALSE(a->isUsingSkill());
+    EXPECT_EQ(a->getAttackingTargets(5), nullptr);
+}
+
+TEST_F(SkillUse, LoopedSkillsPlayTheirAnimationLooped) {
+    auto a = figure(1, EntityConfig::TYPE_MONSTER);
+    cast(a, 189);
+    run(2 * kFrame);
+    EXPECT_TRUE(a->getModel()->getLoop());
+    a->stopAllActions();
+    run(2 * kFrame);  // idle again
+    cast(a, 2);
+    run(2 * kFrame);
+    EXPECT_FALSE(a->getModel()->getLoop());
+}
+
+TEST_F(SkillUse, BallisticsNeedTargetInfoAndLeaveInFrontOfTheCaster) {
+    auto a = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
+    cast(a, 8);
+    run(4 * kFrame);
+    EXPECT_TRUE(Ballistic::launched().empty());
+    run(0.5f);
+
+    cast(a, 8, std::nullopt, TargetInfo{100, 700, 100, std::nullopt});
+    run(4 * kFrame);
+    ASSERT_EQ(Ballistic::launched().size(), 1u);
+    const auto& launch = Ballistic::launched().front();
+    EXPECT_EQ(launch.record.id, 10008);
+    EXPECT_NEAR(launch.record.rotate, 0.0f, 0.01f);  // straight up
+    const auto size = a->getEntityModelSize();
+    EXPECT_NEAR(launch.from.x, 100.0f + size.width, 0.01f);
+    EXPECT_NEAR(launch.from.y, 500.0f + size.height / 2, 0.01f);
+    EXPECT_EQ(launch.casterHandle, 1);
+    EXPECT_FALSE(BSJ::started().empty());
+    EXPECT_FALSE(RandomEffect::shown().empty());
+}
+
+TEST_F(SkillUse, CameraEventsBelongToTheHerosOwnSkills) {
+    auto monster = figure(1, EntityConfig::TYPE_MONSTER);
+    cast(monster, 1);
+    run(3 * kFrame);
+    EXPECT_FALSE(SceneCamera::instance().lastZoom().has_value());
+
+    auto h = heroFigure();
+    cast(h, 1);
+    run(3 * kFrame);
+    const auto& zoom = SceneCamera::instance().lastZoom();
+    ASSERT_TRUE(zoom.has_value());
+    EXPECT_EQ(zoom->factors.size(), 2u);
+    EXPECT_FLOAT_EQ(zoom->factors[0], 0.99f);
+    EXPECT_FLOAT_EQ(zoom->factors[1], 1.0025f);
+    EXPECT_FLOAT_EQ(zoom->durations[0], 0.02f);
+    EXPECT_FLOAT_EQ(zoom->durations[2], 0.01f);
+
+    SceneCamera::instance().fini();
+    SettingModel::instance().setScreenScale(false);
+    run(0.5f);
+    cast(h, 1);
+    run(3 * kFrame);
+    EXPECT_FALSE(SceneCamera::instance().lastZoom().has_value());
+}
+
+TEST_F(SkillUse, AttackNamesTakeTheIndexAndTheDirectionSuffix) {
+    auto a = figure(1, EntityConfig::TYPE_AVATAR);
+    a->setDir(OBJECT_DIR::RIGHT);
+    a->doAttack();
+    EXPECT_EQ(a->getDoingAction(), "attack1");
+    EXPECT_EQ(a->getModel()->getPlayingAction(), std::optional<std::string>("attack1_3"));
+    a->doAttack(2);
+    EXPECT_EQ(a->getModel()->getPlayingAction(), std::optional<std::string>("attack2_3"));
+    a->setDoingAction("hurt");
+    EXPECT_EQ(a->getModel()->getPlayingAction(), std::optional<std::string>("attack2_3"));
+}
+
+TEST_F(SkillUse, ResetPosFacesRightWithoutAFacingAndMayKeepTheQueue) {
+    auto a = figure(1, EntityConfig::TYPE_MONSTER);
+    a->resetPos(300, 400);
+    EXPECT_EQ(a->getDir(), OBJECT_DIR::RIGHT);
+    EXPECT_EQ(a->getPos(), (engine::Vec2{300, 600}));
+    a->add_action_queue({std::make_shared<ActionJitter>(1.0f)});
+    run(kFrame);
+    a->setDir(OBJECT_DIR::LEFT);
+    a->resetPos(100, 400, true);
+    EXPECT_EQ(a->getDir(), OBJECT_DIR::LEFT);
+    EXPECT_EQ(currentAction(*a), "ActionJitter");
+    a->resetPos(100, 400);
+    EXPECT_EQ(currentAction(*a), "");
+}
+
+TEST_F(SkillUse, HitBackNeedsAnActorThatCanBeHitBack) {
+    auto a = figure(1, EntityConfig::TYPE_MONSTER);
+    EXPECT_TRUE(a->canHitBack());
+    a->setPhysicsState(PHYSICS_STATE::HURT);
+    EXPECT_TRUE(a->canHitBack());
+    a->setPhysicsState(PHYSICS_STATE::HITFLY);
+    EXPECT_FALSE(a->canHitBack());
+    a->setPhysicsState(PHYSICS_STATE::NONE);
+    a->setDeadState(DEAD_STATE::DEADSTATE_READY);
+    EXPECT_TRUE(a->canHitBack());
+    a->setDeadState(DEAD_STATE::DEADSTATE_DOING);
+    EXPECT_FALSE(a->canHitBack());
+}
+
+}  // namespace
+}  // namespace actortest
