@@ -151,7 +151,8 @@ TEST_F(Core, AModelArrivingAtZeroHitPointsShowsTheDeath) {
 }
 
 TEST_F(Core, TheTouchAreaIsMadeOnceAndNeedsTheModel) {
-    auto a = actor(1, EntityConfig::TYPE_MONSTER, 200, 200);
+    // A pet: monsters and NPCs register their own touch area when their model arrives.
+    auto a = actor(1, EntityConfig::TYPE_PET, 200, 200);
     int first = 0;
     int second = 0;
     a->registerClickEvent([&] { ++first; });

@@ -51,6 +51,9 @@ TEST_F(SkillUse, AnEventActsOnTheHitRecordsOfItsOtherSkill) {
     auto female = player(1, SEX::FEMALE, 100, 500);
     auto target = figure(2, EntityConfig::TYPE_MONSTER, 300, 500);
     auto bystander = figure(3, EntityConfig::TYPE_MONSTER, 300, 600);
+    // Ordinary monsters of the table, which can be hit back.
+    target->setID(10001);
+    bystander->setID(10001);
     female->setAttackingTarget(5, target, {400, 500});
     female->setAttackingTarget(15, bystander, {400, 400});
     cast(female, 5);
@@ -231,7 +234,8 @@ TEST_F(SkillUse, ResetPosFacesRightWithoutAFacingAndMayKeepTheQueue) {
 }
 
 TEST_F(SkillUse, HitBackNeedsAnActorThatCanBeHitBack) {
-    auto a = figure(1, EntityConfig::TYPE_MONSTER);
+    // A pet answers the actor's rule; monsters answer their table's.
+    auto a = figure(1, EntityConfig::TYPE_PET);
     EXPECT_TRUE(a->canHitBack());
     a->setPhysicsState(PHYSICS_STATE::HURT);
     EXPECT_TRUE(a->canHitBack());
@@ -242,6 +246,36 @@ TEST_F(SkillUse, HitBackNeedsAnActorThatCanBeHitBack) {
     EXPECT_TRUE(a->canHitBack());
     a->setDeadState(DEAD_STATE::DEADSTATE_DOING);
     EXPECT_FALSE(a->canHitBack());
+}
+
+TEST_F(SkillUse, AHitBackPushesOrdinaryMonstersAndNeverAnElite) {
+    struct Case {
+        const char* what;
+        std::optional<int> monsterId;
+        bool pushed;
+    };
+    const Case cases[] = {
+        {"ordinary", 10001, true},
+        {"ordinary, DenyHitBack true", 10006, false},
+        {"elite, DenyHitBack false", 10002, false},
+        {"boss", 10003, false},
+        {"world boss", 10004, false},
+        {"never given an id", std::nullopt, false},
+    };
+    std::int64_t handle = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto caster = figure(handle++, EntityConfig::TYPE_PET, 100, 500);
+        auto target = figure(handle++, EntityConfig::TYPE_MONSTER, 300, 500);
+        if (c.monsterId) target->setID(*c.monsterId);
+        caster->setAttackingTarget(1002, target, {500, 500});
+        cast(caster, 1002);
+        // Skill 1002's first event frame pushes its hit records back.
+        run(3 * kFrame);
+        EXPECT_EQ(currentAction(*target) == "ActionHitBack", c.pushed);
+        run(0.6f);
+        EXPECT_NEAR(target->getPos()->x, c.pushed ? 500.0f : 300.0f, 0.01f);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/effect/SelfShadow.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/Monster.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/actor/ActorHooks.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
@@ -119,13 +120,14 @@ void Actor::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
 
 void Actor::registerClickEvent(std::function<void()> fn) {
     if (clickbtn_) return;
-    if (!model_ || !getRoot()) {
+    const auto& still = getStaticModel();
+    if ((!model_ && !still) || !getRoot()) {
         Log::logWarn("Actor:registerClickEvent: no body model yet for", getHandle());
         return;
     }
     clickbtn_ = engine::Button::create();
     clickbtn_->setScale9Enabled(true);
-    clickbtn_->setContentSize(model_->getContentSize());
+    clickbtn_->setContentSize(model_ ? model_->getContentSize() : still->getContentSize());
     clickbtn_->setAnchorPoint({0.5f, 0.0f});
     clickbtn_->setTouchEnabled(true);
     clickbtn_->setSwallowTouches(false);
@@ -285,6 +287,11 @@ void Actor::onSkillDone(int skillId) {
 
 const std::shared_ptr<engine::Sprite>& Actor::getDisplaySprite() const {
     static const std::shared_ptr<engine::Sprite> none;
+    return none;
+}
+
+const std::shared_ptr<StaticMonsterModel>& Actor::getStaticModel() const {
+    static const std::shared_ptr<StaticMonsterModel> none;
     return none;
 }
 

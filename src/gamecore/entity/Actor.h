@@ -56,6 +56,7 @@ class AttachedEffect;
 class CsbFile;
 class CsbFileEffect;
 class HPBar;
+class StaticMonsterModel;
 
 class Actor : public Entity {
 public:
@@ -134,7 +135,8 @@ public:
     // step runs, an actor with hp 0 starts dying and plays "dead".
     void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) override;
     // Creates the touch area over the body once; a touch that ends on it
-    // calls the function. Needs the body model.
+    // calls the function. Needs the body model (or the still-image model of
+    // the kinds drawn as one).
     void registerClickEvent(std::function<void()> fn);
     const std::shared_ptr<engine::Button>& getClickButton() const { return clickbtn_; }
 
@@ -451,6 +453,11 @@ public:
     // The still image of the kinds drawn as one (still-image monsters,
     // display monsters); none here.
     virtual const std::shared_ptr<engine::Sprite>& getDisplaySprite() const;
+    // Kinds drawn as one still image stand a still-image model where the body
+    // model stands: the touch area takes its size and hits brighten it. None
+    // here.
+    virtual bool isStaticMonster() const { return false; }
+    virtual const std::shared_ptr<StaticMonsterModel>& getStaticModel() const;
 
     // Hides or shows the actor's nodes (the registry's display caps).
     virtual void setHideAll(bool hide);

@@ -198,8 +198,8 @@ void Actor::removeTitle() {
 
 void Actor::applyOpacityToParts(std::uint8_t opacity) {
     const auto wing = std::dynamic_pointer_cast<CsbFileAction>(getWingModel());
-    for (const auto& part : {model_, getWeaponModel(), wing, getFlyingMountModel(), getMountModel(),
-                             getMountMaskModel()}) {
+    for (const auto& part :
+         {model_, getWeaponModel(), wing, getFlyingMountModel(), getMountModel(), getMountMaskModel()}) {
         if (!part || !part->getSprite()) continue;
         part->getSprite()->setCascadeOpacityEnabled(true);
         part->setOpacity(opacity);

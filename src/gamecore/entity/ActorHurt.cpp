@@ -17,6 +17,7 @@
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/Monster.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
@@ -268,6 +269,14 @@ void Actor::doHPLogic(const HPChange& c) {
             hurtColorCallback_.start(kHurtColourSeconds, [weak](float) {
                 auto actor = weak.lock();
                 if (actor && actor->model_) actor->model_->resumeGLProgramState();
+            });
+        } else if (isStaticMonster() && getStaticModel()) {
+            getStaticModel()->highLightAdd();
+            hurtColorCallback_.cancel();
+            std::weak_ptr<Actor> weak = weakActor();
+            hurtColorCallback_.start(kHurtColourSeconds, [weak](float) {
+                auto actor = weak.lock();
+                if (actor && actor->getStaticModel()) actor->getStaticModel()->resumeGLProgramState();
             });
         }
     }

@@ -21,6 +21,10 @@ void DisplayMonster::setModelID(std::optional<int> modelId) {
     if (getHeadRoot()) getHeadRoot()->setPosition(0.0f, size.height);
     initName();
     setName(getName().value_or(std::string()));
+    std::weak_ptr<Entity> weak = weak_from_this();
+    registerClickEvent([weak] {
+        if (auto self = std::static_pointer_cast<DisplayMonster>(weak.lock())) self->onSpriteClick();
+    });
 }
 
 void DisplayMonster::onSpriteClick() {

@@ -30,8 +30,8 @@ public:
     // The click on the image: the hero targets it.
     void onSpriteClick();
 
-    const std::shared_ptr<DisplayMonsterModel>& getStaticModel() const { return staticModel_; }
-    const std::shared_ptr<engine::Sprite>& getDisplaySprite() const { return displaySprite_; }
+    const std::shared_ptr<DisplayMonsterModel>& getStaticModel() const override { return staticModel_; }
+    const std::shared_ptr<engine::Sprite>& getDisplaySprite() const override { return displaySprite_; }
 
 private:
     std::shared_ptr<DisplayMonsterModel> staticModel_;

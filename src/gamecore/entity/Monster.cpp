@@ -160,6 +160,10 @@ void Monster::createModel(int modelId, bool immediately) {
         setEntityModelSize(size.width, size.height);
         placeHeadRoot();
         if (SettingModel::instance().isHideMonster()) sprite->setVisible(false);
+        std::weak_ptr<Entity> weak = weak_from_this();
+        registerClickEvent([weak] {
+            if (auto self = std::static_pointer_cast<Monster>(weak.lock())) self->onSpriteClick();
+        });
     } else {
         const std::string path = fmt::format("frame_res/csb/monster/{}/act_all.csb", modelId);
         if (loadsAtOnce(immediately)) {
@@ -175,6 +179,8 @@ void Monster::createModel(int modelId, bool immediately) {
         }
     }
     resourceHelper::addLoadedMonsterID(modelId);
+    const engine::Vec2 at = SceneManager::instance().mapPosToGLPos(getMapX(), getMapY());
+    checkTranslucent(at.x, at.y);
 }
 
 void Monster::onModelLoadTimer(const std::string& path) {
@@ -211,6 +217,10 @@ void Monster::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
             model->fadeIn(kFadeInSeconds);
         }
     }
+    std::weak_ptr<Entity> weak = weak_from_this();
+    registerClickEvent([weak] {
+        if (auto self = std::static_pointer_cast<Monster>(weak.lock())) self->onModelClick();
+    });
     model->resumeGLProgramState();
 }
 
@@ -244,7 +254,7 @@ void Monster::onCreateFinish() {
 }
 
 void Monster::startDead() {
-    setDeadState(DEAD_STATE::DEADSTATE_READY);
+    Actor::startDead();
     modelLoadTimer_.stop();
     loadingModel_.reset();
     std::weak_ptr<Entity> weak = weak_from_this();
@@ -269,11 +279,7 @@ void Monster::destroy() {
 
 bool Monster::doAction(std::string_view name) {
     if (isStaticMonster_) return false;
-    if (model_ && model_->isValid()) {
-        setDoingAction(std::string(name));
-        doModelAction(currentModelAction());
-    }
-    return true;
+    return Actor::doAction(name);
 }
 
 void Monster::fastMove(float mapX, float mapY) {
@@ -281,7 +287,7 @@ void Monster::fastMove(float mapX, float mapY) {
     const engine::Vec2 target = SceneManager::instance().mapPosToGLPos(mapX, mapY);
     const engine::Vec2 from = getPos().value_or(target);
     const float seconds = std::hypot(target.x - from.x, target.y - from.y) / kFastMoveSpeed;
-    doAction("idle");
+    idle();
     getRoot()->runAction(engine::MoveTo::create(seconds, target));
     if (model_) model_->setTimeSpeed(kFastMoveTimeScale);
     std::weak_ptr<Entity> weak = weak_from_this();
@@ -304,6 +310,7 @@ void Monster::onSpriteClick() {
 // ---- the boss bar ----
 
 void Monster::updateHPBar(std::optional<std::int64_t> hp, std::optional<std::int64_t> maxHp) {
+    Actor::updateHPBar(hp, maxHp);
     if (!isBoss_ || !EntityManager::instance().isPlayerAvatarTarget(this)) return;
     setBossHp(true, hp.value_or(hp_.value_or(0)), maxHp.value_or(maxHp_.value_or(0)));
 }

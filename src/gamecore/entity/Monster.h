@@ -93,11 +93,11 @@ public:
     bool isDenyAttackedByActor() const override { return denyAttackedByActor_; }
     void setDenyAttackedByActor(bool deny) { denyAttackedByActor_ = deny; }
     bool isBoss() const { return isBoss_; }
-    bool isStaticMonster() const { return isStaticMonster_; }
+    bool isStaticMonster() const override { return isStaticMonster_; }
     bool isHideNameLabel() const { return hideNameLabel_; }
     bool isGodSpellMonster() const { return isGodSpellMonster_; }
     // Whether hits push this monster back (never for elites and bosses).
-    bool canHitBack() const { return canHitBack_; }
+    bool canHitBack() const override { return canHitBack_; }
     // False for a model listed in the size table's cannotAttack, else the
     // actor's own flag.
     bool getCanAttack() const override;
@@ -109,7 +109,7 @@ public:
     // the head-mark size from the size table.
     void setModelID(int modelId, bool immediately = false);
     // The still image at once, or the animation load at once or delayed.
-    void createModel(int modelId, bool immediately = false);
+    void createModel(int modelId, bool immediately = false) override;
     // The delayed load fires (once).
     void onModelLoadTimer(const std::string& path);
     void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) override;
@@ -121,8 +121,8 @@ public:
     // The animation model being loaded (none once it arrived or was stopped).
     const std::shared_ptr<CsbFileAction>& getLoadingModel() const { return loadingModel_; }
     // The still image of a still-image monster.
-    const std::shared_ptr<StaticMonsterModel>& getStaticModel() const { return staticModel_; }
-    const std::shared_ptr<engine::Sprite>& getDisplaySprite() const { return displaySprite_; }
+    const std::shared_ptr<StaticMonsterModel>& getStaticModel() const override { return staticModel_; }
+    const std::shared_ptr<engine::Sprite>& getDisplaySprite() const override { return displaySprite_; }
 
     // ---- life ----
 
@@ -130,7 +130,7 @@ public:
     void onCreateFinish() override;
     // Dead state READY, the pending model load stopped, and the removal
     // through the registry 3 s later.
-    void startDead();
+    void startDead() override;
     bool isRemovalPending() const { return !delayDeadCB_.isIdle(); }
     // Cancels the removal, the delayed load and the fast move, then the
     // actor's destroy.
@@ -140,7 +140,7 @@ public:
 
     // False for a still-image monster (nothing plays); otherwise plays the
     // action in the current direction once the model is there.
-    bool doAction(std::string_view name);
+    bool doAction(std::string_view name) override;
     // A quick slide to the map point at 400 px/s, the model at 1.5 times speed
     // until it arrives.
     void fastMove(float mapX, float mapY);
@@ -154,7 +154,8 @@ public:
 
     // The boss bar update after the actor's HP bar update: a boss that is the
     // hero's target shows the bar with the new values (its own when none).
-    void updateHPBar(std::optional<std::int64_t> hp = std::nullopt, std::optional<std::int64_t> maxHp = std::nullopt);
+    void updateHPBar(std::optional<std::int64_t> hp = std::nullopt,
+                     std::optional<std::int64_t> maxHp = std::nullopt) override;
     // Shows (or, once the server told to destroy it, hides) the HUD's boss bar
     // with the name, hp, max hp and level; nothing when the HUD is not open.
     void setBossHp(bool show, std::int64_t hp, std::int64_t maxHp);

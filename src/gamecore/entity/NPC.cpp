@@ -44,12 +44,7 @@ std::optional<std::string> NPC::getNameByNPCID(std::optional<int> npcId) {
 
 // ---- model ----
 
-void NPC::setModelID(int modelId) {
-    if (modelId != 0 && modelId != modelId_) createModel(modelId);
-    modelId_ = modelId;
-}
-
-void NPC::createModel(int modelId) {
+void NPC::createModel(int modelId, bool /*immediately*/) {
     if (!isValid()) return;
     std::weak_ptr<Entity> weak = weak_from_this();
     auto model = CsbFileAction::create(getModelRoot().get(), fmt::format("frame_res/csb/npc/{}/act_all.csb", modelId),
@@ -67,6 +62,10 @@ void NPC::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
     if (!isValid() || !model) return;
     if (model_ && model_ != model) model_->remove();
     Actor::onModelLoadFinishCB(model);
+    std::weak_ptr<Entity> weak = weak_from_this();
+    registerClickEvent([weak] {
+        if (auto self = std::static_pointer_cast<NPC>(weak.lock())) self->onNpcClick();
+    });
 }
 
 // ---- quest mark and click ----

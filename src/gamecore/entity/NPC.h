@@ -35,11 +35,9 @@ public:
     static std::optional<int> getModelIdByNPCID(std::optional<int> npcId);
     static std::optional<std::string> getNameByNPCID(std::optional<int> npcId);
 
-    // The actor's model-id step: a new id other than 0 creates the model; the
-    // id is stored in every case.
-    void setModelID(int modelId);
-    // Loads "frame_res/csb/npc/<id>/act_all.csb" under the model root.
-    void createModel(int modelId);
+    // Loads "frame_res/csb/npc/<id>/act_all.csb" under the model root; the
+    // actor's model-id step calls it for a new id other than 0.
+    void createModel(int modelId, bool immediately = false) override;
     void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) override;
     // The animation model being loaded (none once it arrived).
     const std::shared_ptr<CsbFileAction>& getLoadingModel() const { return loadingModel_; }
