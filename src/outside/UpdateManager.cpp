@@ -3,10 +3,18 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "native/config/CCAppConfig.h"
+#include "native/storage/Preferences.h"
 
 UpdateManager& UpdateManager::instance() {
     static UpdateManager manager;
     return manager;
+}
+
+std::string UpdateManager::get_local_version() const {
+    std::string version = native::Preferences::shared().getStringForKey("local_version");
+    if (version.empty()) version = native::CCAppConfig::sharedAppConfig().getStringForKey("apk_version");
+    return version.empty() ? std::string("0.00.00") : version;
 }
 
 void UpdateManager::setCompletion(std::function<void()> completion) {

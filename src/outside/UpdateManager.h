@@ -38,6 +38,11 @@ public:
     // The review-build flag of the update manager itself.
     bool is_ios_shenhe = false;
 
+    // The version of the resources in use: the user preference
+    // "local_version" when set, else the installed package's version (the
+    // application configuration's "apk_version"), else "0.00.00".
+    std::string get_local_version() const;
+
     // Runs the update step; it finishes at the next frame by calling the completion.
     void init();
     void setCompletion(std::function<void()> completion);

@@ -7,7 +7,7 @@
 
 #include "engine/ui/TextField.h"
 #include "gamecore/systems/login/model/LoginModel.h"
-#include "gamecore/systems/login/view/LoginWin.h"
+#include "gamecore/systems/login/view/EnterWin.h"
 #include "tests/state/StateTest.h"
 
 namespace {
@@ -78,7 +78,7 @@ TEST_F(LoginStateTest, TheAccountEntryStartsTheLoginWithTheTypedAccount) {
     enter->onEnter();
     EXPECT_EQ(RoleModel::instance().accountName(), "typed01");
     EXPECT_TRUE(RoleModel::instance().holdsPassword(kTestPassword));
-    EXPECT_EQ(ui().find_window(loginState::kEnterWindow), nullptr);
+    EXPECT_NE(ui().find_window(loginState::kEnterWindow), nullptr) << "it stays open until the server list arrives";
 }
 
 // On a phone with the platform SDK: the SDK's start-up the first time, its

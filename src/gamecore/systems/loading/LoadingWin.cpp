@@ -1,46 +1,187 @@
 #include "gamecore/systems/loading/LoadingWin.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
-#include "common/helpers/Callback.h"
+#include "common/Log.h"
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "common/helpers/Timer.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
 #include "gamecore/register/PacketRegister.h"
+#include "gamecore/systems/loading/FeatureModules.h"
+#include "gamecore/systems/loading/LoadingTips.h"
+#include "gamecore/systems/login/view/LoginViewShared.h"
+
+using loginview::required;
 
 namespace {
 
-struct StandIn {
-    Callback firstFrame;
-    bool enterSuccess = true;
-};
-
-StandIn& standIn() {
-    static StandIn s;
-    return s;
-}
+// Process-wide: the feature modules are loaded and the handlers registered once per run.
+bool g_modulesPending = true;
 
 }  // namespace
 
-void LoadingWin::setFirstCallFunc(std::function<void()> step) {
-    if (!step) return;
-    standIn().firstFrame.start(0.0f, [step = std::move(step)](float) {
-        // What the window does once its modules are loaded; later calls of
-        // the run find everything registered and do nothing.
+LoadingWin::LoadingWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                       std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
+      bar_(required<engine::LoadingBar>(*this, "LoadingBar")),
+      percentText_(required<engine::Text>(*this, "percent")),
+      tip_(required<engine::Text>(*this, "tip_1")) {
+    // 1. The background swallows touches, so that nothing below reacts.
+    auto background = required<engine::Widget>(*this, "Image_1");
+    background->setTouchEnabled(true);
+    background->addClickEventListenerEx([](engine::Widget*) {});
+
+    // 2. An empty bar.
+    current_ = 0.0f;
+    showPercent();
+
+    // 3. The opening values and the frame timer.
+    target_ = 100.0f;
+    speed_ = kStartSpeed;
+    enterSuccess_ = true;
+    nextModule_ = 1;
+    moduleCount_ = static_cast<int>(FeatureModules::list().size());
+    timer_ = &createTimer();
+    // The timer belongs to the window and stops with it.
+    timer_->start(0.0f, [this](float) { onFrame(); });
+
+    // 4. A tip, any with equal chance.
+    const auto& tips = loadingtips::tips();
+    if (!tips.empty()) {
+        const auto& tip = tips[static_cast<std::size_t>(std::rand()) % tips.size()];
+        tip_->setString(tip.text);
+        auto icon = required<engine::ImageView>(*this, "Image_icon");
+        icon->loadTexture(fmt::format(kIconFormat, tip.icon), engine::TextureResType::Frame);
+        icon->ignoreContentAdaptWithSize(true);
+    }
+
+    // 5.
+    required<engine::Widget>(*this, "Image_bg")->setVisible(false);
+}
+
+void LoadingWin::destroy() {
+    if (timer_) timer_->stop();
+    GUIWindow::destroy();
+}
+
+bool LoadingWin::isTimerRunning() const {
+    return timer_ && !timer_->isIdle();
+}
+
+const std::string& LoadingWin::tipText() const {
+    return tip_->getString();
+}
+
+void LoadingWin::onFrame() {
+    if (current_ < target_) {
+        if (g_modulesPending) {
+            loadModules();
+        } else {
+            if (firstFrameStep_) {
+                auto step = std::move(firstFrameStep_);
+                firstFrameStep_ = nullptr;
+                step();
+                // The step may have closed the window (a refused entry).
+                if (isDestroyed()) return;
+            }
+            if (enterSuccess_) {
+                current_ = std::min(100.0f, current_ + speed_);
+                speed_ += kSpeedGrowth;
+            }
+        }
+        showPercent();
+    } else if (current_ >= 100.0f) {
+        finish();
+    }
+    // Below 100 the window waits for a higher target.
+}
+
+void LoadingWin::loadModules() {
+    const auto& modules = FeatureModules::list();
+    moduleCount_ = static_cast<int>(modules.size());
+    const int last = std::min(moduleCount_, nextModule_ + kModulesPerFrame - 1);
+    for (int position = nextModule_; position <= last; ++position) {
+        FeatureModules::load(modules[static_cast<std::size_t>(position - 1)]);
+    }
+    if (last >= nextModule_) {
+        current_ = static_cast<float>(last) / static_cast<float>(moduleCount_) * kModulesShare;
+        nextModule_ = last + 1;
+    }
+    if (nextModule_ > moduleCount_) {
+        // An empty list counts as loaded.
+        if (moduleCount_ == 0) current_ = kModulesShare;
+        // The packet-registration module is part of this build: nothing to load.
         PacketRegister::registerAllProtocol();
-        step();
-    });
+        g_modulesPending = false;
+    }
+}
+
+void LoadingWin::showPercent() {
+    bar_->setPercent(current_);
+    percentText_->setString(fmt::format(kPercentFormat, static_cast<int>(std::floor(current_))));
+}
+
+void LoadingWin::finish() {
+    if (timer_) timer_->stop();
+    UIManager::instance().hide_window(kWindowName, true);
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+}
+
+// ---- class operations ------------------------------------------------------------------
+
+std::shared_ptr<LoadingWin> LoadingWin::openWindow() {
+    auto window = std::dynamic_pointer_cast<LoadingWin>(UIManager::instance().find_window(kWindowName));
+    if (!window || window->isDestroyed()) return nullptr;
+    return window;
+}
+
+void LoadingWin::setFirstCallFunc(std::function<void()> step) {
+    if (auto window = openWindow()) window->firstFrameStep_ = std::move(step);
 }
 
 void LoadingWin::setEnterSuccState(bool flag) {
-    standIn().enterSuccess = flag;
+    if (auto window = openWindow()) window->enterSuccess_ = flag;
 }
 
-bool LoadingWin::enterSuccState() {
-    return standIn().enterSuccess;
+void LoadingWin::setPercent(float percent) {
+    if (auto window = openWindow()) window->target_ = percent;
+}
+
+void LoadingWin::addPercent(float percent) {
+    if (auto window = openWindow()) window->target_ += percent;
 }
 
 void LoadingWin::closeWin() {
-    standIn().firstFrame.cancel();
+    if (auto window = openWindow()) {
+        if (window->timer_) window->timer_->stop();
+        window->firstFrameStep_ = nullptr;
+        UIManager::instance().hide_window(kWindowName, true);
+    }
+}
+
+bool LoadingWin::enterSuccState() {
+    auto window = openWindow();
+    return !window || window->enterSuccess_;
 }
 
 bool LoadingWin::hasPendingStep() {
-    return !standIn().firstFrame.isIdle();
+    auto window = openWindow();
+    return window && static_cast<bool>(window->firstFrameStep_);
+}
+
+bool LoadingWin::modulesPending() {
+    return g_modulesPending;
+}
+
+void LoadingWin::resetForTests() {
+    g_modulesPending = true;
 }

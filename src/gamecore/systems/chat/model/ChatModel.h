@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -41,6 +42,13 @@ public:
     // Sends the GM command text: the chat message (9, 1) with channel 7, cost flag 0 and the text.
     void sendGMChatInfo(const std::string& text) { PacketDispatcher::send_protocol(9, 1, {kGMChannel, 0, text}); }
 
+    // The floating tip: one line of text in the middle of the screen that
+    // rises and fades out within 1.5 s (on the UI root, above the windows).
+    // An empty text shows nothing. The texts shown are kept (tipsShown).
+    void showTigMsgs(const std::string& text);
+    const std::vector<std::string>& tipsShown() const { return tips_; }
+    void clearTipsForTests() { tips_.clear(); }
+
     // How often the state machine's calls came (what the stand-in can show).
     struct Calls {
         int saveChatData = 0;
@@ -61,4 +69,5 @@ private:
     friend ModelSingleton;
     ChatModel() = default;
     Calls calls_;
+    std::vector<std::string> tips_;
 };

@@ -22,6 +22,12 @@ public:
     // data and the seven-day button. Nothing of it is held yet.
     void fini() {}
 
+    // The role was created in this run (the role creation window sets it
+    // when it asks for the creation); kept for the run.
+    void setFirstInGame(bool flag) { firstInGame_ = flag; }
+    bool isFirstInGame() const { return firstInGame_; }
+
 private:
     FuliModel() = default;
+    bool firstInGame_ = false;
 };

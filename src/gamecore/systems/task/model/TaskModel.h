@@ -62,6 +62,10 @@ public:
     // records the NPC id (the last one shown).
     void showNpcWords(int npcId) { lastNpcWords_ = npcId; }
     const std::optional<int>& getLastNpcWords() const { return lastNpcWords_; }
+    // Lets the hero run its current quest again (after the welcome dialog).
+    // For now it counts the calls.
+    void continueTask() { ++continued_; }
+    int continueTaskCalls() const { return continued_; }
 
 private:
     TaskModel() = default;
@@ -73,4 +77,5 @@ private:
     std::optional<Task> zhuanShengDisableTask_;
     std::optional<int> lastDoneTask_;
     std::optional<int> lastNpcWords_;
+    int continued_ = 0;
 };

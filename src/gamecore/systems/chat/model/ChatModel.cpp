@@ -1,0 +1,39 @@
+#include "gamecore/systems/chat/model/ChatModel.h"
+
+#include "common/Log.h"
+#include "common/ui/UIManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+// Above the windows, below the loading overlay.
+constexpr int kTipZOrder = 998;
+constexpr float kTipFontSize = 24.0f;
+constexpr float kTipRise = 60.0f;
+
+}  // namespace
+
+void ChatModel::showTigMsgs(const std::string& text) {
+    if (text.empty()) return;
+    tips_.push_back(text);
+    Log::print("ChatModel.showTigMsgs", text);
+    engine::Node* root = UIManager::instance().get_ui_root();
+    if (!root) return;
+    auto& director = engine::Director::instance();
+    const engine::Size visible = director.getVisibleSize();
+    const engine::Vec2 origin = director.getVisibleOrigin();
+    auto label = engine::Text::create(text, "", kTipFontSize);
+    label->setTextColor(engine::Color4B(255, 236, 160, 255));
+    label->enableOutline(engine::Color4B(40, 20, 0, 255), 2);
+    label->setAnchorPoint({0.5f, 0.5f});
+    label->setPosition({origin.x + visible.width * 0.5f, origin.y + visible.height * 0.62f});
+    root->addChild(label, kTipZOrder);
+    label->runAction(engine::Sequence::create({
+        engine::MoveBy::create(0.9f, {0.0f, kTipRise}),
+        engine::FadeOut::create(0.6f),
+        engine::RemoveSelf::create(),
+    }));
+}

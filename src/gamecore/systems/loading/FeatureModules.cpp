@@ -1,0 +1,73 @@
+#include "gamecore/systems/loading/FeatureModules.h"
+
+#include <optional>
+
+#include "common/Log.h"
+#include "common/ResourcePaths.h"
+#include "native/json/JsonFull.h"
+
+namespace {
+
+struct State {
+    std::optional<std::vector<std::string>> paths;
+    std::optional<std::map<std::string, FeatureModules::Step, std::less<>>> testModules;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::vector<std::string> readTable() {
+    std::vector<std::string> paths;
+    auto file = ResourcePaths::resolve(FeatureModules::kTableFile);
+    std::string error;
+    auto table = file ? native::readJsonFile(file->string(), &error) : std::nullopt;
+    if (!table || !table->is_object() || !table->contains("systems_init_list") ||
+        !table->at("systems_init_list").is_array()) {
+        Log::logError("FeatureModules: cannot read the module list", FeatureModules::kTableFile, error);
+        return paths;
+    }
+    for (const auto& entry : table->at("systems_init_list")) {
+        if (entry.is_string() && !entry.get<std::string>().empty()) {
+            paths.push_back(entry.get<std::string>());
+        } else {
+            Log::logError("FeatureModules: an entry of the module list is not a module path; left out");
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
+const std::vector<std::string>& FeatureModules::list() {
+    auto& s = state();
+    if (!s.paths) s.paths = readTable();
+    return *s.paths;
+}
+
+bool FeatureModules::load(std::string_view path) {
+    const auto& s = state();
+    const auto& modules = s.testModules ? *s.testModules : knownModules();
+    auto it = modules.find(path);
+    if (it == modules.end()) {
+        Log::logError("FeatureModules: no module", path, "in this build; nothing loaded");
+        return false;
+    }
+    if (it->second) it->second();
+    return true;
+}
+
+void FeatureModules::setListForTests(std::vector<Module> modules) {
+    auto& s = state();
+    s.paths.emplace();
+    s.testModules.emplace();
+    for (auto& m : modules) {
+        s.paths->push_back(m.path);
+        (*s.testModules)[m.path] = std::move(m.step);
+    }
+}
+
+void FeatureModules::resetForTests() {
+    state() = State{};
+}
