@@ -1,0 +1,338 @@
+// The client from its start to the game scene, headless, against the
+// development server in this process on free ports: the real state machine
+// and the real windows, frames driven by the test, the client's
+// configuration pointed at the server. A newcomer types an account into the
+// account entry window, takes the server chosen for it, creates a role with
+// a random name, watches the loading window reach 100 % and arrives in the
+// scene state, with no error in the log. A second run in the same process
+// signs in with the saved name and enters with the role it now has.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "application/Application.h"
+#include "common/Log.h"
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "common/helpers/EngineGlobal.h"
+#include "common/helpers/EngineHelper.h"
+#include "common/helpers/ResourceHelper.h"
+#include "common/ui/UIManager.h"
+#include "config/Config.h"
+#include "config/ServerParms.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/base/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/RenderCaches.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextField.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/net/HttpRequest.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/register/PacketRegister.h"
+#include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/state/GameStates.h"
+#include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/LoadingOverlay.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/loading/FeatureModules.h"
+#include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/login/model/LoginModel.h"
+#include "gamecore/systems/login/model/RoleModel.h"
+#include "gamecore/systems/login/view/CreateRole.h"
+#include "gamecore/systems/login/view/EnterWin.h"
+#include "gamecore/systems/login/view/LoginWin.h"
+#include "gamecore/systems/model_fini/ModelFini.h"
+#include "native/config/CCAppConfig.h"
+#include "native/net/ClientSocketProxy.h"
+#include "native/platform/Pollers.h"
+#include "native/storage/DataDir.h"
+#include "native/storage/Preferences.h"
+#include "native/system/SystemHelpers.h"
+#include "outside/UpdateManager.h"
+#include "tests/native/TempDir.h"
+#include "tools/devserver/DevServer.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr auto kWaitLimit = std::chrono::seconds(20);
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The credential store of the test's data directory, never a desktop keyring.
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        engine::Director::resetInstance();
+        ASSERT_TRUE(backend.open());
+        native::setDataDir(dataDir_.path().string());
+        engine::ResourceFiles::setSearchPaths({"res"});
+        devserver::DevServerOptions options;
+        options.httpPort = 0;
+        options.gamePort = 0;
+        server = std::make_unique<devserver::DevServer>(options);
+        pointClientAtServer();
+        resetAll();
+        engine::setLogSink([this](engine::LogLevel level, std::string_view text) {
+            if (level == engine::LogLevel::Error) engineErrors.emplace_back(text);
+        });
+        log = std::make_unique<native::ScopedLogCapture>();
+        finishListener = CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish,
+                                                        [this](engine::EventCustom*) { ++sceneFinishes; });
+    }
+
+    void TearDown() override {
+        if (finishListener) engine::Director::instance().getEventDispatcher().removeEventListener(finishListener);
+        finishListener.reset();
+        log.reset();
+        engine::setLogSink({});
+        resetAll();
+        server.reset();
+        native::CCAppConfig::sharedAppConfig().clear();
+        Config::load();
+        engine::ResourceFiles::setSearchPaths({});
+        native::setDataDir("");
+        backend.close();
+        engine::Director::resetInstance();
+        engine::resetRenderCaches();
+    }
+
+    // The application configuration of a development run: the login and
+    // server-data addresses of the development server and its account password.
+    void pointClientAtServer() {
+        auto& config = native::CCAppConfig::sharedAppConfig();
+        ASSERT_TRUE(config.loadFromText("{}"));
+        ASSERT_TRUE(config.applyOverride("default_login_url=" + server->url("/login/")));
+        ASSERT_TRUE(config.applyOverride("default_server_data_url=" + server->url("/login/getServerList")));
+        ASSERT_TRUE(config.applyOverride("default_account_password=123456"));
+        Config::load();
+    }
+
+    // What a run of the process starts from, with the models of an earlier run gone.
+    static void resetAll() {
+        application::resetForTests();
+        gameStateManager::instance().resetForTests();
+        initialState::instance().resetForTests();
+        UIManager::instance().resetForTests();
+        UpdateManager::instance().resetForTests();
+        HttpRequest::resetForTests();
+        RoleModel::instance().resetForTests();
+        LoginModel::instance().resetForTests();
+        native::ClientSocketProxy::resetForTests();
+        NetManager::instance().resetForTests();
+        PacketDispatcher::resetForTests();
+        PacketRegister::resetForTests();
+        unloadAllProtocolsForTests();
+        LoadingWin::resetForTests();
+        FeatureModules::resetForTests();
+        GameSceneModel::instance().fini();
+        EntityManager::instance().fini(false);
+        Popup::destroyAll();
+        LoadingOverlay::resetForTests();
+        ChatModel::instance().clearTipsForTests();
+        CreateRole::setSexDraw({});
+        resourceHelper::resetForTests();
+        engineHelper::resetForTests();
+        engineglobal::resetForTests();
+        engine::LayoutLoader::instance().purgeCache();
+        ServerParms::resetForTests();
+        Log::silencePrint();
+    }
+
+    static UIManager& ui() { return UIManager::instance(); }
+    static std::string stateId() { return gameStateManager::instance().getStateId(); }
+
+    // One frame: the native services' events, then the director's frame.
+    void frame() {
+        native::pollAll();
+        backend.step(1, kFrame);
+    }
+    // Frames until the condition holds; the development server answers on
+    // its own threads, so each frame gives it a little real time.
+    bool runUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            frame();
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    template <typename T>
+    static std::shared_ptr<T> window(const char* name) {
+        return std::dynamic_pointer_cast<T>(ui().find_window(name));
+    }
+
+    // A tap in the middle of the widget, as a finger would give it.
+    void tap(engine::Widget& widget) {
+        const engine::Size size = widget.getContentSize();
+        const engine::Vec2 at = widget.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+        backend.input().touchBegan(1, at);
+        backend.input().touchEnded(1, at);
+    }
+    template <typename T>
+    void tap(GUIWindow& window, const char* name) {
+        auto widget = window.seekWidgetByName<T>(name);
+        ASSERT_NE(widget, nullptr) << name;
+        tap(*widget);
+    }
+
+    // The lines of the log that report an error.
+    std::vector<std::string> errorLines() const {
+        std::vector<std::string> out = engineErrors;
+        const std::string& text = log->text();
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            const std::string line = text.substr(start, end - start);
+            if (line.find("[ERROR]") != std::string::npos || line.find("Error Begin") != std::string::npos) {
+                out.push_back(line);
+            }
+            start = end + 1;
+        }
+        return out;
+    }
+
+    // Start-up to the login screen (the update finishes at once).
+    void boot() {
+        UpdateManager::instance().setFinishAtOnce(true);
+        application::run();
+        ASSERT_EQ(stateId(), "loginState");
+        ASSERT_NE(window<LoginWin>(LoginWin::kWindowName), nullptr);
+    }
+
+    // From the login window's start button to the scene state, through the
+    // loading window; the highest percent the loading window showed.
+    float startAndWatchTheLoading(bool expectCreation) {
+        auto login = window<LoginWin>(LoginWin::kWindowName);
+        EXPECT_NE(login, nullptr);
+        if (!login) return 0;
+        EXPECT_TRUE(runUntil([] { return RoleModel::instance().serverCallback.value_or(false); }));
+        tap<engine::Button>(*login, "button_Start");
+        login.reset();
+        if (expectCreation) {
+            EXPECT_TRUE(runUntil([] { return window<CreateRole>(CreateRole::kWindowName) != nullptr; }))
+                << "no role creation window";
+            auto create = window<CreateRole>(CreateRole::kWindowName);
+            if (!create) return 0;
+            tap<engine::Button>(*create, "btn_random");
+            createdName = create->nameField()->getString();
+            EXPECT_FALSE(createdName.empty()) << "a random name";
+            tap<engine::Button>(*create, "btn_create_role");
+        }
+        EXPECT_TRUE(runUntil([] { return LoadingWin::openWindow() != nullptr; })) << "no loading window";
+        float highest = 0;
+        bool sawModulesLoading = false;
+        EXPECT_TRUE(runUntil([&] {
+            if (auto loading = LoadingWin::openWindow()) {
+                highest = std::max(highest, loading->currentPercent());
+                if (loading->currentPercent() > 0 && loading->currentPercent() < 20) sawModulesLoading = true;
+            }
+            return LoadingWin::openWindow() == nullptr && sceneFinishes > 0;
+        })) << "the loading window did not finish";
+        if (expectCreation) {
+            EXPECT_TRUE(sawModulesLoading) << "the feature modules load over several frames";
+        }
+        return highest;
+    }
+
+    engine::HeadlessBackend backend;
+    std::unique_ptr<devserver::DevServer> server;
+    std::unique_ptr<native::ScopedLogCapture> log;
+    std::vector<std::string> engineErrors;
+    std::shared_ptr<engine::EventListenerCustom> finishListener;
+    int sceneFinishes = 0;
+    std::string createdName;
+
+private:
+    nativetest::TempDir dataDir_;
+};
+
+TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
+    boot();
+    frame();  // the login start, 0.01 s after the login window
+    auto enter = window<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(enter, nullptr) << "no saved account: the account entry opens";
+    enter->accountField()->setString("newcomer01");
+    tap<engine::ImageView>(*enter, "Image_login");
+    enter.reset();
+
+    // The server list arrives: the account entry closes and the recommended
+    // server is chosen for the player.
+    ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; }));
+    auto login = window<LoginWin>(LoginWin::kWindowName);
+    ASSERT_NE(login, nullptr);
+    EXPECT_EQ(login->server(), "2");
+    EXPECT_TRUE(login->isEnter());
+    login.reset();
+
+    const float highest = startAndWatchTheLoading(true);
+    EXPECT_FLOAT_EQ(highest, 100.0f);
+    EXPECT_EQ(stateId(), "SceneState");
+    EXPECT_EQ(sceneFinishes, 1);
+    EXPECT_TRUE(PacketRegister::hasRegistered());
+    EXPECT_FALSE(LoadingWin::modulesPending());
+    EXPECT_EQ(PacketRegister::debugRunOrder().size(), PacketRegister::rows().size()) << "registered once";
+    for (const char* name : {"loginWin", "serverWin", "createRole", "enterWin"}) {
+        EXPECT_EQ(ui().find_window(name), nullptr) << name << " is closed in the game";
+    }
+    EXPECT_TRUE(GameModel::instance().isFirstEnterGame()) << "a role created in this run";
+    EXPECT_EQ(native::Preferences::shared().getStringForKey("userName"), "newcomer01");
+    ASSERT_EQ(RoleModel::instance().getRoleName(), createdName);
+    EXPECT_TRUE(ChatModel::instance().tipsShown().empty());
+    EXPECT_TRUE(Popup::openPopups().empty());
+    const auto errors = errorLines();
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_TRUE(log->contains("SceneState:enter")) << "each state reached is logged";
+}
+
+TEST_F(EndToEnd, WithASavedNameTheClientSignsInAtOnceAndEntersWithItsRole) {
+    // A first run creates the role.
+    boot();
+    frame();
+    auto enter = window<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(enter, nullptr);
+    enter->accountField()->setString("veteran02");
+    tap<engine::ImageView>(*enter, "Image_login");
+    enter.reset();
+    ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; }));
+    startAndWatchTheLoading(true);
+    ASSERT_EQ(stateId(), "SceneState");
+
+    // Back to the login state, as leaving the game does: the saved name signs in.
+    gameStateManager::instance().setState(loginState::instance());
+    NetManager::instance().disconnect();
+    log->clear();
+    sceneFinishes = 0;
+    frame();
+    EXPECT_EQ(window<EnterWin>(EnterWin::kWindowName), nullptr) << "the saved name needs no account entry";
+    ASSERT_TRUE(runUntil([] {
+        auto login = window<LoginWin>(LoginWin::kWindowName);
+        return login && login->server() != "0";
+    }));
+    const float highest = startAndWatchTheLoading(false);
+    EXPECT_FLOAT_EQ(highest, 100.0f);
+    EXPECT_EQ(stateId(), "SceneState");
+    EXPECT_EQ(ui().find_window(CreateRole::kWindowName), nullptr) << "an account with a role enters with it";
+    EXPECT_EQ(PacketRegister::debugRunOrder().size(), PacketRegister::rows().size()) << "still registered once";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+}  // namespace
