@@ -115,6 +115,7 @@ void ServerWin::buildLeftList() {
         leftbtnList_.push_back(button);
     }
     if (!leftbtnList_.empty()) leftbtnList_.front()->loadTextureNormal(kGroupChosen);
+    left_->refreshView();
 }
 
 void ServerWin::updateRightList() {
@@ -177,6 +178,7 @@ void ServerWin::drawRightList() {
         }
         right_->pushBackCustomItem(row);
     }
+    right_->refreshView();
 }
 
 engine::WidgetPtr ServerWin::makeCell(const RoleModel::ServerPtr& entry, float width, float height) {
