@@ -276,19 +276,55 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
         color = {multiplyChannel(color.r, 150), multiplyChannel(color.g, 110), multiplyChannel(color.b, 170),
                  multiplyChannel(color.a, 200)};
     }
-    std::vector<SDL_Vertex> v(4);
-    for (int i = 0; i < 4; ++i) {
-        v[static_cast<std::size_t>(i)].position = toPixels(q.transform.apply(corners[i]));
-        v[static_cast<std::size_t>(i)].color = toSdl(color);
-        v[static_cast<std::size_t>(i)].tex_coord = uv[i];
+    SDL_FPoint pos[4];
+    for (int i = 0; i < 4; ++i) pos[i] = toPixels(q.transform.apply(corners[i]));
+    // A textured quad larger than a tile goes out as a grid of tiles: SDL's
+    // software triangle filler samples large textured triangles wrongly. The
+    // quad is affine, so interpolating corners and texture coordinates is exact.
+    int columns = 1;
+    int rows = 1;
+    if (sdlTex) {
+        constexpr float kTile = 256.0f;
+        const float w = std::hypot(pos[1].x - pos[0].x, pos[1].y - pos[0].y);
+        const float h = std::hypot(pos[3].x - pos[0].x, pos[3].y - pos[0].y);
+        columns = std::clamp(static_cast<int>(std::ceil(w / kTile)), 1, 64);
+        rows = std::clamp(static_cast<int>(std::ceil(h / kTile)), 1, 64);
     }
-    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    submit(sdlTex, v, kIndices, 6, q.blend);
+    auto lerp = [](SDL_FPoint a, SDL_FPoint b, float t) { return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+    std::vector<SDL_Vertex> v(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    for (int r = 0; r <= rows; ++r) {
+        const float ty = static_cast<float>(r) / static_cast<float>(rows);
+        // From the bottom edge (corners 0, 1) to the top edge (corners 3, 2).
+        const SDL_FPoint leftPos = lerp(pos[0], pos[3], ty);
+        const SDL_FPoint rightPos = lerp(pos[1], pos[2], ty);
+        const SDL_FPoint leftUv = lerp(uv[0], uv[3], ty);
+        const SDL_FPoint rightUv = lerp(uv[1], uv[2], ty);
+        for (int c = 0; c <= columns; ++c) {
+            const float tx = static_cast<float>(c) / static_cast<float>(columns);
+            SDL_Vertex& vert = v[static_cast<std::size_t>(r * (columns + 1) + c)];
+            vert.position = lerp(leftPos, rightPos, tx);
+            vert.color = toSdl(color);
+            vert.tex_coord = lerp(leftUv, rightUv, tx);
+        }
+    }
+    std::vector<int> indices;
+    indices.reserve(static_cast<std::size_t>(columns * rows * 6));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int bl = r * (columns + 1) + c;
+            const int br = bl + 1;
+            const int tl = bl + columns + 1;
+            const int tr = tl + 1;
+            indices.insert(indices.end(), {bl, br, tr, bl, tr, tl});
+        }
+    }
+    const int indexCount = static_cast<int>(indices.size());
+    submit(sdlTex, v, indices.data(), indexCount, q.blend);
     if (look.addPass && sdlTex) {
         const Color4B add(toByte(look.add[0] * 255), toByte(look.add[1] * 255), toByte(look.add[2] * 255),
                           toByte(std::clamp(look.add[3], 0.0f, 1.0f) * q.color.a));
         for (auto& vert : v) vert.color = toSdl(add);
-        submit(sdlTex, v, kIndices, 6, BlendMode::Additive);
+        submit(sdlTex, v, indices.data(), indexCount, BlendMode::Additive);
     }
 }
 

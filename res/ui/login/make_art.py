@@ -349,7 +349,7 @@ def button(w, h, top, bottom, border):
 
 def panel(w, h):
     img = Image(w, h)
-    img.rounded_rect(0.5, 0.5, w - 0.5, h - 0.5, 14, vgrad(hexc("#1c2c44", 240), hexc("#0d1626", 240), 0, h), 3,
+    img.rounded_rect(0.5, 0.5, w - 0.5, h - 0.5, 14, vgrad(hexc("#1c2c44"), hexc("#0d1626"), 0, h), 3,
                      hexc("#c9a45c"))
     img.rounded_rect(6, 6, w - 6, h - 6, 10, lambda x, y: (0, 0, 0, 0), 1, hexc("#6d5a34", 200))
     return img
@@ -455,10 +455,10 @@ def main():
     # Role creation: backgrounds (small, stretched over the screen), figures, plates.
     dusk = [(0.0, hexc("#2a2250")), (0.6, hexc("#4a3a70")), (1.0, hexc("#161226"))]
     jpeg("ui/jpg/create_role/role_bg.jpg",
-         landscape(284, 160, dusk, [(0.70, 0.25, hexc("#2c2450"), 2), (0.86, 0.2, hexc("#1c1634"), 4)], None, 0, 3))
+         landscape(568, 320, dusk, [(0.70, 0.25, hexc("#2c2450"), 2), (0.86, 0.2, hexc("#1c1634"), 4)], None, 0, 3))
     rose = [(0.0, hexc("#3a1e3e")), (0.6, hexc("#7a4468")), (1.0, hexc("#21101e"))]
     jpeg("ui/jpg/create_role/role_bg2.jpg",
-         landscape(284, 160, rose, [(0.70, 0.25, hexc("#4a2444"), 6), (0.86, 0.2, hexc("#2a1428"), 8)], None, 0, 5))
+         landscape(568, 320, rose, [(0.70, 0.25, hexc("#4a2444"), 6), (0.86, 0.2, hexc("#2a1428"), 8)], None, 0, 5))
     png("armature/1/texture.png", figure(hexc("#5f8fd0"), hexc("#23406e"), hexc("#d8b45a"), False, 1))
     png("armature/2/nvzhujue_tex.png", figure(hexc("#f0a0c0"), hexc("#9a3c6a"), hexc("#f4e0a0"), True, 2))
     png("ui/create_role/qingyun.png", title_plate(170, 72, hexc("#2f6e62")))
@@ -475,6 +475,7 @@ def main():
     select.ring(56, 56, 55, 5, hexc("#f6d680"))
     png("ui/create_role/select.png", select)
     png("frame_res/uieffect/21/glow.png", glow(256, hexc("#ff9ad0", 200)))
+    png("ui/create_role/male_glow.png", glow(180, hexc("#ffd27a", 150)))
 
     # The loading window.
     dawn = [(0.0, hexc("#102040")), (0.5, hexc("#3b5f86")), (1.0, hexc("#0c1424"))]

@@ -1,0 +1,211 @@
+// The login window and the role creation window drawn by the desktop
+// backend in this process, written as screenshots into the build folder
+// (loginshots/ under RPG_BUILD_DIR) and read back: their Chinese texts are
+// drawn in their boxes. Skips without a display.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "common/Log.h"
+#include "common/ResourcePaths.h"
+#include "common/ui/UIManager.h"
+#include "common/utils/RandomName.h"
+#include "config/Config.h"
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/RenderCaches.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Widget.h"
+#include "gamecore/systems/login/model/LoginModel.h"
+#include "gamecore/systems/login/model/RoleModel.h"
+#include "gamecore/systems/login/view/CreateRole.h"
+#include "gamecore/systems/login/view/LoginWin.h"
+#include "native/config/CCAppConfig.h"
+#include "native/storage/DataDir.h"
+#include "outside/UpdateManager.h"
+#include "tests/native/TempDir.h"
+
+namespace {
+
+using namespace engine;
+
+class LoginShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* x = std::getenv("DISPLAY");
+        const char* w = std::getenv("WAYLAND_DISPLAY");
+        if (!((x && *x) || (w && *w))) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        native::setDataDir(dataDir_.path().string());
+        Director::resetInstance();
+        resetRenderCaches();
+        ResourceFiles::setSearchPaths({"res"});
+        LayoutLoader::instance().purgeCache();
+        BackendConfig config;
+        config.title = "login screenshots";
+        config.resizable = false;
+        if (!backend.open(config)) GTEST_SKIP() << "the display cannot be opened";
+        opened = true;
+        ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(R"({"apk_version": "3.02.36"})"));
+        Config::load();
+        scene = Scene::create();
+        Director::instance().runWithScene(scene);
+        auto& ui = UIManager::instance();
+        ui.resetForTests();
+        ui.init();
+        ui.switchScene(scene.get());
+        registerLoginWindows();
+        RoleModel::instance().resetForTests();
+        randomName::setRandomSource([] { return 0.5; });
+        CreateRole::setSexDraw([] { return CreateRole::kMale; });
+    }
+
+    void TearDown() override {
+        if (!opened) return;
+        UIManager::instance().resetForTests();
+        RoleModel::instance().resetForTests();
+        LoginModel::instance().resetForTests();
+        randomName::setRandomSource({});
+        CreateRole::setSexDraw({});
+        scene.reset();
+        Director::resetInstance();
+        resetRenderCaches();
+        backend.close();
+        native::CCAppConfig::sharedAppConfig().clear();
+        Config::load();
+        ResourceFiles::setSearchPaths({});
+        LayoutLoader::instance().purgeCache();
+        native::setDataDir("");
+    }
+
+    // Where the screenshots go: the build folder, never the sources.
+    static std::filesystem::path shotFolder() {
+        const char* build = std::getenv("RPG_BUILD_DIR");
+        std::filesystem::path folder = std::filesystem::path(build ? build : "build/dev") / "loginshots";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    // Runs the frames, writes the screenshot and reads it back.
+    RgbaImage shoot(const std::string& name, int frames) {
+        for (int i = 0; i < frames; ++i) backend.runFrame(1.0f / 60.0f);
+        const auto file = shotFolder() / (name + ".png");
+        RgbaImage img;
+        EXPECT_TRUE(backend.saveScreenshot(file.string())) << file;
+        EXPECT_TRUE(readImageFile(file.string(), img)) << file;
+        return img;
+    }
+
+    // Pixels inside the widget's box (design space = window pixels here)
+    // that `ink` accepts.
+    static int inked(const RgbaImage& img, const Node& node, const std::function<bool(int, int, int)>& ink) {
+        const Rect box = dynamic_cast<const Widget&>(node).getWorldBoundingBox();
+        int count = 0;
+        for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y) {
+            for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+                const int py = img.height - 1 - y;
+                if (ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2))) ++count;
+            }
+        }
+        return count;
+    }
+    static bool light(int r, int g, int b) { return r > 200 && g > 200 && b > 150; }
+
+    SdlBackend backend;
+    bool opened = false;
+    ScenePtr scene;
+
+private:
+    nativetest::TempDir dataDir_;
+};
+
+TEST_F(LoginShots, TheLoginWindowShowsItsChineseTexts) {
+    auto login = UIManager::instance().showWindowAs<LoginWin>(LoginWin::kWindowName);
+    ASSERT_NE(login, nullptr);
+    login->setIsEnter(true);
+    login->setServerText("2", "%E5%BC%80%E5%8F%91%E4%BA%8C%E6%9C%8D", 5, 2);
+    const RgbaImage img = shoot("loginWin", 4);
+    ASSERT_EQ(img.width, 1136);
+    ASSERT_EQ(img.height, 640);
+
+    auto server = login->seekWidgetByName<Text>("text_Server");
+    ASSERT_EQ(server->getString(), "2服 开发二服");
+    EXPECT_GT(inked(img, *server, light), 150) << "the server's name";
+    auto start = login->seekWidgetByName<Button>("button_Start");
+    EXPECT_GT(inked(img, *start, light), 300) << "开始游戏 on the start button";
+    auto version = login->seekWidgetByName<Text>("Text_Version");
+    EXPECT_GT(inked(img, *version, [](int r, int g, int b) { return r > 140 && g > 150 && b > 160; }), 60)
+        << "the version label";
+    // The background's sky in a corner: neither black nor a placeholder.
+    const int top = 5;
+    EXPECT_LT(img.channel(600, top, 0), 60);
+    EXPECT_GT(img.channel(600, top, 2), img.channel(600, top, 0)) << "a blue night sky";
+}
+
+TEST_F(LoginShots, TheRoleCreationWindowShowsItsChineseTexts) {
+    auto create = UIManager::instance().showWindowAs<CreateRole>(CreateRole::kWindowName);
+    ASSERT_NE(create, nullptr);
+    const RgbaImage img = shoot("createRole", 40);  // the background and the reveal have come in
+    ASSERT_EQ(img.width, 1136);
+
+    auto name = create->nameField();
+    ASSERT_FALSE(name->getString().empty());
+    EXPECT_GT(inked(img, *name, light), 100) << "the random name in the name field";
+    auto button = create->seekWidgetByName<Button>("btn_create_role");
+    EXPECT_GT(inked(img, *button, light), 300) << "创建角色 on the create button";
+    auto man = create->seekWidgetByName<Widget>("Text_man");
+    EXPECT_GT(inked(img, *man, light), 60) << "男 on the male button";
+}
+
+TEST_F(LoginShots, TheAccountEntryOverTheLoginWindowShowsItsTexts) {
+    UIManager::instance().showWindow(LoginWin::kWindowName);
+    auto enter = UIManager::instance().showWindow("enterWin");
+    ASSERT_NE(enter, nullptr);
+    auto field = enter->seekWidgetByName<TextField>("textfeld_Account");
+    field->setString("player01");
+    const RgbaImage img = shoot("enterWin", 4);
+    EXPECT_GT(inked(img, *field, light), 80) << "the account in the field";
+    auto login = enter->seekWidgetByName<Widget>("Image_login");
+    EXPECT_GT(inked(img, *login, light), 200) << "登 录 on the login button";
+}
+
+TEST_F(LoginShots, TheServerWindowShowsItsGroupsAndServers) {
+    auto& role = RoleModel::instance();
+    nlohmann::json servers = nlohmann::json::array();
+    for (int i = 1; i <= 3; ++i) {
+        servers.push_back({{"server_id", std::to_string(i)}, {"index", i}, {"status", i == 3 ? 99 : 3},
+                           {"name", i == 1 ? "%E9%9D%92%E4%BA%91" : "%E5%90%88%E6%AC%A2"}, {"onlinedate", "8月1日"}});
+    }
+    role.setServerListDate(servers, true);
+    role.setTotalServerNum(3);
+    role.setRoleServers("1,2,3");
+    UIManager::instance().showWindow(LoginWin::kWindowName);
+    auto win = UIManager::instance().showWindow("serverWin");
+    ASSERT_NE(win, nullptr);
+    const RgbaImage img = shoot("serverWin", 4);
+    auto group = win->seekWidgetByName<Widget>("ListView_1");
+    EXPECT_GT(inked(img, *group, [](int r, int g, int b) { return r < 120 && g < 90 && b < 60; }), 100)
+        << "dark titles on the group buttons";
+    auto cell = win->seekWidgetByName<Widget>("server_1");
+    ASSERT_NE(cell, nullptr);
+    EXPECT_GT(inked(img, *cell, [](int r, int g, int b) { return r < 120 && g < 90 && b < 60; }), 100)
+        << "the server's name on its cell";
+}
+
+}  // namespace
