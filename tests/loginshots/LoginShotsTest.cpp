@@ -12,6 +12,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
@@ -156,6 +157,12 @@ TEST_F(LoginShots, TheLoginWindowShowsItsChineseTexts) {
     const int top = 5;
     EXPECT_LT(img.channel(600, top, 0), 60);
     EXPECT_GT(img.channel(600, top, 2), img.channel(600, top, 0)) << "a blue night sky";
+    // The background is one large image: all of its moon is drawn (a large
+    // textured quad once lost the part beyond its diagonal).
+    for (const auto& [x, y] : {std::pair{860, 130}, std::pair{888, 158}, std::pair{832, 102}, std::pair{884, 106}}) {
+        EXPECT_GT(img.channel(x, y, 0), 200) << "the moon at " << x << ", " << y;
+        EXPECT_GT(img.channel(x, y, 1), 190) << "the moon at " << x << ", " << y;
+    }
 }
 
 TEST_F(LoginShots, TheRoleCreationWindowShowsItsChineseTexts) {
@@ -189,8 +196,11 @@ TEST_F(LoginShots, TheServerWindowShowsItsGroupsAndServers) {
     auto& role = RoleModel::instance();
     nlohmann::json servers = nlohmann::json::array();
     for (int i = 1; i <= 3; ++i) {
-        servers.push_back({{"server_id", std::to_string(i)}, {"index", i}, {"status", i == 3 ? 99 : 3},
-                           {"name", i == 1 ? "%E9%9D%92%E4%BA%91" : "%E5%90%88%E6%AC%A2"}, {"onlinedate", "8月1日"}});
+        servers.push_back({{"server_id", std::to_string(i)},
+                           {"index", i},
+                           {"status", i == 3 ? 99 : 3},
+                           {"name", i == 1 ? "%E9%9D%92%E4%BA%91" : "%E5%90%88%E6%AC%A2"},
+                           {"onlinedate", "8月1日"}});
     }
     role.setServerListDate(servers, true);
     role.setTotalServerNum(3);

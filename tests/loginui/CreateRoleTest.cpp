@@ -51,14 +51,14 @@ TEST_F(CreateRoleTest, NamesAreCheckedBeforeTheyAreSent) {
         bool sent;
     };
     const std::vector<Case> cases = {
-        {"abcdef", nullptr, true},                           // six Latin letters, 6 bytes
-        {"青云子逍遥客", nullptr, true},                     // six Chinese characters, 18 bytes
-        {"青", nullptr, true},                               // one Chinese character, 3 bytes
-        {"abcdefg", "很抱歉，名字不能超过6个字", false},     // seven characters
+        {"abcdef", nullptr, true},                        // six Latin letters, 6 bytes
+        {"青云子逍遥客", nullptr, true},                  // six Chinese characters, 18 bytes
+        {"青", nullptr, true},                            // one Chinese character, 3 bytes
+        {"abcdefg", "很抱歉，名字不能超过6个字", false},  // seven characters
         {"青云子逍遥客乙", "很抱歉，名字不能超过6个字", false},
         {"ab\xF0\x9F\x98\x80", "很抱歉，名字包含非法内容", false},  // an emoji (4 bytes)
-        {"小GM仙", "很抱歉，名字包含非法内容", false},             // a forbidden word
-        {"gm", "很抱歉，名字包含非法内容", false},                 // in either case
+        {"小GM仙", "很抱歉，名字包含非法内容", false},              // a forbidden word
+        {"gm", "很抱歉，名字包含非法内容", false},                  // in either case
         {"", "请输入名字", false},
         {"a", nullptr, false},  // one byte: refused without a word to the player
     };
@@ -86,8 +86,7 @@ TEST_F(CreateRoleTest, EachPressWithAValidNameSendsAnotherRequest) {
     w->nameField()->setString("灵月");
     tap(*w, "btn_create_role");
     tap(*w, "btn_create_role");
-    EXPECT_EQ(createRequests(),
-              (std::vector<std::vector<std::uint8_t>>{createBody("灵月", 1), createBody("灵月", 1)}));
+    EXPECT_EQ(createRequests(), (std::vector<std::vector<std::uint8_t>>{createBody("灵月", 1), createBody("灵月", 1)}));
 }
 
 TEST_F(CreateRoleTest, AFemaleDrawSlidesTheFemaleFigureInWithTheUiEffect) {
@@ -193,13 +192,15 @@ TEST(TextMeasure, CharactersAndFourByteCharacters) {
     };
     const std::vector<Case> cases = {
         {"", 0, false},
-        {"a\xE4\xB8\xAD", 2, false},               // a Latin letter and a Chinese character
-        {"\xE4", 1, false},                         // only the first byte of a Chinese character
-        {"\x80\x80", 2, false},                     // stray continuation bytes count one each
-        {"ab\xF0\x9F\x98\x80", 3, true},            // an emoji
-        {"\xE9\x9D\x92\xE4\xBA\x91", 2, false},     // 青云
-        {"\xF0\x9F", 1, true},                      // a cut four-byte character
-        {"\xFC\x80\x80\x80\x80\x80" "a", 2, true},  // a six-byte lead byte
+        {"a\xE4\xB8\xAD", 2, false},             // a Latin letter and a Chinese character
+        {"\xE4", 1, false},                      // only the first byte of a Chinese character
+        {"\x80\x80", 2, false},                  // stray continuation bytes count one each
+        {"ab\xF0\x9F\x98\x80", 3, true},         // an emoji
+        {"\xE9\x9D\x92\xE4\xBA\x91", 2, false},  // 青云
+        {"\xF0\x9F", 1, true},                   // a cut four-byte character
+        {"\xFC\x80\x80\x80\x80\x80"
+         "a",
+         2, true},  // a six-byte lead byte
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

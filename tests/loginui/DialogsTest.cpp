@@ -1,10 +1,10 @@
 // The account entry window and the questions, agreement and notice dialogs.
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
 #include "gamecore/systems/login/ProtocolWin.h"
 #include "gamecore/systems/login/SystemNotice.h"
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/QuestionWin.h"
-#include "engine/ui/ListView.h"
-#include "engine/ui/RichText.h"
 #include "native/storage/Preferences.h"
 #include "tests/loginui/LoginUiTest.h"
 
@@ -79,8 +79,9 @@ TEST_F(DialogsTest, TheQuestionsCloseWithEitherButton) {
 }
 
 TEST_F(DialogsTest, TheAgreementShowsTheUserAgreementForTypeOneAndTheGuestOneOtherwise) {
-    writeTable("res/data/config/login/dealNotice.json",
-               R"([{"user_protocol": ["用户一", "用户二"], "youke_protocol": ["游客一"]}, {"user_protocol": ["不读"]}])");
+    writeTable(
+        "res/data/config/login/dealNotice.json",
+        R"([{"user_protocol": ["用户一", "用户二"], "youke_protocol": ["游客一"]}, {"user_protocol": ["不读"]}])");
     struct Case {
         int type;
         const char* title;

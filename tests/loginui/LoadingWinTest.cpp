@@ -16,8 +16,8 @@ class LoadingWinTest : public LoginUiTest {
 protected:
     void SetUp() override {
         LoginUiTest::SetUp();
-        listener = CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish,
-                                                  [this](engine::EventCustom*) { ++finishes; });
+        listener =
+            CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, [this](engine::EventCustom*) { ++finishes; });
     }
     void TearDown() override {
         director().getEventDispatcher().removeEventListener(listener);

@@ -77,9 +77,7 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 class ProbeWebView : public GUIWindow, public WebPageView {
 public:
     using GUIWindow::GUIWindow;
-    void showWebView(const std::string& url, const std::string& title) override {
-        shown.push_back({url, title});
-    }
+    void showWebView(const std::string& url, const std::string& title) override { shown.push_back({url, title}); }
     std::vector<std::pair<std::string, std::string>> shown;
 };
 
@@ -199,9 +197,15 @@ protected:
 
     // ---- the account service ----
 
-    static Json server(int index, int state, const std::string& name = "", const std::string& date = "2025-08-01 10:00") {
-        Json s{{"server_id", std::to_string(index)}, {"merge_id", std::to_string(index)}, {"index", index},
-               {"ip", "127.0.0.1"}, {"port", "7001"}, {"status", state}, {"onlinedate", date}};
+    static Json server(int index, int state, const std::string& name = "",
+                       const std::string& date = "2025-08-01 10:00") {
+        Json s{{"server_id", std::to_string(index)},
+               {"merge_id", std::to_string(index)},
+               {"index", index},
+               {"ip", "127.0.0.1"},
+               {"port", "7001"},
+               {"status", state},
+               {"onlinedate", date}};
         if (!name.empty()) s["name"] = name;
         return s;
     }

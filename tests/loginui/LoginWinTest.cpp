@@ -4,12 +4,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/helpers/ResourceHelper.h"
 #include "engine/animation/DragonBoneHelper.h"
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/QuestionWin.h"
 #include "native/storage/Preferences.h"
 #include "native/time/Clock.h"
-#include "common/helpers/ResourceHelper.h"
 #include "tests/loginui/LoginUiTest.h"
 
 namespace loginuitest {
@@ -120,7 +120,7 @@ TEST_F(LoginWinTest, TwoAccountClicksWithinASecondAreTooFast) {
 
 TEST_F(LoginWinTest, TheStateMarkFollowsTheTableAndAnUnknownStateShowsMarkThree) {
     auto w = login();
-    const std::vector<std::pair<int, int>> marks = {{0, 3}, {1, 1}, {2, 2}, {3, 2}, {4, 3},
+    const std::vector<std::pair<int, int>> marks = {{0, 3}, {1, 1},  {2, 2},  {3, 2},  {4, 3},
                                                     {5, 2}, {10, 3}, {99, 3}, {42, 3}, {-1, 3}};
     for (const auto& [state, mark] : marks) {
         SCOPED_TRACE(state);

@@ -77,6 +77,15 @@ TEST_F(ServerWinTest, TwentyFiveServersMakeThreePagesNewestFirstFetchedWhenShown
     EXPECT_EQ(indexes(*w).size(), 6u);
 }
 
+TEST_F(ServerWinTest, AnOutsizedServerCountIsPagedUpToTheLimit) {
+    role().setTotalServerNum(2000000000);
+    auto w = serverWin();
+    EXPECT_EQ(w->groupCount(), 2 + 1000);
+    EXPECT_EQ(w->groupTitles()[2], "10000~9991服");
+    EXPECT_EQ(w->pageRange(3).last, 9999);
+    EXPECT_TRUE(log->contains("only the first 9999 are paged"));
+}
+
 TEST_F(ServerWinTest, AFailedPageStaysEmptyAndIsAskedForAgainOnTheNextClick) {
     listTwentyFive();
     auto w = serverWin();
@@ -121,8 +130,8 @@ TEST_F(ServerWinTest, ARoleServerWhosePageWasMissingShowsAfterTheWindowOpensAgai
 }
 
 TEST_F(ServerWinTest, CellsShowTheirNameAndMarkAndAnUnknownStateShowsMarkOne) {
-    Json servers = Json::array({server(1, 0), server(2, 1), server(3, 5, "%E4%B8%89%E6%9C%8D"), server(4, 99),
-                                server(5, 42)});
+    Json servers =
+        Json::array({server(1, 0), server(2, 1), server(3, 5, "%E4%B8%89%E6%9C%8D"), server(4, 99), server(5, 42)});
     serveList(servers, 5, "1,2,3,4,5");
     open<LoginWin>(LoginWin::kWindowName);
     loginAndList();

@@ -290,7 +290,9 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
         columns = std::clamp(static_cast<int>(std::ceil(w / kTile)), 1, 64);
         rows = std::clamp(static_cast<int>(std::ceil(h / kTile)), 1, 64);
     }
-    auto lerp = [](SDL_FPoint a, SDL_FPoint b, float t) { return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+    auto lerp = [](SDL_FPoint a, SDL_FPoint b, float t) {
+        return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    };
     std::vector<SDL_Vertex> v(static_cast<std::size_t>((columns + 1) * (rows + 1)));
     for (int r = 0; r <= rows; ++r) {
         const float ty = static_cast<float>(r) / static_cast<float>(rows);

@@ -3,8 +3,6 @@
 // of its feature (each `instance()` of the models and controllers the
 // module declares); their message handlers are registered later, all at
 // once, by PacketRegister::registerAllProtocol.
-#include "gamecore/systems/loading/FeatureModules.h"
-
 #include "gamecore/control/BuffCC.h"
 #include "gamecore/control/FubenSystemCC.h"
 #include "gamecore/control/MiscCC.h"
@@ -104,6 +102,7 @@
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
 #include "gamecore/systems/linglonghuanjing/model/linglonghuanjingModel.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
+#include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loginyouli/model/LoginyouliModel.h"
 #include "gamecore/systems/longkubaozang/model/longkubaozangmodel.h"
 #include "gamecore/systems/luandou/model/LuandouModel.h"
@@ -299,7 +298,8 @@ const std::map<std::string, FeatureModules::Step, std::less<>>& FeatureModules::
         {"gamecore/systems/hefuAcivity/model/ChaoZhiHuanGouModel", [] { ChaoZhiHuanGouModel::instance(); }},
         {"gamecore/systems/marry/model/MarryModel", [] { MarryModel::instance(); }},
         {"outside/XingYunDaZhuanPanModel", [] { XingYunDaZhuanPanModel::instance(); }},
-        {"gamecore/systems/festivalActivity/model/FestivalChaoZhiHuanGouModel", [] { FestivalChaoZhiHuanGouModel::instance(); }},
+        {"gamecore/systems/festivalActivity/model/FestivalChaoZhiHuanGouModel",
+         [] { FestivalChaoZhiHuanGouModel::instance(); }},
         {"gamecore/systems/festivalActivity/model/FestivalLuckyModel", [] { FestivalLuckyModel::instance(); }},
         {"gamecore/systems/festivalActivity/model/FestivalFeastmodel", [] { FestivalFeastmodel::instance(); }},
         {"gamecore/systems/guoQingActivity/model/GuoQingRapidAwardModel", [] { GuoQingRapidAwardModel::instance(); }},
@@ -308,13 +308,17 @@ const std::map<std::string, FeatureModules::Step, std::less<>>& FeatureModules::
         {"gamecore/systems/guoQingActivity/model/GuoQingZaDanModel", [] { GuoQingZaDanModel::instance(); }},
         {"gamecore/systems/ancient/model/AncientModel", [] { AncientModel::instance(); }},
         {"gamecore/systems/guoQingActivity/model/GuoQingFeedbackModel", [] { GuoQingFeedbackModel::instance(); }},
-        {"gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel", [] { FestivalHuGuoChuMoModel::instance(); }},
-        {"gamecore/systems/festivalActivity/model/FestivalFallRedEnvelopeModel", [] { FestivalFallRedEnvelopeModel::instance(); }},
+        {"gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel",
+         [] { FestivalHuGuoChuMoModel::instance(); }},
+        {"gamecore/systems/festivalActivity/model/FestivalFallRedEnvelopeModel",
+         [] { FestivalFallRedEnvelopeModel::instance(); }},
         {"gamecore/systems/denglong/model/DengLongModel", [] { DengLongModel::instance(); }},
-        {"gamecore/systems/guoQingActivity/model/GuoQingHappyRechargeModel", [] { GuoQingHappyRechargeModel::instance(); }},
+        {"gamecore/systems/guoQingActivity/model/GuoQingHappyRechargeModel",
+         [] { GuoQingHappyRechargeModel::instance(); }},
         {"gamecore/systems/criticalday/model/CriticalDayModel", [] { CriticalDayModel::instance(); }},
         {"gamecore/systems/midautumnactivity/model/MidautumnActModel", [] { MidautumnActModel::instance(); }},
-        {"gamecore/systems/festivalActivity/model/FestivalYueTuCaiBingModel", [] { FestivalYueTuCaiBingModel::instance(); }},
+        {"gamecore/systems/festivalActivity/model/FestivalYueTuCaiBingModel",
+         [] { FestivalYueTuCaiBingModel::instance(); }},
         {"gamecore/systems/groupActivity/model/DayGrouponModel", [] { DayGrouponModel::instance(); }},
         {"gamecore/systems/hunrentehui/model/huiRenTeHuiModel", [] { huiRenTeHuiModel::instance(); }},
         {"gamecore/systems/jubaoge/model/juBaoGeModel", [] { juBaoGeModel::instance(); }},
@@ -348,8 +352,10 @@ const std::map<std::string, FeatureModules::Step, std::less<>>& FeatureModules::
         {"gamecore/systems/bringup/model/ZhouYinModel", [] { ZhouYinModel::instance(); }},
         {"gamecore/systems/childtehui/model/ZiNvTeHuiModel", [] { ZiNvTeHuiModel::instance(); }},
         {"gamecore/systems/childtehui/model/ShenWenHuiModel", [] { ShenWenHuiModel::instance(); }},
-        {"gamecore/systems/festivalActivity/model/FestivalDaJiYanHuaModel", [] { FestivalDaJiYanHuaModel::instance(); }},
-        {"gamecore/systems/festivalActivity/model/FestivalHeadIconExchangeModel", [] { FestivalHeadIconExchangeModel::instance(); }},
+        {"gamecore/systems/festivalActivity/model/FestivalDaJiYanHuaModel",
+         [] { FestivalDaJiYanHuaModel::instance(); }},
+        {"gamecore/systems/festivalActivity/model/FestivalHeadIconExchangeModel",
+         [] { FestivalHeadIconExchangeModel::instance(); }},
         {"outside/WanmeiqingrenModel", [] { WanmeiqingrenModel::instance(); }},
         {"gamecore/systems/jinjietehui/model/JinJieTeHuiModel", [] { JinJieTeHuiModel::instance(); }},
         {"gamecore/systems/flowerActivity/model/FlowerModel", [] { FlowerModel::instance(); }},

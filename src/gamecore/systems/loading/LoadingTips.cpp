@@ -23,9 +23,8 @@ std::vector<Tip> readTable() {
         Log::logError("loadingtips: cannot read the loading tips", kTableFile, error);
         return out;
     }
-    const native::Json* icons = table->contains("IconTable") && table->at("IconTable").is_array()
-                                    ? &table->at("IconTable")
-                                    : nullptr;
+    const native::Json* icons =
+        table->contains("IconTable") && table->at("IconTable").is_array() ? &table->at("IconTable") : nullptr;
     const auto& texts = table->at("loadingConf");
     for (std::size_t i = 0; i < texts.size(); ++i) {
         if (!texts[i].is_string()) {

@@ -46,9 +46,12 @@ struct SexArt {
 };
 
 const SexArt& artOf(int sex) {
-    static const SexArt male{"ui/create_role/qingyun.png",   "ui/create_role/desc_01_0.png",
-                             "ui/create_role/desc_02_0.png", "ui/jpg/create_role/role_bg.jpg",
-                             "armature/1/1.json",            "armature/1/texture.json"};
+    static const SexArt male{"ui/create_role/qingyun.png",
+                             "ui/create_role/desc_01_0.png",
+                             "ui/create_role/desc_02_0.png",
+                             "ui/jpg/create_role/role_bg.jpg",
+                             "armature/1/1.json",
+                             "armature/1/texture.json"};
     static const SexArt female{"ui/create_role/hehuan.png",    "ui/create_role/desc_01_1.png",
                                "ui/create_role/desc_02_1.png", "ui/jpg/create_role/role_bg2.jpg",
                                "armature/2/nvzhujue_ske.json", "armature/2/nvzhujue_tex.json"};

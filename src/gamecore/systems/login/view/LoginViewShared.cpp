@@ -1,9 +1,9 @@
 #include "gamecore/systems/login/view/LoginViewShared.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
-
-#include <fmt/format.h>
 
 #include "common/helpers/UrlDecode.h"
 #include "engine/ui/RichText.h"

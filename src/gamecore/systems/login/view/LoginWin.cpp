@@ -62,7 +62,9 @@ void deleteDirectoryFiles(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::error_code removeError;
         std::filesystem::remove_all(entry.path(), removeError);
-        if (removeError) Log::logError("LoginWin.revertPackage: cannot delete", entry.path().filename().string(), removeError.message());
+        if (removeError)
+            Log::logError("LoginWin.revertPackage: cannot delete", entry.path().filename().string(),
+                          removeError.message());
     }
 }
 
@@ -251,13 +253,12 @@ void LoginWin::onQuestionClick() {
 
 void LoginWin::onRevertClick() {
     // The popup outlives nothing of this window: it finds the window again.
-    Popup::create(
-        kRevertQuestion,
-        [] {
-            auto window = std::dynamic_pointer_cast<LoginWin>(UIManager::instance().find_window(kWindowName));
-            if (window && !window->isDestroyed()) window->revertPackage();
-        },
-        2, {"确定", "取消"});
+    Popup::create(kRevertQuestion,
+                  [] {
+                      auto window = std::dynamic_pointer_cast<LoginWin>(UIManager::instance().find_window(kWindowName));
+                      if (window && !window->isDestroyed()) window->revertPackage();
+                  },
+                  2, {"确定", "取消"});
 }
 
 void LoginWin::revertPackage() {

@@ -53,6 +53,11 @@ ServerWin::ServerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     });
     auto& role = RoleModel::instance();
     serverMaxNum_ = std::max<std::int64_t>(0, role.getTotalServerNum());
+    if (serverMaxNum_ > kMaxServers) {
+        Log::logWarn("ServerWin: the server list counts", serverMaxNum_, "servers; only the first", kMaxServers,
+                     "are paged");
+        serverMaxNum_ = kMaxServers;
+    }
     roleServersList_ = entriesOf(role.getRoleServers());
     recommendServerList_ = entriesOf(role.getTuiJianServers());
     buildLeftList();
@@ -221,12 +226,13 @@ void ServerWin::onServerCell(const RoleModel::ServerPtr& entry) {
     if (!entry) return;
     if (entry->state == TODAY_OPEN_SERVER_STATE) {
         const std::string serverId = entry->serverID;
-        Popup::create("新服将于" + Utils::escapeRichText(entry->onlinedate) + "开服",
-                      [serverId] {
-                          RoleModel::instance().refreshServerStateById(
-                              [] { UIManager::instance().hide_window(kWindowName); }, serverId);
-                      },
-                      1, {"确定"}, std::string("提示"));
+        Popup::create(
+            "新服将于" + Utils::escapeRichText(entry->onlinedate) + "开服",
+            [serverId] {
+                RoleModel::instance().refreshServerStateById([] { UIManager::instance().hide_window(kWindowName); },
+                                                             serverId);
+            },
+            1, {"确定"}, std::string("提示"));
         return;
     }
     selectSever(entry);

@@ -34,6 +34,9 @@ public:
     static constexpr const char* kCellPressed = "ui/login/severlist_select.png";
     static constexpr const char* kOpeningSoon = "即将开启";
     static constexpr int kPageSize = 10;
+    // A server count above this (from the server list) is logged and paged
+    // up to this many servers only: one group button per page.
+    static constexpr std::int64_t kMaxServers = 9999;
 
     ServerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
