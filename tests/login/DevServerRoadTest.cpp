@@ -64,7 +64,7 @@ protected:
     void enterTheScene() {
         ASSERT_TRUE(testsupport::pumpUntil([] { return LoadingWin::hasPendingStep(); })) << "no entry prepared";
         EXPECT_FALSE(LoadingWin::enterSuccState());
-        advance(0.25);
+        advance(0.5);
         ASSERT_TRUE(testsupport::pumpUntil([] { return state() == "SceneState"; })) << "the entry was not accepted";
     }
 

@@ -75,7 +75,7 @@ protected:
         role().applyCreateOneRole("青云子", 0, 1, 1, 1);
         ASSERT_TRUE(waitFor(255, 2, 1));
         ASSERT_TRUE(testsupport::pumpUntil([] { return LoadingWin::hasPendingStep(); }));
-        advance(0.25);
+        advance(0.5);
         ASSERT_TRUE(waitForProbe(2)) << "the enter result";
         EXPECT_EQ(gameStateManager::instance().getStateId(), "SceneState");
         ASSERT_TRUE(settle());

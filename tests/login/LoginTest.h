@@ -41,6 +41,7 @@
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/model/HttpAutoReconnect.h"
 #include "gamecore/systems/login/model/LoginModel.h"
@@ -201,6 +202,12 @@ protected:
         ui().registerWindow<ProbeCreateRole>("createRole", kProbeLayout);
         ui().registerWindow<ProbeWebView>("webviewWin", kProbeLayout);
         ui().registerWindow<ProbeWindow>("enterWin", kProbeLayout);
+        // The real loading window over its own layout, with an empty module
+        // list: its first frame registers the handlers, its second sends the
+        // enter request.
+        copyLayout(LoadingWin::kLayout);
+        ui().registerWindow<LoadingWin>(LoadingWin::kWindowName, LoadingWin::kLayout);
+        FeatureModules::setListForTests({});
         useAppConfig("");
         probes_ = 0;
         loadAllProtocols();
@@ -230,6 +237,8 @@ protected:
         NetManager::instance().resetForTests();
         PacketDispatcher::resetForTests();
         PacketRegister::resetForTests();
+        LoadingWin::resetForTests();
+        FeatureModules::resetForTests();
         unloadAllProtocolsForTests();
         gameStateManager::instance().resetForTests();
         UIManager::instance().resetForTests();
@@ -258,6 +267,11 @@ protected:
     static UIManager& ui() { return UIManager::instance(); }
     static RoleModel& role() { return RoleModel::instance(); }
 
+    // A layout of the client's own resources into the test's layout folder.
+    void copyLayout(const std::string& path) {
+        std::ifstream in("res/ui/" + path + ".json");
+        writeLayout(path, std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    }
     void writeLayout(const std::string& path, const std::string& json) {
         const auto file = layoutRoot_.path() / "res" / "ui" / (path + ".json");
         std::filesystem::create_directories(file.parent_path());

@@ -51,7 +51,7 @@ TEST_F(Roles, TheRoleListLeadsToCreationEntryOrBackToTheServerChoice) {
         native::SystemHelpers::setEnableIMELayout(false);
         reachRoleList(c.roles);
         ASSERT_TRUE(settle());
-        advance(0.25);  // the loading window's next frame
+        advance(0.5);  // the loading window's two frames: registration, then the enter request
 
         EXPECT_EQ(popupTexts(), c.popups);
         EXPECT_FALSE(LoadingOverlay::isVisible());
@@ -103,7 +103,7 @@ TEST_F(Roles, TheCreateRequestCarriesThePlatformTagAndItsResultDecides) {
 
         serverSends(255, 2, Body().i32(4321).u8(static_cast<std::uint8_t>(c.result)));
         EXPECT_EQ(role().shownTips(), c.tips);
-        advance(0.25);
+        advance(0.5);
         if (c.enters) {
             ASSERT_TRUE(waitFor(255, 5, 1));
             EXPECT_EQ(framesOf(255, 5)[0].frame.body, Bytes(Body().i32(4321).str("corvel")));
@@ -118,7 +118,7 @@ TEST_F(Roles, TheCreateRequestCarriesThePlatformTagAndItsResultDecides) {
 TEST_F(Roles, AnAcceptedEntryClosesTheLoginWindowsAndEntersTheSceneState) {
     reachRoleList(roleList(1, 1));
     ui().showWindow("serverWin");
-    advance(0.25);
+    advance(0.5);
     ASSERT_TRUE(waitFor(255, 5, 1));
     serverSends(255, 5, Body().u8(0));
     EXPECT_EQ(gameStateManager::instance().getStateId(), "SceneState");
