@@ -95,7 +95,7 @@ std::vector<std::pair<int, int>> ids(const std::vector<SentFrame>& frames) {
     return out;
 }
 
-std::vector<std::uint8_t> chat(std::uint8_t channel, const std::string& text) {
+[[maybe_unused]] std::vector<std::uint8_t> chat(std::uint8_t channel, const std::string& text) {
     return Bytes().u8(channel).u8(0).str(text);
 }
 
