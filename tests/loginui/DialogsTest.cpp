@@ -139,5 +139,17 @@ TEST_F(DialogsTest, ANoticeOfOnePageStaysOnItAndAnUnsafeImageNameIsLeftOut) {
     }
 }
 
+TEST_F(DialogsTest, TheShippedAgreementAndNoticeTablesHaveTheirParagraphs) {
+    // No table written: the windows read the tables shipped under res/.
+    auto agreement = open<ProtocolWin>(ProtocolWin::kWindowName);
+    for (int type : {1, 2}) {
+        agreement->update(type);
+        EXPECT_GE(widget<engine::ListView>(*agreement, "listView")->getItems().size(), 1u) << type;
+    }
+    auto notice = open<SystemNotice>(SystemNotice::kWindowName);
+    EXPECT_GE(widget<engine::ListView>(*notice, "ListView_1")->getItems().size(), 1u);
+    EXPECT_FALSE(log->contains("logintables:"));
+}
+
 }  // namespace
 }  // namespace loginuitest
