@@ -3,13 +3,10 @@
 #include <map>
 
 #include "common/Log.h"
-#include "gamecore/config/ConfigJson.h"
+#include "gamecore/config/TableFile.h"
 
 namespace {
 
-using configjson::getInt;
-using configjson::getNumber;
-using configjson::getString;
 using nlohmann::json;
 
 struct Table {
@@ -30,27 +27,27 @@ const json* listOf(const json& object, const char* key) {
 
 BuffConfig::Level levelOf(const json& row) {
     BuffConfig::Level level;
-    level.desc = getString(row, "desc").value_or("");
-    level.interval = getInt(row, "interval").value_or(0);
+    level.desc = tablefile::text(row, "desc").value_or("");
+    level.interval = tablefile::int32(row, "interval").value_or(0);
     if (const json* attri = listOf(row, "attri")) {
         for (const auto& a : *attri) {
-            level.attri.push_back({getInt(a, "type").value_or(0), getNumber(a, "value").value_or(0.0)});
+            level.attri.push_back({tablefile::int32(a, "type").value_or(0), tablefile::number(a, "value").value_or(0.0)});
         }
     }
     if (const json* effects = listOf(row, "effect")) {
         for (const auto& e : *effects) {
-            level.effect.push_back({getNumber(e, "delay").value_or(0.0), getInt(e, "effectId").value_or(0),
-                                    getInt(e, "type").value_or(0)});
+            level.effect.push_back({tablefile::number(e, "delay").value_or(0.0), tablefile::int32(e, "effectId").value_or(0),
+                                    tablefile::int32(e, "type").value_or(0)});
         }
     }
     if (const json* status = listOf(row, "status")) {
         std::vector<BuffConfig::Status> list;
         for (const auto& s : *status) {
             BuffConfig::Status st;
-            st.type = getInt(s, "type").value_or(0);
-            st.count = getInt(s, "count").value_or(0);
+            st.type = tablefile::int32(s, "type").value_or(0);
+            st.count = tablefile::int32(s, "count").value_or(0);
             static constexpr const char* kParams[] = {"param1", "param2", "param3", "param4", "param5"};
-            for (std::size_t i = 0; i < st.param.size(); ++i) st.param[i] = getInt(s, kParams[i]).value_or(0);
+            for (std::size_t i = 0; i < st.param.size(); ++i) st.param[i] = tablefile::int32(s, kParams[i]).value_or(0);
             list.push_back(st);
         }
         level.status = std::move(list);
@@ -62,10 +59,10 @@ void load() {
     auto& t = table();
     if (t.loaded) return;
     t.loaded = true;
-    auto file = configjson::readObject(BuffConfig::kFile, "BuffConfig");
+    auto file = tablefile::readObject(BuffConfig::kFile, "BuffConfig:");
     if (!file) return;
     for (const auto& [key, row] : file->items()) {
-        auto id = configjson::intKey(key);
+        auto id = tablefile::parseKey(key);
         const json* levels = listOf(row, "levels");
         if (!id || *id <= 0 || !levels) {
             Log::logError("BuffConfig: row", key, "is not a buff row");
@@ -73,11 +70,11 @@ void load() {
         }
         BuffConfig::Row r;
         r.id = *id;
-        r.name = getString(row, "name").value_or("");
-        r.icon = getInt(row, "icon").value_or(0);
-        r.type = getInt(row, "type").value_or(0);
-        r.showType = getInt(row, "showType").value_or(0);
-        r.maxOverlay = getInt(row, "maxOverlay").value_or(0);
+        r.name = tablefile::text(row, "name").value_or("");
+        r.icon = tablefile::int32(row, "icon").value_or(0);
+        r.type = tablefile::int32(row, "type").value_or(0);
+        r.showType = tablefile::int32(row, "showType").value_or(0);
+        r.maxOverlay = tablefile::int32(row, "maxOverlay").value_or(0);
         for (const auto& level : *levels) r.levels.push_back(levelOf(level));
         t.rows[*id] = std::move(r);
     }

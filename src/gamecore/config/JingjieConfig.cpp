@@ -1,14 +1,12 @@
 #include "gamecore/config/JingjieConfig.h"
 
-#include <charconv>
-#include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string_view>
 
 #include "common/Log.h"
-#include "common/ResourcePaths.h"
+#include "gamecore/config/TableFile.h"
 
 namespace {
 
@@ -24,30 +22,6 @@ Tables& tables() {
     return t;
 }
 
-std::optional<int> parseKey(const std::string& key) {
-    int n = 0;
-    const char* end = key.data() + key.size();
-    auto [ptr, ec] = std::from_chars(key.data(), end, n);
-    if (key.empty() || ec != std::errc{} || ptr != end) return std::nullopt;
-    return n;
-}
-
-std::optional<nlohmann::json> readJson(std::string_view relative) {
-    auto path = ResourcePaths::resolve(relative);
-    if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        Log::logError("JingjieConfig: cannot read", relative);
-        return std::nullopt;
-    }
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::logError("JingjieConfig:", relative, "is not a JSON object");
-        return std::nullopt;
-    }
-    return json;
-}
-
 std::optional<std::uint8_t> channel(const nlohmann::json& row, const char* key) {
     auto it = row.find(key);
     if (it == row.end() || !it->is_number_integer()) return std::nullopt;
@@ -60,9 +34,9 @@ void load() {
     auto& t = tables();
     if (t.loaded) return;
     t.loaded = true;
-    if (auto conf = readJson(JingjieConfig::kConfFile)) {
+    if (auto conf = tablefile::readObject(JingjieConfig::kConfFile, "JingjieConfig:")) {
         for (const auto& [key, row] : conf->items()) {
-            auto level = parseKey(key);
+            auto level = tablefile::parseKey(key);
             auto name = row.is_object() ? row.find("name") : row.end();
             if (!level || name == row.end() || !name->is_string()) {
                 Log::logError("JingjieConfig: jingjieConf row", key, "has no level number or no name");
@@ -71,9 +45,9 @@ void load() {
             t.names[*level] = name->get<std::string>();
         }
     }
-    if (auto colours = readJson(JingjieConfig::kColourFile)) {
+    if (auto colours = tablefile::readObject(JingjieConfig::kColourFile, "JingjieConfig:")) {
         for (const auto& [key, row] : colours->items()) {
-            auto index = parseKey(key);
+            auto index = tablefile::parseKey(key);
             auto r = row.is_object() ? channel(row, "red") : std::nullopt;
             auto g = row.is_object() ? channel(row, "green") : std::nullopt;
             auto b = row.is_object() ? channel(row, "blue") : std::nullopt;

@@ -18,7 +18,10 @@ const nlohmann::json* member(const nlohmann::json& row, std::string_view key) {
 
 }  // namespace
 
-std::optional<nlohmann::json> readObject(std::string_view relative, std::string_view owner) {
+namespace {
+
+// The parsed file, when it holds a JSON value of the wanted kind.
+std::optional<nlohmann::json> readTable(std::string_view relative, std::string_view owner, bool list) {
     auto path = ResourcePaths::resolve(relative);
     if (!path) {
         Log::logError(owner, "not a resource path:", relative);
@@ -30,11 +33,21 @@ std::optional<nlohmann::json> readObject(std::string_view relative, std::string_
         return std::nullopt;
     }
     auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        Log::logError(owner, relative, "is not a JSON object");
+    if (json.is_discarded() || (list ? !json.is_array() : !json.is_object())) {
+        Log::logError(owner, relative, list ? "is not a JSON list" : "is not a JSON object");
         return std::nullopt;
     }
     return json;
+}
+
+}  // namespace
+
+std::optional<nlohmann::json> readObject(std::string_view relative, std::string_view owner) {
+    return readTable(relative, owner, false);
+}
+
+std::optional<nlohmann::json> readList(std::string_view relative, std::string_view owner) {
+    return readTable(relative, owner, true);
 }
 
 std::optional<int> parseKey(std::string_view key) {

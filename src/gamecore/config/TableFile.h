@@ -1,5 +1,5 @@
 // Reading of the shipped data tables (res/data/config/...): one JSON object
-// per file, parsed as data, and the small checked conversions the table
+// (or list) per file, parsed as data, and the small checked conversions the table
 // accessors share. Only the accessors' sources include this header: it
 // brings in the JSON library.
 //
@@ -19,6 +19,8 @@ namespace tablefile {
 // missing, unreadable or not an object. `relative` is a path below the
 // resource root ("res/data/config/npc/NpcConfig.json").
 std::optional<nlohmann::json> readObject(std::string_view relative, std::string_view owner);
+// The same for a file whose top level is a JSON list of rows.
+std::optional<nlohmann::json> readList(std::string_view relative, std::string_view owner);
 
 // A row key ("1001") as a number; nothing for anything but plain decimal digits
 // with an optional leading '-'.

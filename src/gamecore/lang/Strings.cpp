@@ -1,7 +1,6 @@
 #include "gamecore/lang/Strings.h"
 
 #include <array>
-#include <charconv>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -10,6 +9,7 @@
 
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
+#include "gamecore/config/TableFile.h"
 
 namespace {
 
@@ -30,14 +30,6 @@ struct LangState {
 LangState& state() {
     static LangState s;
     return s;
-}
-
-std::optional<int> parseId(const std::string& key) {
-    int id = 0;
-    const char* end = key.data() + key.size();
-    auto [ptr, ec] = std::from_chars(key.data(), end, id);
-    if (ec != std::errc() || ptr != end || key.empty()) return std::nullopt;
-    return id;
 }
 
 // Reads one table file. Bad entries are logged and skipped; a missing or
@@ -63,7 +55,7 @@ Table readTable(std::string_view name, int lo, int hi) {
         return table;
     }
     for (const auto& [key, value] : doc.items()) {
-        const auto id = parseId(key);
+        const auto id = tablefile::parseKey(key);
         if (!id || *id < lo || *id > hi) {
             Log::logError("client strings:", path->string(), "has an entry outside its ids:", key);
             continue;

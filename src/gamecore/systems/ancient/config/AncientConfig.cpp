@@ -1,11 +1,10 @@
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "common/Log.h"
-#include "common/ResourcePaths.h"
+#include "gamecore/config/TableFile.h"
 
 namespace {
 
@@ -19,27 +18,11 @@ Table& table() {
     return t;
 }
 
-std::optional<nlohmann::json> readList(const char* relative) {
-    auto path = ResourcePaths::resolve(relative);
-    if (!path) return std::nullopt;
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-        Log::logError("AncientConfig: cannot read", relative);
-        return std::nullopt;
-    }
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_array()) {
-        Log::logError("AncientConfig:", relative, "is not a JSON list");
-        return std::nullopt;
-    }
-    return json;
-}
-
 void load() {
     auto& t = table();
     if (t.loaded) return;
     t.loaded = true;
-    auto list = readList(AncientConfig::kArtifactsFile);
+    auto list = tablefile::readList(AncientConfig::kArtifactsFile, "AncientConfig:");
     if (!list) return;
     std::size_t position = 0;
     for (const auto& row : *list) {

@@ -5,15 +5,12 @@
 #include <set>
 
 #include "common/Log.h"
-#include "gamecore/config/ConfigJson.h"
+#include "gamecore/config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/Avatar.h"
 
 namespace {
 
-using configjson::getInt;
-using configjson::getNumber;
-using configjson::getString;
 using nlohmann::json;
 
 struct Tables {
@@ -52,28 +49,28 @@ std::optional<engine::Color3B> colourOf(const json& object, const char* key) {
 }
 
 std::optional<SkillEvent> eventOf(const json& row) {
-    auto type = getString(row, "type");
+    auto type = tablefile::text(row, "type");
     if (!type) return std::nullopt;
     SkillEvent e;
     e.type = *type;
-    e.otherSkillId = getInt(row, "otherSkillId");
-    e.id = getInt(row, "id");
-    e.time = getNumber(row, "time");
-    e.endTime = getNumber(row, "endTime");
-    e.delay = getNumber(row, "delay");
-    e.range = getNumber(row, "range");
-    e.height = getNumber(row, "height");
-    e.scale = getNumber(row, "scale");
-    e.moveSpeed = getNumber(row, "moveSpeed");
-    e.moveDistance = getNumber(row, "moveDistance");
-    e.ypos = getNumber(row, "ypos");
-    e.rangea = getNumber(row, "rangea");
-    e.rangeb = getNumber(row, "rangeb");
-    e.dir = getInt(row, "dir");
-    e.posType = getInt(row, "posType");
-    e.posTypeName = getString(row, "posType");
-    e.rotateType = getString(row, "rotateType");
-    e.effectType = getString(row, "effectType");
+    e.otherSkillId = tablefile::int32(row, "otherSkillId");
+    e.id = tablefile::int32(row, "id");
+    e.time = tablefile::number(row, "time");
+    e.endTime = tablefile::number(row, "endTime");
+    e.delay = tablefile::number(row, "delay");
+    e.range = tablefile::number(row, "range");
+    e.height = tablefile::number(row, "height");
+    e.scale = tablefile::number(row, "scale");
+    e.moveSpeed = tablefile::number(row, "moveSpeed");
+    e.moveDistance = tablefile::number(row, "moveDistance");
+    e.ypos = tablefile::number(row, "ypos");
+    e.rangea = tablefile::number(row, "rangea");
+    e.rangeb = tablefile::number(row, "rangeb");
+    e.dir = tablefile::int32(row, "dir");
+    e.posType = tablefile::int32(row, "posType");
+    e.posTypeName = tablefile::text(row, "posType");
+    e.rotateType = tablefile::text(row, "rotateType");
+    e.effectType = tablefile::text(row, "effectType");
     e.startColor = colourOf(row, "startColor");
     e.endColor = colourOf(row, "endColor");
     return e;
@@ -97,28 +94,28 @@ SkillEventList eventsOf(const json& list, std::string_view where) {
 
 SkillConfig::SpecialHurt specialHurtOf(const json& row) {
     SkillConfig::SpecialHurt s;
-    s.delay = getNumber(row, "delay").value_or(0.0);
-    s.effectID = getInt(row, "effectID").value_or(0);
-    s.onBody = getInt(row, "onBody");
-    s.dir = getInt(row, "dir");
-    s.effectID2 = getInt(row, "effectID2").value_or(0);
-    s.onBody2 = getInt(row, "onBody2");
-    s.dir2 = getInt(row, "dir2");
+    s.delay = tablefile::number(row, "delay").value_or(0.0);
+    s.effectID = tablefile::int32(row, "effectID").value_or(0);
+    s.onBody = tablefile::int32(row, "onBody");
+    s.dir = tablefile::int32(row, "dir");
+    s.effectID2 = tablefile::int32(row, "effectID2").value_or(0);
+    s.onBody2 = tablefile::int32(row, "onBody2");
+    s.dir2 = tablefile::int32(row, "dir2");
     return s;
 }
 
 std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
     if (!row.is_object()) return std::nullopt;
     SkillConfig::Record r;
-    r.id = getInt(row, "id").value_or(id);
-    r.name = getString(row, "name").value_or("");
-    r.iconID = getInt(row, "iconID").value_or(1);
-    r.skillMoveDist = getNumber(row, "skillMoveDist").value_or(0.0);
-    r.skillMoveType = getInt(row, "skillMoveType").value_or(0);
+    r.id = tablefile::int32(row, "id").value_or(id);
+    r.name = tablefile::text(row, "name").value_or("");
+    r.iconID = tablefile::int32(row, "iconID").value_or(1);
+    r.skillMoveDist = tablefile::number(row, "skillMoveDist").value_or(0.0);
+    r.skillMoveType = tablefile::int32(row, "skillMoveType").value_or(0);
     if (auto it = row.find("skillSubLevel"); it != row.end() && it->is_array()) {
         for (const auto& level : *it) {
             SkillConfig::SubLevel sub;
-            sub.cooldownTime = getNumber(level, "cooldownTime").value_or(0.0);
+            sub.cooldownTime = tablefile::number(level, "cooldownTime").value_or(0.0);
             if (auto ranges = level.find("actRange");
                 level.is_object() && ranges != level.end() && ranges->is_array()) {
                 for (const auto& range : *ranges) {
@@ -135,12 +132,12 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
     }
     if (auto it = row.find("clientSkillMoveList"); it != row.end() && it->is_array()) {
         for (const auto& m : *it) {
-            r.clientSkillMoveList.push_back({getInt(m, "type").value_or(0), getNumber(m, "value").value_or(0.0),
-                                             getNumber(m, "time").value_or(0.0)});
+            r.clientSkillMoveList.push_back({tablefile::int32(m, "type").value_or(0), tablefile::number(m, "value").value_or(0.0),
+                                             tablefile::number(m, "time").value_or(0.0)});
         }
     }
     if (auto it = row.find("skillmoveSpeed"); it != row.end() && it->is_array()) {
-        for (const auto& m : *it) r.skillmoveSpeed.push_back(getNumber(m, "time").value_or(0.0));
+        for (const auto& m : *it) r.skillmoveSpeed.push_back(tablefile::number(m, "time").value_or(0.0));
     }
     return r;
 }
@@ -149,10 +146,10 @@ void readShard(int shard) {
     auto& t = tables();
     if (!t.shardsRead.insert(shard).second) return;
     auto& records = t.shards[shard];
-    auto file = configjson::readObject(fmt::format(SkillConfig::kShardFormat, shard), "SkillConfig");
+    auto file = tablefile::readObject(fmt::format(SkillConfig::kShardFormat, shard), "SkillConfig:");
     if (!file) return;
     for (const auto& [key, row] : file->items()) {
-        auto id = configjson::intKey(key);
+        auto id = tablefile::parseKey(key);
         auto record = id ? recordOf(*id, row) : std::nullopt;
         if (!record) {
             Log::logError("SkillConfig: shard", shard, "row", key, "is not a skill record");
@@ -166,10 +163,10 @@ void readTypes() {
     auto& t = tables();
     if (t.typesRead) return;
     t.typesRead = true;
-    auto file = configjson::readObject(SkillConfig::kTypeFile, "SkillConfig");
+    auto file = tablefile::readObject(SkillConfig::kTypeFile, "SkillConfig:");
     if (!file) return;
     for (const auto& [key, value] : file->items()) {
-        auto id = configjson::intKey(key);
+        auto id = tablefile::parseKey(key);
         if (!id || !value.is_number_integer()) {
             Log::logError("SkillConfig: skillType row", key, "is not a kind number");
             continue;
@@ -182,10 +179,10 @@ void readActionEvents() {
     auto& t = tables();
     if (t.actionEventsRead) return;
     t.actionEventsRead = true;
-    auto file = configjson::readObject(SkillConfig::kActionEventFile, "SkillConfig");
+    auto file = tablefile::readObject(SkillConfig::kActionEventFile, "SkillConfig:");
     if (!file) return;
     for (const auto& [key, value] : file->items()) {
-        auto id = configjson::intKey(key);
+        auto id = tablefile::parseKey(key);
         if (!id || !value.is_object()) {
             Log::logError("SkillConfig: actionEventConfig row", key, "is not an event entry");
             continue;
@@ -196,7 +193,7 @@ void readActionEvents() {
                 entry.startEvent = eventsOf(list, "startEvent of skill " + key);
             } else if (field == "isGodSkill") {
                 entry.isGodSkill = list.is_boolean() && list.get<bool>();
-            } else if (auto frame = configjson::intKey(field); frame && *frame >= 1) {
+            } else if (auto frame = tablefile::parseKey(field); frame && *frame >= 1) {
                 entry.frames[*frame] = eventsOf(list, "event frame " + field + " of skill " + key);
             } else {
                 Log::logError("SkillConfig: actionEventConfig row", key, "has an unknown field", field);
@@ -210,10 +207,10 @@ void readPassiveEvents() {
     auto& t = tables();
     if (t.passiveEventsRead) return;
     t.passiveEventsRead = true;
-    auto file = configjson::readObject(SkillConfig::kPassiveEventFile, "SkillConfig");
+    auto file = tablefile::readObject(SkillConfig::kPassiveEventFile, "SkillConfig:");
     if (!file) return;
     for (const auto& [key, value] : file->items()) {
-        auto id = configjson::intKey(key);
+        auto id = tablefile::parseKey(key);
         auto start = value.is_object() ? value.find("startEvent") : value.end();
         if (!id || !value.is_object() || start == value.end()) {
             Log::logError("SkillConfig: passiveEventConfig row", key, "has no start events");
