@@ -1,10 +1,10 @@
 #include "config/ServerParms.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 
 #include "common/helpers/UrlDecode.h"
+#include "common/utils/StringEx.h"
 #include "config/Config.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "outside/UpdateManager.h"
@@ -31,19 +31,6 @@ std::optional<std::string> copied(const Params& params, const char* key) {
 std::string decodedOr(const Params& params, const char* key, std::string fallback) {
     const std::string* v = find(params, key);
     return v ? urlDecode(*v) : std::move(fallback);
-}
-
-// A whole decimal number, blanks around it allowed; nothing otherwise.
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
 }
 
 void setSwitches(const Params& params, UpdateManager& um) {
@@ -87,7 +74,7 @@ void ServerParms::initParms() {
         setSwitches(params, um);
 
         const std::string* shenhe = find(params, "shenhe_id");
-        um.shenhe_server_id = shenhe ? wholeNumber(*shenhe) : std::nullopt;
+        um.shenhe_server_id = shenhe ? stringEX::wholeNumber(*shenhe) : std::nullopt;
 
         LoginModel& login = LoginModel::instance();
         if (const std::string* notice = find(params, "game_notice")) login.noticeText = urlDecode(*notice);

@@ -1,6 +1,8 @@
 // Additions to the standard text operations that the whole client shares.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,4 +29,8 @@ public:
     // A number as it is joined into a text without a format: the shortest
     // form with up to 14 significant digits ("1", "0.5", "1e+15").
     static std::string numberText(double value);
+
+    // A whole decimal number ("42", " -7 ", "+3"), blanks around it allowed;
+    // nothing for anything else or a number outside 64 bits.
+    static std::optional<std::int64_t> wholeNumber(std::string_view text);
 };

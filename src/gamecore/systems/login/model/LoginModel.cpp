@@ -12,6 +12,7 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/EngineEventHelper.h"
 #include "common/helpers/EngineHelper.h"
+#include "common/utils/StringEx.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "gamecore/entity/EntityManager.h"
@@ -42,7 +43,7 @@ std::optional<std::string> field(const std::map<std::string, std::string>& table
 
 std::optional<std::int64_t> numberField(const std::map<std::string, std::string>& table, const char* key) {
     auto text = field(table, key);
-    return text ? loginquery::wholeNumber(*text) : std::nullopt;
+    return text ? stringEX::wholeNumber(*text) : std::nullopt;
 }
 
 }  // namespace

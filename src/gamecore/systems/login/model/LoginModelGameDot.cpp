@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/Log.h"
+#include "common/utils/StringEx.h"
 #include "config/Config.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/model/GameModel.h"
@@ -219,7 +220,7 @@ std::optional<std::string> LoginModel::roleReportJson(const std::string& funcNam
     if (!create && !hero) return std::nullopt;
     native::Json report = native::Json::object();
     report["func_name"] = funcName;
-    if (const auto id = loginquery::wholeNumber(landedServerId())) report["server_id"] = *id;
+    if (const auto id = stringEX::wholeNumber(landedServerId())) report["server_id"] = *id;
     report["server_name"] = RoleModel::instance().getServerNameHadLogin();
     report["ditch_id"] = channelId();
     if (create) {

@@ -1,8 +1,8 @@
 #include "gamecore/systems/login/model/LoginQuery.h"
 
-#include <charconv>
 #include <limits>
 
+#include "common/utils/StringEx.h"
 #include "native/json/JsonFull.h"
 
 namespace loginquery {
@@ -64,20 +64,8 @@ Query& Query::add(std::string_view key, std::int64_t value) {
     return add(key, std::to_string(value));
 }
 
-std::optional<std::int64_t> wholeNumber(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
 std::optional<int> intNumber(std::string_view text) {
-    const auto value = wholeNumber(text);
+    const auto value = stringEX::wholeNumber(text);
     if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max()) {
         return std::nullopt;
     }
@@ -121,7 +109,7 @@ std::optional<std::int64_t> number(const native::Json& object, const char* key) 
         }
         return std::nullopt;
     }
-    if (v.is_string()) return wholeNumber(v.get<std::string>());
+    if (v.is_string()) return stringEX::wholeNumber(v.get<std::string>());
     return std::nullopt;
 }
 

@@ -36,9 +36,8 @@ private:
     std::string text_;
 };
 
-// A whole decimal number, blanks around it allowed; nothing otherwise.
-std::optional<std::int64_t> wholeNumber(std::string_view text);
-// The same, limited to the int range.
+// A whole decimal number, blanks around it allowed (stringEX::wholeNumber),
+// limited to the int range.
 std::optional<int> intNumber(std::string_view text);
 
 // ---- values of a JSON object ----
