@@ -29,7 +29,7 @@ namespace configtest {
 inline constexpr const char* kDevLogin = "http://127.0.0.1:8700/login/";
 inline constexpr const char* kDevServerData = "http://127.0.0.1:8700/login/getServerList";
 
-using testsupport::Bytes;
+using testsupport::Body;
 using testsupport::SentFrame;
 
 class ConfigFixture : public enginetest::EngineTest {

@@ -20,7 +20,7 @@
 
 namespace {
 
-using configtest::Bytes;
+using configtest::Body;
 using configtest::ConfigFixture;
 using configtest::kDevLogin;
 using configtest::SentFrame;
@@ -104,7 +104,7 @@ TEST_F(ConfigTest, LoginAddressFollowsTheServerParameterUnlessTheAppConfigNamesO
 TEST_F(ConfigTest, SyncRangeChangesSideOncePerCrossing) {
     Config& config = Config::instance();
     for (int count : {9, 10, 11, 10, 9, 8}) config.update_max_avatar(count);
-    EXPECT_EQ(sent(), (std::vector<SentFrame>{{0, 64, Bytes().i32(6).i32(5)}, {0, 64, Bytes().i32(12).i32(10)}}));
+    EXPECT_EQ(sent(), (std::vector<SentFrame>{{0, 64, Body().i32(6).i32(5)}, {0, 64, Body().i32(12).i32(10)}}));
     EXPECT_TRUE(config.normal_sync_range);
     // Nothing is shown without `debug`.
     EXPECT_EQ(scene->getChildByName("max_avatar"), nullptr);
@@ -115,7 +115,7 @@ TEST_F(ConfigTest, SyncRangeStateIsKeptAcrossReports) {
     config.update_max_avatar(15);
     config.update_max_avatar(30);
     EXPECT_FALSE(config.normal_sync_range);
-    EXPECT_EQ(sent(), (std::vector<SentFrame>{{0, 64, Bytes().i32(6).i32(5)}}));
+    EXPECT_EQ(sent(), (std::vector<SentFrame>{{0, 64, Body().i32(6).i32(5)}}));
 }
 
 TEST_F(ConfigTest, DebugLabelsShowTheCountsOnTheUiRoot) {
@@ -205,7 +205,7 @@ TEST_F(ConfigTest, OnlineCheckRunsInTheSceneStateOnlyAndShowsTheTroublePopupAfte
     model.request_check_online();
     EXPECT_FALSE(model.isOnline());
     // The heartbeat carries whole seconds of processor time (the fake clock starts at 1).
-    EXPECT_EQ(sent(), (std::vector<SentFrame>{{0, 2, Bytes().u32(1)}}));
+    EXPECT_EQ(sent(), (std::vector<SentFrame>{{0, 2, Body().u32(1)}}));
     step(239);  // 59.75 s
     EXPECT_EQ(Popup::findByKey(NetManager::kPopupKey), nullptr);
     step(1);

@@ -15,6 +15,7 @@
 
 #include "native/net/Framing.h"
 #include "native/net/NetPacket.h"
+#include "tests/support/WireBody.h"
 #include "tools/devserver/DevWorld.h"
 
 namespace devservertest {
@@ -25,27 +26,7 @@ using Frames = std::vector<native::Frame>;
 // 2025-07-01 12:00:00 at UTC+8.
 inline constexpr std::int64_t kNow = 1751342400;
 
-class Body {
-public:
-    Body& u8(std::uint8_t v) { return le(v, 1); }
-    Body& i8(std::int8_t v) { return le(static_cast<std::uint8_t>(v), 1); }
-    Body& u16(std::uint16_t v) { return le(v, 2); }
-    Body& i32(std::int32_t v) { return le(static_cast<std::uint32_t>(v), 4); }
-    Body& u32(std::uint32_t v) { return le(v, 4); }
-    Body& str(std::string_view s) {
-        le(s.size(), 2);
-        bytes_.insert(bytes_.end(), s.begin(), s.end());
-        return *this;
-    }
-    operator Bytes() const { return bytes_; }  // NOLINT
-
-private:
-    Body& le(std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        return *this;
-    }
-    Bytes bytes_;
-};
+using testsupport::Body;
 
 // Reads a reply's body; `done()` tells whether every byte was read.
 class Reader {

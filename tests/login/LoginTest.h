@@ -62,6 +62,7 @@
 #include "tests/support/AccountService.h"
 #include "tests/support/GameServerPeer.h"
 #include "tests/support/Pump.h"
+#include "tests/support/WireBody.h"
 
 namespace logintest {
 
@@ -81,35 +82,8 @@ inline constexpr const char* kGameKey = "gk-Hidden-7302";
 inline constexpr std::int32_t kAccountId = 770001;
 inline constexpr int kProbeSys = 250;
 
-// A message body written byte by byte, little-endian, independent of the code under test.
-class Body {
-public:
-    Body& u8(std::uint8_t v) { return le(v, 1); }
-    Body& i8(std::int8_t v) { return le(static_cast<std::uint8_t>(v), 1); }
-    Body& u16(std::uint16_t v) { return le(v, 2); }
-    Body& i32(std::int32_t v) { return le(static_cast<std::uint32_t>(v), 4); }
-    Body& str(std::string_view s) {
-        le(s.size(), 2);
-        bytes_.insert(bytes_.end(), s.begin(), s.end());
-        return *this;
-    }
-    operator Bytes() const { return bytes_; }  // NOLINT
-
-private:
-    Body& le(std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        return *this;
-    }
-    Bytes bytes_;
-};
-
-inline native::Frame frame(std::uint8_t sys, std::uint8_t sub, Bytes body = {}) {
-    native::Frame f;
-    f.systemId = sys;
-    f.subId = sub;
-    f.body = std::move(body);
-    return f;
-}
+using testsupport::Body;
+using testsupport::frame;
 
 // ---- probe windows under the road's window names ----------------------------------
 

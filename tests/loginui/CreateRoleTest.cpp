@@ -12,7 +12,7 @@
 namespace loginuitest {
 namespace {
 
-using testsupport::Bytes;
+using testsupport::Body;
 
 class CreateRoleTest : public LoginUiTest {
 protected:
@@ -38,7 +38,7 @@ protected:
         return out;
     }
     static std::vector<std::uint8_t> createBody(const std::string& name, int sex) {
-        return Bytes().str(name).u8(static_cast<std::uint8_t>(sex)).u8(1).u8(1).u8(1).str("corvel");
+        return Body().str(name).u8(static_cast<std::uint8_t>(sex)).u8(1).u8(1).u8(1).str("corvel");
     }
 
     std::unique_ptr<testsupport::SentCapture> capture;

@@ -22,46 +22,25 @@
 #include "native/net/NetPacket.h"
 #include "tests/support/GameServerPeer.h"
 #include "tests/support/Pump.h"
+#include "tests/support/WireBody.h"
 
 namespace cattest {
 
 using Bytes = std::vector<std::uint8_t>;
+using testsupport::Body;
 
-// Builds a body byte by byte, little-endian, strings as uint16 length + bytes.
-class Body {
-public:
-    Body& u8(std::uint8_t v) { return le(v, 1); }
-    Body& i8(std::int8_t v) { return le(static_cast<std::uint8_t>(v), 1); }
-    Body& u16(std::uint16_t v) { return le(v, 2); }
-    Body& i16(std::int16_t v) { return le(static_cast<std::uint16_t>(v), 2); }
-    Body& u32(std::uint32_t v) { return le(v, 4); }
-    Body& i32(std::int32_t v) { return le(static_cast<std::uint32_t>(v), 4); }
-    Body& u64(std::uint64_t v) { return le(v, 8); }
-    Body& i64(std::int64_t v) { return le(static_cast<std::uint64_t>(v), 8); }
-    Body& f32(float v) {
-        std::uint32_t bits = 0;
-        std::memcpy(&bits, &v, 4);
-        return le(bits, 4);
-    }
-    Body& str(std::string_view s) {
-        u16(static_cast<std::uint16_t>(s.size()));
-        bytes_.insert(bytes_.end(), s.begin(), s.end());
-        return *this;
-    }
-    Body& raw(const Bytes& b) {
-        bytes_.insert(bytes_.end(), b.begin(), b.end());
-        return *this;
-    }
-    const Bytes& bytes() const { return bytes_; }
-    operator const Bytes&() const { return bytes_; }  // NOLINT
-
-private:
-    Body& le(std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        return *this;
-    }
-    Bytes bytes_;
-};
+// Appends a value in the wire layout of its catalogue type name ("uint8", "int16", "string"...).
+inline void append(Body& b, const std::string& type, const Value& v) {
+    if (type == "uint8") b.u8(static_cast<std::uint8_t>(v.asInt()));
+    if (type == "int8") b.i8(static_cast<std::int8_t>(v.asInt()));
+    if (type == "uint16") b.u16(static_cast<std::uint16_t>(v.asInt()));
+    if (type == "int16") b.i16(static_cast<std::int16_t>(v.asInt()));
+    if (type == "uint32") b.u32(static_cast<std::uint32_t>(v.asInt64()));
+    if (type == "int32") b.i32(v.asInt());
+    if (type == "int64") b.i64(v.asInt64());
+    if (type == "uint64") b.u64(v.asUInt64());
+    if (type == "string") b.str(v.asString());
+}
 
 inline native::NetPacket incoming(int sys, int sub, const Bytes& body) {
     return native::NetPacket::incoming(1, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), body);

@@ -16,6 +16,7 @@
 
 namespace {
 
+using cattest::append;
 using cattest::Body;
 using cattest::Bytes;
 
@@ -194,18 +195,6 @@ Value sample(const std::string& type, int k) {
     if (type == "string") return "值" + std::to_string(k);
     ADD_FAILURE() << "unknown type " << type;
     return Value();
-}
-
-void append(Body& b, const std::string& type, const Value& v) {
-    if (type == "uint8") b.u8(static_cast<std::uint8_t>(v.asInt()));
-    if (type == "int8") b.i8(static_cast<std::int8_t>(v.asInt()));
-    if (type == "uint16") b.u16(static_cast<std::uint16_t>(v.asInt()));
-    if (type == "int16") b.i16(static_cast<std::int16_t>(v.asInt()));
-    if (type == "uint32") b.u32(static_cast<std::uint32_t>(v.asInt64()));
-    if (type == "int32") b.i32(v.asInt());
-    if (type == "int64") b.i64(v.asInt64());
-    if (type == "uint64") b.u64(v.asUInt64());
-    if (type == "string") b.str(v.asString());
 }
 
 struct Sampled {

@@ -26,7 +26,7 @@
 
 namespace {
 
-using statetest::Bytes;
+using statetest::Body;
 using statetest::SentFrame;
 
 // A frame the probe window sends when it is built: where "mainWin" opened
@@ -96,7 +96,7 @@ std::vector<std::pair<int, int>> ids(const std::vector<SentFrame>& frames) {
 }
 
 [[maybe_unused]] std::vector<std::uint8_t> chat(std::uint8_t channel, const std::string& text) {
-    return Bytes().u8(channel).u8(0).str(text);
+    return Body().u8(channel).u8(0).str(text);
 }
 
 class SceneStateTest : public statetest::StateTest {
@@ -197,7 +197,7 @@ TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) 
         if (r.frame.systemId == 129 && r.frame.subId == 2) saves.push_back(r.frame.body);
     }
     ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(saves[0], std::vector<std::uint8_t>(Bytes().i32(0))) << "no setting is held yet: an empty list";
+    EXPECT_EQ(saves[0], std::vector<std::uint8_t>(Body().i32(0))) << "no setting is held yet: an empty list";
     EXPECT_TRUE(NetManager::instance().getReconnectState()) << "reconnecting allowed again";
     // The log keeps the order of the steps.
     const std::string& text = log->text();
@@ -258,7 +258,7 @@ TEST_F(SceneStateTest, F3SetsTheSettingFlagWithBothFields) {
     states().setState(SceneState::instance());
     capture->clearSent();
     press(engine::KeyCode::F3);
-    EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{139, 1, Bytes().u8(1).u8(1)}}))
+    EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{139, 1, Body().u8(1).u8(1)}}))
         << "setting index 1, value 1: both unsigned bytes";
 }
 

@@ -15,7 +15,7 @@
 namespace {
 
 using asio::ip::tcp;
-using statetest::Bytes;
+using statetest::Body;
 using statetest::SentFrame;
 using statetest::StateTest;
 
@@ -123,7 +123,7 @@ TEST_F(Console, TheGmCommandSendsAGmChatMessageOnChannelSeven) {
     ConsoleClient client(console->port());
     client.send("gm @level 99\n");
     EXPECT_EQ(client.answer(), "sent");
-    EXPECT_EQ(capture->sentOf(9, 1), (std::vector<SentFrame>{{9, 1, Bytes().u8(7).u8(0).str("@level 99")}}));
+    EXPECT_EQ(capture->sentOf(9, 1), (std::vector<SentFrame>{{9, 1, Body().u8(7).u8(0).str("@level 99")}}));
 
     client.send("gm\r\n");
     EXPECT_EQ(client.answer(), "usage: gm <command>");

@@ -14,7 +14,7 @@
 
 namespace {
 
-using statetest::Bytes;
+using statetest::Body;
 using statetest::SentFrame;
 using statetest::StateTest;
 

@@ -55,7 +55,7 @@
 
 namespace statetest {
 
-using testsupport::Bytes;
+using testsupport::Body;
 using testsupport::SentFrame;
 
 // The account password the tests configure; it must never reach the log.

@@ -23,6 +23,7 @@
 #include "native/net/NetPacket.h"
 #include "tests/support/GameServerPeer.h"
 #include "tests/support/Pump.h"
+#include "tests/support/WireBody.h"
 
 namespace testsupport {
 
@@ -37,28 +38,6 @@ struct SentFrame {
 inline void PrintTo(const SentFrame& f, std::ostream* os) {
     *os << "(" << f.sys << ", " << f.sub << ") " << f.body.size() << " bytes";
 }
-
-// A message body written byte by byte, little-endian, independent of the code
-// under test.
-class Bytes {
-public:
-    Bytes& u8(std::uint8_t v) { return le(v, 1); }
-    Bytes& i32(std::int32_t v) { return le(static_cast<std::uint32_t>(v), 4); }
-    Bytes& u32(std::uint32_t v) { return le(v, 4); }
-    Bytes& str(std::string_view s) {
-        le(s.size(), 2);
-        bytes_.insert(bytes_.end(), s.begin(), s.end());
-        return *this;
-    }
-    operator std::vector<std::uint8_t>() const { return bytes_; }  // NOLINT
-
-private:
-    Bytes& le(std::uint64_t v, int n) {
-        for (int i = 0; i < n; ++i) bytes_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-        return *this;
-    }
-    std::vector<std::uint8_t> bytes_;
-};
 
 class SentCapture {
 public:
