@@ -122,13 +122,14 @@ struct ClientSocketProxy::Impl {
         c->connected = false;
         asio::error_code ignored;
         c->socket.shutdown(tcp::socket::shutdown_receive, ignored);
+        // The queue is not empty, so a write is under way and its completion
+        // goes on with the rest.
         c->timer.expires_after(kDrainLimit);
         c->timer.async_wait([c](const asio::error_code& ec) {
             if (ec || !c->draining) return;
             logError(fmt::format("{}: closed before the last messages could be sent", c->label));
             shut(*c);
         });
-        if (!c->writing) writeNext(c);
     }
 
     void report(int code, NetPacket* packet, int systemId, int subId, int size) {
