@@ -92,18 +92,14 @@ bool RenderTexture::init(int width, int height) {
 }
 
 void RenderTexture::begin() {
-    if (!_proxy) return;
-    if (_drawing) {
-        logWarning("RenderTexture: begin while drawing");
-        return;
-    }
-    _drawing = true;
-    _quads.clear();
-    const Size s = getContentSize();
-    _proxy->real().beginRenderTarget(_texture->getName(), {0, 0, s.width, s.height}, _clearColor, false);
+    startDrawing(_clearColor, false);
 }
 
 void RenderTexture::beginWithClear(Color4B clear) {
+    startDrawing(clear, true);
+}
+
+void RenderTexture::startDrawing(Color4B clear, bool clearFirst) {
     if (!_proxy) return;
     if (_drawing) {
         logWarning("RenderTexture: begin while drawing");
@@ -112,7 +108,7 @@ void RenderTexture::beginWithClear(Color4B clear) {
     _drawing = true;
     _quads.clear();
     const Size s = getContentSize();
-    _proxy->real().beginRenderTarget(_texture->getName(), {0, 0, s.width, s.height}, clear, true);
+    _proxy->real().beginRenderTarget(_texture->getName(), {0, 0, s.width, s.height}, clear, clearFirst);
 }
 
 void RenderTexture::end() {

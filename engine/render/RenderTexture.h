@@ -50,6 +50,7 @@ public:
     void visit(Renderer& renderer) override;
 
 private:
+    void startDrawing(Color4B clear, bool clearFirst);
     class TargetRenderer;
     bool init(int width, int height);
 
