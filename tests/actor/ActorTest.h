@@ -96,7 +96,7 @@ protected:
         SkillConfig::reload();
         BuffConfig::reload();
         TipMsg::clear();
-        SceneManager::instance().setShieldQuery(nullptr);
+        SceneManager::instance().setLogicGrid({});
     }
 
     // Frames of 1/60 s for that many seconds.

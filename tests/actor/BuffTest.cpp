@@ -256,7 +256,9 @@ TEST_F(Buff, TranslucencyIsAFlagOverEveryModelPart) {
     EXPECT_FALSE(player->isTranslucent());
 
     // Shield tiles: the tile of column 3, row 2 (map y 64 to 95).
-    SceneManager::instance().setShieldQuery([](int column, int row) { return column == 3 && row == 2; });
+    auto grid = SceneManager::LogicGrid::filled(8, 8, SceneManager::LogicGrid::kWalkable);
+    grid.set(3, 2, SceneManager::LogicGrid::kShield, true);
+    SceneManager::instance().setLogicGrid(std::move(grid));
     player->checkTranslucent(100, 1000 - 70);
     EXPECT_TRUE(player->isTranslucent());
     player->checkTranslucent(100, 1000 - 100);

@@ -106,7 +106,9 @@ TEST_F(MonsterActor, ADisplayMonstersImageGetsATouchAreaThatTargetsIt) {
 
 TEST_F(MonsterActor, ANewModelInAScreeningAreaIsDrawnTranslucent) {
     // Screening tiles: column 3, row 2 (map x 96 to 127, map y 64 to 95).
-    SceneManager::instance().setShieldQuery([](int column, int row) { return column == 3 && row == 2; });
+    auto grid = SceneManager::LogicGrid::filled(8, 8, SceneManager::LogicGrid::kWalkable);
+    grid.set(3, 2, SceneManager::LogicGrid::kShield, true);
+    SceneManager::instance().setLogicGrid(std::move(grid));
     struct Case {
         const char* what;
         float mapX, mapY;
@@ -131,7 +133,7 @@ TEST_F(MonsterActor, ANewModelInAScreeningAreaIsDrawnTranslucent) {
         animated->setModelID(1001, true);
         EXPECT_EQ(animated->isTranslucent(), c.translucent);
     }
-    SceneManager::instance().setShieldQuery(nullptr);
+    SceneManager::instance().setLogicGrid({});
 }
 
 TEST_F(MonsterActor, ThePropertyTablesModelIdReachesEachKindsModelCreationOnce) {

@@ -23,21 +23,23 @@ class Geometry : public utilstest::UtilsTest {
 protected:
     void SetUp() override {
         UtilsTest::SetUp();
-        SceneManager::instance().setWalkableQuery([this](int column, int row) {
-            asked.emplace_back(column, row);
-            return blocked.count({column, row}) == 0;
-        });
+        clear();
+    }
+
+    // Every tile of the 2000 x 1000 map walkable again.
+    void clear() {
+        SceneManager::instance().setLogicGrid(
+            SceneManager::LogicGrid::filled(63, 32, SceneManager::LogicGrid::kWalkable));
     }
 
     // Blocks the tile under a scene point.
     void block(Vec2 p) {
         auto tile = Utils::tileOfPoint(p);
         ASSERT_TRUE(tile.has_value());
-        blocked.insert(*tile);
+        auto grid = SceneManager::instance().logicGrid();
+        grid.set(tile->first, tile->second, SceneManager::LogicGrid::kWalkable, false);
+        SceneManager::instance().setLogicGrid(std::move(grid));
     }
-
-    std::set<Tile> blocked;
-    std::vector<Tile> asked;
 };
 
 void expectPoint(Vec2 actual, Vec2 expected, const char* what) {
@@ -107,28 +109,24 @@ TEST_F(Geometry, ShortestDistancePointStepsOneTileNearerWhileAbove32) {
     // Distance 64: one point, then the start.
     block({100, 500 - 64});
     EXPECT_EQ(Utils::calCanMoveShortestDistancePoint(from, to, 64), from);
-    EXPECT_EQ(asked.size(), 1u);
 
     // Distance 128: 128 and 96 blocked, 64 walkable.
-    asked.clear();
-    blocked.clear();
+    clear();
     block({100, 500 - 128});
     block({100, 500 - 96});
     expectPoint(Utils::calCanMoveShortestDistancePoint(from, to, 128), {100, 500 - 64}, "the point at 64");
-    EXPECT_EQ(asked.size(), 3u);
 
     // Distance 100: 100, 68 and 36 are tried (36 is above 32), then the start.
-    asked.clear();
-    blocked.clear();
+    clear();
+    for (float d : {100.0f, 68.0f}) block({100, 500 - d});
+    expectPoint(Utils::calCanMoveShortestDistancePoint(from, to, 100), {100, 500 - 36}, "the point at 36");
+    clear();
     for (float d : {100.0f, 68.0f, 36.0f}) block({100, 500 - d});
     EXPECT_EQ(Utils::calCanMoveShortestDistancePoint(from, to, 100), from);
-    EXPECT_EQ(asked.size(), 3u);
 
     // A walkable first point is taken at once.
-    asked.clear();
-    blocked.clear();
+    clear();
     expectPoint(Utils::calCanMoveShortestDistancePoint(from, to, 200), {100, 300}, "walkable at once");
-    EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST_F(Geometry, CanMovePointRetriesDownToTheFloor) {
@@ -143,22 +141,17 @@ TEST_F(Geometry, CanMovePointRetriesDownToTheFloor) {
     EXPECT_DOUBLE_EQ(found->distance, 36.0);
 
     // 36 blocked too: nothing, as 36 is below 45.255.
-    asked.clear();
     block({100, 136});
     EXPECT_FALSE(Utils::calCanMovePoint(start, up, 100).has_value());
-    EXPECT_EQ(asked.size(), 3u);
 
     // The floor itself: 45.3 is retried at 13.3, 45.2 is not retried.
-    blocked.clear();
+    clear();
     block({100, 145.3f});
-    asked.clear();
     found = Utils::calCanMovePoint(start, up, 45.3);
     ASSERT_TRUE(found.has_value());
     EXPECT_NEAR(found->distance, 13.3, 1e-9);
     block({100, 145.2f});
-    asked.clear();
     EXPECT_FALSE(Utils::calCanMovePoint(start, up, 45.2).has_value());
-    EXPECT_EQ(asked.size(), 1u);
 }
 
 TEST_F(Geometry, CanMovePointStepsAlongTheMainAxisOnADiagonal) {
@@ -186,7 +179,7 @@ TEST_F(Geometry, CanMovePoint2FollowsTheDirectionAndStaysForCoincidentPoints) {
 }
 
 TEST_F(Geometry, DistancesThatAreNotFiniteFindNothing) {
-    SceneManager::instance().setWalkableQuery([](int, int) { return false; });
+    SceneManager::instance().setLogicGrid(SceneManager::LogicGrid::filled(63, 32, 0));
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(Utils::calCanMovePoint({0, 0}, 0, inf).has_value());
@@ -197,7 +190,7 @@ TEST_F(Geometry, DistancesThatAreNotFiniteFindNothing) {
 }
 
 TEST_F(Geometry, WithoutAMapNothingIsWalkable) {
-    SceneManager::instance().setWalkableQuery({});
+    SceneManager::instance().setLogicGrid({});
     EXPECT_FALSE(Utils::calCanMovePoint({100, 100}, 0, 100).has_value());
     EXPECT_EQ(Utils::calCanMoveShortestDistancePoint({100, 100}, {100, 400}, 128), Vec2(100, 100));
 }

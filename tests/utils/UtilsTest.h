@@ -52,7 +52,7 @@ protected:
         Log::silencePrint();
         EntityManager::instance().resetForTests();
         GameModel::instance().resetForTests();
-        SceneManager::instance().setWalkableQuery({});
+        SceneManager::instance().setLogicGrid({});
         SceneManager::instance().setMapSize({});
         LoadingOverlay::resetForTests();
         Popup::destroyAll();

@@ -1,7 +1,10 @@
 #include "gamecore/scene/SceneManager.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 
+#include "common/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "gamecore/scene/SceneConfig.h"
@@ -33,24 +36,61 @@ void SceneManager::fini(bool quitGame) {
     entityNode_.reset();
     effectRoot_.reset();
     mapSize_ = {};
-    walkable_ = nullptr;
-    shield_ = nullptr;
+    grid_ = {};
     curFuben_ = 0;
 }
 
-float SceneManager::getGameSpeed() const { return engine::Director::instance().getTimeScale(); }
+float SceneManager::getGameSpeed() const {
+    return engine::Director::instance().getTimeScale();
+}
 
-void SceneManager::setGameSpeed(float speed) { engine::Director::instance().setTimeScale(speed); }
+void SceneManager::setGameSpeed(float speed) {
+    engine::Director::instance().setTimeScale(speed);
+}
 
-bool SceneManager::can_move(int column, int row) const { return walkable_ ? walkable_(column, row) : false; }
+bool SceneManager::LogicGrid::has(int column, int row, std::uint8_t flag) const {
+    if (column < 0 || row < 0 || column >= columns || row >= rows) return false;
+    return (cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
+                  static_cast<std::size_t>(column)] &
+            flag) != 0;
+}
+
+void SceneManager::LogicGrid::set(int column, int row, std::uint8_t flag, bool on) {
+    if (column < 0 || row < 0 || column >= columns || row >= rows) return;
+    auto& cell =
+        cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)];
+    cell = on ? static_cast<std::uint8_t>(cell | flag) : static_cast<std::uint8_t>(cell & ~flag);
+}
+
+SceneManager::LogicGrid SceneManager::LogicGrid::filled(int columns, int rows, std::uint8_t flags) {
+    LogicGrid grid;
+    if (columns <= 0 || rows <= 0) return grid;
+    grid.columns = columns;
+    grid.rows = rows;
+    grid.cells.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), flags);
+    return grid;
+}
+
+void SceneManager::setLogicGrid(LogicGrid grid) {
+    const bool sized =
+        grid.columns >= 0 && grid.rows >= 0 &&
+        grid.cells.size() == static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
+    if (!sized) {
+        Log::logError(fmt::format("SceneManager.setLogicGrid: {} cells for {} x {} tiles; the map has no grid",
+                                  grid.cells.size(), grid.columns, grid.rows));
+        grid_ = {};
+        return;
+    }
+    grid_ = std::move(grid);
+}
 
 bool SceneManager::is_shield(float x, float y) const {
-    if (!shield_) return false;
     const engine::Vec2 map = GLPosToMapPos(x, y);
-    if (map.x < 0.0f || map.y < 0.0f) return false;
-    const int column = static_cast<int>(std::floor(map.x / SceneConfig::LOGIC_TILE_WIDTH));
-    const int row = static_cast<int>(std::floor(map.y / SceneConfig::LOGIC_TILE_HEIGHT));
-    return shield_(column, row);
+    if (!(map.x >= 0.0f) || !(map.y >= 0.0f)) return false;
+    const float column = std::floor(map.x / SceneConfig::LOGIC_TILE_WIDTH);
+    const float row = std::floor(map.y / SceneConfig::LOGIC_TILE_HEIGHT);
+    if (column >= static_cast<float>(grid_.columns) || row >= static_cast<float>(grid_.rows)) return false;
+    return grid_.has(static_cast<int>(column), static_cast<int>(row), LogicGrid::kShield);
 }
 
 void SceneManager::register_map_event(MapEventListener listener, std::string_view eventName) {

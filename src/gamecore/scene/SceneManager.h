@@ -3,6 +3,7 @@
 // application; `init` and `fini` bound one stay in the game scene.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -65,19 +66,35 @@ public:
     // Hands the point to every listener of the event, in registration order.
     void dispatch_map_event(std::string_view eventName, engine::Vec2 point);
 
-    // Whether a logic tile (column, row from the map's top-left) of the
-    // current map is walkable. Without a map nothing is walkable; a test or
-    // a map source may install the answer.
-    bool can_move(int column, int row) const;
-    using WalkableQuery = std::function<bool(int column, int row)>;
-    void setWalkableQuery(WalkableQuery query) { walkable_ = std::move(query); }
+    // The current map's logic grids: per 32 x 32 logic tile (column, row from
+    // the map's top-left corner) whether it is walkable and whether it is a
+    // shield tile (actors standing there are drawn see-through). The map
+    // loader sets them with the map; without a map the grid is empty.
+    struct LogicGrid {
+        static constexpr std::uint8_t kWalkable = 1;
+        static constexpr std::uint8_t kShield = 2;
+        int columns = 0;
+        int rows = 0;
+        // columns * rows flags, row by row from the top-left tile.
+        std::vector<std::uint8_t> cells;
 
+        // Whether the tile is inside the grid and has the flag.
+        bool has(int column, int row, std::uint8_t flag) const;
+        void set(int column, int row, std::uint8_t flag, bool on);
+        // A grid of the given size whose every tile has the flags.
+        static LogicGrid filled(int columns, int rows, std::uint8_t flags);
+    };
+    // A grid whose cell count is not columns * rows is refused with a log
+    // line and leaves no map grid (nothing walkable).
+    void setLogicGrid(LogicGrid grid);
+    const LogicGrid& logicGrid() const { return grid_; }
+
+    // Whether a logic tile of the current map is walkable; a tile outside the
+    // map, or any tile without a map, is not.
+    bool can_move(int column, int row) const { return grid_.has(column, row, LogicGrid::kWalkable); }
     // Whether the logic tile under a scene point is a shield tile of the
-    // current map (actors standing there are drawn see-through). Without a
-    // map no tile is; a test or a map source may install the answer.
+    // current map; without a map no tile is.
     bool is_shield(float x, float y) const;
-    using ShieldQuery = std::function<bool(int column, int row)>;
-    void setShieldQuery(ShieldQuery query) { shield_ = std::move(query); }
 
     // Shows or hides the map's tile grid, alternately.
     void toggleTileShow() { tileShown_ = !tileShown_; }
@@ -91,8 +108,7 @@ private:
     int curFuben_ = 0;
     std::vector<std::pair<std::string, MapEventListener>> mapListeners_;
     engine::Size mapSize_{};
-    WalkableQuery walkable_;
-    ShieldQuery shield_;
+    LogicGrid grid_;
     std::shared_ptr<engine::Node> root_;
     std::shared_ptr<engine::Node> entityNode_;
     std::shared_ptr<engine::Node> effectRoot_;
