@@ -18,7 +18,6 @@
 #include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "native/storage/Preferences.h"
-#include "outside/webview/WebViewWin.h"
 
 namespace {
 
@@ -52,7 +51,8 @@ void Utils::exitGame() {
 void Utils::showExitGameDialog() {
     Log::release_print("Utils:showExitGameDialog()");
     if (!Config::instance().showUi) return;
-    WebViewWin::hideIfOpen();
+    auto& ui = UIManager::instance();
+    if (ui.find_window("webviewWin")) ui.hideWindow("webviewWin");
     Popup::create(
         "{c=32373b}是否退出游戏？", [] { Utils::exitGame(); }, 2, {}, std::nullopt, std::nullopt,
         std::string("ExitGameConfirm"));
