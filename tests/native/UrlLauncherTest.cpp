@@ -1,8 +1,10 @@
 // Handing web addresses to the desktop's browser: which texts are addresses,
 // the argument vector the opener gets (no shell ever reads the address), and
 // the installed launcher that the client goes through.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -56,12 +58,15 @@ TEST(UrlLauncher, OnlyHttpAndHttpsAddressesWithAHostAreWebAddresses) {
 // of its own, and last a line "done".
 class FakeOpener {
 public:
-    FakeOpener() {
+    // `watchedFd`: a descriptor of the test; the opener writes "inherited"
+    // when it has it open too.
+    explicit FakeOpener(int watchedFd = -1) {
         program_ = dir_.file("opener.sh");
         output_ = dir_.file("args.txt");
         std::ofstream(program_) << "#!/bin/sh\n"
-                                   "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo done; } > \""
-                                << output_ << ".part\"\n"
+                                   "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; "
+                                << "if [ -e /proc/self/fd/" << watchedFd << " ]; then echo inherited; fi; "
+                                << "echo done; } > \"" << output_ << ".part\"\n"
                                    "mv \""
                                 << output_ << ".part\" \"" << output_ << "\"\n";
         chmod(program_.c_str(), 0700);
@@ -88,7 +93,15 @@ private:
 };
 
 TEST(UrlLauncher, TheDesktopLauncherPassesTheAddressAsOneArgumentWithoutAShell) {
-    FakeOpener opener;
+    // A file of the client open without close-on-exec: the opener must not get it.
+    nativetest::TempDir scratch;
+    const int opened = open(scratch.file("kept").c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(opened, 0);
+    // Well above the descriptors a shell uses for its own redirections.
+    const int kept = fcntl(opened, F_DUPFD, 200);
+    close(opened);
+    ASSERT_GE(kept, 200);
+    FakeOpener opener(kept);
     // Characters a shell would act on: command separators, substitutions,
     // quotes, a redirection and a glob.
     const std::string marker = (opener.dir() / "pwned").string();
@@ -97,10 +110,11 @@ TEST(UrlLauncher, TheDesktopLauncherPassesTheAddressAsOneArgumentWithoutAShell) 
     ASSERT_TRUE(native::isWebAddress(url));
     native::DesktopUrlLauncher launcher(opener.program());
     ASSERT_TRUE(launcher.open(url));
-    EXPECT_EQ(opener.lines(), (std::vector<std::string>{"1", url, "done"}));
+    EXPECT_EQ(opener.lines(), (std::vector<std::string>{"1", url, "done"})) << "one argument, none of our files";
     for (const auto& entry : std::filesystem::directory_iterator(opener.dir())) {
         EXPECT_EQ(entry.path().filename().string().find("pwned"), std::string::npos) << entry.path();
     }
+    close(kept);
 }
 
 TEST(UrlLauncher, TheDesktopLauncherRefusesOtherTextsAndAMissingProgram) {
