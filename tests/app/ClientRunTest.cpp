@@ -1,12 +1,16 @@
 // Runs the client executable as a player would start it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <CLI/Error.hpp>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,9 +22,15 @@ std::string clientPath() {
     return std::string(build ? build : "build/dev") + "/app/rpgclient";
 }
 
-pid_t spawn(const std::vector<std::string>& args) {
+// Starts the client; its standard error goes to `errorFile` when one is given.
+pid_t spawn(const std::vector<std::string>& args, const std::string& errorFile = {}) {
     pid_t pid = fork();
     if (pid == 0) {
+        if (!errorFile.empty()) {
+            const int fd = open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || dup2(fd, STDERR_FILENO) < 0) _exit(126);
+            close(fd);
+        }
         std::vector<char*> argv;
         std::string path = clientPath();
         argv.push_back(path.data());
@@ -32,10 +42,16 @@ pid_t spawn(const std::vector<std::string>& args) {
     return pid;
 }
 
+// The exit code, or -1 when the client did not exit by itself (a signal, a crash).
 int waitExit(pid_t pid) {
     int status = 0;
-    waitpid(pid, &status, 0);
+    if (waitpid(pid, &status, 0) != pid) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 class ClientRun : public ::testing::Test {
@@ -69,8 +85,14 @@ TEST_F(ClientRun, ExitsCleanlyOnSignal) {
 }
 
 TEST_F(ClientRun, RefusesUnknownOption) {
-    pid_t pid = spawn({"--no-such-option"});
-    EXPECT_NE(waitExit(pid), 0);
+    // The command-line reader's code for arguments it does not know, with a
+    // message naming the argument; the client never starts.
+    const auto errors = dataDir_ / "stderr.txt";
+    pid_t pid = spawn({"--no-such-option"}, errors.string());
+    EXPECT_EQ(waitExit(pid), static_cast<int>(CLI::ExitCodes::ExtrasError));
+    const std::string text = readFile(errors);
+    EXPECT_NE(text.find("--no-such-option"), std::string::npos) << text;
+    EXPECT_EQ(text.find("[CLIENT]"), std::string::npos) << "nothing of the client ran: " << text;
 }
 
 }  // namespace

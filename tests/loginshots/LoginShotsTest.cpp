@@ -1,7 +1,8 @@
 // The login window and the role creation window drawn by the desktop
-// backend in this process, written as screenshots into the build folder
-// (loginshots/ under RPG_BUILD_DIR) and read back: their Chinese texts are
-// drawn in their boxes. Skips without a display.
+// backend in this process, with the loading overlay and the web-page window
+// over them, written as screenshots into the build folder (loginshots/ under
+// RPG_BUILD_DIR) and read back: their Chinese texts are drawn in their
+// boxes. Skips without a display.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include "common/ResourcePaths.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/RandomName.h"
+#include "common/utils/Utils.h"
 #include "config/Config.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -28,9 +30,11 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
+#include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/login/view/CreateRole.h"
@@ -38,7 +42,9 @@
 #include "native/config/CCAppConfig.h"
 #include "native/storage/DataDir.h"
 #include "outside/UpdateManager.h"
+#include "outside/webview/WebViewWin.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/RecordingUrlLauncher.h"
 
 namespace {
 
@@ -69,6 +75,7 @@ protected:
         Director::instance().runWithScene(scene);
         auto& ui = UIManager::instance();
         ui.resetForTests();
+        LoadingOverlay::resetForTests();
         ui.init();
         ui.switchScene(scene.get());
         registerLoginWindows();
@@ -79,6 +86,7 @@ protected:
 
     void TearDown() override {
         if (!opened) return;
+        LoadingOverlay::resetForTests();
         UIManager::instance().resetForTests();
         RoleModel::instance().resetForTests();
         LoginModel::instance().resetForTests();
@@ -128,6 +136,15 @@ protected:
     }
     static bool light(int r, int g, int b) { return r > 200 && g > 200 && b > 150; }
 
+    // The login window with a server chosen, as the player sees it before start.
+    static std::shared_ptr<LoginWin> openLoginWithServer() {
+        auto login = UIManager::instance().showWindowAs<LoginWin>(LoginWin::kWindowName);
+        if (!login) return nullptr;
+        login->setIsEnter(true);
+        login->setServerText("2", "%E5%BC%80%E5%8F%91%E4%BA%8C%E6%9C%8D", 5, 2);
+        return login;
+    }
+
     SdlBackend backend;
     bool opened = false;
     ScenePtr scene;
@@ -137,10 +154,8 @@ private:
 };
 
 TEST_F(LoginShots, TheLoginWindowShowsItsChineseTexts) {
-    auto login = UIManager::instance().showWindowAs<LoginWin>(LoginWin::kWindowName);
+    auto login = openLoginWithServer();
     ASSERT_NE(login, nullptr);
-    login->setIsEnter(true);
-    login->setServerText("2", "%E5%BC%80%E5%8F%91%E4%BA%8C%E6%9C%8D", 5, 2);
     const RgbaImage img = shoot("loginWin", 4);
     ASSERT_EQ(img.width, 1136);
     ASSERT_EQ(img.height, 640);
@@ -216,6 +231,58 @@ TEST_F(LoginShots, TheServerWindowShowsItsGroupsAndServers) {
     ASSERT_NE(cell, nullptr);
     EXPECT_GT(inked(img, *cell, [](int r, int g, int b) { return r < 120 && g < 90 && b < 60; }), 100)
         << "the server's name on its cell";
+}
+
+TEST_F(LoginShots, TheLoadingOverlayDimsTheLoginScreenAndShowsItsText) {
+    auto login = openLoginWithServer();
+    ASSERT_NE(login, nullptr);
+    const RgbaImage before = shoot("loginWin_beforeOverlay", 4);
+    Utils::showLoadingBar("正在登录");
+    const RgbaImage img = shoot("loadingOverlay", 30);
+    ASSERT_EQ(img.width, 1136);
+
+    // The label under the spinning images, drawn light over the dimmed screen.
+    auto* label = LoadingOverlay::label();
+    ASSERT_NE(label, nullptr);
+    EXPECT_GT(inked(img, *label, light), 60) << "正在登录 below the centre";
+    // The black backdrop at 125 of 255 dims what is under it: the start
+    // button's gold is far darker than without the overlay.
+    auto start = login->seekWidgetByName<Button>("button_Start");
+    const auto gold = [](int r, int g, int) { return r > 180 && g > 120; };
+    const int goldBefore = inked(before, *start, gold);
+    EXPECT_GT(goldBefore, 1000);
+    EXPECT_LT(inked(img, *start, gold), goldBefore / 10) << "the screen under the overlay is dimmed";
+    // The still ring and the spinning arc at the centre, at 0.6 of their size.
+    auto* still = LoadingOverlay::stillImage();
+    EXPECT_GT(inked(img, *still, [](int r, int g, int b) { return r > 150 && g > 120 && b < 140; }), 40)
+        << "the gold of the still image";
+    EXPECT_GT(inked(img, *LoadingOverlay::spinningImage(), [](int r, int g, int b) { return r > 200 && g > 200 && b > 150; }),
+              20)
+        << "the bright head of the spinning arc";
+}
+
+TEST_F(LoginShots, TheWebPageWindowShowsItsTitleAndAddress) {
+    testsupport::ScopedRecordingLauncher launcher;
+    UIManager::instance().showWindow(LoginWin::kWindowName);
+    auto page = UIManager::instance().showWindowAs<WebViewWin>(WebViewWin::kWindowName);
+    ASSERT_NE(page, nullptr);
+    const std::string address = "https://notice.example/n.html?rand=1700000123";
+    page->showWebView(address, "公告");
+    ASSERT_EQ(launcher.opened(), std::vector<std::string>{address});
+    const RgbaImage img = shoot("webviewWin", 4);
+
+    auto title = page->seekWidgetByName<Text>("Text_title");
+    EXPECT_GT(inked(img, *title, [](int r, int g, int b) { return r > 220 && g > 200 && b > 120; }), 60)
+        << "公告 as the title";
+    auto url = page->seekWidgetByName<Text>("Text_url");
+    ASSERT_EQ(url->getString(), address);
+    EXPECT_GT(inked(img, *url, [](int r, int g, int b) { return b > 200 && g > 190 && r > 170; }), 200)
+        << "the address";
+    auto state = page->seekWidgetByName<Text>("Text_state");
+    ASSERT_EQ(state->getString(), WebViewWin::kOpenedText);
+    EXPECT_GT(inked(img, *state, light), 80) << "已在浏览器中打开";
+    auto close = page->seekWidgetByName<Widget>("Button_close");
+    EXPECT_GT(inked(img, *close, light), 100) << "关闭 on the close button";
 }
 
 }  // namespace

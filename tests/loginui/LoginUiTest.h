@@ -73,14 +73,6 @@ using testsupport::Reply;
 inline constexpr const char* kFixedPassword = "246810";
 inline constexpr float kFrame = 1.0f / 60.0f;
 
-// A web-page window that keeps what it was asked to show.
-class ProbeWebView : public GUIWindow, public WebPageView {
-public:
-    using GUIWindow::GUIWindow;
-    void showWebView(const std::string& url, const std::string& title) override { shown.push_back({url, title}); }
-    std::vector<std::pair<std::string, std::string>> shown;
-};
-
 class LoginUiTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {

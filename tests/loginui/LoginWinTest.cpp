@@ -1,6 +1,7 @@
 // The login window: the start flow (state check, then landing), the click
-// guard, the state marks, the version label's log switch, the notice
-// address, the road of a phone with the platform SDK, and the repair.
+// guard, the state marks, the version label's log switch, the road of a
+// phone with the platform SDK, and the repair. The notice button's page is
+// in WebViewWinTest.
 #include <filesystem>
 #include <fstream>
 
@@ -145,21 +146,6 @@ TEST_F(LoginWinTest, TheSecondTapOnTheVersionSwitchesTheLogOn) {
     tap(*version);
     EXPECT_TRUE(Log::isPrintToRelease());
     EXPECT_EQ(w->versionTaps(), 3);
-}
-
-TEST_F(LoginWinTest, TheNoticeAddressGetsTheCurrentSecond) {
-    native::ScopedFakeClock clock(1700000123.6);
-    ui().registerWindow<ProbeWebView>("webviewWin", "login/enterWin");
-    auto w = login();
-    tap(*w, "button_Notice");
-    EXPECT_EQ(window<ProbeWebView>("webviewWin"), nullptr) << "no notice address: nothing";
-    LoginModel::instance().noticeText = "http://notice.example/n.html";
-    tap(*w, "button_Notice");
-    w->showNotice();  // the page covers the button now
-    auto page = window<ProbeWebView>("webviewWin");
-    ASSERT_NE(page, nullptr);
-    const std::pair<std::string, std::string> shown{"http://notice.example/n.html?rand=1700000123", "公告"};
-    EXPECT_EQ(page->shown, (std::vector<std::pair<std::string, std::string>>{shown, shown}));
 }
 
 TEST_F(LoginWinTest, ServerButtonAndQuestionsOpenTheirWindows) {

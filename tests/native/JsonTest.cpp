@@ -26,8 +26,12 @@ TEST(Json, ParseErrorDoesNotQuoteTheInput) {
 }
 
 TEST(Json, DumpReplacesInvalidUtf8InsteadOfThrowing) {
-    native::Json value = std::string("ok \xff end");
-    EXPECT_NO_THROW(native::dumpJson(value));
+    // Each invalid byte becomes U+FFFD (in UTF-8, EF BF BD); the valid text around it stays.
+    const std::string replacement = "\xEF\xBF\xBD";
+    EXPECT_EQ(native::dumpJson(native::Json(std::string("ok \xff end"))), "\"ok " + replacement + " end\"");
+    EXPECT_EQ(native::dumpJson(native::Json{{"k", std::string("\xc3")}}), "{\"k\":\"" + replacement + "\"}")
+        << "a cut-off sequence at the end";
+    EXPECT_EQ(native::dumpJson(native::Json(std::string("三\xfe\xff"))), "\"三" + replacement + replacement + "\"");
     EXPECT_EQ(native::dumpJson(native::Json{{"k", 1}}, 2), "{\n  \"k\": 1\n}");
 }
 

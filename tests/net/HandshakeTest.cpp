@@ -130,6 +130,7 @@ class GameServerRefuses : public SessionTest, public ::testing::WithParamInterfa
 TEST_P(GameServerRefuses, ToastWithTheRefusalTextAndTheSocketClosed) {
     scriptLoginServer();
     scriptGameServer(GetParam().result);
+    LoadingOverlay::showLoadingBar("正在登录");
     ASSERT_EQ(login(), 0);
     ASSERT_TRUE(testsupport::pumpUntil([] { return !RoleModel::instance().shownNotices().empty(); }));
     ASSERT_TRUE(peer.waitForClientGone());
@@ -141,6 +142,9 @@ TEST_P(GameServerRefuses, ToastWithTheRefusalTextAndTheSocketClosed) {
     EXPECT_TRUE(Popup::openPopups().empty());
     EXPECT_TRUE(framesOf(255, 10).empty());
     EXPECT_TRUE(framesOf(255, 4).empty());
+    // The login's overlay goes with the refusal: left up, it would take
+    // every touch of the login window.
+    EXPECT_FALSE(LoadingOverlay::isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, GameServerRefuses,

@@ -5,8 +5,12 @@
 #include <string>
 
 #include "common/helpers/CustomEvent.h"
+#include "common/ui/UIManager.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "tests/net/SessionTest.h"
 
 namespace nettest {
@@ -31,6 +35,21 @@ protected:
     void waitForDropSeen() {
         ASSERT_TRUE(testsupport::pumpUntil([] { return !socket().connected(); }));
     }
+    // The overlay on the UI root: the text beside small images at (155, 25)
+    // over a transparent backdrop that still takes every touch.
+    static void expectReconnectOverlayDrawn() {
+        engine::Layout* layer = LoadingOverlay::layer();
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getParent(), UIManager::instance().get_ui_root());
+        EXPECT_EQ(layer->getLocalZOrder(), LoadingOverlay::kZOrder);
+        EXPECT_TRUE(layer->isVisible());
+        EXPECT_TRUE(layer->isTouchEnabled());
+        EXPECT_EQ(layer->getBackGroundColorOpacity(), 0);
+        EXPECT_EQ(LoadingOverlay::label()->getString(), "正在重连");
+        EXPECT_EQ(LoadingOverlay::label()->getPosition(), (engine::Vec2{215.0f, 22.0f}));
+        EXPECT_EQ(LoadingOverlay::spinningImage()->getPosition(), (engine::Vec2{155.0f, 25.0f}));
+        EXPECT_FLOAT_EQ(LoadingOverlay::spinningImage()->getScale(), 0.4f);
+    }
     static void expectConnectionPopup(const char* text) {
         auto box = connectionPopup();
         ASSERT_NE(box, nullptr);
@@ -50,6 +69,7 @@ TEST_F(Reconnect, ADropInTheWorldTriesOnceAtOnceThenEverySecondThirtyTimesInAll)
     EXPECT_EQ(LoadingOverlay::x(), 155.0f);
     EXPECT_EQ(LoadingOverlay::y(), 25.0f);
     EXPECT_EQ(LoadingOverlay::opacity(), 0);
+    expectReconnectOverlayDrawn();
     EXPECT_TRUE(net().isReconnecting());
     expectReconnectRequest(1);
 
@@ -108,6 +128,9 @@ TEST_F(Reconnect, ASuccessfulResultRefreshesOnceAndAnnouncesItOnce) {
     EXPECT_EQ(foregroundRefreshes, 1);
     EXPECT_FALSE(net().isReconnecting());
     EXPECT_FALSE(LoadingOverlay::isVisible());
+    ASSERT_NE(LoadingOverlay::layer(), nullptr);
+    EXPECT_EQ(LoadingOverlay::layer()->getParent(), UIManager::instance().get_ui_root()) << "kept for the next time";
+    EXPECT_EQ(LoadingOverlay::timesShown(), 1);
     EXPECT_FALSE(net().getReconnectState()) << "stays off until the next scene entry ends";
     EXPECT_EQ(entities.entityCount(), 1u);
     EXPECT_NE(entities.get_player_avatar(), nullptr);

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "tests/render/RenderTest.h"
@@ -46,11 +52,20 @@ TEST_F(TextureCacheTest, RemoveUnusedKeepsHeldAndRetainedTextures) {
 }
 
 TEST_F(TextureCacheTest, ReleaseWithoutRetainIsLoggedAndHarmless) {
-    enginetest::LogCapture log;
+    std::vector<std::pair<LogLevel, std::string>> lines;
+    setLogSink([&lines](LogLevel level, std::string_view text) { lines.emplace_back(level, std::string(text)); });
     auto t = TextureCache::getInstance().addImage("test/red.png");
+    t->retain();
     t->release();
-    EXPECT_EQ(t->getRetainCount(), 0);
-    EXPECT_FALSE(log.lines.empty());
+    EXPECT_TRUE(lines.empty()) << "a balanced release says nothing";
+    t->release();
+    setLogSink({});
+    EXPECT_EQ(t->getRetainCount(), 0) << "never below zero";
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].first, LogLevel::Warning);
+    EXPECT_EQ(lines[0].second, "Texture2D: release of 'test/red.png' without a retain");
+    // The texture is still cached and usable.
+    EXPECT_EQ(TextureCache::getInstance().getTextureForKey("test/red.png"), t);
 }
 
 TEST_F(TextureCacheTest, AsyncLoadsCompleteOnALaterFrameByPriority) {

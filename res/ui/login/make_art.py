@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the images of the login screens, the role creation and the loading
-window (backgrounds, buttons, panels, marks, hero figures). Plain shapes and
+"""Writes the images of the login screens, the role creation, the loading
+window and the loading overlay (backgrounds, buttons, panels, marks, hero
+figures, the overlay's still and spinning rings). Plain shapes and
 gradients drawn here; needs only Python. Run from anywhere:
 
     python3 res/ui/login/make_art.py
@@ -424,6 +425,38 @@ def text_column(seed):
     return img
 
 
+def loading_still(size):
+    """The overlay's still image: a dark disc in a thin gold ring."""
+    img = Image(size, size)
+    c = size / 2
+    img.disc(c, c, c - 6, lambda x, y, d: mix(hexc("#1c2c44", 230), hexc("#0b1322", 200), d))
+    img.ring(c, c, c - 2, 3, hexc("#c9a45c", 220))
+    img.disc(c, c, size * 0.12, lambda x, y, d: mix(hexc("#ffe9b0"), hexc("#c9a45c"), d))
+    return img
+
+
+def loading_spin(size):
+    """The overlay's spinning image: an arc that brightens towards its head."""
+    img = Image(size, size)
+    c = size / 2
+    r, width = c - 10, 9
+    for y in range(size):
+        for x in range(size):
+            dx, dy = x + 0.5 - c, y + 0.5 - c
+            d = math.hypot(dx, dy)
+            coverage = max(0.0, min(1.0, width / 2 - abs(d - r) + 0.5))
+            if coverage <= 0:
+                continue
+            # Clockwise from the top; the head at the top, the tail fading out behind it.
+            turn = (math.atan2(dx, -dy) / (2 * math.pi)) % 1.0
+            if turn < 0.25:
+                continue
+            t = (turn - 0.25) / 0.75
+            img.blend(x, y, mix(hexc("#5fb0e8", 0), hexc("#ffe9b0"), t), coverage)
+    img.disc(c, c - r, width * 0.75, lambda x, y, d: mix(hexc("#ffffff"), hexc("#ffe9b0"), d))
+    return img
+
+
 def main():
     # The login screen's background (the skeleton's texture) and logo.
     night = [(0.0, hexc("#0b1730")), (0.55, hexc("#27456a")), (1.0, hexc("#0a1220"))]
@@ -489,6 +522,10 @@ def main():
         icon.disc(24, 24, 21, lambda x, y, d, c=colour: mix((255, 255, 255, 255), c, min(1.0, d + 0.3)))
         icon.ring(24, 24, 22, 3, hexc("#f0d28a"))
         png("ui/loading/%d.png" % n, icon)
+
+    # The loading overlay.
+    png("nopack/loading1.png", loading_still(100))
+    png("nopack/loading2.png", loading_spin(100))
 
 
 if __name__ == "__main__":

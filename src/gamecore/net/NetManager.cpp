@@ -406,6 +406,9 @@ void NetManager::startGame(native::NetPacket& packet) {
         return;
     }
     RoleModel::instance().showNotice(getErrorInfo(result));
+    // The login's overlay would otherwise stay over the login window and
+    // take every touch: nothing else hides it on this road.
+    LoadingOverlay::hideLoadingBar();
     closeSocket();
     dropPassword();
 }

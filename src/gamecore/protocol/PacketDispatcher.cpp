@@ -11,6 +11,7 @@
 #include "gamecore/protocol/ProtocolCodec.h"
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "native/net/NetPacket.h"
+#include "native/system/MessageSink.h"
 #include "native/system/SystemHelpers.h"
 
 namespace {
@@ -94,6 +95,9 @@ void PacketDispatcher::reportError(int sid, int pid, std::string_view error) {
     // The stack at the guard: the frames of the call that failed are gone
     // with the exception; this shows where it was dispatched from.
     const std::string banner = errorBanner(sid, pid, error, Log::traceback());
+    // To the native message sink for whoever shows such failures (it logs
+    // nothing), and once to the release log.
+    native::g_pushMsg(banner);
     native::SystemHelpers::release_print(banner);
 }
 

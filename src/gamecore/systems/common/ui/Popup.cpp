@@ -4,6 +4,8 @@
 #include <map>
 #include <utility>
 
+#include "outside/webview/WebViewWin.h"
+
 namespace {
 
 // The running scene's share of the boxes: it holds every open box, in
@@ -36,6 +38,8 @@ std::shared_ptr<Popup> Popup::create(std::string content, Function onOkBtnClicke
 }
 
 std::shared_ptr<Popup> Popup::open(Args args) {
+    // The box takes the screen from an open web page.
+    WebViewWin::hideIfOpen();
     if (args.uniqueKey) {
         if (auto older = findByKey(*args.uniqueKey)) older->destroy();
     }

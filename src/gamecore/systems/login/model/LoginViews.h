@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+// "webviewWin", the web-page window (outside this system).
+#include "outside/webview/WebPageView.h"
+
 // "loginWin".
 class LoginWinView {
 public:
@@ -40,12 +43,4 @@ public:
     // The default-role record (role to preselect, least-chosen job, word of
     // selectable camps), then the least-chosen job and the camp word again.
     virtual void init(const std::vector<int>& defaultRole, int job, int camp) = 0;
-};
-
-// "webviewWin", the web-page window.
-class WebPageView {
-public:
-    virtual ~WebPageView() = default;
-    // Shows the page at the address (http or https only) under the title.
-    virtual void showWebView(const std::string& url, const std::string& title) = 0;
 };

@@ -25,6 +25,7 @@
 #include "native/crypto/Md5.h"
 #include "native/json/JsonFull.h"
 #include "native/storage/Preferences.h"
+#include "native/system/UrlLauncher.h"
 #include "outside/UpdateManager.h"
 
 using loginquery::Query;
@@ -120,19 +121,6 @@ std::string markupSafe(std::string text) {
         }
     }
     return out;
-}
-
-bool isWebAddress(const std::string& text) {
-    auto starts = [&](std::string_view prefix) {
-        if (text.size() < prefix.size()) return false;
-        for (std::size_t i = 0; i < prefix.size(); ++i) {
-            const char c = text[i];
-            const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-            if (lower != prefix[i]) return false;
-        }
-        return text.size() > prefix.size();
-    };
-    return starts("http://") || starts("https://");
 }
 
 std::int64_t platId() {
@@ -523,7 +511,7 @@ void RoleModel::onStateReply(std::uint64_t generation, int code, const std::stri
 
 void RoleModel::showForbidEnter(const std::string& reason) {
     constexpr const char* kTitle = "服务器未开放";
-    if (isWebAddress(reason)) {
+    if (native::isWebAddress(reason)) {
         auto window = openWindow(kWebViewWinName);
         if (auto* view = dynamic_cast<WebPageView*>(window.get())) {
             view->showWebView(reason, kTitle);

@@ -37,8 +37,6 @@ bool isOneNumber(const native::Json& object, const char* key);
 bool blocksEntering(std::int64_t state);
 // Outside text made safe for a popup's markup: its braces stay text.
 std::string markupSafe(std::string text);
-// An http or https address.
-bool isWebAddress(const std::string& text);
 
 std::int64_t platId();
 std::int64_t ditchId();

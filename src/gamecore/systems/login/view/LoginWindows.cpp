@@ -9,6 +9,7 @@
 #include "gamecore/systems/login/view/QuestionWin.h"
 #include "gamecore/systems/login/view/ServerWin.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
+#include "outside/webview/WebViewWin.h"
 
 void registerLoginWindows() {
     auto& ui = UIManager::instance();
@@ -22,4 +23,7 @@ void registerLoginWindows() {
                                   GUIWindow::kFlagWithTimeline);
     ui.registerWindow<LoadingWin>(LoadingWin::kWindowName, LoadingWin::kLayout, WINDOW_TYPE::NORMAL);
     ui.registerWindow<StartGameDialog>(StartGameDialog::kWindowName, StartGameDialog::kLayout, WINDOW_TYPE::DIALOG);
+    // The web-page window lies outside the road into the game; its notice
+    // button and the server check are the first to open it.
+    WebViewWin::registerWindow();
 }
