@@ -13,10 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "common/ResourcePaths.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/action/Action.h"
 #include "gamecore/config/BuffConfig.h"
+#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/effect/BSJ.h"
 #include "gamecore/effect/Ballistic.h"
 #include "gamecore/effect/Effect.h"
@@ -24,7 +26,6 @@
 #include "gamecore/effect/Shadow.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/Actor.h"
-#include "gamecore/entity/actor/ActorHooks.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/protocol/TipMsg.h"
 #include "gamecore/scene/SceneCamera.h"
@@ -51,6 +52,7 @@ protected:
 
     void SetUp() override {
         EntityTest::SetUp();
+        oldResourceRoot = ResourcePaths::root();
         resetActorWorld();
         oldRoot = engine::LayoutLoader::instance().getRoot();
         // Sheets and images are found under res/ as the client finds them.
@@ -72,6 +74,9 @@ protected:
         engine::LayoutLoader::instance().setRoot(oldRoot);
         engine::LayoutLoader::instance().purgeCache();
         engine::ResourceFiles::setSearchPaths(oldSearchPaths);
+        ResourcePaths::setRoot(oldResourceRoot);
+        MonsterConfig::reload();
+        SkillConfig::reload();
         EntityTest::TearDown();
     }
 
@@ -84,7 +89,7 @@ protected:
         Shadow::resetForTests();
         Toast::resetForTests();
         CenterNotice::resetForTests();
-        ActorHooks::reset();
+        MonsterConfig::reload();
         SettingModel::instance().resetSwitchesForTests();
         SceneCamera::instance().fini();
         otherPlayermodel::instance().fini();
@@ -169,8 +174,25 @@ protected:
                R"("timeline":{"fps":60,"animations":[)" + animations + R"(],"events":[)" + events + "]}}";
     }
 
+    // The shipped data tables and strings, copied to the test folder with
+    // one file replaced by the text, become the tables of the case
+    // (TearDown points the tables back at the shipped files).
+    void useTestTables(const std::string& relative, const std::string& text) {
+        const auto shipped = oldResourceRoot.empty() ? std::filesystem::path(".") : oldResourceRoot;
+        for (const char* folder : {"res/data", "res/lang"}) {
+            if (std::filesystem::exists(dir.path() / folder)) continue;
+            std::filesystem::copy(shipped / folder, dir.path() / folder, std::filesystem::copy_options::recursive);
+        }
+        std::filesystem::create_directories((dir.path() / relative).parent_path());
+        nativetest::writeAll((dir.path() / relative).string(), text);
+        ResourcePaths::setRoot(dir.path());
+        MonsterConfig::reload();
+        SkillConfig::reload();
+    }
+
     nativetest::TempDir dir;
     std::filesystem::path oldRoot;
+    std::filesystem::path oldResourceRoot;
     std::vector<std::string> oldSearchPaths;
 };
 

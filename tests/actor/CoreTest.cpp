@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
+#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/effect/SelfShadow.h"
 #include "gamecore/entity/player/Avatar.h"
@@ -76,9 +77,26 @@ TEST_F(Core, HpBarDelayFollowsTheHerosLevelAndTheDungeon) {
 }
 
 TEST_F(Core, TheLevelThresholdComesFromTheSizeTable) {
-    ActorHooks::get().hpBarDelayShowLevel = [] { return std::optional<int>(80); };
+    // The shipped table holds the threshold itself.
+    EXPECT_EQ(Actor::hpBarDelayShowLevel(), 50);
+
+    useTestTables(MonsterConfig::kEntitySizeFile, R"({"hpBarDelayShowLevel": 80})");
     EXPECT_EQ(Actor::hpBarDelayShowLevel(), 80);
-    ActorHooks::get().hpBarDelayShowLevel = [] { return std::optional<int>(); };
+    // A hero of 60 is below that threshold: the bar comes on the next frame;
+    // above it, 3 s late.
+    auto h = hero();
+    for (const int level : {60, 81}) {
+        SCOPED_TRACE(level);
+        h->setLevel(level);
+        auto a = actor(1, EntityConfig::TYPE_MONSTER);
+        a->onCreateFinish();
+        a->setHpBarVisible(true);
+        run(2 * kFrame);
+        EXPECT_EQ(a->getHpBar() != nullptr, level == 60);
+        registry().destroy_entity(1);
+    }
+
+    useTestTables(MonsterConfig::kEntitySizeFile, R"({"size": {}})");
     EXPECT_EQ(Actor::hpBarDelayShowLevel(), 50);
 }
 

@@ -1,6 +1,6 @@
-// Facing: the eight- and four-way facing of a point, the model flips, the
-// direction suffixes by kind and the weapon offsets of figures that are not
-// male.
+// Facing: the sectors of a bearing, the eight- and four-way facing of a
+// point, the model flips, the direction suffixes by kind and the weapon
+// offsets of figures that are not male.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,6 +8,7 @@
 
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/systems/main/view/Joystick.h"
 #include "tests/actor/ActorTest.h"
 
 namespace actortest {
@@ -24,20 +25,66 @@ engine::Vec2 mapPointAt(double degrees) {
     return {static_cast<float>(x), static_cast<float>(1000.0 - sceneY)};
 }
 
+// The sector edges, on the bearing itself: each sector holds its clockwise
+// edge, and the smallest step past it turns to the next one.
+TEST(FacingBearing, EachSectorHoldsItsClockwiseEdge) {
+    struct Case {
+        double degrees;
+        int dir;     // 8-way code, 1 = up
+        int coarse;  // 0 straight up, then 2, 4, 6, 8 by quarter
+    };
+    const Case cases[] = {
+        {0.0, 1, 0},       {0.00004, 1, 2},   {22.5, 1, 2},  {22.50004, 2, 2},  {67.5, 2, 2},  {67.50004, 3, 2},
+        {90.0, 3, 2},      {90.00004, 3, 4},  {112.5, 3, 4}, {112.50004, 4, 4}, {157.5, 4, 4}, {157.50004, 5, 4},
+        {180.0, 5, 4},     {180.00004, 5, 6}, {202.5, 5, 6}, {202.50004, 6, 6}, {247.5, 6, 6}, {247.50004, 7, 6},
+        {270.0, 7, 6},     {270.00004, 7, 8}, {292.5, 7, 8}, {292.50004, 8, 8}, {337.5, 8, 8}, {337.50004, 1, 8},
+        {359.99996, 1, 8}, {360.0, 1, 0},     {-22.5, 8, 8}, {382.50004, 2, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.degrees);
+        EXPECT_EQ(Joystick::getDirByDeg(c.degrees), std::make_pair(c.dir, c.coarse));
+    }
+}
+
+TEST(FacingBearing, APointAtAnEdgeInFloatCoordinatesLiesPastIt) {
+    // A point 200 px away at 22.5 degrees, in float coordinates, has a
+    // bearing a little above 22.5: it faces up right, as its bearing says.
+    const double r = 22.5 * std::numbers::pi / 180.0;
+    const engine::Vec2 from{500, 500};
+    const engine::Vec2 to{static_cast<float>(500.0 + 200.0 * std::sin(r)),
+                          static_cast<float>(500.0 + 200.0 * std::cos(r))};
+    const auto angle = Joystick::angleOf(from, to);
+    ASSERT_TRUE(angle.has_value());
+    EXPECT_GT(*angle, 22.5);
+    EXPECT_LT(*angle, 22.5001);
+    EXPECT_EQ(Joystick::getDir(from, to), std::make_optional(std::make_pair(2, 2)));
+    EXPECT_EQ(Joystick::getDir(from, from), std::nullopt);
+}
+
 TEST_F(Facing, EightAndFourWayFacingBySector) {
     struct Case {
         double degrees;
         int dir;
         int dir4;
     };
+    // Points near the sector edges lie clearly on one side; the points
+    // straight along an axis have exact bearings (0, 90, 180, 270).
     const Case cases[] = {
         {0.0, OBJECT_DIR::UP, OBJECT_DIR::UP_RIGHT},  // straight up: the first quarter, never -1
-        {22.5, OBJECT_DIR::UP, OBJECT_DIR::UP_RIGHT},       {22.6, OBJECT_DIR::UP_RIGHT, OBJECT_DIR::UP_RIGHT},
-        {67.5, OBJECT_DIR::UP_RIGHT, OBJECT_DIR::UP_RIGHT}, {90.0, OBJECT_DIR::RIGHT, OBJECT_DIR::UP_RIGHT},
-        {90.1, OBJECT_DIR::RIGHT, OBJECT_DIR::DOWN_RIGHT},  {157.6, OBJECT_DIR::DOWN, OBJECT_DIR::DOWN_RIGHT},
-        {180.0, OBJECT_DIR::DOWN, OBJECT_DIR::DOWN_RIGHT},  {202.6, OBJECT_DIR::DOWN_LEFT, OBJECT_DIR::DOWN_LEFT},
-        {270.0, OBJECT_DIR::LEFT, OBJECT_DIR::DOWN_LEFT},   {292.6, OBJECT_DIR::UP_LEFT, OBJECT_DIR::UP_LEFT},
-        {337.5, OBJECT_DIR::UP_LEFT, OBJECT_DIR::UP_LEFT},  {337.6, OBJECT_DIR::UP, OBJECT_DIR::UP_LEFT},
+        {22.4, OBJECT_DIR::UP, OBJECT_DIR::UP_RIGHT},
+        {22.6, OBJECT_DIR::UP_RIGHT, OBJECT_DIR::UP_RIGHT},
+        {67.4, OBJECT_DIR::UP_RIGHT, OBJECT_DIR::UP_RIGHT},
+        {67.6, OBJECT_DIR::RIGHT, OBJECT_DIR::UP_RIGHT},
+        {90.0, OBJECT_DIR::RIGHT, OBJECT_DIR::UP_RIGHT},
+        {90.1, OBJECT_DIR::RIGHT, OBJECT_DIR::DOWN_RIGHT},
+        {157.4, OBJECT_DIR::DOWN_RIGHT, OBJECT_DIR::DOWN_RIGHT},
+        {157.6, OBJECT_DIR::DOWN, OBJECT_DIR::DOWN_RIGHT},
+        {180.0, OBJECT_DIR::DOWN, OBJECT_DIR::DOWN_RIGHT},
+        {202.6, OBJECT_DIR::DOWN_LEFT, OBJECT_DIR::DOWN_LEFT},
+        {270.0, OBJECT_DIR::LEFT, OBJECT_DIR::DOWN_LEFT},
+        {292.6, OBJECT_DIR::UP_LEFT, OBJECT_DIR::UP_LEFT},
+        {337.4, OBJECT_DIR::UP_LEFT, OBJECT_DIR::UP_LEFT},
+        {337.6, OBJECT_DIR::UP, OBJECT_DIR::UP_LEFT},
     };
     auto a = actor(1, EntityConfig::TYPE_MONSTER, 500, 500);
     for (const auto& c : cases) {

@@ -1,9 +1,11 @@
 // Skill use: the cast through the skill action, the female variants' events,
 // events acting on another skill's hit records, client self-moves, self-moves,
-// the hit-stop of heavy hits, ballistics, the hero's camera events, the end of
-// the cast and the small animation operations.
+// the hit-stop of heavy hits, ballistics, the hero's camera and colour-screen
+// events, the end of the cast and the small animation operations.
 #include <gtest/gtest.h>
 
+#include "common/ui/UIManager.h"
+#include "engine/render/LayerColor.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/Actions.h"
@@ -204,6 +206,44 @@ TEST_F(SkillUse, CameraEventsBelongToTheHerosOwnSkills) {
     cast(h, 1);
     run(3 * kFrame);
     EXPECT_FALSE(SceneCamera::instance().lastZoom().has_value());
+}
+
+// The UI root of the window manager on the test scene.
+class SceneColor : public SkillUse {
+protected:
+    void SetUp() override {
+        SkillUse::SetUp();
+        UIManager::instance().resetForTests();
+        UIManager::instance().switchScene(scene.get());
+    }
+    void TearDown() override {
+        UIManager::instance().resetForTests();
+        SkillUse::TearDown();
+    }
+};
+
+TEST_F(SceneColor, TheHerosColourEventPutsTheColourScreenOnTheUiRoot) {
+    useTestTables(SkillConfig::kActionEventFile, R"({"1": {"1": [
+        {"type": "sceneColor", "startColor": [255, 0, 0], "endColor": [0, 0, 255], "time": 0.5}]}})");
+    engine::Node* root = UIManager::instance().get_ui_root();
+    auto monster = figure(1, EntityConfig::TYPE_MONSTER);
+    cast(monster, 1);
+    run(3 * kFrame);
+    EXPECT_EQ(root->getChildByName(UIManager::kColorScreenName), nullptr);
+
+    auto h = heroFigure();
+    cast(h, 1);
+    run(3 * kFrame);
+    auto layer = std::dynamic_pointer_cast<engine::LayerColor>(root->getChildByName(UIManager::kColorScreenName));
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->getLocalZOrder(), UIManager::kColorScreenZOrder);
+    EXPECT_EQ(layer->getOpacity(), 100);
+    EXPECT_GT(layer->getColor().r, 0);
+    // The colour turns to the end colour over the event's time, then goes.
+    run(0.6f);
+    EXPECT_EQ(root->getChildByName(UIManager::kColorScreenName), nullptr);
+    EXPECT_EQ(layer->getColor(), engine::Color3B(0, 0, 255));
+    EXPECT_EQ(layer->getOpacity(), 100);
 }
 
 TEST_F(SkillUse, AttackNamesTakeTheIndexAndTheDirectionSuffix) {

@@ -1,6 +1,6 @@
-// The actor core: construction, the frame tick, the HP bar, the model-load
-// hook, the touch area, target and selection circle, skills and cooldowns,
-// jumps and dashes, motion blur, attached effects and hit records.
+// The actor core: construction with its parts, the frame tick, the HP bar,
+// the model-load hook, the touch area, target and selection circle, motion
+// blur, attached effects and the animations by name.
 #include "gamecore/entity/Actor.h"
 
 #include <utility>
@@ -9,21 +9,20 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
-#include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/ActionConfig.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/ai/AI.h"
+#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/effect/AttachedEffect.h"
-#include "gamecore/effect/SelfShadow.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/XEntityNode.h"
-#include "gamecore/entity/actor/ActorHooks.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorHurt.h"
+#include "gamecore/entity/actor/ActorMovement.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
-#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/common/ui/Toast.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
-#include "gamecore/systems/role/model/SkillModel.h"
 #include "outside/HPBar.h"
 
 namespace {
@@ -32,7 +31,12 @@ constexpr int kSelectCircleZ = -2;
 }  // namespace
 
 Actor::Actor(std::int64_t handle, int entityType)
-    : Entity(handle, entityType), actionManager_(std::make_unique<ActionManager>(*this)) {}
+    : Entity(handle, entityType),
+      actionManager_(std::make_unique<ActionManager>(*this)),
+      movement_(std::make_unique<ActorMovement>(*this)),
+      skills_(std::make_unique<ActorSkills>(*this)),
+      hurt_(std::make_unique<ActorHurt>(*this)),
+      buffs_(std::make_unique<ActorBuffs>(*this)) {}
 
 Actor::~Actor() = default;
 
@@ -45,9 +49,8 @@ std::weak_ptr<Actor> Actor::weakActor() {
 }
 
 int Actor::hpBarDelayShowLevel() {
-    const auto& source = ActorHooks::get().hpBarDelayShowLevel;
-    if (!source) return kDefaultHpBarDelayShowLevel;
-    return source().value_or(kDefaultHpBarDelayShowLevel);
+    // The table answers 50 when it has no such key.
+    return MonsterConfig::getEntitySizeConfig().hpBarDelayShowLevel;
 }
 
 // ---- creation and the frame tick ----
@@ -162,76 +165,7 @@ void Actor::setID(std::int32_t id) {
     initSkill();
 }
 
-void Actor::setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills) {
-    skills_ = std::move(skills);
-    normalAttackSkills_ = std::move(normalAttackSkills);
-}
-
-ActorSkill* Actor::getSkillById(int skillId) {
-    auto it = skills_.find(skillId);
-    return it == skills_.end() ? nullptr : &it->second;
-}
-
-bool Actor::canUseSkillById(int skillId) const {
-    if (getTransformId() > 0) {
-        if (SkillConfig::getSkillType(skillId) != SkillConfig::SKILL_TYPE_SHENBIAN) return false;
-        // A transformation skill the skill model does not list counts as ready.
-        const auto& list = SkillModel::instance().getShenBianSkills();
-        auto it = list.find(skillId);
-        if (it != list.end() && it->second.cd > 0.0) {
-            toast("技能冷却中");
-            return false;
-        }
-        return true;
-    }
-    auto it = skills_.find(skillId);
-    return it != skills_.end() && it->second.cd == 0.0;
-}
-
-const ActorSkill* Actor::getCanUseSkill() const {
-    if (getTransformId() > 0) return nullptr;
-    const auto& sequence = SkillConfig::getSkillUseSequence();
-    if (!sequence.empty()) {
-        for (int id : sequence) {
-            auto it = skills_.find(id);
-            if (it != skills_.end() && it->second.cd == 0.0) return &it->second;
-        }
-        return nullptr;
-    }
-    for (const auto& [id, skill] : skills_) {
-        if (skill.cd == 0.0) return &skill;
-    }
-    return nullptr;
-}
-
-// ---- jumps and dashes ----
-
-void Actor::jumpTo(float mapX, float mapY, int moveType, bool invincible, std::vector<engine::Vec2> middlePoints,
-                   float delay, std::optional<int> jumpType) {
-    auto self = sharedActor();
-    if (!self) return;
-    const engine::Vec2 scene = SceneManager::instance().mapPosToGLPos(mapX, mapY);
-    const int kind = jumpType.value_or(0);
-    if (kind == 2 || kind == 3) {
-        ActionCommond::rapid(self, scene.x, scene.y, moveType, invincible, std::move(middlePoints), delay, kind == 3);
-    } else {
-        ActionCommond::jump(self, scene.x, scene.y, moveType, invincible, std::move(middlePoints), delay);
-    }
-}
-
-void Actor::doJumpMove(int kind, float x, float y, float seconds) {
-    if (kind == 1) {
-        doAction("jump1");
-        EaseMoveTo(x, y, seconds, "easeIn", 2.0f);
-    } else if (kind == 2) {
-        startMotionBlur();
-        auto trail =
-            SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {seconds, seconds + 1.0f}, sharedActor());
-        if (trail) setEffect(SelfShadow::kEffectKey, trail);
-        doAction("jump2");
-        moveTo(x, y, seconds);
-    }
-}
+// ---- motion blur ----
 
 void Actor::startMotionBlur() {
     if (model_) model_->motionBlur();
@@ -266,21 +200,34 @@ void Actor::removeAllEffect() {
     }
 }
 
-// ---- hit records ----
+// ---- animations ----
 
-void Actor::setAttackingTarget(int skillId, const std::shared_ptr<Actor>& hit, engine::Vec2 mapPos) {
-    if (!hit) return;
-    attackingTarget_[skillId][hit->getHandle()] = HitRecord{hit, mapPos};
+void Actor::doAttack(int index) {
+    doAction("attack" + std::to_string(index));
+    rootStopAllActions();
 }
 
-const std::map<std::int64_t, Actor::HitRecord>* Actor::getAttackingTargets(int skillId) const {
-    auto it = attackingTarget_.find(skillId);
-    return it == attackingTarget_.end() ? nullptr : &it->second;
+bool Actor::doAction(std::string_view name) {
+    if (!model_) return false;
+    doingAction_ = std::string(name);
+    doModelAction(doingAction_ + "_" + std::to_string(resDirStr_));
+    return true;
 }
 
-void Actor::onSkillDone(int skillId) {
-    attackingTarget_.erase(skillId);
-    if (model_) model_->registerEventFunc(nullptr);
+void Actor::doModelAction(std::string_view name) {
+    if (!model_ || name.empty()) return;
+    std::optional<bool> loop;
+    const auto usingSkill = getUsingSkillId();
+    if (usingSkill && ActionConfig::getNeedRepeat(*usingSkill)) loop = true;
+    model_->playByName(name, loop);
+}
+
+std::string Actor::currentModelAction() const {
+    return doingAction_ + "_" + std::to_string(resDirStr_);
+}
+
+void Actor::resetCurAction() {
+    actionManager_->resetCurAction();
 }
 
 // ---- display caps ----

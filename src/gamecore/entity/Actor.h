@@ -5,24 +5,36 @@
 // whose creation may be delayed, a touch area, effects attached to its body,
 // the records of whom its skills hit, buffs, head marks and a speech bubble.
 //
-// The code is split by theme: Actor.cpp (core: tick, HP bar, model load,
-// target, skills, jumps, effects, hit records), ActorProperty.cpp (property
-// setters, the property table, facing), ActorMove.cpp (movement, the queue
-// glue, dead states, idling, speech, destruction), ActorSkill.cpp (skill use
-// and its frame events), ActorHurt.cpp (hurt and HP logic, hit reactions),
-// ActorBuff.cpp (buffs, head marks, translucency).
+// The actor is made of parts, each holding its own state and a reference
+// back to its actor (src/gamecore/entity/actor/):
+//   ActorMovement  facing to a point, moves and tweens, the move speed,
+//                  jumps and dashes;
+//   ActorSkills    the skill table and cooldowns, the skill in use, the hit
+//                  records and the cast with its frame events, the hit-stop;
+//   ActorHurt      hurt presentation, HP logic with the floating-label
+//                  queue, hit reactions, the chaos-damage number;
+//   ActorBuffs     buffs, head marks, translucency.
+// The class itself keeps the core (frame tick, HP bar, model-load hook,
+// touch area, target, attached effects, animations by name; Actor.cpp), the
+// properties and facing (ActorProperty.cpp) and the states (queue glue, dead
+// states, idling, speech bubble, destruction; ActorStates.cpp).
+// The operations of the parts stay on Actor as forwarders (defined beside
+// each part), so callers never name a part; an operation that kinds redefine
+// stays virtual here and forwards into the part that holds its base
+// behaviour. The parts are friends of Actor and work on its state directly.
+// A later feature adds to its part (and a forwarder here when callers need
+// it).
 //
 // Positions: map pixels (y down, as the server sends them) or scene pixels
 // (y up); operations named after map coordinates convert first.
 //
 // Lifetime: the registry owns actors (shared pointers). Every timer, callback
-// and tween an actor starts is owned by it or its nodes and ends with
-// destroy(); deferred functions hold the actor weakly.
+// and tween an actor or one of its parts starts is owned by it or its nodes
+// and ends with destroy(); deferred functions hold the actor weakly.
 // Game thread only.
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,13 +45,11 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
-#include "gamecore/action/SkillEvent.h"
 #include "gamecore/entity/ActorSkill.h"
 #include "gamecore/entity/ActorTypes.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/protocol/Value.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 
 namespace engine {
 class Button;
@@ -52,9 +62,12 @@ class Sprite;
 class AI;
 class Action;
 class ActionManager;
+class ActorBuffs;
+class ActorHurt;
+class ActorMovement;
+class ActorSkills;
 class AttachedEffect;
 class CsbFile;
-class CsbFileEffect;
 class HPBar;
 class StaticMonsterModel;
 
@@ -71,6 +84,9 @@ public:
         std::weak_ptr<Actor> entity;
         engine::Vec2 movePos;  // map pixels
     };
+
+    // The HP logic of a hit or an HP change.
+    using HPChange = ::HPChange;
 
     using PropertySetter = void (*)(Actor& actor, std::int32_t value);
     // A row of a property table: the property name, its wire type and setter.
@@ -95,7 +111,6 @@ public:
     static constexpr float kHpBarHeight = 8.0f;
     // Delay of a wanted HP bar when the hero is above the level threshold.
     static constexpr float kHpBarDelaySeconds = 3.0f;
-    static constexpr int kDefaultHpBarDelayShowLevel = 50;
     // Floating combat labels leave the queue one per this many seconds.
     static constexpr float kBattleLabelInterval = 0.1f;
     // Pixels per move-speed unit: the speed is the milliseconds for two tiles.
@@ -108,7 +123,7 @@ public:
     const Actor* asActor() const override { return this; }
 
     // The level threshold above which other actors' HP bars come late: the
-    // entity-size table's hpBarDelayShowLevel (ActorHooks), 50 without one.
+    // entity-size table's hpBarDelayShowLevel (MonsterConfig), 50 without one.
     static int hpBarDelayShowLevel();
 
     // ======== core ========
@@ -151,22 +166,22 @@ public:
     // companions drop it as their target).
     virtual void onEntityDie(const Entity* entity) {}
 
-    // ---- skills ----
+    // ---- skills (ActorSkills) ----
 
     void setID(std::int32_t id) override;
     // A hook for the kinds that build their skills from their id; empty.
     virtual void initSkill() {}
     virtual void setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills = {});
-    const std::map<int, ActorSkill>& getSkills() const { return skills_; }
-    std::map<int, ActorSkill>& getSkills() { return skills_; }
-    const std::map<int, ActorSkill>& getNormalAttackSkills() const { return normalAttackSkills_; }
+    const std::map<int, ActorSkill>& getSkills() const;
+    std::map<int, ActorSkill>& getSkills();
+    const std::map<int, ActorSkill>& getNormalAttackSkills() const;
     ActorSkill* getSkillById(int skillId);
     // The cooldown check, with the transformation rule.
     bool canUseSkillById(int skillId) const;
     // The first ready skill in the use order (none while transformed).
     const ActorSkill* getCanUseSkill() const;
 
-    // ---- jumps, dashes, motion blur ----
+    // ---- jumps, dashes (ActorMovement), motion blur ----
 
     // Queues a jump (jump type none or 1) or a dash (2, 3: with the monster show).
     virtual void jumpTo(float mapX, float mapY, int moveType, bool invincible,
@@ -185,7 +200,7 @@ public:
     std::size_t effectCount() const { return effects_.size(); }
     virtual void removeAllEffect();
 
-    // ---- hit records ----
+    // ---- hit records (ActorSkills) ----
 
     void setAttackingTarget(int skillId, const std::shared_ptr<Actor>& hit, engine::Vec2 mapPos);
     const std::map<std::int64_t, HitRecord>* getAttackingTargets(int skillId) const;
@@ -226,13 +241,14 @@ public:
     void setMaxMp(std::int32_t v) { maxMp_ = v; }
     std::optional<std::int32_t> getMaxMp() const { return maxMp_; }
     // Milliseconds for two tiles; 0 or less (or a value that gives under one
-    // pixel a second) makes an actor that cannot move. Re-times a running walk.
+    // pixel a second) makes an actor that cannot move. Re-times a running
+    // walk (ActorMovement).
     void setMoveSpeed(std::int32_t value);
     // Pixels per second actually used (0 for an actor that cannot move,
     // none while unset).
-    std::optional<int> getMoveSpeed() const { return rootMoveSpeed_; }
-    std::optional<double> getMoveSpeedExact() const { return moveSpeed_; }
-    bool canMoveBySpeed() const { return !rootMoveSpeed_ || *rootMoveSpeed_ > 0; }
+    std::optional<int> getMoveSpeed() const;
+    std::optional<double> getMoveSpeedExact() const;
+    bool canMoveBySpeed() const;
 
     virtual void setAttack(std::int32_t v) { attack_ = v; }
     std::optional<std::int32_t> getAttack() const { return attack_; }
@@ -298,7 +314,7 @@ public:
     // The action manager reports a move-family action.
     bool isMoving() const;
 
-    // ======== movement, queue and states ========
+    // ======== movement (ActorMovement), queue and states ========
 
     // Turns to a map point (eight and four directions).
     void face_to(float mapX, float mapY);
@@ -312,7 +328,7 @@ public:
     // Seconds between two map points at the move speed (0 for an actor that
     // cannot move).
     float getMoveTime(float x1, float y1, float x2, float y2) const;
-    std::optional<engine::Vec2> getCurrTarget() const { return currTarget_; }
+    std::optional<engine::Vec2> getCurrTarget() const;
 
     void add_action_queue(std::vector<std::shared_ptr<Action>> queue);
     void clean_waiting_queue();
@@ -353,7 +369,7 @@ public:
     void destroy() override;
     bool isExist() const { return isExist_; }
 
-    // ======== skill use ========
+    // ======== skill use (ActorSkills) and animations ========
 
     // Starts showing a skill (needs a loaded body model).
     void useSkill(const ActorSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos = std::nullopt,
@@ -371,38 +387,21 @@ public:
     // Hit-stop: pauses the models for the time.
     void pause(float seconds);
     void pauseMove() { rootStopAllActions(); }
-    bool canMove() const { return !usingSkill_.has_value(); }
+    bool canMove() const;
     virtual bool canHitBack() const;
     virtual void stopMove();
     void stopMoveAction();
     virtual void resetPos(float mapX, float mapY, bool keepActions = false);
-    bool isUsingSkill() const { return usingSkill_.has_value(); }
-    std::optional<int> getUsingSkillId() const { return usingSkill_; }
+    bool isUsingSkill() const;
+    std::optional<int> getUsingSkillId() const;
     virtual void setUsingSkillId(std::optional<int> skillId);
     // The self-move counter of the cast being shown (from 1).
-    int getSelfMoveIndex() const { return selfMoveIndex_; }
+    int getSelfMoveIndex() const;
 
-    // ======== hurt and HP ========
+    // ======== hurt and HP (ActorHurt) ========
 
     virtual void onHurt(const HurtInfo& hurt);
     // The HP logic of a hit or an HP change: brightening, HP bar, label.
-    struct HPChange {
-        std::shared_ptr<Actor> attacker;
-        std::int64_t hp = 0;
-        std::optional<engine::Vec2> attackerPos;  // scene
-        std::int64_t change = 0;                  // above 0 heals
-        bool critical = false;
-        bool dodge = false;
-        bool breakArmor = false;
-        bool hurtBack = false;
-        bool doubleHurt = false;
-        bool combo = false;
-        std::optional<int> colourType;
-        bool fabao = false;
-        bool jointSkill = false;
-        bool godSpell = false;
-        bool infiniteGlove = false;
-    };
     void doHPLogic(const HPChange& change);
     bool isJitter() const;
     void doHitFly(engine::Vec2 attackerScenePos);
@@ -410,32 +409,33 @@ public:
     void doHitBack(engine::Vec2 mapPos, float distance, bool dead, float seconds);
     void doHitFloat(engine::Vec2 mapPos, float seconds);
     void doHeavyHit(std::int64_t attackerHandle, float seconds);
-    std::size_t pendingHurtCount() const { return onHurtCallback_.size(); }
-    std::size_t queuedLabelCount() const { return battleLabelList_.size(); }
-    bool isLabelTimerRunning() const { return !battleLabelTimer_.isIdle(); }
+    std::size_t pendingHurtCount() const;
+    std::size_t queuedLabelCount() const;
+    bool isLabelTimerRunning() const;
+    void showHundunHurtFlowText(const std::shared_ptr<Actor>& attacker, std::optional<engine::Vec2> attackerPos,
+                                std::int64_t amount);
 
-    // ======== buffs, head marks, translucency ========
+    // ======== buffs, head marks, translucency (ActorBuffs) ========
 
     virtual void setBuff(BuffRecord record);
     virtual void removeBuff(const BuffRecord& record);
     void removeAllBuff();
-    const std::map<int, BuffRecord>& getBuff() const { return buffs_; }
-    const std::shared_ptr<engine::ImageView>& getReleaseButton() const { return buffimage_; }
+    const std::map<int, BuffRecord>& getBuff() const;
+    const std::shared_ptr<engine::ImageView>& getReleaseButton() const;
 
     void addTitle(int readType, Value titleType);
     void removeTitle(int readType, const Value& titleType = Value());
     // Forgets every head mark.
     void removeTitle();
-    const std::optional<HeadMark>& getHeadMark() const { return headMark_; }
-    const std::shared_ptr<engine::Sprite>& getTitleSprite() const { return titleSpr_; }
-    const std::shared_ptr<engine::Label>& getTitleLabel() const { return titleStr_; }
+    const std::optional<HeadMark>& getHeadMark() const;
+    const std::shared_ptr<engine::Sprite>& getTitleSprite() const;
+    const std::shared_ptr<engine::Label>& getTitleLabel() const;
 
     void translucent();
     void unTranslucent();
-    bool isTranslucent() const { return translucent_; }
+    bool isTranslucent() const;
     void checkTranslucent(float x, float y);
-    void showHundunHurtFlowText(const std::shared_ptr<Actor>& attacker, std::optional<engine::Vec2> attackerPos,
-                                std::int64_t amount);
+    // The action manager drops a current skill action (after a model reload).
     void resetCurAction();
 
     // ======== parts of player figures and the display caps ========
@@ -494,41 +494,20 @@ protected:
     int resDir4Str_ = RES_DIR_DEF::RIGHT_UP;
     std::optional<int> dir4_;
     std::weak_ptr<Entity> target_;
-    std::optional<HeadMark> headMark_;
-    std::map<int, ActorSkill> skills_;
-    std::map<int, ActorSkill> normalAttackSkills_;
-    std::optional<int> usingSkill_;
-    std::map<int, BuffRecord> buffs_;
 
 private:
+    friend class ActorBuffs;
+    friend class ActorHurt;
+    friend class ActorMovement;
+    friend class ActorSkills;
+
     void onTickTimer(float dt);
-    void releaseBattleLabel();
-    // One hurt call as its presentation needs it.
-    struct HurtShow {
-        HurtInfo hurt;
-        std::optional<SkillConfig::SpecialHurt> entry;
-        int effectId = 0;
-        bool fabao = false;
-        bool jointSkill = false;
-        bool godSpell = false;
-        bool infiniteGlove = false;
-    };
-    void presentHurt(const HurtShow& show, std::optional<std::uint64_t> callbackId);
-    void showHitEffect(int effectId, int onBody, std::optional<int> dir, engine::Vec2 attackerPos, bool behind,
-                       bool passiveDelay);
-    void loadHitEffect(int effectId, int onBody, std::optional<int> dir, engine::Vec2 attackerPos, bool behind);
-    void runSkillEvents(int eventKey, int frameIndex, const std::shared_ptr<CsbFileAction>& model);
-    void runSkillEvent(const SkillEvent& event, int eventKey, const std::shared_ptr<CsbFileAction>& model);
-    void applyOpacityToParts(std::uint8_t opacity);
-    void hideBuffEffect(BuffRecord& record);
 
     std::unique_ptr<ActionManager> actionManager_;
     std::shared_ptr<AI> ai_;
     Timer tickTimer_;
     std::optional<std::int32_t> iconId_;
     std::optional<std::int32_t> maxMp_;
-    std::optional<double> moveSpeed_;
-    std::optional<int> rootMoveSpeed_;
     std::optional<std::int32_t> attack_;
     std::optional<std::int32_t> defence_;
     std::optional<std::int32_t> criticalStrikesRate_;
@@ -561,38 +540,15 @@ private:
     std::shared_ptr<engine::Button> clickbtn_;
     std::shared_ptr<engine::Sprite> selectSpr_;
     std::map<std::string, std::shared_ptr<AttachedEffect>> effects_;
-    std::map<int, std::map<std::int64_t, HitRecord>> attackingTarget_;
 
-    // Movement and states.
-    std::optional<engine::Vec2> currTarget_;
+    // States.
     Callback liecb_;
     std::shared_ptr<engine::ImageView> talkPanel_;
     Callback talkRemoveCb_;
 
-    // Skill use.
-    int selfMoveIndex_ = 1;
-    float aimAngle_ = 0.0f;    // radians, clockwise from up
-    float aimDegrees_ = 0.0f;  // the same in degrees
-    std::optional<engine::Vec2> skillMovePos_;
-    std::optional<TargetInfo> skillTarget_;
-    std::optional<float> skillHue_;
-    std::vector<SkillConfig::ClientSkillMove> skillMoves_;
-    std::optional<double> skillMoveTime_;  // milliseconds
-    Callback pauseCb_;
-
-    // Hurt.
-    std::map<std::uint64_t, std::unique_ptr<Callback>> onHurtCallback_;
-    std::map<std::uint64_t, std::unique_ptr<Callback>> hitEffectCallbacks_;
-    std::uint64_t nextHurtId_ = 1;
-    std::vector<std::shared_ptr<CsbFileEffect>> hitEffects_;
-    Callback hurtColorCallback_;
-    std::deque<BattleLabel> battleLabelList_;
-    Timer battleLabelTimer_;
-    int battleLabelSide_ = OBJECT_DIR::RIGHT;
-
-    // Buffs, marks, translucency.
-    std::shared_ptr<engine::Sprite> titleSpr_;
-    std::shared_ptr<engine::Label> titleStr_;
-    std::shared_ptr<engine::ImageView> buffimage_;
-    bool translucent_ = false;
+    // The parts; made by the constructor, each with this actor as its own.
+    std::unique_ptr<ActorMovement> movement_;
+    std::unique_ptr<ActorSkills> skills_;
+    std::unique_ptr<ActorHurt> hurt_;
+    std::unique_ptr<ActorBuffs> buffs_;
 };

@@ -1,12 +1,8 @@
 // Actor properties: the property table of non-player entities, the setters
-// with their display rules (hit points, move speed, model and curse-seal
-// ids), the facing with its model flips and direction suffixes, the HP-bar
-// update, the death start and the aim info.
-#include <cmath>
-
+// with their display rules (hit points, model and curse-seal ids; the move
+// speed is the movement part's), the facing with its model flips and
+// direction suffixes, the HP-bar update, the death start and the aim info.
 #include "common/Log.h"
-#include "common/utils/MathEx.h"
-#include "gamecore/action/ActionManager.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -102,26 +98,6 @@ void Actor::setHp(std::int64_t hp) {
     }
 }
 
-void Actor::setMoveSpeed(std::int32_t value) {
-    if (value <= 0) {
-        // An actor that cannot move; nothing divides by its speed.
-        moveSpeed_ = 0.0;
-        rootMoveSpeed_ = 0;
-    } else {
-        moveSpeed_ = static_cast<double>(kTwoTiles) * 1000.0 / value;
-        rootMoveSpeed_ = static_cast<int>(std::floor(*moveSpeed_));
-    }
-    if (!isMoving() || !currTarget_) return;
-    if (*rootMoveSpeed_ <= 0) {
-        rootStopAllActions();
-        return;
-    }
-    const auto pos = getPos();
-    if (!pos) return;
-    const double distance = mathEX::distance(pos->x, pos->y, currTarget_->x, currTarget_->y);
-    moveTo(currTarget_->x, currTarget_->y, static_cast<float>(distance / *rootMoveSpeed_));
-}
-
 // ---- facing ----
 
 void Actor::setDir(int dir, std::optional<int> dir4) {
@@ -195,8 +171,4 @@ void Actor::startDead() {
 TargetInfo Actor::getPosInfo() const {
     const engine::Vec2 pos = getPos().value_or(engine::Vec2{});
     return TargetInfo{pos.x, pos.y, getEntityModelSize().height, getHandle()};
-}
-
-bool Actor::isMoving() const {
-    return actionManager_->isMoving();
 }

@@ -1,6 +1,6 @@
 // The records that actors exchange with the world protocol, the actions and
 // the presentation code: the aim of a skill, a buff as the server sends it,
-// one result of a skill hit, and a floating combat label.
+// one result of a skill hit, an HP change, and a floating combat label.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 
 #include "engine/base/Types.h"
 
+class Actor;
 class AttachedEffect;
 
 // The point a skill aims at: a scene position, the model height of the aimed
@@ -63,6 +64,25 @@ struct HurtInfo {
     // The attacker's map position as the message carries it.
     engine::Vec2 attackerPos;
     std::uint32_t chaosDamage = 0;
+};
+
+// What the HP logic of an actor shows for a hit or a plain HP change.
+struct HPChange {
+    std::shared_ptr<Actor> attacker;
+    std::int64_t hp = 0;
+    std::optional<engine::Vec2> attackerPos;  // scene
+    std::int64_t change = 0;                  // above 0 heals
+    bool critical = false;
+    bool dodge = false;
+    bool breakArmor = false;
+    bool hurtBack = false;
+    bool doubleHurt = false;
+    bool combo = false;
+    std::optional<int> colourType;
+    bool fabao = false;
+    bool jointSkill = false;
+    bool godSpell = false;
+    bool infiniteGlove = false;
 };
 
 // A floating combat label waiting in an actor's queue.

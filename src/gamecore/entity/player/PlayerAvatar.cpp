@@ -70,13 +70,14 @@ void PlayerAvatar::setBuff(BuffRecord record) {
 }
 
 void PlayerAvatar::removeBuff(const BuffRecord& record) {
-    const bool held = buffs_.count(record.buffId) != 0;
+    const bool held = getBuff().count(record.buffId) != 0;
     Actor::removeBuff(record);
     if (held) updateStopControl();
 }
 
 void PlayerAvatar::updateStopControl() {
-    stopControl_ = std::any_of(buffs_.begin(), buffs_.end(), [](const auto& entry) {
+    const auto& buffs = getBuff();
+    stopControl_ = std::any_of(buffs.begin(), buffs.end(), [](const auto& entry) {
         return BuffConfig::getBuffConfig(entry.first) &&
                BuffConfig::isStopControlBuff(entry.first, entry.second.buffLV);
     });

@@ -13,19 +13,24 @@ std::optional<double> Joystick::angleOf(engine::Vec2 from, engine::Vec2 to) {
     if (dx == 0.0 && dy == 0.0) return std::nullopt;
     double angle = std::atan2(dx, dy) * 180.0 / std::numbers::pi;
     if (angle < 0.0) angle += 360.0;
-    angle = std::round(angle * 1e4) / 1e4;
     if (angle >= 360.0) angle -= 360.0;
     return angle;
+}
+
+std::pair<int, int> Joystick::getDirByDeg(double degrees) {
+    double angle = std::fmod(degrees, 360.0);
+    if (angle < 0.0) angle += 360.0;
+    if (angle >= 360.0) angle -= 360.0;
+    int sector = static_cast<int>(std::ceil((angle - 22.5) / 45.0)) % 8;
+    if (sector < 0) sector += 8;
+    const int quarter = static_cast<int>(std::ceil(angle / 90.0));
+    return {sector + 1, quarter * 2};
 }
 
 std::optional<std::pair<int, int>> Joystick::getDir(engine::Vec2 from, engine::Vec2 to) {
     const auto angle = angleOf(from, to);
     if (!angle) return std::nullopt;
-    int sector = static_cast<int>(std::ceil((*angle - 22.5) / 45.0)) % 8;
-    if (sector < 0) sector += 8;
-    int quarter = static_cast<int>(std::ceil(*angle / 90.0));
-    if (quarter < 1) quarter = 1;
-    return std::make_pair(sector + 1, quarter * 2);
+    return getDirByDeg(*angle);
 }
 
 std::optional<int> Joystick::getDirBy4Dir(engine::Vec2 from, engine::Vec2 to) {

@@ -22,14 +22,16 @@ public:
 
     // ---- direction arithmetic ----
 
-    // The angle of the vector in degrees, none for a zero vector. Angles
-    // within 1e-4 degrees of a whole ten-thousandth are taken as it, so a
-    // point placed at a sector's edge counts as on the edge.
+    // The bearing of the vector in degrees, none for a zero vector. It is
+    // taken as computed: a point meant to lie on a sector's edge but placed
+    // in float coordinates lands on one side of it.
     static std::optional<double> angleOf(engine::Vec2 from, engine::Vec2 to);
-    // (8-way code 1 to 8 clockwise from up, 4-way code 2, 4, 6 or 8) of a
-    // non-zero vector: 8-way = (ceil((angle - 22.5) / 45) mod 8) + 1,
-    // 4-way = ceil(angle / 90) x 2, where straight up (angle 0) counts as
-    // the first quarter (code 2).
+    // (8-way code 1 to 8 clockwise from up, coarse code 0, 2, 4, 6 or 8) of a
+    // bearing, taken modulo 360: 8-way = (ceil((angle - 22.5) / 45) mod 8) + 1,
+    // so each sector holds its clockwise edge (22.5 is up, just above it up
+    // right); coarse = ceil(angle / 90) x 2, 0 for straight up.
+    static std::pair<int, int> getDirByDeg(double degrees);
+    // getDirByDeg of the vector's bearing; none for a zero vector.
     static std::optional<std::pair<int, int>> getDir(engine::Vec2 from, engine::Vec2 to);
     // 2 below 90 degrees, 4 below 180, 6 below 270, else 8; none when the
     // vector has a zero x or a zero y.

@@ -1,11 +1,14 @@
-// Actor hurt and HP logic: a skill result turned into the hit record, the
-// start of dying, the delayed presentation with its labels, brightening, HP
-// bar, hit effects and reaction; the HP logic of plain HP changes; and the
-// hit reactions that skill frame events trigger.
+// The hurt part of an actor: the hurt call with its delayed presentation,
+// the HP logic with the floating-label queue, the hit effects, the hit
+// reactions and the chaos-damage number; and the actor's forwarders to it.
+#include "gamecore/entity/actor/ActorHurt.h"
+
 #include <fmt/format.h>
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "common/Log.h"
 #include "engine/render/Label.h"
@@ -25,7 +28,6 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bringup/config/BringUpConfig.h"
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 #include "outside/HPBar.h"
 
 namespace {
@@ -66,12 +68,25 @@ int sideOf(std::optional<engine::Vec2> attackerPos, engine::Vec2 hurt) {
     return EntityManager::getDirByTwoPos(attackerPos, hurt);
 }
 
+// A monster knocked flying or dying loses its head bar, name, shadow and buffs.
+void hideMonsterHead(Actor& actor) {
+    if (!EntityManager::isMonster(&actor)) return;
+    if (const auto& bar = actor.getHpBar()) bar->setVisible(false);
+    if (const auto& name = actor.getNameLabel()) name->setVisible(false);
+    if (const auto& shadow = actor.getShadowNode()) shadow->setVisible(false);
+    actor.removeAllBuff();
+}
+
 }  // namespace
+
+ActorHurt::ActorHurt(Actor& actor) : actor_(actor) {}
+
+ActorHurt::~ActorHurt() = default;
 
 // ---- the hurt call ----
 
-void Actor::onHurt(const HurtInfo& hurt) {
-    auto self = sharedActor();
+void ActorHurt::onHurt(const HurtInfo& hurt) {
+    auto self = actor_.sharedActor();
     if (!self) return;
     auto& registry = EntityManager::instance();
     auto attacker = actorOf(registry.get_entity(hurt.attackerHandle));
@@ -94,7 +109,7 @@ void Actor::onHurt(const HurtInfo& hurt) {
         attacker->setAttackingTarget(skillId, self,
                                      {static_cast<float>(hurt.resultX), static_cast<float>(hurt.resultY)});
     // A killing result is dead at once, however late its presentation comes.
-    if (hurt.hp == 0) startDead();
+    if (hurt.hp == 0) actor_.startDead();
 
     if (list && hurt.resultIndex >= 1 && static_cast<std::size_t>(hurt.resultIndex) <= list->size()) {
         show.entry = (*list)[static_cast<std::size_t>(hurt.resultIndex - 1)];
@@ -105,7 +120,7 @@ void Actor::onHurt(const HurtInfo& hurt) {
 
     const float delay = show.entry ? static_cast<float>(show.entry->delay / 1000.0) : 0.0f;
     int effect = show.entry ? show.entry->effectID : 0;
-    if (effect == kFemaleHitEffectFrom && attacker && attacker.get() != this) {
+    if (effect == kFemaleHitEffectFrom && attacker && attacker.get() != &actor_) {
         const auto* avatar = dynamic_cast<const Avatar*>(attacker.get());
         if (avatar && avatar->hasSex() && avatar->getSex() == SEX::FEMALE) effect = kFemaleHitEffectTo;
     }
@@ -121,14 +136,14 @@ void Actor::onHurt(const HurtInfo& hurt) {
     pending->start(delay, [weak, show, id](float) {
         // A copy: the presentation drops the callback that holds `show`.
         const HurtShow copy = show;
-        if (auto actor = weak.lock()) actor->presentHurt(copy, id);
+        if (auto actor = weak.lock()) actor->hurt_->presentHurt(copy, id);
     });
     onHurtCallback_[id] = std::move(pending);
 }
 
-void Actor::presentHurt(const HurtShow& show, std::optional<std::uint64_t> callbackId) {
-    auto self = sharedActor();
-    if (!self || !isValid()) return;
+void ActorHurt::presentHurt(const HurtShow& show, std::optional<std::uint64_t> callbackId) {
+    auto self = actor_.sharedActor();
+    if (!self || !actor_.isValid()) return;
     const HurtInfo& hurt = show.hurt;
     const std::uint16_t bits = hurt.hurtState;
     auto& registry = EntityManager::instance();
@@ -142,12 +157,12 @@ void Actor::presentHurt(const HurtShow& show, std::optional<std::uint64_t> callb
     change.hp = hurt.hp;
     change.attackerPos = attackerPos;
     change.change = -static_cast<std::int64_t>(hurt.lostHp);
-    change.critical = bit(bits, HURT_CRITICAL);
-    change.dodge = bit(bits, HURT_DODGE);
-    change.breakArmor = bit(bits, HURT_BREAK);
+    change.critical = bit(bits, Actor::HURT_CRITICAL);
+    change.dodge = bit(bits, Actor::HURT_DODGE);
+    change.breakArmor = bit(bits, Actor::HURT_BREAK);
     change.hurtBack = false;
-    change.doubleHurt = bit(bits, HURT_DOUBLE);
-    change.combo = bit(bits, HURT_COMBO);
+    change.doubleHurt = bit(bits, Actor::HURT_DOUBLE);
+    change.combo = bit(bits, Actor::HURT_COMBO);
     change.fabao = show.fabao;
     change.jointSkill = show.jointSkill;
     change.godSpell = show.godSpell;
@@ -158,12 +173,12 @@ void Actor::presentHurt(const HurtShow& show, std::optional<std::uint64_t> callb
 
     if (hurt.hp == 0) {
         for (const auto& watcher : heroSide()) {
-            if (watcher.get() != this && watcher->asActor()) watcher->asActor()->onEntityDie(this);
+            if (watcher.get() != &actor_ && watcher->asActor()) watcher->asActor()->onEntityDie(&actor_);
         }
     }
 
-    if (!bit(bits, HURT_DODGE)) {
-        if (show.effectId != 0 && !registry.forceHideOtherAvatarEffect(this)) {
+    if (!bit(bits, Actor::HURT_DODGE)) {
+        if (show.effectId != 0 && !registry.forceHideOtherAvatarEffect(&actor_)) {
             // A passive skill shows its own effects on the hero first and the hit 0.5 s later.
             const auto& passiveTable = SkillConfig::getPassiveEvent();
             const auto passiveEvents = passiveTable.find(hurt.skillId);
@@ -185,55 +200,56 @@ void Actor::presentHurt(const HurtShow& show, std::optional<std::uint64_t> callb
         }
     }
 
-    if (bit(bits, HURT_HITFLY)) {
-        if (EntityManager::isPlayer(this)) {
+    if (bit(bits, Actor::HURT_HITFLY)) {
+        if (EntityManager::isPlayer(&actor_)) {
             doDeadAction();
         } else {
             doHitFly(attackerPos);
         }
-    } else if (bit(bits, HURT_DEAD)) {
+    } else if (bit(bits, Actor::HURT_DEAD)) {
         doDeadAction();
     }
 
     if (callbackId) onHurtCallback_.erase(*callbackId);
 }
 
-void Actor::showHitEffect(int effectId, int onBody, std::optional<int> dir, engine::Vec2 attackerPos, bool behind,
-                          bool passiveDelay) {
+void ActorHurt::showHitEffect(int effectId, int onBody, std::optional<int> dir, engine::Vec2 attackerPos, bool behind,
+                              bool passiveDelay) {
     if (!passiveDelay) {
         loadHitEffect(effectId, onBody, dir, attackerPos, behind);
         return;
     }
     const std::uint64_t id = nextHurtId_++;
     auto pending = std::make_unique<Callback>();
-    std::weak_ptr<Actor> weak = weakActor();
+    std::weak_ptr<Actor> weak = actor_.weakActor();
     pending->start(kPassiveEffectDelay, [weak, id, effectId, onBody, dir, attackerPos, behind](float) {
         auto self = weak.lock();
-        if (!self || !self->isExist_) return;
-        self->loadHitEffect(effectId, onBody, dir, attackerPos, behind);
-        self->hitEffectCallbacks_.erase(id);
+        if (!self || !self->isExist()) return;
+        ActorHurt& part = *self->hurt_;
+        part.loadHitEffect(effectId, onBody, dir, attackerPos, behind);
+        part.hitEffectCallbacks_.erase(id);
     });
     hitEffectCallbacks_[id] = std::move(pending);
 }
 
-void Actor::loadHitEffect(int effectId, int onBody, std::optional<int> dir, engine::Vec2 attackerPos, bool behind) {
-    const auto& root = getRoot();
+void ActorHurt::loadHitEffect(int effectId, int onBody, std::optional<int> dir, engine::Vec2 attackerPos, bool behind) {
+    const auto& root = actor_.getRoot();
     if (!root) return;
     std::erase_if(hitEffects_, [](const std::shared_ptr<CsbFileEffect>& e) { return !e || !e->isValid(); });
     auto [path, action] = SkillConfig::getEffectCsbPath(effectId);
-    const float y = (onBody == 1 || onBody == 3) ? getEntityModelSize().height / 2.0f : 0.0f;
+    const float y = (onBody == 1 || onBody == 3) ? actor_.getEntityModelSize().height / 2.0f : 0.0f;
     float rotation = 0.0f;
     if (dir && *dir == 1) {
-        const engine::Vec2 pos = getPos().value_or(engine::Vec2{});
+        const engine::Vec2 pos = actor_.getPos().value_or(engine::Vec2{});
         const float degrees =
             std::atan2(pos.x - attackerPos.x, pos.y - attackerPos.y) * 180.0f / std::numbers::pi_v<float>;
         rotation = degrees - 90.0f;
     }
-    std::weak_ptr<Actor> weak = weakActor();
+    std::weak_ptr<Actor> weak = actor_.weakActor();
     auto file = CsbFileEffect::create(
         root.get(), path, [weak, y, rotation, behind, action](const std::shared_ptr<CsbFileEffect>& loaded, int) {
             auto self = weak.lock();
-            if (!self || !self->isExist_) {
+            if (!self || !self->isExist()) {
                 loaded->remove();
                 return;
             }
@@ -248,11 +264,34 @@ void Actor::loadHitEffect(int effectId, int onBody, std::optional<int> dir, engi
 
 // ---- the HP logic ----
 
-void Actor::doHPLogic(const HPChange& c) {
-    auto self = sharedActor();
+void ActorHurt::brighten() {
+    const bool body = actor_.getModel() != nullptr;
+    if (body) {
+        actor_.getModel()->highLightAdd();
+    } else if (actor_.isStaticMonster() && actor_.getStaticModel()) {
+        actor_.getStaticModel()->highLightAdd();
+    } else {
+        return;
+    }
+    hurtColorCallback_.cancel();
+    std::weak_ptr<Actor> weak = actor_.weakActor();
+    hurtColorCallback_.start(kHurtColourSeconds, [weak, body](float) {
+        auto actor = weak.lock();
+        if (!actor) return;
+        if (body) {
+            if (const auto& model = actor->getModel()) model->resumeGLProgramState();
+        } else if (const auto& still = actor->getStaticModel()) {
+            still->resumeGLProgramState();
+        }
+    });
+}
+
+void ActorHurt::doHPLogic(const HPChange& c) {
+    // Kept alive through the call: targets and labels take the actor.
+    const auto keep = actor_.sharedActor();
     auto& registry = EntityManager::instance();
     const std::string text = std::to_string(c.change);
-    const bool isHero = registry.isPlayerAvatar(this);
+    const bool isHero = registry.isPlayerAvatar(&actor_);
 
     if (isHero) {
         if (c.attacker) {
@@ -261,28 +300,12 @@ void Actor::doHPLogic(const HPChange& c) {
             }
         }
     } else {
-        if (!isDead()) setHpBarVisible(true);
-        if (model_) {
-            model_->highLightAdd();
-            hurtColorCallback_.cancel();
-            std::weak_ptr<Actor> weak = weakActor();
-            hurtColorCallback_.start(kHurtColourSeconds, [weak](float) {
-                auto actor = weak.lock();
-                if (actor && actor->model_) actor->model_->resumeGLProgramState();
-            });
-        } else if (isStaticMonster() && getStaticModel()) {
-            getStaticModel()->highLightAdd();
-            hurtColorCallback_.cancel();
-            std::weak_ptr<Actor> weak = weakActor();
-            hurtColorCallback_.start(kHurtColourSeconds, [weak](float) {
-                auto actor = weak.lock();
-                if (actor && actor->getStaticModel()) actor->getStaticModel()->resumeGLProgramState();
-            });
-        }
+        if (!actor_.isDead()) actor_.setHpBarVisible(true);
+        brighten();
     }
 
     const auto godSpell = GodSpellModel::instance().getEntityHandle();
-    const bool labelled = isHeroSide(this) || isHeroSide(c.attacker.get()) ||
+    const bool labelled = isHeroSide(&actor_) || isHeroSide(c.attacker.get()) ||
                           (c.attacker && godSpell && *godSpell == c.attacker->getHandle());
     if (labelled) {
         BattleLabel label;
@@ -311,21 +334,21 @@ void Actor::doHPLogic(const HPChange& c) {
             const int fallback = isHero ? TextEffect::FLOW_COLOR_TYPE_RED : TextEffect::FLOW_COLOR_TYPE_WHITE;
             label = {std::nullopt, c.colourType.value_or(fallback), text};
         }
-        const int side = sideOf(c.attackerPos, getPos().value_or(engine::Vec2{}));
+        const int side = sideOf(c.attackerPos, actor_.getPos().value_or(engine::Vec2{}));
         battleLabelList_.push_back(std::move(label));
         if (battleLabelTimer_.isIdle()) {
             battleLabelSide_ = side;
-            std::weak_ptr<Actor> weak = weakActor();
-            battleLabelTimer_.start(kBattleLabelInterval, [weak](float) {
-                if (auto actor = weak.lock()) actor->releaseBattleLabel();
+            std::weak_ptr<Actor> weak = actor_.weakActor();
+            battleLabelTimer_.start(Actor::kBattleLabelInterval, [weak](float) {
+                if (auto actor = weak.lock()) actor->hurt_->releaseBattleLabel();
             });
         }
     }
 
-    updateHPBar(c.hp, maxHp_);
+    actor_.updateHPBar(c.hp, actor_.getMaxHp());
 }
 
-void Actor::releaseBattleLabel() {
+void ActorHurt::releaseBattleLabel() {
     if (battleLabelList_.empty()) {
         battleLabelTimer_.stop();
         return;
@@ -333,54 +356,112 @@ void Actor::releaseBattleLabel() {
     BattleLabel label = std::move(battleLabelList_.front());
     battleLabelList_.pop_front();
     if (battleLabelList_.empty()) battleLabelTimer_.stop();
-    TextEffect::FlowText(sharedActor(), label.prefix, label.colourType, label.text, true, battleLabelSide_);
+    TextEffect::FlowText(actor_.sharedActor(), label.prefix, label.colourType, label.text, true, battleLabelSide_);
+}
+
+void ActorHurt::showHundunHurtFlowText(const std::shared_ptr<Actor>& attacker, std::optional<engine::Vec2> attackerPos,
+                                       std::int64_t amount) {
+    if (!isHeroSide(&actor_) && !isHeroSide(attacker.get())) return;
+    const int side = sideOf(attackerPos, actor_.getPos().value_or(engine::Vec2{}));
+    TextEffect::FlowText(actor_.sharedActor(), std::string("hundun"), TextEffect::FLOW_COLOR_TYPE_BLUE_TWO,
+                         std::to_string(amount), false, side);
 }
 
 // ---- hit reactions ----
 
-bool Actor::isJitter() const {
-    const auto& current = actionManager_->getCurrAction();
+bool ActorHurt::isJitter() const {
+    const auto& current = actor_.actionManager_->getCurrAction();
     return current && current->actionName() == "ActionJitter";
 }
 
-namespace {
-
-// A monster knocked flying or dying loses its head bar, name, shadow and buffs.
-void hideMonsterHead(Actor& actor) {
-    if (!EntityManager::isMonster(&actor)) return;
-    if (const auto& bar = actor.getHpBar()) bar->setVisible(false);
-    if (const auto& name = actor.getNameLabel()) name->setVisible(false);
-    if (const auto& shadow = actor.getShadowNode()) shadow->setVisible(false);
-    actor.removeAllBuff();
+void ActorHurt::doHitFly(engine::Vec2 attackerScenePos) {
+    if (!isJitter()) actor_.stopAllActions();
+    hideMonsterHead(actor_);
+    ActionCommond::hitFly(attackerScenePos, actor_.sharedActor());
 }
 
-}  // namespace
+void ActorHurt::doDeadAction() {
+    actor_.setDeadState(DEAD_STATE::DEADSTATE_DOING);
+    if (!isJitter()) actor_.stopAllActions();
+    hideMonsterHead(actor_);
+    ActionCommond::dead(actor_.sharedActor());
+}
+
+void ActorHurt::doHitBack(engine::Vec2 mapPos, float distance, bool dead, float seconds) {
+    if (!isJitter()) actor_.stopAllActions();
+    ActionCommond::hitBack(mapPos, actor_.sharedActor(), distance, dead, seconds);
+}
+
+void ActorHurt::doHitFloat(engine::Vec2 mapPos, float seconds) {
+    actor_.stopAllActions();
+    ActionCommond::hitFloat(mapPos, actor_.sharedActor(), seconds);
+}
+
+void ActorHurt::doHeavyHit(std::int64_t /*attackerHandle*/, float seconds) {
+    if (actor_.isDead()) return;
+    actor_.stopAllActions();
+    ActionCommond::jitter(actor_.sharedActor(), seconds);
+}
+
+void ActorHurt::destroy() {
+    onHurtCallback_.clear();
+    hitEffectCallbacks_.clear();
+    for (const auto& effect : hitEffects_) {
+        if (effect) effect->remove();
+    }
+    hitEffects_.clear();
+    hurtColorCallback_.cancel();
+    battleLabelList_.clear();
+    battleLabelTimer_.stop();
+}
+
+// ---- the actor's forwarders ----
+
+void Actor::onHurt(const HurtInfo& hurt) {
+    hurt_->onHurt(hurt);
+}
+
+void Actor::doHPLogic(const HPChange& change) {
+    hurt_->doHPLogic(change);
+}
+
+bool Actor::isJitter() const {
+    return hurt_->isJitter();
+}
 
 void Actor::doHitFly(engine::Vec2 attackerScenePos) {
-    if (!isJitter()) stopAllActions();
-    hideMonsterHead(*this);
-    ActionCommond::hitFly(attackerScenePos, sharedActor());
+    hurt_->doHitFly(attackerScenePos);
 }
 
 void Actor::doDeadAction() {
-    deadState_ = DEAD_STATE::DEADSTATE_DOING;
-    if (!isJitter()) stopAllActions();
-    hideMonsterHead(*this);
-    ActionCommond::dead(sharedActor());
+    hurt_->doDeadAction();
 }
 
 void Actor::doHitBack(engine::Vec2 mapPos, float distance, bool dead, float seconds) {
-    if (!isJitter()) stopAllActions();
-    ActionCommond::hitBack(mapPos, sharedActor(), distance, dead, seconds);
+    hurt_->doHitBack(mapPos, distance, dead, seconds);
 }
 
 void Actor::doHitFloat(engine::Vec2 mapPos, float seconds) {
-    stopAllActions();
-    ActionCommond::hitFloat(mapPos, sharedActor(), seconds);
+    hurt_->doHitFloat(mapPos, seconds);
 }
 
-void Actor::doHeavyHit(std::int64_t /*attackerHandle*/, float seconds) {
-    if (isDead()) return;
-    stopAllActions();
-    ActionCommond::jitter(sharedActor(), seconds);
+void Actor::doHeavyHit(std::int64_t attackerHandle, float seconds) {
+    hurt_->doHeavyHit(attackerHandle, seconds);
+}
+
+std::size_t Actor::pendingHurtCount() const {
+    return hurt_->pendingHurtCount();
+}
+
+std::size_t Actor::queuedLabelCount() const {
+    return hurt_->queuedLabelCount();
+}
+
+bool Actor::isLabelTimerRunning() const {
+    return hurt_->isLabelTimerRunning();
+}
+
+void Actor::showHundunHurtFlowText(const std::shared_ptr<Actor>& attacker, std::optional<engine::Vec2> attackerPos,
+                                   std::int64_t amount) {
+    hurt_->showHundunHurtFlowText(attacker, attackerPos, amount);
 }

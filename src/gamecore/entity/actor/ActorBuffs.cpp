@@ -1,17 +1,18 @@
-// Actor buffs (looping effects, the poison tint, the three-realms release
-// button), head marks, translucency on shield tiles, the chaos-damage number
-// and the reset of a skill action after a model reload.
+// The buff part of an actor: buffs (looping effects, the poison tint, the
+// three-realms release button), head marks and translucency on shield
+// tiles; and the actor's forwarders to it.
+#include "gamecore/entity/actor/ActorBuffs.h"
+
+#include <utility>
+
 #include "common/Log.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/ui/ImageView.h"
-#include "gamecore/action/ActionManager.h"
 #include "gamecore/config/BuffConfig.h"
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/effect/Effect.h"
-#include "gamecore/effect/TextEffect.h"
-#include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
@@ -54,14 +55,21 @@ SkillEvent buffEffectRecord(const BuffConfig::Effect& effect) {
     return e;
 }
 
+template <typename NodePtr>
+void removeNode(NodePtr& node) {
+    if (!node) return;
+    node->removeFromParent();
+    node.reset();
+}
+
 }  // namespace
 
 // ---- buffs ----
 
-void Actor::hideBuffEffect(BuffRecord& record) {
+void ActorBuffs::hideBuffEffect(BuffRecord& record) {
     if (!record.effect) return;
     // The hero keeps its effects for reuse; others' effects go.
-    if (EntityManager::instance().isPlayerAvatar(this)) {
+    if (EntityManager::instance().isPlayerAvatar(&actor_)) {
         record.effect->setVisible(false);
     } else {
         record.effect->destroy();
@@ -69,7 +77,11 @@ void Actor::hideBuffEffect(BuffRecord& record) {
     record.effect.reset();
 }
 
-void Actor::setBuff(BuffRecord record) {
+void ActorBuffs::removeReleaseButton() {
+    removeNode(buffimage_);
+}
+
+void ActorBuffs::setBuff(BuffRecord record) {
     const int buffId = record.buffId;
     // A buff set again replaces its looping effect instead of adding one.
     if (auto held = buffs_.find(buffId); held != buffs_.end()) hideBuffEffect(held->second);
@@ -82,16 +94,17 @@ void Actor::setBuff(BuffRecord record) {
         return;
     }
     if (!row->levels.empty() && !row->levels.front().effect.empty()) {
-        record.effect = Effect::create(buffEffectRecord(row->levels.front().effect.front()), sharedActor());
+        record.effect = Effect::create(buffEffectRecord(row->levels.front().effect.front()), actor_.sharedActor());
     }
     const std::int32_t level = record.buffLV;
     buffs_[buffId] = std::move(record);
 
-    if (buffId == BuffConfig::TYPE_POISON && model_) model_->setColor(kPoisonTint);
+    const auto& body = actor_.getModel();
+    if (buffId == BuffConfig::TYPE_POISON && body) body->setColor(kPoisonTint);
 
     if (isSanjieBuff(buffId)) {
         auto hero = EntityManager::instance().get_player_avatar();
-        if (hero && hero->getID() == getID()) return;
+        if (hero && hero->getID() == actor_.getID()) return;
         engine::Node* layer = SceneManager::instance().getEntityNode();
         if (!buffimage_ && layer) {
             engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(kReleaseSheet);
@@ -100,16 +113,16 @@ void Actor::setBuff(BuffRecord record) {
             layer->addChild(buffimage_, kReleaseZ);
         }
         if (buffimage_) {
-            const engine::Vec2 pos = getPos().value_or(engine::Vec2{});
+            const engine::Vec2 pos = actor_.getPos().value_or(engine::Vec2{});
             buffimage_->setPosition(pos.x, pos.y + kReleaseRaise);
             buffimage_->setVisible(true);
             buffimage_->setTouchEnabled(true);
-            std::weak_ptr<Actor> weak = weakActor();
+            std::weak_ptr<Actor> weak = actor_.weakActor();
             buffimage_->addClickEventListener([weak, buffId, level](engine::Widget*) {
                 auto self = weak.lock();
                 if (!self) return;
                 SanjieModel::instance().reqRemoveBuff(self->getID(), buffId, level);
-                if (self->buffimage_) self->buffimage_->setVisible(false);
+                if (const auto& button = self->getReleaseButton()) button->setVisible(false);
             });
         }
         if (const TipMsgRow* tip = TipMsg::find(kReleaseTip)) {
@@ -120,19 +133,17 @@ void Actor::setBuff(BuffRecord record) {
     }
 }
 
-void Actor::removeBuff(const BuffRecord& record) {
+void ActorBuffs::removeBuff(const BuffRecord& record) {
     auto held = buffs_.find(record.buffId);
     if (held == buffs_.end()) return;
     hideBuffEffect(held->second);
     buffs_.erase(held);
-    if (record.buffId == BuffConfig::TYPE_POISON && model_) model_->setColor(engine::Color3B::WHITE);
-    if (isSanjieBuff(record.buffId) && buffimage_) {
-        buffimage_->removeFromParent();
-        buffimage_.reset();
-    }
+    const auto& body = actor_.getModel();
+    if (record.buffId == BuffConfig::TYPE_POISON && body) body->setColor(engine::Color3B::WHITE);
+    if (isSanjieBuff(record.buffId)) removeReleaseButton();
 }
 
-void Actor::removeAllBuff() {
+void ActorBuffs::removeAllBuff() {
     auto all = std::move(buffs_);
     buffs_.clear();
     for (auto& [id, record] : all) {
@@ -142,9 +153,9 @@ void Actor::removeAllBuff() {
 
 // ---- head marks ----
 
-void Actor::addTitle(int readType, Value titleType) {
-    headMark_ = HeadMark{readType, titleType};
-    const auto& head = getHeadRoot();
+void ActorBuffs::addTitle(int readType, Value titleType) {
+    headMark_ = Actor::HeadMark{readType, titleType};
+    const auto& head = actor_.getHeadRoot();
     if (!head) return;
     if (readType == 0) {
         if (titleSpr_ || !titleType.isNumber() || titleType.asInt() != 1) return;
@@ -159,70 +170,58 @@ void Actor::addTitle(int readType, Value titleType) {
         titleStr_->setName("titleStr");
         titleStr_->setAnchorPoint({0.5f, 0.0f});
         titleStr_->enableOutline(engine::Color4B{0x32, 0x37, 0x3b, 255}, 1);
-        titleStr_->setPosition(0.0f, EntityManager::isPlayer(this) ? kMarkHeight : kTextMarkHeightOther);
+        titleStr_->setPosition(0.0f, EntityManager::isPlayer(&actor_) ? kMarkHeight : kTextMarkHeightOther);
         head->addChild(titleStr_);
     }
 }
 
-void Actor::removeTitle(int readType, const Value& /*titleType*/) {
+void ActorBuffs::removeTitle(int readType) {
     if (headMark_ && headMark_->readType == readType) headMark_.reset();
     if (readType == 0) {
-        if (titleSpr_) {
-            titleSpr_->removeFromParent();
-            titleSpr_.reset();
-        }
+        removeNode(titleSpr_);
         if (auto hero = EntityManager::instance().get_player_avatar()) {
             if (const auto& arrow = hero->getArrowImage()) arrow->setVisible(false);
         }
     } else if (readType == 1) {
-        if (titleStr_) {
-            titleStr_->removeFromParent();
-            titleStr_.reset();
-        }
+        removeNode(titleStr_);
     }
 }
 
-void Actor::removeTitle() {
+void ActorBuffs::removeTitle() {
     headMark_.reset();
-    if (titleSpr_) {
-        titleSpr_->removeFromParent();
-        titleSpr_.reset();
-    }
-    if (titleStr_) {
-        titleStr_->removeFromParent();
-        titleStr_.reset();
-    }
+    removeNode(titleSpr_);
+    removeNode(titleStr_);
 }
 
 // ---- translucency ----
 
-void Actor::applyOpacityToParts(std::uint8_t opacity) {
-    const auto wing = std::dynamic_pointer_cast<CsbFileAction>(getWingModel());
-    for (const auto& part :
-         {model_, getWeaponModel(), wing, getFlyingMountModel(), getMountModel(), getMountMaskModel()}) {
+void ActorBuffs::applyOpacityToParts(std::uint8_t opacity) {
+    const auto wing = std::dynamic_pointer_cast<CsbFileAction>(actor_.getWingModel());
+    for (const auto& part : {actor_.getModel(), actor_.getWeaponModel(), wing, actor_.getFlyingMountModel(),
+                             actor_.getMountModel(), actor_.getMountMaskModel()}) {
         if (!part || !part->getSprite()) continue;
         part->getSprite()->setCascadeOpacityEnabled(true);
         part->setOpacity(opacity);
     }
-    if (const auto& still = getDisplaySprite()) {
+    if (const auto& still = actor_.getDisplaySprite()) {
         still->setCascadeOpacityEnabled(true);
         still->setOpacity(opacity);
     }
 }
 
-void Actor::translucent() {
+void ActorBuffs::translucent() {
     if (translucent_) return;
     translucent_ = true;
     applyOpacityToParts(kTranslucentOpacity);
 }
 
-void Actor::unTranslucent() {
+void ActorBuffs::unTranslucent() {
     if (!translucent_) return;
     translucent_ = false;
     applyOpacityToParts(255);
 }
 
-void Actor::checkTranslucent(float x, float y) {
+void ActorBuffs::checkTranslucent(float x, float y) {
     if (SceneManager::instance().is_shield(x, y)) {
         translucent();
     } else {
@@ -230,21 +229,68 @@ void Actor::checkTranslucent(float x, float y) {
     }
 }
 
-// ---- chaos damage and the skill action reset ----
-
-void Actor::showHundunHurtFlowText(const std::shared_ptr<Actor>& attacker, std::optional<engine::Vec2> attackerPos,
-                                   std::int64_t amount) {
-    auto& registry = EntityManager::instance();
-    auto heroSide = [&registry](const Entity* e) {
-        return e && (registry.isPlayerAvatar(e) || registry.get_player_pet().get() == e ||
-                     registry.get_player_child().get() == e);
-    };
-    if (!heroSide(this) && !heroSide(attacker.get())) return;
-    const int side = EntityManager::getDirByTwoPos(attackerPos, getPos().value_or(engine::Vec2{}));
-    TextEffect::FlowText(sharedActor(), std::string("hundun"), TextEffect::FLOW_COLOR_TYPE_BLUE_TWO,
-                         std::to_string(amount), false, side);
+void ActorBuffs::destroy() {
+    removeReleaseButton();
 }
 
-void Actor::resetCurAction() {
-    actionManager_->resetCurAction();
+// ---- the actor's forwarders ----
+
+void Actor::setBuff(BuffRecord record) {
+    buffs_->setBuff(std::move(record));
+}
+
+void Actor::removeBuff(const BuffRecord& record) {
+    buffs_->removeBuff(record);
+}
+
+void Actor::removeAllBuff() {
+    buffs_->removeAllBuff();
+}
+
+const std::map<int, BuffRecord>& Actor::getBuff() const {
+    return buffs_->getBuff();
+}
+
+const std::shared_ptr<engine::ImageView>& Actor::getReleaseButton() const {
+    return buffs_->getReleaseButton();
+}
+
+void Actor::addTitle(int readType, Value titleType) {
+    buffs_->addTitle(readType, std::move(titleType));
+}
+
+void Actor::removeTitle(int readType, const Value& /*titleType*/) {
+    buffs_->removeTitle(readType);
+}
+
+void Actor::removeTitle() {
+    buffs_->removeTitle();
+}
+
+const std::optional<Actor::HeadMark>& Actor::getHeadMark() const {
+    return buffs_->getHeadMark();
+}
+
+const std::shared_ptr<engine::Sprite>& Actor::getTitleSprite() const {
+    return buffs_->getTitleSprite();
+}
+
+const std::shared_ptr<engine::Label>& Actor::getTitleLabel() const {
+    return buffs_->getTitleLabel();
+}
+
+void Actor::translucent() {
+    buffs_->translucent();
+}
+
+void Actor::unTranslucent() {
+    buffs_->unTranslucent();
+}
+
+bool Actor::isTranslucent() const {
+    return buffs_->isTranslucent();
+}
+
+void Actor::checkTranslucent(float x, float y) {
+    buffs_->checkTranslucent(x, y);
 }

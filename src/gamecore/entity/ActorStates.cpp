@@ -1,25 +1,19 @@
-// Actor movement, the glue to the action queue, the dead states, idling, the
-// speech bubble and destruction.
+// Actor states: the glue to the action queue, the state tests, the dead
+// states, idling, the speech bubble and destruction.
 #include <algorithm>
-#include <cmath>
 
-#include "common/Log.h"
-#include "common/utils/MathEx.h"
-#include "engine/actions/ActionEase.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/action/Action.h"
 #include "gamecore/action/ActionManager.h"
-#include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/actor/ActorBuffs.h"
+#include "gamecore/entity/actor/ActorHurt.h"
+#include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
-#include "gamecore/entity/csb_anim/CsbFileEffect.h"
-#include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/main/view/Joystick.h"
 #include "outside/HPBar.h"
 
 namespace {
@@ -33,80 +27,7 @@ constexpr float kBubbleSeconds = 3.0f;
 constexpr int kBubbleContentTag = 100;
 constexpr float kLieSeconds = 1.0f;
 
-engine::Vec2 toScene(float mapX, float mapY) {
-    return SceneManager::instance().mapPosToGLPos(mapX, mapY);
-}
-
 }  // namespace
-
-// ---- facing and moves ----
-
-void Actor::face_to(float mapX, float mapY) {
-    const auto& root = getRoot();
-    if (!root) return;
-    const auto dirs = Joystick::getDir(root->getPosition(), toScene(mapX, mapY));
-    if (!dirs) return;
-    const int dir8 = dirs->first - 1;
-    // Straight up has no four-way quarter of its own: it takes the first.
-    const int dir4 = std::max(dirs->second - 1, static_cast<int>(OBJECT_DIR::UP_RIGHT));
-    setDir(dir8, dir4);
-}
-
-void Actor::start_move(float mapX, float mapY, std::optional<float> seconds) {
-    if (isModelLoadFinish()) {
-        face_to(mapX, mapY);
-        doAction("run");
-    }
-    move(mapX, mapY, seconds);
-}
-
-void Actor::move(float mapX, float mapY, std::optional<float> seconds) {
-    const auto& root = getRoot();
-    if (!root) return;
-    if (!canMoveBySpeed()) {
-        Log::print("Actor: actor", getHandle(), "cannot move (move speed 0)");
-        return;
-    }
-    const engine::Vec2 from = root->getPosition();
-    const engine::Vec2 to = toScene(mapX, mapY);
-    float duration = 0.0f;
-    if (seconds) {
-        duration = *seconds;
-    } else {
-        const double distance = mathEX::distance(from.x, from.y, to.x, to.y);
-        duration = static_cast<float>(distance / rootMoveSpeed_.value_or(1));
-    }
-    currTarget_ = to;
-    moveTo(to.x, to.y, duration);
-}
-
-void Actor::moveTo(float x, float y, float seconds) {
-    const auto& root = getRoot();
-    if (!root) return;
-    root->stopAllActions();
-    root->runAction(engine::MoveTo::create(std::max(0.0f, seconds), {x, y}));
-}
-
-void Actor::EaseMoveTo(float x, float y, float seconds, std::string_view easing, float rate) {
-    const auto& root = getRoot();
-    if (!root) return;
-    root->stopAllActions();
-    engine::ActionIntervalPtr move = engine::MoveTo::create(std::max(0.0f, seconds), {x, y});
-    if (easing == "easeOut") {
-        move = engine::EaseOut::create(move, rate);
-    } else if (easing == "easeIn") {
-        move = engine::EaseIn::create(move, rate);
-    } else if (easing == "easeInOut") {
-        move = engine::EaseInOut::create(move, rate);
-    }
-    root->runAction(move);
-}
-
-float Actor::getMoveTime(float x1, float y1, float x2, float y2) const {
-    const int speed = rootMoveSpeed_.value_or(1);
-    if (speed <= 0) return 0.0f;
-    return static_cast<float>(mathEX::distance(x1, y1, x2, y2) / speed);
-}
 
 // ---- the action queue ----
 
@@ -140,6 +61,10 @@ bool Actor::canAddAction() const {
     return actionManager_->canAddAction();
 }
 
+bool Actor::isMoving() const {
+    return actionManager_->isMoving();
+}
+
 void Actor::stopAllActions() {
     stopMove();
     rootStopAllActions();
@@ -156,7 +81,11 @@ void Actor::idle() {
     doAction("idle");
 }
 
-// ---- dead states ----
+// ---- state tests and dead states ----
+
+bool Actor::canHitBack() const {
+    return physicsState_ <= PHYSICS_STATE::HURT && deadState_ < DEAD_STATE::DEADSTATE_DOING;
+}
 
 void Actor::onLie() {
     if (deadState_ == DEAD_STATE::DEADSTATE_NONE || deadState_ == DEAD_STATE::DEADSTATE_DONE) return;
@@ -250,12 +179,8 @@ void Actor::destroy() {
         if (watcher && watcher.get() != this && watcher->asActor()) watcher->asActor()->onEntityDie(this);
     }
 
-    onHurtCallback_.clear();
-    hitEffectCallbacks_.clear();
-    for (const auto& effect : hitEffects_) {
-        if (effect) effect->remove();
-    }
-    hitEffects_.clear();
+    // Pending presentations, hit effects, the shading restore and the labels.
+    hurt_->destroy();
     talkRemoveCb_.cancel();
     if (const auto& shadow = getShadowNode()) shadow->removeFromParent();
     liecb_.cancel();
@@ -263,14 +188,8 @@ void Actor::destroy() {
         hpBar_->destroy();
         hpBar_.reset();
     }
-    hurtColorCallback_.cancel();
-    battleLabelList_.clear();
-    battleLabelTimer_.stop();
-    pauseCb_.cancel();
-    // The release button lives on the entity layer, not under the root.
-    if (buffimage_) {
-        buffimage_->removeFromParent();
-        buffimage_.reset();
-    }
+    // The hit-stop's resume and the three-realms release button.
+    skills_->destroy();
+    buffs_->destroy();
     Entity::destroy();
 }

@@ -1,0 +1,85 @@
+// The skill part of an actor: the skills it can use with their cooldowns
+// and the use order, the skill in use, the records of whom each skill hit,
+// the cast of a skill with its frame events, and the hit-stop. Owned by its
+// actor; the actor's operations of the same names forward here, the virtual
+// ones (setSkills, setUsingSkillId, onSkillDone) into the base behaviour
+// below.
+// Game thread only.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/helpers/Callback.h"
+#include "gamecore/action/SkillEvent.h"
+#include "gamecore/entity/Actor.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
+
+class CsbFileAction;
+
+class ActorSkills {
+public:
+    explicit ActorSkills(Actor& actor) : actor_(actor) {}
+    ActorSkills(const ActorSkills&) = delete;
+    ActorSkills& operator=(const ActorSkills&) = delete;
+
+    // ---- the skill table ----
+
+    void setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills);
+    const std::map<int, ActorSkill>& getSkills() const { return skills_; }
+    std::map<int, ActorSkill>& getSkills() { return skills_; }
+    const std::map<int, ActorSkill>& getNormalAttackSkills() const { return normalAttackSkills_; }
+    ActorSkill* getSkillById(int skillId);
+    bool canUseSkillById(int skillId) const;
+    const ActorSkill* getCanUseSkill() const;
+
+    // ---- the skill in use ----
+
+    // Sets it; a known skill starts its cooldown.
+    void setUsingSkillId(std::optional<int> skillId);
+    std::optional<int> getUsingSkillId() const { return usingSkill_; }
+
+    // ---- hit records ----
+
+    void setAttackingTarget(int skillId, const std::shared_ptr<Actor>& hit, engine::Vec2 mapPos);
+    const std::map<std::int64_t, Actor::HitRecord>* getAttackingTargets(int skillId) const;
+    // The skill's hit records go and the body model's frame events stop.
+    void onSkillDone(int skillId);
+
+    // ---- the cast ----
+
+    void useSkill(const ActorSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
+                  std::function<void()> lastFrame, std::optional<TargetInfo> target, std::optional<float> hueShift);
+    int getSelfMoveIndex() const { return selfMoveIndex_; }
+    // Hit-stop: the body, weapon and wing models pause for the time.
+    void pause(float seconds);
+
+    // The pending resume of a hit-stop is cancelled.
+    void destroy();
+
+private:
+    void runSkillEvents(int eventKey, int frameIndex, const std::shared_ptr<CsbFileAction>& model);
+    void runSkillEvent(const SkillEvent& event, int eventKey, const std::shared_ptr<CsbFileAction>& model);
+
+    Actor& actor_;
+
+    std::map<int, ActorSkill> skills_;
+    std::map<int, ActorSkill> normalAttackSkills_;
+    std::optional<int> usingSkill_;
+    std::map<int, std::map<std::int64_t, Actor::HitRecord>> attackingTarget_;
+
+    // The cast being shown.
+    int selfMoveIndex_ = 1;
+    float aimAngle_ = 0.0f;    // radians, clockwise from up
+    float aimDegrees_ = 0.0f;  // the same in degrees
+    std::optional<engine::Vec2> skillMovePos_;
+    std::optional<TargetInfo> skillTarget_;
+    std::optional<float> skillHue_;
+    std::vector<SkillConfig::ClientSkillMove> skillMoves_;
+    std::optional<double> skillMoveTime_;  // milliseconds
+    Callback pauseCb_;
+};
