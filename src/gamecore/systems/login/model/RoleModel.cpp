@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "common/Log.h"
-#include "common/helpers/UrlDecode.h"
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
@@ -24,7 +23,9 @@
 #include "native/config/CCAppConfig.h"
 #include "native/crypto/Md5.h"
 #include "native/json/JsonFull.h"
+#include "native/secure/Wipe.h"
 #include "native/storage/Preferences.h"
+#include "native/text/Percent.h"
 #include "outside/UpdateManager.h"
 
 using loginquery::Query;
@@ -181,7 +182,7 @@ void RoleModel::sendNameAndPw(const std::string& userName, const std::string& pa
     loginInfo_.userName = userName;
     // A copy first: the caller may pass the model's own password.
     std::string given = password;
-    loginquery::wipe(password_);
+    native::wipe(password_);
     password_ = std::move(given);
     passwordChanged_ = passwordChanged;
     showNewServerList_ = showNewServerList;
@@ -198,7 +199,7 @@ void RoleModel::sendNameAndPw(const std::string& userName, const std::string& pa
     });
     LoadingOverlay::showLoadingBar(kLoggingIn);
     sendNameAndPwImpl(userName, toSend, passwordChanged, noNotice);
-    loginquery::wipe(toSend);
+    native::wipe(toSend);
 }
 
 void RoleModel::sendNameAndPwImpl(const std::string& userName, const std::string& passwordToSend, bool passwordChanged,
@@ -512,7 +513,7 @@ void RoleModel::onStateReply(std::uint64_t generation, int code, const std::stri
     }
     std::string reason;
     if (auto fromReply = loginquery::text(*reply, "reason")) {
-        reason = urlDecode(*fromReply);
+        reason = native::percentDecode(*fromReply);
     } else if (LoginModel::instance().forbidEnterReason) {
         reason = *LoginModel::instance().forbidEnterReason;  // decoded when the server parameters were read
     } else {
@@ -600,7 +601,7 @@ void RoleModel::resetForTests() {
     loginInfo_.userName.clear();
     loginInfo_.serverID.clear();
     loginInfo_.serverName.clear();
-    loginquery::wipe(password_);
+    native::wipe(password_);
     clearTables();
     roleServers_.clear();
     tuijianServers_.clear();
@@ -615,7 +616,7 @@ void RoleModel::resetForTests() {
     stateReplyLate_ = false;
     hasCallback_ = false;
     hasRequired_ = false;
-    loginquery::wipe(connect_.key);
+    native::wipe(connect_.key);
     connect_ = ConnectArgs{};
     connectSet_ = 0;
     attemptsLeft_ = 0;
