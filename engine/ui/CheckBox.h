@@ -60,6 +60,10 @@ public:
 
     // Called after a click has changed the state.
     void addEventListener(Callback callback) { _callback = std::move(callback); }
+    void releaseListeners() override {
+        AbstractCheckButton::releaseListeners();
+        _callback = nullptr;
+    }
 
 protected:
     void onReleasedInside() override;

@@ -1,5 +1,7 @@
 #include "engine/ui/Helper.h"
 
+#include <vector>
+
 #include "engine/ui/Widget.h"
 
 namespace engine {
@@ -40,6 +42,14 @@ NodePtr findNodeByName(const Node* root, std::string_view name) {
     auto match = [name](const Node& n) { return n.getName() == name; };
     if (match(*root)) return selfOf(root);
     return search(*root, match);
+}
+
+void releaseWidgetListeners(Node* root) {
+    if (!root) return;
+    if (auto* widget = dynamic_cast<Widget*>(root)) widget->releaseListeners();
+    // A copy: dropping a handler destroys what it captured, which may change the tree.
+    const std::vector<NodePtr> children = root->getChildren();
+    for (const auto& child : children) releaseWidgetListeners(child.get());
 }
 
 }  // namespace engine

@@ -17,6 +17,9 @@ WidgetPtr seekWidgetByTag(const Node* root, int tag);
 // Any node of that name (layout trees hold plain nodes too): `root` or the first below it.
 NodePtr findNodeByName(const Node* root, std::string_view name);
 
+// releaseListeners of every widget in the tree, `root` included.
+void releaseWidgetListeners(Node* root);
+
 template <typename T>
 std::shared_ptr<T> seekWidgetByName(const Node* root, std::string_view name) {
     return std::dynamic_pointer_cast<T>(seekWidgetByName(root, name));

@@ -72,6 +72,10 @@ public:
     int getCurSelectedIndex() const { return _selected; }
     using ScrollView::addEventListener;
     void addEventListener(Callback callback) { _listCallback = std::move(callback); }
+    void releaseListeners() override {
+        ScrollView::releaseListeners();
+        _listCallback = nullptr;
+    }
 
     bool interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) override;
 

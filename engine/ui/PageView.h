@@ -47,6 +47,10 @@ public:
 
     using ListView::addEventListener;
     void addEventListener(Callback callback) { _pageCallback = std::move(callback); }
+    void releaseListeners() override {
+        ListView::releaseListeners();
+        _pageCallback = nullptr;
+    }
 
 protected:
     void doLayout() override;

@@ -30,6 +30,10 @@ public:
                                                TextureResType type = TextureResType::File);
 
     void addEventListener(Callback callback) { _callback = std::move(callback); }
+    void releaseListeners() override {
+        AbstractCheckButton::releaseListeners();
+        _callback = nullptr;
+    }
     RadioButtonGroup* getGroup() const { return _group; }
 
 protected:
@@ -56,6 +60,10 @@ public:
     static std::shared_ptr<RadioButtonGroup> create() { return std::make_shared<RadioButtonGroup>(); }
 
     void addEventListener(Callback callback) { _callback = std::move(callback); }
+    void releaseListeners() override {
+        Widget::releaseListeners();
+        _callback = nullptr;
+    }
 
     // A button belongs to one group at a time; adding it here takes it out of its former group.
     void addRadioButton(const std::shared_ptr<RadioButton>& button);

@@ -93,6 +93,10 @@ public:
     void addEventListener(Callback callback) { _callback = std::move(callback); }
     // The same, under a name that subclasses' own listeners do not hide.
     void addScrollEventListener(Callback callback) { _callback = std::move(callback); }
+    void releaseListeners() override {
+        Layout::releaseListeners();
+        _callback = nullptr;
+    }
 
     // ---- scrolling (time in seconds; attenuated slows down towards the end) ----
 

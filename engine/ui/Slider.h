@@ -41,6 +41,10 @@ public:
     int getMaxPercent() const { return _maxPercent; }
 
     void addEventListener(Callback callback) { _callback = std::move(callback); }
+    void releaseListeners() override {
+        Widget::releaseListeners();
+        _callback = nullptr;
+    }
 
     // The bar's box and the ball's box both take touches.
     bool hitTest(Vec2 worldPoint) const override;

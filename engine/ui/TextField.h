@@ -85,6 +85,10 @@ public:
     InputFlag getInputFlag() const { return _inputFlag; }
 
     void addEventListener(Callback callback) { _callback = std::move(callback); }
+    void releaseListeners() override {
+        Widget::releaseListeners();
+        _callback = nullptr;
+    }
 
     // Takes the text-input focus.
     void attachWithIME();

@@ -115,6 +115,12 @@ void Widget::addClickEventListener(ClickCallback callback) {
     _instructionCB = nullptr;
 }
 
+void Widget::releaseListeners() {
+    _touchCallback = nullptr;
+    _clickCallback = nullptr;
+    _instructionCB = nullptr;
+}
+
 void Widget::addClickEventListenerEx(ClickCallback callback) {
     addClickEventListener(std::move(callback));
 }

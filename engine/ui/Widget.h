@@ -142,6 +142,10 @@ public:
     // through addClickEventListenerInstruction.
     const ClickCallback& instructionCB() const { return _instructionCB; }
     bool hasClickEventListener() const { return static_cast<bool>(_clickCallback); }
+    // Drops every handler the widget would call (touch, click and the
+    // widget kind's own events), so that nothing of an owner that has gone
+    // can be reached through the widget; the widget itself stays usable.
+    virtual void releaseListeners();
 
     // ---- state ----
 

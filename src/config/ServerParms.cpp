@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/helpers/UrlDecode.h"
 #include "common/utils/StringEx.h"
 #include "config/Config.h"
 #include "gamecore/systems/login/model/LoginModel.h"
+#include "native/text/Percent.h"
 #include "outside/UpdateManager.h"
 
 namespace {
@@ -30,7 +30,7 @@ std::optional<std::string> copied(const Params& params, const char* key) {
 
 std::string decodedOr(const Params& params, const char* key, std::string fallback) {
     const std::string* v = find(params, key);
-    return v ? urlDecode(*v) : std::move(fallback);
+    return v ? native::percentDecode(*v) : std::move(fallback);
 }
 
 void setSwitches(const Params& params, UpdateManager& um) {
@@ -77,7 +77,7 @@ void ServerParms::initParms() {
         um.shenhe_server_id = shenhe ? stringEX::wholeNumber(*shenhe) : std::nullopt;
 
         LoginModel& login = LoginModel::instance();
-        if (const std::string* notice = find(params, "game_notice")) login.noticeText = urlDecode(*notice);
+        if (const std::string* notice = find(params, "game_notice")) login.noticeText = native::percentDecode(*notice);
         login.forbidEnterReason.reset();
         if (is(params, "canEnter", "false")) login.forbidEnterReason = decodedOr(params, "reason", "null");
 
@@ -86,7 +86,7 @@ void ServerParms::initParms() {
         config.bi_url = decodedOr(params, "dc_url", "");
         config.server_status_url = decodedOr(params, "server_status_url", "");
         const std::string* url = find(params, "url");
-        config.loginUrl = url ? urlDecode(*url) : Config::defaultLoginUrl();
+        config.loginUrl = url ? native::percentDecode(*url) : Config::defaultLoginUrl();
         config.serverList = config.loginUrl + "first";
         self.serverDataUrl = decodedOr(params, "get_server_list", "");
         self.show_kgrade = copied(params, "show_kgrade");

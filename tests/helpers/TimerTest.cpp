@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/Log.h"
@@ -181,18 +182,13 @@ TEST_F(TimerTest, DestroyingTheOwnerStopsItsTimer) {
     }
 }
 
-TEST_F(TimerTest, MovedTimerKeepsRunningAndMovedFromIsIdle) {
-    int calls = 0;
-    timer a;
-    a.start(0.25f, [&](float) { ++calls; });
-    timer b = std::move(a);
-    EXPECT_TRUE(a.isIdle());  // NOLINT(bugprone-use-after-move): a moved-from timer is idle by design
-    EXPECT_FALSE(b.isIdle());
-    a.stop();
-    run(2, 0.25f);
-    EXPECT_EQ(calls, 2);
-    b.stop();
-}
+// Timers and callbacks keep their address for their whole life: a function
+// may refer to the instance that runs it, and no move can leave that
+// reference on an idle moved-from instance.
+static_assert(!std::is_copy_constructible_v<Timer> && !std::is_move_constructible_v<Timer> &&
+              !std::is_move_assignable_v<Timer>);
+static_assert(!std::is_copy_constructible_v<Callback> && !std::is_move_constructible_v<Callback> &&
+              !std::is_move_assignable_v<Callback>);
 
 TEST_F(TimerTest, StoppingAnIdleTimerDoesNothing) {
     timer t;

@@ -3,11 +3,11 @@
 // the chosen server, the landing, the handshake, an empty role list, role
 // creation and entering the game; then a second run of the road, which
 // finds the created role and enters with it at once.
-#include "common/helpers/UrlDecode.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/state/GameStates.h"
+#include "native/text/Percent.h"
 #include "tests/login/LoginTest.h"
 #include "tools/devserver/DevServer.h"
 
@@ -74,7 +74,7 @@ protected:
 TEST_F(DevServerRoad, ListLandingHandshakeRoleListCreationAndEntry) {
     logInAndLand("walker01");
     EXPECT_EQ(role().getServerDataByIndex(3)->state, MAINTAIN_SERVER_STATE);
-    EXPECT_EQ(urlDecode(role().getServerDataByIndex(1)->servername), "开发一服");
+    EXPECT_EQ(native::percentDecode(role().getServerDataByIndex(1)->servername), "开发一服");
 
     // A page of the server window.
     role().reqServerDataByKey(1, 10, "1_10");

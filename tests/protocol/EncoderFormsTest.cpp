@@ -88,10 +88,6 @@ std::vector<EncodeCase> encodeCases() {
          Body().u8(7).u8(1).i64(1).i32(2).i32(3)},
         {"counted list of records, count 0 and no list", 5, {7, 0}, Body().u8(7).u8(0)},
         {"counted list of plain values", 6, {3, Value::list({-1, 2, 3})}, Body().u16(3).i32(-1).i32(2).i32(3)},
-        {"counted list of plain values, count above the list writes missing values",
-         6,
-         {3, Value::list({5})},
-         Body().u16(3).i32(5).i32(0).i32(0)},
         {"counted list of tuples",
          7,
          {2, Value::list({Value::list({-2, 70000}), Value::list({3, 4})})},
@@ -215,10 +211,16 @@ TEST(EncoderForms, AFailedEncoderSendsNothingLogsTheBannerAndUsesUpItsSeries) {
     installFormsModule();
     const Value a = point(1, 2, 3);
     const std::vector<FailCase> all = {
+        // A count above its list: no element is made up, whatever the kind.
         {"count above the list of records", 5, {1, 3, Value::list({a, a})}, "element 3 is missing"},
+        {"count above the list of plain values", 6, {3, Value::list({5})}, "element 2 is missing"},
+        {"count apart from and above its list of plain values", 21, {2, 77, Value::list({10})}, "element 2 is missing"},
+        {"count above a missing list", 6, {1}, "list argument is a nil"},
+        {"tuple list shorter than its count", 7, {2, Value::list({Value::list({1, 2})})}, "element 2 is missing"},
+        {"keyed element list shorter than its count", 8, {1, Value::list({})}, "element 1 is missing"},
         {"an element without write_pack", 5, {1, 2, Value::list({a, 17})}, "not a record"},
-        {"tuple list shorter than its count", 7, {2, Value::list({Value::list({1, 2})})}, "not a tuple"},
-        {"keyed element list shorter than its count", 8, {1, Value::list({})}, "not a keyed element"},
+        {"an element that is no tuple", 7, {1, Value::list({3})}, "not a tuple"},
+        {"an element that is no keyed element", 8, {1, Value::list({3})}, "not a keyed element"},
         {"a list argument that is no list", 6, {2, 5}, "list argument"},
         {"keyed argument that is no map", 11, {1, 2}, "keyed argument"},
         {"text that is no number for an int64", 22, {1, 1, 1, 1, 1, 1, "12ab"}, "writeInt64"},

@@ -218,12 +218,13 @@ TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) 
     EXPECT_EQ(ui().getCurAllActiveWinNameByOrder(), (std::vector<std::string>{loginState::kLoginWindow}));
 }
 
-TEST_F(SceneStateTest, QuittingRunsTheWholeLeaveButKeepsTheEntitiesAndTheScene) {
+TEST_F(SceneStateTest, QuittingRunsTheWholeLeaveButKeepsTheSceneAndLeavesTheEntitiesToTheQuitState) {
     states().setState(SceneState::instance());
     createHero();
     event(engine::AppEvent::Exit);
     EXPECT_EQ(states().getState(), nullptr);
-    EXPECT_NE(EntityManager::instance().get_player_avatar(), nullptr) << "no entity is removed when quitting";
+    EXPECT_TRUE(EntityManager::instance().isInitialised()) << "the leave keeps the entity layer when quitting";
+    EXPECT_EQ(EntityManager::instance().entityCount(), 0u) << "the quit state removes the entities";
     EXPECT_TRUE(SceneManager::instance().isInitialised());
     EXPECT_TRUE(ui().getCurAllActiveWinNameByOrder().empty());
     EXPECT_FALSE(SceneState::instance().hasDesktopListeners());

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/ui/ListView.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/Actor.h"
 #include "gamecore/lang/Strings.h"
 #include "gamecore/state/XLogicScene.h"
 #include "native/console/DevConsole.h"
@@ -173,6 +177,39 @@ TEST_F(StartUp, TheExitEventEndsInTheQuitStateWithEverythingStopped) {
     EXPECT_LT(text.find("callback.onAppQuit"), text.find("timer.onAppQuit")) << "callbacks, then timers";
     step(4);
     EXPECT_EQ(RoleModel::instance().loginStarts(), 0) << "a cancelled login start never runs";
+}
+
+TEST_F(StartUp, QuittingFromTheGameRemovesEveryEntityBeforeTheTimersStop) {
+    bootToLogin();
+    enterScene();
+    auto& entities = EntityManager::instance();
+    std::vector<std::weak_ptr<Entity>> made = {entities.get_player_avatar()};
+    for (std::int64_t handle : {11, 12}) {
+        auto monster = entities.create_entity(handle, EntityConfig::TYPE_MONSTER);
+        ASSERT_NE(monster, nullptr);
+        if (auto* actor = dynamic_cast<Actor*>(monster.get())) actor->onCreateFinish();
+        made.push_back(monster);
+    }
+    step(1);
+    ASSERT_GT(Timer::runningCount(), 0u) << "the actors tick on timers";
+    ASSERT_EQ(entities.entityCount(), 3u);
+
+    Log::setPrintToRelease();
+    log->clear();
+    event(engine::AppEvent::Exit);
+    EXPECT_EQ(states().getState(), nullptr);
+    EXPECT_EQ(entities.entityCount(), 0u) << "no entity is left for the static destruction";
+    EXPECT_EQ(entities.get_player_avatar(), nullptr);
+    EXPECT_EQ(Timer::runningCount(), 0u);
+    EXPECT_EQ(Callback::runningCount(), 0u);
+    // The timers' quit lists what it found still running: no actor's timer.
+    const std::string& text = log->text();
+    const auto from = text.find("running timers:");
+    const auto to = text.find("timer stop_all:");
+    ASSERT_LT(from, to);
+    EXPECT_EQ(text.substr(from, to - from).find("gamecore/entity/"), std::string::npos) << text.substr(from, to - from);
+    step(2);  // the frame-end releases of the removed nodes
+    for (const auto& entity : made) EXPECT_TRUE(entity.expired()) << "an entity outlived the quit";
 }
 
 TEST_F(StartUp, AMissingDependencyTableIsLoggedAndStartUpGoesOn) {

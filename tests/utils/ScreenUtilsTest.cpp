@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "UtilsTest.h"
@@ -218,6 +221,64 @@ TEST_F(CountDown, ActivityTimeNeedsTheGameClock) {
     EXPECT_TRUE(texts.empty());
     EXPECT_TRUE(timer.isIdle());
     EXPECT_TRUE(log.contains("showActivityTime"));
+}
+
+// A window-like owner of the timer a count-down runs on.
+struct CountDownOwner {
+    Timer timer;
+};
+
+// A timer never moves, and neither does an owner that holds one, so a
+// count-down's reference to its timer cannot be left on a moved-from one.
+static_assert(!std::is_move_constructible_v<CountDownOwner> && !std::is_move_assignable_v<CountDownOwner>);
+
+TEST_F(CountDown, ACountDownEndsWithTheOwnerOfItsTimer) {
+    GameModel::instance().setServerTime(serverTimeAt(12, 0, 0));
+    using Start = std::function<void(Timer&)>;
+    struct Case {
+        const char* name;
+        Start start;
+        bool closeInsideATick;  // the owner closes from the count-down's own tick
+    };
+    const auto tick = [this](const std::string& text) { texts.push_back(text); };
+    const auto downTick = [this](const std::string& text, double, double) { texts.push_back(text); };
+    const auto end = [this] { ++ended; };
+    std::unique_ptr<CountDownOwner> owner;
+    const auto closingTick = [&](const std::string& text) {
+        texts.push_back(text);
+        if (texts.size() == 2) owner.reset();
+    };
+    const std::vector<Case> cases = {
+        {"down counter, owner closed between ticks", [&](Timer& t) { Utils::CreateDownCounter(t, 10, downTick, end); },
+         false},
+        {"activity time, owner closed between ticks", [&](Timer& t) { Utils::showActivityTime(t, 0, tick, end); },
+         false},
+        {"down counter, owner closed by its tick",
+         [&](Timer& t) {
+             Utils::CreateDownCounter(
+                 t, 10, [&](const std::string& text, double, double) { closingTick(text); }, end);
+         },
+         true},
+        {"activity time, owner closed by its tick", [&](Timer& t) { Utils::showActivityTime(t, 0, closingTick, end); },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        texts.clear();
+        ended = 0;
+        const std::size_t othersRunning = Timer::runningCount();
+        owner = std::make_unique<CountDownOwner>();
+        c.start(owner->timer);
+        pass(1);
+        ASSERT_EQ(texts.size(), 2u) << "the first tick at once, the second a second later";
+        if (!c.closeInsideATick) owner.reset();
+        EXPECT_EQ(owner, nullptr);
+        EXPECT_EQ(Timer::runningCount(), othersRunning);
+        // Ticking on would touch the freed owner (AddressSanitizer).
+        pass(12);
+        EXPECT_EQ(texts.size(), 2u) << "no tick after the owner has gone";
+        EXPECT_EQ(ended, 0) << "a count-down cut short does not end";
+    }
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "config/Config.h"
 #include "engine/render/Label.h"
 #include "engine/render/LayerColor.h"
+#include "engine/ui/RadioButton.h"
+#include "engine/ui/TextField.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/window/WindowTest.h"
 
@@ -222,6 +225,84 @@ TEST_F(UIManagerTest, AWindowMayCloseItselfFromItsOwnCallback) {
     backend.input().touchEnded(0, {20, 20});
     EXPECT_EQ(ui().find_window("selfWin"), nullptr);
     step(3);
+}
+
+// A window whose widget handlers capture `this`, as windows do: a button's
+// click, a radio group's selection and a text field's input events.
+class HandlerWin : public GUIWindow {
+public:
+    HandlerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+               std::any param)
+        : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
+          button(seekWidgetByName<engine::Button>("Button_ok")),
+          group(engine::RadioButtonGroup::create()),
+          field(engine::TextField::create()) {
+        view->addChild(group);
+        for (int i = 0; i < 2; ++i) {
+            auto radio = engine::RadioButton::create();
+            view->addChild(radio);
+            group->addRadioButton(radio);
+        }
+        view->addChild(field);
+        button->addClickEventListener([this](engine::Widget*) { handled("click"); });
+        group->addEventListener(
+            [this](engine::RadioButton*, int, engine::RadioButtonGroup::EventType) { handled("select"); });
+        field->addEventListener([this](engine::TextField*, engine::TextField::EventType) { handled("field"); });
+    }
+    // Reads the window itself: a call on a window that has gone is a use of
+    // freed memory (AddressSanitizer), one after its destroy is recorded.
+    void handled(const char* what) { calls.push_back(std::string(what) + (isDestroyed() ? " after destroy" : "")); }
+
+    std::shared_ptr<engine::Button> button;
+    std::shared_ptr<engine::RadioButtonGroup> group;
+    std::shared_ptr<engine::TextField> field;
+    static inline std::vector<std::string> calls;
+};
+
+TEST_F(UIManagerTest, NoWidgetHandlerReachesAWindowThatHasGoneEvenWhenItsWidgetsLiveOn) {
+    ui().registerWindow<HandlerWin>("handlerWin", kProbeLayout);
+    struct Case {
+        const char* name;
+        bool closedByTheManager;  // otherwise made directly and dropped without a close
+    };
+    for (const Case c : {Case{"closed", true}, Case{"dropped unclosed", false}}) {
+        SCOPED_TRACE(c.name);
+        HandlerWin::calls.clear();
+        std::shared_ptr<HandlerWin> win;
+        if (c.closedByTheManager) {
+            win = ui().showWindowAs<HandlerWin>("handlerWin");
+        } else {
+            win = GUIWindow::create<HandlerWin>(kProbeLayout, WINDOW_TYPE::NORMAL);
+            ASSERT_NE(win, nullptr);
+            scene->addChild(win->windowView);
+        }
+        ASSERT_NE(win, nullptr);
+        win->group->setSelectedButton(1);
+        EXPECT_EQ(HandlerWin::calls, std::vector<std::string>{"select"}) << "the handlers work while it is open";
+        HandlerWin::calls.clear();
+        // Something else keeps widgets of the window; the field has the focus.
+        auto button = win->button;
+        auto group = win->group;
+        std::weak_ptr<engine::Node> frame = win->windowView;
+        win->field->attachWithIME();
+        HandlerWin::calls.clear();
+
+        if (c.closedByTheManager) ui().hide_window("handlerWin");
+        win.reset();
+        step(2);  // past the frame-end release of the closed window
+        EXPECT_TRUE(frame.expired() || frame.lock()->getParent() == nullptr) << "the tree left the screen";
+
+        // Whatever is done with the widgets now reaches no window.
+        group->setSelectedButton(0);
+        button->setPosition(0, 0);
+        scene->addChild(button);
+        step(1);
+        backend.input().touchBegan(0, {20, 20});
+        backend.input().touchEnded(0, {20, 20});
+        EXPECT_TRUE(HandlerWin::calls.empty()) << HandlerWin::calls.front();
+        button->removeFromParent();
+        step(1);
+    }
 }
 
 #ifndef NDEBUG

@@ -12,6 +12,7 @@
 
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
+#include "native/text/Percent.h"
 
 namespace devserver {
 
@@ -35,50 +36,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 using Query = std::map<std::string, std::string>;
 
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-std::string percentDecode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 2 < text.size()) {
-            const int hi = hexValue(text[i + 1]);
-            const int lo = hexValue(text[i + 2]);
-            if (hi >= 0 && lo >= 0) {
-                out.push_back(static_cast<char>(hi * 16 + lo));
-                i += 2;
-                continue;
-            }
-        }
-        out.push_back(text[i] == '+' ? ' ' : text[i]);
-    }
-    return out;
-}
-
-// Every byte but the unreserved ones of URIs as %XX.
-std::string percentEncode(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-            c == '.' || c == '~') {
-            out.push_back(ch);
-        } else {
-            out.push_back('%');
-            out.push_back(kHex[c >> 4]);
-            out.push_back(kHex[c & 15]);
-        }
-    }
-    return out;
-}
-
-// "a=1&b=2" into its decoded pairs; the first of a repeated key counts.
+// "a=1&b=2" into its decoded pairs (the client's percent rules: "+" is no
+// blank); the first of a repeated key counts.
 Query parseQuery(std::string_view query) {
     Query out;
     while (!query.empty()) {
@@ -87,8 +46,8 @@ Query parseQuery(std::string_view query) {
         query = amp == std::string_view::npos ? std::string_view() : query.substr(amp + 1);
         if (pair.empty()) continue;
         const auto eq = pair.find('=');
-        std::string key = percentDecode(pair.substr(0, eq));
-        std::string value = eq == std::string_view::npos ? std::string() : percentDecode(pair.substr(eq + 1));
+        std::string key = native::percentDecode(pair.substr(0, eq));
+        std::string value = eq == std::string_view::npos ? std::string() : native::percentDecode(pair.substr(eq + 1));
         out.emplace(std::move(key), std::move(value));
     }
     return out;
@@ -278,7 +237,7 @@ namespace {
 Json entryJson(const ServerEntry& s, const std::string& host, int port) {
     return Json{{"server_id", std::to_string(s.id)},
                 {"merge_id", std::to_string(s.id)},
-                {"name", percentEncode(s.name)},
+                {"name", native::percentEncode(s.name)},
                 {"index", s.index},
                 {"status", s.state},
                 {"ip", host},

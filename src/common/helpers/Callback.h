@@ -7,9 +7,11 @@
 //
 // Ownership: the owner holds the callback (a value member, or the shared
 // pointer of create()). Destroying a callback cancels it, so a function never
-// runs after its owner has gone. The class-wide registry (`running`) lists
-// every pending instance without owning it; cancel_all and onAppQuit cancel
-// them all.
+// runs after its owner has gone. A callback is neither copied nor moved: it
+// keeps its address for its whole life, so its function (or anything else)
+// may refer to it by reference or pointer. The class-wide registry
+// (`running`) lists every pending instance without owning it; cancel_all and
+// onAppQuit cancel them all.
 //
 // Rules:
 // - start(delay, fn) cancels a pending start first, so only the newest
@@ -36,22 +38,20 @@
 
 #include "common/helpers/StartRecord.h"
 
+class ScheduledFunction;
+
 class Callback {
 public:
     using Function = std::function<void(float dt)>;
 
-    struct RunningInfo {
-        std::uint64_t scheduler_id = 0;
-        StartRecord where;
-    };
+    using RunningInfo = RunningStart;
 
     Callback();
     ~Callback();
     Callback(const Callback&) = delete;
     Callback& operator=(const Callback&) = delete;
-    // A moved callback keeps its pending start; the moved-from one is idle.
-    Callback(Callback&& other) noexcept;
-    Callback& operator=(Callback&& other) noexcept;
+    Callback(Callback&&) = delete;
+    Callback& operator=(Callback&&) = delete;
 
     // A new idle callback owned by the returned pointer.
     static std::shared_ptr<Callback> create();
@@ -80,12 +80,9 @@ public:
     // Logs "callback.onAppQuit", then cancel_all().
     static void onAppQuit();
 
-    struct State;
-
 private:
-    std::shared_ptr<State> state_;
-    State& state();
-    void schedule(float delay, Function fn, StartRecord where, bool global);
+    // Made with the callback and kept for its whole life.
+    const std::shared_ptr<ScheduledFunction> state_;
 };
 
 using callback = Callback;

@@ -15,3 +15,10 @@ struct StartRecord {
     // "file:line", or "?" for an empty record.
     std::string text() const;
 };
+
+// One entry of the lists of running timers or callbacks: the scheduler entry
+// id and where the instance was started.
+struct RunningStart {
+    std::uint64_t scheduler_id = 0;
+    StartRecord where;
+};

@@ -6,8 +6,12 @@
 //
 // Ownership: the owner holds the timer (a value member, or the shared pointer
 // of create()). Destroying a timer stops it, so a function never runs after
-// its owner has gone. The class-wide registry (`running`) lists every running
-// instance without owning it; stop_all and onAppQuit stop them all.
+// its owner has gone. A timer is neither copied nor moved: it keeps its
+// address for its whole life, so a function may capture the timer that runs
+// it by reference (a count-down that stops its own timer) and can never be
+// left pointing at an idle moved-from timer. The class-wide registry
+// (`running`) lists every running instance without owning it; stop_all and
+// onAppQuit stop them all.
 //
 // Rules:
 // - start(interval, fn) stops the timer first (a pending delayed start
@@ -39,18 +43,14 @@ class Timer {
 public:
     using Function = std::function<void(float dt)>;
 
-    struct RunningInfo {
-        std::uint64_t scheduler_id = 0;
-        StartRecord where;
-    };
+    using RunningInfo = RunningStart;
 
     Timer();
     ~Timer();
     Timer(const Timer&) = delete;
     Timer& operator=(const Timer&) = delete;
-    // A moved timer keeps running; the moved-from one is idle.
-    Timer(Timer&& other) noexcept;
-    Timer& operator=(Timer&& other) noexcept;
+    Timer(Timer&&) = delete;
+    Timer& operator=(Timer&&) = delete;
 
     // A new idle timer owned by the returned pointer.
     static std::shared_ptr<Timer> create();
@@ -86,11 +86,10 @@ public:
     // Logs "timer.onAppQuit", then stop_all().
     static void onAppQuit();
 
-    struct State;
-
 private:
-    std::shared_ptr<State> state_;
-    State& state();
+    struct State;
+    // Made with the timer and kept for its whole life.
+    const std::shared_ptr<State> state_;
 };
 
 using timer = Timer;

@@ -29,7 +29,12 @@ GUIWindow::GUIWindow(engine::NodePtr layoutRoot, WINDOW_TYPE type, engine::Timel
     if (timeline && !timeline->isRunning()) view->runAction(timeline);
 }
 
-GUIWindow::~GUIWindow() = default;
+GUIWindow::~GUIWindow() {
+    // A window that goes without having been closed (one made directly and
+    // dropped) takes its tree off the screen all the same: no handler that
+    // captured it may outlive it.
+    releaseWindow();
+}
 
 std::optional<GUIWindow::Parts> GUIWindow::loadParts(std::string_view layoutPath, WINDOW_TYPE type, int flag, int tag) {
     auto loaded = resourceHelper::loadCSB(layoutPath, (flag & kFlagWithTimeline) != 0);
@@ -119,5 +124,11 @@ void GUIWindow::releaseWindow() {
     destroyed_ = true;
     for (auto& t : timers_) t->stop();
     for (auto& c : callbacks_) c->cancel();
+    // The handlers go first: taking the frame off the screen may report to
+    // them (a text field that had the focus is told it lost it), and a
+    // widget that something else still holds must never call into the
+    // window once it has gone. A handler that is running (the window closed
+    // from its own button) finishes on its own copy.
+    engine::releaseWidgetListeners(windowView.get());
     if (windowView && windowView->getParent() != nullptr) windowView->removeFromParent(true);
 }

@@ -20,12 +20,25 @@
 //   MAIN    a full-screen frame that lets touches through (the main HUD);
 //           close_all_window and showMainUI treat these apart
 //
-// Lifetime: the manager holds the window while it is open. `destroy` runs
-// when it is destroyed; a derived `destroy` calls the base's, which stops the
-// timers and callbacks the window made with createTimer / createCallback and
-// takes the frame off the screen (its widgets' listeners, actions and
-// scheduled callbacks end with it). Windows capture `this` in their widget
-// callbacks: those live in the view, which dies no later than the window.
+// Lifetime, and why widget handlers may capture `this`. The window owns its
+// tree (`view` inside `windowView`); while it is open the window manager
+// holds the window and the UI root holds the frame. Closing runs `destroy`
+// (a derived `destroy` calls the base's) and then, whatever the override
+// did, the base release: the timers and callbacks made with createTimer /
+// createCallback stop, every handler of every widget in the tree is dropped
+// (touch and click handlers and each widget kind's own events), and only
+// then the frame leaves the screen, taking its actions, schedules and input
+// listeners with it. The manager keeps the closed window object until the
+// end of the frame, so a window may close itself from its own button (the
+// running handler finishes on its own copy). A window object that goes
+// without having been closed (one made directly with create and dropped)
+// runs the same release from its destructor. So once a window is released,
+// and certainly once its object has gone, none of its widgets calls a
+// handler again, even a widget that something else still holds and uses or
+// puts back on the screen. This holds for the handlers set on widgets of the
+// window's own tree: anything the window registers elsewhere (a custom event
+// listener, a fixed-priority input listener, a model's callback, a timer not
+// made by createTimer) captures weakly or is removed in `destroy`.
 //
 // Everything runs on the game thread.
 #pragma once

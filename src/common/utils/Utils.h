@@ -294,6 +294,11 @@ public:
     static void setFirstTime(const std::string& key);
     static bool isFirstTime(const std::string& key);
 
+    // The two count-downs live on the caller's timer: they end when the
+    // timer is stopped, started with something else or destroyed with its
+    // owner (a timer never moves, so the count-down cannot be left on a
+    // stale one).
+    //
     // Counts down on the caller's timer to the end of the server day of the
     // game clock's last sync, one second per tick: the text "hh:mm:ss",
     // preceded by "<days>天 " when `endTime` (server time; none counts as 0)

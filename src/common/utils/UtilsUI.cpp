@@ -109,7 +109,8 @@ void Utils::showActivityTime(Timer& timer, std::optional<double> endTime, Activi
     const double ahead = std::floor((endTime.value_or(0.0) - clock.getServerTimeStamp()) / kSecondsPerDay);
     state->days = std::isfinite(ahead) ? static_cast<long long>(ahead) : 0;
 
-    // The timer owns this function, so the reference to it stays valid while the function runs.
+    // The timer owns this function and never moves, and destroying it stops
+    // the function, so the reference is valid whenever the function runs.
     auto tick = [&timer, state, onTick = std::move(onTick), onEnd = std::move(onEnd)](float) {
         if (state->left <= 0) {
             timer.stop();
@@ -130,9 +131,10 @@ void Utils::CreateDownCounter(Timer& timer, double remaining, DownCounterTickFn 
                               double interval, bool brief) {
     timer.stop();
     auto left = std::make_shared<double>(remaining);
-    // The timer owns this function, so the reference to it stays valid while
-    // the function runs. The timer is stopped before the caller's functions
-    // run, which may close the window that owns it.
+    // The timer owns this function and never moves, and destroying it stops
+    // the function, so the reference is valid whenever the function runs. The
+    // timer is stopped before the caller's functions run, which may close the
+    // window that owns it.
     auto step = [&timer, left, brief, onTick = std::move(onTick), onEnd = std::move(onEnd)](float dt) {
         *left -= dt;
         const bool finished = !(*left > 0.0);

@@ -25,6 +25,7 @@
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/config/CCAppConfig.h"
+#include "native/secure/Wipe.h"
 #include "native/storage/DataDir.h"
 #include "native/storage/Preferences.h"
 
@@ -52,14 +53,6 @@ struct StateHooks {
 StateHooks& hooks() {
     static StateHooks h;
     return h;
-}
-
-// Overwrites a secret before its memory is given back.
-void wipe(std::string& secret) {
-    volatile char* p = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i) p[i] = 0;
-    secret.clear();
-    secret.shrink_to_fit();
 }
 
 std::string loginRefusalReason(int result) {
@@ -164,7 +157,7 @@ int NetManager::connect(const std::string& name, const std::string& password, co
 
     account_ = name;
     if (&password != &password_) {
-        wipe(password_);
+        native::wipe(password_);
         password_ = password;
     }
     address_ = address;
@@ -193,7 +186,7 @@ void NetManager::closeSocket() {
 }
 
 void NetManager::dropPassword() {
-    wipe(password_);
+    native::wipe(password_);
 }
 
 std::unique_ptr<native::NetPacket> NetManager::get_NetPacket(int sysId, int subId) {
@@ -350,9 +343,9 @@ void NetManager::onLoginServerReply(native::NetPacket& packet) {
     }
 
     accountId_ = accountId;
-    wipe(gameServerKey_);
+    native::wipe(gameServerKey_);
     gameServerKey_ = std::move(key);
-    wipe(key);
+    native::wipe(key);
     closeSocket();
     if (socket_ == nullptr) socket_ = &native::ClientSocketProxy::GetNetInstance();
     socket_->SetHost(host, port);
@@ -423,7 +416,7 @@ std::string NetManager::getErrorInfo(int code) {
 void NetManager::onReconnectKey(native::NetPacket& packet) {
     try {
         std::string key = packet.readString();
-        wipe(reconnectKey_);
+        native::wipe(reconnectKey_);
         reconnectKey_ = std::move(key);
     } catch (const native::PacketReadError& e) {
         Log::logError("NetManager: the reconnect key (0, 61) is malformed, the previous key stays:", e.what());
@@ -553,16 +546,16 @@ void NetManager::resetForTests() {
     state_ = kLoginServer;
     credentialsStored_ = false;
     account_.clear();
-    wipe(password_);
+    native::wipe(password_);
     address_.clear();
     port_ = 0;
     serverId_ = 0;
     realServerId_ = 0;
     accountId_ = 0;
-    wipe(gameServerKey_);
+    native::wipe(gameServerKey_);
     reconnectAddress_.clear();
     reconnectPort_ = 0;
-    wipe(reconnectKey_);
+    native::wipe(reconnectKey_);
     series_ = 0;
     attempts_ = 0;
     isNeedReconnect_ = true;

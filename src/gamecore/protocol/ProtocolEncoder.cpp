@@ -37,15 +37,18 @@ void writeElements(native::NetPacket& pack, const ListElement& element, const Va
     const Value::List& items = list.asList();
     const std::uint64_t n = wholeList ? items.size() : count;
     for (std::uint64_t i = 0; i < n; ++i) {
-        const Value& item = i < items.size() ? items[i] : kMissing;
+        // A count above its list is refused whatever the elements are: no
+        // element is made up (a 0 the sender never gave would go out as data).
+        if (i >= items.size()) {
+            throw EncodeError(
+                fmt::format("element {} is missing: the list holds {} for a count of {}", i + 1, items.size(), count));
+        }
+        const Value& item = items[i];
         switch (element.kind) {
             case ListElement::Kind::Record:
                 if (!item.isRecord()) {
                     throw EncodeError(
-                        i < items.size()
-                            ? fmt::format("element {} of the list is a {}, not a record", i + 1, item.kindName())
-                            : fmt::format("element {} is missing: the list holds {} for a count of {}", i + 1,
-                                          items.size(), count));
+                        fmt::format("element {} of the list is a {}, not a record", i + 1, item.kindName()));
                 }
                 item.asRecord()->write_pack(pack);
                 break;
@@ -54,8 +57,8 @@ void writeElements(native::NetPacket& pack, const ListElement& element, const Va
                 break;
             case ListElement::Kind::Tuple: {
                 if (!item.isList()) {
-                    throw EncodeError(fmt::format("element {} of the list is {}, not a tuple", i + 1,
-                                                  i < items.size() ? item.kindName() : "missing"));
+                    throw EncodeError(
+                        fmt::format("element {} of the list is a {}, not a tuple", i + 1, item.kindName()));
                 }
                 const Value::List& members = item.asList();
                 for (std::size_t j = 0; j < element.types.size(); ++j) {
@@ -65,8 +68,8 @@ void writeElements(native::NetPacket& pack, const ListElement& element, const Va
             }
             case ListElement::Kind::Keyed: {
                 if (!item.isMap()) {
-                    throw EncodeError(fmt::format("element {} of the list is {}, not a keyed element", i + 1,
-                                                  i < items.size() ? item.kindName() : "missing"));
+                    throw EncodeError(
+                        fmt::format("element {} of the list is a {}, not a keyed element", i + 1, item.kindName()));
                 }
                 for (const KeyedMember& m : element.members) {
                     const Value* member = item.find(m.name);

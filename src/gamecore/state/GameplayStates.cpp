@@ -10,6 +10,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/state/GameStates.h"
@@ -98,6 +99,10 @@ finalizeState& finalizeState::instance() {
 void finalizeState::enter(baseState* previous, const std::any& data) {
     baseState::enter(previous, data);
     UIManager::instance().onAppQuit();
+    // Leaving the scene for the quit keeps the entities; they go here, while
+    // the scheduler still runs, so that no actor's timer or callback is left
+    // to die (or fire) during the static destruction at the end of the process.
+    EntityManager::instance().remove_all_entity();
     Callback::onAppQuit();
     Timer::onAppQuit();
     safe_retain_check();

@@ -4,9 +4,9 @@
 
 #include "common/helpers/Callback.h"
 #include "gamecore/lang/Strings.h"
-#include "gamecore/systems/login/model/LoginQuery.h"
 #include "gamecore/systems/login/model/LoginStrings.h"
 #include "gamecore/systems/login/model/RoleModel.h"
+#include "native/secure/Wipe.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ Record& record() {
 void forget(Record& r) {
     r.recorded = false;
     r.address.clear();
-    loginquery::wipe(r.query);
+    native::wipe(r.query);
     r.handler = nullptr;
 }
 
@@ -42,7 +42,7 @@ void setupHttpAutoReconnect(const std::string& address, const std::string& query
         r.retry.cancel();
         return;
     }
-    loginquery::wipe(r.query);
+    native::wipe(r.query);
     r.recorded = true;
     r.address = address;
     r.query = query;

@@ -25,6 +25,7 @@
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "native/config/CCAppConfig.h"
 #include "native/sdk/YRHelper.h"
+#include "native/secure/Wipe.h"
 #include "outside/wechatmodel.h"
 
 namespace {
@@ -188,7 +189,7 @@ void LoginModel::setYRloginData(std::string_view loginString) {
             data.channel_type = std::move(value);
         }
     }
-    if (yrLoginData_ && yrLoginData_->comsdk_token) loginquery::wipe(*yrLoginData_->comsdk_token);
+    if (yrLoginData_ && yrLoginData_->comsdk_token) native::wipe(*yrLoginData_->comsdk_token);
     yrLoginData_ = std::move(data);
 }
 
@@ -275,7 +276,7 @@ void LoginModel::resetForTests() {
     pending_.clear();
     newPack_.reset();
     exchangeAcount_.reset();
-    if (yrLoginData_ && yrLoginData_->comsdk_token) loginquery::wipe(*yrLoginData_->comsdk_token);
+    if (yrLoginData_ && yrLoginData_->comsdk_token) native::wipe(*yrLoginData_->comsdk_token);
     yrLoginData_.reset();
     pfromid_.reset();
     phoneId_.reset();

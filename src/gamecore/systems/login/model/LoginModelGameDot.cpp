@@ -23,6 +23,7 @@
 #include "native/sdk/YRHelper.h"
 #include "native/storage/Preferences.h"
 #include "native/system/SystemHelpers.h"
+#include "native/text/Percent.h"
 #include "native/time/Clock.h"
 #include "outside/VIPModel.h"
 
@@ -182,7 +183,7 @@ void LoginModel::sendReport(const char* counter, const char* keySetting, const s
     const std::size_t mark = url.find('?');
     const std::string base = mark == std::string::npos ? url : url.substr(0, mark);
     const std::string own = mark == std::string::npos ? std::string() : url.substr(mark + 1);
-    const std::string query = own + "&counter=" + counter + "&key=" + key + "&data=" + loginquery::formEncode(data);
+    const std::string query = own + "&counter=" + counter + "&key=" + key + "&data=" + native::formEncode(data);
     const std::string name = counter;
     HttpRequest::create(base, query, [name](int code, const std::string&) {
         Log::print("LoginModel: usage report", name, code == 0 ? "sent" : "failed, code", code);

@@ -4,59 +4,15 @@
 
 #include "common/utils/StringEx.h"
 #include "native/json/JsonFull.h"
+#include "native/text/Percent.h"
 
 namespace loginquery {
-
-namespace {
-
-constexpr char kHex[] = "0123456789ABCDEF";
-
-bool unreserved(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
-           c == '.' || c == '~';
-}
-
-void appendEscaped(std::string& out, unsigned char c) {
-    out.push_back('%');
-    out.push_back(kHex[c >> 4]);
-    out.push_back(kHex[c & 0x0F]);
-}
-
-}  // namespace
-
-std::string percentEncode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (unreserved(c)) {
-            out.push_back(static_cast<char>(c));
-        } else {
-            appendEscaped(out, c);
-        }
-    }
-    return out;
-}
-
-std::string formEncode(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (unreserved(c)) {
-            out.push_back(static_cast<char>(c));
-        } else if (c == ' ') {
-            out.push_back('+');
-        } else {
-            appendEscaped(out, c);
-        }
-    }
-    return out;
-}
 
 Query& Query::add(std::string_view key, std::string_view value) {
     if (!text_.empty()) text_.push_back('&');
     text_.append(key);
     text_.push_back('=');
-    text_.append(percentEncode(value));
+    text_.append(native::percentEncode(value));
     return *this;
 }
 
@@ -133,13 +89,6 @@ std::string join(const std::vector<std::string>& pieces, char separator) {
         out += pieces[i];
     }
     return out;
-}
-
-void wipe(std::string& secret) {
-    volatile char* p = secret.data();
-    for (std::size_t i = 0; i < secret.size(); ++i) p[i] = 0;
-    secret.clear();
-    secret.shrink_to_fit();
 }
 
 }  // namespace loginquery

@@ -2,10 +2,11 @@
 // requests, the values it reads from the account service's JSON replies and
 // whole numbers in text.
 //
-// Every query value is percent-encoded as a URI component (everything but
-// the unreserved characters A-Z a-z 0-9 - _ . ~ becomes %XX); the keys are
-// plain. The usage reports encode their data value as a form value instead
-// (a blank becomes "+").
+// Every query value is percent-encoded as a URI component (native::
+// percentEncode: everything but the unreserved characters A-Z a-z 0-9 - _ . ~
+// becomes %XX); the keys are plain. The usage reports encode their data
+// value as a form value instead (native::formEncode: a blank becomes "+").
+// Secrets are wiped with native::wipe.
 #pragma once
 
 #include <cstdint>
@@ -19,11 +20,6 @@
 #include "native/json/Json.h"
 
 namespace loginquery {
-
-// Percent-encoding of a URI component.
-std::string percentEncode(std::string_view text);
-// application/x-www-form-urlencoded encoding of one value.
-std::string formEncode(std::string_view text);
 
 // "k1=v1&k2=v2...", the values percent-encoded, in the order given.
 class Query {
@@ -56,8 +52,5 @@ bool has(const native::Json& object, const char* key);
 std::vector<std::string> splitList(std::string_view text, char separator);
 // The pieces joined by the separator.
 std::string join(const std::vector<std::string>& pieces, char separator);
-
-// Overwrites a secret before its memory is given back.
-void wipe(std::string& secret);
 
 }  // namespace loginquery

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "common/Log.h"
-#include "common/helpers/UrlDecode.h"
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
@@ -24,8 +23,10 @@
 #include "native/config/CCAppConfig.h"
 #include "native/crypto/Md5.h"
 #include "native/json/JsonFull.h"
+#include "native/secure/Wipe.h"
 #include "native/storage/Preferences.h"
 #include "native/system/UrlLauncher.h"
+#include "native/text/Percent.h"
 #include "outside/UpdateManager.h"
 
 using loginquery::Query;
@@ -169,7 +170,7 @@ void RoleModel::sendNameAndPw(const std::string& userName, const std::string& pa
     loginInfo_.userName = userName;
     // A copy first: the caller may pass the model's own password.
     std::string given = password;
-    loginquery::wipe(password_);
+    native::wipe(password_);
     password_ = std::move(given);
     passwordChanged_ = passwordChanged;
     showNewServerList_ = showNewServerList;
@@ -186,7 +187,7 @@ void RoleModel::sendNameAndPw(const std::string& userName, const std::string& pa
     });
     LoadingOverlay::showLoadingBar(kLoggingIn);
     sendNameAndPwImpl(userName, toSend, passwordChanged, noNotice);
-    loginquery::wipe(toSend);
+    native::wipe(toSend);
 }
 
 void RoleModel::sendNameAndPwImpl(const std::string& userName, const std::string& passwordToSend, bool passwordChanged,
@@ -500,7 +501,7 @@ void RoleModel::onStateReply(std::uint64_t generation, int code, const std::stri
     }
     std::string reason;
     if (auto fromReply = loginquery::text(*reply, "reason")) {
-        reason = urlDecode(*fromReply);
+        reason = native::percentDecode(*fromReply);
     } else if (LoginModel::instance().forbidEnterReason) {
         reason = *LoginModel::instance().forbidEnterReason;  // decoded when the server parameters were read
     } else {
@@ -588,7 +589,7 @@ void RoleModel::resetForTests() {
     loginInfo_.userName.clear();
     loginInfo_.serverID.clear();
     loginInfo_.serverName.clear();
-    loginquery::wipe(password_);
+    native::wipe(password_);
     clearTables();
     roleServers_.clear();
     tuijianServers_.clear();
@@ -603,7 +604,7 @@ void RoleModel::resetForTests() {
     stateReplyLate_ = false;
     hasCallback_ = false;
     hasRequired_ = false;
-    loginquery::wipe(connect_.key);
+    native::wipe(connect_.key);
     connect_ = ConnectArgs{};
     connectSet_ = 0;
     attemptsLeft_ = 0;

@@ -10,6 +10,7 @@
 #include "gamecore/systems/login/model/LoginQuery.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "native/crypto/Md5.h"
+#include "native/secure/Wipe.h"
 #include "native/storage/CredentialStore.h"
 #include "native/storage/Preferences.h"
 
@@ -53,7 +54,7 @@ void RoleModel::moveLegacySecrets() {
     for (const char* key : {kPasswordKey, kAccountPwListKey}) {
         if (prefs().hasKey(key)) {
             std::string value = loadSecret(key).value_or("");
-            loginquery::wipe(value);
+            native::wipe(value);
         }
     }
 }
@@ -67,7 +68,7 @@ std::vector<std::string> RoleModel::getUserNameList() const {
 std::vector<std::string> RoleModel::getAccountPwList() const {
     std::string text = loadSecret(kAccountPwListKey).value_or("");
     auto pairs = loginquery::splitList(text, ':');
-    loginquery::wipe(text);
+    native::wipe(text);
     return pairs;
 }
 
@@ -81,7 +82,7 @@ void RoleModel::saveUserName(const std::string& userName, const std::string& pas
     if (passwordChanged) {
         std::string digest = native::md5Hex(password);
         storeSecret(kPasswordKey, digest);
-        loginquery::wipe(digest);
+        native::wipe(digest);
     }
 }
 
@@ -92,9 +93,9 @@ void RoleModel::saveAccountPw(const std::string& userName, const std::string& pa
     pairs.insert(pairs.begin(), pair);
     std::string text = loginquery::join(pairs, ':');
     storeSecret(kAccountPwListKey, text);
-    loginquery::wipe(text);
-    loginquery::wipe(pair);
-    for (auto& p : pairs) loginquery::wipe(p);
+    native::wipe(text);
+    native::wipe(pair);
+    for (auto& p : pairs) native::wipe(p);
 }
 
 bool RoleModel::checkStrNumAndLetter(const std::string& text) {

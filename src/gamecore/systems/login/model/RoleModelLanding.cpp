@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "common/Log.h"
-#include "common/helpers/UrlDecode.h"
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
@@ -29,7 +28,9 @@
 #include "gamecore/systems/login/model/RoleModelShared.h"
 #include "native/config/CCAppConfig.h"
 #include "native/json/JsonFull.h"
+#include "native/secure/Wipe.h"
 #include "native/storage/Preferences.h"
+#include "native/text/Percent.h"
 
 using namespace rolemodel;
 using loginquery::Query;
@@ -83,7 +84,7 @@ void RoleModel::landToGameServer(const ServerPtr& entry) {
         return;
     }
     loginInfo_.serverID = entry->serverID;
-    loginInfo_.serverName = urlDecode(entry->servername);
+    loginInfo_.serverName = native::percentDecode(entry->servername);
     saveCurrentServerData(entry);
     const std::string account = loginInfo_.userName.empty() ? user_name_acount : loginInfo_.userName;
 
@@ -170,7 +171,7 @@ void RoleModel::onLandingReply(std::uint64_t generation, int code, const std::st
                     "RoleModel: the developer overrides of the application configuration replace the "
                     "socket login");
                 args.account = uid;
-                loginquery::wipe(args.key);
+                native::wipe(args.key);
                 args.key = appConfig().getStringForKey("account_pwd");
                 args.address = appConfig().getStringForKey("server_ip");
                 args.serverId = loginquery::intNumber(appConfig().getStringForKey("server_before_id")).value_or(0);
@@ -179,7 +180,7 @@ void RoleModel::onLandingReply(std::uint64_t generation, int code, const std::st
                 args.port = loginquery::intNumber(appConfig().getStringForKey("server_port")).value_or(0);
             }
         }
-        loginquery::wipe(connect_.key);
+        native::wipe(connect_.key);
         connect_ = std::move(args);
         connectRetry_.cancel();
         connectSet_ = 0;
@@ -188,7 +189,7 @@ void RoleModel::onLandingReply(std::uint64_t generation, int code, const std::st
         LoginModel::instance().saveGameDot("dot_connect_login_ser");
         lastConnectResult_ = result;
         if (result == 0) {
-            loginquery::wipe(connect_.key);
+            native::wipe(connect_.key);
         } else {
             connectWithRetries();
         }
@@ -245,7 +246,7 @@ void RoleModel::endConnectRetries() {
     connectRetry_.cancel();
     connectSet_ = 0;
     attemptsLeft_ = 0;
-    loginquery::wipe(connect_.key);
+    native::wipe(connect_.key);
 }
 
 // ---- after the socket login ---------------------------------------------------------------
@@ -284,7 +285,7 @@ void RoleModel::backToSelectServer(bool noNotice) {
     const std::string userName = loginInfo_.userName;
     std::string password = password_;
     sendNameAndPw(userName, password, false, false, noNotice);
-    loginquery::wipe(password);
+    native::wipe(password);
 }
 
 void RoleModel::returnLoginWin() {

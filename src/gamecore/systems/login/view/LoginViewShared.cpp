@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "common/helpers/UrlDecode.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/systems/login/model/RoleModel.h"
+#include "native/text/Percent.h"
 #include "native/time/Clock.h"
 
 namespace loginview {
@@ -46,7 +46,7 @@ int serverListStateMark(int state) {
 }
 
 std::string serverTitle(int index, std::string_view encodedName) {
-    return fmt::format("{}服 {}", index, urlDecode(encodedName));
+    return fmt::format("{}服 {}", index, native::percentDecode(encodedName));
 }
 
 std::shared_ptr<engine::RichText> paragraph(const std::string& text, float width, engine::Color3B colour) {
