@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "common/Log.h"
+#include "common/ui/LoadingOverlay.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/model/WholeModel.h"
@@ -26,7 +27,6 @@
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
-#include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "native/http/HttpClient.h"

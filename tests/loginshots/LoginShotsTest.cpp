@@ -17,6 +17,7 @@
 
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
+#include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/RandomName.h"
 #include "common/utils/Utils.h"
@@ -34,7 +35,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Widget.h"
-#include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/login/view/CreateRole.h"
@@ -256,8 +256,9 @@ TEST_F(LoginShots, TheLoadingOverlayDimsTheLoginScreenAndShowsItsText) {
     auto* still = LoadingOverlay::stillImage();
     EXPECT_GT(inked(img, *still, [](int r, int g, int b) { return r > 150 && g > 120 && b < 140; }), 40)
         << "the gold of the still image";
-    EXPECT_GT(inked(img, *LoadingOverlay::spinningImage(), [](int r, int g, int b) { return r > 200 && g > 200 && b > 150; }),
-              20)
+    EXPECT_GT(
+        inked(img, *LoadingOverlay::spinningImage(), [](int r, int g, int b) { return r > 200 && g > 200 && b > 150; }),
+        20)
         << "the bright head of the spinning arc";
 }
 

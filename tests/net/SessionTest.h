@@ -19,6 +19,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/LoadingOverlay.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/net/NetManager.h"
@@ -27,7 +28,6 @@
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/scene/GameSceneModel.h"
-#include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "native/net/ClientSocketProxy.h"

@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
 #include "gamecore/lang/Strings.h"
 #include "gamecore/net/HttpRequest.h"
-#include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/model/HttpAutoReconnect.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
@@ -17,7 +18,6 @@
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/gameStateManager.h"
-#include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/model/HttpAutoReconnect.h"

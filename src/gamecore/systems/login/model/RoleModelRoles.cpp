@@ -4,10 +4,10 @@
 
 #include "common/Log.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/LoadingOverlay.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
-#include "gamecore/systems/common/ui/LoadingOverlay.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/model/LoginModel.h"

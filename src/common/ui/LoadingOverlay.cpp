@@ -1,4 +1,4 @@
-#include "gamecore/systems/common/ui/LoadingOverlay.h"
+#include "common/ui/LoadingOverlay.h"
 
 #include <algorithm>
 #include <memory>
