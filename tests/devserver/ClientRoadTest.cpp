@@ -17,6 +17,7 @@
 
 #include "common/Log.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/net/NetManager.h"

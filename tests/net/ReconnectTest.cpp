@@ -7,6 +7,7 @@
 #include "common/helpers/CustomEvent.h"
 #include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "tests/net/SessionTest.h"
 
 namespace nettest {

@@ -20,6 +20,7 @@
 #include "common/Log.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/CatalogueModule.h"

@@ -20,6 +20,7 @@
 #include "gamecore/entity/actor/ActorHooks.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/role/config/SkillConfig.h"

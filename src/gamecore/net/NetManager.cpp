@@ -12,6 +12,7 @@
 #include "common/helpers/EngineHelper.h"
 #include "common/helpers/LFuncToCFunc.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/lang/Strings.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
