@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
+#include <unordered_map>
 
 #include "common/Log.h"
 #include "config/Config.h"
@@ -68,18 +70,64 @@ void BM_CreateLookupDestroy(benchmark::State& state) {
 }
 BENCHMARK(BM_CreateLookupDestroy)->Args({1000, 0})->Args({10000, 0})->Args({10000, 1})->Unit(benchmark::kMillisecond);
 
-// Lookups alone among range(0) registered entities.
+// Lookups alone among range(0) registered entities: range(1) 0 through the
+// registry, 1 in a bare hash map of the same keys and entities (the floor the
+// registry's lookup is measured against).
 void BM_LookupByHandle(benchmark::State& state) {
     World world;
     auto& registry = EntityManager::instance();
     const int count = static_cast<int>(state.range(0));
-    for (int i = 0; i < count; ++i) registry.create_entity(kFirstHandle + i, EntityConfig::TYPE_NPC);
+    const bool bareMap = state.range(1) != 0;
+    std::unordered_map<std::int64_t, std::shared_ptr<Entity>> bare;
+    bare.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        bare.emplace(kFirstHandle + i, registry.create_entity(kFirstHandle + i, EntityConfig::TYPE_NPC));
+    }
     std::mt19937 random(7);
     std::uniform_int_distribution<int> pick(0, count - 1);
-    for (auto _ : state) benchmark::DoNotOptimize(registry.get_entity(kFirstHandle + pick(random)));
+    for (auto _ : state) {
+        const std::int64_t handle = kFirstHandle + pick(random);
+        if (bareMap) {
+            auto it = bare.find(handle);
+            std::shared_ptr<Entity> found = it == bare.end() ? nullptr : it->second;
+            benchmark::DoNotOptimize(found);
+        } else {
+            benchmark::DoNotOptimize(registry.get_entity(handle));
+        }
+    }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_LookupByHandle)->Arg(10000);
+BENCHMARK(BM_LookupByHandle)->Args({10000, 0})->Args({10000, 1});
+
+// range(0) entities created and destroyed, then one frame that releases the
+// nodes. range(1) 0: destroyed one by one in the order of their creation (the
+// hardest order for a parent's child list); 1: a scene change around the hero,
+// every entity but the hero leaving at once (removeEntityExceptHero). The work
+// per entity does not grow with the count; the time per entity does once the
+// entities (about 4 KB each) outgrow the processor's caches.
+void BM_CreateDestroy(benchmark::State& state) {
+    World world;
+    auto& registry = EntityManager::instance();
+    const int count = static_cast<int>(state.range(0));
+    const bool sceneChange = state.range(1) != 0;
+    if (sceneChange) registry.create_player_avatar(1);
+    for (auto _ : state) {
+        for (int i = 0; i < count; ++i) registry.create_entity(kFirstHandle + i, EntityConfig::TYPE_NPC);
+        if (sceneChange) {
+            registry.removeEntityExceptHero();
+        } else {
+            for (int i = 0; i < count; ++i) registry.destroy_entity(kFirstHandle + i);
+        }
+        engine::Director::instance().mainLoop(1.0f / 60.0f);
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_CreateDestroy)
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({1000, 1})
+    ->Args({10000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // find_nearest_target of the hero over range(0) living monsters spread over
 // the map (most of them inside the search distance).

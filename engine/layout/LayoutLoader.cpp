@@ -289,4 +289,12 @@ void LayoutLoader::purgeCache() {
     _cache.clear();
 }
 
+std::size_t LayoutLoader::removeUnusedTimelines() {
+    // Only the cache holds such a file and only the file holds its timeline.
+    return std::erase_if(_cache, [](const auto& entry) {
+        const auto& doc = entry.second;
+        return doc.use_count() == 1 && doc->timeline && doc->timeline.use_count() == 1;
+    });
+}
+
 }  // namespace engine

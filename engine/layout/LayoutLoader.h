@@ -127,6 +127,11 @@ public:
     bool isCached(std::string_view layoutPath) const;
     void removeFromCache(std::string_view layoutPath);
     void purgeCache();
+    // Drops the cached files whose timeline (their actions) nothing uses any
+    // more: no timeline made from the file is alive and no other cached file
+    // includes it. Files without a timeline stay. A dropped file is read
+    // again on its next load. Returns how many were dropped.
+    std::size_t removeUnusedTimelines();
     std::size_t getCacheSize() const { return _cache.size(); }
 
     // A node kind from outside the engine's widget set: made by `factory` and

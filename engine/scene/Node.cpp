@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "engine/actions/Action.h"
 #include "engine/actions/ActionManager.h"
@@ -42,7 +41,7 @@ Node::Node() = default;
 
 Node::~Node() {
     for (auto& c : _children) {
-        if (c->_parent == this) {
+        if (c && c->_parent == this) {
             c->_parent = nullptr;
             c->markWorldDirty();
         }
@@ -92,7 +91,13 @@ void Node::addChildImpl(NodePtr child, int localZOrder, std::string_view name, b
     child->_parent = this;
     child->_localZOrder = localZOrder;
     child->_orderOfArrival = ++s_arrivalCounter;
+    // Gaps at the end go first, so that the last slot holds the latest child.
+    while (!_children.empty() && !_children.back()) {
+        _children.pop_back();
+        --_childGaps;
+    }
     if (!_children.empty() && localZOrder < _children.back()->_localZOrder) _reorderDirty = true;
+    child->_slot = _children.size();
     _children.push_back(child);
     ++s_graphVersion;
     child->markWorldDirty();
@@ -109,7 +114,7 @@ const std::vector<NodePtr>& Node::getChildren() const {
 NodePtr Node::getChildByTag(int tag) const {
     if (tag == kInvalidTag) return nullptr;
     for (const auto& c : _children) {
-        if (c->_tag == tag) return c;
+        if (c && c->_tag == tag) return c;
     }
     return nullptr;
 }
@@ -117,7 +122,7 @@ NodePtr Node::getChildByTag(int tag) const {
 NodePtr Node::getChildByName(std::string_view name) const {
     if (name.empty()) return nullptr;
     for (const auto& c : _children) {
-        if (c->_name == name) return c;
+        if (c && c->_name == name) return c;
     }
     return nullptr;
 }
@@ -145,9 +150,14 @@ void Node::removeFromParent(bool cleanup) {
 
 void Node::removeChild(Node* child, bool cleanup) {
     if (!child || child->_parent != this) return;
-    auto it = std::find_if(_children.begin(), _children.end(), [child](const NodePtr& c) { return c.get() == child; });
-    if (it == _children.end()) return;
-    detachChild(static_cast<std::size_t>(it - _children.begin()), cleanup);
+    if (child->_slot >= _children.size() || _children[child->_slot].get() != child) {
+        // Never expected: the slot follows every change of the list.
+        auto it =
+            std::find_if(_children.begin(), _children.end(), [child](const NodePtr& c) { return c.get() == child; });
+        if (it == _children.end()) return;
+        child->_slot = static_cast<std::size_t>(it - _children.begin());
+    }
+    detachChild(child->_slot, cleanup);
 }
 
 void Node::removeChildByTag(int tag, bool cleanup) {
@@ -162,14 +172,35 @@ void Node::removeChildByName(std::string_view name, bool cleanup) {
     }
 }
 
+void Node::vacateSlot(const Node* child) {
+    if (child->_slot < _children.size() && _children[child->_slot].get() == child) {
+        _children[child->_slot].reset();
+        ++_childGaps;
+    }
+}
+
+void Node::closeChildGaps() const {
+    if (_childGaps == 0) return;
+    std::erase_if(_children, [](const NodePtr& c) { return !c; });
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->_slot = i;
+    _childGaps = 0;
+}
+
 void Node::detachChild(std::size_t index, bool cleanup) {
     NodePtr child = _children[index];
     if (child->_running) child->onExit();
     if (cleanup) child->cleanup();
-    // The hooks above may have changed the list; find the child again.
+    // The hooks above may have changed the list; the child's slot follows
+    // every change of it.
     if (child->_parent == this) {
-        auto it = std::find(_children.begin(), _children.end(), child);
-        if (it != _children.end()) _children.erase(it);
+        vacateSlot(child.get());
+        while (!_children.empty() && !_children.back()) {
+            _children.pop_back();
+            --_childGaps;
+        }
+        // A list that is mostly gaps closes them now, so that adding and
+        // removing without ever drawing does not grow it without bound.
+        if (_childGaps > 16 && _childGaps * 2 > _children.size()) closeChildGaps();
         child->_parent = nullptr;
         child->markWorldDirty();
         child->updateCascadeOpacity();
@@ -180,22 +211,25 @@ void Node::detachChild(std::size_t index, bool cleanup) {
 }
 
 void Node::removeAllChildren(bool cleanup) {
-    if (_children.empty()) return;
-    std::vector<NodePtr> snapshot = _children;
+    if (getChildrenCount() == 0) return;
+    std::vector<NodePtr> snapshot;
+    snapshot.reserve(getChildrenCount());
+    for (const auto& c : _children) {
+        if (c) snapshot.push_back(c);
+    }
     for (auto& c : snapshot) {
         if (c->_parent != this) continue;
         if (c->_running) c->onExit();
         if (cleanup) c->cleanup();
     }
-    std::unordered_set<const Node*> leaving;
-    leaving.reserve(snapshot.size());
+    // Those the hooks did not move elsewhere leave now, all at once.
     for (auto& c : snapshot) {
-        if (c->_parent == this) leaving.insert(c.get());
+        if (c->_parent == this) vacateSlot(c.get());
     }
-    std::erase_if(_children, [&](const NodePtr& c) { return leaving.count(c.get()) != 0; });
+    closeChildGaps();
     Director* d = Director::current();
     for (auto& c : snapshot) {
-        if (leaving.count(c.get()) == 0) continue;
+        if (c->_parent != this) continue;
         c->_parent = nullptr;
         c->markWorldDirty();
         c->updateCascadeOpacity();
@@ -214,11 +248,13 @@ void Node::reorderChild(Node* child, int localZOrder) {
 }
 
 void Node::sortAllChildren() const {
+    closeChildGaps();
     if (!_reorderDirty) return;
     std::sort(_children.begin(), _children.end(), [](const NodePtr& a, const NodePtr& b) {
         if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
         return a->_orderOfArrival < b->_orderOfArrival;
     });
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->_slot = i;
     _reorderDirty = false;
 }
 
@@ -295,7 +331,9 @@ void Node::markWorldDirty() {
     if (_worldDirty) return;
     _worldDirty = true;
     _inverseDirty = true;
-    for (auto& c : _children) c->markWorldDirty();
+    for (auto& c : _children) {
+        if (c) c->markWorldDirty();
+    }
 }
 
 // ---- colour and opacity ----
@@ -314,7 +352,9 @@ void Node::updateCascadeOpacity() {
 void Node::updateDisplayedOpacity(std::uint8_t parentOpacity) {
     _displayedOpacity = multiplyChannel(_realOpacity, parentOpacity);
     if (_cascadeOpacity) {
-        for (auto& c : _children) c->updateDisplayedOpacity(_displayedOpacity);
+        for (auto& c : _children) {
+            if (c) c->updateDisplayedOpacity(_displayedOpacity);
+        }
     }
 }
 
@@ -324,7 +364,9 @@ void Node::setCascadeOpacityEnabled(bool enabled) {
     if (enabled) {
         updateCascadeOpacity();
     } else {
-        for (auto& c : _children) c->updateDisplayedOpacity(255);
+        for (auto& c : _children) {
+            if (c) c->updateDisplayedOpacity(255);
+        }
     }
 }
 
@@ -343,7 +385,9 @@ void Node::updateDisplayedColor(Color3B parentColor) {
     _displayedColor = {multiplyChannel(_realColor.r, parentColor.r), multiplyChannel(_realColor.g, parentColor.g),
                        multiplyChannel(_realColor.b, parentColor.b)};
     if (_cascadeColor) {
-        for (auto& c : _children) c->updateDisplayedColor(_displayedColor);
+        for (auto& c : _children) {
+            if (c) c->updateDisplayedColor(_displayedColor);
+        }
     }
 }
 
@@ -353,7 +397,9 @@ void Node::setCascadeColorEnabled(bool enabled) {
     if (enabled) {
         updateCascadeColor();
     } else {
-        for (auto& c : _children) c->updateDisplayedColor(Color3B::WHITE);
+        for (auto& c : _children) {
+            if (c) c->updateDisplayedColor(Color3B::WHITE);
+        }
     }
 }
 
@@ -437,14 +483,14 @@ void Node::onEnter() {
     resumeManagers();
     std::vector<NodePtr> snapshot = _children;
     for (auto& c : snapshot) {
-        if (c->_parent == this && !c->_running && _running) c->onEnter();
+        if (c && c->_parent == this && !c->_running && _running) c->onEnter();
     }
 }
 
 void Node::onExit() {
     std::vector<NodePtr> snapshot = _children;
     for (auto& c : snapshot) {
-        if (c->_parent == this && c->_running) c->onExit();
+        if (c && c->_parent == this && c->_running) c->onExit();
     }
     pauseManagers();
     _running = false;
@@ -458,7 +504,7 @@ void Node::cleanup() {
     }
     std::vector<NodePtr> snapshot = _children;
     for (auto& c : snapshot) {
-        if (c->_parent == this) c->cleanup();
+        if (c && c->_parent == this) c->cleanup();
     }
 }
 
@@ -491,10 +537,15 @@ void Node::visit(Renderer& renderer) {
     if (!_visible) return;
     sortAllChildren();
     const AffineTransform toWorld = getNodeToWorldTransform();
+    // A child may leave while its siblings draw: its slot is then empty.
     std::size_t i = 0;
-    for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) _children[i]->visit(renderer);
+    for (; i < _children.size() && (!_children[i] || _children[i]->_localZOrder < 0); ++i) {
+        if (_children[i]) _children[i]->visit(renderer);
+    }
     draw(renderer, toWorld);
-    for (; i < _children.size(); ++i) _children[i]->visit(renderer);
+    for (; i < _children.size(); ++i) {
+        if (_children[i]) _children[i]->visit(renderer);
+    }
 }
 
 // ---- scheduling ----

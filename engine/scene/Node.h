@@ -9,6 +9,12 @@
 // or timer callback: the node leaves its parent at once, and the director
 // keeps it alive until the end of the current frame.
 //
+// Removal costs the same whatever the number of siblings: a child knows its
+// slot in the parent's list, leaving empties that slot, and the list closes
+// its gaps (keeping the order) the next time it is read in order (drawing,
+// hit-testing, getChildren) or once half of it is gaps. Removing every child
+// of a large layer one by one is therefore linear, not quadratic.
+//
 // Lifecycle: a node is "running" while it is part of the running scene.
 // onEnter/onExit are called when it joins or leaves it (top-down on enter,
 // bottom-up on exit). While not running, its scheduled callbacks, actions and
@@ -73,7 +79,7 @@ public:
     Node* getParent() const { return _parent; }
     // The children in draw order: by local z-order, ties by order of arrival.
     const std::vector<NodePtr>& getChildren() const;
-    std::size_t getChildrenCount() const { return _children.size(); }
+    std::size_t getChildrenCount() const { return _children.size() - _childGaps; }
 
     NodePtr getChildByTag(int tag) const;
     NodePtr getChildByName(std::string_view name) const;
@@ -260,6 +266,10 @@ private:
 
     void addChildImpl(NodePtr child, int localZOrder, std::string_view name, bool setName);
     void detachChild(std::size_t index, bool cleanup);
+    // Empties the slot of a child that leaves; the list closes its gaps later.
+    void vacateSlot(const Node* child);
+    // Closes the gaps of the child list, keeping the order, and renumbers the slots.
+    void closeChildGaps() const;
     void markTransformDirty();
     void markWorldDirty();
     void updateCascadeOpacity();
@@ -272,7 +282,12 @@ private:
     static inline std::uint64_t s_arrivalCounter = 0;
 
     Node* _parent = nullptr;
+    // In (z, arrival) order once sorted; a child that left leaves an empty
+    // slot (nullptr) until the gaps are closed.
     mutable std::vector<NodePtr> _children;
+    mutable std::size_t _childGaps = 0;
+    // This node's slot in its parent's _children (valid while it has a parent).
+    mutable std::size_t _slot = 0;
 
     int _tag = kInvalidTag;
     std::string _name;

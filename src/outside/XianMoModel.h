@@ -1,7 +1,11 @@
 // XianMoModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler), and its other operations do nothing.
+// handler), and it keeps the ids of the two camp-battle dungeons that the entities' name
+// labels ask for. The model's own messages fill them; until that model exists nobody
+// does, and no dungeon is a camp battle.
 #pragma once
+
+#include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
 
@@ -10,7 +14,16 @@ public:
     // Registers nothing.
     void initJinjieFubenProtocol() {}
 
+    // The dungeon of the camp battle, and the dungeon of its quest battle; none while unknown.
+    std::optional<int> getfightFBid() const { return fightFBid_; }
+    std::optional<int> getQuestfightFBid() const { return questFightFBid_; }
+    void setfightFBid(std::optional<int> id) { fightFBid_ = id; }
+    void setQuestfightFBid(std::optional<int> id) { questFightFBid_ = id; }
+
 private:
     friend ModelSingleton;
     XianMoModel() = default;
+
+    std::optional<int> fightFBid_;
+    std::optional<int> questFightFBid_;
 };

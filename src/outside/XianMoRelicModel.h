@@ -1,7 +1,11 @@
 // XianMoRelicModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler), and its other operations do nothing.
+// handler), its reset does nothing, and it keeps the id of the relic-battle dungeon, in
+// which players of other servers are told apart. The model's own data fills it; until that
+// model exists nobody does.
 #pragma once
+
+#include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
 
@@ -10,10 +14,16 @@ public:
     // Registers nothing.
     void init_protocol_cc() {}
 
-    // Reset: clears the data of the role that played; nothing is held.
+    // Reset: clears the data of the role that played; the dungeon id is no such data.
     void fini() {}
+
+    // The dungeon of the relic battle; none while unknown.
+    std::optional<int> getFubenId() const { return fubenId_; }
+    void setFubenId(std::optional<int> id) { fubenId_ = id; }
 
 private:
     friend ModelSingleton;
     XianMoRelicModel() = default;
+
+    std::optional<int> fubenId_;
 };

@@ -18,6 +18,7 @@
 #include "common/Log.h"
 #include "common/ui/LoadingOverlay.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/net/NetManager.h"

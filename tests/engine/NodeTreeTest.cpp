@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,102 @@ TEST_F(NodeTree, RemovalVariantsDetachAtOnce) {
     a->removeAllChildren();
     EXPECT_EQ(a->getChildrenCount(), 0u);
     scene->removeChild(b);  // not a child any more: nothing happens
+    EXPECT_EQ(scene->getChildrenCount(), 1u);
+}
+
+// Removal leaves a gap that the list closes later: whatever is removed, from
+// the front, the middle or the end, between adds and reorders, what stays is
+// drawn, listed and counted in (z, arrival) order.
+TEST_F(NodeTree, ManyRemovalsKeepTheOrderOfTheRest) {
+    struct Kept {
+        int tag;
+        int z;
+        int arrival;
+    };
+    std::vector<Kept> model;
+    std::vector<std::shared_ptr<Box>> nodes(80);
+    int arrivals = 0;
+    auto addBox = [&](int i, int z) {
+        nodes[i] = add<Box>("", i + 1, nullptr, z);
+        model.push_back({i + 1, z, ++arrivals});
+    };
+    auto remove = [&](int i) {
+        nodes[i]->removeFromParent();
+        std::erase_if(model, [&](const Kept& k) { return k.tag == i + 1; });
+    };
+    for (int i = 0; i < 60; ++i) addBox(i, i % 3);
+    for (int i = 0; i < 60; i += 3) remove(i);  // from the front on
+    for (int i = 59; i >= 55; --i) {            // from the end
+        if (nodes[i]->getParent()) remove(i);
+    }
+    for (int i = 60; i < 70; ++i) addBox(i, 1);  // arrivals after the gaps
+    nodes[4]->setLocalZOrder(-1);                // a reorder among gaps
+    for (auto& k : model) {
+        if (k.tag == 5) k = {5, -1, ++arrivals};
+    }
+    remove(61);
+    remove(10);
+    std::stable_sort(model.begin(), model.end(),
+                     [](const Kept& a, const Kept& b) { return a.z != b.z ? a.z < b.z : a.arrival < b.arrival; });
+    std::vector<int> expected;
+    for (const auto& k : model) expected.push_back(k.tag);
+
+    EXPECT_EQ(scene->getChildrenCount(), expected.size());
+    EXPECT_EQ(scene->getChildByTag(1), nullptr);
+    EXPECT_EQ(scene->getChildByTag(2), nodes[1]);
+    step();
+    std::vector<int> drawn;
+    for (const auto& q : backend.recordingRenderer().lastFrame()) drawn.push_back(static_cast<int>(q.quad.texture));
+    EXPECT_EQ(drawn, expected);
+    std::vector<int> listed;
+    for (const auto& c : scene->getChildren()) listed.push_back(c->getTag());
+    EXPECT_EQ(listed, expected);
+
+    // A removed node can join another parent and be removed from it again.
+    nodes[0]->removeFromParent();  // no parent: nothing
+    nodes[1]->addChild(nodes[0]);
+    EXPECT_EQ(nodes[0]->getParent(), nodes[1].get());
+    nodes[1]->removeChild(nodes[0]);
+    EXPECT_EQ(nodes[1]->getChildrenCount(), 0u);
+    scene->removeAllChildren();
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+    EXPECT_TRUE(scene->getChildren().empty());
+}
+
+// A node that, when it leaves or draws, takes a sibling out as well.
+class TakesSiblingAlong : public Box {
+public:
+    void onExit() override {
+        Box::onExit();
+        if (sibling && leaving && sibling->getParent()) sibling->removeFromParent();
+    }
+    void draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld) override {
+        Box::draw(renderer, toWorld);
+        if (sibling && !leaving && sibling->getParent()) sibling->removeFromParent();
+    }
+    NodePtr sibling;
+    bool leaving = false;
+};
+
+TEST_F(NodeTree, ASiblingTakenOutDuringARemovalOrADrawIsSkipped) {
+    auto first = add<Box>("first", 1);
+    auto drawer = add<TakesSiblingAlong>("drawer", 2);
+    auto victim = add<Box>("victim", 3);
+    auto last = add<Box>("last", 4);
+    drawer->sibling = victim;
+    step();  // the drawer takes the victim out before it is drawn
+    std::vector<engine::TextureId> drawn;
+    for (const auto& q : backend.recordingRenderer().lastFrame()) drawn.push_back(q.quad.texture);
+    EXPECT_EQ(drawn, (std::vector<engine::TextureId>{1, 2, 4}));
+    EXPECT_EQ(victim->getParent(), nullptr);
+    EXPECT_EQ(order(*scene), "firstdrawerlast");
+
+    drawer->sibling = first;
+    drawer->leaving = true;
+    scene->removeChild(drawer);  // its exit takes `first` along
+    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(drawer->getParent(), nullptr);
+    EXPECT_EQ(order(*scene), "last");
     EXPECT_EQ(scene->getChildrenCount(), 1u);
 }
 

@@ -62,6 +62,22 @@ TEST_F(Touches, OnlyAClaimedTouchBringsItsLaterPhases) {
     EXPECT_EQ(log, (std::vector<std::string>{"claims:began", "declines:began", "claims:moved", "claims:ended"}));
 }
 
+TEST_F(Touches, AfterRemovalsTheLatestArrivalOfTheTopZIsHitFirst) {
+    std::vector<NodePtr> nodes;
+    for (int i = 0; i < 6; ++i) {
+        nodes.push_back(add("n" + std::to_string(i), -1, nullptr, i % 2));
+        on(nodes.back().get(), "n" + std::to_string(i));
+    }
+    tap();
+    nodes[5]->removeFromParent();
+    nodes[0]->removeFromParent();
+    nodes[2]->removeFromParent();
+    log.clear();
+    tap();
+    // z 1 before z 0, the later arrival first within a z.
+    EXPECT_EQ(log, (std::vector<std::string>{"n3:began", "n1:began", "n4:began"}));
+}
+
 TEST_F(Touches, SwallowingClaimerHidesTheTouchFromEveryoneBelow) {
     auto top = add("top", -1, nullptr, 2);
     auto middle = add("middle", -1, nullptr, 1);

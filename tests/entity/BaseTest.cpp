@@ -208,7 +208,26 @@ TEST_F(Base, HeadTitleFramesByLevel) {
         ASSERT_NE(contentImage(*e), nullptr);
         EXPECT_EQ(contentImage(*e)->getRenderFile(), c.frame) << c.level;
     }
+    // The head-title model built the node in the box: 66 x 28 at scale 0.8,
+    // with a light that sweeps 45 to the right in 1.6 s, hides for 2 s and
+    // starts again from (-8, -5).
     const auto titleNode = e->getTitleNode();
+    EXPECT_EQ(titleNode->getParent(), box.get());
+    EXPECT_EQ(titleNode->getContentSize(), (engine::Size{66, 28}));
+    EXPECT_FLOAT_EQ(titleNode->getScale(), 0.8f);
+    std::shared_ptr<engine::Sprite> light;
+    for (const auto& child : titleNode->getChildren()) {
+        if (auto sprite = std::dynamic_pointer_cast<engine::Sprite>(child)) light = sprite;
+    }
+    ASSERT_NE(light, nullptr);
+    EXPECT_EQ(light->getPosition(), (engine::Vec2{-8, -5}));
+    advance(1.75f);
+    EXPECT_FALSE(light->isVisible());
+    EXPECT_FLOAT_EQ(light->getPositionX(), 37.0f);
+    advance(2.0f);
+    EXPECT_TRUE(light->isVisible());
+    EXPECT_LT(light->getPositionX(), 0.0f);
+
     e->updateHeadTitle(0);
     e->updateHeadTitle(std::nullopt);
     EXPECT_EQ(e->getTitleNode(), titleNode);  // made once
@@ -254,7 +273,9 @@ TEST_F(Base, HeadHeightFollowsModelMountAndTransformation) {
 }
 
 TEST_F(Base, CampSuffixInTheCampBattles) {
-    EntityHooks::get().campBattleDungeonIds = [] { return std::vector<int>{7001, 7002}; };
+    // The two camp-battle dungeons, as the immortal-demon battle model knows them.
+    XianMoModel::instance().setfightFBid(7001);
+    XianMoModel::instance().setQuestfightFBid(7002);
     struct Case {
         int fuben;
         int type;

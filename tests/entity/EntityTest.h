@@ -12,19 +12,24 @@
 #include <typeinfo>
 
 #include "common/Log.h"
+#include "common/helpers/EngineHelper.h"
 #include "config/Config.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/RenderCaches.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
-#include "gamecore/entity/EntityHooks.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
+#include "gamecore/systems/main/model/otherPlayermodel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "outside/XianMoModel.h"
+#include "outside/XianMoRelicModel.h"
 #include "tests/engine/EngineTest.h"
 
 namespace entitytest {
@@ -43,8 +48,6 @@ protected:
     }
 
     void TearDown() override {
-        // The cases' hooks capture their locals: gone before the entities are.
-        EntityHooks::reset();
         registry().fini(false);
         SceneManager::instance().fini(false);
         resetSingletons();
@@ -54,8 +57,15 @@ protected:
 
     static void resetSingletons() {
         CsbFile::resetForTests();
-        EntityHooks::reset();
         ActionCommond::clearMoveOrder();
+        engineHelper::resetForTests();
+        // The neighbours the registry and the entities call.
+        bossbuffmodel::instance().fini();
+        otherPlayermodel::instance().fini();
+        MainPanel::close();
+        XianMoModel::instance().setfightFBid(std::nullopt);
+        XianMoModel::instance().setQuestfightFBid(std::nullopt);
+        XianMoRelicModel::instance().setFubenId(std::nullopt);
         auto& config = Config::instance();
         config.normal_sync_range = true;
         config.debug = false;

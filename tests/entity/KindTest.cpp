@@ -4,6 +4,7 @@
 
 #include "engine/render/Label.h"
 #include "gamecore/entity/EntityEnums.h"
+#include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 #include "tests/entity/EntityTest.h"
 
 namespace entitytest {
@@ -106,31 +107,40 @@ TEST_F(Kinds, TheHerosTargetAskedBeforeTheHeroExists) {
 }
 
 TEST_F(Kinds, CrossServerPlayersOnlyInTheirDungeons) {
-    auto& hooks = EntityHooks::get();
-    hooks.crossServerDungeonIds = [] { return std::vector<int>{9001, 9002}; };
-    hooks.loginServerId = [] { return std::optional<int>(12); };
+    // The boss forbidden area's dungeon comes from its table (60); the relic
+    // battle's from its model.
+    ASSERT_EQ(shoulingjingdimodel::instance().getFubenId(), std::optional<int>(60));
+    XianMoRelicModel::instance().setFubenId(9002);
     auto h = hero();
     h->setPlatformId(1);
     h->setServerId(12);
     auto other = std::static_pointer_cast<Avatar>(registry().create_entity(5, EntityConfig::TYPE_AVATAR));
     other->setPlatformId(2);
-    other->setServerId(12);
+    other->setServerId(13);
 
-    SceneManager::instance().set_cur_fuben(4000);  // an ordinary dungeon
-    EXPECT_FALSE(registry().isCrossPlayer(other.get()));
-    SceneManager::instance().set_cur_fuben(9001);
-    EXPECT_TRUE(registry().isCrossPlayer(other.get()));
-    EXPECT_FALSE(registry().isCrossPlayer(h.get()));
+    for (int fuben : {0, 4000}) {  // no dungeon, an ordinary dungeon
+        SceneManager::instance().set_cur_fuben(fuben);
+        EXPECT_FALSE(registry().isCrossPlayer(other.get())) << fuben;
+    }
+    for (int fuben : {60, 9002}) {
+        SceneManager::instance().set_cur_fuben(fuben);
+        EXPECT_TRUE(registry().isCrossPlayer(other.get())) << fuben;
+        EXPECT_FALSE(registry().isCrossPlayer(h.get())) << "the hero is never a cross-server player";
+    }
+    // Same platform: only the login record's server id tells (none here, see
+    // the login road's tests for one).
     other->setPlatformId(1);
     EXPECT_FALSE(registry().isCrossPlayer(other.get()));
-    other->setServerId(13);
-    EXPECT_TRUE(registry().isCrossPlayer(other.get()));
+    other->setPlatformId(2);
 
     // The sect line shows the other-server prefix.
     other->onCreateFinish();
     other->initGuildTitle();
     other->updateGuildTitle("天剑 · 宗主", 1);
     EXPECT_EQ(other->getGuildLabel()->getString(), "[外服]  天剑 · 宗主");
+    SceneManager::instance().set_cur_fuben(4000);
+    other->updateGuildTitle("天剑 · 宗主", 1);
+    EXPECT_EQ(other->getGuildLabel()->getString(), "[仙宗]  天剑 · 宗主");
 }
 
 TEST_F(Kinds, EntityConstants) {

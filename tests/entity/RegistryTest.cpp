@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/render/SpriteFrame.h"
 #include "gamecore/entity/Collectable.h"
 #include "gamecore/entity/DisplayMonster.h"
 #include "gamecore/entity/DropItem.h"
@@ -16,6 +17,7 @@
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/entity/player/ShowAvatar.h"
+#include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/entity/EntityTest.h"
 
 namespace entitytest {
@@ -124,6 +126,35 @@ TEST_F(Registry, TheSixteenthMonsterStaysHiddenAfterAShownOneLeaves) {
     EXPECT_EQ(registry().getShownMonsterCount(), 15);
 }
 
+// A monster hidden for the cap lets the caches drop what nothing uses: the
+// cached animation files whose timeline no figure plays and, except on iPhone
+// and iPad, the sprite frames only the cache holds.
+TEST_F(Registry, AMonsterHiddenForTheCapDropsWhatTheCachesHoldForNobody) {
+    constexpr const char* kFigure = "frame_res/csb/monster/1001/act_all.csb";
+    auto& layouts = engine::LayoutLoader::instance();
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    for (int i = 0; i < 15; ++i) registry().create_entity(10 + i, EntityConfig::TYPE_MONSTER);
+    struct Case {
+        std::optional<TargetPlatform> platform;
+        bool framesDropped;
+    };
+    std::int64_t handle = 100;
+    for (const Case c : {Case{std::nullopt, true}, Case{TargetPlatform::iPhone, false},
+                         Case{TargetPlatform::iPad, false}, Case{TargetPlatform::Android, true}}) {
+        engineHelper::setTargetPlatform(c.platform);
+        ASSERT_NE(layouts.createNode(kFigure), nullptr);
+        ASSERT_TRUE(layouts.isCached(kFigure));
+        frames.addSpriteFrame(engine::SpriteFrame::create("unused.png", {0, 0, 4, 4}), "unused.png");
+        auto held = engine::SpriteFrame::create("held.png", {0, 0, 4, 4});
+        frames.addSpriteFrame(held, "held.png");
+
+        EXPECT_TRUE(hidden(registry().create_entity(handle++, EntityConfig::TYPE_MONSTER)));
+        EXPECT_FALSE(layouts.isCached(kFigure));
+        EXPECT_EQ(frames.getSpriteFrameByName("unused.png") == nullptr, c.framesDropped);
+        EXPECT_EQ(frames.getSpriteFrameByName("held.png"), held);
+    }
+}
+
 TEST_F(Registry, KindsOutsideTheCapsAreNeverHidden) {
     players(10);
     for (int i = 0; i < 15; ++i) registry().create_entity(200 + i, EntityConfig::TYPE_MONSTER);
@@ -208,22 +239,54 @@ TEST_F(Registry, DestroyTellsTheHeroAndIsHarmlessTwice) {
     auto h = hero();
     auto monster = actor(5, EntityConfig::TYPE_MONSTER);
     h->setTarget(monster);
-    std::vector<std::int64_t> bossBars;
-    EntityHooks::get().hideBossHp = [&](std::int64_t handle) { bossBars.push_back(handle); };
     registry().destroy_entity(5);
     EXPECT_EQ(h->getTarget(), nullptr);
     EXPECT_FALSE(monster->isValid());
     EXPECT_EQ(registry().get_entity(5), nullptr);
     registry().destroy_entity(5);
-    EXPECT_EQ(bossBars, (std::vector<std::int64_t>{5, 5}));
     EXPECT_EQ(registry().getShownMonsterCount(), 0);
 }
 
-TEST_F(Registry, AFailingNeighbourDoesNotStopTheDestroy) {
-    actor(6, EntityConfig::TYPE_AVATAR);
-    EntityHooks::get().checkOtherPlayerPanel = [](std::int64_t) { throw std::runtime_error("panel broke"); };
+TEST_F(Registry, DestroyingTheTrackedBossHidesTheBossBars) {
+    MainPanel::open();
+    auto h = hero();
+    auto boss = actor(5, EntityConfig::TYPE_MONSTER);
+    actor(6, EntityConfig::TYPE_MONSTER);
+    // Targeting a monster makes it the boss the bars follow.
+    h->setTarget(boss);
+    EXPECT_EQ(bossbuffmodel::instance().getBossHandle(), std::optional<std::int64_t>(5));
+    MainPanel::showBossHpBar(true, "妖王(90级)", 500, 1000, 90);
+    ASSERT_TRUE(MainPanel::shown().bossBar.shown);
+
+    // Another entity's end changes nothing.
     registry().destroy_entity(6);
-    EXPECT_EQ(registry().get_entity(6), nullptr);
+    registry().destroy_entity(77);
+    EXPECT_TRUE(MainPanel::shown().bossBar.shown);
+    EXPECT_EQ(bossbuffmodel::instance().getBossHandle(), std::optional<std::int64_t>(5));
+
+    h->setTarget(nullptr);  // the bars follow the boss, not the target
+    registry().destroy_entity(5);
+    EXPECT_FALSE(MainPanel::shown().bossBar.shown);
+    EXPECT_FALSE(bossbuffmodel::instance().getBossHandle().has_value());
+}
+
+TEST_F(Registry, DestroyingTheShownPlayerClosesTheOtherPlayerPanel) {
+    auto h = hero();
+    auto shownPlayer = std::static_pointer_cast<Avatar>(actor(6, EntityConfig::TYPE_AVATAR));
+    auto bystander = std::static_pointer_cast<Avatar>(actor(7, EntityConfig::TYPE_AVATAR));
+    shownPlayer->setSex(SEX::FEMALE);
+    bystander->setSex(SEX::MALE);
+    auto& panel = otherPlayermodel::instance();
+    // Targeting a player with a sex shows it on the panel.
+    h->setTarget(shownPlayer);
+    ASSERT_TRUE(panel.isShowing());
+    EXPECT_EQ(panel.getShownHandle(), std::optional<std::int64_t>(6));
+
+    registry().destroy_entity(7);
+    EXPECT_TRUE(panel.isShowing());
+    registry().destroy_entity(6);
+    EXPECT_FALSE(panel.isShowing());
+    EXPECT_FALSE(panel.getShownHandle().has_value());
     EXPECT_EQ(registry().getShownAvatarCount(), 0);
 }
 
@@ -261,6 +324,33 @@ TEST_F(Registry, HeroHandlesAcrossSceneChangesAndFini) {
     EXPECT_FALSE(registry().isInitialised());
     registry().init();
     EXPECT_TRUE(registry().isInitialised());
+}
+
+// The hero is whatever hero-class entity the hero's handle holds, through
+// every change of that registration.
+TEST_F(Registry, TheHeroFollowsTheRegistrationOfItsHandle) {
+    registry().create_entity(0, EntityConfig::TYPE_MONSTER);  // under the first hero handle, 0
+    EXPECT_EQ(registry().get_player_avatar(), nullptr);
+
+    auto first = hero();
+    EXPECT_EQ(registry().get_player_avatar(), first);
+    EXPECT_TRUE(registry().isPlayerAvatar(first.get()));
+    registry().destroy_entity(kHeroHandle);
+    EXPECT_EQ(registry().get_player_avatar(), nullptr);
+    EXPECT_FALSE(registry().isPlayerAvatar(first.get()));
+
+    // Created again under the same handle, the plain way.
+    auto second = registry().create_entity(kHeroHandle, EntityConfig::TYPE_PLAYER_AVATAR);
+    EXPECT_EQ(registry().get_player_avatar(), second);
+    // Another class under the handle is no hero.
+    registry().create_entity(kHeroHandle, EntityConfig::TYPE_AVATAR);
+    EXPECT_EQ(registry().get_player_avatar(), nullptr);
+    registry().set_player_avatar_handle(0);
+    EXPECT_EQ(registry().get_player_avatar(), nullptr);
+    registry().create_player_avatar(kHeroHandle + 5);
+    EXPECT_NE(registry().get_player_avatar(), nullptr);
+    registry().remove_all_entity();
+    EXPECT_EQ(registry().get_player_avatar(), nullptr);
 }
 
 TEST_F(Registry, RemoveAllDoesNotTellTheHero) {
@@ -306,8 +396,8 @@ TEST_F(Registry, EffectsOfOtherPlayersAreLeftOutFromSixShown) {
 }
 
 TEST_F(Registry, AMapTapWalksAControllableHero) {
-    int stops = 0;
-    EntityHooks::get().stopAutoRun = [&] { ++stops; };
+    const int stopsBefore = TaskModel::instance().stopAutoRunCalls();
+    auto stops = [stopsBefore] { return TaskModel::instance().stopAutoRunCalls() - stopsBefore; };
     // No hero: nothing.
     SceneManager::instance().dispatch_map_event(SceneManager::MAP_EVENT_CLICK, {100, 900});
     EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
@@ -317,7 +407,7 @@ TEST_F(Registry, AMapTapWalksAControllableHero) {
     ASSERT_TRUE(ActionCommond::lastMoveOrder().has_value());
     // Scene (100, 900) on a map 1000 high is map (100, 100).
     EXPECT_EQ(*ActionCommond::lastMoveOrder(), (ActionCommond::MoveOrder{kHeroHandle, 100, 100}));
-    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(stops(), 1) << "the quest auto-run stops";
     // The tap effect plays on the scene-effect layer.
     EXPECT_EQ(SceneManager::instance().getSceneEffectRoot()->getChildrenCount(), 1u);
     step(3, 0.25f);
@@ -327,7 +417,7 @@ TEST_F(Registry, AMapTapWalksAControllableHero) {
     h->setStopControl(true);
     SceneManager::instance().dispatch_map_event(SceneManager::MAP_EVENT_CLICK, {10, 10});
     EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
-    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(stops(), 1);
 }
 
 }  // namespace

@@ -69,9 +69,17 @@ TEST_F(Search, NearestAttackableTargetOfTheHero) {
 
 TEST_F(Search, OfTwoEquallyNearTheFirstMetWins) {
     auto h = hero();
-    auto first = actor(20, EntityConfig::TYPE_MONSTER, 30, 0);
-    actor(21, EntityConfig::TYPE_MONSTER, -30, 0);
-    EXPECT_EQ(registry().find_nearest_target(h.get()), first);
+    auto a = actor(20, EntityConfig::TYPE_MONSTER, 30, 0);
+    auto b = actor(21, EntityConfig::TYPE_MONSTER, -30, 0);
+    // The registry's own order decides, whatever it is.
+    std::shared_ptr<Entity> firstMet;
+    for (const auto& [handle, entity] : registry().get_all_entity()) {
+        if (entity == a || entity == b) {
+            firstMet = entity;
+            break;
+        }
+    }
+    EXPECT_EQ(registry().find_nearest_target(h.get()), firstMet);
 }
 
 TEST_F(Search, ChangeTargetPrefersAPlayerOverANearerMonster) {

@@ -4,6 +4,8 @@
 // its retries, and the roads back.
 #include <condition_variable>
 
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneManager.h"
 #include "tests/login/LoginTest.h"
 
 namespace logintest {
@@ -378,6 +380,29 @@ TEST_F(Landing, BackFromRoleCreationSendsTheQuitNoticeAndOpensTheLoginWindow) {
     EXPECT_NE(ui().find_window("loginWin"), nullptr);
     EXPECT_NE(ui().find_window("enterWin"), nullptr);
     EXPECT_EQ(role().loginStarts(), 0);
+}
+
+// In the dungeons where players of several servers meet, a player of the
+// hero's platform is told apart by the server of the login record.
+TEST_F(Landing, TheLoginRecordsServerTellsPlayersOfOtherServersApart) {
+    listOne();
+    serveJson("/login/", Json{{"status", 2}});
+    land();
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(role().getLoginInfo()->serverID, "12");
+
+    auto& registry = EntityManager::instance();
+    auto hero = registry.create_player_avatar(1);
+    hero->setPlatformId(3);
+    auto other = std::static_pointer_cast<Avatar>(registry.create_entity(2, EntityConfig::TYPE_AVATAR));
+    other->setPlatformId(3);
+    SceneManager::instance().set_cur_fuben(60);  // the boss forbidden area
+    other->setServerId(12);
+    EXPECT_FALSE(registry.isCrossPlayer(other.get()));
+    other->setServerId(13);
+    EXPECT_TRUE(registry.isCrossPlayer(other.get()));
+    SceneManager::instance().set_cur_fuben(0);
+    EXPECT_FALSE(registry.isCrossPlayer(other.get())) << "elsewhere nobody is";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // reports to the bridge and their JSON, and the device text.
 #include <algorithm>
 
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "native/time/Clock.h"
 #include "tests/login/LoginTest.h"
 

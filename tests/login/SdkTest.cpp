@@ -1,6 +1,7 @@
 // The platform SDK bridge: the login string, the SDK's events and what each
 // leads to, the package age, the payment, and which devices take the SDK
 // road at all.
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/state/GameStates.h"
 #include "outside/wechatmodel.h"
 #include "tests/login/LoginTest.h"

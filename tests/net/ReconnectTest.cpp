@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "tests/net/SessionTest.h"
 
 namespace nettest {

@@ -21,6 +21,7 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/LoadingOverlay.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/CatalogueModule.h"

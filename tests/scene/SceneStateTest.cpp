@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/instruction/InstructionInit.h"
 #include "gamecore/model/WholeModel.h"

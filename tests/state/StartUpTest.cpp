@@ -11,6 +11,7 @@
 #include "engine/ui/ListView.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/lang/Strings.h"
 #include "gamecore/state/XLogicScene.h"
 #include "native/console/DevConsole.h"

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "common/Log.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/struct/BuffStruct.h"
 #include "gamecore/struct/OtherEntity.h"
 #include "gamecore/struct/PlayerEntity.h"
@@ -15,6 +18,7 @@
 #include "gamecore/struct/UserRole.h"
 #include "gamecore/struct/UserSkill.h"
 #include "native/system/SystemHelpers.h"
+#include "tests/engine/EngineTest.h"
 #include "tests/protocol/CatalogueSession.h"
 
 namespace {
@@ -251,11 +255,21 @@ TEST(PlayerEntityRecord, ReadsOneValuePerPropertyRow) {
     EXPECT_TRUE(e.get("note").isNil());
     EXPECT_EQ(e.get("mp"), Value(9));
     EXPECT_EQ(p.remaining(), 1u);
+}
 
-    PlayerEntity::setPropertyTableSource([&rows]() -> const PlayerEntity::PropertyTable& { return rows; });
-    auto q = packetOf(Body().i32(1).u32(2).f32(3).i32(4));
-    EXPECT_EQ(PlayerEntity(q).get("mp"), Value(4));
-    PlayerEntity::setPropertyTableSource(nullptr);
+TEST(PlayerEntityRecord, ReadsTheActorPropertyTableInIndexOrder) {
+    const auto& table = Actor::GAMEOBJECT_PROPERTYS();
+    ASSERT_EQ(table.size(), 26u);
+    Body b;
+    for (std::size_t i = 0; i < table.size(); ++i) b.i32(static_cast<std::int32_t>(i) * 10 - 5);
+    b.u8(0xEE);
+    auto p = packetOf(b);
+    const PlayerEntity e(p);
+    EXPECT_EQ(e.get("id"), Value(-5));
+    EXPECT_EQ(e.get("hp"), Value(65));
+    EXPECT_EQ(e.get("zhouYinModel"), Value(245));
+    EXPECT_EQ(e.properties.size(), table.size());
+    EXPECT_EQ(p.readByte(), 0xEE) << "one 32-bit value per row, nothing more";
 }
 
 // An entity as the server writes it; `kind` picks the optional groups.
@@ -279,9 +293,13 @@ Body entityBytes(std::int32_t type, bool level, bool masterHandle, int buffs, in
     return b;
 }
 
-class OtherEntityRecord : public ::testing::Test {
+// The entity registry the record asks whether the handle is already in view.
+class OtherEntityRecord : public enginetest::EngineTest {
 protected:
-    void TearDown() override { OtherEntity::resetQueries(); }
+    void TearDown() override {
+        EntityManager::instance().resetForTests();
+        EngineTest::TearDown();
+    }
 };
 
 TEST_F(OtherEntityRecord, ReadsTheGroupsOfItsKind) {
@@ -329,7 +347,7 @@ TEST_F(OtherEntityRecord, ReadsTheGroupsOfItsKind) {
 }
 
 TEST_F(OtherEntityRecord, AnEntityAlreadyPresentConsumesOnlyItsNameIdHandleAndType) {
-    OtherEntity::setQueries({[](std::int64_t h) { return h == -(std::int64_t{1} << 55); }, {}, {}, {}});
+    EntityManager::instance().create_entity(-(std::int64_t{1} << 55), EntityConfig::TYPE_MONSTER);
     Body b = entityBytes(1, true, false, 0, 0);
     auto p = packetOf(b);
     const OtherEntity e(p);
@@ -342,7 +360,7 @@ TEST_F(OtherEntityRecord, ANameWithoutBackslashIsItsOwnTable) {
     Body b;
     b.str("").i32(0).i64(0).i32(0);
     auto p = packetOf(b);
-    OtherEntity::setQueries({[](std::int64_t) { return true; }, {}, {}, {}});
+    EntityManager::instance().create_entity(0, EntityConfig::TYPE_NPC);
     const OtherEntity e(p);
     EXPECT_EQ(e.name, "");
     EXPECT_EQ(e.name_table, std::vector<std::string>{""});

@@ -306,6 +306,31 @@ TEST_F(LayoutFileTest, ParsedFilesAreCachedAndEveryLoadBuildsAFreshTree) {
     EXPECT_EQ(std::static_pointer_cast<Text>(LayoutLoader::instance().createNode("cached"))->getString(), "second");
 }
 
+TEST_F(LayoutFileTest, FilesWhoseTimelineNothingUsesLeaveTheCache) {
+    TempLayoutRoot files;
+    const std::string animated = R"({"root": {"kind": "Node", "name": "r"}, "timeline": {"duration": 10}})";
+    files.write("unused", animated);
+    files.write("playing", animated);
+    files.write("still", R"({"root": {"kind": "Node", "name": "r"}})");
+    auto& loader = LayoutLoader::instance();
+    ASSERT_NE(loader.createNode("unused"), nullptr);
+    ASSERT_NE(loader.createNode("still"), nullptr);
+    TimelinePtr playing = loader.createTimeline("playing");
+    ASSERT_NE(playing, nullptr);
+
+    EXPECT_EQ(loader.removeUnusedTimelines(), 1u);
+    EXPECT_FALSE(loader.isCached("unused"));
+    EXPECT_TRUE(loader.isCached("playing")) << "a live timeline uses it";
+    EXPECT_TRUE(loader.isCached("still")) << "no timeline to drop";
+
+    playing.reset();
+    EXPECT_EQ(loader.removeUnusedTimelines(), 1u);
+    EXPECT_FALSE(loader.isCached("playing"));
+    // A dropped file loads again from disk.
+    EXPECT_NE(loader.createNode("unused"), nullptr);
+    EXPECT_TRUE(loader.isCached("unused"));
+}
+
 TEST_F(LayoutFileTest, CreateTimelineRunsOnATreeBuiltFromTheSameFile) {
     NodePtr root = LayoutLoader::instance().createNode("sample/all_widgets");
     TimelinePtr timeline = LayoutLoader::instance().createTimeline("sample/all_widgets");

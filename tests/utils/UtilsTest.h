@@ -16,6 +16,7 @@
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/common/ui/Popup.h"

@@ -15,6 +15,7 @@
 #include "config/Config.h"
 #include "engine/scene/Director.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "native/storage/Preferences.h"

@@ -1,5 +1,6 @@
 #include "gamecore/effect/Shadow.h"
 
+#include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 

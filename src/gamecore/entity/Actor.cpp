@@ -22,6 +22,8 @@
 #include "gamecore/entity/actor/ActorMovement.h"
 #include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "outside/HPBar.h"
 

@@ -9,6 +9,7 @@
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/actor/ActorBuffs.h"
 #include "gamecore/entity/actor/ActorHurt.h"

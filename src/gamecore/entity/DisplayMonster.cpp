@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 
 void DisplayMonster::setModelID(std::optional<int> modelId) {
     const int id = modelId.value_or(kDefaultModel);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <exception>
 #include <utility>
 
@@ -15,11 +14,12 @@
 #include "engine/ui/Layout.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/config/JingjieConfig.h"
-#include "gamecore/entity/EntityHooks.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/headtitle/model/HeadTitleModel.h"
+#include "outside/XianMoModel.h"
 
 namespace {
 
@@ -52,20 +52,6 @@ void addCampSheet() {
     auto& frames = engine::SpriteFrameCache::getInstance();
     if (missing || frames.isSpriteFramesWithFileLoaded(kCampSheet)) return;
     missing = !frames.addSpriteFramesWithFile(kCampSheet);
-}
-
-// The head-title node when no head-title model builds it.
-std::shared_ptr<engine::Node> plainTitleNode(engine::Node& parent) {
-    auto node = engine::Layout::create();
-    node->setContentSize({kHeadTitleWidth, kHeadTitleHeight});
-    node->setScale(0.8f);
-    auto image = engine::ImageView::create();
-    image->setName("contentImage");
-    image->setPosition(kHeadTitleWidth / 2, kHeadTitleHeight / 2);
-    image->setAnchorPoint({0.5f, 0.5f});
-    node->addChild(image);
-    parent.addChild(node);
-    return node;
 }
 
 }  // namespace
@@ -180,14 +166,13 @@ void Entity::setName(std::string name) {
     name_ = std::move(name);
     if (!nameLabel_) return;
     std::string shown = *name_;
+    // In the two camp-battle dungeons an entity with a dungeon camp (0
+    // included) shows its side; pets do not.
     const int fuben = SceneManager::instance().get_cur_fuben();
-    const auto& campIds = EntityHooks::get().campBattleDungeonIds;
-    if (fuben != 0 && campIds) {
-        const auto ids = campIds();
-        const auto camp = getFubenCamp();
-        if (camp && std::find(ids.begin(), ids.end(), fuben) != ids.end() && !EntityManager::isPet(this)) {
-            shown += *camp == 1 ? "【仙】" : "【魔】";
-        }
+    const auto& xianMo = XianMoModel::instance();
+    const bool campBattle = fuben == xianMo.getfightFBid() || fuben == xianMo.getQuestfightFBid();
+    if (const auto camp = getFubenCamp(); camp && campBattle && !EntityManager::isPet(this)) {
+        shown += *camp == 1 ? "【仙】" : "【魔】";
     }
     nameLabel_->setString(shown);
     resetXiuweiPos();
@@ -286,9 +271,7 @@ void Entity::resetXiuweiPos() {
 void Entity::updateHeadTitle(std::optional<int> level) {
     if (!level || *level <= 0 || !headTitleLayout_) return;
     if (!titleNode_) {
-        const auto& make = EntityHooks::get().createTitleNode;
-        titleNode_ = make ? make(*headTitleLayout_, *level) : plainTitleNode(*headTitleLayout_);
-        if (!titleNode_) return;
+        titleNode_ = HeadTitleModel::_GCreateTitleNode(*headTitleLayout_, *level);
     }
     auto image = titleNode_->getName() == "contentImage" ? std::dynamic_pointer_cast<engine::ImageView>(titleNode_)
                                                          : titleNode_->findByName<engine::ImageView>("contentImage");

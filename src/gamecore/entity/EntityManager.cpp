@@ -10,6 +10,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineHelper.h"
 #include "config/Config.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionCommond.h"
@@ -17,7 +18,6 @@
 #include "gamecore/entity/Collectable.h"
 #include "gamecore/entity/DisplayMonster.h"
 #include "gamecore/entity/DropItem.h"
-#include "gamecore/entity/EntityHooks.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -28,6 +28,9 @@
 #include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/entity/player/ShowAvatar.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
+#include "gamecore/systems/main/model/otherPlayermodel.h"
+#include "gamecore/systems/task/model/TaskModel.h"
 
 namespace {
 
@@ -68,11 +71,6 @@ constexpr int kTapEffectId = 999;
 
 }  // namespace
 
-EntityManager& EntityManager::instance() {
-    static EntityManager manager;
-    return manager;
-}
-
 // ---- start and stop ----
 
 void EntityManager::init() {
@@ -102,6 +100,7 @@ void EntityManager::fini(bool quitGame) {
     playerPetHandle_.reset();
     playerChildHandle_.reset();
     entities_.clear();
+    syncHero();
 }
 
 void EntityManager::resetForTests() {
@@ -109,6 +108,7 @@ void EntityManager::resetForTests() {
     titleInfo_.clear();
     settingMaxNum_.reset();
     heroHandle_ = 0;
+    syncHero();
     playerPetHandle_ = kInitialPetHandle;
     playerChildHandle_ = kInitialChildHandle;
     monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
@@ -116,6 +116,7 @@ void EntityManager::resetForTests() {
 
 void EntityManager::remove_all_entity() {
     heroHandle_.reset();
+    syncHero();
     playerPetHandle_.reset();
     playerChildHandle_.reset();
     std::vector<std::int64_t> handles;
@@ -153,8 +154,9 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
 
     // The entity that held the handle goes first, so that no node of it
     // stays in the scene and its display slot is free again.
-    if (entities_.count(handle)) destroy_entity(handle);
+    if (entities_.contains(handle)) destroy_entity(handle);
     entities_[handle] = entity;
+    if (isHeroHandle(handle)) syncHero();
     if (auto layer = entityRoot_.lock()) layer->addChild(entity->getRoot(), kEntityZOrder);
 
     if (type == EntityConfig::TYPE_AVATAR || type == EntityConfig::TYPE_MIRROR) {
@@ -176,6 +178,8 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
     } else if (type == EntityConfig::TYPE_MONSTER) {
         if (maxShowMonster_ >= MAX_SHOW_MONSTER) {
             hideActor(entity, true);
+            // What the hidden figures no longer need goes from the caches.
+            engine::LayoutLoader::instance().removeUnusedTimelines();
             const auto platform = engineHelper::getTargetPlatform();
             if (platform != TargetPlatform::iPhone && platform != TargetPlatform::iPad) {
                 engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
@@ -196,7 +200,9 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
 
 std::shared_ptr<PlayerAvatar> EntityManager::create_player_avatar(std::int64_t handle) {
     heroHandle_ = handle;
-    return std::dynamic_pointer_cast<PlayerAvatar>(create_entity(handle, EntityConfig::TYPE_PLAYER_AVATAR));
+    create_entity(handle, EntityConfig::TYPE_PLAYER_AVATAR);
+    syncHero();
+    return hero_;
 }
 
 void EntityManager::set_player_avatar_handle(std::int64_t handle) {
@@ -205,11 +211,16 @@ void EntityManager::set_player_avatar_handle(std::int64_t handle) {
         if (it != entities_.end() && *heroHandle_ != handle) {
             auto hero = std::move(it->second);
             entities_.erase(it);
-            if (entities_.count(handle)) destroy_entity(handle);
+            if (entities_.contains(handle)) destroy_entity(handle);
             entities_[handle] = std::move(hero);
         }
     }
     heroHandle_ = handle;
+    syncHero();
+}
+
+void EntityManager::syncHero() {
+    hero_ = heroHandle_ ? std::dynamic_pointer_cast<PlayerAvatar>(get_entity(*heroHandle_)) : nullptr;
 }
 
 void EntityManager::reportCounts() const {
@@ -222,10 +233,6 @@ void EntityManager::reportCounts() const {
 
 EntityManager::EntityPtr EntityManager::lookup(const std::optional<std::int64_t>& handle) const {
     return handle ? get_entity(*handle) : nullptr;
-}
-
-std::shared_ptr<PlayerAvatar> EntityManager::get_player_avatar() const {
-    return std::dynamic_pointer_cast<PlayerAvatar>(lookup(heroHandle_));
 }
 
 EntityManager::EntityPtr EntityManager::get_player_pet() const {
@@ -252,17 +259,17 @@ bool EntityManager::unshowMonster(std::int64_t handle) {
 
 void EntityManager::destroy_entity(std::int64_t handle) {
     EntityPtr entity = get_entity(handle);
-    const auto& hooks = EntityHooks::get();
-    if (hooks.hideBossHp) hooks.hideBossHp(handle);
-    if (hooks.hideBossBuff) hooks.hideBossBuff(handle);
+    auto& bossBuff = bossbuffmodel::instance();
+    bossBuff.hideBossHp(handle);
+    bossBuff.hideBossBuff(handle);
 
     try {
-        if (auto hero = get_player_avatar()) hero->onEntityDie(entity.get());
+        if (auto hero = hero_) hero->onEntityDie(entity.get());
         if (unshowAvatar(handle)) Config::instance().update_max_avatar(maxShowAvatar_);
         showAvatarPet_.erase(handle);
         showAvatarChild_.erase(handle);
         if (unshowMonster(handle)) Config::instance().update_max_monster(maxShowMonster_);
-        if (isPlayer(entity.get()) && hooks.checkOtherPlayerPanel) hooks.checkOtherPlayerPanel(handle);
+        if (isPlayer(entity.get())) otherPlayermodel::instance().checkisShowing(handle);
     } catch (const std::exception& e) {
         Log::logError("EntityManager:destroy_entity", handle, e.what());
     } catch (...) {
@@ -271,9 +278,10 @@ void EntityManager::destroy_entity(std::int64_t handle) {
 
     if (entity) {
         entities_.erase(handle);
+        if (isHeroHandle(handle)) syncHero();
         entity->destroy();
     }
-    if (auto hero = get_player_avatar()) hero->checkCollisionWithCollectMonster();
+    if (auto hero = hero_) hero->checkCollisionWithCollectMonster();
 }
 
 void EntityManager::entity_dead(const Entity* entity) {
@@ -349,7 +357,7 @@ void EntityManager::do_map_click(engine::Vec2 point) {
     if (!hero || !hero->getCanControl()) return;
     auto& scene = SceneManager::instance();
     EffectManage::playUIEffect(scene.getSceneEffectRoot(), kTapEffectId, point.x, point.y, 1);
-    if (const auto& stop = EntityHooks::get().stopAutoRun) stop();
+    TaskModel::instance().stopAutoRun();
     const engine::Vec2 map = scene.GLPosToMapPos(point.x, point.y);
     ActionCommond::move(hero, map.x, map.y);
 }

@@ -13,6 +13,11 @@
 // The registry owns its entities; others keep shared pointers only while they
 // test isEntityExist / isValid before use.
 //
+// The registry is a hash map: a lookup by handle costs the same however many
+// entities are in view, and its order (that of get_all_entity and of the
+// searches) is not specified. The hero is kept beside it, so that finding the
+// hero costs nothing.
+//
 // Game thread only.
 #pragma once
 
@@ -21,12 +26,12 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/base/Types.h"
 #include "gamecore/config/EntityConfig.h"
-#include "gamecore/entity/Entity.h"
-#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/entity/EntityFwd.h"
 #include "gamecore/protocol/Value.h"
 
 namespace engine {
@@ -38,7 +43,7 @@ class ShowModelNode;
 class EntityManager {
 public:
     using EntityPtr = std::shared_ptr<Entity>;
-    using EntityMap = std::map<std::int64_t, EntityPtr>;
+    using EntityMap = std::unordered_map<std::int64_t, EntityPtr>;
 
     // A head mark announced for a handle: kind 0 an image (titleType a
     // number), 1 a text.
@@ -103,7 +108,7 @@ public:
     // ---- the hero and its companions ----
 
     // The hero, or none before it has been created and after fini.
-    std::shared_ptr<PlayerAvatar> get_player_avatar() const;
+    std::shared_ptr<PlayerAvatar> get_player_avatar() const { return hero_; }
     std::optional<std::int64_t> get_player_avatar_handle() const { return heroHandle_; }
     EntityPtr get_player_pet() const;
     EntityPtr get_player_child() const;
@@ -125,8 +130,8 @@ public:
     std::optional<int> getSettingMaxNum() const { return settingMaxNum_; }
     int getShownAvatarCount() const { return maxShowAvatar_; }
     int getShownMonsterCount() const { return maxShowMonster_; }
-    bool isShownAvatar(std::int64_t handle) const { return showAvatar_.count(handle) != 0; }
-    bool isShownMonster(std::int64_t handle) const { return showMonster_.count(handle) != 0; }
+    bool isShownAvatar(std::int64_t handle) const { return showAvatar_.contains(handle); }
+    bool isShownMonster(std::int64_t handle) const { return showMonster_.contains(handle); }
     // More than 5 other players shown.
     bool avatarIsOver() const { return maxShowAvatar_ > kAvatarOverCount; }
     // From 6 shown players on: true for everybody but the hero.
@@ -251,10 +256,10 @@ public:
     static bool isCollectMonster(const Entity* entity);
     // The hero, other players and mirrors.
     static bool isPlayer(const Entity* entity);
-    static bool isMirror(const Entity& entity) { return entity.getEntityType() == EntityConfig::TYPE_MIRROR; }
-    static bool isEffect(const Entity& entity) { return entity.getEntityType() == EntityConfig::EFEECT; }
-    static bool isTeleport(const Entity& entity) { return entity.getEntityType() == EntityConfig::TELEPORT; }
-    static bool isCollectable(const Entity& entity) { return entity.getEntityType() == EntityConfig::TYPE_COLLECTABLE; }
+    static bool isMirror(const Entity& entity);
+    static bool isEffect(const Entity& entity);
+    static bool isTeleport(const Entity& entity);
+    static bool isCollectable(const Entity& entity);
     static constexpr bool is_pet(int type) {
         return type == EntityConfig::TYPE_PET || type == EntityConfig::TYPE_PLAYER_PET;
     }
@@ -285,6 +290,10 @@ private:
     EntityManager() = default;
     EntityPtr lookup(const std::optional<std::int64_t>& handle) const;
     EntityPtr makeEntity(std::int64_t handle, int type) const;
+    // Takes the hero again from the entity under the hero's handle; every
+    // change of that handle or of its registration calls it.
+    void syncHero();
+    bool isHeroHandle(std::int64_t handle) const { return heroHandle_ && *heroHandle_ == handle; }
     void reportCounts() const;
     bool unshowAvatar(std::int64_t handle);
     bool unshowMonster(std::int64_t handle);
@@ -292,13 +301,16 @@ private:
     std::weak_ptr<engine::Node> entityRoot_;
     EntityMap entities_;
     std::optional<std::int64_t> heroHandle_ = 0;
+    // The PlayerAvatar registered under heroHandle_, or none.
+    std::shared_ptr<PlayerAvatar> hero_;
     std::optional<std::int64_t> playerPetHandle_ = kInitialPetHandle;
     std::optional<std::int64_t> playerChildHandle_ = kInitialChildHandle;
-    std::map<std::int64_t, std::weak_ptr<Entity>> showAvatar_;
+    using WeakMap = std::unordered_map<std::int64_t, std::weak_ptr<Entity>>;
+    WeakMap showAvatar_;
     int maxShowAvatar_ = 0;
-    std::map<std::int64_t, std::weak_ptr<Entity>> showAvatarPet_;
-    std::map<std::int64_t, std::weak_ptr<Entity>> showAvatarChild_;
-    std::map<std::int64_t, std::weak_ptr<Entity>> showMonster_;
+    WeakMap showAvatarPet_;
+    WeakMap showAvatarChild_;
+    WeakMap showMonster_;
     int maxShowMonster_ = 0;
     TitleInfoMap titleInfo_;
     std::optional<int> settingMaxNum_;

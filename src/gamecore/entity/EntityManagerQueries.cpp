@@ -2,12 +2,11 @@
 // and position relations.
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "common/Log.h"
-#include "gamecore/entity/EntityHooks.h"
+#include "common/utils/StringEx.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -17,6 +16,9 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/login/model/RoleModel.h"
+#include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
+#include "outside/XianMoRelicModel.h"
 
 namespace {
 
@@ -74,11 +76,6 @@ std::optional<std::int64_t> masterOf(const Entity& entity) {
 
 // ---- lookups ----
 
-EntityManager::EntityPtr EntityManager::get_entity(std::int64_t handle) const {
-    auto it = entities_.find(handle);
-    return it == entities_.end() ? nullptr : it->second;
-}
-
 bool EntityManager::isEntityExist(const Entity* entity) const {
     if (!entity || !entity->isValid()) return false;
     auto it = entities_.find(entity->getHandle());
@@ -111,9 +108,7 @@ void EntityManager::change_npc_state(std::int64_t handle, int state) {
 }
 
 bool EntityManager::isPlayerAvatar(const Entity* entity) const {
-    if (!entity) return false;
-    auto hero = get_player_avatar();
-    return hero && hero.get() == entity;
+    return entity && hero_.get() == entity;
 }
 
 bool EntityManager::isPlayerPet(const Entity* entity) {
@@ -210,6 +205,22 @@ bool EntityManager::isCollectMonster(const Entity* entity) {
     return entity && entity->getEntityType() == EntityConfig::TYPE_COLLECTABLE;
 }
 
+bool EntityManager::isMirror(const Entity& entity) {
+    return entity.getEntityType() == EntityConfig::TYPE_MIRROR;
+}
+
+bool EntityManager::isEffect(const Entity& entity) {
+    return entity.getEntityType() == EntityConfig::EFEECT;
+}
+
+bool EntityManager::isTeleport(const Entity& entity) {
+    return entity.getEntityType() == EntityConfig::TELEPORT;
+}
+
+bool EntityManager::isCollectable(const Entity& entity) {
+    return entity.getEntityType() == EntityConfig::TYPE_COLLECTABLE;
+}
+
 bool EntityManager::isPlayer(const Entity* entity) {
     if (!entity) return false;
     const int type = entity->getEntityType();
@@ -225,16 +236,17 @@ bool EntityManager::is_female(const Entity& entity) {
 // ---- relations, geometry, debugging ----
 
 bool EntityManager::isCrossPlayer(const Entity* player) const {
-    const auto& hooks = EntityHooks::get();
+    // Players of other servers meet in the boss forbidden area and the relic battle.
     const int fuben = SceneManager::instance().get_cur_fuben();
-    if (fuben == 0 || !hooks.crossServerDungeonIds) return false;
-    const auto ids = hooks.crossServerDungeonIds();
-    if (std::find(ids.begin(), ids.end(), fuben) == ids.end()) return false;
-    auto hero = get_player_avatar();
+    if (fuben != shoulingjingdimodel::instance().getFubenId() && fuben != XianMoRelicModel::instance().getFubenId()) {
+        return false;
+    }
     const auto* other = dynamic_cast<const Avatar*>(player);
-    if (!hero || !other || other == hero.get()) return false;
-    if (hero->getPlatformId() != other->getPlatformId()) return true;
-    const auto serverId = hooks.loginServerId ? hooks.loginServerId() : std::nullopt;
+    if (!hero_ || !other || other == hero_.get()) return false;
+    if (hero_->getPlatformId() != other->getPlatformId()) return true;
+    // The login record's server id is a text; one that is no number tells nothing.
+    const auto login = RoleModel::instance().getLoginInfo();
+    const auto serverId = login ? stringEX::wholeNumber(login->serverID) : std::nullopt;
     return serverId && *serverId != other->getServerId();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/control/MiscCC.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/activity/model/activitymodel.h"

@@ -13,6 +13,7 @@
 #include "common/helpers/LFuncToCFunc.h"
 #include "common/ui/LoadingOverlay.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/lang/Strings.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"

@@ -9,6 +9,7 @@
 #include "engine/scene/Node.h"
 #include "gamecore/control/MiscCC.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/state/SceneState.h"

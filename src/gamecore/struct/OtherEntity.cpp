@@ -3,23 +3,11 @@
 #include <fmt/format.h>
 
 #include "common/Log.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/struct/BuffStruct.h"
 
 namespace {
-
-OtherEntity::Queries defaultQueries() {
-    OtherEntity::Queries q;
-    q.entityExists = [](std::int64_t) { return false; };
-    q.isPet = [](int type) { return type == 4; };
-    q.isMonster = [](int type) { return type == 1 || type == 12 || type == 13; };
-    q.isNpc = [](int type) { return type == 2; };
-    return q;
-}
-
-OtherEntity::Queries& queries() {
-    static OtherEntity::Queries q = defaultQueries();
-    return q;
-}
 
 std::vector<std::string> splitAtBackslash(const std::string& text) {
     std::vector<std::string> pieces;
@@ -35,21 +23,7 @@ std::vector<std::string> splitAtBackslash(const std::string& text) {
 
 }  // namespace
 
-void OtherEntity::setQueries(Queries q) {
-    Queries d = defaultQueries();
-    if (!q.entityExists) q.entityExists = d.entityExists;
-    if (!q.isPet) q.isPet = d.isPet;
-    if (!q.isMonster) q.isMonster = d.isMonster;
-    if (!q.isNpc) q.isNpc = d.isNpc;
-    queries() = std::move(q);
-}
-
-void OtherEntity::resetQueries() {
-    queries() = defaultQueries();
-}
-
 OtherEntity::OtherEntity(native::NetPacket& pack) {
-    const Queries& q = queries();
     const std::string fullName = pack.readString();
     name_table = splitAtBackslash(fullName);
     name = name_table.front();
@@ -59,16 +33,16 @@ OtherEntity::OtherEntity(native::NetPacket& pack) {
     attris.entity_id = entity_id;
     attris.name = name;
 
-    if (q.entityExists(entity_handle)) {
+    if (EntityManager::instance().get_entity(entity_handle)) {
         Log::print("实体已经创建" + std::string(61, '.'));
         date = false;
         return;
     }
 
     const int type = entity_type;
-    is_pet = q.isPet(type);
-    const bool monster = q.isMonster(type);
-    const bool npc = q.isNpc(type);
+    is_pet = EntityConfig::is_pet(type);
+    const bool monster = EntityConfig::is_monster(type);
+    const bool npc = EntityConfig::is_npc(type);
 
     attris.x = pack.readInt();
     attris.y = pack.readInt();

@@ -2,10 +2,11 @@
 // entity-creation message carries it. When the entity registry already holds
 // an entity of the handle, only the name, id, handle and type are read and
 // `date` stays false; otherwise the whole record is read and `date` is true.
+// Which optional groups follow is told by the entity configuration's type
+// tests (pets; monsters, collectables and display monsters; NPCs).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,19 +43,6 @@ struct OtherEntityAttris {
 
 class OtherEntity {
 public:
-    // The entity registry and the entity configuration's type tests, which
-    // their subsystem installs; by default no entity exists and the type
-    // tests are those of the entity configuration (pet 4; monster 1, 12, 13;
-    // NPC 2).
-    struct Queries {
-        std::function<bool(std::int64_t handle)> entityExists;
-        std::function<bool(int type)> isPet;
-        std::function<bool(int type)> isMonster;
-        std::function<bool(int type)> isNpc;
-    };
-    static void setQueries(Queries queries);
-    static void resetQueries();
-
     // A record built without a packet: `date` false.
     OtherEntity() = default;
     explicit OtherEntity(native::NetPacket& pack);

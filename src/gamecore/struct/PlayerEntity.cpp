@@ -2,40 +2,28 @@
 
 namespace {
 
-std::function<const PlayerEntity::PropertyTable&()>& tableSource() {
-    static std::function<const PlayerEntity::PropertyTable&()> source;
-    return source;
-}
-
 const Value kNil;
 
 }  // namespace
 
 PlayerEntity::PlayerEntity(native::NetPacket& pack, const PropertyTable& rows) {
-    read(pack, rows);
+    for (const PlayerPropertyRow& row : rows) read(pack, row.member, row.type);
 }
 
-PlayerEntity::PlayerEntity(native::NetPacket& pack) {
-    static const PropertyTable kEmpty;
-    const auto& source = tableSource();
-    read(pack, source ? source() : kEmpty);
-}
-
-void PlayerEntity::setPropertyTableSource(std::function<const PropertyTable&()> source) {
-    tableSource() = std::move(source);
-}
-
-void PlayerEntity::read(native::NetPacket& pack, const PropertyTable& rows) {
-    for (const PlayerPropertyRow& row : rows) {
-        Value v;
-        if (row.type == "int") {
-            v = Value(pack.readInt());
-        } else if (row.type == "uint") {
-            v = Value(pack.readUInt());
-        } else if (row.type == "float") {
-            v = Value(pack.readFloat());
-        }
-        properties[row.member] = std::move(v);
+void PlayerEntity::read(native::NetPacket& pack, std::string_view member, std::string_view type) {
+    Value v;
+    if (type == "int") {
+        v = Value(pack.readInt());
+    } else if (type == "uint") {
+        v = Value(pack.readUInt());
+    } else if (type == "float") {
+        v = Value(pack.readFloat());
+    }
+    auto it = properties.find(member);
+    if (it == properties.end()) {
+        properties.emplace(std::string(member), std::move(v));
+    } else {
+        it->second = std::move(v);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bringup/config/BringUpConfig.h"
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"

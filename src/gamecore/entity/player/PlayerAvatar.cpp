@@ -7,6 +7,8 @@
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
+#include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
+#include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 
@@ -46,6 +48,15 @@ void PlayerAvatar::setWeaponModelId(int id) {
 }
 
 void PlayerAvatar::setTarget(const std::shared_ptr<Entity>& target) {
+    // The HUD follows the target: a monster becomes the boss the boss bars
+    // follow, another player shows on the other-player panel.
+    if (!target) {
+        otherPlayermodel::instance().cleanWin();
+    } else if (EntityManager::isMonster(target.get())) {
+        bossbuffmodel::instance().setBossHanle(target->getHandle());
+    } else if (!EntityManager::isMirror(*target)) {
+        otherPlayermodel::instance().setOtherPlayerData(target);
+    }
     auto previous = getTarget();
     if (previous && previous != target && previous->asActor()) previous->asActor()->removeSelectEffect();
     if (target && target->asActor() && !target->isDead()) {

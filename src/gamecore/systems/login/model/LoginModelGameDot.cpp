@@ -11,6 +11,7 @@
 #include "common/utils/StringEx.h"
 #include "config/Config.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/systems/friends/model/FriendModel.h"

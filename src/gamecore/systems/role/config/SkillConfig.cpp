@@ -8,6 +8,7 @@
 #include "gamecore/config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
     }
     if (auto it = row.find("clientSkillMoveList"); it != row.end() && it->is_array()) {
         for (const auto& m : *it) {
-            r.clientSkillMoveList.push_back({tablefile::int32(m, "type").value_or(0), tablefile::number(m, "value").value_or(0.0),
+            r.clientSkillMoveList.push_back({tablefile::int32(m, "type").value_or(0),
+                                             tablefile::number(m, "value").value_or(0.0),
                                              tablefile::number(m, "time").value_or(0.0)});
         }
     }

@@ -1,7 +1,10 @@
 // The boss forbidden ground model. For now it holds the least: its registration (handlers that only note that a
-// message arrived), its reset and the operations the client core calls; the feature completes it.
+// message arrived), its reset, the operations the client core calls and the dungeon id of its table; the feature
+// completes it.
 // Game thread only.
 #pragma once
+
+#include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -9,6 +12,9 @@
 
 class shoulingjingdimodel : public ModelSingleton<shoulingjingdimodel> {
 public:
+    // The data table of the forbidden ground: one row per boss, floors ascending.
+    static constexpr const char* kConfFile = "res/data/config/fuben/ForbiddenCityConf.json";
+
     // Registers the handlers of system 20, sub ids 67, 69 to 73; system 26, sub id 127.
     void initshoulingjingdiProtocol() {
         registerArrivals("shoulingjingdimodel", 20, {67, 69, 70, 71, 72, 73});
@@ -21,11 +27,18 @@ public:
     // Asks for the bosses of the forbidden ground: (20, 71).
     void requestAllshoulingjingdi() { PacketDispatcher::send_protocol(20, 71); }
 
+    // The dungeon id of the forbidden ground: `fbid` of the table's first row, read once. None (logged once) when
+    // the table or that value is missing.
+    std::optional<int> getFubenId();
+
     // Reset: forgets the boss, window and fight data, stops its count-down and cancels its callback. Nothing of it is
-    // held yet.
+    // held yet; the table stays read.
     void fini() {}
 
 private:
     friend ModelSingleton;
     shoulingjingdimodel() = default;
+
+    bool tableRead_ = false;
+    std::optional<int> fubenId_;
 };

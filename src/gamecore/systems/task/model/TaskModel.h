@@ -66,6 +66,10 @@ public:
     // For now it counts the calls.
     void continueTask() { ++continued_; }
     int continueTaskCalls() const { return continued_; }
+    // Stops the quest auto-run (a tap on the map, for one). No auto-run is
+    // held yet: for now it counts the calls.
+    void stopAutoRun() { ++autoRunStops_; }
+    int stopAutoRunCalls() const { return autoRunStops_; }
 
 private:
     TaskModel() = default;
@@ -78,4 +82,5 @@ private:
     std::optional<int> lastDoneTask_;
     std::optional<int> lastNpcWords_;
     int continued_ = 0;
+    int autoRunStops_ = 0;
 };
