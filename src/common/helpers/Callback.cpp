@@ -17,10 +17,20 @@ const ScheduledFunction::Kind& kind() {
 
 }  // namespace
 
-Callback::Callback() : state_(std::make_shared<ScheduledFunction>(kind())) {}
+// Touches the kind so that its registry is built before the callback.
+Callback::Callback() {
+    kind();
+}
 
 Callback::~Callback() {
-    auto released = state_->stop();
+    if (state_) {
+        auto released = state_->stop();
+    }
+}
+
+ScheduledFunction& Callback::state() {
+    if (!state_) state_ = std::make_shared<ScheduledFunction>(kind());
+    return *state_;
 }
 
 std::shared_ptr<Callback> Callback::create() {
@@ -28,25 +38,29 @@ std::shared_ptr<Callback> Callback::create() {
 }
 
 void Callback::start(float delay, Function fn, std::source_location where) {
+    state();
     ScheduledFunction::start(state_, delay, std::make_shared<const Function>(std::move(fn)), StartRecord::from(where),
                              true);
 }
 
 void Callback::start_global(float delay, Function fn, std::source_location where) {
+    state();
     ScheduledFunction::start(state_, delay, std::make_shared<const Function>(std::move(fn)), StartRecord::from(where),
                              false);
 }
 
 void Callback::cancel() {
-    auto released = state_->stop();
+    if (state_) {
+        auto released = state_->stop();
+    }
 }
 
 std::optional<std::uint64_t> Callback::scheduler_id() const {
-    return state_->id();
+    return state_ ? state_->id() : std::nullopt;
 }
 
 bool Callback::isRegistered() const {
-    return state_->isRegistered();
+    return state_ && state_->isRegistered();
 }
 
 std::vector<Callback::RunningInfo> Callback::running() {

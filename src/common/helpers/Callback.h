@@ -81,8 +81,11 @@ public:
     static void onAppQuit();
 
 private:
-    // Made with the callback and kept for its whole life.
-    const std::shared_ptr<ScheduledFunction> state_;
+    // Made at the first start and kept from then on for the callback's whole
+    // life (most callbacks of an entity never run, so an idle one costs no
+    // allocation).
+    std::shared_ptr<ScheduledFunction> state_;
+    ScheduledFunction& state();
 };
 
 using callback = Callback;

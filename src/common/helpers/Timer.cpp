@@ -30,10 +30,20 @@ const ScheduledFunction::Kind& kind() {
 
 }  // namespace
 
-Timer::Timer() : state_(std::make_shared<State>(kind())) {}
+// Touches the kind so that its registry is built before the timer.
+Timer::Timer() {
+    kind();
+}
 
 Timer::~Timer() {
-    auto released = state_->stopAndCancelDelay();
+    if (state_) {
+        auto released = state_->stopAndCancelDelay();
+    }
+}
+
+Timer::State& Timer::state() {
+    if (!state_) state_ = std::make_shared<State>(kind());
+    return *state_;
 }
 
 std::shared_ptr<Timer> Timer::create() {
@@ -41,19 +51,21 @@ std::shared_ptr<Timer> Timer::create() {
 }
 
 void Timer::start(float interval, Function fn, std::source_location where) {
+    state();
     if (state_->delayCb) state_->delayCb->cancel();
     ScheduledFunction::start(state_, interval, std::make_shared<const Function>(std::move(fn)),
                              StartRecord::from(where), true);
 }
 
 void Timer::start_global(float interval, Function fn, std::source_location where) {
+    state();
     if (state_->delayCb) state_->delayCb->cancel();
     ScheduledFunction::start(state_, interval, std::make_shared<const Function>(std::move(fn)),
                              StartRecord::from(where), false);
 }
 
 void Timer::start_with_delay(float interval, Function fn, float delay, std::source_location where) {
-    auto released = state_->stopAndCancelDelay();
+    auto released = state().stopAndCancelDelay();
     const StartRecord record = StartRecord::from(where);
     if (!state_->accepts(fn, record)) return;
     if (!state_->delayCb) state_->delayCb = std::make_unique<Callback>();
@@ -74,19 +86,21 @@ void Timer::start_with_delay(float interval, Function fn, float delay, std::sour
 }
 
 void Timer::stop() {
-    auto released = state_->stopAndCancelDelay();
+    if (state_) {
+        auto released = state_->stopAndCancelDelay();
+    }
 }
 
 std::optional<std::uint64_t> Timer::scheduler_id() const {
-    return state_->id();
+    return state_ ? state_->id() : std::nullopt;
 }
 
 bool Timer::isRegistered() const {
-    return state_->isRegistered();
+    return state_ && state_->isRegistered();
 }
 
 const Callback* Timer::delayCb() const {
-    return state_->delayCb.get();
+    return state_ ? state_->delayCb.get() : nullptr;
 }
 
 std::vector<Timer::RunningInfo> Timer::running() {

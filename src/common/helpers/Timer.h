@@ -88,8 +88,11 @@ public:
 
 private:
     struct State;
-    // Made with the timer and kept for its whole life.
-    const std::shared_ptr<State> state_;
+    // Made at the first start and kept from then on for the timer's whole
+    // life (most timers of an entity never run, so an idle one costs no
+    // allocation).
+    std::shared_ptr<State> state_;
+    State& state();
 };
 
 using timer = Timer;

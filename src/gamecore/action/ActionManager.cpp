@@ -26,8 +26,8 @@ void ActionManager::startNext() {
     // An action that ends inside its own start makes way for the next one;
     // the queue is finite, so this ends.
     while (!current_ && !waiting_.empty()) {
-        auto next = waiting_.front();
-        waiting_.pop_front();
+        auto next = std::move(waiting_.back());
+        waiting_.pop_back();
         current_ = next;
         auto self = std::static_pointer_cast<Actor>(owner_.weak_from_this().lock());
         next->start(self);
@@ -39,15 +39,15 @@ void ActionManager::add_action_queue(ActionQueue queue) {
     std::erase(queue, nullptr);
     if (queue.empty()) return;
     const int priority = queue.front()->getPriority();
-    const bool replacesWaiting = waiting_.empty() || priority >= waiting_.front()->getPriority();
+    const bool replacesWaiting = waiting_.empty() || priority >= waiting_.back()->getPriority();
     if (current_ && current_->canBreak() && priority >= current_->getPriority()) {
         auto current = current_;
         current->stop_action();
         if (current_ == current) onActionFinish();
-        waiting_.assign(queue.begin(), queue.end());
+        waiting_.assign(queue.rbegin(), queue.rend());
         return;
     }
-    if (!current_ || replacesWaiting) waiting_.assign(queue.begin(), queue.end());
+    if (!current_ || replacesWaiting) waiting_.assign(queue.rbegin(), queue.rend());
 }
 
 void ActionManager::setCurrentSecondAction(ActionPtr action) {
@@ -103,7 +103,7 @@ void ActionManager::stopMove() {
         }
         return;
     }
-    if (!waiting_.empty() && waiting_.front()->isMoveFamily()) waiting_.clear();
+    if (!waiting_.empty() && waiting_.back()->isMoveFamily()) waiting_.clear();
 }
 
 void ActionManager::resetCurAction() {

@@ -17,7 +17,7 @@
 #pragma once
 
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 #include "gamecore/action/Action.h"
 
@@ -62,5 +62,8 @@ private:
     Actor& owner_;
     ActionPtr current_;
     ActionPtr second_;
-    std::deque<ActionPtr> waiting_;
+    // The waiting queue, last action first: the next action to start is at
+    // the back. (A vector allocates nothing until an actor gets a queue,
+    // which most never do.)
+    std::vector<ActionPtr> waiting_;
 };

@@ -355,7 +355,7 @@ void ActorHurt::releaseBattleLabel() {
         return;
     }
     BattleLabel label = std::move(battleLabelList_.front());
-    battleLabelList_.pop_front();
+    battleLabelList_.erase(battleLabelList_.begin());
     if (battleLabelList_.empty()) battleLabelTimer_.stop();
     TextEffect::FlowText(actor_.sharedActor(), label.prefix, label.colourType, label.text, true, battleLabelSide_);
 }

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -83,7 +82,9 @@ private:
     std::uint64_t nextHurtId_ = 1;
     std::vector<std::shared_ptr<CsbFileEffect>> hitEffects_;
     Callback hurtColorCallback_;
-    std::deque<BattleLabel> battleLabelList_;
+    // Labels waiting for their turn, oldest first (a handful at most; a vector
+    // allocates nothing for an actor that is never hurt).
+    std::vector<BattleLabel> battleLabelList_;
     Timer battleLabelTimer_;
     int battleLabelSide_ = OBJECT_DIR::RIGHT;
 };
