@@ -11,12 +11,23 @@
 // The SDL headers stay inside engine/backend/sdl/.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/backend/Backend.h"
 
 namespace engine {
+
+// What the desktop renderer sent to SDL in one frame.
+struct SdlDrawStats {
+    // SDL_RenderGeometry calls (each one a draw call of the GPU renderers).
+    std::uint32_t geometryCalls = 0;
+    // Quads and triangle lists that drew something.
+    std::uint32_t quads = 0;
+    std::uint32_t triangleLists = 0;
+    std::uint32_t vertices = 0;
+};
 
 class SdlBackend : public Backend {
 public:
@@ -30,6 +41,11 @@ public:
     static bool displayAvailable();
 
     bool open(const BackendConfig& config) override;
+    // Draws into a frame in memory (config.frameSize) with SDL's software
+    // renderer instead of a window: no display is needed, there is no input
+    // and no sound. The pixels are those of a software-rendered window; read
+    // them with saveScreenshot. For tests and benchmarks of the desktop path.
+    bool openOffscreen(const BackendConfig& config);
     void close() override;
     void pollEvents() override;
     bool isQuitRequested() const override { return _quit; }
@@ -41,11 +57,15 @@ public:
     // Draws the current scene once more, reads it back and writes it as PNG.
     bool saveScreenshot(const std::string& path) override;
 
+    // The counts of the last frame drawn (zero before the first).
+    const SdlDrawStats& lastFrameStats() const;
+
     // The font file the text service uses by default (empty before open or when none was found).
     const std::string& defaultFontPath() const { return _fontPath; }
 
 private:
     struct Impl;
+    void startServices(const BackendConfig& config, std::shared_ptr<AudioEngine> audio, Size frameSize);
     std::unique_ptr<Impl> _impl;
     std::string _fontPath;
     bool _quit = false;

@@ -97,6 +97,7 @@ TextureId SdlRenderer::add(Texture t) {
 
 void SdlRenderer::beginFrame(const FrameInfo& info) {
     _info = info;
+    _stats = {};
     _clips.clear();
     _targets.clear();
     SDL_SetRenderTarget(_sdl, nullptr);
@@ -127,6 +128,7 @@ void SdlRenderer::endFrame() {
         }
     }
     SDL_RenderPresent(_sdl);
+    _lastStats = _stats;
 }
 
 SDL_FPoint SdlRenderer::toPixels(Vec2 p) const {
@@ -211,6 +213,8 @@ void SdlRenderer::submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& ve
         SDL_SetRenderDrawBlendMode(_sdl, sdlBlend(blend));
     }
     SDL_RenderGeometry(_sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices, indexCount);
+    ++_stats.geometryCalls;
+    _stats.vertices += static_cast<std::uint32_t>(vertices.size());
 }
 
 void SdlRenderer::drawQuad(const QuadCommand& q) {
@@ -321,6 +325,7 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
         }
     }
     const int indexCount = static_cast<int>(indices.size());
+    ++_stats.quads;
     submit(sdlTex, v, indices.data(), indexCount, q.blend);
     if (look.addPass && sdlTex) {
         const Color4B add(toByte(look.add[0] * 255), toByte(look.add[1] * 255), toByte(look.add[2] * 255),
@@ -354,6 +359,7 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& t) {
         if (i >= v.size()) return;  // a broken mesh draws nothing
         idx.push_back(i);
     }
+    ++_stats.triangleLists;
     submit(sdlTex, v, idx.data(), static_cast<int>(idx.size() / 3 * 3), t.blend);
 }
 

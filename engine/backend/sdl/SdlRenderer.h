@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/backend/Renderer.h"
+#include "engine/backend/sdl/SdlBackend.h"
 
 namespace engine {
 
@@ -42,6 +43,10 @@ public:
     const std::vector<std::uint8_t>& capturedPixels() const { return _capture; }
     int capturedWidth() const { return _captureWidth; }
     int capturedHeight() const { return _captureHeight; }
+
+    // The counts of the last frame ended, and of the frame being drawn.
+    const SdlDrawStats& lastFrameStats() const { return _lastStats; }
+    const SdlDrawStats& currentFrameStats() const { return _stats; }
 
     // Drops every texture (before the SDL renderer goes).
     void releaseAll();
@@ -78,6 +83,8 @@ private:
     int _outputH = 0;
     std::vector<SDL_Rect> _clips;
     std::vector<Target> _targets;
+    SdlDrawStats _stats;
+    SdlDrawStats _lastStats;
     bool _captureNext = false;
     std::vector<std::uint8_t> _capture;
     int _captureWidth = 0;
