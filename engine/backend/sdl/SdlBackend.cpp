@@ -264,6 +264,10 @@ const SdlDrawStats& SdlBackend::lastFrameStats() const {
     return _impl->renderer ? _impl->renderer->lastFrameStats() : none;
 }
 
+void SdlBackend::setDrawBatching(bool enabled) {
+    if (_impl->renderer) _impl->renderer->setBatching(enabled);
+}
+
 Renderer& SdlBackend::renderer() {
     return *_impl->renderer;
 }
@@ -383,19 +387,25 @@ void SdlBackend::pollEvents() {
     }
 }
 
-bool SdlBackend::saveScreenshot(const std::string& path) {
+bool SdlBackend::captureFrame(RgbaImage& out) {
     if (!_impl->renderer) return false;
-    Director& d = Director::instance();
     _impl->renderer->captureNextFrame();
-    d.drawScene();
+    Director::instance().drawScene();
     if (!_impl->renderer->hasCapture()) {
         logError("SdlBackend: the frame could not be read back");
         return false;
     }
-    std::vector<std::uint8_t> pixels = _impl->renderer->capturedPixels();
-    const int w = _impl->renderer->capturedWidth();
-    const int h = _impl->renderer->capturedHeight();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    out.width = _impl->renderer->capturedWidth();
+    out.height = _impl->renderer->capturedHeight();
+    out.pixels = _impl->renderer->capturedPixels();
+    return true;
+}
+
+bool SdlBackend::saveScreenshot(const std::string& path) {
+    RgbaImage frame;
+    if (!captureFrame(frame)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height, 32,
+                                                        frame.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         logError("SdlBackend: screenshot surface: {}", SDL_GetError());
         return false;

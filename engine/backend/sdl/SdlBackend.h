@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/ImageFile.h"
 
 namespace engine {
 
@@ -56,9 +57,15 @@ public:
     TextService& text() override;
     // Draws the current scene once more, reads it back and writes it as PNG.
     bool saveScreenshot(const std::string& path) override;
+    // The same without the file: the frame's pixels.
+    bool captureFrame(RgbaImage& out);
 
     // The counts of the last frame drawn (zero before the first).
     const SdlDrawStats& lastFrameStats() const;
+    // Batching of consecutive quads that share a texture and blend mode
+    // into one draw call (on by default). Off draws each quad on its own:
+    // the picture must be the same either way.
+    void setDrawBatching(bool enabled);
 
     // The font file the text service uses by default (empty before open or when none was found).
     const std::string& defaultFontPath() const { return _fontPath; }
