@@ -254,17 +254,27 @@ std::size_t EventDispatcher::getListenerCount() const {
 // ---- ordering ----
 
 // Draw order, visiting only the subtrees that hold running listener nodes.
+// Those children are put in draw order (z, then arrival) on their own, so the
+// node's whole child list is not sorted here (drawing sorts it anyway).
 void EventDispatcher::visitForOrder(Node* node, std::uint64_t& counter) {
-    node->sortAllChildren();
-    const auto& children = node->_children;
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->_localZOrder < 0; ++i) {
-        if (children[i]->_listenerNodesBelow != 0) visitForOrder(children[i].get(), counter);
+    const std::size_t first = _orderScratch.size();
+    for (const auto& c : node->_children) {
+        if (c->_listenerNodesBelow != 0) _orderScratch.push_back(c.get());
     }
+    const std::size_t last = _orderScratch.size();
+    if (node->_reorderDirty) {
+        std::sort(_orderScratch.begin() + static_cast<std::ptrdiff_t>(first),
+                  _orderScratch.begin() + static_cast<std::ptrdiff_t>(last), [](const Node* a, const Node* b) {
+                      if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+                      return a->_orderOfArrival < b->_orderOfArrival;
+                  });
+    }
+    // The scratch list grows past `last` below; indices stay valid.
+    std::size_t i = first;
+    for (; i < last && _orderScratch[i]->_localZOrder < 0; ++i) visitForOrder(_orderScratch[i], counter);
     if (_nodeListeners.count(node) != 0) _nodeOrder[node] = ++counter;
-    for (; i < children.size(); ++i) {
-        if (children[i]->_listenerNodesBelow != 0) visitForOrder(children[i].get(), counter);
-    }
+    for (; i < last; ++i) visitForOrder(_orderScratch[i], counter);
+    _orderScratch.resize(first);
 }
 
 void EventDispatcher::updateNodeOrder() {

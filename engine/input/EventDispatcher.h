@@ -125,6 +125,7 @@ private:
     std::unordered_map<std::string, ListenerList> _lists;
     std::unordered_map<const Node*, std::vector<EventListener*>> _nodeListeners;
     std::unordered_map<const Node*, std::uint64_t> _nodeOrder;
+    std::vector<Node*> _orderScratch;  // children on the way, during a rebuild
     Node* _root = nullptr;
     bool _orderDirty = true;
     std::uint64_t _orderStamp = 1;
