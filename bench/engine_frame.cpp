@@ -1,16 +1,27 @@
-// Headless frame cost of a busy screen: 2,000 sprites (frames of one sheet)
-// that each run endless actions, plus 200 widgets in 50 horizontal panels,
-// four to a panel: a button, an image, a text and a loading bar. Every frame
-// each panel's text (a score) and bar change, and every other panel's button
+// Frame cost of a busy screen: 2,000 sprites (frames of one sheet) that each
+// run endless actions, plus 200 widgets in 50 horizontal panels, four to a
+// panel: a button, an image, a text and a loading bar. Every frame each
+// panel's text (a score) and bar change, and every other panel's button
 // title (a timer), as counters and timers do; the panels lay their rows out
 // again when a text's width changes.
+//
+// BM_EngineFrame draws into the headless recording renderer; BM_DesktopFrame
+// draws the same screen through the desktop renderer into SDL's software
+// renderer on a frame in memory (no display needed). BM_TouchDispatch times
+// one touch (began and ended) per frame on that screen while its tree changes
+// every frame: hit numbers come and go and the sprites are re-sorted by
+// height, none of them with listeners; with the argument 1 one button panel
+// is also moved to the front every frame, so the listener order really
+// changes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/backend/HeadlessBackend.h"
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/render/RenderCaches.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
@@ -78,6 +89,101 @@ Panel addPanel(Scene& scene, int index) {
     return {button, score, bar};
 }
 
+// The busy screen in the running scene, and what changes on it every frame.
+class BusyScreen {
+public:
+    BusyScreen(int sprites, int widgets) {
+        _scene = Scene::create();
+        Director::instance().runWithScene(_scene);
+        SpriteFrameCache::getInstance().addSpriteFramesWithFile("test/sheet.plist");
+        const char* frames[] = {"test/cell_red.png", "test/cell_green.png", "test/cell_blue.png",
+                                "test/cell_yellow.png"};
+        for (int i = 0; i < sprites; ++i) {
+            auto s = Sprite::createWithSpriteFrameName(frames[i % 4]);
+            s->setAnchorPoint({0.5f, 0.5f});
+            s->setPosition(static_cast<float>(i % 50) * 22.0f, static_cast<float>(i / 50) * 15.0f);
+            s->runAction(RepeatForever::create(
+                Sequence::create({MoveBy::create(1.0f, {30, 0}), MoveBy::create(1.0f, {-30, 0})})));
+            s->runAction(
+                RepeatForever::create(Sequence::create({FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255)})));
+            s->runAction(RepeatForever::create(RotateBy::create(2.0f, 360.0f)));
+            _scene->addChild(s);
+            _sprites.push_back(s);
+        }
+        for (int i = 0; i < widgets / kWidgetsPerPanel; ++i) _panels.push_back(addPanel(*_scene, i));
+    }
+    ~BusyScreen() {
+        _panels.clear();
+        _sprites.clear();
+        _hits.clear();
+        _scene.reset();
+    }
+
+    Scene& scene() { return *_scene; }
+    std::size_t widgetCount() const { return _panels.size() * kWidgetsPerPanel; }
+
+    // The texts, bars and timers of every panel.
+    void updateWidgets(long tick) {
+        for (std::size_t i = 0; i < _panels.size(); ++i) {
+            const long n = tick + static_cast<long>(i);
+            _panels[i].score->setString("得分 " + std::to_string(n * 7));
+            _panels[i].bar->setPercent(static_cast<float>(n % 101));
+            if (i % 2 == 0) {
+                const long seconds = n / 60;
+                _panels[i].button->setTitleText(std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60));
+            }
+        }
+    }
+
+    // Tree changes without listeners: a few hit numbers appear and the oldest
+    // go, and a slice of the sprites is re-sorted by height.
+    void churn(long tick) {
+        constexpr std::size_t kHitsAlive = 40;
+        for (int i = 0; i < 4; ++i) {
+            auto hit = Sprite::createWithSpriteFrameName("test/cell_red.png");
+            hit->setPosition(static_cast<float>((tick * 37 + i * 101) % 1100), static_cast<float>((tick * 13) % 600));
+            _scene->addChild(hit, 5);
+            _hits.push_back(hit);
+        }
+        while (_hits.size() > kHitsAlive) {
+            _hits.front()->removeFromParent();
+            _hits.erase(_hits.begin());
+        }
+        const std::size_t slice = _sprites.size() / 20;
+        for (std::size_t k = 0; k < slice; ++k) {
+            auto& s = _sprites[(static_cast<std::size_t>(tick) * slice + k) % _sprites.size()];
+            s->setLocalZOrder(-static_cast<int>(s->getPositionY()) + static_cast<int>(tick % 3));
+        }
+    }
+
+    // Moves one panel (its button has a touch listener) in front of the others.
+    void raisePanel(long tick) {
+        if (_panels.empty()) return;
+        Node* panel = _panels[static_cast<std::size_t>(tick) % _panels.size()].button->getParent();
+        panel->setLocalZOrder(panel->getLocalZOrder() == 1 ? 2 : 1);
+    }
+
+    // The centre of a button, in world space.
+    Vec2 buttonCentre(std::size_t panel) const {
+        const auto& b = _panels[panel % _panels.size()].button;
+        return b->convertToWorldSpace({b->getContentSize().width / 2, b->getContentSize().height / 2});
+    }
+
+private:
+    ScenePtr _scene;
+    std::vector<SpritePtr> _sprites;
+    std::vector<SpritePtr> _hits;
+    std::vector<Panel> _panels;
+};
+
+template <typename BackendT>
+void finish(BackendT& backend) {
+    Director::resetInstance();
+    resetRenderCaches();
+    backend.close();
+    ResourceFiles::setSearchPaths({});
+}
+
 void BM_EngineFrame(benchmark::State& state) {
     Director::resetInstance();
     resetRenderCaches();
@@ -85,53 +191,81 @@ void BM_EngineFrame(benchmark::State& state) {
     HeadlessBackend backend;
     backend.open();
     backend.recordingRenderer().setRecordQuads(false);
-    auto scene = Scene::create();
-    Director::instance().runWithScene(scene);
-    SpriteFrameCache::getInstance().addSpriteFramesWithFile("test/sheet.plist");
-    const char* frames[] = {"test/cell_red.png", "test/cell_green.png", "test/cell_blue.png", "test/cell_yellow.png"};
-
-    const int sprites = static_cast<int>(state.range(0));
-    const int widgets = static_cast<int>(state.range(1));
-    for (int i = 0; i < sprites; ++i) {
-        auto s = Sprite::createWithSpriteFrameName(frames[i % 4]);
-        s->setAnchorPoint({0.5f, 0.5f});
-        s->setPosition(static_cast<float>(i % 50) * 22.0f, static_cast<float>(i / 50) * 15.0f);
-        s->runAction(
-            RepeatForever::create(Sequence::create({MoveBy::create(1.0f, {30, 0}), MoveBy::create(1.0f, {-30, 0})})));
-        s->runAction(RepeatForever::create(Sequence::create({FadeTo::create(0.5f, 100), FadeTo::create(0.5f, 255)})));
-        s->runAction(RepeatForever::create(RotateBy::create(2.0f, 360.0f)));
-        scene->addChild(s);
-    }
-    std::vector<Panel> panels;
-    for (int i = 0; i < widgets / kWidgetsPerPanel; ++i) panels.push_back(addPanel(*scene, i));
-
-    long tick = 0;
-    for (auto _ : state) {
-        ++tick;
-        for (std::size_t i = 0; i < panels.size(); ++i) {
-            const long n = tick + static_cast<long>(i);
-            panels[i].score->setString("得分 " + std::to_string(n * 7));
-            panels[i].bar->setPercent(static_cast<float>(n % 101));
-            if (i % 2 == 0) {
-                const long seconds = n / 60;
-                panels[i].button->setTitleText(std::to_string(seconds / 60) + ":" + std::to_string(seconds % 60));
-            }
+    {
+        BusyScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        long tick = 0;
+        for (auto _ : state) {
+            screen.updateWidgets(++tick);
+            backend.step(1, 1.0f / 60.0f);
         }
-        backend.step(1, 1.0f / 60.0f);
+        state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
+        state.counters["quads"] = static_cast<double>(backend.recordingRenderer().quadCountLastFrame());
+        state.counters["widgets"] = static_cast<double>(screen.widgetCount());
     }
-    state.SetItemsProcessed(state.iterations() * (sprites + widgets));
-    state.counters["quads"] = static_cast<double>(backend.recordingRenderer().quadCountLastFrame());
-    state.counters["widgets"] = static_cast<double>(panels.size() * kWidgetsPerPanel);
+    finish(backend);
+}
 
-    panels.clear();
-    scene.reset();
+void BM_DesktopFrame(benchmark::State& state) {
     Director::resetInstance();
     resetRenderCaches();
-    backend.close();
-    ResourceFiles::setSearchPaths({});
+    ResourceFiles::setSearchPaths({"res"});
+    SdlBackend backend;
+    BackendConfig config;
+    config.frameSize = {1136, 640};
+    if (!backend.openOffscreen(config)) {
+        state.SkipWithError("the offscreen SDL renderer does not start");
+        return;
+    }
+    {
+        BusyScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+        long tick = 0;
+        for (auto _ : state) {
+            screen.updateWidgets(++tick);
+            backend.runFrame(1.0f / 60.0f);
+        }
+        state.SetItemsProcessed(state.iterations() * (state.range(0) + state.range(1)));
+        const SdlDrawStats& stats = backend.lastFrameStats();
+        state.counters["quads"] = stats.quads;
+        state.counters["geometry_calls"] = stats.geometryCalls;
+    }
+    finish(backend);
+}
+
+void BM_TouchDispatch(benchmark::State& state) {
+    Director::resetInstance();
+    resetRenderCaches();
+    ResourceFiles::setSearchPaths({"res"});
+    HeadlessBackend backend;
+    backend.open();
+    backend.recordingRenderer().setRecordQuads(false);
+    const bool moveListeners = state.range(0) != 0;
+    {
+        BusyScreen screen(2000, 200);
+        long tick = 0;
+        long taps = 0;
+        for (auto _ : state) {
+            ++tick;
+            screen.updateWidgets(tick);
+            screen.churn(tick);
+            if (moveListeners) screen.raisePanel(tick);
+            const Vec2 at = screen.buttonCentre(static_cast<std::size_t>(tick) * 7);
+            // Only the touch is timed; the frame around it is the same either way.
+            const auto begin = std::chrono::steady_clock::now();
+            backend.input().touchBegan(1, at);
+            backend.input().touchEnded(1, at);
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+            ++taps;
+            backend.step(1, 1.0f / 60.0f);
+        }
+        state.SetItemsProcessed(taps);
+    }
+    finish(backend);
 }
 
 BENCHMARK(BM_EngineFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DesktopFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
+// A fixed number of frames: only the touches are timed, and they are short.
+BENCHMARK(BM_TouchDispatch)->Arg(0)->Arg(1)->UseManualTime()->Iterations(4000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -75,7 +75,10 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListenerPtr li
     listener->_registered = true;
     listener->_paused = !node->isRunning();
     auto& forNode = _nodeListeners[node];
-    if (forNode.empty()) ++_nodeSetVersion;
+    if (forNode.empty()) {
+        _orderDirty = true;
+        if (node->isRunning()) countListenerNode(node, true);
+    }
     forNode.push_back(listener.get());
     node->_usesListeners = true;
     insert(listener);
@@ -111,7 +114,8 @@ EventListenerPtr EventDispatcher::unlink(EventListener* listener) {
             std::erase(it->second, listener);
             if (it->second.empty()) {
                 _nodeListeners.erase(it);
-                ++_nodeSetVersion;
+                _orderDirty = true;
+                countListenerNode(node, false);
             }
         }
     }
@@ -209,7 +213,31 @@ void EventDispatcher::setPriority(const EventListenerPtr& listener, int fixedPri
 
 void EventDispatcher::setSceneGraphRoot(Node* root) {
     _root = root;
-    _orderGraphVersion = ~std::uint64_t{0};
+    _orderDirty = true;
+}
+
+void EventDispatcher::countListenerNode(Node* node, bool counted) {
+    if (node->_countedListenerNode == counted) return;
+    node->_countedListenerNode = counted;
+    for (Node* n = node; n != nullptr; n = n->_parent) {
+        if (counted) {
+            ++n->_listenerNodesBelow;
+        } else if (n->_listenerNodesBelow > 0) {
+            --n->_listenerNodesBelow;
+        }
+    }
+}
+
+void EventDispatcher::sceneGraphNodeEntered(Node* node) {
+    if (!node || _nodeListeners.count(node) == 0) return;
+    countListenerNode(node, true);
+    _orderDirty = true;
+}
+
+void EventDispatcher::sceneGraphNodeExited(Node* node) {
+    if (!node || !node->_countedListenerNode) return;
+    countListenerNode(node, false);
+    _orderDirty = true;
 }
 
 bool EventDispatcher::hasEventListener(EventListener::Type type, std::string_view name) const {
@@ -225,23 +253,38 @@ std::size_t EventDispatcher::getListenerCount() const {
 
 // ---- ordering ----
 
+// Draw order, visiting only the subtrees that hold running listener nodes.
+// Those children are put in draw order (z, then arrival) on their own, so the
+// node's whole child list is not sorted here (drawing sorts it anyway).
 void EventDispatcher::visitForOrder(Node* node, std::uint64_t& counter) {
-    node->sortAllChildren();
-    const auto& children = node->_children;
-    std::size_t i = 0;
-    for (; i < children.size() && children[i]->_localZOrder < 0; ++i) visitForOrder(children[i].get(), counter);
+    const std::size_t first = _orderScratch.size();
+    for (const auto& c : node->_children) {
+        if (c->_listenerNodesBelow != 0) _orderScratch.push_back(c.get());
+    }
+    const std::size_t last = _orderScratch.size();
+    if (node->_reorderDirty) {
+        std::sort(_orderScratch.begin() + static_cast<std::ptrdiff_t>(first),
+                  _orderScratch.begin() + static_cast<std::ptrdiff_t>(last), [](const Node* a, const Node* b) {
+                      if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+                      return a->_orderOfArrival < b->_orderOfArrival;
+                  });
+    }
+    // The scratch list grows past `last` below; indices stay valid.
+    std::size_t i = first;
+    for (; i < last && _orderScratch[i]->_localZOrder < 0; ++i) visitForOrder(_orderScratch[i], counter);
     if (_nodeListeners.count(node) != 0) _nodeOrder[node] = ++counter;
-    for (; i < children.size(); ++i) visitForOrder(children[i].get(), counter);
+    for (; i < last; ++i) visitForOrder(_orderScratch[i], counter);
+    _orderScratch.resize(first);
 }
 
 void EventDispatcher::updateNodeOrder() {
-    if (_orderGraphVersion == Node::sceneGraphVersion() && _orderNodeSetVersion == _nodeSetVersion) return;
+    if (!_orderDirty) return;
     _nodeOrder.clear();
     std::uint64_t counter = 0;
-    if (_root) visitForOrder(_root, counter);
-    _orderGraphVersion = Node::sceneGraphVersion();
-    _orderNodeSetVersion = _nodeSetVersion;
+    if (_root && _root->_listenerNodesBelow != 0) visitForOrder(_root, counter);
+    _orderDirty = false;
     ++_orderStamp;
+    ++_orderBuilds;
 }
 
 void EventDispatcher::sortList(ListenerList& list) {

@@ -15,6 +15,15 @@
 // of the running scene) and removed when the node is cleaned up or destroyed.
 // Fixed-priority listeners stay until removed.
 //
+// The scene-graph order is worked out lazily, at the first dispatch after it
+// may have changed, and only changes that move a node with listeners count:
+// such a node entering or leaving the running scene (added, removed,
+// re-parented), a z-order change of it or of one of its ancestors, its first
+// listener added or its last removed, a new root. Nodes count the running
+// listener nodes of their subtrees, so adding, removing or re-ordering nodes
+// without listeners below them costs the dispatcher nothing. Visibility does
+// not enter the order. Many changes in one frame give one rebuild.
+//
 // Dispatch is synchronous. Adding and removing listeners during a dispatch is
 // safe: a listener added during a dispatch does not receive that event, and a
 // listener removed during a dispatch receives nothing more of it. A listener
@@ -76,6 +85,14 @@ public:
     // The root whose tree gives the scene-graph order (the running scene).
     void setSceneGraphRoot(Node* root);
 
+    // Called by nodes: one with listeners entered or is leaving the running
+    // scene; a child with listener nodes below it changed its z-order.
+    void sceneGraphNodeEntered(Node* node);
+    void sceneGraphNodeExited(Node* node);
+    void sceneGraphOrderChanged() { _orderDirty = true; }
+    // How many times the scene-graph order has been worked out.
+    std::uint64_t sceneGraphOrderBuilds() const { return _orderBuilds; }
+
 private:
     struct ListenerList {
         std::vector<EventListenerPtr> fixed;       // ascending priority, then add order
@@ -93,6 +110,8 @@ private:
     // release it after all bookkeeping is done.
     EventListenerPtr unlink(EventListener* listener);
     void sortList(ListenerList& list);
+    // Counts the node as a running listener node in it and its ancestors, or stops counting it.
+    static void countListenerNode(Node* node, bool counted);
     void updateNodeOrder();
     void visitForOrder(Node* node, std::uint64_t& counter);
     std::vector<EventListenerPtr> orderedSnapshot(ListenerList& list);
@@ -106,11 +125,11 @@ private:
     std::unordered_map<std::string, ListenerList> _lists;
     std::unordered_map<const Node*, std::vector<EventListener*>> _nodeListeners;
     std::unordered_map<const Node*, std::uint64_t> _nodeOrder;
+    std::vector<Node*> _orderScratch;  // children on the way, during a rebuild
     Node* _root = nullptr;
-    std::uint64_t _orderGraphVersion = ~std::uint64_t{0};
-    std::uint64_t _nodeSetVersion = 0;
-    std::uint64_t _orderNodeSetVersion = ~std::uint64_t{0};
+    bool _orderDirty = true;
     std::uint64_t _orderStamp = 1;
+    std::uint64_t _orderBuilds = 0;
     bool _enabled = true;
 };
 

@@ -51,12 +51,20 @@ public:
     Renderer& real() { return _real; }
 
 private:
+    // Each id's counterpart is looked up by name once.
     ProgramId translate(ProgramId id) {
         if (id == kStandardProgram) return id;
-        return _real.registerProgram(programName(id));
+        if (id >= _translated.size()) {
+            if (programName(id).empty()) return kStandardProgram;  // never registered here
+            _translated.resize(id + 1, kStandardProgram);
+        }
+        ProgramId& real = _translated[id];
+        if (real == kStandardProgram) real = _real.registerProgram(programName(id));
+        return real;
     }
     RenderTexture& _owner;
     Renderer& _real;
+    std::vector<ProgramId> _translated;  // by this renderer's id
 };
 
 RenderTexture::~RenderTexture() = default;

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 
@@ -106,6 +107,12 @@ void Sprite::setFlippedX(bool flipped) {
 
 void Sprite::setFlippedY(bool flipped) {
     _flipY = flipped;
+}
+
+void Sprite::setGLProgramState(GLProgramStatePtr state) {
+    _programState = std::move(state);
+    Director* d = Director::current();
+    if (_programState && d && d->getRenderer()) _programState->programIdFor(*d->getRenderer());
 }
 
 Rect Sprite::getQuadRect() const {

@@ -61,8 +61,10 @@ public:
     void setBlendMode(BlendMode mode) { _blend = mode; }
     BlendMode getBlendMode() const { return _blend; }
 
-    // nullptr or the stock state draws with the standard program.
-    void setGLProgramState(GLProgramStatePtr state) { _programState = std::move(state); }
+    // nullptr or the stock state draws with the standard program. The
+    // program's id is resolved here, for the director's renderer; drawing
+    // then passes the id (a renderer met later resolves it once too).
+    void setGLProgramState(GLProgramStatePtr state);
     const GLProgramStatePtr& getGLProgramState() const { return _programState; }
 
     // Where the texture rectangle lands in node space (after trimming and flips).

@@ -245,6 +245,9 @@ void Node::reorderChild(Node* child, int localZOrder) {
     child->_orderOfArrival = ++s_arrivalCounter;
     _reorderDirty = true;
     ++s_graphVersion;
+    if (child->_listenerNodesBelow != 0) {
+        if (Director* d = Director::current()) d->getEventDispatcher().sceneGraphOrderChanged();
+    }
 }
 
 void Node::sortAllChildren() const {
@@ -481,6 +484,9 @@ Rect Node::getBoundingBox() const {
 void Node::onEnter() {
     _running = true;
     resumeManagers();
+    if (_usesListeners) {
+        if (Director* d = Director::current()) d->getEventDispatcher().sceneGraphNodeEntered(this);
+    }
     std::vector<NodePtr> snapshot = _children;
     for (auto& c : snapshot) {
         if (c && c->_parent == this && !c->_running && _running) c->onEnter();
@@ -493,6 +499,9 @@ void Node::onExit() {
         if (c && c->_parent == this && c->_running) c->onExit();
     }
     pauseManagers();
+    if (_usesListeners) {
+        if (Director* d = Director::current()) d->getEventDispatcher().sceneGraphNodeExited(this);
+    }
     _running = false;
 }
 

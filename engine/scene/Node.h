@@ -255,8 +255,7 @@ public:
     void pause();
     void resume();
 
-    // Incremented whenever any node tree changes shape or order; the event
-    // dispatcher uses it to know when to re-sort scene-graph listeners.
+    // Incremented whenever any node tree changes shape or order.
     static std::uint64_t sceneGraphVersion() { return s_graphVersion; }
     static void bumpSceneGraphVersion() { ++s_graphVersion; }
 
@@ -329,6 +328,12 @@ private:
     bool _usesScheduler = false;
     bool _usesActions = false;
     bool _usesListeners = false;
+    // Kept by the event dispatcher: whether this node counts as a running
+    // node with scene-graph listeners, and how many such nodes this subtree
+    // holds (this one included). Tree changes in subtrees without any leave
+    // the listener order alone.
+    bool _countedListenerNode = false;
+    std::uint32_t _listenerNodesBelow = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -245,6 +246,154 @@ TEST_F(Touches, LeftMouseButtonStandsInForAFinger) {
     backend.input().mouseDown({5, 5}, MouseButton::Left);
     backend.input().mouseUp({5, 5}, MouseButton::Left);
     EXPECT_EQ(log.size(), 3u);
+}
+
+// A small screen for the order tests: two panels with a button each, a
+// plain group on top and a loose listener node. Topmost first: b, pb, a, c.
+struct Screen {
+    NodePtr holder, panelA, panelB, buttonA, buttonB, group, c;
+};
+
+class TouchOrder : public Touches {
+protected:
+    Screen build() {
+        Screen s;
+        s.holder = add("holder");
+        s.panelA = add("panelA", -1, s.holder.get(), 1);
+        s.buttonA = add("buttonA", -1, s.panelA.get());
+        s.panelB = add("panelB", -1, s.holder.get(), 2);
+        s.buttonB = add("buttonB", -1, s.panelB.get());
+        s.group = add("group", -1, s.holder.get(), 3);
+        s.c = add("c", -1, s.holder.get(), 0);
+        on(s.buttonA.get(), "a");
+        on(s.buttonB.get(), "b");
+        on(s.panelB.get(), "pb");
+        on(s.c.get(), "c");
+        return s;
+    }
+    // Who gets the beginning of a tap, in order.
+    std::vector<std::string> tapOrder() {
+        log.clear();
+        tap();
+        std::vector<std::string> names;
+        for (const auto& line : log) {
+            if (line.ends_with(":began")) names.push_back(line.substr(0, line.size() - 6));
+        }
+        log.clear();
+        return names;
+    }
+    std::uint64_t builds() { return dispatcher().sceneGraphOrderBuilds(); }
+
+    using Order = std::vector<std::string>;
+};
+
+TEST_F(TouchOrder, ATouchAfterAListenerNodeMovedFollowsTheNewOrder) {
+    const struct {
+        const char* what;
+        std::function<void(Screen&)> move;
+        Order expected;
+    } cases[] = {
+        {"a listener node raised", [](Screen& s) { s.c->setLocalZOrder(5); }, {"c", "b", "pb", "a"}},
+        {"an ancestor lowered to a z it shares, arriving last",
+         [](Screen& s) { s.panelB->setLocalZOrder(0); }, {"a", "b", "pb", "c"}},
+        {"re-parented into the top group",
+         [](Screen& s) {
+             s.buttonA->removeFromParent(false);
+             s.group->addChild(s.buttonA);
+         },
+         {"a", "b", "pb", "c"}},
+        {"taken out and put back at the same z, so arriving later",
+         [](Screen& s) {
+             s.panelA->removeFromParent(false);
+             s.holder->addChild(s.panelA, 2);
+         },
+         {"a", "b", "pb", "c"}},
+        {"a child moved below its parent's own drawing",
+         [](Screen& s) { s.buttonB->setLocalZOrder(-1); }, {"pb", "b", "a", "c"}},
+        {"removed, kept, not shown", [](Screen& s) { s.panelB->removeFromParent(false); }, {"a", "c"}},
+        {"re-parented below another listener's node",
+         [](Screen& s) {
+             s.buttonA->removeFromParent(false);
+             s.c->addChild(s.buttonA, -1);
+         },
+         {"b", "pb", "c", "a"}},
+        {"visibility leaves the order alone", [](Screen& s) { s.panelB->setVisible(false); }, {"b", "pb", "a", "c"}},
+    };
+    for (const auto& c : cases) {
+        Screen screen = build();
+        EXPECT_EQ(tapOrder(), (Order{"b", "pb", "a", "c"})) << c.what;
+        c.move(screen);
+        EXPECT_EQ(tapOrder(), c.expected) << c.what;
+        screen.holder->removeFromParent();
+        step();
+    }
+}
+
+TEST_F(TouchOrder, TreeChangesAwayFromListenersLeaveTheOrderBuilt) {
+    Screen screen = build();
+    auto plain = add("plain");
+    EXPECT_EQ(tapOrder(), (Order{"b", "pb", "a", "c"}));
+    const std::uint64_t built = builds();
+
+    // Hit numbers come and go, sprites are re-sorted, a plain subtree moves,
+    // a listener's panel gets and loses a child: frame after frame.
+    std::vector<NodePtr> many;
+    for (int frame = 0; frame < 5; ++frame) {
+        for (int i = 0; i < 50; ++i) many.push_back(add("", -1, plain.get(), i % 7));
+        for (std::size_t i = 0; i < many.size(); i += 3) many[i]->setLocalZOrder(static_cast<int>(i % 5) - 2);
+        for (int i = 0; i < 20; ++i) {
+            many.back()->removeFromParent();
+            many.pop_back();
+        }
+        plain->setLocalZOrder(frame % 2 == 0 ? 10 : -10);
+        auto extra = add("extra", -1, screen.panelA.get(), -1);
+        extra->setLocalZOrder(4);
+        screen.group->addChild(Node::create());
+        extra->removeFromParent();
+        step();
+        EXPECT_EQ(tapOrder(), (Order{"b", "pb", "a", "c"})) << "frame " << frame;
+    }
+    EXPECT_EQ(builds(), built);
+
+    // Several real moves in one frame: one rebuild, at the next touch.
+    screen.c->setLocalZOrder(9);
+    screen.panelA->setLocalZOrder(8);
+    screen.buttonB->removeFromParent(false);
+    screen.group->addChild(screen.buttonB);
+    EXPECT_EQ(builds(), built);
+    EXPECT_EQ(tapOrder(), (Order{"c", "a", "b", "pb"}));
+    EXPECT_EQ(builds(), built + 1);
+    step();
+    EXPECT_EQ(tapOrder(), (Order{"c", "a", "b", "pb"}));
+    EXPECT_EQ(builds(), built + 1);
+}
+
+TEST_F(TouchOrder, ATouchInTheFrameWhereTheTreeChangedSeesTheChange) {
+    Screen screen = build();
+    // A frame's update moves a listener node to the top: the touch that
+    // follows the frame already sees it there.
+    director().getScheduler().scheduleUpdate([&](float) { screen.c->setLocalZOrder(7); }, this, 0, false);
+    step();
+    director().getScheduler().unscheduleUpdate(this);
+    EXPECT_EQ(tapOrder(), (Order{"c", "b", "pb", "a"}));
+
+    // A touch handler re-orders the screen; the next touch of the same
+    // frame follows, and the touch in progress stays with its claimer.
+    auto raiser = EventListenerTouchOneByOne::create();
+    raiser->onTouchBegan = [&](Touch*, EventTouch*) {
+        log.push_back("raiser:began");
+        screen.c->setLocalZOrder(0);
+        screen.panelA->setLocalZOrder(6);
+        return true;
+    };
+    raiser->onTouchEnded = [&](Touch*, EventTouch*) { log.push_back("raiser:ended"); };
+    dispatcher().addEventListenerWithFixedPriority(raiser, -1);
+    backend.input().touchBegan(1, {0, 0});
+    backend.input().touchBegan(2, {0, 0});
+    backend.input().touchEnded(1, {0, 0});
+    EXPECT_EQ(log, (std::vector<std::string>{"raiser:began", "c:began", "b:began", "pb:began", "a:began",
+                                             "raiser:began", "a:began", "b:began", "pb:began", "c:began",
+                                             "raiser:ended"}));
 }
 
 }  // namespace

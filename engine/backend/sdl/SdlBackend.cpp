@@ -123,6 +123,7 @@ bool envSet(const char* name) {
 
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;  // the frame when drawing offscreen
     SDL_Renderer* sdlRenderer = nullptr;
     std::shared_ptr<SdlRenderer> renderer;
     std::shared_ptr<SdlText> text;
@@ -148,7 +149,7 @@ bool SdlBackend::displayAvailable() {
 }
 
 bool SdlBackend::open(const BackendConfig& config) {
-    if (_impl->window) return true;
+    if (_impl->window || _impl->surface) return true;
     if (!(config.frameSize.width > 0 && config.frameSize.height > 0)) {
         logError("SdlBackend: {}x{} is not a valid window size", config.frameSize.width, config.frameSize.height);
         return false;
@@ -178,6 +179,35 @@ bool SdlBackend::open(const BackendConfig& config) {
         close();
         return false;
     }
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(_impl->window, &w, &h);
+    startServices(config, std::make_shared<SdlAudio>(), {static_cast<float>(w), static_cast<float>(h)});
+    SDL_StartTextInput();
+    return true;
+}
+
+bool SdlBackend::openOffscreen(const BackendConfig& config) {
+    if (_impl->window || _impl->surface) return true;
+    const int w = static_cast<int>(config.frameSize.width);
+    const int h = static_cast<int>(config.frameSize.height);
+    if (!(w > 0 && h > 0 && w <= 8192 && h <= 8192)) {
+        logError("SdlBackend: {}x{} is not a valid frame size", config.frameSize.width, config.frameSize.height);
+        return false;
+    }
+    // The pixel layout of a window surface, so that a frame looks as it would in a software window.
+    _impl->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    if (_impl->surface) _impl->sdlRenderer = SDL_CreateSoftwareRenderer(_impl->surface);
+    if (!_impl->sdlRenderer) {
+        logError("SdlBackend: no offscreen renderer: {}", SDL_GetError());
+        close();
+        return false;
+    }
+    startServices(config, std::make_shared<RecordingAudio>(), {static_cast<float>(w), static_cast<float>(h)});
+    return true;
+}
+
+void SdlBackend::startServices(const BackendConfig& config, std::shared_ptr<AudioEngine> audio, Size frameSize) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(_impl->sdlRenderer, &info) == 0) logInfo("SdlBackend: renderer '{}'", info.name);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -195,16 +225,10 @@ bool SdlBackend::open(const BackendConfig& config) {
 
     _impl->renderer = std::make_shared<SdlRenderer>(_impl->sdlRenderer);
     _impl->text = std::make_shared<SdlText>(_impl->renderer, _impl->ttfUp ? _fontPath : std::string{});
-    _impl->audio = std::make_shared<SdlAudio>();
-
-    int w = 0;
-    int h = 0;
-    SDL_GetWindowSize(_impl->window, &w, &h);
+    _impl->audio = std::move(audio);
     _input.setMouseEmulatesTouch(false);
-    attachToDirector(_impl->renderer, _impl->audio, _impl->text, {static_cast<float>(w), static_cast<float>(h)});
-    SDL_StartTextInput();
+    attachToDirector(_impl->renderer, _impl->audio, _impl->text, frameSize);
     _quit = false;
-    return true;
 }
 
 void SdlBackend::close() {
@@ -223,6 +247,8 @@ void SdlBackend::close() {
     _impl->sdlRenderer = nullptr;
     if (_impl->window) SDL_DestroyWindow(_impl->window);
     _impl->window = nullptr;
+    if (_impl->surface) SDL_FreeSurface(_impl->surface);
+    _impl->surface = nullptr;
     if (_impl->ttfUp) TTF_Quit();
     _impl->ttfUp = false;
     if (_impl->imgUp) IMG_Quit();
@@ -231,6 +257,15 @@ void SdlBackend::close() {
     // The video subsystem stays up until the process ends: quitting it unloads
     // the X11 libraries, whose connection memory would then show as leaked.
     _impl->videoUp = false;
+}
+
+const SdlDrawStats& SdlBackend::lastFrameStats() const {
+    static const SdlDrawStats none;
+    return _impl->renderer ? _impl->renderer->lastFrameStats() : none;
+}
+
+void SdlBackend::setDrawBatching(bool enabled) {
+    if (_impl->renderer) _impl->renderer->setBatching(enabled);
 }
 
 Renderer& SdlBackend::renderer() {
@@ -352,19 +387,25 @@ void SdlBackend::pollEvents() {
     }
 }
 
-bool SdlBackend::saveScreenshot(const std::string& path) {
+bool SdlBackend::captureFrame(RgbaImage& out) {
     if (!_impl->renderer) return false;
-    Director& d = Director::instance();
     _impl->renderer->captureNextFrame();
-    d.drawScene();
+    Director::instance().drawScene();
     if (!_impl->renderer->hasCapture()) {
         logError("SdlBackend: the frame could not be read back");
         return false;
     }
-    std::vector<std::uint8_t> pixels = _impl->renderer->capturedPixels();
-    const int w = _impl->renderer->capturedWidth();
-    const int h = _impl->renderer->capturedHeight();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+    out.width = _impl->renderer->capturedWidth();
+    out.height = _impl->renderer->capturedHeight();
+    out.pixels = _impl->renderer->capturedPixels();
+    return true;
+}
+
+bool SdlBackend::saveScreenshot(const std::string& path) {
+    RgbaImage frame;
+    if (!captureFrame(frame)) return false;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(frame.pixels.data(), frame.width, frame.height, 32,
+                                                        frame.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         logError("SdlBackend: screenshot surface: {}", SDL_GetError());
         return false;

@@ -11,12 +11,24 @@
 // The SDL headers stay inside engine/backend/sdl/.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/backend/Backend.h"
+#include "engine/backend/sdl/ImageFile.h"
 
 namespace engine {
+
+// What the desktop renderer sent to SDL in one frame.
+struct SdlDrawStats {
+    // SDL_RenderGeometry calls (each one a draw call of the GPU renderers).
+    std::uint32_t geometryCalls = 0;
+    // Quads and triangle lists that drew something.
+    std::uint32_t quads = 0;
+    std::uint32_t triangleLists = 0;
+    std::uint32_t vertices = 0;
+};
 
 class SdlBackend : public Backend {
 public:
@@ -30,6 +42,11 @@ public:
     static bool displayAvailable();
 
     bool open(const BackendConfig& config) override;
+    // Draws into a frame in memory (config.frameSize) with SDL's software
+    // renderer instead of a window: no display is needed, there is no input
+    // and no sound. The pixels are those of a software-rendered window; read
+    // them with saveScreenshot. For tests and benchmarks of the desktop path.
+    bool openOffscreen(const BackendConfig& config);
     void close() override;
     void pollEvents() override;
     bool isQuitRequested() const override { return _quit; }
@@ -40,12 +57,22 @@ public:
     TextService& text() override;
     // Draws the current scene once more, reads it back and writes it as PNG.
     bool saveScreenshot(const std::string& path) override;
+    // The same without the file: the frame's pixels.
+    bool captureFrame(RgbaImage& out);
+
+    // The counts of the last frame drawn (zero before the first).
+    const SdlDrawStats& lastFrameStats() const;
+    // Batching of consecutive quads that share a texture and blend mode
+    // into one draw call (on by default). Off draws each quad on its own:
+    // the picture must be the same either way.
+    void setDrawBatching(bool enabled);
 
     // The font file the text service uses by default (empty before open or when none was found).
     const std::string& defaultFontPath() const { return _fontPath; }
 
 private:
     struct Impl;
+    void startServices(const BackendConfig& config, std::shared_ptr<AudioEngine> audio, Size frameSize);
     std::unique_ptr<Impl> _impl;
     std::string _fontPath;
     bool _quit = false;

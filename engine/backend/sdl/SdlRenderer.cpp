@@ -48,25 +48,62 @@ struct ProgramLook {
     float add[4] = {0, 0, 0, 0};
 };
 
-ProgramLook lookOf(std::string_view name, const std::vector<ProgramUniform>* uniforms) {
+}  // namespace
+
+SdlRenderer::ProgramKind SdlRenderer::kindOfName(std::string_view name) {
+    if (name == "cs_gray" || name == "cs_Sepia") return ProgramKind::Grey;
+    if (name == "cs_highlightMult") return ProgramKind::Multiply;
+    if (name == "cs_highlightAdd") return ProgramKind::AddLight;
+    if (name == "cs_alpha" || name == "cs_translucent") return ProgramKind::Translucent;
+    if (name == "cs_purple") return ProgramKind::Purple;
+    return ProgramKind::Standard;
+}
+
+SdlRenderer::ProgramKind SdlRenderer::programKind(ProgramId id) {
+    if (id == kStandardProgram) return ProgramKind::Standard;
+    // Ids never change their name: each is looked up once. An id that was
+    // never registered draws as the standard program.
+    if (id >= _programKinds.size()) {
+        if (programName(id).empty()) return ProgramKind::Standard;
+        _programKinds.resize(id + 1, ProgramKind::Unresolved);
+    }
+    ProgramKind& kind = _programKinds[id];
+    if (kind == ProgramKind::Unresolved) kind = kindOfName(programName(id));
+    return kind;
+}
+
+namespace {
+
+ProgramLook lookOf(SdlRenderer::ProgramKind kind, const std::vector<ProgramUniform>* uniforms) {
+    using Kind = SdlRenderer::ProgramKind;
     ProgramLook look;
-    if (name.empty()) return look;
-    if (name == "cs_gray" || name == "cs_Sepia") {
-        look.grey = true;
-    } else if (name == "cs_highlightMult") {
-        const auto* u = findUniform(uniforms, "u_multColor");
-        const float def[4] = {0.5f, 0.5f, 0.5f, 0.0f};
-        for (int i = 0; i < 4; ++i) look.mul[i] = u ? u->value[static_cast<std::size_t>(i)] : def[i];
-    } else if (name == "cs_highlightAdd") {
-        const auto* u = findUniform(uniforms, "u_baseColor");
-        const float def[4] = {0.5f, 0.5f, 0.5f, 0.0f};
-        for (int i = 0; i < 4; ++i) look.add[i] = u ? u->value[static_cast<std::size_t>(i)] : def[i];
-        look.addPass = look.add[0] > 0 || look.add[1] > 0 || look.add[2] > 0;
-    } else if (name == "cs_alpha" || name == "cs_translucent") {
-        look.mul[3] = 0.5f;
-    } else if (name == "cs_purple") {
-        look.mul[0] = 0.75f;
-        look.mul[1] = 0.45f;
+    switch (kind) {
+        case Kind::Grey:
+            look.grey = true;
+            break;
+        case Kind::Multiply: {
+            const auto* u = findUniform(uniforms, "u_multColor");
+            const float def[4] = {0.5f, 0.5f, 0.5f, 0.0f};
+            for (int i = 0; i < 4; ++i) look.mul[i] = u ? u->value[static_cast<std::size_t>(i)] : def[i];
+            break;
+        }
+        case Kind::AddLight: {
+            const auto* u = findUniform(uniforms, "u_baseColor");
+            const float def[4] = {0.5f, 0.5f, 0.5f, 0.0f};
+            for (int i = 0; i < 4; ++i) look.add[i] = u ? u->value[static_cast<std::size_t>(i)] : def[i];
+            look.addPass = look.add[0] > 0 || look.add[1] > 0 || look.add[2] > 0;
+            break;
+        }
+        case Kind::Translucent:
+            look.mul[3] = 0.5f;
+            break;
+        case Kind::Purple:
+            look.mul[0] = 0.75f;
+            look.mul[1] = 0.45f;
+            break;
+        case Kind::Standard:
+        case Kind::Unresolved:
+            break;
     }
     return look;
 }
@@ -80,6 +117,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::releaseAll() {
+    flush();
     for (auto& [id, t] : _textures) {
         if (t.texture) SDL_DestroyTexture(t.texture);
         if (t.grey) SDL_DestroyTexture(t.grey);
@@ -96,7 +134,9 @@ TextureId SdlRenderer::add(Texture t) {
 }
 
 void SdlRenderer::beginFrame(const FrameInfo& info) {
+    flush();
     _info = info;
+    _stats = {};
     _clips.clear();
     _targets.clear();
     SDL_SetRenderTarget(_sdl, nullptr);
@@ -108,6 +148,7 @@ void SdlRenderer::beginFrame(const FrameInfo& info) {
 }
 
 void SdlRenderer::endFrame() {
+    flush();
     while (!_targets.empty()) endRenderTarget();
     SDL_RenderSetClipRect(_sdl, nullptr);
     _clips.clear();
@@ -127,6 +168,7 @@ void SdlRenderer::endFrame() {
         }
     }
     SDL_RenderPresent(_sdl);
+    _lastStats = _stats;
 }
 
 SDL_FPoint SdlRenderer::toPixels(Vec2 p) const {
@@ -166,6 +208,7 @@ void SdlRenderer::applyClip() {
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {
+    flush();
     SDL_Rect r = designToPixels(designRect);
     if (!_clips.empty()) {
         SDL_Rect out;
@@ -178,6 +221,7 @@ void SdlRenderer::pushClip(const Rect& designRect) {
 
 void SdlRenderer::popClip() {
     if (_clips.empty()) return;
+    flush();
     _clips.pop_back();
     applyClip();
 }
@@ -203,14 +247,54 @@ SDL_Texture* SdlRenderer::textureFor(Texture& t, bool grey) {
     return tex ? tex : t.texture;
 }
 
-void SdlRenderer::submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const int* indices,
-                         int indexCount, BlendMode blend) {
-    if (texture) {
-        SDL_SetTextureBlendMode(texture, sdlBlend(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(_sdl, sdlBlend(blend));
+void SdlRenderer::setBatching(bool enabled) {
+    flush();
+    _batching = enabled;
+}
+
+void SdlRenderer::startBatch(SDL_Texture* texture, BlendMode blend) {
+    if (_batchOpen && (texture != _batchTexture || blend != _batchBlend)) flush();
+    _batchTexture = texture;
+    _batchBlend = blend;
+    _batchOpen = true;
+}
+
+void SdlRenderer::endPiece() {
+    if (!_batching) flush();
+}
+
+void SdlRenderer::flush() {
+    if (_batchOpen && !_indices.empty()) {
+        if (_batchTexture) {
+            SDL_SetTextureBlendMode(_batchTexture, sdlBlend(_batchBlend));
+        } else {
+            SDL_SetRenderDrawBlendMode(_sdl, sdlBlend(_batchBlend));
+        }
+        SDL_RenderGeometry(_sdl, _batchTexture, _vertices.data(), static_cast<int>(_vertices.size()),
+                           _indices.data(), static_cast<int>(_indices.size()));
+        ++_stats.geometryCalls;
+        _stats.vertices += static_cast<std::uint32_t>(_vertices.size());
     }
-    SDL_RenderGeometry(_sdl, texture, vertices.data(), static_cast<int>(vertices.size()), indices, indexCount);
+    _vertices.clear();
+    _indices.clear();
+    _batchOpen = false;
+    _batchTexture = nullptr;
+}
+
+void SdlRenderer::appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows) {
+    startBatch(texture, blend);
+    const int base = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), _grid.begin(), _grid.end());
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            const int bl = base + r * (columns + 1) + c;
+            const int br = bl + 1;
+            const int tl = bl + columns + 1;
+            const int tr = tl + 1;
+            _indices.insert(_indices.end(), {bl, br, tr, bl, tr, tl});
+        }
+    }
+    endPiece();
 }
 
 void SdlRenderer::drawQuad(const QuadCommand& q) {
@@ -221,7 +305,7 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
         if (it == _textures.end()) return;
         tex = &it->second;
     }
-    const ProgramLook look = lookOf(programName(q.program), q.uniforms);
+    const ProgramLook look = lookOf(programKind(q.program), q.uniforms);
     Color4B color = q.color;
     color = {scaleChannel(color.r, look.mul[0]), scaleChannel(color.g, look.mul[1]), scaleChannel(color.b, look.mul[2]),
              scaleChannel(color.a, look.mul[3])};
@@ -293,7 +377,8 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
     auto lerp = [](SDL_FPoint a, SDL_FPoint b, float t) {
         return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
     };
-    std::vector<SDL_Vertex> v(static_cast<std::size_t>((columns + 1) * (rows + 1)));
+    const SDL_Color vertexColor = toSdl(color);
+    _grid.resize(static_cast<std::size_t>((columns + 1) * (rows + 1)));
     for (int r = 0; r <= rows; ++r) {
         const float ty = static_cast<float>(r) / static_cast<float>(rows);
         // From the bottom edge (corners 0, 1) to the top edge (corners 3, 2).
@@ -303,30 +388,19 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
         const SDL_FPoint rightUv = lerp(uv[1], uv[2], ty);
         for (int c = 0; c <= columns; ++c) {
             const float tx = static_cast<float>(c) / static_cast<float>(columns);
-            SDL_Vertex& vert = v[static_cast<std::size_t>(r * (columns + 1) + c)];
+            SDL_Vertex& vert = _grid[static_cast<std::size_t>(r * (columns + 1) + c)];
             vert.position = lerp(leftPos, rightPos, tx);
-            vert.color = toSdl(color);
+            vert.color = vertexColor;
             vert.tex_coord = lerp(leftUv, rightUv, tx);
         }
     }
-    std::vector<int> indices;
-    indices.reserve(static_cast<std::size_t>(columns * rows * 6));
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) {
-            const int bl = r * (columns + 1) + c;
-            const int br = bl + 1;
-            const int tl = bl + columns + 1;
-            const int tr = tl + 1;
-            indices.insert(indices.end(), {bl, br, tr, bl, tr, tl});
-        }
-    }
-    const int indexCount = static_cast<int>(indices.size());
-    submit(sdlTex, v, indices.data(), indexCount, q.blend);
+    ++_stats.quads;
+    appendGrid(sdlTex, q.blend, columns, rows);
     if (look.addPass && sdlTex) {
         const Color4B add(toByte(look.add[0] * 255), toByte(look.add[1] * 255), toByte(look.add[2] * 255),
                           toByte(std::clamp(look.add[3], 0.0f, 1.0f) * q.color.a));
-        for (auto& vert : v) vert.color = toSdl(add);
-        submit(sdlTex, v, indices.data(), indexCount, BlendMode::Additive);
+        for (auto& vert : _grid) vert.color = toSdl(add);
+        appendGrid(sdlTex, BlendMode::Additive, columns, rows);
     }
 }
 
@@ -337,24 +411,25 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& t) {
     if (t.texture != kNoTexture) {
         auto it = _textures.find(t.texture);
         if (it == _textures.end()) return;
-        if (it->second.found) sdlTex = textureFor(it->second, lookOf(programName(t.program), t.uniforms).grey);
+        if (it->second.found) sdlTex = textureFor(it->second, lookOf(programKind(t.program), t.uniforms).grey);
     }
-    std::vector<SDL_Vertex> v;
-    v.reserve(t.vertices.size());
+    // A broken mesh draws nothing.
+    for (auto i : t.indices) {
+        if (i >= t.vertices.size()) return;
+    }
+    startBatch(sdlTex, t.blend);
+    const int base = static_cast<int>(_vertices.size());
     for (const auto& tv : t.vertices) {
         SDL_Vertex s;
         s.position = toPixels(t.transform.apply(tv.position));
         s.color = toSdl(tv.color);
         s.tex_coord = {tv.texCoord.x, tv.texCoord.y};
-        v.push_back(s);
+        _vertices.push_back(s);
     }
-    std::vector<int> idx;
-    idx.reserve(t.indices.size());
-    for (auto i : t.indices) {
-        if (i >= v.size()) return;  // a broken mesh draws nothing
-        idx.push_back(i);
-    }
-    submit(sdlTex, v, idx.data(), static_cast<int>(idx.size() / 3 * 3), t.blend);
+    const std::size_t whole = t.indices.size() / 3 * 3;
+    for (std::size_t k = 0; k < whole; ++k) _indices.push_back(base + t.indices[k]);
+    ++_stats.triangleLists;
+    endPiece();
 }
 
 TextureInfo SdlRenderer::loadTexture(const std::string& path) {
@@ -413,6 +488,8 @@ TextureInfo SdlRenderer::createTexture(int width, int height, std::span<const st
 void SdlRenderer::releaseTexture(TextureId id) {
     auto it = _textures.find(id);
     if (it == _textures.end()) return;
+    // Quads waiting to be drawn may use it.
+    if (_batchOpen && (_batchTexture == it->second.texture || _batchTexture == it->second.grey)) flush();
     if (it->second.texture) SDL_DestroyTexture(it->second.texture);
     if (it->second.grey) SDL_DestroyTexture(it->second.grey);
     if (it->second.surface) SDL_FreeSurface(it->second.surface);
@@ -434,6 +511,7 @@ TextureInfo SdlRenderer::createRenderTarget(int width, int height) {
 }
 
 void SdlRenderer::beginRenderTarget(TextureId target, const Rect& designArea, Color4B clear, bool doClear) {
+    flush();
     Renderer::beginRenderTarget(target, designArea, clear, doClear);
     auto it = _textures.find(target);
     Target t{target, designArea, SDL_GetRenderTarget(_sdl)};
@@ -452,6 +530,7 @@ void SdlRenderer::beginRenderTarget(TextureId target, const Rect& designArea, Co
 }
 
 void SdlRenderer::endRenderTarget() {
+    flush();
     Renderer::endRenderTarget();
     if (_targets.empty()) return;
     SDL_Texture* previous = _targets.back().previous;

@@ -1,6 +1,15 @@
 // The desktop renderer over SDL2's 2D renderer. Quads and triangles go
 // through SDL_RenderGeometry (so rotation, scale and skew are exact), clips
 // through SDL_RenderSetClipRect, tint and opacity through vertex colours.
+//
+// Batching: consecutive quads and triangle lists that use the same SDL
+// texture (a program's grey copy is a texture of its own) and blend mode are
+// collected into one vertex and index list and drawn with one
+// SDL_RenderGeometry call. What a program changes besides the texture is
+// baked into the vertex colours, so it needs no batch of its own. A batch
+// goes out before anything that changes what drawing means: a clip, a render
+// target, the end of the frame, a texture of the batch being released. The
+// lists keep their capacity, so a steady frame allocates nothing here.
 // Internal to the desktop backend: include only from engine/backend/sdl/.
 #pragma once
 
@@ -8,10 +17,12 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/backend/Renderer.h"
+#include "engine/backend/sdl/SdlBackend.h"
 
 namespace engine {
 
@@ -43,6 +54,18 @@ public:
     int capturedWidth() const { return _captureWidth; }
     int capturedHeight() const { return _captureHeight; }
 
+    // The counts of the last frame ended, and of the frame being drawn.
+    const SdlDrawStats& lastFrameStats() const { return _lastStats; }
+    const SdlDrawStats& currentFrameStats() const { return _stats; }
+
+    // Off: every quad and triangle list is drawn at once on its own (for
+    // comparing pixels with the batched path).
+    void setBatching(bool enabled);
+    bool isBatching() const { return _batching; }
+
+    // How each named program is shown (an id is looked up by name once).
+    enum class ProgramKind : std::uint8_t { Unresolved, Standard, Grey, Multiply, AddLight, Translucent, Purple };
+
     // Drops every texture (before the SDL renderer goes).
     void releaseAll();
     std::size_t textureCount() const { return _textures.size(); }
@@ -67,8 +90,16 @@ private:
     SDL_Rect designToPixels(const Rect& r) const;
     void applyClip();
     SDL_Texture* textureFor(Texture& t, bool grey);
-    void submit(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const int* indices, int indexCount,
-                BlendMode blend);
+    static ProgramKind kindOfName(std::string_view name);
+    ProgramKind programKind(ProgramId id);
+    // Starts (or goes on with) the batch of this texture and blend mode.
+    void startBatch(SDL_Texture* texture, BlendMode blend);
+    // Adds the tiles of _grid ((columns + 1) x (rows + 1) vertices) to the batch.
+    void appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows);
+    // After each quad or triangle list: draws at once when not batching.
+    void endPiece();
+    // Draws the pending batch.
+    void flush();
 
     SDL_Renderer* _sdl;
     std::unordered_map<TextureId, Texture> _textures;
@@ -78,6 +109,18 @@ private:
     int _outputH = 0;
     std::vector<SDL_Rect> _clips;
     std::vector<Target> _targets;
+    std::vector<ProgramKind> _programKinds;  // by program id
+    // The pending batch.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    SDL_Texture* _batchTexture = nullptr;
+    BlendMode _batchBlend = BlendMode::Normal;
+    bool _batchOpen = false;
+    bool _batching = true;
+    // The vertices of the quad being drawn, tiles included.
+    std::vector<SDL_Vertex> _grid;
+    SdlDrawStats _stats;
+    SdlDrawStats _lastStats;
     bool _captureNext = false;
     std::vector<std::uint8_t> _capture;
     int _captureWidth = 0;
