@@ -259,7 +259,7 @@ std::size_t EventDispatcher::getListenerCount() const {
 void EventDispatcher::visitForOrder(Node* node, std::uint64_t& counter) {
     const std::size_t first = _orderScratch.size();
     for (const auto& c : node->_children) {
-        if (c->_listenerNodesBelow != 0) _orderScratch.push_back(c.get());
+        if (c && c->_listenerNodesBelow != 0) _orderScratch.push_back(c.get());
     }
     const std::size_t last = _orderScratch.size();
     if (node->_reorderDirty) {
