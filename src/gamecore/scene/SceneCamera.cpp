@@ -153,10 +153,11 @@ void SceneCamera::play_screen_jitter(int dir, float times, float range) {
     const float margin = std::isfinite(range) ? std::clamp(range, 0.0f, kLargestShakeRange) : 0.0f;
     Shake shake;
     shake.dir = dir;
-    shake.times = times;
+    // A length that is no number ends the shake at its first step.
+    shake.times = std::isfinite(times) ? times : 0.0f;
     shake.range = static_cast<int>(std::floor(margin));
     shake.base = *centre;
-    shake.start = start.value_or(*centre);
+    shake.start = start;
     // The shaking view keeps a margin of `range` from the map's side edges.
     const float mapWidth = SceneManager::instance().getMapSize().width;
     if (mapWidth > 0.0f) {
@@ -196,7 +197,9 @@ void SceneCamera::shakeStep(float dt) {
     float y = static_cast<float>(draw(random_));
     if (shake.dir == 1) x = 0.0f;
     if (shake.dir == 2) y = 0.0f;
-    const engine::Vec2 moved = pos ? *pos - shake.start : engine::Vec2{};
+    // The target's movement since the shake began (since it first had a position).
+    if (!shake.start) shake.start = pos;
+    const engine::Vec2 moved = pos && shake.start ? *pos - *shake.start : engine::Vec2{};
     lookAt(shake.base.x + moved.x + x, shake.base.y + moved.y + y);
 }
 

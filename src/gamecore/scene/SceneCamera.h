@@ -159,7 +159,7 @@ private:
         int range = 0;
         float elapsed = 0.0f;
         engine::Vec2 base;
-        engine::Vec2 start;
+        std::optional<engine::Vec2> start;
     };
     std::optional<Shake> shake_;
 

@@ -77,7 +77,9 @@ engine::Vec2 XLogicScene::getCameraPosition() const {
 void XLogicScene::setCameraBounds(engine::Size mapSize) {
     const bool usable = std::isfinite(mapSize.width) && std::isfinite(mapSize.height) && mapSize.width > 0.0f &&
                         mapSize.height > 0.0f;
-    bounds_ = usable ? mapSize : engine::Size{};
+    const engine::Size bounds = usable ? mapSize : engine::Size{};
+    if (bounds.width == bounds_.width && bounds.height == bounds_.height) return;
+    bounds_ = bounds;
     if (wanted_) applyCamera();
 }
 
