@@ -10,6 +10,7 @@
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/state/XLogicScene.h"
 #include "tests/actor/ActorTest.h"
 
 namespace actortest {
@@ -184,15 +185,22 @@ TEST_F(SkillUse, BallisticsNeedTargetInfoAndLeaveInFrontOfTheCaster) {
 }
 
 TEST_F(SkillUse, CameraEventsBelongToTheHerosOwnSkills) {
+    // The camera zooms through the logic scene root, looking at the map's middle.
+    auto root = XLogicScene::create();
+    SceneCamera::instance().lookAt(1000, 500);
+    // The zoom sequence the frames bring, stepping until one plays (or the cast's first frames are over).
+    auto zoomWithin = [this](int frames) {
+        for (int i = 0; i < frames && !SceneCamera::instance().getPlayingZoom(); ++i) step(1, kFrame);
+        return SceneCamera::instance().getPlayingZoom();
+    };
+
     auto monster = figure(1, EntityConfig::TYPE_MONSTER);
     cast(monster, 1);
-    run(3 * kFrame);
-    EXPECT_FALSE(SceneCamera::instance().lastZoom().has_value());
+    EXPECT_FALSE(zoomWithin(3).has_value());
 
     auto h = heroFigure();
     cast(h, 1);
-    run(3 * kFrame);
-    const auto& zoom = SceneCamera::instance().lastZoom();
+    const auto zoom = zoomWithin(3);
     ASSERT_TRUE(zoom.has_value());
     EXPECT_EQ(zoom->factors.size(), 2u);
     EXPECT_FLOAT_EQ(zoom->factors[0], 0.99f);
@@ -204,8 +212,7 @@ TEST_F(SkillUse, CameraEventsBelongToTheHerosOwnSkills) {
     SettingModel::instance().setScreenScale(false);
     run(0.5f);
     cast(h, 1);
-    run(3 * kFrame);
-    EXPECT_FALSE(SceneCamera::instance().lastZoom().has_value());
+    EXPECT_FALSE(zoomWithin(3).has_value());
 }
 
 // The UI root of the window manager on the test scene.

@@ -7,7 +7,9 @@
 #include "common/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneConfig.h"
+#include "gamecore/scene/SceneEffectManager.h"
 
 SceneManager& SceneManager::instance() {
     static SceneManager manager;
@@ -26,6 +28,10 @@ void SceneManager::init() {
     effectRoot_->setName("sceneEffectRoot");
     root_->addChild(entityNode_, 1);
     root_->addChild(effectRoot_, 2);
+    // The scene tables, the camera and the scene effects start with the manager.
+    SceneConfig::init();
+    SceneCamera::instance().init();
+    SceneEffectManager::instance().init(effectRoot_);
 }
 
 void SceneManager::fini(bool quitGame) {
