@@ -56,6 +56,14 @@ void landModelRoot(Actor& actor) {
     }
 }
 
+// The figure back on the ground after a float or a flight, ready to be hit
+// back again.
+void landAfterHit(const std::shared_ptr<Actor>& actor) {
+    if (!actor) return;
+    landModelRoot(*actor);
+    actor->setPhysicsState(PHYSICS_STATE::NONE);
+}
+
 }  // namespace
 
 // ---- walk ----
@@ -201,10 +209,7 @@ void ActionFloat::_on_ready() {
 }
 
 void ActionFloat::land() {
-    auto actor = getEntity();
-    if (!actor) return;
-    landModelRoot(*actor);
-    actor->setPhysicsState(PHYSICS_STATE::NONE);
+    landAfterHit(getEntity());
 }
 
 ActionHitFly::ActionHitFly(engine::Vec2 attackerScenePos) : attacker_(attackerScenePos) {
@@ -241,10 +246,7 @@ void ActionHitFly::_on_ready() {
 }
 
 void ActionHitFly::land() {
-    auto actor = getEntity();
-    if (!actor) return;
-    landModelRoot(*actor);
-    actor->setPhysicsState(PHYSICS_STATE::NONE);
+    landAfterHit(getEntity());
 }
 
 // ---- death ----

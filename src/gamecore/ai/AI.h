@@ -3,7 +3,8 @@
 // creature's ActionManager (setAI), knows its creature itself and is asked
 // once per frame while the creature is idle: think() answers true when it has
 // taken over for this step (usually by queueing actions), and then the
-// creature's own idle step is skipped for the frame.
+// creature's own idle step is skipped for the frame. The manager owns its AI,
+// so an AI holds its creature weakly.
 // Game thread only.
 #pragma once
 
