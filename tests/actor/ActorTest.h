@@ -17,6 +17,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/action/Action.h"
+#include "gamecore/action/ActionConfig.h"
 #include "gamecore/config/BuffConfig.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/effect/BSJ.h"
@@ -77,6 +78,7 @@ protected:
         ResourcePaths::setRoot(oldResourceRoot);
         MonsterConfig::reload();
         SkillConfig::reload();
+        ActionConfig::reload();
         EntityTest::TearDown();
     }
 
@@ -99,6 +101,7 @@ protected:
         BringUpConfig::setTogetherSkillId(std::nullopt);
         SanjieConfig::setBuffid(std::nullopt);
         SkillConfig::reload();
+        ActionConfig::reload();
         BuffConfig::reload();
         TipMsg::clear();
         SceneManager::instance().setLogicGrid({});
@@ -144,9 +147,16 @@ protected:
         return s;
     }
 
+    // The name of the current action ("" with none, or for a kind without a name).
     static std::string currentAction(const Actor& a) {
         const auto& action = a.getCurrentAction();
-        return action ? action->actionName() : std::string();
+        return action ? action->getActionName() : std::string();
+    }
+
+    // Whether the current action is of the kind (for the kinds without a name).
+    template <typename Kind>
+    static bool runs(const Actor& a) {
+        return dynamic_cast<const Kind*>(a.getCurrentAction().get()) != nullptr;
     }
 
     static std::string figureJson() {
@@ -188,6 +198,7 @@ protected:
         ResourcePaths::setRoot(dir.path());
         MonsterConfig::reload();
         SkillConfig::reload();
+        ActionConfig::reload();
     }
 
     nativetest::TempDir dir;

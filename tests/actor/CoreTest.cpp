@@ -285,7 +285,7 @@ TEST_F(Core, JumpTypesQueueAJumpOrADash) {
     auto dash = std::dynamic_pointer_cast<ActionRapid>(a->getCurrentAction());
     ASSERT_NE(dash, nullptr);
     EXPECT_TRUE(dash->hasMonsterShow());
-    EXPECT_NEAR(dash->getDuration(), 0.7f, 0.01f);  // 700 px at 1000 px/s
+    EXPECT_NEAR(dash->getDuration().value_or(0.0f), 0.7f, 0.01f);  // 700 px at 1000 px/s
 }
 
 TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {

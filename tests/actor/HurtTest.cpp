@@ -189,7 +189,7 @@ TEST_F(Hurt, AKillingBlowIsDeadAtOnceAndDiesWhenItsDelayHasPassed) {
     EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DOING);
     EXPECT_EQ(monster->pendingHurtCount(), 0u);
     run(kFrame);
-    EXPECT_EQ(currentAction(*monster), "ActionDead");
+    EXPECT_TRUE(runs<ActionDead>(*monster));
     // Dying: name, shadow and the HP bar are hidden.
     EXPECT_FALSE(monster->getNameLabel()->isVisible());
 }
@@ -212,14 +212,14 @@ TEST_F(Hurt, HitFlyThrowsMonstersAndOnlyKillsPlayers) {
     EXPECT_LE(fly->getRise(), 200.0f);
     EXPECT_EQ(monster->getPhysicsState(), PHYSICS_STATE::HITFLY);
     EXPECT_EQ(monster->getActionManager().waitingCount(), 1u);
-    run(fly->getDuration() + 0.05f);
-    EXPECT_EQ(currentAction(*monster), "ActionDead");
+    run(fly->getDuration().value_or(0.0f) + 0.05f);
+    EXPECT_TRUE(runs<ActionDead>(*monster));
     EXPECT_GT(monster->getPos()->x, 300.0f + 199.0f);  // away from the hero on its left
 
     auto player = figure(2, EntityConfig::TYPE_AVATAR, 300, 700);
     player->onHurt(hit(1, 100, 0, Actor::HURT_HITFLY, kHeroHandle));
     run(kFrame);
-    EXPECT_EQ(currentAction(*player), "ActionDead");
+    EXPECT_TRUE(runs<ActionDead>(*player));
     EXPECT_EQ(player->getActionManager().waitingCount(), 0u);
 }
 
@@ -367,7 +367,7 @@ TEST_F(Hurt, APushBackWaitsBehindAHeavyHitShake) {
     EXPECT_TRUE(monster->isJitter());
     EXPECT_EQ(monster->getActionManager().waitingCount(), 1u);
     run(0.55f);
-    EXPECT_EQ(currentAction(*monster), "ActionHitBack");
+    EXPECT_TRUE(runs<ActionHurt>(*monster));
     run(0.25f);
     EXPECT_NEAR(monster->getPos()->x, 400.0f, 0.01f);
 

@@ -16,8 +16,35 @@
 namespace actortest {
 namespace {
 
+// The event scripts of the skills these cases cast: between them every kind
+// of frame event the actor plays (the shipped table holds other rows).
+constexpr const char* kEventScripts = R"({
+"1": {"1": [{"type": "sceneScale", "scale": 0.01}]},
+"2": {"1": [{"type": "selfMove"}], "2": [{"type": "hitBack"}, {"type": "sceneScale", "scale": 0.01}]},
+"5": {"1": [{"type": "selfMove"}, {"type": "effect", "id": 801, "effectType": "selfEffect"}],
+      "2": [{"type": "hitBack"}, {"type": "effect", "id": 802, "effectType": "selfEffect"}], "3": [{"type": "hitFloat"}],
+      "startEvent": [{"type": "effect", "id": 800, "effectType": "selfRootEffect"}]},
+"6": {"1": [{"type": "clientSelfMove"}], "2": [{"type": "clientSelfMove"}],
+      "3": [{"type": "shake", "time": 0.2, "range": 2}], "4": [{"type": "heavyHit"}]},
+"8": {"1": [{"type": "randomEffect", "time": 5, "rangea": 100, "rangeb": 100, "posType": "target",
+             "effectType": "mapEffect"}],
+      "2": [{"type": "ballistic", "id": 10008, "moveSpeed": 600, "moveDistance": 400, "ypos": 50}],
+      "3": [{"type": "bsj"}], "4": [{"type": "shadow", "id": 10009, "time": 0.5}], "5": [{"type": "sceneJitter"}],
+      "6": [{"type": "startMotionBlur"}], "7": [{"type": "endMotionBlur"}],
+      "8": [{"type": "jumpStart", "time": 400, "height": 80}], "9": [{"type": "jumpEnd", "time": 200}],
+      "10": [{"type": "sceneColor", "startColor": [255, 0, 0], "endColor": [0, 0, 0], "time": 0.5}]},
+"15": {"1": [{"type": "selfMove"}], "2": [{"type": "hitBack", "otherSkillId": 5}],
+       "3": [{"type": "hitFloat", "otherSkillId": 5}]},
+"1002": {"1": [{"type": "hitBack"}]}
+})";
+
 class SkillUse : public ActorTest {
 protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        useTestTables(SkillConfig::kActionEventFile, kEventScripts);
+    }
+
     // Queues a cast of the skill on the actor (no fixed duration: it ends
     // with the attack animation).
     static void cast(const std::shared_ptr<Actor>& a, int skillId, std::optional<engine::Vec2> movePos = std::nullopt,
@@ -62,7 +89,7 @@ TEST_F(SkillUse, AnEventActsOnTheHitRecordsOfItsOtherSkill) {
     cast(female, 5);
     // Skill 15's third event frame floats the targets reported for skill 5.
     run(4 * kFrame);
-    EXPECT_EQ(currentAction(*target), "ActionHitFloat");
+    EXPECT_TRUE(runs<ActionFloat>(*target));
     EXPECT_EQ(target->getPhysicsState(), PHYSICS_STATE::HITFLY);
     EXPECT_EQ(currentAction(*bystander), "");
     run(0.5f);
@@ -319,7 +346,7 @@ TEST_F(SkillUse, AHitBackPushesOrdinaryMonstersAndNeverAnElite) {
         cast(caster, 1002);
         // Skill 1002's first event frame pushes its hit records back.
         run(3 * kFrame);
-        EXPECT_EQ(currentAction(*target) == "ActionHitBack", c.pushed);
+        EXPECT_EQ(runs<ActionHurt>(*target), c.pushed);
         run(0.6f);
         EXPECT_NEAR(target->getPos()->x, c.pushed ? 500.0f : 300.0f, 0.01f);
     }

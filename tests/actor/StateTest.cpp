@@ -51,7 +51,7 @@ TEST_F(State, TheDeadActionPlaysDeadForHalfASecondThenLies) {
     monster->doDeadAction();
     EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DOING);
     run(0.1f);
-    EXPECT_EQ(currentAction(*monster), "ActionDead");
+    EXPECT_TRUE(runs<ActionDead>(*monster));
     EXPECT_EQ(monster->getDoingAction(), "dead");
     EXPECT_FLOAT_EQ(monster->getModel()->getTimeSpeed(), 0.5f);
     run(0.5f);

@@ -1,55 +1,72 @@
 #include "gamecore/action/Action.h"
 
-#include "gamecore/entity/Actor.h"
 
-Action::Action(std::string name, int priority, bool canBreak)
-    : name_(std::move(name)), priority_(priority), canBreak_(canBreak) {}
-
-void Action::start(const std::shared_ptr<Actor>& owner) {
-    if (started_) return;
-    started_ = true;
-    owner_ = owner;
-    if (!owner) {
-        end(true);
+void ActionBase::action_tick(float dt) {
+    // A hook may drop the last other hold on the action (the manager
+    // forgetting it); it lives to the end of the step.
+    const auto keep = weak_from_this().lock();
+    if (state_ == ActionConfig::ACTION_READY) {
+        _on_ready();
+        if (is_need_duration) time_ = 0.0f;
         return;
     }
-    // The action may end itself (or the actor may go) inside its start.
-    auto keep = shared_from_this();
-    onStart(*owner);
+    if (state_ != ActionConfig::ACTION_DOING) return;
+    if (is_need_duration) time_ = time_.value_or(0.0f) + dt;
+    _on_doing();
+    // Also after a doing hook that finished the action: end_action then does
+    // nothing, so an action that failed itself in this step stays failed.
+    if (is_need_duration && duration && *duration >= 0.0f && *time_ >= *duration) end_action();
 }
 
-void Action::update(float dt) {
-    if (!started_ || ended_) return;
-    auto actor = owner_.lock();
-    if (!actor) {
-        ended_ = true;
-        failed_ = true;
-        return;
+void ActionBase::ready_sucess() {
+    if (state_ == ActionConfig::ACTION_READY) state_ = ActionConfig::ACTION_DOING;
+}
+
+void ActionBase::ready_fail() {
+    stop_action();
+}
+
+void ActionBase::stop_action() {
+    if (isFinished()) return;
+    const auto keep = weak_from_this().lock();
+    state_ = ActionConfig::ACTION_FAIL;
+    _on_fail();
+}
+
+void ActionBase::end_action() {
+    if (isFinished()) return;
+    const auto keep = weak_from_this().lock();
+    state_ = ActionConfig::ACTION_END;
+    _on_end();
+}
+
+void ActionBase::setEntity(const std::shared_ptr<Actor>& entity) {
+    entity_ = entity;
+    entitySet_ = true;
+}
+
+std::shared_ptr<Actor> ActionBase::liveEntity() {
+    auto entity = entity_.lock();
+    if (!entity) stop_action();
+    return entity;
+}
+
+// ---- callback ----
+
+ActionCallBack::ActionCallBack(std::function<void()> cb, std::optional<float> wait) : cb_(std::move(cb)) {
+    can_break = true;
+    priority = ActionConfig::PRIORITY_NONE;
+    if (wait) {
+        is_need_duration = true;
+        duration = *wait;
     }
-    auto keep = shared_from_this();
-    elapsed_ += dt;
-    onUpdate(*actor, dt);
 }
 
-void Action::stop_action() {
-    if (!started_ || ended_) return;
-    end(false);
+void ActionCallBack::_on_ready() {
+    if (cb_) cb_();
+    ready_sucess();
 }
 
-void Action::finish() {
-    if (!ended_) end(false);
-}
-
-void Action::fail() {
-    if (!ended_) end(true);
-}
-
-void Action::end(bool failed) {
-    ended_ = true;
-    failed_ = failed;
-    if (auto actor = owner_.lock()) onEnd(*actor);
-}
-
-void TimedAction::onUpdate(Actor&, float) {
-    if (elapsed() + 1e-6f >= duration_) finish();
+void ActionCallBack::_on_doing() {
+    if (!is_need_duration) end_action();
 }

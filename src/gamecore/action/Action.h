@@ -1,100 +1,119 @@
-// One action of an actor's action queue: a walk, a jump, a skill cast, a hit
-// reaction, the death. The actor's ActionManager starts it, advances it every
-// frame and drops it when it has ended.
+// One action of a creature's action queue (a walk, a rest, a jump, a cast, a
+// hit reaction, the death, a plain callback) and the callback action.
 //
-// Life: start (once) -> updates -> end. An action ends by finishing, by
-// failing, or by stop_action from outside; in every case onEnd runs once.
-// Actions hold their actor weakly: an actor that has gone ends the action as
-// failed at its next update.
+// Life: READY (constructed) -> DOING (ready_sucess, normally from the ready
+// hook) -> END (end_action: completed) or FAIL (stop_action: stopped or
+// failed). A kind may also go from READY straight to END or FAIL. END and
+// FAIL are terminal: the end or fail hook runs once, and stopping or ending
+// an action that has already finished does nothing, so an action that fails
+// itself in the step its time runs out stays failed.
 //
-// Priorities: 0 walks, 1 casts, 2 hit reactions, 3 the death. A queue takes
-// the priority and breakability of its first action (ActionManager).
+// The ActionManager of the creature steps its current action every frame
+// (action_tick). A kind overrides the hooks _on_ready (start condition; the
+// base one starts running), _on_doing (one running step), _on_fail and
+// _on_end; only the operations here call them. A kind's constructor sets the
+// fields that the manager reads: priority, can_break (a queue of the same
+// priority may stop it), can_add_action (a new queue is taken behind it while
+// it keeps running), is_need_duration and duration (it ends by itself once
+// its running steps have summed up to the duration; an absent or negative
+// duration is no limit) and actionName (only the kinds other code recognises
+// by name).
+//
+// An action acts on one creature, held weakly: the manager hands its owner to
+// every action it takes that was built without one (setEntity). A kind whose
+// creature has gone fails.
 // Game thread only.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include "gamecore/action/ActionConfig.h"
 
 class Actor;
 
-class Action : public std::enable_shared_from_this<Action> {
+class ActionBase : public std::enable_shared_from_this<ActionBase> {
 public:
-    static constexpr int PRIORITY_MOVE = 0;
-    static constexpr int PRIORITY_SKILL = 1;
-    static constexpr int PRIORITY_HURT = 2;
-    static constexpr int PRIORITY_DEAD = 3;
+    ActionBase() = default;
+    virtual ~ActionBase() = default;
+    ActionBase(const ActionBase&) = delete;
+    ActionBase& operator=(const ActionBase&) = delete;
 
-    Action(std::string name, int priority, bool canBreak);
-    virtual ~Action() = default;
-    Action(const Action&) = delete;
-    Action& operator=(const Action&) = delete;
-
-    const std::string& actionName() const { return name_; }
-    int getPriority() const { return priority_; }
-    // Whether a queue of at least this priority may replace the running action.
-    bool canBreak() const { return canBreak_; }
-    void setCanBreak(bool canBreak) { canBreak_ = canBreak; }
-
-    // Walk, approach and the other moves that stopMove ends.
-    virtual bool isMoveFamily() const { return false; }
-    // A plain walk (the second action and the waiting queue may hold one).
-    virtual bool isWalk() const { return false; }
-    virtual bool isSkill() const { return false; }
-
-    // Starts the action on the actor (once; a second call does nothing).
-    void start(const std::shared_ptr<Actor>& owner);
-    // Advances a started, running action by dt seconds.
-    void update(float dt);
-    // Ends a running action at once (as stopped, not failed).
+    // One step of dt seconds (the frame time): READY runs the ready hook and
+    // starts the clock; DOING adds dt to the clock (timed actions), runs the
+    // doing hook and then ends the action once the clock has reached the
+    // duration; END and FAIL do nothing.
+    void action_tick(float dt);
+    // READY -> DOING (nothing in any other state).
+    void ready_sucess();
+    // The start condition failed: the same as stop_action.
+    void ready_fail();
+    // FAIL, then the fail hook (nothing once finished).
     void stop_action();
+    // END, then the end hook (nothing once finished).
+    void end_action();
+    int get_state() const { return state_; }
+    // Overwrites the state without running a hook.
+    void set_state(int state) { state_ = state; }
+    bool isFinished() const { return state_ == ActionConfig::ACTION_END || state_ == ActionConfig::ACTION_FAIL; }
 
-    bool isStarted() const { return started_; }
-    bool isFinished() const { return ended_; }
-    bool isFailed() const { return failed_; }
-    // Seconds since the start.
-    float elapsed() const { return elapsed_; }
+    int getPriority() const { return priority; }
+    bool canBreak() const { return can_break; }
+    void setCanBreak(bool canBreak) { can_break = canBreak; }
+    bool canAddAction() const { return can_add_action; }
+    // Empty for the kinds that carry no name.
+    const std::string& getActionName() const { return actionName; }
+    bool isNeedDuration() const { return is_need_duration; }
+    std::optional<float> getDuration() const { return duration; }
+    // Seconds of running steps so far; none before the first step of a timed action.
+    std::optional<float> getTime() const { return time_; }
+
+    // The creature the action acts on (none once it has gone).
+    std::shared_ptr<Actor> getEntity() const { return entity_.lock(); }
+    bool hasEntity() const { return entitySet_; }
+    void setEntity(const std::shared_ptr<Actor>& entity);
 
 protected:
-    virtual void onStart(Actor& actor) {}
-    virtual void onUpdate(Actor& actor, float dt) {}
-    // Runs once when the action ends, however it ends (without an actor
-    // that has gone).
-    virtual void onEnd(Actor& actor) {}
+    virtual void _on_ready() { ready_sucess(); }
+    virtual void _on_doing() {}
+    virtual void _on_fail() {}
+    virtual void _on_end() {}
 
-    // Ends the action from inside (a normal end / a failure).
-    void finish();
-    void fail();
-    std::shared_ptr<Actor> owner() const { return owner_.lock(); }
+    // The creature, or none after it has gone, in which case the action has
+    // failed (for the ready and doing hooks of the kinds that need it).
+    std::shared_ptr<Actor> liveEntity();
+
+    int priority = ActionConfig::PRIORITY_NONE;
+    bool can_break = false;
+    bool can_add_action = false;
+    bool is_need_duration = false;
+    std::optional<float> duration;
+    std::string actionName;
 
 private:
-    void end(bool failed);
-
-    std::string name_;
-    int priority_;
-    bool canBreak_;
-    bool started_ = false;
-    bool ended_ = false;
-    bool failed_ = false;
-    float elapsed_ = 0.0f;
-    std::weak_ptr<Actor> owner_;
+    int state_ = ActionConfig::ACTION_READY;
+    std::optional<float> time_;
+    std::weak_ptr<Actor> entity_;
+    bool entitySet_ = false;
 };
 
-using ActionPtr = std::shared_ptr<Action>;
+using ActionPtr = std::shared_ptr<ActionBase>;
 using ActionQueue = std::vector<ActionPtr>;
 
-// An action that ends by itself after a fixed time.
-class TimedAction : public Action {
+// A plain callback in a queue: calls back in its first step; without a wait
+// it completes in its second step, with one it holds the queue for the wait.
+// Stopping it after it called back does not undo the call.
+class ActionCallBack : public ActionBase {
 public:
-    TimedAction(std::string name, int priority, bool canBreak, float duration)
-        : Action(std::move(name), priority, canBreak), duration_(duration) {}
-    float getDuration() const { return duration_; }
+    explicit ActionCallBack(std::function<void()> cb, std::optional<float> wait = std::nullopt);
 
 protected:
-    void onUpdate(Actor& actor, float dt) override;
-    void setDuration(float duration) { duration_ = duration; }
+    void _on_ready() override;
+    void _on_doing() override;
 
 private:
-    float duration_;
+    std::function<void()> cb_;
 };

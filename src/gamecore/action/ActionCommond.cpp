@@ -69,14 +69,16 @@ void ActionCommond::dead(const std::shared_ptr<Actor>& actor) {
 void ActionCommond::hitBack(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float distance, bool dead,
                             float /*seconds*/) {
     if (!usable(actor)) return;
-    ActionQueue queue{std::make_shared<ActionHitBack>(mapPos, distance)};
+    // A victim that dies after the slide goes at the action table's hit-back speed.
+    const float speed = dead ? static_cast<float>(ActionConfig::getHitBackConfig().speed) : ActionHurt::kSpeed;
+    ActionQueue queue{std::make_shared<ActionHurt>(mapPos, distance, speed)};
     if (dead) queue.push_back(std::make_shared<ActionDead>());
     actor->add_action_queue(std::move(queue));
 }
 
 void ActionCommond::hitFloat(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float seconds) {
     if (!usable(actor)) return;
-    actor->add_action_queue({std::make_shared<ActionHitFloat>(mapPos, seconds)});
+    actor->add_action_queue({std::make_shared<ActionFloat>(mapPos, seconds)});
 }
 
 void ActionCommond::jitter(const std::shared_ptr<Actor>& actor, float seconds) {

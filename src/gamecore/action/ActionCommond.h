@@ -45,10 +45,11 @@ public:
     // Queues the flight away from the attacker (scene position), then the death.
     static void hitFly(engine::Vec2 attackerScenePos, const std::shared_ptr<Actor>& actor);
     static void dead(const std::shared_ptr<Actor>& actor);
-    // Queues the push-back to the map position and, with the dead flag, the death.
+    // Queues the hurt slide to the map position and, with the dead flag, the
+    // death (the slide then goes at the action table's hit-back speed).
     static void hitBack(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float distance, bool dead,
                         float seconds);
     static void hitFloat(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float seconds);
-    // Queues the shake, behind which later queues wait.
+    // Queues the tremble; a queue offered while it runs is taken behind it.
     static void jitter(const std::shared_ptr<Actor>& actor, float seconds);
 };

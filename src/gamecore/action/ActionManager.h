@@ -1,25 +1,39 @@
-// The action queue of one actor: the current action, a second action that
-// runs beside it (a walk under a cast) and the waiting queue. The actor owns
-// its manager and advances it from its frame tick; the manager keeps a plain
-// back reference to its owner, which outlives it.
+// The action queue of one creature: the current action, a second action that
+// may run beside it (meant for a displacement during a cast; nothing sets one
+// yet), the waiting queue and the creature's decision maker (AI). The actor
+// owns its manager and steps it from its frame tick; the manager keeps a
+// plain back reference to its owner, which outlives it.
 //
-// Queue rules (add_action_queue), with the queue's priority and
-// breakability taken from its first action:
-// - nothing runs: the queue becomes the waiting queue and starts at the next
-//   tick;
-// - the current action cannot be broken: the queue waits behind it (it
-//   replaces a waiting queue of no higher priority; a shake lets later hits
-//   and deaths play after it this way);
-// - the current action can be broken and the queue's priority is not lower:
-//   the current action is stopped and the queue replaces the waiting one;
-// - otherwise the queue waits, as above.
+// Admission of a new queue (add_action_queue), P being the queue's highest
+// priority:
+// - a current action that allows actions behind it: it keeps running and the
+//   queue is taken;
+// - a current action of lower priority than P, or of equal priority that can
+//   be broken: it is stopped and the queue is taken;
+// - any other current action: the queue is refused (logged);
+// - no current action: the queue is taken unless the waiting queue's
+//   priority is higher than P.
+// A taken queue replaces the waiting queue whole; queues are never appended.
+// A refused queue is dropped without telling the caller (callers that must
+// know ask canAddAction, isIdle or isMoving first).
+//
+// One step (tick): the current action (the front of the waiting queue when
+// none) takes its step; one that failed takes the rest of its queue with it,
+// one that ended lets the rest go on at the next step. With nothing to do the
+// creature's idle chain runs: for the hero the quest model's idle hook, its
+// AI, the joystick, then the hero's own onIdle; for any other creature its AI,
+// then its onIdle. Hooks may call back into the actor and the manager: an
+// action cleared by a hook (the actor's idle) is left alone for the step.
 // Game thread only.
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 #include "gamecore/action/Action.h"
+
+class AI;
 
 class ActionManager {
 public:
@@ -27,43 +41,77 @@ public:
     ActionManager(const ActionManager&) = delete;
     ActionManager& operator=(const ActionManager&) = delete;
 
-    // Advances the second and the current action; starts the next waiting
-    // action when none runs; when idle, asks the owner's AI and then its
-    // onIdle.
+    // The decision maker asked while the creature is idle, or none.
+    void setAI(std::shared_ptr<AI> ai) { ai_ = std::move(ai); }
+    const std::shared_ptr<AI>& getAI() const { return ai_; }
+
     void tick(float dt);
     void add_action_queue(ActionQueue queue);
-    void clean_waiting_queue() { waiting_.clear(); }
-    const ActionPtr& getCurrAction() const { return current_; }
-    const ActionPtr& getSecondAction() const { return second_; }
-    // Ends the running second action first, then starts this one.
-    void setCurrentSecondAction(ActionPtr action);
-    // The current action is a skill action whose breakable flag is set.
-    bool currentActionSkillCanBreak() const;
-    // No current action and an empty waiting queue.
-    bool isIdle() const { return !current_ && waiting_.empty(); }
-    // False only while a current action cannot be broken.
-    bool canAddAction() const { return !current_ || current_->canBreak(); }
-    // Empties the waiting queue, stops the second and the current action.
-    void stopAllActions();
-    // Drops the current and the second action; a finished skill action
-    // clears the owner's skill in use.
+    // The admission for creatures other than the hero: a running action that
+    // is not stopped keeps running and the queue waits behind it.
+    void no_user_add_action_queue(ActionQueue queue);
+    // The highest priority in the queue; PRIORITY_NONE for an empty one.
+    static int get_action_queue_priority(const ActionQueue& queue);
+
+    // Forgets the current and the second action (without a hook); a skill
+    // action clears the owner's skill in use.
     void onActionFinish();
-    // Ends a current move-family action, else a second walk, else drops a
-    // waiting queue that starts with a walk (only when nothing runs).
-    void stopMove();
-    bool isMoving() const { return current_ && current_->isMoveFamily(); }
-    // A current skill action is stopped and forgotten; the skill in use stays.
-    void resetCurAction();
+    // Takes the front of the waiting queue off, or none.
+    ActionPtr get_next_action();
+    // The front of the waiting queue, or none.
+    ActionPtr getWaitingAction() const;
+    void set_waiting_queue(ActionQueue queue);
+    void clean_waiting_queue() { waiting_.clear(); }
     std::size_t waitingCount() const { return waiting_.size(); }
 
+    const ActionPtr& getCurrAction() const { return current_; }
+    const ActionPtr& getSecondAction() const { return second_; }
+    // An existing second action is ended, then this one takes its place.
+    void setCurrentSecondAction(ActionPtr action);
+
+    // No current action and an empty waiting queue.
+    bool isIdle() const { return !current_ && waiting_.empty(); }
+    // The current action walks: a move, an approach (also by jump) or a
+    // move-to-kill-monster.
+    bool isMoving() const;
+    // False only while a current action cannot be broken (priority aside).
+    bool canAddAction() const { return !current_ || current_->canBreak(); }
+    bool is_can_break_action() const { return canAddAction(); }
+    // The current action is a skill action that can be broken.
+    bool currentActionSkillCanBreak() const;
+
+    // Empties the waiting queue, stops the current action and forgets it.
+    void stopAllActions();
+    // Completes a current walk (its end hook runs; the queue goes on at the
+    // next step), else a second walk; with nothing running, drops a waiting
+    // queue that starts with a walk or an approach.
+    void stopMove();
+    // A current skill action is stopped and forgotten; the second action,
+    // the waiting queue and the skill in use stay.
+    void resetCurAction();
+
+    bool can_attack_target(const Actor* target) const { return true; }
+    // The manager is stepped by its actor's timer and has none of its own.
+    void begin_tick(float interval) {}
+    void stop_tick() {}
+
+    // Seconds the owner has been idle (0 while it acts).
+    float getIdleTime() const { return idleTime_; }
+
 private:
-    void startNext();
+    // The queue as the waiting queue, its actions bound to the owner.
+    void takeQueue(ActionQueue queue);
+    // Stops the current action and forgets it.
+    void breakCurrent();
+    void runIdleChain(float dt);
 
     Actor& owner_;
     ActionPtr current_;
     ActionPtr second_;
-    // The waiting queue, last action first: the next action to start is at
-    // the back. (A vector allocates nothing until an actor gets a queue,
-    // which most never do.)
+    // The waiting queue, last action first: the front is at the back, so
+    // taking the front off moves nothing. (A vector allocates nothing until a
+    // creature gets a queue, which most never do.)
     std::vector<ActionPtr> waiting_;
+    std::shared_ptr<AI> ai_;
+    float idleTime_ = 0.0f;
 };

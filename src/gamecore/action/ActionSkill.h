@@ -1,9 +1,10 @@
-// The skill action ("ActionSkill"): when it starts it has its actor show the
-// skill (Actor::useSkill) with the skill record, the animation index, the
-// move position, the target info and a hue shift for effects. It ends after
-// its fixed duration or, without one, at the last frame of the attack
-// animation; on end or failure the actor's onSkillDone runs. An actor whose
-// body model has not loaded fails the action at once.
+// The skill action ("ActionSkill", priority 2, not breakable unless the
+// caller says so): when it starts it has its actor show the skill
+// (Actor::useSkill) with the skill record, the animation index, the move
+// position, the target info and a hue shift for effects. It ends after its
+// fixed duration (running steps only) or, without one, at the last frame of
+// the attack animation; on end or failure the actor's onSkillDone runs. An
+// actor whose body model has not loaded fails the action at once.
 // Game thread only.
 #pragma once
 
@@ -14,7 +15,7 @@
 #include "gamecore/entity/ActorSkill.h"
 #include "gamecore/entity/ActorTypes.h"
 
-class ActionSkill : public Action {
+class ActionSkill : public ActionBase {
 public:
     struct Args {
         ActorSkill skill;
@@ -28,15 +29,16 @@ public:
     };
 
     explicit ActionSkill(Args args);
-    bool isSkill() const override { return true; }
     int getSkillId() const { return args_.skill.skillId; }
     const Args& getArgs() const { return args_; }
 
 protected:
-    void onStart(Actor& actor) override;
-    void onUpdate(Actor& actor, float dt) override;
-    void onEnd(Actor& actor) override;
+    void _on_ready() override;
+    void _on_end() override { done(); }
+    void _on_fail() override { done(); }
 
 private:
+    void done();
+
     Args args_;
 };

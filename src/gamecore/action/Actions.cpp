@@ -20,8 +20,9 @@ std::mt19937& randomEngine() {
     return engine;
 }
 
-float randomBetween(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(randomEngine());
+// A whole number from low to high, both in.
+float randomWhole(int low, int high) {
+    return static_cast<float>(std::uniform_int_distribution<int>(low, high)(randomEngine()));
 }
 
 engine::Vec2 toScene(engine::Vec2 map) {
@@ -55,92 +56,176 @@ void landModelRoot(Actor& actor) {
     }
 }
 
+// The figure back on the ground after a float or a flight, ready to be hit
+// back again.
+void landAfterHit(const std::shared_ptr<Actor>& actor) {
+    if (!actor) return;
+    landModelRoot(*actor);
+    actor->setPhysicsState(PHYSICS_STATE::NONE);
+}
+
 }  // namespace
 
 // ---- walk ----
 
-void ActionMove::onStart(Actor& actor) {
-    if (!actor.canMoveBySpeed()) {
-        Log::logWarn("ActionMove: actor", actor.getHandle(), "cannot move (move speed", actor.getMoveSpeed(), ")");
-        fail();
+ActionMove::ActionMove(float mapX, float mapY) : mapX_(mapX), mapY_(mapY) {
+    can_break = true;
+    actionName = "ActionMove";
+}
+
+void ActionMove::_on_ready() {
+    auto actor = liveEntity();
+    if (!actor) return;
+    if (!actor->canMoveBySpeed()) {
+        Log::logWarn("ActionMove: actor", actor->getHandle(), "cannot move (move speed", actor->getMoveSpeed(), ")");
+        ready_fail();
         return;
     }
     sceneTarget_ = toScene({mapX_, mapY_});
-    actor.start_move(mapX_, mapY_);
+    actor->start_move(mapX_, mapY_);
+    ready_sucess();
 }
 
-void ActionMove::onUpdate(Actor& actor, float) {
-    const auto& root = actor.getRoot();
+void ActionMove::_on_doing() {
+    auto actor = liveEntity();
+    if (!actor) return;
+    const auto& root = actor->getRoot();
     if (!root) {
-        fail();
+        stop_action();
         return;
     }
-    if (distanceBetween(root->getPosition(), sceneTarget_) < 0.5f || root->getNumberOfRunningActions() == 0) finish();
+    if (distanceBetween(root->getPosition(), sceneTarget_) < 0.5f || root->getNumberOfRunningActions() == 0) {
+        end_action();
+    }
+}
+
+// ---- rest ----
+
+ActionRest::ActionRest(float seconds) {
+    priority = ActionConfig::PRIORITY_ONE;
+    can_break = true;
+    actionName = "ActionRest";
+    is_need_duration = true;
+    duration = seconds;
 }
 
 // ---- jump and dash ----
 
-void ActionJump::onStart(Actor& actor) {
+ActionJump::ActionJump(engine::Vec2 scenePos, int moveType, bool invincible, std::vector<engine::Vec2> middlePoints)
+    : target_(scenePos), moveType_(moveType), invincible_(invincible), middlePoints_(std::move(middlePoints)) {
+    priority = ActionConfig::PRIORITY_THREE;
+    actionName = "ActionJump";
+    is_need_duration = true;
+    duration = kSeconds;
+}
+
+void ActionJump::_on_ready() {
+    auto actor = liveEntity();
+    if (!actor) return;
     const engine::Vec2 map = toMap(target_);
-    actor.face_to(map.x, map.y);
-    actor.doJumpMove(1, target_.x, target_.y, getDuration());
+    actor->face_to(map.x, map.y);
+    actor->doJumpMove(1, target_.x, target_.y, kSeconds);
+    ready_sucess();
 }
 
-void ActionJump::onEnd(Actor& actor) {
-    if (EntityManager::instance().isPlayerAvatar(&actor)) actor.checkTranslucent(target_.x, target_.y);
+void ActionJump::land() {
+    auto actor = getEntity();
+    if (actor && EntityManager::instance().isPlayerAvatar(actor.get())) actor->checkTranslucent(target_.x, target_.y);
 }
 
-void ActionRapid::onStart(Actor& actor) {
-    const auto from = actor.getPos().value_or(target_);
+ActionRapid::ActionRapid(engine::Vec2 scenePos, int moveType, bool invincible, bool monsterShow)
+    : target_(scenePos), moveType_(moveType), invincible_(invincible), monsterShow_(monsterShow) {
+    priority = ActionConfig::PRIORITY_THREE;
+    actionName = "ActionRapid";
+    is_need_duration = true;
+    duration = 0.0f;
+}
+
+void ActionRapid::_on_ready() {
+    auto actor = liveEntity();
+    if (!actor) return;
+    const auto from = actor->getPos().value_or(target_);
     const float speed = monsterShow_ ? kShowSpeed : kSpeed;
-    setDuration(distanceBetween(from, target_) / speed);
+    const float seconds = distanceBetween(from, target_) / speed;
+    duration = seconds;
     const engine::Vec2 map = toMap(target_);
-    actor.face_to(map.x, map.y);
-    actor.doJumpMove(2, target_.x, target_.y, getDuration());
+    actor->face_to(map.x, map.y);
+    actor->doJumpMove(2, target_.x, target_.y, seconds);
+    ready_sucess();
 }
 
-void ActionRapid::onEnd(Actor& actor) {
-    actor.endMotionBlur();
-    if (EntityManager::instance().isPlayerAvatar(&actor)) actor.checkTranslucent(target_.x, target_.y);
+void ActionRapid::land() {
+    auto actor = getEntity();
+    if (!actor) return;
+    actor->endMotionBlur();
+    if (EntityManager::instance().isPlayerAvatar(actor.get())) actor->checkTranslucent(target_.x, target_.y);
 }
 
 // ---- hit reactions ----
 
-void ActionHitBack::onStart(Actor& actor) {
-    actor.setPhysicsState(PHYSICS_STATE::HURT);
-    const float seconds = distance_ > 0.0f ? distance_ / kSpeed : 0.0f;
-    setDuration(seconds);
+ActionHurt::ActionHurt(engine::Vec2 mapPos, float distance, float speed)
+    : mapPos_(mapPos), distance_(distance), speed_(speed > 0.0f ? speed : kSpeed) {
+    priority = ActionConfig::PRIORITY_TWO;
+    is_need_duration = true;
+    duration = 0.0f;
+}
+
+void ActionHurt::_on_ready() {
+    auto actor = liveEntity();
+    if (!actor) return;
+    actor->setPhysicsState(PHYSICS_STATE::HURT);
+    const float seconds = distance_ > 0.0f ? distance_ / speed_ : 0.0f;
+    duration = seconds;
     const engine::Vec2 scene = toScene(mapPos_);
     if (seconds > 0.0f) {
-        actor.EaseMoveTo(scene.x, scene.y, seconds, "easeOut");
+        actor->EaseMoveTo(scene.x, scene.y, seconds, "easeOut");
     } else {
-        actor.setPos(scene.x, scene.y);
+        actor->setPos(scene.x, scene.y);
     }
-    actor.doAction("hurt");
+    actor->doAction("hurt");
+    ready_sucess();
 }
 
-void ActionHitBack::onEnd(Actor& actor) {
-    actor.setPhysicsState(PHYSICS_STATE::NONE);
+void ActionHurt::recover() {
+    if (auto actor = getEntity()) actor->setPhysicsState(PHYSICS_STATE::NONE);
 }
 
-void ActionHitFloat::onStart(Actor& actor) {
-    actor.setPhysicsState(PHYSICS_STATE::HITFLY);
+ActionFloat::ActionFloat(engine::Vec2 mapPos, float seconds) : mapPos_(mapPos) {
+    priority = ActionConfig::PRIORITY_THREE;
+    is_need_duration = true;
+    duration = seconds;
+}
+
+void ActionFloat::_on_ready() {
+    auto actor = liveEntity();
+    if (!actor) return;
+    const float seconds = duration.value_or(0.0f);
+    actor->setPhysicsState(PHYSICS_STATE::HITFLY);
     const engine::Vec2 scene = toScene(mapPos_);
-    if (getDuration() > 0.0f) actor.moveTo(scene.x, scene.y, getDuration());
-    hop(actor, kHop, getDuration());
-    actor.doAction("hurt");
+    if (seconds > 0.0f) actor->moveTo(scene.x, scene.y, seconds);
+    hop(*actor, kHop, seconds);
+    actor->doAction("hurt");
+    ready_sucess();
 }
 
-void ActionHitFloat::onEnd(Actor& actor) {
-    landModelRoot(actor);
-    actor.setPhysicsState(PHYSICS_STATE::NONE);
+void ActionFloat::land() {
+    landAfterHit(getEntity());
 }
 
-void ActionHitFly::onStart(Actor& actor) {
-    actor.setPhysicsState(PHYSICS_STATE::HITFLY);
-    distance_ = randomBetween(200.0f, 300.0f);
-    rise_ = randomBetween(100.0f, 200.0f);
-    const engine::Vec2 from = actor.getPos().value_or(attacker_);
+ActionHitFly::ActionHitFly(engine::Vec2 attackerScenePos) : attacker_(attackerScenePos) {
+    priority = ActionConfig::PRIORITY_THREE;
+    is_need_duration = true;
+    duration = 0.0f;
+}
+
+void ActionHitFly::_on_ready() {
+    auto actor = liveEntity();
+    if (!actor) return;
+    const auto& fly = ActionConfig::getHitFlyConfig();
+    actor->setPhysicsState(PHYSICS_STATE::HITFLY);
+    distance_ = randomWhole(fly.low, fly.high);
+    rise_ = randomWhole(100, 200);
+    const engine::Vec2 from = actor->getPos().value_or(attacker_);
     float dx = from.x - attacker_.x;
     float dy = from.y - attacker_.y;
     const float length = std::sqrt(dx * dx + dy * dy);
@@ -152,43 +237,67 @@ void ActionHitFly::onStart(Actor& actor) {
         dy = 0.0f;
     }
     const engine::Vec2 to{from.x + dx * distance_, from.y + dy * distance_};
-    setDuration(distance_ / kSpeed);
-    actor.moveTo(to.x, to.y, getDuration());
-    hop(actor, rise_, getDuration());
-    actor.doAction("hurt");
+    const float seconds = distance_ / static_cast<float>(fly.speed);
+    duration = seconds;
+    actor->moveTo(to.x, to.y, seconds);
+    hop(*actor, rise_, seconds);
+    actor->doAction("hurt");
+    ready_sucess();
 }
 
-void ActionHitFly::onEnd(Actor& actor) {
-    landModelRoot(actor);
-    actor.setPhysicsState(PHYSICS_STATE::NONE);
+void ActionHitFly::land() {
+    landAfterHit(getEntity());
 }
 
 // ---- death ----
 
-void ActionDead::onStart(Actor& actor) {
-    actor.doAction("dead");
-    if (!EntityManager::isPlayer(&actor) && actor.getModel()) actor.getModel()->setTimeSpeed(0.5f);
+ActionDead::ActionDead() {
+    priority = ActionConfig::PRIORITY_THREE;
+    is_need_duration = true;
+    duration = kSeconds;
 }
 
-void ActionDead::onEnd(Actor& actor) {
-    actor.onLie();
+void ActionDead::_on_ready() {
+    auto actor = liveEntity();
+    if (!actor) return;
+    actor->doAction("dead");
+    if (!EntityManager::isPlayer(actor.get()) && actor->getModel()) actor->getModel()->setTimeSpeed(0.5f);
+    ready_sucess();
 }
 
-// ---- shake ----
-
-void ActionJitter::onStart(Actor& actor) {
-    if (const auto& modelRoot = actor.getModelRoot()) origin_ = modelRoot->getPosition();
+void ActionDead::lie() {
+    if (auto actor = getEntity()) actor->onLie();
 }
 
-void ActionJitter::onUpdate(Actor& actor, float dt) {
-    if (const auto& modelRoot = actor.getModelRoot()) {
+// ---- tremble ----
+
+ActionJitter::ActionJitter(float seconds) {
+    priority = ActionConfig::PRIORITY_THREE;
+    can_add_action = true;
+    actionName = "ActionJitter";
+    is_need_duration = true;
+    duration = seconds;
+}
+
+void ActionJitter::_on_ready() {
+    auto actor = liveEntity();
+    if (!actor) return;
+    if (const auto& modelRoot = actor->getModelRoot()) origin_ = modelRoot->getPosition();
+    ready_sucess();
+}
+
+void ActionJitter::_on_doing() {
+    auto actor = liveEntity();
+    if (!actor) return;
+    if (const auto& modelRoot = actor->getModelRoot()) {
         // Left, right, left ... around the start.
         const float offset = (++step_ % 2 == 0) ? kAmplitude : -kAmplitude;
         modelRoot->setPosition(origin_.x + offset, origin_.y);
     }
-    TimedAction::onUpdate(actor, dt);
 }
 
-void ActionJitter::onEnd(Actor& actor) {
-    if (const auto& modelRoot = actor.getModelRoot()) modelRoot->setPosition(origin_);
+void ActionJitter::settle() {
+    auto actor = getEntity();
+    if (!actor) return;
+    if (const auto& modelRoot = actor->getModelRoot()) modelRoot->setPosition(origin_);
 }

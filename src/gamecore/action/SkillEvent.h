@@ -29,6 +29,8 @@ struct SkillEvent {
     std::optional<double> ypos;
     std::optional<double> rangea;
     std::optional<double> rangeb;
+    // The effect's animation speed (1 when absent).
+    std::optional<double> timeSpeed;
     std::optional<int> dir;
     // The placement: a number (3 half height, 5 above the head) or a word
     // ("target"), as the record gives it.

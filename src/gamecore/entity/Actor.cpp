@@ -11,7 +11,6 @@
 #include "engine/ui/Button.h"
 #include "gamecore/action/ActionConfig.h"
 #include "gamecore/action/ActionManager.h"
-#include "gamecore/ai/AI.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/entity/EntityManager.h"

@@ -59,8 +59,7 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-class AI;
-class Action;
+class ActionBase;
 class ActionManager;
 class ActorBuffs;
 class ActorHurt;
@@ -134,9 +133,9 @@ public:
     // One frame: advances the action queue unless the actor is gone or lies dead.
     virtual void tick(float dt);
     bool isTicking() const { return !tickTimer_.isIdle(); }
+    // The action queue (which also holds the actor's AI).
     ActionManager& getActionManager() { return *actionManager_; }
-    const std::shared_ptr<AI>& getAI() const { return ai_; }
-    void setAI(std::shared_ptr<AI> ai) { ai_ = std::move(ai); }
+    const ActionManager& getActionManager() const { return *actionManager_; }
 
     // Shows, hides or schedules the HP bar (nothing before the creation finish).
     void setHpBarVisible(bool visible);
@@ -330,16 +329,29 @@ public:
     float getMoveTime(float x1, float y1, float x2, float y2) const;
     std::optional<engine::Vec2> getCurrTarget() const;
 
-    void add_action_queue(std::vector<std::shared_ptr<Action>> queue);
+    // The action queue's operations (ActionManager); a destroyed actor
+    // takes no queue, and a queue restarts a stopped frame tick.
+    void add_action_queue(std::vector<std::shared_ptr<ActionBase>> queue);
     void clean_waiting_queue();
-    std::shared_ptr<Action> getCurrentAction() const;
-    void setCurrentSecondAction(std::shared_ptr<Action> action);
+    std::shared_ptr<ActionBase> getCurrentAction() const;
+    void setCurrentSecondAction(std::shared_ptr<ActionBase> action);
     bool currentActionSkillCanBreak() const;
     bool isIdle() const;
     bool canAddAction() const;
+    // The actor's stopMove, the root's tweens, then the queue's stopAllActions.
     void stopAllActions();
+    // With a loaded body, alive and not yet playing "idle": fails the current
+    // action (which leaves the queue at once, the waiting ones staying),
+    // stops the root's tweens and plays "idle".
     virtual void idle();
-    virtual void onIdle() { idle(); }
+    // The idle step of the action queue when no AI took over: idle() here.
+    // False when the step was used otherwise (the idle time then does not grow).
+    virtual bool onIdle() {
+        idle();
+        return true;
+    }
+    // How long the actor has been idle, after each idle step (nothing here).
+    virtual void updateIdleTime(float seconds) {}
 
     // The state word as the server sends it (bits of ACTOR_STATE).
     virtual void setState(std::uint32_t state) { state_ = state; }
@@ -504,7 +516,6 @@ private:
     void onTickTimer(float dt);
 
     std::unique_ptr<ActionManager> actionManager_;
-    std::shared_ptr<AI> ai_;
     Timer tickTimer_;
     std::optional<std::int32_t> iconId_;
     std::optional<std::int32_t> maxMp_;

@@ -32,7 +32,7 @@ constexpr float kLieSeconds = 1.0f;
 
 // ---- the action queue ----
 
-void Actor::add_action_queue(std::vector<std::shared_ptr<Action>> queue) {
+void Actor::add_action_queue(std::vector<std::shared_ptr<ActionBase>> queue) {
     if (!isExist_) return;
     actionManager_->add_action_queue(std::move(queue));
     startTick();
@@ -42,11 +42,11 @@ void Actor::clean_waiting_queue() {
     actionManager_->clean_waiting_queue();
 }
 
-std::shared_ptr<Action> Actor::getCurrentAction() const {
+std::shared_ptr<ActionBase> Actor::getCurrentAction() const {
     return actionManager_->getCurrAction();
 }
 
-void Actor::setCurrentSecondAction(std::shared_ptr<Action> action) {
+void Actor::setCurrentSecondAction(std::shared_ptr<ActionBase> action) {
     actionManager_->setCurrentSecondAction(std::move(action));
 }
 

@@ -38,7 +38,7 @@ StaticMonsterModel::StaticMonsterModel(std::shared_ptr<engine::Sprite> sprite) :
 
 void StaticMonsterModel::highLightAdd() {
     if (!sprite_) return;
-    const auto& c = ActionConfig::hurtColor;
+    const auto& c = ActionConfig::getHurtColor();
     sprite_->setGLProgramState(shader_helper::HighLightAdd(c[0], c[1], c[2], c[3]));
 }
 

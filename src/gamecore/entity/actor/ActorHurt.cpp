@@ -372,7 +372,7 @@ void ActorHurt::showHundunHurtFlowText(const std::shared_ptr<Actor>& attacker, s
 
 bool ActorHurt::isJitter() const {
     const auto& current = actor_.actionManager_->getCurrAction();
-    return current && current->actionName() == "ActionJitter";
+    return current && current->getActionName() == "ActionJitter";
 }
 
 void ActorHurt::doHitFly(engine::Vec2 attackerScenePos) {

@@ -125,7 +125,7 @@ void CsbFileAction::motionBlur(float speed) {
 
 void CsbFileAction::highLightAdd() {
     if (!isValid()) return;
-    const auto& c = ActionConfig::hurtColor;
+    const auto& c = ActionConfig::getHurtColor();
     bodySprite_->setGLProgramState(shader_helper::HighLightAdd(c[0], c[1], c[2], c[3]));
 }
 

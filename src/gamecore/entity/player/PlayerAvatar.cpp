@@ -107,6 +107,20 @@ void PlayerAvatar::keepEffect(int effectId, std::shared_ptr<AttachedEffect> effe
     }
 }
 
+void PlayerAvatar::addCommandQueue(std::function<void()> command) {
+    if (command) commandQueues_.push_back(std::move(command));
+}
+
+bool PlayerAvatar::onIdle() {
+    if (!commandQueues_.empty()) {
+        auto command = std::move(commandQueues_.front());
+        commandQueues_.erase(commandQueues_.begin());
+        command();
+    }
+    idle();
+    return true;
+}
+
 void PlayerAvatar::removeAllEffect() {
     auto kept = std::move(keptEffects_);
     keptEffects_.clear();

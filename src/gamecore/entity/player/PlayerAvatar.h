@@ -2,14 +2,17 @@
 // stop-control flag its buffs keep), whom it may attack, its target with
 // the selection circle, its skill cooldowns counted down every frame, the
 // effects it keeps across model reloads for reuse, its guide arrow, the
-// body and weapon ids it remembers across the masked look and what it does
-// when an entity it knows goes away. The collect check and the hero's
+// body and weapon ids it remembers across the masked look, what it does
+// when an entity it knows goes away and its idle command queue. The collect check and the hero's
 // property table come with the hero class.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gamecore/entity/player/Avatar.h"
 
@@ -60,6 +63,19 @@ public:
     // Also forgets (and destroys) the kept effects.
     void removeAllEffect() override;
 
+    // ---- the idle command queue ----
+
+    // Commands wait, first in first out, until the hero has nothing to do;
+    // one runs per idle step (one that queues actions makes the hero busy,
+    // so the next waits). Callers usually stop the hero, clear the queue and
+    // add one command.
+    void addCommandQueue(std::function<void()> command);
+    void clearCommand() { commandQueues_.clear(); }
+    std::size_t commandCount() const { return commandQueues_.size(); }
+    // The hero's idle step: the first command runs, then the hero takes its
+    // idle pose.
+    bool onIdle() override;
+
     // The guide arrow over the hero, none when the guide shows none.
     const std::shared_ptr<engine::Node>& getArrowImage() const { return arrowImage_; }
     void setArrowImage(std::shared_ptr<engine::Node> arrow) { arrowImage_ = std::move(arrow); }
@@ -73,4 +89,5 @@ private:
     bool stopControl_ = false;
     std::map<int, std::shared_ptr<AttachedEffect>> keptEffects_;
     std::shared_ptr<engine::Node> arrowImage_;
+    std::vector<std::function<void()>> commandQueues_;
 };

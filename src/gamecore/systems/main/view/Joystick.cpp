@@ -57,6 +57,13 @@ void Joystick::move_center_img(engine::Vec2 point, bool keyboard) {
     byKeyboard_ = keyboard;
 }
 
+bool Joystick::onPlayerIdle() {
+    ++idleAsks_;
+    if (!dragging_) return false;
+    if (stickPoint_) move_center_img(*stickPoint_, byKeyboard_);
+    return true;
+}
+
 void Joystick::stop_player() {
     ++stops_;
     dragging_ = false;

@@ -47,6 +47,10 @@ public:
     void move_center_img(engine::Vec2 point, bool keyboard);
     // The pad back at rest; the hero stops.
     void stop_player();
+    // The hero has nothing to do: while the pad is held the stick is applied
+    // again at its last point (so the hero walks on) and the answer is true;
+    // otherwise false.
+    bool onPlayerIdle();
 
     // What the pad shows.
     bool isDragging() const { return dragging_; }
@@ -58,6 +62,7 @@ public:
     int touchBegins() const { return touchBegins_; }
     int moves() const { return moves_; }
     int stops() const { return stops_; }
+    int idleAsks() const { return idleAsks_; }
 
 private:
     bool dragging_ = false;
@@ -67,4 +72,5 @@ private:
     int touchBegins_ = 0;
     int moves_ = 0;
     int stops_ = 0;
+    int idleAsks_ = 0;
 };

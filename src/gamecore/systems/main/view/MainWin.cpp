@@ -15,6 +15,11 @@ void MainWin::destroy() {
     GUIWindow::destroy();
 }
 
+Joystick* MainWin::findJoystick() {
+    auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(kWindowName));
+    return window ? window->joystick.get() : nullptr;
+}
+
 void MainWin::registerWindow() {
     UIManager::instance().registerWindow<MainWin>(kWindowName, kLayoutPath, WINDOW_TYPE::MAIN);
 }

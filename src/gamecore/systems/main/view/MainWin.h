@@ -26,6 +26,8 @@ public:
     // Registers "mainWin" with the window manager as a main HUD window
     // (a later registration of the name replaces this one).
     static void registerWindow();
+    // The joystick of the open "mainWin", or none.
+    static Joystick* findJoystick();
 
     // The virtual joystick of the HUD; the same object while the window lives.
     const std::unique_ptr<Joystick> joystick = std::make_unique<Joystick>();

@@ -67,6 +67,7 @@ std::optional<SkillEvent> eventOf(const json& row) {
     e.ypos = tablefile::number(row, "ypos");
     e.rangea = tablefile::number(row, "rangea");
     e.rangeb = tablefile::number(row, "rangeb");
+    e.timeSpeed = tablefile::number(row, "timeSpeed");
     e.dir = tablefile::int32(row, "dir");
     e.posType = tablefile::int32(row, "posType");
     e.posTypeName = tablefile::text(row, "posType");
@@ -86,6 +87,10 @@ SkillEventList eventsOf(const json& list, std::string_view where) {
     for (const auto& row : list) {
         if (auto e = eventOf(row)) {
             out.push_back(std::move(*e));
+        } else if (row.is_array()) {
+            // A nested list is a form the tables use for events that no
+            // reader runs; it carries no type and is left out quietly.
+            continue;
         } else {
             Log::logError("SkillConfig:", where, "holds an event without a type");
         }

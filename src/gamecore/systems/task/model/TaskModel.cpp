@@ -24,4 +24,14 @@ void TaskModel::fini() {
     zhuanShengDisableTask_.reset();
     lastDoneTask_.reset();
     lastNpcWords_.reset();
+    idleStep_ = nullptr;
+}
+
+bool TaskModel::heroIdle() {
+    if (!idleStep_) return false;
+    // The step may hold the next one.
+    auto step = std::move(idleStep_);
+    idleStep_ = nullptr;
+    step();
+    return true;
 }

@@ -4,6 +4,7 @@
 // quest messages once the feature is written (tests fill them directly).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -32,7 +33,8 @@ public:
     void requestTasks();
     // Requests the quest list (6, 1), then the daily quests (146, 1).
     void init();
-    // Reset: stops the hero-state check, forgets every quest list and the
+    // Reset: stops the hero-state check, forgets every quest list, the step
+    // held for the hero's idleness and the
     // teleport list and removes the auto-run effect.
     void fini();
 
@@ -71,6 +73,16 @@ public:
     void stopAutoRun() { ++autoRunStops_; }
     int stopAutoRunCalls() const { return autoRunStops_; }
 
+    // ---- the hero's idle hook ----
+
+    // Holds a quest step until the hero has nothing to do (a later step
+    // replaces it).
+    void runWhenHeroIdle(std::function<void()> step) { idleStep_ = std::move(step); }
+    bool hasHeroIdleStep() const { return static_cast<bool>(idleStep_); }
+    // Asked by the hero's action queue whenever the hero is idle, before its
+    // AI: runs the held step, if any, and answers whether one ran.
+    bool heroIdle();
+
 private:
     TaskModel() = default;
 
@@ -83,4 +95,5 @@ private:
     std::optional<int> lastNpcWords_;
     int continued_ = 0;
     int autoRunStops_ = 0;
+    std::function<void()> idleStep_;
 };
