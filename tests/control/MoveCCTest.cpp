@@ -77,6 +77,33 @@ TEST_F(MoveRequests, TheHeroReportsEachLegFromWhereItStandsAndItsStop) {
     EXPECT_FALSE(h->isMoving());
 }
 
+TEST_F(MoveRequests, TheHerosPetAndChildReportTheirLegsOthersDoNot) {
+    struct Case {
+        const char* what;
+        int type;
+        bool reports;
+    };
+    std::int64_t handle = (std::int64_t{1} << 56) + 900;
+    for (const Case c : {Case{"the hero's pet", EntityConfig::TYPE_PLAYER_PET, true},
+                         Case{"the hero's child", EntityConfig::TYPE_PLAYER_CHILD, true},
+                         Case{"another player's pet", EntityConfig::TYPE_PET, false},
+                         Case{"a monster", EntityConfig::TYPE_MONSTER, false}}) {
+        SCOPED_TRACE(c.what);
+        ++handle;
+        auto a = actor(handle, c.type, 300, 700);  // map (300, 300)
+        a->onCreateFinish();
+        a->setMoveSpeed(500);
+        forget();
+        ActionCommond::move(a, 600, 340);
+        run(kFrame);
+        ASSERT_TRUE(a->isMoving());
+        const auto expected =
+            c.reports ? std::vector<SentFrame>{{1, 4, Body().i64(handle).i32(300).i32(300).i32(600).i32(340)}}
+                      : std::vector<SentFrame>{};
+        EXPECT_EQ(sentMoves(), expected);
+    }
+}
+
 TEST_F(MoveRequests, AStopOutsideAWalkSendsNothingAndLeavesTheActionAlone) {
     auto h = walker(500, 600);
     h->doAction("attack1");
