@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "gamecore/action/Action.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/Actions.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "tests/control/ControlTest.h"
 
@@ -17,12 +17,6 @@ namespace controltest {
 namespace {
 
 using MoveRequests = ControlTest;
-
-// An action that only takes time (a skill's cast stands for any such).
-class Hold : public TimedAction {
-public:
-    explicit Hold(float seconds) : TimedAction("Hold", Action::PRIORITY_SKILL, false, seconds) {}
-};
 
 TEST_F(MoveRequests, EachRequestWritesItsFieldsInOrder) {
     struct Case {
@@ -106,11 +100,11 @@ TEST_F(MoveRequests, TheHerosPetAndChildReportTheirLegsOthersDoNot) {
 
 TEST_F(MoveRequests, AStopOutsideAWalkSendsNothingAndLeavesTheActionAlone) {
     auto h = walker(500, 600);
-    h->doAction("attack1");
-    h->add_action_queue({std::make_shared<Hold>(2.0f)});
+    h->add_action_queue({std::make_shared<ActionRest>(2.0f)});
     run(kFrame);
     const auto running = h->getCurrentAction();
     ASSERT_NE(running, nullptr);
+    h->doAction("attack1");
     forget();
     h->stopMove();
     EXPECT_TRUE(sentMoves().empty());
