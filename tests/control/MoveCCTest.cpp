@@ -68,6 +68,7 @@ TEST_F(MoveRequests, TheHeroReportsEachLegFromWhereItStandsAndItsStop) {
     const auto x = static_cast<std::int32_t>(at.x);
     const auto y = static_cast<std::int32_t>(at.y);
     EXPECT_EQ(sentMoves(), (std::vector<SentFrame>{{1, 1, Body().i32(x).i32(y).i32(x).i32(y)}}));
+    run(kFrame);
     EXPECT_FALSE(h->isMoving());
 }
 
@@ -128,6 +129,7 @@ TEST_F(MoveRequests, AHeroWithoutItsBodyModelStillReportsItsStop) {
     forget();
     h->stopMove();
     ASSERT_EQ(sentMoves().size(), 1u);
+    run(kFrame);
     EXPECT_FALSE(h->isMoving());
     forget();
     h->stopMove();
@@ -156,6 +158,7 @@ protected:
     }
     // True when the hero stopped and told the server (one stop, x, y, x, y).
     bool stoppedAndReported() {
+        run(kFrame);
         const auto sent = sentMoves();
         if (h->isMoving() || sent.size() != 1 || sent[0].sub != 1 || sent[0].body.size() != 16) return false;
         return std::equal(sent[0].body.begin(), sent[0].body.begin() + 8, sent[0].body.begin() + 8);
