@@ -1,6 +1,6 @@
 // The hero (type -1). For now: whether the player may steer it (the control
-// lock with its automatic release, and the stop-control flag its buffs
-// keep), its walking legs and stops reported to the server, whom it may attack, its target with
+// lock with its automatic release and the stop-control flag of its buffs),
+// its legs and stops told to the server, whom it may attack, its target with
 // the selection circle, its skill cooldowns counted down every frame, the
 // effects it keeps across model reloads for reuse, its guide arrow, the
 // body and weapon ids it remembers across the masked look and what it does
