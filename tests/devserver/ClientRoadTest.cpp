@@ -17,6 +17,8 @@
 
 #include "common/Log.h"
 #include "common/ui/LoadingOverlay.h"
+#include "gamecore/control/MoveCC.h"
+#include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
@@ -332,6 +334,52 @@ TEST_F(ClientRoad, ReconnectAfterTheServerDroppedTheConnection) {
     PacketDispatcher::send_protocol(0, 2, {1});
     ASSERT_TRUE(waitFor(0, 10, 1));
     EXPECT_FALSE(log.contains("Error Begin")) << log.text();
+}
+
+// The movement controller against the world: a jump point's jump with its
+// protected state, landing where the world says, and a refused jump that
+// gives the hero control back.
+TEST_F(ClientRoad, TheHeroJumpsThroughTheMovementController) {
+    MoveCC::instance().resetForTests();
+    MoveCC::instance().registerProtocol();
+    PacketDispatcher::register_protocol_callback(
+        0, 23, [this](const ProtocolArgs& args) { of(0, 23).values.push_back(args.values); });
+    logIn("dev01", 2);
+    const std::int32_t roleId = createRole("青云子");
+    enter(roleId);
+    const auto handle = static_cast<std::int64_t>(devserver::DevWorld::heroHandle(roleId));
+    auto hero = EntityManager::instance().create_player_avatar(handle);
+
+    // The jump point west of the ravine, as its preparation runs: control
+    // taken, the protected state asked, the jump sent when it is granted.
+    PacketDispatcher::send_protocol(9, 1, {7, 0, "@goto 18 10"});
+    std::optional<bool> granted;
+    const auto prepareJump = [&] {
+        granted.reset();
+        hero->setCanControl(false);
+        MoveCC::instance().reqInvincible([&](bool ok) {
+            granted = ok;
+            if (ok) MoveCC::instance().reqJump(devserver::kSceneId, 25, 10, MoveType::mtJumpPoint);
+        });
+    };
+    prepareJump();
+    ASSERT_TRUE(waitFor(0, 23, 1));
+    EXPECT_EQ(granted, true);
+    const auto& teleport = of(0, 23).values.back();
+    ASSERT_EQ(teleport.size(), 7u);
+    EXPECT_EQ(teleport[0].asInt64(), handle);
+    std::vector<int> rest;
+    for (std::size_t i = 1; i < teleport.size(); ++i) rest.push_back(teleport[i].asInt());
+    EXPECT_EQ(rest, (std::vector<int>{592, 336, 816, 336, OBJECT_DIR::RIGHT, MoveType::mtJumpPoint}));
+    EXPECT_FALSE(hero->getCanControl()) << "the jump holds control until it lands";
+    MoveCC::instance().reqStopInvincible();
+
+    PacketDispatcher::send_protocol(9, 1, {7, 0, "@answer jump 2"});
+    prepareJump();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return hero->getCanControl(); })) << "the refusal frees the hero";
+    EXPECT_EQ(granted, true);
+    EXPECT_EQ(of(0, 23).count(), 1u);
+    MoveCC::instance().resetForTests();
 }
 
 // With the handlers the client itself registers before it enters: the game

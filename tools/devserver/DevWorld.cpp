@@ -349,6 +349,9 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);
+            return movementRequest(f);
+        case 9:
+            if (f.subId == 1) return gmLine(f);
             break;
         case 255:
             switch (f.subId) {
@@ -578,15 +581,8 @@ DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
 
 // The scene entry and, for a first entry, the hero and the server time.
 DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
-    Frames out;
-    // (0, 13): dungeon id (0: a world scene), scene id, x, y, entry kind.
-    native::NetPacket scene;
-    scene.writeWord(0);
-    scene.writeWord(static_cast<std::uint16_t>(kSceneId));
-    scene.writeInt(kSpawnX);
-    scene.writeInt(kSpawnY);
-    scene.writeInt(0);
-    out.push_back(frame(0, 13, scene.data()));
+    // (0, 13): where the hero stands (the entry point the first time).
+    Frames out = numbered({sceneEntry(movement_.enter(r.role.id))});
     if (!firstEntry) return out;
 
     // (0, 3): the hero's handle and a data length of 0, the short form
@@ -676,6 +672,56 @@ DevWorld::Frames DevWorld::reconnect(const native::Frame& f) {
     Frames out{frame(0, 62, result.data())};
     for (auto& m : worldEntry(r, false)) out.push_back(std::move(m));
     return out;
+}
+
+// ---- movement ------------------------------------------------------------------
+
+std::optional<DevMovement::Hero> DevWorld::sessionHero() const {
+    if (!session_.loggedIn || session_.roleId == 0) return std::nullopt;
+    return DevMovement::Hero{session_.roleId, heroHandle(session_.roleId)};
+}
+
+DevWorld::Frames DevWorld::numbered(Frames frames) {
+    for (auto& f : frames) f = frame(f.systemId, f.subId, std::move(f.body));
+    return frames;
+}
+
+// System 1 from the hero in the world; nothing without one.
+DevWorld::Frames DevWorld::movementRequest(const native::Frame& f) {
+    const auto hero = sessionHero();
+    if (!hero) {
+        if (options_.verbose) log(fmt::format("{} without a hero in the world", describe(f)));
+        return {};
+    }
+    return numbered(movement_.onRequest(f, *hero));
+}
+
+// (9, 1): channel (uint8), cost flag (uint8), text. Channel 7 carries GM
+// lines; the features that know a line answer it.
+DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
+    constexpr int kGmChannel = 7;
+    auto in = reader(f);
+    const int channel = in.readByte();
+    in.readByte();
+    const std::string text = in.readString();
+    if (channel != kGmChannel) return {};
+    const auto hero = sessionHero().value_or(DevMovement::Hero{});
+    if (auto answer = movement_.gm(text, hero)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    log(fmt::format("GM line not understood: {}", text));
+    return {};
+}
+
+std::optional<MapPoint> DevWorld::heroPlace(std::int32_t roleId) const {
+    std::lock_guard lock(mutex_);
+    return movement_.place(roleId);
+}
+
+bool DevWorld::heroProtected(std::int32_t roleId) const {
+    std::lock_guard lock(mutex_);
+    return movement_.isProtected(roleId);
 }
 
 // (0, 2) -> (0, 10): the server time.

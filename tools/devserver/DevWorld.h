@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevMovement.h"
 
 namespace devserver {
 
@@ -38,11 +39,6 @@ inline constexpr const char* kServerListPath = "/login/first";
 inline constexpr const char* kLoginServerPath = "/login/";
 inline constexpr const char* kServerPagePath = "/login/getServerList";
 inline constexpr const char* kServerStatePath = "/login/serverState";
-
-// The one map: its scene id and where a hero appears on it, in map pixels.
-inline constexpr int kSceneId = 1001;
-inline constexpr int kSpawnX = 800;
-inline constexpr int kSpawnY = 640;
 
 // Roles one account may hold on one server.
 inline constexpr std::size_t kMaxRolesPerServer = 3;
@@ -147,6 +143,10 @@ public:
     std::vector<Role> roles(const std::string& account, int serverId) const;
     // The server time now: seconds since kServerTimeBase.
     std::uint32_t serverTime() const;
+    // Where the world has the role's hero (map pixels), nothing before its
+    // first entry; whether it is in the protected travel state.
+    std::optional<MapPoint> heroPlace(std::int32_t roleId) const;
+    bool heroProtected(std::int32_t roleId) const;
 
     // The hero's entity handle for a role: above 2^53, so that a handle
     // carried as a double would show.
@@ -186,6 +186,12 @@ private:
     Frames heartbeat();
     Frames serverTimeMessage();
     Frames worldEntry(const RoleRecord& role, bool firstEntry);
+    Frames movementRequest(const native::Frame& frame);
+    Frames gmLine(const native::Frame& frame);
+    // The hero of the session, while it is in the world.
+    std::optional<DevMovement::Hero> sessionHero() const;
+    // The feature's unnumbered frames, numbered in the session's series.
+    Frames numbered(Frames frames);
 
     native::Frame frame(std::uint8_t sys, std::uint8_t sub, std::vector<std::uint8_t> body);
     Account& account(const std::string& name);
@@ -207,6 +213,7 @@ private:
     std::int32_t nextRoleId_;
     std::int32_t nextSeries_ = 1;
     Session session_;
+    DevMovement movement_;
     std::mt19937_64 random_;
 };
 

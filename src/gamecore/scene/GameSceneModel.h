@@ -1,7 +1,8 @@
-// The scene model: turns the server's scene messages into entity operations
-// and keeps the online check. For now it holds only what the client core
-// calls: the synchronisation-range request and the online check. Requests
-// go out through PacketDispatcher::send_protocol.
+// The scene model: turns the server's scene messages into entity operations,
+// keeps the client clock and watches the connection. For now it holds what
+// the client core calls: the synchronisation-range request, the heartbeat,
+// the clock with its silence watch and the online check, and the server's
+// time reply. Requests go out through PacketDispatcher::send_protocol.
 #pragma once
 
 #include "common/helpers/Callback.h"
@@ -69,8 +70,10 @@ public:
     // elsewhere. The others only note that they arrived until the scene
     // model handles them.
     void InitGameSceneModel();
-    // The heartbeat reply (0, 10): the server's time.
-    void onHeartbeatReply(const ProtocolArgs& args);
+    // The heartbeat reply (0, 10): the server's time (seconds since the
+    // server clock's base) becomes the game clock's, and the latency probe
+    // that waited for it is complete.
+    void checkOnlineResponse(const ProtocolArgs& args);
     // (0, 64): the account was signed in elsewhere; leaves the game.
     void reloginEvent(const ProtocolArgs& args);
 

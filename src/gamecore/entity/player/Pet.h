@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/player/CompanionMove.h"
 
 class Pet : public Actor {
 public:
@@ -23,6 +24,12 @@ private:
 class PlayerPet : public Pet {
 public:
     PlayerPet(std::int64_t handle, int entityType) : Pet(handle, entityType) {}
+
+    // A walking leg: the server is told it (1, 4), then the actor walks it.
+    void start_move(float mapX, float mapY, std::optional<float> seconds = std::nullopt) override {
+        reportCompanionLeg(*this, mapX, mapY);
+        Actor::start_move(mapX, mapY, seconds);
+    }
 
     // Takes the new target only when it has none or its current one is dead.
     void setTarget(const std::shared_ptr<Entity>& target) override {

@@ -4,13 +4,64 @@
 
 #include "engine/scene/Node.h"
 #include "gamecore/config/BuffConfig.h"
+#include "gamecore/control/MoveCC.h"
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
+#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/model/SkillModel.h"
+
+PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
+    : Avatar(handle, entityType), resumeControlCB_(std::make_unique<Callback>()) {}
+
+// ---- control lock ----
+
+void PlayerAvatar::setCanControl(bool canControl) {
+    canControl_ = canControl;
+    if (!resumeControlCB_) return;
+    resumeControlCB_->cancel();
+    // The callback is a member: it cannot run after the hero has gone.
+    if (!canControl) resumeControlCB_->start(kResumeControlSeconds, [this](float) { canControl_ = true; });
+}
+
+void PlayerAvatar::cancelResumeControlCB() {
+    if (!isResumeControlPending()) return;
+    resumeControlCB_->cancel();
+    canControl_ = true;
+}
+
+void PlayerAvatar::destroy() {
+    resumeControlCB_.reset();
+    Avatar::destroy();
+}
+
+// ---- walking ----
+
+void PlayerAvatar::start_move(float mapX, float mapY, std::optional<float> seconds) {
+    if (const auto pos = getPos()) {
+        const engine::Vec2 from = SceneManager::instance().GLPosToMapPos(pos->x, pos->y);
+        MoveCC::instance().sendMoveInfo(from.x, from.y, mapX, mapY);
+    }
+    Avatar::start_move(mapX, mapY, seconds);
+}
+
+void PlayerAvatar::stopMove() {
+    const std::string& action = getDoingAction();
+    // Without a body model no animation is recorded, so a walk is known by
+    // its running move.
+    const bool walking = action == "run" || (action == "idle" && isFlying()) || (!isModelLoadFinish() && isMoving());
+    if (!walking) return;
+    if (const auto pos = getPos()) {
+        const engine::Vec2 at = SceneManager::instance().GLPosToMapPos(pos->x, pos->y);
+        MoveCC::instance().sendStopMove(at.x, at.y);
+    }
+    Avatar::stopMove();
+}
+
+// ---- targets ----
 
 bool PlayerAvatar::canAttackTarget(const Entity* candidate) const {
     if (!candidate || candidate == this) return false;

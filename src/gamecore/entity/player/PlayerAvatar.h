@@ -1,5 +1,6 @@
-// The hero (type -1). For now: whether the player may steer it (with the
-// stop-control flag its buffs keep), whom it may attack, its target with
+// The hero (type -1). For now: whether the player may steer it (the control
+// lock with its automatic release and the stop-control flag of its buffs),
+// its legs and stops told to the server, whom it may attack, its target with
 // the selection circle, its skill cooldowns counted down every frame, the
 // effects it keeps across model reloads for reuse, its guide arrow, the
 // body and weapon ids it remembers across the masked look, what it does
@@ -14,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/helpers/Callback.h"
 #include "gamecore/entity/player/Avatar.h"
 
 namespace engine {
@@ -22,12 +24,20 @@ class Node;
 
 class PlayerAvatar : public Avatar {
 public:
-    PlayerAvatar(std::int64_t handle, int entityType) : Avatar(handle, entityType) {}
+    PlayerAvatar(std::int64_t handle, int entityType);
 
     // The player may steer the hero: its control flag is set and no
     // stop-control buff holds it.
     bool getCanControl() const { return canControl_ && !stopControl_; }
-    void setCanControl(bool canControl) { canControl_ = canControl; }
+    // The control lock. Taking control (false) also (re)starts the release:
+    // 10 s after the latest lock the flag is set again by itself, for an
+    // operation whose end never comes. Giving it back (true) cancels a
+    // pending release. After destroy() no release runs any more.
+    void setCanControl(bool canControl);
+    // A pending release runs at once (control back now); otherwise nothing.
+    void cancelResumeControlCB();
+    bool isResumeControlPending() const { return resumeControlCB_ && !resumeControlCB_->isIdle(); }
+    static constexpr float kResumeControlSeconds = 10.0f;
     void setStopControl(bool stopped) { stopControl_ = stopped; }
     bool isStopControl() const { return stopControl_; }
     // False for none, the hero itself, teleports, NPCs, collect monsters and
@@ -38,6 +48,17 @@ public:
     void onEntityDie(const Entity* entity) override;
     // Whether the hero stands at a collect monster (the collect panel).
     void checkCollisionWithCollectMonster() {}
+
+    // A walking leg: the server is told it goes from the hero's position to
+    // the map point (1, 1), then the figure walks there.
+    void start_move(float mapX, float mapY, std::optional<float> seconds = std::nullopt) override;
+    // Only while the hero walks (the "run" animation, or "idle" on a flying
+    // mount; before the body model is shown, while a walk runs): the server
+    // is told the hero stops where it stands, then the walk stops. Otherwise
+    // nothing happens.
+    void stopMove() override;
+    // Drops the control release, then the actor's teardown.
+    void destroy() override;
 
     // The masked look's ids (body 10000, weapon 1001) are not remembered.
     static constexpr int kMaskBodyModel = 10000;
@@ -86,6 +107,8 @@ private:
     std::optional<int> oldModelId_;
     std::optional<int> oldWeaponModelId_;
     bool canControl_ = true;
+    // The automatic release of the control lock; gone after destroy().
+    std::unique_ptr<Callback> resumeControlCB_;
     bool stopControl_ = false;
     std::map<int, std::shared_ptr<AttachedEffect>> keptEffects_;
     std::shared_ptr<engine::Node> arrowImage_;

@@ -1,0 +1,101 @@
+// Fixture of the movement-controller tests: the actor fixture (headless
+// director, scene layers with a 2000 x 1000 map, registry, a figure with
+// every animation) with the client's socket connected to a loopback
+// game-server peer; what the peer sends takes the network session's receive
+// path to the dispatcher. Every handler is registered through the real
+// registration pass, so the peer's answers reach whoever the registration
+// table gives them to. Frames are driven with a fixed step (virtual time).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "gamecore/control/MoveCC.h"
+#include "gamecore/protocol/CatalogueModule.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/register/PacketRegister.h"
+#include "tests/actor/ActorTest.h"
+#include "tests/support/Pump.h"
+#include "tests/support/SentCapture.h"
+#include "tests/support/WireBody.h"
+
+namespace controltest {
+
+using testsupport::Body;
+using testsupport::SentFrame;
+
+// A system of the catalogue the peer sends after its answers: once the
+// client has handled it, it has handled everything sent before.
+inline constexpr int kProbeSys = 250;
+
+class ControlTest : public actortest::ActorTest {
+protected:
+    void SetUp() override {
+        ActorTest::SetUp();
+        resetMessaging();
+        capture = std::make_unique<testsupport::SentCapture>();
+        // What the peer sends takes the network session's receive path.
+        native::ClientSocketProxy::GetNetInstance().setCallback(
+            [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
+                NetManager::on_connect_success(code, packet, sysId, subId, size);
+            });
+        CatalogueModule probe(kProbeSys);
+        probe.none(1);
+        probe.install();
+        PacketRegister::registerAllProtocol();
+        PacketDispatcher::register_protocol_callback(kProbeSys, 1, [this](const ProtocolArgs&) { ++probes_; });
+    }
+
+    void TearDown() override {
+        registry().fini(false);
+        capture.reset();
+        resetMessaging();
+        unloadAllProtocolsForTests();
+        ActorTest::TearDown();
+    }
+
+    static void resetMessaging() {
+        PacketDispatcher::resetForTests();
+        PacketRegister::resetForTests();
+        MoveCC::instance().resetForTests();
+    }
+
+    static MoveCC& move() { return MoveCC::instance(); }
+
+    // The peer sends the message; returns once the client has handled it.
+    void deliver(std::uint8_t sys, std::uint8_t sub, std::vector<std::uint8_t> body = {}) {
+        capture->peer.send(sys, sub, std::move(body));
+        const int want = probes_ + 1;
+        capture->peer.send(kProbeSys, 1);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return probes_ >= want; }));
+    }
+
+    // What the client sent of system 1 since the last call of forget().
+    std::vector<SentFrame> sentMoves() {
+        std::vector<SentFrame> out;
+        for (auto& f : capture->sent()) {
+            if (f.sys == 1) out.push_back(f);
+        }
+        return out;
+    }
+    void forget() { capture->clearSent(); }
+
+    // The hero at a scene position with a body model and a walking speed of
+    // 128 px/s.
+    std::shared_ptr<PlayerAvatar> walker(float x, float y) {
+        auto h = heroFigure(x, y);
+        h->setMoveSpeed(500);
+        return h;
+    }
+
+    std::unique_ptr<testsupport::SentCapture> capture;
+
+private:
+    int probes_ = 0;
+};
+
+}  // namespace controltest

@@ -1,0 +1,308 @@
+#include "tools/devserver/DevMovement.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "gamecore/entity/EntityEnums.h"
+#include "native/net/NetPacket.h"
+
+namespace devserver {
+
+namespace {
+
+using Frames = DevMovement::Frames;
+
+native::NetPacket reader(const native::Frame& f) {
+    return native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+}
+
+native::Frame unnumbered(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& body) {
+    return native::Frame{0, sys, sub, body.data()};
+}
+
+bool onMap(MapPoint p) {
+    return p.x >= 0 && p.y >= 0 && p.x < kMapWidth && p.y < kMapHeight;
+}
+
+bool tileOnMap(int x, int y) {
+    return x >= 0 && y >= 0 && x < kMapTilesX && y < kMapTilesY;
+}
+
+MapPoint tileCentre(int x, int y) {
+    return {(x + 0.5) * kTilePixels, (y + 0.5) * kTilePixels};
+}
+
+double distance(MapPoint a, MapPoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+// The point of the segment [a, b] nearest to p.
+MapPoint nearestOnLeg(MapPoint p, MapPoint a, MapPoint b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    const double length2 = dx * dx + dy * dy;
+    if (length2 == 0) return a;
+    const double t = std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / length2, 0.0, 1.0);
+    return {a.x + t * dx, a.y + t * dy};
+}
+
+// The eight-way direction (OBJECT_DIR, 0 up, clockwise) from a to b in map
+// pixels (y down); down when the points are the same.
+std::uint8_t direction(MapPoint a, MapPoint b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    if (dx == 0 && dy == 0) return OBJECT_DIR::DOWN;
+    double degrees = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
+    if (degrees < 0) degrees += 360.0;
+    return static_cast<std::uint8_t>(static_cast<int>(std::floor((degrees + 22.5) / 45.0)) % 8);
+}
+
+std::uint16_t pixel16(double v) {
+    return static_cast<std::uint16_t>(std::clamp(std::lround(v), 0L, 65535L));
+}
+
+std::int32_t pixel32(double v) {
+    return static_cast<std::int32_t>(std::lround(v));
+}
+
+// (0, 1): the hero is where the world has it.
+native::Frame correction(MapPoint at) {
+    native::NetPacket out;
+    out.writeInt(kSceneId);
+    out.writeInt(pixel32(at.x));
+    out.writeInt(pixel32(at.y));
+    return unnumbered(0, 1, out);
+}
+
+// (0, 23): the hero jumps or dashes from `from` to `to`.
+native::Frame teleport(std::uint64_t handle, MapPoint from, MapPoint to, int moveType) {
+    native::NetPacket out;
+    out.writeUint64(handle);
+    out.writeWord(pixel16(from.x));
+    out.writeWord(pixel16(from.y));
+    out.writeWord(pixel16(to.x));
+    out.writeWord(pixel16(to.y));
+    out.writeByte(direction(from, to));
+    out.writeByte(static_cast<std::uint8_t>(moveType));
+    return unnumbered(0, 23, out);
+}
+
+native::Frame result8(std::uint8_t sub, std::uint8_t result) {
+    native::NetPacket out;
+    out.writeByte(result);
+    return unnumbered(1, sub, out);
+}
+
+// The whole words of a GM line.
+std::vector<std::string_view> words(std::string_view line) {
+    std::vector<std::string_view> out;
+    while (!line.empty()) {
+        const auto start = line.find_first_not_of(' ');
+        if (start == std::string_view::npos) break;
+        line.remove_prefix(start);
+        const auto end = line.find(' ');
+        out.push_back(line.substr(0, end));
+        line = end == std::string_view::npos ? std::string_view() : line.substr(end);
+    }
+    return out;
+}
+
+std::optional<int> toInt(std::string_view text) {
+    int value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+// A result forced by "@answer" for this request, used once.
+std::optional<int> takeForced(std::optional<int>& slot) {
+    return std::exchange(slot, std::nullopt);
+}
+
+}  // namespace
+
+native::Frame sceneEntry(MapPoint at) {
+    native::NetPacket out;
+    out.writeWord(0);
+    out.writeWord(static_cast<std::uint16_t>(kSceneId));
+    out.writeInt(pixel32(at.x));
+    out.writeInt(pixel32(at.y));
+    out.writeInt(0);
+    return unnumbered(0, 13, out);
+}
+
+MapPoint DevMovement::enter(std::int32_t roleId) {
+    auto [it, fresh] = places_.try_emplace(roleId);
+    Place& p = it->second;
+    if (fresh) p.to = {kSpawnX, kSpawnY};
+    p.from = p.to;
+    p.invincible = false;
+    return p.to;
+}
+
+std::optional<MapPoint> DevMovement::place(std::int32_t roleId) const {
+    const auto it = places_.find(roleId);
+    if (it == places_.end()) return std::nullopt;
+    return it->second.to;
+}
+
+bool DevMovement::isProtected(std::int32_t roleId) const {
+    const auto it = places_.find(roleId);
+    return it != places_.end() && it->second.invincible;
+}
+
+Frames DevMovement::onRequest(const native::Frame& request, const Hero& hero) {
+    const auto it = places_.find(hero.roleId);
+    if (it == places_.end()) return {};
+    Place& p = it->second;
+    switch (request.subId) {
+        case 1:
+            return move(request, p);
+        case 2:
+            return transportPoint(request, p);
+        case 5:
+            return dash(request, p, hero);
+        case 6:
+            return jump(request, p, hero);
+        case 7:
+            p.invincible = false;
+            return {};
+        case 9:
+            return protect(p);
+        case 13:
+            return worldMapTeleport(request, p);
+        default:
+            // (1, 4): the world has no companions; (1, 3), (1, 8): no meaning.
+            return {};
+    }
+}
+
+// (1, 1): start x, y, target x, y (int32 map pixels).
+Frames DevMovement::move(const native::Frame& request, Place& p) {
+    auto in = reader(request);
+    MapPoint start;
+    start.x = in.readInt();
+    start.y = in.readInt();
+    MapPoint target;
+    target.x = in.readInt();
+    target.y = in.readInt();
+    const MapPoint known = nearestOnLeg(start, p.from, p.to);
+    if (!onMap(start) || !onMap(target) || distance(start, known) > kLegTolerance) {
+        p.from = p.to = known;
+        return {correction(known)};
+    }
+    p.from = start;
+    p.to = target;
+    return {};
+}
+
+// (1, 9) -> (1, 9) result (int8).
+Frames DevMovement::protect(Place& p) {
+    const int result = takeForced(p.nextProtect).value_or(kProtectGranted);
+    p.invincible = result == kProtectGranted || result == 3;
+    native::NetPacket out;
+    out.writeChar(static_cast<std::int8_t>(result));
+    return {unnumbered(1, 9, out)};
+}
+
+// (1, 6): scene id (uint16), target tile x, y (int16), move type (int8)
+// -> (1, 6) result, and for a jump the teleport (0, 23) to the tile's centre.
+Frames DevMovement::jump(const native::Frame& request, Place& p, const Hero& hero) {
+    auto in = reader(request);
+    const int scene = in.readWord();
+    const int tx = in.readShort();
+    const int ty = in.readShort();
+    const int moveType = in.readChar();
+    const auto forced = takeForced(p.nextJump);
+    if (forced && *forced != kMoveGranted) return {result8(6, static_cast<std::uint8_t>(*forced))};
+
+    const bool known = moveType == MoveType::mtJumpPoint || moveType == MoveType::mtSkillJump;
+    const MapPoint target = tileCentre(tx, ty);
+    const double reach = moveType == MoveType::mtSkillJump ? kSkillJumpReach : kJumpPointReach;
+    if (scene != kSceneId || !known || !tileOnMap(tx, ty) || !p.invincible || distance(p.to, target) > reach) {
+        return {result8(6, kMoveRefused)};
+    }
+    const MapPoint from = p.to;
+    p.from = p.to = target;
+    return {result8(6, kMoveGranted), teleport(hero.handle, from, target, moveType)};
+}
+
+// (1, 5): the dash's end x, y (uint16 map pixels) -> (1, 5) result, and
+// for a dash the teleport (0, 23) of the dash type.
+Frames DevMovement::dash(const native::Frame& request, Place& p, const Hero& hero) {
+    auto in = reader(request);
+    MapPoint target;
+    target.x = in.readWord();
+    target.y = in.readWord();
+    const auto forced = takeForced(p.nextDash);
+    if (forced && *forced != kMoveGranted) return {result8(5, static_cast<std::uint8_t>(*forced))};
+    if (!onMap(target) || distance(p.to, target) > kDashReach) return {result8(5, kMoveRefused)};
+    const MapPoint from = p.to;
+    p.from = p.to = target;
+    return {result8(5, kMoveGranted), teleport(hero.handle, from, target, MoveType::mtRapid)};
+}
+
+// (1, 2): tile x, y (uint16), kind (uint8). The transport point takes the
+// hero back to the entry point; anything else is not a transport point.
+Frames DevMovement::transportPoint(const native::Frame& request, Place& p) {
+    auto in = reader(request);
+    const int x = in.readWord();
+    const int y = in.readWord();
+    in.readByte();
+    if (x != kTransportTileX || y != kTransportTileY) return {};
+    if (distance(p.to, tileCentre(x, y)) > kTransportReach) return {};
+    p.from = p.to = {kSpawnX, kSpawnY};
+    p.invincible = false;
+    return {sceneEntry(p.to)};
+}
+
+// (1, 13): scene id, tile x, y (uint16), kind (uint8): the hero enters the
+// scene again on the centre of the tile.
+Frames DevMovement::worldMapTeleport(const native::Frame& request, Place& p) {
+    auto in = reader(request);
+    const int scene = in.readWord();
+    const int x = in.readWord();
+    const int y = in.readWord();
+    in.readByte();
+    if (scene != kSceneId || !tileOnMap(x, y)) return {};
+    p.from = p.to = tileCentre(x, y);
+    p.invincible = false;
+    return {sceneEntry(p.to)};
+}
+
+std::optional<DevMovement::GmResult> DevMovement::gm(std::string_view line, const Hero& hero) {
+    const auto w = words(line);
+    if (w.empty() || (w[0] != "@goto" && w[0] != "@answer")) return std::nullopt;
+    const auto it = places_.find(hero.roleId);
+    if (it == places_.end()) return GmResult{{}, fmt::format("{}: no hero in the world", w[0])};
+    Place& p = it->second;
+
+    if (w[0] == "@goto") {
+        const auto x = w.size() == 3 ? toInt(w[1]) : std::nullopt;
+        const auto y = w.size() == 3 ? toInt(w[2]) : std::nullopt;
+        if (!x || !y || !tileOnMap(*x, *y)) {
+            return GmResult{{},
+                            fmt::format("@goto needs a tile of the map: 0..{} 0..{}", kMapTilesX - 1, kMapTilesY - 1)};
+        }
+        p.from = p.to = tileCentre(*x, *y);
+        return GmResult{{correction(p.to)}, fmt::format("@goto: hero {} put on tile ({}, {})", hero.roleId, *x, *y)};
+    }
+
+    const auto result = w.size() == 3 ? toInt(w[2]) : std::nullopt;
+    std::optional<int>* slot = nullptr;
+    if (w.size() == 3 && w[1] == "protect") slot = &p.nextProtect;
+    if (w.size() == 3 && w[1] == "jump") slot = &p.nextJump;
+    if (w.size() == 3 && w[1] == "dash") slot = &p.nextDash;
+    if (!slot || !result || *result < -128 || *result > 255) {
+        return GmResult{{}, "@answer needs protect, jump or dash and a result of one byte"};
+    }
+    *slot = *result;
+    return GmResult{{}, fmt::format("@answer: the next {} answer carries {}", w[1], *result)};
+}
+
+}  // namespace devserver
