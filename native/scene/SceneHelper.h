@@ -1,0 +1,149 @@
+// Path search on a map's logic grid.
+//
+// MapFindPath(map, fromX, fromY, toX, toY), all in map pixels, walks the
+// 8-connected grid of 32-pixel tiles: a straight step costs 1, a diagonal
+// step sqrt 2 and needs both side tiles walkable (no corner cutting). The
+// path is optimal in that cost. The result is absent when there is no path,
+// else a flat list x1, y1, x2, y2, ... of map-pixel waypoints in walking
+// order: the centre of every tile where the path turns, then the end point.
+// Every leg between two waypoints (and from the start point to the first)
+// is a straight or diagonal line that touches only walkable tiles, so a
+// walker may go straight from waypoint to waypoint. The list is never empty.
+//
+// - Target tile walkable and reachable: the end point is the target point.
+//   A target in the start tile gives that single point.
+// - Target tile walkable but not reachable (another region): absent.
+// - Target tile blocked or off the map: the path leads to the nearest
+//   reachable tile and ends at its centre. "Nearest" is measured from the
+//   target point to tile centres in a straight line; among the tiles the
+//   start can reach, the nearest is taken (ties: the one nearer the start,
+//   then the upper row, then the left column), but only when it is at most
+//   one tile (32 pixels) farther from the target than the nearest walkable
+//   tile of the whole map. Otherwise the target lies beyond a wall the
+//   start cannot pass, and the result is absent (the caller may look for a
+//   jump-point route). When the nearest reachable tile is the start tile the
+//   result is that tile's centre alone: the first waypoint lies in the start
+//   tile, which is what a walker sliding along a wall looks for.
+// - Start tile blocked (a creature pushed onto a wall's edge): the search
+//   starts from the walkable neighbour tile whose centre is nearest the start
+//   point, and the path begins with that centre; with no walkable neighbour,
+//   or a start off the map or not a finite number, the result is absent.
+//
+// The search is A* over jump points (jump point search: straight and
+// diagonal runs are scanned without putting their tiles in the open list)
+// with the octile distance as heuristic. Costs are fixed-point integers
+// (1 = 2^32) whose rounding is far below the difference between any two
+// distinct path costs of a map of this size, so ties are decided exactly.
+// A helper keeps its buffers (a per-tile record stamped with the search's
+// generation, so nothing is cleared between searches, and the binary heap)
+// and reuses them: after the first search on a map no search allocates,
+// except to grow the result list. One helper serves one thread; `shared()`
+// is the one of the game thread.
+//
+// MapFindPathJumpPoint(map, fromX, fromY, toX, toY): a route over the map's
+// jump points (objects of type above 0 whose data is "left,top,right,bottom,
+// landX,landY,..." in tiles). The result is absent when no chain of jump
+// points leads from the start's region to the target's, else a flat list of
+// tile pairs x1, y1, x2, y2, ..., one per jump point to take in order: a
+// walkable tile of its trigger box that the walker can reach where it then
+// stands (the one nearest the box's centre). An empty list means no jump is
+// needed. The chain with the least walking is taken, walking estimated as
+// the octile distance in tiles between the points met (start, trigger tile,
+// landing tile, ..., target) plus the jump itself (trigger tile to landing
+// tile). A blocked target counts as reached in every region that holds a
+// tile the rule above would accept.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "native/scene/MapData.h"
+
+namespace native {
+
+class MapSearchIndex;
+
+using MapPath = std::vector<float>;
+
+// A jump point as the path search reads it from a map object.
+struct MapJumpPoint {
+    int id = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;  // trigger box, tiles, inclusive
+    int landX = 0, landY = 0;                      // landing tile
+};
+
+class SceneHelper {
+public:
+    SceneHelper();
+    ~SceneHelper();
+    SceneHelper(const SceneHelper&) = delete;
+    SceneHelper& operator=(const SceneHelper&) = delete;
+
+    // The helper of the game thread, used by the static calls.
+    static SceneHelper& shared();
+
+    static std::optional<MapPath> MapFindPath(const MapData& map, float fromX, float fromY, float toX, float toY);
+    // The same on the map a scene shows; absent while it shows none.
+    static std::optional<MapPath> MapFindPath(const MapScene& scene, float fromX, float fromY, float toX,
+                                              float toY);
+    static std::optional<std::vector<int>> MapFindPathJumpPoint(const MapData& map, float fromX, float fromY,
+                                                                float toX, float toY);
+    static std::optional<std::vector<int>> MapFindPathJumpPoint(const MapScene& scene, float fromX, float fromY,
+                                                                float toX, float toY);
+
+    // MapFindPath into `out` (replaced); false when there is no path.
+    bool findPath(const MapGrid& grid, float fromX, float fromY, float toX, float toY, MapPath& out);
+    std::optional<std::vector<int>> findJumpRoute(const MapData& map, float fromX, float fromY, float toX,
+                                                  float toY);
+
+    // Of the last successful findPath: its cost in tiles (straight step 1,
+    // diagonal step sqrt 2) from the start tile to the last tile, and the
+    // number of tiles the search took from its open list.
+    double lastCost() const { return lastCost_; }
+    std::size_t lastExpanded() const { return lastExpanded_; }
+
+    // The jump points of a map: its objects of type above 0 whose data is at
+    // least six whole numbers; other objects are left out.
+    static std::vector<MapJumpPoint> jumpPoints(const MapData& map);
+
+private:
+    struct Node {
+        std::uint64_t g;
+        std::uint32_t mark;
+        std::uint32_t parent;
+    };
+    struct HeapEntry {
+        std::uint64_t f;
+        std::uint32_t tie;
+        std::uint32_t index;
+    };
+    struct Candidate {
+        std::uint32_t region;
+        double distance2;
+        std::uint64_t fromStart;
+        int x, y;
+    };
+    struct Start {
+        int x = 0, y = 0;
+        bool escaped = false;
+    };
+
+    std::optional<Start> startTile(const MapSearchIndex& ix, float x, float y) const;
+    // The best walkable tile of each region near a target point (see the
+    // header comment for the rule); `out` holds one entry per region, and
+    // `slack` the largest distance still accepted.
+    void nearTiles(const MapSearchIndex& ix, float px, float py, int sx, int sy, std::vector<Candidate>& out) const;
+    bool search(const MapSearchIndex& ix, std::uint32_t start, std::uint32_t goal);
+    void open(std::uint32_t index, std::uint64_t g, std::uint32_t parent, std::uint64_t h);
+
+    std::vector<Node> nodes_;
+    std::uint32_t gen_ = 0;
+    std::vector<HeapEntry> heap_;
+    std::vector<std::uint32_t> route_;
+    mutable std::vector<Candidate> near_;
+    double lastCost_ = 0;
+    std::size_t lastExpanded_ = 0;
+};
+
+}  // namespace native
