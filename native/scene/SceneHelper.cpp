@@ -3,7 +3,14 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "native/scene/MapSearchIndex.h"
 
@@ -44,35 +51,78 @@ double distance2(int x, int y, float px, float py) {
     return dx * dx + dy * dy;
 }
 
-// Scans straight from `i` along `step` (one tile) and returns the first tile
-// where the search must stop: the goal, or a tile with a forced neighbour on
-// either side (`side` is the perpendicular step). kNone at a blocked tile.
-inline std::uint32_t jumpStraight(const std::uint8_t* w, std::uint32_t i, std::uint32_t step, std::uint32_t side,
-                                  std::uint32_t goal) {
+// 64 walk bits of a line from padded cell `cell` on (bit k: cell + k).
+inline std::uint64_t bits64(const std::uint64_t* line, std::int64_t cell) {
+    const auto p = static_cast<std::uint64_t>(cell + 64);
+    const std::uint64_t w = p >> 6;
+    const std::uint64_t b = p & 63;
+    return b ? (line[w] >> b) | (line[w + 1] << (64 - b)) : line[w];
+}
+
+// A straight scan along line L (a row or a column of walk bits) between its
+// side lines U and D, from cell `pos` (not included) onwards: the first cell
+// where the search must stop. That is the goal (at `goal` when it lies on
+// the line), or a cell with a forced neighbour: a side cell that is walkable
+// while the side cell behind it is blocked, which can only be reached
+// optimally through this cell. Returns -1 when a blocked cell comes first.
+// 64 cells are looked at per step.
+inline std::int64_t scanForward(const std::uint64_t* L, const std::uint64_t* U, const std::uint64_t* D,
+                                std::int64_t pos, std::int64_t goal) {
     for (;;) {
-        const std::uint32_t n = i + step;
-        if (!w[n]) return kNone;
-        if (n == goal) return n;
-        // A side tile whose tile behind is blocked can only be reached
-        // optimally through n: n is a jump point.
-        if ((w[n + side] && !w[i + side]) || (w[n - side] && !w[i - side])) return n;
-        i = n;
+        const std::uint64_t a = bits64(L, pos + 1);
+        const std::uint64_t stop =
+            ~a | (bits64(U, pos + 1) & ~bits64(U, pos)) | (bits64(D, pos + 1) & ~bits64(D, pos));
+        if (stop) {
+            const int k = __builtin_ctzll(stop);
+            const std::int64_t n = pos + 1 + k;
+            if (goal > pos && goal < n) return goal;
+            return (a >> k) & 1 ? n : -1;
+        }
+        if (goal > pos && goal <= pos + 64) return goal;
+        pos += 64;
     }
 }
 
-// Scans diagonally (sx: one column, sy: one row) and stops at the goal or at
-// a tile from which a straight scan along either component finds a jump point.
-inline std::uint32_t jumpDiagonal(const std::uint8_t* w, std::uint32_t i, std::uint32_t sx, std::uint32_t sy,
-                                  std::uint32_t goal) {
+inline std::int64_t scanBackward(const std::uint64_t* L, const std::uint64_t* U, const std::uint64_t* D,
+                                 std::int64_t pos, std::int64_t goal) {
     for (;;) {
-        if (!w[i + sx] || !w[i + sy]) return kNone;
-        const std::uint32_t n = i + sx + sy;
-        if (!w[n]) return kNone;
-        if (n == goal) return n;
-        if (jumpStraight(w, n, sx, sy, goal) != kNone || jumpStraight(w, n, sy, sx, goal) != kNone) return n;
-        i = n;
+        const std::int64_t s = pos - 64;
+        const std::uint64_t a = bits64(L, s);
+        const std::uint64_t stop = ~a | (bits64(U, s) & ~bits64(U, s + 1)) | (bits64(D, s) & ~bits64(D, s + 1));
+        if (stop) {
+            const int k = 63 - __builtin_clzll(stop);
+            const std::int64_t n = s + k;
+            if (goal < pos && goal > n) return goal;
+            return (a >> k) & 1 ? n : -1;
+        }
+        if (goal < pos && goal >= s) return goal;
+        pos = s;
     }
 }
+
+using Dir = MapSearchIndex::Direction;
+constexpr int kStartDir = 8;  // the "direction" of the start tile: every direction is open
+// The straight components of a diagonal direction.
+constexpr int kAlongX[8] = {0, 0, 0, 0, MapSearchIndex::kEast, MapSearchIndex::kWest, MapSearchIndex::kEast,
+                            MapSearchIndex::kWest};
+constexpr int kAlongY[8] = {0, 0, 0, 0, MapSearchIndex::kSouth, MapSearchIndex::kSouth, MapSearchIndex::kNorth,
+                            MapSearchIndex::kNorth};
+// For a straight direction, its two sides: the side direction, the direction
+// of the side cell behind (whose being blocked makes the side forced), and
+// the diagonal past the side.
+struct Side {
+    int side, behind, diagonal;
+};
+constexpr Side kSides[4][2] = {
+    {{MapSearchIndex::kSouth, MapSearchIndex::kSouthWest, MapSearchIndex::kSouthEast},
+     {MapSearchIndex::kNorth, MapSearchIndex::kNorthWest, MapSearchIndex::kNorthEast}},  // east
+    {{MapSearchIndex::kSouth, MapSearchIndex::kSouthEast, MapSearchIndex::kSouthWest},
+     {MapSearchIndex::kNorth, MapSearchIndex::kNorthEast, MapSearchIndex::kNorthWest}},  // west
+    {{MapSearchIndex::kEast, MapSearchIndex::kNorthEast, MapSearchIndex::kSouthEast},
+     {MapSearchIndex::kWest, MapSearchIndex::kNorthWest, MapSearchIndex::kSouthWest}},  // south
+    {{MapSearchIndex::kEast, MapSearchIndex::kSouthEast, MapSearchIndex::kNorthEast},
+     {MapSearchIndex::kWest, MapSearchIndex::kSouthWest, MapSearchIndex::kNorthWest}},  // north
+};
 
 bool parseInts(std::string_view text, std::vector<int>& out) {
     out.clear();
@@ -92,6 +142,23 @@ bool parseInts(std::string_view text, std::vector<int>& out) {
 }
 
 }  // namespace
+
+SceneHelper::NodeBuffer::~NodeBuffer() { std::free(data); }
+
+void SceneHelper::NodeBuffer::grow(std::size_t n) {
+    if (n <= size) return;
+    constexpr std::size_t kPage = 2u << 20;
+    const std::size_t bytes = (n * sizeof(Node) + kPage - 1) / kPage * kPage;
+    void* p = nullptr;
+    if (posix_memalign(&p, kPage, bytes) != 0) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    madvise(p, bytes, MADV_HUGEPAGE);
+#endif
+    std::memset(p, 0, bytes);
+    std::free(data);
+    data = static_cast<Node*>(p);
+    size = bytes / sizeof(Node);
+}
 
 SceneHelper::SceneHelper() = default;
 SceneHelper::~SceneHelper() = default;
@@ -196,11 +263,26 @@ void SceneHelper::nearTiles(const MapSearchIndex& ix, float px, float py, int sx
     std::erase_if(out, [&](const Candidate& c) { return std::sqrt(c.distance2) > limit + 1e-9; });
 }
 
-void SceneHelper::open(std::uint32_t index, std::uint64_t g, std::uint32_t parent, std::uint64_t h) {
+void SceneHelper::prepare(const MapSearchIndex& ix) {
+    if (preparedSerial_ == ix.serial() && nodes_.size >= ix.paddedSize()) return;
+    nodes_.grow(ix.paddedSize());
+    const bool table = ix.hasJumpTable();
+    for (std::uint32_t i = 0; i < ix.paddedSize(); ++i) {
+        Node& n = nodes_[i];
+        n.g = 0;
+        n.mark = ix.walk()[i] ? ix.neighbours(i) : 0;
+        n.parent = 0;
+        for (int d = 0; d < 8; ++d) n.jumps[d] = table ? ix.jumps(i)[d] : 0;
+    }
+    preparedSerial_ = ix.serial();
+    gen_ = 0;
+}
+
+void SceneHelper::open(std::uint32_t index, std::uint64_t g, std::uint32_t parent, int dir, std::uint64_t h) {
     Node& n = nodes_[index];
     n.g = g;
-    n.mark = gen_;
-    n.parent = parent;
+    n.mark = (gen_ << 8) | (n.mark & 0xFF);
+    n.parent = parent | (static_cast<std::uint32_t>(dir) << 28);
     // Ties of f go to the entry nearer the goal (smaller h): fewer expansions.
     const HeapEntry e{g + h, static_cast<std::uint32_t>(std::min<std::uint64_t>(h >> 24, kNone)), index};
     heap_.push_back(e);
@@ -215,95 +297,171 @@ void SceneHelper::open(std::uint32_t index, std::uint64_t g, std::uint32_t paren
     heap_[i] = e;
 }
 
+SceneHelper::HeapEntry SceneHelper::pop() {
+    const HeapEntry top = heap_.front();
+    const HeapEntry last = heap_.back();
+    heap_.pop_back();
+    const std::size_t n = heap_.size();
+    if (n == 0) return top;
+    std::size_t i = 0;
+    for (;;) {
+        std::size_t c = 2 * i + 1;
+        if (c >= n) break;
+        if (c + 1 < n &&
+            (heap_[c + 1].f < heap_[c].f || (heap_[c + 1].f == heap_[c].f && heap_[c + 1].tie < heap_[c].tie))) {
+            ++c;
+        }
+        if (last.f < heap_[c].f || (last.f == heap_[c].f && last.tie <= heap_[c].tie)) break;
+        heap_[i] = heap_[c];
+        i = c;
+    }
+    heap_[i] = last;
+    return top;
+}
+
+// One jump from padded cell i (at column x, row y) in direction dir: the cell
+// where it stops, or kNone; `steps` is its distance in steps.
+template <bool kTable>
+std::uint32_t SceneHelper::jump(const MapSearchIndex& ix, std::uint32_t i, std::int32_t x, std::int32_t y, int dir,
+                                std::int32_t& steps) const {
+    const std::int32_t dx = MapSearchIndex::kDx[dir];
+    const std::int32_t dy = MapSearchIndex::kDy[dir];
+    const std::uint32_t off = ix.offset(dir);
+    if constexpr (kTable) {
+        // One lookup; the table knows nothing of the goal, so a jump that
+        // passes the goal (straight), or the row or column from which a
+        // straight scan reaches it (diagonal), stops there instead.
+        const std::int32_t v = nodes_[i].jumps[dir];
+        const std::int32_t reach = v < 0 ? -v : v;
+        const std::int32_t ax = (goalX_ - x) * dx;
+        const std::int32_t ay = (goalY_ - y) * dy;
+        std::int32_t k;
+        if (dir < MapSearchIndex::kSouthEast) {
+            k = dx != 0 ? (y == goalY_ ? ax : 0) : (x == goalX_ ? ay : 0);
+        } else {
+            k = std::min(ax, ay);
+        }
+        if (k >= 1 && k <= reach) {
+            steps = k;
+        } else if (v > 0) {
+            steps = v;
+        } else {
+            return kNone;
+        }
+        return i + off * static_cast<std::uint32_t>(steps);
+    } else {
+        if (dir < MapSearchIndex::kSouthEast) return scanStraight(ix, i, x, y, dir, steps);
+        // Diagonal: step by step; each step needs both side cells walkable, and
+        // the run stops where a straight scan along either component stops.
+        const std::uint8_t* w = ix.walk();
+        const std::uint32_t sx = ix.offset(kAlongX[dir]);
+        const std::uint32_t sy = ix.offset(kAlongY[dir]);
+        std::int32_t unused = 0;
+        for (steps = 1;; ++steps) {
+            if (!w[i + sx] || !w[i + sy]) return kNone;
+            i += off;
+            x += dx;
+            y += dy;
+            if (!w[i]) return kNone;
+            if (i == goal_) return i;
+            if (scanStraight(ix, i, x, y, kAlongX[dir], unused) != kNone ||
+                scanStraight(ix, i, x, y, kAlongY[dir], unused) != kNone) {
+                return i;
+            }
+        }
+    }
+}
+
+std::uint32_t SceneHelper::scanStraight(const MapSearchIndex& ix, std::uint32_t i, std::int32_t x, std::int32_t y,
+                                        int dir, std::int32_t& steps) const {
+    const auto px = static_cast<std::uint32_t>(x);
+    const auto py = static_cast<std::uint32_t>(y);
+    std::int64_t n;
+    if (dir == MapSearchIndex::kEast || dir == MapSearchIndex::kWest) {
+        const std::int64_t goal = y == goalY_ ? goalX_ : -1000;
+        n = dir == MapSearchIndex::kEast
+                ? scanForward(ix.rowBits(py), ix.rowBits(py - 1), ix.rowBits(py + 1), px, goal)
+                : scanBackward(ix.rowBits(py), ix.rowBits(py - 1), ix.rowBits(py + 1), px, goal);
+        if (n < 0) return kNone;
+        steps = static_cast<std::int32_t>(n > x ? n - x : x - n);
+    } else {
+        const std::int64_t goal = x == goalX_ ? goalY_ : -1000;
+        n = dir == MapSearchIndex::kSouth
+                ? scanForward(ix.columnBits(px), ix.columnBits(px - 1), ix.columnBits(px + 1), py, goal)
+                : scanBackward(ix.columnBits(px), ix.columnBits(px - 1), ix.columnBits(px + 1), py, goal);
+        if (n < 0) return kNone;
+        steps = static_cast<std::int32_t>(n > y ? n - y : y - n);
+    }
+    return i + ix.offset(dir) * static_cast<std::uint32_t>(steps);
+}
+
 bool SceneHelper::search(const MapSearchIndex& ix, std::uint32_t start, std::uint32_t goal) {
-    if (nodes_.size() < ix.paddedSize()) nodes_.resize(ix.paddedSize(), Node{0, 0, 0});
-    if (gen_ >= kNone - 2) {
-        for (Node& n : nodes_) n.mark = 0;
+    prepare(ix);
+    if (gen_ >= kMaxGeneration - 2) {
+        for (std::size_t i = 0; i < nodes_.size; ++i) nodes_[i].mark &= 0xFF;
         gen_ = 0;
     }
     gen_ += 2;  // gen_: open in this search, gen_ + 1: closed
-    const std::uint32_t closed = gen_ + 1;
+    goal_ = goal;
+    goalX_ = static_cast<std::int32_t>(ix.paddedX(goal));
+    goalY_ = static_cast<std::int32_t>(ix.paddedY(goal));
     heap_.clear();
     lastExpanded_ = 0;
+    return useTable_ && ix.hasJumpTable() ? run<true>(ix, start) : run<false>(ix, start);
+}
 
-    const std::uint8_t* w = ix.walk();
-    const auto stride = static_cast<std::uint32_t>(ix.stride());
-    const std::uint32_t up = 0u - stride;
-    const std::uint32_t left = 0u - 1u;
-    const int gx = ix.xOf(goal);
-    const int gy = ix.yOf(goal);
-    const auto heuristic = [&](std::uint32_t i) { return octile(ix.xOf(i) - gx, ix.yOf(i) - gy); };
-
-    open(start, 0, start, heuristic(start));
-    std::uint32_t found[8];
+template <bool kTable>
+bool SceneHelper::run(const MapSearchIndex& ix, std::uint32_t start) {
+    const std::uint32_t closed = gen_ + 1;
+    const auto heuristic = [&](std::int32_t x, std::int32_t y) { return octile(x - goalX_, y - goalY_); };
+    open(start, 0, start, kStartDir,
+         heuristic(static_cast<std::int32_t>(ix.paddedX(start)), static_cast<std::int32_t>(ix.paddedY(start))));
+    int dirs[8];
     while (!heap_.empty()) {
-        const HeapEntry top = heap_.front();
-        const HeapEntry last = heap_.back();
-        heap_.pop_back();
-        if (!heap_.empty()) {
-            std::size_t i = 0;
-            const std::size_t n = heap_.size();
-            for (;;) {
-                std::size_t c = 2 * i + 1;
-                if (c >= n) break;
-                if (c + 1 < n && (heap_[c + 1].f < heap_[c].f ||
-                                  (heap_[c + 1].f == heap_[c].f && heap_[c + 1].tie < heap_[c].tie))) {
-                    ++c;
-                }
-                if (last.f < heap_[c].f || (last.f == heap_[c].f && last.tie <= heap_[c].tie)) break;
-                heap_[i] = heap_[c];
-                i = c;
-            }
-            heap_[i] = last;
-        }
+        const HeapEntry top = pop();
         Node& node = nodes_[top.index];
-        if (node.mark == closed) continue;  // a stale entry of a tile improved later
-        node.mark = closed;
+        if ((node.mark >> 8) == closed) continue;  // a stale entry of a tile improved later
+        node.mark = (closed << 8) | (node.mark & 0xFF);
         ++lastExpanded_;
         const std::uint32_t at = top.index;
-        if (at == goal) return true;
+        if (at == goal_) return true;
 
+        // The directions to jump in: all from the start; the natural ones
+        // after a diagonal step; after a straight step, on along the run and
+        // around a side whose cell behind is blocked.
+        const int from = static_cast<int>(node.parent >> 28);
+        const std::uint32_t around = node.mark & 0xFF;
         int count = 0;
-        if (at == start) {
-            for (const std::uint32_t s : {1u, left, stride, up}) {
-                found[count++] = jumpStraight(w, at, s, s == 1u || s == left ? stride : 1u, goal);
-            }
-            for (const std::uint32_t sx : {1u, left}) {
-                for (const std::uint32_t sy : {stride, up}) found[count++] = jumpDiagonal(w, at, sx, sy, goal);
-            }
+        if (from == kStartDir) {
+            for (int d = 0; d < 8; ++d) dirs[count++] = d;
+        } else if (from >= MapSearchIndex::kSouthEast) {
+            dirs[count++] = kAlongX[from];
+            dirs[count++] = kAlongY[from];
+            dirs[count++] = from;
         } else {
-            const int dx = sign(ix.xOf(at) - ix.xOf(node.parent));
-            const int dy = sign(ix.yOf(at) - ix.yOf(node.parent));
-            const std::uint32_t sx = dx > 0 ? 1u : left;
-            const std::uint32_t sy = dy > 0 ? stride : up;
-            if (dx != 0 && dy != 0) {
-                found[count++] = jumpStraight(w, at, sx, stride, goal);
-                found[count++] = jumpStraight(w, at, sy, 1u, goal);
-                found[count++] = jumpDiagonal(w, at, sx, sy, goal);
-            } else {
-                // Straight: on along the run, and around a side whose tile
-                // behind is blocked (the side and the diagonal past it).
-                const std::uint32_t step = dx != 0 ? sx : sy;
-                const std::uint32_t side = dx != 0 ? stride : 1u;
-                found[count++] = jumpStraight(w, at, step, side, goal);
-                for (const std::uint32_t s : {side, 0u - side}) {
-                    if (w[at + s] && !w[at - step + s]) {
-                        found[count++] = jumpStraight(w, at, s, side == 1u ? stride : 1u, goal);
-                        found[count++] = dx != 0 ? jumpDiagonal(w, at, step, s, goal) : jumpDiagonal(w, at, s, step, goal);
-                    }
+            dirs[count++] = from;
+            for (const Side& s : kSides[from]) {
+                if ((around >> s.side & 1) && !(around >> s.behind & 1)) {
+                    dirs[count++] = s.side;
+                    dirs[count++] = s.diagonal;
                 }
             }
         }
-        const int ax = ix.xOf(at);
-        const int ay = ix.yOf(at);
+        const auto x = static_cast<std::int32_t>(ix.paddedX(at));
+        const auto y = static_cast<std::int32_t>(ix.paddedY(at));
         for (int k = 0; k < count; ++k) {
-            const std::uint32_t j = found[k];
+            const int d = dirs[k];
+            std::int32_t steps = 0;
+            const std::uint32_t j = jump<kTable>(ix, at, x, y, d, steps);
             if (j == kNone) continue;
             Node& next = nodes_[j];
-            if (next.mark == closed) continue;
-            const std::uint64_t g = node.g + octile(ix.xOf(j) - ax, ix.yOf(j) - ay);
-            if (next.mark == gen_ && next.g <= g) continue;
-            open(j, g, at, heuristic(j));
+            const std::uint32_t mark = next.mark >> 8;
+            if (mark == closed) continue;
+            const std::uint64_t g =
+                node.g + static_cast<std::uint64_t>(steps) * (d >= MapSearchIndex::kSouthEast ? kDiagonal : kStraight);
+            if (mark == gen_ && next.g <= g) continue;
+            open(j, g, at, d,
+                 heuristic(x + steps * MapSearchIndex::kDx[d], y + steps * MapSearchIndex::kDy[d]));
         }
     }
     return false;
@@ -359,7 +517,7 @@ bool SceneHelper::findPath(const MapGrid& grid, float fromX, float fromY, float 
 
     // The jump points from the goal back to the start, then the turns among them.
     route_.clear();
-    for (std::uint32_t i = g; i != s; i = nodes_[i].parent) route_.push_back(i);
+    for (std::uint32_t i = g; i != s; i = nodes_[i].parent & kParentMask) route_.push_back(i);
     route_.push_back(s);
     std::reverse(route_.begin(), route_.end());
     for (std::size_t k = 1; k + 1 < route_.size(); ++k) {

@@ -103,16 +103,27 @@ public:
     double lastCost() const { return lastCost_; }
     std::size_t lastExpanded() const { return lastExpanded_; }
 
+    // Jumps read from the map's jump table (the default, for maps of at most
+    // MapSearchIndex::kMaxJumpTableTiles tiles), or scanned over the walk
+    // bits (the way of larger maps; tests and the benchmark compare both).
+    void setJumpTableEnabled(bool on) { useTable_ = on; }
+
     // The jump points of a map: its objects of type above 0 whose data is at
     // least six whole numbers; other objects are left out.
     static std::vector<MapJumpPoint> jumpPoints(const MapData& map);
 
 private:
-    struct Node {
+    // The search record of a padded cell, with the map's data for that cell
+    // beside it, so that one cache line serves a cell: the jump distances
+    // (when the map has a jump table) and the walkable neighbours.
+    struct alignas(32) Node {
         std::uint64_t g;
-        std::uint32_t mark;
-        std::uint32_t parent;
+        std::uint32_t mark;    // generation << 8 | walkable neighbours (bit per direction)
+        std::uint32_t parent;  // padded index | direction of the step into this cell << 28
+        std::int16_t jumps[8];
     };
+    static constexpr std::uint32_t kParentMask = (1u << 28) - 1;
+    static constexpr std::uint32_t kMaxGeneration = 1u << 24;
     struct HeapEntry {
         std::uint64_t f;
         std::uint32_t tie;
@@ -134,14 +145,39 @@ private:
     // header comment for the rule); `out` holds one entry per region, and
     // `slack` the largest distance still accepted.
     void nearTiles(const MapSearchIndex& ix, float px, float py, int sx, int sy, std::vector<Candidate>& out) const;
+    // Fills the records from a map's index, when it is not the one filled last.
+    void prepare(const MapSearchIndex& ix);
     bool search(const MapSearchIndex& ix, std::uint32_t start, std::uint32_t goal);
-    void open(std::uint32_t index, std::uint64_t g, std::uint32_t parent, std::uint64_t h);
+    template <bool kTable>
+    bool run(const MapSearchIndex& ix, std::uint32_t start);
+    template <bool kTable>
+    std::uint32_t jump(const MapSearchIndex& ix, std::uint32_t i, std::int32_t x, std::int32_t y, int dir,
+                       std::int32_t& steps) const;
+    std::uint32_t scanStraight(const MapSearchIndex& ix, std::uint32_t i, std::int32_t x, std::int32_t y, int dir,
+                               std::int32_t& steps) const;
+    void open(std::uint32_t index, std::uint64_t g, std::uint32_t parent, int dir, std::uint64_t h);
+    HeapEntry pop();
 
-    std::vector<Node> nodes_;
+    // Per padded tile; allocated in large pages where the system offers them
+    // (a search touches tiles all over the map: fewer page-table misses).
+    struct NodeBuffer {
+        Node* data = nullptr;
+        std::size_t size = 0;
+        ~NodeBuffer();
+        void grow(std::size_t n);
+        Node& operator[](std::size_t i) { return data[i]; }
+        const Node& operator[](std::size_t i) const { return data[i]; }
+    };
+    NodeBuffer nodes_;
     std::uint32_t gen_ = 0;
+    std::uint64_t preparedSerial_ = 0;
+    std::uint32_t goal_ = 0;
+    std::int32_t goalX_ = 0;  // padded column and row of the goal
+    std::int32_t goalY_ = 0;
     std::vector<HeapEntry> heap_;
     std::vector<std::uint32_t> route_;
     mutable std::vector<Candidate> near_;
+    bool useTable_ = true;
     double lastCost_ = 0;
     std::size_t lastExpanded_ = 0;
 };

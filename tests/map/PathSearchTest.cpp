@@ -107,14 +107,15 @@ struct RandomCase {
     std::uint32_t seed;
 };
 
-class RandomMaps : public ::testing::TestWithParam<RandomCase> {};
+class RandomMaps : public ::testing::TestWithParam<std::tuple<RandomCase, bool>> {};
 
 TEST_P(RandomMaps, PathsAreLegalAndOptimal) {
-    const RandomCase c = GetParam();
+    const auto [c, table] = GetParam();
     const MapGrid g = maptest::randomGrid(c.width, c.height, c.blocked, c.seed);
     std::mt19937 rng(c.seed * 7919u + 17u);
     std::uniform_real_distribution<float> ux(0.0f, c.width * 32.0f - 0.01f), uy(0.0f, c.height * 32.0f - 0.01f);
     SceneHelper helper;
+    helper.setJumpTableEnabled(table);
     MapPath path;
     int found = 0;
     for (int pair = 0; pair < 40; ++pair) {
@@ -153,7 +154,8 @@ TEST_P(RandomMaps, PathsAreLegalAndOptimal) {
 
 std::vector<RandomCase> randomCases() {
     std::vector<RandomCase> cases;
-    const std::tuple<int, int> sizes[] = {{12, 9}, {20, 20}, {33, 17}};
+    // The last size spans several 64-tile words of the walk bits.
+    const std::tuple<int, int> sizes[] = {{12, 9}, {20, 20}, {33, 17}, {150, 70}};
     const double densities[] = {0.1, 0.25, 0.4};
     std::uint32_t seed = 1;
     for (const auto& [w, h] : sizes) {
@@ -164,11 +166,13 @@ std::vector<RandomCase> randomCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomMaps, ::testing::ValuesIn(randomCases()),
-                         [](const testing::TestParamInfo<RandomCase>& info) {
-                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
-                                    "_" + std::to_string(static_cast<int>(info.param.blocked * 100)) + "pct_seed" +
-                                    std::to_string(info.param.seed);
+// Each map with jumps read from the jump table and scanned over the walk bits.
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomMaps, ::testing::Combine(::testing::ValuesIn(randomCases()), ::testing::Bool()),
+                         [](const testing::TestParamInfo<std::tuple<RandomCase, bool>>& info) {
+                             const RandomCase& c = std::get<0>(info.param);
+                             return std::to_string(c.width) + "x" + std::to_string(c.height) + "_" +
+                                    std::to_string(static_cast<int>(c.blocked * 100)) + "pct_seed" +
+                                    std::to_string(c.seed) + (std::get<1>(info.param) ? "_table" : "_scan");
                          });
 
 TEST(PathSearch, DiagonalStepsNeedBothSideTiles) {
