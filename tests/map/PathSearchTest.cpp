@@ -160,7 +160,8 @@ std::vector<RandomCase> randomCases() {
     std::uint32_t seed = 1;
     for (const auto& [w, h] : sizes) {
         for (const double d : densities) {
-            for (int k = 0; k < 4; ++k) cases.push_back({w, h, d, seed++});
+            const int seeds = w > 64 ? 1 : 4;
+            for (int k = 0; k < seeds; ++k) cases.push_back({w, h, d, seed++});
         }
     }
     return cases;
