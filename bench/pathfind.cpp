@@ -16,7 +16,9 @@
 // mismatch aborts the program. At the end the ratio of the mean times is
 // printed.
 //
-// Without the Boost Graph headers (libboost-graph-dev) only our search runs.
+// BM_OurSearchScanned is our search with the jumps scanned instead of read
+// from the jump table. Without the Boost Graph headers (libboost-graph-dev)
+// only our search runs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -102,6 +104,18 @@ void BM_OurSearch(benchmark::State& state) {
         static_cast<double>(expanded) / (static_cast<double>(state.iterations()) * kPairs);
 }
 BENCHMARK(BM_OurSearch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The same with the jumps scanned over the walk bits (the way of maps too
+// large for a jump table).
+void BM_OurSearchScanned(benchmark::State& state) {
+    native::SceneHelper helper;
+    helper.setJumpTableEnabled(false);
+    native::MapPath path;
+    for (auto _ : state) {
+        for (const Pair& p : world().pairs) benchmark::DoNotOptimize(ourSearch(helper, path, p));
+    }
+}
+BENCHMARK(BM_OurSearchScanned)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 #ifdef RPG_HAVE_BOOST_GRAPH
 
@@ -272,11 +286,18 @@ int main(int argc, char** argv) {
 #endif
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.times.find("BM_OurSearch");
-    const auto theirs = reporter.times.find("BM_BoostAStar");
-    if (ours != reporter.times.end() && theirs != reporter.times.end() && ours->second > 0) {
-        std::printf("pathfind: Boost A* / our search = %.1f (per 1,000 searches: ours %.2f ms, Boost %.2f ms)\n",
-                    theirs->second / ours->second, ours->second, theirs->second);
+    // Run names carry their options ("BM_OurSearch/min_time:2.000").
+    const auto timeOf = [&](const std::string& name) {
+        for (const auto& [run, time] : reporter.times) {
+            if (run.rfind(name, 0) == 0) return time;
+        }
+        return 0.0;
+    };
+    const double ours = timeOf("BM_OurSearch");
+    const double theirs = timeOf("BM_BoostAStar");
+    if (ours > 0 && theirs > 0) {
+        std::printf("pathfind: Boost A* / our search = %.1f (1,000 searches: ours %.0f ms, Boost %.0f ms)\n",
+                    theirs / ours, ours, theirs);
     }
     benchmark::Shutdown();
     return 0;

@@ -263,60 +263,75 @@ void SceneHelper::nearTiles(const MapSearchIndex& ix, float px, float py, int sx
     std::erase_if(out, [&](const Candidate& c) { return std::sqrt(c.distance2) > limit + 1e-9; });
 }
 
+std::uint32_t SceneHelper::recordOf(const MapSearchIndex& ix, std::uint32_t i) const {
+    return record(static_cast<std::int32_t>(ix.paddedX(i)), static_cast<std::int32_t>(ix.paddedY(i)));
+}
+
 void SceneHelper::prepare(const MapSearchIndex& ix) {
-    if (preparedSerial_ == ix.serial() && nodes_.size >= ix.paddedSize()) return;
-    nodes_.grow(ix.paddedSize());
+    blocksPerRow_ = static_cast<std::uint32_t>(ix.stride() + 7) / 8;
+    const std::size_t records = static_cast<std::size_t>(blocksPerRow_) * ((ix.height() + 2 + 7) / 8) * 64;
+    if (preparedSerial_ == ix.serial() && nodes_.size >= records) return;
+    nodes_.grow(records);
+    jumps_.assign(records * 8, 0);
     const bool table = ix.hasJumpTable();
     for (std::uint32_t i = 0; i < ix.paddedSize(); ++i) {
-        Node& n = nodes_[i];
+        Node& n = nodes_[recordOf(ix, i)];
         n.g = 0;
         n.mark = ix.walk()[i] ? ix.neighbours(i) : 0;
         n.parent = 0;
-        for (int d = 0; d < 8; ++d) n.jumps[d] = table ? ix.jumps(i)[d] : 0;
+        // Distances beyond a byte stop the jump there; the search goes on
+        // from that cell in the same direction (a few more cells opened).
+        std::int8_t* j = jumps_.data() + static_cast<std::size_t>(recordOf(ix, i)) * 8;
+        for (int d = 0; d < 8; ++d) {
+            const int v = table ? ix.jumps(i)[d] : 0;
+            j[d] = static_cast<std::int8_t>(v > 127 || v < -127 ? 127 : v);
+        }
     }
     preparedSerial_ = ix.serial();
     gen_ = 0;
 }
 
-void SceneHelper::open(std::uint32_t index, std::uint64_t g, std::uint32_t parent, int dir, std::uint64_t h) {
-    Node& n = nodes_[index];
+void SceneHelper::open(std::uint32_t index, Node& n, std::uint64_t g, std::uint32_t parent, int dir,
+                       std::uint64_t h) {
     n.g = g;
     n.mark = (gen_ << 8) | (n.mark & 0xFF);
     n.parent = parent | (static_cast<std::uint32_t>(dir) << 28);
-    // Ties of f go to the entry nearer the goal (smaller h): fewer expansions.
-    const HeapEntry e{g + h, static_cast<std::uint32_t>(std::min<std::uint64_t>(h >> 24, kNone)), index};
-    heap_.push_back(e);
-    std::size_t i = heap_.size() - 1;
-    while (i > 0) {
-        const std::size_t up = (i - 1) / 2;
-        const HeapEntry& p = heap_[up];
-        if (p.f < e.f || (p.f == e.f && p.tie <= e.tie)) break;
-        heap_[i] = p;
-        i = up;
-    }
-    heap_[i] = e;
+    // A consistent heuristic never gives a key below the last one taken
+    // (the costs are exact integers); the guard keeps the queue sound anyway.
+    const std::uint64_t f = std::max(g + h, lastKey_);
+    const int b = bucketOf(f);
+    buckets_[b].push_back({f, index});
+    if (b > 0) filled_ |= 1ull << (b - 1);
+    ++queued_;
 }
 
-SceneHelper::HeapEntry SceneHelper::pop() {
-    const HeapEntry top = heap_.front();
-    const HeapEntry last = heap_.back();
-    heap_.pop_back();
-    const std::size_t n = heap_.size();
-    if (n == 0) return top;
-    std::size_t i = 0;
-    for (;;) {
-        std::size_t c = 2 * i + 1;
-        if (c >= n) break;
-        if (c + 1 < n &&
-            (heap_[c + 1].f < heap_[c].f || (heap_[c + 1].f == heap_[c].f && heap_[c + 1].tie < heap_[c].tie))) {
-            ++c;
+int SceneHelper::bucketOf(std::uint64_t key) const {
+    return key == lastKey_ ? 0 : 64 - __builtin_clzll(key ^ lastKey_);
+}
+
+SceneHelper::QueueEntry SceneHelper::pop() {
+    if (buckets_[0].empty()) {
+        // The first bucket that holds keys: its smallest key becomes the
+        // last key, and its entries move to the buckets below.
+        const int b = __builtin_ctzll(filled_) + 1;
+        std::vector<QueueEntry>& from = buckets_[b];
+        std::uint64_t least = from.front().key;
+        for (const QueueEntry& e : from) least = std::min(least, e.key);
+        lastKey_ = least;
+        filled_ &= ~(1ull << (b - 1));
+        for (const QueueEntry& e : from) {
+            const int to = bucketOf(e.key);
+            buckets_[to].push_back(e);
+            if (to > 0) filled_ |= 1ull << (to - 1);
         }
-        if (last.f < heap_[c].f || (last.f == heap_[c].f && last.tie <= heap_[c].tie)) break;
-        heap_[i] = heap_[c];
-        i = c;
+        from.clear();
     }
-    heap_[i] = last;
-    return top;
+    // Equal keys come out last in, first out: the entry opened last is
+    // usually the one nearer the goal.
+    const QueueEntry e = buckets_[0].back();
+    buckets_[0].pop_back();
+    --queued_;
+    return e;
 }
 
 // One jump from padded cell i (at column x, row y) in direction dir: the cell
@@ -331,7 +346,7 @@ std::uint32_t SceneHelper::jump(const MapSearchIndex& ix, std::uint32_t i, std::
         // One lookup; the table knows nothing of the goal, so a jump that
         // passes the goal (straight), or the row or column from which a
         // straight scan reaches it (diagonal), stops there instead.
-        const std::int32_t v = nodes_[i].jumps[dir];
+        const std::int32_t v = jumps_[static_cast<std::size_t>(record(x, y)) * 8 + static_cast<std::size_t>(dir)];
         const std::int32_t reach = v < 0 ? -v : v;
         const std::int32_t ax = (goalX_ - x) * dx;
         const std::int32_t ay = (goalY_ - y) * dy;
@@ -405,7 +420,10 @@ bool SceneHelper::search(const MapSearchIndex& ix, std::uint32_t start, std::uin
     goal_ = goal;
     goalX_ = static_cast<std::int32_t>(ix.paddedX(goal));
     goalY_ = static_cast<std::int32_t>(ix.paddedY(goal));
-    heap_.clear();
+    for (auto& bucket : buckets_) bucket.clear();
+    filled_ = 0;
+    queued_ = 0;
+    lastKey_ = 0;
     lastExpanded_ = 0;
     return useTable_ && ix.hasJumpTable() ? run<true>(ix, start) : run<false>(ix, start);
 }
@@ -414,16 +432,18 @@ template <bool kTable>
 bool SceneHelper::run(const MapSearchIndex& ix, std::uint32_t start) {
     const std::uint32_t closed = gen_ + 1;
     const auto heuristic = [&](std::int32_t x, std::int32_t y) { return octile(x - goalX_, y - goalY_); };
-    open(start, 0, start, kStartDir,
+    open(start, nodes_[recordOf(ix, start)], 0, start, kStartDir,
          heuristic(static_cast<std::int32_t>(ix.paddedX(start)), static_cast<std::int32_t>(ix.paddedY(start))));
     int dirs[8];
-    while (!heap_.empty()) {
-        const HeapEntry top = pop();
-        Node& node = nodes_[top.index];
+    while (queued_ != 0) {
+        const QueueEntry top = pop();
+        const std::uint32_t at = top.index;
+        const auto x = static_cast<std::int32_t>(ix.paddedX(at));
+        const auto y = static_cast<std::int32_t>(ix.paddedY(at));
+        Node& node = nodes_[record(x, y)];
         if ((node.mark >> 8) == closed) continue;  // a stale entry of a tile improved later
         node.mark = (closed << 8) | (node.mark & 0xFF);
         ++lastExpanded_;
-        const std::uint32_t at = top.index;
         if (at == goal_) return true;
 
         // The directions to jump in: all from the start; the natural ones
@@ -447,21 +467,35 @@ bool SceneHelper::run(const MapSearchIndex& ix, std::uint32_t start) {
                 }
             }
         }
-        const auto x = static_cast<std::int32_t>(ix.paddedX(at));
-        const auto y = static_cast<std::int32_t>(ix.paddedY(at));
+        // All jumps first (they read only this cell's record), then the
+        // successors' records, asked for together so that their cache misses
+        // overlap, then the relaxations.
+        struct Found {
+            std::uint32_t index, record;
+            std::int32_t x, y, steps;
+            int dir;
+        } found[8];
+        int hits = 0;
         for (int k = 0; k < count; ++k) {
-            const int d = dirs[k];
-            std::int32_t steps = 0;
-            const std::uint32_t j = jump<kTable>(ix, at, x, y, d, steps);
-            if (j == kNone) continue;
-            Node& next = nodes_[j];
+            Found& f = found[hits];
+            f.dir = dirs[k];
+            f.index = jump<kTable>(ix, at, x, y, f.dir, f.steps);
+            if (f.index == kNone) continue;
+            f.x = x + f.steps * MapSearchIndex::kDx[f.dir];
+            f.y = y + f.steps * MapSearchIndex::kDy[f.dir];
+            f.record = record(f.x, f.y);
+            __builtin_prefetch(&nodes_[f.record]);
+            ++hits;
+        }
+        for (int k = 0; k < hits; ++k) {
+            const Found& f = found[k];
+            Node& next = nodes_[f.record];
             const std::uint32_t mark = next.mark >> 8;
             if (mark == closed) continue;
-            const std::uint64_t g =
-                node.g + static_cast<std::uint64_t>(steps) * (d >= MapSearchIndex::kSouthEast ? kDiagonal : kStraight);
+            const std::uint64_t g = node.g + static_cast<std::uint64_t>(f.steps) *
+                                                 (f.dir >= MapSearchIndex::kSouthEast ? kDiagonal : kStraight);
             if (mark == gen_ && next.g <= g) continue;
-            open(j, g, at, d,
-                 heuristic(x + steps * MapSearchIndex::kDx[d], y + steps * MapSearchIndex::kDy[d]));
+            open(f.index, next, g, at, f.dir, heuristic(f.x, f.y));
         }
     }
     return false;
@@ -513,11 +547,11 @@ bool SceneHelper::findPath(const MapGrid& grid, float fromX, float fromY, float 
         out.clear();
         return false;
     }
-    lastCost_ = static_cast<double>(nodes_[g].g) / static_cast<double>(kStraight);
+    lastCost_ = static_cast<double>(nodes_[recordOf(ix, g)].g) / static_cast<double>(kStraight);
 
     // The jump points from the goal back to the start, then the turns among them.
     route_.clear();
-    for (std::uint32_t i = g; i != s; i = nodes_[i].parent & kParentMask) route_.push_back(i);
+    for (std::uint32_t i = g; i != s; i = nodes_[recordOf(ix, i)].parent & kParentMask) route_.push_back(i);
     route_.push_back(s);
     std::reverse(route_.begin(), route_.end());
     for (std::size_t k = 1; k + 1 < route_.size(); ++k) {

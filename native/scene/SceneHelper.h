@@ -30,15 +30,17 @@
 //   or a start off the map or not a finite number, the result is absent.
 //
 // The search is A* over jump points (jump point search: straight and
-// diagonal runs are scanned without putting their tiles in the open list)
-// with the octile distance as heuristic. Costs are fixed-point integers
-// (1 = 2^32) whose rounding is far below the difference between any two
-// distinct path costs of a map of this size, so ties are decided exactly.
-// A helper keeps its buffers (a per-tile record stamped with the search's
-// generation, so nothing is cleared between searches, and the binary heap)
-// and reuses them: after the first search on a map no search allocates,
-// except to grow the result list. One helper serves one thread; `shared()`
-// is the one of the game thread.
+// diagonal runs are jumped over without putting their tiles in the open
+// list) with the octile distance as heuristic. Costs are fixed-point
+// integers (1 = 2^32) whose rounding is far below the difference between any
+// two distinct path costs of a map of this size, so ties are decided exactly.
+// A helper keeps its buffers and reuses them: per-tile records (cost, parent,
+// a stamp of the search's generation, so nothing is cleared between
+// searches) laid out in 8 x 8 blocks, the map's jump distances in the same
+// layout, and the open list (a radix heap, see QueueEntry). After the first
+// search on a map no search allocates, except to grow the result list or a
+// bucket beyond its largest size so far. One helper serves one thread;
+// `shared()` is the one of the game thread.
 //
 // MapFindPathJumpPoint(map, fromX, fromY, toX, toY): a route over the map's
 // jump points (objects of type above 0 whose data is "left,top,right,bottom,
@@ -113,20 +115,23 @@ public:
     static std::vector<MapJumpPoint> jumpPoints(const MapData& map);
 
 private:
-    // The search record of a padded cell, with the map's data for that cell
-    // beside it, so that one cache line serves a cell: the jump distances
-    // (when the map has a jump table) and the walkable neighbours.
-    struct alignas(32) Node {
+    // The search record of a padded cell: its cost, its parent, and a stamp
+    // of the search's generation (open or closed in this search) beside the
+    // cell's walkable neighbours, so that nothing is cleared between searches.
+    struct Node {
         std::uint64_t g;
         std::uint32_t mark;    // generation << 8 | walkable neighbours (bit per direction)
         std::uint32_t parent;  // padded index | direction of the step into this cell << 28
-        std::int16_t jumps[8];
     };
     static constexpr std::uint32_t kParentMask = (1u << 28) - 1;
     static constexpr std::uint32_t kMaxGeneration = 1u << 24;
-    struct HeapEntry {
-        std::uint64_t f;
-        std::uint32_t tie;
+    // The open list is a radix heap: A* with a consistent heuristic takes
+    // keys (f = g + h) that never decrease, so an entry sits in the bucket of
+    // the highest bit in which its key differs from the last key taken, and
+    // taking the least key only ever sorts one bucket down. Cheaper than a
+    // binary heap's sifting; the buckets keep their storage between searches.
+    struct QueueEntry {
+        std::uint64_t key;
         std::uint32_t index;
     };
     struct Candidate {
@@ -155,8 +160,19 @@ private:
                        std::int32_t& steps) const;
     std::uint32_t scanStraight(const MapSearchIndex& ix, std::uint32_t i, std::int32_t x, std::int32_t y, int dir,
                                std::int32_t& steps) const;
-    void open(std::uint32_t index, std::uint64_t g, std::uint32_t parent, int dir, std::uint64_t h);
-    HeapEntry pop();
+    void open(std::uint32_t index, Node& node, std::uint64_t g, std::uint32_t parent, int dir, std::uint64_t h);
+    // Where the record of padded cell (x, y) lies: the padded grid cut into
+    // blocks of 8 x 8 cells stored one after the other, so that the records
+    // of nearby cells (a jump's ends are near each other) share cache lines
+    // and pages.
+    std::uint32_t record(std::int32_t x, std::int32_t y) const {
+        const auto ux = static_cast<std::uint32_t>(x);
+        const auto uy = static_cast<std::uint32_t>(y);
+        return (((uy >> 3) * blocksPerRow_ + (ux >> 3)) << 6) | ((uy & 7) << 3) | (ux & 7);
+    }
+    std::uint32_t recordOf(const MapSearchIndex& ix, std::uint32_t paddedIndex) const;
+    QueueEntry pop();
+    int bucketOf(std::uint64_t key) const;
 
     // Per padded tile; allocated in large pages where the system offers them
     // (a search touches tiles all over the map: fewer page-table misses).
@@ -171,10 +187,16 @@ private:
     NodeBuffer nodes_;
     std::uint32_t gen_ = 0;
     std::uint64_t preparedSerial_ = 0;
+    std::uint32_t blocksPerRow_ = 1;
     std::uint32_t goal_ = 0;
     std::int32_t goalX_ = 0;  // padded column and row of the goal
     std::int32_t goalY_ = 0;
-    std::vector<HeapEntry> heap_;
+    std::vector<QueueEntry> buckets_[65];
+    std::size_t queued_ = 0;
+    std::uint64_t filled_ = 0;  // bit b - 1: bucket b (1..64) holds entries
+    std::uint64_t lastKey_ = 0;
+    // The map's jump distances per record (8 bytes a cell, same layout as the records).
+    std::vector<std::int8_t> jumps_;
     std::vector<std::uint32_t> route_;
     mutable std::vector<Candidate> near_;
     bool useTable_ = true;
