@@ -389,24 +389,19 @@ std::uint32_t SceneHelper::jump(const MapSearchIndex& ix, std::uint32_t i, std::
 
 std::uint32_t SceneHelper::scanStraight(const MapSearchIndex& ix, std::uint32_t i, std::int32_t x, std::int32_t y,
                                         int dir, std::int32_t& steps) const {
-    const auto px = static_cast<std::uint32_t>(x);
-    const auto py = static_cast<std::uint32_t>(y);
-    std::int64_t n;
-    if (dir == MapSearchIndex::kEast || dir == MapSearchIndex::kWest) {
-        const std::int64_t goal = y == goalY_ ? goalX_ : -1000;
-        n = dir == MapSearchIndex::kEast
-                ? scanForward(ix.rowBits(py), ix.rowBits(py - 1), ix.rowBits(py + 1), px, goal)
-                : scanBackward(ix.rowBits(py), ix.rowBits(py - 1), ix.rowBits(py + 1), px, goal);
-        if (n < 0) return kNone;
-        steps = static_cast<std::int32_t>(n > x ? n - x : x - n);
-    } else {
-        const std::int64_t goal = x == goalX_ ? goalY_ : -1000;
-        n = dir == MapSearchIndex::kSouth
-                ? scanForward(ix.columnBits(px), ix.columnBits(px - 1), ix.columnBits(px + 1), py, goal)
-                : scanBackward(ix.columnBits(px), ix.columnBits(px - 1), ix.columnBits(px + 1), py, goal);
-        if (n < 0) return kNone;
-        steps = static_cast<std::int32_t>(n > y ? n - y : y - n);
-    }
+    // A row for east and west, a column for south and north.
+    const bool row = dir == MapSearchIndex::kEast || dir == MapSearchIndex::kWest;
+    const auto line = [&](std::int32_t k) {
+        return row ? ix.rowBits(static_cast<std::uint32_t>(k)) : ix.columnBits(static_cast<std::uint32_t>(k));
+    };
+    const std::int32_t across = row ? y : x;
+    const std::int32_t along = row ? x : y;
+    const std::int64_t goal = across == (row ? goalY_ : goalX_) ? (row ? goalX_ : goalY_) : -1000;
+    const bool forward = dir == MapSearchIndex::kEast || dir == MapSearchIndex::kSouth;
+    const std::int64_t n = forward ? scanForward(line(across), line(across - 1), line(across + 1), along, goal)
+                                   : scanBackward(line(across), line(across - 1), line(across + 1), along, goal);
+    if (n < 0) return kNone;
+    steps = static_cast<std::int32_t>(n > along ? n - along : along - n);
     return i + ix.offset(dir) * static_cast<std::uint32_t>(steps);
 }
 

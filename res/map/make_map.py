@@ -156,22 +156,22 @@ def tile_sand(seed):
     return img
 
 
-def tile_rocks(seed):
+def tile_blobs(seed, count, size, light, dark):
+    """Round blobs shaded from light to dark: rocks, bushes."""
     img = Image(TILE, TILE)
-    rnd = random.Random(seed + 5)
-    for _ in range(3):
-        cx, cy, r = rnd.uniform(8, 24), rnd.uniform(10, 24), rnd.uniform(4, 7)
-        img.disc(cx, cy, r, lambda x, y, d: mix((170, 170, 160, 255), (104, 104, 100, 255), d))
+    rnd = random.Random(seed)
+    for _ in range(count):
+        cx, cy, r = rnd.uniform(*size[0]), rnd.uniform(*size[1]), rnd.uniform(*size[2])
+        img.disc(cx, cy, r, lambda x, y, d: mix(light, dark, d))
     return img
+
+
+def tile_rocks(seed):
+    return tile_blobs(seed + 5, 3, ((8, 24), (10, 24), (4, 7)), (170, 170, 160, 255), (104, 104, 100, 255))
 
 
 def tile_bush(seed):
-    img = Image(TILE, TILE)
-    rnd = random.Random(seed + 6)
-    for _ in range(5):
-        cx, cy, r = rnd.uniform(10, 22), rnd.uniform(12, 22), rnd.uniform(6, 9)
-        img.disc(cx, cy, r, lambda x, y, d: mix((86, 160, 70, 255), (36, 96, 36, 255), d))
-    return img
+    return tile_blobs(seed + 6, 5, ((10, 22), (12, 22), (6, 9)), (86, 160, 70, 255), (36, 96, 36, 255))
 
 
 def tileset():
