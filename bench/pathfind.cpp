@@ -13,8 +13,9 @@
 // search touched reset after it (so Boost pays nothing per search for the
 // size of the map); the search stops when the goal is examined. Before the
 // benchmarks run, every pair is searched by both and the costs compared; a
-// mismatch aborts the program. At the end the ratio of the mean times is
-// printed.
+// mismatch aborts the program. BM_BoostAStarWithInit is Boost's usual call,
+// astar_search, which sets up every vertex for each search. At the end the
+// ratios of the mean times are printed.
 //
 // BM_OurSearchScanned is our search with the jumps scanned instead of read
 // from the jump table. Without the Boost Graph headers (libboost-graph-dev)
@@ -153,6 +154,32 @@ public:
         colour_.assign(n, boost::white_color);
     }
 
+    // Boost's usual call: astar_search sets up every vertex of the graph for
+    // each search (colour, distance, cost, predecessor).
+    double searchWithInit(const Pair& p) {
+        const Vertex start = vertex(p.sx, p.sy);
+        const Vertex goal = vertex(p.tx, p.ty);
+        const auto heuristic = [p](Vertex v) {
+            return octile(static_cast<int>(v % kSide), static_cast<int>(v / kSide), p.tx, p.ty);
+        };
+        double result = -1;
+        try {
+            boost::astar_search(
+                graph_, start, Heuristic{heuristic},
+                boost::visitor(Visitor{goal, &touched_})
+                    .predecessor_map(boost::make_iterator_property_map(predecessor_.begin(), vertexIndex()))
+                    .distance_map(boost::make_iterator_property_map(distance_.begin(), vertexIndex()))
+                    .rank_map(boost::make_iterator_property_map(cost_.begin(), vertexIndex()))
+                    .color_map(boost::make_iterator_property_map(colour_.begin(), vertexIndex()))
+                    .weight_map(boost::get(boost::edge_bundle, graph_))
+                    .vertex_index_map(vertexIndex()));
+        } catch (const FoundGoal&) {
+            result = distance_[goal];
+        }
+        touched_.clear();
+        return result;
+    }
+
     double search(const Pair& p) {
         const Vertex start = vertex(p.sx, p.sy);
         const Vertex goal = vertex(p.tx, p.ty);
@@ -240,6 +267,15 @@ void BM_BoostAStar(benchmark::State& state) {
 }
 BENCHMARK(BM_BoostAStar)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+void BM_BoostAStarWithInit(benchmark::State& state) {
+    BoostSearch& search = boostSearch();
+    for (auto _ : state) {
+        for (const Pair& p : world().pairs) benchmark::DoNotOptimize(search.searchWithInit(p));
+    }
+    state.counters["searches"] = benchmark::Counter(static_cast<double>(state.iterations()) * kPairs);
+}
+BENCHMARK(BM_BoostAStarWithInit)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
 // Both searches on every pair; the program stops at the first difference.
 void checkCostsAgree() {
     native::SceneHelper helper;
@@ -293,11 +329,13 @@ int main(int argc, char** argv) {
         }
         return 0.0;
     };
-    const double ours = timeOf("BM_OurSearch");
-    const double theirs = timeOf("BM_BoostAStar");
-    if (ours > 0 && theirs > 0) {
-        std::printf("pathfind: Boost A* / our search = %.1f (1,000 searches: ours %.0f ms, Boost %.0f ms)\n",
-                    theirs / ours, ours, theirs);
+    const double ours = timeOf("BM_OurSearch/");
+    for (const std::string boost : {"BM_BoostAStar", "BM_BoostAStarWithInit"}) {
+        const double theirs = timeOf(boost + "/");
+        if (ours > 0 && theirs > 0) {
+            std::printf("pathfind: %s / BM_OurSearch = %.1f (1,000 searches: ours %.0f ms, Boost %.0f ms)\n",
+                        boost.c_str(), theirs / ours, ours, theirs);
+        }
     }
     benchmark::Shutdown();
     return 0;
