@@ -571,8 +571,13 @@ std::vector<MapJumpPoint> SceneHelper::jumpPoints(const MapData& map) {
     for (const MapObjectLayer& layer : map.objectLayers) {
         for (const MapObject& o : layer.objects) {
             if (o.type <= 0 || !parseInts(o.data, v) || v.size() < 6) continue;
-            points.push_back({o.id, std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
-                              std::max(v[1], v[3]), v[4], v[5]});
+            const MapJumpPoint p{o.id, std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]),
+                                 std::max(v[1], v[3]), v[4], v[5]};
+            const std::int64_t area = (static_cast<std::int64_t>(p.right) - p.left + 1) *
+                                      (static_cast<std::int64_t>(p.bottom) - p.top + 1);
+            if (area > kMaxTriggerTiles) continue;
+            points.push_back(p);
+            if (points.size() == kMaxJumpPoints) return points;
         }
     }
     return points;
@@ -607,25 +612,34 @@ std::optional<std::vector<int>> SceneHelper::findJumpRoute(const MapData& map, f
     std::vector<std::size_t> via(n, n);  // previous state, n for the start
     std::vector<std::pair<int, int>> trigger(n, {0, 0});
     std::vector<bool> done(n, false);
-    // The trigger tile of jump point k for a walker of `region`: the walkable
-    // tile of its box in that region nearest the box centre (scan order on ties).
-    const auto triggerTile = [&](const MapJumpPoint& p, std::uint32_t region) -> std::optional<std::pair<int, int>> {
-        std::optional<std::pair<int, int>> best;
-        double bestD = 0;
+    // The trigger tiles of each jump point, one per region its box meets: the
+    // walkable tile of the box in that region nearest the box centre (scan
+    // order on ties). Each box is scanned once.
+    struct Trigger {
+        std::uint32_t region;
+        int x, y;
+        double d;
+    };
+    std::vector<std::vector<Trigger>> triggers(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        const MapJumpPoint& p = points[k];
         const double mx = (p.left + p.right) / 2.0;
         const double my = (p.top + p.bottom) / 2.0;
         for (int y = std::max(p.top, 0); y <= std::min(p.bottom, ix.height() - 1); ++y) {
             for (int x = std::max(p.left, 0); x <= std::min(p.right, ix.width() - 1); ++x) {
-                if (ix.regionOf(x, y) != region) continue;
+                const std::uint32_t region = ix.regionOf(x, y);
+                if (region == 0) continue;
                 const double d = (x - mx) * (x - mx) + (y - my) * (y - my);
-                if (!best || d < bestD) {
-                    best = std::pair{x, y};
-                    bestD = d;
+                auto it = std::find_if(triggers[k].begin(), triggers[k].end(),
+                                       [&](const Trigger& t) { return t.region == region; });
+                if (it == triggers[k].end()) {
+                    triggers[k].push_back({region, x, y, d});
+                } else if (d < it->d) {
+                    *it = {region, x, y, d};
                 }
             }
         }
-        return best;
-    };
+    }
     const int goalX = std::clamp(*tx, 0, ix.width() - 1);
     const int goalY = std::clamp(*ty, 0, ix.height() - 1);
     std::uint64_t bestTotal = kFar;
@@ -637,14 +651,15 @@ std::optional<std::vector<int>> SceneHelper::findJumpRoute(const MapData& map, f
         for (std::size_t k = 0; k < n; ++k) {
             const MapJumpPoint& p = points[k];
             if (done[k] || ix.regionOf(p.landX, p.landY) == 0) continue;
-            const auto tile = triggerTile(p, region);
-            if (!tile) continue;
-            const std::uint64_t d = base + octile(tile->first - x, tile->second - y) +
-                                    octile(p.landX - tile->first, p.landY - tile->second);
+            const auto tile = std::find_if(triggers[k].begin(), triggers[k].end(),
+                                           [&](const Trigger& t) { return t.region == region; });
+            if (tile == triggers[k].end()) continue;
+            const std::uint64_t d =
+                base + octile(tile->x - x, tile->y - y) + octile(p.landX - tile->x, p.landY - tile->y);
             if (d < dist[k]) {
                 dist[k] = d;
                 via[k] = from;
-                trigger[k] = *tile;
+                trigger[k] = {tile->x, tile->y};
             }
         }
     };

@@ -111,7 +111,12 @@ public:
     void setJumpTableEnabled(bool on) { useTable_ = on; }
 
     // The jump points of a map: its objects of type above 0 whose data is at
-    // least six whole numbers; other objects are left out.
+    // least six whole numbers, in map order; other objects are left out, and
+    // so are trigger boxes of more than kMaxTriggerTiles tiles and jump points
+    // past the first kMaxJumpPoints (a route search stays quick whatever a
+    // map holds).
+    static constexpr std::int64_t kMaxTriggerTiles = 4096;
+    static constexpr std::size_t kMaxJumpPoints = 1024;
     static std::vector<MapJumpPoint> jumpPoints(const MapData& map);
 
 private:

@@ -379,6 +379,8 @@ native::MapData ravines() {
     layer.objects.push_back(plain);
     native::MapObject broken = jumpObject(5, "1,2,3");
     layer.objects.push_back(broken);
+    // A trigger box far larger than any jump point's is left out.
+    layer.objects.push_back(jumpObject(11, "0,0,99999,99999,13,3"));
     map.objectLayers.push_back(layer);
     return map;
 }
