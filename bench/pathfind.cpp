@@ -126,6 +126,37 @@ using Vertex = Graph::vertex_descriptor;
 struct FoundGoal {};
 
 class BoostSearch {
+    // Ahead of their users (members of deduced type).
+    template <typename F>
+    struct Heuristic : boost::astar_heuristic<Graph, double> {
+        explicit Heuristic(F f) : f_(std::move(f)) {}
+        double operator()(Vertex v) const { return f_(v); }
+        F f_;
+    };
+    struct Visitor : boost::default_astar_visitor {
+        Visitor(Vertex g, std::vector<Vertex>* t) : goal(g), touched(t) {}
+        Vertex goal;
+        std::vector<Vertex>* touched;
+        void discover_vertex(Vertex v, const Graph&) const { touched->push_back(v); }
+        void examine_vertex(Vertex v, const Graph&) const {
+            if (v == goal) throw FoundGoal{};
+        }
+    };
+
+    boost::property_map<Graph, boost::vertex_index_t>::const_type vertexIndex() const {
+        return boost::get(boost::vertex_index, graph_);
+    }
+    // The property maps and the visitor, shared by both calls.
+    auto params(Vertex goal) {
+        return boost::visitor(Visitor{goal, &touched_})
+            .predecessor_map(boost::make_iterator_property_map(predecessor_.begin(), vertexIndex()))
+            .distance_map(boost::make_iterator_property_map(distance_.begin(), vertexIndex()))
+            .rank_map(boost::make_iterator_property_map(cost_.begin(), vertexIndex()))
+            .color_map(boost::make_iterator_property_map(colour_.begin(), vertexIndex()))
+            .weight_map(boost::get(boost::edge_bundle, graph_))
+            .vertex_index_map(vertexIndex());
+    }
+
 public:
     BoostSearch() {
         const native::MapGrid& g = world().grid;
@@ -164,15 +195,7 @@ public:
         };
         double result = -1;
         try {
-            boost::astar_search(
-                graph_, start, Heuristic{heuristic},
-                boost::visitor(Visitor{goal, &touched_})
-                    .predecessor_map(boost::make_iterator_property_map(predecessor_.begin(), vertexIndex()))
-                    .distance_map(boost::make_iterator_property_map(distance_.begin(), vertexIndex()))
-                    .rank_map(boost::make_iterator_property_map(cost_.begin(), vertexIndex()))
-                    .color_map(boost::make_iterator_property_map(colour_.begin(), vertexIndex()))
-                    .weight_map(boost::get(boost::edge_bundle, graph_))
-                    .vertex_index_map(vertexIndex()));
+            boost::astar_search(graph_, start, Heuristic{heuristic}, params(goal));
         } catch (const FoundGoal&) {
             result = distance_[goal];
         }
@@ -192,19 +215,12 @@ public:
         };
         double result = -1;
         try {
-            boost::astar_search_no_init(
-                graph_, start, Heuristic{heuristic},
-                boost::visitor(Visitor{goal, &touched_})
-                    .predecessor_map(boost::make_iterator_property_map(predecessor_.begin(), vertexIndex()))
-                    .distance_map(boost::make_iterator_property_map(distance_.begin(), vertexIndex()))
-                    .rank_map(boost::make_iterator_property_map(cost_.begin(), vertexIndex()))
-                    .color_map(boost::make_iterator_property_map(colour_.begin(), vertexIndex()))
-                    .weight_map(boost::get(boost::edge_bundle, graph_))
-                    .vertex_index_map(vertexIndex())
-                    .distance_compare(std::less<double>())
-                    .distance_combine(std::plus<double>())
-                    .distance_inf(kInf)
-                    .distance_zero(0.0));
+            boost::astar_search_no_init(graph_, start, Heuristic{heuristic},
+                                        params(goal)
+                                            .distance_compare(std::less<double>())
+                                            .distance_combine(std::plus<double>())
+                                            .distance_inf(kInf)
+                                            .distance_zero(0.0));
         } catch (const FoundGoal&) {
             result = distance_[goal];
         }
@@ -225,25 +241,6 @@ private:
         const double ax = std::abs(x - tx), ay = std::abs(y - ty);
         return std::abs(ax - ay) + std::sqrt(2.0) * std::min(ax, ay);
     }
-    boost::property_map<Graph, boost::vertex_index_t>::const_type vertexIndex() const {
-        return boost::get(boost::vertex_index, graph_);
-    }
-
-    template <typename F>
-    struct Heuristic : boost::astar_heuristic<Graph, double> {
-        explicit Heuristic(F f) : f_(std::move(f)) {}
-        double operator()(Vertex v) const { return f_(v); }
-        F f_;
-    };
-    struct Visitor : boost::default_astar_visitor {
-        Visitor(Vertex g, std::vector<Vertex>* t) : goal(g), touched(t) {}
-        Vertex goal;
-        std::vector<Vertex>* touched;
-        void discover_vertex(Vertex v, const Graph&) const { touched->push_back(v); }
-        void examine_vertex(Vertex v, const Graph&) const {
-            if (v == goal) throw FoundGoal{};
-        }
-    };
 
     Graph graph_;
     std::vector<double> distance_;
