@@ -1,9 +1,9 @@
-// A driver for the fuzz entry that needs no fuzzing engine: it runs every
+// A driver for a fuzz entry that needs no fuzzing engine: it runs every
 // seed of the given corpus folders, then a fixed number of deterministic
 // mutations of them (same inputs on every run), so the sanitizers of the
-// normal build look at the receive path on every test run.
+// normal build look at the entry's code on every test run.
 //
-//   fuzz_protocol_replay [--iterations=N] [--seed=S] <corpus folder>...
+//   fuzz_<entry>_replay [--iterations=N] [--seed=S] <corpus folder>...
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
         const Bytes b = mutate(corpus, rng);
         LLVMFuzzerTestOneInput(b.data(), b.size());
     }
-    std::printf("fuzz_protocol_replay: %zu seeds, %ld mutations, no failure\n", corpus.size(), iterations);
+    const std::string name = std::filesystem::path(argv[0]).filename().string();
+    std::printf("%s: %zu seeds, %ld mutations, no failure\n", name.c_str(), corpus.size(), iterations);
     return 0;
 }
