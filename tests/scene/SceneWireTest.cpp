@@ -105,6 +105,20 @@ TEST(SceneWire, AComponentCountOfOneHundredAndTwentyNineIsNoneSignedAndAllUnsign
     EXPECT_EQ(unsignedRead.readByte(), 0xCD);
 }
 
+TEST(SceneWire, BuffListsReadTheirRecordCountUnsigned) {
+    Body body;
+    body.u8(130);  // 130 records: the count is never read signed
+    for (int i = 0; i < 130; ++i) body.i32(i + 1).i32(1).u32(2000).u32(0).u8(1).i8(8).i32(3).i32(4);
+    body.u8(0xEF);
+    auto packet = packetOf(body);
+    const auto list = readBuffList(packet, CountWidth::Signed, 10.0);
+    ASSERT_EQ(list.size(), 130u);
+    EXPECT_EQ(list[129].buffId, 130);
+    EXPECT_DOUBLE_EQ(list[129].endtimeStamp, 12.0);
+    EXPECT_TRUE(hasBossShield(list[0]));
+    EXPECT_EQ(packet.readByte(), 0xEF);
+}
+
 TEST(SceneWire, ATruncatedBuffRecordIsAReadError) {
     auto bytes = twoComponents().bytes();
     bytes.resize(bytes.size() - 6);

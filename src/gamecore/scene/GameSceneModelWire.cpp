@@ -33,6 +33,14 @@ BuffRecord readBuffRecord(native::NetPacket& packet, CountWidth count, double se
     return record;
 }
 
+std::vector<BuffRecord> readBuffList(native::NetPacket& packet, CountWidth count, double serverSeconds) {
+    const int records = packet.readByte();
+    std::vector<BuffRecord> out;
+    out.reserve(static_cast<std::size_t>(records));
+    for (int i = 0; i < records; ++i) out.push_back(readBuffRecord(packet, count, serverSeconds));
+    return out;
+}
+
 bool hasBossShield(const BuffRecord& record) {
     for (const auto& c : record.arr) {
         if (c.bufftype == kBossShieldComponent) return true;

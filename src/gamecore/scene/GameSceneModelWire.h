@@ -56,6 +56,8 @@ inline constexpr int kBossShieldComponent = 8;
 // (a type of -1 is kept as 255). The end stamp is `serverSeconds` (the
 // server clock now) plus the end time in seconds.
 BuffRecord readBuffRecord(native::NetPacket& packet, CountWidth count, double serverSeconds);
+// A buff list: the record count (uint8), then that many records.
+std::vector<BuffRecord> readBuffList(native::NetPacket& packet, CountWidth count, double serverSeconds);
 // Whether any component of the record is a boss shield.
 bool hasBossShield(const BuffRecord& record);
 
