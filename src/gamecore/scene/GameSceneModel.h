@@ -96,7 +96,8 @@ public:
     // Registers the rows of handlerTable() in order with the dispatcher; the
     // first registration of a pair wins, so a second call changes nothing.
     void InitGameSceneModel();
-    // The handler names in the order InitGameSceneModel registered them.
+    // The handler names in the order the last InitGameSceneModel offered them
+    // to the dispatcher.
     const std::vector<std::string_view>& registeredHandlers() const { return registered_; }
 
     // The entity the registry holds under a handle value (read signed or
