@@ -126,16 +126,6 @@ std::optional<int> takeForced(std::optional<int>& slot) {
 
 }  // namespace
 
-native::Frame sceneEntry(MapPoint at) {
-    native::NetPacket out;
-    out.writeWord(0);
-    out.writeWord(static_cast<std::uint16_t>(kSceneId));
-    out.writeInt(pixel32(at.x));
-    out.writeInt(pixel32(at.y));
-    out.writeInt(0);
-    return unnumbered(0, 13, out);
-}
-
 MapPoint DevMovement::enter(std::int32_t roleId) {
     auto [it, fresh] = places_.try_emplace(roleId);
     Place& p = it->second;

@@ -31,19 +31,9 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevScene.h"
 
 namespace devserver {
-
-// The one map, scene 1001: 64 x 48 tiles of 32 map pixels. A hero first
-// appears at the entry point, tile (32, 24).
-inline constexpr int kSceneId = 1001;
-inline constexpr int kSpawnX = 1040;
-inline constexpr int kSpawnY = 784;
-inline constexpr int kTilePixels = 32;
-inline constexpr int kMapTilesX = 64;
-inline constexpr int kMapTilesY = 48;
-inline constexpr int kMapWidth = kMapTilesX * kTilePixels;
-inline constexpr int kMapHeight = kMapTilesY * kTilePixels;
 
 // How far (map pixels) a leg's start may lie from the leg the world knows.
 inline constexpr double kLegTolerance = 64.0;
@@ -66,16 +56,6 @@ inline constexpr std::int8_t kProtectRefused = 0;
 // Answers of the jump (1, 6) and dash (1, 5) requests.
 inline constexpr std::uint8_t kMoveGranted = 0;
 inline constexpr std::uint8_t kMoveRefused = 1;
-
-struct MapPoint {
-    double x = 0;
-    double y = 0;
-    bool operator==(const MapPoint&) const = default;
-};
-
-// (0, 13): the hero enters scene 1001 (a world scene, dungeon 0) at the
-// point, entry kind 0.
-native::Frame sceneEntry(MapPoint at);
 
 class DevMovement {
 public:

@@ -13,6 +13,7 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
 #include "native/text/Percent.h"
+#include "tools/devserver/DevScene.h"
 
 namespace devserver {
 
@@ -579,27 +580,13 @@ DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
     return out;
 }
 
-// The scene entry and, for a first entry, the hero and the server time.
+// The scene entry first and, for a first entry, the hero and the server time.
 DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     // (0, 13): where the hero stands (the entry point the first time).
     Frames out = numbered({sceneEntry(movement_.enter(r.role.id))});
     if (!firstEntry) return out;
 
-    // (0, 3): the hero's handle and a data length of 0, the short form
-    // without the property rows: the hero property table is the client's
-    // and the server must write every row of it in order, so until the two
-    // share that table the hero comes with its handle only.
-    native::NetPacket hero;
-    hero.writeUint64(heroHandle(r.role.id));
-    hero.writeWord(0);
-    out.push_back(frame(0, 3, hero.data()));
-    // (0, 7): the hero's id, property index 0 (the first row, "id", uint32).
-    native::NetPacket props;
-    props.writeByte(1);
-    props.writeByte(0);
-    props.writeUInt(static_cast<std::uint32_t>(r.role.id));
-    out.push_back(frame(0, 7, props.data()));
-
+    for (auto& m : numbered(heroAppearance(heroHandle(r.role.id), r.role.id))) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
     return out;
 }

@@ -12,3 +12,6 @@
 // Registers (sysId, subId) for every sub id of the list, each with a handler
 // that prints "<owner> received (sysId, subId)" and does nothing else.
 void registerArrivals(std::string_view owner, int sysId, std::initializer_list<int> subIds);
+
+// The note of such a handler: prints "<owner> received (sysId, subId)".
+void noteArrival(std::string_view owner, int sysId, int subId);

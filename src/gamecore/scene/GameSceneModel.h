@@ -1,12 +1,29 @@
-// The scene model: turns the server's scene messages into entity operations,
-// keeps the client clock and watches the connection. For now it holds what
-// the client core calls: the synchronisation-range request, the heartbeat,
-// the clock with its silence watch and the online check, and the server's
-// time reply. Requests go out through PacketDispatcher::send_protocol.
+// The scene model: turns the server's world messages (system 0 and the
+// speech message (9, 4)) into operations on the entities of the current scene,
+// keeps the client clock and watches the connection. It holds no world state
+// of its own beyond its clock and check counters: entities live in the entity
+// registry, the scene in the scene manager. Requests go out through
+// PacketDispatcher::send_protocol.
+//
+// Its handlers are registered once, in the fixed order of handlerTable(). A
+// handler about an entity first looks the handle up; a handle the registry
+// does not hold ends the handling silently. Handlers whose behaviour is not
+// written yet only note that their message arrived (the silenced print
+// "GameSceneModel received (sys, sub)"), after that lookup where they have
+// one. The wire pieces several messages share are read by
+// gamecore/scene/GameSceneModelWire.h.
+//
+// Game thread only.
 #pragma once
+
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "gamecore/entity/EntityFwd.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 
 class GameSceneModel {
@@ -63,19 +80,92 @@ public:
     // stopped and its counters at 0.
     void fini();
 
-    // Registers the scene model's handlers: system 0, sub ids 1 to 10, 12 to
-    // 15, 18 to 20, 22, 23, 28, 29, 32, 33, 35, 37, 39, 40, 44, 52, 54 to 59,
-    // 63, 64, and (9, 4). The heartbeat reply (0, 10) syncs the game clock and
-    // closes the latency measurement; (0, 64) means the account was signed in
-    // elsewhere. The others only note that they arrived until the scene
-    // model handles them.
+    // One row of the handler table: the message and its handler.
+    struct HandlerRow {
+        int sysId;
+        int subId;
+        std::string_view name;
+        void (GameSceneModel::*handler)(const ProtocolArgs&);
+    };
+    // Every message the scene model handles, in the order of registration:
+    // system 0, sub ids 1 to 10, 12 to 15, 18 to 20, 22, 23, 28, 29, 32, 33,
+    // 35, 37, 39, 40, 44, 52, 54 to 59, 63, 64, then (9, 4). No module
+    // registered before the scene model takes any of these pairs.
+    static std::span<const HandlerRow> handlerTable();
+
+    // Registers the rows of handlerTable() in order with the dispatcher; the
+    // first registration of a pair wins, so a second call changes nothing.
     void InitGameSceneModel();
+    // The handler names in the order the last InitGameSceneModel offered them
+    // to the dispatcher.
+    const std::vector<std::string_view>& registeredHandlers() const { return registered_; }
+
+    // The entity the registry holds under a handle value (read signed or
+    // unsigned), or none, without a word: a message about an entity that is
+    // not there is ignored.
+    static std::shared_ptr<Entity> heldEntity(const Value& handle);
+
+    // ---- handlers ----
+    // Appearance and disappearance: (0, 2), (0, 5).
+    void createEntity(const ProtocolArgs& args);
+    void destroyEntity(const ProtocolArgs& args);
+    // The hero and property lists: (0, 3), (0, 54), (0, 6), (0, 7).
+    void createPlayerAvatar(const ProtocolArgs& args);
+    void crossServerUpdatePlayerAvatar(const ProtocolArgs& args);
+    void onPlayerPropertyChanged(const ProtocolArgs& args);
+    void onHeroPropertyChanged(const ProtocolArgs& args);
+    // Other players, human monsters, robot looks, new names: (0, 4), (0, 52),
+    // (0, 63), (0, 40).
+    void createPlayer(const ProtocolArgs& args);
+    void create_human_monster(const ProtocolArgs& args);
+    void robotChangeAttr(const ProtocolArgs& args);
+    void entity_change_name(const ProtocolArgs& args);
+    // Movement: (0, 1), (0, 8), (0, 9), (0, 15), (0, 23).
+    void resetHeroMapPos(const ProtocolArgs& args);
+    void entityStopMoved(const ProtocolArgs& args);
+    void entityMoved(const ProtocolArgs& args);
+    void entityStopMovedStayInPlace(const ProtocolArgs& args);
+    void do_entity_teleport(const ProtocolArgs& args);
+    // Combat: (0, 18), (0, 56), (0, 14) and the notices (0, 19), (0, 20),
+    // (0, 28), (0, 29), (0, 32), (0, 35), (0, 39).
+    void usingSkillByEntity(const ProtocolArgs& args);
+    void useSkillResult(const ProtocolArgs& args);
+    void do_entity_hp_changed(const ProtocolArgs& args);
+    void target_add_effect(const ProtocolArgs& args);
+    void do_entity_hurted(const ProtocolArgs& args);
+    void do_entity_critical(const ProtocolArgs& args);
+    void do_entity_dodge(const ProtocolArgs& args);
+    void scene_add_effect(const ProtocolArgs& args);
+    void onEntityDead(const ProtocolArgs& args);
+    void target_remove_effect(const ProtocolArgs& args);
+    // Entering a scene, (0, 13): the entry proper is doEnterScene (dungeon
+    // id, scene id, map x, map y, enter type, whether the hero's running
+    // actions are kept).
+    void enterScene(const ProtocolArgs& args);
+    void doEnterScene(int fubenId, int sceneId, int x, int y, int enterType, bool keepActions);
+    // Dialogs, NPC states and other world messages: (0, 12), (0, 22),
+    // (0, 33), (0, 37), (0, 44), (0, 55), (0, 57), (0, 58), (0, 59), (9, 4).
+    void do_open_window(const ProtocolArgs& args);
+    void do_message_dialog(const ProtocolArgs& args);
+    void do_npc_have_quest(const ProtocolArgs& args);
+    void avatar_change_nameColor(const ProtocolArgs& args);
+    void entity_add_baby(const ProtocolArgs& args);
+    void doChangeEntityStrength(const ProtocolArgs& args);
+    void searchMonsterResponse(const ProtocolArgs& args);
+    void refreshMonsterWave(const ProtocolArgs& args);
+    void updateOpenState(const ProtocolArgs& args);
+    void do_npc_monster_talk(const ProtocolArgs& args);
     // The heartbeat reply (0, 10): the server's time (seconds since the
     // server clock's base) becomes the game clock's, and the latency probe
     // that waited for it is complete.
     void checkOnlineResponse(const ProtocolArgs& args);
     // (0, 64): the account was signed in elsewhere; leaves the game.
     void reloginEvent(const ProtocolArgs& args);
+
+    // The players on screen: an empty list that nothing fills.
+    std::vector<std::shared_ptr<Entity>> getScreenPlayers() const { return {}; }
+    // The current section's state: -1, which nothing changes.
+    int getCurrSectionState() const { return currSectionState_; }
 
     static constexpr float kConnectTimeoutSeconds = 60.0f;
 
@@ -91,4 +181,7 @@ private:
     double elapsed_ = 0.0;
     double totalSeconds_ = 0.0;
     double noPacket_ = 0.0;
+    std::vector<std::string_view> registered_;
+    int currSectionId_ = -1;
+    int currSectionState_ = -1;
 };

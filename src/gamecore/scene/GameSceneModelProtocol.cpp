@@ -1,20 +1,103 @@
-// The scene model's registration: which server messages reach it.
+// The scene model's handler table and its registration, and the handlers
+// that only note the arrival of their message until their behaviour is
+// written.
+#include <array>
+#include <string>
+
+#include "common/Log.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/GameSceneModelWire.h"
+
+namespace {
+
+using M = GameSceneModel;
+
+// The order of registration. The table is the one place that pairs a message
+// with its handler.
+constexpr std::array<M::HandlerRow, 38> kHandlers = {{
+    {0, 1, "resetHeroMapPos", &M::resetHeroMapPos},
+    {0, 2, "createEntity", &M::createEntity},
+    {0, 3, "createPlayerAvatar", &M::createPlayerAvatar},
+    {0, 4, "createPlayer", &M::createPlayer},
+    {0, 5, "destroyEntity", &M::destroyEntity},
+    {0, 6, "onPlayerPropertyChanged", &M::onPlayerPropertyChanged},
+    {0, 7, "onHeroPropertyChanged", &M::onHeroPropertyChanged},
+    {0, 8, "entityStopMoved", &M::entityStopMoved},
+    {0, 9, "entityMoved", &M::entityMoved},
+    {0, 10, "checkOnlineResponse", &M::checkOnlineResponse},
+    {0, 12, "do_open_window", &M::do_open_window},
+    {0, 13, "enterScene", &M::enterScene},
+    {0, 14, "do_entity_hp_changed", &M::do_entity_hp_changed},
+    {0, 15, "entityStopMovedStayInPlace", &M::entityStopMovedStayInPlace},
+    {0, 18, "usingSkillByEntity", &M::usingSkillByEntity},
+    {0, 19, "target_add_effect", &M::target_add_effect},
+    {0, 20, "do_entity_hurted", &M::do_entity_hurted},
+    {0, 22, "do_message_dialog", &M::do_message_dialog},
+    {0, 23, "do_entity_teleport", &M::do_entity_teleport},
+    {0, 28, "do_entity_critical", &M::do_entity_critical},
+    {0, 29, "do_entity_dodge", &M::do_entity_dodge},
+    {0, 32, "scene_add_effect", &M::scene_add_effect},
+    {0, 33, "do_npc_have_quest", &M::do_npc_have_quest},
+    {0, 35, "onEntityDead", &M::onEntityDead},
+    {0, 37, "avatar_change_nameColor", &M::avatar_change_nameColor},
+    {0, 39, "target_remove_effect", &M::target_remove_effect},
+    {0, 40, "entity_change_name", &M::entity_change_name},
+    {0, 44, "entity_add_baby", &M::entity_add_baby},
+    {0, 52, "create_human_monster", &M::create_human_monster},
+    {0, 54, "crossServerUpdatePlayerAvatar", &M::crossServerUpdatePlayerAvatar},
+    {0, 55, "doChangeEntityStrength", &M::doChangeEntityStrength},
+    {0, 56, "useSkillResult", &M::useSkillResult},
+    {0, 57, "searchMonsterResponse", &M::searchMonsterResponse},
+    {0, 58, "refreshMonsterWave", &M::refreshMonsterWave},
+    {0, 59, "updateOpenState", &M::updateOpenState},
+    {0, 63, "robotChangeAttr", &M::robotChangeAttr},
+    {0, 64, "reloginEvent", &M::reloginEvent},
+    {9, 4, "do_npc_monster_talk", &M::do_npc_monster_talk},
+}};
+
+constexpr std::string_view kOwner = "GameSceneModel";
+
+void arrived(int sysId, int subId) {
+    noteArrival(kOwner, sysId, subId);
+}
+
+// The entity named by the first value, or by a handle read from the packet.
+bool held(const ProtocolArgs& args) {
+    return GameSceneModel::heldEntity(args.at(0)) != nullptr;
+}
+bool heldSigned(const ProtocolArgs& args) {
+    return GameSceneModel::heldEntity(Value(args.pack().readInt64())) != nullptr;
+}
+bool heldUnsigned(const ProtocolArgs& args) {
+    return GameSceneModel::heldEntity(Value(args.pack().readUint64())) != nullptr;
+}
+
+}  // namespace
+
+std::span<const GameSceneModel::HandlerRow> GameSceneModel::handlerTable() {
+    return kHandlers;
+}
 
 void GameSceneModel::InitGameSceneModel() {
-    registerArrivals("GameSceneModel", 0, {1, 2, 3, 4, 5, 6, 7, 8, 9});
-    PacketDispatcher::register_protocol_callback(0, 10,
-                                                 [](const ProtocolArgs& a) { instance().checkOnlineResponse(a); });
-    registerArrivals("GameSceneModel", 0, {12, 13, 14, 15, 18, 19, 20, 22, 23, 28, 29, 32, 33,
-                                           35, 37, 39, 40, 44, 52, 54, 55, 56, 57, 58, 59, 63});
-    PacketDispatcher::register_protocol_callback(0, 64, [](const ProtocolArgs& a) { instance().reloginEvent(a); });
-    registerArrivals("GameSceneModel", 9, {4});
+    registered_.clear();
+    for (const HandlerRow& row : kHandlers) {
+        PacketDispatcher::register_protocol_callback(
+            row.sysId, row.subId, [handler = row.handler](const ProtocolArgs& a) { (instance().*handler)(a); });
+        registered_.push_back(row.name);
+    }
 }
+
+std::shared_ptr<Entity> GameSceneModel::heldEntity(const Value& handle) {
+    return EntityManager::instance().get_entity(scenewire::entityKey(handle));
+}
+
+// ---- the heartbeat reply and the sign-in elsewhere --------------------------------
 
 void GameSceneModel::checkOnlineResponse(const ProtocolArgs& args) {
     GameModel::instance().setServerTime(static_cast<double>(args.asInt64(0)));
@@ -23,4 +106,160 @@ void GameSceneModel::checkOnlineResponse(const ProtocolArgs& args) {
 
 void GameSceneModel::reloginEvent(const ProtocolArgs&) {
     NetManager::loginOut();
+}
+
+// ---- appearance and disappearance ------------------------------------------------
+
+void GameSceneModel::createEntity(const ProtocolArgs&) {
+    arrived(0, 2);
+}
+
+void GameSceneModel::destroyEntity(const ProtocolArgs& args) {
+    if (held(args)) arrived(0, 5);
+}
+
+// ---- the hero and property lists -------------------------------------------------
+
+void GameSceneModel::createPlayerAvatar(const ProtocolArgs&) {
+    arrived(0, 3);
+}
+
+void GameSceneModel::crossServerUpdatePlayerAvatar(const ProtocolArgs&) {
+    arrived(0, 54);
+}
+
+// Handle (uint64), then the property list, which is not read for a handle
+// the registry does not hold.
+void GameSceneModel::onPlayerPropertyChanged(const ProtocolArgs& args) {
+    if (heldUnsigned(args)) arrived(0, 6);
+}
+
+void GameSceneModel::onHeroPropertyChanged(const ProtocolArgs&) {
+    arrived(0, 7);
+}
+
+// ---- other players, human monsters, robot looks, names ---------------------------
+
+void GameSceneModel::createPlayer(const ProtocolArgs&) {
+    arrived(0, 4);
+}
+
+void GameSceneModel::create_human_monster(const ProtocolArgs&) {
+    arrived(0, 52);
+}
+
+// Handle (int64), then the looks, which are not read for a handle the
+// registry does not hold.
+void GameSceneModel::robotChangeAttr(const ProtocolArgs& args) {
+    if (heldSigned(args)) arrived(0, 63);
+}
+
+void GameSceneModel::entity_change_name(const ProtocolArgs& args) {
+    if (held(args)) arrived(0, 40);
+}
+
+// ---- movement ----------------------------------------------------------------------
+
+void GameSceneModel::resetHeroMapPos(const ProtocolArgs&) {
+    arrived(0, 1);
+}
+
+void GameSceneModel::entityStopMoved(const ProtocolArgs& args) {
+    if (held(args)) arrived(0, 8);
+}
+
+void GameSceneModel::entityMoved(const ProtocolArgs& args) {
+    if (held(args)) arrived(0, 9);
+}
+
+void GameSceneModel::entityStopMovedStayInPlace(const ProtocolArgs& args) {
+    if (held(args)) arrived(0, 15);
+}
+
+void GameSceneModel::do_entity_teleport(const ProtocolArgs& args) {
+    if (held(args)) arrived(0, 23);
+}
+
+// ---- combat --------------------------------------------------------------------------
+
+void GameSceneModel::usingSkillByEntity(const ProtocolArgs& args) {
+    if (held(args)) arrived(0, 18);
+}
+
+void GameSceneModel::useSkillResult(const ProtocolArgs&) {
+    arrived(0, 56);
+}
+
+void GameSceneModel::do_entity_hp_changed(const ProtocolArgs& args) {
+    if (held(args)) arrived(0, 14);
+}
+
+void GameSceneModel::target_add_effect(const ProtocolArgs&) {
+    arrived(0, 19);
+}
+
+void GameSceneModel::do_entity_hurted(const ProtocolArgs&) {
+    arrived(0, 20);
+}
+
+void GameSceneModel::do_entity_critical(const ProtocolArgs&) {
+    arrived(0, 28);
+}
+
+void GameSceneModel::do_entity_dodge(const ProtocolArgs&) {
+    arrived(0, 29);
+}
+
+void GameSceneModel::scene_add_effect(const ProtocolArgs&) {
+    arrived(0, 32);
+}
+
+void GameSceneModel::onEntityDead(const ProtocolArgs&) {
+    arrived(0, 35);
+}
+
+void GameSceneModel::target_remove_effect(const ProtocolArgs&) {
+    arrived(0, 39);
+}
+
+// ---- dialogs, NPC states and other world messages -----------------------------------
+
+void GameSceneModel::do_open_window(const ProtocolArgs&) {
+    arrived(0, 12);
+}
+
+void GameSceneModel::do_message_dialog(const ProtocolArgs&) {
+    arrived(0, 22);
+}
+
+void GameSceneModel::do_npc_have_quest(const ProtocolArgs& args) {
+    if (held(args)) arrived(0, 33);
+}
+
+void GameSceneModel::avatar_change_nameColor(const ProtocolArgs&) {
+    arrived(0, 37);
+}
+
+void GameSceneModel::entity_add_baby(const ProtocolArgs&) {
+    arrived(0, 44);
+}
+
+void GameSceneModel::doChangeEntityStrength(const ProtocolArgs&) {
+    arrived(0, 55);
+}
+
+void GameSceneModel::searchMonsterResponse(const ProtocolArgs&) {
+    arrived(0, 57);
+}
+
+void GameSceneModel::refreshMonsterWave(const ProtocolArgs&) {
+    arrived(0, 58);
+}
+
+void GameSceneModel::updateOpenState(const ProtocolArgs&) {
+    arrived(0, 59);
+}
+
+void GameSceneModel::do_npc_monster_talk(const ProtocolArgs& args) {
+    if (held(args)) arrived(9, 4);
 }
