@@ -1,0 +1,188 @@
+#include "native/scene/MapLandmarks.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace native {
+
+namespace {
+
+// Units of the landmark grid: a straight step of 2^k, k = 7 down to 2 (finer
+// units, closer bounds; a diagonal step of 5 for 4 loses 12 % already).
+constexpr std::uint32_t kFinest = 128;
+constexpr std::uint32_t kCoarsest = 4;
+constexpr std::uint32_t diagonalFor(std::uint32_t straight) {
+    // floor(straight x sqrt 2) for the powers of two used.
+    switch (straight) {
+        case 128: return 181;
+        case 64: return 90;
+        case 32: return 45;
+        case 16: return 22;
+        case 8: return 11;
+        default: return 5;
+    }
+}
+constexpr std::uint32_t kLimit = MapLandmarks::kUnknown - 1;
+
+// Dijkstra over one region with the given step costs, with a ring of
+// buckets (the costs are small whole numbers, so a bucket per distance
+// serves as the queue). Fills `dist` (kFar where not reached) and lists the
+// reached cells in `reached`.
+class RegionDijkstra {
+public:
+    static constexpr std::uint32_t kFar = 0xFFFFFFFFu;
+
+    RegionDijkstra(const std::uint8_t* walk, std::uint32_t stride, std::size_t cells)
+        : walk_(walk), stride_(stride), dist_(cells, kFar) {}
+
+    void run(std::uint32_t source, std::uint32_t straightCost, std::uint32_t diagonalCost) {
+        for (const std::uint32_t c : reached_) dist_[c] = kFar;
+        reached_.clear();
+        std::size_t queued = 1;
+        dist_[source] = 0;
+        ring_[0].push_back(source);
+        const std::int64_t s = stride_;
+        const std::int64_t straight[4] = {1, -1, s, -s};
+        // Diagonal steps with the two straight steps they need open.
+        const std::int64_t diagonal[4][3] = {{s + 1, 1, s}, {s - 1, -1, s}, {-s + 1, 1, -s}, {-s - 1, -1, -s}};
+        for (std::uint32_t d = 0; queued != 0; ++d) {
+            std::vector<std::uint32_t>& bucket = ring_[d & kRingMask];
+            // Entries are appended while the bucket is read (never to this
+            // one: every step costs more than nothing and less than the ring).
+            for (std::size_t k = 0; k < bucket.size(); ++k) {
+                const std::uint32_t c = bucket[k];
+                --queued;
+                if (dist_[c] != d) continue;  // improved since
+                reached_.push_back(c);
+                const auto relax = [&](std::uint32_t n, std::uint32_t step) {
+                    const std::uint32_t nd = d + step;
+                    if (nd < dist_[n]) {
+                        dist_[n] = nd;
+                        ring_[nd & kRingMask].push_back(n);
+                        ++queued;
+                    }
+                };
+                for (const std::int64_t o : straight) {
+                    const auto n = static_cast<std::uint32_t>(c + o);
+                    if (walk_[n]) relax(n, straightCost);
+                }
+                for (const auto& o : diagonal) {
+                    const auto n = static_cast<std::uint32_t>(c + o[0]);
+                    if (walk_[n] && walk_[c + o[1]] && walk_[c + o[2]]) relax(n, diagonalCost);
+                }
+            }
+            bucket.clear();
+        }
+    }
+
+    std::uint32_t dist(std::uint32_t c) const { return dist_[c]; }
+    const std::vector<std::uint32_t>& reached() const { return reached_; }
+
+private:
+    static constexpr std::size_t kRingSize = 256;
+    static constexpr std::size_t kRingMask = kRingSize - 1;
+    static_assert(diagonalFor(kFinest) < kRingSize);
+
+    const std::uint8_t* walk_;
+    std::uint32_t stride_;
+    std::vector<std::uint32_t> dist_;
+    std::vector<std::uint32_t> reached_;
+    std::array<std::vector<std::uint32_t>, kRingSize> ring_;
+};
+
+}  // namespace
+
+void MapLandmarks::build(const std::uint8_t* walk, std::uint32_t stride, std::uint32_t rows,
+                         const MapBlockLayout& layout) {
+    dist_.clear();
+    const std::size_t cells = static_cast<std::size_t>(stride) * rows;
+    RegionDijkstra dijkstra(walk, stride, cells);
+
+    // The regions that get landmarks, each with a tile A farthest from its
+    // first tile, and a bound on the distance between any two of its tiles
+    // in the finest units: twice the largest distance from a central tile M
+    // (the one whose farther distance to A and to B, the tile farthest from
+    // A, is least; near the middle of the region's longest walk).
+    struct Region {
+        std::uint32_t a;
+        std::uint64_t span;
+    };
+    std::vector<Region> regions;
+    std::vector<std::uint8_t> seen(cells, 0);
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> fromA;  // tile, distance from A
+    std::uint64_t widest = 0;
+    const auto farthest = [&]() {
+        std::uint32_t best = dijkstra.reached().front();
+        for (const std::uint32_t m : dijkstra.reached()) {
+            if (dijkstra.dist(m) > dijkstra.dist(best)) best = m;
+        }
+        return best;
+    };
+    const std::uint32_t kFinestDiagonal = diagonalFor(kFinest);
+    for (std::uint32_t c = 0; c < cells; ++c) {
+        if (!walk[c] || seen[c]) continue;
+        dijkstra.run(c, kFinest, kFinestDiagonal);
+        for (const std::uint32_t m : dijkstra.reached()) seen[m] = 1;
+        if (dijkstra.reached().size() < kMinRegionTiles) continue;
+        const std::uint32_t a = farthest();
+        dijkstra.run(a, kFinest, kFinestDiagonal);
+        const std::uint32_t b = farthest();
+        fromA.clear();
+        for (const std::uint32_t m : dijkstra.reached()) fromA.push_back({m, dijkstra.dist(m)});
+        dijkstra.run(b, kFinest, kFinestDiagonal);
+        std::uint32_t centre = a;
+        std::uint32_t centreReach = RegionDijkstra::kFar;
+        for (const auto& [m, d] : fromA) {
+            const std::uint32_t reach = std::max(d, dijkstra.dist(m));
+            if (reach < centreReach) {
+                centreReach = reach;
+                centre = m;
+            }
+        }
+        dijkstra.run(centre, kFinest, kFinestDiagonal);
+        std::uint64_t reach = 0;
+        for (const std::uint32_t m : dijkstra.reached()) reach = std::max<std::uint64_t>(reach, dijkstra.dist(m));
+        regions.push_back({a, 2 * reach});
+        widest = std::max(widest, 2 * reach);
+    }
+    std::uint32_t unit = kFinest;
+    while (unit >= kCoarsest && widest * unit / kFinest > kLimit) unit /= 2;
+    if (regions.empty() || unit < kCoarsest) return;
+    straight_ = unit;
+    diagonal_ = diagonalFor(unit);
+    shift_ = 32 - __builtin_ctz(unit);
+    dist_.assign(layout.size() * kCount, kUnknown);
+
+    std::vector<std::uint32_t> members;
+    std::vector<std::uint32_t> nearest;  // per member: distance to the nearest landmark chosen so far
+    const auto slot = [&](std::uint32_t c) {
+        return static_cast<std::size_t>(layout(c % stride, c / stride)) * kCount;
+    };
+    for (const Region& region : regions) {
+        // The first landmark is A; each one after that the tile farthest
+        // from those chosen.
+        std::uint32_t next = region.a;
+        for (int j = 0; j < kCount; ++j) {
+            dijkstra.run(next, straight_, diagonal_);
+            if (j == 0) {
+                members = dijkstra.reached();
+                nearest.assign(members.size(), RegionDijkstra::kFar);
+            }
+            std::uint32_t far = 0;
+            for (std::size_t k = 0; k < members.size(); ++k) {
+                const std::uint32_t m = members[k];
+                const std::uint32_t d = dijkstra.dist(m);
+                dist_[slot(m) + static_cast<std::size_t>(j)] = static_cast<std::uint16_t>(std::min(d, kLimit));
+                nearest[k] = std::min(nearest[k], d);
+                if (nearest[k] > far) {
+                    far = nearest[k];
+                    next = m;
+                }
+            }
+            if (far == 0) break;  // every tile is a landmark already
+        }
+    }
+}
+
+}  // namespace native
