@@ -155,10 +155,8 @@ void MapLandmarks::build(const std::uint8_t* walk, std::uint32_t stride, std::ui
     dist_.assign(layout.size() * kCount, kUnknown);
 
     std::vector<std::uint32_t> members;
+    std::vector<std::size_t> slots;      // per member: where its distances go
     std::vector<std::uint32_t> nearest;  // per member: distance to the nearest landmark chosen so far
-    const auto slot = [&](std::uint32_t c) {
-        return static_cast<std::size_t>(layout(c % stride, c / stride)) * kCount;
-    };
     for (const Region& region : regions) {
         // The first landmark is A; each one after that the tile farthest
         // from those chosen.
@@ -168,12 +166,16 @@ void MapLandmarks::build(const std::uint8_t* walk, std::uint32_t stride, std::ui
             if (j == 0) {
                 members = dijkstra.reached();
                 nearest.assign(members.size(), RegionDijkstra::kFar);
+                slots.clear();
+                for (const std::uint32_t m : members) {
+                    slots.push_back(static_cast<std::size_t>(layout(m % stride, m / stride)) * kCount);
+                }
             }
             std::uint32_t far = 0;
             for (std::size_t k = 0; k < members.size(); ++k) {
                 const std::uint32_t m = members[k];
                 const std::uint32_t d = dijkstra.dist(m);
-                dist_[slot(m) + static_cast<std::size_t>(j)] = static_cast<std::uint16_t>(std::min(d, kLimit));
+                dist_[slots[k] + static_cast<std::size_t>(j)] = static_cast<std::uint16_t>(std::min(d, kLimit));
                 nearest[k] = std::min(nearest[k], d);
                 if (nearest[k] > far) {
                     far = nearest[k];
