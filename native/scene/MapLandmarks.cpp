@@ -1,7 +1,6 @@
 #include "native/scene/MapLandmarks.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace native {
@@ -25,10 +24,12 @@ constexpr std::uint32_t diagonalFor(std::uint32_t straight) {
 }
 constexpr std::uint32_t kLimit = MapLandmarks::kUnknown - 1;
 
-// Dijkstra over one region with the given step costs, with a ring of
-// buckets (the costs are small whole numbers, so a bucket per distance
-// serves as the queue). Fills `dist` (kFar where not reached) and lists the
-// reached cells in `reached`.
+// Dijkstra over one region with the given step costs. With only two step
+// costs, two first-in first-out queues serve as the priority queue: cells
+// are taken in order of distance, so the cells each queue receives (the
+// distance taken plus its one step cost) come in order too, and the least
+// distance is always at the front of one of them. Fills `dist` (kFar where
+// not reached) and lists the reached cells in `reached`, nearest first.
 class RegionDijkstra {
 public:
     static constexpr std::uint32_t kFar = 0xFFFFFFFFu;
@@ -39,40 +40,43 @@ public:
     void run(std::uint32_t source, std::uint32_t straightCost, std::uint32_t diagonalCost) {
         for (const std::uint32_t c : reached_) dist_[c] = kFar;
         reached_.clear();
-        std::size_t queued = 1;
+        straightQueue_.clear();
+        diagonalQueue_.clear();
+        std::size_t straightHead = 0;
+        std::size_t diagonalHead = 0;
         dist_[source] = 0;
-        ring_[0].push_back(source);
+        straightQueue_.push_back({source, 0});
         const std::int64_t s = stride_;
         const std::int64_t straight[4] = {1, -1, s, -s};
         // Diagonal steps with the two straight steps they need open.
         const std::int64_t diagonal[4][3] = {{s + 1, 1, s}, {s - 1, -1, s}, {-s + 1, 1, -s}, {-s - 1, -1, -s}};
-        for (std::uint32_t d = 0; queued != 0; ++d) {
-            std::vector<std::uint32_t>& bucket = ring_[d & kRingMask];
-            // Entries are appended while the bucket is read (never to this
-            // one: every step costs more than nothing and less than the ring).
-            for (std::size_t k = 0; k < bucket.size(); ++k) {
-                const std::uint32_t c = bucket[k];
-                --queued;
-                if (dist_[c] != d) continue;  // improved since
-                reached_.push_back(c);
-                const auto relax = [&](std::uint32_t n, std::uint32_t step) {
-                    const std::uint32_t nd = d + step;
-                    if (nd < dist_[n]) {
-                        dist_[n] = nd;
-                        ring_[nd & kRingMask].push_back(n);
-                        ++queued;
-                    }
-                };
-                for (const std::int64_t o : straight) {
-                    const auto n = static_cast<std::uint32_t>(c + o);
-                    if (walk_[n]) relax(n, straightCost);
-                }
-                for (const auto& o : diagonal) {
-                    const auto n = static_cast<std::uint32_t>(c + o[0]);
-                    if (walk_[n] && walk_[c + o[1]] && walk_[c + o[2]]) relax(n, diagonalCost);
+        for (;;) {
+            const bool straightLeft = straightHead < straightQueue_.size();
+            const bool diagonalLeft = diagonalHead < diagonalQueue_.size();
+            if (!straightLeft && !diagonalLeft) break;
+            const bool takeStraight =
+                straightLeft &&
+                (!diagonalLeft || straightQueue_[straightHead].dist <= diagonalQueue_[diagonalHead].dist);
+            const Entry e = takeStraight ? straightQueue_[straightHead++] : diagonalQueue_[diagonalHead++];
+            if (dist_[e.cell] != e.dist) continue;  // improved since
+            const std::uint32_t c = e.cell;
+            reached_.push_back(c);
+            const std::uint32_t byStraight = e.dist + straightCost;
+            const std::uint32_t byDiagonal = e.dist + diagonalCost;
+            for (const std::int64_t o : straight) {
+                const auto n = static_cast<std::uint32_t>(c + o);
+                if (walk_[n] && byStraight < dist_[n]) {
+                    dist_[n] = byStraight;
+                    straightQueue_.push_back({n, byStraight});
                 }
             }
-            bucket.clear();
+            for (const auto& o : diagonal) {
+                const auto n = static_cast<std::uint32_t>(c + o[0]);
+                if (walk_[n] && walk_[c + o[1]] && walk_[c + o[2]] && byDiagonal < dist_[n]) {
+                    dist_[n] = byDiagonal;
+                    diagonalQueue_.push_back({n, byDiagonal});
+                }
+            }
         }
     }
 
@@ -80,15 +84,17 @@ public:
     const std::vector<std::uint32_t>& reached() const { return reached_; }
 
 private:
-    static constexpr std::size_t kRingSize = 256;
-    static constexpr std::size_t kRingMask = kRingSize - 1;
-    static_assert(diagonalFor(kFinest) < kRingSize);
+    struct Entry {
+        std::uint32_t cell;
+        std::uint32_t dist;
+    };
 
     const std::uint8_t* walk_;
     std::uint32_t stride_;
     std::vector<std::uint32_t> dist_;
     std::vector<std::uint32_t> reached_;
-    std::array<std::vector<std::uint32_t>, kRingSize> ring_;
+    std::vector<Entry> straightQueue_;
+    std::vector<Entry> diagonalQueue_;
 };
 
 }  // namespace

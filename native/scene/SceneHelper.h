@@ -61,6 +61,7 @@
 // tile the rule above would accept.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -129,17 +130,21 @@ private:
     // The search record of a padded cell: its cost, its parent, and a stamp
     // of the search's generation (open or closed in this search) beside the
     // cell's walkable neighbours, so that nothing is cleared between searches.
-    // The record also holds what the search reads of the cell from the map
-    // (its jump distances and landmark distances), so that a cell costs the
-    // search one cache line.
-    struct alignas(64) Node {
+    struct Node {
         std::uint64_t g;
         std::uint32_t mark;    // generation << 8 | walkable neighbours (bit per direction)
         std::uint32_t parent;  // padded index | direction of the step into this cell << 28
-        std::int8_t jumps[8];  // the jump table's distances, capped to a byte
+    };
+    // On maps with a jump table the record also holds what the search reads
+    // of the cell from the map (its jump distances and landmark distances),
+    // so that a cell costs the search one cache line. Larger maps keep the
+    // plain record (a quarter of the memory).
+    struct alignas(64) RichNode {
+        Node node;
+        std::int8_t jumps[8];                       // the jump table's distances, capped to a byte
         std::uint16_t marks[MapLandmarks::kCount];  // landmark distances
     };
-    static_assert(sizeof(Node) == 64);
+    static_assert(sizeof(RichNode) == 64 && offsetof(RichNode, node) == 0);
     static constexpr std::uint32_t kParentMask = (1u << 28) - 1;
     static constexpr std::uint32_t kMaxGeneration = 1u << 24;
     // The open list is a radix heap: A* with a consistent heuristic takes
@@ -186,15 +191,21 @@ private:
     QueueEntry pop();
     int bucketOf(std::uint64_t key) const;
 
-    // Per padded tile; allocated in large pages where the system offers them
-    // (a search touches tiles all over the map: fewer page-table misses).
+    // Per padded tile, records of 2^shift bytes (plain or rich); allocated
+    // in large pages where the system offers them (a search touches tiles
+    // all over the map: fewer page-table misses).
     struct NodeBuffer {
-        Node* data = nullptr;
-        std::size_t size = 0;
+        unsigned char* data = nullptr;
+        std::size_t bytes = 0;
+        std::size_t size = 0;  // records
+        int shift = 4;
         ~NodeBuffer();
-        void grow(std::size_t n);
-        Node& operator[](std::size_t i) { return data[i]; }
-        const Node& operator[](std::size_t i) const { return data[i]; }
+        void reserve(std::size_t n, bool rich);
+        Node& operator[](std::size_t i) { return *reinterpret_cast<Node*>(data + (i << shift)); }
+        const Node& operator[](std::size_t i) const { return *reinterpret_cast<const Node*>(data + (i << shift)); }
+        // Only for rich records.
+        RichNode& rich(std::size_t i) { return reinterpret_cast<RichNode*>(data)[i]; }
+        const RichNode& rich(std::size_t i) const { return reinterpret_cast<const RichNode*>(data)[i]; }
     };
     NodeBuffer nodes_;
     std::uint32_t gen_ = 0;
@@ -203,6 +214,7 @@ private:
     std::uint32_t goal_ = 0;
     std::int32_t goalX_ = 0;  // padded column and row of the goal
     std::int32_t goalY_ = 0;
+    bool rich_ = false;  // records of the current map are RichNode
     int markShift_ = 0;  // from landmark units to fixed point
     std::uint16_t goalMarks_[MapLandmarks::kCount] = {};  // the goal's landmark distances
     std::vector<QueueEntry> buckets_[65];
