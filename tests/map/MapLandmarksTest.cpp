@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -24,27 +23,9 @@ constexpr std::uint64_t kFixedDiagonal = 6074001000ull;  // sqrt 2 x 2^32, round
 // Integer Dijkstra from (sx, sy) with the given step costs; -1 where unreached.
 std::vector<std::int64_t> unitDistances(const MapGrid& g, int sx, int sy, std::int64_t straight,
                                         std::int64_t diagonal) {
-    std::vector<std::int64_t> dist(static_cast<std::size_t>(g.width() * g.height()), -1);
-    using Item = std::pair<std::int64_t, int>;
-    std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
-    dist[static_cast<std::size_t>(sy * g.width() + sx)] = 0;
-    open.push({0, sy * g.width() + sx});
-    while (!open.empty()) {
-        const auto [d, i] = open.top();
-        open.pop();
-        if (d > dist[static_cast<std::size_t>(i)]) continue;
-        const int x = i % g.width(), y = i / g.width();
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                if ((dx == 0 && dy == 0) || !maptest::stepAllowed(g, x, y, dx, dy)) continue;
-                const std::int64_t nd = d + (dx != 0 && dy != 0 ? diagonal : straight);
-                std::int64_t& have = dist[static_cast<std::size_t>((y + dy) * g.width() + x + dx)];
-                if (have < 0 || nd < have) {
-                    have = nd;
-                    open.push({nd, (y + dy) * g.width() + x + dx});
-                }
-            }
-        }
+    auto dist = maptest::dijkstraWith<std::int64_t>(g, sx, sy, straight, diagonal, INT64_MAX);
+    for (std::int64_t& d : dist) {
+        if (d == INT64_MAX) d = -1;
     }
     return dist;
 }
