@@ -152,6 +152,9 @@ void MapLandmarks::build(const std::uint8_t* walk, std::uint32_t stride, std::ui
         regions.push_back({a, 2 * reach});
         widest = std::max(widest, 2 * reach);
     }
+    // A walk in the coarser units costs at most its cost in the finest units
+    // times unit / kFinest (each diagonal step is rounded down), so every
+    // distance of the map stays within the span so scaled.
     std::uint32_t unit = kFinest;
     while (unit >= kCoarsest && widest * unit / kFinest > kLimit) unit /= 2;
     if (regions.empty() || unit < kCoarsest) return;
@@ -181,6 +184,8 @@ void MapLandmarks::build(const std::uint8_t* walk, std::uint32_t stride, std::ui
             for (std::size_t k = 0; k < members.size(); ++k) {
                 const std::uint32_t m = members[k];
                 const std::uint32_t d = dijkstra.dist(m);
+                // d <= kLimit by the choice of the unit; the cap only keeps
+                // a 16-bit store from wrapping.
                 dist_[slots[k] + static_cast<std::size_t>(j)] = static_cast<std::uint16_t>(std::min(d, kLimit));
                 nearest[k] = std::min(nearest[k], d);
                 if (nearest[k] > far) {
