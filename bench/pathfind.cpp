@@ -17,6 +17,10 @@
 // astar_search, which sets up every vertex for each search. At the end the
 // ratios of the mean times are printed.
 //
+// Our search reads what its index made of the map once, before timing (as
+// Boost's graph is built before timing): the regions, the jump table and the
+// landmark distances; the time that took is printed first.
+//
 // BM_OurSearchScanned is our search with the jumps scanned instead of read
 // from the jump table. Without the Boost Graph headers (libboost-graph-dev)
 // only our search runs.
@@ -56,6 +60,7 @@ struct Pair {
 struct World {
     native::MapGrid grid;
     std::vector<Pair> pairs;
+    double indexMs = 0;  // making the search index of the grid
 };
 
 const World& world() {
@@ -69,7 +74,9 @@ const World& world() {
                 if (wall(rng)) out.grid.setFlags(x, y, 0);
             }
         }
+        const auto before = std::chrono::steady_clock::now();
         const native::MapSearchIndex& ix = out.grid.searchIndex();
+        out.indexMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - before).count();
         std::mt19937 pick(kPairSeed);
         std::uniform_int_distribution<int> coord(0, kSide - 1);
         while (static_cast<int>(out.pairs.size()) < kPairs) {
@@ -312,6 +319,7 @@ int main(int argc, char** argv) {
     const World& w = world();
     std::printf("pathfind: %d x %d tiles, %.0f %% blocked, %zu regions, %zu pairs\n", kSide, kSide, kBlocked * 100,
                 static_cast<std::size_t>(w.grid.searchIndex().regionCount()), w.pairs.size());
+    std::printf("pathfind: search index (regions, jump table, landmarks) made in %.0f ms\n", w.indexMs);
 #ifdef RPG_HAVE_BOOST_GRAPH
     checkCostsAgree();
 #else

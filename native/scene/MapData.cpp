@@ -118,7 +118,12 @@ MapSearchIndex::MapSearchIndex(const MapGrid& grid)
             }
         }
     }
-    if (static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) <= kMaxJumpTableTiles) buildJumpTable();
+    layout_ = MapBlockLayout(static_cast<std::uint32_t>(stride_), static_cast<std::uint32_t>(height_ + 2));
+    if (static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) <= kMaxJumpTableTiles) {
+        buildJumpTable();
+        landmarks_.build(walk_.data(), static_cast<std::uint32_t>(stride_), static_cast<std::uint32_t>(height_ + 2),
+                         layout_);
+    }
 }
 
 std::uint8_t MapSearchIndex::neighbours(std::uint32_t i) const {

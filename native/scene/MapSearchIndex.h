@@ -1,7 +1,7 @@
 // What the path search reads of a logic grid, made once per grid: the walk
 // flags in a grid with a one-tile blocked border (so that a neighbour is
 // always inside the array and needs no bounds test), the same as bit lines,
-// the jump table and the regions.
+// the jump table, the landmark distances and the regions.
 //
 // A region is a set of walkable tiles connected by straight steps. Since a
 // diagonal step needs both side tiles walkable, diagonal steps join nothing
@@ -12,6 +12,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "native/scene/MapBlockLayout.h"
+#include "native/scene/MapLandmarks.h"
 
 namespace native {
 
@@ -83,6 +86,12 @@ public:
     bool hasJumpTable() const { return !jumps_.empty(); }
     const std::int16_t* jumps(std::uint32_t i) const { return jumps_.data() + static_cast<std::size_t>(i) * 8; }
 
+    // The search's per-cell layout of this grid's padded cells.
+    const MapBlockLayout& layout() const { return layout_; }
+    // Landmark distances in that layout (for maps of at most
+    // kMaxJumpTableTiles tiles; empty for larger ones).
+    const MapLandmarks& landmarks() const { return landmarks_; }
+
     // The region of a tile: 0 for a blocked tile or one off the map, else
     // 1..regionCount.
     std::uint32_t regionOf(int x, int y) const {
@@ -109,6 +118,8 @@ private:
     std::vector<std::uint64_t> rowBits_;
     std::vector<std::uint64_t> columnBits_;
     std::vector<std::int16_t> jumps_;
+    MapBlockLayout layout_;
+    MapLandmarks landmarks_;
 };
 
 }  // namespace native

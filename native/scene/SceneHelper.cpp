@@ -145,19 +145,21 @@ bool parseInts(std::string_view text, std::vector<int>& out) {
 
 SceneHelper::NodeBuffer::~NodeBuffer() { std::free(data); }
 
-void SceneHelper::NodeBuffer::grow(std::size_t n) {
-    if (n <= size) return;
+void SceneHelper::NodeBuffer::reserve(std::size_t n, bool richRecords) {
+    shift = richRecords ? 6 : 4;
+    static_assert(sizeof(Node) == 16 && sizeof(RichNode) == 64);
+    size = n;
+    if ((n << shift) <= bytes) return;
     constexpr std::size_t kPage = 2u << 20;
-    const std::size_t bytes = (n * sizeof(Node) + kPage - 1) / kPage * kPage;
+    const std::size_t want = ((n << shift) + kPage - 1) / kPage * kPage;
     void* p = nullptr;
-    if (posix_memalign(&p, kPage, bytes) != 0) throw std::bad_alloc();
+    if (posix_memalign(&p, kPage, want) != 0) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
-    madvise(p, bytes, MADV_HUGEPAGE);
+    madvise(p, want, MADV_HUGEPAGE);
 #endif
-    std::memset(p, 0, bytes);
     std::free(data);
-    data = static_cast<Node*>(p);
-    size = bytes / sizeof(Node);
+    data = static_cast<unsigned char*>(p);
+    bytes = want;
 }
 
 SceneHelper::SceneHelper() = default;
@@ -268,23 +270,30 @@ std::uint32_t SceneHelper::recordOf(const MapSearchIndex& ix, std::uint32_t i) c
 }
 
 void SceneHelper::prepare(const MapSearchIndex& ix) {
-    blocksPerRow_ = static_cast<std::uint32_t>(ix.stride() + 7) / 8;
-    const std::size_t records = static_cast<std::size_t>(blocksPerRow_) * ((ix.height() + 2 + 7) / 8) * 64;
-    if (preparedSerial_ == ix.serial() && nodes_.size >= records) return;
-    nodes_.grow(records);
-    jumps_.assign(records * 8, 0);
-    const bool table = ix.hasJumpTable();
+    layout_ = ix.layout();
+    const std::size_t records = layout_.size();
+    if (preparedSerial_ == ix.serial() && nodes_.size == records) return;
+    rich_ = ix.hasJumpTable();
+    nodes_.reserve(records, rich_);
+    // Padding cells of the last blocks are never read; zero them all the same.
+    std::memset(nodes_.data, 0, records << nodes_.shift);
+    const bool marks = !ix.landmarks().empty();
     for (std::uint32_t i = 0; i < ix.paddedSize(); ++i) {
-        Node& n = nodes_[recordOf(ix, i)];
-        n.g = 0;
+        const std::uint32_t r = recordOf(ix, i);
+        Node& n = nodes_[r];
         n.mark = ix.walk()[i] ? ix.neighbours(i) : 0;
-        n.parent = 0;
+        if (!rich_) continue;
+        RichNode& rn = nodes_.rich(r);
         // Distances beyond a byte stop the jump there; the search goes on
         // from that cell in the same direction (a few more cells opened).
-        std::int8_t* j = jumps_.data() + static_cast<std::size_t>(recordOf(ix, i)) * 8;
         for (int d = 0; d < 8; ++d) {
-            const int v = table ? ix.jumps(i)[d] : 0;
-            j[d] = static_cast<std::int8_t>(v > 127 || v < -127 ? 127 : v);
+            const int v = ix.jumps(i)[d];
+            rn.jumps[d] = static_cast<std::int8_t>(v > 127 || v < -127 ? 127 : v);
+        }
+        if (marks) {
+            std::copy_n(ix.landmarks().at(r), MapLandmarks::kCount, rn.marks);
+        } else {
+            std::fill_n(rn.marks, MapLandmarks::kCount, MapLandmarks::kUnknown);
         }
     }
     preparedSerial_ = ix.serial();
@@ -346,7 +355,7 @@ std::uint32_t SceneHelper::jump(const MapSearchIndex& ix, std::uint32_t i, std::
         // One lookup; the table knows nothing of the goal, so a jump that
         // passes the goal (straight), or the row or column from which a
         // straight scan reaches it (diagonal), stops there instead.
-        const std::int32_t v = jumps_[static_cast<std::size_t>(record(x, y)) * 8 + static_cast<std::size_t>(dir)];
+        const std::int32_t v = nodes_.rich(record(x, y)).jumps[dir];
         const std::int32_t reach = v < 0 ? -v : v;
         const std::int32_t ax = (goalX_ - x) * dx;
         const std::int32_t ay = (goalY_ - y) * dy;
@@ -415,6 +424,15 @@ bool SceneHelper::search(const MapSearchIndex& ix, std::uint32_t start, std::uin
     goal_ = goal;
     goalX_ = static_cast<std::int32_t>(ix.paddedX(goal));
     goalY_ = static_cast<std::int32_t>(ix.paddedY(goal));
+    // A landmark that does not serve the goal's region serves none of the
+    // tiles searched (they are all in that region): kUnknown on both sides,
+    // no bound.
+    if (rich_) {
+        std::copy_n(nodes_.rich(recordOf(ix, goal)).marks, MapLandmarks::kCount, goalMarks_);
+    } else {
+        std::fill_n(goalMarks_, MapLandmarks::kCount, MapLandmarks::kUnknown);
+    }
+    markShift_ = ix.landmarks().shift();
     for (auto& bucket : buckets_) bucket.clear();
     filled_ = 0;
     queued_ = 0;
@@ -426,9 +444,24 @@ bool SceneHelper::search(const MapSearchIndex& ix, std::uint32_t start, std::uin
 template <bool kTable>
 bool SceneHelper::run(const MapSearchIndex& ix, std::uint32_t start) {
     const std::uint32_t closed = gen_ + 1;
-    const auto heuristic = [&](std::int32_t x, std::int32_t y) { return octile(x - goalX_, y - goalY_); };
-    open(start, nodes_[recordOf(ix, start)], 0, start, kStartDir,
-         heuristic(static_cast<std::int32_t>(ix.paddedX(start)), static_cast<std::int32_t>(ix.paddedY(start))));
+    // The octile distance, raised to the best landmark bound where the map has them.
+    // (Cells without landmarks hold kUnknown, as does the goal then: no bound.)
+    const auto heuristic = [&](std::int32_t x, std::int32_t y, std::uint32_t rec) {
+        const std::uint64_t o = octile(x - goalX_, y - goalY_);
+        if (!rich_) return o;
+        const std::uint16_t* m = nodes_.rich(rec).marks;
+        std::uint32_t best = 0;
+        for (int j = 0; j < MapLandmarks::kCount; ++j) {
+            const std::uint32_t a = m[j];
+            const std::uint32_t b = goalMarks_[j];
+            best = std::max(best, a > b ? a - b : b - a);
+        }
+        return std::max(o, static_cast<std::uint64_t>(best) << markShift_);
+    };
+    const std::uint32_t startRecord = recordOf(ix, start);
+    open(start, nodes_[startRecord], 0, start, kStartDir,
+         heuristic(static_cast<std::int32_t>(ix.paddedX(start)), static_cast<std::int32_t>(ix.paddedY(start)),
+                   startRecord));
     int dirs[8];
     while (queued_ != 0) {
         const QueueEntry top = pop();
@@ -490,7 +523,7 @@ bool SceneHelper::run(const MapSearchIndex& ix, std::uint32_t start) {
             const std::uint64_t g = node.g + static_cast<std::uint64_t>(f.steps) *
                                                  (f.dir >= MapSearchIndex::kSouthEast ? kDiagonal : kStraight);
             if (mark == gen_ && next.g <= g) continue;
-            open(f.index, next, g, at, f.dir, heuristic(f.x, f.y));
+            open(f.index, next, g, at, f.dir, heuristic(f.x, f.y, f.record));
         }
     }
     return false;

@@ -31,16 +31,21 @@
 //
 // The search is A* over jump points (jump point search: straight and
 // diagonal runs are jumped over without putting their tiles in the open
-// list) with the octile distance as heuristic. Costs are fixed-point
-// integers (1 = 2^32) whose rounding is far below the difference between any
-// two distinct path costs of a map of this size, so ties are decided exactly.
-// A helper keeps its buffers and reuses them: per-tile records (cost, parent,
-// a stamp of the search's generation, so nothing is cleared between
-// searches) laid out in 8 x 8 blocks, the map's jump distances in the same
-// layout, and the open list (a radix heap, see QueueEntry). After the first
-// search on a map no search allocates, except to grow the result list or a
-// bucket beyond its largest size so far. One helper serves one thread;
-// `shared()` is the one of the game thread.
+// list). Its heuristic is the larger of the octile distance and the
+// landmark bound (MapLandmarks.h: walking distances from a few far-apart
+// tiles of each region, made once per map), both consistent, so the search
+// stays optimal while it opens a fraction of what the octile distance alone
+// lets it (paths around random clutter run some 15 % above it). Costs are
+// fixed-point integers (1 = 2^32) whose rounding is far below the difference
+// between any two distinct path costs of a map of this size, so ties are
+// decided exactly. A helper keeps its buffers and reuses them: one 64-byte
+// record per padded tile (cost, parent, a stamp of the search's generation,
+// so nothing is cleared between searches, and a copy of the map's jump and
+// landmark distances for the tile, so that a tile costs the search one cache
+// line), laid out in 8 x 8 blocks, and the open list (a radix heap, see
+// QueueEntry). After the first search on a map no search allocates, except
+// to grow the result list or a bucket beyond its largest size so far. One
+// helper serves one thread; `shared()` is the one of the game thread.
 //
 // MapFindPathJumpPoint(map, fromX, fromY, toX, toY): a route over the map's
 // jump points (objects of type above 0 whose data is "left,top,right,bottom,
@@ -56,11 +61,13 @@
 // tile the rule above would accept.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "native/scene/MapData.h"
+#include "native/scene/MapLandmarks.h"
 
 namespace native {
 
@@ -128,6 +135,16 @@ private:
         std::uint32_t mark;    // generation << 8 | walkable neighbours (bit per direction)
         std::uint32_t parent;  // padded index | direction of the step into this cell << 28
     };
+    // On maps with a jump table the record also holds what the search reads
+    // of the cell from the map (its jump distances and landmark distances),
+    // so that a cell costs the search one cache line. Larger maps keep the
+    // plain record (a quarter of the memory).
+    struct alignas(64) RichNode {
+        Node node;
+        std::int8_t jumps[8];                       // the jump table's distances, capped to a byte
+        std::uint16_t marks[MapLandmarks::kCount];  // landmark distances
+    };
+    static_assert(sizeof(RichNode) == 64 && offsetof(RichNode, node) == 0);
     static constexpr std::uint32_t kParentMask = (1u << 28) - 1;
     static constexpr std::uint32_t kMaxGeneration = 1u << 24;
     // The open list is a radix heap: A* with a consistent heuristic takes
@@ -166,42 +183,44 @@ private:
     std::uint32_t scanStraight(const MapSearchIndex& ix, std::uint32_t i, std::int32_t x, std::int32_t y, int dir,
                                std::int32_t& steps) const;
     void open(std::uint32_t index, Node& node, std::uint64_t g, std::uint32_t parent, int dir, std::uint64_t h);
-    // Where the record of padded cell (x, y) lies: the padded grid cut into
-    // blocks of 8 x 8 cells stored one after the other, so that the records
-    // of nearby cells (a jump's ends are near each other) share cache lines
-    // and pages.
+    // Where the record of padded cell (x, y) lies (the map's block layout).
     std::uint32_t record(std::int32_t x, std::int32_t y) const {
-        const auto ux = static_cast<std::uint32_t>(x);
-        const auto uy = static_cast<std::uint32_t>(y);
-        return (((uy >> 3) * blocksPerRow_ + (ux >> 3)) << 6) | ((uy & 7) << 3) | (ux & 7);
+        return layout_(static_cast<std::uint32_t>(x), static_cast<std::uint32_t>(y));
     }
     std::uint32_t recordOf(const MapSearchIndex& ix, std::uint32_t paddedIndex) const;
     QueueEntry pop();
     int bucketOf(std::uint64_t key) const;
 
-    // Per padded tile; allocated in large pages where the system offers them
-    // (a search touches tiles all over the map: fewer page-table misses).
+    // Per padded tile, records of 2^shift bytes (plain or rich); allocated
+    // in large pages where the system offers them (a search touches tiles
+    // all over the map: fewer page-table misses).
     struct NodeBuffer {
-        Node* data = nullptr;
-        std::size_t size = 0;
+        unsigned char* data = nullptr;
+        std::size_t bytes = 0;
+        std::size_t size = 0;  // records
+        int shift = 4;
         ~NodeBuffer();
-        void grow(std::size_t n);
-        Node& operator[](std::size_t i) { return data[i]; }
-        const Node& operator[](std::size_t i) const { return data[i]; }
+        void reserve(std::size_t n, bool rich);
+        Node& operator[](std::size_t i) { return *reinterpret_cast<Node*>(data + (i << shift)); }
+        const Node& operator[](std::size_t i) const { return *reinterpret_cast<const Node*>(data + (i << shift)); }
+        // Only for rich records.
+        RichNode& rich(std::size_t i) { return reinterpret_cast<RichNode*>(data)[i]; }
+        const RichNode& rich(std::size_t i) const { return reinterpret_cast<const RichNode*>(data)[i]; }
     };
     NodeBuffer nodes_;
     std::uint32_t gen_ = 0;
     std::uint64_t preparedSerial_ = 0;
-    std::uint32_t blocksPerRow_ = 1;
+    MapBlockLayout layout_;
     std::uint32_t goal_ = 0;
     std::int32_t goalX_ = 0;  // padded column and row of the goal
     std::int32_t goalY_ = 0;
+    bool rich_ = false;  // records of the current map are RichNode
+    int markShift_ = 0;  // from landmark units to fixed point
+    std::uint16_t goalMarks_[MapLandmarks::kCount] = {};  // the goal's landmark distances
     std::vector<QueueEntry> buckets_[65];
     std::size_t queued_ = 0;
     std::uint64_t filled_ = 0;  // bit b - 1: bucket b (1..64) holds entries
     std::uint64_t lastKey_ = 0;
-    // The map's jump distances per record (8 bytes a cell, same layout as the records).
-    std::vector<std::int8_t> jumps_;
     std::vector<std::uint32_t> route_;
     mutable std::vector<Candidate> near_;
     bool useTable_ = true;

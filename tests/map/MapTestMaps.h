@@ -56,15 +56,15 @@ inline bool stepAllowed(const native::MapGrid& g, int x, int y, int dx, int dy) 
     return true;
 }
 
-// Costs (tiles; straight 1, diagonal sqrt 2) from one tile to every tile;
-// infinity where it cannot be reached.
-inline std::vector<double> dijkstra(const native::MapGrid& g, int sx, int sy) {
-    const double inf = std::numeric_limits<double>::infinity();
-    std::vector<double> dist(static_cast<std::size_t>(g.width() * g.height()), inf);
-    using Item = std::pair<double, int>;
+// Costs from one tile to every tile with the given step costs; `far` where
+// it cannot be reached.
+template <typename Cost>
+std::vector<Cost> dijkstraWith(const native::MapGrid& g, int sx, int sy, Cost straight, Cost diagonal, Cost far) {
+    std::vector<Cost> dist(static_cast<std::size_t>(g.width() * g.height()), far);
+    using Item = std::pair<Cost, int>;
     std::priority_queue<Item, std::vector<Item>, std::greater<>> open;
     dist[static_cast<std::size_t>(sy * g.width() + sx)] = 0;
-    open.push({0.0, sy * g.width() + sx});
+    open.push({Cost{0}, sy * g.width() + sx});
     while (!open.empty()) {
         const auto [d, i] = open.top();
         open.pop();
@@ -74,9 +74,9 @@ inline std::vector<double> dijkstra(const native::MapGrid& g, int sx, int sy) {
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 if ((dx == 0 && dy == 0) || !stepAllowed(g, x, y, dx, dy)) continue;
-                const double nd = d + (dx != 0 && dy != 0 ? std::sqrt(2.0) : 1.0);
+                const Cost nd = d + (dx != 0 && dy != 0 ? diagonal : straight);
                 const int j = (y + dy) * g.width() + x + dx;
-                if (nd < dist[static_cast<std::size_t>(j)] - 1e-12) {
+                if (nd < dist[static_cast<std::size_t>(j)]) {
                     dist[static_cast<std::size_t>(j)] = nd;
                     open.push({nd, j});
                 }
@@ -84,6 +84,12 @@ inline std::vector<double> dijkstra(const native::MapGrid& g, int sx, int sy) {
         }
     }
     return dist;
+}
+
+// Costs (tiles; straight 1, diagonal sqrt 2) from one tile to every tile;
+// infinity where it cannot be reached.
+inline std::vector<double> dijkstra(const native::MapGrid& g, int sx, int sy) {
+    return dijkstraWith(g, sx, sy, 1.0, std::sqrt(2.0), std::numeric_limits<double>::infinity());
 }
 
 }  // namespace maptest

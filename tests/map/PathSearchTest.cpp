@@ -7,6 +7,7 @@
 #include <random>
 #include <tuple>
 
+#include "native/scene/MapSearchIndex.h"
 #include "native/scene/SceneHelper.h"
 #include "tests/map/MapTestMaps.h"
 
@@ -347,6 +348,39 @@ TEST(PathSearch, OneHelperServesManyMapsInTurn) {
         }
         ASSERT_TRUE(helper.findPath(small, 16, 16, centre(6), centre(4), path));
         EXPECT_NEAR(helper.lastCost(), 2 + 4 * std::sqrt(2.0), 1e-6);
+    }
+}
+
+// Maps past the jump table's size keep plain search records and scan their
+// jumps; one helper goes back and forth between such a map and a small one.
+TEST(PathSearch, MapsPastTheJumpTableSize) {
+    MapGrid big(2050, 2050);
+    ASSERT_GT(static_cast<std::size_t>(big.width()) * static_cast<std::size_t>(big.height()),
+              native::MapSearchIndex::kMaxJumpTableTiles);
+    big.fillRect(1000, 0, 1000, 2040, 0);  // a wall with an opening at the bottom
+    ASSERT_FALSE(big.searchIndex().hasJumpTable());
+    const MapGrid small = maptest::randomGrid(40, 30, 0.25, 21);
+    const std::vector<double> dist = maptest::dijkstra(small, 0, 0);
+    ASSERT_TRUE(small.canMove(0, 0));
+    SceneHelper helper;
+    MapPath path;
+    for (int round = 0; round < 2; ++round) {
+        // Open ground: the octile distance.
+        ASSERT_TRUE(helper.findPath(big, centre(10), centre(20), centre(900), centre(2000), path));
+        EXPECT_NEAR(helper.lastCost(), octile(890, 1980), 1e-6);
+        // Round the wall's end: to the opening's column, then on.
+        ASSERT_TRUE(helper.findPath(big, centre(990), centre(2040), centre(1010), centre(2040), path));
+        EXPECT_NEAR(helper.lastCost(), 20 + 2 * (std::sqrt(2.0) - 1), 1e-6);
+        EXPECT_TRUE(walk(big, centre(990), centre(2040), path).legal);
+        for (int k = 0; k < 10; ++k) {
+            const int x = (k * 17 + round) % 40, y = (k * 11) % 30;
+            if (!small.canMove(x, y)) continue;
+            const double want = dist[static_cast<std::size_t>(y * 40 + x)];
+            ASSERT_EQ(helper.findPath(small, centre(0), centre(0), centre(x), centre(y), path), std::isfinite(want));
+            if (std::isfinite(want)) {
+                EXPECT_NEAR(helper.lastCost(), want, 1e-6);
+            }
+        }
     }
 }
 
