@@ -10,7 +10,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/render/ResourceFiles.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
@@ -31,12 +33,15 @@ protected:
 
     void SetUp() override {
         EntityTest::SetUp();
+        oldSearchPaths = engine::ResourceFiles::searchPaths();
+        engine::ResourceFiles::addSearchPath("res");
         resetTables();
     }
 
     void TearDown() override {
         registry().fini(false);
         resetTables();
+        engine::ResourceFiles::setSearchPaths(oldSearchPaths);
         EntityTest::TearDown();
     }
 
@@ -84,6 +89,9 @@ protected:
     }
 
     static std::string body(int id) { return Avatar::partPath("human", id); }
+
+private:
+    std::vector<std::string> oldSearchPaths;
 };
 
 }  // namespace playertest
