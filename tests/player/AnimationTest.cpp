@@ -28,6 +28,13 @@ protected:
         return p;
     }
 
+    // The body's timeline frame after running for 0.2 s.
+    static int runningFrame(Avatar& p, Animation& t) {
+        p.doAction("run");
+        t.run(0.2f);
+        return p.getModel()->getTimeline()->getCurrentFrame();
+    }
+
     static std::uint8_t wingOpacity(const Avatar& p) { return p.getWingModelAction()->getSprite()->getOpacity(); }
 };
 
@@ -68,10 +75,8 @@ TEST_F(Animation, TimelineNamesOnFootAndRiding) {
 
 TEST_F(Animation, PlayingKeepsARunningTimelineAndRestartingStartsItAgain) {
     auto p = equipped();
-    p->doAction("run");
-    run(0.2f);
+    const int advanced = runningFrame(*p, *this);
     const auto& timeline = p->getModel()->getTimeline();
-    const int advanced = timeline->getCurrentFrame();
     p->doAction("run");
     EXPECT_EQ(timeline->getCurrentFrame(), advanced);
     p->resetAction("run");
@@ -81,10 +86,8 @@ TEST_F(Animation, PlayingKeepsARunningTimelineAndRestartingStartsItAgain) {
 
 TEST_F(Animation, NothingRestartsWhileAJumpIsCurrentOrFirstInLine) {
     auto p = equipped();
-    p->doAction("run");
-    run(0.2f);
+    const int advanced = runningFrame(*p, *this);
     const auto& timeline = p->getModel()->getTimeline();
-    const int advanced = timeline->getCurrentFrame();
     p->getActionManager().set_waiting_queue(
         {std::make_shared<ActionJump>(engine::Vec2{300, 300}, MoveType::mtJumpPoint, false, std::vector<engine::Vec2>{})});
     EXPECT_TRUE(p->isJumping());

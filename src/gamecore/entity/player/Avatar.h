@@ -400,6 +400,8 @@ private:
     void forgetLoad(const std::shared_ptr<CsbFileAction>& file);
     // Whether a companion may show now (model visibility, the display cap).
     bool companionShown() const;
+    template <typename Companion>
+    void removeCompanion(Callback& timer, Part part, std::shared_ptr<Companion>& companion);
     void removeFabao();
     void removeLingqi();
     void removeJianqiao();

@@ -250,27 +250,26 @@ void Avatar::setYingjiModelID(int id) {
     }
 }
 
-// A new pending load or a removal of the companion drops what was on the way
-// too: a vessel removed while its file loads must not come back.
+// Removing a companion also drops its pending load and a load on the way: a
+// vessel removed while its file loads must not come back.
+template <typename Companion>
+void Avatar::removeCompanion(Callback& timer, Part part, std::shared_ptr<Companion>& companion) {
+    timer.cancel();
+    cancelLoads(part);
+    if (companion) companion->remove();
+    companion.reset();
+}
+
 void Avatar::removeFabao() {
-    fabaoLoadTimer_.cancel();
-    cancelLoads(Part::Fabao);
-    if (fabaoModel_) fabaoModel_->remove();
-    fabaoModel_.reset();
+    removeCompanion(fabaoLoadTimer_, Part::Fabao, fabaoModel_);
 }
 
 void Avatar::removeLingqi() {
-    lingqiLoadTimer_.cancel();
-    cancelLoads(Part::Lingqi);
-    if (lingqiModel_) lingqiModel_->remove();
-    lingqiModel_.reset();
+    removeCompanion(lingqiLoadTimer_, Part::Lingqi, lingqiModel_);
 }
 
 void Avatar::removeJianqiao() {
-    jianqiaoLoadTimer_.cancel();
-    cancelLoads(Part::Jianqiao);
-    if (jianqiaoModel_) jianqiaoModel_->remove();
-    jianqiaoModel_.reset();
+    removeCompanion(jianqiaoLoadTimer_, Part::Jianqiao, jianqiaoModel_);
 }
 
 // ---- getters ----
