@@ -157,6 +157,14 @@ TEST_F(Transform, TheGodStateNeverShowsWhatTheVisibilityRulesHide) {
     p->setHideAll(true);
     p->checkGodState();
     EXPECT_EQ(worn(*p), (std::vector<bool>{true, true, false, false}));
+    p->setHideAll(false);
+
+    // The masked look stays on when the masked body arrives.
+    SceneManager::instance().set_cur_fuben(Avatar::kHideIdentityFuben);
+    registry().useMaskModel(p);
+    run(Avatar::kBodyLoadDelay + 0.1f);
+    ASSERT_EQ(fileOf(p->getModel()), body(Avatar::kHiddenBodyModel));
+    EXPECT_EQ(worn(*p), (std::vector<bool>{true, false, false, true}));
 }
 
 }  // namespace

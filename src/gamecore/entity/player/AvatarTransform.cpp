@@ -61,15 +61,17 @@ void Avatar::checkGodState() {
 }
 
 // Showing again never overrides the visibility rules: a part hidden by the
-// model switch, the display cap or the hide-exterior setting stays hidden.
+// model switch, the display cap, the hide-exterior setting or the masked look
+// of the hidden-identity scene (wing and treasure) stays hidden.
 void Avatar::setModleOnTransform(bool show) {
     const bool exterior = SettingModel::instance().isHideExterior();
+    const bool masked = needHideIdentity();
     if (weaponModel_) {
         const bool shown = show && modelVisible_ && !isJumping() && !getIsTransformState();
         weaponModel_->setVisible(shown);
     }
-    if (wingModel_) wingModel_->setVisible(show && modelVisible_ && !exterior);
+    if (wingModel_) wingModel_->setVisible(show && modelVisible_ && !exterior && !masked);
     const bool companions = show && modelVisible_ && !isHideAll_ && !exterior;
-    if (fabaoModel_) fabaoModel_->setVisible(companions);
+    if (fabaoModel_) fabaoModel_->setVisible(companions && !masked);
     if (lingqiModel_) lingqiModel_->setVisible(companions);
 }
