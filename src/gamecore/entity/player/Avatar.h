@@ -261,7 +261,7 @@ public:
     bool canAttackPlayer() const { return canAttackPlayer_; }
     void setGuildId(std::int64_t id);
     std::optional<std::int64_t> getGuildId() const { return guildId_; }
-    void setTeamId(std::int64_t id);
+    virtual void setTeamId(std::int64_t id);
     std::optional<std::int64_t> getTeamId() const { return teamId_; }
     virtual void setPKMode(int mode);
     std::optional<int> getPKMode() const { return pkMode_; }
