@@ -186,7 +186,8 @@ TEST_F(Base, SectLineAndItsCampMark) {
 }
 
 TEST_F(Base, HeadTitleFramesByLevel) {
-    auto e = registry().create_entity(13, EntityConfig::TYPE_AVATAR);
+    // A monster: player figures build their head title on creation.
+    auto e = registry().create_entity(13, EntityConfig::TYPE_MONSTER);
     e->setName("王五");
     e->onCreateFinish();
     e->updateHeadTitle(3);  // no box yet: nothing

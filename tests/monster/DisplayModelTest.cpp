@@ -9,7 +9,11 @@
 #include "gamecore/entity/ShowModelNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/fabao/view/Fabao.h"
+#include "gamecore/systems/jianqiao/view/Jianqiao.h"
 #include "tests/monster/MonsterTest.h"
 
 namespace monstertest {
@@ -183,49 +187,80 @@ TEST_F(DisplayModels, AFigureLetGoBeforeItsPartsArriveTakesThemAlong) {
 
 // ---- looks of the players in view ----
 
+// What a player in view wears beside its body: the wing, treasure and sheath
+// as their loads made them, a pet following it and its two titles.
 struct Trail {
-    std::shared_ptr<CsbFile> wing, fabao, jianqiao, pet;
-    std::shared_ptr<engine::Node> title, special, arrow;
+    std::shared_ptr<CsbFile> wing;
+    std::shared_ptr<Fabao> fabao;
+    std::shared_ptr<Jianqiao> jianqiao;
+    std::shared_ptr<engine::Node> pet;
+    std::shared_ptr<CsbFileEffect> title, special;
+    std::shared_ptr<engine::Node> arrow;
+
+    // The looks the hide-exterior switch reaches.
+    std::vector<bool> exterior() const {
+        return {wing->isVisible(), fabao->isVisible(), jianqiao->isVisible(), pet->isVisible()};
+    }
 };
 
-Trail equip(Avatar& avatar, engine::Node* parent) {
-    Trail t;
-    t.wing = CsbFile::create(parent, "res/x/wing.csb");
-    t.fabao = CsbFile::create(parent, "res/x/fabao.csb");
-    t.jianqiao = CsbFile::create(parent, "res/x/jianqiao.csb");
-    t.pet = CsbFile::create(parent, "res/x/pet.csb");
-    avatar.setAttachmentModel(Avatar::Attachment::Wing, t.wing);
-    avatar.setAttachmentModel(Avatar::Attachment::Fabao, t.fabao);
-    avatar.setAttachmentModel(Avatar::Attachment::Jianqiao, t.jianqiao);
-    avatar.setAttachmentModel(Avatar::Attachment::Pet, t.pet);
-    t.title = engine::Node::create();
-    t.special = engine::Node::create();
-    avatar.setChenghaoviews(t.title, t.special);
-    avatar.initHeadTitle();
-    avatar.initHeadJingjie();
-    if (auto* hero = dynamic_cast<PlayerAvatar*>(&avatar)) {
-        t.arrow = engine::Node::create();
-        hero->setArrowImage(t.arrow);
+class Looks : public DisplayModels {
+protected:
+    void SetUp() override {
+        DisplayModels::SetUp();
+        files.add(Avatar::partPath("wing", 5));
+        files.add(Avatar::partPath("fabao", 1001));
+        files.add(Avatar::partPath("jianqiao", 2));
     }
-    return t;
-}
 
-TEST_F(DisplayModels, TheMaskedLookHidesIdentitiesAndTheOldLookComesBack) {
+    // Sets the looks' ids on the figure, gives it a pet and its titles.
+    void wear(Avatar& avatar) {
+        avatar.setWingModelId(5);
+        avatar.setFabaoModelID(1007);
+        avatar.setJianqiaoModelId(2);
+        auto pet = std::static_pointer_cast<Pet>(actor(avatar.getHandle() + 1, EntityConfig::TYPE_PET));
+        pet->setMasterHandle(avatar.getHandle());
+        avatar.setChenghaoId(1);
+        avatar.setSpecialChenghaoId(2);
+        avatar.onCreateFinish();
+        avatar.initHeadJingjie();
+    }
+
+    // After the slowest look (the wing, 3.5 s) has loaded.
+    Trail trailOf(Avatar& avatar) {
+        Trail t{avatar.getWingModel(), avatar.getFabaoModel(),     avatar.getJianqiaoModel(), avatar.getPetModel(),
+                avatar.getChenghaoview(), avatar.getSpecialChenghaoview(), nullptr};
+        EXPECT_TRUE(t.wing && t.fabao && t.jianqiao && t.pet && t.title && t.special);
+        if (auto* hero = dynamic_cast<PlayerAvatar*>(&avatar)) {
+            t.arrow = engine::Node::create();
+            hero->setArrowImage(t.arrow);
+        }
+        return t;
+    }
+
+    void loadLooks() { step(static_cast<int>(4.0f / kFrame), kFrame); }
+};
+
+TEST_F(Looks, TheMaskedLookHidesIdentitiesAndTheOldLookComesBack) {
     auto hero = this->hero();
     hero->setModelID(3);
     hero->setWeaponModelId(1005);
     auto other = std::static_pointer_cast<Avatar>(actor(600, EntityConfig::TYPE_AVATAR));
     other->setModelID(4);
     other->setWeaponModelId(1006);
-    auto heroTrail = equip(*hero, layer());
-    auto otherTrail = equip(*other, layer());
+    wear(*hero);
+    wear(*other);
+    loadLooks();
+    auto heroTrail = trailOf(*hero);
+    auto otherTrail = trailOf(*other);
 
     registry().useMaskModel(hero);
     registry().useMaskModel(other);
     // The hero keeps its body and weapon; another player wears the mask.
     EXPECT_EQ(hero->getModelID(), 3);
     EXPECT_EQ(hero->getWeaponModelId(), 1005);
-    EXPECT_EQ(other->getModelID(), 10000);
+    // The mask is worn; the figure's own body stays what it reports.
+    EXPECT_EQ(other->getModelId(), 10000);
+    EXPECT_EQ(other->getModelID(), 4);
     EXPECT_EQ(other->getWeaponModelId(), 1001);
     for (const auto* t : {&heroTrail, &otherTrail}) {
         EXPECT_FALSE(t->wing->isVisible());
@@ -251,24 +286,24 @@ TEST_F(DisplayModels, TheMaskedLookHidesIdentitiesAndTheOldLookComesBack) {
     EXPECT_FALSE(heroTrail.arrow->isVisible());
     // Another player remembers nothing: it keeps the mask ids.
     registry().useOldModel(other);
-    EXPECT_EQ(other->getModelID(), 10000);
+    EXPECT_EQ(other->getModelId(), 10000);
     EXPECT_TRUE(otherTrail.jianqiao->isVisible());
 }
 
-TEST_F(DisplayModels, HidingTheExteriorReachesEveryPlayer) {
+TEST_F(Looks, HidingTheExteriorReachesEveryPlayer) {
     auto hero = this->hero();
     auto other = std::static_pointer_cast<Avatar>(actor(600, EntityConfig::TYPE_AVATAR));
-    auto mirror = std::static_pointer_cast<Avatar>(actor(601, EntityConfig::TYPE_MIRROR));
-    std::vector<Trail> trails = {equip(*hero, layer()), equip(*other, layer()), equip(*mirror, layer())};
+    auto mirror = std::static_pointer_cast<Avatar>(actor(602, EntityConfig::TYPE_MIRROR));
+    for (const auto& figure : {std::static_pointer_cast<Avatar>(hero), other, mirror}) wear(*figure);
+    loadLooks();
+    std::vector<Trail> trails = {trailOf(*hero), trailOf(*other), trailOf(*mirror)};
     registry().hideExterior(true);
     for (const auto& t : trails) {
-        for (const auto& m : {t.wing, t.fabao, t.jianqiao, t.pet}) EXPECT_FALSE(m->isVisible());
+        EXPECT_EQ(t.exterior(), std::vector<bool>(4, false));
         EXPECT_TRUE(t.title->isVisible());
     }
     registry().hideExterior(false);
-    for (const auto& t : trails) {
-        for (const auto& m : {t.wing, t.fabao, t.jianqiao, t.pet}) EXPECT_TRUE(m->isVisible());
-    }
+    for (const auto& t : trails) EXPECT_EQ(t.exterior(), std::vector<bool>(4, true));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "gamecore/config/EntityConfig.h"
 
+#include <array>
+
 const std::map<int, std::string_view>& EntityConfig::ENTITY_TYPE() {
     static const std::map<int, std::string_view> table = {
         {-4, "PlayerChild"},    {-3, "XianNv"},       {-2, "PlayerPet"},  {-1, "PlayerAvatar"}, {0, "Avatar"},
@@ -16,4 +18,12 @@ std::optional<std::string_view> EntityConfig::className(int type) {
     auto it = table.find(type);
     if (it == table.end()) return std::nullopt;
     return it->second;
+}
+
+bool EntityConfig::isWingAction(std::string_view action) {
+    static constexpr std::array<std::string_view, 4> wingActions = {"idle", "run", "mount_idle", "mount_run"};
+    for (const auto name : wingActions) {
+        if (name == action) return true;
+    }
+    return false;
 }

@@ -59,6 +59,10 @@ public:
     static constexpr int DELAY_SHOW_WING = 2;
     static constexpr int JUMP_CD = 10;
     static constexpr int JUMP_SANJIE_CD = 1;
+    // The actions during which a player's wing shows (names as the figure
+    // plays them, "mount_" first while riding): standing and walking. Any
+    // other action (attacks, hurts, jumps, death) folds the wing away.
+    static bool isWingAction(std::string_view action);
 
     // ---- the type table ----
 

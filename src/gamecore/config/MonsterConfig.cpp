@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include "common/Log.h"
 #include "gamecore/config/TableFile.h"
@@ -114,15 +115,20 @@ EntitySizeConfig loadSizes() {
         if (p) c.collectableAnchorPoint[model] = *p;
         return p.has_value();
     });
-    eachModel(*json, "upstepScaleShow", [&](int type, const nlohmann::json& models) {
-        if (!models.is_object()) return false;
-        for (const auto& [modelKey, scale] : models.items()) {
-            auto model = tablefile::parseKey(modelKey);
-            if (!model || !scale.is_number()) return false;
-            c.upstepScaleShow[type][*model] = scale.get<float>();
-        }
-        return true;
-    });
+    // Advancement type -> (model id -> scale): the show models and the parts
+    // worn on the map read the same shape of table.
+    for (auto [key, scales] : {std::pair{"upstepScaleShow", &c.upstepScaleShow},
+                               std::pair{"upstepScaleModel", &c.upstepScaleModel}}) {
+        eachModel(*json, key, [&, scales = scales](int type, const nlohmann::json& models) {
+            if (!models.is_object()) return false;
+            for (const auto& [modelKey, scale] : models.items()) {
+                auto model = tablefile::parseKey(modelKey);
+                if (!model || !scale.is_number()) return false;
+                (*scales)[type][*model] = scale.get<float>();
+            }
+            return true;
+        });
+    }
     if (json->contains("hpBarDelayShowLevel")) {
         if (auto level = tablefile::int32(*json, "hpBarDelayShowLevel")) {
             c.hpBarDelayShowLevel = *level;

@@ -50,6 +50,9 @@ struct EntitySizeConfig {
     std::set<int> cannotAttack;
     // Advancement type -> (model id -> scale of its show model).
     std::map<int, std::map<int, float>> upstepScaleShow;
+    // Advancement type (mount 1, wing 2, weapon 3) -> (model id -> scale of
+    // the part a player figure wears on the map); absent means 1.
+    std::map<int, std::map<int, float>> upstepScaleModel;
     int hpBarDelayShowLevel = kDefaultHpBarDelayShowLevel;
     // Model id -> anchor of a collectable's image.
     std::map<int, engine::Vec2> collectableAnchorPoint;

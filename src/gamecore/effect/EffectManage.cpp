@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 
@@ -50,6 +51,23 @@ std::shared_ptr<CsbFileEffect> EffectManage::playUIEffectForEver(engine::Node* p
                                      e->setPosition(x, y);
                                      e->setLocalZOrder(zOrder);
                                      e->playByName(animation, true);
+                                 });
+}
+
+std::string EffectManage::chenghaoPath(int titleId) {
+    return fmt::format("frame_res/csd/uichenghao/{}/act_all.csb", titleId);
+}
+
+std::shared_ptr<CsbFileEffect> EffectManage::playChenghaoEffectForEver(
+    engine::Node* parent, int titleId, std::optional<float> x, std::optional<float> y, std::optional<int> zOrder,
+    std::function<void(const std::shared_ptr<CsbFileEffect>&)> done) {
+    if (!parent) return nullptr;
+    return CsbFileEffect::create(parent, chenghaoPath(titleId),
+                                 [x, y, zOrder, done = std::move(done)](const std::shared_ptr<CsbFileEffect>& e, int) {
+                                     if (done) done(e);
+                                     e->playByName("show_0", true);
+                                     if (x && y) e->setPosition(*x, *y);
+                                     if (zOrder) e->setLocalZOrder(*zOrder);
                                  });
 }
 

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -29,6 +31,15 @@ public:
     // remove(); nothing (nullptr) without a parent.
     static std::shared_ptr<CsbFileEffect> playUIEffectForEver(engine::Node* parent, int effectId, float x, float y,
                                                               int zOrder);
+    // "frame_res/csd/uichenghao/<id>/act_all.csb".
+    static std::string chenghaoPath(int titleId);
+    // The looping effect of a collectible title under the parent: returned at
+    // once; once loaded it runs the completion, plays "show_0" looped and
+    // takes the position (when both coordinates are given) and the z-order
+    // (when given). Nothing (nullptr) without a parent.
+    static std::shared_ptr<CsbFileEffect> playChenghaoEffectForEver(
+        engine::Node* parent, int titleId, std::optional<float> x = std::nullopt, std::optional<float> y = std::nullopt,
+        std::optional<int> zOrder = std::nullopt, std::function<void(const std::shared_ptr<CsbFileEffect>&)> done = {});
     // Effects played once that have not ended yet.
     static std::size_t playingCount();
 };

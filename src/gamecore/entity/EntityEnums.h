@@ -37,13 +37,17 @@ struct MoveType {
 
 // Bit numbers, counted from 0, in an actor's 32-bit state word as the server
 // sends it.
+// Riding (2) and flying (17) are the mount bits of player figures; no other
+// meaning may share them.
 struct ACTOR_STATE {
     static constexpr int esStateBattle = 0;
     static constexpr int esPkState = 1;
-    static constexpr int esStateAttackedForbid = 2;
+    static constexpr int esStateRide = 2;
     static constexpr int esStateDeath = 3;
     static constexpr int esStateTransfom = 4;
     static constexpr int esStateYewaiBoss = 5;
+    static constexpr int esStateAttackedForbid = 6;
+    static constexpr int esStateFlying = 17;
 
     static constexpr bool has(unsigned stateWord, int bit) { return ((stateWord >> bit) & 1u) != 0; }
 };

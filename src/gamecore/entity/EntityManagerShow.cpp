@@ -16,8 +16,11 @@
 #include "gamecore/entity/ShowModelNode.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/fabao/view/Fabao.h"
+#include "gamecore/systems/jianqiao/view/Jianqiao.h"
 #include "outside/ZhenXianZhiLuModel.h"
 
 namespace {
@@ -119,7 +122,9 @@ std::optional<UpstepShow> upstepShow(int type) {
     }
 }
 
-void setVisible(const std::shared_ptr<CsbFile>& model, bool visible) {
+// A model, a companion or a node: anything that shows and hides.
+template <typename Shown>
+void setVisible(const std::shared_ptr<Shown>& model, bool visible) {
     if (model) model->setVisible(visible);
 }
 

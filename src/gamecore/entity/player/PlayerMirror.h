@@ -1,4 +1,5 @@
-// The mirror of a player (type 14): a human-shaped monster in a player's look.
+// The mirror of a player (type 14), fought as an opponent: a player figure
+// whose name colour skips the level rule.
 #pragma once
 
 #include "gamecore/entity/player/Avatar.h"

@@ -75,6 +75,11 @@ void MainPanel::updateRightMenuPanel(int index) {
     hud().shown.rightMenuButtons.insert(index);
 }
 
+void MainPanel::updateChangeGobBtnCD(int transformId) {
+    if (!isOpen() || transformId <= 0) return;
+    hud().shown.changeGodBtnCD = transformId;
+}
+
 void MainPanel::showRideBtn(bool flag) {
     if (!isOpen()) return;
     hud().shown.rideButton = flag;

@@ -44,6 +44,8 @@ public:
         std::set<int> rightMenuButtons;    // indices shown
         bool rideButton = false;
         BossBar bossBar;
+        // The transformation whose button cooldown was last started.
+        std::optional<int> changeGodBtnCD;
     };
 
     static bool isOpen();
@@ -64,6 +66,9 @@ public:
     static void updateSystemTime();
     // Shows the right-menu button of that index and lays the visible ones out again.
     static void updateRightMenuPanel(int index);
+    // The transformation button starts its cooldown display for a
+    // transformation id above 0; 0 or less changes nothing.
+    static void updateChangeGobBtnCD(int transformId);
     // Shows or hides the ride button.
     static void showRideBtn(bool flag);
     // Shows the boss bar with the name, hp, max hp and level (and hides the

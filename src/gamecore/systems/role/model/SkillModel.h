@@ -4,6 +4,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "gamecore/entity/ActorSkill.h"
 #include "gamecore/model/ModelSingleton.h"
@@ -21,13 +24,32 @@ public:
     void reset() {}
 
     // Reset: empties the hero's skills of the remaining kinds (the passive skills). Nothing of it is held yet.
-    void fini() { shenBianSkills_.clear(); }
+    void fini() {
+        shenBianSkills_.clear();
+        normalSkillId_.reset();
+        curUseSkillList_.reset();
+        curAttackEvent_ = false;
+    }
 
     // The hero's transformation skills by skill id, with their cooldowns.
     std::map<int, ActorSkill>& getShenBianSkills() { return shenBianSkills_; }
+
+    // The normal attack of the current transformation, none when it has none.
+    const std::optional<int>& getNormalSkillId() const { return normalSkillId_; }
+    void setNormalSkillId(std::optional<int> id) { normalSkillId_ = id; }
+    // The skill ids the HUD offers; none: the hero's normal skills.
+    const std::optional<std::vector<int>>& getCurUseSkillList() const { return curUseSkillList_; }
+    void setCurUseSkillList(std::optional<std::vector<int>> list) { curUseSkillList_ = std::move(list); }
+    // Whether the HUD shows the transformation's attack buttons; forwarded to
+    // the HUD when it exists.
+    void updateCurAttackEvent(bool transformed) { curAttackEvent_ = transformed; }
+    bool getCurAttackEvent() const { return curAttackEvent_; }
 
 private:
     friend ModelSingleton;
     SkillModel() = default;
     std::map<int, ActorSkill> shenBianSkills_;
+    std::optional<int> normalSkillId_;
+    std::optional<std::vector<int>> curUseSkillList_;
+    bool curAttackEvent_ = false;
 };

@@ -35,8 +35,13 @@ public:
     // Floating damage numbers shown: on.
     bool isShowDamageNumber() const { return showDamageNumber_; }
     void setShowDamageNumber(bool on) { showDamageNumber_ = on; }
+    // Other players' looks hidden (wing, companions; the client setting
+    // EXPERIENCE_SETTING_5 equals 1): off.
+    bool isHideExterior() const { return hideExterior_; }
+    void setHideExterior(bool on) { hideExterior_ = on; }
     // The switches back to their defaults (tests).
     void resetSwitchesForTests() {
+        hideExterior_ = false;
         screenScale_ = true;
         hideMonster_ = false;
         showEffect_ = true;
@@ -58,4 +63,5 @@ private:
     bool hideMonster_ = false;
     bool showEffect_ = true;
     bool showDamageNumber_ = true;
+    bool hideExterior_ = false;
 };

@@ -3,6 +3,9 @@
 // Game thread only.
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/shenbian/control/ShenBianCC.h"
 
@@ -11,10 +14,19 @@ public:
     // Registers its handlers through ShenBianCC.
     void init_protocol() { ShenBianCC::instance().registerProtocol(); }
 
-    // Reset: forgets its data and red-dot lists. Nothing of it is held yet.
-    void fini() {}
+    // The star level the hero holds in a transformation, nothing for one it
+    // does not hold.
+    std::optional<int> getStar(int transId) const {
+        auto it = stars_.find(transId);
+        return it == stars_.end() ? std::nullopt : std::optional<int>(it->second);
+    }
+    void setStar(int transId, int star) { stars_[transId] = star; }
+
+    // Reset: forgets its data and red-dot lists.
+    void fini() { stars_.clear(); }
 
 private:
     friend ModelSingleton;
     ShenBianModel() = default;
+    std::map<int, int> stars_;
 };

@@ -1,0 +1,277 @@
+#!/usr/bin/env python3
+"""Writes the player figures of the map: bodies of both sexes (and the masked
+and one transformation body), weapons, a wing, two mounts (one with a mask
+layer), a flying mount, three companions (treasure, sword sheath, spirit
+vessel) and a battle aura. Each figure is a layout-animation file
+(res/ui/frame_res/csb/player/<kind>/<id>/act_all.json) whose sprite
+"Node/Sprite_1" shows one drawn image per direction
+(res/frame_res/player/<kind>/<id>/<direction>.png) and moves by keyframes in
+every animation the figure plays. Uses the drawing helpers of the login art;
+needs only Python. Run from anywhere:
+
+    python3 res/ui/frame_res/csb/player/make_figures.py
+
+Animation names: "<action>_<direction>" for the directions 1 (up) to 5 (down)
+(left-hand facings are the right-hand ones mirrored), the riding variants
+"mount_<action>_<direction>", "attack6_1", "show_nodir"; mounts play
+"<action>_<direction>", the flying mount "idle_0".
+"""
+import importlib.util
+import json
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
+
+_spec = importlib.util.spec_from_file_location("make_art", os.path.join(RES, "ui", "login", "make_art.py"))
+art = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(art)
+Image, png, mix, hexc, flat, vgrad = art.Image, art.png, art.mix, art.hexc, art.flat, art.vgrad
+
+FPS = 30
+DIRS = [1, 2, 3, 4, 5]
+# (action, frames, loop, motion): motion(t) gives (dx, dy, rotation) at t in [0, 1].
+ACTIONS = [
+    ("idle", 30, True, lambda t: (0, 1.5 * math.sin(t * 2 * math.pi), 0)),
+    ("run", 20, True, lambda t: (0, 4 * abs(math.sin(t * 2 * math.pi)), 3 * math.sin(t * 2 * math.pi))),
+    ("attack1", 24, False, lambda t: (12 * math.sin(t * math.pi), 0, 8 * math.sin(t * math.pi))),
+    ("attack2", 24, False, lambda t: (16 * math.sin(t * math.pi), 4 * math.sin(t * math.pi), -10 * math.sin(t * math.pi))),
+    ("attack3", 24, False, lambda t: (8 * math.sin(t * math.pi), 10 * math.sin(t * math.pi), 0)),
+    ("attack4", 30, False, lambda t: (20 * math.sin(t * math.pi), 0, 360 * t)),
+    ("hurt", 12, False, lambda t: (-6 * math.sin(t * math.pi), 0, -6 * math.sin(t * math.pi))),
+    ("dead", 30, False, lambda t: (0, 0, 90 * min(1.0, t * 1.5))),
+    ("jump1", 20, True, lambda t: (0, 30 * math.sin(t * math.pi), 0)),
+    ("jump2", 20, True, lambda t: (0, 20 * math.sin(t * math.pi), -20 * math.sin(t * math.pi))),
+]
+RIDDEN = ["idle", "run", "attack1", "attack2", "attack3", "attack4", "hurt"]
+MOUNT_ACTIONS = ["idle", "run", "attack1", "attack2", "attack3", "attack4", "hurt", "dead"]
+
+
+# ---- timelines ---------------------------------------------------------------------
+
+class Timeline:
+    """Animations one after the other on one sprite: a texture held per
+    animation and position and rotation keyframes of its motion."""
+
+    def __init__(self):
+        self.frame = 0
+        self.animations = []
+        self.textures = []
+        self.positions = []
+        self.rotations = []
+
+    def add(self, name, frames, loop, image, motion, steps=4):
+        start = self.frame
+        end = start + frames - 1
+        self.animations.append({"name": name, "start": start, "end": end, "loop": loop})
+        self.textures.append({"frame": start, "value": image})
+        for k in range(steps + 1):
+            t = k / steps
+            frame = start + round(t * (frames - 1))
+            if self.positions and self.positions[-1]["frame"] >= frame:
+                continue
+            dx, dy, rot = motion(t)
+            self.positions.append({"frame": frame, "value": [round(dx, 2), round(dy, 2)], "ease": "sineInOut"})
+            self.rotations.append({"frame": frame, "value": round(rot, 2)})
+        self.frame = end + 1
+
+    def json(self, name):
+        return {
+            "version": 1,
+            "root": {"kind": "Node", "name": name, "children": [
+                {"kind": "Node", "name": "Node", "children": [
+                    {"kind": "Sprite", "name": "Sprite_1", "image": self.textures[0]["value"], "anchor": [0.5, 0.0]}]}]},
+            "timeline": {
+                "fps": FPS,
+                "animations": self.animations,
+                "tracks": [
+                    {"target": "Node/Sprite_1", "property": "texture", "keyframes": self.textures},
+                    {"target": "Node/Sprite_1", "property": "position", "keyframes": self.positions},
+                    {"target": "Node/Sprite_1", "property": "rotation", "keyframes": self.rotations},
+                ],
+            },
+        }
+
+
+def write_layout(kind, model, timeline):
+    path = os.path.join(RES, "ui", "frame_res", "csb", "player", kind, str(model), "act_all.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(timeline.json("%s_%s" % (kind, model)), f, ensure_ascii=False, separators=(",", ":"))
+        f.write("\n")
+
+
+# Kinds drawn once for every direction (mirrored by the figure for the left).
+ONE_IMAGE = {"weapon", "wing", "mount", "flyingmount", "fabao", "jianqiao", "pet", "zhanqi"}
+
+
+def image_path(kind, model, direction):
+    return "frame_res/player/%s/%s/%s.png" % (kind, model, 0 if kind in ONE_IMAGE else direction)
+
+
+def still(t):
+    return (0, 0, 0)
+
+
+def worn_timeline(kind, model):
+    """Body, weapon and wing: every action per direction, riding included."""
+    tl = Timeline()
+    for d in DIRS:
+        img = image_path(kind, model, d)
+        for name, frames, loop, motion in ACTIONS:
+            tl.add("%s_%d" % (name, d), frames, loop, img, motion)
+        for name, frames, loop, motion in ACTIONS:
+            if name in RIDDEN:
+                tl.add("mount_%s_%d" % (name, d), frames, loop, img, motion)
+    front = image_path(kind, model, 5)
+    tl.add("attack6_1", 30, False, front, lambda t: (0, 24 * math.sin(t * math.pi), 0))
+    tl.add("show_nodir", 30, True, front, lambda t: (0, 2 * math.sin(t * 2 * math.pi), 0))
+    return tl
+
+
+def mount_timeline(kind, model):
+    tl = Timeline()
+    for d in DIRS:
+        img = image_path(kind, model, d)
+        for name, frames, loop, motion in ACTIONS:
+            if name in MOUNT_ACTIONS:
+                tl.add("%s_%d" % (name, d), frames, loop, img, lambda t, m=motion: (0, m(t)[1] / 2, 0))
+    return tl
+
+
+# ---- drawing -----------------------------------------------------------------------
+
+def turned(front, direction, back_colour):
+    """The front view for direction 5; narrower for the side facings; the
+    head covered by hair from behind for up and right-up."""
+    widths = {1: 1.0, 2: 0.85, 3: 0.7, 4: 0.85, 5: 1.0}
+    img = front.scaled(max(1, int(front.w * widths[direction])), front.h)
+    out = Image(front.w, front.h)
+    x0 = (front.w - img.w) // 2
+    for y in range(img.h):
+        for x in range(img.w):
+            c = img.get(x, y)
+            if c[3]:
+                out.blend(x0 + x, y, c)
+    if direction in (1, 2):
+        cx = front.w / 2 - (0 if direction == 1 else front.w * 0.04)
+        out.disc(cx, front.h * 0.205, front.w * 0.12, lambda x, y, d: back_colour)
+    return out
+
+
+def body(robe_top, robe_bottom, sash, hair_long, seed):
+    return art.figure(robe_top, robe_bottom, sash, hair_long, seed).scaled(60, 100)
+
+
+def sword(blade, hilt):
+    img = Image(24, 84)
+    img.polygon([(10, 4), (14, 4), (15, 60), (9, 60)], vgrad(mix(blade, (255, 255, 255, 255), 0.5), blade, 4, 60))
+    img.polygon([(4, 60), (20, 60), (20, 65), (4, 65)], flat(hilt))
+    img.polygon([(10, 65), (14, 65), (14, 80), (10, 80)], flat(hexc("#4a2e1a")))
+    img.disc(12, 81, 3, lambda x, y, d: hilt)
+    return img
+
+
+def wing(colour):
+    img = Image(120, 90)
+    for side in (-1, 1):
+        pts = [(60, 40), (60 + side * 56, 6), (60 + side * 50, 40), (60 + side * 58, 60), (60 + side * 30, 70)]
+        img.polygon(pts, lambda x, y: mix(colour, (255, 255, 255, 170), abs(x - 60) / 70))
+    return img
+
+
+def horse(coat, mane, with_head=True):
+    img = Image(140, 96)
+    img.disc(70, 90, 50, lambda x, y, d: (0, 0, 0, int(60 * (1 - d))))
+    img.rounded_rect(30, 34, 110, 66, 14, vgrad(mix(coat, (255, 255, 255, 255), 0.2), coat, 34, 66))
+    for lx in (38, 52, 90, 102):
+        img.polygon([(lx, 60), (lx + 7, 60), (lx + 6, 92), (lx + 1, 92)], flat(mix(coat, (0, 0, 0, 255), 0.2)))
+    img.polygon([(28, 40), (14, 56), (20, 60), (34, 48)], flat(mane))
+    if with_head:
+        img.polygon([(98, 40), (118, 12), (130, 16), (112, 46)], flat(coat))
+        img.rounded_rect(112, 8, 136, 24, 6, flat(coat))
+        img.polygon([(100, 36), (116, 10), (110, 8), (94, 34)], flat(mane))
+    return img
+
+
+def horse_front(coat, mane):
+    """The mask layer: the neck and head drawn over the rider's legs."""
+    img = Image(140, 96)
+    img.polygon([(98, 40), (118, 12), (130, 16), (112, 46)], flat(coat))
+    img.rounded_rect(112, 8, 136, 24, 6, flat(coat))
+    img.polygon([(100, 36), (116, 10), (110, 8), (94, 34)], flat(mane))
+    return img
+
+
+def cloud(colour):
+    img = Image(140, 60)
+    for cx, cy, r in ((40, 34, 20), (70, 28, 26), (100, 34, 20), (60, 42, 18), (86, 42, 18)):
+        img.disc(cx, cy, r, lambda x, y, d: mix((255, 255, 255, 240), colour, d))
+    return img
+
+
+def orb(colour):
+    img = Image(40, 40)
+    img.disc(20, 20, 18, lambda x, y, d: mix((255, 255, 255, 255), colour, d))
+    return img
+
+
+def sheath(colour):
+    img = Image(20, 70)
+    img.rounded_rect(4, 4, 16, 66, 5, vgrad(mix(colour, (255, 255, 255, 255), 0.3), colour, 4, 66))
+    return img
+
+
+def floating(kind, model, img):
+    """A companion beside its master: one looping "idle_0"."""
+    write_images(kind, model, img)
+    tl = Timeline()
+    tl.add("idle_0", 40, True, image_path(kind, model, 0), lambda t: (0, 4 * math.sin(t * 2 * math.pi), 0))
+    write_layout(kind, model, tl)
+
+
+def write_images(kind, model, front, back_colour=None):
+    if kind in ONE_IMAGE:
+        png(image_path(kind, model, 0), front)
+        return
+    for d in DIRS:
+        png(image_path(kind, model, d), turned(front, d, back_colour))
+
+
+def main():
+    hair = hexc("#1b1420")
+    bodies = {
+        2001: body(hexc("#3a5a8c"), hexc("#1e2c4a"), hexc("#c8a040"), False, 1),  # male
+        2002: body(hexc("#e0a0b8"), hexc("#8c3a5a"), hexc("#f4efe2"), True, 2),  # female
+        10000: body(hexc("#2a2a2a"), hexc("#0e0e0e"), hexc("#5a5a5a"), False, 3),  # masked
+        3005: body(hexc("#c84a1a"), hexc("#5a1a08"), hexc("#f0d040"), True, 4),  # transformation
+    }
+    for model, front in bodies.items():
+        write_images("human", model, front, hair)
+        write_layout("human", model, worn_timeline("human", model))
+
+    for model, blade, hilt in ((1001, hexc("#9aa4b0"), hexc("#5a5a5a")), (1002, hexc("#c8e0ff"), hexc("#d8b45a"))):
+        write_images("weapon", model, sword(blade, hilt))
+        write_layout("weapon", model, worn_timeline("weapon", model))
+
+    write_images("wing", 1001, wing(hexc("#a0d8ff", 220)))
+    write_layout("wing", 1001, worn_timeline("wing", 1001))
+
+    for model, coat, mane in ((1001, hexc("#8a5a2a"), hexc("#2a1a0a")), (1002, hexc("#e8e8f0"), hexc("#a0a0c0"))):
+        write_images("mount", model, horse(coat, mane, with_head=(model != 1002)))
+        write_layout("mount", model, mount_timeline("mount", model))
+    write_images("mount", "1002_1", horse_front(hexc("#e8e8f0"), hexc("#a0a0c0")))
+    write_layout("mount", "1002_1", mount_timeline("mount", "1002_1"))
+
+    floating("flyingmount", 1001, cloud(hexc("#c0e0ff")))
+    # Companions: a treasure, a sword sheath and a spirit vessel.
+    floating("fabao", 1002, orb(hexc("#f0c040")))
+    floating("jianqiao", 2, sheath(hexc("#406080")))
+    floating("pet", 3002, orb(hexc("#60e0a0")))
+    # A battle aura over the figure.
+    floating("zhanqi", 1, wing(hexc("#ff6040", 120)))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,77 @@
+// Transformation of a player figure: the transformation's body model, the
+// hero's transformation skills, the return to the own body and the god state
+// that hides the weapon, wing, treasure and vessel.
+#include <vector>
+
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/Avatar.h"
+#include "gamecore/systems/equip/view/Lingqi.h"
+#include "gamecore/systems/fabao/view/Fabao.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/systems/shenbian/config/ShenBianConfig.h"
+
+void Avatar::setTransformId(int id) {
+    const bool hero = EntityManager::instance().isPlayerAvatar(this);
+    setModleOnTransform(true);
+    transformId_ = id;
+    if (id > 0) {
+        transformReturnCB_.cancel();
+        mountState_ = EntityConfig::MOUNT_STATE_NONE;
+        if (const auto model = ShenBianConfig::getModelIDByTransId(id)) setModelID(*model);
+        // The first entry is the normal attack when it is active; the other
+        // active entries are the skills the HUD offers.
+        std::optional<int> normalAttack;
+        std::vector<int> skills;
+        const auto entries = ShenBianConfig::getSkill(id);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].isBeiDong) continue;
+            if (i == 0) {
+                normalAttack = entries[i].skillId;
+            } else {
+                skills.push_back(entries[i].skillId);
+            }
+        }
+        if (hero) {
+            auto& skillModel = SkillModel::instance();
+            skillModel.setNormalSkillId(normalAttack);
+            skillModel.setCurUseSkillList(std::move(skills));
+            skillModel.updateCurAttackEvent(true);
+        }
+        setModleOnTransform(false);
+    } else if (orignModelID_ && *orignModelID_ < kTransformModelMin) {
+        std::weak_ptr<Avatar> weak = sharedAvatar();
+        transformReturnCB_.start(kTransformReturnDelay, [weak, hero](float) {
+            auto self = weak.lock();
+            if (!self || !self->isValid() || !self->orignModelID_) return;
+            self->setModelID(*self->orignModelID_);
+            if (hero) {
+                SkillModel::instance().setCurUseSkillList(std::nullopt);
+                SkillModel::instance().updateCurAttackEvent(false);
+            }
+        });
+    }
+    if (hero) MainPanel::updateChangeGobBtnCD(transformId_);
+}
+
+void Avatar::checkGodState() {
+    setModleOnTransform(!getIsTransformState());
+}
+
+// Showing again never overrides the visibility rules: a part hidden by the
+// model switch, the display cap, the hide-exterior setting or the masked look
+// of the hidden-identity scene (wing and treasure) stays hidden.
+void Avatar::setModleOnTransform(bool show) {
+    const bool exterior = SettingModel::instance().isHideExterior();
+    const bool masked = needHideIdentity();
+    if (weaponModel_) {
+        const bool shown = show && modelVisible_ && !isJumping() && !getIsTransformState();
+        weaponModel_->setVisible(shown);
+    }
+    if (wingModel_) wingModel_->setVisible(show && modelVisible_ && !exterior && !masked);
+    const bool companions = show && modelVisible_ && !isHideAll_ && !exterior;
+    if (fabaoModel_) fabaoModel_->setVisible(companions && !masked);
+    if (lingqiModel_) lingqiModel_->setVisible(companions);
+}
