@@ -76,6 +76,11 @@ public:
     void checkOnlineResponse(const ProtocolArgs& args);
     // (0, 64): the account was signed in elsewhere; leaves the game.
     void reloginEvent(const ProtocolArgs& args);
+    // Entering a scene, (0, 13): the entry proper is doEnterScene (dungeon
+    // id, scene id, map x, map y, enter type, whether the hero's running
+    // actions are kept).
+    void enterScene(const ProtocolArgs& args);
+    void doEnterScene(int fubenId, int sceneId, int x, int y, int enterType, bool keepActions);
 
     static constexpr float kConnectTimeoutSeconds = 60.0f;
 

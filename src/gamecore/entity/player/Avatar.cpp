@@ -1,6 +1,8 @@
 #include "gamecore/entity/player/Avatar.h"
 
 #include "engine/scene/Node.h"
+#include "gamecore/action/Action.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
@@ -30,4 +32,11 @@ void Avatar::onSkillDone(int skillId) {
     if (model_) model_->resetModel();
     if (weaponModel_ && getTransformId() <= 0) weaponModel_->resetModel();
     Actor::onSkillDone(skillId);
+}
+
+bool Avatar::isJumping() const {
+    const ActionManager& actions = getActionManager();
+    const auto& current = actions.getCurrAction();
+    const auto action = current ? current : actions.getWaitingAction();
+    return action && action->getActionName() == "ActionJump";
 }

@@ -42,6 +42,9 @@ public:
     void setMountState(int state) { mountState_ = state; }
     bool isRiding() const override { return mountState_ == EntityConfig::MOUNT_STATE_RIDE; }
     bool isFlying() const { return mountState_ == EntityConfig::MOUNT_STATE_FLYING; }
+    // Whether the figure's current action, or when there is none its next
+    // one, is a jump ("ActionJump").
+    bool isJumping() const;
 
     // Hides or shows the player's root and those of its pet and child.
     void setHideAll(bool hide) override;

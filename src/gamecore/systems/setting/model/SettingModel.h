@@ -41,6 +41,7 @@ public:
         hideMonster_ = false;
         showEffect_ = true;
         showDamageNumber_ = true;
+        playMusic_ = true;
     }
 
     // Reset: sends the current settings to the server (129, 2) and marks the next settings answer as the first.
@@ -50,6 +51,10 @@ public:
         firstAnswer_ = true;
     }
 
+    // The player's music switch: on.
+    bool isPlayMusic() const { return playMusic_; }
+    void setPlayMusic(bool on) { playMusic_ = on; }
+
 private:
     friend ModelSingleton;
     SettingModel() = default;
@@ -58,4 +63,5 @@ private:
     bool hideMonster_ = false;
     bool showEffect_ = true;
     bool showDamageNumber_ = true;
+    bool playMusic_ = true;
 };
