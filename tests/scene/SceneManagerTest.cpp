@@ -129,6 +129,26 @@ TEST_F(SceneManagerTest, ConversionsFollowTheShownMap) {
     EXPECT_EQ(SceneManager::tile_to_pixels(32, 24), (engine::Vec2{1040, 784}));
 }
 
+TEST_F(SceneManagerTest, TheMapScenesViewIsWhereItsParentPutsIt) {
+    auto& scene = start();
+    ASSERT_TRUE(testsupport::showMap(testsupport::plainMap(64, 48)));
+    XGameScene* game = scene.getGameScene();
+    ASSERT_TRUE(game->isViewFromParent());
+    EXPECT_EQ(game->getSceneObjects().getPosition(), (engine::Vec2{0, 0})) << "the group stays at the origin";
+    // The camera moves the parent: layer point (1040, 812) to the screen's centre.
+    auto parent = engine::Node::create();
+    root->addChild(parent);
+    game->removeFromParent(false);
+    parent->addChild(scene.getSceneRoot());
+    parent->setPosition(568 - 1040, 320 - 812);
+    EXPECT_EQ(game->getCameraPositionInPixels(), (engine::Vec2{1040, 812}));
+    EXPECT_EQ(scene.view_pos_to_world_pos(568, 320), (engine::Vec2{1040, 812}));
+    EXPECT_EQ(scene.world_pos_to_view_pos(1040, 812), (engine::Vec2{568, 320}));
+    const engine::Rect view = game->getViewRect();
+    EXPECT_EQ(view.origin, (engine::Vec2{1040 - 568, 812 - 320}));
+    EXPECT_EQ(view.size, (engine::Size{1136, 640}));
+}
+
 TEST_F(SceneManagerTest, WalkableAndShieldTilesComeFromTheMapScene) {
     auto& scene = start();
     EXPECT_FALSE(scene.can_move(0, 0)) << "no map: nothing walkable";
