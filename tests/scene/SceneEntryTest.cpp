@@ -26,13 +26,19 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MiniMap.h"
+#include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
+#include "gamecore/systems/upstep/view/UpstepTipWin.h"
 #include "native/downloader/XDownloader.h"
 #include "native/net/ClientSocketProxy.h"
 #include "outside/MountModel.h"
@@ -65,6 +71,10 @@ protected:
         ClimbTowerModel::instance().fini();
         MountModel::instance().fini();
         ItemModel::instance().fini();
+        KuaFuLeiTaiModel::instance().fini();
+        JinjieFubenModel::instance().fini();
+        SanjieModel::instance().setHasInsert(false);
+        UpstepTipWin::getTipShows().clear();
         GameModel::instance().fini();
         SettingModel::instance().resetSwitchesForTests();
         ChatModel::instance().SetCurAnchorIndex(std::nullopt);
@@ -156,6 +166,67 @@ TEST_F(SceneEntry, AWorldEntryAfterTheExperienceDungeonOpensTheDungeonWindowAndR
     EXPECT_FALSE(open("fubenWin")) << "once";
 }
 
+TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
+    serverEnters(0, kVillage, 1040, 784);
+    UIManager::instance().hide_window(LoadingWin::kWindowName);
+    for (const char* name :
+         {"sanjieDataWin", "personalBossWin", "HunYanFbWin", "FbSidePanelWin", "resultWin", "countDownWin", "pkWin"}) {
+        StandInWin::registerIfAbsent(name);
+        UIManager::instance().showWindow(name);
+        ASSERT_TRUE(open(name)) << name;
+    }
+    ASSERT_TRUE(open(MainPanel::kWindowName));
+    MainPanel::startAutoFight();
+    MainPanel::showUserPanel(false);
+    hero()->setLevel(60);
+    UpstepTipWin::getTipShows() = {7, 8};
+    MountModel::instance().setIsNeedPopTip(true);
+    ClimbTowerModel::instance().setIsNeedPopTip(true);
+    ClimbTowerModel::instance().setClimbScene(true);
+    ItemModel::instance().setNeedlevelUpTips(true);
+    ItemModel::instance().setNeedCheckJingYanYuTips(true);
+    KuaFuLeiTaiModel::instance().SetFightResult(3);
+    JinjieFubenModel::instance().setJinjieFubenScene(true);
+    SanjieModel::instance().setHasInsert(true);
+    const int resets = MainPanel::shown().resets;
+
+    serverEnters(0, kVillage, 1040, 784);
+    EXPECT_FALSE(MainPanel::shown().autoFight) << "manual fighting again";
+    EXPECT_TRUE(MainPanel::shown().userPanel);
+    EXPECT_EQ(MainPanel::shown().resets, resets + 1);
+    auto tip = UIManager::instance().find_window(UpstepTipWin::kWindowName);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<UpstepTipWin>(tip)->shownTip(), 7) << "the first pending tip";
+    EXPECT_FALSE(MountModel::instance().getIsNeedPopTip());
+    EXPECT_TRUE(open(ClimbTipWin::kWindowName)) << "level 60";
+    EXPECT_TRUE(open("climbTowerWin"));
+    EXPECT_FALSE(ClimbTowerModel::instance().getIsClimbScene());
+    EXPECT_EQ(ItemModel::instance().lastLevelUpTipsLevel(), 60);
+    EXPECT_FALSE(ItemModel::instance().needCheckJingYanYuTips());
+    EXPECT_TRUE(open(JinjieFubenModel::kWindowName));
+    EXPECT_FALSE(open("resultWin"));
+    EXPECT_FALSE(SanjieModel::instance().getHasInsert());
+    for (const char* name :
+         {"sanjieDataWin", "personalBossWin", "HunYanFbWin", "FbSidePanelWin", "countDownWin", "pkWin"}) {
+        EXPECT_FALSE(open(name)) << name;
+    }
+    EXPECT_FALSE(open(KuaFuLeiTaiModel::kResultWindowName)) << "3 s later";
+    step(13, 0.25f);
+    EXPECT_TRUE(open(KuaFuLeiTaiModel::kResultWindowName));
+    EXPECT_FALSE(KuaFuLeiTaiModel::instance().GetFightResult().has_value());
+
+    // Nothing pending: the next world entry opens none of them again, and
+    // the tower window, open now, closes.
+    for (const char* name : {UpstepTipWin::kWindowName, ClimbTipWin::kWindowName, JinjieFubenModel::kWindowName}) {
+        UIManager::instance().hide_window(name);
+    }
+    serverEnters(0, kVillage, 1040, 784);
+    for (const char* name :
+         {UpstepTipWin::kWindowName, ClimbTipWin::kWindowName, JinjieFubenModel::kWindowName, "climbTowerWin"}) {
+        EXPECT_FALSE(open(name)) << name;
+    }
+}
+
 TEST_F(SceneEntry, ATeleportEntryIntoAWorldSceneShowsNoLoadingWindowAndKeepsTheHerosActions) {
     serverEnters(0, kVillage, 1040, 784);
     UIManager::instance().hide_window(LoadingWin::kWindowName);
@@ -219,6 +290,32 @@ TEST_F(SceneEntry, TheHiddenIdentityDungeonMasksTheHeroUntilItIsLeft) {
     serverEnters(SceneManager::kHiddenIdentityFuben, kVillage, 1040, 784);
     serverEnters(kExpFuben, kVillage, 1040, 784);
     EXPECT_TRUE(title->isVisible()) << "from dungeon 35 into another dungeon";
+}
+
+TEST_F(SceneEntry, TheDungeonHooksAndTheMapCornerFollowThePlace) {
+    auto& ui = UIManager::instance();
+    StandInWin::registerIfAbsent("npcDialog");
+    ui.showWindow("npcDialog");
+    ASSERT_TRUE(open(MainPanel::kWindowName));
+    scene().enter_scene(kExpFuben, kVillage, 1040, 784, 0);
+    EXPECT_FALSE(open("npcDialog")) << "entering a dungeon closes the NPC dialog";
+    EXPECT_TRUE(MainPanel::shown().miniMapPanel) << "a dungeon shows the mini-map panel";
+    EXPECT_EQ(Instruction::instance().lastExitFuben(), 0) << "dungeon to dungeon runs no leave hook";
+    scene().enter_scene(kExpFuben + 1, kVillage, 1040, 784, 0);
+    EXPECT_EQ(Instruction::instance().lastExitFuben(), 0);
+
+    scene().enter_scene(0, kVillage, 1040, 784, 0);
+    EXPECT_FALSE(MainPanel::shown().miniMapPanel);
+    EXPECT_EQ(Instruction::instance().lastExitFuben(), kExpFuben + 1);
+
+    // The sect territory stops the HUD's auto fight; a scene without a
+    // visual record leaves no map shown.
+    MainPanel::startAutoFight();
+    scene().enter_scene(19, SceneManager::kSectTerritoryScene, 100, 100, 0);
+    EXPECT_FALSE(MainPanel::shown().autoFight);
+    EXPECT_FALSE(scene().getGameScene()->hasMap());
+    EXPECT_TRUE(scene().getSafeArea().empty()) << "no scene table, no safe area";
+    EXPECT_FALSE(scene().isInSafeArea(*hero()));
 }
 
 TEST_F(SceneEntry, TheFirstFinishedLoadOfANewRoleGreetsItTwoSecondsLater) {

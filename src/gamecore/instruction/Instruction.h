@@ -13,7 +13,7 @@ public:
 
     // Reset: interrupts the running guide, removes the delayed NPC talks, clears the highlight, arrow and blink
     // animations, unlocks the screen, hides the guide tips and stops the guide's timers. Nothing of it is held yet.
-    void fini() {}
+    void fini() { lastExitFuben_ = 0; }
 
     // Lets an interrupted guide step go on when its window condition holds
     // (no guide runs yet: only the calls are counted).
