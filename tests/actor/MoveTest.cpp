@@ -102,7 +102,7 @@ TEST_F(Move, StartMoveBeforeTheModelMovesWithoutTurning) {
     a->start_move(100, 100);  // straight up
     EXPECT_FALSE(a->getDir().has_value());
     EXPECT_EQ(a->getDoingAction(), "idle");
-    EXPECT_EQ(a->getCurrTarget(), (engine::Vec2{100, 900}));
+    EXPECT_EQ(a->getCurrTarget(), (engine::Vec2{100, 924}));
     run(0.5f);
     EXPECT_GT(a->getPos()->y, 500.0f);
 

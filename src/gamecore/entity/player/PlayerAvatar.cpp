@@ -180,3 +180,7 @@ void PlayerAvatar::removeAllEffect() {
     }
     Actor::removeAllEffect();
 }
+
+bool PlayerAvatar::canRide() const {
+    return getHp().value_or(0) > 0 && getCanControl() && !isDoingRideAction() && (isIdle() || isMoving());
+}

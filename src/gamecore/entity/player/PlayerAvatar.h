@@ -34,6 +34,12 @@ public:
     // operation whose end never comes. Giving it back (true) cancels a
     // pending release. After destroy() no release runs any more.
     void setCanControl(bool canControl);
+    // The hero may change its mount state: alive, controllable, idle or
+    // walking, and not in the middle of a ride transition.
+    bool canRide() const;
+    // The dungeon stage of the hero's AIs; accepted and not kept (the AIs
+    // take their default stage).
+    void setFubenStage(std::optional<int>) {}
     // A pending release runs at once (control back now); otherwise nothing.
     void cancelResumeControlCB();
     bool isResumeControlPending() const { return resumeControlCB_ && !resumeControlCB_->isIdle(); }
