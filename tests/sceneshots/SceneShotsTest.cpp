@@ -5,11 +5,13 @@
 // the camera looks at the hero. The screenshot goes into the build folder
 // (sceneshots/ under RPG_BUILD_DIR) and is read back: the map fills the
 // window, and the tiles around the entry point show walkable ground and the
-// pond, the ravine and the house where they fall inside the view. Skips
-// without a display.
+// pond, the ravine and the house where they fall inside the view. A hero
+// made by the test stands there with its body and name drawn and walks to a
+// tapped road tile, telling the server each leg. Skips without a display.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -27,7 +29,10 @@
 #include "engine/render/RenderCaches.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/scene/Director.h"
+#include "engine/render/Label.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/GameSceneModel.h"
@@ -40,8 +45,8 @@
 #include "native/storage/DataDir.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/Pump.h"
-#include "tests/support/SentCapture.h"
 #include "tests/support/Display.h"
+#include "tests/support/SentCapture.h"
 
 namespace {
 
@@ -135,6 +140,44 @@ protected:
         return {true, {img.channel(px, py, 0), img.channel(px, py, 1), img.channel(px, py, 2)}};
     }
 
+    // The server's entry into the village at the entry point, with the map's
+    // tiles drawn.
+    XGameScene* enterVillage() {
+        capture->peer.send(0, 13, testsupport::Body().u16(0).u16(1001).i32(1040).i32(784).i32(0));
+        auto& scene = SceneManager::instance();
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return scene.get_cur_scene() == 1001; }));
+        XGameScene* map = scene.getGameScene();
+        if (!map) return nullptr;
+        for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) backend.runFrame(1.0f / 60.0f);
+        EXPECT_TRUE(map->getTileLayer().tilesArrived());
+        return map;
+    }
+
+    // Runs the frames, writes the screenshot and reads it back.
+    RgbaImage shoot(const std::string& name, int frames) {
+        for (int i = 0; i < frames; ++i) backend.runFrame(1.0f / 60.0f);
+        const auto file = shotFolder() / (name + ".png");
+        RgbaImage img;
+        EXPECT_TRUE(backend.saveScreenshot(file.string())) << file;
+        EXPECT_TRUE(readImageFile(file.string(), img)) << file;
+        return img;
+    }
+
+    // Pixels that differ clearly between two shots inside a box of the
+    // window (window pixels, y up).
+    static int changed(const RgbaImage& a, const RgbaImage& b, Rect box) {
+        int count = 0;
+        for (int y = std::max(0, static_cast<int>(box.getMinY())); y < std::min(a.height, static_cast<int>(box.getMaxY())); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.getMinX())); x < std::min(a.width, static_cast<int>(box.getMaxX())); ++x) {
+                const int py = a.height - 1 - y;
+                int d = 0;
+                for (int c = 0; c < 3; ++c) d += std::abs(a.channel(x, py, c) - b.channel(x, py, c));
+                if (d > 90) ++count;
+            }
+        }
+        return count;
+    }
+
     SdlBackend backend;
     bool opened = false;
     std::shared_ptr<XLogicScene> root;
@@ -145,20 +188,11 @@ private:
 };
 
 TEST_F(SceneShots, TheServersEntryShowsTheVillageAroundTheEntryPoint) {
-    capture->peer.send(0, 13, testsupport::Body().u16(0).u16(1001).i32(1040).i32(784).i32(0));
     auto& scene = SceneManager::instance();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return scene.get_cur_scene() == 1001; }));
-    XGameScene* map = scene.getGameScene();
+    XGameScene* map = enterVillage();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->getMapFile(), "1001.mmap");
-    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) backend.runFrame(1.0f / 60.0f);
-    ASSERT_TRUE(map->getTileLayer().tilesArrived());
-    for (int i = 0; i < 3; ++i) backend.runFrame(1.0f / 60.0f);
-
-    const auto file = shotFolder() / "village.png";
-    RgbaImage img;
-    ASSERT_TRUE(backend.saveScreenshot(file.string())) << file;
-    ASSERT_TRUE(readImageFile(file.string(), img)) << file;
+    const RgbaImage img = shoot("village", 3);
     ASSERT_EQ(img.width, 1136);
     ASSERT_EQ(img.height, 640);
 
@@ -203,6 +237,61 @@ TEST_F(SceneShots, TheServersEntryShowsTheVillageAroundTheEntryPoint) {
     ASSERT_TRUE(house.onScreen);
     EXPECT_FALSE(green(house)) << "the house's roof";
     EXPECT_FALSE(scene.can_move(38, 30));
+}
+
+TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped) {
+    auto& scene = SceneManager::instance();
+    ASSERT_NE(enterVillage(), nullptr);
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    hero->setHp(100);
+    hero->setMoveSpeed(200);
+    hero->setDir(OBJECT_DIR::DOWN);
+    hero->setName("李逍遥");
+    hero->setModelID(2001);
+    hero->onCreateFinish();
+    for (int i = 0; i < 120 && !hero->getModel(); ++i) backend.runFrame(1.0f / 60.0f);
+    ASSERT_NE(hero->getModel(), nullptr) << "the body has loaded";
+    ASSERT_EQ(hero->getPos(), (Vec2{1040, kMapHeight - 784}));
+
+    // The figure and its name over the entry point: a shot with both and
+    // one without each tells them from the ground under them.
+    const RgbaImage standing = shoot("hero", 3);
+    const Vec2 at = scene.world_pos_to_view_pos(1040, kMapHeight - 784);
+    auto label = hero->getNameLabel();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "李逍遥");
+    const Rect labelBox = label->getBoundingBox();
+    const Vec2 labelAt = label->getParent()->convertToWorldSpace(labelBox.origin);
+    const Rect nameBox{labelAt.x, labelAt.y, labelBox.size.width, labelBox.size.height};
+    EXPECT_GT(nameBox.size.width, 30.0f);
+    EXPECT_GT(nameBox.getMinY(), at.y) << "the name stands over the hero";
+    label->setVisible(false);
+    const RgbaImage unnamed = shoot("hero_unnamed", 2);
+    label->setVisible(true);
+    EXPECT_GT(changed(standing, unnamed, nameBox), 60) << "李逍遥 is drawn over the hero";
+    hero->getModel()->setVisible(false);
+    const RgbaImage bodiless = shoot("hero_bodiless", 2);
+    hero->getModel()->setVisible(true);
+    EXPECT_GT(changed(standing, bodiless, Rect{at.x - 30, at.y, 60, 90}), 300) << "the body is drawn at its place";
+
+    // A tap four tiles east on the road: the hero walks there and tells the
+    // server each leg.
+    capture->clearSent();
+    const Vec2 target = scene.world_pos_to_view_pos(36 * 32 + 16, kMapHeight - (24 * 32 + 16));
+    backend.input().touchBegan(1, target);
+    backend.input().touchEnded(1, target);
+    shoot("hero_walking", 10);
+    EXPECT_GT(hero->getPos()->x, 1040.0f) << "on its way east";
+    EXPECT_LT(hero->getPos()->x, 36 * 32 + 16.0f);
+    EXPECT_TRUE(hero->isMoving());
+    bool reported = false;
+    for (const auto& frame : capture->sent()) reported = reported || (frame.sys == 1 && frame.sub == 1);
+    EXPECT_TRUE(reported) << "the leg went to the server";
+    for (int i = 0; i < 600 && hero->isMoving(); ++i) backend.runFrame(1.0f / 60.0f);
+    const Vec2 there = *hero->getPos();
+    EXPECT_NEAR(there.x, 36 * 32 + 16, 2.0f);
+    EXPECT_NEAR(there.y, kMapHeight - (24 * 32 + 16), 2.0f);
 }
 
 }  // namespace
