@@ -44,6 +44,7 @@ TEST_F(Move, ASpeedChangeMidWalkReTimesTheRestOfTheWalk) {
     a->onCreateFinish();
     a->setMoveSpeed(500);  // 128 px/s: 10 s for the whole walk
     ActionCommond::move(a, 1380, 500);
+    run(kFrame);  // the walk's ready step; the first leg starts with its next step
     run(2.0f);
     EXPECT_EQ(currentAction(*a), "ActionMove");
     EXPECT_TRUE(a->isMoving());

@@ -31,6 +31,7 @@
 #include "outside/XianMoModel.h"
 #include "outside/XianMoRelicModel.h"
 #include "tests/engine/EngineTest.h"
+#include "tests/support/SceneMaps.h"
 
 namespace entitytest {
 
@@ -42,6 +43,8 @@ protected:
         resetSingletons();
         auto& scene = SceneManager::instance();
         scene.init();
+        // 63 x 32 tiles (2016 x 1024 map pixels), all walkable.
+        testsupport::showMap(testsupport::plainMap(63, 32));
         scene.setMapSize({2000, 1000});
         this->scene->addChild(scene.getSceneRoot());
         registry().init();

@@ -6,6 +6,7 @@
 
 struct SystemIDS {
     static constexpr int siMount = 6;
+    static constexpr int siZunBao = 10;
     static constexpr int siXianlun = 16;
     static constexpr int siFuliHall = 20;
     static constexpr int siXianQiPu = 32;
