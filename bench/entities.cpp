@@ -15,6 +15,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
 
 namespace {
 
@@ -32,7 +33,10 @@ public:
         Log::silencePrint();
         auto& sceneManager = SceneManager::instance();
         sceneManager.init();
-        sceneManager.setMapSize({8000, 8000});
+        // 250 x 250 tiles: 8000 x 8000 map pixels.
+        native::MapData map;
+        map.grid = native::MapGrid(250, 250);
+        XGameScene::sharedScene()->initWithMapData(std::move(map));
         scene_->addChild(sceneManager.getSceneRoot());
         EntityManager::instance().init();
     }

@@ -16,7 +16,12 @@ public:
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 
+    // Asks for the data of the operations consumption window; nothing to send here.
+    void reqConumeWinInfo() { ++consumeRequests_; }
+    int consumeRequestCount() const { return consumeRequests_; }
+
 private:
     friend ModelSingleton;
     YunYingModel() = default;
+    int consumeRequests_ = 0;
 };

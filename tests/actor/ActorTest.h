@@ -41,6 +41,7 @@
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/entity/EntityTest.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/SceneMaps.h"
 
 namespace actortest {
 
@@ -104,7 +105,8 @@ protected:
         ActionConfig::reload();
         BuffConfig::reload();
         TipMsg::clear();
-        SceneManager::instance().setLogicGrid({});
+        // The fixture's map, 63 x 32 tiles, with no walkable tile.
+        testsupport::showMap(testsupport::plainMap(63, 32, 0));
     }
 
     // Frames of 1/60 s for that many seconds.

@@ -11,6 +11,7 @@
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "tests/actor/ActorTest.h"
+#include "tests/support/SceneMaps.h"
 
 namespace actortest {
 namespace {
@@ -256,12 +257,13 @@ TEST_F(Buff, TranslucencyIsAFlagOverEveryModelPart) {
     EXPECT_FALSE(player->isTranslucent());
 
     // Shield tiles: the tile of column 3, row 2 (map y 64 to 95).
-    auto grid = SceneManager::LogicGrid::filled(8, 8, SceneManager::LogicGrid::kWalkable);
-    grid.set(3, 2, SceneManager::LogicGrid::kShield, true);
-    SceneManager::instance().setLogicGrid(std::move(grid));
-    player->checkTranslucent(100, 1000 - 70);
+    auto map = testsupport::plainMap(8, 8);
+    map.grid.setFlags(3, 2, native::MapGrid::kWalkable | native::MapGrid::kShield);
+    testsupport::showMap(map);
+    const float h = SceneManager::instance().getMapSize().height;
+    player->checkTranslucent(100, h - 70);
     EXPECT_TRUE(player->isTranslucent());
-    player->checkTranslucent(100, 1000 - 100);
+    player->checkTranslucent(100, h - 100);
     EXPECT_FALSE(player->isTranslucent());
 }
 

@@ -17,12 +17,12 @@ namespace {
 using Facing = ActorTest;
 
 // The map point at `degrees` clockwise from straight up, 200 px from the
-// actor standing at scene (500, 500) on a map 1000 high.
+// actor standing at scene (500, 500) on the fixture's map, 1024 high.
 engine::Vec2 mapPointAt(double degrees) {
     const double r = degrees * std::numbers::pi / 180.0;
     const double x = 500.0 + 200.0 * std::sin(r);
     const double sceneY = 500.0 + 200.0 * std::cos(r);
-    return {static_cast<float>(x), static_cast<float>(1000.0 - sceneY)};
+    return {static_cast<float>(x), static_cast<float>(1024.0 - sceneY)};
 }
 
 // The sector edges, on the bearing itself: each sector holds its clockwise
@@ -100,7 +100,7 @@ TEST_F(Facing, EightAndFourWayFacingBySector) {
 TEST_F(Facing, APointOnTheActorKeepsTheFacing) {
     auto a = actor(1, EntityConfig::TYPE_MONSTER, 500, 500);
     a->setDir(OBJECT_DIR::LEFT);
-    a->face_to(500, 500);  // map (500, 500) is scene (500, 500)
+    a->face_to(500, 524);  // map (500, 524) is scene (500, 500)
     EXPECT_EQ(a->getDir(), OBJECT_DIR::LEFT);
 }
 

@@ -111,7 +111,7 @@ TEST_F(SkillUse, ClientSelfMovesTakeTheirListInOrderAndSkipOtherTypes) {
 
 TEST_F(SkillUse, ASelfMoveGoesToTheMovePositionUnlessTheCasterIsThere) {
     auto a = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
-    cast(a, 2, engine::Vec2{100, 500});  // map (100, 500) is where it stands
+    cast(a, 2, engine::Vec2{100, 524});  // map (100, 524) is where it stands
     run(3 * kFrame);
     EXPECT_EQ(a->getRoot()->getNumberOfRunningActions(), 0u);
     run(0.5f);
@@ -296,7 +296,7 @@ TEST_F(SkillUse, ResetPosFacesRightWithoutAFacingAndMayKeepTheQueue) {
     auto a = figure(1, EntityConfig::TYPE_MONSTER);
     a->resetPos(300, 400);
     EXPECT_EQ(a->getDir(), OBJECT_DIR::RIGHT);
-    EXPECT_EQ(a->getPos(), (engine::Vec2{300, 600}));
+    EXPECT_EQ(a->getPos(), (engine::Vec2{300, 624}));
     a->add_action_queue({std::make_shared<ActionJitter>(1.0f)});
     run(kFrame);
     a->setDir(OBJECT_DIR::LEFT);

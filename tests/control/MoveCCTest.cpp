@@ -53,8 +53,8 @@ TEST_F(MoveRequests, EachRequestWritesItsFieldsInOrder) {
 }
 
 TEST_F(MoveRequests, TheHeroReportsEachLegFromWhereItStandsAndItsStop) {
-    // Scene (500, 600) is map (500, 400).
-    auto h = walker(500, 600);
+    // Scene (500, 624) is map (500, 400) on the fixture's map, 1024 high.
+    auto h = walker(500, 624);
     ActionCommond::move(h, 900, 400);
     // The walk's ready step finds the path; its first running step starts the leg.
     run(2 * kFrame);
@@ -86,7 +86,7 @@ TEST_F(MoveRequests, TheHerosPetAndChildReportTheirLegsOthersDoNot) {
                          Case{"a monster", EntityConfig::TYPE_MONSTER, false}}) {
         SCOPED_TRACE(c.what);
         ++handle;
-        auto a = actor(handle, c.type, 300, 700);  // map (300, 300)
+        auto a = actor(handle, c.type, 300, 724);  // map (300, 300)
         a->onCreateFinish();
         a->setMoveSpeed(500);
         forget();
@@ -101,7 +101,7 @@ TEST_F(MoveRequests, TheHerosPetAndChildReportTheirLegsOthersDoNot) {
 }
 
 TEST_F(MoveRequests, AStopOutsideAWalkSendsNothingAndLeavesTheActionAlone) {
-    auto h = walker(500, 600);
+    auto h = walker(500, 624);  // map (500, 400)
     h->add_action_queue({std::make_shared<ActionRest>(2.0f)});
     run(kFrame);
     const auto running = h->getCurrentAction();

@@ -14,18 +14,13 @@
 #include "app/DemoScene.h"
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/ImageFile.h"
+#include "tests/support/Display.h"
 
 namespace {
 
 std::string clientPath() {
     const char* build = std::getenv("RPG_BUILD_DIR");
     return std::string(build ? build : "build/dev") + "/app/rpgclient";
-}
-
-bool haveDisplay() {
-    const char* x = std::getenv("DISPLAY");
-    const char* w = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (w && *w);
 }
 
 // Runs the client to its end; the exit code, or -1 when it did not exit normally.
@@ -94,7 +89,7 @@ int brightPixels(const engine::RgbaImage& img, const Fit& fit, engine::Vec2 cent
 }
 
 TEST_F(DesktopTest, DemoLayoutShowsThePanelTheImageTheButtonAndChineseText) {
-    if (!haveDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset); scripts/test provides Xvfb";
+    if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset); scripts/test provides Xvfb";
     const auto shot = dir_ / "demo.png";
     const auto log = dir_ / "client.log";
     const int code = runClient(
@@ -142,7 +137,7 @@ TEST_F(DesktopTest, DemoLayoutShowsThePanelTheImageTheButtonAndChineseText) {
 }
 
 TEST_F(DesktopTest, WindowClientExitsAfterItsFrames) {
-    if (!haveDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset)";
+    if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset)";
     const auto log = dir_ / "client.log";
     EXPECT_EQ(runClient({"--demo", "--frames", "5", "--fps", "200", "--data-dir", dir_.string()}, log.string()), 0)
         << readAll(log);

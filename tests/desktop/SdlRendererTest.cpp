@@ -19,6 +19,7 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/Display.h"
 
 namespace {
 
@@ -34,11 +35,8 @@ constexpr const char* kSheet = R"({"frames": [
 class SdlRendererTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* x = std::getenv("DISPLAY");
-        const char* w = std::getenv("WAYLAND_DISPLAY");
-        if (!((x && *x) || (w && *w))) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        testsupport::useSoftwareDisplay();
         Director::resetInstance();
         resetRenderCaches();
         ResourceFiles::setSearchPaths({"res"});

@@ -292,7 +292,7 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     for (const char* name : {"loginWin", "serverWin", "createRole", "enterWin"}) {
         EXPECT_EQ(ui().find_window(name), nullptr) << name << " is closed in the game";
     }
-    EXPECT_TRUE(GameModel::instance().isFirstEnterGame()) << "a role created in this run";
+    EXPECT_FALSE(GameModel::instance().isFirstEnterGame()) << "the first finished load of a new role greets it";
     EXPECT_EQ(native::Preferences::shared().getStringForKey("userName"), "newcomer01");
     ASSERT_EQ(RoleModel::instance().getRoleName(), createdName);
     EXPECT_TRUE(ChatModel::instance().tipsShown().empty());

@@ -29,16 +29,16 @@ std::shared_ptr<engine::ImageView> contentImage(const Entity& e) {
 TEST_F(Base, MapAndScenePositions) {
     auto e = registry().create_entity(1, EntityConfig::TYPE_MONSTER);
     EXPECT_EQ(e->getPos(), (engine::Vec2{0, 0}));
-    e->setMapPos(100, 200);  // the map is 1000 high
-    EXPECT_EQ(e->getPos(), (engine::Vec2{100, 800}));
-    EXPECT_EQ(e->getRoot()->getPosition(), (engine::Vec2{100, 800}));
+    e->setMapPos(100, 200);  // the map is 1024 high
+    EXPECT_EQ(e->getPos(), (engine::Vec2{100, 824}));
+    EXPECT_EQ(e->getRoot()->getPosition(), (engine::Vec2{100, 824}));
     e->setMapX(300);
     e->setMapY(400);
-    EXPECT_EQ(e->getPos(), (engine::Vec2{100, 800}));
+    EXPECT_EQ(e->getPos(), (engine::Vec2{100, 824}));
     EXPECT_EQ(e->getMapX(), 300);
     registry().destroy_entity(1);
     EXPECT_FALSE(e->isValid());
-    EXPECT_EQ(e->getPos(), (engine::Vec2{100, 800}));
+    EXPECT_EQ(e->getPos(), (engine::Vec2{100, 824}));
 
     auto never = registry().create_entity(2, EntityConfig::TYPE_MONSTER);
     registry().destroy_entity(2);

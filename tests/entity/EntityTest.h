@@ -45,7 +45,6 @@ protected:
         scene.init();
         // 63 x 32 tiles (2016 x 1024 map pixels), all walkable.
         testsupport::showMap(testsupport::plainMap(63, 32));
-        scene.setMapSize({2000, 1000});
         this->scene->addChild(scene.getSceneRoot());
         registry().init();
     }

@@ -399,13 +399,13 @@ TEST_F(Registry, AMapTapWalksAControllableHero) {
     const int stopsBefore = TaskModel::instance().stopAutoRunCalls();
     auto stops = [stopsBefore] { return TaskModel::instance().stopAutoRunCalls() - stopsBefore; };
     // No hero: nothing.
-    SceneManager::instance().dispatch_map_event(SceneManager::MAP_EVENT_CLICK, {100, 900});
+    SceneManager::instance().map_event_notice(SceneManager::MAP_EVENT_CLICK, {100, 900});
     EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
 
     auto h = hero();
-    SceneManager::instance().dispatch_map_event(SceneManager::MAP_EVENT_CLICK, {100, 900});
+    SceneManager::instance().map_event_notice(SceneManager::MAP_EVENT_CLICK, {100, 924});
     ASSERT_TRUE(ActionCommond::lastMoveOrder().has_value());
-    // Scene (100, 900) on a map 1000 high is map (100, 100).
+    // Scene (100, 924) on a map 1024 high is map (100, 100).
     EXPECT_EQ(*ActionCommond::lastMoveOrder(), (ActionCommond::MoveOrder{kHeroHandle, 100, 100}));
     EXPECT_EQ(stops(), 1) << "the quest auto-run stops";
     // The tap effect plays on the scene-effect layer.
@@ -415,7 +415,7 @@ TEST_F(Registry, AMapTapWalksAControllableHero) {
 
     ActionCommond::clearMoveOrder();
     h->setStopControl(true);
-    SceneManager::instance().dispatch_map_event(SceneManager::MAP_EVENT_CLICK, {10, 10});
+    SceneManager::instance().map_event_notice(SceneManager::MAP_EVENT_CLICK, {10, 10});
     EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
     EXPECT_EQ(stops(), 1);
 }

@@ -236,6 +236,34 @@ TEST_F(Command, TheTreasuresSkillIsSentOnlyWhereItsRangeCanBeMeasured) {
     EXPECT_TRUE(skillRequests().empty());
 }
 
+TEST_F(Command, AnNpcVisitWalksIntoTheSquareThenAsksToTalk) {
+    auto h = heroAt(centre(5), centre(5));
+    auto npc = figure(800, EntityConfig::TYPE_NPC, scenePos(centre(20), centre(5)).x, scenePos(centre(20), centre(5)).y);
+    npc->setName("老村长");
+    ActionCommond::ask_npc(20, 5, "老村长");
+    run(kFrame);
+    auto visit = current<ActionApproachStatic>(*h);
+    ASSERT_NE(visit, nullptr);
+    EXPECT_EQ(visit->getTargetTile(), (std::pair{18, 5})) << "the square's nearest walkable tile";
+    run(3.8f);
+    EXPECT_EQ(mapPosOf(*h), (std::pair{static_cast<int>(centre(18)), static_cast<int>(centre(5))}));
+    run(3 * kFrame);
+    ASSERT_TRUE(taskcc::instance().lastTalkRequest());
+    EXPECT_EQ(taskcc::instance().lastTalkRequest()->first, 800);
+
+    // Standing in the square: no walk, the question at once.
+    taskcc::instance().fini();
+    ActionCommond::ask_npc(20, 5, "老村长");
+    run(3 * kFrame);
+    EXPECT_TRUE(taskcc::instance().lastTalkRequest());
+    // Nobody of that name: the question fails.
+    taskcc::instance().fini();
+    ActionCommond::ask_npc(20, 5, "无名");
+    run(3 * kFrame);
+    EXPECT_FALSE(taskcc::instance().lastTalkRequest());
+}
+
+
 TEST_F(Command, TheTeleportShowCallsBackAtItsTopAndAnnouncesTheEntryOnceIdle) {
     auto h = heroAt(400, 400);
     int requests = 0;

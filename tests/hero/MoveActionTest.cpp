@@ -99,6 +99,41 @@ TEST_F(MoveAction, KeepDistanceTrimsTheLastLegOrEndsAtOnce) {
     }
 }
 
+TEST_F(MoveAction, AJoystickPushUpRightAlongAWallSlidesToTheFirstOpenCornerFirst) {
+    // A block of wall above and left of the hero (tiles x 0 to 9, rows 0 to
+    // 9), open ground to the right of it. The push up-right aims into the
+    // wall; the search's nearest reachable tile is the hero's own (5, 10), so
+    // the walk slides right along the wall while the up-right neighbour is
+    // blocked: to tile (9, 10), whose up-right neighbour (10, 9) is open.
+    auto map = testsupport::plainMap(kColumns, kRows);
+    map.grid.fillRect(0, 0, 9, 9, 0);
+    ASSERT_TRUE(testsupport::showMap(map));
+    auto h = heroAt(centre(5), centre(10));
+    run(kFrame);
+    forget();
+    ActionCommond::move(h, centre(5) + 8, centre(8), {}, OBJECT_DIR::UP_RIGHT);
+    run(2 * kFrame);
+    auto walk = current<ActionMove>(*h);
+    ASSERT_NE(walk, nullptr);
+    ASSERT_GE(walk->getPath().size(), 4u);
+    EXPECT_EQ(walk->getPath()[0], centre(9));
+    EXPECT_EQ(walk->getPath()[1], centre(10));
+    EXPECT_EQ(legs(), (std::vector<Leg>{{176, 336, 304, 336}})) << "first along the wall to the slide tile's centre";
+}
+TEST_F(MoveAction, ShieldTilesMakeTheWalkerSeeThrough) {
+    auto map = testsupport::plainMap(63, 32);
+    map.grid.fillRect(8, 5, 9, 5, native::MapGrid::kWalkable | native::MapGrid::kShield);
+    ASSERT_TRUE(testsupport::showMap(map));
+    auto h = heroAt(centre(5), centre(5));
+    ActionCommond::move(h, centre(12), centre(5));
+    run(0.3f);
+    EXPECT_FALSE(h->isTranslucent());
+    run(0.5f);  // on tile 8
+    EXPECT_TRUE(h->isTranslucent());
+    run(1.0f);
+    EXPECT_FALSE(h->isTranslucent());
+}
+
 TEST_F(MoveAction, AStraightJoystickPushAtAWallStartsAtTheCentreOfItsOwnTile) {
     // A wall across the map right above the hero's row: pushing up leads to
     // the hero's own tile, whose centre is the slide point.

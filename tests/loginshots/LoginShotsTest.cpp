@@ -45,6 +45,7 @@
 #include "outside/webview/WebViewWin.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/RecordingUrlLauncher.h"
+#include "tests/support/Display.h"
 
 namespace {
 
@@ -53,12 +54,8 @@ using namespace engine;
 class LoginShots : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* x = std::getenv("DISPLAY");
-        const char* w = std::getenv("WAYLAND_DISPLAY");
-        if (!((x && *x) || (w && *w))) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        testsupport::useSoftwareDisplay();
         native::setDataDir(dataDir_.path().string());
         Director::resetInstance();
         resetRenderCaches();

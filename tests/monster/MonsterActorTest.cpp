@@ -13,6 +13,7 @@
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "outside/HPBar.h"
 #include "tests/monster/MonsterTest.h"
+#include "tests/support/SceneMaps.h"
 
 namespace monstertest {
 namespace {
@@ -106,9 +107,9 @@ TEST_F(MonsterActor, ADisplayMonstersImageGetsATouchAreaThatTargetsIt) {
 
 TEST_F(MonsterActor, ANewModelInAScreeningAreaIsDrawnTranslucent) {
     // Screening tiles: column 3, row 2 (map x 96 to 127, map y 64 to 95).
-    auto grid = SceneManager::LogicGrid::filled(8, 8, SceneManager::LogicGrid::kWalkable);
-    grid.set(3, 2, SceneManager::LogicGrid::kShield, true);
-    SceneManager::instance().setLogicGrid(std::move(grid));
+    auto map = testsupport::plainMap(8, 8);
+    map.grid.setFlags(3, 2, native::MapGrid::kWalkable | native::MapGrid::kShield);
+    testsupport::showMap(map);
     struct Case {
         const char* what;
         float mapX, mapY;
@@ -133,7 +134,7 @@ TEST_F(MonsterActor, ANewModelInAScreeningAreaIsDrawnTranslucent) {
         animated->setModelID(1001, true);
         EXPECT_EQ(animated->isTranslucent(), c.translucent);
     }
-    SceneManager::instance().setLogicGrid({});
+    testsupport::leaveMap();
 }
 
 TEST_F(MonsterActor, ThePropertyTablesModelIdReachesEachKindsModelCreationOnce) {

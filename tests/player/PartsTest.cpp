@@ -210,7 +210,7 @@ TEST_F(Parts, AFigureDestroyedBeforeItsLoadsCompleteGetsNothing) {
 }
 
 TEST_F(Parts, TheHiddenIdentitySceneMasksOtherBodiesAndEveryWeapon) {
-    SceneManager::instance().set_cur_fuben(Avatar::kHideIdentityFuben);
+    SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben);
     auto other = player(1);
     other->setModelID(2001);
     other->setWeaponModelId(1002);

@@ -160,7 +160,7 @@ TEST_F(Transform, TheGodStateNeverShowsWhatTheVisibilityRulesHide) {
     p->setHideAll(false);
 
     // The masked look stays on when the masked body arrives.
-    SceneManager::instance().set_cur_fuben(Avatar::kHideIdentityFuben);
+    SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben);
     registry().useMaskModel(p);
     run(Avatar::kBodyLoadDelay + 0.1f);
     ASSERT_EQ(fileOf(p->getModel()), body(Avatar::kHiddenBodyModel));

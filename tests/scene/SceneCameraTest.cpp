@@ -14,6 +14,7 @@
 #include "gamecore/state/XLogicScene.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/entity/EntityTest.h"
+#include "tests/support/SceneMaps.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class Camera : public entitytest::EntityTest {
 protected:
     void SetUp() override {
         EntityTest::SetUp();
-        SceneManager::instance().setMapSize(kMap);
+        testsupport::showMap(testsupport::plainMap(64, 48));  // kMap
         director().setFrameSize({1136, 640});
         director().setDesignResolutionSize({1136, 640}, engine::ResolutionPolicy::FixedWidth);
         root = XLogicScene::create();
@@ -115,7 +116,7 @@ TEST_F(Camera, TheViewStaysInsideTheMap) {
         EXPECT_EQ(root->getUINode()->getScaleX(), 1.0f);
     }
     // A map narrower than the view is centred.
-    SceneManager::instance().setMapSize({640, 480});
+    testsupport::showMap(testsupport::plainMap(20, 15));  // 640 x 480
     camera().lookAt(0, 0);
     expectNear(centre(), {320, 240});
 }
@@ -263,7 +264,7 @@ TEST_F(Camera, NoZoomAtTheMapsEdge) {
     camera().zoomEase({0.9f}, {0.2f, 0.1f}, {});
     EXPECT_FALSE(camera().isZooming());
     // Without a map no view lies inside one.
-    SceneManager::instance().setMapSize({});
+    testsupport::leaveMap();
     camera().lookAt(1000, 800);
     camera().zoomEase({0.9f}, {0.2f, 0.1f}, {});
     EXPECT_FALSE(camera().isZooming());

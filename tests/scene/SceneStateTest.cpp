@@ -24,6 +24,7 @@
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/SceneMaps.h"
 
 namespace {
 
@@ -360,8 +361,8 @@ TEST_F(SceneStateTest, GameSpeedKeysStepByATenthBetweenATenthAndOne) {
 TEST_F(SceneStateTest, AClickLogsTheMapPointAndTileUnderTheCursor) {
     states().setState(SceneState::instance());
     auto& scene = SceneManager::instance();
-    scene.setMapSize({640, 480});
-    scene.getSceneRoot()->setPosition(-200, -100);  // the camera has moved right and up
+    testsupport::showMap(testsupport::plainMap(20, 15));  // 640 x 480
+    scene.getSceneRoot()->setPosition(-200, -100);        // the camera has moved right and up
     Log::setPrintToRelease();
     const int touches = MainModel::instance().touchRecords();
     backend.input().mouseDown({100, 400}, engine::MouseButton::Left);

@@ -91,6 +91,7 @@ public:
 private:
     void connect() {
         connected_ = false;
+        const std::size_t accepted = peer.connectionCount();
         auto& socket = native::ClientSocketProxy::GetNetInstance();
         socket.setCallback([this](int code, native::NetPacket*, int, int, int) {
             if (code == native::eOnCommuSucc) connected_ = true;
@@ -98,6 +99,9 @@ private:
         socket.SetHost(GameServerPeer::host(), peer.port());
         EXPECT_EQ(socket.ConnectSrv(), 0);
         EXPECT_TRUE(pumpUntil([this] { return connected_; }));
+        // The client's side is up before the peer has accepted; what the
+        // peer sends before then would go nowhere.
+        EXPECT_TRUE(peer.waitForConnections(accepted + 1));
         NetManager::instance().attachSocket(socket);
     }
 

@@ -11,6 +11,7 @@
 
 #include "UtilsTest.h"
 #include "common/utils/Utils.h"
+#include "tests/support/SceneMaps.h"
 
 namespace {
 
@@ -26,20 +27,21 @@ protected:
         clear();
     }
 
-    // Every tile of the 2000 x 1000 map walkable again.
+    // Every tile of the 63 x 32 tile map walkable again.
     void clear() {
-        SceneManager::instance().setLogicGrid(
-            SceneManager::LogicGrid::filled(63, 32, SceneManager::LogicGrid::kWalkable));
+        map_ = testsupport::plainMap(63, 32);
+        testsupport::showMap(map_);
     }
 
     // Blocks the tile under a scene point.
     void block(Vec2 p) {
         auto tile = Utils::tileOfPoint(p);
         ASSERT_TRUE(tile.has_value());
-        auto grid = SceneManager::instance().logicGrid();
-        grid.set(tile->first, tile->second, SceneManager::LogicGrid::kWalkable, false);
-        SceneManager::instance().setLogicGrid(std::move(grid));
+        map_.grid.setFlags(tile->first, tile->second, 0);
+        testsupport::showMap(map_);
     }
+
+    native::MapData map_;
 };
 
 void expectPoint(Vec2 actual, Vec2 expected, const char* what) {
@@ -93,11 +95,11 @@ TEST(UtilsAngles, PointsAlongALineAndShortOfATarget) {
 }
 
 TEST_F(Geometry, TilesCountFromTheMapsTopLeft) {
-    // Map height 1000: scene y 990 is map y 10, in the first row.
-    EXPECT_EQ(Utils::tileOfPoint({40, 990}), Tile(1, 0));
-    EXPECT_EQ(Utils::tileOfPoint({31.9f, 968.1f}), Tile(0, 0));
-    EXPECT_EQ(Utils::tileOfPoint({32, 968}), Tile(1, 1));
-    EXPECT_EQ(Utils::tileOfPoint({-1, 1001}), Tile(-1, -1));
+    // Map height 1024: scene y 1014 is map y 10, in the first row.
+    EXPECT_EQ(Utils::tileOfPoint({40, 1014}), Tile(1, 0));
+    EXPECT_EQ(Utils::tileOfPoint({31.9f, 992.1f}), Tile(0, 0));
+    EXPECT_EQ(Utils::tileOfPoint({32, 992}), Tile(1, 1));
+    EXPECT_EQ(Utils::tileOfPoint({-1, 1025}), Tile(-1, -1));
     EXPECT_FALSE(Utils::tileOfPoint({std::numeric_limits<float>::quiet_NaN(), 0}).has_value());
     EXPECT_FALSE(Utils::tileOfPoint({1e30f, 0}).has_value());
     EXPECT_FALSE(Utils::isWalkablePoint({std::numeric_limits<float>::infinity(), 0}));
@@ -179,7 +181,7 @@ TEST_F(Geometry, CanMovePoint2FollowsTheDirectionAndStaysForCoincidentPoints) {
 }
 
 TEST_F(Geometry, DistancesThatAreNotFiniteFindNothing) {
-    SceneManager::instance().setLogicGrid(SceneManager::LogicGrid::filled(63, 32, 0));
+    testsupport::showMap(testsupport::plainMap(63, 32, 0));
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_FALSE(Utils::calCanMovePoint({0, 0}, 0, inf).has_value());
@@ -190,7 +192,7 @@ TEST_F(Geometry, DistancesThatAreNotFiniteFindNothing) {
 }
 
 TEST_F(Geometry, WithoutAMapNothingIsWalkable) {
-    SceneManager::instance().setLogicGrid({});
+    testsupport::leaveMap();
     EXPECT_FALSE(Utils::calCanMovePoint({100, 100}, 0, 100).has_value());
     EXPECT_EQ(Utils::calCanMoveShortestDistancePoint({100, 100}, {100, 400}, 128), Vec2(100, 100));
 }

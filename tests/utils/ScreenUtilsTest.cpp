@@ -74,6 +74,9 @@ TEST_F(FirstTime, WithoutAHeroNothingIsMarked) {
 }
 
 TEST_F(ExitDialog, OnlyWithTheWindowManagerLoaded) {
+    // The scene manager's start reaches the window manager; before it is
+    // loaded the flag is off.
+    Config::instance().showUi = false;
     native::ScopedLogCapture log;
     Utils::showExitGameDialog();
     EXPECT_TRUE(log.contains("Utils:showExitGameDialog()"));

@@ -23,6 +23,7 @@
 #include "native/storage/DataDir.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/SceneMaps.h"
 
 namespace utilstest {
 
@@ -34,7 +35,7 @@ protected:
         resetSingletons();
         auto& scene = SceneManager::instance();
         scene.init();
-        scene.setMapSize({2000, 1000});
+        testsupport::showMap(testsupport::plainMap(63, 32));
         this->scene->addChild(scene.getSceneRoot());
         EntityManager::instance().init();
     }
@@ -53,8 +54,7 @@ protected:
         Log::silencePrint();
         EntityManager::instance().resetForTests();
         GameModel::instance().resetForTests();
-        SceneManager::instance().setLogicGrid({});
-        SceneManager::instance().setMapSize({});
+        testsupport::leaveMap();
         LoadingOverlay::resetForTests();
         Popup::destroyAll();
         Config::instance().showUi = false;

@@ -12,6 +12,9 @@
 namespace {
 
 int g_pauses = 0;
+// Weak: the roots belong to the scene and to the window manager.
+std::weak_ptr<engine::Node> g_sceneRoot;
+std::weak_ptr<engine::Node> g_uiRoot;
 
 std::vector<TextEffect::Shown>& records() {
     static std::vector<TextEffect::Shown> list;
@@ -72,7 +75,22 @@ int TextEffect::pauseCount() {
     return g_pauses;
 }
 
+void TextEffect::init(engine::Node* sceneRoot, engine::Node* uiRoot) {
+    g_sceneRoot = sceneRoot ? sceneRoot->weak_from_this() : std::weak_ptr<engine::Node>{};
+    g_uiRoot = uiRoot ? uiRoot->weak_from_this() : std::weak_ptr<engine::Node>{};
+}
+
+engine::Node* TextEffect::sceneRoot() {
+    return g_sceneRoot.lock().get();
+}
+
+engine::Node* TextEffect::uiRoot() {
+    return g_uiRoot.lock().get();
+}
+
 void TextEffect::resetForTests() {
     g_pauses = 0;
+    g_sceneRoot.reset();
+    g_uiRoot.reset();
     records().clear();
 }

@@ -19,6 +19,9 @@
 #include <vector>
 
 class Actor;
+namespace engine {
+class Node;
+}
 
 class TextEffect {
 public:
@@ -60,6 +63,12 @@ public:
     // the screen. Nothing is set up yet, so only the call is counted.
     static void onPause();
     static int pauseCount();
+
+    // Keeps the scene root of the floating combat text (the scene's effect
+    // layer) and the UI root that its screen texts go under.
+    static void init(engine::Node* sceneRoot, engine::Node* uiRoot);
+    static engine::Node* sceneRoot();
+    static engine::Node* uiRoot();
 
     static void resetForTests();
 };

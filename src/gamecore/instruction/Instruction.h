@@ -13,10 +13,21 @@ public:
 
     // Reset: interrupts the running guide, removes the delayed NPC talks, clears the highlight, arrow and blink
     // animations, unlocks the screen, hides the guide tips and stops the guide's timers. Nothing of it is held yet.
-    void fini() {}
+    void fini() { lastExitFuben_ = 0; }
+
+    // Lets an interrupted guide step go on when its window condition holds
+    // (no guide runs yet: only the calls are counted).
+    void gotoNextInstruction() { ++nextCalls_; }
+    int nextInstructionCount() const { return nextCalls_; }
+    // The dungeon just left; for dungeon 48 the guide's marks are cleared
+    // (none are shown yet). The id is kept.
+    void onExitFuBen(int fubenId) { lastExitFuben_ = fubenId; }
+    int lastExitFuben() const { return lastExitFuben_; }
 
 private:
     friend ModelSingleton;
     Instruction() = default;
     int inits_ = 0;
+    int nextCalls_ = 0;
+    int lastExitFuben_ = 0;
 };

@@ -1,8 +1,173 @@
 // Entering a scene, (0, 13): clears the old scene's entities, loads the new
-// map through the scene manager, places the hero and adjusts the HUD.
+// map through the scene manager, places the hero and adjusts the HUD and the
+// feature windows for a world scene or a dungeon.
+#include <array>
+#include <exception>
+#include <optional>
+
+#include "common/Log.h"
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "common/ui/UIManager.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/net/NetManager.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/activity/model/activitymodel.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/baguamijing/model/baguamijingmodel.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/jingjichang/model/pkModel.h"
+#include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/sanjie/model/SanjieModel.h"
+#include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
+#include "gamecore/systems/upstep/view/UpstepTipWin.h"
+#include "outside/MountModel.h"
 
-// The entry is not written yet: the message is received and nothing changes.
-void GameSceneModel::enterScene(const ProtocolArgs&) {}
+namespace {
 
-void GameSceneModel::doEnterScene(int, int, int, int, int, bool) {}
+constexpr const char* kCountDownWin = "countDownWin";
+constexpr const char* kLeiTaiInfoWin = "FbLeiTaiSaiInfoWin";
+constexpr const char* kFubenWin = "fubenWin";
+constexpr const char* kClimbTowerWin = "climbTowerWin";
+constexpr const char* kResultWin = "resultWin";
+constexpr const char* kSanjieDataWin = "sanjieDataWin";
+constexpr std::array kHiddenOnWorldEntry = {"personalBossWin", "HunYanFbWin", "FbSidePanelWin"};
+
+// The windows an entry opens whose features are not built yet get an empty
+// stand-in, so that they open, are found and close by name.
+void registerEntryWindows() {
+    for (const char* name : {MainPanel::kBattleInfoWindow, kFubenWin, kClimbTowerWin, ClimbTipWin::kWindowName,
+                             KuaFuLeiTaiModel::kResultWindowName, JinjieFubenModel::kWindowName}) {
+        StandInWin::registerIfAbsent(name);
+    }
+    if (!UIManager::instance().isRegistered(UpstepTipWin::kWindowName)) UpstepTipWin::registerWindow();
+}
+
+void hideIfOpen(const char* name) {
+    auto& ui = UIManager::instance();
+    if (ui.find_window(name)) ui.hide_window(name);
+}
+
+}  // namespace
+
+void GameSceneModel::enterScene(const ProtocolArgs& args) {
+    const int fubenId = args.asInt(0);
+    const int sceneId = args.asInt(1);
+    const int x = args.asInt(2);
+    const int y = args.asInt(3);
+    const int enterType = args.asInt(4);
+
+    try {
+        EntityManager::instance().removeEntityExceptHero();
+    } catch (const std::exception& e) {
+        Log::logError("GameSceneModel.enterScene: clearing the old scene failed:", e.what());
+    }
+
+    auto& scene = SceneManager::instance();
+    if (scene.isTeleportScene() && fubenId == 0) {
+        // A world-map teleport: the hero's teleport show goes on and lands
+        // the hero itself; no loading window.
+        doEnterScene(fubenId, sceneId, x, y, enterType, true);
+        scene.setTeleportScene(false);
+        return;
+    }
+    if (NetManager::instance().getReconnectState()) UIManager::instance().showWindow(LoadingWin::kWindowName);
+    doEnterScene(fubenId, sceneId, x, y, enterType, false);
+}
+
+void GameSceneModel::doEnterScene(int fubenId, int sceneId, int x, int y, int enterType, bool keepActions) {
+    registerEntryWindows();
+    auto& scene = SceneManager::instance();
+    auto& ui = UIManager::instance();
+    auto& net = NetManager::instance();
+    scene.enter_scene(fubenId, sceneId, static_cast<float>(x), static_cast<float>(y), enterType);
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneBegin);
+
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (hero) {
+        hero->resetPos(static_cast<float>(x), static_cast<float>(y), keepActions);
+        hero->resetModel();
+        if (!keepActions) hero->setCanControl(true);
+        // The hero's companions (treasure, spirit vessel, sheath) are not
+        // built yet; they will be put beside the hero here.
+    }
+
+    activitymodel::instance().updateActivityState();
+
+    if (fubenId != 0) {
+        // During a reconnection the open windows stay open.
+        if (net.getReconnectState()) ui.closeAllWindowEx(LoadingWin::kWindowName);
+        MainPanel::showSkillPanel();
+    } else {
+        hideIfOpen(kCountDownWin);
+        auto& maze = baguamijingmodel::instance();
+        if (maze.isEntered()) maze.hidebaguaLayer();
+        if (hero) hero->setFubenStage(std::nullopt);
+        if (ui.find_window(MainPanel::kWindowName)) {
+            hideIfOpen(MainPanel::kBattleInfoWindow);
+            hideIfOpen(kLeiTaiInfoWin);
+            MainPanel::resetSomeThing();
+        }
+        pkModel::instance().showMainWindow();
+
+        auto& ring = KuaFuLeiTaiModel::instance();
+        if (ring.GetFightResult()) ring.ShowFightResultWin();
+
+        auto& mount = MountModel::instance();
+        if (mount.getIsNeedPopTip()) {
+            mount.setIsNeedPopTip(false);
+            auto tips = UpstepTipWin::getTipShows();
+            auto window = ui.showWindowAs<UpstepTipWin>(UpstepTipWin::kWindowName);
+            if (window && !tips.empty()) window->show(tips.front());
+        }
+
+        auto& items = ItemModel::instance();
+        if (items.needlevelUpTips() && hero) items.levelUpTips(hero->getLevel().value_or(0));
+
+        auto& tower = ClimbTowerModel::instance();
+        if (tower.getIsNeedPopTip()) {
+            tower.setIsNeedPopTip(false);
+            ClimbTipWin::open();
+        }
+
+        if (items.needCheckJingYanYuTips()) items.checkAndShowJingYanYuTip();
+
+        auto& fuben = FubenModel::instance();
+        if (fuben.getIsExpFuben()) {
+            fuben.setIsExpFuben(false);
+            ui.showWindow(kFubenWin);
+        }
+
+        if (tower.getIsClimbScene()) {
+            tower.setClimbScene(false);
+            ui.showWindow(kClimbTowerWin);
+        } else {
+            hideIfOpen(kClimbTowerWin);
+        }
+
+        auto& jinjie = JinjieFubenModel::instance();
+        if (jinjie.getIsJinjieFubenScene()) {
+            hideIfOpen(kResultWin);
+            jinjie.setJinjieFubenScene(false);
+            jinjie.openByCountLeft();
+        }
+
+        if (ui.find_window(kSanjieDataWin)) {
+            auto& sanjie = SanjieModel::instance();
+            sanjie.setHasInsert(false);
+            sanjie.setMyTeamInfoData(false);
+            ui.hide_window(kSanjieDataWin);
+        }
+
+        for (const char* name : kHiddenOnWorldEntry) hideIfOpen(name);
+    }
+
+    net.setReconnectState(true);
+}

@@ -5,46 +5,225 @@
 #include <cmath>
 
 #include "common/Log.h"
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "common/helpers/EngineEventHelper.h"
+#include "common/ui/UIManager.h"
+#include "config/GameConfig.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
+#include "gamecore/effect/TextEffect.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
-#include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneEffectManager.h"
+#include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "outside/MountModel.h"
 
 SceneManager& SceneManager::instance() {
     static SceneManager manager;
     return manager;
 }
 
+// ---- start and stop ----
+
 void SceneManager::init() {
-    if (initialised_) return;
-    initialised_ = true;
+    if (terrain_) {
+        Log::print("scene manager has been initialized!");
+        return;
+    }
+    // The login window restores its own frame rate when it sees the flag.
+    UIManager::instance().initFPS = true;
+    GameConfig::setAnimationInterval(CC_GAME_FPS);
+    GameConfig::setDisplayStats(CC_DISPLAY_FPS);
+
     mapListeners_.clear();
-    root_ = engine::Node::create();
-    root_->setName("sceneRoot");
-    entityNode_ = engine::Node::create();
-    entityNode_->setName("entityNode");
-    effectRoot_ = engine::Node::create();
-    effectRoot_->setName("sceneEffectRoot");
-    root_->addChild(entityNode_, 1);
-    root_->addChild(effectRoot_, 2);
-    // The scene tables, the camera and the scene effects start with the manager.
+    isFirst_ = true;
+
+    game_ = XGameScene::sharedScene();
+    // The logic scene's scene layer carries the camera (SceneCamera moves it).
+    game_->setViewFromParent(true);
+    terrain_ = &game_->getTileLayer();
+    entity_ = game_->getSceneNode(eEntityLayerID);
+    roleEffect_ = game_->getSceneNode(eEffectLayerID);
+    shadow_ = game_->getSceneNode(eShadowLayerID);
+
+    registerTerrainTouch();
+
     SceneConfig::init();
     SceneCamera::instance().init();
-    SceneEffectManager::instance().init(effectRoot_);
+
+    sceneEffect_ = engine::Node::create();
+    sceneEffect_->setName("sceneEffectRoot");
+    terrain_->addChild(sceneEffect_, kSceneEffectZOrder);
+    SceneEffectManager::instance().init(sceneEffect_);
+
+    TextEffect::init(roleEffect_, UIManager::instance().get_ui_root());
+    showEffectName();
+    listenEnterSceneFinish();
+}
+
+void SceneManager::registerTerrainTouch() {
+    // The terrain layer outlives leaveMap: the shared scene comes back with
+    // the same layer after a return to the login. Its listener from the last
+    // start is still registered then (the scene left the screen without a
+    // cleanup), and a second one would run every touch decision twice.
+    const auto layer = terrain_->shared_from_this();
+    const auto held = touchListener_.lock();
+    if (touchLayer_.lock() == layer && held && held->isRegistered()) return;
+    auto listener = engineEventHelper::listenTouchOneByOneEvent(
+        terrain_,
+        [](engine::Touch* touch, engine::EventTouch*) {
+            SceneManager::instance().onTerrainTouchBegan(touch->getLocation());
+            return true;
+        },
+        {},
+        [](engine::Touch* touch, engine::EventTouch*) {
+            SceneManager::instance().onTerrainTouchEnded(touch->getLocation());
+        });
+    // Neither phase swallows the touch: the entities and the HUD see it too.
+    if (listener) listener->setSwallowTouches(false);
+    touchLayer_ = layer;
+    touchListener_ = listener;
+}
+
+void SceneManager::listenEnterSceneFinish() {
+    if (finishListener_ && finishListener_->isRegistered()) return;
+    finishListener_ = CustomEventHelper::listenEvent(
+        CustomEvent::EnterSceneFinish, [](const std::any&) { SceneManager::instance().doEnterSceneCB(); });
 }
 
 void SceneManager::fini(bool quitGame) {
-    if (quitGame || !initialised_) return;
-    initialised_ = false;
-    if (root_) root_->removeFromParent();
-    root_.reset();
-    entityNode_.reset();
-    effectRoot_.reset();
-    mapSize_ = {};
-    grid_ = {};
+    if (quitGame || !terrain_) return;
+    startGameCB_.cancel();
+    if (finishListener_) engine::Director::instance().getEventDispatcher().removeEventListener(finishListener_);
+    finishListener_.reset();
+    if (sceneEffect_) sceneEffect_->removeFromParent();
+    sceneEffect_.reset();
+    game_->leaveMap();
+    // Off the screen without a cleanup: the terrain keeps its touch listener
+    // (paused) for the next start.
+    game_->removeFromParent(false);
+    game_.reset();
+    terrain_ = nullptr;
+    entity_ = nullptr;
+    roleEffect_ = nullptr;
+    shadow_ = nullptr;
     curFuben_ = 0;
+    curScene_ = 0;
+    safeAreas_.clear();
+    jumpPointCache_.clear();
+    teleportScene_ = false;
 }
+
+std::shared_ptr<engine::Node> SceneManager::getSceneRoot() const {
+    return game_;
+}
+
+void SceneManager::hideAllRoot() {
+    for (engine::Node* node : {sceneEffect_.get(), shadow_, roleEffect_}) {
+        if (node) node->removeFromParent(false);
+    }
+}
+
+// ---- coordinates ----
+
+float SceneManager::mapHeight() const {
+    return game_ ? static_cast<float>(game_->getMapInfo().getHeightInPixel()) : 0.0f;
+}
+
+engine::Size SceneManager::getMapSize() const {
+    return game_ ? game_->getMapSize() : engine::Size{};
+}
+
+TilePos SceneManager::pixels_to_tile(float mapX, float mapY) {
+    return {static_cast<int>(std::floor(mapX / SceneConfig::LOGIC_TILE_WIDTH)),
+            static_cast<int>(std::floor(mapY / SceneConfig::LOGIC_TILE_HEIGHT))};
+}
+
+engine::Vec2 SceneManager::tile_to_pixels(int tileX, int tileY) {
+    return {(static_cast<float>(tileX) + 0.5f) * SceneConfig::LOGIC_TILE_WIDTH,
+            (static_cast<float>(tileY) + 0.5f) * SceneConfig::LOGIC_TILE_HEIGHT};
+}
+
+bool SceneManager::can_move(int tileX, int tileY) const {
+    return game_ && game_->canMove(tileX, tileY);
+}
+
+bool SceneManager::is_shield(float x, float y) const {
+    if (!game_) return false;
+    const engine::Vec2 map = GLPosToMapPos(x, y);
+    // A point that is no number, or too far out for a tile number, is on no tile.
+    constexpr float kFar = 1.0e8f;
+    if (!(std::fabs(map.x) < kFar) || !(std::fabs(map.y) < kFar)) return false;
+    const TilePos tile = pixels_to_tile(map.x, map.y);
+    return game_->isShield(tile.x, tile.y);
+}
+
+engine::Vec2 SceneManager::world_pos_to_view_pos(float x, float y) const {
+    return game_ ? game_->mapToScreen(x, y) : engine::Vec2{x, y};
+}
+
+engine::Vec2 SceneManager::view_pos_to_world_pos(float x, float y) const {
+    return game_ ? game_->screenToMap(x, y) : engine::Vec2{x, y};
+}
+
+engine::Vec2 SceneManager::map_pos_to_world_pos(float x, float y) const {
+    if (!game_) return {x, y};
+    const engine::Vec2 screen = game_->mapToScreen(x, y);
+    return game_->screenToGLPosition(screen.x, screen.y);
+}
+
+engine::Vec2 SceneManager::opgl_pos_to_map_pos(float x, float y) const {
+    if (!game_) return {x, y};
+    const engine::Vec2 screen = game_->GLPositionToScreen(x, y);
+    return game_->screenToMap(screen.x, screen.y);
+}
+
+// ---- map events ----
+
+void SceneManager::register_map_event(MapEventListener listener, std::string_view eventType) {
+    if (!listener || eventType.empty()) return;
+    mapListeners_.emplace_back(std::string(eventType), std::move(listener));
+}
+
+void SceneManager::map_event_notice(std::string_view eventType, engine::Vec2 point) {
+    // Copied: a listener may register others while it runs.
+    const auto listeners = mapListeners_;
+    for (const auto& [type, listener] : listeners) {
+        if (type == eventType) listener(point);
+    }
+}
+
+// ---- touches ----
+
+std::optional<int> SceneManager::nextMountState(int state, bool flyingOpen, bool mountOpen) {
+    if (flyingOpen) return (state + 1) % 3;
+    if (mountOpen) return (state + 1) % 2;
+    return std::nullopt;
+}
+
+void SceneManager::onTerrainTouchEnded(engine::Vec2 location) {
+    const float d = std::fabs(location.y - touchStart_.y);
+    if (d >= kSlideDistance) {
+        // A vertical slide never becomes a click, even when nothing is sent.
+        auto hero = EntityManager::instance().get_player_avatar();
+        if (!hero || !hero->canRide() || !hero->canAddAction() || hero->isJumping()) return;
+        const auto& gates = GameSysModel::instance();
+        const auto next = nextMountState(hero->getMountState(), gates.isSysEnabled(SystemIDS::siZunBao),
+                                         gates.isSysEnabled(SystemIDS::siMount));
+        if (next) MountModel::instance().sendMountState(*next);
+        return;
+    }
+    map_event_notice(MAP_EVENT_CLICK, view_pos_to_world_pos(location.x, location.y));
+}
+
+// ---- game speed ----
 
 float SceneManager::getGameSpeed() const {
     return engine::Director::instance().getTimeScale();
@@ -54,59 +233,15 @@ void SceneManager::setGameSpeed(float speed) {
     engine::Director::instance().setTimeScale(speed);
 }
 
-bool SceneManager::LogicGrid::has(int column, int row, std::uint8_t flag) const {
-    if (column < 0 || row < 0 || column >= columns || row >= rows) return false;
-    return (cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) +
-                  static_cast<std::size_t>(column)] &
-            flag) != 0;
-}
+// ---- debug ----
 
-void SceneManager::LogicGrid::set(int column, int row, std::uint8_t flag, bool on) {
-    if (column < 0 || row < 0 || column >= columns || row >= rows) return;
-    auto& cell =
-        cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns) + static_cast<std::size_t>(column)];
-    cell = on ? static_cast<std::uint8_t>(cell | flag) : static_cast<std::uint8_t>(cell & ~flag);
-}
-
-SceneManager::LogicGrid SceneManager::LogicGrid::filled(int columns, int rows, std::uint8_t flags) {
-    LogicGrid grid;
-    if (columns <= 0 || rows <= 0) return grid;
-    grid.columns = columns;
-    grid.rows = rows;
-    grid.cells.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), flags);
-    return grid;
-}
-
-void SceneManager::setLogicGrid(LogicGrid grid) {
-    const bool sized =
-        grid.columns >= 0 && grid.rows >= 0 &&
-        grid.cells.size() == static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows);
-    if (!sized) {
-        Log::logError(fmt::format("SceneManager.setLogicGrid: {} cells for {} x {} tiles; the map has no grid",
-                                  grid.cells.size(), grid.columns, grid.rows));
-        grid_ = {};
-        return;
+void SceneManager::toggleTileShow() {
+    tileShown_ = !tileShown_;
+    if (!game_) return;
+    if (tileShown_) {
+        game_->showTiles();
+    } else {
+        game_->hideTiles();
     }
-    grid_ = std::move(grid);
-}
-
-bool SceneManager::is_shield(float x, float y) const {
-    const engine::Vec2 map = GLPosToMapPos(x, y);
-    if (!(map.x >= 0.0f) || !(map.y >= 0.0f)) return false;
-    const float column = std::floor(map.x / SceneConfig::LOGIC_TILE_WIDTH);
-    const float row = std::floor(map.y / SceneConfig::LOGIC_TILE_HEIGHT);
-    if (column >= static_cast<float>(grid_.columns) || row >= static_cast<float>(grid_.rows)) return false;
-    return grid_.has(static_cast<int>(column), static_cast<int>(row), LogicGrid::kShield);
-}
-
-void SceneManager::register_map_event(MapEventListener listener, std::string_view eventName) {
-    if (listener) mapListeners_.emplace_back(std::string(eventName), std::move(listener));
-}
-
-void SceneManager::dispatch_map_event(std::string_view eventName, engine::Vec2 point) {
-    // Copied: a listener may register others while it runs.
-    const auto listeners = mapListeners_;
-    for (const auto& [name, listener] : listeners) {
-        if (name == eventName) listener(point);
-    }
+    game_->setIsShowTileProp(tileShown_);
 }

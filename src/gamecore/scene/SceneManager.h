@@ -1,20 +1,40 @@
-// The scene manager: the current map, its layers (entities, scene effects)
-// and the scene-wide settings such as the game speed. It lives for the
-// application; `init` and `fini` bound one stay in the game scene.
+// The scene manager: the one holder of the map scene (XGameScene) and its
+// layers for the client. It hands the layers to the entity registry and the
+// effect code, converts between map pixels, layer pixels and tiles, turns
+// touches on the terrain into a mount toggle or a map click, keeps the
+// current scene and dungeon ("fuben") ids, enters scenes and dungeons, and
+// sets the game speed. It lives for the application; `init` and `fini`
+// bound one stay in the game scene.
+//
+// Coordinates: map pixels have their origin at the map's top-left with y
+// down (the server's positions, paths, tiles); layer pixels have their
+// origin at the bottom-left with y up (node positions of entities, effects
+// and the camera); layer y = map height - map y, x is shared. A logic tile
+// is 32 x 32 map pixels.
+//
+// Game thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/helpers/Callback.h"
 #include "engine/base/Types.h"
+#include "gamecore/scene/SceneConfig.h"
 
 namespace engine {
 class Node;
-}
+class EventListener;
+class EventListenerCustom;
+}  // namespace engine
+class Entity;
+class XGameScene;
 
 class SceneManager {
 public:
@@ -23,93 +43,219 @@ public:
     SceneManager(const SceneManager&) = delete;
     SceneManager& operator=(const SceneManager&) = delete;
 
-    // Once until fini: makes the scene's layers; does nothing when already
-    // initialised.
+    // ---- start and stop ----
+
+    // Takes the shared map scene and its layers, registers the terrain's
+    // touch handling, starts the scene tables, the camera, the scene effects
+    // and the floating combat text. A second call while started only logs.
     void init();
-    // Unless quitting: leaves the map and forgets the scene roots. Quitting:
-    // nothing (the objects stay until the process ends).
+    // Unless quitting: leaves the map, takes the map scene off the screen and
+    // forgets it and its layers, so that the next init runs again. Quitting:
+    // nothing (everything stays until the process ends).
     void fini(bool quitGame);
-    bool isInitialised() const { return initialised_; }
+    bool isInitialised() const { return terrain_ != nullptr; }
 
-    // The layer under which entities are drawn; none before init.
-    engine::Node* getEntityNode() const { return entityNode_.get(); }
-    // The root of the scene effects; none before init.
-    engine::Node* getSceneEffectRoot() const { return effectRoot_.get(); }
-    // The root of both layers; none before init. The scene state adds it to
-    // the running scene.
-    std::shared_ptr<engine::Node> getSceneRoot() const { return root_; }
+    // ---- layers (none before init) ----
 
-    // The time scale of the frame scheduler (1 is normal speed).
+    // The entity layer: entity roots are placed on it at layer pixels.
+    engine::Node* getEntityNode() const { return entity_; }
+    // The shadow node (entity shadows).
+    engine::Node* getEntityShadowRoot() const { return shadow_; }
+    // The effect layer (role effects, floating combat text).
+    engine::Node* getRoleEffectRoot() const { return roleEffect_; }
+    // The scene-effect node on the terrain (ground effects, the tap marker,
+    // skill and missile effects), in layer pixels.
+    engine::Node* getSceneEffectRoot() const { return sceneEffect_.get(); }
+    // The map scene itself: the scene state puts it on the logic scene's
+    // scene layer.
+    std::shared_ptr<engine::Node> getSceneRoot() const;
+    XGameScene* getGameScene() const { return game_.get(); }
+    // Detaches the scene-effect node, the shadow node and the effect layer
+    // from their parents.
+    void hideAllRoot();
+    static constexpr int kSceneEffectZOrder = 253;
+
+    // ---- coordinates ----
+
+    // The current map's size in pixels; 0 x 0 while no map is shown.
+    engine::Size getMapSize() const;
+    // Layer pixels to map pixels and back: x, H - y with H the map height.
+    engine::Vec2 GLPosToMapPos(float x, float y) const { return {x, mapHeight() - y}; }
+    engine::Vec2 mapPosToGLPos(float mapX, float mapY) const { return {mapX, mapHeight() - mapY}; }
+    // The tile of a map point: floor(x / 32), floor(y / 32).
+    static TilePos pixels_to_tile(float mapX, float mapY);
+    // The centre of a tile in map pixels.
+    static engine::Vec2 tile_to_pixels(int tileX, int tileY);
+    // Whether the tile of the current map is walkable; no tile is without a map.
+    bool can_move(int tileX, int tileY) const;
+    // Whether the tile under a layer point is a shield tile (actors there are
+    // drawn see-through); no tile is without a map.
+    bool is_shield(float x, float y) const;
+    // The native scene's conversions: layer pixels to the screen and back,
+    // and through the frame buffer's pixels.
+    engine::Vec2 world_pos_to_view_pos(float x, float y) const;
+    engine::Vec2 view_pos_to_world_pos(float x, float y) const;
+    engine::Vec2 map_pos_to_world_pos(float x, float y) const;
+    engine::Vec2 map_pos_to_opgl_pos(float x, float y) const { return map_pos_to_world_pos(x, y); }
+    engine::Vec2 opgl_pos_to_map_pos(float x, float y) const;
+
+    // ---- map events ----
+
+    // MAP_EVENT_CLICK listeners get every tap on the terrain as a point in
+    // layer pixels. The table is emptied at every start, so listeners
+    // register again after each start.
+    static constexpr std::string_view MAP_EVENT_CLICK = "MAP_EVENT_CLICK";
+    using MapEventListener = std::function<void(engine::Vec2 point)>;
+    // Appends the listener to the list of the event type; an empty
+    // function or an empty type is ignored.
+    void register_map_event(MapEventListener listener, std::string_view eventType);
+    // Calls every listener of the type in registration order.
+    void map_event_notice(std::string_view eventType, engine::Vec2 point);
+
+    // ---- touches on the terrain ----
+
+    // A touch ending this many design units above or below its start is a
+    // vertical slide (the mount toggle); anything shorter is a map click.
+    static constexpr float kSlideDistance = 100.0f;
+    // The touch decision for a touch that began at the stored start point and
+    // ended at `location` (screen points): a vertical slide asks the mount
+    // model for the hero's next mount state, anything else is a map click at
+    // the layer point under `location`.
+    void onTerrainTouchBegan(engine::Vec2 location) { touchStart_ = location; }
+    void onTerrainTouchEnded(engine::Vec2 location);
+    // The next mount state after `state` (0 on foot, 1 riding, 2 flying)
+    // with the flying-mount and mount features open or not; none when
+    // neither is open.
+    static std::optional<int> nextMountState(int state, bool flyingOpen, bool mountOpen);
+
+    // ---- the current place ----
+
+    int get_cur_scene() const { return curScene_; }
+    // The current dungeon id, 0 in a world scene.
+    int get_cur_fuben() const { return curFuben_; }
+    // Sets the dungeon id without an entry (tests of the features that ask it).
+    void set_cur_fuben(int fubenId) { curFuben_ = fubenId; }
+    bool isFuben() const { return curFuben_ != 0; }
+    bool is_in_fuben_by_fbid(int fbid) const { return curFuben_ == fbid; }
+    // Nothing sets these: an empty name, no lord, never a no-fight area.
+    std::string get_current_scene_name() const { return {}; }
+    std::optional<std::int64_t> get_cur_tyc_lord() const { return std::nullopt; }
+    bool is_forbid_pk_area() const { return false; }
+    // Application and HUD hooks that have nothing to do here.
+    void onPause() {}
+    void onResume() {}
+    void update_ui() {}
+    void update_sky_info() {}
+    void leave_scene() {}
+
+    // ---- game speed ----
+
+    // The time scale of the frame scheduler (1 is normal speed): every timer,
+    // tween and animation runs at that rate.
     float getGameSpeed() const;
     void setGameSpeed(float speed);
 
-    // The map size in pixels; 0 x 0 while no map is loaded.
-    engine::Size getMapSize() const { return mapSize_; }
-    void setMapSize(engine::Size size) { mapSize_ = size; }
+    // ---- debug ----
 
-    // Scene pixels (y up) to map pixels (y down from the map's top-left).
-    engine::Vec2 GLPosToMapPos(float x, float y) const { return {x, mapSize_.height - y}; }
-    // Map pixels to scene pixels: x unchanged, y = map height - map y.
-    engine::Vec2 mapPosToGLPos(float mapX, float mapY) const { return {mapX, mapSize_.height - mapY}; }
-
-    // The current dungeon id, 0 outside dungeons.
-    int get_cur_fuben() const { return curFuben_; }
-    void set_cur_fuben(int fubenId) { curFuben_ = fubenId; }
-    bool isFuben() const { return curFuben_ != 0; }
-
-    // Map events: listeners by event name. MAP_EVENT_CLICK listeners get every
-    // tap on the map as a point in the map layer's coordinates (y up). The
-    // listeners are dropped each time the scene manager starts.
-    static constexpr std::string_view MAP_EVENT_CLICK = "MAP_EVENT_CLICK";
-    using MapEventListener = std::function<void(engine::Vec2 point)>;
-    void register_map_event(MapEventListener listener, std::string_view eventName);
-    // Hands the point to every listener of the event, in registration order.
-    void dispatch_map_event(std::string_view eventName, engine::Vec2 point);
-
-    // The current map's logic grids: per 32 x 32 logic tile (column, row from
-    // the map's top-left corner) whether it is walkable and whether it is a
-    // shield tile (actors standing there are drawn see-through). The map
-    // loader sets them with the map; without a map the grid is empty.
-    struct LogicGrid {
-        static constexpr std::uint8_t kWalkable = 1;
-        static constexpr std::uint8_t kShield = 2;
-        int columns = 0;
-        int rows = 0;
-        // columns * rows flags, row by row from the top-left tile.
-        std::vector<std::uint8_t> cells;
-
-        // Whether the tile is inside the grid and has the flag.
-        bool has(int column, int row, std::uint8_t flag) const;
-        void set(int column, int row, std::uint8_t flag, bool on);
-        // A grid of the given size whose every tile has the flags.
-        static LogicGrid filled(int columns, int rows, std::uint8_t flags);
-    };
-    // A grid whose cell count is not columns * rows is refused with a log
-    // line and leaves no map grid (nothing walkable).
-    void setLogicGrid(LogicGrid grid);
-    const LogicGrid& logicGrid() const { return grid_; }
-
-    // Whether a logic tile of the current map is walkable; a tile outside the
-    // map, or any tile without a map, is not.
-    bool can_move(int column, int row) const { return grid_.has(column, row, LogicGrid::kWalkable); }
-    // Whether the logic tile under a scene point is a shield tile of the
-    // current map; without a map no tile is.
-    bool is_shield(float x, float y) const;
-
-    // Shows or hides the map's tile grid, alternately.
-    void toggleTileShow() { tileShown_ = !tileShown_; }
+    // Shows or hides the tile grid with the tile properties, alternately.
+    void toggleTileShow();
     bool isTileShown() const { return tileShown_; }
+
+    // ---- entering scenes and dungeons ----
+
+    static constexpr int kHiddenIdentityFuben = 35;
+    static constexpr int kSectTerritoryScene = 703;
+    // The camera looks this far above the hero's feet at an entry.
+    static constexpr float DEFAULT_MODEL_HALF_HEIGHT = 60.0f;
+    // The first-game greeting waits this long after the scene has loaded.
+    static constexpr float kStartGameDialogDelay = 2.0f;
+    // The sprite sheets loaded at the first entry after the start.
+    static constexpr std::array<const char*, 6> kSharedSheets = {"ui/icon_color/0",  "ui/common_/0", "ui/common_2/0",
+                                                                 "ui/fabao_skill/0", "ui/poem/0",    "ui/fonteffect/0"};
+
+    // Enters the scene: `tollId` is the dungeon id (0 for a world scene),
+    // (x, y) the hero's map pixels, `enterType` is not used. Loads the map,
+    // places the camera, updates the HUD's map name and mini map (unless
+    // `hideMap`), switches the hidden-identity look, rebuilds the safe areas
+    // and scene effects and runs the dungeon hooks.
+    void enter_scene(int tollId, int sceneId, float x, float y, int enterType, bool hideMap = false);
+    // The end of a scene load ("enter_scene_finish"): the first-game
+    // greeting, the stored callback, auto fight in listed dungeons, the
+    // music and the feature hooks.
+    void doEnterSceneCB();
+    // Stores the callback for the next finished entry, replacing one that has
+    // not run yet.
+    void setEnterSceneCB(std::function<void()> cb) { enterSceneCB_ = std::move(cb); }
+    bool hasEnterSceneCB() const { return static_cast<bool>(enterSceneCB_); }
+    // True from the start until the first entry.
+    bool isFirstEntry() const { return isFirst_; }
+
+    // The hero started a world-map teleport: the next world-scene entry keeps
+    // its actions and shows no loading window.
+    bool isTeleportScene() const { return teleportScene_; }
+    void setTeleportScene(bool flag) { teleportScene_ = flag; }
+
+    // The music of the current place, while the settings exist and music is on.
+    void playSceneMusic();
+    // The hidden-identity dungeon (35): players wear the mask look.
+    bool needHideIdentity() const { return curFuben_ == kHiddenIdentityFuben; }
+    static bool needHideIdentityByFBID(int fbId) { return fbId == kHiddenIdentityFuben; }
+
+    // The current scene's safe areas: the ranges (corners top-left,
+    // top-right, bottom-right, bottom-left as tile x, y pairs) of its areas
+    // with a type-50 attribute whose first value is 0.
+    void updateSafeArea();
+    const std::vector<std::array<int, 8>>& getSafeArea() const { return safeAreas_; }
+    // Whether the entity's tile lies in a safe area, edges included; false
+    // without safe areas or without a position.
+    bool isInSafeArea(const Entity& entity) const;
+    bool isTileInSafeArea(TilePos tile) const;
+
+    // The dungeon hooks of an entry: entering one, and leaving `fubenId` for
+    // a world scene.
+    void enterFuben(int fubenId);
+    void quiteFuben(int fubenId);
+
+    // The portal-name labels of the map's portals; they come with the map
+    // objects, so this only marks that they were started.
+    void showEffectName() { portalNamesStarted_ = true; }
+    bool arePortalNamesStarted() const { return portalNamesStarted_; }
+    // Jump points met on the current map; emptied at every entry.
+    std::size_t jumpPointCacheSize() const { return jumpPointCache_.size(); }
 
 private:
     SceneManager() = default;
 
-    bool initialised_ = false;
-    bool tileShown_ = false;
+    float mapHeight() const;
+    void registerTerrainTouch();
+    void listenEnterSceneFinish();
+    void loadSharedSheets();
+    void freeSceneMemory();
+
+    std::shared_ptr<XGameScene> game_;
+    engine::Node* terrain_ = nullptr;
+    engine::Node* entity_ = nullptr;
+    engine::Node* roleEffect_ = nullptr;
+    engine::Node* shadow_ = nullptr;
+    std::shared_ptr<engine::Node> sceneEffect_;
+
+    // The terrain layer object that holds the touch handling, and its
+    // listener: the same layer object coming back after a return to the
+    // login keeps its one listener.
+    std::weak_ptr<engine::Node> touchLayer_;
+    std::weak_ptr<engine::EventListener> touchListener_;
+    std::shared_ptr<engine::EventListenerCustom> finishListener_;
+
     int curFuben_ = 0;
+    int curScene_ = 0;
+    bool isFirst_ = true;
+    bool tileShown_ = false;
+    bool teleportScene_ = false;
+    bool portalNamesStarted_ = false;
+    engine::Vec2 touchStart_{};
     std::vector<std::pair<std::string, MapEventListener>> mapListeners_;
-    engine::Size mapSize_{};
-    LogicGrid grid_;
-    std::shared_ptr<engine::Node> root_;
-    std::shared_ptr<engine::Node> entityNode_;
-    std::shared_ptr<engine::Node> effectRoot_;
+    std::vector<std::array<int, 8>> safeAreas_;
+    std::vector<std::array<int, 2>> jumpPointCache_;
+    std::function<void()> enterSceneCB_;
+    Callback startGameCB_;
 };

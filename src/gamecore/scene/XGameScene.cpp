@@ -44,10 +44,9 @@ struct XMapArt {
             q.color = tint;
         } else {
             const native::MapTile& c = set.tiles[static_cast<std::size_t>(shown)];
-            q.color = engine::Color4B(static_cast<std::uint8_t>(c.r * tint.r / 255),
-                                      static_cast<std::uint8_t>(c.g * tint.g / 255),
-                                      static_cast<std::uint8_t>(c.b * tint.b / 255),
-                                      static_cast<std::uint8_t>(c.a * tint.a / 255));
+            q.color = engine::Color4B(
+                static_cast<std::uint8_t>(c.r * tint.r / 255), static_cast<std::uint8_t>(c.g * tint.g / 255),
+                static_cast<std::uint8_t>(c.b * tint.b / 255), static_cast<std::uint8_t>(c.a * tint.a / 255));
         }
         renderer.drawQuad(q);
     }
@@ -182,7 +181,9 @@ bool XTileLayer::isShowingMiniMap() const {
     return preview_ && preview_->isFound() && art_ && art_->map && !art_->arrived;
 }
 
-bool XTileLayer::tilesArrived() const { return art_ && art_->arrived; }
+bool XTileLayer::tilesArrived() const {
+    return art_ && art_->arrived;
+}
 
 void XTileLayer::draw(engine::Renderer& renderer, const engine::AffineTransform& toWorld) {
     drawn_ = 0;
@@ -329,9 +330,9 @@ bool XGameScene::adoptMap(native::MapData map, std::string name, bool debug) {
     grid_->map = map_.get();
     info_ = {map_->grid.width(), map_->grid.height()};
     const engine::Size size = getMapSize();
-    for (engine::Node* n : {static_cast<engine::Node*>(group_.get()), static_cast<engine::Node*>(terrain_.get()),
-                            static_cast<engine::Node*>(entity_.get()), static_cast<engine::Node*>(effect_.get()),
-                            shadow_.get()}) {
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(group_.get()), static_cast<engine::Node*>(terrain_.get()),
+          static_cast<engine::Node*>(entity_.get()), static_cast<engine::Node*>(effect_.get()), shadow_.get()}) {
         n->setContentSize(size);
     }
 
@@ -356,13 +357,13 @@ bool XGameScene::adoptMap(native::MapData map, std::string name, bool debug) {
         art_->arrived = true;
     } else {
         std::weak_ptr<XMapArt> weak = art_;
-        tilesRequest_ = engine::TextureCache::getInstance().addImageAsync(
-            kMapFolder + image, [weak](const engine::Texture2DPtr& texture) {
-                if (auto art = weak.lock()) {
-                    art->tiles = texture;
-                    art->arrived = true;
-                }
-            });
+        tilesRequest_ = engine::TextureCache::getInstance().addImageAsync(kMapFolder + image,
+                                                                          [weak](const engine::Texture2DPtr& texture) {
+                                                                              if (auto art = weak.lock()) {
+                                                                                  art->tiles = texture;
+                                                                                  art->arrived = true;
+                                                                              }
+                                                                          });
         if (tilesRequest_ == 0) art_->arrived = true;  // no renderer: the tiles' colours
     }
     if (debug) {
@@ -391,9 +392,9 @@ void XGameScene::leaveMap() {
     map_.reset();
     mapFile_.clear();
     info_ = {};
-    for (engine::Node* n : {static_cast<engine::Node*>(group_.get()), static_cast<engine::Node*>(terrain_.get()),
-                            static_cast<engine::Node*>(entity_.get()), static_cast<engine::Node*>(effect_.get()),
-                            shadow_.get()}) {
+    for (engine::Node* n :
+         {static_cast<engine::Node*>(group_.get()), static_cast<engine::Node*>(terrain_.get()),
+          static_cast<engine::Node*>(entity_.get()), static_cast<engine::Node*>(effect_.get()), shadow_.get()}) {
         n->setContentSize({});
     }
 }
@@ -404,15 +405,24 @@ engine::Node* XGameScene::getSceneNode(int id) const {
     return group_->getLayer(id);
 }
 
-bool XGameScene::canMove(int tileX, int tileY) const { return map_ && map_->grid.canMove(tileX, tileY); }
+bool XGameScene::canMove(int tileX, int tileY) const {
+    return map_ && map_->grid.canMove(tileX, tileY);
+}
 
-bool XGameScene::isShield(int tileX, int tileY) const { return map_ && map_->grid.isShield(tileX, tileY); }
+bool XGameScene::isShield(int tileX, int tileY) const {
+    return map_ && map_->grid.isShield(tileX, tileY);
+}
 
 engine::Size XGameScene::getMapSize() const {
     return {static_cast<float>(info_.getWidthInPixel()), static_cast<float>(info_.getHeightInPixel())};
 }
 
 engine::Vec2 XGameScene::getCameraPositionInPixels() const {
+    if (viewFromParent_) {
+        const engine::Director& d = engine::Director::instance();
+        return screenToMap(d.getVisibleOrigin().x + d.getVisibleSize().width / 2,
+                           d.getVisibleOrigin().y + d.getVisibleSize().height / 2);
+    }
     if (!map_) return camera_;
     const engine::Size view = engine::Director::instance().getVisibleSize();
     const engine::Size map = getMapSize();
@@ -424,6 +434,14 @@ engine::Vec2 XGameScene::getCameraPositionInPixels() const {
 }
 
 engine::Rect XGameScene::getViewRect() const {
+    if (viewFromParent_) {
+        const engine::Director& d = engine::Director::instance();
+        const engine::Vec2 low = screenToMap(d.getVisibleOrigin().x, d.getVisibleOrigin().y);
+        const engine::Vec2 high = screenToMap(d.getVisibleOrigin().x + d.getVisibleSize().width,
+                                              d.getVisibleOrigin().y + d.getVisibleSize().height);
+        return engine::Rect(std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                            std::abs(high.y - low.y));
+    }
     const engine::Size view = engine::Director::instance().getVisibleSize();
     const engine::Vec2 c = getCameraPositionInPixels();
     const float w = view.width / scale_;
@@ -446,7 +464,18 @@ void XGameScene::setViewScale(float scale) {
     placeGroup();
 }
 
+void XGameScene::setViewFromParent(bool on) {
+    viewFromParent_ = on;
+    placeGroup();
+}
+
 void XGameScene::placeGroup() {
+    if (viewFromParent_) {
+        group_->setScale(1.0f);
+        group_->setPosition(0.0f, 0.0f);
+        updateSceneObjects();
+        return;
+    }
     const engine::Director& d = engine::Director::instance();
     const engine::Vec2 centre{d.getVisibleOrigin().x + d.getVisibleSize().width / 2,
                               d.getVisibleOrigin().y + d.getVisibleSize().height / 2};
@@ -456,9 +485,13 @@ void XGameScene::placeGroup() {
     updateSceneObjects();
 }
 
-engine::Vec2 XGameScene::screenToMap(float x, float y) const { return group_->convertToNodeSpace({x, y}); }
+engine::Vec2 XGameScene::screenToMap(float x, float y) const {
+    return group_->convertToNodeSpace({x, y});
+}
 
-engine::Vec2 XGameScene::mapToScreen(float x, float y) const { return group_->convertToWorldSpace({x, y}); }
+engine::Vec2 XGameScene::mapToScreen(float x, float y) const {
+    return group_->convertToWorldSpace({x, y});
+}
 
 engine::Vec2 XGameScene::screenToGLPosition(float x, float y) const {
     const engine::Director& d = engine::Director::instance();
@@ -478,18 +511,30 @@ void XGameScene::enableEffectAnimation(bool on, bool flag) {
     if (art_) art_->animate = on;
 }
 
-bool XGameScene::isEffectAnimationEnabled() const { return animate_; }
+bool XGameScene::isEffectAnimationEnabled() const {
+    return animate_;
+}
 
 void XGameScene::enableParticles(bool on, bool flag) {
     nextParticles_ = on;
     if (flag) particles_ = on;
 }
 
-void XGameScene::showTiles() { grid_->lines = true; }
-void XGameScene::hideTiles() { grid_->lines = false; }
-void XGameScene::setIsShowTileProp(bool on) { grid_->props = on; }
-bool XGameScene::isShowingTiles() const { return grid_->lines; }
-bool XGameScene::isShowingTileProp() const { return grid_->props; }
+void XGameScene::showTiles() {
+    grid_->lines = true;
+}
+void XGameScene::hideTiles() {
+    grid_->lines = false;
+}
+void XGameScene::setIsShowTileProp(bool on) {
+    grid_->props = on;
+}
+bool XGameScene::isShowingTiles() const {
+    return grid_->lines;
+}
+bool XGameScene::isShowingTileProp() const {
+    return grid_->props;
+}
 
 void XGameScene::updateSceneObjects() {
     for (const auto& layer : objectLayers_) {
@@ -499,4 +544,6 @@ void XGameScene::updateSceneObjects() {
 
 void XGameScene::update(float dt) {
     if (art_ && art_->animate && dt > 0) art_->clock += dt;
+    // The parent's view may have moved since the last frame.
+    if (viewFromParent_) updateSceneObjects();
 }

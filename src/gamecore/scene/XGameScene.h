@@ -199,8 +199,7 @@ public:
     // scene's visual record: kept (getMapLayer, getMapUrl); tiles are local,
     // nothing is downloaded. `debug` (true on the desktop) logs what the map
     // holds when it loads.
-    bool initWithMapFile(const std::string& mapFile, int layer = 0, const std::string& url = {},
-                         bool debug = false);
+    bool initWithMapFile(const std::string& mapFile, int layer = 0, const std::string& url = {}, bool debug = false);
     // Shows a map built in memory (see the header comment); a map that fails
     // the check is logged and leaves the scene without a map (false).
     bool initWithMapData(native::MapData map, std::string name = "memory");
@@ -237,6 +236,13 @@ public:
     // map: a centre closer to an edge than half the view is moved in, and
     // on an axis where the map is smaller than the view the map is centred.
     void setCameraPosition(float x, float y);
+    // With the view taken from the parent (the client's logic scene moves and
+    // scales its scene layer, see XLogicScene), the group stays at the
+    // origin with scale 1, the camera position and view rectangle are read
+    // back from the group's place on the screen, and the objects update their
+    // visibility every frame. Off by default (the scene moves its own group).
+    void setViewFromParent(bool on);
+    bool isViewFromParent() const { return viewFromParent_; }
     // Design units per layer pixel (zoom), positive; the view keeps its centre.
     void setViewScale(float scale);
     float getViewScale() const { return scale_; }
@@ -248,8 +254,8 @@ public:
     // Screen points are design-space points (origin bottom-left, y up), as
     // touches report them; "GL" points are pixels of the window's frame
     // buffer with the origin at its bottom-left.
-    engine::Vec2 screenToMap(float x, float y) const;   // screen -> layer pixels
-    engine::Vec2 mapToScreen(float x, float y) const;   // layer pixels -> screen
+    engine::Vec2 screenToMap(float x, float y) const;  // screen -> layer pixels
+    engine::Vec2 mapToScreen(float x, float y) const;  // layer pixels -> screen
     engine::Vec2 screenToGLPosition(float x, float y) const;
     engine::Vec2 GLPositionToScreen(float x, float y) const;
 
@@ -302,4 +308,5 @@ private:
     bool nextAnimate_ = true;
     bool particles_ = true;
     bool nextParticles_ = true;
+    bool viewFromParent_ = false;
 };

@@ -6,4 +6,9 @@ struct SoundConfig {
 
     // The music of the game scene, also played on the login screen.
     static constexpr const char* scene = "sound/Sounds/9.mp3";
+    // Player-versus-player dungeons and the other dungeons.
+    static constexpr const char* pvp = "sound/Sounds/14.mp3";
+    static constexpr const char* pve = "sound/Sounds/8.mp3";
+    // One of the two login tunes, drawn at random.
+    static const char* getLoginMusic();
 };

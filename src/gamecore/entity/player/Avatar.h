@@ -69,8 +69,6 @@ public:
     static constexpr int kHiddenWeaponModel = 1001;
     // Body ids from here on are transformation models.
     static constexpr int kTransformModelMin = 3000;
-    // The dungeon whose scene hides identities.
-    static constexpr int kHideIdentityFuben = 35;
     // Seconds after a transformation ends before the own body loads again.
     static constexpr float kTransformReturnDelay = 1.0f;
     // The wing's fades.
@@ -89,7 +87,7 @@ public:
     ~Avatar() override;
 
     // The scene hides identities (other figures wear body 10000, every
-    // figure weapon 1001).
+    // figure weapon 1001): the scene manager's answer for the current dungeon.
     static bool needHideIdentity();
     // "frame_res/csb/player/<folder>/<id>/act_all.csb".
     static std::string partPath(std::string_view folder, int id);

@@ -62,7 +62,7 @@ Avatar::Avatar(std::int64_t handle, int entityType) : Actor(handle, entityType) 
 Avatar::~Avatar() = default;
 
 bool Avatar::needHideIdentity() {
-    return SceneManager::instance().get_cur_fuben() == kHideIdentityFuben;
+    return SceneManager::instance().needHideIdentity();
 }
 
 std::string Avatar::partPath(std::string_view folder, int id) {

@@ -40,6 +40,9 @@ public:
     // operation whose end never comes. Giving it back (true) cancels a
     // pending release. After destroy() no release runs any more.
     void setCanControl(bool canControl);
+    // The dungeon stage of the hero's AIs; accepted and not kept (the AIs
+    // take their default stage).
+    void setFubenStage(std::optional<int>) {}
     // A pending release runs at once (control back now); otherwise nothing.
     void cancelResumeControlCB();
     bool isResumeControlPending() const { return resumeControlCB_ && !resumeControlCB_->isIdle(); }
@@ -120,6 +123,9 @@ public:
     // late load is removed by the figure).
     void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model, std::optional<int> modelId) override;
     using Avatar::onModelLoadFinishCB;
+    // Outside dungeons the hero's death ends the HUD's auto fight; then the
+    // figure starts dying.
+    void startDead() override;
 
     // Effects kept per effect id across model reloads, reused when shown
     // again. Keeping another effect under an id destroys the one it replaces.

@@ -5,7 +5,9 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/main/view/Joystick.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/map/view/MapWin.h"
 
 void PlayerAvatar::start_move(float mapX, float mapY, std::optional<float> seconds) {
     if (const auto pos = getPos()) {
@@ -36,9 +38,16 @@ void PlayerAvatar::onMoveFinish() {
     if (!hero) return;
     hero->checkCollisionWithJumpPoint();
     hero->checkCollisionWithTransport();
+    MapWin::onMoveFinish();
 }
 
 bool PlayerAvatar::canRide() const {
     const bool alive = getHp().value_or(0) > 0;
     return alive && getCanControl() && !isDoingRideAction() && (isIdle() || isMoving());
+}
+
+void PlayerAvatar::startDead() {
+    // In a dungeon the fight goes on after the hero's revival.
+    if (SceneManager::instance().get_cur_fuben() == 0) MainPanel::stopAutoFight();
+    Avatar::startDead();
 }

@@ -7,6 +7,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/scene/SceneManager.h"
 
 class activitymodel : public ModelSingleton<activitymodel> {
 public:
@@ -44,9 +45,17 @@ public:
     // stops the count-down.
     void fini() { curServerTime_ = 0.0; }
 
+    // The activity icon of the chat area: hidden in a dungeon; in a world
+    // scene shown when an activity asks for attention (none does until the
+    // activities come with the hall).
+    void updateActivityState() { activityIconShown_ = !SceneManager::instance().isFuben() && attention_; }
+    bool isActivityIconShown() const { return activityIconShown_; }
+
 private:
     friend ModelSingleton;
     activitymodel() = default;
     double curServerTime_ = 0.0;
     bool enterBackground_ = false;
+    bool activityIconShown_ = false;
+    bool attention_ = false;
 };

@@ -3,6 +3,7 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -25,9 +26,39 @@ public:
 
     // Reset: stops the item effect timer, empties the bag and forgets the pending tip dialogs. Nothing of it is held
     // yet.
-    void fini() {}
+    void fini() {
+        needLevelUpTips_ = false;
+        needJingYanYuTips_ = false;
+        lastLevelUpTipsLevel_.reset();
+    }
+
+    // Offers pending from a dungeon, looked at on the next world-scene entry.
+    bool needlevelUpTips() const { return needLevelUpTips_; }
+    void setNeedlevelUpTips(bool flag) { needLevelUpTips_ = flag; }
+    bool needCheckJingYanYuTips() const { return needJingYanYuTips_; }
+    void setNeedCheckJingYanYuTips(bool flag) { needJingYanYuTips_ = flag; }
+    // The level-up pill offer for that level; the offer dialog comes with
+    // the bag, so only the level asked for is kept.
+    void levelUpTips(int level) { lastLevelUpTipsLevel_ = level; }
+    std::optional<int> lastLevelUpTipsLevel() const { return lastLevelUpTipsLevel_; }
+    // The full experience-jade check; the bag is not held yet, so it finds
+    // nothing, and the pending mark is dropped.
+    void checkAndShowJingYanYuTip() {
+        needJingYanYuTips_ = false;
+        ++jingYanYuChecks_;
+    }
+    int jingYanYuCheckCount() const { return jingYanYuChecks_; }
+    // Shows the material dialogs queued in a dungeon, then forgets them (none
+    // are queued yet: only the calls are counted).
+    void showAllMaterialDialog() { ++materialDialogShows_; }
+    int materialDialogShowCount() const { return materialDialogShows_; }
 
 private:
     friend ModelSingleton;
     ItemModel() = default;
+    bool needLevelUpTips_ = false;
+    bool needJingYanYuTips_ = false;
+    std::optional<int> lastLevelUpTipsLevel_;
+    int jingYanYuChecks_ = 0;
+    int materialDialogShows_ = 0;
 };

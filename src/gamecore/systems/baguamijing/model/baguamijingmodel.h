@@ -12,9 +12,17 @@ public:
     void initbaguamijingProtocol() { registerArrivals("baguamijingmodel", 26, {122, 123, 125}); }
 
     // Reset: forgets the maze entry flag and data. Nothing of it is held yet.
-    void fini() {}
+    void fini() { entered_ = false; }
+
+    // Whether the maze was entered.
+    bool isEntered() const { return entered_; }
+    void setEntered(bool flag) { entered_ = flag; }
+    // When the maze was entered: hides its panel in "mainWin" (the panel
+    // comes with the feature) and forgets the maze.
+    void hidebaguaLayer() { entered_ = false; }
 
 private:
     friend ModelSingleton;
     baguamijingmodel() = default;
+    bool entered_ = false;
 };

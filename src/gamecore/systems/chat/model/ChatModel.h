@@ -4,6 +4,7 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,9 +66,19 @@ public:
     // yet.
     void fini() {}
 
+    // The voice anchor channel being listened to, none while none plays.
+    std::optional<int> GetCurAnchorIndex() const { return anchorIndex_; }
+    void SetCurAnchorIndex(std::optional<int> index) { anchorIndex_ = index; }
+    // Mutes or unmutes the voice speaker (the voice service is not part of
+    // this build: the wish is kept).
+    void SetSpeakerMute(bool mute) { speakerMuted_ = mute; }
+    bool isSpeakerMuted() const { return speakerMuted_; }
+
 private:
     friend ModelSingleton;
     ChatModel() = default;
     Calls calls_;
     std::vector<std::string> tips_;
+    std::optional<int> anchorIndex_;
+    bool speakerMuted_ = false;
 };

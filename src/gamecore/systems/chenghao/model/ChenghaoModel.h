@@ -19,7 +19,13 @@ public:
     // yet.
     void fini() {}
 
+    // After a finished scene entry: in a world scene the tip of a title that
+    // became available (none are known yet: only the calls are counted).
+    void enterSceneCB() { ++enterSceneCalls_; }
+    int enterSceneCallCount() const { return enterSceneCalls_; }
+
 private:
     friend ModelSingleton;
     ChenghaoModel() = default;
+    int enterSceneCalls_ = 0;
 };

@@ -17,9 +17,26 @@ public:
 
     // Reset: stops its tip and exit timers, cancels its guide callback and clears its tower-scene, pop-tip and opened-
     // in-time flags. Nothing of it is held yet.
-    void fini() {}
+    void fini() {
+        needPopTip_ = false;
+        climbScene_ = false;
+        hasOpenInTime_ = false;
+    }
+
+    // The pending climb tip and the return from the tower, read and cleared
+    // by the next world-scene entry.
+    bool getIsNeedPopTip() const { return needPopTip_; }
+    void setIsNeedPopTip(bool flag) { needPopTip_ = flag; }
+    bool getIsClimbScene() const { return climbScene_; }
+    void setClimbScene(bool flag) { climbScene_ = flag; }
+    // Whether the climb tip opened in the current period.
+    bool getHasOpenInTime() const { return hasOpenInTime_; }
+    void setHasOpenInTime(bool flag) { hasOpenInTime_ = flag; }
 
 private:
     friend ModelSingleton;
     ClimbTowerModel() = default;
+    bool needPopTip_ = false;
+    bool climbScene_ = false;
+    bool hasOpenInTime_ = false;
 };

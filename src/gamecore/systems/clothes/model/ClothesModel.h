@@ -18,7 +18,13 @@ public:
     // Reset: forgets the pending tip dialogs and the shown mark. Nothing of it is held yet.
     void fini() {}
 
+    // Shows each queued fashion dialog, then forgets the queue (nothing is
+    // queued yet: only the calls are counted).
+    void showAllClothesDialog() { ++clothesDialogShows_; }
+    int clothesDialogShowCount() const { return clothesDialogShows_; }
+
 private:
     friend ModelSingleton;
     ClothesModel() = default;
+    int clothesDialogShows_ = 0;
 };

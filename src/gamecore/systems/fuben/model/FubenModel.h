@@ -11,7 +11,12 @@ public:
     // Registers the handlers of system 20, sub ids 10, 12, 13, 15, 44.
     void initFubenProtocol() { registerArrivals("FubenModel", 20, {10, 12, 13, 15, 44}); }
 
+    // The hero came back from the experience dungeon (set by the dungeon's end).
+    bool getIsExpFuben() const { return isExpFuben_; }
+    void setIsExpFuben(bool flag) { isExpFuben_ = flag; }
+
 private:
     friend ModelSingleton;
     FubenModel() = default;
+    bool isExpFuben_ = false;
 };

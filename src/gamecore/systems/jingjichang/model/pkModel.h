@@ -3,8 +3,10 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 
 class pkModel : public ModelSingleton<pkModel> {
 public:
@@ -13,6 +15,13 @@ public:
 
     // Reset: forgets the opponent's data. Nothing of it is held yet.
     void fini() {}
+
+    static constexpr const char* kWindowName = "pkWin";
+    // Shows the main HUD's user panel and hides "pkWin".
+    void showMainWindow() {
+        MainPanel::showUserPanel(true);
+        UIManager::instance().hide_window(kWindowName);
+    }
 
 private:
     friend ModelSingleton;

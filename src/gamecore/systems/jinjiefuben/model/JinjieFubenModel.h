@@ -3,6 +3,7 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -13,9 +14,18 @@ public:
 
     // Reset: clears its dungeon-scene and tip flags, the chosen dungeon and its count tables. Nothing of it is held
     // yet.
-    void fini() {}
+    void fini() { jinjieScene_ = false; }
+
+    // The hero came back from an advancement dungeon.
+    bool getIsJinjieFubenScene() const { return jinjieScene_; }
+    void setJinjieFubenScene(bool flag) { jinjieScene_ = flag; }
+    static constexpr const char* kWindowName = "jinjieFubenWin";
+    // Opens "jinjieFubenWin" at the first stage with tries left; the count
+    // tables come with the feature, so the first stage is taken.
+    void openByCountLeft() { UIManager::instance().showWindow(kWindowName); }
 
 private:
     friend ModelSingleton;
     JinjieFubenModel() = default;
+    bool jinjieScene_ = false;
 };

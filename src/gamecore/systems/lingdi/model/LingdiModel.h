@@ -3,8 +3,10 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/scene/SceneManager.h"
 
 class LingdiModel : public ModelSingleton<LingdiModel> {
 public:
@@ -15,6 +17,13 @@ public:
 
     // Reset: stops the fruit and battle timers and clears the ready flag. Nothing of it is held yet.
     void fini() {}
+
+    static constexpr const char* kDataWindowName = "lingdiDataWin";
+    // After a finished scene entry: in a world scene hides "lingdiDataWin" when open.
+    void sceneCb() {
+        auto& ui = UIManager::instance();
+        if (!SceneManager::instance().isFuben() && ui.find_window(kDataWindowName)) ui.hide_window(kDataWindowName);
+    }
 
 private:
     friend ModelSingleton;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "common/ui/UIManager.h"
 #include "gamecore/model/GameModel.h"
+#include "gamecore/scene/SceneManager.h"
 
 namespace {
 
@@ -100,4 +102,38 @@ void MainPanel::showBossHpBar(bool show, std::string_view name, std::int64_t hp,
     bar.percent = maxHp > 0 ? static_cast<int>(hp * 100 / maxHp) : 0;
     bar.level = level;
     bar.topRightMenusHidden = true;
+}
+
+void MainPanel::setMapName(std::string_view name) {
+    if (hud().open) hud().shown.mapName = std::string(name);
+}
+
+void MainPanel::showSkillPanel() {
+    if (!hud().open) return;
+    UIManager::instance().showWindow(kBattleInfoWindow);
+    hud().shown.skillButtons = true;
+}
+
+void MainPanel::showUserPanel(bool flag) {
+    if (hud().open) hud().shown.userPanel = flag;
+}
+
+void MainPanel::startAutoFight() {
+    if (hud().open) hud().shown.autoFight = true;
+}
+
+void MainPanel::stopAutoFight() {
+    if (hud().open) hud().shown.autoFight = false;
+}
+
+void MainPanel::resetSomeThing() {
+    if (!hud().open) return;
+    Shown& shown = hud().shown;
+    shown.autoFight = false;
+    shown.skillButtons = false;
+    ++shown.resets;
+}
+
+void MainPanel::updateMapLayout() {
+    if (hud().open) hud().shown.miniMapPanel = SceneManager::instance().isFuben();
 }

@@ -46,7 +46,21 @@ public:
         BossBar bossBar;
         // The transformation whose button cooldown was last started.
         std::optional<int> changeGodBtnCD;
+        // The map name over the mini map.
+        std::string mapName;
+        bool skillButtons = false;
+        bool userPanel = true;
+        // Auto fight (true) or manual fighting.
+        bool autoFight = false;
+        // The map corner after updateMapLayout: the mini-map panel in a
+        // dungeon, the boss panel in a world scene.
+        bool miniMapPanel = false;
+        // How often resetSomeThing put the HUD back for a world scene.
+        int resets = 0;
     };
+
+    // The dungeon HUD's battle panel, opened with the skill buttons.
+    static constexpr const char* kBattleInfoWindow = "battleInfoNode";
 
     static bool isOpen();
     // Opens and closes the HUD; a fresh HUD shows the defaults above.
@@ -73,6 +87,24 @@ public:
     static void showRideBtn(bool flag);
     // Shows the boss bar with the name, hp, max hp and level (and hides the
     // top-right menus); with false hides it and shows the menus again.
+    // The map name text of the open HUD.
+    static void setMapName(std::string_view name);
+    // Opens "battleInfoNode" and shows the skill buttons.
+    static void showSkillPanel();
+    static void showUserPanel(bool flag);
+    // Switches the fight button to auto or manual fighting; the hero's auto
+    // fight itself comes with the fight AI.
+    static void startAutoFight();
+    static void stopAutoFight();
+    // The HUD's auto fight: the fight button to auto (the locked monster, the
+    // quest run and the fight effect come with their features).
+    static void autoFight() { startAutoFight(); }
+    // Back to the world-scene HUD: content, menus, task and collection panels
+    // shown, the head touchable, manual fighting, the dungeon statistics and
+    // the snowman boss panels hidden.
+    static void resetSomeThing();
+    // The map corner for the current place (see Shown::miniMapPanel).
+    static void updateMapLayout();
     static void showBossHpBar(bool show, std::string_view name = {}, std::int64_t hp = 0, std::int64_t maxHp = 0,
                               std::optional<int> level = std::nullopt);
 };

@@ -24,8 +24,18 @@ public:
     // How many release requests were sent (what the stand-in can show).
     int removeRequestCount() const { return removeRequests_; }
 
+    // Whether images were inserted into "sanjieDataWin" (they are kept by
+    // the window, which comes with the feature).
+    bool getHasInsert() const { return hasInsert_; }
+    void setHasInsert(bool flag) { hasInsert_ = flag; }
+    // The three-realms team information; the stand-in keeps whether there is any.
+    void setMyTeamInfoData(bool hasData) { hasTeamInfo_ = hasData; }
+    bool hasMyTeamInfoData() const { return hasTeamInfo_; }
+
 private:
     friend ModelSingleton;
     SanjieModel() = default;
     int removeRequests_ = 0;
+    bool hasInsert_ = false;
+    bool hasTeamInfo_ = false;
 };

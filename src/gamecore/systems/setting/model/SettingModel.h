@@ -46,6 +46,7 @@ public:
         hideMonster_ = false;
         showEffect_ = true;
         showDamageNumber_ = true;
+        playMusic_ = true;
     }
 
     // Reset: sends the current settings to the server (129, 2) and marks the next settings answer as the first.
@@ -54,6 +55,10 @@ public:
         PacketDispatcher::send_protocol(129, 2, {0, Value::record([](native::NetPacket&) {}, "settings")});
         firstAnswer_ = true;
     }
+
+    // The player's music switch: on.
+    bool isPlayMusic() const { return playMusic_; }
+    void setPlayMusic(bool on) { playMusic_ = on; }
 
 private:
     friend ModelSingleton;
@@ -64,4 +69,5 @@ private:
     bool showEffect_ = true;
     bool showDamageNumber_ = true;
     bool hideExterior_ = false;
+    bool playMusic_ = true;
 };

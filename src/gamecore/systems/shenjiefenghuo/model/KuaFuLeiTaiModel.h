@@ -3,6 +3,10 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+
+#include "common/helpers/Callback.h"
+#include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -15,9 +19,27 @@ public:
 
     // Reset: stops its fight-reminder, tips and auto-go timers and cancels its result-window callback. Nothing of it
     // is held yet.
-    void fini() {}
+    void fini() {
+        resultCB_.cancel();
+        fightResult_.reset();
+    }
+
+    static constexpr const char* kResultWindowName = "LeiTaiSaiResultWin";
+    static constexpr float kResultDelaySeconds = 3.0f;
+    // The stored fight result (the server's result id), none when there is none.
+    std::optional<int> GetFightResult() const { return fightResult_; }
+    void SetFightResult(std::optional<int> result) { fightResult_ = result; }
+    // 3 s later opens "LeiTaiSaiResultWin" with the result and clears it.
+    void ShowFightResultWin() {
+        resultCB_.start(kResultDelaySeconds, [this](float) {
+            UIManager::instance().showWindow(kResultWindowName, fightResult_.value_or(0));
+            fightResult_.reset();
+        });
+    }
 
 private:
     friend ModelSingleton;
     KuaFuLeiTaiModel() = default;
+    std::optional<int> fightResult_;
+    Callback resultCB_;
 };

@@ -1,0 +1,10 @@
+#include "native/downloader/XDownloader.h"
+
+namespace native {
+
+XDownloader& XDownloader::getInstance() {
+    static XDownloader downloader;
+    return downloader;
+}
+
+}  // namespace native

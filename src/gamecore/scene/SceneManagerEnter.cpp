@@ -1,0 +1,221 @@
+// Entering scenes and dungeons: the map load and what surrounds it, the end
+// of a scene load, the scene music and the safe areas.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "common/Log.h"
+#include "common/helpers/EngineHelper.h"
+#include "common/helpers/ResourceHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/render/SpriteFrame.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/csb_anim/CsbFile.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/scene/SceneCamera.h"
+#include "gamecore/scene/SceneEffectManager.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
+#include "gamecore/scene/config/fbAutoFightConf.h"
+#include "gamecore/sound/SoundConfig.h"
+#include "gamecore/sound/SoundManager.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chenghao/model/ChenghaoModel.h"
+#include "gamecore/systems/clothes/model/ClothesModel.h"
+#include "gamecore/systems/lingdi/model/LingdiModel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/main/view/BossStatisticsPanel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MiniMap.h"
+#include "gamecore/systems/map/view/MapWin.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/systems/startgame/StartGameDialog.h"
+#include "native/downloader/XDownloader.h"
+#include "outside/MountModel.h"
+#include "outside/YunYingModel.h"
+
+namespace {
+
+constexpr const char* kNpcDialogWindow = "npcDialog";
+// Dungeons whose music is the player-versus-player tune.
+constexpr std::array kPvpMusicFubens = {3, 5, 18, 20, 21, 24, 33, 34, 35, 36, 37, 38, 44, 45};
+// Scenes that play one of the login tunes.
+constexpr std::array kLoginMusicScenes = {5, 9};
+
+template <std::size_t N>
+bool listed(const std::array<int, N>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
+void SceneManager::loadSharedSheets() {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    for (const char* sheet : kSharedSheets) {
+        const std::string base(sheet);
+        frames.addSpriteFramesWithFile(base + ".plist", base + ".png");
+    }
+}
+
+void SceneManager::freeSceneMemory() {
+    CsbFile::clearAll();
+    resourceHelper::removeAllMonsterAndNpc();
+    // Frames no longer in use go on every platform here.
+    engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
+    native::XDownloader::getInstance().flushMD5File();
+}
+
+void SceneManager::enter_scene(int tollId, int sceneId, float x, float y, int /*enterType*/, bool hideMap) {
+    jumpPointCache_.clear();
+    if (isFirst_) {
+        isFirst_ = false;
+        loadSharedSheets();
+    } else {
+        freeSceneMemory();
+    }
+
+    const int oldFuben = curFuben_;
+    curFuben_ = tollId;
+    curScene_ = sceneId;
+
+    if (sceneId == kSectTerritoryScene) MainPanel::stopAutoFight();
+
+    if (game_) {
+        if (const SceneVisual* visual = SceneConfig::getSceneVisualBySceneID(sceneId)) {
+            const bool desktop = !engineHelper::isPhonePlatform(engineHelper::getTargetPlatform());
+            game_->initWithMapFile(visual->mmap, visual->layer, visual->url, desktop);
+        } else {
+            // The lookup has logged the missing row; the old map must not stay.
+            game_->leaveMap();
+        }
+        const std::string preview = fmt::format("scene/mini_map/{}.jpg", sceneId);
+        if (engine::ResourceFiles::exists(preview)) game_->getTileLayer().setMiniMap(preview);
+    }
+
+    if (!hideMap) {
+        MiniMap::resetMap(sceneId);
+        const auto name = tollId != 0 ? SceneConfig::getFuBenName(tollId) : SceneConfig::getSceneName(sceneId);
+        MainPanel::setMapName(name.value_or(""));
+    }
+
+    const engine::Vec2 at = mapPosToGLPos(x, y);
+    SceneCamera::instance().lookAt(at.x, at.y + DEFAULT_MODEL_HALF_HEIGHT);
+    if (!hideMap) MiniMap::lookAt(at.x, at.y + DEFAULT_MODEL_HALF_HEIGHT, at.x, at.y);
+
+    BossStatisticsPanel::setNeedShow(false);
+
+    auto& registry = EntityManager::instance();
+    if (auto hero = registry.get_player_avatar()) {
+        if (needHideIdentityByFBID(tollId)) {
+            registry.useMaskModel(hero);
+        } else if (needHideIdentityByFBID(oldFuben)) {
+            registry.useOldModel(hero);
+        }
+    }
+
+    updateSafeArea();
+    SceneEffectManager::instance().changeScene(fmt::format("{}.mmap", sceneId));
+
+    if (tollId > 0) {
+        enterFuben(tollId);
+    } else if (oldFuben > 0) {
+        quiteFuben(oldFuben);
+    }
+
+    if (UIManager::instance().find_window(MainPanel::kWindowName)) MainPanel::updateMapLayout();
+}
+
+void SceneManager::enterFuben(int /*fubenId*/) {
+    auto& ui = UIManager::instance();
+    if (ui.find_window(kNpcDialogWindow)) ui.hide_window(kNpcDialogWindow);
+}
+
+void SceneManager::quiteFuben(int fubenId) {
+    auto& guide = Instruction::instance();
+    guide.gotoNextInstruction();
+    guide.onExitFuBen(fubenId);
+    ItemModel::instance().showAllMaterialDialog();
+    ClothesModel::instance().showAllClothesDialog();
+}
+
+void SceneManager::doEnterSceneCB() {
+    auto& game = GameModel::instance();
+    if (game.isFirstEnterGame()) {
+        game.setFirstEnterGame(false);
+        if (auto hero = EntityManager::instance().get_player_avatar()) hero->setCanControl(false);
+        startGameCB_.start(kStartGameDialogDelay, [](float) {
+            UIManager::instance().showWindow(StartGameDialog::kWindowName);
+            if (auto hero = EntityManager::instance().get_player_avatar()) hero->setCanControl(true);
+        });
+    }
+
+    if (enterSceneCB_) {
+        // Cleared first: the callback may store the next one.
+        auto cb = std::move(enterSceneCB_);
+        enterSceneCB_ = nullptr;
+        cb();
+    }
+
+    if (fbAutoFightConf::isAutoFight(curFuben_)) {
+        if (UIManager::instance().find_window(MainPanel::kWindowName)) MainPanel::autoFight();
+        auto hero = EntityManager::instance().get_player_avatar();
+        if (hero && hero->isRiding() && GameSysModel::instance().isSysEnabled(SystemIDS::siZunBao)) {
+            MountModel::instance().sendMountState(EntityConfig::MOUNT_STATE_FLYING);
+        }
+    }
+
+    playSceneMusic();
+
+    MapWin::updateCurrentMap();
+    ChenghaoModel::instance().enterSceneCB();
+    YunYingModel::instance().reqConumeWinInfo();
+    LingdiModel::instance().sceneCb();
+}
+
+void SceneManager::playSceneMusic() {
+    if (!SettingModel::exists() || !SettingModel::instance().isPlayMusic()) return;
+    auto& sound = SoundManager::instance();
+    if (ChatModel::exists() && ChatModel::instance().GetCurAnchorIndex()) {
+        sound.stopMusic();
+        ChatModel::instance().SetSpeakerMute(false);
+        return;
+    }
+    const char* music = nullptr;
+    if (isFuben()) {
+        music = listed(kPvpMusicFubens, curFuben_) ? SoundConfig::pvp : SoundConfig::pve;
+    } else if (listed(kLoginMusicScenes, curScene_)) {
+        music = SoundConfig::getLoginMusic();
+    } else {
+        music = SoundConfig::scene;
+    }
+    sound.playMusic(music, true);
+}
+
+// ---- safe areas ----
+
+void SceneManager::updateSafeArea() {
+    safeAreas_ = SceneConfig::getSafeAreaRanges(curScene_);
+}
+
+bool SceneManager::isTileInSafeArea(TilePos tile) const {
+    for (const auto& r : safeAreas_) {
+        // Left, right, top and bottom edges: the first, third, second and
+        // eighth numbers of the corners.
+        if (r[0] <= tile.x && tile.x <= r[2] && r[1] <= tile.y && tile.y <= r[7]) return true;
+    }
+    return false;
+}
+
+bool SceneManager::isInSafeArea(const Entity& entity) const {
+    if (safeAreas_.empty()) return false;
+    const auto pos = entity.getPos();
+    if (!pos) return false;
+    const engine::Vec2 map = GLPosToMapPos(pos->x, pos->y);
+    return isTileInSafeArea(pixels_to_tile(map.x, map.y));
+}

@@ -1,0 +1,11 @@
+#include "gamecore/systems/common/ui/StandInWin.h"
+
+#include <string>
+
+#include "common/ui/UIManager.h"
+
+void StandInWin::registerIfAbsent(std::string_view name, WINDOW_TYPE type) {
+    auto& ui = UIManager::instance();
+    if (ui.isRegistered(name)) return;
+    ui.registerWindow<StandInWin>(std::string(name), kLayoutPath, type);
+}

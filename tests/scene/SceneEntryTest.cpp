@@ -1,0 +1,403 @@
+// Entering scenes: the server's (0, 13) from the loopback game-server peer
+// through the network session to the scene model's entry and the scene
+// manager's map load, the flags that decide the loading window and the
+// hero's actions, the window steps of a world entry, the dungeon hooks, the
+// end of a scene load and the scene music.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "engine/render/SpriteFrame.h"
+#include "gamecore/action/Actions.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/SceneCamera.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
+#include "gamecore/sound/SoundConfig.h"
+#include "gamecore/sound/SoundManager.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MiniMap.h"
+#include "gamecore/systems/sanjie/model/SanjieModel.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
+#include "gamecore/systems/startgame/StartGameDialog.h"
+#include "gamecore/systems/upstep/view/UpstepTipWin.h"
+#include "native/downloader/XDownloader.h"
+#include "native/net/ClientSocketProxy.h"
+#include "outside/MountModel.h"
+#include "tests/state/StateTest.h"
+
+namespace {
+
+constexpr int kVillage = 1001;
+constexpr int kExpFuben = 7;  // an auto-fight dungeon
+
+class SceneEntry : public statetest::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        bootToLogin();
+        enterScene();
+        native::ClientSocketProxy::GetNetInstance().setCallback(
+            [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
+                NetManager::on_connect_success(code, packet, sysId, subId, size);
+            });
+        PacketDispatcher::resetForTests();
+        GameSceneModel::instance().InitGameSceneModel();
+        native::XDownloader::getInstance().resetForTests();
+        NetManager::instance().setReconnectState(true);
+        hero()->setHp(100);
+    }
+    void TearDown() override {
+        PacketDispatcher::resetForTests();
+        FubenModel::instance().setIsExpFuben(false);
+        ClimbTowerModel::instance().fini();
+        MountModel::instance().fini();
+        ItemModel::instance().fini();
+        KuaFuLeiTaiModel::instance().fini();
+        JinjieFubenModel::instance().fini();
+        SanjieModel::instance().setHasInsert(false);
+        UpstepTipWin::getTipShows().clear();
+        GameModel::instance().fini();
+        SettingModel::instance().resetSwitchesForTests();
+        ChatModel::instance().SetCurAnchorIndex(std::nullopt);
+        SoundManager::instance().stopMusic(true);
+        MiniMap::resetForTests();
+        StateTest::TearDown();
+    }
+
+    static std::shared_ptr<PlayerAvatar> hero() { return EntityManager::instance().get_player_avatar(); }
+    static SceneManager& scene() { return SceneManager::instance(); }
+
+    // The server moves the hero: (0, 13) through the socket, handled when it
+    // arrives.
+    void serverEnters(int fubenId, int sceneId, int x, int y) {
+        const int entries = entries_;
+        capture->peer.send(0, 13,
+                           statetest::Body()
+                               .u16(static_cast<std::uint16_t>(fubenId))
+                               .u16(static_cast<std::uint16_t>(sceneId))
+                               .i32(x)
+                               .i32(y)
+                               .i32(0));
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            return scene().get_cur_scene() == sceneId && scene().get_cur_fuben() == fubenId &&
+                   NetManager::instance().getReconnectState();
+        }));
+        entries_ = entries + 1;
+    }
+    static bool open(const char* name) { return UIManager::instance().find_window(name) != nullptr; }
+
+    int entries_ = 0;
+};
+
+TEST_F(SceneEntry, TheServersEntryLoadsTheVillageAndPutsTheHeroAndTheCameraThere) {
+    serverEnters(0, kVillage, 1040, 784);
+    XGameScene* map = scene().getGameScene();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapFile(), "1001.mmap");
+    EXPECT_EQ(scene().getMapSize(), (engine::Size{2048, 1536}));
+    EXPECT_TRUE(open(LoadingWin::kWindowName)) << "normal play: the loading window";
+    EXPECT_EQ(hero()->getPos(), (engine::Vec2{1040, 1536 - 784}));
+    EXPECT_TRUE(hero()->getCanControl());
+    // The camera stands 60 px above the entry point.
+    const auto centre = SceneCamera::instance().getViewCentre();
+    ASSERT_TRUE(centre.has_value());
+    EXPECT_EQ(*centre, (engine::Vec2{1040, 1536 - 784 + 60}));
+    EXPECT_EQ(MiniMap::current().sceneId, kVillage);
+    EXPECT_EQ(MiniMap::current().hero, (engine::Vec2{1040, 1536 - 784}));
+    EXPECT_EQ(MainPanel::shown().mapName, "青石村");
+    EXPECT_EQ(scene().getSafeArea().size(), 1u);
+    EXPECT_TRUE(scene().isInSafeArea(*hero())) << "the entry point lies in the village's safe area";
+    EXPECT_TRUE(scene().can_move(32, 24));
+    EXPECT_FALSE(scene().can_move(0, 0)) << "the border";
+}
+
+TEST_F(SceneEntry, TheFirstEntryLoadsTheSharedSheetsAndEachLaterOnePurgesAndFlushesOnce) {
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    EXPECT_TRUE(scene().isFirstEntry());
+    serverEnters(0, kVillage, 1040, 784);
+    EXPECT_FALSE(scene().isFirstEntry());
+    for (const char* sheet : SceneManager::kSharedSheets) {
+        EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded(std::string(sheet) + ".plist")) << sheet;
+    }
+    EXPECT_EQ(native::XDownloader::getInstance().flushCount(), 0);
+
+    serverEnters(kExpFuben, kVillage, 1040, 784);
+    EXPECT_EQ(native::XDownloader::getInstance().flushCount(), 1);
+    EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded("ui/poem/0.plist")) << "frames no longer in use are gone";
+    serverEnters(0, kVillage, 1040, 784);
+    EXPECT_EQ(native::XDownloader::getInstance().flushCount(), 2);
+}
+
+TEST_F(SceneEntry, AWorldEntryAfterTheExperienceDungeonOpensTheDungeonWindowAndRunsTheLeaveHook) {
+    serverEnters(kExpFuben, kVillage, 1040, 784);
+    EXPECT_TRUE(scene().isFuben());
+    FubenModel::instance().setIsExpFuben(true);
+    const int materials = ItemModel::instance().materialDialogShowCount();
+
+    serverEnters(0, kVillage, 1040, 784);
+    EXPECT_TRUE(open("fubenWin"));
+    EXPECT_FALSE(FubenModel::instance().getIsExpFuben());
+    EXPECT_FALSE(open(MainPanel::kBattleInfoWindow)) << "the world HUD is back";
+    EXPECT_EQ(MainPanel::shown().autoFight, false) << "manual fighting";
+    EXPECT_EQ(Instruction::instance().lastExitFuben(), kExpFuben) << "the leave hook has the dungeon just left";
+    EXPECT_EQ(ItemModel::instance().materialDialogShowCount(), materials + 1);
+
+    UIManager::instance().hide_window("fubenWin");
+    serverEnters(0, kVillage, 1040, 784);
+    EXPECT_FALSE(open("fubenWin")) << "once";
+}
+
+TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
+    serverEnters(0, kVillage, 1040, 784);
+    UIManager::instance().hide_window(LoadingWin::kWindowName);
+    for (const char* name :
+         {"sanjieDataWin", "personalBossWin", "HunYanFbWin", "FbSidePanelWin", "resultWin", "countDownWin", "pkWin"}) {
+        StandInWin::registerIfAbsent(name);
+        UIManager::instance().showWindow(name);
+        ASSERT_TRUE(open(name)) << name;
+    }
+    ASSERT_TRUE(open(MainPanel::kWindowName));
+    MainPanel::startAutoFight();
+    MainPanel::showUserPanel(false);
+    hero()->setLevel(60);
+    UpstepTipWin::getTipShows() = {7, 8};
+    MountModel::instance().setIsNeedPopTip(true);
+    ClimbTowerModel::instance().setIsNeedPopTip(true);
+    ClimbTowerModel::instance().setClimbScene(true);
+    ItemModel::instance().setNeedlevelUpTips(true);
+    ItemModel::instance().setNeedCheckJingYanYuTips(true);
+    KuaFuLeiTaiModel::instance().SetFightResult(3);
+    JinjieFubenModel::instance().setJinjieFubenScene(true);
+    SanjieModel::instance().setHasInsert(true);
+    const int resets = MainPanel::shown().resets;
+
+    serverEnters(0, kVillage, 1040, 784);
+    EXPECT_FALSE(MainPanel::shown().autoFight) << "manual fighting again";
+    EXPECT_TRUE(MainPanel::shown().userPanel);
+    EXPECT_EQ(MainPanel::shown().resets, resets + 1);
+    auto tip = UIManager::instance().find_window(UpstepTipWin::kWindowName);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(std::dynamic_pointer_cast<UpstepTipWin>(tip)->shownTip(), 7) << "the first pending tip";
+    EXPECT_FALSE(MountModel::instance().getIsNeedPopTip());
+    EXPECT_TRUE(open(ClimbTipWin::kWindowName)) << "level 60";
+    EXPECT_TRUE(open("climbTowerWin"));
+    EXPECT_FALSE(ClimbTowerModel::instance().getIsClimbScene());
+    EXPECT_EQ(ItemModel::instance().lastLevelUpTipsLevel(), 60);
+    EXPECT_FALSE(ItemModel::instance().needCheckJingYanYuTips());
+    EXPECT_TRUE(open(JinjieFubenModel::kWindowName));
+    EXPECT_FALSE(open("resultWin"));
+    EXPECT_FALSE(SanjieModel::instance().getHasInsert());
+    for (const char* name :
+         {"sanjieDataWin", "personalBossWin", "HunYanFbWin", "FbSidePanelWin", "countDownWin", "pkWin"}) {
+        EXPECT_FALSE(open(name)) << name;
+    }
+    EXPECT_FALSE(open(KuaFuLeiTaiModel::kResultWindowName)) << "3 s later";
+    step(13, 0.25f);
+    EXPECT_TRUE(open(KuaFuLeiTaiModel::kResultWindowName));
+    EXPECT_FALSE(KuaFuLeiTaiModel::instance().GetFightResult().has_value());
+
+    // Nothing pending: the next world entry opens none of them again, and
+    // the tower window, open now, closes.
+    for (const char* name : {UpstepTipWin::kWindowName, ClimbTipWin::kWindowName, JinjieFubenModel::kWindowName}) {
+        UIManager::instance().hide_window(name);
+    }
+    serverEnters(0, kVillage, 1040, 784);
+    for (const char* name :
+         {UpstepTipWin::kWindowName, ClimbTipWin::kWindowName, JinjieFubenModel::kWindowName, "climbTowerWin"}) {
+        EXPECT_FALSE(open(name)) << name;
+    }
+}
+
+TEST_F(SceneEntry, ATeleportEntryIntoAWorldSceneShowsNoLoadingWindowAndKeepsTheHerosActions) {
+    serverEnters(0, kVillage, 1040, 784);
+    UIManager::instance().hide_window(LoadingWin::kWindowName);
+    hero()->add_action_queue({std::make_shared<ActionRest>(5.0f)});
+    step(1, 1.0f / 60);
+    const auto running = hero()->getCurrentAction();
+    ASSERT_NE(running, nullptr);
+    hero()->setCanControl(false);  // as the teleport show has it
+
+    scene().setTeleportScene(true);
+    serverEnters(0, kVillage, 1500, 900);
+    EXPECT_FALSE(open(LoadingWin::kWindowName));
+    EXPECT_EQ(hero()->getCurrentAction(), running) << "the teleport show goes on";
+    EXPECT_FALSE(hero()->getCanControl()) << "control stays as the show set it";
+    EXPECT_FALSE(scene().isTeleportScene());
+    EXPECT_EQ(hero()->getPos(), (engine::Vec2{1500, 1536 - 900}));
+}
+
+TEST_F(SceneEntry, WithADungeonIdTheTeleportFlagDoesNotApply) {
+    serverEnters(0, kVillage, 1040, 784);
+    UIManager::instance().hide_window(LoadingWin::kWindowName);
+    hero()->add_action_queue({std::make_shared<ActionRest>(5.0f)});
+    step(1, 1.0f / 60);
+    scene().setTeleportScene(true);
+    serverEnters(kExpFuben, kVillage, 1040, 784);
+    EXPECT_TRUE(open(LoadingWin::kWindowName));
+    EXPECT_EQ(hero()->getCurrentAction(), nullptr) << "the hero's actions stop";
+    EXPECT_TRUE(hero()->getCanControl());
+    EXPECT_TRUE(scene().isTeleportScene()) << "kept for the next world entry";
+}
+
+TEST_F(SceneEntry, DuringAReconnectionADungeonEntryLeavesTheWindowsOpen) {
+    serverEnters(0, kVillage, 1040, 784);
+    UIManager::instance().hide_window(LoadingWin::kWindowName);
+    UIManager::instance().showWindow("fubenWin");
+    NetManager::instance().setReconnectState(false);
+    serverEnters(kExpFuben, kVillage, 1040, 784);
+    EXPECT_FALSE(open(LoadingWin::kWindowName)) << "no loading window while reconnecting";
+    EXPECT_TRUE(open("fubenWin"));
+    EXPECT_TRUE(open(MainPanel::kBattleInfoWindow));
+
+    // In normal play a dungeon entry closes every window but the loading window.
+    serverEnters(kExpFuben + 1, kVillage, 1040, 784);
+    EXPECT_TRUE(open(LoadingWin::kWindowName));
+    EXPECT_FALSE(open("fubenWin"));
+}
+
+TEST_F(SceneEntry, TheHiddenIdentityDungeonMasksTheHeroUntilItIsLeft) {
+    hero()->setChenghaoId(1);
+    hero()->updateChenghao(1);
+    ASSERT_TRUE(hero()->getChenghaoview());
+    const auto title = hero()->getChenghaoview();
+    serverEnters(0, kVillage, 1040, 784);
+    EXPECT_TRUE(title->isVisible());
+
+    serverEnters(SceneManager::kHiddenIdentityFuben, kVillage, 1040, 784);
+    EXPECT_TRUE(scene().needHideIdentity());
+    EXPECT_FALSE(title->isVisible()) << "masked";
+    serverEnters(0, kVillage, 1040, 784);
+    EXPECT_TRUE(title->isVisible()) << "its own look again";
+
+    serverEnters(SceneManager::kHiddenIdentityFuben, kVillage, 1040, 784);
+    serverEnters(kExpFuben, kVillage, 1040, 784);
+    EXPECT_TRUE(title->isVisible()) << "from dungeon 35 into another dungeon";
+}
+
+TEST_F(SceneEntry, TheDungeonHooksAndTheMapCornerFollowThePlace) {
+    auto& ui = UIManager::instance();
+    StandInWin::registerIfAbsent("npcDialog");
+    ui.showWindow("npcDialog");
+    ASSERT_TRUE(open(MainPanel::kWindowName));
+    scene().enter_scene(kExpFuben, kVillage, 1040, 784, 0);
+    EXPECT_FALSE(open("npcDialog")) << "entering a dungeon closes the NPC dialog";
+    EXPECT_TRUE(MainPanel::shown().miniMapPanel) << "a dungeon shows the mini-map panel";
+    EXPECT_EQ(Instruction::instance().lastExitFuben(), 0) << "dungeon to dungeon runs no leave hook";
+    scene().enter_scene(kExpFuben + 1, kVillage, 1040, 784, 0);
+    EXPECT_EQ(Instruction::instance().lastExitFuben(), 0);
+
+    scene().enter_scene(0, kVillage, 1040, 784, 0);
+    EXPECT_FALSE(MainPanel::shown().miniMapPanel);
+    EXPECT_EQ(Instruction::instance().lastExitFuben(), kExpFuben + 1);
+
+    // The sect territory stops the HUD's auto fight; a scene without a
+    // visual record leaves no map shown.
+    MainPanel::startAutoFight();
+    scene().enter_scene(19, SceneManager::kSectTerritoryScene, 100, 100, 0);
+    EXPECT_FALSE(MainPanel::shown().autoFight);
+    EXPECT_FALSE(scene().getGameScene()->hasMap());
+    EXPECT_TRUE(scene().getSafeArea().empty()) << "no scene table, no safe area";
+    EXPECT_FALSE(scene().isInSafeArea(*hero()));
+}
+
+TEST_F(SceneEntry, TheFirstFinishedLoadOfANewRoleGreetsItTwoSecondsLater) {
+    GameModel::instance().setFirstEnterGame(true);
+    serverEnters(0, kVillage, 1040, 784);
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+    EXPECT_FALSE(GameModel::instance().isFirstEnterGame());
+    EXPECT_FALSE(hero()->getCanControl());
+    step(7, 0.25f);
+    EXPECT_FALSE(open(StartGameDialog::kWindowName));
+    step(2, 0.25f);
+    EXPECT_TRUE(open(StartGameDialog::kWindowName));
+    EXPECT_TRUE(hero()->getCanControl());
+
+    UIManager::instance().hide_window(StartGameDialog::kWindowName);
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+    step(12, 0.25f);
+    EXPECT_FALSE(open(StartGameDialog::kWindowName)) << "only the first";
+}
+
+TEST_F(SceneEntry, TheStoredEntryCallbackIsTheLastOneSetAndRunsOnce) {
+    int first = 0;
+    int second = 0;
+    scene().setEnterSceneCB([&] { ++first; });
+    scene().setEnterSceneCB([&] { ++second; });
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(SceneEntry, InAnAutoFightDungeonWithTheHudClosedOnlyTheFlyingRequestIsMade) {
+    serverEnters(kExpFuben, kVillage, 1040, 784);
+    UIManager::instance().hide_window(MainPanel::kWindowName);
+    GameSysModel::instance().setSysBitWord(0, 1u << SystemIDS::siZunBao);
+    hero()->setMountState(EntityConfig::MOUNT_STATE_RIDE);
+    MountModel::instance().clearSentMountStates();
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+    EXPECT_EQ(MountModel::instance().sentMountStates(), (std::vector<int>{EntityConfig::MOUNT_STATE_FLYING}));
+
+    // With the HUD open it fights on its own too.
+    UIManager::instance().showWindow(MainPanel::kWindowName);
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+    EXPECT_TRUE(MainPanel::shown().autoFight);
+}
+
+TEST_F(SceneEntry, TheMusicFollowsThePlace) {
+    SettingModel::instance().setPlayMusic(true);
+    struct Case {
+        const char* what;
+        int fuben;
+        int sceneId;
+        std::vector<std::string> music;
+    };
+    for (const Case& c : {Case{"a world scene", 0, kVillage, {SoundConfig::scene}},
+                          Case{"a versus dungeon", 3, kVillage, {SoundConfig::pvp}},
+                          Case{"another dungeon", kExpFuben, kVillage, {SoundConfig::pve}},
+                          Case{"a login-tune scene", 0, 5, {"sound/Sounds/5.mp3", "sound/Sounds/13.mp3"}}}) {
+        scene().set_cur_fuben(c.fuben);
+        if (c.sceneId != kVillage) {
+            scene().enter_scene(c.fuben, c.sceneId, 100, 100, 0);
+        } else {
+            scene().enter_scene(c.fuben, kVillage, 1040, 784, 0);
+        }
+        scene().playSceneMusic();
+        const std::string playing = SoundManager::instance().currentMusic();
+        EXPECT_NE(std::find(c.music.begin(), c.music.end(), playing), c.music.end()) << c.what << ": " << playing;
+    }
+
+    SoundManager::instance().stopMusic(true);
+    SettingModel::instance().setPlayMusic(false);
+    scene().playSceneMusic();
+    EXPECT_EQ(SoundManager::instance().currentMusic(), "") << "music switched off";
+
+    SettingModel::instance().setPlayMusic(true);
+    ChatModel::instance().SetSpeakerMute(true);
+    ChatModel::instance().SetCurAnchorIndex(2);
+    scene().playSceneMusic();
+    EXPECT_EQ(SoundManager::instance().currentMusic(), "") << "a voice channel plays instead";
+    EXPECT_FALSE(ChatModel::instance().isSpeakerMuted());
+}
+
+}  // namespace

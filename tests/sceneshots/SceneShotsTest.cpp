@@ -1,0 +1,208 @@
+// The village drawn by the desktop backend in this process after the server
+// has moved the hero there: the loopback game-server peer sends the scene
+// entry (0, 13) for scene 1001 at the entry point, the client's network
+// session hands it to the scene model, the scene manager loads the map and
+// the camera looks at the hero. The screenshot goes into the build folder
+// (sceneshots/ under RPG_BUILD_DIR) and is read back: the map fills the
+// window, and the tiles around the entry point show walkable ground and the
+// pond, the ravine and the house where they fall inside the view. Skips
+// without a display.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/Log.h"
+#include "common/helpers/EngineGlobal.h"
+#include "common/helpers/EngineUIHelper.h"
+#include "common/ui/UIManager.h"
+#include "config/Config.h"
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/RenderCaches.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/scene/Director.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/SceneCamera.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
+#include "gamecore/state/XLogicScene.h"
+#include "native/config/CCAppConfig.h"
+#include "native/net/ClientSocketProxy.h"
+#include "native/storage/DataDir.h"
+#include "tests/native/TempDir.h"
+#include "tests/support/Pump.h"
+#include "tests/support/SentCapture.h"
+#include "tests/support/Display.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kMapHeight = 1536;
+
+class SceneShots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        testsupport::useSoftwareDisplay();
+        native::setDataDir(dataDir_.path().string());
+        Director::resetInstance();
+        resetRenderCaches();
+        ResourceFiles::setSearchPaths({"res"});
+        LayoutLoader::instance().purgeCache();
+        BackendConfig config;
+        config.title = "scene screenshots";
+        config.resizable = false;
+        if (!backend.open(config)) GTEST_SKIP() << "the display cannot be opened";
+        opened = true;
+        ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText("{}"));
+        Config::load();
+        Log::silencePrint();
+
+        root = XLogicScene::create();
+        engineUIHelper::fixScreen(*root);
+        engineglobal::resetForTests();
+        engineglobal::load();
+        Director::instance().runWithScene(root);
+        auto& ui = UIManager::instance();
+        ui.resetForTests();
+        ui.init();
+        ui.switchScene(root->getUILayer());
+
+        capture = std::make_unique<testsupport::SentCapture>();
+        native::ClientSocketProxy::GetNetInstance().setCallback(
+            [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
+                NetManager::on_connect_success(code, packet, sysId, subId, size);
+            });
+        PacketDispatcher::resetForTests();
+        GameSceneModel::instance().InitGameSceneModel();
+
+        auto& scene = SceneManager::instance();
+        scene.init();
+        root->getSceneLayer()->addChild(scene.getSceneRoot());
+        EntityManager::instance().init();
+        EntityManager::instance().create_player_avatar(0x7000000000000321LL);
+    }
+
+    void TearDown() override {
+        if (!opened) return;
+        PacketDispatcher::resetForTests();
+        EntityManager::instance().fini(false);
+        SceneCamera::instance().fini();
+        SceneManager::instance().fini(false);
+        XGameScene::resetSharedScene();
+        capture.reset();
+        UIManager::instance().resetForTests();
+        engineglobal::resetForTests();
+        engineUIHelper::resetForTests();
+        root.reset();
+        Director::resetInstance();
+        resetRenderCaches();
+        backend.close();
+        native::CCAppConfig::sharedAppConfig().clear();
+        Config::load();
+        ResourceFiles::setSearchPaths({});
+        LayoutLoader::instance().purgeCache();
+        native::setDataDir("");
+    }
+
+    static std::filesystem::path shotFolder() {
+        const char* build = std::getenv("RPG_BUILD_DIR");
+        std::filesystem::path folder = std::filesystem::path(build ? build : "build/dev") / "sceneshots";
+        std::filesystem::create_directories(folder);
+        return folder;
+    }
+
+    // The colour on screen of a tile's centre, with where it lies.
+    struct Sample {
+        bool onScreen = false;
+        std::array<int, 3> rgb{};
+    };
+    Sample tile(const RgbaImage& img, int tx, int ty) const {
+        const Vec2 s = SceneManager::instance().world_pos_to_view_pos(tx * 32 + 16.0f, kMapHeight - (ty * 32 + 16.0f));
+        const int px = static_cast<int>(s.x);
+        const int py = img.height - 1 - static_cast<int>(s.y);
+        if (px < 0 || py < 0 || px >= img.width || py >= img.height) return {};
+        return {true, {img.channel(px, py, 0), img.channel(px, py, 1), img.channel(px, py, 2)}};
+    }
+
+    SdlBackend backend;
+    bool opened = false;
+    std::shared_ptr<XLogicScene> root;
+    std::unique_ptr<testsupport::SentCapture> capture;
+
+private:
+    nativetest::TempDir dataDir_;
+};
+
+TEST_F(SceneShots, TheServersEntryShowsTheVillageAroundTheEntryPoint) {
+    capture->peer.send(0, 13, testsupport::Body().u16(0).u16(1001).i32(1040).i32(784).i32(0));
+    auto& scene = SceneManager::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return scene.get_cur_scene() == 1001; }));
+    XGameScene* map = scene.getGameScene();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getMapFile(), "1001.mmap");
+    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) backend.runFrame(1.0f / 60.0f);
+    ASSERT_TRUE(map->getTileLayer().tilesArrived());
+    for (int i = 0; i < 3; ++i) backend.runFrame(1.0f / 60.0f);
+
+    const auto file = shotFolder() / "village.png";
+    RgbaImage img;
+    ASSERT_TRUE(backend.saveScreenshot(file.string())) << file;
+    ASSERT_TRUE(readImageFile(file.string(), img)) << file;
+    ASSERT_EQ(img.width, 1136);
+    ASSERT_EQ(img.height, 640);
+
+    // The view lies inside the map: its corners are map tiles, not the
+    // window's empty background.
+    const Rect view = map->getViewRect();
+    EXPECT_GE(view.getMinX(), 0.0f);
+    EXPECT_GE(view.getMinY(), 0.0f);
+    EXPECT_LE(view.getMaxX(), 2048.0f);
+    EXPECT_LE(view.getMaxY(), static_cast<float>(kMapHeight));
+    for (const auto& [px, py] : {std::pair{2, 2}, std::pair{1133, 2}, std::pair{2, 637}, std::pair{1133, 637}}) {
+        const int sum = img.channel(px, py, 0) + img.channel(px, py, 1) + img.channel(px, py, 2);
+        EXPECT_GT(sum, 60) << "a map tile in the corner " << px << ", " << py;
+    }
+
+    const auto green = [](const Sample& s) { return s.rgb[1] > s.rgb[0] + 40 && s.rgb[1] > s.rgb[2] + 40; };
+    const auto brown = [](const Sample& s) { return s.rgb[0] > s.rgb[1] && s.rgb[1] > s.rgb[2] + 20; };
+
+    // The roads cross at the entry point; grass beside them.
+    for (const auto& [tx, ty] : {std::pair{30, 24}, std::pair{34, 24}, std::pair{32, 21}, std::pair{32, 27}}) {
+        const Sample s = tile(img, tx, ty);
+        ASSERT_TRUE(s.onScreen) << tx << "," << ty;
+        EXPECT_TRUE(brown(s)) << "the road at " << tx << "," << ty;
+        EXPECT_TRUE(scene.can_move(tx, ty));
+    }
+    for (const auto& [tx, ty] : {std::pair{29, 21}, std::pair{35, 27}, std::pair{27, 28}}) {
+        const Sample s = tile(img, tx, ty);
+        ASSERT_TRUE(s.onScreen) << tx << "," << ty;
+        EXPECT_TRUE(green(s)) << "grass at " << tx << "," << ty;
+        EXPECT_TRUE(scene.can_move(tx, ty));
+    }
+    // What blocks the way, where the view reaches it.
+    const Sample pond = tile(img, 46, 13);
+    ASSERT_TRUE(pond.onScreen);
+    EXPECT_GT(pond.rgb[2], pond.rgb[0] + 60) << "the pond is blue";
+    EXPECT_FALSE(scene.can_move(46, 13));
+    const Sample ravine = tile(img, 21, 16);
+    ASSERT_TRUE(ravine.onScreen);
+    EXPECT_LT(ravine.rgb[0] + ravine.rgb[1] + ravine.rgb[2], 200) << "the ravine is dark";
+    EXPECT_FALSE(scene.can_move(21, 16));
+    const Sample house = tile(img, 38, 30);
+    ASSERT_TRUE(house.onScreen);
+    EXPECT_FALSE(green(house)) << "the house's roof";
+    EXPECT_FALSE(scene.can_move(38, 30));
+}
+
+}  // namespace
