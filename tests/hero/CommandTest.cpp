@@ -12,6 +12,7 @@
 #include "gamecore/action/ActionNpcVisit.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/ActionTeleport.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/hero/HeroTest.h"
 
 namespace herotest {
@@ -210,6 +211,61 @@ TEST_F(Command, InRangeOnFootTheCastIsQueuedInTheSameCall) {
     h->setCanControl(false);
     ActionCommond::ApproachAndUseSkill(h, skill(61));
     EXPECT_EQ(h->getActionManager().getWaitingAction(), nullptr);
+}
+
+TEST_F(Command, AnApproachToATargetAlreadyInReachEndsAtOnceAndTheCastRuns) {
+    auto h = heroAt(200, 400);
+    auto m = monsterAt(600, 300, 400);
+    bool cast = false;
+    h->add_action_queue({std::make_shared<ActionApproach>(ActionApproach::Args{h, m, 136.0f}),
+                         std::make_shared<ActionCallBack>([&] { cast = true; })});
+    run(kFrame);
+    EXPECT_EQ(h->getCurrentAction(), nullptr) << "100 px is within 136: ended in its first step";
+    run(kFrame);
+    EXPECT_TRUE(cast);
+    EXPECT_TRUE(legs().empty());
+
+    // Farther away it walks to the point 136 px short of the target.
+    m->setPos(scenePos(600, 400).x, scenePos(600, 400).y);
+    cast = false;
+    h->add_action_queue({std::make_shared<ActionApproach>(ActionApproach::Args{h, m, 136.0f}),
+                         std::make_shared<ActionCallBack>([&] { cast = true; })});
+    run(2 * kFrame);
+    EXPECT_TRUE(h->isMoving());
+    EXPECT_EQ(legs(), (std::vector<Leg>{{200, 400, 464, 400}}));
+    run(2.5f);
+    EXPECT_TRUE(cast);
+}
+
+TEST_F(Command, ATargetThatLeftWithNoOtherNearStopsTheApproachAndDropsTheCast) {
+    auto h = heroAt(200, 400);
+    auto m = monsterAt(600, 800, 400);
+    bool cast = false;
+    h->add_action_queue({std::make_shared<ActionApproach>(ActionApproach::Args{h, m, 136.0f}),
+                         std::make_shared<ActionCallBack>([&] { cast = true; })});
+    run(0.5f);
+    ASSERT_TRUE(h->isMoving());
+    registry().destroy_entity(600);
+    run(3 * kFrame);
+    EXPECT_FALSE(h->isMoving());
+    EXPECT_TRUE(h->isIdle());
+    run(kFrame);
+    EXPECT_FALSE(cast);
+}
+
+TEST_F(Command, TheHerosDeathEndsAutoFightOutsideDungeonsOnly) {
+    MainPanel::open();
+    for (const int fuben : {0, 7}) {
+        SCOPED_TRACE(fuben);
+        SceneManager::instance().set_cur_fuben(fuben);
+        auto h = heroAt(200, 400);
+        MainPanel::startAutoFight();
+        ASSERT_TRUE(MainPanel::shown().autoFight);
+        h->startDead();
+        EXPECT_EQ(MainPanel::shown().autoFight, fuben != 0);
+        registry().destroy_entity(kHeroHandle);
+    }
+    SceneManager::instance().set_cur_fuben(0);
 }
 
 TEST_F(Command, TheTreasuresSkillIsSentOnlyWhereItsRangeCanBeMeasured) {
