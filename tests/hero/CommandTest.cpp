@@ -268,6 +268,37 @@ TEST_F(Command, TheHerosDeathEndsAutoFightOutsideDungeonsOnly) {
     SceneManager::instance().set_cur_fuben(0);
 }
 
+TEST_F(Command, AnApproachByJumpAsksForTheDashOnceWithin384PxAndHoldsOn) {
+    auto h = heroAt(200, 400);
+    auto m = monsterAt(600, 700, 400);
+    h->add_action_queue({std::make_shared<ActionApproachByJump>(
+        ActionApproachByJump::Args{h, m, 96.0f, 384.0f})});
+    run(0.5f);
+    auto approach = current<ActionApproachByJump>(*h);
+    ASSERT_NE(approach, nullptr);
+    EXPECT_FALSE(approach->hasAskedDash()) << "500 px away: it walks";
+    auto dashes = [&] {
+        std::vector<SentFrame> out;
+        for (const SentFrame& f : sentMoves()) {
+            if (f.sub == 5) out.push_back(f);
+        }
+        return out;
+    };
+    EXPECT_TRUE(dashes().empty());
+    // 116 px more at 128 px/s brings it under 384 px; the watch looks every 0.1 s.
+    run(0.6f);
+    EXPECT_TRUE(approach->hasAskedDash());
+    EXPECT_FALSE(approach->canBreak());
+    EXPECT_FALSE(h->getCanControl());
+    const auto sent = dashes();
+    ASSERT_EQ(sent.size(), 1u);
+    run(0.5f);
+    EXPECT_EQ(dashes().size(), 1u) << "asked once";
+
+    h->stopAllActions();
+    EXPECT_TRUE(h->getCanControl()) << "a failed approach gives control back";
+}
+
 TEST_F(Command, TheTreasuresSkillIsSentOnlyWhereItsRangeCanBeMeasured) {
     useSkillTable();
     auto h = heroAt(200, 400);

@@ -127,6 +127,7 @@ ActionApproachByJump::ActionApproachByJump(Args args)
 }
 
 void ActionApproachByJump::_on_ready() {
+
     if (!target_ || EntityManager::instance().get_entity(target_->getHandle()) != target_) {
         stop_action();
         return;
@@ -137,6 +138,7 @@ void ActionApproachByJump::_on_ready() {
 
 void ActionApproachByJump::watch() {
     auto actor = getEntity();
+
     if (!target_ || !EntityManager::instance().isEntityExist(target_)) {
         Log::print("ActionApproachByJump:目标不存在");
         dashWatch_.stop();
