@@ -180,6 +180,7 @@ TEST_F(Queue, WithNothingRunningAWaitingQueueOfHigherPriorityKeepsItsPlace) {
 }
 
 TEST_F(Queue, AWalkIsRefusedDuringARestThatARestOfItsOwnPriorityReplaces) {
+    testsupport::showMap(testsupport::plainMap(63, 32));  // walkable ground
     native::ScopedLogCapture log;
     Log::setPrintToRelease();
     auto a = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
@@ -611,6 +612,7 @@ TEST_F(Queue, FinishingASkillActionClearsTheSkillInUseButAResetKeepsIt) {
 }
 
 TEST_F(Queue, ARealWalkStopsWhereStopMoveFindsIt) {
+    testsupport::showMap(testsupport::plainMap(63, 32));  // walkable ground
     auto a = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
     a->setMoveSpeed(500);
     ActionCommond::move(a, 900, 500);

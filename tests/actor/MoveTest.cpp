@@ -39,11 +39,14 @@ TEST_F(Move, MoveTimeUsesTheWholePixelSpeedAndOnePixelWhenUnset) {
 }
 
 TEST_F(Move, ASpeedChangeMidWalkReTimesTheRestOfTheWalk) {
-    // Scene (100, 500) is map (100, 500); the target lies 1280 px to the right.
+    // Scene (100, 500) is map (100, 524) on walkable ground; the target lies
+    // 1280 px to the right.
+    testsupport::showMap(testsupport::plainMap(63, 32));
     auto a = actor(1, EntityConfig::TYPE_MONSTER, 100, 500);
     a->onCreateFinish();
     a->setMoveSpeed(500);  // 128 px/s: 10 s for the whole walk
-    ActionCommond::move(a, 1380, 500);
+    ActionCommond::move(a, 1380, 524);
+    run(kFrame);  // the walk's ready step; the first leg starts with its next step
     run(2.0f);
     EXPECT_EQ(currentAction(*a), "ActionMove");
     EXPECT_TRUE(a->isMoving());

@@ -1,5 +1,5 @@
 // Fixture of the movement-controller tests: the actor fixture (headless
-// director, scene layers with a 2000 x 1000 map, registry, a figure with
+// director, scene layers with a 63 x 32 tile map, here all walkable, registry, a figure with
 // every animation) with the client's socket connected to a loopback
 // game-server peer; what the peer sends takes the network session's receive
 // path to the dispatcher. Every handler is registered through the real
@@ -36,6 +36,8 @@ class ControlTest : public actortest::ActorTest {
 protected:
     void SetUp() override {
         ActorTest::SetUp();
+        // The fixture's map with every tile walkable: the hero walks.
+        testsupport::showMap(testsupport::plainMap(63, 32));
         resetMessaging();
         capture = std::make_unique<testsupport::SentCapture>();
         // What the peer sends takes the network session's receive path.

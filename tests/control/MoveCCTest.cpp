@@ -56,7 +56,8 @@ TEST_F(MoveRequests, TheHeroReportsEachLegFromWhereItStandsAndItsStop) {
     // Scene (500, 624) is map (500, 400) on the fixture's map, 1024 high.
     auto h = walker(500, 624);
     ActionCommond::move(h, 900, 400);
-    run(kFrame);
+    // The walk's ready step finds the path; its first running step starts the leg.
+    run(2 * kFrame);
     EXPECT_EQ(sentMoves(), (std::vector<SentFrame>{{1, 1, Body().i32(500).i32(400).i32(900).i32(400)}}));
 
     forget();
@@ -89,11 +90,11 @@ TEST_F(MoveRequests, TheHerosPetAndChildReportTheirLegsOthersDoNot) {
         a->onCreateFinish();
         a->setMoveSpeed(500);
         forget();
-        ActionCommond::move(a, 600, 340);
-        run(kFrame);
+        ActionCommond::move(a, 600, 300);
+        run(2 * kFrame);
         ASSERT_TRUE(a->isMoving());
         const auto expected =
-            c.reports ? std::vector<SentFrame>{{1, 4, Body().i64(handle).i32(300).i32(300).i32(600).i32(340)}}
+            c.reports ? std::vector<SentFrame>{{1, 4, Body().i64(handle).i32(300).i32(300).i32(600).i32(300)}}
                       : std::vector<SentFrame>{};
         EXPECT_EQ(sentMoves(), expected);
     }
@@ -151,7 +152,7 @@ protected:
     // The hero walking with its control taken, as a jump's preparation leaves it.
     void walkLocked() {
         ActionCommond::move(h, 1500, 400);
-        run(kFrame);
+        run(2 * kFrame);
         ASSERT_TRUE(h->isMoving());
         h->setCanControl(false);
         forget();

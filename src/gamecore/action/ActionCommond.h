@@ -1,18 +1,28 @@
-// The command facade that builds actors' action queues: walks, jumps and
-// dashes, skill casts, and the hit reactions and the death.
+// The command facade, the one place that builds actors' action queues:
+// walks (also to a fight), approaches and casts, rests, the teleport show,
+// NPC visits, jumps and dashes, and the hit reactions and the death. It also
+// makes the side requests that belong with a command: asking to mount
+// before a long walk of the hero, leaving the mount before a cast, and the
+// magic treasure's direct skill request. It keeps nothing between calls
+// except the last walk order (read by the client's tools and tests).
 //
-// The walk of a map tap is also kept as the last walk order, which the
-// client's tools and tests read.
+// A queue the actor's manager refuses is dropped without a word; callers
+// that must know ask canAddAction, isIdle or isMoving first. The callback at
+// the end of a queue runs only when every action before it completed.
+// Positions are map pixels unless named scene positions.
 // Game thread only.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/base/Types.h"
 #include "gamecore/action/ActionSkill.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
 
 class Actor;
 class Entity;
@@ -28,8 +38,58 @@ public:
         bool operator==(const MoveOrder&) const = default;
     };
 
-    // Puts a walk to the map position (pixels) on the entity's action queue.
-    static void move(const std::shared_ptr<Entity>& entity, float mapX, float mapY);
+    // A walk of the hero longer than this (straight line) asks to mount.
+    static constexpr float RIDE_DISTANCE = 600.0f;
+    // The same for the walks to a fight.
+    static constexpr float KILL_RIDE_DISTANCE = RIDE_DISTANCE + 400.0f;
+    // The mount request of a long walk waits this long.
+    static constexpr float kRideRequestDelay = 0.1f;
+    // An approach this much short of the range, or a dash window beyond 96.
+    static constexpr float kApproachMargin = 64.0f;
+    static constexpr float kJumpApproachDistance = 96.0f;
+
+    // Queues [walk, cb when given] on the entity. A walk of the hero that no
+    // joystick ordered, longer than RIDE_DISTANCE, with the mount feature
+    // open and the hero on foot (a flying hero counts as on foot) asks to
+    // ride 0.1 s later, whether or not the queue was taken. With a move time
+    // the walk ends then; with a keep distance it stops that far short.
+    static void move(const std::shared_ptr<Entity>& entity, float mapX, float mapY, std::function<void()> cb = {},
+                     std::optional<int> joystickDir = std::nullopt, std::optional<float> moveTime = std::nullopt,
+                     std::optional<float> keepDistance = std::nullopt);
+    // The actor idles first, then [walk to a fight with a monster of the id
+    // (any without one), cb]. The hero on foot in a world scene asks to ride
+    // at once for a walk longer than KILL_RIDE_DISTANCE.
+    static void moveToKillMonster(const std::shared_ptr<Actor>& actor, float mapX, float mapY,
+                                  std::function<void()> cb, std::optional<std::int32_t> monsterId);
+    // [walk to a fight with the entity of the handle, cb]; the same ride
+    // request, in dungeons too.
+    static void moveToKillTarget(const std::shared_ptr<Actor>& actor, float mapX, float mapY,
+                                 std::function<void()> cb, std::int64_t targetHandle);
+    // Queues the cast (nothing while the actor's body model is loading).
+    static void useSkill(const std::shared_ptr<Actor>& actor, const SkillConfig::Record& skill,
+                         std::optional<engine::Vec2> movePos, std::optional<TargetInfo> targetInfo);
+    // The hero's cast on its target (or the nearest attackable creature):
+    // out of range, an approach (plain within 64 pixels beyond the range,
+    // else by jump) and then the cast; in range, the cast at once (after
+    // leaving the mount, 0.8 s, for a riding hero). The cast needs the hero
+    // to be in control when it comes.
+    static void ApproachAndUseSkill(const std::shared_ptr<Actor>& caster, const SkillConfig::Record& skill);
+    // The magic treasure's skill, cast for its master: the skill request
+    // (5, 2) at the master's target (or the nearest attackable creature), or
+    // at the master's own position for a skill that needs no target. False
+    // (nothing sent) with no target where one is needed, out of range, or a
+    // range condition with no target to measure it against.
+    static bool fabaoUseSkill(const std::shared_ptr<Actor>& master, const SkillConfig::Record& skill);
+    // [rest for the seconds].
+    static void rest(const std::shared_ptr<Actor>& actor, float seconds);
+    // [teleport show calling cb at its top] on the hero.
+    static void teleport(std::function<void()> cb);
+    // [callback, with the wait].
+    static void addCallbackAction(const std::shared_ptr<Actor>& actor, std::function<void()> cb,
+                                  std::optional<float> wait = std::nullopt);
+    // On the hero: [walk into the 5-tile square around the tile, talk to the NPC].
+    static void ask_npc(int tileX, int tileY, const std::string& npcName);
+    static void stopAllAction(const std::shared_ptr<Actor>& actor);
     // The last walk order.
     static std::optional<MoveOrder> lastMoveOrder();
     static void clearMoveOrder();

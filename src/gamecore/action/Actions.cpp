@@ -66,39 +66,6 @@ void landAfterHit(const std::shared_ptr<Actor>& actor) {
 
 }  // namespace
 
-// ---- walk ----
-
-ActionMove::ActionMove(float mapX, float mapY) : mapX_(mapX), mapY_(mapY) {
-    can_break = true;
-    actionName = "ActionMove";
-}
-
-void ActionMove::_on_ready() {
-    auto actor = liveEntity();
-    if (!actor) return;
-    if (!actor->canMoveBySpeed()) {
-        Log::logWarn("ActionMove: actor", actor->getHandle(), "cannot move (move speed", actor->getMoveSpeed(), ")");
-        ready_fail();
-        return;
-    }
-    sceneTarget_ = toScene({mapX_, mapY_});
-    actor->start_move(mapX_, mapY_);
-    ready_sucess();
-}
-
-void ActionMove::_on_doing() {
-    auto actor = liveEntity();
-    if (!actor) return;
-    const auto& root = actor->getRoot();
-    if (!root) {
-        stop_action();
-        return;
-    }
-    if (distanceBetween(root->getPosition(), sceneTarget_) < 0.5f || root->getNumberOfRunningActions() == 0) {
-        end_action();
-    }
-}
-
 // ---- rest ----
 
 ActionRest::ActionRest(float seconds) {

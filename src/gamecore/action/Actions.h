@@ -1,10 +1,9 @@
-// The actions the actor's own operations queue: walking, resting, jumps and
-// dashes, the hit reactions (slide, float, flight, tremble) and the death.
+// The actions the actor's own operations queue: resting, jumps and dashes, the hit reactions (slide, float, flight, tremble) and the death.
 // Each drives the actor through its movement and state operations and, where
 // it sets a physics state, sets it back to NONE when it ends or fails.
 //
 // Their places in the queue (priority, can_break, can_add_action, name):
-//   ActionMove     0  breakable              "ActionMove"
+//   ActionMove     0  breakable              "ActionMove" (ActionMove.h)
 //   ActionRest     1  breakable              "ActionRest"
 //   ActionHurt     2  -                      (no name)
 //   ActionJump     3  -                      "ActionJump"
@@ -21,23 +20,7 @@
 
 #include "engine/base/Types.h"
 #include "gamecore/action/Action.h"
-
-// A walk to a map point. An actor that cannot move (move speed 0 or less)
-// fails the walk at once and stays where it is.
-class ActionMove : public ActionBase {
-public:
-    ActionMove(float mapX, float mapY);
-    engine::Vec2 getMapTarget() const { return {mapX_, mapY_}; }
-
-protected:
-    void _on_ready() override;
-    void _on_doing() override;
-
-private:
-    float mapX_;
-    float mapY_;
-    engine::Vec2 sceneTarget_;
-};
+#include "gamecore/action/ActionMove.h"
 
 // A pause of the queue for a time.
 class ActionRest : public ActionBase {

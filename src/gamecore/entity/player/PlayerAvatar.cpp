@@ -1,17 +1,16 @@
+// The hero's control lock, stop-control buffs, idle commands and targets.
 #include "gamecore/entity/player/PlayerAvatar.h"
 
 #include <algorithm>
 
-#include "engine/scene/Node.h"
+#include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/BuffConfig.h"
-#include "gamecore/control/MoveCC.h"
-#include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
-#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 
 PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
@@ -31,34 +30,6 @@ void PlayerAvatar::cancelResumeControlCB() {
     if (!isResumeControlPending()) return;
     resumeControlCB_->cancel();
     canControl_ = true;
-}
-
-void PlayerAvatar::destroy() {
-    resumeControlCB_.reset();
-    Avatar::destroy();
-}
-
-// ---- walking ----
-
-void PlayerAvatar::start_move(float mapX, float mapY, std::optional<float> seconds) {
-    if (const auto pos = getPos()) {
-        const engine::Vec2 from = SceneManager::instance().GLPosToMapPos(pos->x, pos->y);
-        MoveCC::instance().sendMoveInfo(from.x, from.y, mapX, mapY);
-    }
-    Avatar::start_move(mapX, mapY, seconds);
-}
-
-void PlayerAvatar::stopMove() {
-    const std::string& action = getDoingAction();
-    // Without a body model no animation is recorded, so a walk is known by
-    // its running move.
-    const bool walking = action == "run" || (action == "idle" && isFlying()) || (!isModelLoadFinish() && isMoving());
-    if (!walking) return;
-    if (const auto pos = getPos()) {
-        const engine::Vec2 at = SceneManager::instance().GLPosToMapPos(pos->x, pos->y);
-        MoveCC::instance().sendStopMove(at.x, at.y);
-    }
-    Avatar::stopMove();
 }
 
 // ---- targets ----
@@ -110,7 +81,7 @@ void PlayerAvatar::setTarget(const std::shared_ptr<Entity>& target) {
     }
     auto previous = getTarget();
     if (previous && previous != target && previous->asActor()) previous->asActor()->removeSelectEffect();
-    if (target && target->asActor() && !target->isDead()) {
+    if (target && target != previous && target->asActor() && !target->isDead()) {
         target->asActor()->setHpBarVisible(true);
         target->asActor()->addSelectEffect();
     }
@@ -145,24 +116,43 @@ void PlayerAvatar::updateStopControl() {
     });
 }
 
-std::shared_ptr<AttachedEffect> PlayerAvatar::findKeptEffect(int effectId) const {
-    auto it = keptEffects_.find(effectId);
-    return it == keptEffects_.end() ? nullptr : it->second;
-}
-
-void PlayerAvatar::keepEffect(int effectId, std::shared_ptr<AttachedEffect> effect) {
-    if (effect) {
-        keptEffects_[effectId] = std::move(effect);
-    } else {
-        keptEffects_.erase(effectId);
-    }
-}
-
 void PlayerAvatar::addCommandQueue(std::function<void()> command) {
     if (command) commandQueues_.push_back(std::move(command));
 }
 
+namespace {
+
+// The attack button's switch, one for the program: it outlives the hero.
+bool& autoNormalAttack() {
+    static bool on = false;
+    return on;
+}
+
+}  // namespace
+
+void PlayerAvatar::setAutoNormalAttack(bool on) {
+    autoNormalAttack() = on;
+}
+
+bool PlayerAvatar::isAutoNormalAttack() {
+    return autoNormalAttack();
+}
+
+void PlayerAvatar::useNormalAttackCombo() {
+    const auto& normal = getNormalAttackSkills();
+    if (normal.empty()) return;
+    const SkillConfig::Record* record = SkillConfig::loadSkillConfig(normal.begin()->first);
+    if (!record) return;
+    ActionCommond::ApproachAndUseSkill(sharedActor(), *record);
+}
+
 bool PlayerAvatar::onIdle() {
+    // While the attack button is held the idle step casts: no idle time, and
+    // the queued commands wait for the button's release.
+    if (isAutoNormalAttack()) {
+        useNormalAttackCombo();
+        return false;
+    }
     if (!commandQueues_.empty()) {
         auto command = std::move(commandQueues_.front());
         commandQueues_.erase(commandQueues_.begin());
@@ -170,17 +160,4 @@ bool PlayerAvatar::onIdle() {
     }
     idle();
     return true;
-}
-
-void PlayerAvatar::removeAllEffect() {
-    auto kept = std::move(keptEffects_);
-    keptEffects_.clear();
-    for (const auto& [id, effect] : kept) {
-        if (effect) effect->destroy();
-    }
-    Actor::removeAllEffect();
-}
-
-bool PlayerAvatar::canRide() const {
-    return getHp().value_or(0) > 0 && getCanControl() && !isDoingRideAction() && (isIdle() || isMoving());
 }

@@ -51,6 +51,9 @@ public:
     // again at its last point (so the hero walks on) and the answer is true;
     // otherwise false.
     bool onPlayerIdle();
+    // The hero stopped walking: the pad forgets the direction it last
+    // ordered (none is kept yet), so the next push orders a walk again.
+    void onPlayerStopMove() { ++playerStops_; }
 
     // What the pad shows.
     bool isDragging() const { return dragging_; }
@@ -63,6 +66,7 @@ public:
     int moves() const { return moves_; }
     int stops() const { return stops_; }
     int idleAsks() const { return idleAsks_; }
+    int playerStops() const { return playerStops_; }
 
 private:
     bool dragging_ = false;
@@ -73,4 +77,5 @@ private:
     int moves_ = 0;
     int stops_ = 0;
     int idleAsks_ = 0;
+    int playerStops_ = 0;
 };

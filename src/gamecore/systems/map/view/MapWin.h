@@ -1,6 +1,6 @@
 // The world map window "mapWin". For now only its refresh for the current
-// scene is known: it is counted while the window is open; the window itself
-// comes with the map feature.
+// scene and the hiding of its destination flag are known: they are counted
+// while the window is open; the window itself comes with the map feature.
 // Game thread only.
 #pragma once
 
@@ -17,8 +17,17 @@ public:
         if (UIManager::instance().find_window(kWindowName)) ++updates();
     }
     static int updateCount() { return updates(); }
+    // The hero's walk has ended: the open window hides its destination flag.
+    static void onMoveFinish() {
+        if (UIManager::instance().find_window(kWindowName)) ++flagHides();
+    }
+    static int flagHideCount() { return flagHides(); }
 
 private:
+    static int& flagHides() {
+        static int n = 0;
+        return n;
+    }
     static int& updates() {
         static int n = 0;
         return n;

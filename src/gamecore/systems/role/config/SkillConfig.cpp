@@ -122,6 +122,14 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
         for (const auto& level : *it) {
             SkillConfig::SubLevel sub;
             sub.cooldownTime = tablefile::number(level, "cooldownTime").value_or(0.0);
+            if (auto conds = level.is_object() ? level.find("spellConds") : level.end();
+                level.is_object() && conds != level.end() && conds->is_array()) {
+                for (const auto& c : *conds) {
+                    auto kind = tablefile::int32(c, "cond");
+                    auto value = tablefile::number(c, "value");
+                    if (kind && value) sub.spellConds.push_back({*kind, *value});
+                }
+            }
             if (auto ranges = level.find("actRange");
                 level.is_object() && ranges != level.end() && ranges->is_array()) {
                 for (const auto& range : *ranges) {
@@ -275,6 +283,32 @@ std::pair<std::string, std::string> SkillConfig::getEffectCsbPath(int effectId, 
         return {fmt::format("frame_res/csb/effect/{}/{}.csb", effectId, action), action};
     }
     return {fmt::format("frame_res/csb/effect/{}/act_all.csb", effectId), action};
+}
+
+std::pair<std::string, std::string> SkillConfig::getEffectResPath(int effectId) {
+    return {fmt::format("frame_res/effect/{}/0.plist", effectId), fmt::format("frame_res/effect/{}/0.png", effectId)};
+}
+
+SkillConfig::CastConds SkillConfig::checkConds(const Record& record, int level) {
+    CastConds out;
+    if (level < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return out;
+    bool hasDistance = false;
+    for (const auto& c : record.skillSubLevel[static_cast<std::size_t>(level - 1)].spellConds) {
+        if (c.cond == 13 || c.cond == 32) {
+            out.needApproach = true;
+            out.distance = c.value;
+            hasDistance = true;
+        } else if (c.cond == 20 && c.value == 1.0) {
+            out.needTarget = true;
+        }
+    }
+    if (!hasDistance) Log::logWarn("SkillConfig: skill", record.id, "has no distance condition; its range is 1");
+    return out;
+}
+
+std::optional<std::pair<double, int>> SkillConfig::getSkillMoveArgs(const Record& record) {
+    if (record.skillMoveDist <= 0.0) return std::nullopt;
+    return std::pair{record.skillMoveDist, record.skillMoveType};
 }
 
 std::pair<const std::vector<SkillConfig::ClientSkillMove>*, const std::vector<double>*> SkillConfig::getSkillMoveConfig(

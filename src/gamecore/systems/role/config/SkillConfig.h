@@ -49,8 +49,16 @@ public:
         // By result index from 1: element 0 serves result 1.
         std::vector<SpecialHurt> specialHurt;
     };
+    // A cast condition of a level: kind 13 (distance to the target below the
+    // value, pixels), 32 (distance to the target point below the value), 20
+    // (value 1: an attackable target is needed); other kinds are not read here.
+    struct SpellCond {
+        int cond = 0;
+        double value = 0.0;
+    };
     struct SubLevel {
         double cooldownTime = 0.0;  // milliseconds
+        std::vector<SpellCond> spellConds;
         // By range index from 1.
         std::vector<ActRange> actRange;
     };
@@ -92,6 +100,23 @@ public:
     static std::string getActionName(int effectId, int dir = 0);
     // The effect's layout animation file and its action name.
     static std::pair<std::string, std::string> getEffectCsbPath(int effectId, int dir = 0);
+    // The sheet and image paths of an effect's textures
+    // ("frame_res/effect/<id>/0.plist", "frame_res/effect/<id>/0.png").
+    static std::pair<std::string, std::string> getEffectResPath(int effectId);
+
+    // What the cast conditions of a level (from 1) ask: an approach to the
+    // target within `distance` (a condition 13 or 32, whose value is the
+    // distance), and an attackable target (condition 20 with value 1).
+    // Without a distance condition the distance is 1 (logged). A level the
+    // record lacks asks nothing.
+    struct CastConds {
+        bool needApproach = false;
+        bool needTarget = false;
+        double distance = 1.0;
+    };
+    static CastConds checkConds(const Record& record, int level = 1);
+    // The skill's self-move (distance, kind) when its distance is above 0.
+    static std::optional<std::pair<double, int>> getSkillMoveArgs(const Record& record);
     // The record's client self-moves and move-speed times.
     static std::pair<const std::vector<ClientSkillMove>*, const std::vector<double>*> getSkillMoveConfig(
         const Record& record);

@@ -3,6 +3,7 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -19,6 +20,10 @@ public:
         registerArrivals("SkillModel", 5, {1, 2, 3, 6, 10, 11, 26, 27});
         registerArrivals("SkillModel", 26, {106, 107, 108, 117});
     }
+
+    // (5, 2): use a skill at the target (handle 0 for none) and point (map
+    // pixels), the caster facing `dir` (0 to 7).
+    static void requestUseSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir);
 
     // Empties the hero's skill list and normal-attack list (leaving the scene). Nothing of them is held yet.
     void reset() {}

@@ -3,6 +3,11 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -17,7 +22,15 @@ public:
         registerArrivals("taskcc", 146, {1, 7, 8});
     }
 
+    // Asks to talk to the NPC of that handle with the text. The quest
+    // messages come with the quest feature: until then the request is kept
+    // (the last one) and nothing is sent.
+    void req_talk_to_npc(std::int64_t handle, std::string text) { lastTalk_ = {handle, std::move(text)}; }
+    const std::optional<std::pair<std::int64_t, std::string>>& lastTalkRequest() const { return lastTalk_; }
+    void fini() { lastTalk_.reset(); }
+
 private:
     friend ModelSingleton;
     taskcc() = default;
+    std::optional<std::pair<std::int64_t, std::string>> lastTalk_;
 };

@@ -1,0 +1,77 @@
+#include "gamecore/action/ActionNpcVisit.h"
+
+#include <cmath>
+#include <limits>
+
+#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/task/model/taskcc.h"
+
+ActionApproachStatic::ActionApproachStatic(Args args)
+    : ActionMove(ActionMove::to(0.0f, 0.0f, args.actor)),
+      tileX_(args.tile_x),
+      tileY_(args.tile_y),
+      distance_(args.distance) {}
+
+bool ActionApproachStatic::_calculate_nearest_position() {
+    chosen_.reset();
+    auto actor = getEntity();
+    const auto pos = actor ? actor->getPos() : std::nullopt;
+    if (!pos) return false;
+    auto& scene = SceneManager::instance();
+    const engine::Vec2 map = scene.GLPosToMapPos(pos->x, pos->y);
+    const int ax = static_cast<int>(std::floor(map.x / 32.0f));
+    const int ay = static_cast<int>(std::floor(map.y / 32.0f));
+    const int h = (distance_ - 1) / 2;
+    long best = std::numeric_limits<long>::max();
+    for (int j = -h; j <= h; ++j) {
+        for (int i = -h; i <= h; ++i) {
+            const int x = tileX_ + i;
+            const int y = tileY_ + j;
+            if (x == ax && y == ay) return true;
+            if (!scene.can_move(x, y)) continue;
+            const long d = static_cast<long>(x - ax) * (x - ax) + static_cast<long>(y - ay) * (y - ay);
+            if (d < best) {
+                best = d;
+                chosen_ = {x, y};
+            }
+        }
+    }
+    return false;
+}
+
+void ActionApproachStatic::_on_ready() {
+    if (!liveEntity()) return;
+    if (_calculate_nearest_position()) {
+        end_action();
+        return;
+    }
+    if (!chosen_) {
+        stop_action();
+        return;
+    }
+    tMapX_ = static_cast<float>(chosen_->first * 32 + 16);
+    tMapY_ = static_cast<float>(chosen_->second * 32 + 16);
+    ActionMove::_on_ready();
+}
+
+ActionAsk::ActionAsk(std::string npcName) : npc_name(std::move(npcName)) {
+    priority = ActionConfig::PRIORITY_NONE;
+    can_break = false;
+}
+
+void ActionAsk::_on_doing() {
+    // The registry keeps no order of registration: of several entities of
+    // that name the one of the lowest handle is asked.
+    std::optional<std::int64_t> handle;
+    for (const auto& [h, entity] : EntityManager::instance().get_all_entity()) {
+        if (entity && entity->getName() == npc_name && (!handle || h < *handle)) handle = h;
+    }
+    if (!handle) {
+        stop_action();
+        return;
+    }
+    taskcc::instance().req_talk_to_npc(*handle, "");
+    end_action();
+}

@@ -1,0 +1,118 @@
+// The hero's creation finish with the preloading of its skill effects, its
+// effect cache and its destruction.
+#include <set>
+
+#include "common/helpers/ResourceHelper.h"
+#include "engine/scene/Node.h"
+#include "gamecore/action/ActionConfig.h"
+#include "gamecore/effect/AttachedEffect.h"
+#include "gamecore/effect/Effect.h"
+#include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/scene/SceneCamera.h"
+#include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
+
+namespace {
+
+// The effect ids whose textures were asked for, one set for the program:
+// a hero made again after a destroy asks for them all again.
+std::set<int>& requestedEffects() {
+    static std::set<int> ids;
+    return ids;
+}
+
+}  // namespace
+
+const std::set<int>& PlayerAvatar::preloadedEffectIds() {
+    return requestedEffects();
+}
+
+void PlayerAvatar::onCreateFinish() {
+    preloadEffects();
+    Avatar::onCreateFinish();
+    SceneCamera::instance().add_target(getHandle());
+    GameModel::instance().onPlayerCreateFinish();
+}
+
+void PlayerAvatar::preloadEffects() {
+    const std::vector<int>& ids = ActionConfig::getPreloadConfig(hasSex() ? getSex() : 0);
+    // The bar the login step left aiming at 100 waits for the textures: one
+    // percent comes back with each texture loaded.
+    LoadingWin::setPercent(100.0f - static_cast<float>(ids.size()));
+    for (const int id : ids) {
+        if (id == 0 || !requestedEffects().insert(id).second) continue;
+        const std::string image = SkillConfig::getEffectResPath(id).second;
+        // The completion holds nothing of the hero: it may come after it has gone.
+        resourceHelper::loadTextureAsync(image, id, ASYNC_PRIORITY::TEXTUTRE,
+                                         [](int ret, int, const std::string& filename, const std::string&) {
+                                             if (ret == resourceHelper::eOK) resourceHelper::retainTexture(filename);
+                                             LoadingWin::addPercent(1.0f);
+                                         });
+    }
+}
+
+// ---- effect cache ----
+
+void PlayerAvatar::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model, std::optional<int> modelId) {
+    const bool current = model && (!modelId || *modelId == getModelID()) && isValid();
+    if (current && isModelLoadFinish()) {
+        for (auto it = keptEffects_.begin(); it != keptEffects_.end();) {
+            auto* effect = dynamic_cast<Effect*>(it->second.get());
+            if (effect && effect->getEffectType() == "selfEffect") {
+                auto dropped = std::move(it->second);
+                it = keptEffects_.erase(it);
+                dropped->destroy();
+            } else {
+                ++it;
+            }
+        }
+    }
+    Avatar::onModelLoadFinishCB(std::move(model), modelId);
+}
+
+std::shared_ptr<AttachedEffect> PlayerAvatar::findKeptEffect(int effectId) const {
+    auto it = keptEffects_.find(effectId);
+    return it == keptEffects_.end() ? nullptr : it->second;
+}
+
+void PlayerAvatar::keepEffect(int effectId, std::shared_ptr<AttachedEffect> effect) {
+    auto it = keptEffects_.find(effectId);
+    if (it != keptEffects_.end() && it->second && it->second != effect) {
+        auto replaced = std::move(it->second);
+        keptEffects_.erase(it);
+        replaced->destroy();
+    }
+    if (effect) {
+        keptEffects_[effectId] = std::move(effect);
+    } else {
+        keptEffects_.erase(effectId);
+    }
+}
+
+void PlayerAvatar::removeAllEffect() {
+    auto kept = std::move(keptEffects_);
+    keptEffects_.clear();
+    for (const auto& [id, effect] : kept) {
+        if (effect) effect->destroy();
+    }
+    Actor::removeAllEffect();
+}
+
+// ---- scale and destruction ----
+
+void PlayerAvatar::setScale(float scale) {
+    if (const auto& root = getRoot()) root->setScale(scale);
+}
+
+float PlayerAvatar::getScale() const {
+    const auto& root = getRoot();
+    return root ? root->getScale() : 1.0f;
+}
+
+void PlayerAvatar::destroy() {
+    requestedEffects().clear();
+    resumeControlCB_.reset();
+    Avatar::destroy();
+}
