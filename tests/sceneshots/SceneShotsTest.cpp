@@ -285,6 +285,7 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     EXPECT_GT(hero->getPos()->x, 1040.0f) << "on its way east";
     EXPECT_LT(hero->getPos()->x, 36 * 32 + 16.0f);
     EXPECT_TRUE(hero->isMoving());
+    EXPECT_EQ(hero->getDoingAction(), "run");
     bool reported = false;
     for (const auto& frame : capture->sent()) reported = reported || (frame.sys == 1 && frame.sub == 1);
     EXPECT_TRUE(reported) << "the leg went to the server";
