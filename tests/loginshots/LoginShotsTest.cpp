@@ -46,6 +46,7 @@
 #include "tests/native/TempDir.h"
 #include "tests/support/RecordingUrlLauncher.h"
 #include "tests/support/Display.h"
+#include "tests/support/ShotWindow.h"
 
 namespace {
 
@@ -55,19 +56,9 @@ class LoginShots : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        testsupport::useSoftwareDisplay();
-        native::setDataDir(dataDir_.path().string());
-        Director::resetInstance();
-        resetRenderCaches();
-        ResourceFiles::setSearchPaths({"res"});
-        LayoutLoader::instance().purgeCache();
-        BackendConfig config;
-        config.title = "login screenshots";
-        config.resizable = false;
-        if (!backend.open(config)) GTEST_SKIP() << "the display cannot be opened";
-        opened = true;
-        ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(R"({"apk_version": "3.02.36"})"));
-        Config::load();
+        if (!window.open("login screenshots", dataDir_.path().string(), R"({"apk_version": "3.02.36"})")) {
+            GTEST_SKIP() << "the display cannot be opened";
+        }
         scene = Scene::create();
         Director::instance().runWithScene(scene);
         auto& ui = UIManager::instance();
@@ -82,7 +73,7 @@ protected:
     }
 
     void TearDown() override {
-        if (!opened) return;
+        if (!window.isOpen()) return;
         LoadingOverlay::resetForTests();
         UIManager::instance().resetForTests();
         RoleModel::instance().resetForTests();
@@ -90,33 +81,10 @@ protected:
         randomName::setRandomSource({});
         CreateRole::setSexDraw({});
         scene.reset();
-        Director::resetInstance();
-        resetRenderCaches();
-        backend.close();
-        native::CCAppConfig::sharedAppConfig().clear();
-        Config::load();
-        ResourceFiles::setSearchPaths({});
-        LayoutLoader::instance().purgeCache();
-        native::setDataDir("");
+        window.close();
     }
 
-    // Where the screenshots go: the build folder, never the sources.
-    static std::filesystem::path shotFolder() {
-        const char* build = std::getenv("RPG_BUILD_DIR");
-        std::filesystem::path folder = std::filesystem::path(build ? build : "build/dev") / "loginshots";
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
 
-    // Runs the frames, writes the screenshot and reads it back.
-    RgbaImage shoot(const std::string& name, int frames) {
-        for (int i = 0; i < frames; ++i) backend.runFrame(1.0f / 60.0f);
-        const auto file = shotFolder() / (name + ".png");
-        RgbaImage img;
-        EXPECT_TRUE(backend.saveScreenshot(file.string())) << file;
-        EXPECT_TRUE(readImageFile(file.string(), img)) << file;
-        return img;
-    }
 
     // Pixels inside the widget's box (design space = window pixels here)
     // that `ink` accepts.
@@ -142,8 +110,7 @@ protected:
         return login;
     }
 
-    SdlBackend backend;
-    bool opened = false;
+    testsupport::ShotWindow window{"loginshots"};
     ScenePtr scene;
 
 private:
@@ -153,7 +120,7 @@ private:
 TEST_F(LoginShots, TheLoginWindowShowsItsChineseTexts) {
     auto login = openLoginWithServer();
     ASSERT_NE(login, nullptr);
-    const RgbaImage img = shoot("loginWin", 4);
+    const RgbaImage img = window.shoot("loginWin", 4);
     ASSERT_EQ(img.width, 1136);
     ASSERT_EQ(img.height, 640);
 
@@ -180,7 +147,7 @@ TEST_F(LoginShots, TheLoginWindowShowsItsChineseTexts) {
 TEST_F(LoginShots, TheRoleCreationWindowShowsItsChineseTexts) {
     auto create = UIManager::instance().showWindowAs<CreateRole>(CreateRole::kWindowName);
     ASSERT_NE(create, nullptr);
-    const RgbaImage img = shoot("createRole", 40);  // the background and the reveal have come in
+    const RgbaImage img = window.shoot("createRole", 40);  // the background and the reveal have come in
     ASSERT_EQ(img.width, 1136);
 
     auto name = create->nameField();
@@ -198,7 +165,7 @@ TEST_F(LoginShots, TheAccountEntryOverTheLoginWindowShowsItsTexts) {
     ASSERT_NE(enter, nullptr);
     auto field = enter->seekWidgetByName<TextField>("textfeld_Account");
     field->setString("player01");
-    const RgbaImage img = shoot("enterWin", 4);
+    const RgbaImage img = window.shoot("enterWin", 4);
     EXPECT_GT(inked(img, *field, light), 80) << "the account in the field";
     auto login = enter->seekWidgetByName<Widget>("Image_login");
     EXPECT_GT(inked(img, *login, light), 200) << "登 录 on the login button";
@@ -220,7 +187,7 @@ TEST_F(LoginShots, TheServerWindowShowsItsGroupsAndServers) {
     UIManager::instance().showWindow(LoginWin::kWindowName);
     auto win = UIManager::instance().showWindow("serverWin");
     ASSERT_NE(win, nullptr);
-    const RgbaImage img = shoot("serverWin", 4);
+    const RgbaImage img = window.shoot("serverWin", 4);
     auto group = win->seekWidgetByName<Widget>("ListView_1");
     EXPECT_GT(inked(img, *group, [](int r, int g, int b) { return r < 120 && g < 90 && b < 60; }), 100)
         << "dark titles on the group buttons";
@@ -233,9 +200,9 @@ TEST_F(LoginShots, TheServerWindowShowsItsGroupsAndServers) {
 TEST_F(LoginShots, TheLoadingOverlayDimsTheLoginScreenAndShowsItsText) {
     auto login = openLoginWithServer();
     ASSERT_NE(login, nullptr);
-    const RgbaImage before = shoot("loginWin_beforeOverlay", 4);
+    const RgbaImage before = window.shoot("loginWin_beforeOverlay", 4);
     Utils::showLoadingBar("正在登录");
-    const RgbaImage img = shoot("loadingOverlay", 30);
+    const RgbaImage img = window.shoot("loadingOverlay", 30);
     ASSERT_EQ(img.width, 1136);
 
     // The label under the spinning images, drawn light over the dimmed screen.
@@ -267,7 +234,7 @@ TEST_F(LoginShots, TheWebPageWindowShowsItsTitleAndAddress) {
     const std::string address = "https://notice.example/n.html?rand=1700000123";
     page->showWebView(address, "公告");
     ASSERT_EQ(launcher.opened(), std::vector<std::string>{address});
-    const RgbaImage img = shoot("webviewWin", 4);
+    const RgbaImage img = window.shoot("webviewWin", 4);
 
     auto title = page->seekWidgetByName<Text>("Text_title");
     EXPECT_GT(inked(img, *title, [](int r, int g, int b) { return r > 220 && g > 200 && b > 120; }), 60)

@@ -46,6 +46,7 @@
 #include "tests/native/TempDir.h"
 #include "tests/support/Pump.h"
 #include "tests/support/Display.h"
+#include "tests/support/ShotWindow.h"
 #include "tests/support/SentCapture.h"
 
 namespace {
@@ -58,19 +59,9 @@ class SceneShots : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        testsupport::useSoftwareDisplay();
-        native::setDataDir(dataDir_.path().string());
-        Director::resetInstance();
-        resetRenderCaches();
-        ResourceFiles::setSearchPaths({"res"});
-        LayoutLoader::instance().purgeCache();
-        BackendConfig config;
-        config.title = "scene screenshots";
-        config.resizable = false;
-        if (!backend.open(config)) GTEST_SKIP() << "the display cannot be opened";
-        opened = true;
-        ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText("{}"));
-        Config::load();
+        if (!window.open("scene screenshots", dataDir_.path().string(), "{}")) {
+            GTEST_SKIP() << "the display cannot be opened";
+        }
         Log::silencePrint();
 
         root = XLogicScene::create();
@@ -99,7 +90,7 @@ protected:
     }
 
     void TearDown() override {
-        if (!opened) return;
+        if (!window.isOpen()) return;
         PacketDispatcher::resetForTests();
         EntityManager::instance().fini(false);
         SceneCamera::instance().fini();
@@ -110,22 +101,9 @@ protected:
         engineglobal::resetForTests();
         engineUIHelper::resetForTests();
         root.reset();
-        Director::resetInstance();
-        resetRenderCaches();
-        backend.close();
-        native::CCAppConfig::sharedAppConfig().clear();
-        Config::load();
-        ResourceFiles::setSearchPaths({});
-        LayoutLoader::instance().purgeCache();
-        native::setDataDir("");
+        window.close();
     }
 
-    static std::filesystem::path shotFolder() {
-        const char* build = std::getenv("RPG_BUILD_DIR");
-        std::filesystem::path folder = std::filesystem::path(build ? build : "build/dev") / "sceneshots";
-        std::filesystem::create_directories(folder);
-        return folder;
-    }
 
     // The colour on screen of a tile's centre, with where it lies.
     struct Sample {
@@ -148,20 +126,11 @@ protected:
         EXPECT_TRUE(testsupport::pumpUntil([&] { return scene.get_cur_scene() == 1001; }));
         XGameScene* map = scene.getGameScene();
         if (!map) return nullptr;
-        for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) backend.runFrame(1.0f / 60.0f);
+        for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.backend.runFrame(1.0f / 60.0f);
         EXPECT_TRUE(map->getTileLayer().tilesArrived());
         return map;
     }
 
-    // Runs the frames, writes the screenshot and reads it back.
-    RgbaImage shoot(const std::string& name, int frames) {
-        for (int i = 0; i < frames; ++i) backend.runFrame(1.0f / 60.0f);
-        const auto file = shotFolder() / (name + ".png");
-        RgbaImage img;
-        EXPECT_TRUE(backend.saveScreenshot(file.string())) << file;
-        EXPECT_TRUE(readImageFile(file.string(), img)) << file;
-        return img;
-    }
 
     // Pixels that differ clearly between two shots inside a box of the
     // window (window pixels, y up).
@@ -178,8 +147,7 @@ protected:
         return count;
     }
 
-    SdlBackend backend;
-    bool opened = false;
+    testsupport::ShotWindow window{"sceneshots"};
     std::shared_ptr<XLogicScene> root;
     std::unique_ptr<testsupport::SentCapture> capture;
 
@@ -192,7 +160,7 @@ TEST_F(SceneShots, TheServersEntryShowsTheVillageAroundTheEntryPoint) {
     XGameScene* map = enterVillage();
     ASSERT_NE(map, nullptr);
     ASSERT_EQ(map->getMapFile(), "1001.mmap");
-    const RgbaImage img = shoot("village", 3);
+    const RgbaImage img = window.shoot("village", 3);
     ASSERT_EQ(img.width, 1136);
     ASSERT_EQ(img.height, 640);
 
@@ -250,13 +218,13 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     hero->setName("李逍遥");
     hero->setModelID(2001);
     hero->onCreateFinish();
-    for (int i = 0; i < 120 && !hero->getModel(); ++i) backend.runFrame(1.0f / 60.0f);
+    for (int i = 0; i < 120 && !hero->getModel(); ++i) window.backend.runFrame(1.0f / 60.0f);
     ASSERT_NE(hero->getModel(), nullptr) << "the body has loaded";
     ASSERT_EQ(hero->getPos(), (Vec2{1040, kMapHeight - 784}));
 
     // The figure and its name over the entry point: a shot with both and
     // one without each tells them from the ground under them.
-    const RgbaImage standing = shoot("hero", 3);
+    const RgbaImage standing = window.shoot("hero", 3);
     const Vec2 at = scene.world_pos_to_view_pos(1040, kMapHeight - 784);
     auto label = hero->getNameLabel();
     ASSERT_NE(label, nullptr);
@@ -267,11 +235,11 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     EXPECT_GT(nameBox.size.width, 30.0f);
     EXPECT_GT(nameBox.getMinY(), at.y) << "the name stands over the hero";
     label->setVisible(false);
-    const RgbaImage unnamed = shoot("hero_unnamed", 2);
+    const RgbaImage unnamed = window.shoot("hero_unnamed", 2);
     label->setVisible(true);
     EXPECT_GT(changed(standing, unnamed, nameBox), 60) << "李逍遥 is drawn over the hero";
     hero->getModel()->setVisible(false);
-    const RgbaImage bodiless = shoot("hero_bodiless", 2);
+    const RgbaImage bodiless = window.shoot("hero_bodiless", 2);
     hero->getModel()->setVisible(true);
     EXPECT_GT(changed(standing, bodiless, Rect{at.x - 30, at.y, 60, 90}), 300) << "the body is drawn at its place";
 
@@ -279,9 +247,9 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     // server each leg.
     capture->clearSent();
     const Vec2 target = scene.world_pos_to_view_pos(36 * 32 + 16, kMapHeight - (24 * 32 + 16));
-    backend.input().touchBegan(1, target);
-    backend.input().touchEnded(1, target);
-    shoot("hero_walking", 10);
+    window.backend.input().touchBegan(1, target);
+    window.backend.input().touchEnded(1, target);
+    window.shoot("hero_walking", 10);
     EXPECT_GT(hero->getPos()->x, 1040.0f) << "on its way east";
     EXPECT_LT(hero->getPos()->x, 36 * 32 + 16.0f);
     EXPECT_TRUE(hero->isMoving());
@@ -289,7 +257,7 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     bool reported = false;
     for (const auto& frame : capture->sent()) reported = reported || (frame.sys == 1 && frame.sub == 1);
     EXPECT_TRUE(reported) << "the leg went to the server";
-    for (int i = 0; i < 600 && hero->isMoving(); ++i) backend.runFrame(1.0f / 60.0f);
+    for (int i = 0; i < 600 && hero->isMoving(); ++i) window.backend.runFrame(1.0f / 60.0f);
     const Vec2 there = *hero->getPos();
     EXPECT_NEAR(there.x, 36 * 32 + 16, 2.0f);
     EXPECT_NEAR(there.y, kMapHeight - (24 * 32 + 16), 2.0f);

@@ -1,0 +1,91 @@
+// The window of the screenshot tests: the desktop backend drawing in
+// software over fresh engine globals (data folder, director, render caches,
+// the "res" search path, layout cache, application configuration), and
+// screenshots written into the build folder (<folder>/ under RPG_BUILD_DIR,
+// never the sources) and read back.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "config/Config.h"
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/RenderCaches.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/scene/Director.h"
+#include "native/config/CCAppConfig.h"
+#include "native/storage/DataDir.h"
+#include "tests/support/Display.h"
+
+namespace testsupport {
+
+class ShotWindow {
+public:
+    explicit ShotWindow(std::string folder) : folder_(std::move(folder)) {}
+
+    // False when the display cannot be opened (the test skips then). The
+    // application configuration is read from `appConfig`.
+    bool open(const std::string& title, const std::string& dataDir, std::string_view appConfig) {
+        useSoftwareDisplay();
+        native::setDataDir(dataDir);
+        engine::Director::resetInstance();
+        engine::resetRenderCaches();
+        engine::ResourceFiles::setSearchPaths({"res"});
+        engine::LayoutLoader::instance().purgeCache();
+        engine::BackendConfig config;
+        config.title = title;
+        config.resizable = false;
+        if (!backend.open(config)) return false;
+        opened_ = true;
+        EXPECT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(std::string(appConfig)));
+        Config::load();
+        return true;
+    }
+
+    // Closes the window and puts the globals back; nothing when not open.
+    // The caller has dropped its scene before.
+    void close() {
+        if (!opened_) return;
+        opened_ = false;
+        engine::Director::resetInstance();
+        engine::resetRenderCaches();
+        backend.close();
+        native::CCAppConfig::sharedAppConfig().clear();
+        Config::load();
+        engine::ResourceFiles::setSearchPaths({});
+        engine::LayoutLoader::instance().purgeCache();
+        native::setDataDir("");
+    }
+
+    bool isOpen() const { return opened_; }
+
+    void runFrames(int frames) {
+        for (int i = 0; i < frames; ++i) backend.runFrame(1.0f / 60.0f);
+    }
+
+    // Runs the frames, writes the screenshot <name>.png and reads it back.
+    engine::RgbaImage shoot(const std::string& name, int frames) {
+        runFrames(frames);
+        const char* build = std::getenv("RPG_BUILD_DIR");
+        const std::filesystem::path folder = std::filesystem::path(build ? build : "build/dev") / folder_;
+        std::filesystem::create_directories(folder);
+        const auto file = folder / (name + ".png");
+        engine::RgbaImage img;
+        EXPECT_TRUE(backend.saveScreenshot(file.string())) << file;
+        EXPECT_TRUE(engine::readImageFile(file.string(), img)) << file;
+        return img;
+    }
+
+    engine::SdlBackend backend;
+
+private:
+    std::string folder_;
+    bool opened_ = false;
+};
+
+}  // namespace testsupport
