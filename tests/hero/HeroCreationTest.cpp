@@ -7,6 +7,7 @@
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/scene/SceneCamera.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "tests/hero/HeroTest.h"
@@ -70,6 +71,16 @@ TEST_F(HeroCreation, TheLoadingBarWaitsForTheElevenEffectTexturesOnePercentEach)
     again->onCreateFinish();
     EXPECT_EQ(w->targetPercent(), 89.0f);
     EXPECT_EQ(PlayerAvatar::preloadedEffectIds().size(), 11u);
+}
+
+TEST_F(HeroCreation, TheOpenHudRefreshesTheHerosHitPoints) {
+    hero()->onCreateFinish();
+    EXPECT_TRUE(MainPanel::shown().refreshedProps.empty()) << "no HUD, nothing to refresh";
+    registry().destroy_entity(kHeroHandle);
+    MainPanel::open();
+    hero()->onCreateFinish();
+    EXPECT_EQ(MainPanel::shown().refreshedProps, std::vector<std::string>{"hp"});
+    MainPanel::close();
 }
 
 TEST_F(HeroCreation, WithoutALoadingWindowNothingWaitsForTheTextures) {

@@ -11,6 +11,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneCamera.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 
@@ -32,6 +33,7 @@ const std::set<int>& PlayerAvatar::preloadedEffectIds() {
 void PlayerAvatar::onCreateFinish() {
     preloadEffects();
     Avatar::onCreateFinish();
+    MainPanel::updateProp("hp");
     SceneCamera::instance().add_target(getHandle());
     GameModel::instance().onPlayerCreateFinish();
 }

@@ -87,6 +87,11 @@ void MainPanel::showRideBtn(bool flag) {
     hud().shown.rideButton = flag;
 }
 
+void MainPanel::updateProp(std::string_view name) {
+    if (!isOpen()) return;
+    hud().shown.refreshedProps.emplace_back(name);
+}
+
 void MainPanel::showBossHpBar(bool show, std::string_view name, std::int64_t hp, std::int64_t maxHp,
                               std::optional<int> level) {
     if (!isOpen()) return;

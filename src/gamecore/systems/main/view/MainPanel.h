@@ -12,6 +12,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 #include <string_view>
 
 class MainPanel {
@@ -57,6 +58,9 @@ public:
         bool miniMapPanel = false;
         // How often resetSomeThing put the HUD back for a world scene.
         int resets = 0;
+        // The hero's values the HUD was asked to refresh ("hp", "level"...),
+        // in order.
+        std::vector<std::string> refreshedProps;
     };
 
     // The dungeon HUD's battle panel, opened with the skill buttons.
@@ -85,6 +89,9 @@ public:
     static void updateChangeGobBtnCD(int transformId);
     // Shows or hides the ride button.
     static void showRideBtn(bool flag);
+    // Refreshes one of the hero's values on the open HUD: "level", "hp",
+    // "maxHp", "vip", "fightValue", "yuanbao", "bindyuanbao".
+    static void updateProp(std::string_view name);
     // Shows the boss bar with the name, hp, max hp and level (and hides the
     // top-right menus); with false hides it and shows the menus again.
     // The map name text of the open HUD.
