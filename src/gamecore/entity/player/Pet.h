@@ -1,43 +1,67 @@
 // A player's pet: another player's (type 4) and, through PlayerPet, the
-// hero's own (type -2). For now it knows its master's handle, and the hero's
-// own keeps its target until that dies; its model and following come with
-// the companion classes.
+// hero's own (type -2). It walks beside its master (the master's handle is
+// how the registry finds a player's pet) and shows one model, loaded 3 s
+// after its id arrives; a newer id within the delay replaces the pending
+// load, so a burst of changes loads only the last id.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "gamecore/entity/Actor.h"
-#include "gamecore/entity/player/CompanionMove.h"
+#include "gamecore/entity/player/LayerLoad.h"
+
+class PetAI;
 
 class Pet : public Actor {
 public:
-    Pet(std::int64_t handle, int entityType) : Actor(handle, entityType) {}
+    static constexpr float kModelLoadDelay = 3.0f;
+
+    using Actor::Actor;
+
+    static std::string modelPath(int modelId);
 
     std::optional<std::int64_t> getMasterHandle() const { return masterHandle_; }
     void setMasterHandle(std::int64_t handle) { masterHandle_ = handle; }
 
+    // Shows the pet again (the root's visibility is left alone); a new id
+    // above 0 starts the delayed load. The id is stored in every case.
+    void setModelID(int modelId) override;
+    // Replaces any pending load with one of that id, 3 s later.
+    void createModel(int modelId, bool immediately = false) override;
+    bool isModelLoadPending() const { return modelLoad_.isPending() || modelLoad_.isLoading(); }
+    // The previous model goes, the actor installs the new one.
+    void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) override;
+    // Stops a pending load, then the actor goes.
+    void destroy() override;
+
 private:
+    void onModelLoadTimer(const std::string& path);
+
     std::optional<std::int64_t> masterHandle_;
+    LayerLoad modelLoad_;
 };
 
+// The hero's own pet: its AI decides what it does when idle, it reports its
+// walking legs to the server and it keeps a live target.
 class PlayerPet : public Pet {
 public:
-    PlayerPet(std::int64_t handle, int entityType) : Pet(handle, entityType) {}
+    PlayerPet(std::int64_t handle, int entityType);
 
     // A walking leg: the server is told it (1, 4), then the actor walks it.
-    void start_move(float mapX, float mapY, std::optional<float> seconds = std::nullopt) override {
-        reportCompanionLeg(*this, mapX, mapY);
-        Actor::start_move(mapX, mapY, seconds);
-    }
+    void start_move(float mapX, float mapY, std::optional<float> seconds = std::nullopt) override;
+    // Takes the new target (also none) only while it has none or its target is dead.
+    void setTarget(const std::shared_ptr<Entity>& target) override;
+    // Forgets the target when it is that entity.
+    void onEntityDie(const Entity* entity) override;
 
-    // Takes the new target only when it has none or its current one is dead.
-    void setTarget(const std::shared_ptr<Entity>& target) override {
-        auto current = getTarget();
-        if (!current || current->isDead()) Actor::setTarget(target);
-    }
-    // Clears the target when it is that entity.
-    void onEntityDie(const Entity* entity) override {
-        if (auto current = getTarget(); current && current.get() == entity) Actor::setTarget(nullptr);
-    }
+    void setCanControl(bool canControl) { canControl_ = canControl; }
+    bool getCanControl() const { return canControl_; }
+    const std::shared_ptr<PetAI>& getAI() const { return ai_; }
+
+private:
+    std::shared_ptr<PetAI> ai_;
+    bool canControl_ = true;
 };

@@ -2,7 +2,8 @@
 """Writes the player figures of the map: bodies of both sexes (and the masked
 and one transformation body), weapons, a wing, two mounts (one with a mask
 layer), a flying mount, three companions (treasure, sword sheath, spirit
-vessel) and a battle aura. Each figure is a layout-animation file
+vessel), a battle aura, a pet and a child (body, weapon, a mount with its
+mask layer and a halo). Each figure is a layout-animation file
 (res/ui/frame_res/csb/player/<kind>/<id>/act_all.json) whose sprite
 "Node/Sprite_1" shows one drawn image per direction
 (res/frame_res/player/<kind>/<id>/<direction>.png) and moves by keyframes in
@@ -13,8 +14,9 @@ needs only Python. Run from anywhere:
 
 Animation names: "<action>_<direction>" for the directions 1 (up) to 5 (down)
 (left-hand facings are the right-hand ones mirrored), the riding variants
-"mount_<action>_<direction>", "attack6_1", "show_nodir"; mounts play
-"<action>_<direction>", the flying mount "idle_0".
+"mount_<action>_<direction>", "attack6_1", "show_nodir"; mounts, pets and
+the child's layers play "<action>_<direction>", the flying mount "idle_0",
+the child's halo "show_0".
 """
 import importlib.util
 import json
@@ -103,7 +105,8 @@ def write_layout(kind, model, timeline):
 
 
 # Kinds drawn once for every direction (mirrored by the figure for the left).
-ONE_IMAGE = {"weapon", "wing", "mount", "flyingmount", "fabao", "jianqiao", "pet", "zhanqi"}
+ONE_IMAGE = {"weapon", "wing", "mount", "flyingmount", "fabao", "jianqiao", "pet", "zhanqi", "zinv_weapon",
+             "zinv_mount", "zinv_halo"}
 
 
 def image_path(kind, model, direction):
@@ -127,6 +130,16 @@ def worn_timeline(kind, model):
     front = image_path(kind, model, 5)
     tl.add("attack6_1", 30, False, front, lambda t: (0, 24 * math.sin(t * math.pi), 0))
     tl.add("show_nodir", 30, True, front, lambda t: (0, 2 * math.sin(t * 2 * math.pi), 0))
+    return tl
+
+
+def creature_timeline(kind, model):
+    """Pets and the child's body and weapon: every action per direction."""
+    tl = Timeline()
+    for d in DIRS:
+        img = image_path(kind, model, d)
+        for name, frames, loop, motion in ACTIONS:
+            tl.add("%s_%d" % (name, d), frames, loop, img, motion)
     return tl
 
 
@@ -223,6 +236,27 @@ def sheath(colour):
     return img
 
 
+def critter(fur, belly):
+    """A small four-legged pet seen from the side."""
+    img = Image(64, 48)
+    img.disc(32, 45, 22, lambda x, y, d: (0, 0, 0, int(50 * (1 - d))))
+    img.rounded_rect(12, 18, 50, 38, 9, vgrad(mix(fur, (255, 255, 255, 255), 0.25), fur, 18, 38))
+    img.rounded_rect(18, 28, 44, 36, 4, flat(belly))
+    for lx in (15, 24, 38, 45):
+        img.polygon([(lx, 34), (lx + 4, 34), (lx + 4, 46), (lx, 46)], flat(mix(fur, (0, 0, 0, 255), 0.25)))
+    img.disc(52, 18, 9, lambda x, y, d: mix(fur, (255, 255, 255, 255), 0.2 * (1 - d)))
+    img.polygon([(46, 12), (50, 2), (54, 11)], flat(fur))
+    img.disc(55, 16, 1.6, lambda x, y, d: (20, 20, 20, 255))
+    img.polygon([(12, 22), (2, 12), (5, 10), (14, 19)], flat(fur))
+    return img
+
+
+def halo(colour):
+    img = Image(60, 60)
+    img.disc(30, 30, 28, lambda x, y, d: colour if d > 0.75 else (0, 0, 0, 0))
+    return img
+
+
 def floating(kind, model, img):
     """A companion beside its master: one looping "idle_0"."""
     write_images(kind, model, img)
@@ -271,6 +305,30 @@ def main():
     floating("pet", 3002, orb(hexc("#60e0a0")))
     # A battle aura over the figure.
     floating("zhanqi", 1, wing(hexc("#ff6040", 120)))
+
+    # A pet that walks beside its master.
+    write_images("pet", 4001, critter(hexc("#d08a3a"), hexc("#f4e0c0")))
+    write_layout("pet", 4001, creature_timeline("pet", 4001))
+
+    # Two children: small bodies with their weapons, riding mount 1000 (drawn with a
+    # mask layer over the legs), and a halo.
+    children = {
+        7: (art.figure(hexc("#60a060"), hexc("#2a5a2a"), hexc("#f0d040"), False, 5), hexc("#e0c0ff")),
+        8: (art.figure(hexc("#f0a060"), hexc("#a04a20"), hexc("#ffffff"), True, 6), hexc("#ffd0a0")),
+    }
+    for model, (figure, blade) in children.items():
+        write_images("zinv", model, figure.scaled(36, 60), hair)
+        write_layout("zinv", model, creature_timeline("zinv", model))
+        write_images("zinv_weapon", model, sword(blade, hexc("#8040a0")).scaled(14, 50))
+        write_layout("zinv_weapon", model, creature_timeline("zinv_weapon", model))
+    write_images("zinv_mount", 1000, horse(hexc("#b0b0b8"), hexc("#505060"), with_head=False).scaled(84, 58))
+    write_layout("zinv_mount", 1000, mount_timeline("zinv_mount", 1000))
+    write_images("zinv_mount", "1000_1", horse_front(hexc("#b0b0b8"), hexc("#505060")).scaled(84, 58))
+    write_layout("zinv_mount", "1000_1", mount_timeline("zinv_mount", "1000_1"))
+    write_images("zinv_halo", 1, halo(hexc("#ffe080", 200)))
+    tl = Timeline()
+    tl.add("show_0", 40, True, image_path("zinv_halo", 1, 0), lambda t: (0, 0, 360 * t))
+    write_layout("zinv_halo", 1, tl)
 
 
 if __name__ == "__main__":

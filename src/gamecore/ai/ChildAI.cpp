@@ -1,0 +1,5 @@
+#include "gamecore/ai/ChildAI.h"
+
+bool ChildAI::think() {
+    return false;
+}

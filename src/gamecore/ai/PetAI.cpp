@@ -1,0 +1,5 @@
+#include "gamecore/ai/PetAI.h"
+
+bool PetAI::think() {
+    return false;
+}

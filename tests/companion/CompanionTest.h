@@ -1,0 +1,55 @@
+// Fixture of the companion tests: the player-figure fixture (headless
+// director, scene layers, registry, shipped figures of
+// res/ui/frame_res/csb/player) with pets and children made by the registry.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "engine/scene/Node.h"
+
+#include "gamecore/entity/player/Child.h"
+#include "gamecore/entity/player/Pet.h"
+#include "tests/player/PlayerTest.h"
+
+namespace companiontest {
+
+class CompanionTest : public playertest::PlayerTest {
+protected:
+    template <typename Kind>
+    std::shared_ptr<Kind> make(std::int64_t handle, int type) {
+        auto kind = std::dynamic_pointer_cast<Kind>(registry().create_entity(handle, type));
+        EXPECT_NE(kind, nullptr) << "type " << type;
+        if (kind) {
+            kind->setHp(100);
+            kind->setDir(OBJECT_DIR::DOWN);
+        }
+        return kind;
+    }
+
+    // Layout nodes (loaded or still loading) directly under the figure's model root.
+    static std::size_t layoutNodes(const Actor& a) {
+        std::size_t n = 0;
+        for (const auto& node : a.getModelRoot()->getChildren()) n += node->getTag() == CsbFile::CSB_TAG ? 1 : 0;
+        return n;
+    }
+
+    // Frames until the first layer file is on its way (its node is under the
+    // model root); false when none came within the time.
+    bool runUntilLoading(const Actor& a, float seconds) {
+        for (int i = 0; i * kFrame < seconds; ++i) {
+            if (layoutNodes(a) > 0) return true;
+            step(1, kFrame);
+        }
+        return layoutNodes(a) > 0;
+    }
+
+    std::shared_ptr<Pet> pet(std::int64_t handle = 21, int type = EntityConfig::TYPE_PET) {
+        return make<Pet>(handle, type);
+    }
+    std::shared_ptr<Child> child(std::int64_t handle = 31, int type = EntityConfig::TYPE_CHILD) {
+        return make<Child>(handle, type);
+    }
+};
+
+}  // namespace companiontest
