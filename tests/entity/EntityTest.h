@@ -27,6 +27,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"
+#include "gamecore/scene/XGameScene.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "outside/XianMoModel.h"
 #include "outside/XianMoRelicModel.h"
@@ -52,6 +53,9 @@ protected:
     void TearDown() override {
         registry().fini(false);
         SceneManager::instance().fini(false);
+        // The map scene outlives a stay in the game; what a test left on
+        // its layers must not reach the next test of the same program.
+        XGameScene::resetSharedScene();
         resetSingletons();
         engine::resetRenderCaches();
         EngineTest::TearDown();

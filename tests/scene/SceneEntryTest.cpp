@@ -81,6 +81,7 @@ protected:
         ChatModel::instance().SetCurAnchorIndex(std::nullopt);
         SoundManager::instance().stopMusic(true);
         MiniMap::resetForTests();
+        Instruction::instance().fini();
         StateTest::TearDown();
     }
 

@@ -30,6 +30,9 @@
 #include "engine/scene/Director.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/scene/SceneCamera.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/sound/SoundManager.h"
@@ -107,6 +110,11 @@ protected:
         TextEffect::resetForTests();
         GameSceneModel::instance().fini();
         EntityManager::instance().fini(false);
+        // A stay in the game that a test left open ends here, so the next
+        // test of the same program starts the scene afresh.
+        SceneCamera::instance().fini();
+        SceneManager::instance().fini(false);
+        XGameScene::resetSharedScene();
         Popup::destroyAll();
         LoadingOverlay::resetForTests();
         test::clear();
