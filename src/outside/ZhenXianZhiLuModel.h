@@ -1,7 +1,13 @@
 // ZhenXianZhiLuModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler), and its other operations do nothing.
+// handler); it keeps what the head-mark messages tell it (the handles that gained image
+// mark 1 and the last follow position) and does nothing with it.
 #pragma once
+
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 
@@ -10,10 +16,24 @@ public:
     // Registers nothing.
     void registerProtocol() {}
 
-    // Reset: clears the data of the role that played; nothing is held.
-    void fini() {}
+    // A handle gained image mark 1 (in view or not).
+    void checkBoxPos(std::int64_t handle) { boxHandles_.push_back(handle); }
+    // The position of the followed entity, as the server sent it: the pointer turns toward it.
+    void setRotateArrow(int x, int y) { arrowTarget_ = std::pair{x, y}; }
+
+    const std::vector<std::int64_t>& getBoxHandles() const { return boxHandles_; }
+    const std::optional<std::pair<int, int>>& getArrowTarget() const { return arrowTarget_; }
+
+    // Reset: clears the data of the role that played.
+    void fini() {
+        boxHandles_.clear();
+        arrowTarget_.reset();
+    }
 
 private:
     friend ModelSingleton;
     ZhenXianZhiLuModel() = default;
+
+    std::vector<std::int64_t> boxHandles_;
+    std::optional<std::pair<int, int>> arrowTarget_;
 };

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "gamecore/control/MoveCC.h"
@@ -18,6 +19,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/register/PacketRegister.h"
+#include "native/system/MessageSink.h"
 #include "tests/actor/ActorTest.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SentCapture.h"
@@ -39,6 +41,7 @@ protected:
         // The fixture's map with every tile walkable: the hero walks.
         testsupport::showMap(testsupport::plainMap(63, 32));
         resetMessaging();
+        native::MessageSink::clear();
         capture = std::make_unique<testsupport::SentCapture>();
         // What the peer sends takes the network session's receive path.
         native::ClientSocketProxy::GetNetInstance().setCallback(
@@ -85,6 +88,17 @@ protected:
         return out;
     }
     void forget() { capture->clearSent(); }
+
+    // The dispatcher's error banners for messages of the system among the
+    // recent native messages (cleared when the fixture starts).
+    static std::size_t errorBanners(int sys) {
+        const std::string tag = "PacketDispatcher Error Begin--sid=" + std::to_string(sys) + ",";
+        std::size_t n = 0;
+        for (const auto& m : native::MessageSink::recent()) {
+            if (m.find(tag) != std::string::npos) ++n;
+        }
+        return n;
+    }
 
     // The hero at a scene position with a body model and a walking speed of
     // 128 px/s.

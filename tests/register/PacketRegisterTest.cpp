@@ -15,6 +15,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/register/PacketRegister.h"
+#include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalLuckyModel.h"
@@ -53,6 +54,19 @@ protected:
         Log::silencePrint();
     }
 };
+
+// Whether (4, 1) reaches the buff controller: an add for an entity out of
+// view only loads the boss-shield sheet, which the display records.
+bool buffAddReachesBuffCC() {
+    bossbuffmodel::instance().fini();
+    std::vector<std::uint8_t> header(8 + 4 * 4, 0);
+    header[0] = 0x2a;  // handle 42, in no registry
+    auto packet = native::NetPacket::incoming(9, 4, 1, header);
+    PacketDispatcher::dispather(4, 1, ProtocolArgs({}, &packet));
+    const bool reached = bossbuffmodel::instance().first();
+    bossbuffmodel::instance().fini();
+    return reached;
+}
 
 TEST_F(Registration, TheTableRunsInItsFixedOrder) {
     const auto& rows = PacketRegister::rows();
@@ -107,10 +121,7 @@ TEST_F(Registration, ASecondCallRegistersNothingAndTheFirstHandlersStay) {
     EXPECT_EQ(PacketRegister::debugRunOrder().size(), regtest::kRegistrationTable.size());
     EXPECT_EQ(registeredPairs(), before);
 
-    native::ScopedLogCapture log;
-    Log::setPrintToRelease();
-    PacketDispatcher::dispather(4, 1, ProtocolArgs{});
-    EXPECT_TRUE(log.contains("BuffCC received (4, 1)")) << log.text();
+    EXPECT_TRUE(buffAddReachesBuffCC());
 }
 
 TEST_F(Registration, AFailingRowIsLoggedAndTheRestRun) {
@@ -170,10 +181,7 @@ TEST_F(Registration, ReceivedMessagesReachTheirRowsHandlers) {
     EXPECT_NE(Popup::findByKey(NetManager::kPopupKey), nullptr);
 
     // (4, 1): the buff controller's handler.
-    native::ScopedLogCapture log;
-    Log::setPrintToRelease();
-    PacketDispatcher::dispather(4, 1, ProtocolArgs{});
-    EXPECT_TRUE(log.contains("BuffCC received (4, 1)")) << log.text();
+    EXPECT_TRUE(buffAddReachesBuffCC());
 }
 
 }  // namespace

@@ -430,6 +430,10 @@ public:
     // ======== buffs, head marks, translucency (ActorBuffs) ========
 
     virtual void setBuff(BuffRecord record);
+    // A held buff's new level, time or values: the record replaces the held
+    // one and keeps its looping effect (the later removal destroys it). A buff
+    // not held is set as by setBuff.
+    virtual void updateBuff(BuffRecord record);
     virtual void removeBuff(const BuffRecord& record);
     void removeAllBuff();
     const std::map<int, BuffRecord>& getBuff() const;

@@ -133,6 +133,18 @@ void ActorBuffs::setBuff(BuffRecord record) {
     }
 }
 
+void ActorBuffs::updateBuff(BuffRecord record) {
+    auto held = buffs_.find(record.buffId);
+    if (held == buffs_.end()) {
+        setBuff(std::move(record));
+        return;
+    }
+    // The effect made when the buff was set stays with it: dropping it here
+    // would leave it on screen with nothing to remove it.
+    record.effect = std::move(held->second.effect);
+    held->second = std::move(record);
+}
+
 void ActorBuffs::removeBuff(const BuffRecord& record) {
     auto held = buffs_.find(record.buffId);
     if (held == buffs_.end()) return;
@@ -237,6 +249,10 @@ void ActorBuffs::destroy() {
 
 void Actor::setBuff(BuffRecord record) {
     buffs_->setBuff(std::move(record));
+}
+
+void Actor::updateBuff(BuffRecord record) {
+    buffs_->updateBuff(std::move(record));
 }
 
 void Actor::removeBuff(const BuffRecord& record) {

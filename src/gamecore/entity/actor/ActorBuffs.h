@@ -28,6 +28,7 @@ public:
     // ---- buffs ----
 
     void setBuff(BuffRecord record);
+    void updateBuff(BuffRecord record);
     void removeBuff(const BuffRecord& record);
     // Every held buff's effect destroyed, the store emptied.
     void removeAllBuff();

@@ -102,6 +102,11 @@ void PlayerAvatar::setBuff(BuffRecord record) {
     if (BuffConfig::isStopControlBuff(buffId, level)) stopControl_ = true;
 }
 
+void PlayerAvatar::updateBuff(BuffRecord record) {
+    Actor::updateBuff(std::move(record));
+    updateStopControl();
+}
+
 void PlayerAvatar::removeBuff(const BuffRecord& record) {
     const bool held = getBuff().count(record.buffId) != 0;
     Actor::removeBuff(record);

@@ -112,8 +112,10 @@ public:
     // The actor's buff operations, then the stop-control flag: set while a
     // held buff's level is a stop-control level.
     void setBuff(BuffRecord record) override;
-    // A buff's new level or time: as setBuff.
-    void updateBuff(BuffRecord record) { setBuff(std::move(record)); }
+    // A buff's new level or time (its effect kept, Actor::updateBuff); the
+    // stop-control lock is then worked out again from every held buff, so a
+    // level that no longer stops the hero frees it.
+    void updateBuff(BuffRecord record) override;
     void removeBuff(const BuffRecord& record) override;
     void setStopControlBuff(bool stopped) { stopControl_ = stopped; }
     bool getStopControlBuff() const { return stopControl_; }

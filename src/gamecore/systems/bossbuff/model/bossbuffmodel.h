@@ -1,13 +1,15 @@
 // The boss-shield display: which boss the main HUD's shield bar and boss HP
-// bar follow. For now it holds the least: the tracked boss, and the hiding of
-// both bars when that boss goes; the shield bar, its countdown and the
-// floating shield numbers come with the feature.
+// bar follow. For now it holds the least: the tracked boss, the shield it
+// shows (value, maximum, end) and the hiding of both when that boss goes;
+// the bar's widgets, its countdown text and the floating shield numbers come
+// with the feature.
 // Game thread only.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
+#include "gamecore/entity/ActorTypes.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class bossbuffmodel : public ModelSingleton<bossbuffmodel> {
@@ -17,6 +19,30 @@ public:
     // The tracked boss, none when no boss is tracked.
     const std::optional<std::int64_t>& getBossHandle() const { return handle_; }
 
+    // The shield shown: its current value and maximum, and the end of the
+    // buff that carries it in server seconds.
+    struct Shield {
+        std::uint32_t change = 0;
+        std::uint32_t maxnumber = 0;
+        double endtimeStamp = 0.0;
+        std::uint32_t endTime = 0;
+    };
+
+    // Whether the shield sprite sheet was loaded since the start or the last
+    // reset; markFirst records the load.
+    bool first() const { return first_; }
+    void markFirst() { first_ = true; }
+
+    // Shows the shield of the tracked boss with the value and maximum; its
+    // countdown runs to the record's end.
+    void showWindow(std::uint32_t change, std::uint32_t maxnumber, const BuffRecord& record);
+    // A new shield value for the handle: updates the shown shield, or tracks
+    // the handle and shows it as showWindow does when another boss (or none)
+    // was shown.
+    void updateWin(std::uint32_t change, std::uint32_t maxnumber, std::int64_t handle, const BuffRecord& record);
+    // The shield shown, none while hidden.
+    const std::optional<Shield>& getShield() const { return shield_; }
+
     // When the handle is the tracked boss: the HUD hides its boss HP bar.
     // Other handles change nothing.
     void hideBossHp(std::int64_t handle) const;
@@ -25,9 +51,14 @@ public:
     // Other handles change nothing.
     void hideBossBuff(std::int64_t handle);
 
-    // Forgets the tracked boss. The model reset of the scene state does not
-    // call it: the tracking outlives a scene change.
-    void fini() { handle_.reset(); }
+    // Forgets the tracked boss and its shield and clears the sheet flag. The
+    // model reset of the scene state does not call it: the tracking outlives
+    // a scene change.
+    void fini() {
+        handle_.reset();
+        shield_.reset();
+        first_ = false;
+    }
 
 private:
     friend ModelSingleton;
@@ -36,4 +67,6 @@ private:
     bool isTracked(std::int64_t handle) const { return handle_ && *handle_ == handle; }
 
     std::optional<std::int64_t> handle_;
+    std::optional<Shield> shield_;
+    bool first_ = false;
 };

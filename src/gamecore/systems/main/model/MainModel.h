@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class MainModel : public ModelSingleton<MainModel> {
@@ -14,12 +16,24 @@ public:
     void recodeTouchTime() { ++touchRecords_; }
     int touchRecords() const { return touchRecords_; }
 
+    // Rebuilds the HUD's buff icons from the hero's buff map (one icon per buff id, in id order); nothing
+    // when there is no hero. The panel's widgets come with the HUD; the icons' buff ids are kept.
+    void updateBuffIcon();
+    const std::vector<int>& getBuffIcons() const { return buffIcons_; }
+    // How many times the icons were rebuilt.
+    int buffIconRefreshes() const { return buffIconRefreshes_; }
+
     // Reset: stops the HUD model's count-down timer, empties its text list, clears its team flag and its initialised
     // mark. Nothing of it is held yet.
-    void fini() {}
+    void fini() {
+        buffIcons_.clear();
+        buffIconRefreshes_ = 0;
+    }
 
 private:
     friend ModelSingleton;
     MainModel() = default;
     int touchRecords_ = 0;
+    std::vector<int> buffIcons_;
+    int buffIconRefreshes_ = 0;
 };

@@ -1,0 +1,251 @@
+// The buff controller against the loopback game-server peer: adds, removes,
+// updates and the hero's list as the entities keep them, the end stamps, the
+// boss shields (monsters only), the HUD's buff icons, and malformed messages
+// that fail alone.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/control/BuffCC.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
+#include "gamecore/systems/main/model/MainModel.h"
+#include "tests/control/ControlTest.h"
+
+namespace controltest {
+namespace {
+
+struct Entry {
+    std::uint8_t type;
+    std::uint32_t change;
+    std::uint32_t max;
+};
+
+// (4, 1) to (4, 3): handle, id, level, end, start, signed entry count, entries.
+Body buffMsg(std::int64_t handle, int id, int level, std::uint32_t end, const std::vector<Entry>& entries = {}) {
+    Body b;
+    b.i64(handle).i32(id).i32(level).u32(end).u32(7).i8(static_cast<std::int8_t>(entries.size()));
+    for (const Entry& e : entries) b.u8(e.type).u32(e.change).u32(e.max);
+    return b;
+}
+
+// One buff of (4, 4): id, level, end, start, unsigned entry count, entries.
+Body& listBuff(Body& b, int id, int level, std::uint32_t end, const std::vector<Entry>& entries = {}) {
+    b.i32(id).i32(level).u32(end).u32(0).u8(static_cast<std::uint8_t>(entries.size()));
+    for (const Entry& e : entries)
+        b.u8(e.type).i32(static_cast<std::int32_t>(e.change)).i32(static_cast<std::int32_t>(e.max));
+    return b;
+}
+
+class BuffMessages : public ControlTest {
+protected:
+    static constexpr std::int64_t kBoss = 501;
+    static constexpr std::int64_t kOther = 502;
+    static constexpr std::int64_t kMissing = 999;
+
+    void SetUp() override {
+        ControlTest::SetUp();
+        resetModels();
+    }
+    void TearDown() override {
+        resetModels();
+        ControlTest::TearDown();
+    }
+    static void resetModels() {
+        bossbuffmodel::instance().fini();
+        MainModel::instance().fini();
+        GameModel::instance().fini();
+    }
+
+    static std::size_t banners() { return errorBanners(4); }
+    static int refreshes() { return MainModel::instance().buffIconRefreshes(); }
+    static const std::vector<int>& icons() { return MainModel::instance().getBuffIcons(); }
+};
+
+TEST_F(BuffMessages, AnAddIsKeptWithItsEndStampAndOnlyAMonstersShieldIsShown) {
+    heroFigure(0, 500);
+    auto boss = figure(kBoss, EntityConfig::TYPE_MONSTER, 300, 500);
+    auto other = figure(kOther, EntityConfig::TYPE_AVATAR, 400, 500);
+    const std::vector<Entry> shields = {{8, 500, 1000}, {3, 1, 2}, {8, 400, 900}};
+
+    deliver(4, 1, buffMsg(kOther, 1, 1, 4500, shields));
+    ASSERT_EQ(other->getBuff().count(1), 1u);
+    const BuffRecord& stored = other->getBuff().at(1);
+    EXPECT_EQ(stored.arr.size(), 3u) << "a player's shield entries stay with its buff";
+    EXPECT_DOUBLE_EQ(stored.endtimeStamp, 4.5) << "before the first server time the stamp is the end alone";
+    EXPECT_FALSE(bossbuffmodel::instance().getShield().has_value());
+    EXPECT_FALSE(bossbuffmodel::instance().getBossHandle().has_value());
+    EXPECT_EQ(refreshes(), 0) << "another entity's buff leaves the HUD alone";
+
+    GameModel::instance().setServerTime(1'000'000);
+    deliver(4, 1, buffMsg(kBoss, 2, 3, 12'250, shields));
+    const BuffRecord& held = boss->getBuff().at(2);
+    EXPECT_EQ(held.buffLV, 3);
+    EXPECT_EQ(held.startTime, 7u);
+    EXPECT_DOUBLE_EQ(held.endtimeStamp, 1'000'012.25);
+    ASSERT_EQ(held.arr.size(), 3u);
+    EXPECT_EQ(held.arr[1].bufftype, 3);
+    EXPECT_EQ(bossbuffmodel::instance().getBossHandle(), kBoss);
+    const auto& shown = bossbuffmodel::instance().getShield();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->change, 400u) << "each shield entry is shown in turn: the last one stays";
+    EXPECT_EQ(shown->maxnumber, 900u);
+    EXPECT_DOUBLE_EQ(shown->endtimeStamp, 1'000'012.25);
+    EXPECT_EQ(banners(), 0u);
+}
+
+TEST_F(BuffMessages, AnAddForAnEntityOutOfViewOnlyLoadsTheShieldSheetOnce) {
+    auto boss = figure(kBoss, EntityConfig::TYPE_MONSTER, 300, 500);
+    EXPECT_FALSE(bossbuffmodel::instance().first());
+    // The entries of an entity out of view are never read: a message that
+    // stops after the header is whole.
+    Body header;
+    header.i64(kMissing).i32(1).i32(1).u32(1000).u32(0);
+    deliver(4, 1, header);
+    EXPECT_TRUE(bossbuffmodel::instance().first());
+    EXPECT_TRUE(boss->getBuff().empty());
+    EXPECT_EQ(registry().get_entity(kMissing), nullptr);
+    EXPECT_EQ(banners(), 0u);
+
+    // A remove and an update for it neither fail nor touch the HUD.
+    deliver(4, 2, header);
+    deliver(4, 3, header);
+    EXPECT_EQ(refreshes(), 0);
+    EXPECT_EQ(banners(), 0u);
+
+    bossbuffmodel::instance().fini();
+    EXPECT_FALSE(bossbuffmodel::instance().first());
+    deliver(4, 1, header);
+    EXPECT_TRUE(bossbuffmodel::instance().first()) << "loaded again after a reset of the display";
+}
+
+TEST_F(BuffMessages, TheHerosAddAndRemoveRefreshTheIconsAndTheStopControlLock) {
+    auto h = heroFigure(0, 500);
+    deliver(4, 1, buffMsg(kHeroHandle, 11, 1, 3000));
+    EXPECT_TRUE(h->getStopControlBuff());
+    deliver(4, 1, buffMsg(kHeroHandle, 1, 1, 3000, {{8, 50, 100}}));
+    EXPECT_EQ(refreshes(), 2);
+    EXPECT_EQ(icons(), (std::vector<int>{1, 11}));
+    EXPECT_FALSE(bossbuffmodel::instance().getShield().has_value()) << "the hero's shield is not a boss's";
+
+    deliver(4, 2, buffMsg(kHeroHandle, 11, 1, 0));
+    EXPECT_FALSE(h->getStopControlBuff());
+    EXPECT_EQ(refreshes(), 3);
+    EXPECT_EQ(icons(), (std::vector<int>{1}));
+}
+
+TEST_F(BuffMessages, ARemoveHidesTheShieldOfTheTrackedBossAndDestroysTheEffect) {
+    heroFigure(0, 500);
+    auto boss = figure(kBoss, EntityConfig::TYPE_MONSTER, 300, 500);
+    deliver(4, 1, buffMsg(kBoss, 1, 1, 5000, {{8, 500, 1000}}));
+    ASSERT_NE(boss->getEffect("2005"), nullptr);
+    deliver(4, 2, buffMsg(kBoss, 1, 1, 0, {{8, 0, 1000}}));
+    EXPECT_TRUE(boss->getBuff().empty());
+    EXPECT_EQ(boss->getEffect("2005"), nullptr);
+    EXPECT_FALSE(bossbuffmodel::instance().getShield().has_value());
+    EXPECT_FALSE(bossbuffmodel::instance().getBossHandle().has_value());
+}
+
+TEST_F(BuffMessages, AnUpdateReplacesTheRecordKeepsItsEffectAndMovesTheShield) {
+    auto h = heroFigure(0, 500);
+    auto boss = figure(kBoss, EntityConfig::TYPE_MONSTER, 300, 500);
+    deliver(4, 1, buffMsg(kBoss, 1, 1, 5000, {{8, 500, 1000}}));
+    const auto effect = boss->getBuff().at(1).effect;
+    ASSERT_NE(effect, nullptr);
+
+    deliver(4, 3, buffMsg(kBoss, 1, 2, 8000, {{8, 300, 1000}}));
+    const BuffRecord& held = boss->getBuff().at(1);
+    EXPECT_EQ(held.buffLV, 2);
+    EXPECT_EQ(held.endTime, 8000u);
+    ASSERT_EQ(held.arr.size(), 1u);
+    EXPECT_EQ(held.arr[0].change, 300u);
+    EXPECT_EQ(held.effect, effect) << "the effect shown since the add is kept";
+    EXPECT_EQ(boss->getEffect("2005"), effect);
+    ASSERT_TRUE(bossbuffmodel::instance().getShield().has_value());
+    EXPECT_EQ(bossbuffmodel::instance().getShield()->change, 300u);
+
+    // The later remove still destroys that effect.
+    deliver(4, 2, buffMsg(kBoss, 1, 2, 0));
+    EXPECT_EQ(boss->getEffect("2005"), nullptr);
+
+    // The hero: a level that no longer stops it frees its control; the icons follow.
+    deliver(4, 1, buffMsg(kHeroHandle, 11, 1, 3000));
+    ASSERT_TRUE(h->getStopControlBuff());
+    deliver(4, 3, buffMsg(kHeroHandle, 11, 2, 3000));
+    EXPECT_FALSE(h->getStopControlBuff());
+    EXPECT_EQ(h->getBuff().at(11).buffLV, 2);
+    deliver(4, 3, buffMsg(kHeroHandle, 11, 1, 2000));
+    EXPECT_TRUE(h->getStopControlBuff());
+    EXPECT_EQ(refreshes(), 3);
+    EXPECT_EQ(icons(), (std::vector<int>{11}));
+}
+
+TEST_F(BuffMessages, TheHerosListIsAppliedOnceAndAnEmptyOneStillRefreshesTheIcons) {
+    Body withoutHero;
+    withoutHero.u8(1);
+    listBuff(withoutHero, 1, 1, 1000);
+    deliver(4, 4, withoutHero);
+    EXPECT_EQ(refreshes(), 0);
+    EXPECT_EQ(banners(), 0u) << "read without a hero, not applied";
+
+    auto h = heroFigure(0, 500);
+    GameModel::instance().setServerTime(500);
+    Body list;
+    list.u8(2);
+    listBuff(list, 11, 1, 2000);
+    // The entries of the list are read signed, their count unsigned.
+    listBuff(list, 1, 1, 3000, {{8, static_cast<std::uint32_t>(-5), 100}});
+    deliver(4, 4, list);
+    EXPECT_EQ(refreshes(), 1);
+    EXPECT_EQ(icons(), (std::vector<int>{1, 11}));
+    EXPECT_TRUE(h->getStopControlBuff());
+    EXPECT_DOUBLE_EQ(h->getBuff().at(1).endtimeStamp, 503.0);
+    EXPECT_EQ(static_cast<std::int32_t>(h->getBuff().at(1).arr.at(0).change), -5);
+
+    h->removeAllBuff();
+    deliver(4, 4, Body().u8(0));
+    EXPECT_EQ(refreshes(), 2);
+    EXPECT_TRUE(icons().empty());
+}
+
+TEST_F(BuffMessages, AMalformedMessageFailsAloneAndPlayGoesOn) {
+    auto h = heroFigure(0, 500);
+    auto boss = figure(kBoss, EntityConfig::TYPE_MONSTER, 300, 500);
+    Body manyEntries;
+    manyEntries.i64(kBoss).i32(1).i32(1).u32(1000).u32(0).i8(100).u8(8).u32(1).u32(2);
+    Body manyBuffs;
+    manyBuffs.u8(200);
+    listBuff(manyBuffs, 1, 1, 1000);
+    Body manyListEntries;
+    manyListEntries.u8(1).i32(1).i32(1).u32(1).u32(0).u8(255).u8(8).i32(1).i32(1);
+    Body cutHeader;
+    cutHeader.i64(kHeroHandle).i32(1);
+    struct Case {
+        const char* what;
+        std::uint8_t sub;
+        Body body;
+    };
+    const std::vector<Case> cases = {
+        {"an add announcing 100 entries with one", 1, manyEntries},
+        {"an update announcing 100 entries with one", 3, manyEntries},
+        {"a list announcing 200 buffs with one", 4, manyBuffs},
+        {"a list buff announcing 255 entries with one", 4, manyListEntries},
+        {"a header cut short", 1, cutHeader},
+    };
+    std::size_t expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        deliver(4, c.sub, c.body);
+        EXPECT_EQ(banners(), ++expected);
+        EXPECT_TRUE(h->getBuff().empty());
+    }
+    EXPECT_TRUE(boss->getBuff().empty()) << "a failed message gives the entity nothing";
+    deliver(4, 1, buffMsg(kBoss, 1, 1, 1000));
+    EXPECT_EQ(boss->getBuff().count(1), 1u);
+    EXPECT_EQ(banners(), expected);
+}
+
+}  // namespace
+}  // namespace controltest
