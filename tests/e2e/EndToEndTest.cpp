@@ -45,6 +45,8 @@
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
@@ -293,6 +295,12 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
         EXPECT_EQ(ui().find_window(name), nullptr) << name << " is closed in the game";
     }
     EXPECT_FALSE(GameModel::instance().isFirstEnterGame()) << "the first finished load of a new role greets it";
+    // The server's scene entry put the village on screen at the entry point.
+    auto& scene = SceneManager::instance();
+    EXPECT_EQ(scene.get_cur_scene(), 1001);
+    ASSERT_NE(scene.getGameScene(), nullptr);
+    EXPECT_EQ(scene.getGameScene()->getMapFile(), "1001.mmap");
+    EXPECT_TRUE(scene.can_move(32, 24)) << "the entry point is walkable";
     EXPECT_EQ(native::Preferences::shared().getStringForKey("userName"), "newcomer01");
     ASSERT_EQ(RoleModel::instance().getRoleName(), createdName);
     EXPECT_TRUE(ChatModel::instance().tipsShown().empty());
