@@ -4,11 +4,7 @@
 // RPG_BUILD_DIR) and read back: their Chinese texts are drawn in their
 // boxes. Skips without a display.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -21,13 +17,8 @@
 #include "common/ui/UIManager.h"
 #include "common/utils/RandomName.h"
 #include "common/utils/Utils.h"
-#include "config/Config.h"
 #include "engine/backend/sdl/ImageFile.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/render/RenderCaches.h"
-#include "engine/render/ResourceFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -39,8 +30,6 @@
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/login/view/CreateRole.h"
 #include "gamecore/systems/login/view/LoginWin.h"
-#include "native/config/CCAppConfig.h"
-#include "native/storage/DataDir.h"
 #include "outside/UpdateManager.h"
 #include "outside/webview/WebViewWin.h"
 #include "tests/native/TempDir.h"

@@ -9,12 +9,9 @@
 // made by the test stands there with its body and name drawn and walks to a
 // tapped road tile, telling the server each leg. Skips without a display.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,12 +19,7 @@
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
-#include "config/Config.h"
 #include "engine/backend/sdl/ImageFile.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/render/RenderCaches.h"
-#include "engine/render/ResourceFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/render/Label.h"
 #include "gamecore/entity/EntityManager.h"
@@ -40,9 +32,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/state/XLogicScene.h"
-#include "native/config/CCAppConfig.h"
 #include "native/net/ClientSocketProxy.h"
-#include "native/storage/DataDir.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/Pump.h"
 #include "tests/support/Display.h"
