@@ -6,7 +6,6 @@
 // Chinese texts are drawn inside their widgets. Skips without a display.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 
 #include "common/Log.h"
@@ -31,6 +30,7 @@
 namespace {
 
 using namespace engine;
+using testsupport::inked;
 
 class DialogShot : public ::testing::Test {
 protected:
@@ -63,20 +63,6 @@ protected:
         UIManager::instance().resetForTests();
         scene.reset();
         window.close();
-    }
-
-    // Pixels inside the widget's box (design space = window pixels here)
-    // that `ink` accepts.
-    static int inked(const RgbaImage& img, const Widget& widget, const std::function<bool(int, int, int)>& ink) {
-        const Rect box = widget.getWorldBoundingBox();
-        int count = 0;
-        for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y) {
-            for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
-                const int py = img.height - 1 - y;
-                if (ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2))) ++count;
-            }
-        }
-        return count;
     }
 
     testsupport::ShotWindow window{"worldmsgshots"};

@@ -1,7 +1,6 @@
 #include "gamecore/systems/fuben/view/MessageDialogWin.h"
 
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -11,25 +10,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-template <typename T>
-std::shared_ptr<T> required(const GUIWindow& window, const char* name) {
-    auto widget = window.seekWidgetByName<T>(name);
-    if (!widget) throw std::runtime_error(std::string("the layout has no widget ") + name);
-    return widget;
-}
-
-}  // namespace
-
 MessageDialogWin::MessageDialogWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                    engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
-      content_(required<engine::Text>(*this, "Text_content")),
-      tip_(required<engine::Text>(*this, "Text_tip")),
-      close_(required<engine::Button>(*this, "Button_close")),
-      buttonPanel_(required<engine::Widget>(*this, "Panel_buttons")),
-      buttonTemplate_(required<engine::Button>(*this, "Button_answer")),
+      content_(requiredWidget<engine::Text>("Text_content")),
+      tip_(requiredWidget<engine::Text>("Text_tip")),
+      close_(requiredWidget<engine::Button>("Button_close")),
+      buttonPanel_(requiredWidget<engine::Widget>("Panel_buttons")),
+      buttonTemplate_(requiredWidget<engine::Button>("Button_answer")),
       lifetime_(&createCallback()) {
     buttonTemplate_->setVisible(false);
     // The buttons live in this window's view, which goes no later than the window.
