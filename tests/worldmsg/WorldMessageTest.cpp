@@ -287,6 +287,16 @@ TEST_F(WorldMessages, AFeatureJustOpenedTellsTheGuideTheInitialStateOnlyRefreshe
     EXPECT_EQ(menu->refreshes, 1) << "an opening does not refresh the menu";
 }
 
+TEST_F(WorldMessages, AServerThatKeepsOpeningFeaturesDoesNotGrowTheGuidesRecordWithoutEnd) {
+    const int total = static_cast<int>(EventSystem::kKeptEvents) + 10;
+    for (int id = 1; id <= total; ++id) capture->peer.send(0, 59, Body().i8(1).i32(id));
+    deliver(0, 59, Body().i8(1).i32(total + 1));
+    const auto& posted = EventSystem::instance().posted();
+    ASSERT_EQ(posted.size(), EventSystem::kKeptEvents);
+    EXPECT_EQ(posted.back(), (EventSystem::Posted{"openSystem", total + 1}));
+    EXPECT_EQ(posted.front().subId, total + 2 - static_cast<int>(EventSystem::kKeptEvents)) << "the latest are kept";
+}
+
 // ---- the next monster of a dungeon ----
 
 TEST_F(WorldMessages, TheNextMonsterAnswerIsIgnoredInAWorldScene) {

@@ -5,6 +5,7 @@
 // Game thread only.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +32,14 @@ public:
     // whether any ran. No guide actions are configured yet, so none runs;
     // the event is kept, in order, for the guide that comes with its feature.
     bool postEvent(std::string_view event, int subId) {
+        if (posted_.size() >= kKeptEvents) posted_.erase(posted_.begin());
         posted_.push_back({std::string(event), subId});
         return false;
     }
-    // The events posted so far, oldest first.
+    // How many of the latest events are kept: a server that keeps sending
+    // openings does not grow the record without end.
+    static constexpr std::size_t kKeptEvents = 64;
+    // The latest events posted (at most kKeptEvents), oldest first.
     const std::vector<Posted>& posted() const { return posted_; }
 
     // Forgets the events posted so far (tests); the start stays as it is.
