@@ -110,4 +110,23 @@ inline int inked(const engine::RgbaImage& img, const engine::Node& node, const s
     return count;
 }
 
+// Pixels that differ clearly between two screenshots of the same size inside
+// a box (window pixels, y up); the box is cut to the images.
+inline int changedPixels(const engine::RgbaImage& a, const engine::RgbaImage& b, engine::Rect box) {
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
+    const int x1 = std::min(a.width, static_cast<int>(box.getMaxX()));
+    const int y1 = std::min(a.height, static_cast<int>(box.getMaxY()));
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const int py = a.height - 1 - y;
+            int d = 0;
+            for (int c = 0; c < 3; ++c) d += std::abs(a.channel(x, py, c) - b.channel(x, py, c));
+            if (d > 90) ++count;
+        }
+    }
+    return count;
+}
+
 }  // namespace testsupport
