@@ -92,10 +92,9 @@ private:
     bool opened_ = false;
 };
 
-// Pixels of the screenshot inside the widget's box (design space = window
-// pixels) that `ink` accepts (red, green, blue); the box is cut to the image.
-inline int inked(const engine::RgbaImage& img, const engine::Node& node, const std::function<bool(int, int, int)>& ink) {
-    const engine::Rect box = dynamic_cast<const engine::Widget&>(node).getWorldBoundingBox();
+// Pixels of the screenshot inside a box (design space = window pixels, y
+// up) that `ink` accepts (red, green, blue); the box is cut to the image.
+inline int inked(const engine::RgbaImage& img, engine::Rect box, const std::function<bool(int, int, int)>& ink) {
     const int x0 = std::max(0, static_cast<int>(box.getMinX()));
     const int y0 = std::max(0, static_cast<int>(box.getMinY()));
     const int x1 = std::min(img.width, static_cast<int>(box.getMaxX()));
@@ -108,6 +107,11 @@ inline int inked(const engine::RgbaImage& img, const engine::Node& node, const s
         }
     }
     return count;
+}
+// The same inside a widget's box.
+inline int inked(const engine::RgbaImage& img, const engine::Node& widget,
+                 const std::function<bool(int, int, int)>& ink) {
+    return inked(img, dynamic_cast<const engine::Widget&>(widget).getWorldBoundingBox(), ink);
 }
 
 // Pixels that differ clearly between two screenshots of the same size inside

@@ -159,8 +159,7 @@ TEST_F(WorldMessages, TheDialogsLifetimeAnswersItsTimeoutButtonOrJustCloses) {
         std::vector<SentFrame> answer;
     };
     for (const Case& c : {Case{"the timeout button 0", 0, {{0, 6, Body().u64(kDialogNpc).u8(0).i32(9001)}}},
-                          Case{"no timeout button", -1, {}},
-                          Case{"a timeout button beyond one byte", 300, {}}}) {
+                          Case{"no timeout button", -1, {}}, Case{"a timeout button beyond one byte", 300, {}}}) {
         SCOPED_TRACE(c.what);
         deliver(0, 22, dialogBody({"迎战", "撤退"}, 5, c.timeoutButton, 0));
         ASSERT_NE(dialogWindow(), nullptr);

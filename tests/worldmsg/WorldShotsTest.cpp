@@ -130,14 +130,7 @@ TEST_F(WorldShots, TheQuestMarkStandsOverTheNpcAndTheSpeechBubbleOverTheMonster)
     EXPECT_GT(bubbleBox.getMinY(), monsterAt.y) << "over the monster";
     EXPECT_NEAR(bubbleBox.getMidX(), monsterAt.x, 2.0f);
     const auto gold = [](int r, int g, int b) { return r > 220 && g > 170 && b < 120; };
-    int goldInMark = 0;
-    for (int y = static_cast<int>(markBox.getMinY()); y < static_cast<int>(markBox.getMaxY()); ++y) {
-        for (int x = static_cast<int>(markBox.getMinX()); x < static_cast<int>(markBox.getMaxX()); ++x) {
-            const int py = both.height - 1 - y;
-            if (gold(both.channel(x, py, 0), both.channel(x, py, 1), both.channel(x, py, 2))) ++goldInMark;
-        }
-    }
-    EXPECT_GT(goldInMark, 80) << "a gold mark where a quest can be taken";
+    EXPECT_GT(inked(both, markBox, gold), 80) << "a gold mark where a quest can be taken";
 
     mark->setVisible(false);
     bubble->setVisible(false);

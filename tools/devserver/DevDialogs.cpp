@@ -20,9 +20,9 @@ std::optional<DevDialogs::Answer> DevDialogs::onRequest(const native::Frame& req
         native::NetPacket out;
         out.writeShort(kMonsterBoxTileX);
         out.writeShort(kMonsterBoxTileY);
-        return Answer{{unnumbered(0, 57, out)},
-                      fmt::format("monster search: the next monster at tile ({}, {})", kMonsterBoxTileX,
-                                  kMonsterBoxTileY)};
+        return Answer{
+            {unnumbered(0, 57, out)},
+            fmt::format("monster search: the next monster at tile ({}, {})", kMonsterBoxTileX, kMonsterBoxTileY)};
     }
     if (request.subId == 6) {
         auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
@@ -30,10 +30,10 @@ std::optional<DevDialogs::Answer> DevDialogs::onRequest(const native::Frame& req
         const int index = in.readByte();
         const std::int32_t messageId = in.readInt();
         const bool known = messageId == kDevDialogMessageId && index < static_cast<int>(buttons_.size());
-        return Answer{{},
-                      fmt::format("dialog answer: NPC {}, button {} ({}), message {}", npc, index,
-                                  known ? buttons_[static_cast<std::size_t>(index)] : std::string("unknown"),
-                                  messageId)};
+        return Answer{
+            {},
+            fmt::format("dialog answer: NPC {}, button {} ({}), message {}", npc, index,
+                        known ? buttons_[static_cast<std::size_t>(index)] : std::string("unknown"), messageId)};
     }
     return std::nullopt;
 }

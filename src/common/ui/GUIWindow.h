@@ -142,7 +142,9 @@ public:
     template <typename T>
     std::shared_ptr<T> requiredWidget(std::string_view name) const {
         auto widget = seekWidgetByName<T>(name);
-        if (!widget) throw std::runtime_error("the layout has no widget " + std::string(name) + " of the expected kind");
+        if (!widget) {
+            throw std::runtime_error("the layout has no widget " + std::string(name) + " of the expected kind");
+        }
         return widget;
     }
     // Any node of that name below the view (layout trees hold plain nodes too).

@@ -12,7 +12,8 @@
 namespace {
 
 std::shared_ptr<MessageDialogWin> shownWindow() {
-    return std::dynamic_pointer_cast<MessageDialogWin>(UIManager::instance().find_window(MessageDialogWin::kWindowName));
+    return std::dynamic_pointer_cast<MessageDialogWin>(
+        UIManager::instance().find_window(MessageDialogWin::kWindowName));
 }
 
 }  // namespace
