@@ -194,6 +194,16 @@ TEST_F(WorldMessages, TheCloseButtonClosesWithoutAnAnswerAndALaterDialogTakesThe
     EXPECT_TRUE(sentOf(0, 6).empty()) << "closed: no answer, also not at the end of the lifetime";
 }
 
+TEST_F(WorldMessages, ADialogWithoutButtonsCanStillBeClosed) {
+    deliver(0, 22, dialogBody({}, 0, -1, 0));
+    auto win = dialogWindow();
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->answerButtons().empty());
+    ASSERT_TRUE(win->closeButton()->isVisible()) << "otherwise nothing would ever close it";
+    tap(*win->closeButton());
+    EXPECT_EQ(dialogWindow(), nullptr);
+}
+
 // ---- NPC quest marks and speech ----
 
 TEST_F(WorldMessages, AQuestMarkIsBuiltOnceForTheSameStateAndFollowsAChange) {

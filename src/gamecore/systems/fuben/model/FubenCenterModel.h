@@ -34,7 +34,8 @@ public:
         int icon_id = 0;
         // The button index answered when the dialog times out; -1 for none.
         std::int32_t unkown = -1;
-        // Shows a close button, which closes the dialog without an answer.
+        // Shows a close button, which closes the dialog without an answer (a
+        // dialog without buttons shows it anyway).
         bool has_close_btn = false;
     };
 

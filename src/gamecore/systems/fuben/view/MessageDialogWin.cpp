@@ -28,7 +28,9 @@ void MessageDialogWin::setDialog(FubenCenterModel::MessageDialog dialog) {
     dialog_ = std::move(dialog);
     content_->setString(dialog_.text);
     tip_->setString(dialog_.tip);
-    close_->setVisible(dialog_.has_close_btn);
+    // A dialog without a button would stay on screen for good, taking every
+    // touch: it gets the close button whether it asks for one or not.
+    close_->setVisible(dialog_.has_close_btn || dialog_.btn_text_dict.empty());
 
     for (const auto& button : buttons_) button->removeFromParent();
     buttons_.clear();

@@ -1,6 +1,6 @@
 // The server's dialog "messageDialogWin": the dialog's text and tip, one
 // button per button text (at most kMaxButtons, side by side), a close button
-// when the dialog asks for one, and its lifetime. A button answers with its
+// when the dialog asks for one or has no button at all, and its lifetime. A button answers with its
 // index and closes the window; the close button closes it without an
 // answer. When the lifetime runs out the window answers the dialog's timeout
 // button, when it names one, and closes.
