@@ -40,6 +40,7 @@
 namespace {
 
 using namespace engine;
+using testsupport::inked;
 
 class LoginShots : public ::testing::Test {
 protected:
@@ -73,21 +74,6 @@ protected:
         window.close();
     }
 
-
-
-    // Pixels inside the widget's box (design space = window pixels here)
-    // that `ink` accepts.
-    static int inked(const RgbaImage& img, const Node& node, const std::function<bool(int, int, int)>& ink) {
-        const Rect box = dynamic_cast<const Widget&>(node).getWorldBoundingBox();
-        int count = 0;
-        for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y) {
-            for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
-                const int py = img.height - 1 - y;
-                if (ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2))) ++count;
-            }
-        }
-        return count;
-    }
     static bool light(int r, int g, int b) { return r > 200 && g > 200 && b > 150; }
 
     // The login window with a server chosen, as the player sees it before start.

@@ -71,6 +71,16 @@ const std::vector<Row> kExpected = {
     {9, 4, "do_npc_monster_talk"},
 };
 
+// The small world messages, whose handlers act (or drop the message) instead
+// of noting its arrival.
+bool isWorldMessage(int sys, int sub) {
+    if (sys == 9) return sub == 4;
+    for (int world : {12, 22, 33, 37, 44, 55, 57, 58, 59}) {
+        if (sys == 0 && sub == world) return true;
+    }
+    return false;
+}
+
 std::string note(int sys, int sub) {
     return "GameSceneModel received (" + std::to_string(sys) + ", " + std::to_string(sub) + ")";
 }
@@ -139,6 +149,8 @@ TEST_F(SceneModel, EachMessageReachesItsOwnHandler) {
     for (const Row& row : kExpected) {
         // Written already: the clock reply, the sign-in elsewhere and the scene entry.
         if (row.sys == 0 && (row.sub == 10 || row.sub == 13 || row.sub == 64)) continue;
+        // Written already: the dialogs, NPC states and other world messages (tests/worldmsg).
+        if (isWorldMessage(row.sys, row.sub)) continue;
         // A raw message about an entity reads its handle from the packet:
         // (0, 6) unsigned, (0, 63) signed. The others take it as the first value.
         auto packet = native::NetPacket::incoming(1, static_cast<std::uint8_t>(row.sys),
@@ -183,6 +195,7 @@ TEST_F(SceneModel, AMessageAboutAnUnknownHandleDoesNothingAndLogsNothing) {
     }
     // The same messages about the registered monster do reach their handlers.
     for (const auto& c : cases) {
+        if (isWorldMessage(c.sys, c.sub)) continue;
         auto bytes = c.body.bytes();
         for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(kMonster >> (8 * i));
         native::ScopedLogCapture log;

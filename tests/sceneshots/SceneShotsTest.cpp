@@ -15,29 +15,17 @@
 #include <memory>
 #include <string>
 
-#include "common/Log.h"
-#include "common/helpers/EngineGlobal.h"
-#include "common/helpers/EngineUIHelper.h"
-#include "common/ui/UIManager.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/scene/Director.h"
 #include "engine/render/Label.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/net/NetManager.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/scene/GameSceneModel.h"
-#include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
-#include "gamecore/state/XLogicScene.h"
-#include "native/net/ClientSocketProxy.h"
-#include "tests/native/TempDir.h"
 #include "tests/support/Pump.h"
-#include "tests/support/Display.h"
 #include "tests/support/ShotWindow.h"
-#include "tests/support/SentCapture.h"
+#include "tests/support/ShotWorldTest.h"
 
 namespace {
 
@@ -45,55 +33,15 @@ using namespace engine;
 
 constexpr int kMapHeight = 1536;
 
-class SceneShots : public ::testing::Test {
+class SceneShots : public testsupport::ShotWorldTest {
 protected:
+    SceneShots() : ShotWorldTest("sceneshots", "scene screenshots") {}
+
     void SetUp() override {
-        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        if (!window.open("scene screenshots", dataDir_.path().string(), "{}")) {
-            GTEST_SKIP() << "the display cannot be opened";
-        }
-        Log::silencePrint();
-
-        root = XLogicScene::create();
-        engineUIHelper::fixScreen(*root);
-        engineglobal::resetForTests();
-        engineglobal::load();
-        Director::instance().runWithScene(root);
-        auto& ui = UIManager::instance();
-        ui.resetForTests();
-        ui.init();
-        ui.switchScene(root->getUILayer());
-
-        capture = std::make_unique<testsupport::SentCapture>();
-        native::ClientSocketProxy::GetNetInstance().setCallback(
-            [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
-                NetManager::on_connect_success(code, packet, sysId, subId, size);
-            });
-        PacketDispatcher::resetForTests();
-        GameSceneModel::instance().InitGameSceneModel();
-
-        auto& scene = SceneManager::instance();
-        scene.init();
-        root->getSceneLayer()->addChild(scene.getSceneRoot());
-        EntityManager::instance().init();
+        ShotWorldTest::SetUp();
+        if (IsSkipped()) return;
         EntityManager::instance().create_player_avatar(0x7000000000000321LL);
     }
-
-    void TearDown() override {
-        if (!window.isOpen()) return;
-        PacketDispatcher::resetForTests();
-        EntityManager::instance().fini(false);
-        SceneCamera::instance().fini();
-        SceneManager::instance().fini(false);
-        XGameScene::resetSharedScene();
-        capture.reset();
-        UIManager::instance().resetForTests();
-        engineglobal::resetForTests();
-        engineUIHelper::resetForTests();
-        root.reset();
-        window.close();
-    }
-
 
     // The colour on screen of a tile's centre, with where it lies.
     struct Sample {
@@ -120,29 +68,6 @@ protected:
         EXPECT_TRUE(map->getTileLayer().tilesArrived());
         return map;
     }
-
-
-    // Pixels that differ clearly between two shots inside a box of the
-    // window (window pixels, y up).
-    static int changed(const RgbaImage& a, const RgbaImage& b, Rect box) {
-        int count = 0;
-        for (int y = std::max(0, static_cast<int>(box.getMinY())); y < std::min(a.height, static_cast<int>(box.getMaxY())); ++y) {
-            for (int x = std::max(0, static_cast<int>(box.getMinX())); x < std::min(a.width, static_cast<int>(box.getMaxX())); ++x) {
-                const int py = a.height - 1 - y;
-                int d = 0;
-                for (int c = 0; c < 3; ++c) d += std::abs(a.channel(x, py, c) - b.channel(x, py, c));
-                if (d > 90) ++count;
-            }
-        }
-        return count;
-    }
-
-    testsupport::ShotWindow window{"sceneshots"};
-    std::shared_ptr<XLogicScene> root;
-    std::unique_ptr<testsupport::SentCapture> capture;
-
-private:
-    nativetest::TempDir dataDir_;
 };
 
 TEST_F(SceneShots, TheServersEntryShowsTheVillageAroundTheEntryPoint) {
@@ -227,11 +152,12 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     label->setVisible(false);
     const RgbaImage unnamed = window.shoot("hero_unnamed", 2);
     label->setVisible(true);
-    EXPECT_GT(changed(standing, unnamed, nameBox), 60) << "李逍遥 is drawn over the hero";
+    EXPECT_GT(testsupport::changedPixels(standing, unnamed, nameBox), 60) << "李逍遥 is drawn over the hero";
     hero->getModel()->setVisible(false);
     const RgbaImage bodiless = window.shoot("hero_bodiless", 2);
     hero->getModel()->setVisible(true);
-    EXPECT_GT(changed(standing, bodiless, Rect{at.x - 30, at.y, 60, 90}), 300) << "the body is drawn at its place";
+    EXPECT_GT(testsupport::changedPixels(standing, bodiless, Rect{at.x - 30, at.y, 60, 90}), 300)
+        << "the body is drawn at its place";
 
     // A tap four tiles east on the road: the hero walks there and tells the
     // server each leg.

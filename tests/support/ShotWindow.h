@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +21,7 @@
 #include "engine/render/RenderCaches.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
 #include "native/config/CCAppConfig.h"
 #include "native/storage/DataDir.h"
 #include "tests/support/Display.h"
@@ -88,5 +91,46 @@ private:
     std::string folder_;
     bool opened_ = false;
 };
+
+// Pixels of the screenshot inside a box (design space = window pixels, y
+// up) that `ink` accepts (red, green, blue); the box is cut to the image.
+inline int inked(const engine::RgbaImage& img, engine::Rect box, const std::function<bool(int, int, int)>& ink) {
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
+    const int x1 = std::min(img.width, static_cast<int>(box.getMaxX()));
+    const int y1 = std::min(img.height, static_cast<int>(box.getMaxY()));
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const int py = img.height - 1 - y;
+            if (ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2))) ++count;
+        }
+    }
+    return count;
+}
+// The same inside a widget's box.
+inline int inked(const engine::RgbaImage& img, const engine::Node& widget,
+                 const std::function<bool(int, int, int)>& ink) {
+    return inked(img, dynamic_cast<const engine::Widget&>(widget).getWorldBoundingBox(), ink);
+}
+
+// Pixels that differ clearly between two screenshots of the same size inside
+// a box (window pixels, y up); the box is cut to the images.
+inline int changedPixels(const engine::RgbaImage& a, const engine::RgbaImage& b, engine::Rect box) {
+    const int x0 = std::max(0, static_cast<int>(box.getMinX()));
+    const int y0 = std::max(0, static_cast<int>(box.getMinY()));
+    const int x1 = std::min(a.width, static_cast<int>(box.getMaxX()));
+    const int y1 = std::min(a.height, static_cast<int>(box.getMaxY()));
+    int count = 0;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            const int py = a.height - 1 - y;
+            int d = 0;
+            for (int c = 0; c < 3; ++c) d += std::abs(a.channel(x, py, c) - b.channel(x, py, c));
+            if (d > 90) ++count;
+        }
+    }
+    return count;
+}
 
 }  // namespace testsupport

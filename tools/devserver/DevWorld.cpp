@@ -383,6 +383,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         case 0:
             if (f.subId == 2) return heartbeat();
             if (f.subId == 8) return serverTimeMessage();
+            if (f.subId == 6 || f.subId == 57) return dialogRequest(f);
             break;
         default:
             break;
@@ -683,6 +684,16 @@ DevWorld::Frames DevWorld::movementRequest(const native::Frame& f) {
     return numbered(movement_.onRequest(f, *hero));
 }
 
+// The dialog answer (0, 6) and the monster search (0, 57) from the hero in
+// the world; nothing without one.
+DevWorld::Frames DevWorld::dialogRequest(const native::Frame& f) {
+    if (!sessionHero()) return {};
+    auto answer = dialogs_.onRequest(f);
+    if (!answer) return {};
+    if (!answer->log.empty()) log(answer->log);
+    return numbered(std::move(answer->frames));
+}
+
 // (9, 1): channel (uint8), cost flag (uint8), text. Channel 7 carries GM
 // lines; the features that know a line answer it.
 DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
@@ -694,6 +705,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     if (channel != kGmChannel) return {};
     const auto hero = sessionHero().value_or(DevMovement::Hero{});
     if (auto answer = movement_.gm(text, hero)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = dialogs_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

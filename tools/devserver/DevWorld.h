@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevMovement.h"
 
 namespace devserver {
@@ -187,6 +188,7 @@ private:
     Frames serverTimeMessage();
     Frames worldEntry(const RoleRecord& role, bool firstEntry);
     Frames movementRequest(const native::Frame& frame);
+    Frames dialogRequest(const native::Frame& frame);
     Frames gmLine(const native::Frame& frame);
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
@@ -214,6 +216,7 @@ private:
     std::int32_t nextSeries_ = 1;
     Session session_;
     DevMovement movement_;
+    DevDialogs dialogs_;
     std::mt19937_64 random_;
 };
 

@@ -48,6 +48,7 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -134,6 +135,17 @@ public:
     template <typename T>
     std::shared_ptr<T> seekWidgetByName(std::string_view name) const {
         return std::dynamic_pointer_cast<T>(seekWidgetByName(name));
+    }
+    // The widget of that name and kind below the view; throws
+    // std::runtime_error naming it when the layout has none, so a window
+    // whose constructor asks for it gives no window (the manager logs why).
+    template <typename T>
+    std::shared_ptr<T> requiredWidget(std::string_view name) const {
+        auto widget = seekWidgetByName<T>(name);
+        if (!widget) {
+            throw std::runtime_error("the layout has no widget " + std::string(name) + " of the expected kind");
+        }
+        return widget;
     }
     // Any node of that name below the view (layout trees hold plain nodes too).
     engine::NodePtr findNodeByName(std::string_view name) const;

@@ -80,6 +80,8 @@ void NPC::changeNpcState(int state) {
     const auto image = stateImage(state);
     if (!image || !getHeadRoot()) return;
     stateImage_ = engine::Sprite::createWithSpriteFrameName(*image);
+    // Centred over the head (a node's anchor is its lower-left corner otherwise).
+    stateImage_->setAnchorPoint({0.5f, 0.5f});
     stateImage_->setPosition(0.0f, kStateMarkY);
     getHeadRoot()->addChild(stateImage_);
 }

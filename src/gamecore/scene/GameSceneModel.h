@@ -16,6 +16,7 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -34,6 +35,14 @@ public:
     // hero: (0, 64) with both values as signed 32-bit integers. Nothing is
     // awaited.
     void setServerSyncRange(int width, int height);
+    // The answer to a server dialog (0, 22): (0, 6) with the dialog's NPC
+    // handle, the index of the chosen button and the dialog's message id.
+    void req_message_dialog(std::uint64_t npcHandle, std::uint8_t buttonIndex, std::int32_t messageId);
+    // Asks where the next monster of the dungeon is: (0, 57) with no fields.
+    // The answer comes to searchMonsterResponse.
+    void searchMonster();
+    // Tells the server the hero's new target: (0, 3) with its handle.
+    void changeTarger(std::int64_t handle);
 
     // The online check, in the scene state only (elsewhere it does
     // nothing): marks the connection unconfirmed, sends the heartbeat (0, 2)
@@ -145,6 +154,15 @@ public:
     void doEnterScene(int fubenId, int sceneId, int x, int y, int enterType, bool keepActions);
     // Dialogs, NPC states and other world messages: (0, 12), (0, 22),
     // (0, 33), (0, 37), (0, 44), (0, 55), (0, 57), (0, 58), (0, 59), (9, 4).
+    // The window (0, 12), name colour (0, 37), child (0, 44) and monster
+    // wave (0, 58) messages are received and dropped without a word.
+    // (0, 22): the server's dialog, shown by the dungeon-centre model.
+    // (0, 33): the quest mark over an NPC. (9, 4): a speech bubble over a
+    // monster or an NPC (others' texts are ignored). (0, 55): the open-server
+    // time for the activities. (0, 57): in a dungeon the hero runs to the
+    // tile of the next monster and fights on arrival; ignored in a world
+    // scene. (0, 59): a feature's open state, or a feature just opened (the
+    // guide hears "openSystem" with its id).
     void do_open_window(const ProtocolArgs& args);
     void do_message_dialog(const ProtocolArgs& args);
     void do_npc_have_quest(const ProtocolArgs& args);

@@ -17,9 +17,7 @@ namespace {
 
 template <typename T>
 std::shared_ptr<T> widgetOf(const GUIWindow& window, std::string_view name) {
-    auto widget = window.seekWidgetByName<T>(name);
-    if (!widget) throw std::runtime_error("the layout has no widget " + std::string(name) + " of the expected kind");
-    return widget;
+    return window.requiredWidget<T>(name);
 }
 
 }  // namespace

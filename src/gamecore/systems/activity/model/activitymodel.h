@@ -4,6 +4,8 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -26,6 +28,11 @@ public:
     // The server time last stored; 0 before any.
     double getCurServerTime() const { return curServerTime_; }
 
+    // Stores the open-server time the server announces (seconds of the server clock).
+    void setOpenServerTime(std::int64_t time) { openServerTime_ = time; }
+    // The open-server time last stored; 0 before any.
+    std::int64_t getOpenServerTime() const { return openServerTime_; }
+
     // Asks for the activity states: (26, 36).
     void requestActivityData() { PacketDispatcher::send_protocol(26, 36); }
 
@@ -43,7 +50,10 @@ public:
 
     // Reset: forgets the activity data, the timed activities' states, the server and open times and the targets, and
     // stops the count-down.
-    void fini() { curServerTime_ = 0.0; }
+    void fini() {
+        curServerTime_ = 0.0;
+        openServerTime_ = 0;
+    }
 
     // The activity icon of the chat area: hidden in a dungeon; in a world
     // scene shown when an activity asks for attention (none does until the
@@ -55,6 +65,7 @@ private:
     friend ModelSingleton;
     activitymodel() = default;
     double curServerTime_ = 0.0;
+    std::int64_t openServerTime_ = 0;
     bool enterBackground_ = false;
     bool activityIconShown_ = false;
     bool attention_ = false;

@@ -21,9 +21,7 @@ namespace loginview {
 // (the window manager logs the constructor's error).
 template <typename T>
 std::shared_ptr<T> required(const GUIWindow& window, std::string_view name) {
-    auto widget = window.seekWidgetByName<T>(name);
-    if (!widget) throw std::runtime_error("the layout has no widget " + std::string(name) + " of the expected kind");
-    return widget;
+    return window.requiredWidget<T>(name);
 }
 
 // Any node of that name below the window's view (layout trees hold plain nodes too).

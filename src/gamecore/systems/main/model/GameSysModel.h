@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "common/ui/UIManager.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -27,6 +28,20 @@ public:
         const int shift = word * 32;
         sysBits_ = (sysBits_ & ~(std::uint64_t{0xFFFFFFFFu} << shift)) | (std::uint64_t{bits} << shift);
     }
+
+    // The server's initial open state of one feature (the feature-open
+    // message of update type 0): with no previous word to compare, no feature
+    // opens; the system menu of the window "mainPanel" is refreshed when that
+    // window is open.
+    void setState(int /*sysId*/) {
+        if (auto menu = UIManager::instance().find_window(kMenuPanelWindow)) menu->updateView();
+    }
+    // A feature the server has just opened (the feature-open message of any
+    // other update type): nothing is kept.
+    void updateState(int /*sysId*/) {}
+
+    // The window whose system menu setState(sysId) refreshes.
+    static constexpr const char* kMenuPanelWindow = "mainPanel";
 
     // Reset: forgets the feature-open bits and the feature being opened.
     void fini() { sysBits_ = 0; }

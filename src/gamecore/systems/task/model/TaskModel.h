@@ -73,6 +73,26 @@ public:
     void stopAutoRun() { ++autoRunStops_; }
     int stopAutoRunCalls() const { return autoRunStops_; }
 
+    // ---- the auto-run ----
+
+    // The hero stops this far short of an NPC it walks up to (4 tiles).
+    static constexpr float kAskNpcKeepDistance = 128.0f;
+
+    // Runs the hero (always the hero, whoever asks) to the tile of the
+    // current scene: the point (32 x tile x, 32 x tile y) in map pixels, with
+    // the final move of the command type (CommandType; a plain walk without
+    // one): to a fight with the nearest monster of the id `commandParam`
+    // (any without one), up to an NPC, or a walk. The callback runs on
+    // arrival. Nothing happens (and the callback never runs) without both
+    // coordinates, without a hero or when no grid path leads there: the walk
+    // over the scene's jump points comes with the auto-run's feature.
+    void runToDest(std::optional<float> tileX, std::optional<float> tileY, std::function<void()> callback = {},
+                   std::optional<int> commandType = std::nullopt, std::optional<int> commandParam = std::nullopt);
+    // Removes the auto-run banner. No banner is shown yet: for now it counts
+    // the calls.
+    void cancelTaskEffect() { ++taskEffectCancels_; }
+    int cancelTaskEffectCalls() const { return taskEffectCancels_; }
+
     // ---- the hero's idle hook ----
 
     // Holds a quest step until the hero has nothing to do (a later step
@@ -95,5 +115,6 @@ private:
     std::optional<int> lastNpcWords_;
     int continued_ = 0;
     int autoRunStops_ = 0;
+    int taskEffectCancels_ = 0;
     std::function<void()> idleStep_;
 };

@@ -1,0 +1,95 @@
+// The fixture base of the screenshot tests that show the game's world: the
+// screenshot window (ShotWindow) with the logic scene running, fitted to the
+// design size, the engine globals loaded and the window manager on its UI
+// layer; the client's socket connected to a loopback game-server peer
+// (SentCapture) whose messages take the network session's road to the
+// dispatcher, with the scene model's handlers registered; and the scene
+// manager and the entity registry started on the scene layer. Everything is
+// put back afterwards. Skips without a display.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/Log.h"
+#include "common/helpers/EngineGlobal.h"
+#include "common/helpers/EngineUIHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/scene/Director.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/SceneCamera.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
+#include "gamecore/state/XLogicScene.h"
+#include "native/net/ClientSocketProxy.h"
+#include "tests/native/TempDir.h"
+#include "tests/support/Display.h"
+#include "tests/support/SentCapture.h"
+#include "tests/support/ShotWindow.h"
+
+namespace testsupport {
+
+class ShotWorldTest : public ::testing::Test {
+protected:
+    // The screenshots go into <folder>/ of the build folder; the window has the title.
+    ShotWorldTest(std::string folder, std::string title) : window(std::move(folder)), title_(std::move(title)) {}
+
+    void SetUp() override {
+        if (!hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        if (!window.open(title_, dataDir_.path().string(), "{}")) GTEST_SKIP() << "the display cannot be opened";
+        Log::silencePrint();
+
+        root = XLogicScene::create();
+        engineUIHelper::fixScreen(*root);
+        engineglobal::resetForTests();
+        engineglobal::load();
+        engine::Director::instance().runWithScene(root);
+        auto& ui = UIManager::instance();
+        ui.resetForTests();
+        ui.init();
+        ui.switchScene(root->getUILayer());
+
+        capture = std::make_unique<SentCapture>();
+        native::ClientSocketProxy::GetNetInstance().setCallback(
+            [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
+                NetManager::on_connect_success(code, packet, sysId, subId, size);
+            });
+        PacketDispatcher::resetForTests();
+        GameSceneModel::instance().InitGameSceneModel();
+
+        auto& scene = SceneManager::instance();
+        scene.init();
+        root->getSceneLayer()->addChild(scene.getSceneRoot());
+        EntityManager::instance().init();
+    }
+
+    void TearDown() override {
+        if (!window.isOpen()) return;
+        PacketDispatcher::resetForTests();
+        EntityManager::instance().fini(false);
+        SceneCamera::instance().fini();
+        SceneManager::instance().fini(false);
+        XGameScene::resetSharedScene();
+        capture.reset();
+        UIManager::instance().resetForTests();
+        engineglobal::resetForTests();
+        engineUIHelper::resetForTests();
+        root.reset();
+        window.close();
+    }
+
+    ShotWindow window;
+    std::shared_ptr<XLogicScene> root;
+    std::unique_ptr<SentCapture> capture;
+
+private:
+    std::string title_;
+    nativetest::TempDir dataDir_;
+};
+
+}  // namespace testsupport

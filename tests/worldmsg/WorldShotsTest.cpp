@@ -1,0 +1,148 @@
+// The small world messages drawn by the desktop backend in this process: the
+// loopback game-server peer sends the server's dialog (0, 22), a quest mark
+// (0, 33) and a speech line (9, 4); the client's network session hands them
+// to the scene model. The dialog window shows its text, tip, buttons and
+// close button; the mark stands over the NPC and the bubble with its text
+// over the monster. The screenshots go into the build folder
+// (worldmsgshots/ under RPG_BUILD_DIR) and are read back. Skips without a
+// display.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "common/ui/UIManager.h"
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/NPC.h"
+#include "gamecore/entity/XEntityNode.h"
+#include "gamecore/systems/fuben/view/MessageDialogWin.h"
+#include "tests/support/Pump.h"
+#include "tests/support/SceneMaps.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
+
+namespace {
+
+using namespace engine;
+using testsupport::inked;
+
+class WorldShots : public testsupport::ShotWorldTest {
+protected:
+    WorldShots() : ShotWorldTest("worldmsgshots", "world message screenshots") {}
+
+    void SetUp() override {
+        ShotWorldTest::SetUp();
+        if (IsSkipped()) return;
+        // A dark ground of 40 x 25 tiles under the figures.
+        testsupport::showMap(testsupport::plainMap(40, 25));
+    }
+};
+
+TEST_F(WorldShots, TheServersDialogShowsItsTextTipButtonsAndCloseButton) {
+    capture->peer.send(0, 22,
+                       testsupport::Body()
+                           .u64(77)
+                           .str("妖兽来袭，是否迎战？")
+                           .u8(2)
+                           .str("迎战")
+                           .str("撤退")
+                           .u32(0)
+                           .i32(9001)
+                           .u8(1)
+                           .str("限时应答")
+                           .u16(0)
+                           .i32(-1)
+                           .u8(1));
+    std::shared_ptr<MessageDialogWin> dialog;
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        dialog = std::dynamic_pointer_cast<MessageDialogWin>(
+            UIManager::instance().find_window(MessageDialogWin::kWindowName));
+        return dialog != nullptr;
+    }));
+    const RgbaImage img = window.shoot("messageDialog", 4);
+    ASSERT_EQ(img.width, 1136);
+    ASSERT_EQ(img.height, 640);
+
+    const auto white = [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; };
+    const auto gold = [](int r, int g, int b) { return r > 200 && g > 160 && b < 150; };
+    const auto dark = [](int r, int g, int b) { return r + g + b < 250; };
+
+    ASSERT_EQ(dialog->contentText()->getString(), "妖兽来袭，是否迎战？");
+    EXPECT_GT(inked(img, *dialog->contentText(), white), 200) << "the dialog's text";
+    ASSERT_EQ(dialog->tipText()->getString(), "限时应答");
+    EXPECT_GT(inked(img, *dialog->tipText(), gold), 60) << "the tip";
+    ASSERT_EQ(dialog->answerButtons().size(), 2u);
+    for (const auto& button : dialog->answerButtons()) {
+        SCOPED_TRACE(button->getTitleText());
+        EXPECT_GT(inked(img, *button, gold), 1500) << "the button's image";
+        EXPECT_GT(inked(img, *button, dark), 60) << "its title";
+    }
+    EXPECT_LT(dialog->answerButtons()[0]->getWorldBoundingBox().getMaxX(),
+              dialog->answerButtons()[1]->getWorldBoundingBox().getMinX())
+        << "side by side, in order";
+    ASSERT_TRUE(dialog->closeButton()->isVisible());
+    EXPECT_GT(inked(img, *dialog->closeButton(), white), 15) << "the close button's X";
+    // Outside the dialog the backdrop dims the dark ground.
+    EXPECT_LT(img.channel(20, 20, 0) + img.channel(20, 20, 1) + img.channel(20, 20, 2), 90);
+}
+
+// The box a node covers on the window (window pixels, y up; no rotation).
+Rect screenBox(const Node& node) {
+    const Rect box = node.getBoundingBox();
+    const Vec2 a = node.getParent()->convertToWorldSpace(box.origin);
+    const Vec2 b = node.getParent()->convertToWorldSpace({box.getMaxX(), box.getMaxY()});
+    return Rect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+}
+
+TEST_F(WorldShots, TheQuestMarkStandsOverTheNpcAndTheSpeechBubbleOverTheMonster) {
+    auto& registry = EntityManager::instance();
+    auto npc = std::dynamic_pointer_cast<NPC>(registry.create_entity(501, EntityConfig::TYPE_NPC));
+    auto monster = registry.create_entity(502, EntityConfig::TYPE_MONSTER);
+    ASSERT_NE(npc, nullptr);
+    ASSERT_NE(monster, nullptr);
+    npc->setPos(400, 250);
+    monster->setPos(750, 250);
+    capture->peer.send(0, 33, testsupport::Body().u64(501).u8(NPC::NPC_HAS_TASK));
+    capture->peer.send(9, 4, testsupport::Body().u64(502).str("吼！此路不通"));
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [&] { return npc->getStateImage() != nullptr && monster->asActor()->getTalkPanel() != nullptr; }));
+    const auto mark = npc->getStateImage();
+    const auto bubble = monster->asActor()->getTalkPanel();
+
+    const RgbaImage both = window.shoot("markAndBubble", 3);
+    const Rect markBox = screenBox(*mark);
+    const Rect bubbleBox = screenBox(*bubble);
+    EXPECT_GE(markBox.size.width, 20.0f) << "the mark's image, not a placeholder";
+    EXPECT_GE(bubbleBox.size.width, 60.0f);
+    const Vec2 npcAt = npc->getRoot()->convertToWorldSpace({0, 0});
+    const Vec2 monsterAt = monster->getRoot()->convertToWorldSpace({0, 0});
+    EXPECT_GT(markBox.getMinY(), npcAt.y) << "over the NPC";
+    EXPECT_NEAR(markBox.getMidX(), npcAt.x, 2.0f);
+    EXPECT_GT(bubbleBox.getMinY(), monsterAt.y) << "over the monster";
+    EXPECT_NEAR(bubbleBox.getMidX(), monsterAt.x, 2.0f);
+    const auto gold = [](int r, int g, int b) { return r > 220 && g > 170 && b < 120; };
+    EXPECT_GT(inked(both, markBox, gold), 80) << "a gold mark where a quest can be taken";
+
+    mark->setVisible(false);
+    bubble->setVisible(false);
+    const RgbaImage neither = window.shoot("markAndBubble_hidden", 2);
+    EXPECT_GT(testsupport::changedPixels(both, neither, markBox), 150) << "the mark is drawn";
+    EXPECT_GT(testsupport::changedPixels(both, neither, bubbleBox), 400) << "the bubble and its text are drawn";
+
+    // The text inside the bubble: light glyphs on the dark panel.
+    bubble->setVisible(true);
+    const RgbaImage talking = window.shoot("bubble", 2);
+    EXPECT_GT(inked(talking, *bubble, [](int r, int g, int b) { return r > 150 && g > 160 && b > 170; }), 40)
+        << "吼！此路不通 in the bubble";
+}
+
+}  // namespace
