@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "gamecore/entity/EntityFwd.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class XianMoRelicModel : public ModelSingleton<XianMoRelicModel> {
@@ -16,6 +17,10 @@ public:
 
     // Reset: clears the data of the role that played; the dungeon id is no such data.
     void fini() {}
+
+    // An entity left the scene. The relic battle's figures are not held here,
+    // so nothing changes.
+    void onEntityDestroy(const Entity&) {}
 
     // The dungeon of the relic battle; none while unknown.
     std::optional<int> getFubenId() const { return fubenId_; }

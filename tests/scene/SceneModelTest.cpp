@@ -137,8 +137,11 @@ TEST_F(SceneModel, EachMessageReachesItsOwnHandler) {
     actor(kMonster, EntityConfig::TYPE_MONSTER);
     Log::setPrintToRelease();
     for (const Row& row : kExpected) {
-        // Written already: the clock reply, the sign-in elsewhere and the scene entry.
-        if (row.sys == 0 && (row.sub == 10 || row.sub == 13 || row.sub == 64)) continue;
+        // Written already: appearance and disappearance, the clock reply, the
+        // sign-in elsewhere and the scene entry.
+        if (row.sys == 0 && (row.sub == 2 || row.sub == 5 || row.sub == 10 || row.sub == 13 || row.sub == 64)) {
+            continue;
+        }
         // A raw message about an entity reads its handle from the packet:
         // (0, 6) unsigned, (0, 63) signed. The others take it as the first value.
         auto packet = native::NetPacket::incoming(1, static_cast<std::uint8_t>(row.sys),
@@ -181,8 +184,10 @@ TEST_F(SceneModel, AMessageAboutAnUnknownHandleDoesNothingAndLogsNothing) {
         receive(c.sys, c.sub, c.body);
         EXPECT_EQ(log.text(), "") << "(" << c.sys << ", " << c.sub << ")";
     }
-    // The same messages about the registered monster do reach their handlers.
+    // The same messages about the registered monster do reach their handlers
+    // ((0, 5) would take the monster away).
     for (const auto& c : cases) {
+        if (c.sys == 0 && c.sub == 5) continue;
         auto bytes = c.body.bytes();
         for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(kMonster >> (8 * i));
         native::ScopedLogCapture log;

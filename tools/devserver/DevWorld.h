@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevMovement.h"
 
 namespace devserver {
@@ -192,6 +193,8 @@ private:
     std::optional<DevMovement::Hero> sessionHero() const;
     // The feature's unnumbered frames, numbered in the session's series.
     Frames numbered(Frames frames);
+    // After a scene entry (0, 13) among the frames, the scene's creatures.
+    Frames withCreatures(Frames frames);
 
     native::Frame frame(std::uint8_t sys, std::uint8_t sub, std::vector<std::uint8_t> body);
     Account& account(const std::string& name);
@@ -215,6 +218,7 @@ private:
     Session session_;
     DevMovement movement_;
     std::mt19937_64 random_;
+    DevCreatures creatures_;
 };
 
 }  // namespace devserver
