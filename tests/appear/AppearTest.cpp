@@ -103,14 +103,7 @@ class Appear : public statetest::StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        bootToLogin();
-        enterScene();
-        native::ClientSocketProxy::GetNetInstance().setCallback(
-            [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
-                NetManager::on_connect_success(code, packet, sysId, subId, size);
-            });
-        PacketDispatcher::resetForTests();
-        GameSceneModel::instance().InitGameSceneModel();
+        playInTheScene();
         hero()->setHp(100);
         hero()->setName("青云子");
         serverEnters(0, kVillage);
