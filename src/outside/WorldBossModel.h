@@ -3,7 +3,8 @@
 // handler), and its other operations do nothing.
 #pragma once
 
-#include "gamecore/entity/EntityFwd.h"
+#include <cstdint>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class WorldBossModel : public ModelSingleton<WorldBossModel> {
@@ -11,9 +12,10 @@ public:
     // Registers nothing.
     void registerProtocol() {}
 
-    // An entity left the scene. The world boss it tracks is not held here, so
-    // nothing changes.
-    void onEntityDestroy(const Entity&) {}
+    // The entity of the handle left the scene (the handle stands for the
+    // entity: this model lies outside the world). The world boss it tracks
+    // is not held here, so nothing changes.
+    void onEntityDestroy(std::int64_t /*handle*/) {}
 
 private:
     friend ModelSingleton;

@@ -212,10 +212,10 @@ bool isJumping(const Entity& entity) {
 
 // The features that follow entities of their own hear that one went.
 void tellFeatures(const Entity& entity) {
-    WorldBossModel::instance().onEntityDestroy(entity);
+    WorldBossModel::instance().onEntityDestroy(entity.getHandle());
     shoulingjingdimodel::instance().onEntityDestroy(entity);
     FestivalHuGuoChuMoModel::instance().onEntityDestroy(entity);
-    XianMoRelicModel::instance().onEntityDestroy(entity);
+    XianMoRelicModel::instance().onEntityDestroy(entity.getHandle());
     auto window = UIManager::instance().find_window(KillSnowBossWin::kWindowName);
     if (auto* snow = dynamic_cast<KillSnowBossWin*>(window.get())) snow->onEntityOut(entity);
 }
