@@ -270,6 +270,22 @@ TEST_F(Appear, PetsAndChildrenOfTheHeroBecomeItsOwnAndShowTheirMastersName) {
     EXPECT_EQ(appear(lone)->getName(), "小黑");
 }
 
+TEST_F(Appear, BeforeTheHeroExistsNothingWithoutAMasterIsTheHeros) {
+    registry().resetForTests();
+    ASSERT_EQ(registry().get_player_avatar_handle(), 0) << "the hero's handle before there is a hero";
+    GodSpellModel::instance().setShownMonsters({10009});
+    Spawn pet;
+    pet.type = EntityConfig::TYPE_PET;
+    pet.master = 0;
+    EXPECT_EQ(appear(pet)->getEntityType(), EntityConfig::TYPE_PET);
+    EXPECT_NE(registry().get_player_pet_handle(), pet.handle);
+    Spawn array;
+    array.handle = 5002;
+    array.id = 10009;
+    appear(array);
+    EXPECT_EQ(GodSpellModel::instance().getEntityHandle(), std::nullopt);
+}
+
 TEST_F(Appear, WhereIdentitiesHideAPetIsAnAnonymousPetInModel1000AndAChildKeepsItsModel) {
     serverEnters(kHiddenIdentityFuben, kVillage);
     ASSERT_TRUE(SceneManager::instance().needHideIdentity());

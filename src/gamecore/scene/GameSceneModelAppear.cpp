@@ -124,11 +124,13 @@ void readRest(native::NetPacket& p, Appearance& a) {
 }
 
 // The hero's own pet and child take their own types, and the hero's own
-// god-spell array monster is noted; `type` is the entity type to create.
+// god-spell array monster is noted; returns the entity type to create. Only
+// a hero that exists has companions: before it, its handle reads 0, which is
+// also the master handle of whatever has no master.
 int ownType(const Appearance& a, const CreatureFields& c) {
     auto& registry = EntityManager::instance();
     const auto hero = registry.get_player_avatar_handle();
-    if (!hero || static_cast<std::uint64_t>(*hero) != c.master) return a.type;
+    if (!registry.get_player_avatar() || !hero || static_cast<std::uint64_t>(*hero) != c.master) return a.type;
     if (EntityManager::is_child(a.type)) {
         registry.set_player_child(a.handle);
         return EntityConfig::TYPE_PLAYER_CHILD;
