@@ -245,15 +245,20 @@ void GameSceneModel::createEntity(const ProtocolArgs& args) {
 
     int type = a.type;
     std::shared_ptr<Entity> entity;
+    // The buffs this message applies: those that carry a boss shield (buff id
+    // 0 is no buff), which also make the shield display follow the entity.
+    std::vector<BuffRecord> applyNow;
     if (a.creature) {
-        const CreatureFields& c = *a.creature;
+        CreatureFields& c = *a.creature;
         type = ownType(a, c);
         entity = registry.create_entity(a.handle, type, static_cast<std::int64_t>(c.master));
         if (!entity) return;
         if (Actor* actor = entity->asActor()) {
             setCreatureFields(*actor, a, c);
-            for (const BuffRecord& buff : c.buffs) {
-                if (buff.buffId != 0 && scenewire::hasBossShield(buff)) bossbuffmodel::instance().setBossHanle(a.handle);
+            for (BuffRecord& buff : c.buffs) {
+                if (buff.buffId == 0 || !scenewire::hasBossShield(buff)) continue;
+                bossbuffmodel::instance().setBossHanle(a.handle);
+                applyNow.push_back(std::move(buff));
             }
             if (c.showType == MoveType::mtMove) ActionCommond::move(entity, a.targetX, a.targetY);
         }
@@ -268,14 +273,7 @@ void GameSceneModel::createEntity(const ProtocolArgs& args) {
     setModel(*entity, shownModel(a, type));
     entity->onCreateFinish();
 
-    // Only the buffs that carry a boss shield are applied by this message, a
-    // moment after the creation, in the order they came.
-    std::vector<BuffRecord> applyNow;
-    if (a.creature) {
-        for (BuffRecord& buff : a.creature->buffs) {
-            if (buff.buffId != 0 && scenewire::hasBossShield(buff)) applyNow.push_back(std::move(buff));
-        }
-    }
+    // A moment after the creation, in the order they came.
     if (applyNow.empty()) return;
     std::weak_ptr<Entity> weak = entity;
     later(kAppearBuffDelay, [weak, buffs = std::move(applyNow)]() mutable {
