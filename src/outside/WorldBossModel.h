@@ -3,12 +3,19 @@
 // handler), and its other operations do nothing.
 #pragma once
 
+#include <cstdint>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class WorldBossModel : public ModelSingleton<WorldBossModel> {
 public:
     // Registers nothing.
     void registerProtocol() {}
+
+    // The entity of the handle left the scene (the handle stands for the
+    // entity: this model lies outside the world). The world boss it tracks
+    // is not held here, so nothing changes.
+    void onEntityDestroy(std::int64_t /*handle*/) {}
 
 private:
     friend ModelSingleton;

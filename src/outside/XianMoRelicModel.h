@@ -5,6 +5,7 @@
 // model exists nobody does.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -16,6 +17,11 @@ public:
 
     // Reset: clears the data of the role that played; the dungeon id is no such data.
     void fini() {}
+
+    // The entity of the handle left the scene (the handle stands for the
+    // entity: this model lies outside the world). The relic battle's figures
+    // are not held here, so nothing changes.
+    void onEntityDestroy(std::int64_t /*handle*/) {}
 
     // The dungeon of the relic battle; none while unknown.
     std::optional<int> getFubenId() const { return fubenId_; }

@@ -416,7 +416,9 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     logIn("dev01", 2);
     const std::int32_t id = create("青云子").first;
     const Frames frames = send(255, 5, Body().i32(id).str("corvel"));
-    ASSERT_EQ(ids(frames), (Ids{{255, 5}, {0, 61}, {0, 13}, {0, 3}, {0, 7}, {26, 8}}));
+    Ids expected = withCreatures({{255, 5}, {0, 61}, {0, 13}, {0, 3}, {0, 7}});
+    expected.insert(expected.end(), {{4, 4}, {26, 8}});
+    ASSERT_EQ(ids(frames), expected);
 
     Reader result(frames[0]);
     EXPECT_EQ(result.u8(), 0);
@@ -447,7 +449,7 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     EXPECT_EQ(props.u32(), static_cast<std::uint32_t>(id));
     EXPECT_TRUE(props.done());
 
-    Reader time(frames[5]);
+    Reader time(frames.back());
     EXPECT_EQ(time.u32(), kNow - devserver::kServerTimeBase);
     EXPECT_EQ(time.u32(), 0u);
     // Server 2 opened 2025-06-01 10:00 at UTC+8: 30 days and 2 hours before.
@@ -503,7 +505,7 @@ protected:
 
 TEST_F(Reconnect, WithTheHeroIdAndTheKeyTheSessionComesBack) {
     const Frames frames = send(255, 9, Body().i32(roleId).str(key));
-    ASSERT_EQ(ids(frames), (Ids{{0, 62}, {0, 13}}));
+    ASSERT_EQ(ids(frames), withCreatures({{0, 62}, {0, 13}})) << "the scene entry clears the client's creatures";
     Reader result(frames[0]);
     EXPECT_EQ(result.i8(), 0);
     EXPECT_TRUE(result.done());

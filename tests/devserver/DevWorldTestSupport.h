@@ -16,6 +16,7 @@
 #include "native/net/Framing.h"
 #include "native/net/NetPacket.h"
 #include "tests/support/WireBody.h"
+#include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevWorld.h"
 
 namespace devservertest {
@@ -44,6 +45,14 @@ public:
 private:
     native::NetPacket p_;
 };
+
+// What follows every scene entry (0, 13): the appearance (0, 2) of each
+// creature of the scene, then the village head's quest mark (0, 33).
+inline std::vector<std::pair<int, int>> withCreatures(std::vector<std::pair<int, int>> before) {
+    for (int i = 0; i < 1 + devserver::kWolfCount + devserver::kGolemCount; ++i) before.emplace_back(0, 2);
+    before.emplace_back(0, 33);
+    return before;
+}
 
 inline std::vector<std::pair<int, int>> ids(const Frames& frames) {
     std::vector<std::pair<int, int>> out;

@@ -216,13 +216,13 @@ TEST_F(Movement, TheTransportPointAndTheWorldMapTeleportEnterTheSceneAgain) {
     goTo(56, 40);
     EXPECT_TRUE(transport(50, 40).empty()) << "no transport point there";
     Frames frames = transport(58, 40);
-    ASSERT_EQ(ids(frames), (Ids{{0, 13}}));
+    ASSERT_EQ(ids(frames), withCreatures({{0, 13}}));
     EXPECT_EQ(readSceneEntry(frames[0]), (MapPoint{1040, 784})) << "back at the entry point";
     EXPECT_EQ(place(), (MapPoint{1040, 784}));
 
     const auto worldMap = [&](int scene, int x, int y) { return send(1, 13, Body().u16(scene).u16(x).u16(y).u8(1)); };
     frames = worldMap(1001, 10, 12);
-    ASSERT_EQ(ids(frames), (Ids{{0, 13}}));
+    ASSERT_EQ(ids(frames), withCreatures({{0, 13}}));
     EXPECT_EQ(readSceneEntry(frames[0]), (MapPoint{centre(10), centre(12)}));
     EXPECT_TRUE(worldMap(1002, 10, 12).empty());
     EXPECT_TRUE(worldMap(1001, 70, 3).empty());
@@ -272,7 +272,7 @@ TEST_F(Movement, AReconnectFindsTheHeroWhereItWas) {
     newConnection();
     EXPECT_TRUE(leg(1240, 700, 1300, 700).empty()) << "no hero on a new connection";
     const Frames frames = send(255, 9, Body().i32(roleId).str(reconnectKey));
-    ASSERT_EQ(ids(frames), (Ids{{0, 62}, {0, 13}}));
+    ASSERT_EQ(ids(frames), withCreatures({{0, 62}, {0, 13}}));
     EXPECT_EQ(readSceneEntry(frames[1]), (MapPoint{1240, 700}));
     EXPECT_FALSE(world.heroProtected(roleId)) << "an entry ends the protected state";
 }

@@ -100,7 +100,7 @@ TEST_F(WorldMap, AWalkAlongTheClientsPathIsBelievedToTheTransportPoint) {
     EXPECT_EQ(*place, (devserver::MapPoint{centre(58), centre(40)}));
 
     const Frames back = send(1, 2, Body().u16(58).u16(40).u8(255));
-    ASSERT_EQ(ids(back), (Ids{{0, 13}}));
+    ASSERT_EQ(ids(back), withCreatures({{0, 13}}));
     EXPECT_EQ(world.heroPlace(roleId), (devserver::MapPoint{1040, 784}));
 }
 

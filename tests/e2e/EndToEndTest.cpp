@@ -10,6 +10,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -37,6 +38,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
+#include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/HttpRequest.h"
@@ -301,6 +303,14 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     ASSERT_NE(scene.getGameScene(), nullptr);
     EXPECT_EQ(scene.getGameScene()->getMapFile(), "1001.mmap");
     EXPECT_TRUE(scene.can_move(32, 24)) << "the entry point is walkable";
+    // The village head and the monsters the server sent after its scene entry stand there.
+    std::map<std::string, int> named;
+    for (const auto& [handle, entity] : EntityManager::instance().get_all_entity()) {
+        if (entity->getName() && entity->getIsCreateFinish()) ++named[*entity->getName()];
+    }
+    EXPECT_EQ(named["村长"], 1);
+    EXPECT_EQ(named["山野狼(5级)"], 3);
+    EXPECT_EQ(named["石傀儡(8级)"], 2);
     EXPECT_EQ(native::Preferences::shared().getStringForKey("userName"), "newcomer01");
     ASSERT_EQ(RoleModel::instance().getRoleName(), createdName);
     EXPECT_TRUE(ChatModel::instance().tipsShown().empty());

@@ -54,14 +54,7 @@ class SceneEntry : public statetest::StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        bootToLogin();
-        enterScene();
-        native::ClientSocketProxy::GetNetInstance().setCallback(
-            [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
-                NetManager::on_connect_success(code, packet, sysId, subId, size);
-            });
-        PacketDispatcher::resetForTests();
-        GameSceneModel::instance().InitGameSceneModel();
+        playInTheScene();
         native::XDownloader::getInstance().resetForTests();
         NetManager::instance().setReconnectState(true);
         hero()->setHp(100);

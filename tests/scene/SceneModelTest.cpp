@@ -147,8 +147,11 @@ TEST_F(SceneModel, EachMessageReachesItsOwnHandler) {
     actor(kMonster, EntityConfig::TYPE_MONSTER);
     Log::setPrintToRelease();
     for (const Row& row : kExpected) {
-        // Written already: the clock reply, the sign-in elsewhere and the scene entry.
-        if (row.sys == 0 && (row.sub == 10 || row.sub == 13 || row.sub == 64)) continue;
+        // Written already: appearance and disappearance, the clock reply, the
+        // sign-in elsewhere and the scene entry.
+        if (row.sys == 0 && (row.sub == 2 || row.sub == 5 || row.sub == 10 || row.sub == 13 || row.sub == 64)) {
+            continue;
+        }
         // Written already: the dialogs, NPC states and other world messages (tests/worldmsg).
         if (isWorldMessage(row.sys, row.sub)) continue;
         // A raw message about an entity reads its handle from the packet:
@@ -193,9 +196,11 @@ TEST_F(SceneModel, AMessageAboutAnUnknownHandleDoesNothingAndLogsNothing) {
         receive(c.sys, c.sub, c.body);
         EXPECT_EQ(log.text(), "") << "(" << c.sys << ", " << c.sub << ")";
     }
-    // The same messages about the registered monster do reach their handlers.
+    // The same messages about the registered monster do reach their handlers
+    // ((0, 5) would take the monster away).
     for (const auto& c : cases) {
         if (isWorldMessage(c.sys, c.sub)) continue;
+        if (c.sys == 0 && c.sub == 5) continue;
         auto bytes = c.body.bytes();
         for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(kMonster >> (8 * i));
         native::ScopedLogCapture log;

@@ -19,6 +19,9 @@
 #include "engine/scene/Director.h"
 #include "engine/render/Label.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/Monster.h"
+#include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/NPC.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
@@ -26,6 +29,8 @@
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
+#include "tools/devserver/DevCreatures.h"
+#include "tools/devserver/DevScene.h"
 
 namespace {
 
@@ -177,6 +182,69 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     const Vec2 there = *hero->getPos();
     EXPECT_NEAR(there.x, 36 * 32 + 16, 2.0f);
     EXPECT_NEAR(there.y, kMapHeight - (24 * 32 + 16), 2.0f);
+}
+
+// The development server's scene entry and the creatures it sends after it:
+// the village head and the monsters stand on the map with their names over
+// their heads.
+TEST_F(SceneShots, TheDevelopmentWorldsVillageHeadAndMonstersStandThereNamed) {
+    capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
+    devserver::DevCreatures creatures(7);
+    for (const auto& frame : creatures.sceneFrames(0)) capture->peer.send(frame);
+    auto& registry = EntityManager::instance();
+    const std::size_t expected = 1 + creatures.creatures().size();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == expected; }));
+    XGameScene* map = SceneManager::instance().getGameScene();
+    ASSERT_NE(map, nullptr);
+    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.backend.runFrame(1.0f / 60.0f);
+
+    std::shared_ptr<NPC> head;
+    std::vector<std::shared_ptr<Monster>> monsters;
+    for (const auto& c : creatures.creatures()) {
+        auto e = registry.get_entity(static_cast<std::int64_t>(c.handle));
+        ASSERT_NE(e, nullptr) << c.name;
+        if (auto npc = std::dynamic_pointer_cast<NPC>(e)) head = npc;
+        if (auto monster = std::dynamic_pointer_cast<Monster>(e)) monsters.push_back(monster);
+    }
+    ASSERT_NE(head, nullptr);
+    ASSERT_EQ(monsters.size(), creatures.creatures().size() - 1);
+    for (int i = 0; i < 180 && !(head->getModel() && monsters.front()->getModel()); ++i) {
+        window.backend.runFrame(1.0f / 60.0f);
+    }
+
+    // Where a name label lies in the window, and whether it is inside.
+    const auto nameBox = [](const Entity& e) {
+        const Rect box = e.getNameLabel()->getBoundingBox();
+        const Vec2 at = e.getNameLabel()->getParent()->convertToWorldSpace(box.origin);
+        return Rect{at.x, at.y, box.size.width, box.size.height};
+    };
+    const Rect window{0, 0, 1136, 640};
+    const auto shown = [&](const Entity& e) {
+        const Rect box = nameBox(e);
+        return e.getNameLabel()->isVisible() && e.getRoot()->isVisible() && window.containsPoint(box.origin) &&
+               window.containsPoint({box.getMaxX(), box.getMaxY()});
+    };
+
+    const RgbaImage named = this->window.shoot("village_creatures", 3);
+    ASSERT_NE(head->getNameLabel(), nullptr);
+    EXPECT_EQ(head->getNameLabel()->getString(), "村长");
+    EXPECT_TRUE(shown(*head)) << "the village head stands in view";
+    std::shared_ptr<Monster> inView;
+    for (const auto& m : monsters) {
+        ASSERT_NE(m->getNameLabel(), nullptr);
+        const std::string label = m->getNameLabel()->getString();
+        EXPECT_TRUE(label == "山野狼(5级)" || label == "石傀儡(8级)") << label;
+        if (!inView && shown(*m)) inView = m;
+    }
+    ASSERT_NE(inView, nullptr) << "a monster with its name in view";
+
+    // Both names are drawn: hiding them changes the pixels under them.
+    for (const Entity* e : {static_cast<const Entity*>(head.get()), static_cast<const Entity*>(inView.get())}) {
+        e->getNameLabel()->setVisible(false);
+        const RgbaImage unnamed = this->window.shoot("village_creatures_unnamed", 2);
+        e->getNameLabel()->setVisible(true);
+        EXPECT_GT(testsupport::changedPixels(named, unnamed, nameBox(*e)), 40) << *e->getName() << " is drawn";
+    }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/state/DevTests.h"
@@ -176,6 +177,16 @@ protected:
     void enterScene() {
         states().setState(SceneState::instance());
         EntityManager::instance().create_player_avatar(0x7000000000000123LL);
+    }
+
+    // Into the game scene with a hero, the scene model alone handling what
+    // the loopback peer sends through the network session.
+    void playInTheScene() {
+        bootToLogin();
+        enterScene();
+        testsupport::SentCapture::deliverToSession();
+        PacketDispatcher::resetForTests();
+        GameSceneModel::instance().InitGameSceneModel();
     }
 
     engine::HeadlessBackend backend;

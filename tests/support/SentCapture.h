@@ -86,6 +86,15 @@ public:
     // it); what the peer received before stays in sent().
     void reconnect() { connect(); }
 
+    // What the peer sends from now on reaches the network session's receive
+    // road (the online check, then the dispatcher), as in a game.
+    static void deliverToSession() {
+        native::ClientSocketProxy::GetNetInstance().setCallback(
+            [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
+                NetManager::on_connect_success(code, packet, sysId, subId, size);
+            });
+    }
+
     GameServerPeer peer;
 
 private:

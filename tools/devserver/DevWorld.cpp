@@ -118,7 +118,9 @@ bool stateBlocksEntering(int state) {
 }
 
 DevWorld::DevWorld(WorldOptions options)
-    : options_(std::move(options)), nextAccountId_(10001), nextRoleId_(100001), random_(std::random_device{}()) {
+    : options_(std::move(options)), nextAccountId_(10001), nextRoleId_(100001),
+      random_(std::random_device{}()),
+      creatures_(random_()) {
     servers_ = {
         ServerEntry{1, 1, "开发一服", 3, "2024-01-01 10:00:00", 1704074400},
         ServerEntry{2, 2, "开发二服", 5, "2025-06-01 10:00:00", 1748743200},
@@ -581,13 +583,18 @@ DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
     return out;
 }
 
-// The scene entry first and, for a first entry, the hero and the server time.
+// The scene entry first and, for a first entry, the hero; the scene's
+// creatures; for a first entry the hero's buffs and the server time.
 DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     // (0, 13): where the hero stands (the entry point the first time).
     Frames out = numbered({sceneEntry(movement_.enter(r.role.id))});
+    if (firstEntry) {
+        for (auto& m : numbered(heroAppearance(heroHandle(r.role.id), r.role.id))) out.push_back(std::move(m));
+    }
+    // The client's scene entry clears every entity but the hero.
+    for (auto& m : numbered(creatures_.sceneFrames(now()))) out.push_back(std::move(m));
     if (!firstEntry) return out;
-
-    for (auto& m : numbered(heroAppearance(heroHandle(r.role.id), r.role.id))) out.push_back(std::move(m));
+    for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
     return out;
 }
@@ -674,6 +681,14 @@ DevWorld::Frames DevWorld::numbered(Frames frames) {
     return frames;
 }
 
+DevWorld::Frames DevWorld::withCreatures(Frames frames) {
+    const bool entry =
+        std::any_of(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
+    if (!entry) return frames;
+    for (auto& m : creatures_.sceneFrames(now())) frames.push_back(std::move(m));
+    return frames;
+}
+
 // System 1 from the hero in the world; nothing without one.
 DevWorld::Frames DevWorld::movementRequest(const native::Frame& f) {
     const auto hero = sessionHero();
@@ -681,7 +696,7 @@ DevWorld::Frames DevWorld::movementRequest(const native::Frame& f) {
         if (options_.verbose) log(fmt::format("{} without a hero in the world", describe(f)));
         return {};
     }
-    return numbered(movement_.onRequest(f, *hero));
+    return numbered(withCreatures(movement_.onRequest(f, *hero)));
 }
 
 // The dialog answer (0, 6) and the monster search (0, 57) from the hero in
@@ -706,7 +721,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     const auto hero = sessionHero().value_or(DevMovement::Hero{});
     if (auto answer = movement_.gm(text, hero)) {
         log(answer->log);
-        return numbered(std::move(answer->frames));
+        return numbered(withCreatures(std::move(answer->frames)));
     }
     if (auto answer = dialogs_.gm(text)) {
         log(answer->log);
@@ -726,11 +741,16 @@ bool DevWorld::heroProtected(std::int32_t roleId) const {
     return movement_.isProtected(roleId);
 }
 
-// (0, 2) -> (0, 10): the server time.
+// (0, 2) -> (0, 10): the server time; with the hero in the world, now and
+// then a monster's speech line after it.
 DevWorld::Frames DevWorld::heartbeat() {
     native::NetPacket out;
     out.writeUInt(serverTime());
-    return {frame(0, 10, out.data())};
+    Frames answer{frame(0, 10, out.data())};
+    if (sessionHero()) {
+        for (auto& m : numbered(creatures_.speech(now()))) answer.push_back(std::move(m));
+    }
+    return answer;
 }
 
 // (0, 8) -> (26, 8): server time, 0, the server's open day (counted from 1), 0.

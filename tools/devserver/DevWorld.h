@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevMovement.h"
 
@@ -194,6 +195,8 @@ private:
     std::optional<DevMovement::Hero> sessionHero() const;
     // The feature's unnumbered frames, numbered in the session's series.
     Frames numbered(Frames frames);
+    // After a scene entry (0, 13) among the frames, the scene's creatures.
+    Frames withCreatures(Frames frames);
 
     native::Frame frame(std::uint8_t sys, std::uint8_t sub, std::vector<std::uint8_t> body);
     Account& account(const std::string& name);
@@ -218,6 +221,7 @@ private:
     DevMovement movement_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;
+    DevCreatures creatures_;
 };
 
 }  // namespace devserver

@@ -106,8 +106,10 @@ public:
 
     // Chooses the model (a god-spell formation monster given 0 takes its
     // row's model), creates it when the id is new, stores the id and takes
-    // the head-mark size from the size table.
-    void setModelID(int modelId, bool immediately = false);
+    // the head-mark size from the size table. Through the actor's own
+    // setModelID the model loads after the usual delay.
+    void setModelID(int modelId, bool immediately);
+    void setModelID(int modelId) override { setModelID(modelId, false); }
     // The still image at once, or the animation load at once or delayed.
     void createModel(int modelId, bool immediately = false) override;
     // The delayed load fires (once).

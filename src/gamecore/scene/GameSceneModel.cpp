@@ -78,4 +78,5 @@ void GameSceneModel::fini() {
     elapsed_ = 0.0;
     totalSeconds_ = 0.0;
     noPacket_ = 0.0;
+    later_.clear();
 }

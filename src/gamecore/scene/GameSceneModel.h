@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -187,9 +188,16 @@ public:
 
     static constexpr float kConnectTimeoutSeconds = 60.0f;
 
+    // Seconds after an appearance at which its boss-shield buffs are applied,
+    // and after a disappearance at which a jumping player or a dead mirror goes.
+    static constexpr float kAppearBuffDelay = 0.1f;
+    static constexpr float kLateRemovalDelay = 1.0f;
+
 private:
     GameSceneModel() = default;
     void onConnectTimeout();
+    // Runs the function once, the seconds from now, unless fini comes first.
+    void later(float seconds, std::function<void()> fn);
 
     void onGameTick(float dt);
 
@@ -200,6 +208,9 @@ private:
     double totalSeconds_ = 0.0;
     double noPacket_ = 0.0;
     std::vector<std::string_view> registered_;
+    // The pending one-shot work of later(); finished ones are dropped as new
+    // ones come.
+    std::vector<std::unique_ptr<Callback>> later_;
     int currSectionId_ = -1;
     int currSectionState_ = -1;
 };

@@ -108,16 +108,6 @@ void GameSceneModel::reloginEvent(const ProtocolArgs&) {
     NetManager::loginOut();
 }
 
-// ---- appearance and disappearance ------------------------------------------------
-
-void GameSceneModel::createEntity(const ProtocolArgs&) {
-    arrived(0, 2);
-}
-
-void GameSceneModel::destroyEntity(const ProtocolArgs& args) {
-    if (held(args)) arrived(0, 5);
-}
-
 // ---- the hero and property lists -------------------------------------------------
 
 void GameSceneModel::createPlayerAvatar(const ProtocolArgs&) {

@@ -1,5 +1,7 @@
 #include "gamecore/scene/GameSceneModelWire.h"
 
+#include <fmt/format.h>
+
 #include "common/Log.h"
 #include "common/utils/StringEx.h"
 #include "gamecore/entity/EntityEnums.h"
@@ -14,6 +16,13 @@ DisplayName readDisplayName(native::NetPacket& packet) {
     return parseDisplayName(packet.readString());
 }
 
+void requireBytes(const native::NetPacket& packet, std::size_t count, std::size_t each, std::string_view what) {
+    if (count == 0 || count <= packet.remaining() / each) return;
+    throw native::PacketReadError(fmt::format("{} count {} at position {} exceeds the {} bytes left", what, count,
+                                              packet.position(), packet.remaining()),
+                                  packet.position());
+}
+
 BuffRecord readBuffRecord(native::NetPacket& packet, CountWidth count, double serverSeconds) {
     BuffRecord record;
     record.buffId = packet.readInt();
@@ -23,6 +32,10 @@ BuffRecord readBuffRecord(native::NetPacket& packet, CountWidth count, double se
     record.endtimeStamp = serverSeconds + record.endTime / 1000.0;
     // A negative signed count reads no component.
     const int components = count == CountWidth::Signed ? packet.readChar() : packet.readByte();
+    if (components > 0) {
+        requireBytes(packet, static_cast<std::size_t>(components), kBuffComponentBytes, "buff component");
+        record.arr.reserve(static_cast<std::size_t>(components));
+    }
     for (int i = 0; i < components; ++i) {
         BuffCounter c;
         c.bufftype = static_cast<std::uint8_t>(packet.readChar());
@@ -35,6 +48,7 @@ BuffRecord readBuffRecord(native::NetPacket& packet, CountWidth count, double se
 
 std::vector<BuffRecord> readBuffList(native::NetPacket& packet, CountWidth count, double serverSeconds) {
     const int records = packet.readByte();
+    requireBytes(packet, static_cast<std::size_t>(records), kBuffRecordBytes, "buff");
     std::vector<BuffRecord> out;
     out.reserve(static_cast<std::size_t>(records));
     for (int i = 0; i < records; ++i) out.push_back(readBuffRecord(packet, count, serverSeconds));

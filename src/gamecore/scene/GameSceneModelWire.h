@@ -6,6 +6,7 @@
 // dispatcher's error guard turns into one logged failure of that message.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -48,6 +49,17 @@ enum class CountWidth { Signed, Unsigned };
 // Component type of a boss shield: its change is the shield's current value,
 // its maximum the shield's maximum.
 inline constexpr int kBossShieldComponent = 8;
+
+// The least bytes of one buff record: id, level, end and start time (4
+// each) and the component count (1); and of one component: type (1),
+// change (4), maximum (4).
+inline constexpr std::size_t kBuffRecordBytes = 17;
+inline constexpr std::size_t kBuffComponentBytes = 9;
+
+// A count read from the server, held against the bytes the packet still has
+// before anything is reserved for it: a count of `count` elements of at least
+// `each` bytes that cannot fit throws native::PacketReadError naming `what`.
+void requireBytes(const native::NetPacket& packet, std::size_t count, std::size_t each, std::string_view what);
 
 // One buff record: buff id (int32), level (int32), end time (uint32,
 // milliseconds remaining), start time (uint32), the component count (one

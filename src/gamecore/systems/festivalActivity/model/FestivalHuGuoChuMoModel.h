@@ -3,6 +3,7 @@
 // Game thread only.
 #pragma once
 
+#include "gamecore/entity/EntityFwd.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -14,6 +15,10 @@ public:
     // Reset: empties its boss red-bag list and stops its tips timer when one runs; repeated calls are harmless.
     // Nothing of it is held yet.
     void fini() {}
+
+    // An entity left the scene: when it is the festival boss, the boss HP bar
+    // and the boss panel hide. No boss is held yet, so nothing changes.
+    void onEntityDestroy(const Entity&) {}
 
 private:
     friend ModelSingleton;

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "gamecore/entity/EntityFwd.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -34,6 +35,11 @@ public:
     // Reset: forgets the boss, window and fight data, stops its count-down and cancels its callback. Nothing of it is
     // held yet; the table stays read.
     void fini() {}
+
+    // An entity left the scene: when it is the territory boss, the boss is
+    // forgotten and the territory main panel shows 3 s later. No boss is held
+    // yet, so nothing changes.
+    void onEntityDestroy(const Entity&) {}
 
 private:
     friend ModelSingleton;

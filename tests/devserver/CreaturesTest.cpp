@@ -1,0 +1,220 @@
+// The development world's creatures: the village head and the monsters of
+// scene 1001 as a client entering the game receives them (names, levels and
+// models those of the client's tables, standing on walkable tiles of the
+// shipped map inside their refresh boxes), the village head's quest mark, the
+// hero's buff list and the monsters' speech lines now and then.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "gamecore/entity/EntityEnums.h"
+#include "native/scene/MapFile.h"
+#include "tests/devserver/DevWorldTestSupport.h"
+
+namespace devservertest {
+namespace {
+
+using Ids = std::vector<std::pair<int, int>>;
+
+nlohmann::json table(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    return nlohmann::json::parse(in);
+}
+
+// One (0, 2) of a creature, every field read.
+struct Appeared {
+    std::string name;
+    std::int32_t id = 0;
+    std::uint64_t handle = 0;
+    int type = 0;
+    std::int32_t x = 0, y = 0, targetX = 0, targetY = 0, model = 0;
+    int level = 0;
+    std::uint32_t hp = 0, maxHp = 0;
+    int moveSpeed = 0;
+    int showType = 0;
+    std::uint64_t master = 0;
+    int buffs = 0, effects = 0;
+};
+
+Appeared readAppearance(const native::Frame& f) {
+    Reader r(f);
+    Appeared a;
+    a.name = r.str();
+    a.id = r.i32();
+    a.handle = r.u64();
+    a.type = r.u8();
+    a.x = r.i32();
+    a.y = r.i32();
+    a.targetX = r.i32();
+    a.targetY = r.i32();
+    a.model = r.i32();
+    r.u8();  // direction
+    a.level = r.u16();
+    a.hp = r.u32();
+    a.maxHp = r.u32();
+    a.moveSpeed = r.u16();
+    r.u16();  // attack speed
+    r.u32();  // state
+    r.u32();  // name colour
+    r.u8();   // attack type
+    r.i32();  // NPC function
+    r.u8();   // born
+    a.showType = r.u8();
+    r.u32();  // camp
+    r.u32();  // curse seal
+    a.master = r.u64();
+    r.i32();  // sect
+    a.buffs = r.u8();
+    a.effects = r.u8();
+    EXPECT_TRUE(r.done()) << "bytes after the creature " << a.name;
+    return a;
+}
+
+class Creatures : public WorldTest {
+protected:
+    void SetUp() override {
+        logIn("dev01");
+        roleId = create("青云子").first;
+        entry = send(255, 5, Body().i32(roleId).str("corvel"));
+    }
+    Frames heartbeat() { return send(0, 2, Body().u32(1)); }
+
+    std::int32_t roleId = 0;
+    Frames entry;
+};
+
+TEST_F(Creatures, EnteringTheGameBringsTheVillageHeadAndTheMonstersOnWalkableTilesOfTheirBoxes) {
+    const auto map = native::MapFile::readFile("res/map/1001.mmap");
+    ASSERT_TRUE(map.map.has_value()) << map.error;
+    const auto npcs = table("res/data/config/npc/NpcConfig.json");
+    const auto monsters = table("res/data/config/monster/MonsterConf100.json");
+
+    std::vector<Appeared> seen;
+    for (const auto& f : entry) {
+        if (f.systemId == 0 && f.subId == 2) seen.push_back(readAppearance(f));
+    }
+    ASSERT_EQ(seen.size(), 1u + devserver::kWolfCount + devserver::kGolemCount);
+
+    const Appeared& head = seen.front();
+    EXPECT_EQ(head.type, 2);
+    EXPECT_EQ(head.id, devserver::kVillageHeadId);
+    EXPECT_EQ(head.name, npcs.at("1").at("npcName").get<std::string>());
+    EXPECT_EQ(head.model, npcs.at("1").at("modelID").get<int>());
+    EXPECT_EQ(head.x, 28 * 32 + 16);
+    EXPECT_EQ(head.y, 22 * 32 + 16);
+
+    std::set<std::uint64_t> handles;
+    std::set<std::pair<int, int>> tiles;
+    std::map<std::int32_t, int> counts;
+    for (const auto& a : seen) {
+        handles.insert(a.handle);
+        EXPECT_EQ(a.x % 32, 16) << a.name << " stands on a tile centre";
+        EXPECT_EQ(a.y % 32, 16) << a.name;
+        const int tx = a.x / 32, ty = a.y / 32;
+        tiles.emplace(tx, ty);
+        EXPECT_TRUE(map.map->grid.canMove(tx, ty)) << a.name << " at (" << tx << ", " << ty << ")";
+        EXPECT_TRUE(devserver::walkableTile(tx, ty)) << "the server's own idea of the map agrees";
+        EXPECT_NE(a.showType, MoveType::mtMove) << "they stand still";
+        EXPECT_EQ(a.targetX, a.x);
+        EXPECT_EQ(a.targetY, a.y);
+        EXPECT_EQ(a.master, 0u);
+        EXPECT_EQ(a.buffs, 0);
+        EXPECT_EQ(a.effects, 0);
+        EXPECT_GT(a.hp, 0u);
+        EXPECT_EQ(a.hp, a.maxHp);
+        EXPECT_GT(a.moveSpeed, 0);
+        if (a.type != 1) continue;
+        ++counts[a.id];
+        const auto& row = monsters.at(std::to_string(a.id));
+        EXPECT_EQ(a.name, row.at("name").get<std::string>());
+        EXPECT_EQ(a.level, row.at("level").get<int>());
+        EXPECT_EQ(a.model, row.at("modelid").get<int>());
+        const devserver::TileBox box = a.id == devserver::kWolfId ? devserver::kWolfBox : devserver::kGolemBox;
+        EXPECT_TRUE(tx >= box.x0 && tx <= box.x1 && ty >= box.y0 && ty <= box.y1) << a.name << " in its box";
+    }
+    EXPECT_EQ(counts[devserver::kWolfId], devserver::kWolfCount);
+    EXPECT_EQ(counts[devserver::kGolemId], devserver::kGolemCount);
+    EXPECT_EQ(handles.size(), seen.size()) << "one handle each";
+    EXPECT_EQ(tiles.size(), seen.size()) << "one tile each";
+    EXPECT_EQ(handles.count(devserver::DevWorld::heroHandle(roleId)), 0u);
+
+    // After the creatures: the village head's quest mark, the hero's buffs.
+    const auto at = [&](int sys, int sub) {
+        for (const auto& f : entry) {
+            if (f.systemId == sys && f.subId == sub) return f;
+        }
+        ADD_FAILURE() << "no (" << sys << ", " << sub << ")";
+        return native::Frame{};
+    };
+    Reader mark(at(0, 33));
+    EXPECT_EQ(mark.u64(), head.handle);
+    EXPECT_EQ(mark.u8(), 1);
+    EXPECT_TRUE(mark.done());
+
+    const auto buffTable = table("res/data/config/buff/BuffConf.json");
+    Reader buffs(at(4, 4));
+    EXPECT_EQ(buffs.u8(), 1);
+    const std::int32_t buffId = buffs.i32();
+    EXPECT_TRUE(buffTable.contains(std::to_string(buffId))) << buffId;
+    EXPECT_EQ(buffs.i32(), 1);
+    EXPECT_EQ(buffs.u32(), devserver::kHeroBuffMilliseconds);
+    EXPECT_EQ(buffs.u32(), kNow - devserver::kServerTimeBase);
+    EXPECT_EQ(buffs.u8(), 0);
+    EXPECT_TRUE(buffs.done());
+}
+
+TEST_F(Creatures, EveryEntryShowsTheSameCreaturesInTheSamePlaces) {
+    const Ids first = ids(entry);
+    std::vector<Bytes> bodies;
+    for (const auto& f : entry) {
+        if (f.systemId == 0 && f.subId == 2) bodies.push_back(f.body);
+    }
+    // The transport point enters the scene again.
+    send(9, 1, Body().u8(7).u8(0).str("@goto 57 40"));
+    const Frames again = send(1, 2, Body().u16(58).u16(40).u8(255));
+    ASSERT_EQ(ids(again), withCreatures({{0, 13}}));
+    for (std::size_t i = 0; i < bodies.size(); ++i) EXPECT_EQ(again[1 + i].body, bodies[i]) << i;
+    for (std::size_t i = 1; i < again.size(); ++i) EXPECT_EQ(again[i].series, again[i - 1].series + 1);
+}
+
+TEST_F(Creatures, AMonsterSpeaksEveryTwentySeconds) {
+    EXPECT_EQ(ids(heartbeat()), (Ids{{0, 10}}));
+    clock = kNow + devserver::kSpeechInterval - 1;
+    EXPECT_EQ(ids(heartbeat()), (Ids{{0, 10}}));
+    clock = kNow + devserver::kSpeechInterval;
+    const Frames first = heartbeat();
+    ASSERT_EQ(ids(first), (Ids{{0, 10}, {9, 4}}));
+    clock += 5;
+    EXPECT_EQ(ids(heartbeat()), (Ids{{0, 10}})) << "not again before another twenty seconds";
+    clock += devserver::kSpeechInterval;
+    const Frames second = heartbeat();
+    ASSERT_EQ(ids(second), (Ids{{0, 10}, {9, 4}}));
+
+    std::set<std::uint64_t> monsters;
+    for (const auto& f : entry) {
+        if (f.systemId == 0 && f.subId == 2 && readAppearance(f).type == 1) monsters.insert(readAppearance(f).handle);
+    }
+    Reader a(first[1]);
+    Reader b(second[1]);
+    const std::uint64_t speakerA = a.u64();
+    const std::uint64_t speakerB = b.u64();
+    EXPECT_TRUE(monsters.count(speakerA)) << "a monster speaks, not the village head";
+    EXPECT_TRUE(monsters.count(speakerB));
+    EXPECT_NE(speakerA, speakerB) << "they take turns";
+    EXPECT_FALSE(a.str().empty());
+    EXPECT_TRUE(a.done());
+}
+
+TEST_F(Creatures, NobodySpeaksToASessionWithoutAHero) {
+    newConnection();
+    clock = kNow + 10 * devserver::kSpeechInterval;
+    EXPECT_EQ(ids(heartbeat()), (Ids{{0, 10}}));
+}
+
+}  // namespace
+}  // namespace devservertest

@@ -1,0 +1,140 @@
+#include "tools/devserver/DevCreatures.h"
+
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/EntityEnums.h"
+#include "native/net/NetPacket.h"
+
+namespace devserver {
+
+namespace {
+
+// Handles of the creatures: the NPC, then the monsters one by one.
+constexpr std::uint64_t kNpcHandle = 2000001;
+constexpr std::uint64_t kFirstMonsterHandle = 3000001;
+
+// The table rows the creatures show (the client's NPC and monster tables).
+constexpr std::int32_t kVillageHeadModel = 2001;
+constexpr std::uint16_t kWolfLevel = 5;
+constexpr std::uint16_t kGolemLevel = 8;
+constexpr std::int32_t kMonsterModel = 1001;
+constexpr std::uint32_t kMonsterHp = 300;
+// Milliseconds to cross two tiles, and between two attacks.
+constexpr std::uint16_t kMoveSpeed = 800;
+constexpr std::uint16_t kAttackSpeed = 1000;
+
+constexpr const char* kLines[] = {"嗷呜——", "这片山头是我们的地盘！", "……谁在那里？"};
+
+native::Frame unnumbered(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& body) {
+    return native::Frame{0, sys, sub, body.data()};
+}
+
+std::int32_t tileCentre(int tile) {
+    return tile * kTilePixels + kTilePixels / 2;
+}
+
+// (0, 2) of a creature standing on its tile: every field of a creature, no
+// walk-in, no master, no buff, no effect.
+native::Frame appearance(const Creature& c) {
+    native::NetPacket out;
+    out.writeString(c.name);
+    out.writeInt(c.id);
+    out.writeInt64(static_cast<std::int64_t>(c.handle));
+    out.writeByte(c.type);
+    const std::int32_t x = tileCentre(c.tileX);
+    const std::int32_t y = tileCentre(c.tileY);
+    out.writeInt(x);
+    out.writeInt(y);
+    out.writeInt(x);  // target: where it stands
+    out.writeInt(y);
+    out.writeInt(c.model);
+    out.writeByte(OBJECT_DIR::DOWN);
+    out.writeWord(c.level);
+    out.writeUInt(c.hp);
+    out.writeUInt(c.hp);
+    out.writeWord(kMoveSpeed);
+    out.writeWord(kAttackSpeed);
+    out.writeUInt(0);  // state word
+    out.writeUInt(0);  // name colour
+    out.writeByte(0);  // attack type
+    out.writeInt(0);   // NPC function
+    out.writeByte(0);  // already there, not newly born
+    out.writeByte(MoveType::mtOther);
+    out.writeUInt(0);    // camp
+    out.writeUInt(0);    // curse seal
+    out.writeUint64(0);  // master
+    out.writeInt(0);     // territory sect
+    out.writeByte(0);    // buffs
+    out.writeByte(0);    // effects
+    return unnumbered(0, 2, out);
+}
+
+}  // namespace
+
+bool walkableTile(int x, int y) {
+    const auto in = [&](int x0, int y0, int x1, int y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
+    if (!in(2, 2, kMapTilesX - 3, kMapTilesY - 3)) return false;  // the wall
+    if (in(44, 6, 52, 14)) return false;                          // the pond
+    if (in(20, 2, 22, 20)) return false;                          // the ravine
+    if (in(36, 30, 40, 33)) return false;                         // the house
+    return true;
+}
+
+DevCreatures::DevCreatures(std::uint64_t seed) {
+    std::mt19937_64 random(seed);
+    creatures_.push_back(Creature{kNpcHandle, kVillageHeadId, EntityConfig::TYPE_NPC, "村长", 1, kVillageHeadModel,
+                                  kVillageHeadTileX, kVillageHeadTileY, 1});
+    std::uint64_t handle = kFirstMonsterHandle;
+    const auto place = [&](std::int32_t id, const char* name, std::uint16_t level, TileBox box, int count) {
+        std::uniform_int_distribution<int> tx(box.x0, box.x1);
+        std::uniform_int_distribution<int> ty(box.y0, box.y1);
+        for (int i = 0; i < count; ++i) {
+            Creature c{handle++, id, EntityConfig::TYPE_MONSTER, name, level, kMonsterModel, 0, 0, kMonsterHp};
+            // A free walkable tile: no two monsters on one tile.
+            for (;;) {
+                c.tileX = tx(random);
+                c.tileY = ty(random);
+                bool taken = false;
+                for (const auto& other : creatures_) taken = taken || (other.tileX == c.tileX && other.tileY == c.tileY);
+                if (!taken && walkableTile(c.tileX, c.tileY)) break;
+            }
+            creatures_.push_back(std::move(c));
+        }
+    };
+    place(kWolfId, "山野狼", kWolfLevel, kWolfBox, kWolfCount);
+    place(kGolemId, "石傀儡", kGolemLevel, kGolemBox, kGolemCount);
+}
+
+std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now) {
+    lastSpeech_ = now;
+    std::vector<native::Frame> out;
+    for (const auto& c : creatures_) out.push_back(appearance(c));
+    native::NetPacket mark;
+    mark.writeUint64(creatures_.front().handle);
+    mark.writeByte(kVillageHeadQuestState);
+    out.push_back(unnumbered(0, 33, mark));
+    return out;
+}
+
+native::Frame DevCreatures::heroBuffs(std::uint32_t serverTime) {
+    native::NetPacket out;
+    out.writeByte(1);
+    out.writeInt(kHeroBuffId);
+    out.writeInt(1);  // level
+    out.writeUInt(kHeroBuffMilliseconds);
+    out.writeUInt(serverTime);
+    out.writeByte(0);  // no value components
+    return unnumbered(4, 4, out);
+}
+
+std::vector<native::Frame> DevCreatures::speech(std::int64_t now) {
+    if (now - lastSpeech_ < kSpeechInterval) return {};
+    lastSpeech_ = now;
+    // The monsters take turns; the NPC (the first creature) keeps quiet.
+    const Creature& speaker = creatures_[1 + nextSpeaker_++ % (creatures_.size() - 1)];
+    native::NetPacket out;
+    out.writeUint64(speaker.handle);
+    out.writeString(kLines[nextLine_++ % std::size(kLines)]);
+    return {unnumbered(9, 4, out)};
+}
+
+}  // namespace devserver

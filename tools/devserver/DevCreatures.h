@@ -1,0 +1,95 @@
+// The creatures of scene 1001 in the development world: the village head NPC
+// and a few monsters of the two refresh boxes, what the client is sent about
+// them when the hero comes into the scene, and the few things they do
+// meanwhile (a monster's speech line now and then). The hero's own buff list
+// is sent from here too.
+//
+// The monsters stand still (no AI, no fights, no respawns); their tiles are
+// drawn once per world, at random inside their boxes, never on a tile the
+// map blocks (the house lies in the wolves' box). Names, levels and models
+// are those of the client's NPC and monster tables.
+//
+// Frames come back unnumbered (series 0); the world numbers them. Not
+// thread-safe: DevWorld calls in under its lock.
+//
+// Test and development tooling only.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "native/net/Framing.h"
+#include "tools/devserver/DevScene.h"
+
+namespace devserver {
+
+// The village head: NPC 1 at tile (28, 22).
+inline constexpr std::int32_t kVillageHeadId = 1;
+inline constexpr int kVillageHeadTileX = 28;
+inline constexpr int kVillageHeadTileY = 22;
+
+// A refresh box of the scene table, in tiles, both corners included.
+struct TileBox {
+    int x0, y0, x1, y1;
+};
+// Monster 10001 (山野狼) and 10006 (石傀儡) and their boxes.
+inline constexpr std::int32_t kWolfId = 10001;
+inline constexpr TileBox kWolfBox{40, 26, 50, 34};
+inline constexpr int kWolfCount = 3;
+inline constexpr std::int32_t kGolemId = 10006;
+inline constexpr TileBox kGolemBox{8, 8, 16, 16};
+inline constexpr int kGolemCount = 2;
+
+// Seconds between two monster speech lines.
+inline constexpr std::int64_t kSpeechInterval = 20;
+
+// The quest mark the village head shows: 1, a quest is finished here.
+inline constexpr std::uint8_t kVillageHeadQuestState = 1;
+
+// The hero's one buff: buff 1 (攻击加强) at level 1, ten minutes left.
+inline constexpr std::int32_t kHeroBuffId = 1;
+inline constexpr std::uint32_t kHeroBuffMilliseconds = 600000;
+
+struct Creature {
+    std::uint64_t handle = 0;
+    std::int32_t id = 0;
+    std::uint8_t type = 0;  // entity type: 1 monster, 2 NPC
+    std::string name;
+    std::uint16_t level = 0;
+    std::int32_t model = 0;
+    int tileX = 0;
+    int tileY = 0;
+    std::uint32_t hp = 0;
+};
+
+// Whether monsters may stand on the tile: the scene's blocked parts (border,
+// pond, ravine, house) as the map has them.
+bool walkableTile(int x, int y);
+
+class DevCreatures {
+public:
+    explicit DevCreatures(std::uint64_t seed);
+
+    // The NPC first, then the monsters.
+    const std::vector<Creature>& creatures() const { return creatures_; }
+
+    // What a scene entry shows: (0, 2) for every creature, then the village
+    // head's quest mark (0, 33). The speech clock starts at `now` (Unix
+    // seconds).
+    std::vector<native::Frame> sceneFrames(std::int64_t now);
+    // The hero's buff list (4, 4) with its one buff, started `serverTime`.
+    static native::Frame heroBuffs(std::uint32_t serverTime);
+    // A monster's speech line (9, 4) once kSpeechInterval has passed since
+    // the last one (or the scene entry); nothing otherwise.
+    std::vector<native::Frame> speech(std::int64_t now);
+
+private:
+    std::vector<Creature> creatures_;
+    std::int64_t lastSpeech_ = 0;
+    std::size_t nextSpeaker_ = 0;
+    std::size_t nextLine_ = 0;
+};
+
+}  // namespace devserver
