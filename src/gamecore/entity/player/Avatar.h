@@ -92,6 +92,15 @@ public:
     // "frame_res/csb/player/<folder>/<id>/act_all.csb".
     static std::string partPath(std::string_view folder, int id);
 
+    // ======== the property table (AvatarProps.cpp) ========
+
+    // The property rows of other players and mirrors, in the server's order
+    // (gamecore/struct/PlayerPropertyRows.h); each setter calls the figure's
+    // own and does nothing on an entity that is no player figure.
+    static const std::vector<PropertyRow>& PLAYER_PROPERTYS();
+    // The row of a row number (wire index + 1), or none.
+    static const PropertyRow* playerPropertyRow(int rowNumber);
+
     // ======== parts (AvatarParts.cpp) ========
 
     // Body. Other figures than the hero wear 10000 in the hidden-identity
