@@ -284,6 +284,12 @@ TEST_F(HeroMessages, TheDevelopmentServersHeroMessageBecomesAHeroWithItsValues) 
     EXPECT_EQ(h->getCreateTime(), MINI_DATE_TIME_BASE + 1000);
     EXPECT_EQ(h->getPlatformId(), devserver::kPlatformId);
     EXPECT_TRUE(h->isTicking());
+    // It stands at the entry point, converted to layer pixels.
+    const auto pos = h->getPos();
+    ASSERT_TRUE(pos.has_value());
+    const auto expected = SceneManager::instance().mapPosToGLPos(devserver::kSpawnX, devserver::kSpawnY);
+    EXPECT_FLOAT_EQ(pos->x, expected.x);
+    EXPECT_FLOAT_EQ(pos->y, expected.y);
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ native::Frame sceneEntry(MapPoint at) {
 std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero) {
     return {
         {"id", hero.roleId},
-        {"x", kSpawnX},
-        {"y", kSpawnY},
+        {"x", std::lround(hero.at.x)},
+        {"y", std::lround(hero.at.y)},
         {"modelId", hero.sex == 1 ? kFemaleBody : kMaleBody},
         {"iconId", hero.icon},
         {"dir", 4},

@@ -49,6 +49,8 @@ struct HeroLook {
     int level = 1;
     // Seconds since the server clock's base (2010-01-01 00:00 at UTC+8).
     std::uint32_t createTime = 0;
+    // Where the hero stands: the point of the scene entry that came before.
+    MapPoint at{kSpawnX, kSpawnY};
 };
 
 // The hero's body and weapon, as the shipped figures have them: body 2001

@@ -585,7 +585,8 @@ DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
 // The scene entry first and, for a first entry, the hero and the server time.
 DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     // (0, 13): where the hero stands (the entry point the first time).
-    Frames out = numbered({sceneEntry(movement_.enter(r.role.id))});
+    const MapPoint at = movement_.enter(r.role.id);
+    Frames out = numbered({sceneEntry(at)});
     if (!firstEntry) return out;
 
     HeroLook look;
@@ -596,6 +597,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     look.icon = r.role.icon;
     look.level = r.role.level;
     look.createTime = r.createTime;
+    look.at = at;
     for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
     return out;

@@ -115,7 +115,13 @@ void readHeroMessage(native::NetPacket& packet, bool newHero) {
     hero->setPlatformId(packet.readInt());
     hero->updateHeadJingjie(hero->getJingjie().value_or(0));
     ItemModel::instance().levelUpTips(hero->getLevel().value_or(0));
-    if (newHero) hero->onCreateFinish();
+    if (newHero) {
+        // The first scene entry may have come before the hero existed: a new
+        // hero stands where its position rows put it, not at the layer's
+        // origin. Later entries place it themselves.
+        hero->setMapPos(hero->getMapX(), hero->getMapY());
+        hero->onCreateFinish();
+    }
 }
 
 }  // namespace
