@@ -3,6 +3,7 @@
 // the client's receive path to the scene model; and the development
 // server's own hero message decoded by the client.
 #include <any>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "common/helpers/CustomEvent.h"
@@ -14,6 +15,8 @@
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/login/model/LoginModel.h"
+#include "outside/HPBar.h"
 #include "native/system/SystemHelpers.h"
 #include "outside/XianMoModel.h"
 #include "tests/heroprops/HeroPropsTest.h"
@@ -290,6 +293,48 @@ TEST_F(HeroMessages, TheDevelopmentServersHeroMessageBecomesAHeroWithItsValues) 
     const auto expected = SceneManager::instance().mapPosToGLPos(devserver::kSpawnX, devserver::kSpawnY);
     EXPECT_FLOAT_EQ(pos->x, expected.x);
     EXPECT_FLOAT_EQ(pos->y, expected.y);
+}
+
+}  // namespace
+}  // namespace heroprops
+
+namespace heroprops {
+namespace {
+
+TEST_F(HeroMessages, AHeroMessageEndingEarlyIsOneFailedMessageAndPlayGoesOn) {
+    // The handle, a data length, and only the first row.
+    deliver(0, 3, Body().u64(kHandle).u16(200).u32(321));
+    EXPECT_EQ(errorBanners(0), 1u);
+    auto h = heroNow();
+    ASSERT_NE(h, nullptr) << "created before the rows";
+    EXPECT_EQ(h->getID(), 321) << "the rows read stay set";
+    EXPECT_FALSE(h->isTicking()) << "the creation did not finish";
+    // The next message is handled as usual.
+    deliver(0, 7, Body().u8(1).u8(heroIndex("level")).i32(8));
+    EXPECT_EQ(h->getLevel(), 8);
+}
+
+TEST_F(HeroMessages, TheRoleReportReadsTheHerosOwnValues) {
+    createHero(100);
+    auto h = heroNow();
+    h->setGuildId(77);
+    const auto json = LoginModel::instance().roleReportJson("YR_exit_game", std::nullopt, "");
+    ASSERT_TRUE(json.has_value());
+    const auto report = nlohmann::json::parse(*json);
+    EXPECT_EQ(report.at("createTime"), 1262275300);
+    EXPECT_EQ(report.at("partyId"), 77);
+    EXPECT_EQ(report.at("role_yuanbao"), 4'000'000'000LL);
+    EXPECT_EQ(report.at("role_fight"), 5000);
+}
+
+TEST_F(HeroMessages, TheHeadBarShowsTheNewHitPoints) {
+    auto h = heroFigure();
+    run(0.1f);
+    ASSERT_NE(h->getHpBar(), nullptr);
+    deliver(0, 6, Body().u64(static_cast<std::uint64_t>(kHeroHandle)).u8(1).u8(heroIndex("hp")).i32(400));
+    EXPECT_EQ(h->getHp(), 400);
+    EXPECT_EQ(h->getHpBar()->getHp(), 400);
+    EXPECT_EQ(h->getHpBar()->getMaxHp(), 1000);
 }
 
 }  // namespace
