@@ -54,6 +54,14 @@ class Lingqi;
 class Yingji;
 class Zhanqi;
 
+// A row of a figure's property table (gamecore/struct/PlayerPropertyRows.h):
+// the setter runs on figures of that class and does nothing on any other
+// entity.
+#define FIGURE_PROPERTY_ROW(Figure, field, wire, setter)                  \
+    {#field, #wire, [](Actor& a, Actor::PropertyValue v) {                \
+         if (auto* figure = dynamic_cast<Figure*>(&a)) figure->setter(v); \
+     }},
+
 class Avatar : public Actor {
 public:
     // Load delays of the parts, in seconds.

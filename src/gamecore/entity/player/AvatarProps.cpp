@@ -5,10 +5,7 @@
 
 namespace {
 
-#define AVATAR_PROPERTY_ROW(field, wire, setter)                        \
-    {#field, #wire, [](Actor& a, Actor::PropertyValue v) {              \
-         if (auto* figure = dynamic_cast<Avatar*>(&a)) figure->setter(v); \
-     }},
+#define AVATAR_PROPERTY_ROW(field, wire, setter) FIGURE_PROPERTY_ROW(Avatar, field, wire, setter)
 
 const std::vector<Actor::PropertyRow>& rows() {
     static const std::vector<Actor::PropertyRow> table = {PLAYER_PROPERTY_ROWS(AVATAR_PROPERTY_ROW)};

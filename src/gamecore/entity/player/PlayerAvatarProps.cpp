@@ -41,10 +41,7 @@
 
 namespace {
 
-#define HERO_PROPERTY_ROW(field, wire, setter)                           \
-    {#field, #wire, [](Actor& a, Actor::PropertyValue v) {               \
-         if (auto* hero = dynamic_cast<PlayerAvatar*>(&a)) hero->setter(v); \
-     }},
+#define HERO_PROPERTY_ROW(field, wire, setter) FIGURE_PROPERTY_ROW(PlayerAvatar, field, wire, setter)
 
 const std::vector<Actor::PropertyRow>& rows() {
     static const std::vector<Actor::PropertyRow> table = {PLAYER_AVATAR_PROPERTY_ROWS(HERO_PROPERTY_ROW)};
