@@ -4,7 +4,10 @@
 #include <set>
 #include <string>
 
+#include "engine/audio/RecordingAudio.h"
+#include "engine/scene/Director.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/sound/SoundConfig.h"
 #include "tests/heroprops/HeroPropsTest.h"
 
 namespace heroprops {
@@ -182,7 +185,14 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), std::nullopt);
 
     // Up to the open level of the first top-up (12 in the shipped table).
+    auto* audio = dynamic_cast<engine::RecordingAudio*>(&engine::Director::instance().getAudioEngine());
+    if (audio) audio->clearCalls();
     h->setLevel(12);
+    if (audio) {
+        ASSERT_EQ(audio->calls().size(), 1u);
+        EXPECT_EQ(audio->calls()[0].op, "playEffect");
+        EXPECT_EQ(audio->calls()[0].path, SoundConfig::levelup);
+    }
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1);
     EXPECT_EQ(GameSysModel::instance().levelChanges(), (std::vector<int>{12}));
     EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 1);
@@ -256,6 +266,12 @@ TEST_F(HeroProps, CombatAttributesFloatTheirChangesAfterTheFirstValue) {
         EXPECT_EQ(TextEffect::attrs().front().colourType, TextEffect::FLOW_COLOR_TYPE_GREEN);
         EXPECT_EQ(((*h).*a.get)(), 123) << a.prefix;
     }
+    // The queue shows one text every 0.2 s.
+    EXPECT_EQ(TextEffect::pendingAttrCount(), 2u);
+    run(0.25f);
+    EXPECT_EQ(TextEffect::pendingAttrCount(), 1u);
+    run(0.2f);
+    EXPECT_EQ(TextEffect::pendingAttrCount(), 0u);
 }
 
 // ---- fight value and the tower tip ------------------------------------------------
