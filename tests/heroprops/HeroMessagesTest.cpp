@@ -339,3 +339,18 @@ TEST_F(HeroMessages, TheHeadBarShowsTheNewHitPoints) {
 
 }  // namespace
 }  // namespace heroprops
+
+namespace heroprops {
+namespace {
+
+// The creation's level is no level change: the first list's experience gain
+// is the plain difference, not one across a level-up.
+TEST_F(HeroMessages, TheFirstExperienceChangeAfterTheCreationIsThePlainDifference) {
+    createHero();
+    TextEffect::resetForTests();
+    deliver(0, 7, Body().u8(2).u8(heroIndex("expL")).u32(107).u8(heroIndex("expH")).u32(2));
+    EXPECT_EQ(floated(), (std::vector<std::string>{"exp +100"}));
+}
+
+}  // namespace
+}  // namespace heroprops
