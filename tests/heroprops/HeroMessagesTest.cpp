@@ -115,10 +115,12 @@ TEST_F(HeroMessages, TheCreateTimeCountsFromTheServerClocksBase) {
 }
 
 TEST_F(HeroMessages, ACrossServerUpdateMovesTheHandleAndReappliesRowsWithoutANewName) {
+    int creationFinishes = 0;
+    CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish, [&](engine::EventCustom*) { ++creationFinishes; });
     createHero();
     auto h = heroNow();
     ASSERT_NE(h, nullptr);
-    const int ticksBefore = h->isTicking();
+    EXPECT_EQ(creationFinishes, 1);
     constexpr std::uint64_t kNewHandle = (std::uint64_t{1} << 56) + 999;
 
     // Data length 0: the handle only.
@@ -139,7 +141,7 @@ TEST_F(HeroMessages, ACrossServerUpdateMovesTheHandleAndReappliesRowsWithoutANew
     EXPECT_EQ(h->getName(), "青云子");
     EXPECT_EQ(h->getPlatformId(), 7);
     EXPECT_EQ(h->getCreateTime(), 1262275210);
-    EXPECT_EQ(h->isTicking(), static_cast<bool>(ticksBefore));
+    EXPECT_EQ(creationFinishes, 1) << "no second creation finish";
     EXPECT_EQ(SceneCamera::instance().getTarget(), static_cast<std::int64_t>(kNewHandle))
         << "the camera follows the hero under its new handle";
     EXPECT_EQ(errorBanners(0), 0u);
