@@ -20,8 +20,22 @@ public:
     void reqConumeWinInfo() { ++consumeRequests_; }
     int consumeRequestCount() const { return consumeRequests_; }
 
+    // The operational events' red dot, their opening by level and the
+    // hundred-fold-return button: nothing is held here, the calls are counted.
+    void checkShowRedPoint() { ++calls_.redPoint; }
+    void checkIsOpen() { ++calls_.isOpen; }
+    void showHunderdReturnBtn() { ++calls_.hundredReturn; }
+    struct Calls {
+        int redPoint = 0;
+        int isOpen = 0;
+        int hundredReturn = 0;
+    };
+    const Calls& calls() const { return calls_; }
+    void resetCallsForTests() { calls_ = {}; }
+
 private:
     friend ModelSingleton;
     YunYingModel() = default;
     int consumeRequests_ = 0;
+    Calls calls_;
 };

@@ -93,7 +93,7 @@ protected:
                 sys, sub,
                 [this, sys = sys, sub = sub](const ProtocolArgs& args) { of(sys, sub).values.push_back(args.values); });
         }
-        for (const auto& [sys, sub] : std::vector<std::pair<int, int>>{{255, 4}, {0, 3}, {0, 7}}) {
+        for (const auto& [sys, sub] : std::vector<std::pair<int, int>>{{255, 4}, {0, 3}}) {
             PacketDispatcher::register_protocol_callback(
                 sys, sub, [this, sys = sys, sub = sub](const ProtocolArgs& args) {
                     const native::NetPacket& p = args.pack();
@@ -258,9 +258,7 @@ TEST_F(ClientRoad, HandshakeCreationAndEntryIntoTheWorld) {
     ASSERT_EQ(of(0, 3).payloads.size(), 1u);
     Reader hero(native::Frame{0, 0, 3, of(0, 3).payloads[0]});
     EXPECT_EQ(hero.u64(), devserver::DevWorld::heroHandle(roleId));
-    EXPECT_EQ(hero.u16(), 0);
-    ASSERT_EQ(of(0, 7).payloads.size(), 1u);
-    EXPECT_EQ(of(0, 7).payloads[0], Bytes(Body().u8(1).u8(0).u32(static_cast<std::uint32_t>(roleId))));
+    EXPECT_EQ(hero.u16(), of(0, 3).payloads[0].size() - 10) << "the hero's rows follow";
     const auto& time = of(26, 8).values.back();
     ASSERT_EQ(time.size(), 4u);
     EXPECT_EQ(time[0].asInt64(), kNow - devserver::kServerTimeBase);
@@ -273,7 +271,7 @@ TEST_F(ClientRoad, HandshakeCreationAndEntryIntoTheWorld) {
     ASSERT_TRUE(waitFor(26, 8, 2));
 
     EXPECT_FALSE(log.contains("Error Begin")) << log.text();
-    for (const char* pair : {"(255, 2)", "(255, 4)", "(255, 5)", "(0, 13)", "(0, 3)", "(0, 7)", "(26, 8)", "(0, 10)"}) {
+    for (const char* pair : {"(255, 2)", "(255, 4)", "(255, 5)", "(0, 13)", "(0, 3)", "(26, 8)", "(0, 10)"}) {
         EXPECT_FALSE(log.contains(std::string("no decoder for ") + pair)) << pair;
     }
     EXPECT_TRUE(Popup::openPopups().empty());

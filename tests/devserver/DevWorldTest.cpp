@@ -4,8 +4,11 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
+#include <string>
 
+#include "gamecore/struct/PlayerPropertyRows.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 
 namespace devservertest {
@@ -416,7 +419,7 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     logIn("dev01", 2);
     const std::int32_t id = create("青云子").first;
     const Frames frames = send(255, 5, Body().i32(id).str("corvel"));
-    Ids expected = withCreatures({{255, 5}, {0, 61}, {0, 13}, {0, 3}, {0, 7}});
+    Ids expected = withCreatures({{255, 5}, {0, 61}, {0, 13}, {0, 3}});
     expected.insert(expected.end(), {{4, 4}, {26, 8}});
     ASSERT_EQ(ids(frames), expected);
 
@@ -440,14 +443,29 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     const std::uint64_t handle = hero.u64();
     EXPECT_EQ(handle, devserver::DevWorld::heroHandle(id));
     EXPECT_GT(handle, std::uint64_t{1} << 53);
-    EXPECT_EQ(hero.u16(), 0);  // the handle only
+    // The data length counts what follows the handle and itself.
+    EXPECT_EQ(hero.u16(), frames[3].body.size() - 10);
+    // Every row of the hero table in its wire type, in order.
+    std::map<std::string, std::uint64_t> rows;
+    for (const auto& row : playerprops::kHeroRows) {
+        if (row.wire == "int") {
+            rows[std::string(row.field)] = static_cast<std::uint32_t>(hero.i32());
+        } else if (row.wire == "uint") {
+            rows[std::string(row.field)] = hero.u32();
+        } else if (row.wire == "double") {
+            rows[std::string(row.field)] = hero.u64();
+        } else {
+            ADD_FAILURE() << row.field << " has the wire type " << row.wire;
+        }
+    }
+    EXPECT_EQ(rows.at("id"), static_cast<std::uint32_t>(id));
+    EXPECT_EQ(rows.at("level"), 1u);
+    EXPECT_EQ(rows.at("modelId"), static_cast<std::uint64_t>(devserver::kMaleBody));
+    EXPECT_EQ(rows.at("weaponModelId"), static_cast<std::uint64_t>(devserver::kHeroWeapon));
+    EXPECT_EQ(hero.str(), "青云子");
+    EXPECT_EQ(hero.u32(), kNow - devserver::kServerTimeBase) << "created in this second";
+    EXPECT_EQ(hero.i32(), devserver::kPlatformId);
     EXPECT_TRUE(hero.done());
-
-    Reader props(frames[4]);
-    EXPECT_EQ(props.u8(), 1);  // one property
-    EXPECT_EQ(props.u8(), 0);  // the first row: the id
-    EXPECT_EQ(props.u32(), static_cast<std::uint32_t>(id));
-    EXPECT_TRUE(props.done());
 
     Reader time(frames.back());
     EXPECT_EQ(time.u32(), kNow - devserver::kServerTimeBase);

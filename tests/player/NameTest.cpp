@@ -199,7 +199,7 @@ TEST_F(Names, AttributesStoredAsTheyComeOrConverted) {
     // A property change without a setter changes nothing.
     p->onPropertyChange(3, 77, nullptr);
     EXPECT_EQ(p->getLevel(), std::nullopt);
-    p->onPropertyChange(3, 77, [](Actor& a, std::int32_t v) { a.setLevel(v); });
+    p->onPropertyChange(3, 77, [](Actor& a, Actor::PropertyValue v) { a.setLevel(static_cast<int>(v)); });
     EXPECT_EQ(p->getLevel(), 77);
 }
 

@@ -154,6 +154,8 @@ TEST_F(SceneModel, EachMessageReachesItsOwnHandler) {
         }
         // Written already: the dialogs, NPC states and other world messages (tests/worldmsg).
         if (isWorldMessage(row.sys, row.sub)) continue;
+        // Written too: the hero message and the property lists.
+        if (row.sys == 0 && (row.sub == 3 || row.sub == 6 || row.sub == 7 || row.sub == 54)) continue;
         // A raw message about an entity reads its handle from the packet:
         // (0, 6) unsigned, (0, 63) signed. The others take it as the first value.
         auto packet = native::NetPacket::incoming(1, static_cast<std::uint8_t>(row.sys),
@@ -189,13 +191,14 @@ TEST_F(SceneModel, AMessageAboutAnUnknownHandleDoesNothingAndLogsNothing) {
         {0, 63, Body().i64(kUnknown).u8(1).u8(3).u16(7)},
         {9, 4, Body().u64(kUnknown).str("嗷")},
     };
-    actor(kMonster, EntityConfig::TYPE_MONSTER);
+    auto monster = actor(kMonster, EntityConfig::TYPE_MONSTER);
     Log::setPrintToRelease();
     for (const auto& c : cases) {
         native::ScopedLogCapture log;
         receive(c.sys, c.sub, c.body);
         EXPECT_EQ(log.text(), "") << "(" << c.sys << ", " << c.sub << ")";
     }
+    EXPECT_NE(monster->getID(), 5) << "the property list of (0, 6) was not read";
     // The same messages about the registered monster do reach their handlers
     // ((0, 5) would take the monster away).
     for (const auto& c : cases) {
@@ -205,6 +208,11 @@ TEST_F(SceneModel, AMessageAboutAnUnknownHandleDoesNothingAndLogsNothing) {
         for (int i = 0; i < 8; ++i) bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(kMonster >> (8 * i));
         native::ScopedLogCapture log;
         receive(c.sys, c.sub, Body().raw(bytes));
+        // The property list sets the first row of the entity table, the id.
+        if (c.sys == 0 && c.sub == 6) {
+            EXPECT_EQ(monster->getID(), 5);
+            continue;
+        }
         EXPECT_TRUE(log.contains(note(c.sys, c.sub))) << log.text();
     }
 }
@@ -213,13 +221,13 @@ TEST_F(SceneModel, AMessageAboutAnUnknownHandleDoesNothingAndLogsNothing) {
 // key with the same 64 bits.
 TEST_F(SceneModel, AnUnsignedHandleFindsTheKeyWithItsBits) {
     constexpr std::uint64_t kWire = 0xF000'0000'0000'0007ULL;
-    actor(static_cast<std::int64_t>(kWire), EntityConfig::TYPE_MONSTER);
+    auto monster = actor(static_cast<std::int64_t>(kWire), EntityConfig::TYPE_MONSTER);
     Log::setPrintToRelease();
     native::ScopedLogCapture log;
     receive(0, 23, Body().u64(kWire).u16(10).u16(20).u16(30).u16(40).u8(2).u8(4));
-    receive(0, 6, Body().u64(kWire).u8(0));
+    receive(0, 6, Body().u64(kWire).u8(1).u8(0).i32(9));
     EXPECT_TRUE(log.contains(note(0, 23))) << log.text();
-    EXPECT_TRUE(log.contains(note(0, 6))) << log.text();
+    EXPECT_EQ(monster->getID(), 9) << "the list of (0, 6) reached the entity";
 }
 
 TEST_F(SceneModel, SectionStateAndScreenPlayersStayAtTheirStart) {

@@ -1,7 +1,9 @@
 #include "tools/devserver/DevScene.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "gamecore/struct/PlayerPropertyRows.h"
 #include "native/net/NetPacket.h"
 
 namespace devserver {
@@ -24,15 +26,77 @@ native::Frame sceneEntry(MapPoint at) {
     return unnumbered(0, 13, out);
 }
 
-std::vector<native::Frame> heroAppearance(std::uint64_t handle, std::int32_t roleId) {
-    native::NetPacket hero;
-    hero.writeUint64(handle);
-    hero.writeWord(0);
-    native::NetPacket props;
-    props.writeByte(1);
-    props.writeByte(0);
-    props.writeUInt(static_cast<std::uint32_t>(roleId));
-    return {unnumbered(0, 3, hero), unnumbered(0, 7, props)};
+std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero) {
+    return {
+        {"id", hero.roleId},
+        {"x", std::lround(hero.at.x)},
+        {"y", std::lround(hero.at.y)},
+        {"modelId", hero.sex == 1 ? kFemaleBody : kMaleBody},
+        {"iconId", hero.icon},
+        {"dir", 4},
+        {"level", hero.level},
+        {"hp", kHeroHp},
+        {"moveSpeed", kHeroMoveSpeed},
+        {"maxHp", kHeroHp},
+        {"attack", 120},
+        {"defence", 60},
+        {"hit", 100},
+        {"tenacity", 20},
+        {"sex", hero.sex},
+        {"job", hero.job},
+        {"fightValue", 3500},
+        {"weaponModelId", kHeroWeapon},
+        {"jingjie", 1},
+        {"pkMode", 0},
+        {"expL", 100},
+        {"expH", 1},
+        {"maxExpL", 500},
+        {"maxExpH", 1},
+        {"bagVolumn", 60},
+        {"storeVolumn", 30},
+        {"bindCoin", 5000},
+        {"noBindCoin", 20000},
+        {"bindYuanBao", 100},
+        {"noBindYuanBao", 888},
+        // Features 0 to 15 are open.
+        {"systemOpenL", 0xFFFF},
+        {"systemOpenH", 0},
+        {"bagGridCount_equip", 40},
+        {"bagGridCount_Upset", 40},
+        {"bagGridCount_Mater", 40},
+        {"storeGridCount_equip", 30},
+        {"storeGridCount_Upset", 30},
+        {"storeGridCount_Mater", 30},
+    };
+}
+
+native::Frame heroAppearance(std::uint64_t handle, const HeroLook& hero) {
+    const auto values = heroValues(hero);
+    native::NetPacket data;
+    for (const playerprops::Row& row : playerprops::kHeroRows) {
+        const auto it = values.find(row.field);
+        const std::int64_t v = it == values.end() ? 0 : it->second;
+        if (row.wire == "int") {
+            data.writeInt(static_cast<std::int32_t>(v));
+        } else if (row.wire == "uint") {
+            data.writeUInt(static_cast<std::uint32_t>(v));
+        } else if (row.wire == "float") {
+            data.writeFloat(static_cast<float>(v));
+        } else {
+            data.writeUint64(static_cast<std::uint64_t>(v));
+        }
+    }
+    data.writeString(hero.name);
+    data.writeUInt(hero.createTime);
+    data.writeInt(kPlatformId);
+
+    native::NetPacket out;
+    out.writeUint64(handle);
+    // The data length: the bytes that follow (never 0, which would say the
+    // message carries the handle only).
+    out.writeWord(static_cast<std::uint16_t>(std::min<std::size_t>(data.size(), 0xFFFF)));
+    for (const std::uint8_t byte : data.data()) out.writeByte(byte);
+    return unnumbered(0, 3, out);
 }
 
 }  // namespace devserver

@@ -6,6 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "native/net/Framing.h"
@@ -36,11 +39,40 @@ struct MapPoint {
 // point, entry kind 0.
 native::Frame sceneEntry(MapPoint at);
 
-// The hero after its first scene entry: (0, 3) in its short form (the handle
-// and a data length of 0, without the property rows: the hero property table
-// is the client's and the server must write every row of it in order, so
-// until the two share that table the hero comes with its handle only), then
-// (0, 7) with its id as property index 0 (the first row, "id", uint32).
-std::vector<native::Frame> heroAppearance(std::uint64_t handle, std::int32_t roleId);
+// What the world knows of a hero for its hero message.
+struct HeroLook {
+    std::int32_t roleId = 0;
+    std::string name;
+    int sex = 0;  // SEX of the entity enumerations
+    int job = 0;
+    int icon = 0;
+    int level = 1;
+    // Seconds since the server clock's base (2010-01-01 00:00 at UTC+8).
+    std::uint32_t createTime = 0;
+    // Where the hero stands: the point of the scene entry that came before.
+    MapPoint at{kSpawnX, kSpawnY};
+};
+
+// The hero's body and weapon, as the shipped figures have them: body 2001
+// for a man, 2002 for a woman; weapon 1002 (1001 is the masked weapon).
+inline constexpr int kMaleBody = 2001;
+inline constexpr int kFemaleBody = 2002;
+inline constexpr int kHeroWeapon = 1002;
+// Hit points and walking speed (milliseconds for two tiles) of a new hero.
+inline constexpr int kHeroHp = 1200;
+inline constexpr int kHeroMoveSpeed = 400;
+// Platform id of the development world.
+inline constexpr std::int32_t kPlatformId = 1;
+
+// The value of each hero property the world sends, by field name; a field
+// it does not name is 0. The experience and money words are the low and
+// high halves a client joins (experience 4294967396 = 1 * 2^32 + 100).
+std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero);
+
+// The hero after its first scene entry: (0, 3) with every row of the hero
+// property table in order (gamecore/struct/PlayerPropertyRows.h, the
+// client's own definition) in its wire type, then the display name, the
+// create time and the platform id. Its position is the scene entry's.
+native::Frame heroAppearance(std::uint64_t handle, const HeroLook& hero);
 
 }  // namespace devserver

@@ -30,6 +30,7 @@ struct DevWorld::RoleRecord {
     std::string account;
     int serverId = 0;
     std::string reconnectKey;  // issued at each entry into the game, checked by (255, 9)
+    std::uint32_t createTime = 0;  // server time of the role's creation
 };
 
 namespace {
@@ -526,6 +527,7 @@ DevWorld::Frames DevWorld::createRole(const native::Frame& f) {
     r.role.camp = static_cast<std::uint8_t>(camp);
     r.account = session_.account;
     r.serverId = session_.serverId;
+    r.createTime = serverTime();
     const std::int32_t id = r.role.id;
     roles_.emplace(id, std::move(r));
     log(fmt::format("role {} created on server {}", id, session_.serverId));
@@ -587,9 +589,19 @@ DevWorld::Frames DevWorld::enterGame(const native::Frame& f) {
 // creatures; for a first entry the hero's buffs and the server time.
 DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     // (0, 13): where the hero stands (the entry point the first time).
-    Frames out = numbered({sceneEntry(movement_.enter(r.role.id))});
+    const MapPoint at = movement_.enter(r.role.id);
+    Frames out = numbered({sceneEntry(at)});
     if (firstEntry) {
-        for (auto& m : numbered(heroAppearance(heroHandle(r.role.id), r.role.id))) out.push_back(std::move(m));
+        HeroLook look;
+        look.roleId = r.role.id;
+        look.name = r.role.name;
+        look.sex = r.role.sex;
+        look.job = r.role.job;
+        look.icon = r.role.icon;
+        look.level = r.role.level;
+        look.createTime = r.createTime;
+        look.at = at;
+        for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
     }
     // The client's scene entry clears every entity but the hero.
     for (auto& m : numbered(creatures_.sceneFrames(now()))) out.push_back(std::move(m));

@@ -7,8 +7,9 @@
 #include <string_view>
 
 struct CustomEvent {
-    // The hero's properties changed: a map from property name to new value,
-    // holding only the properties of the one message that caused it.
+    // The hero's properties changed: a map from property name to new value
+    // (a Value::Map), holding only the properties of the one message that
+    // caused it.
     static constexpr std::string_view HeroPropChange = "hero_prop_change";
     // A bag entry was added, removed or changed in count: its item id; 0 once
     // the whole bag list has been received.

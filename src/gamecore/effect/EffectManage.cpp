@@ -74,3 +74,24 @@ std::shared_ptr<CsbFileEffect> EffectManage::playChenghaoEffectForEver(
 std::size_t EffectManage::playingCount() {
     return playing().size();
 }
+
+namespace {
+
+std::vector<std::pair<std::int64_t, std::int64_t>>& fightValueChanges() {
+    static std::vector<std::pair<std::int64_t, std::int64_t>> list;
+    return list;
+}
+
+}  // namespace
+
+void EffectManage::createFightValueEffect(std::int64_t oldValue, std::int64_t newValue) {
+    fightValueChanges().emplace_back(oldValue, newValue);
+}
+
+const std::vector<std::pair<std::int64_t, std::int64_t>>& EffectManage::fightValueEffects() {
+    return fightValueChanges();
+}
+
+void EffectManage::resetFightValueEffectsForTests() {
+    fightValueChanges().clear();
+}

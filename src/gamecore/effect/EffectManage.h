@@ -4,6 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,6 +43,12 @@ public:
     static std::shared_ptr<CsbFileEffect> playChenghaoEffectForEver(
         engine::Node* parent, int titleId, std::optional<float> x = std::nullopt, std::optional<float> y = std::nullopt,
         std::optional<int> zOrder = std::nullopt, std::function<void(const std::shared_ptr<CsbFileEffect>&)> done = {});
+    // The fight-value change panel on the UI root, from the old value to the
+    // new. The panel comes with the presentation's feature: the changes
+    // asked are kept, oldest first.
+    static void createFightValueEffect(std::int64_t oldValue, std::int64_t newValue);
+    static const std::vector<std::pair<std::int64_t, std::int64_t>>& fightValueEffects();
+    static void resetFightValueEffectsForTests();
     // Effects played once that have not ended yet.
     static std::size_t playingCount();
 };

@@ -4,7 +4,9 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Label.h"
+#include "common/helpers/Timer.h"
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
@@ -19,6 +21,42 @@ std::weak_ptr<engine::Node> g_uiRoot;
 std::vector<TextEffect::Shown>& records() {
     static std::vector<TextEffect::Shown> list;
     return list;
+}
+
+struct AttrQueue {
+    std::vector<TextEffect::Attr> asked;
+    std::vector<TextEffect::Attr> waiting;
+    std::unique_ptr<Timer> timer;
+};
+
+AttrQueue& attrQueue() {
+    static AttrQueue q;
+    return q;
+}
+
+// One waiting attribute text over its entity, rising and fading like a
+// combat label.
+void showNextAttr() {
+    auto& q = attrQueue();
+    if (q.waiting.empty()) {
+        if (q.timer) q.timer->stop();
+        return;
+    }
+    const TextEffect::Attr next = q.waiting.front();
+    q.waiting.erase(q.waiting.begin());
+    auto entity = EntityManager::instance().get_entity(next.handle);
+    if (!entity || !entity->getRoot()) return;
+    auto label = engine::Label::createWithTTF(next.prefix + " " + next.text, "font0.ttf", 22.0f);
+    label->setTextColor(engine::Color4B{40, 230, 60, 255});
+    label->enableOutline(engine::Color4B{0, 0, 0, 255}, 1);
+    label->setAnchorPoint({0.5f, 0.0f});
+    label->setPosition(0.0f, entity->getEntityModelSize().height);
+    entity->getRoot()->addChild(label, 20);
+    label->runAction(engine::Sequence::create({
+        engine::Spawn::create({engine::MoveBy::create(TextEffect::kFlowSeconds, {0.0f, 60.0f}),
+                               engine::FadeOut::create(TextEffect::kFlowSeconds)}),
+        engine::RemoveSelf::create(),
+    }));
 }
 
 engine::Color3B colourOf(int type) {
@@ -66,6 +104,24 @@ const std::vector<TextEffect::Shown>& TextEffect::shown() {
     return records();
 }
 
+void TextEffect::FlowAttr(std::int64_t handle, std::string_view prefix, int colourType, std::string_view text) {
+    auto& q = attrQueue();
+    Attr entry{handle, std::string(prefix), colourType, std::string(text)};
+    if (q.asked.size() >= kRecordLimit) q.asked.erase(q.asked.begin());
+    q.asked.push_back(entry);
+    q.waiting.push_back(std::move(entry));
+    if (!q.timer) q.timer = std::make_unique<Timer>();
+    if (q.timer->isIdle()) q.timer->start(kAttrInterval, [](float) { showNextAttr(); });
+}
+
+const std::vector<TextEffect::Attr>& TextEffect::attrs() {
+    return attrQueue().asked;
+}
+
+std::size_t TextEffect::pendingAttrCount() {
+    return attrQueue().waiting.size();
+}
+
 void TextEffect::onPause() {
     ++g_pauses;
     Log::print("TextEffect.onPause");
@@ -93,4 +149,8 @@ void TextEffect::resetForTests() {
     g_sceneRoot.reset();
     g_uiRoot.reset();
     records().clear();
+    auto& q = attrQueue();
+    q.asked.clear();
+    q.waiting.clear();
+    q.timer.reset();
 }

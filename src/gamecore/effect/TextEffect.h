@@ -32,6 +32,10 @@ public:
     static constexpr int FLOW_COLOR_TYPE_WHITE = 2;
     static constexpr int FLOW_COLOR_TYPE_RED = 3;
     static constexpr int FLOW_COLOR_TYPE_GREEN = 4;
+    static constexpr int FLOW_COLOR_TYPE_ATTR_R = 10;
+    static constexpr int FLOW_COLOR_TYPE_ATTR_Y = 11;
+    static constexpr int FLOW_COLOR_TYPE_ATTR_G = 12;
+    static constexpr int FLOW_COLOR_TYPE_ATTR_P = 13;
     static constexpr int FLOW_COLOR_TYPE_CRITICAL = 14;
     static constexpr int FLOW_COLOR_TYPE_RED_TWO = 15;
     static constexpr int FLOW_COLOR_TYPE_BLUE_TWO = 16;
@@ -57,6 +61,24 @@ public:
                          std::string_view text, bool heal, int side);
     // The labels shown so far, oldest first (at most kRecordLimit).
     static const std::vector<Shown>& shown();
+
+    // An attribute or experience change over an entity's head (the text is
+    // a signed number, "+35" or "-12"): queued, one shown every 0.2 s over
+    // the entity the handle names then (none: skipped). Shown whatever the
+    // damage-number setting; attribute texts all draw in attribute green.
+    struct Attr {
+        std::int64_t handle = 0;
+        std::string prefix;
+        int colourType = 0;
+        std::string text;
+        bool operator==(const Attr&) const = default;
+    };
+    static constexpr float kAttrInterval = 0.2f;
+    static void FlowAttr(std::int64_t handle, std::string_view prefix, int colourType, std::string_view text);
+    // The attribute texts asked for so far, oldest first (at most kRecordLimit).
+    static const std::vector<Attr>& attrs();
+    // Texts waiting for their turn.
+    static std::size_t pendingAttrCount();
 
     // When the floating texts are set up: stops their timers, empties their
     // queues, cancels the pending skill-name callback and takes the texts off

@@ -87,7 +87,10 @@ public:
     // The HP logic of a hit or an HP change.
     using HPChange = ::HPChange;
 
-    using PropertySetter = void (*)(Actor& actor, std::int32_t value);
+    // A property value as read from the wire: int and uint rows arrive whole,
+    // double rows (unsigned 64 bits) keep their bits in the signed value.
+    using PropertyValue = std::int64_t;
+    using PropertySetter = void (*)(Actor& actor, PropertyValue value);
     // A row of a property table: the property name, its wire type and setter.
     struct PropertyRow {
         const char* name;
@@ -211,8 +214,10 @@ public:
     static const std::vector<PropertyRow>& GAMEOBJECT_PROPERTYS();
     // The row of a row number (wire index + 1), or none.
     static const PropertyRow* propertyRow(int rowNumber);
+    // The row of a row number in any property table, or none.
+    static const PropertyRow* rowIn(const std::vector<PropertyRow>& table, int rowNumber);
     // Calls the setter with the value when there is one.
-    virtual void onPropertyChange(int rowNumber, std::int32_t value, PropertySetter setter);
+    virtual void onPropertyChange(int rowNumber, PropertyValue value, PropertySetter setter);
 
     virtual void setModelID(int modelId);
     virtual int getModelID() const { return modelId_; }

@@ -22,32 +22,32 @@ constexpr engine::Vec2 kWeaponOffsets[8] = {{-8, -1}, {-4, 3}, {1, 3}, {3, 1}, {
 // Each row calls the actor-level setter, whatever the kind redefines.
 const std::vector<Actor::PropertyRow>& rows() {
     static const std::vector<Actor::PropertyRow> table = {
-        {"id", "int", [](Actor& a, std::int32_t v) { a.Actor::setID(v); }},
-        {"x", "int", [](Actor& a, std::int32_t v) { a.setMapX(static_cast<float>(v)); }},
-        {"y", "int", [](Actor& a, std::int32_t v) { a.setMapY(static_cast<float>(v)); }},
-        {"modelId", "int", [](Actor& a, std::int32_t v) { a.Actor::setModelID(v); }},
-        {"iconId", "int", [](Actor& a, std::int32_t v) { a.setIconId(v); }},
-        {"dir", "int", [](Actor& a, std::int32_t v) { a.setDir(v); }},
-        {"level", "int", [](Actor& a, std::int32_t v) { a.Actor::setLevel(v); }},
-        {"hp", "int", [](Actor& a, std::int32_t v) { a.Actor::setHp(v); }},
-        {"moveSpeed", "int", [](Actor& a, std::int32_t v) { a.setMoveSpeed(v); }},
-        {"maxHp", "int", [](Actor& a, std::int32_t v) { a.Actor::setMaxHp(v); }},
-        {"attack", "int", [](Actor& a, std::int32_t v) { a.Actor::setAttack(v); }},
-        {"defence", "int", [](Actor& a, std::int32_t v) { a.Actor::setDefence(v); }},
-        {"criticalStrikesRate", "int", [](Actor& a, std::int32_t v) { a.Actor::setCriticalStrikesRate(v); }},
-        {"dodgeRate", "int", [](Actor& a, std::int32_t v) { a.Actor::setDodgeRate(v); }},
-        {"sunderArmorRate", "int", [](Actor& a, std::int32_t v) { a.Actor::setSunderArmorRate(v); }},
-        {"attackAppend", "int", [](Actor& a, std::int32_t v) { a.setAttackAppend(v); }},
-        {"hpRenew", "int", [](Actor& a, std::int32_t v) { a.setHpRenew(v); }},
-        {"attackSpeed", "int", [](Actor& a, std::int32_t v) { a.setAttackSpeed(v); }},
-        {"hit", "int", [](Actor& a, std::int32_t v) { a.Actor::setHit(v); }},
-        {"tenacity", "int", [](Actor& a, std::int32_t v) { a.Actor::setTenacity(v); }},
-        {"attackReduction", "int", [](Actor& a, std::int32_t v) { a.setAttackReduction(v); }},
-        {"status", "int", [](Actor& a, std::int32_t v) { a.Actor::setState(static_cast<std::uint32_t>(v)); }},
-        {"fubenCamp", "int", [](Actor& a, std::int32_t v) { a.Actor::setFubenCamp(v); }},
-        {"baoJiFixedDamageAdd", "int", [](Actor& a, std::int32_t v) { a.Actor::setBaoJiFixedDamageAdd(v); }},
-        {"fixedDamageDec", "int", [](Actor& a, std::int32_t v) { a.Actor::setFixedDamageDec(v); }},
-        {"zhouYinModel", "int", [](Actor& a, std::int32_t v) { a.setZhouYinModelId(v); }},
+        {"id", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setID(v); }},
+        {"x", "int", [](Actor& a, Actor::PropertyValue v) { a.setMapX(static_cast<float>(v)); }},
+        {"y", "int", [](Actor& a, Actor::PropertyValue v) { a.setMapY(static_cast<float>(v)); }},
+        {"modelId", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setModelID(v); }},
+        {"iconId", "int", [](Actor& a, Actor::PropertyValue v) { a.setIconId(v); }},
+        {"dir", "int", [](Actor& a, Actor::PropertyValue v) { a.setDir(v); }},
+        {"level", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setLevel(v); }},
+        {"hp", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setHp(v); }},
+        {"moveSpeed", "int", [](Actor& a, Actor::PropertyValue v) { a.setMoveSpeed(v); }},
+        {"maxHp", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setMaxHp(v); }},
+        {"attack", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setAttack(v); }},
+        {"defence", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setDefence(v); }},
+        {"criticalStrikesRate", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setCriticalStrikesRate(v); }},
+        {"dodgeRate", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setDodgeRate(v); }},
+        {"sunderArmorRate", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setSunderArmorRate(v); }},
+        {"attackAppend", "int", [](Actor& a, Actor::PropertyValue v) { a.setAttackAppend(v); }},
+        {"hpRenew", "int", [](Actor& a, Actor::PropertyValue v) { a.setHpRenew(v); }},
+        {"attackSpeed", "int", [](Actor& a, Actor::PropertyValue v) { a.setAttackSpeed(v); }},
+        {"hit", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setHit(v); }},
+        {"tenacity", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setTenacity(v); }},
+        {"attackReduction", "int", [](Actor& a, Actor::PropertyValue v) { a.setAttackReduction(v); }},
+        {"status", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setState(static_cast<std::uint32_t>(v)); }},
+        {"fubenCamp", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setFubenCamp(v); }},
+        {"baoJiFixedDamageAdd", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setBaoJiFixedDamageAdd(v); }},
+        {"fixedDamageDec", "int", [](Actor& a, Actor::PropertyValue v) { a.Actor::setFixedDamageDec(v); }},
+        {"zhouYinModel", "int", [](Actor& a, Actor::PropertyValue v) { a.setZhouYinModelId(v); }},
     };
     return table;
 }
@@ -61,12 +61,15 @@ const std::vector<Actor::PropertyRow>& Actor::GAMEOBJECT_PROPERTYS() {
 }
 
 const Actor::PropertyRow* Actor::propertyRow(int rowNumber) {
-    const auto& table = rows();
+    return rowIn(rows(), rowNumber);
+}
+
+const Actor::PropertyRow* Actor::rowIn(const std::vector<PropertyRow>& table, int rowNumber) {
     if (rowNumber < 1 || static_cast<std::size_t>(rowNumber) > table.size()) return nullptr;
     return &table[static_cast<std::size_t>(rowNumber - 1)];
 }
 
-void Actor::onPropertyChange(int /*rowNumber*/, std::int32_t value, PropertySetter setter) {
+void Actor::onPropertyChange(int /*rowNumber*/, PropertyValue value, PropertySetter setter) {
     if (setter) setter(*this, value);
 }
 

@@ -119,11 +119,18 @@ public:
     // Appearance and disappearance: (0, 2), (0, 5).
     void createEntity(const ProtocolArgs& args);
     void destroyEntity(const ProtocolArgs& args);
-    // The hero and property lists: (0, 3), (0, 54), (0, 6), (0, 7).
+    // The hero and property lists: (0, 3), (0, 54), (0, 6), (0, 7)
+    // (GameSceneModelHero.cpp).
     void createPlayerAvatar(const ProtocolArgs& args);
     void crossServerUpdatePlayerAvatar(const ProtocolArgs& args);
     void onPlayerPropertyChanged(const ProtocolArgs& args);
     void onHeroPropertyChanged(const ProtocolArgs& args);
+    // Reads one property list (count, then row index and value per entry)
+    // onto the entity with the table of its kind and answers the changes by
+    // field name; for the hero they go out as "hero_prop_change" (a
+    // Value::Map) and its level-change flag is cleared. None: nothing read.
+    static Value::Map readEntityChangedProperties(const std::shared_ptr<Entity>& entity,
+                                                  native::NetPacket& packet);
     // Other players, human monsters, robot looks, new names: (0, 4), (0, 52),
     // (0, 63), (0, 40).
     void createPlayer(const ProtocolArgs& args);

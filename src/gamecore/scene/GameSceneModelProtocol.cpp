@@ -74,9 +74,6 @@ bool held(const ProtocolArgs& args) {
 bool heldSigned(const ProtocolArgs& args) {
     return GameSceneModel::heldEntity(Value(args.pack().readInt64())) != nullptr;
 }
-bool heldUnsigned(const ProtocolArgs& args) {
-    return GameSceneModel::heldEntity(Value(args.pack().readUint64())) != nullptr;
-}
 
 }  // namespace
 
@@ -106,26 +103,6 @@ void GameSceneModel::checkOnlineResponse(const ProtocolArgs& args) {
 
 void GameSceneModel::reloginEvent(const ProtocolArgs&) {
     NetManager::loginOut();
-}
-
-// ---- the hero and property lists -------------------------------------------------
-
-void GameSceneModel::createPlayerAvatar(const ProtocolArgs&) {
-    arrived(0, 3);
-}
-
-void GameSceneModel::crossServerUpdatePlayerAvatar(const ProtocolArgs&) {
-    arrived(0, 54);
-}
-
-// Handle (uint64), then the property list, which is not read for a handle
-// the registry does not hold.
-void GameSceneModel::onPlayerPropertyChanged(const ProtocolArgs& args) {
-    if (heldUnsigned(args)) arrived(0, 6);
-}
-
-void GameSceneModel::onHeroPropertyChanged(const ProtocolArgs&) {
-    arrived(0, 7);
 }
 
 // ---- other players, human monsters, robot looks, names ---------------------------

@@ -9,6 +9,8 @@ struct SoundConfig {
     // Player-versus-player dungeons and the other dungeons.
     static constexpr const char* pvp = "sound/Sounds/14.mp3";
     static constexpr const char* pve = "sound/Sounds/8.mp3";
+    // The hero's level-up.
+    static constexpr const char* levelup = "sound/Sounds/levelup.mp3";
     // One of the two login tunes, drawn at random.
     static const char* getLoginMusic();
 };

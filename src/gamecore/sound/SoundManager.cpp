@@ -29,6 +29,11 @@ void SoundManager::playMusic(const std::string& path, bool loop) {
     audio().playMusic(path, loop);
 }
 
+void SoundManager::playEffect(const std::string& path) {
+    if (path.empty()) return;
+    audio().playEffect(path, false);
+}
+
 void SoundManager::stopMusic(bool release) {
     audio().stopMusic();
     if (release) music_.clear();

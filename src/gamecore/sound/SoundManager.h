@@ -22,6 +22,8 @@ public:
     // Music volume in percent, 0 to 100 (clamped).
     void setMusicVolume(int percent);
     int getMusicVolume() const { return volume_; }
+    // Plays a sound effect once.
+    void playEffect(const std::string& path);
     // The music file playing, or the empty text.
     const std::string& currentMusic() const { return music_; }
 

@@ -54,6 +54,14 @@ class Lingqi;
 class Yingji;
 class Zhanqi;
 
+// A row of a figure's property table (gamecore/struct/PlayerPropertyRows.h):
+// the setter runs on figures of that class and does nothing on any other
+// entity.
+#define FIGURE_PROPERTY_ROW(Figure, field, wire, setter)                  \
+    {#field, #wire, [](Actor& a, Actor::PropertyValue v) {                \
+         if (auto* figure = dynamic_cast<Figure*>(&a)) figure->setter(v); \
+     }},
+
 class Avatar : public Actor {
 public:
     // Load delays of the parts, in seconds.
@@ -91,6 +99,15 @@ public:
     static bool needHideIdentity();
     // "frame_res/csb/player/<folder>/<id>/act_all.csb".
     static std::string partPath(std::string_view folder, int id);
+
+    // ======== the property table (AvatarProps.cpp) ========
+
+    // The property rows of other players and mirrors, in the server's order
+    // (gamecore/struct/PlayerPropertyRows.h); each setter calls the figure's
+    // own and does nothing on an entity that is no player figure.
+    static const std::vector<PropertyRow>& PLAYER_PROPERTYS();
+    // The row of a row number (wire index + 1), or none.
+    static const PropertyRow* playerPropertyRow(int rowNumber);
 
     // ======== parts (AvatarParts.cpp) ========
 

@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "common/helpers/Callback.h"
@@ -166,6 +167,169 @@ public:
     const std::shared_ptr<engine::Node>& getArrowImage() const { return arrowImage_; }
     void setArrowImage(std::shared_ptr<engine::Node> arrow) { arrowImage_ = std::move(arrow); }
 
+    // ======== properties and currencies (PlayerAvatarProps.cpp) ========
+
+    // The hero's property rows in the server's order
+    // (gamecore/struct/PlayerPropertyRows.h); each setter calls the hero's
+    // own (or the figure's) and does nothing on another entity.
+    static const std::vector<PropertyRow>& PLAYER_AVATAR_PROPERTYS();
+    static const PropertyRow* heroPropertyRow(int rowNumber);
+
+    // Money types: the number every cost table and window uses.
+    static constexpr int kMoneyBindCoin = 0;
+    static constexpr int kMoneyNoBindCoin = 1;
+    static constexpr int kMoneyBindYuanBao = 2;
+    static constexpr int kMoneyNoBindYuanBao = 3;
+    static constexpr int kMoneyGuildContribution = 4;
+    static constexpr int kMoneyZhanGong = 5;
+    static constexpr int kMoneyRenown = 7;
+    static constexpr int kMoneyJingPo = 9;
+    static constexpr int kMoneyHonor = 16;
+    // The amount of a money type; none for a type without an amount and
+    // before the amount's first value.
+    std::optional<std::int64_t> getMoneyByType(int type) const;
+    // Whether the amount of the type covers the cost. Not enough: with tips
+    // (true) yuanbao opens the recharge offer and bound money and bound
+    // yuanbao show their toast; with tips absent only yuanbao opens the
+    // offer; with false nothing shows. A type without an amount, or one not
+    // known yet, is never enough and shows nothing.
+    bool checkMoneyEnough(int type, std::int64_t amount, std::optional<bool> showTips = std::nullopt) const;
+    // The recharge offer: a popup leading to "rechargeWin".
+    static void showRechargeOffer();
+
+    // Currencies. The unbound yuanbao toasts a gain ("你获得%d元宝"; the
+    // first value toasts itself) and above 10 has the operational events
+    // re-check their red dot.
+    void setBindCoin(std::int64_t v) { bindCoin_ = v; }
+    std::optional<std::int64_t> getBindCoin() const { return bindCoin_; }
+    void setNoBindCoin(std::int64_t v) { noBindCoin_ = v; }
+    std::optional<std::int64_t> getNoBindCoin() const { return noBindCoin_; }
+    void setBindYuanBao(std::int64_t v);
+    std::optional<std::int64_t> getBindYuanBao() const { return bindYuanBao_; }
+    void setNoBindYuanBao(std::int64_t v);
+    std::optional<std::int64_t> getNoBindYuanBao() const { return noBindYuanBao_; }
+    void setRenown(std::int64_t v) { renown_ = v; }
+    std::optional<std::int64_t> getRenown() const { return renown_; }
+    void setZhanGong(std::int64_t v) { zhanGong_ = v; }
+    std::optional<std::int64_t> getZhanGong() const { return zhanGong_; }
+    void setHonor(std::int64_t v) { honor_ = v; }
+    std::optional<std::int64_t> getHonor() const { return honor_; }
+    void setGlory(std::int64_t v) { glory_ = v; }
+    std::optional<std::int64_t> getGlory() const { return glory_; }
+    // The realm's experience; the menu re-checks the realm's red dot.
+    void setLiLian(std::int64_t v);
+    std::optional<std::int64_t> getLiLian() const { return liLian_; }
+    void setGuildExp(std::int64_t v) { guildExp_ = v; }
+    std::optional<std::int64_t> getGuildExp() const { return guildExp_; }
+
+    // Reserves and plain values.
+    void setHpStore(std::int64_t v) { hpStore_ = v; }
+    std::optional<std::int64_t> getHpStore() const { return hpStore_; }
+    void setMpStore(std::int64_t v) { mpStore_ = v; }
+    std::optional<std::int64_t> getMpStore() const { return mpStore_; }
+    void setHunli(std::int64_t v) { hunli_ = v; }
+    std::optional<std::int64_t> getHunli() const { return hunli_; }
+    void setLingQiPoint(std::int64_t v) { lingQiPoint_ = v; }
+    std::int64_t getLingQiPoint() const { return lingQiPoint_; }
+    // Reported as "skillPoint", the hero table's name.
+    void setSkillPoint(std::int64_t v) { skillpoint_ = v; }
+    std::optional<std::int64_t> getSkillPoint() const { return skillpoint_; }
+    void setShengBingFight(std::int64_t v) { shengbingFight_ = v; }
+    std::optional<std::int64_t> getShengBingFight() const { return shengbingFight_; }
+    void setbingCoinPower(std::int64_t v) { bingCoinPower_ = v; }
+    std::optional<std::int64_t> getbingCoinPower() const { return bingCoinPower_; }
+    // The low 16 bits are the head-ornament effect.
+    void setFashionEffect(std::int64_t v) { fashionEffect_ = v; }
+    std::optional<std::int64_t> getFashionEffect() const { return fashionEffect_; }
+    void setFootEffect(std::int64_t v) { footEffect_ = v; }
+    std::optional<std::int64_t> getFootEffect() const { return footEffect_; }
+    void setjingyanlunModel(std::int64_t v) { jingyanlunModel_ = v; }
+    std::optional<std::int64_t> getjingyanlunModel() const { return jingyanlunModel_; }
+    // Anger, 0 to 100; the HUD shows it.
+    void setAngerValue(std::int64_t v);
+    std::int64_t getAngerValue() const { return angerValue_; }
+    // Seconds (since 1970) of the character's creation.
+    void setCreateTime(std::int64_t seconds) { createTime_ = seconds; }
+    std::optional<std::int64_t> getCreateTime() const { return createTime_; }
+
+    // Experience: low and high 32-bit words; exp = high * 2^32 + low, formed
+    // when the high word arrives (a low word alone changes nothing yet).
+    void setExpL(std::int64_t v) { expL_ = static_cast<std::uint32_t>(v); }
+    void setExpH(std::int64_t v);
+    void setMaxExpL(std::int64_t v) { maxExpL_ = static_cast<std::uint32_t>(v); }
+    void setMaxExpH(std::int64_t v);
+    std::optional<std::uint64_t> getExp() const { return exp_; }
+    std::optional<std::uint64_t> getMaxExp() const { return maxExp_; }
+    // True from a level value to the end of the message that brought it.
+    void setLevelChange(bool changed) { levelChange_ = changed; }
+    bool getLevelChange() const { return levelChange_; }
+
+    // Feature-open words (features 0 to 31 and 32 to 63), handed to the
+    // feature gating with the previous word; an unchanged word is ignored.
+    void setSystemOpenL(std::int64_t v);
+    void setSystemOpenH(std::int64_t v);
+    std::optional<std::uint32_t> getSystemOpenL() const { return systemOpenL_; }
+    std::optional<std::uint32_t> getSystemOpenH() const { return systemOpenH_; }
+
+    // Cell counts of the bag and the warehouse.
+    void setBagVolumn(std::int64_t v) { bagVolumn_ = v; }
+    std::optional<std::int64_t> getBgVolumn() const { return bagVolumn_; }
+    void setStoreVolumn(std::int64_t v) { storeVolumn_ = v; }
+    std::optional<std::int64_t> getStoreVolumn() const { return storeVolumn_; }
+    void setBagGridCountEquip(std::int64_t v) { bagGrid_[0] = v; }
+    void setBagGridCountUpStep(std::int64_t v) { bagGrid_[1] = v; }
+    void setBagGridCountMater(std::int64_t v) { bagGrid_[2] = v; }
+    void setBagGridCountResevs(std::int64_t v) { bagGrid_[3] = v; }
+    std::int64_t getBagGridCountEquip() const { return bagGrid_[0].value_or(0); }
+    std::int64_t getBagGridCountUpStep() const { return bagGrid_[1].value_or(0); }
+    std::int64_t getBagGridCountMater() const { return bagGrid_[2].value_or(0); }
+    std::int64_t getBagGridCountResevs() const { return bagGrid_[3].value_or(0); }
+    void setStoreGridCountEquip(std::int64_t v) { storeGrid_[0] = v; }
+    void setStoreGridCountUpStep(std::int64_t v) { storeGrid_[1] = v; }
+    void setStoreGridCountMater(std::int64_t v) { storeGrid_[2] = v; }
+    void setStoreGridCountResevs(std::int64_t v) { storeGrid_[3] = v; }
+    std::int64_t getStoreGridCountEquip() const { return storeGrid_[0].value_or(0); }
+    std::int64_t getStoreGridCountUpStep() const { return storeGrid_[1].value_or(0); }
+    std::int64_t getStoreGridCountMater() const { return storeGrid_[2].value_or(0); }
+    std::int64_t getStoreGridCountResevs() const { return storeGrid_[3].value_or(0); }
+
+    // The figure's setters with the hero's side effects.
+    // A level-up plays its effects and sound and notifies the features; the
+    // first level rebuilds the HUD's skill panel instead.
+    void setLevel(int level) override;
+    // The head bar, then the store (with the revive rule), then the HUD.
+    void setHp(std::int64_t hp) override;
+    // A changed maximum floats its change over the hero.
+    void setMaxHp(std::int64_t maxHp) override;
+    // The seven combat attributes float their change ("+" for a rise); the
+    // first value is stored silently, an unchanged one changes nothing.
+    void setAttack(std::int32_t v) override;
+    void setDefence(std::int32_t v) override;
+    void setCriticalStrikesRate(std::int32_t v) override;
+    void setDodgeRate(std::int32_t v) override;
+    void setSunderArmorRate(std::int32_t v) override;
+    void setHit(std::int32_t v) override;
+    void setTenacity(std::int32_t v) override;
+    // The change effect (after 10 s of play, |change| > 5) and the tower tip.
+    void setFightValue(std::int64_t value) override;
+    // The figure's setter, then the HUD.
+    void setVIP(int vip) override;
+    void setSex(int sex) override;
+    void setIconID(int id) override;
+    // Stored; a change recolours every other player's name. The pk mode
+    // also shows on the HUD every time.
+    void setPKMode(int mode) override;
+    void setTeamId(std::int64_t id) override;
+    void setGuildName(std::string name) override;
+    void setFubenCamp(int camp) override;
+
+    // Seconds of play after which a fight-value change shows its effect,
+    // and the least change that shows it.
+    static constexpr double kFightEffectAfterSeconds = 10.0;
+    static constexpr std::int64_t kFightEffectMinChange = 5;
+    // The least fight-value rise that may start the tower tip.
+    static constexpr std::int64_t kTowerTipMinRise = 100;
+
 private:
     void updateStopControl();
     void preloadEffects();
@@ -179,4 +343,47 @@ private:
     std::map<int, std::shared_ptr<AttachedEffect>> keptEffects_;
     std::shared_ptr<engine::Node> arrowImage_;
     std::vector<std::function<void()>> commandQueues_;
+
+    // A combat attribute's change: floats it (a stored value only) and says
+    // whether the setter goes on.
+    bool flowAttributeChange(const char* prefix, std::optional<std::int32_t> old, std::int32_t v);
+    void applyFeatureWord(std::optional<std::uint32_t>& word, std::int64_t v, int first, int last);
+    void startTowerTip();
+
+    // Properties and currencies.
+    std::optional<std::int64_t> bindCoin_;
+    std::optional<std::int64_t> noBindCoin_;
+    std::optional<std::int64_t> bindYuanBao_;
+    std::optional<std::int64_t> noBindYuanBao_;
+    std::optional<std::int64_t> renown_;
+    std::optional<std::int64_t> zhanGong_;
+    std::optional<std::int64_t> honor_;
+    std::optional<std::int64_t> glory_;
+    std::optional<std::int64_t> liLian_;
+    std::optional<std::int64_t> guildExp_;
+    std::optional<std::int64_t> hpStore_;
+    std::optional<std::int64_t> mpStore_;
+    std::optional<std::int64_t> hunli_;
+    std::int64_t lingQiPoint_ = 0;
+    std::optional<std::int64_t> skillpoint_;
+    std::optional<std::int64_t> shengbingFight_;
+    std::optional<std::int64_t> bingCoinPower_;
+    std::optional<std::int64_t> fashionEffect_;
+    std::optional<std::int64_t> footEffect_;
+    std::optional<std::int64_t> jingyanlunModel_;
+    std::int64_t angerValue_ = 0;
+    std::optional<std::int64_t> createTime_;
+    std::optional<std::uint32_t> expL_;
+    std::optional<std::uint32_t> expH_;
+    std::optional<std::uint64_t> exp_;
+    std::optional<std::uint32_t> maxExpL_;
+    std::optional<std::uint32_t> maxExpH_;
+    std::optional<std::uint64_t> maxExp_;
+    bool levelChange_ = false;
+    std::optional<std::uint32_t> systemOpenL_;
+    std::optional<std::uint32_t> systemOpenH_;
+    std::optional<std::int64_t> bagVolumn_;
+    std::optional<std::int64_t> storeVolumn_;
+    std::optional<std::int64_t> bagGrid_[4];
+    std::optional<std::int64_t> storeGrid_[4];
 };

@@ -30,6 +30,7 @@ public:
         needLevelUpTips_ = false;
         needJingYanYuTips_ = false;
         lastLevelUpTipsLevel_.reset();
+        bagWindowUpdates_ = 0;
     }
 
     // Offers pending from a dungeon, looked at on the next world-scene entry.
@@ -48,6 +49,10 @@ public:
         ++jingYanYuChecks_;
     }
     int jingYanYuCheckCount() const { return jingYanYuChecks_; }
+    // The open bag window redraws its items (the window comes with the bag:
+    // only the calls are counted).
+    void updateBagWindow() { ++bagWindowUpdates_; }
+    int bagWindowUpdateCount() const { return bagWindowUpdates_; }
     // Shows the material dialogs queued in a dungeon, then forgets them (none
     // are queued yet: only the calls are counted).
     void showAllMaterialDialog() { ++materialDialogShows_; }
@@ -61,4 +66,5 @@ private:
     std::optional<int> lastLevelUpTipsLevel_;
     int jingYanYuChecks_ = 0;
     int materialDialogShows_ = 0;
+    int bagWindowUpdates_ = 0;
 };

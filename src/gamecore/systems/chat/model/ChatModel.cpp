@@ -6,6 +6,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/common/ui/Toast.h"
 
 namespace {
 
@@ -15,6 +16,16 @@ constexpr float kTipFontSize = 24.0f;
 constexpr float kTipRise = 60.0f;
 
 }  // namespace
+
+void ChatModel::showText(const std::string& text) {
+    std::string shown = text;
+    static constexpr std::string_view kSmall = "fs=16";
+    static constexpr std::string_view kLarge = "fs=20";
+    for (auto at = shown.find(kSmall); at != std::string::npos; at = shown.find(kSmall, at + kLarge.size())) {
+        shown.replace(at, kSmall.size(), kLarge);
+    }
+    toast(shown);
+}
 
 void ChatModel::showTigMsgs(const std::string& text) {
     if (text.empty()) return;

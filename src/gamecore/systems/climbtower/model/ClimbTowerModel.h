@@ -3,7 +3,13 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "common/helpers/Timer.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -21,7 +27,22 @@ public:
         needPopTip_ = false;
         climbScene_ = false;
         hasOpenInTime_ = false;
+        curLevel_ = -1;
+        if (timer_) timer_->stop();
+        timer_.reset();
     }
+
+    // The floor the hero has reached, -1 before it climbed at all (the
+    // tower's messages set it).
+    int getCurLevel() const { return curLevel_; }
+    void setCurLevel(int floor) { curLevel_ = floor; }
+    // The fight value the next floor asks; none past the last floor.
+    std::optional<std::int64_t> getCurNeedFightValue() const {
+        return ClimbTowerConfig::getNeedFightValue(curLevel_ + 1);
+    }
+    // The tip timer: the model holds it while the tip period runs.
+    const std::shared_ptr<Timer>& getTimer() const { return timer_; }
+    void setTimer(std::shared_ptr<Timer> timer) { timer_ = std::move(timer); }
 
     // The pending climb tip and the return from the tower, read and cleared
     // by the next world-scene entry.
@@ -39,4 +60,6 @@ private:
     bool needPopTip_ = false;
     bool climbScene_ = false;
     bool hasOpenInTime_ = false;
+    int curLevel_ = -1;
+    std::shared_ptr<Timer> timer_;
 };

@@ -22,10 +22,16 @@ public:
         PacketDispatcher::send_protocol(7, 8);
     }
 
+    // Recomputes the equipment red dot (no equipment is held yet: only the
+    // calls are counted).
+    void checkShowRedPoint() { ++redPointChecks_; }
+    int redPointCheckCount() const { return redPointChecks_; }
+
     // Reset: cancels the model's pending callback. Nothing of it is held yet.
-    void fini() {}
+    void fini() { redPointChecks_ = 0; }
 
 private:
     friend ModelSingleton;
     EquipModel() = default;
+    int redPointChecks_ = 0;
 };

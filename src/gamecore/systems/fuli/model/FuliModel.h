@@ -27,7 +27,16 @@ public:
     void setFirstInGame(bool flag) { firstInGame_ = flag; }
     bool isFirstInGame() const { return firstInGame_; }
 
+    // Recomputes the welfare window's red dot (nothing of it is held yet:
+    // the calls are counted).
+    void checkShowRedPoint() { ++redPointChecks_; }
+    int redPointCheckCount() const { return redPointChecks_; }
+    void resetCallsForTests() { redPointChecks_ = 0; }
+    // The seven-day login button: an empty operation.
+    void showSevenLoginBtn() {}
+
 private:
     FuliModel() = default;
     bool firstInGame_ = false;
+    int redPointChecks_ = 0;
 };

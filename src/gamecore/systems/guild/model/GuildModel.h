@@ -2,6 +2,7 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ public:
     std::optional<std::string> getGuildName() const { return std::nullopt; }
     // The hero's job position (1 to 5) in the loaded member list; 1 when the hero is not in it.
     int getMyJobPos() const { return 1; }
+    // The hero's sect contribution; none while no sect is held.
+    std::optional<std::int64_t> getAttriValue() const { return std::nullopt; }
 
 private:
     friend ModelSingleton;

@@ -51,13 +51,6 @@ std::string joinFields(const std::vector<std::string>& fields) {
     return loginquery::join(fields, '|');
 }
 
-// A hero value kept by name, when it is a number.
-std::optional<std::int64_t> heroNumber(const Entity& hero, const char* field) {
-    const Value value = hero.getAttri(field);
-    if (value.isInteger()) return value.asInt64();
-    if (value.isDouble()) return static_cast<std::int64_t>(value.asDouble());
-    return std::nullopt;
-}
 
 const char* jobName(int sex) {
     return sex == 0 ? "枪客" : "剑士";
@@ -241,9 +234,9 @@ std::optional<std::string> LoginModel::roleReportJson(const std::string& funcNam
         if (const auto level = hero->getLevel()) report["role_lv"] = *level;
         report["role_name"] = hero->getName().value_or("");
         report["role_vip"] = VIPModel::instance().getVIPInfo();
-        report["createTime"] = heroNumber(*hero, "createTime").value_or(0);
+        report["createTime"] = hero->getCreateTime().value_or(0);
         report["friendlist"] = FriendModel::instance().assemblyFriendsInfo();
-        report["partyId"] = heroNumber(*hero, "guildId").value_or(0);
+        report["partyId"] = hero->getGuildId().value_or(0);
         report["partyName"] = GuildModel::instance().getGuildName().value_or("");
         const int position = GuildModel::instance().getMyJobPos();
         report["partyRoleId"] = position;
@@ -251,11 +244,11 @@ std::optional<std::string> LoginModel::roleReportJson(const std::string& funcNam
     }
     if (hero) {
         const int sex = hero->getSex();
-        report["role_yuanbao"] = heroNumber(*hero, "noBindYuanBao").value_or(0);
+        report["role_yuanbao"] = hero->getNoBindYuanBao().value_or(0);
         report["role_jobId"] = sex;
         report["role_job"] = jobName(sex);
         report["role_sex"] = sexName(sex);
-        if (const auto fight = heroNumber(*hero, "fightValue")) report["role_fight"] = *fight;
+        if (const auto fight = hero->getFightValue()) report["role_fight"] = *fight;
     } else {
         report["role_yuanbao"] = 0;
         report["role_jobId"] = 0;

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 #include "common/ui/UIManager.h"
 #include "gamecore/entity/EntityManager.h"
@@ -43,11 +45,49 @@ public:
     // The window whose system menu setState(sysId) refreshes.
     static constexpr const char* kMenuPanelWindow = "mainPanel";
 
+    // One feature-open word for the feature ids first to last (0 to 31 or 32
+    // to 63) and the word it replaces (none for the first). The bits are
+    // kept and the system menu refreshes; with a previous word every id
+    // whose bit goes from 0 to 1 is remembered as newly opened (its reveal
+    // dialog and HUD hook come with the gating's feature).
+    struct StateCall {
+        std::uint32_t word = 0;
+        int first = 0;
+        int last = 0;
+        std::optional<std::uint32_t> previous;
+        bool operator==(const StateCall&) const = default;
+    };
+    void setState(std::uint32_t word, int first, int last, std::optional<std::uint32_t> previous) {
+        stateCalls_.push_back({word, first, last, previous});
+        if (first == 0 || first == 32) setSysBitWord(first / 32, word);
+        if (!previous) return;
+        for (int id = first; id <= last && id - first < 32; ++id) {
+            const std::uint32_t bit = std::uint32_t{1} << (id - first);
+            if ((word & bit) && !(*previous & bit)) newlyOpened_.push_back(id);
+        }
+    }
+    const std::vector<StateCall>& stateCalls() const { return stateCalls_; }
+    const std::vector<int>& newlyOpened() const { return newlyOpened_; }
+
+    // The hero's level changed after its first value: the first top-up and
+    // VIP-card buttons (when open) and the level-up usage report come with
+    // the gating's feature; the levels are kept.
+    void onLevelChange(int level) { levelChanges_.push_back(level); }
+    const std::vector<int>& levelChanges() const { return levelChanges_; }
+
     // Reset: forgets the feature-open bits and the feature being opened.
-    void fini() { sysBits_ = 0; }
+    void fini() {
+        sysBits_ = 0;
+        stateCalls_.clear();
+        newlyOpened_.clear();
+        levelChanges_.clear();
+    }
 
 private:
     friend ModelSingleton;
     GameSysModel() = default;
     std::uint64_t sysBits_ = 0;
+    std::vector<StateCall> stateCalls_;
+    std::vector<int> newlyOpened_;
+    std::vector<int> levelChanges_;
 };

@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -16,6 +18,11 @@ public:
     void recodeTouchTime() { ++touchRecords_; }
     int touchRecords() const { return touchRecords_; }
 
+    // The hero's experience for the experience meter ("ExpAddWin", when
+    // open; the meter comes with the HUD's feature: the value is kept).
+    void updateExp(std::uint64_t exp) { meterExp_ = exp; }
+    std::optional<std::uint64_t> meterExp() const { return meterExp_; }
+
     // Rebuilds the HUD's buff icons from the hero's buff map (one icon per buff id, in id order); nothing
     // when there is no hero. The panel's widgets come with the HUD; the icons' buff ids are kept.
     void updateBuffIcon();
@@ -28,6 +35,7 @@ public:
     void fini() {
         buffIcons_.clear();
         buffIconRefreshes_ = 0;
+        meterExp_.reset();
     }
 
 private:
@@ -36,4 +44,5 @@ private:
     int touchRecords_ = 0;
     std::vector<int> buffIcons_;
     int buffIconRefreshes_ = 0;
+    std::optional<std::uint64_t> meterExp_;
 };

@@ -10,6 +10,9 @@ struct SystemIDS {
     static constexpr int siXianlun = 16;
     static constexpr int siFuliHall = 20;
     static constexpr int siXianQiPu = 32;
+    static constexpr int siShouchong = 171;
+    static constexpr int isOpenServer = 175;
+    static constexpr int isTouzi = 177;
     static constexpr int siSnowMan = 232;
     static constexpr int siHolySpirit = 233;
     static constexpr int siGopSpell = 234;

@@ -10,10 +10,13 @@
 // Game thread only.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "engine/base/Types.h"
+
+class PlayerAvatar;
 
 class Joystick {
 public:
@@ -55,6 +58,10 @@ public:
     // ordered (none is kept yet), so the next push orders a walk again.
     void onPlayerStopMove() { ++playerStops_; }
 
+    // The hero the pad drives (held weakly: the registry owns it).
+    void set_player(const std::shared_ptr<PlayerAvatar>& hero) { player_ = hero; }
+    std::shared_ptr<PlayerAvatar> getPlayer() const { return player_.lock(); }
+
     // What the pad shows.
     bool isDragging() const { return dragging_; }
     float padScale() const { return dragging_ ? kDragScale : 1.0f; }
@@ -69,6 +76,7 @@ public:
     int playerStops() const { return playerStops_; }
 
 private:
+    std::weak_ptr<PlayerAvatar> player_;
     bool dragging_ = false;
     bool byKeyboard_ = false;
     std::optional<engine::Vec2> padPosition_;

@@ -92,6 +92,30 @@ void MainPanel::updateProp(std::string_view name) {
     hud().shown.refreshedProps.emplace_back(name);
 }
 
+void MainPanel::updateExp(std::uint64_t exp, std::uint64_t max) {
+    if (isOpen()) hud().shown.exp = std::make_pair(exp, max);
+}
+
+void MainPanel::updatePkModel(int mode) {
+    if (isOpen()) hud().shown.pkMode = mode;
+}
+
+void MainPanel::updateSex(int sex) {
+    if (isOpen()) hud().shown.sex = sex;
+}
+
+void MainPanel::updateHead(int iconId) {
+    if (isOpen()) hud().shown.headIcon = iconId;
+}
+
+void MainPanel::updateSkillPanel() {
+    if (isOpen()) ++hud().shown.skillPanelBuilds;
+}
+
+void MainPanel::updateAngerValue(std::int64_t value) {
+    if (isOpen()) hud().shown.anger = value;
+}
+
 void MainPanel::showBossHpBar(bool show, std::string_view name, std::int64_t hp, std::int64_t maxHp,
                               std::optional<int> level) {
     if (!isOpen()) return;

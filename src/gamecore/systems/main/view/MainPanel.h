@@ -12,8 +12,9 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class MainPanel {
 public:
@@ -61,6 +62,15 @@ public:
         // The hero's values the HUD was asked to refresh ("hp", "level"...),
         // in order.
         std::vector<std::string> refreshedProps;
+        // The experience bar (experience, experience of the level).
+        std::optional<std::pair<std::uint64_t, std::uint64_t>> exp;
+        std::optional<int> pkMode;
+        std::optional<int> sex;
+        std::optional<int> headIcon;
+        // How often the skill panel was rebuilt.
+        int skillPanelBuilds = 0;
+        // The anger bar in percent (a glow at 100 or more).
+        std::optional<std::int64_t> anger;
     };
 
     // The dungeon HUD's battle panel, opened with the skill buttons.
@@ -92,6 +102,14 @@ public:
     // Refreshes one of the hero's values on the open HUD: "level", "hp",
     // "maxHp", "vip", "fightValue", "yuanbao", "bindyuanbao".
     static void updateProp(std::string_view name);
+    // The hero's experience bar, pk mode, sex display, head icon, skill
+    // panel and anger bar.
+    static void updateExp(std::uint64_t exp, std::uint64_t max);
+    static void updatePkModel(int mode);
+    static void updateSex(int sex);
+    static void updateHead(int iconId);
+    static void updateSkillPanel();
+    static void updateAngerValue(std::int64_t value);
     // Shows the boss bar with the name, hp, max hp and level (and hides the
     // top-right menus); with false hides it and shows the menus again.
     // The map name text of the open HUD.

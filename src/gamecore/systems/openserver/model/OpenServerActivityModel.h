@@ -19,9 +19,16 @@ public:
 
     // Reset: forgets its data, removes its button from the HUD's second row and forgets its pages' times. Nothing of
     // it is held yet.
-    void fini() {}
+    void fini() { openChecks_ = 0; }
+
+    // Once the hero reaches the ranking's open level it opens for the
+    // current server-open day (the ranking comes with the feature: only the
+    // calls are counted).
+    void checkIsOpen() { ++openChecks_; }
+    int openCheckCount() const { return openChecks_; }
 
 private:
     friend ModelSingleton;
     OpenServerActivityModel() = default;
+    int openChecks_ = 0;
 };

@@ -3,14 +3,22 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class tanchaung_win : public ModelSingleton<tanchaung_win> {
 public:
     // Reset: forgets the pushed pop-up data. Nothing of it is held yet.
-    void fini() {}
+    void fini() { showDanchuangBtn_.reset(); }
+
+    // Which promotional pop-up button to show: 1 first top-up, 2 server
+    // opening, 3 investment.
+    void setShowDanchuangBtn(int kind) { showDanchuangBtn_ = kind; }
+    std::optional<int> getShowDanchuangBtn() const { return showDanchuangBtn_; }
 
 private:
     friend ModelSingleton;
     tanchaung_win() = default;
+    std::optional<int> showDanchuangBtn_;
 };

@@ -24,6 +24,7 @@ void TaskModel::fini() {
     zhuanShengDisableTask_.reset();
     lastDoneTask_.reset();
     lastNpcWords_.reset();
+    levelStates_.clear();
     idleStep_ = nullptr;
 }
 

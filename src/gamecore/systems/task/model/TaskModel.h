@@ -68,6 +68,11 @@ public:
     // For now it counts the calls.
     void continueTask() { ++continued_; }
     int continueTaskCalls() const { return continued_; }
+    // The hero reached a level: the quests waiting for it are checked again
+    // and the level-up event is posted (the quest steps come with the
+    // quests' feature; the level is kept).
+    void updateTaskState(int level) { levelStates_.push_back(level); }
+    const std::vector<int>& taskStateLevels() const { return levelStates_; }
     // Stops the quest auto-run (a tap on the map, for one). No auto-run is
     // held yet: for now it counts the calls.
     void stopAutoRun() { ++autoRunStops_; }
@@ -116,5 +121,6 @@ private:
     int continued_ = 0;
     int autoRunStops_ = 0;
     int taskEffectCancels_ = 0;
+    std::vector<int> levelStates_;
     std::function<void()> idleStep_;
 };

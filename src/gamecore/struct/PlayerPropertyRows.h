@@ -1,0 +1,153 @@
+// The wire order of the player properties: the one definition of the rows
+// that the hero message (0, 3) carries without indices and that the property
+// lists (0, 6) and (0, 7) number from 0. The client pairs each row with its
+// setter (Avatar::PLAYER_PROPERTYS, PlayerAvatar::PLAYER_AVATAR_PROPERTYS);
+// the development server walks the same rows to write its hero message, so
+// the two can never disagree on an order or a width.
+//
+// Each row is X(field, wire type, setter):
+//   field      the name a change is reported under (the key of the hero
+//              property event's change map);
+//   wire type  int (int32), uint (uint32), float (32-bit floating point) or
+//              double (64 bits, read as an unsigned 64-bit integer);
+//   setter     the member of the figure that takes the value.
+// Row n is the server's property index n - 1. New rows go before the last
+// one: the transformation id always ends a table.
+//
+// No client dependency: this header is plain data.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+// The properties every player has, in the order of the first 21 rows of the
+// entity table (except that the id is unsigned here).
+#define PLAYER_COMMON_PROPERTY_ROWS(X)             \
+    X(id, uint, setID)                             \
+    X(x, int, setMapX)                             \
+    X(y, int, setMapY)                             \
+    X(modelId, int, setModelID)                    \
+    X(iconId, int, setIconID)                      \
+    X(dir, int, setDir)                            \
+    X(level, int, setLevel)                        \
+    X(hp, int, setHp)                              \
+    X(moveSpeed, int, setMoveSpeed)                \
+    X(maxHp, int, setMaxHp)                        \
+    X(attack, int, setAttack)                      \
+    X(defence, int, setDefence)                    \
+    X(criticalStrikesRate, int, setCriticalStrikesRate) \
+    X(dodgeRate, int, setDodgeRate)                \
+    X(sunderArmorRate, int, setSunderArmorRate)    \
+    X(attackAppend, int, setAttackAppend)          \
+    X(hpRenew, int, setHpRenew)                    \
+    X(attackSpeed, int, setAttackSpeed)            \
+    X(hit, int, setHit)                            \
+    X(tenacity, int, setTenacity)                  \
+    X(attackReduction, int, setAttackReduction)
+
+// Looks, identity and the name-colour fields, shared by both tables after
+// the common rows.
+#define PLAYER_LOOK_PROPERTY_ROWS(X)               \
+    X(status, uint, setState)                      \
+    X(sex, int, setSex)                            \
+    X(job, int, setJob)                            \
+    X(vip, int, setVIP)                            \
+    X(fightValue, double, setFightValue)           \
+    X(weaponModelId, int, setWeaponModelId)        \
+    X(wingModelId, int, setWingModelId)            \
+    X(mountModelId, int, setMountModelId)          \
+    X(faqiModelId, int, setFaqiModelId)            \
+    X(fabaoModelId, int, setFabaoModelID)          \
+    X(lingqiId, int, setLingqiId)                  \
+    X(jianqiaoModelId, int, setJianqiaoModelId)    \
+    X(zhanqiModelId, int, setZhanqiModelID)        \
+    X(iconFrameId, int, setIconFrameId)            \
+    X(bubbleId, int, setBubbleId)                  \
+    X(headTitle, int, setHeadTitle)                \
+    X(jingjie, int, setJingjie)                    \
+    X(guildId, double, setGuildId)                 \
+    X(guildCamp, int, setGuildCamp)                \
+    X(campVocation, int, setCampVocation)          \
+    X(zhuanshengLevel, int, setZhuanshengLevel)    \
+    X(pkMode, int, setPKMode)                      \
+    X(teamId, double, setTeamId)                   \
+    X(fubenCamp, int, setFubenCamp)                \
+    X(baoJiFixedDamageAdd, int, setBaoJiFixedDamageAdd) \
+    X(fixedDamageDec, int, setFixedDamageDec)
+
+// Other players and mirrors.
+#define PLAYER_PROPERTY_ROWS(X)      \
+    PLAYER_COMMON_PROPERTY_ROWS(X)   \
+    PLAYER_LOOK_PROPERTY_ROWS(X)     \
+    X(zhouYinModel, int, setZhouYinModelId) \
+    X(transformId, int, setTransformId)
+
+// The hero: every property of another player, then its own.
+#define PLAYER_AVATAR_PROPERTY_ROWS(X)                    \
+    PLAYER_COMMON_PROPERTY_ROWS(X)                        \
+    PLAYER_LOOK_PROPERTY_ROWS(X)                          \
+    X(hunRenDamage, int, setHunRenDamage)                 \
+    X(lingDunDamage, int, setLingDunDamage)               \
+    X(hpStore, uint, setHpStore)                          \
+    X(mpStore, uint, setMpStore)                          \
+    X(expL, uint, setExpL)                                \
+    X(expH, uint, setExpH)                                \
+    X(maxExpL, uint, setMaxExpL)                          \
+    X(maxExpH, uint, setMaxExpH)                          \
+    X(bagVolumn, int, setBagVolumn)                       \
+    X(storeVolumn, int, setStoreVolumn)                   \
+    X(bindCoin, uint, setBindCoin)                        \
+    X(noBindCoin, uint, setNoBindCoin)                    \
+    X(bindYuanBao, uint, setBindYuanBao)                  \
+    X(noBindYuanBao, uint, setNoBindYuanBao)              \
+    X(renown, uint, setRenown)                            \
+    X(zhanGong, uint, setZhanGong)                        \
+    X(honor, uint, setHonor)                              \
+    X(glory, uint, setGlory)                              \
+    X(jingPo, uint, setjingPo)                            \
+    X(liLian, uint, setLiLian)                            \
+    X(guildExp, uint, setGuildExp)                        \
+    X(systemOpenL, uint, setSystemOpenL)                  \
+    X(systemOpenH, uint, setSystemOpenH)                  \
+    X(angerValue, int, setAngerValue)                     \
+    X(hunli, uint, setHunli)                              \
+    X(lingQiPoint, uint, setLingQiPoint)                  \
+    X(skillPoint, int, setSkillPoint)                     \
+    X(shengbingFight, double, setShengBingFight)          \
+    X(bingCoinPower, int, setbingCoinPower)               \
+    X(fashionEffect, uint, setFashionEffect)              \
+    X(footEffect, int, setFootEffect)                     \
+    X(jingyanlunModel, int, setjingyanlunModel)           \
+    X(bagGridCount_equip, int, setBagGridCountEquip)      \
+    X(bagGridCount_Upset, int, setBagGridCountUpStep)     \
+    X(bagGridCount_Mater, int, setBagGridCountMater)      \
+    X(bagGridCount_Resevs, int, setBagGridCountResevs)    \
+    X(storeGridCount_equip, int, setStoreGridCountEquip)  \
+    X(storeGridCount_Upset, int, setStoreGridCountUpStep) \
+    X(storeGridCount_Mater, int, setStoreGridCountMater)  \
+    X(storeGridCount_Resevs, int, setStoreGridCountResevs) \
+    X(transformId, int, setTransformId)
+
+namespace playerprops {
+
+// A row without its setter: what a writer of the messages needs.
+struct Row {
+    std::string_view field;
+    std::string_view wire;
+};
+
+#define PLAYERPROPS_PLAIN_ROW(field, wire, setter) Row{#field, #wire},
+inline constexpr Row kPlayerRows[] = {PLAYER_PROPERTY_ROWS(PLAYERPROPS_PLAIN_ROW)};
+inline constexpr Row kHeroRows[] = {PLAYER_AVATAR_PROPERTY_ROWS(PLAYERPROPS_PLAIN_ROW)};
+#undef PLAYERPROPS_PLAIN_ROW
+
+// The row number (from 1) of a field in a table; 0 when it has none.
+template <std::size_t N>
+constexpr int rowOf(const Row (&rows)[N], std::string_view field) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (rows[i].field == field) return static_cast<int>(i + 1);
+    }
+    return 0;
+}
+
+}  // namespace playerprops

@@ -1,0 +1,392 @@
+// The property tables, the hero's money and the setters with their side
+// effects: toasts, floating texts, the HUD, the level-up chain, the feature
+// gating, the tower tip and the other players' name colours.
+#include <set>
+#include <string>
+
+#include "engine/audio/RecordingAudio.h"
+#include "engine/scene/Director.h"
+#include "gamecore/entity/player/Avatar.h"
+#include "gamecore/sound/SoundConfig.h"
+#include "tests/heroprops/HeroPropsTest.h"
+
+namespace heroprops {
+namespace {
+
+// ---- the tables -------------------------------------------------------------------
+
+TEST_F(HeroProps, TheTablesPairTheSharedRowsWithSettersInTheSameOrder) {
+    const auto& others = Avatar::PLAYER_PROPERTYS();
+    const auto& hero = PlayerAvatar::PLAYER_AVATAR_PROPERTYS();
+    ASSERT_EQ(others.size(), std::size(playerprops::kPlayerRows));
+    ASSERT_EQ(hero.size(), std::size(playerprops::kHeroRows));
+    for (std::size_t i = 0; i < others.size(); ++i) {
+        EXPECT_EQ(others[i].name, playerprops::kPlayerRows[i].field) << i;
+        EXPECT_EQ(others[i].type, playerprops::kPlayerRows[i].wire) << i;
+        EXPECT_NE(others[i].setter, nullptr) << others[i].name;
+    }
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < hero.size(); ++i) {
+        EXPECT_EQ(hero[i].name, playerprops::kHeroRows[i].field) << i;
+        EXPECT_EQ(hero[i].type, playerprops::kHeroRows[i].wire) << i;
+        EXPECT_NE(hero[i].setter, nullptr) << hero[i].name;
+        EXPECT_TRUE(names.insert(hero[i].name).second) << hero[i].name << " twice";
+        const std::string_view wire = hero[i].type;
+        EXPECT_TRUE(wire == "int" || wire == "uint" || wire == "double") << hero[i].name << ": " << wire;
+    }
+
+    // The players' first 21 rows are the entity table's, with an unsigned id.
+    const auto& entity = Actor::GAMEOBJECT_PROPERTYS();
+    for (std::size_t i = 0; i < 21; ++i) {
+        EXPECT_EQ(std::string(others[i].name), entity[i].name) << i;
+        EXPECT_EQ(std::string(others[i].type), i == 0 ? "uint" : entity[i].type) << others[i].name;
+        EXPECT_EQ(std::string(hero[i].name), others[i].name) << i;
+    }
+    EXPECT_EQ(std::string(others.back().name), "transformId");
+    EXPECT_EQ(std::string(hero.back().name), "transformId");
+    EXPECT_EQ(std::string(hero.front().name), "id");
+    for (const char* listened :
+         {"level", "hp", "maxHp", "vip", "fightValue", "iconId", "iconFrameId", "bubbleId", "headTitle", "guildId",
+          "guildCamp", "campVocation", "zhuanshengLevel", "hunRenDamage", "lingDunDamage", "liLian", "lingQiPoint",
+          "skillPoint", "bindCoin", "noBindCoin", "bindYuanBao", "noBindYuanBao"}) {
+        EXPECT_TRUE(names.contains(listened)) << listened;
+    }
+}
+
+TEST_F(HeroProps, WideValuesReachTheirSettersWhole) {
+    auto h = freshHero();
+    const auto set = [&](std::string_view field, Actor::PropertyValue v) {
+        const auto* row = PlayerAvatar::heroPropertyRow(heroIndex(field) + 1);
+        ASSERT_NE(row, nullptr);
+        h->onPropertyChange(heroIndex(field) + 1, v, row->setter);
+    };
+    set("noBindCoin", 4'000'000'000LL);
+    set("fightValue", 1'099'511'627'776LL);
+    set("guildId", 0x0123'4567'89AB'CDEFLL);
+    EXPECT_EQ(h->getNoBindCoin(), 4'000'000'000LL);
+    EXPECT_EQ(h->getFightValue(), 1'099'511'627'776LL);
+    EXPECT_EQ(h->getGuildId(), 0x0123'4567'89AB'CDEFLL);
+    // A hero row applied to another kind of entity does nothing.
+    auto monster = actor(42, EntityConfig::TYPE_MONSTER);
+    PlayerAvatar::heroPropertyRow(heroIndex("level") + 1)->setter(*monster, 77);
+    EXPECT_NE(monster->getLevel(), 77);
+}
+
+// ---- money ------------------------------------------------------------------------
+
+TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
+    auto h = freshHero();
+    h->setBindCoin(100);
+    h->setBindYuanBao(50);
+    h->setNoBindYuanBao(30);
+    h->setNoBindCoin(0);
+    Toast::resetForTests();
+    struct Case {
+        const char* what;
+        int type;
+        std::int64_t amount;
+        std::optional<bool> tips;
+        bool enough;
+        bool offer;
+        std::vector<std::string> toasts;
+    };
+    const std::vector<Case> cases = {
+        {"yuanbao short, tips absent", 3, 31, std::nullopt, false, true, {}},
+        {"yuanbao short, tips true", 3, 31, true, false, true, {}},
+        {"yuanbao short, tips false", 3, 31, false, false, false, {}},
+        {"yuanbao exactly enough", 3, 30, std::nullopt, true, false, {}},
+        {"copper short, tips true", 0, 101, true, false, false, {"铜币不足"}},
+        {"copper short, tips absent", 0, 101, std::nullopt, false, false, {}},
+        {"bound yuanbao short, tips true", 2, 51, true, false, false, {"绑元不足"}},
+        {"unbound copper short, tips true", 1, 1, true, false, false, {}},
+        {"no war merit received yet", 5, 0, std::nullopt, false, false, {}},
+        {"a type without an amount", 6, 0, true, false, false, {}},
+    };
+    for (const auto& c : cases) {
+        Popup::destroyAll();
+        Toast::resetForTests();
+        EXPECT_EQ(h->checkMoneyEnough(c.type, c.amount, c.tips), c.enough) << c.what;
+        EXPECT_EQ(Toast::shown(), c.toasts) << c.what;
+        const auto boxes = Popup::openPopups();
+        ASSERT_EQ(boxes.size(), c.offer ? 1u : 0u) << c.what;
+        if (!c.offer) continue;
+        EXPECT_EQ(boxes[0]->content(), "您的元宝不足，是否前往充值？");
+        EXPECT_EQ(boxes[0]->title(), "提示");
+        EXPECT_EQ(boxes[0]->contentSize(), 320.0f);
+        EXPECT_EQ(boxes[0]->captions(), (std::vector<std::string>{"去充值", "取消"}));
+        EXPECT_EQ(boxes[0]->buttonCount(), 2);
+    }
+    EXPECT_EQ(h->getMoneyByType(0), 100);
+    EXPECT_EQ(h->getMoneyByType(3), 30);
+    EXPECT_EQ(h->getMoneyByType(8), std::nullopt);
+}
+
+TEST_F(HeroProps, YuanbaoGainsAreToastedAndAboveTenRecheckTheEventsDot) {
+    auto h = freshHero();
+    h->setNoBindYuanBao(5);
+    EXPECT_EQ(Toast::shown(), (std::vector<std::string>{"你获得5元宝"})) << "the first value shows itself";
+    Toast::resetForTests();
+    h->setNoBindYuanBao(8);
+    EXPECT_EQ(Toast::shown(), (std::vector<std::string>{"你获得3元宝"}));
+    EXPECT_EQ(YunYingModel::instance().calls().redPoint, 0);
+    h->setNoBindYuanBao(11);
+    EXPECT_EQ(YunYingModel::instance().calls().redPoint, 1);
+    Toast::resetForTests();
+    h->setNoBindYuanBao(2);
+    EXPECT_TRUE(Toast::shown().empty()) << "a fall shows nothing";
+    EXPECT_EQ(YunYingModel::instance().calls().redPoint, 1);
+    EXPECT_EQ(h->getNoBindYuanBao(), 2);
+    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "yuanbao"), 4);
+}
+
+// ---- experience and level ---------------------------------------------------------
+
+TEST_F(HeroProps, ExperienceJoinsItsWordsAndFloatsTheGainAcrossALevelUp) {
+    auto h = freshHero();
+    h->setExpL(5);
+    EXPECT_EQ(h->getExp(), std::nullopt) << "the low word alone forms nothing";
+    h->setExpH(1);
+    EXPECT_EQ(h->getExp(), 4294967301ULL);
+    EXPECT_TRUE(floated().empty()) << "the first experience floats nothing";
+    h->setMaxExpL(1000);
+    h->setMaxExpH(0);
+    EXPECT_EQ(hud().exp, std::make_pair(std::uint64_t{4294967301ULL}, std::uint64_t{1000}));
+
+    // Inside one level: the difference.
+    h->setExpL(205);
+    h->setExpH(1);
+    EXPECT_EQ(floated(), (std::vector<std::string>{"exp +200"}));
+    EXPECT_EQ(TextEffect::attrs().back().colourType, TextEffect::FLOW_COLOR_TYPE_ATTR_P);
+    EXPECT_EQ(MainModel::instance().meterExp(), 4294967501ULL);
+
+    // The message that brings a level-up: what was left of the level plus the new.
+    h = freshHero();
+    h->setLevel(3);
+    h->setMaxExpL(1000);
+    h->setMaxExpH(0);
+    h->setExpL(900);
+    h->setExpH(0);
+    h->setLevelChange(false);
+    TextEffect::resetForTests();
+    h->setLevel(4);
+    EXPECT_TRUE(h->getLevelChange());
+    h->setExpL(50);
+    h->setExpH(0);
+    EXPECT_EQ(floated(), (std::vector<std::string>{"exp +150"})) << "1000 - 900 + 50";
+}
+
+TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
+    auto h = freshHero();
+    h->setLevel(10);
+    EXPECT_EQ(hud().skillPanelBuilds, 1);
+    EXPECT_EQ(EffectManage::playingCount(), 0u) << "no level-up effect for the first value";
+    EXPECT_TRUE(GameSysModel::instance().levelChanges().empty());
+    EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 0);
+    EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), std::nullopt);
+
+    // Up to the open level of the first top-up (12 in the shipped table).
+    auto* audio = dynamic_cast<engine::RecordingAudio*>(&engine::Director::instance().getAudioEngine());
+    if (audio) audio->clearCalls();
+    h->setLevel(12);
+    if (audio) {
+        ASSERT_EQ(audio->calls().size(), 1u);
+        EXPECT_EQ(audio->calls()[0].op, "playEffect");
+        EXPECT_EQ(audio->calls()[0].path, SoundConfig::levelup);
+    }
+    EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1);
+    EXPECT_EQ(GameSysModel::instance().levelChanges(), (std::vector<int>{12}));
+    EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 1);
+    EXPECT_EQ(FuliModel::instance().redPointCheckCount(), 1);
+    EXPECT_EQ(YunYingModel::instance().calls().isOpen, 1);
+    EXPECT_EQ(YunYingModel::instance().calls().hundredReturn, 1);
+    EXPECT_EQ(DailyActivityModel::instance().openCheckCount(), 1);
+    EXPECT_EQ(OpenServerActivityModel::instance().openCheckCount(), 1);
+    EXPECT_EQ(TaskModel::instance().taskStateLevels(), (std::vector<int>{12}));
+    EXPECT_EQ(EquipModel::instance().redPointCheckCount(), 1);
+    EXPECT_EQ(hud().skillPanelBuilds, 1);
+    EXPECT_EQ(h->getLevel(), 12);
+
+    // The investment plan's and the server opening's levels, and a fall.
+    h->setLevel(25);
+    EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 3);
+    h->setLevel(30);
+    EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 2);
+    h->setLevel(12);
+    EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1) << "any later level value is compared";
+    EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 3) << "a fall is no level-up";
+    EXPECT_EQ(GameSysModel::instance().levelChanges(), (std::vector<int>{12, 25, 30, 12}));
+    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "level"), 5);
+}
+
+// ---- hit points and attributes ----------------------------------------------------
+
+TEST_F(HeroProps, HitPointsAndTheirMaximumRefreshTheHudAndFloatAChangedMaximum) {
+    auto h = freshHero();
+    h->setMaxHp(1000);
+    h->setHp(800);
+    EXPECT_TRUE(floated().empty());
+    h->setMaxHp(1000);
+    EXPECT_TRUE(floated().empty()) << "an unchanged maximum changes nothing";
+    h->setMaxHp(1200);
+    h->setMaxHp(1100);
+    EXPECT_EQ(floated(), (std::vector<std::string>{"hp +200", "hp -100"}));
+    EXPECT_EQ(TextEffect::attrs().front().colourType, TextEffect::FLOW_COLOR_TYPE_ATTR_R);
+    EXPECT_EQ(h->getMaxHp(), 1100);
+    h->setHp(-5);
+    EXPECT_EQ(h->getHp(), 0);
+    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "maxHp"), 3);
+    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "hp"), 2);
+}
+
+TEST_F(HeroProps, CombatAttributesFloatTheirChangesAfterTheFirstValue) {
+    auto h = freshHero();
+    struct Attr {
+        const char* prefix;
+        void (PlayerAvatar::*set)(std::int32_t);
+        std::optional<std::int32_t> (Actor::*get)() const;
+    };
+    const std::vector<Attr> attrs = {
+        {"atk", &PlayerAvatar::setAttack, &Actor::getAttack},
+        {"def", &PlayerAvatar::setDefence, &Actor::getDefence},
+        {"cri", &PlayerAvatar::setCriticalStrikesRate, &Actor::getCriticalStrikesRate},
+        {"dodge", &PlayerAvatar::setDodgeRate, &Actor::getDodgeRate},
+        {"break", &PlayerAvatar::setSunderArmorRate, &Actor::getSunderArmorRate},
+        {"hit", &PlayerAvatar::setHit, &Actor::getHit},
+        {"tenacity", &PlayerAvatar::setTenacity, &Actor::getTenacity},
+    };
+    for (const auto& a : attrs) {
+        TextEffect::resetForTests();
+        ((*h).*a.set)(100);
+        ((*h).*a.set)(100);
+        EXPECT_TRUE(floated().empty()) << a.prefix << ": first and unchanged values are silent";
+        ((*h).*a.set)(135);
+        ((*h).*a.set)(123);
+        const std::string p = a.prefix;
+        EXPECT_EQ(floated(), (std::vector<std::string>{p + " +35", p + " -12"}));
+        EXPECT_EQ(TextEffect::attrs().front().colourType, TextEffect::FLOW_COLOR_TYPE_GREEN);
+        EXPECT_EQ(((*h).*a.get)(), 123) << a.prefix;
+    }
+    // The queue shows one text every 0.2 s.
+    EXPECT_EQ(TextEffect::pendingAttrCount(), 2u);
+    run(0.25f);
+    EXPECT_EQ(TextEffect::pendingAttrCount(), 1u);
+    run(0.2f);
+    EXPECT_EQ(TextEffect::pendingAttrCount(), 0u);
+}
+
+// ---- fight value and the tower tip ------------------------------------------------
+
+TEST_F(HeroProps, FightValueShowsItsChangeAfterTenSecondsOfPlayAndMayStartTheTowerTip) {
+    auto h = freshHero();
+    GameModel::instance().setServerTime(1000);
+    auto& tower = ClimbTowerModel::instance();
+    tower.setCurLevel(2);  // the next floor asks 3000 in the shipped table
+    h->setFightValue(2900);
+    EXPECT_TRUE(EffectManage::fightValueEffects().empty());
+
+    h->setFightValue(3050);
+    EXPECT_TRUE(EffectManage::fightValueEffects().empty()) << "within the first 10 s of play";
+    ASSERT_NE(tower.getTimer(), nullptr) << "a rise of 150 reaching the next floor starts the tip";
+    const auto timer = tower.getTimer();
+    h->setFightValue(3300);
+    EXPECT_EQ(tower.getTimer(), timer) << "one tip timer at a time";
+
+    GameModel::instance().setServerTime(1011);
+    h->setFightValue(3305);
+    EXPECT_TRUE(EffectManage::fightValueEffects().empty()) << "a change of 5 shows nothing";
+    h->setFightValue(3200);
+    EXPECT_EQ(EffectManage::fightValueEffects(), (std::vector<std::pair<std::int64_t, std::int64_t>>{{3305, 3200}}));
+
+    // The tip period: the timer ends itself after the tip time (30 s).
+    run(31.0f);
+    EXPECT_EQ(tower.getTimer(), nullptr);
+    EXPECT_FALSE(tower.getHasOpenInTime());
+    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "fightValue"), 5);
+}
+
+TEST_F(HeroProps, NoTowerTipBeforeTheFirstClimbOrBelowTheFloorsAsk) {
+    auto h = freshHero();
+    auto& tower = ClimbTowerModel::instance();
+    h->setFightValue(100);
+    h->setFightValue(5000);
+    EXPECT_EQ(tower.getTimer(), nullptr) << "never climbed";
+    tower.setCurLevel(5);  // the next floor asks 6000
+    h->setFightValue(5500);
+    EXPECT_EQ(tower.getTimer(), nullptr) << "below what the floor asks";
+    tower.setCurLevel(10);  // the last floor
+    h->setFightValue(99999);
+    EXPECT_EQ(tower.getTimer(), nullptr) << "no floor after the last";
+}
+
+// ---- HUD-only setters and feature words --------------------------------------------
+
+TEST_F(HeroProps, VipSexAndIconRefreshTheHud) {
+    auto h = freshHero();
+    h->setVIP(3);
+    h->setSex(1);
+    h->setIconID(7);
+    h->setAngerValue(100);
+    EXPECT_EQ(h->getVIP(), 3);
+    EXPECT_EQ(h->getSex(), 1);
+    EXPECT_EQ(h->getIconID(), 7);
+    EXPECT_EQ(hud().sex, 1);
+    EXPECT_EQ(hud().headIcon, 7);
+    EXPECT_EQ(hud().anger, 100);
+    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "vip"), 1);
+}
+
+TEST_F(HeroProps, FeatureWordsGoToTheGatingWithThePreviousWord) {
+    auto h = freshHero();
+    auto& sys = GameSysModel::instance();
+    h->setSystemOpenL(0b0101);
+    h->setSystemOpenL(0b0111);
+    h->setSystemOpenL(0b0111);
+    h->setSystemOpenH(1);
+    using Call = GameSysModel::StateCall;
+    EXPECT_EQ(sys.stateCalls(), (std::vector<Call>{{5, 0, 31, std::nullopt}, {7, 0, 31, 5u}, {1, 32, 63, std::nullopt}}));
+    EXPECT_EQ(sys.newlyOpened(), (std::vector<int>{1}));
+    EXPECT_TRUE(sys.isSysEnabled(2));
+    EXPECT_TRUE(sys.isSysEnabled(32));
+    EXPECT_FALSE(sys.isSysEnabled(3));
+}
+
+TEST_F(HeroProps, TheRealmExperienceRechecksTheMenuDot) {
+    auto h = freshHero();
+    h->setLiLian(40);
+    EXPECT_EQ(h->getLiLian(), 40);
+    EXPECT_EQ(MenuItemWin::solveXianjieCount(), 1);
+}
+
+// ---- the other players' name colours ----------------------------------------------
+
+TEST_F(HeroProps, APkModeChangeRecoloursTheOtherPlayersAndTheSameModeOnlyTheHud) {
+    auto h = freshHero();
+    auto other = std::static_pointer_cast<Avatar>(actor(500, EntityConfig::TYPE_AVATAR));
+    ASSERT_NE(other, nullptr);
+    other->setLevel(60);
+    h->setPKMode(tagFreePkMode::fpPeaceful);
+    other->updateNameColor();
+    EXPECT_FALSE(other->canAttackPlayer());
+
+    h->setPKMode(tagFreePkMode::fpFree);
+    EXPECT_TRUE(other->canAttackPlayer()) << "the others follow the hero's mode at once";
+    EXPECT_EQ(hud().pkMode, tagFreePkMode::fpFree);
+
+    // The same mode again: only the HUD. A colour changed meanwhile stays.
+    h->setPKMode(tagFreePkMode::fpPeaceful);
+    EXPECT_FALSE(other->canAttackPlayer());
+    h->setPKMode(tagFreePkMode::fpPeaceful);
+    EXPECT_EQ(hud().pkMode, tagFreePkMode::fpPeaceful);
+    EXPECT_FALSE(other->canAttackPlayer());
+
+    // A team shared with the other player protects it.
+    h->setPKMode(tagFreePkMode::fpFree);
+    other->setTeamId(9);
+    h->setTeamId(3);
+    EXPECT_TRUE(other->canAttackPlayer());
+    h->setTeamId(9);
+    EXPECT_FALSE(other->canAttackPlayer());
+}
+
+}  // namespace
+}  // namespace heroprops
