@@ -31,6 +31,7 @@
 #include "tests/support/ShotWorldTest.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevWorld.h"
 
 namespace {
 
@@ -184,16 +185,26 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     EXPECT_NEAR(there.y, kMapHeight - (24 * 32 + 16), 2.0f);
 }
 
-// The development server's scene entry and the creatures it sends after it:
-// the village head and the monsters stand on the map with their names over
-// their heads.
-TEST_F(SceneShots, TheDevelopmentWorldsVillageHeadAndMonstersStandThereNamed) {
+// What the development server sends on entering the game: the scene entry,
+// the hero and the creatures. The hero stands at the entry point under the
+// camera, the village head and the monsters around it, each with its name
+// over its head.
+TEST_F(SceneShots, TheDevelopmentWorldsHeroVillageHeadAndMonstersStandThereNamed) {
+    // A game entered afresh: the server's hero message makes the hero.
+    EntityManager::instance().destroy_entity(0x7000000000000321LL);
+    ASSERT_EQ(EntityManager::instance().get_player_avatar(), nullptr);
     capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
+    devserver::HeroLook look;
+    look.roleId = 42;
+    look.name = "李逍遥";
+    capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
     devserver::DevCreatures creatures(7);
     for (const auto& frame : creatures.sceneFrames(0)) capture->peer.send(frame);
     auto& registry = EntityManager::instance();
     const std::size_t expected = 1 + creatures.creatures().size();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == expected; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == expected; })) << registry.entityCount();
+    auto hero = registry.get_player_avatar();
+    ASSERT_NE(hero, nullptr) << "the hero message made the hero";
     XGameScene* map = SceneManager::instance().getGameScene();
     ASSERT_NE(map, nullptr);
     for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.backend.runFrame(1.0f / 60.0f);
@@ -208,7 +219,7 @@ TEST_F(SceneShots, TheDevelopmentWorldsVillageHeadAndMonstersStandThereNamed) {
     }
     ASSERT_NE(head, nullptr);
     ASSERT_EQ(monsters.size(), creatures.creatures().size() - 1);
-    for (int i = 0; i < 180 && !(head->getModel() && monsters.front()->getModel()); ++i) {
+    for (int i = 0; i < 180 && !(hero->getModel() && head->getModel() && monsters.front()->getModel()); ++i) {
         window.backend.runFrame(1.0f / 60.0f);
     }
 
@@ -226,6 +237,10 @@ TEST_F(SceneShots, TheDevelopmentWorldsVillageHeadAndMonstersStandThereNamed) {
     };
 
     const RgbaImage named = this->window.shoot("village_creatures", 3);
+    ASSERT_NE(hero->getNameLabel(), nullptr);
+    EXPECT_EQ(hero->getNameLabel()->getString(), "李逍遥");
+    EXPECT_TRUE(shown(*hero)) << "the hero stands in view";
+    EXPECT_EQ(hero->getPos(), (Vec2{devserver::kSpawnX, kMapHeight - devserver::kSpawnY})) << "at the entry point";
     ASSERT_NE(head->getNameLabel(), nullptr);
     EXPECT_EQ(head->getNameLabel()->getString(), "村长");
     EXPECT_TRUE(shown(*head)) << "the village head stands in view";
@@ -239,7 +254,8 @@ TEST_F(SceneShots, TheDevelopmentWorldsVillageHeadAndMonstersStandThereNamed) {
     ASSERT_NE(inView, nullptr) << "a monster with its name in view";
 
     // Both names are drawn: hiding them changes the pixels under them.
-    for (const Entity* e : {static_cast<const Entity*>(head.get()), static_cast<const Entity*>(inView.get())}) {
+    for (const Entity* e : {static_cast<const Entity*>(hero.get()), static_cast<const Entity*>(head.get()),
+                            static_cast<const Entity*>(inView.get())}) {
         e->getNameLabel()->setVisible(false);
         const RgbaImage unnamed = this->window.shoot("village_creatures_unnamed", 2);
         e->getNameLabel()->setVisible(true);
