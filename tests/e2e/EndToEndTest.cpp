@@ -40,6 +40,7 @@
 #include "engine/ui/TextField.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/net/NetManager.h"
@@ -311,6 +312,14 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     EXPECT_EQ(named["村长"], 1);
     EXPECT_EQ(named["山野狼(5级)"], 3);
     EXPECT_EQ(named["石傀儡(8级)"], 2);
+    // The server's hero message made the hero: the new role, finished, at
+    // the entry point.
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->getName().value_or(""), createdName);
+    EXPECT_TRUE(hero->getIsCreateFinish());
+    EXPECT_EQ(hero->getMapX(), 1040.0f);
+    EXPECT_EQ(hero->getMapY(), 784.0f);
     EXPECT_EQ(native::Preferences::shared().getStringForKey("userName"), "newcomer01");
     ASSERT_EQ(RoleModel::instance().getRoleName(), createdName);
     EXPECT_TRUE(ChatModel::instance().tipsShown().empty());
