@@ -280,6 +280,40 @@ TEST_F(Approach, ByJumpFailsWhenItsTargetIsGoneWithNoOtherNear) {
     EXPECT_TRUE(dashRequests().empty());
 }
 
+TEST_F(Approach, TheDashIsAskedToAWalkablePointShortOfTheTarget) {
+    struct Case {
+        const char* what;
+        float heroX, targetX;
+        std::vector<std::pair<int, int>> blocked;
+        bool dead;
+        std::optional<int> aimX;  // map pixels on the row y = 400; none: nothing asked
+    };
+    const Case cases[] = {
+        {"96 px before the target", 200, 700, {}, false, 604},
+        {"that tile blocked: 32 px before it", 200, 700, {{18, 12}}, false, 668},
+        {"that tile the hero's own: 32 px before it", 600, 690, {}, false, 658},
+        {"nothing walkable short of the target", 200, 700, {{18, 12}, {20, 12}}, false, std::nullopt},
+        {"a dead target", 200, 700, {}, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        showMap(c.blocked);
+        auto h = heroAt(c.heroX, 400);
+        auto m = monsterAt(600, c.targetX, 400);
+        if (c.dead) m->setDeadState(DEAD_STATE::DEADSTATE_DOING);
+        forget();
+        EXPECT_EQ(h->approachJump(m, 96.0f), c.aimX.has_value());
+        const auto asked = dashRequests();
+        if (c.aimX) {
+            EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{*c.aimX, 400}}));
+        } else {
+            EXPECT_TRUE(asked.empty());
+        }
+        registry().destroy_entity(600);
+        registry().destroy_entity(kHeroHandle);
+    }
+}
+
 // ---- the walks to a fight ----
 
 TEST_F(Approach, AWantedTargetInReachAtTheStartIsTakenAndARidingHeroChangesItsMountOnTheWay) {
