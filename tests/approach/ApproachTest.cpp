@@ -403,5 +403,30 @@ TEST_F(Approach, ARidingHeroWhoseTargetComesInReachOnTheWayChangesItsMountAndSto
     EXPECT_EQ(mountRequests(), std::vector<int>{2}) << "asked once";
 }
 
+TEST_F(Approach, AWalkToAFightWithNothingInReachEndsAtItsPointAndTheCallbackRuns) {
+    for (const bool monsterVariant : {true, false}) {
+        SCOPED_TRACE(monsterVariant ? "a monster of the id" : "a handle never registered");
+        auto h = heroAt(200, 400);
+        monsterAt(501, 400, 400, 31);  // another id, 200 px away
+        bool called = false;
+        if (monsterVariant) {
+            ActionCommond::moveToKillMonster(h, 328, 400, [&] { called = true; }, 30);
+        } else {
+            ActionCommond::moveToKillTarget(h, 328, 400, [&] { called = true; }, 4242);
+        }
+        run(kFrame);
+        auto walk = h->getCurrentAction();
+        ASSERT_NE(walk, nullptr);
+        run(1.2f);  // 128 px at 128 px/s
+        EXPECT_EQ(walk->get_state(), ActionConfig::ACTION_END);
+        EXPECT_EQ(mapPosOf(*h), (std::pair<std::int32_t, std::int32_t>{328, 400}));
+        EXPECT_EQ(h->getTarget(), nullptr);
+        run(2 * kFrame);
+        EXPECT_TRUE(called);
+        registry().destroy_entity(501);
+        registry().destroy_entity(kHeroHandle);
+    }
+}
+
 }  // namespace
 }  // namespace herotest
