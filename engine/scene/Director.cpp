@@ -128,6 +128,7 @@ void Director::applySceneChange() {
 void Director::mainLoop(float dt) {
     if (_ended) return;
     _deltaTime = std::isfinite(dt) && dt > 0.0f ? dt : 0.0f;
+    _totalTime += _deltaTime;
     if (!_paused) _scheduler->update(_deltaTime);
     applySceneChange();
     drawScene();

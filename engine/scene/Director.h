@@ -86,6 +86,9 @@ public:
     // The dt of the current (or last) frame, before the time scale.
     float getDeltaTime() const { return _deltaTime; }
     std::uint64_t getTotalFrames() const { return _totalFrames; }
+    // Seconds of all frames so far, the current one included, before the
+    // time scale: a clock that moves with the frames (also in virtual time).
+    double getTotalTime() const { return _totalTime; }
     // Target seconds per frame, read by the application loop.
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return _animationInterval; }
@@ -159,6 +162,7 @@ private:
     float _deltaTime = 0.0f;
     double _animationInterval = 1.0 / 60.0;
     std::uint64_t _totalFrames = 0;
+    double _totalTime = 0.0;
     bool _paused = false;
     bool _endRequested = false;
     bool _ended = false;

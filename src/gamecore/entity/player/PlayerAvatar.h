@@ -9,7 +9,8 @@
 // body and weapon ids it remembers across the masked look.
 // The sources: PlayerAvatar.cpp (control, buffs, idle commands, targets),
 // PlayerAvatarLife.cpp (creation finish, effect cache, destruction) and
-// PlayerAvatarMove.cpp (movement requests, the move end, riding).
+// PlayerAvatarMove.cpp (movement requests, the move end, riding) and
+// PlayerAvatarJump.cpp (the dash request).
 // Game thread only.
 #pragma once
 
@@ -62,6 +63,22 @@ public:
     // (the jumps and teleports come with the hero's collisions).
     void checkCollisionWithJumpPoint() {}
     void checkCollisionWithTransport() {}
+
+    // The server's consent to a dash of the hero: where it lands (map pixels).
+    struct StartJumpInfo {
+        bool flag = true;
+        float tx = 0.0f;
+        float ty = 0.0f;
+    };
+    // Asks the server for a dash (1, 5) to the point `distance` (layer
+    // pixels) before the target on the line to the hero, or to the walkable
+    // point nearer the target when that one's tile is blocked or is the
+    // hero's own. False, with nothing sent, for a dead target or when no
+    // walkable point short of the target is found.
+    bool approachJump(const std::shared_ptr<Entity>& target, float distance);
+    // The consent waits here until an approach by jump dashes and clears it.
+    const std::optional<StartJumpInfo>& canStartJump() const { return canStartJumpInfo_; }
+    void setCanStartJump(std::optional<StartJumpInfo> info) { canStartJumpInfo_ = info; }
 
     // ---- creation ----
 
@@ -337,6 +354,7 @@ private:
     std::optional<int> oldModelId_;
     std::optional<int> oldWeaponModelId_;
     bool canControl_ = true;
+    std::optional<StartJumpInfo> canStartJumpInfo_;
     // The automatic release of the control lock; gone after destroy().
     std::unique_ptr<Callback> resumeControlCB_;
     bool stopControl_ = false;
