@@ -206,6 +206,33 @@ TEST_F(Jumps, PlayersShareOneJumpAnimationToggleAndAPetRunsWithoutAHop) {
     EXPECT_EQ(other->getDoingAction(), "jump2") << "the pet's jump used no toggle";
 }
 
+TEST_F(Jumps, ARidingHerosMountFadesForTheJumpPointAndBackAtTheLanding) {
+    // The shipped mount 1002 (offset 36) below the fixture's layout root.
+    const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui/frame_res/csb/player/mount";
+    std::filesystem::create_directories(dir.path() / "res/ui/frame_res/csb/player");
+    std::filesystem::copy(shipped, dir.path() / "res/ui/frame_res/csb/player/mount",
+                          std::filesystem::copy_options::recursive);
+    auto hero = heroAt(200, 496);
+    hero->setMountModelId(1002);
+    run(Avatar::kMountLoadDelay + 0.2f);
+    ASSERT_NE(hero->getMountModel(), nullptr);
+    hero->setMountState(EntityConfig::MOUNT_STATE_RIDE);
+    hero->updateMountOffset();
+    ASSERT_FLOAT_EQ(hero->getModelRoot()->getPosition().y, 36.0f);
+    auto mountOpacity = [&] { return hero->getMountModel()->getSprite()->getOpacity(); };
+
+    const auto target = scenePos(800, 496);
+    ActionCommond::jump(hero, target.x, target.y, MoveType::mtJumpPoint, false);
+    run(0.1f + kFrame);
+    EXPECT_EQ(mountOpacity(), 0) << "gone in 0.1 s";
+    run(1.0f);
+    EXPECT_EQ(current<ActionJump>(*hero), nullptr);
+    EXPECT_GT(mountOpacity(), 0) << "fading in again at the landing";
+    EXPECT_FLOAT_EQ(hero->getModelRoot()->getPosition().y, 36.0f) << "the model stands at the mount offset";
+    run(0.6f);
+    EXPECT_EQ(mountOpacity(), 255);
+}
+
 TEST_F(Jumps, TheFlyingJumpBelongsToTheHeroInItsPlaceOfTheFirstScene) {
     struct Case {
         const char* what;
