@@ -64,6 +64,23 @@ protected:
         return SceneManager::instance().GLPosToMapPos(pos.x, pos.y);
     }
 
+    // The hero riding mount 1002 (offset 36, shipped) with its model at the
+    // mount offset.
+    std::shared_ptr<PlayerAvatar> ridingHero() {
+        const auto shipped =
+            (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui/frame_res/csb/player/mount";
+        std::filesystem::create_directories(dir.path() / "res/ui/frame_res/csb/player");
+        std::filesystem::copy(shipped, dir.path() / "res/ui/frame_res/csb/player/mount",
+                              std::filesystem::copy_options::recursive);
+        auto hero = heroAt(200, 496);
+        hero->setMountModelId(1002);
+        run(Avatar::kMountLoadDelay + 0.2f);
+        EXPECT_NE(hero->getMountModel(), nullptr);
+        hero->setMountState(EntityConfig::MOUNT_STATE_RIDE);
+        hero->updateMountOffset();
+        return hero;
+    }
+
     // The first scene (a world scene) with the fixture's map shown again.
     static void enterFirstScene() {
         SceneManager::instance().enter_scene(0, ActionCommond::kFlyingJumpScene, 3000, 496, 0, true);
@@ -207,17 +224,7 @@ TEST_F(Jumps, PlayersShareOneJumpAnimationToggleAndAPetRunsWithoutAHop) {
 }
 
 TEST_F(Jumps, ARidingHerosMountFadesForTheJumpPointAndBackAtTheLanding) {
-    // The shipped mount 1002 (offset 36) below the fixture's layout root.
-    const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui/frame_res/csb/player/mount";
-    std::filesystem::create_directories(dir.path() / "res/ui/frame_res/csb/player");
-    std::filesystem::copy(shipped, dir.path() / "res/ui/frame_res/csb/player/mount",
-                          std::filesystem::copy_options::recursive);
-    auto hero = heroAt(200, 496);
-    hero->setMountModelId(1002);
-    run(Avatar::kMountLoadDelay + 0.2f);
-    ASSERT_NE(hero->getMountModel(), nullptr);
-    hero->setMountState(EntityConfig::MOUNT_STATE_RIDE);
-    hero->updateMountOffset();
+    auto hero = ridingHero();
     ASSERT_FLOAT_EQ(hero->getModelRoot()->getPosition().y, 36.0f);
     auto mountOpacity = [&] { return hero->getMountModel()->getSprite()->getOpacity(); };
 
@@ -231,6 +238,22 @@ TEST_F(Jumps, ARidingHerosMountFadesForTheJumpPointAndBackAtTheLanding) {
     EXPECT_FLOAT_EQ(hero->getModelRoot()->getPosition().y, 36.0f) << "the model stands at the mount offset";
     run(0.6f);
     EXPECT_EQ(mountOpacity(), 255);
+}
+
+TEST_F(Jumps, ARidingHerosDashGoesOnFootAndAsksToLeaveTheMount) {
+    auto hero = ridingHero();
+    ASSERT_NE(hero->getMountModel(), nullptr);
+    MountModel::instance().clearSentMountStates();
+    const auto target = scenePos(600, 496);
+    ActionCommond::jump(hero, target.x, target.y, MoveType::mtSkillJump, false);
+    run(kFrame);
+    ASSERT_NE(current<ActionRapid>(*hero), nullptr);
+    EXPECT_FALSE(hero->getMountModel()->isVisible());
+    EXPECT_FALSE(hero->getMountMaskModel()->isVisible());
+    EXPECT_EQ(MountModel::instance().sentMountStates(), std::vector<int>{0});
+    run(0.5f);
+    EXPECT_EQ(current<ActionRapid>(*hero), nullptr);
+    EXPECT_FALSE(hero->getMountModel()->isVisible()) << "the dash does not show the mount again";
 }
 
 TEST_F(Jumps, TheFlyingJumpBelongsToTheHeroInItsPlaceOfTheFirstScene) {
