@@ -6,6 +6,16 @@
 
 namespace engine {
 
+namespace {
+
+// The lift of a hop at t (0 to 1) of `jumps` hops of that height.
+float hopLift(float t, float height, int jumps) {
+    const float hop = std::fmod(t * static_cast<float>(jumps), 1.0f);
+    return height * 4.0f * hop * (1.0f - hop);
+}
+
+}  // namespace
+
 JumpBy::JumpBy(float duration, Vec2 delta, float height, int jumps)
     : ActionInterval(duration), _delta(delta), _height(height), _jumps(jumps > 0 ? jumps : 1) {}
 
@@ -24,14 +34,55 @@ void JumpBy::startWithTarget(Node* target) {
 
 void JumpBy::update(float t) {
     if (!_target) return;
-    const float hop = std::fmod(t * static_cast<float>(_jumps), 1.0f);
     // The last frame lands exactly: fmod(1 * jumps, 1) is 0.
-    const float lift = _height * 4.0f * hop * (1.0f - hop);
+    const float lift = hopLift(t, _height, _jumps);
     const Vec2 current = _target->getPosition();
     _start += current - _previous;
     const Vec2 next = _start + Vec2{_delta.x * t, _delta.y * t + lift};
     _target->setPosition(next);
     _previous = next;
+}
+
+
+JumpTo::JumpTo(float duration, Vec2 position, float height, int jumps)
+    : ActionInterval(duration), _end(position), _height(height), _jumps(jumps > 0 ? jumps : 1) {}
+
+ActionPtr JumpTo::clone() const {
+    return JumpTo::create(_duration, _end, _height, _jumps);
+}
+
+void JumpTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _start = target->getPosition();
+}
+
+void JumpTo::update(float t) {
+    if (!_target) return;
+    const Vec2 line = Vec2::lerp(_start, _end, t);
+    _target->setPosition(Vec2{line.x, line.y + hopLift(t, _height, _jumps)});
+}
+
+BezierTo::BezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end)
+    : ActionInterval(duration), _control1(control1), _control2(control2), _end(end) {}
+
+ActionPtr BezierTo::clone() const {
+    return BezierTo::create(_duration, _control1, _control2, _end);
+}
+
+void BezierTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _start = target->getPosition();
+}
+
+void BezierTo::update(float t) {
+    if (!_target) return;
+    const float u = 1.0f - t;
+    const float a = u * u * u;
+    const float b = 3.0f * u * u * t;
+    const float c = 3.0f * u * t * t;
+    const float d = t * t * t;
+    _target->setPosition(Vec2{a * _start.x + b * _control1.x + c * _control2.x + d * _end.x,
+                              a * _start.y + b * _control1.y + c * _control2.y + d * _end.y});
 }
 
 }  // namespace engine

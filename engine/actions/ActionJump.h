@@ -1,5 +1,6 @@
-// Jumps: the node moves by a distance while hopping a number of times along
-// parabolic arcs of a height above the straight line.
+// Jumps: the node moves by a distance (or to a position) while hopping a
+// number of times along parabolic arcs of a height above the straight line;
+// and the cubic Bezier move of a node to a position.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,43 @@ private:
     int _jumps;
     Vec2 _start;
     Vec2 _previous;
+};
+
+// Jumps to a position (absolute: the node lands exactly on it).
+class JumpTo : public ActionInterval {
+public:
+    JumpTo(float duration, Vec2 position, float height, int jumps);
+    static std::shared_ptr<JumpTo> create(float duration, Vec2 position, float height, int jumps) {
+        return std::make_shared<JumpTo>(duration, position, height, jumps);
+    }
+    ActionPtr clone() const override;
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+private:
+    Vec2 _end;
+    float _height;
+    int _jumps;
+    Vec2 _start;
+};
+
+// Moves along a cubic Bezier curve from the node's position through the two
+// control points to the end position (absolute: the end is exact).
+class BezierTo : public ActionInterval {
+public:
+    BezierTo(float duration, Vec2 control1, Vec2 control2, Vec2 end);
+    static std::shared_ptr<BezierTo> create(float duration, Vec2 control1, Vec2 control2, Vec2 end) {
+        return std::make_shared<BezierTo>(duration, control1, control2, end);
+    }
+    ActionPtr clone() const override;
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+
+private:
+    Vec2 _control1;
+    Vec2 _control2;
+    Vec2 _end;
+    Vec2 _start;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/action/Action.h"
 #include "gamecore/action/ActionConfig.h"
+#include "gamecore/action/ActionJumps.h"
 #include "gamecore/config/BuffConfig.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/effect/BSJ.h"
@@ -84,6 +85,7 @@ protected:
     }
 
     static void resetActorWorld() {
+        ActionJump::resetJumpAnimationForTests();
         Effect::resetForTests();
         TextEffect::resetForTests();
         Ballistic::resetForTests();

@@ -268,7 +268,7 @@ TEST_F(Core, JumpTypesQueueAJumpOrADash) {
     a->jumpTo(300, 500, MoveType::mtJumpPoint, false);
     run(kFrame);
     EXPECT_EQ(currentAction(*a), "ActionJump");
-    EXPECT_EQ(a->getDoingAction(), "jump1");
+    EXPECT_EQ(a->getDoingAction(), "jump2") << "the first jump of the client";
     run(0.6f);
     EXPECT_NEAR(a->getPos()->x, 300.0f, 0.01f);
 
@@ -284,8 +284,8 @@ TEST_F(Core, JumpTypesQueueAJumpOrADash) {
     run(kFrame);
     auto dash = std::dynamic_pointer_cast<ActionRapid>(a->getCurrentAction());
     ASSERT_NE(dash, nullptr);
-    EXPECT_TRUE(dash->hasMonsterShow());
-    EXPECT_NEAR(dash->getDuration().value_or(0.0f), 0.7f, 0.01f);  // 700 px at 1000 px/s
+    EXPECT_EQ(dash->getSpeed(), ActionRapid::kShowSpeed);
+    EXPECT_NEAR(dash->getSeconds().value_or(0.0f), 0.7f, 0.01f);  // 700 px at 1000 px/s
 }
 
 TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {

@@ -8,6 +8,7 @@
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionJump.h"
 #include "engine/actions/ActionManager.h"
 
 namespace {
@@ -34,6 +35,24 @@ TEST_F(Actions, MoveToGivesExactValuesAtChosenTimes) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 1u);
     step(1);
     EXPECT_EQ(node->getPosition(), (Vec2{100, 200}));
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(Actions, JumpToAndBezierToFollowTheirCurvesAndEndExactly) {
+    // One hop of 40 px on the way to (100, 0): the top halfway.
+    node->runAction(JumpTo::create(1.0f, {100, 0}, 40.0f, 1));
+    step(1);
+    EXPECT_EQ(node->getPosition(), (Vec2{25, 30}));
+    step(1);
+    EXPECT_EQ(node->getPosition(), (Vec2{50, 40}));
+    step(2);
+    EXPECT_EQ(node->getPosition(), (Vec2{100, 0}));
+    // From (100, 0) over (100, 100) and (0, 100) back to (0, 0).
+    node->runAction(BezierTo::create(1.0f, {100, 100}, {0, 100}, {0, 0}));
+    step(2);
+    EXPECT_EQ(node->getPosition(), (Vec2{50, 75}));
+    step(2);
+    EXPECT_EQ(node->getPosition(), (Vec2{0, 0}));
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
 }
 

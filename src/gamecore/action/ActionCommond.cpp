@@ -9,12 +9,15 @@
 #include "gamecore/action/ActionMoveToKill.h"
 #include "gamecore/action/ActionNpcVisit.h"
 #include "gamecore/action/ActionTeleport.h"
+#include "gamecore/action/DashShow.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/entity/EntityEnums.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/role/model/SkillModel.h"
@@ -319,23 +322,80 @@ void ActionCommond::clearMoveOrder() {
     order().reset();
 }
 
+bool ActionCommond::inFlyingJumpZone(const Actor& actor) {
+    auto& scene = SceneManager::instance();
+    if (scene.get_cur_scene() != kFlyingJumpScene || scene.get_cur_fuben() != 0) return false;
+    const auto pos = actor.getPos();
+    if (!pos) return false;
+    const engine::Vec2 map = scene.GLPosToMapPos(pos->x, pos->y);
+    return std::fabs(map.x - kFlyingJumpPoint.x) < kFlyingJumpReach &&
+           std::fabs(map.y - kFlyingJumpPoint.y) < kFlyingJumpReach;
+}
+
 void ActionCommond::jump(const std::shared_ptr<Actor>& actor, float x, float y, int moveType, bool invincible,
                          std::vector<engine::Vec2> middlePoints, float delay) {
-    if (!usable(actor)) return;
-    actor->stopAllActions();
+    Log::print("ActionCommond:jump", actor ? actor->getHandle() : 0, x, y, moveType, invincible, middlePoints.size(),
+               delay);
+    if (!actor) return;
+    // A creature that is still registered stops whatever it does (its ride
+    // jump too), so the queue is taken whatever its priority.
+    if (EntityManager::instance().isEntityExist(actor.get())) {
+        actor->stopAllActions();
+        if (auto* figure = dynamic_cast<Avatar*>(actor.get())) figure->stopRideAction();
+    }
     ActionQueue queue;
-    if (delay > 0.0f) queue.push_back(std::make_shared<ActionRest>(delay));
-    queue.push_back(std::make_shared<ActionJump>(engine::Vec2{x, y}, moveType, invincible, std::move(middlePoints)));
+    if (delay > 0.0f) queue.push_back(std::make_shared<ActionRest>(ActionRest::Args{actor, delay}));
+    auto hero = heroOf(actor.get());
+    const engine::Vec2 target{x, y};
+    if (EntityManager::isPlayer(actor.get()) && (moveType == MoveType::mtRapid || moveType == MoveType::mtSkillJump)) {
+        queue.push_back(std::make_shared<ActionRapid>(ActionRapid::Args{actor, target, moveType, invincible, std::nullopt}));
+    } else if (hero && inFlyingJumpZone(*hero)) {
+        queue.push_back(
+            std::make_shared<ActionJumpFly>(ActionJumpFly::Args{actor, target, moveType, invincible, middlePoints}));
+    } else {
+        queue.push_back(std::make_shared<ActionJump>(
+            ActionJump::Args{actor, target, moveType, invincible, std::move(middlePoints)}));
+    }
+    if (hero) {
+        queue.push_back(std::make_shared<ActionCallBack>(landingCallback(hero, target)));
+        refreshSceneObjects();
+    }
     actor->add_action_queue(std::move(queue));
 }
 
-void ActionCommond::rapid(const std::shared_ptr<Actor>& actor, float x, float y, int moveType, bool invincible,
+void ActionCommond::rapid(const std::shared_ptr<Actor>& actor, float x, float y, int /*moveType*/, bool invincible,
                           std::vector<engine::Vec2> /*middlePoints*/, float delay, bool monsterShow) {
-    if (!usable(actor)) return;
+    Log::print("ActionCommond:rapid", actor ? actor->getHandle() : 0, x, y, invincible, delay, monsterShow);
+    if (!actor) return;
     ActionQueue queue;
-    if (delay > 0.0f) queue.push_back(std::make_shared<ActionRest>(delay));
-    queue.push_back(std::make_shared<ActionRapid>(engine::Vec2{x, y}, moveType, invincible, monsterShow));
+    if (delay > 0.0f) queue.push_back(std::make_shared<ActionRest>(ActionRest::Args{actor, delay}));
+    const engine::Vec2 target{x, y};
+    const float speed = monsterShow ? ActionRapid::kShowSpeed : ActionRapid::kSpeed;
+    queue.push_back(std::make_shared<ActionRapid>(
+        ActionRapid::Args{actor, target, MoveType::mtJumpPoint2, invincible, speed}));
+    if (auto hero = heroOf(actor.get())) {
+        queue.push_back(std::make_shared<ActionCallBack>(landingCallback(hero, target)));
+        refreshSceneObjects();
+        if (monsterShow && hero->getLevel().value_or(0) < DashShow::kLevelLimit) {
+            if (const auto from = hero->getPos()) DashShow::start(hero, *from, target);
+        }
+    }
     actor->add_action_queue(std::move(queue));
+}
+
+std::function<void()> ActionCommond::landingCallback(const std::shared_ptr<PlayerAvatar>& hero, engine::Vec2 target) {
+    std::weak_ptr<PlayerAvatar> weak = hero;
+    return [weak, target] {
+        auto landed = weak.lock();
+        if (!landed) return;
+        // Landing inside another jump point starts the next jump.
+        landed->checkCollisionWithJumpPoint();
+        landed->checkTranslucent(target.x, target.y);
+    };
+}
+
+void ActionCommond::refreshSceneObjects() {
+    if (XGameScene* game = SceneManager::instance().getGameScene()) game->updateSceneObjects();
 }
 
 void ActionCommond::skill(const std::shared_ptr<Actor>& actor, ActionSkill::Args args) {

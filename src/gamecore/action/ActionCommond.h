@@ -26,6 +26,7 @@
 
 class Actor;
 class Entity;
+class PlayerAvatar;
 
 class ActionCommond {
 public:
@@ -94,10 +95,28 @@ public:
     static std::optional<MoveOrder> lastMoveOrder();
     static void clearMoveOrder();
 
-    // Stops the actor and queues an optional rest, then a jump to the scene point.
+    // The place of the flying jump: scene 1 outside dungeons, less than 224
+    // map pixels from (3184, 496) on each axis.
+    static constexpr int kFlyingJumpScene = 1;
+    static constexpr engine::Vec2 kFlyingJumpPoint{3184.0f, 496.0f};
+    static constexpr float kFlyingJumpReach = 7 * 32.0f;
+    static bool inFlyingJumpZone(const Actor& actor);
+
+    // A jump the server granted, to the scene point (landing), through the
+    // middle points (map tiles) of a jump point. A registered actor stops
+    // everything first (its ride jump too). Then, front first: a rest for
+    // the delay (when above 0); a dash for a player's dash or skill jump, the
+    // flying-sword flight for the hero in the flying-jump place, a jump for
+    // everyone else; for the hero the landing work (the next jump point, the
+    // translucency on shield tiles), which a failed jump drops. The hero's
+    // map objects refresh their visibility at once.
     static void jump(const std::shared_ptr<Actor>& actor, float x, float y, int moveType, bool invincible,
                      std::vector<engine::Vec2> middlePoints = {}, float delay = 0.0f);
-    // Queues an optional rest and a dash to the scene point (slower with the monster show).
+    // A dash through a jump point to the scene point, without stopping the
+    // actor first: an optional rest, the dash at 1900 px/s (1000 px/s with
+    // the monster show), for the hero the landing work and the map-object
+    // refresh; a hero below level 35 gets the monster show along the path.
+    // The move type and middle points are not used.
     static void rapid(const std::shared_ptr<Actor>& actor, float x, float y, int moveType, bool invincible,
                       std::vector<engine::Vec2> middlePoints = {}, float delay = 0.0f, bool monsterShow = false);
     // Queues a skill cast.
@@ -112,4 +131,9 @@ public:
     static void hitFloat(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float seconds);
     // Queues the tremble; a queue offered while it runs is taken behind it.
     static void jitter(const std::shared_ptr<Actor>& actor, float seconds);
+
+private:
+    // What follows the hero's landing at the scene point.
+    static std::function<void()> landingCallback(const std::shared_ptr<PlayerAvatar>& hero, engine::Vec2 target);
+    static void refreshSceneObjects();
 };

@@ -29,14 +29,6 @@ engine::Vec2 toScene(engine::Vec2 map) {
     return SceneManager::instance().mapPosToGLPos(map.x, map.y);
 }
 
-engine::Vec2 toMap(engine::Vec2 scene) {
-    return SceneManager::instance().GLPosToMapPos(scene.x, scene.y);
-}
-
-float distanceBetween(engine::Vec2 a, engine::Vec2 b) {
-    return static_cast<float>(mathEX::distance(a.x, a.y, b.x, b.y));
-}
-
 // A hop of the model root: up by `height` and back over the time.
 void hop(Actor& actor, float height, float seconds) {
     const auto& modelRoot = actor.getModelRoot();
@@ -68,64 +60,22 @@ void landAfterHit(const std::shared_ptr<Actor>& actor) {
 
 // ---- rest ----
 
-ActionRest::ActionRest(float seconds) {
+ActionRest::ActionRest(float seconds) : ActionRest(Args{nullptr, seconds}) {}
+
+ActionRest::ActionRest(Args args) {
     priority = ActionConfig::PRIORITY_ONE;
     can_break = true;
     actionName = "ActionRest";
     is_need_duration = true;
-    duration = seconds;
+    duration = args.duration;
+    if (args.entity) setEntity(args.entity);
 }
 
-// ---- jump and dash ----
-
-ActionJump::ActionJump(engine::Vec2 scenePos, int moveType, bool invincible, std::vector<engine::Vec2> middlePoints)
-    : target_(scenePos), moveType_(moveType), invincible_(invincible), middlePoints_(std::move(middlePoints)) {
-    priority = ActionConfig::PRIORITY_THREE;
-    actionName = "ActionJump";
-    is_need_duration = true;
-    duration = kSeconds;
-}
-
-void ActionJump::_on_ready() {
+void ActionRest::_on_ready() {
     auto actor = liveEntity();
     if (!actor) return;
-    const engine::Vec2 map = toMap(target_);
-    actor->face_to(map.x, map.y);
-    actor->doJumpMove(1, target_.x, target_.y, kSeconds);
+    actor->idle();
     ready_sucess();
-}
-
-void ActionJump::land() {
-    auto actor = getEntity();
-    if (actor && EntityManager::instance().isPlayerAvatar(actor.get())) actor->checkTranslucent(target_.x, target_.y);
-}
-
-ActionRapid::ActionRapid(engine::Vec2 scenePos, int moveType, bool invincible, bool monsterShow)
-    : target_(scenePos), moveType_(moveType), invincible_(invincible), monsterShow_(monsterShow) {
-    priority = ActionConfig::PRIORITY_THREE;
-    actionName = "ActionRapid";
-    is_need_duration = true;
-    duration = 0.0f;
-}
-
-void ActionRapid::_on_ready() {
-    auto actor = liveEntity();
-    if (!actor) return;
-    const auto from = actor->getPos().value_or(target_);
-    const float speed = monsterShow_ ? kShowSpeed : kSpeed;
-    const float seconds = distanceBetween(from, target_) / speed;
-    duration = seconds;
-    const engine::Vec2 map = toMap(target_);
-    actor->face_to(map.x, map.y);
-    actor->doJumpMove(2, target_.x, target_.y, seconds);
-    ready_sucess();
-}
-
-void ActionRapid::land() {
-    auto actor = getEntity();
-    if (!actor) return;
-    actor->endMotionBlur();
-    if (EntityManager::instance().isPlayerAvatar(actor.get())) actor->checkTranslucent(target_.x, target_.y);
 }
 
 // ---- hit reactions ----

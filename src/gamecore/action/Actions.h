@@ -1,4 +1,6 @@
-// The actions the actor's own operations queue: resting, jumps and dashes, the hit reactions (slide, float, flight, tremble) and the death.
+// The actions the actor's own operations queue: resting, the hit reactions
+// (slide, float, flight, tremble) and the death; the jumps and dashes are in
+// ActionJumps.h.
 // Each drives the actor through its movement and state operations and, where
 // it sets a physics state, sets it back to NONE when it ends or fails.
 //
@@ -6,8 +8,6 @@
 //   ActionMove     0  breakable              "ActionMove" (ActionMove.h)
 //   ActionRest     1  breakable              "ActionRest"
 //   ActionHurt     2  -                      (no name)
-//   ActionJump     3  -                      "ActionJump"
-//   ActionRapid    3  -                      "ActionRapid"
 //   ActionFloat    3  -                      (no name)
 //   ActionHitFly   3  -                      (no name)
 //   ActionDead     3  -                      (no name)
@@ -15,63 +15,30 @@
 // Game thread only.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/base/Types.h"
 #include "gamecore/action/Action.h"
+#include "gamecore/action/ActionJumps.h"
 #include "gamecore/action/ActionMove.h"
 
-// A pause of the queue for a time.
+// A pause of the queue: the creature idles for the duration. Its idle
+// stops the creature's current action, which is the rest itself, when the
+// creature was not idle yet: then the rest is dropped at once (the queue
+// behind it goes on at the next step) and only the idle pose remains.
 class ActionRest : public ActionBase {
 public:
+    struct Args {
+        std::shared_ptr<Actor> entity;
+        float duration = 0.0f;  // seconds
+    };
     explicit ActionRest(float seconds);
-};
-
-// A jump to a scene point: the body plays "jump1" and eases to the point in
-// kSeconds.
-class ActionJump : public ActionBase {
-public:
-    static constexpr float kSeconds = 0.5f;
-    ActionJump(engine::Vec2 scenePos, int moveType, bool invincible, std::vector<engine::Vec2> middlePoints);
-    int getMoveType() const { return moveType_; }
-    bool isInvincible() const { return invincible_; }
+    explicit ActionRest(Args args);
 
 protected:
     void _on_ready() override;
-    void _on_end() override { land(); }
-    void _on_fail() override { land(); }
-
-private:
-    void land();
-
-    engine::Vec2 target_;
-    int moveType_;
-    bool invincible_;
-    std::vector<engine::Vec2> middlePoints_;
-};
-
-// A dash to a scene point at 1900 px/s, 1000 px/s with the monster show:
-// motion blur, an after-image trail, "jump2".
-class ActionRapid : public ActionBase {
-public:
-    static constexpr float kSpeed = 1900.0f;
-    static constexpr float kShowSpeed = 1000.0f;
-    ActionRapid(engine::Vec2 scenePos, int moveType, bool invincible, bool monsterShow);
-    bool hasMonsterShow() const { return monsterShow_; }
-
-protected:
-    void _on_ready() override;
-    void _on_end() override { land(); }
-    void _on_fail() override { land(); }
-
-private:
-    void land();
-
-    engine::Vec2 target_;
-    int moveType_;
-    bool invincible_;
-    bool monsterShow_;
 };
 
 // The hurt slide to a map point: at `speed` px/s over the distance, physics
