@@ -186,7 +186,7 @@ TEST_F(Approach, ByJumpAsksOnceUnder384PxThenDashesToTheGrantAndTheCastFollows) 
     EXPECT_EQ(dashRequests().size(), 1u) << "asked once";
 
     // The server's consent: the dash to its point in the next step.
-    h->setCanStartJump(PlayerAvatar::StartJumpInfo{true, 604, 400});
+    h->setCanStartJump(PlayerAvatar::CanStartJumpInfo{true, 604, 400});
     const float fromX = h->getPos()->x;
     run(kFrame);
     ASSERT_TRUE(approach->isJumping());
@@ -253,7 +253,7 @@ TEST_F(Approach, ARefusedDashStopsTheApproachAndGivesControlBack) {
 TEST_F(Approach, AConsentLeftFromAnEarlierApproachDashesAtTheFirstStep) {
     auto h = heroAt(200, 400);
     auto m = monsterAt(600, 900, 400);
-    h->setCanStartJump(PlayerAvatar::StartJumpInfo{true, 500, 400});
+    h->setCanStartJump(PlayerAvatar::CanStartJumpInfo{true, 500, 400});
     auto approach = std::make_shared<ActionApproachByJump>(ActionApproachByJump::Args{h, m, 96.0f, 384.0f});
     h->add_action_queue({approach});
     run(2 * kFrame);

@@ -178,7 +178,7 @@ TEST_F(Movement, JumpsTheWorldRefuses) {
         {"a tile right of the map", 1001, 64, 10, MoveType::mtJumpPoint},
         {"a tile above the map", 1001, 18, -1, MoveType::mtJumpPoint},
         {"a dash is no jump", 1001, 25, 10, MoveType::mtRapid},
-        {"a jump point beyond 15 tiles", 1001, 34, 10, MoveType::mtJumpPoint},
+        {"a jump point to another tile than its landing", 1001, 24, 10, MoveType::mtJumpPoint},
         {"a skill jump beyond its reach", 1001, 31, 10, MoveType::mtSkillJump},
     };
     for (const Case& c : cases) {
@@ -188,6 +188,11 @@ TEST_F(Movement, JumpsTheWorldRefuses) {
         EXPECT_EQ(soleAnswer(jump(c.scene, c.tx, c.ty, c.moveType), 1, 6), Body().u8(1).bytes());
         EXPECT_EQ(place(), (MapPoint{592, 336}));
     }
+    // Outside the jump point's box (one tile west of it) its jump is refused.
+    goTo(17, 10);
+    ASSERT_EQ(Reader(protect().at(0)).i8(), 1);
+    EXPECT_EQ(soleAnswer(jump(1001, 25, 10, MoveType::mtJumpPoint), 1, 6), Body().u8(1).bytes());
+    goTo(18, 10);
     // A skill jump of 11 tiles is in reach.
     const Frames frames = jump(1001, 29, 10, MoveType::mtSkillJump);
     ASSERT_EQ(ids(frames), (Ids{{1, 6}, {0, 23}}));

@@ -4,6 +4,7 @@
 // believed by the server leg by leg.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -11,6 +12,7 @@
 #include "native/scene/MapFile.h"
 #include "native/scene/SceneHelper.h"
 #include "tests/devserver/DevWorldTestSupport.h"
+#include "tools/devserver/DevJumps.h"
 
 namespace devservertest {
 namespace {
@@ -66,6 +68,18 @@ TEST_F(WorldMap, TheServersNumbersAreThoseOfTheShippedMap) {
         }
     }
     EXPECT_TRUE(portal) << "no object named 回城点 on tile (58, 40)";
+
+    // The world's jump points are the map's, box and landing alike.
+    const auto points = native::SceneHelper::jumpPoints(map);
+    ASSERT_EQ(points.size(), devserver::kJumpPoints.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const auto& p = points[i];
+        const auto& d = devserver::kJumpPoints[i];
+        EXPECT_EQ((std::array{p.left, p.top, p.right, p.bottom, p.landX, p.landY}),
+                  (std::array{d.left, d.top, d.right, d.bottom, d.landX, d.landY}));
+        EXPECT_TRUE(map.grid.canMove(d.left, d.top)) << "the box is walkable";
+        EXPECT_TRUE(map.grid.canMove(d.landX, d.landY)) << "the landing is walkable";
+    }
 }
 
 // The client walks the path its search finds from the entry point to the

@@ -7,7 +7,8 @@
 // window, and the tiles around the entry point show walkable ground and the
 // pond, the ravine and the house where they fall inside the view. A hero
 // made by the test stands there with its body and name drawn and walks to a
-// tapped road tile, telling the server each leg. Skips without a display.
+// tapped road tile, telling the server each leg; the portal shows its name.
+// Skips without a display.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "tests/support/Pump.h"
@@ -183,6 +185,33 @@ TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped)
     const Vec2 there = *hero->getPos();
     EXPECT_NEAR(there.x, 36 * 32 + 16, 2.0f);
     EXPECT_NEAR(there.y, kMapHeight - (24 * 32 + 16), 2.0f);
+}
+
+// The village's portal wears its name "回城点" over it, put there by the
+// portal-name timer of the scene manager.
+TEST_F(SceneShots, ThePortalShowsItsNameOverIt) {
+    auto& scene = SceneManager::instance();
+    ASSERT_NE(enterVillage(), nullptr);
+    XSceneObject* portal = scene.getSceneEffectByName("2");
+    ASSERT_NE(portal, nullptr);
+    ASSERT_EQ(portal->getObjectData2(), "回城点");
+    const Vec2 at = scene.mapPosToGLPos(58 * 32 + 16, 40 * 32 + 16);
+    SceneCamera::instance().lookAt(at.x, at.y);
+    for (int i = 0; i < 60; ++i) window.backend.runFrame(1.0f / 60.0f);
+    auto label = std::dynamic_pointer_cast<Label>(portal->getChildByName(SceneManager::kPortalNameChild));
+    ASSERT_NE(label, nullptr) << "made within half a second";
+    EXPECT_EQ(label->getString(), "回城点");
+
+    const RgbaImage named = window.shoot("portal", 3);
+    const Rect box = label->getBoundingBox();
+    const Vec2 origin = portal->convertToWorldSpace(box.origin);
+    const Rect onScreen{origin.x, origin.y, box.size.width, box.size.height};
+    EXPECT_GT(onScreen.size.width, 30.0f);
+    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(onScreen.origin)) << "the name is in view";
+    label->setVisible(false);
+    const RgbaImage unnamed = window.shoot("portal_unnamed", 2);
+    label->setVisible(true);
+    EXPECT_GT(testsupport::changedPixels(named, unnamed, onScreen), 40) << "回城点 is drawn";
 }
 
 // What the development server sends on entering the game: the scene entry,

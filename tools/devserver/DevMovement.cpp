@@ -10,6 +10,7 @@
 
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevJumps.h"
 
 namespace devserver {
 
@@ -213,8 +214,10 @@ Frames DevMovement::jump(const native::Frame& request, Place& p, const Hero& her
 
     const bool known = moveType == MoveType::mtJumpPoint || moveType == MoveType::mtSkillJump;
     const MapPoint target = tileCentre(tx, ty);
-    const double reach = moveType == MoveType::mtSkillJump ? kSkillJumpReach : kJumpPointReach;
-    if (scene != kSceneId || !known || !tileOnMap(tx, ty) || !p.invincible || distance(p.to, target) > reach) {
+    // A jump point throws from its box to its landing; a skill jump as far as it reaches.
+    const bool allowed = moveType == MoveType::mtJumpPoint ? jumpPointFor(p.to, tx, ty) != nullptr
+                                                           : distance(p.to, target) <= kSkillJumpReach;
+    if (scene != kSceneId || !known || !tileOnMap(tx, ty) || !p.invincible || !allowed) {
         return {result8(6, kMoveRefused)};
     }
     const MapPoint from = p.to;

@@ -12,8 +12,10 @@
 // on the centre of its target tile and is answered (1, 6) 0 followed by the
 // entity teleport (0, 23) of the hero; a dash (1, 5) of at most kDashReach
 // is answered (1, 5) 0 and (0, 23) of the dash type. Refused ones get their
-// answer with a result other than 0. Walkability, jump-point regions and
-// walking speed are not checked: the world has no map data yet.
+// answer with a result other than 0. A jump-point jump must start in the box
+// of one of the world's jump points and land on its landing tile
+// (DevJumps.h). Walkability and walking speed are not checked: the world has
+// no map data yet.
 //
 // Places are kept per role for the whole run, so a reconnect or a later
 // entry finds the hero where it was. Frames come back unnumbered (series
@@ -39,8 +41,6 @@ namespace devserver {
 inline constexpr double kLegTolerance = 64.0;
 // The farthest a skill jump lands: its reach and the rounding to a tile's centre.
 inline constexpr double kSkillJumpReach = 350.0 + 48.0;
-// The farthest a jump point throws (no region check without map data).
-inline constexpr double kJumpPointReach = 15.0 * kTilePixels;
 // The longest dash: 9 tiles and the tolerance of a leg.
 inline constexpr double kDashReach = 288.0 + kLegTolerance;
 

@@ -101,6 +101,7 @@ void SceneManager::listenEnterSceneFinish() {
 void SceneManager::fini(bool quitGame) {
     if (quitGame || !terrain_) return;
     startGameCB_.cancel();
+    portalNameTimer_.stop();
     if (finishListener_) engine::Director::instance().getEventDispatcher().removeEventListener(finishListener_);
     finishListener_.reset();
     if (sceneEffect_) sceneEffect_->removeFromParent();

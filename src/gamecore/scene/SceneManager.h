@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,9 @@
 #include <vector>
 
 #include "common/helpers/Callback.h"
+#include "common/helpers/Timer.h"
 #include "engine/base/Types.h"
+#include "gamecore/scene/JumpPoint.h"
 #include "gamecore/scene/SceneConfig.h"
 
 namespace engine {
@@ -35,6 +38,7 @@ class EventListenerCustom;
 }  // namespace engine
 class Entity;
 class XGameScene;
+class XSceneObject;
 
 class SceneManager {
 public:
@@ -135,6 +139,8 @@ public:
     int get_cur_fuben() const { return curFuben_; }
     // Sets the dungeon id without an entry (tests of the features that ask it).
     void set_cur_fuben(int fubenId) { curFuben_ = fubenId; }
+    // Sets the scene id without an entry, the same way.
+    void set_cur_scene(int sceneId) { curScene_ = sceneId; }
     bool isFuben() const { return curFuben_ != 0; }
     bool is_in_fuben_by_fbid(int fbid) const { return curFuben_ == fbid; }
     // Nothing sets these: an empty name, no lord, never a no-fight area.
@@ -216,12 +222,74 @@ public:
     void enterFuben(int fubenId);
     void quiteFuben(int fubenId);
 
-    // The portal-name labels of the map's portals; they come with the map
-    // objects, so this only marks that they were started.
-    void showEffectName() { portalNamesStarted_ = true; }
-    bool arePortalNamesStarted() const { return portalNamesStarted_; }
-    // Jump points met on the current map; emptied at every entry.
+    // ---- map objects, jump points and the world-map teleport ----
+    // (SceneManagerObjects.cpp)
+
+    // Every object of every object layer of the current map: layer by layer
+    // in the group's order, objects in their layer's order. Empty without a
+    // map. The objects belong to the map: keep none across a scene entry.
+    std::vector<XSceneObject*> getMapObjects() const;
+    // The first object named "object_" + name, or none.
+    XSceneObject* getSceneEffectByName(std::string_view effectName) const;
+
+    // The jump points of the current map by id, parsed from the objects of
+    // type above 0 at the first request after an entry and then served from
+    // the cache (a map without jump points is parsed again next time).
+    const JumpPointTable& getMapJumpPoints();
+    void setCurrSceneJumpPoints(JumpPointTable info) { jumpPointCache_ = std::move(info); }
     std::size_t jumpPointCacheSize() const { return jumpPointCache_.size(); }
+    // How often the objects were parsed since the start (tests of the cache).
+    int jumpPointParses() const { return jumpPointParses_; }
+    // Reads a jump point's data text (see JumpPointData); none, with the log
+    // line "跳跃点数据格式错误---<text>", when it cannot be one.
+    static std::optional<JumpPointData> parseJumpPointData(std::string_view text);
+
+    // The jump point whose centre lies less than 7 tiles from the tile of the
+    // map point on both axes (the first in id order), or none.
+    static constexpr float kNearJumpPointTiles = 7.0f;
+    std::optional<JumpPointArgs> getJumpPointArgs(float mapX, float mapY);
+    // The native route over the current map's jump points between two map
+    // points: tile pairs, one per jump point to take; none without a map or
+    // a route.
+    std::optional<std::vector<int>> findPathByJumpPoint(float fromX, float fromY, float toX, float toY) const;
+    // Every map object updates its visibility.
+    void updateSceneObjects();
+
+    // The portal names: every 0.5 s each plain object (type 0 or less) of the
+    // current map with a second data text shows it in its child label "tran"
+    // ("font0.ttf", 20, at (0, 115), z 10), made when missing. Started once
+    // by init, stopped by fini.
+    static constexpr float kPortalNameInterval = 0.5f;
+    static constexpr const char* kPortalNameChild = "tran";
+    void showEffectName();
+    bool arePortalNamesStarted() const;
+    // One pass of the portal-name timer.
+    void updatePortalNames();
+
+    // The world-map teleport to a scene, refused (a toast, nothing else
+    // changes) in a sect scene, below the scene's level, in a dungeon or in
+    // combat, in that order. Otherwise the hero stops walking, auto fight
+    // ends, its commands and waiting actions are dropped and the teleport
+    // step waits for its next idle turn: every action of the hero, its pet
+    // and its child stops (the companions lose control), the teleport show
+    // runs and at its top (1, 13) asks for the scene's first area centre.
+    void teleportToScene(int toSceneID, int type = 1);
+    // The teleport step itself (run by the hero's idle turn).
+    void doTeleportStep(int toSceneID, int type);
+
+    // The teleport of `source` that starts the shortest chain of teleports to
+    // `target` (depth first, scenes already on the path skipped, the first
+    // on a tie) and the number of teleports in that chain; none when no chain
+    // leads there. `expect_list` holds the scenes on the current path.
+    struct TeleportRoute {
+        SceneTeleport teleport;
+        int distance = 0;
+    };
+    static std::optional<TeleportRoute> calculate_to_target_map_teleport(const SceneTable& source,
+                                                                         const SceneTable& target,
+                                                                         std::vector<int>* expect_list = nullptr);
+    // The tile of the first teleport on the way from one scene to another.
+    static std::optional<TilePos> get_nearest_position(int curr_scene_id, int target_scene_id);
 
 private:
     SceneManager() = default;
@@ -251,11 +319,12 @@ private:
     bool isFirst_ = true;
     bool tileShown_ = false;
     bool teleportScene_ = false;
-    bool portalNamesStarted_ = false;
     engine::Vec2 touchStart_{};
     std::vector<std::pair<std::string, MapEventListener>> mapListeners_;
     std::vector<std::array<int, 8>> safeAreas_;
-    std::vector<std::array<int, 2>> jumpPointCache_;
+    JumpPointTable jumpPointCache_;
+    int jumpPointParses_ = 0;
+    Timer portalNameTimer_;
     std::function<void()> enterSceneCB_;
     Callback startGameCB_;
 };

@@ -22,8 +22,7 @@
 //              GM command "@printOtherPos" (debug build)
 //   mouse down the map point and tile under the cursor logged; the HUD model
 //              notes the touch (auto-fight clock)
-// Space (the hero's jump) is not bound yet: the hero's jump operations come
-// with the actor classes.
+//   Space      the hero's skill jump in its facing (PlayerAvatar::trySkillJump)
 //
 // One object for the run; game thread only.
 #pragma once

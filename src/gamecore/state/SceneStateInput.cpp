@@ -165,6 +165,9 @@ void SceneState::onKeyPressed(engine::KeyCode key) {
             sendLevelUp();
             break;
 #endif
+        case engine::KeyCode::Space:
+            if (auto hero = EntityManager::instance().get_player_avatar()) hero->trySkillJump(false);
+            break;
         case engine::KeyCode::F3:
             MiscCC::instance().send_relive(kF3SettingIndex, kF3SettingValue);
             break;

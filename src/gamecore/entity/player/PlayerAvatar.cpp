@@ -93,6 +93,7 @@ void PlayerAvatar::tick(float dt) {
     const double step = dt;
     for (auto& [id, skill] : getSkills()) skill.cd = std::max(0.0, skill.cd - step);
     for (auto& [id, skill] : SkillModel::instance().getShenBianSkills()) skill.cd = std::max(0.0, skill.cd - step);
+    skillJumpCD_ = std::max(0.0, skillJumpCD_ - step);
 }
 
 void PlayerAvatar::setBuff(BuffRecord record) {

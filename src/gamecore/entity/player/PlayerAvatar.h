@@ -8,9 +8,10 @@
 // effects it keeps across model reloads for reuse, its guide arrow and the
 // body and weapon ids it remembers across the masked look.
 // The sources: PlayerAvatar.cpp (control, buffs, idle commands, targets),
-// PlayerAvatarLife.cpp (creation finish, effect cache, destruction) and
+// PlayerAvatarLife.cpp (creation finish, effect cache, destruction),
 // PlayerAvatarMove.cpp (movement requests, the move end, riding) and
-// PlayerAvatarJump.cpp (the dash request).
+// PlayerAvatarJump.cpp (jump points, teleports and collect monsters where
+// it stands, jumps, the jump skill and the dash request).
 // Game thread only.
 #pragma once
 
@@ -24,6 +25,9 @@
 #include <vector>
 
 #include "common/helpers/Callback.h"
+#include "common/helpers/Timer.h"
+#include "gamecore/scene/JumpPoint.h"
+#include "gamecore/scene/SceneConfig.h"
 #include "gamecore/entity/player/Avatar.h"
 
 namespace engine {
@@ -57,28 +61,89 @@ public:
     // The entity is gone or dead: the hero drops it as its target (and the
     // HUD's boss bar when that target was a boss).
     void onEntityDie(const Entity* entity) override;
-    // Whether the hero stands at a collect monster (the collect panel).
-    void checkCollisionWithCollectMonster() {}
-    // Whether the hero touches a jump point or a teleporter where it stands
-    // (the jumps and teleports come with the hero's collisions).
-    void checkCollisionWithJumpPoint() {}
-    void checkCollisionWithTransport() {}
 
-    // The server's consent to a dash of the hero: where it lands (map pixels).
-    struct StartJumpInfo {
+    // ======== collisions and jumps (PlayerAvatarJump.cpp) ========
+
+    // The jump point whose trigger box the hero is in and for which a jump
+    // was prepared (or refused): a copy of its box and landing tile, so it
+    // outlives the map object, which goes with its map.
+    struct HeldJumpPoint {
+        int id = 0;
+        JumpPointData data;
+    };
+    // The server's consent to a dash, waiting for the dash action.
+    struct CanStartJumpInfo {
         bool flag = true;
-        float tx = 0.0f;
+        float tx = 0.0f;  // map pixels
         float ty = 0.0f;
     };
-    // Asks the server for a dash (1, 5) to the point `distance` (layer
-    // pixels) before the target on the line to the hero, or to the walkable
-    // point nearer the target when that one's tile is blocked or is the
-    // hero's own. False, with nothing sent, for a dead target or when no
-    // walkable point short of the target is found.
+
+    // A teleport is in range within this many map pixels on both axes
+    // (strictly: 3 tiles less 5 pixels); a collect monster within this many
+    // layer pixels (inclusive); the jump skill reaches this far.
+    static constexpr float kTeleportRange = 91.0f;
+    static constexpr float kCollectRange = 90.0f;
+    static constexpr float kSkillJumpDistance = 350.0f;
+    // A skill jump must land farther than a tile from the hero on an axis.
+    static constexpr float kSkillJumpMinOffset = 32.0f;
+    static constexpr double JUMP_SANJIE_CD = 1.0;
+    static constexpr float kCollisionPollInterval = 0.05f;
+    static constexpr const char* kNoJumpDirectionNotice = "请调整跳跃方向，现在所面对方向无法跳跃";
+    static constexpr const char* kJumpCoolingNotice = "跳跃cd冷却中";
+
+    // The hero walked or landed: a jump point's box entered prepares its
+    // jump (once per entry into the box); leaving the held box and standing
+    // in another starts that one.
+    void checkCollisionWithJumpPoint();
+    // The first teleport of the scene in range sends (1, 2) once per entry
+    // into its range.
+    void checkCollisionWithTransport();
+    // The nearest collect monster in range shows the quests' collect panel;
+    // none in range hides it.
+    void checkCollisionWithCollectMonster();
+    // A 0.05 s poll of the collect-monster and jump-point checks (no caller
+    // starts it); destroy stops it.
+    void checkCollision();
+    void stopCheckCollision();
+    bool isCollisionPolling() const { return collisionTimer_ && !collisionTimer_->isIdle(); }
+
+    const std::optional<HeldJumpPoint>& getHeldJumpPoint() const { return jumpPoint_; }
+    const std::optional<SceneTeleport>& getHeldTeleport() const { return teleport_; }
+    const std::weak_ptr<Entity>& getCurrentMonster() const { return currentMonster_; }
+
+    // Prepares a jump: with control free the hero (optionally) stops
+    // walking, locks its control and asks for the protected state (1, 9),
+    // whose answer calls the callback; without control the callback gets
+    // false at once and nothing is sent.
+    using JumpReadyCallback = std::function<void(bool granted)>;
+    void readyToJump(JumpReadyCallback callback, bool stopFirst);
+    // The skill jump in the hero's facing: the callback that sends it, or
+    // none when no walkable point lies more than a tile ahead (up to 350
+    // pixels). The callback sends (1, 6) with the landing tile and starts
+    // the cooldown (10 s, 1 s in the three-realms scene).
+    std::function<void()> skillJumpCB();
+    // The angle (radians, from up towards the right, within (-pi, pi]) of a
+    // facing 0 to 7.
+    static double jumpAngleOfDirection(int dir);
+    void setJumpSkillTimeStamp(double cooldown);
+    // Whether the jump skill may be used now (see PlayerAvatarJump.cpp).
+    bool canUseJumpSkill() const;
+    double getSkillJumpCD() const { return skillJumpCD_; }
+    const std::optional<double>& getJumpSkillStamp() const { return jumpSkillStamp_; }
+    // The space key and the HUD's jump button: the skill jump when the hero
+    // may take it (the button also asks canUseJumpSkill).
+    void trySkillJump(bool fromButton);
+
+    // The dash towards a live target: aims `distance` layer pixels short of
+    // it (a walkable point nearer the hero when that tile is blocked or the
+    // hero's own) and sends (1, 5); false (nothing sent) for a dead target.
     bool approachJump(const std::shared_ptr<Entity>& target, float distance);
-    // The consent waits here until an approach by jump dashes and clears it.
-    const std::optional<StartJumpInfo>& canStartJump() const { return canStartJumpInfo_; }
-    void setCanStartJump(std::optional<StartJumpInfo> info) { canStartJumpInfo_ = info; }
+    void setCanStartJump(std::optional<CanStartJumpInfo> info) { canStartJumpInfo_ = info; }
+    const std::optional<CanStartJumpInfo>& canStartJump() const { return canStartJumpInfo_; }
+    // Run after every landing of the hero's jumps and dashes while set.
+    void setJumpCallback(std::function<void()> callback) { jumpCallback_ = std::move(callback); }
+    const std::function<void()>& getJumpCallback() const { return jumpCallback_; }
+
 
     // ---- creation ----
 
@@ -125,7 +190,7 @@ public:
     // then the target is recorded.
     void setTarget(const std::shared_ptr<Entity>& target) override;
     // The actor's tick, then every skill's cooldown (and every
-    // transformation skill's) counts down to 0.
+    // transformation skill's) and the jump skill's count down to 0.
     void tick(float dt) override;
     // The actor's buff operations, then the stop-control flag: set while a
     // held buff's level is a stop-control level.
@@ -354,13 +419,23 @@ private:
     std::optional<int> oldModelId_;
     std::optional<int> oldWeaponModelId_;
     bool canControl_ = true;
-    std::optional<StartJumpInfo> canStartJumpInfo_;
     // The automatic release of the control lock; gone after destroy().
     std::unique_ptr<Callback> resumeControlCB_;
     bool stopControl_ = false;
     std::map<int, std::shared_ptr<AttachedEffect>> keptEffects_;
     std::shared_ptr<engine::Node> arrowImage_;
     std::vector<std::function<void()>> commandQueues_;
+
+    // Collisions and jumps.
+    std::optional<HeldJumpPoint> jumpPoint_;
+    std::optional<SceneTeleport> teleport_;
+    std::weak_ptr<Entity> currentMonster_;
+    std::function<void()> jumpCallback_;
+    std::optional<CanStartJumpInfo> canStartJumpInfo_;
+    double skillJumpCD_ = 0.0;
+    std::optional<double> jumpSkillStamp_;
+    double specialJumpCd_ = 0.0;
+    std::unique_ptr<Timer> collisionTimer_;
 
     // A combat attribute's change: floats it (a stored value only) and says
     // whether the setter goes on.

@@ -116,5 +116,6 @@ float PlayerAvatar::getScale() const {
 void PlayerAvatar::destroy() {
     requestedEffects().clear();
     resumeControlCB_.reset();
+    stopCheckCollision();
     Avatar::destroy();
 }

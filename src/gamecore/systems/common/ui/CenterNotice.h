@@ -11,6 +11,8 @@ class CenterNotice {
 public:
     CenterNotice() = delete;
     static void addBigTextNotice(std::string_view text);
+    // The centre-screen notice of a refused operation (the same display).
+    static void addNotice(std::string_view text) { addBigTextNotice(text); }
     // The notice shown last, none before the first.
     static const std::optional<std::string>& current();
     static void resetForTests();

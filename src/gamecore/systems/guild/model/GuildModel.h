@@ -19,6 +19,10 @@ public:
     int getMyJobPos() const { return 1; }
     // The hero's sect contribution; none while no sect is held.
     std::optional<std::int64_t> getAttriValue() const { return std::nullopt; }
+    // The hero stands in the sect territory: dungeon 19 of scene 703.
+    static constexpr int kTerritoryFuben = 19;
+    static constexpr int kTerritoryScene = 703;
+    bool isInGuildScene() const;
 
 private:
     friend ModelSingleton;

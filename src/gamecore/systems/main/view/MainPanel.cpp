@@ -155,6 +155,10 @@ void MainPanel::stopAutoFight() {
     if (hud().open) hud().shown.autoFight = false;
 }
 
+void MainPanel::playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent) {
+    if (hud().open) hud().shown.skillCD = Shown::SkillCD{skillId, seconds, percent};
+}
+
 void MainPanel::resetSomeThing() {
     if (!hud().open) return;
     Shown& shown = hud().shown;

@@ -71,6 +71,15 @@ public:
         int skillPanelBuilds = 0;
         // The anger bar in percent (a glow at 100 or more).
         std::optional<std::int64_t> anger;
+        // The last cooldown animation started: skill id (-1 the jump
+        // button), seconds and percentage.
+        struct SkillCD {
+            int skillId = 0;
+            double seconds = 0;
+            std::optional<int> percent;
+            bool operator==(const SkillCD&) const = default;
+        };
+        std::optional<SkillCD> skillCD;
     };
 
     // The dungeon HUD's battle panel, opened with the skill buttons.
@@ -110,6 +119,10 @@ public:
     static void updateHead(int iconId);
     static void updateSkillPanel();
     static void updateAngerValue(std::int64_t value);
+    // Starts the cooldown animation of the jump button (skill id -1) or of
+    // the slot showing the skill; nothing while the HUD is closed.
+    static constexpr int kJumpButtonSkillId = -1;
+    static void playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent = std::nullopt);
     // Shows the boss bar with the name, hp, max hp and level (and hides the
     // top-right menus); with false hides it and shows the menus again.
     // The map name text of the open HUD.

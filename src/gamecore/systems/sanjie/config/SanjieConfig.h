@@ -11,7 +11,11 @@ public:
     SanjieConfig() = delete;
     static std::optional<int> getBuffid() { return buffId_; }
     static void setBuffid(std::optional<int> id) { buffId_ = id; }
+    // The scene of the three-realms dungeon; none until its tables are read.
+    static std::optional<int> getSceneId() { return sceneId_; }
+    static void setSceneId(std::optional<int> id) { sceneId_ = id; }
 
 private:
     static inline std::optional<int> buffId_;
+    static inline std::optional<int> sceneId_;
 };

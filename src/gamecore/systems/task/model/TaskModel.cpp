@@ -1,6 +1,9 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 
 TaskModel& TaskModel::instance() {
     static TaskModel model;
@@ -26,6 +29,17 @@ void TaskModel::fini() {
     lastNpcWords_.reset();
     levelStates_.clear();
     idleStep_ = nullptr;
+    taskEffect_ = false;
+    collectPanel_.reset();
+}
+
+void TaskModel::stopAI(std::function<void()> callback) {
+    MainPanel::stopAutoFight();
+    stopAutoRun();
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero) return;
+    hero->clearCommand();
+    hero->addCommandQueue(std::move(callback));
 }
 
 bool TaskModel::heroIdle() {

@@ -4,6 +4,7 @@
 // quest messages once the feature is written (tests fill them directly).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -95,7 +96,24 @@ public:
                    std::optional<int> commandType = std::nullopt, std::optional<int> commandParam = std::nullopt);
     // Removes the auto-run banner. No banner is shown yet: for now it counts
     // the calls.
-    void cancelTaskEffect() { ++taskEffectCancels_; }
+    void cancelTaskEffect() {
+        ++taskEffectCancels_;
+        taskEffect_ = false;
+    }
+    // Shows the auto-run banner; a quest run is in progress while it shows.
+    void createAutoEffect() { taskEffect_ = true; }
+    bool isDoingTask() const { return taskEffect_; }
+    // Ends auto fight and any quest run, clears the hero's command queue and
+    // queues the callback there (when given).
+    void stopAI(std::function<void()> callback = {});
+
+    // ---- the collect panel ----
+
+    // The HUD's collect panel shows the collect monster of the handle, or
+    // hides (none). Collecting itself comes with the quests' feature.
+    void showCollectMonsterPanel(std::int64_t monsterHandle) { collectPanel_ = monsterHandle; }
+    void hideCollectMonsterPanel() { collectPanel_.reset(); }
+    const std::optional<std::int64_t>& getCollectPanelMonster() const { return collectPanel_; }
     int cancelTaskEffectCalls() const { return taskEffectCancels_; }
 
     // ---- the hero's idle hook ----
@@ -123,4 +141,6 @@ private:
     int taskEffectCancels_ = 0;
     std::vector<int> levelStates_;
     std::function<void()> idleStep_;
+    bool taskEffect_ = false;
+    std::optional<std::int64_t> collectPanel_;
 };
