@@ -36,6 +36,7 @@ public:
     ActionJump(engine::Vec2 scenePos, int moveType, bool invincible, std::vector<engine::Vec2> middlePoints);
     int getMoveType() const { return moveType_; }
     bool isInvincible() const { return invincible_; }
+    const std::vector<engine::Vec2>& getMiddlePoints() const { return middlePoints_; }
 
 protected:
     void _on_ready() override;
