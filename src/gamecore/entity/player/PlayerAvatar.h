@@ -64,13 +64,13 @@ public:
     void checkCollisionWithTransport() {}
     // The server's consent to a dash of the hero to (tx, ty), map pixels,
     // waiting for the hero's dash to start it; none when no dash waits.
-    struct StartJumpInfo {
+    struct CanStartJumpInfo {
         bool flag = true;
         float tx = 0.0f;
         float ty = 0.0f;
     };
-    void setCanStartJump(std::optional<StartJumpInfo> info) { canStartJumpInfo_ = info; }
-    const std::optional<StartJumpInfo>& canStartJump() const { return canStartJumpInfo_; }
+    void setCanStartJump(std::optional<CanStartJumpInfo> info) { canStartJumpInfo_ = info; }
+    const std::optional<CanStartJumpInfo>& canStartJump() const { return canStartJumpInfo_; }
 
     // ---- creation ----
 
@@ -344,7 +344,7 @@ private:
     void preloadEffects();
 
     std::optional<int> oldModelId_;
-    std::optional<StartJumpInfo> canStartJumpInfo_;
+    std::optional<CanStartJumpInfo> canStartJumpInfo_;
     std::optional<int> oldWeaponModelId_;
     bool canControl_ = true;
     // The automatic release of the control lock; gone after destroy().
