@@ -82,7 +82,13 @@ protected:
         roleId = create("青云子").first;
         entry = send(255, 5, Body().i32(roleId).str("corvel"));
     }
-    Frames heartbeat() { return send(0, 2, Body().u32(1)); }
+    // The heartbeat's answer without the strolls that may come with it
+    // (tests/devserver/RobotsTest.cpp).
+    Frames heartbeat() {
+        Frames answer = send(0, 2, Body().u32(1));
+        std::erase_if(answer, [](const native::Frame& f) { return f.systemId == 0 && f.subId == 9; });
+        return answer;
+    }
 
     std::int32_t roleId = 0;
     Frames entry;

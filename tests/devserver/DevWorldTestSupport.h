@@ -47,10 +47,12 @@ private:
 };
 
 // What follows every scene entry (0, 13): the appearance (0, 2) of each
-// creature of the scene, then the village head's quest mark (0, 33).
+// creature of the scene, then the village head's quest mark (0, 33), then
+// the robot player (0, 4).
 inline std::vector<std::pair<int, int>> withCreatures(std::vector<std::pair<int, int>> before) {
     for (int i = 0; i < 1 + devserver::kWolfCount + devserver::kGolemCount; ++i) before.emplace_back(0, 2);
     before.emplace_back(0, 33);
+    before.emplace_back(0, 4);  // the robot player walking in
     return before;
 }
 

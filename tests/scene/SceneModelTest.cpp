@@ -81,6 +81,15 @@ bool isWorldMessage(int sys, int sub) {
     return false;
 }
 
+// The other players, human monsters, robot looks, new names and the
+// movement messages, whose handlers act too.
+bool isPlayerOrMoveMessage(int sys, int sub) {
+    for (int acting : {1, 4, 8, 9, 15, 23, 40, 52, 63}) {
+        if (sys == 0 && sub == acting) return true;
+    }
+    return false;
+}
+
 std::string note(int sys, int sub) {
     return "GameSceneModel received (" + std::to_string(sys) + ", " + std::to_string(sub) + ")";
 }
@@ -154,6 +163,8 @@ TEST_F(SceneModel, EachMessageReachesItsOwnHandler) {
         }
         // Written already: the dialogs, NPC states and other world messages (tests/worldmsg).
         if (isWorldMessage(row.sys, row.sub)) continue;
+        // Written too: other players and movement (tests/players).
+        if (isPlayerOrMoveMessage(row.sys, row.sub)) continue;
         // Written too: the hero message and the property lists.
         if (row.sys == 0 && (row.sub == 3 || row.sub == 6 || row.sub == 7 || row.sub == 54)) continue;
         // A raw message about an entity reads its handle from the packet:
@@ -213,6 +224,10 @@ TEST_F(SceneModel, AMessageAboutAnUnknownHandleDoesNothingAndLogsNothing) {
             EXPECT_EQ(monster->getID(), 5);
             continue;
         }
+        if (isPlayerOrMoveMessage(c.sys, c.sub)) {
+            EXPECT_FALSE(log.contains("ERROR")) << "(" << c.sys << ", " << c.sub << "): " << log.text();
+            continue;
+        }
         EXPECT_TRUE(log.contains(note(c.sys, c.sub))) << log.text();
     }
 }
@@ -224,9 +239,9 @@ TEST_F(SceneModel, AnUnsignedHandleFindsTheKeyWithItsBits) {
     auto monster = actor(static_cast<std::int64_t>(kWire), EntityConfig::TYPE_MONSTER);
     Log::setPrintToRelease();
     native::ScopedLogCapture log;
-    receive(0, 23, Body().u64(kWire).u16(10).u16(20).u16(30).u16(40).u8(2).u8(4));
+    receive(0, 40, Body().u64(kWire).str("新名"));
     receive(0, 6, Body().u64(kWire).u8(1).u8(0).i32(9));
-    EXPECT_TRUE(log.contains(note(0, 23))) << log.text();
+    EXPECT_EQ(monster->getName(), "新名") << "the rename of (0, 40) reached the entity";
     EXPECT_EQ(monster->getID(), 9) << "the list of (0, 6) reached the entity";
 }
 

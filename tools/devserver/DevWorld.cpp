@@ -121,7 +121,7 @@ bool stateBlocksEntering(int state) {
 DevWorld::DevWorld(WorldOptions options)
     : options_(std::move(options)), nextAccountId_(10001), nextRoleId_(100001),
       random_(std::random_device{}()),
-      creatures_(random_()) {
+      creatures_(random_()), robots_(random_()) {
     servers_ = {
         ServerEntry{1, 1, "开发一服", 3, "2024-01-01 10:00:00", 1704074400},
         ServerEntry{2, 2, "开发二服", 5, "2025-06-01 10:00:00", 1748743200},
@@ -605,6 +605,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     }
     // The client's scene entry clears every entity but the hero.
     for (auto& m : numbered(creatures_.sceneFrames(now()))) out.push_back(std::move(m));
+    for (auto& m : numbered(robots_.sceneEntered(creatures_.creatures(), now()))) out.push_back(std::move(m));
     if (!firstEntry) return out;
     for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
@@ -698,6 +699,7 @@ DevWorld::Frames DevWorld::withCreatures(Frames frames) {
         std::any_of(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
     if (!entry) return frames;
     for (auto& m : creatures_.sceneFrames(now())) frames.push_back(std::move(m));
+    for (auto& m : robots_.sceneEntered(creatures_.creatures(), now())) frames.push_back(std::move(m));
     return frames;
 }
 
@@ -761,6 +763,7 @@ DevWorld::Frames DevWorld::heartbeat() {
     Frames answer{frame(0, 10, out.data())};
     if (sessionHero()) {
         for (auto& m : numbered(creatures_.speech(now()))) answer.push_back(std::move(m));
+        for (auto& m : numbered(robots_.strolls(now()))) answer.push_back(std::move(m));
     }
     return answer;
 }

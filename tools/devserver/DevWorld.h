@@ -30,6 +30,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevMovement.h"
+#include "tools/devserver/DevRobots.h"
 
 namespace devserver {
 
@@ -195,7 +196,8 @@ private:
     std::optional<DevMovement::Hero> sessionHero() const;
     // The feature's unnumbered frames, numbered in the session's series.
     Frames numbered(Frames frames);
-    // After a scene entry (0, 13) among the frames, the scene's creatures.
+    // After a scene entry (0, 13) among the frames, the scene's creatures
+    // and the robot player walking in.
     Frames withCreatures(Frames frames);
 
     native::Frame frame(std::uint8_t sys, std::uint8_t sub, std::vector<std::uint8_t> body);
@@ -222,6 +224,7 @@ private:
     DevDialogs dialogs_;
     std::mt19937_64 random_;
     DevCreatures creatures_;
+    DevRobots robots_;
 };
 
 }  // namespace devserver

@@ -390,12 +390,17 @@ std::function<void()> ActionCommond::landingCallback(const std::shared_ptr<Playe
         if (!landed) return;
         // Landing inside another jump point starts the next jump.
         landed->checkCollisionWithJumpPoint();
+        // The quests' auto-path walks on to the next jump point of its route.
+        if (const auto& next = landed->getJumpCallback()) {
+            const auto run = next;
+            run();
+        }
         landed->checkTranslucent(target.x, target.y);
     };
 }
 
 void ActionCommond::refreshSceneObjects() {
-    if (XGameScene* game = SceneManager::instance().getGameScene()) game->updateSceneObjects();
+    SceneManager::instance().updateSceneObjects();
 }
 
 void ActionCommond::skill(const std::shared_ptr<Actor>& actor, ActionSkill::Args args) {

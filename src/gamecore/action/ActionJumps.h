@@ -60,6 +60,8 @@ public:
     int getMoveType() const { return args_.jumpType; }
     bool isInvincible() const { return args_.isInvincible; }
     const std::vector<Leg>& getLegs() const { return legs_; }
+    // The middle points (map tiles) the jump was given.
+    const std::vector<engine::Vec2>& getMiddlePoints() const { return args_.middlePoints; }
     float getLandingHeight() const { return landingHeight_; }
     static float hopHeight(float legSeconds);
 
@@ -109,6 +111,8 @@ public:
     explicit ActionRapid(Args args);
 
     int getStyle() const { return style_; }
+    int getMoveType() const { return args_.jumpType; }
+    bool isInvincible() const { return args_.isInvincible; }
     std::optional<float> getSpeed() const { return args_.speed; }
     // The dash's time, known once it has started.
     std::optional<float> getSeconds() const { return seconds_; }

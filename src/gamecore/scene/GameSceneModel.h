@@ -19,12 +19,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "engine/base/Types.h"
 #include "gamecore/entity/EntityFwd.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 
@@ -115,6 +117,17 @@ public:
     // not there is ignored.
     static std::shared_ptr<Entity> heldEntity(const Value& handle);
 
+    // The jump point an entity at the map point took: its middle points (in
+    // flight order) and its jump type. None when no jump point lies near.
+    // The map's jump points are not read yet, so none lies near any point:
+    // players walk in instead of jumping in, and a jump-point teleport flies
+    // straight.
+    struct JumpPointHit {
+        std::vector<engine::Vec2> middlePoints;
+        std::optional<int> jumpType;
+    };
+    static std::optional<JumpPointHit> jumpPointAt(float mapX, float mapY);
+
     // ---- handlers ----
     // Appearance and disappearance: (0, 2), (0, 5).
     void createEntity(const ProtocolArgs& args);
@@ -132,12 +145,26 @@ public:
     static Value::Map readEntityChangedProperties(const std::shared_ptr<Entity>& entity,
                                                   native::NetPacket& packet);
     // Other players, human monsters, robot looks, new names: (0, 4), (0, 52),
-    // (0, 63), (0, 40).
+    // (0, 63), (0, 40) (GameSceneModelPlayers.cpp). (0, 4) builds another
+    // player's figure (masked as "蒙面人" where the scene hides identities),
+    // applies its buffs 0.1 s later and lets it jump in from a jump point near
+    // its target or walk in to the target; (0, 52) stands a mirror on a
+    // tile's centre, mounted at once when it has a mount; (0, 63) changes a
+    // figure's mount, wing, weapon or flying mount (riding with the show);
+    // (0, 40) renames an entity.
     void createPlayer(const ProtocolArgs& args);
     void create_human_monster(const ProtocolArgs& args);
     void robotChangeAttr(const ProtocolArgs& args);
     void entity_change_name(const ProtocolArgs& args);
-    // Movement: (0, 1), (0, 8), (0, 9), (0, 15), (0, 23).
+    // Movement: (0, 1), (0, 8), (0, 9), (0, 15), (0, 23)
+    // (GameSceneModelMove.cpp). (0, 1) corrects the hero: a walk that can
+    // take it goes on, else the hero stands at the point with the camera on
+    // it. (0, 9) walks an entity to the target in the server's leg time (a
+    // leg ending where it starts stops it); (0, 8) stops it at a point;
+    // (0, 15) stops it where it stands (never the hero). (0, 23) by move
+    // type: a skill jump or a jump-point jump, each followed by the
+    // stop-invincible request (1, 7); a dash (for the hero a consent its dash
+    // waits for); a companion's jump; any other type a placement.
     void resetHeroMapPos(const ProtocolArgs& args);
     void entityStopMoved(const ProtocolArgs& args);
     void entityMoved(const ProtocolArgs& args);

@@ -67,12 +67,9 @@ void arrived(int sysId, int subId) {
     noteArrival(kOwner, sysId, subId);
 }
 
-// The entity named by the first value, or by a handle read from the packet.
+// The entity named by the first value.
 bool held(const ProtocolArgs& args) {
     return GameSceneModel::heldEntity(args.at(0)) != nullptr;
-}
-bool heldSigned(const ProtocolArgs& args) {
-    return GameSceneModel::heldEntity(Value(args.pack().readInt64())) != nullptr;
 }
 
 }  // namespace
@@ -103,48 +100,6 @@ void GameSceneModel::checkOnlineResponse(const ProtocolArgs& args) {
 
 void GameSceneModel::reloginEvent(const ProtocolArgs&) {
     NetManager::loginOut();
-}
-
-// ---- other players, human monsters, robot looks, names ---------------------------
-
-void GameSceneModel::createPlayer(const ProtocolArgs&) {
-    arrived(0, 4);
-}
-
-void GameSceneModel::create_human_monster(const ProtocolArgs&) {
-    arrived(0, 52);
-}
-
-// Handle (int64), then the looks, which are not read for a handle the
-// registry does not hold.
-void GameSceneModel::robotChangeAttr(const ProtocolArgs& args) {
-    if (heldSigned(args)) arrived(0, 63);
-}
-
-void GameSceneModel::entity_change_name(const ProtocolArgs& args) {
-    if (held(args)) arrived(0, 40);
-}
-
-// ---- movement ----------------------------------------------------------------------
-
-void GameSceneModel::resetHeroMapPos(const ProtocolArgs&) {
-    arrived(0, 1);
-}
-
-void GameSceneModel::entityStopMoved(const ProtocolArgs& args) {
-    if (held(args)) arrived(0, 8);
-}
-
-void GameSceneModel::entityMoved(const ProtocolArgs& args) {
-    if (held(args)) arrived(0, 9);
-}
-
-void GameSceneModel::entityStopMovedStayInPlace(const ProtocolArgs& args) {
-    if (held(args)) arrived(0, 15);
-}
-
-void GameSceneModel::do_entity_teleport(const ProtocolArgs& args) {
-    if (held(args)) arrived(0, 23);
 }
 
 // ---- combat --------------------------------------------------------------------------
