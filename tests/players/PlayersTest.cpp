@@ -15,6 +15,7 @@
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/action/Actions.h"
+#include "gamecore/scene/JumpPoint.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/Monster.h"
@@ -333,8 +334,7 @@ TEST_F(Players, ThePlayersBuffsComeAMomentAfterItAndNotForAPlayerGoneMeanwhile) 
     EXPECT_TRUE(b->getBuff().empty());
 }
 
-// The map's jump points are not read yet, so a target near one is like any
-// other: a player born walking walks in, any other stands.
+// Away from jump points a player born walking walks in, any other stands.
 TEST_F(Players, APlayerBornWalkingWalksInToItsTargetAndAnyOtherStands) {
     PlayerOnWire walker;
     walker.bornType = MoveType::mtMove;
@@ -358,6 +358,37 @@ TEST_F(Players, APlayerBornWalkingWalksInToItsTargetAndAnyOtherStands) {
     half.handle = 8003;
     half.targetY = 0;
     EXPECT_TRUE(player(half)->isIdle());
+}
+
+// A target less than 7 tiles from a jump point's centre on both axes, where
+// the jump point has middle points: the player appears at its target and
+// jumps through them to where it stands; at 7 tiles it walks in.
+TEST_F(Players, APlayerNearAJumpPointJumpsInAndOneFartherWalksIn) {
+    JumpPoint point;
+    point.id = 12;
+    point.center_x = 30.0f;
+    point.center_y = 24.0f;
+    point.middlePoints = {{34, 24}};
+    SceneManager::instance().setCurrSceneJumpPoints(JumpPointTable{{point.id, point}});
+
+    PlayerOnWire near;
+    near.bornType = MoveType::mtMove;
+    near.targetX = (30 + 6) * 32 + 16;
+    near.targetY = 24 * 32 + 16;
+    auto a = player(near);
+    ASSERT_NE(a, nullptr);
+    auto* jump = running<ActionJump>(*a);
+    ASSERT_NE(jump, nullptr) << "6 tiles away: it jumps in";
+    EXPECT_EQ(jump->getMoveType(), MoveType::mtJumpPoint);
+    EXPECT_EQ(jump->getMiddlePoints(), point.middlePoints);
+
+    PlayerOnWire far = near;
+    far.handle = 8002;
+    far.targetX = (30 + 7) * 32 + 16;
+    auto b = player(far);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(running<ActionJump>(*b), nullptr);
+    EXPECT_NE(running<ActionMove>(*b), nullptr) << "7 tiles away: it walks in";
 }
 
 TEST_F(Players, AMalformedPlayerMessageLeavesNothingBehindAndPlayGoesOn) {
