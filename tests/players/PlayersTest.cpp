@@ -163,15 +163,6 @@ protected:
     static EntityManager& registry() { return EntityManager::instance(); }
     static std::shared_ptr<PlayerAvatar> hero() { return registry().get_player_avatar(); }
 
-    void serverEnters(int fubenId, int sceneId) {
-        capture->peer.send(0, 13, Body().u16(static_cast<std::uint16_t>(fubenId)).u16(static_cast<std::uint16_t>(sceneId))
-                                      .i32(1040).i32(784).i32(0));
-        ASSERT_TRUE(testsupport::pumpUntil([&] {
-            return SceneManager::instance().get_cur_scene() == sceneId &&
-                   SceneManager::instance().get_cur_fuben() == fubenId;
-        }));
-    }
-
     // Every message sent so far has been handled once the hero carries the
     // name of a rename sent after them.
     void settle() {

@@ -32,6 +32,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
+#include "tests/support/Pump.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -187,6 +188,17 @@ protected:
         testsupport::SentCapture::deliverToSession();
         PacketDispatcher::resetForTests();
         GameSceneModel::instance().InitGameSceneModel();
+    }
+
+    // The server's scene entry (0, 13) into the scene and dungeon at the
+    // village's entry point (1040, 784), waited for until it is handled.
+    void serverEnters(int fubenId, int sceneId) {
+        capture->peer.send(0, 13, Body().u16(static_cast<std::uint16_t>(fubenId)).u16(static_cast<std::uint16_t>(sceneId))
+                                      .i32(1040).i32(784).i32(0));
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            return SceneManager::instance().get_cur_scene() == sceneId &&
+                   SceneManager::instance().get_cur_fuben() == fubenId;
+        }));
     }
 
     engine::HeadlessBackend backend;
