@@ -30,6 +30,8 @@
 #include "gamecore/entity/EntityFwd.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 
+struct BuffRecord;
+
 class GameSceneModel {
 public:
     static GameSceneModel& instance();
@@ -232,6 +234,9 @@ private:
     void onConnectTimeout();
     // Runs the function once, the seconds from now, unless fini comes first.
     void later(float seconds, std::function<void()> fn);
+    // kAppearBuffDelay from now the buffs go to the entity in their order,
+    // unless it has left the registry by then.
+    void applyBuffsLater(const std::shared_ptr<Entity>& entity, std::vector<BuffRecord> buffs);
 
     void onGameTick(float dt);
 

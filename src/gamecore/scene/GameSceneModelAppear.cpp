@@ -274,9 +274,12 @@ void GameSceneModel::createEntity(const ProtocolArgs& args) {
     entity->onCreateFinish();
 
     // A moment after the creation, in the order they came.
-    if (applyNow.empty()) return;
+    if (!applyNow.empty()) applyBuffsLater(entity, std::move(applyNow));
+}
+
+void GameSceneModel::applyBuffsLater(const std::shared_ptr<Entity>& entity, std::vector<BuffRecord> buffs) {
     std::weak_ptr<Entity> weak = entity;
-    later(kAppearBuffDelay, [weak, buffs = std::move(applyNow)]() mutable {
+    later(kAppearBuffDelay, [weak, buffs = std::move(buffs)]() mutable {
         auto held = weak.lock();
         if (!held || !EntityManager::instance().isEntityExist(held) || !held->asActor()) return;
         for (BuffRecord& buff : buffs) held->asActor()->setBuff(std::move(buff));

@@ -322,14 +322,7 @@ void GameSceneModel::createPlayer(const ProtocolArgs& args) {
     avatar->updateNameColor();
 
     // A moment after the creation, in the order they came.
-    if (!o.buffs.empty()) {
-        std::weak_ptr<Entity> weak = entity;
-        later(kAppearBuffDelay, [weak, buffs = std::move(o.buffs)]() mutable {
-            auto held = weak.lock();
-            if (!held || !EntityManager::instance().isEntityExist(held) || !held->asActor()) return;
-            for (BuffRecord& buff : buffs) held->asActor()->setBuff(std::move(buff));
-        });
-    }
+    if (!o.buffs.empty()) applyBuffsLater(entity, std::move(o.buffs));
     enterMovement(*avatar, entity, o);
 }
 
