@@ -5,3 +5,5 @@
 void Fabao::updateQuality() {
     if (auto master = getMaster()) quality_ = master->getFabaoQuality();
 }
+
+bool Fabao::attack(int skillId) { return false; }

@@ -14,6 +14,9 @@ public:
     int getShowEffectId() const { return 210 + quality_ - 1; }
     // Takes the master's current treasure quality.
     void updateQuality();
+    // The treasure's skill, cast for its master when the master's anger is
+    // full; false when nothing was cast.
+    bool attack(int skillId);
 
 private:
     int quality_;
