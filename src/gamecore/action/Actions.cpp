@@ -139,8 +139,9 @@ void ActionHitFly::_on_ready() {
     // Angle from +y toward +x; an attacker on the victim throws it straight up.
     direction_ = length > 0.0f ? engine::Vec2{dx / length, dy / length} : engine::Vec2{0.0f, 1.0f};
     landing_ = engine::Vec2{at.x + distance_ * direction_.x, at.y + distance_ * direction_.y};
+    // A still picture does not fly: the action only runs out its time.
+    if (actor->isStaticMonster()) return;
     const auto& model = actor->getModel();
-    if (model && actor->isStaticMonster()) return;
     const float flight = duration.value_or(0.0f);
     engine::ActionIntervalPtr rootMove = engine::EaseSineOut::create(engine::MoveTo::create(flight, *landing_));
     if (model) {
