@@ -3,6 +3,7 @@
 // the start events, hidden casters.
 #include <gtest/gtest.h>
 
+#include "gamecore/sound/SoundConfig.h"
 #include "tests/skillaction/SkillActionTest.h"
 
 namespace skillactiontest {
@@ -155,6 +156,19 @@ TEST_F(Cast, AFemalePlayerShowsTheVariantsStartEventsAndTheSkillsOwnSound) {
     cast(figure(99, EntityConfig::TYPE_MONSTER, 500, 500), 5);
     run(kFrame);
     EXPECT_TRUE(soundsPlayed().empty());
+}
+
+TEST_F(Cast, SkillSoundsNameTheSexOnlyForNormalAttacks) {
+    struct Case {
+        int skillId;
+        int sex;
+        std::optional<std::string> sound;
+    };
+    for (const Case& c : {Case{1, 1, "sound/Game/1_1.mp3"}, Case{4, 0, "sound/Game/4_0.mp3"},
+                          Case{6, 1, "sound/Game/6.mp3"}, Case{9, 0, std::nullopt}, Case{15, 1, std::nullopt}}) {
+        SCOPED_TRACE(c.skillId);
+        EXPECT_EQ(SoundConfig::getSkillSound(c.skillId, c.sex), c.sound);
+    }
 }
 
 TEST_F(Cast, SelfEffectsSkipPetsAndChildrenStartEventsSkip207To211) {

@@ -59,6 +59,14 @@ TEST_F(Reaction, ASecondHeavyHitRestartsTheJitter) {
     run(0.1f);
     EXPECT_EQ(currentAction(*m), "");
     EXPECT_FLOAT_EQ(m->getPos()->x, saved.x);
+
+    // Stopped from outside the actor's own operations (the manager of an
+    // actor whose death has finished), its shake stops with it.
+    m->doHeavyHit(0, 0.5f);
+    run(0.05f);
+    m->getCurrentAction()->stop_action();
+    EXPECT_EQ(m->getRoot()->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(m->getPos()->x, saved.x);
 }
 
 TEST_F(Reaction, AJittersClockRestartsWithANewTime) {

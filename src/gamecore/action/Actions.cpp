@@ -218,7 +218,7 @@ void ActionJitter::_on_ready() {
     pauseHurt(*actor);
     saved_ = actor->getPos();
     if (const auto& root = actor->getRoot()) {
-        root->runAction(engine::RepeatForever::create(engine::Sequence::create({
+        shake_ = root->runAction(engine::RepeatForever::create(engine::Sequence::create({
             engine::MoveBy::create(kStepTime, {-kStep, 0.0f}),
             engine::MoveBy::create(kStepTime, {0.0f, 0.0f}),
             engine::MoveBy::create(kStepTime, {kStep, 0.0f}),
@@ -237,5 +237,9 @@ void ActionJitter::_on_end() {
 
 void ActionJitter::putBack() {
     auto actor = getEntity();
-    if (actor && saved_) actor->setPos(saved_->x, saved_->y);
+    if (!actor) return;
+    // However the tremble was stopped, its own shake never outlives it.
+    if (const auto& root = actor->getRoot(); root && shake_) root->stopAction(shake_);
+    shake_.reset();
+    if (saved_) actor->setPos(saved_->x, saved_->y);
 }

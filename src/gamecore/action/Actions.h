@@ -19,6 +19,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/actions/Action.h"
 #include "engine/base/Types.h"
 #include "gamecore/action/Action.h"
 #include "gamecore/action/ActionJumps.h"
@@ -190,4 +191,5 @@ private:
     void putBack();
 
     std::optional<engine::Vec2> saved_;
+    std::shared_ptr<engine::Action> shake_;
 };
