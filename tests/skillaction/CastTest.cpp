@@ -3,6 +3,11 @@
 // the start events, hidden casters.
 #include <gtest/gtest.h>
 
+#include "engine/render/GLProgram.h"
+#include "engine/render/Sprite.h"
+#include "gamecore/customshader/shader_helper.h"
+#include "gamecore/effect/Effect.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "tests/skillaction/SkillActionTest.h"
 
@@ -102,6 +107,19 @@ TEST_F(Cast, ComboStepsAdvanceAtTheStartWithoutIdlingAMonsterAdvancesNothing) {
     EXPECT_EQ(m->getDoingAction(), "idle");
 }
 
+// The hue shift the effect of the id on the actor is drawn with, none when
+// it keeps its colours.
+std::optional<float> drawnHue(const Actor& a, int effectId) {
+    auto effect = std::dynamic_pointer_cast<Effect>(a.getEffect(std::to_string(effectId)));
+    if (!effect || !effect->getFile()) return std::nullopt;
+    const auto& sprite = effect->getFile()->getSprite();
+    if (!sprite || !sprite->getGLProgramState()) return std::nullopt;
+    const auto& state = sprite->getGLProgramState();
+    if (state->getProgramName() != shader_helper::kAdjustHSV) return std::nullopt;
+    const auto* hue = state->getUniform("u_HugeOffset");
+    return hue ? std::optional<float>(hue->value[0]) : std::nullopt;
+}
+
 TEST_F(Cast, NormalAttacksOfWeaponsAbove1006TakeTheWeaponsHue) {
     heroFigure(1000, 100);
     struct Case {
@@ -122,6 +140,8 @@ TEST_F(Cast, NormalAttacksOfWeaponsAbove1006TakeTheWeaponsHue) {
         ASSERT_NE(step, nullptr);
         EXPECT_EQ(step->getHue(), c.hue);
         EXPECT_TRUE(hasEffect(*p, 800)) << "the self effect shows, tinted or not";
+        run(3 * kFrame);  // the effect's layout has loaded
+        EXPECT_EQ(drawnHue(*p, 800), c.hue);
     }
 }
 

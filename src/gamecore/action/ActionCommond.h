@@ -122,7 +122,8 @@ public:
     // The move type and middle points are not used.
     static void rapid(const std::shared_ptr<Actor>& actor, float x, float y, int moveType, bool invincible,
                       std::vector<engine::Vec2> middlePoints = {}, float delay = 0.0f, bool monsterShow = false);
-    // Queues a skill cast.
+    // Queues a skill cast with the caller's arguments (a fixed duration, a
+    // breakable cast); without a duration the cast takes the action table's.
     static void skill(const std::shared_ptr<Actor>& actor, ActionSkill::Args args);
     // Queues the flight away from the attacker (scene position), then the death.
     static void hitFly(engine::Vec2 attackerScenePos, const std::shared_ptr<Actor>& actor);
