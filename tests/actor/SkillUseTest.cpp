@@ -93,7 +93,8 @@ TEST_F(SkillUse, AnEventActsOnTheHitRecordsOfItsOtherSkill) {
     EXPECT_EQ(target->getPhysicsState(), PHYSICS_STATE::HITFLY);
     EXPECT_EQ(currentAction(*bystander), "");
     run(0.5f);
-    EXPECT_NEAR(target->getPos()->x, 400.0f, 0.01f);
+    // A float is in place: the reported point does not move the target.
+    EXPECT_NEAR(target->getPos()->x, 300.0f, 0.01f);
     EXPECT_EQ(target->getPhysicsState(), PHYSICS_STATE::NONE);
 }
 
@@ -133,7 +134,7 @@ TEST_F(SkillUse, AHeavyHitStopsTheCasterOnlyWhenATargetLives) {
     run(2 * kFrame);
     EXPECT_GT(caster->getModel()->getNode()->getCurrentFrame(), frame);
 
-    run(0.5f);
+    run(1.0f);  // past the skill's 950 ms cast time
     caster->setAttackingTarget(6, target, {200, 500});
     cast(caster, 6);
     run(6 * kFrame);

@@ -85,6 +85,8 @@ protected:
     // The creature, or none after it has gone, in which case the action has
     // failed (for the ready and doing hooks of the kinds that need it).
     std::shared_ptr<Actor> liveEntity();
+    // The running clock starts again from 0 (a timed action that restarts).
+    void restartClock() { time_ = 0.0f; }
 
     int priority = ActionConfig::PRIORITY_NONE;
     bool can_break = false;

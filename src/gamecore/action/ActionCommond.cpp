@@ -204,6 +204,7 @@ void ActionCommond::useSkill(const std::shared_ptr<Actor>& actor, const SkillCon
     } else {
         args.skill.skillId = skill.id;
     }
+    args.player = actor;
     args.movePos = movePos;
     args.target = targetInfo;
     actor->add_action_queue({std::make_shared<ActionSkill>(std::move(args))});
@@ -405,35 +406,38 @@ void ActionCommond::refreshSceneObjects() {
 
 void ActionCommond::skill(const std::shared_ptr<Actor>& actor, ActionSkill::Args args) {
     if (!usable(actor)) return;
+    args.player = actor;
     actor->add_action_queue({std::make_shared<ActionSkill>(std::move(args))});
 }
 
 void ActionCommond::hitFly(engine::Vec2 attackerScenePos, const std::shared_ptr<Actor>& actor) {
     if (!usable(actor)) return;
-    actor->add_action_queue({std::make_shared<ActionHitFly>(attackerScenePos), std::make_shared<ActionDead>()});
+    actor->add_action_queue({std::make_shared<ActionHitFly>(ActionHitFly::Args{actor, attackerScenePos}),
+                             std::make_shared<ActionDead>(ActionDead::Args{actor})});
 }
 
 void ActionCommond::dead(const std::shared_ptr<Actor>& actor) {
     if (!usable(actor)) return;
-    actor->add_action_queue({std::make_shared<ActionDead>()});
+    actor->add_action_queue({std::make_shared<ActionDead>(ActionDead::Args{actor})});
 }
 
 void ActionCommond::hitBack(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float distance, bool dead,
-                            float /*seconds*/) {
+                            float seconds) {
     if (!usable(actor)) return;
     // A victim that dies after the slide goes at the action table's hit-back speed.
-    const float speed = dead ? static_cast<float>(ActionConfig::getHitBackConfig().speed) : ActionHurt::kSpeed;
-    ActionQueue queue{std::make_shared<ActionHurt>(mapPos, distance, speed)};
-    if (dead) queue.push_back(std::make_shared<ActionDead>());
+    const float speed = dead ? static_cast<float>(ActionConfig::getHitBackConfig().speed) : ATTACK_HIT_BAKC_SPPED;
+    ActionQueue queue{std::make_shared<ActionHurt>(ActionHurt::Args{actor, mapPos, dead, distance, speed, seconds})};
+    if (dead) queue.push_back(std::make_shared<ActionDead>(ActionDead::Args{actor}));
     actor->add_action_queue(std::move(queue));
 }
 
 void ActionCommond::hitFloat(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float seconds) {
     if (!usable(actor)) return;
-    actor->add_action_queue({std::make_shared<ActionFloat>(mapPos, seconds)});
+    actor->add_action_queue(
+        {std::make_shared<ActionFloat>(ActionFloat::Args{actor, mapPos, ActionFloat::kHeight, seconds})});
 }
 
 void ActionCommond::jitter(const std::shared_ptr<Actor>& actor, float seconds) {
     if (!usable(actor)) return;
-    actor->add_action_queue({std::make_shared<ActionJitter>(seconds)});
+    actor->add_action_queue({std::make_shared<ActionJitter>(ActionJitter::Args{seconds, actor})});
 }

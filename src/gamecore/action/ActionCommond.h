@@ -48,6 +48,8 @@ public:
     // An approach this much short of the range, or a dash window beyond 96.
     static constexpr float kApproachMargin = 64.0f;
     static constexpr float kJumpApproachDistance = 96.0f;
+    // The hurt slide of a victim that lives on, px/s.
+    static constexpr float ATTACK_HIT_BAKC_SPPED = 500.0f;
 
     // Queues [walk, cb when given] on the entity. A walk of the hero that no
     // joystick ordered, longer than RIDE_DISTANCE, with the mount feature
@@ -66,7 +68,8 @@ public:
     // request, in dungeons too.
     static void moveToKillTarget(const std::shared_ptr<Actor>& actor, float mapX, float mapY,
                                  std::function<void()> cb, std::int64_t targetHandle);
-    // Queues the cast (nothing while the actor's body model is loading).
+    // Queues the cast (nothing while the actor's body model is loading); the
+    // cast takes its time from the action table.
     static void useSkill(const std::shared_ptr<Actor>& actor, const SkillConfig::Record& skill,
                          std::optional<engine::Vec2> movePos, std::optional<TargetInfo> targetInfo);
     // The hero's cast on its target (or the nearest attackable creature):
@@ -119,15 +122,18 @@ public:
     // The move type and middle points are not used.
     static void rapid(const std::shared_ptr<Actor>& actor, float x, float y, int moveType, bool invincible,
                       std::vector<engine::Vec2> middlePoints = {}, float delay = 0.0f, bool monsterShow = false);
-    // Queues a skill cast.
+    // Queues a skill cast with the caller's arguments (a fixed duration, a
+    // breakable cast); without a duration the cast takes the action table's.
     static void skill(const std::shared_ptr<Actor>& actor, ActionSkill::Args args);
     // Queues the flight away from the attacker (scene position), then the death.
     static void hitFly(engine::Vec2 attackerScenePos, const std::shared_ptr<Actor>& actor);
     static void dead(const std::shared_ptr<Actor>& actor);
-    // Queues the hurt slide to the map position and, with the dead flag, the
-    // death (the slide then goes at the action table's hit-back speed).
+    // Queues the hurt slide to the map position, holding the victim for the
+    // seconds, and, with the dead flag, the death (the slide then goes at the
+    // action table's hit-back speed, else at ATTACK_HIT_BAKC_SPPED).
     static void hitBack(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float distance, bool dead,
                         float seconds);
+    // Queues a float in place of 100 px over the seconds.
     static void hitFloat(engine::Vec2 mapPos, const std::shared_ptr<Actor>& actor, float seconds);
     // Queues the tremble; a queue offered while it runs is taken behind it.
     static void jitter(const std::shared_ptr<Actor>& actor, float seconds);

@@ -1,11 +1,14 @@
 #include "gamecore/action/ActionConfig.h"
 
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
 
 #include "common/Log.h"
 #include "gamecore/config/TableFile.h"
+#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityManager.h"
 
 namespace {
 
@@ -227,4 +230,21 @@ const std::vector<int>& ActionConfig::getPreloadConfig(int sex) {
 
 void ActionConfig::reload() {
     tables() = Tables{};
+}
+
+float ActionConfig::getFloatTime(float height) {
+    // Metres over half of g: t = sqrt(h / (0.5 * g)).
+    constexpr float kPixelsPerMetre = 100.0f;
+    constexpr float kGravity = 10.0f;
+    if (height <= 0.0f) return 0.0f;
+    return std::sqrt((height / kPixelsPerMetre) / (0.5f * kGravity));
+}
+
+std::string ActionConfig::getFloatAnimationName(const Actor& /*actor*/) {
+    return "shouji2";
+}
+
+std::vector<std::string> ActionConfig::getLieAnimationName(const Actor& actor) {
+    if (EntityManager::isPlayer(&actor)) return {"shouji6", "shouji7", "shouji8", "shouji9"};
+    return {"shouji3"};
 }

@@ -15,7 +15,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <vector>
+
+class Actor;
 
 class ActionConfig {
 public:
@@ -61,6 +64,22 @@ public:
     static std::optional<int> getSkillTime(int skillId);
     // Whether the caster's body animation loops while the skill is in use.
     static bool getNeedRepeat(int skillId);
+
+    // ---- reactions ----
+
+    // The fall time in seconds from a height in pixels (100 px to the metre,
+    // g = 10 m/s^2): sqrt(height / 500); 0 for a height of 0 or less.
+    static float getFloatTime(float height);
+    // The pose of a floating victim: "shouji2" for every actor.
+    static std::string getFloatAnimationName(const Actor& actor);
+    // The lying poses: "shouji6" to "shouji9" for players, "shouji3" otherwise.
+    static std::vector<std::string> getLieAnimationName(const Actor& actor);
+    // How far a hit moves a floating victim (pixels).
+    struct HitInFloat {
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    static HitInFloat getHitInFloatConfig() { return {150.0f, 200.0f}; }
 
     // ---- effectColor ----
 

@@ -134,6 +134,12 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
                 level.is_object() && ranges != level.end() && ranges->is_array()) {
                 for (const auto& range : *ranges) {
                     SkillConfig::ActRange act;
+                    auto actions = range.is_object() ? range.find("actions") : range.end();
+                    if (range.is_object() && actions != range.end() && actions->is_array()) {
+                        for (const auto& a : *actions) {
+                            act.actions.push_back({tablefile::int32(a, "act"), tablefile::int32(a, "effect")});
+                        }
+                    }
                     auto hurts = range.is_object() ? range.find("specialHurt") : range.end();
                     if (range.is_object() && hurts != range.end() && hurts->is_array()) {
                         for (const auto& h : *hurts) act.specialHurt.push_back(specialHurtOf(h));
@@ -263,6 +269,25 @@ std::optional<int> SkillConfig::isFemaleSkill(int skillId, const Entity* entity)
     const auto* avatar = dynamic_cast<const Avatar*>(entity);
     if (!avatar || avatar->getSex() != SEX::FEMALE || skillId < 1 || skillId > 8) return std::nullopt;
     return skillId + 10;
+}
+
+bool SkillConfig::isNormalAttackSkillId(int skillId) {
+    return getSkillType(skillId) == SKILL_TYPE_NORMAL;
+}
+
+bool SkillConfig::isNoSelfActionEvent(int skillId) {
+    return skillId == 207 || skillId == 209 || skillId == 211;
+}
+
+SkillConfig::RangeAction SkillConfig::getActions(const Record& record, int level, const Entity* caster) {
+    const Record* source = &record;
+    if (auto female = isFemaleSkill(record.id, caster)) {
+        if (const Record* variant = loadSkillConfig(*female)) source = variant;
+    }
+    if (level < 1 || static_cast<std::size_t>(level) > source->skillSubLevel.size()) return {};
+    const auto& ranges = source->skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
+    if (ranges.empty() || ranges.front().actions.empty()) return {};
+    return ranges.front().actions.front();
 }
 
 const std::vector<SkillConfig::SpecialHurt>* SkillConfig::getSpecialHurt(const Record& record, int level,

@@ -24,6 +24,9 @@ public:
     // (5, 2): use a skill at the target (handle 0 for none) and point (map
     // pixels), the caster facing `dir` (0 to 7).
     static void requestUseSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir);
+    // (5, 25): the same, with the map point where the hero stands after the skill.
+    static void requestUseDisplacementSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir, int moveX,
+                                            int moveY);
 
     // Empties the hero's skill list and normal-attack list (leaving the scene). Nothing of them is held yet.
     void reset() {}
