@@ -223,7 +223,8 @@ TEST_F(Treasure, WindowsGetTheLookWithItsShowEffectAndTheVesselOfTheItem) {
     EXPECT_EQ(look->getFilePath(), Avatar::partPath("fabao", 1002));
     EXPECT_EQ(effect->getFilePath(), "frame_res/csb/effect/215/act_all.csb");
     run(0.2f);
-    ASSERT_TRUE(effect->isLoaded());
+    ASSERT_TRUE(look->isLoaded() && effect->isLoaded());
+    EXPECT_EQ(playing(look), "show_0");
     EXPECT_EQ(effect->getPlayingAction().value_or(""), "215_0");
     EXPECT_EQ(effect->getSprite()->getBlendMode(), engine::BlendMode::Additive);
 
