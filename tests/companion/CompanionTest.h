@@ -1,18 +1,40 @@
 // Fixture of the companion tests: the player-figure fixture (headless
 // director, scene layers, registry, shipped figures of
-// res/ui/frame_res/csb/player) with pets and children made by the registry.
+// res/ui/frame_res/csb/player) with pets and children made by the registry,
+// and the treasure, sheath and vessel made on the entity layer from their
+// shipped figures the way a player figure makes them.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 
 #include "engine/scene/Node.h"
 
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
+#include "gamecore/systems/equip/view/Lingqi.h"
+#include "gamecore/systems/fabao/view/Fabao.h"
+#include "gamecore/systems/jianqiao/view/Jianqiao.h"
 #include "tests/player/PlayerTest.h"
 
 namespace companiontest {
+
+// A companion of the kind following the master, its figure loaded on the
+// entity layer the way a player figure makes it (the treasure's extra
+// argument is its quality).
+template <typename Kind, typename... Extra>
+std::shared_ptr<Kind> follower(const std::shared_ptr<Avatar>& master, Extra... extra) {
+    const char* folder = std::is_same_v<Kind, Fabao> ? "fabao" : std::is_same_v<Kind, Jianqiao> ? "jianqiao" : "pet";
+    const int model = std::is_same_v<Kind, Fabao> ? 1002 : std::is_same_v<Kind, Jianqiao> ? 2 : 3002;
+    auto file = CsbFileAction::create(SceneManager::instance().getEntityNode(), Avatar::partPath(folder, model));
+    EXPECT_TRUE(file->isLoaded());
+    return std::make_shared<Kind>(file, master, extra...);
+}
+
+inline engine::Vec2 posOf(const FollowCompanion& c) {
+    return c.getModel() ? c.getModel()->getPosition().value_or(engine::Vec2{}) : engine::Vec2{};
+}
 
 class CompanionTest : public playertest::PlayerTest {
 protected:

@@ -20,7 +20,10 @@
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
 #include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/equip/view/Lingqi.h"
+#include "gamecore/systems/fabao/view/Fabao.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/jianqiao/view/Jianqiao.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
@@ -95,8 +98,10 @@ void GameSceneModel::doEnterScene(int fubenId, int sceneId, int x, int y, int en
         hero->resetPos(static_cast<float>(x), static_cast<float>(y), keepActions);
         hero->resetModel();
         if (!keepActions) hero->setCanControl(true);
-        // The hero's companions (treasure, spirit vessel, sheath) are not
-        // built yet; they will be put beside the hero here.
+        // The treasure, spirit vessel and sheath start beside the hero in the new scene.
+        if (const auto& fabao = hero->getFabaoModel()) fabao->teleportToMaster();
+        if (const auto& lingqi = hero->getLingqiModel()) lingqi->teleportToMaster();
+        if (const auto& jianqiao = hero->getJianqiaoModel()) jianqiao->teleportToMaster();
     }
 
     activitymodel::instance().updateActivityState();

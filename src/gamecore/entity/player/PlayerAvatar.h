@@ -330,6 +330,12 @@ public:
     // Anger, 0 to 100; the HUD shows it.
     void setAngerValue(std::int64_t v);
     std::int64_t getAngerValue() const { return angerValue_; }
+
+    // ---- anger skill (the treasure's cast) ----
+    static constexpr std::int64_t kFullAnger = 100;
+    // The treasure skill may be cast: the anger is full.
+    bool canUseAngerSkill() const { return angerValue_ >= kFullAnger; }
+    // ---- end of anger skill ----
     // Seconds (since 1970) of the character's creation.
     void setCreateTime(std::int64_t seconds) { createTime_ = seconds; }
     std::optional<std::int64_t> getCreateTime() const { return createTime_; }

@@ -16,7 +16,8 @@ Animation names: "<action>_<direction>" for the directions 1 (up) to 5 (down)
 (left-hand facings are the right-hand ones mirrored), the riding variants
 "mount_<action>_<direction>", "attack6_1", "show_nodir"; mounts, pets and
 the child's layers play "<action>_<direction>", the flying mount "idle_0",
-the child's halo "show_0".
+the child's halo "show_0"; the treasure "idle_0" (and "show_0" for windows),
+the sword sheath "show_0" and the spirit vessel "idle_1".
 """
 import importlib.util
 import json
@@ -257,11 +258,13 @@ def halo(colour):
     return img
 
 
-def floating(kind, model, img):
-    """A companion beside its master: one looping "idle_0"."""
+def floating(kind, model, img, animations=("idle_0",)):
+    """A companion beside its master: the looping animations it plays (on the
+    map, and in the windows that show it)."""
     write_images(kind, model, img)
     tl = Timeline()
-    tl.add("idle_0", 40, True, image_path(kind, model, 0), lambda t: (0, 4 * math.sin(t * 2 * math.pi), 0))
+    for name in animations:
+        tl.add(name, 40, True, image_path(kind, model, 0), lambda t: (0, 4 * math.sin(t * 2 * math.pi), 0))
     write_layout(kind, model, tl)
 
 
@@ -300,9 +303,9 @@ def main():
 
     floating("flyingmount", 1001, cloud(hexc("#c0e0ff")))
     # Companions: a treasure, a sword sheath and a spirit vessel.
-    floating("fabao", 1002, orb(hexc("#f0c040")))
-    floating("jianqiao", 2, sheath(hexc("#406080")))
-    floating("pet", 3002, orb(hexc("#60e0a0")))
+    floating("fabao", 1002, orb(hexc("#f0c040")), ("idle_0", "show_0"))
+    floating("jianqiao", 2, sheath(hexc("#406080")), ("show_0",))
+    floating("pet", 3002, orb(hexc("#60e0a0")), ("idle_1",))
     # A battle aura over the figure.
     floating("zhanqi", 1, wing(hexc("#ff6040", 120)))
 

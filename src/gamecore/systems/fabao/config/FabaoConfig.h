@@ -1,0 +1,25 @@
+// The magic-treasure tables, as far as the map's treasure reads them: the
+// treasure skill table (res/data/config/fabao/fabaoSkill.json, skill id ->
+// {"skillPath": name of the skill-name picture}) and the display effect of a
+// quality. Game thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+
+class FabaoConfig {
+public:
+    FabaoConfig() = delete;
+
+    static constexpr const char* kSkillFile = "res/data/config/fabao/fabaoSkill.json";
+    // Display effects of the qualities 1 to 6 are this id and the five after it.
+    static constexpr int kShowEffectBase = 210;
+
+    // The picture name of a treasure skill; nothing when the skill is not listed.
+    static std::optional<std::string> getFabaoSkillPath(int skillId);
+    // The display effect id of a quality.
+    static int getShowEffectId(int quality) { return kShowEffectBase + quality - 1; }
+
+    // Forgets the table so that the next call reads the file again.
+    static void reload();
+};
