@@ -80,6 +80,14 @@ public:
     // The killer line of the knock-down prompt, as markup (the name escaped).
     static std::string killerLine(const std::string& killerName);
 
+    // Forgets the setting word and the stored callback.
+    void resetForTests() {
+        flag_.reset();
+        deadlineFlag_.reset();
+        lingqiPop_.reset();
+        zhishengCb_ = nullptr;
+    }
+
 private:
     friend ModelSingleton;
     MiscCC() = default;
