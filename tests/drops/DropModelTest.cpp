@@ -158,8 +158,10 @@ TEST_F(Drops, InATeamDungeonADropFarAwayIsAskedForAfterOneSecond) {
         appear({.handle = handle, .layerX = 1800, .layerY = 950});
         step(3, 0.25f);
         EXPECT_EQ(picksOf(handle), 0) << "not before 1 s";
+        EXPECT_EQ(drops().hasPendingTeamPick(handle), fuben != 0);
         step(2, 0.25f);
         EXPECT_EQ(picksOf(handle), fuben != 0 ? 1 : 0);
+        EXPECT_FALSE(drops().hasPendingTeamPick(handle));
         EXPECT_TRUE(drops().hasDropItem(handle)) << "the scan may still ask for it";
     }
 }

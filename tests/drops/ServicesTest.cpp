@@ -100,6 +100,35 @@ TEST_F(Services, TheKillersNameCannotOpenAMarkInThePrompt) {
     EXPECT_EQ(win->contentPlainText(), "\n 你被[" + runs[2].text + "]击为重伤");
 }
 
+TEST(RichTextMarkup, OnlyWholeColourMarksChangeTheColour) {
+    using Run = RichTextHelper::Run;
+    const engine::Color3B white = engine::Color3B::WHITE;
+    const engine::Color3B red(0xc4, 0x1c, 0x1c);
+    struct Case {
+        const char* markup;
+        std::vector<Run> runs;
+    };
+    const std::vector<Case> cases = {
+        {"", {}},
+        {"plain", {{"plain", white}}},
+        {"a{c=c41c1c}b", {{"a", white}, {"b", red}}},
+        {"{c=C41C1C}b", {{"b", red}}},
+        {"{c=c41c1c}{c=ffffff}", {}},
+        {"{c=12}x", {{"{c=12}x", white}}},
+        {"{c=c41c1g}x", {{"{c=c41c1g}x", white}}},
+        {"{c=c41c1c", {{"{c=c41c1c", white}}},
+        {"}{c=c41c1c}}", {{"}", white}, {"}", red}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        EXPECT_EQ(RichTextHelper::parse(c.markup, white), c.runs);
+    }
+    const auto rich = RichTextHelper::create(RichTextHelper::label("a{c=c41c1c}b", 25, 0x32373b, 200));
+    ASSERT_EQ(rich->getElements().size(), 2u);
+    EXPECT_EQ(rich->getElements()[0]->getColor(), engine::Color3B(0x32, 0x37, 0x3b)) << "the label's colour first";
+    EXPECT_EQ(rich->getElements()[1]->getOpacity(), 200);
+}
+
 TEST_F(Services, TheWindowsButtonsAndFlagsOfTheKnockDownPrompt) {
     // Type 1 hides the gap; the wait flag disables the safe revive.
     deliver(139, 40, knockDown("魔头", 2, 1, 50, 1));

@@ -107,6 +107,11 @@ void SceneDropModel::addDropItem(const std::shared_ptr<DropItem>& drop) {
     if (ticker_->isIdle()) ticker_->start(UPDATE_TIME, [this](float) { checkCollision(); });
 }
 
+bool SceneDropModel::hasPendingTeamPick(std::int64_t handle) const {
+    auto it = teamPicks_.find(handle);
+    return it != teamPicks_.end() && !it->second->isIdle();
+}
+
 bool SceneDropModel::isScanRunning() const {
     return ticker_ && !ticker_->isIdle();
 }
@@ -198,10 +203,9 @@ void SceneDropModel::onDropAppear(native::NetPacket& packet) {
     if (TeamFbConfig::isTeamFb(SceneManager::instance().get_cur_fuben())) {
         auto& pick = teamPicks_[handle];
         if (!pick) pick = Callback::create();
-        pick->start(kTeamFbPickDelay, [this, dropType, handle](float) {
-            teamPicks_.erase(handle);
-            pickUpDropItem(dropType, handle);
-        });
+        // The entry stays (idle once run) until the drop is gone or the
+        // model is reset: a callback is not destroyed from its own run.
+        pick->start(kTeamFbPickDelay, [this, dropType, handle](float) { pickUpDropItem(dropType, handle); });
     }
 }
 
@@ -216,6 +220,10 @@ void SceneDropModel::onPickResult(std::int64_t handle) {
 
 void SceneDropModel::onDropGone(std::int64_t handle) {
     removeDropItem(handle);
+    if (auto it = teamPicks_.find(handle); it != teamPicks_.end()) {
+        it->second->cancel();
+        teamPicks_.erase(it);
+    }
     EntityManager::instance().destroy_entity(handle);
 }
 

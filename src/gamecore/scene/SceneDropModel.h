@@ -70,7 +70,8 @@ public:
     void addDropItem(const std::shared_ptr<DropItem>& drop);
     void removeDropItem(std::int64_t handle) { drops_.erase(handle); }
     bool hasDropItem(std::int64_t handle) const { return drops_.contains(handle); }
-    bool hasPendingTeamPick(std::int64_t handle) const { return teamPicks_.contains(handle); }
+    // Whether the team-dungeon pick of the drop is still to come.
+    bool hasPendingTeamPick(std::int64_t handle) const;
     std::size_t dropCount() const { return drops_.size(); }
     bool isScanRunning() const;
 
