@@ -1,15 +1,18 @@
-// The dungeon-system controller of the world protocol. For now it holds the least: its registration (handlers that
-// only note that a message arrived); the feature completes it.
+// The dungeon-system controller of the world protocol (system 20): the
+// dungeon statistics lines shown on the dungeon HUD (20, 26) and the request
+// to leave a dungeon (20, 2).
 // Game thread only.
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class FubenSystemCC : public ModelSingleton<FubenSystemCC> {
 public:
-    // Registers the handlers of system 20, sub id 26.
-    void InitFubenSystemCC() { registerArrivals("FubenSystemCC", 20, {26}); }
+    // Registers (20, 26).
+    void InitFubenSystemCC();
+
+    // Asks to leave the dungeon: (20, 2), no fields.
+    void reqExitFuben();
 
 private:
     friend ModelSingleton;

@@ -13,6 +13,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/SceneDropModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -72,6 +73,8 @@ void GameSceneModel::enterScene(const ProtocolArgs& args) {
     } catch (const std::exception& e) {
         Log::logError("GameSceneModel.enterScene: clearing the old scene failed:", e.what());
     }
+    // The old scene's drops went with its entities; none of them is picked.
+    SceneDropModel::instance().destoryAll();
 
     auto& scene = SceneManager::instance();
     if (scene.isTeleportScene() && fubenId == 0) {

@@ -15,6 +15,7 @@
 #include "common/utils/StringEx.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
+#include "gamecore/control/MiscCC.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/net/NetManager.h"
@@ -115,8 +116,7 @@ void LoginModel::handleLoginEvent(const std::map<std::string, std::string>& tabl
                 exchangeAcount_ = 1;
                 native::YRHelper::login();
             } else {
-                PacketDispatcher::send_protocol(139, 83);
-                NetManager::instance().disconnect();
+                MiscCC::instance().send_quit_server();
                 states.setState(loginState::instance());
             }
         } else if (code == 121) {

@@ -11,6 +11,7 @@
 #include "config/Config.h"
 #include "config/ServerParms.h"
 #include "engine/render/SpriteFrame.h"
+#include "gamecore/control/MiscCC.h"
 #include "gamecore/lang/Strings.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/net/NetManager.h"
@@ -290,8 +291,7 @@ void RoleModel::backToSelectServer(bool noNotice) {
 
 void RoleModel::returnLoginWin() {
     // The quit notice, then the socket closed.
-    PacketDispatcher::send_protocol(139, 83);
-    NetManager::instance().disconnect();
+    MiscCC::instance().send_quit_server();
     std::string userName = native::Preferences::shared().getStringForKey(kUserNameKey);
     if (userName.empty()) userName = user_name_acount;
     openWindow(kLoginWinName);

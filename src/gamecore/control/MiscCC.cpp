@@ -1,0 +1,111 @@
+#include "gamecore/control/MiscCC.h"
+
+#include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/common/ui/FuhuoTips.h"
+#include "gamecore/systems/common/ui/SkillResetTips.h"
+#include "native/net/NetPacket.h"
+#include "outside/RichTextHelper.h"
+
+namespace {
+
+constexpr int kSys = 139;
+constexpr int kZhishengSys = 179;
+constexpr int kDeadlineBit = sItemDeadLine;
+constexpr int kLingqiBit = slingqiPop;
+constexpr int kKillerFontSize = 25;
+constexpr int kKillerColour = 0x32373b;
+constexpr int kKillerOpacity = 255;
+
+int bitOf(std::int32_t word, int bit) {
+    return static_cast<int>((static_cast<std::uint32_t>(word) >> bit) & 1u);
+}
+
+void onSettingWord(native::NetPacket& packet) {
+    auto& misc = MiscCC::instance();
+    const std::int32_t word = packet.readInt();
+    misc.setFlag(word);
+    misc.setDeadlineFlag(bitOf(word, kDeadlineBit));
+    misc.setLingqiPop(bitOf(word, kLingqiBit));
+}
+
+// Opens the window anew: one already open is hidden first.
+template <typename T>
+std::shared_ptr<T> reopen(const char* name) {
+    auto& ui = UIManager::instance();
+    T::registerIfAbsent();
+    if (ui.find_window(name)) ui.hide_window(name);
+    return std::dynamic_pointer_cast<T>(ui.showWindow(name));
+}
+
+}  // namespace
+
+void MiscCC::initMiscCCProtocol() {
+    PacketDispatcher::register_protocol_callback(kSys, 1, [](const ProtocolArgs& a) { onSettingWord(a.pack()); });
+    PacketDispatcher::register_protocol_callback(
+        kSys, 39, [](const ProtocolArgs& a) { MiscCC::instance().showfuhuoTis_countdown(a.asInt(0)); });
+    PacketDispatcher::register_protocol_callback(kSys, 40, [](const ProtocolArgs& a) {
+        MiscCC::instance().showfuhuoTis(static_cast<std::uint32_t>(a.asInt64(0)), a.asString(1), a.asInt(2),
+                                        a.asInt(3), a.asInt(4), a.asInt(5));
+    });
+    PacketDispatcher::register_protocol_callback(kZhishengSys, 33, [](const ProtocolArgs& a) {
+        native::NetPacket& packet = a.pack();
+        const int count = packet.readChar();
+        std::vector<ZhishengStage> stages;
+        for (int i = 0; i < count; ++i) stages.push_back({packet.readByte()});
+        auto& misc = MiscCC::instance();
+        if (misc.zhishengCb_) misc.zhishengCb_(stages);
+    });
+}
+
+void MiscCC::send_relive(int index, int value) {
+    PacketDispatcher::send_protocol(kSys, 1, {index, value});
+}
+
+void MiscCC::requestfuhuo(int type) {
+    PacketDispatcher::send_protocol(kSys, 40, {type});
+}
+
+void MiscCC::sendData(int count, const std::vector<std::pair<std::string, Value>>& pairs) {
+    Value::List list;
+    for (const auto& [key, value] : pairs) list.push_back(Value::list({Value(key), value}));
+    PacketDispatcher::send_protocol(kSys, 64, {count, Value(std::move(list))});
+}
+
+void MiscCC::send_quit_server() {
+    PacketDispatcher::send_protocol(kSys, 83, {std::string(), std::string()});
+    NetManager::instance().disconnect();
+}
+
+void MiscCC::reqZhishengInfo(int lineType, ZhishengCallback callback) {
+    zhishengCb_ = std::move(callback);
+    PacketDispatcher::send_protocol(kZhishengSys, 33, {lineType});
+}
+
+void MiscCC::showfuhuoTis_countdown(int seconds) {
+    auto win = reopen<SkillResetTips>(SkillResetTips::kWindowName);
+    if (!win) return;
+    win->showImmediatelyfuhuoTips(
+        kPromptTitle,
+        [] {
+            UIManager::instance().hide_window(SkillResetTips::kWindowName);
+            MiscCC::instance().requestfuhuo(kReviveInPlace);
+        },
+        seconds);
+}
+
+std::string MiscCC::killerLine(const std::string& killerName) {
+    return "\n {c=32373b}你被[{c=c41c1c}" + Utils::escapeRichText(killerName) + "{c=32373b}]击为重伤";
+}
+
+void MiscCC::showfuhuoTis(std::uint32_t /*killerId*/, const std::string& killerName, int seconds, int type, int gap,
+                          int waitFlag) {
+    if (UIManager::instance().find_window(kResultWin)) return;
+    const RichLabel label = RichTextHelper::label(killerLine(killerName), kKillerFontSize, kKillerColour,
+                                                  kKillerOpacity);
+    auto win = reopen<FuhuoTips>(FuhuoTips::kWindowName);
+    if (!win) return;
+    win->initView(label, kPromptTitle, gap, seconds, type, waitFlag);
+}

@@ -1,0 +1,48 @@
+// RichTextHelper lies outside the client: the builder of the rich texts that
+// dialogs show. This stand-in is the least its callers need: a label is a
+// text in the game's colour markup with its font size, colour and opacity,
+// and create() turns it into the engine's rich text.
+//
+// The markup: "{c=rrggbb}" (six hex digits) colours the text after it; every
+// other character, "\n" included, is text. Outside text put into markup goes
+// through Utils::escapeRichText first, so it cannot open a mark.
+// Game thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class RichText;
+}
+
+struct RichLabel {
+    std::string markup;
+    float fontSize = 20.0f;
+    engine::Color3B colour = engine::Color3B::WHITE;
+    std::uint8_t opacity = 255;
+};
+
+class RichTextHelper {
+public:
+    // One run of the markup in one colour.
+    struct Run {
+        std::string text;
+        engine::Color3B colour;
+        bool operator==(const Run&) const = default;
+    };
+
+    // A label of the markup (colour 0xrrggbb for the text before any mark).
+    static RichLabel label(std::string text, int fontSize, int colour, int opacity);
+    // The runs of the markup; the text before any mark has the default colour.
+    static std::vector<Run> parse(std::string_view markup, engine::Color3B defaultColour);
+    // The text of the markup without its marks.
+    static std::string plainText(std::string_view markup);
+    // The rich text of the label, wrapped to the width (0: no wrap).
+    static std::shared_ptr<engine::RichText> create(const RichLabel& label, float width = 0.0f);
+};
