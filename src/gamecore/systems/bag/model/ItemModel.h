@@ -5,6 +5,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -31,7 +33,18 @@ public:
         needJingYanYuTips_ = false;
         lastLevelUpTipsLevel_.reset();
         bagWindowUpdates_ = 0;
+        moneyEffects_.clear();
     }
+
+    // A money flight: the icon flies from the point (map pixels) towards the
+    // bag. The flight comes with the bag; the requests are kept in order.
+    struct MoneyEffect {
+        std::string icon;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    void showMoneyEffect(MoneyEffect effect) { moneyEffects_.push_back(std::move(effect)); }
+    const std::vector<MoneyEffect>& moneyEffects() const { return moneyEffects_; }
 
     // Offers pending from a dungeon, looked at on the next world-scene entry.
     bool needlevelUpTips() const { return needLevelUpTips_; }
@@ -67,4 +80,5 @@ private:
     int jingYanYuChecks_ = 0;
     int materialDialogShows_ = 0;
     int bagWindowUpdates_ = 0;
+    std::vector<MoneyEffect> moneyEffects_;
 };

@@ -59,6 +59,7 @@ std::optional<SkillEvent> eventOf(const json& row) {
     e.time = tablefile::number(row, "time");
     e.endTime = tablefile::number(row, "endTime");
     e.delay = tablefile::number(row, "delay");
+    e.delayShow = tablefile::number(row, "delayShow");
     e.range = tablefile::number(row, "range");
     e.height = tablefile::number(row, "height");
     e.scale = tablefile::number(row, "scale");
@@ -134,6 +135,13 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
                 level.is_object() && ranges != level.end() && ranges->is_array()) {
                 for (const auto& range : *ranges) {
                     SkillConfig::ActRange act;
+                    auto actions = range.is_object() ? range.find("actions") : range.end();
+                    if (range.is_object() && actions != range.end() && actions->is_array()) {
+                        for (const auto& a : *actions) {
+                            act.actions.push_back(
+                                {tablefile::int32(a, "act").value_or(0), tablefile::int32(a, "effect").value_or(0)});
+                        }
+                    }
                     auto hurts = range.is_object() ? range.find("specialHurt") : range.end();
                     if (range.is_object() && hurts != range.end() && hurts->is_array()) {
                         for (const auto& h : *hurts) act.specialHurt.push_back(specialHurtOf(h));
@@ -271,6 +279,13 @@ const std::vector<SkillConfig::SpecialHurt>* SkillConfig::getSpecialHurt(const R
     const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
     if (static_cast<std::size_t>(rangeIndex) > ranges.size()) return nullptr;
     return &ranges[static_cast<std::size_t>(rangeIndex - 1)].specialHurt;
+}
+
+std::optional<SkillConfig::RangeAction> SkillConfig::getActions(const Record& record, int level) {
+    if (level < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return std::nullopt;
+    const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
+    if (ranges.empty() || ranges.front().actions.empty()) return std::nullopt;
+    return ranges.front().actions.front();
 }
 
 std::string SkillConfig::getActionName(int effectId, int dir) {

@@ -45,7 +45,14 @@ public:
         std::optional<int> onBody2;
         std::optional<int> dir2;
     };
+    // One action of a range: the attack animation index and the caster's
+    // own effect id (0 for none).
+    struct RangeAction {
+        int act = 0;
+        int effect = 0;
+    };
     struct ActRange {
+        std::vector<RangeAction> actions;
         // By result index from 1: element 0 serves result 1.
         std::vector<SpecialHurt> specialHurt;
     };
@@ -96,6 +103,9 @@ public:
     static std::optional<int> isFemaleSkill(int skillId, const Entity* entity = nullptr);
     // The hit presentations of a level and range (both from 1), or none.
     static const std::vector<SpecialHurt>* getSpecialHurt(const Record& record, int level, int rangeIndex = 1);
+    // The first action of the first range of a level (from 1), or none when
+    // the level, its range or its action is missing.
+    static std::optional<RangeAction> getActions(const Record& record, int level = 1);
     // "<effect id>_<direction>".
     static std::string getActionName(int effectId, int dir = 0);
     // The effect's layout animation file and its action name.
