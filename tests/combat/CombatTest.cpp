@@ -14,6 +14,7 @@
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/effect/Effect.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/Monster.h"
@@ -46,9 +47,11 @@ constexpr float kOutsideY = 24 * 32 + 16;
 
 // Shipped skills: 730 has an action and two hit rows, the second 0.2 s late;
 // 731 is a transformation skill whose start events are an effect and a shake
-// 0.5 s late; 5 and 6 are plain skills with actions.
+// 0.5 s late; 732 has no action and starts an effect and a shake; 5 and 6
+// are plain skills with actions.
 constexpr int kTwoHitSkill = 730;
 constexpr int kGodSkill = 731;
+constexpr int kNoActionSkill = 732;
 constexpr int kStaticBoxMonster = 10007;
 // A monster body model that ships.
 constexpr int kMonsterModel = 1001;
@@ -175,10 +178,11 @@ protected:
     }
     bool banner() const { return log->contains("PacketDispatcher Error Begin"); }
 
+    // The HP numbers shown beside the entity (the chaos-damage numbers apart).
     static std::vector<std::string> labelsOf(std::int64_t handle) {
         std::vector<std::string> out;
         for (const auto& shown : TextEffect::shown()) {
-            if (shown.handle == handle) out.push_back(shown.text);
+            if (shown.handle == handle && shown.prefix != "hundun") out.push_back(shown.text);
         }
         return out;
     }
@@ -201,7 +205,7 @@ TEST_F(Combat, EachTargetsResultsArePositionedFromOneAndUnknownTargetsAreReadPas
     auto first = monster(9001);
     auto second = monster(9002);
     receive(56, skillResults(kHero, kTwoHitSkill,
-                             {{{9001, 1100, 784, {{900, 100}, {860, 40}}}, {777, 1, 2, {{5, 5}}}},
+                             {{{9001, 1100, 784, {{900, 100}, {860, 40, 0, 30}}}, {777, 1, 2, {{5, 5}}}},
                               {{9002, 1120, 790, {{950, 50}, {930, 20}}}}}));
     EXPECT_FALSE(banner()) << log->text();
     EXPECT_EQ(first->pendingHurtCount(), 1u) << "position 2 waits for its row's delay";
@@ -210,6 +214,11 @@ TEST_F(Combat, EachTargetsResultsArePositionedFromOneAndUnknownTargetsAreReadPas
     EXPECT_EQ(first->pendingHurtCount(), 0u);
     EXPECT_EQ(labelsOf(9001), (std::vector<std::string>{"-100", "-40"}));
     EXPECT_EQ(labelsOf(9002), (std::vector<std::string>{"-50", "-20"}));
+    std::vector<std::string> chaos;
+    for (const auto& shown : TextEffect::shown()) {
+        if (shown.prefix == "hundun") chaos.push_back(std::to_string(shown.handle) + ":" + shown.text);
+    }
+    EXPECT_EQ(chaos, (std::vector<std::string>{"9001:30"})) << "the chaos damage goes with its result";
 }
 
 // A message cut short applies none of its results.
@@ -268,6 +277,23 @@ TEST_F(Combat, TheHerosReportedCastQueuesNoCastOnlyItsCooldownMarkAndShow) {
     EXPECT_FALSE(SceneCamera::instance().getShakeBase()) << "the shake waits its 0.5 s";
     seconds(0.55f);
     EXPECT_TRUE(SceneCamera::instance().getShakeBase());
+}
+
+// A skill without an action shows only its start effects on the caster (a
+// start event of another kind shows nothing), for the hero too.
+TEST_F(Combat, ASkillWithoutAnActionShowsItsStartEffectsOnTheCaster) {
+    hero()->onCreateFinish();
+    SettingModel::instance().setScreenScale(true);
+    auto caster = monster(9001);
+    const std::size_t before = Effect::liveCount();
+    receive(18, skillCast(9001, kNoActionSkill, OBJECT_DIR::DOWN, 555, 500, 600));
+    EXPECT_EQ(Effect::liveCount(), before + 1);
+    EXPECT_EQ(castOf(*caster), nullptr);
+    EXPECT_FALSE(SceneCamera::instance().getShakeBase()) << "a shake is no start effect";
+    receive(18, skillCast(kHero, kNoActionSkill, OBJECT_DIR::DOWN, 9001, 0, 0));
+    EXPECT_EQ(Effect::liveCount(), before + 2);
+    EXPECT_EQ(hero()->getUsingSkillId(), std::nullopt) << "no cooldown mark without an action";
+    EXPECT_FALSE(banner());
 }
 
 TEST_F(Combat, AnotherCastersCastAimsAtItsTargetOrAtTheTargetPointAndADeadOneDoesNothing) {
@@ -478,6 +504,9 @@ TEST_F(Combat, APeacefulHeroHitByAnotherPlayersPetIsWarnedOnceFor2Point9Seconds)
     EXPECT_EQ(toasts(), 1);
     const auto frame = root->getChildByTag(PlayerAvatar::kHurtWarningTag);
     EXPECT_EQ(frame->getLocalZOrder(), PlayerAvatar::kHurtWarningZOrder);
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    EXPECT_FLOAT_EQ(frame->getScaleX(), screen.width / 600.0f) << "the frame covers the screen";
+    EXPECT_FLOAT_EQ(frame->getScaleY(), screen.height / 386.0f);
     seconds(1.0f);
     receive(56, skillResults(9501, 5, {{{kHero, 1040, 784, {{970, 10}}}}}));
     EXPECT_EQ(frames(), 1) << "a second hit meanwhile adds nothing";
