@@ -387,6 +387,9 @@ TEST_F(Combat, TheSkillListRestartsCoolingSkillsAtTheirShareLeftAndCountsDownToZ
     MainPanel::open();
     hero()->setSkills({{6, skill(6, 0.0, 10.0)}});
     EXPECT_EQ(MainPanel::shown().skillCD, std::nullopt);
+    // A skill the table gives no full cooldown shows as fully cooling.
+    hero()->setSkills({{7, skill(7, 2.0, 0.0)}});
+    EXPECT_EQ(MainPanel::shown().skillCD, (MainPanel::Shown::SkillCD{7, 2.0, 100}));
 
     hero()->setSkills({{5, skill(5, 3.0, 10.0)}});
     SkillModel::instance().getShenBianSkills()[kGodSkill] = skill(kGodSkill, 2.0, 20.0);

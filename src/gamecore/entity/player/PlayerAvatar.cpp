@@ -11,7 +11,6 @@
 #include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
-#include "gamecore/systems/role/model/SkillModel.h"
 
 PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
     : Avatar(handle, entityType), resumeControlCB_(std::make_unique<Callback>()) {}
