@@ -138,17 +138,6 @@ protected:
     static EntityManager& registry() { return EntityManager::instance(); }
     static std::shared_ptr<PlayerAvatar> hero() { return registry().get_player_avatar(); }
 
-    // Every message sent so far has been handled once the hero carries the
-    // name of a rename sent after them.
-    void settle() {
-        const std::string mark = "标记" + std::to_string(++marks_);
-        capture->peer.send(0, 40, Body().u64(static_cast<std::uint64_t>(kHero)).str(mark).bytes());
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return hero()->getName() == mark; }));
-    }
-    void receive(int sub, const Body& body) {
-        capture->peer.send(0, static_cast<std::uint8_t>(sub), body.bytes());
-        settle();
-    }
 
     std::shared_ptr<Actor> creature(std::int64_t handle, int type, float mapX, float mapY) {
         auto entity = registry().create_entity(handle, type);
@@ -191,9 +180,6 @@ protected:
         const auto& action = queue.getCurrAction() ? queue.getCurrAction() : queue.getWaitingAction();
         return dynamic_cast<const ActionSkill*>(action.get());
     }
-
-private:
-    int marks_ = 0;
 };
 
 // ---- skill results ----------------------------------------------------------------
