@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "engine/render/ResourceFiles.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/config/EntityConfig.h"
@@ -29,6 +32,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
+#include "tests/native/TempDir.h"
 #include "tests/state/StateTest.h"
 
 namespace {
@@ -137,7 +141,6 @@ protected:
 
     static EntityManager& registry() { return EntityManager::instance(); }
     static std::shared_ptr<PlayerAvatar> hero() { return registry().get_player_avatar(); }
-
 
     std::shared_ptr<Actor> creature(std::int64_t handle, int type, float mapX, float mapY) {
         auto entity = registry().create_entity(handle, type);
@@ -280,6 +283,41 @@ TEST_F(Combat, ASkillWithoutAnActionShowsItsStartEffectsOnTheCaster) {
     EXPECT_EQ(Effect::liveCount(), before + 2);
     EXPECT_EQ(hero()->getUsingSkillId(), std::nullopt) << "no cooldown mark without an action";
     EXPECT_FALSE(banner());
+}
+
+// Every skill of the hero the server reports sounds once, for the hero's
+// sex on a normal attack, when its file ships.
+TEST_F(Combat, TheHerosReportedSkillSoundsOnceWhenItsFileShips) {
+    nativetest::TempDir sounds;
+    std::filesystem::create_directories(sounds.path() / "sound/Game");
+    for (const char* name : {"sound/Game/5.mp3", "sound/Game/1_1.mp3"}) {
+        std::ofstream(sounds.path() / name) << "ID3";
+    }
+    engine::ResourceFiles::addSearchPath(sounds.path().string());
+    hero()->setSex(SEX::FEMALE);
+    struct Case {
+        int skillId;
+        std::vector<std::string> played;
+    };
+    const std::vector<Case> cases = {
+        {5, {"sound/Game/5.mp3"}},
+        {1, {"sound/Game/1_1.mp3"}},
+        {6, {}},             // listed, but its file does not ship
+        {kTwoHitSkill, {}},  // not listed
+    };
+    for (const Case& c : cases) {
+        backend.recordingAudio().clearCalls();
+        receive(18, skillCast(kHero, c.skillId, OBJECT_DIR::LEFT, 0, 0, 0));
+        std::vector<std::string> played;
+        for (const auto& call : backend.recordingAudio().calls()) {
+            if (call.op == "playEffect") {
+                played.push_back(call.path);
+                EXPECT_EQ(call.value, 0.0f) << "not looping";
+            }
+        }
+        EXPECT_EQ(played, c.played) << "skill " << c.skillId;
+    }
+    engine::ResourceFiles::setSearchPaths({"res"});
 }
 
 TEST_F(Combat, AnotherCastersCastAimsAtItsTargetOrAtTheTargetPointAndADeadOneDoesNothing) {

@@ -1,6 +1,9 @@
 // The sound tables: which music and effect files the game plays.
 #pragma once
 
+#include <optional>
+#include <string>
+
 struct SoundConfig {
     SoundConfig() = delete;
 
@@ -13,4 +16,9 @@ struct SoundConfig {
     static constexpr const char* levelup = "sound/Sounds/levelup.mp3";
     // One of the two login tunes, drawn at random.
     static const char* getLoginMusic();
+    // The sound of a skill the skill-sound table lists: a normal attack has
+    // one per sex ("sound/Game/<id>_<sex>.mp3"), any other skill one
+    // ("sound/Game/<id>.mp3"); none for an unlisted skill. Whether the file
+    // ships is the player's question.
+    static std::optional<std::string> getSkillSound(int skillId, int sex);
 };

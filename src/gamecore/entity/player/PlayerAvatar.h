@@ -78,10 +78,11 @@ public:
     // Every frame: own skills, transformation skills and the jump skill count
     // down by the seconds, never below 0.
     void updateSkillCD(double dt);
-    // The show of a transformation skill: for an event-table entry marked as
-    // a god skill, its start effects play once on the hero and its shakes
-    // shake the camera (after their delay, when the screen-shake setting is
-    // on when they are due).
+    // The server reports a skill of the hero: a transformation skill (an
+    // event-table entry marked as a god skill) plays its start effects once
+    // on the hero and its shakes shake the camera (after their delay, when
+    // the screen-shake setting is on when they are due); then any skill's
+    // sound for the hero's sex plays once, when its file ships.
     void useGodSkillId(int skillId);
     // Whom the hero may attack, the first rule that applies deciding: never
     // none, itself, teleports, NPCs, entities without a state word or whose
@@ -469,6 +470,7 @@ private:
     // Its start effects while they play (removed ones are dropped likewise).
     std::vector<std::shared_ptr<CsbFileEffect>> godEffects_;
 
+    void playGodShow(int skillId);
     void updateStopControl();
     void preloadEffects();
 

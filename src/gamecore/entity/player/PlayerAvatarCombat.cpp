@@ -10,6 +10,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "gamecore/entity/EntityEnums.h"
@@ -20,6 +21,8 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/sound/SoundConfig.h"
+#include "gamecore/sound/SoundManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -82,6 +85,13 @@ void PlayerAvatar::updateSkillCD(double dt) {
 // ---- transformation skills ----
 
 void PlayerAvatar::useGodSkillId(int skillId) {
+    playGodShow(skillId);
+    // Every skill the server reports sounds once, when its file ships.
+    const auto sound = SoundConfig::getSkillSound(skillId, getSex());
+    if (sound && engine::ResourceFiles::exists(*sound)) SoundManager::instance().playEffect(*sound);
+}
+
+void PlayerAvatar::playGodShow(int skillId) {
     const auto& table = SkillConfig::getActionEvent();
     auto entry = table.find(skillId);
     if (entry == table.end() || !entry->second.isGodSkill) return;
