@@ -138,8 +138,8 @@ void GameSceneModel::usingSkillByEntity(const ProtocolArgs& args) {
     const auto targetX = static_cast<float>(args.asInt(7));
     const auto targetY = static_cast<float>(args.asInt(8));
 
-    const auto action = SkillConfig::getActions(*record, 1);
-    if (action && action->act != 0) {
+    const SkillConfig::RangeAction action = SkillConfig::getActions(*record, 1, caster.get());
+    if (action.act && *action.act != 0) {
         if (auto* hero = dynamic_cast<PlayerAvatar*>(caster.get());
             hero && EntityManager::instance().isPlayerAvatar(hero)) {
             // The hero's own cast started with its request; the server's

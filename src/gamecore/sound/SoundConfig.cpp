@@ -1,18 +1,17 @@
 #include "gamecore/sound/SoundConfig.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <random>
+
+#include <fmt/format.h>
 
 #include "gamecore/systems/role/config/SkillConfig.h"
 
 namespace {
 
-// The skills that have a sound: the heroes' normal attacks and skills, male
-// (1 to 8) and female (11 to 18).
-constexpr std::array<int, 16> kSkillSounds = {1, 2, 3, 4, 5, 6, 7, 8, 11, 12, 13, 14, 15, 16, 17, 18};
+// The skills that have a sound.
+constexpr std::array kSkillsWithSound{1, 2, 3, 4, 5, 6, 7, 8};
 
 }  // namespace
 
@@ -22,9 +21,9 @@ const char* SoundConfig::getLoginMusic() {
 }
 
 std::optional<std::string> SoundConfig::getSkillSound(int skillId, int sex) {
-    if (std::find(kSkillSounds.begin(), kSkillSounds.end(), skillId) == kSkillSounds.end()) return std::nullopt;
-    if (SkillConfig::getSkillType(skillId) == SkillConfig::SKILL_TYPE_NORMAL) {
-        return fmt::format("sound/Game/{}_{}.mp3", skillId, sex);
+    if (std::find(kSkillsWithSound.begin(), kSkillsWithSound.end(), skillId) == kSkillsWithSound.end()) {
+        return std::nullopt;
     }
+    if (SkillConfig::isNormalAttackSkillId(skillId)) return fmt::format("sound/Game/{}_{}.mp3", skillId, sex);
     return fmt::format("sound/Game/{}.mp3", skillId);
 }

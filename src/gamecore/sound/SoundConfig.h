@@ -16,9 +16,8 @@ struct SoundConfig {
     static constexpr const char* levelup = "sound/Sounds/levelup.mp3";
     // One of the two login tunes, drawn at random.
     static const char* getLoginMusic();
-    // The sound of a skill the skill-sound table lists: a normal attack has
-    // one per sex ("sound/Game/<id>_<sex>.mp3"), any other skill one
-    // ("sound/Game/<id>.mp3"); none for an unlisted skill. Whether the file
-    // ships is the player's question.
+    // The sound of a skill with a sound (the player skills 1 to 8):
+    // "sound/Game/<id>_<sex>.mp3" for a normal attack, "sound/Game/<id>.mp3"
+    // otherwise; none for any other skill.
     static std::optional<std::string> getSkillSound(int skillId, int sex);
 };

@@ -106,9 +106,6 @@ public:
     // The frame's picture size, which the screen size scales.
     static constexpr float kHurtWarningWidth = 600.0f;
     static constexpr float kHurtWarningHeight = 386.0f;
-    // The anger skill is ready at this anger.
-    static constexpr std::int64_t kFullAnger = 100;
-    bool canUseAngerSkill() const { return angerValue_ >= kFullAnger; }
     // The attack pose: the mount and its mask hide, then "attack<index>".
     void doAttack(int index = 1) override;
     // The skill id of the normal attack of the combo index (from 1), or none.
@@ -381,6 +378,12 @@ public:
     // Anger, 0 to 100; the HUD shows it.
     void setAngerValue(std::int64_t v);
     std::int64_t getAngerValue() const { return angerValue_; }
+
+    // ---- anger skill (the treasure's cast) ----
+    static constexpr std::int64_t kFullAnger = 100;
+    // The treasure skill may be cast: the anger is full.
+    bool canUseAngerSkill() const { return angerValue_ >= kFullAnger; }
+    // ---- end of anger skill ----
     // Seconds (since 1970) of the character's creation.
     void setCreateTime(std::int64_t seconds) { createTime_ = seconds; }
     std::optional<std::int64_t> getCreateTime() const { return createTime_; }

@@ -3,6 +3,7 @@
 // Game thread only.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -33,6 +34,7 @@ public:
         needJingYanYuTips_ = false;
         lastLevelUpTipsLevel_.reset();
         bagWindowUpdates_ = 0;
+        itemCounts_.clear();
         moneyEffects_.clear();
     }
 
@@ -70,6 +72,13 @@ public:
     // are queued yet: only the calls are counted).
     void showAllMaterialDialog() { ++materialDialogShows_; }
     int materialDialogShowCount() const { return materialDialogShows_; }
+    // How many of the item the bag holds. The bag's messages are not read
+    // yet: the counts are those set here (0 for any other item).
+    int getItemCountById(int itemId) const {
+        auto it = itemCounts_.find(itemId);
+        return it == itemCounts_.end() ? 0 : it->second;
+    }
+    void setItemCount(int itemId, int count) { itemCounts_[itemId] = count; }
 
 private:
     friend ModelSingleton;
@@ -80,5 +89,6 @@ private:
     int jingYanYuChecks_ = 0;
     int materialDialogShows_ = 0;
     int bagWindowUpdates_ = 0;
+    std::map<int, int> itemCounts_;
     std::vector<MoneyEffect> moneyEffects_;
 };

@@ -138,8 +138,7 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
                     auto actions = range.is_object() ? range.find("actions") : range.end();
                     if (range.is_object() && actions != range.end() && actions->is_array()) {
                         for (const auto& a : *actions) {
-                            act.actions.push_back(
-                                {tablefile::int32(a, "act").value_or(0), tablefile::int32(a, "effect").value_or(0)});
+                            act.actions.push_back({tablefile::int32(a, "act"), tablefile::int32(a, "effect")});
                         }
                     }
                     auto hurts = range.is_object() ? range.find("specialHurt") : range.end();
@@ -273,19 +272,31 @@ std::optional<int> SkillConfig::isFemaleSkill(int skillId, const Entity* entity)
     return skillId + 10;
 }
 
+bool SkillConfig::isNormalAttackSkillId(int skillId) {
+    return getSkillType(skillId) == SKILL_TYPE_NORMAL;
+}
+
+bool SkillConfig::isNoSelfActionEvent(int skillId) {
+    return skillId == 207 || skillId == 209 || skillId == 211;
+}
+
+SkillConfig::RangeAction SkillConfig::getActions(const Record& record, int level, const Entity* caster) {
+    const Record* source = &record;
+    if (auto female = isFemaleSkill(record.id, caster)) {
+        if (const Record* variant = loadSkillConfig(*female)) source = variant;
+    }
+    if (level < 1 || static_cast<std::size_t>(level) > source->skillSubLevel.size()) return {};
+    const auto& ranges = source->skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
+    if (ranges.empty() || ranges.front().actions.empty()) return {};
+    return ranges.front().actions.front();
+}
+
 const std::vector<SkillConfig::SpecialHurt>* SkillConfig::getSpecialHurt(const Record& record, int level,
                                                                          int rangeIndex) {
     if (level < 1 || rangeIndex < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return nullptr;
     const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
     if (static_cast<std::size_t>(rangeIndex) > ranges.size()) return nullptr;
     return &ranges[static_cast<std::size_t>(rangeIndex - 1)].specialHurt;
-}
-
-std::optional<SkillConfig::RangeAction> SkillConfig::getActions(const Record& record, int level) {
-    if (level < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return std::nullopt;
-    const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
-    if (ranges.empty() || ranges.front().actions.empty()) return std::nullopt;
-    return ranges.front().actions.front();
 }
 
 std::string SkillConfig::getActionName(int effectId, int dir) {

@@ -45,11 +45,11 @@ public:
         std::optional<int> onBody2;
         std::optional<int> dir2;
     };
-    // One action of a range: the attack animation index and the caster's
-    // own effect id (0 for none).
+    // One action of a range: the caster's attack animation index and its
+    // self effect (none when the row lacks them).
     struct RangeAction {
-        int act = 0;
-        int effect = 0;
+        std::optional<int> act;
+        std::optional<int> effect;
     };
     struct ActRange {
         std::vector<RangeAction> actions;
@@ -101,11 +101,17 @@ public:
     // The female variant (1 to 8 -> 11 to 18) when the entity (the hero
     // when none is given) is a player of sex 1; none otherwise.
     static std::optional<int> isFemaleSkill(int skillId, const Entity* entity = nullptr);
+    // Whether the skill's kind is the normal attack.
+    static bool isNormalAttackSkillId(int skillId);
+    // Skills whose start events must not show at the caster (207, 209, 211).
+    static bool isNoSelfActionEvent(int skillId);
+    // The first action of the first range of the level (from 1): animation
+    // index and self effect. For a skill with a female variant and a female
+    // caster (the hero when none is given) the variant's record answers; a
+    // level or range the record lacks gives an empty action.
+    static RangeAction getActions(const Record& record, int level = 1, const Entity* caster = nullptr);
     // The hit presentations of a level and range (both from 1), or none.
     static const std::vector<SpecialHurt>* getSpecialHurt(const Record& record, int level, int rangeIndex = 1);
-    // The first action of the first range of a level (from 1), or none when
-    // the level, its range or its action is missing.
-    static std::optional<RangeAction> getActions(const Record& record, int level = 1);
     // "<effect id>_<direction>".
     static std::string getActionName(int effectId, int dir = 0);
     // The effect's layout animation file and its action name.
