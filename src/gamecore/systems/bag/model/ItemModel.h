@@ -27,17 +27,6 @@ public:
         return itemId > 0 ? ItemConfig::getItemIcon(itemId) : ItemConfig::getMoneyIconByType(moneyType);
     }
 
-    // Reset: stops the item effect timer, empties the bag and forgets the pending tip dialogs. Nothing of it is held
-    // yet.
-    void fini() {
-        needLevelUpTips_ = false;
-        needJingYanYuTips_ = false;
-        lastLevelUpTipsLevel_.reset();
-        bagWindowUpdates_ = 0;
-        itemCounts_.clear();
-        moneyEffects_.clear();
-    }
-
     // A money flight: the icon flies from the point (map pixels) towards the
     // bag. The flight comes with the bag; the requests are kept in order.
     struct MoneyEffect {
@@ -47,6 +36,17 @@ public:
     };
     void showMoneyEffect(MoneyEffect effect) { moneyEffects_.push_back(std::move(effect)); }
     const std::vector<MoneyEffect>& moneyEffects() const { return moneyEffects_; }
+
+    // Reset: stops the item effect timer, empties the bag and forgets the pending tip dialogs. Nothing of it is held
+    // yet.
+    void fini() {
+        moneyEffects_.clear();
+        needLevelUpTips_ = false;
+        needJingYanYuTips_ = false;
+        lastLevelUpTipsLevel_.reset();
+        bagWindowUpdates_ = 0;
+        itemCounts_.clear();
+    }
 
     // Offers pending from a dungeon, looked at on the next world-scene entry.
     bool needlevelUpTips() const { return needLevelUpTips_; }
@@ -83,6 +83,7 @@ public:
 private:
     friend ModelSingleton;
     ItemModel() = default;
+    std::vector<MoneyEffect> moneyEffects_;
     bool needLevelUpTips_ = false;
     bool needJingYanYuTips_ = false;
     std::optional<int> lastLevelUpTipsLevel_;
@@ -90,5 +91,4 @@ private:
     int materialDialogShows_ = 0;
     int bagWindowUpdates_ = 0;
     std::map<int, int> itemCounts_;
-    std::vector<MoneyEffect> moneyEffects_;
 };
