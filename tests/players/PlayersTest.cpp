@@ -163,7 +163,6 @@ protected:
     static EntityManager& registry() { return EntityManager::instance(); }
     static std::shared_ptr<PlayerAvatar> hero() { return registry().get_player_avatar(); }
 
-
     std::shared_ptr<Avatar> player(const PlayerOnWire& p) {
         receive(4, p.body());
         auto avatar = std::dynamic_pointer_cast<Avatar>(registry().get_entity(p.handle));
