@@ -163,18 +163,6 @@ protected:
     static EntityManager& registry() { return EntityManager::instance(); }
     static std::shared_ptr<PlayerAvatar> hero() { return registry().get_player_avatar(); }
 
-    // Every message sent so far has been handled once the hero carries the
-    // name of a rename sent after them.
-    void settle() {
-        const std::string mark = "标记" + std::to_string(++marks_);
-        capture->peer.send(0, 40, Body().u64(static_cast<std::uint64_t>(kHero)).str(mark).bytes());
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return hero()->getName() == mark; }));
-    }
-    void receive(int sub, const Body& body) {
-        capture->peer.send(0, static_cast<std::uint8_t>(sub), body.bytes());
-        settle();
-    }
-
     std::shared_ptr<Avatar> player(const PlayerOnWire& p) {
         receive(4, p.body());
         auto avatar = std::dynamic_pointer_cast<Avatar>(registry().get_entity(p.handle));
@@ -220,9 +208,6 @@ protected:
         const auto pos = e.getPos();
         return pos ? engine::Vec2{pos->x, kMapHeight - pos->y} : engine::Vec2{e.getMapX(), e.getMapY()};
     }
-
-private:
-    int marks_ = 0;
 };
 
 // ---- other players ----------------------------------------------------------------

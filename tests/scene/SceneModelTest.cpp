@@ -90,6 +90,14 @@ bool isPlayerOrMoveMessage(int sys, int sub) {
     return false;
 }
 
+// The combat messages and notices (tests/combat).
+bool isCombatMessage(int sys, int sub) {
+    for (int combat : {14, 18, 19, 20, 28, 29, 32, 35, 39, 56}) {
+        if (sys == 0 && sub == combat) return true;
+    }
+    return false;
+}
+
 std::string note(int sys, int sub) {
     return "GameSceneModel received (" + std::to_string(sys) + ", " + std::to_string(sub) + ")";
 }
@@ -165,6 +173,8 @@ TEST_F(SceneModel, EachMessageReachesItsOwnHandler) {
         if (isWorldMessage(row.sys, row.sub)) continue;
         // Written too: other players and movement (tests/players).
         if (isPlayerOrMoveMessage(row.sys, row.sub)) continue;
+        // Written too: combat (tests/combat).
+        if (isCombatMessage(row.sys, row.sub)) continue;
         // Written too: the hero message and the property lists.
         if (row.sys == 0 && (row.sub == 3 || row.sub == 6 || row.sub == 7 || row.sub == 54)) continue;
         // A raw message about an entity reads its handle from the packet:
@@ -224,7 +234,7 @@ TEST_F(SceneModel, AMessageAboutAnUnknownHandleDoesNothingAndLogsNothing) {
             EXPECT_EQ(monster->getID(), 5);
             continue;
         }
-        if (isPlayerOrMoveMessage(c.sys, c.sub)) {
+        if (isPlayerOrMoveMessage(c.sys, c.sub) || isCombatMessage(c.sys, c.sub)) {
             EXPECT_FALSE(log.contains("ERROR")) << "(" << c.sys << ", " << c.sub << "): " << log.text();
             continue;
         }

@@ -30,6 +30,7 @@
 #include "engine/scene/Director.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "tests/support/Pump.h"
@@ -201,12 +202,28 @@ protected:
         }));
     }
 
+    // In the scene: every message the peer sent so far has been handled once
+    // the hero carries the name of a rename (0, 40) sent after them.
+    void settle() {
+        auto hero = EntityManager::instance().get_player_avatar();
+        ASSERT_NE(hero, nullptr);
+        const std::string mark = "标记" + std::to_string(++marks_);
+        capture->peer.send(0, 40, Body().u64(static_cast<std::uint64_t>(hero->getHandle())).str(mark).bytes());
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return hero->getName() == mark; }));
+    }
+    // A system-0 message from the peer, waited for until it is handled.
+    void receive(int sub, const Body& body) {
+        capture->peer.send(0, static_cast<std::uint8_t>(sub), body.bytes());
+        settle();
+    }
+
     engine::HeadlessBackend backend;
     std::unique_ptr<testsupport::SentCapture> capture;
     std::unique_ptr<native::ScopedLogCapture> log;
 
 private:
     nativetest::TempDir dataDir_;
+    int marks_ = 0;
 };
 
 }  // namespace statetest

@@ -21,6 +21,9 @@ struct SkillEvent {
     std::optional<double> time;
     std::optional<double> endTime;
     std::optional<double> delay;
+    // Seconds a start event waits before it shows (the shake of a
+    // transformation skill).
+    std::optional<double> delayShow;
     std::optional<double> range;
     std::optional<double> height;
     std::optional<double> scale;

@@ -172,8 +172,18 @@ public:
     void entityMoved(const ProtocolArgs& args);
     void entityStopMovedStayInPlace(const ProtocolArgs& args);
     void do_entity_teleport(const ProtocolArgs& args);
-    // Combat: (0, 18), (0, 56), (0, 14) and the notices (0, 19), (0, 20),
-    // (0, 28), (0, 29), (0, 32), (0, 35), (0, 39).
+    // Combat (GameSceneModelCombat.cpp). (0, 18): a live caster's cast; for
+    // the hero only its cooldown display, in-use mark and transformation
+    // show (its own request started the cast), for any other caster a
+    // queued cast at its target (or at the target point, height 100); a
+    // skill without an action shows its start effects on the caster; a
+    // skill the table does not know fails the message. (0, 56): read whole,
+    // then every result of every registered target goes to its onHurt with
+    // its position among that target's results (from 1); a hit treasure box
+    // throws a money flight per result. (0, 14): the HP logic with the
+    // change (healing green, reflected damage marked), the stored HP left
+    // to the property messages. The notices (0, 19), (0, 20), (0, 28),
+    // (0, 29), (0, 32), (0, 35), (0, 39) are dropped without a word.
     void usingSkillByEntity(const ProtocolArgs& args);
     void useSkillResult(const ProtocolArgs& args);
     void do_entity_hp_changed(const ProtocolArgs& args);

@@ -1,6 +1,5 @@
-// The scene model's handler table and its registration, and the handlers
-// that only note the arrival of their message until their behaviour is
-// written.
+// The scene model's handler table and its registration, the heartbeat reply
+// and the sign-in elsewhere.
 #include <array>
 #include <string>
 
@@ -10,7 +9,6 @@
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/GameSceneModelWire.h"
 
@@ -61,17 +59,6 @@ constexpr std::array<M::HandlerRow, 38> kHandlers = {{
     {9, 4, "do_npc_monster_talk", &M::do_npc_monster_talk},
 }};
 
-constexpr std::string_view kOwner = "GameSceneModel";
-
-void arrived(int sysId, int subId) {
-    noteArrival(kOwner, sysId, subId);
-}
-
-// The entity named by the first value.
-bool held(const ProtocolArgs& args) {
-    return GameSceneModel::heldEntity(args.at(0)) != nullptr;
-}
-
 }  // namespace
 
 std::span<const GameSceneModel::HandlerRow> GameSceneModel::handlerTable() {
@@ -100,46 +87,4 @@ void GameSceneModel::checkOnlineResponse(const ProtocolArgs& args) {
 
 void GameSceneModel::reloginEvent(const ProtocolArgs&) {
     NetManager::loginOut();
-}
-
-// ---- combat --------------------------------------------------------------------------
-
-void GameSceneModel::usingSkillByEntity(const ProtocolArgs& args) {
-    if (held(args)) arrived(0, 18);
-}
-
-void GameSceneModel::useSkillResult(const ProtocolArgs&) {
-    arrived(0, 56);
-}
-
-void GameSceneModel::do_entity_hp_changed(const ProtocolArgs& args) {
-    if (held(args)) arrived(0, 14);
-}
-
-void GameSceneModel::target_add_effect(const ProtocolArgs&) {
-    arrived(0, 19);
-}
-
-void GameSceneModel::do_entity_hurted(const ProtocolArgs&) {
-    arrived(0, 20);
-}
-
-void GameSceneModel::do_entity_critical(const ProtocolArgs&) {
-    arrived(0, 28);
-}
-
-void GameSceneModel::do_entity_dodge(const ProtocolArgs&) {
-    arrived(0, 29);
-}
-
-void GameSceneModel::scene_add_effect(const ProtocolArgs&) {
-    arrived(0, 32);
-}
-
-void GameSceneModel::onEntityDead(const ProtocolArgs&) {
-    arrived(0, 35);
-}
-
-void GameSceneModel::target_remove_effect(const ProtocolArgs&) {
-    arrived(0, 39);
 }

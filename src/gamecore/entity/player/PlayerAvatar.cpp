@@ -11,7 +11,6 @@
 #include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
-#include "gamecore/systems/role/model/SkillModel.h"
 
 PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
     : Avatar(handle, entityType), resumeControlCB_(std::make_unique<Callback>()) {}
@@ -33,22 +32,6 @@ void PlayerAvatar::cancelResumeControlCB() {
 }
 
 // ---- targets ----
-
-bool PlayerAvatar::canAttackTarget(const Entity* candidate) const {
-    if (!candidate || candidate == this) return false;
-    if (EntityManager::isTeleport(*candidate) || EntityManager::isNPC(candidate) ||
-        EntityManager::isCollectMonster(candidate)) {
-        return false;
-    }
-    if (const Actor* actor = candidate->asActor()) {
-        const auto state = actor->getState();
-        if (ACTOR_STATE::has(state, ACTOR_STATE::esStateAttackedForbid) ||
-            ACTOR_STATE::has(state, ACTOR_STATE::esStateDeath)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 void PlayerAvatar::onEntityDie(const Entity* entity) {
     auto target = getTarget();
@@ -90,10 +73,7 @@ void PlayerAvatar::setTarget(const std::shared_ptr<Entity>& target) {
 
 void PlayerAvatar::tick(float dt) {
     Actor::tick(dt);
-    const double step = dt;
-    for (auto& [id, skill] : getSkills()) skill.cd = std::max(0.0, skill.cd - step);
-    for (auto& [id, skill] : SkillModel::instance().getShenBianSkills()) skill.cd = std::max(0.0, skill.cd - step);
-    skillJumpCD_ = std::max(0.0, skillJumpCD_ - step);
+    updateSkillCD(dt);
 }
 
 void PlayerAvatar::setBuff(BuffRecord record) {

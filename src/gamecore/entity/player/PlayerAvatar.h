@@ -11,7 +11,9 @@
 // PlayerAvatarLife.cpp (creation finish, effect cache, destruction),
 // PlayerAvatarMove.cpp (movement requests, the move end, riding) and
 // PlayerAvatarJump.cpp (jump points, teleports and collect monsters where
-// it stands, jumps, the jump skill and the dash request).
+// it stands, jumps, the jump skill and the dash request) and
+// PlayerAvatarCombat.cpp (cooldowns, attack rules, the hurt warning, the
+// attack pose).
 // Game thread only.
 #pragma once
 
@@ -33,6 +35,7 @@
 namespace engine {
 class Node;
 }
+class CsbFileEffect;
 
 class PlayerAvatar : public Avatar {
 public:
@@ -55,12 +58,58 @@ public:
     static constexpr float kResumeControlSeconds = 10.0f;
     void setStopControl(bool stopped) { stopControl_ = stopped; }
     bool isStopControl() const { return stopControl_; }
-    // False for none, the hero itself, teleports, NPCs, collect monsters and
-    // entities whose state word forbids attacks or marks them dead.
-    bool canAttackTarget(const Entity* candidate) const override;
     // The entity is gone or dead: the hero drops it as its target (and the
     // HUD's boss bar when that target was a boss).
     void onEntityDie(const Entity* entity) override;
+
+    // ======== combat (PlayerAvatarCombat.cpp) ========
+
+    // The skill list arrived: both lists are kept, then every skill still
+    // cooling down restarts its HUD animation with the time left and the
+    // share of its full cooldown left, in whole percent.
+    void setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills = {}) override;
+    // The skill in use (the actor's rule: an own skill starts its full
+    // cooldown); a transformation skill starts its full cooldown too.
+    void setUsingSkillId(std::optional<int> skillId) override;
+    // The server reports a skill of the hero: the HUD animates an own
+    // skill's cooldown with the time it has left, a transformation skill's
+    // with its full cooldown.
+    void playSkillCD(int skillId);
+    // Every frame: own skills, transformation skills and the jump skill count
+    // down by the seconds, never below 0.
+    void updateSkillCD(double dt);
+    // The server reports a skill of the hero: a transformation skill (an
+    // event-table entry marked as a god skill) plays its start effects once
+    // on the hero and its shakes shake the camera (after their delay, when
+    // the screen-shake setting is on when they are due); then any skill's
+    // sound for the hero's sex plays once, when its file ships.
+    void useGodSkillId(int skillId);
+    // Whom the hero may attack, the first rule that applies deciding: never
+    // none, itself, teleports, NPCs, entities without a state word or whose
+    // state forbids attacks or marks them dead, collect monsters; always a
+    // mirror of another camp or of camp 0; a player (or a mirror of the
+    // hero's own camp) from level 50 by its name colour, unless either side
+    // stands in a safe area; a monster unless it refuses actors' attacks,
+    // shares the hero's non-zero camp or belongs to the territory of the
+    // hero's sect; anything else.
+    bool canAttackTarget(const Entity* candidate) const override;
+    static constexpr int kLeastPlayerAttackLevel = 50;
+    // A hit on the hero: the warning first, then the actor's hurt handling.
+    // A peaceful hero out of battle that a player, a pet or a child hits sees
+    // a toast and a red frame over the screen (2.9 s); further hits meanwhile
+    // add nothing.
+    void onHurt(const HurtInfo& hurt) override;
+    static constexpr int kHurtWarningTag = 877444;
+    static constexpr int kHurtWarningZOrder = 99999;
+    static constexpr const char* kHurtWarningImage = "nopack/hurt.png";
+    static constexpr const char* kHurtWarningText = "你正在被其他玩家攻击！！！";
+    // The frame's picture size, which the screen size scales.
+    static constexpr float kHurtWarningWidth = 600.0f;
+    static constexpr float kHurtWarningHeight = 386.0f;
+    // The attack pose: the mount and its mask hide, then "attack<index>".
+    void doAttack(int index = 1) override;
+    // The skill id of the normal attack of the combo index (from 1), or none.
+    std::optional<int> getNormalAttackSkillID(int index) const;
 
     // ======== collisions and jumps (PlayerAvatarJump.cpp) ========
 
@@ -189,8 +238,7 @@ public:
     // The circle moves from the old target to a new one, whose HP bar shows;
     // then the target is recorded.
     void setTarget(const std::shared_ptr<Entity>& target) override;
-    // The actor's tick, then every skill's cooldown (and every
-    // transformation skill's) and the jump skill's count down to 0.
+    // The actor's tick, then the cooldowns count down (updateSkillCD).
     void tick(float dt) override;
     // The actor's buff operations, then the stop-control flag: set while a
     // held buff's level is a stop-control level.
@@ -419,6 +467,13 @@ public:
     static constexpr std::int64_t kTowerTipMinRise = 100;
 
 private:
+    // Combat: the shakes of transformation skills waiting for their delay
+    // (finished ones are dropped as new ones come).
+    std::vector<std::unique_ptr<Callback>> godShakes_;
+    // Its start effects while they play (removed ones are dropped likewise).
+    std::vector<std::shared_ptr<CsbFileEffect>> godEffects_;
+
+    void playGodShow(int skillId);
     void updateStopControl();
     void preloadEffects();
 

@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -25,9 +27,20 @@ public:
         return itemId > 0 ? ItemConfig::getItemIcon(itemId) : ItemConfig::getMoneyIconByType(moneyType);
     }
 
+    // A money flight: the icon flies from the point (map pixels) towards the
+    // bag. The flight comes with the bag; the requests are kept in order.
+    struct MoneyEffect {
+        std::string icon;
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+    void showMoneyEffect(MoneyEffect effect) { moneyEffects_.push_back(std::move(effect)); }
+    const std::vector<MoneyEffect>& moneyEffects() const { return moneyEffects_; }
+
     // Reset: stops the item effect timer, empties the bag and forgets the pending tip dialogs. Nothing of it is held
     // yet.
     void fini() {
+        moneyEffects_.clear();
         needLevelUpTips_ = false;
         needJingYanYuTips_ = false;
         lastLevelUpTipsLevel_.reset();
@@ -70,6 +83,7 @@ public:
 private:
     friend ModelSingleton;
     ItemModel() = default;
+    std::vector<MoneyEffect> moneyEffects_;
     bool needLevelUpTips_ = false;
     bool needJingYanYuTips_ = false;
     std::optional<int> lastLevelUpTipsLevel_;

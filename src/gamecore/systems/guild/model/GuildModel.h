@@ -11,7 +11,7 @@
 class GuildModel : public ModelSingleton<GuildModel> {
 public:
     // Reset: stops the building-box exchange timer. Nothing of it is held yet.
-    void fini() {}
+    void fini() { state_ = 0; }
 
     // The hero's sect name; none while no sect is held.
     std::optional<std::string> getGuildName() const { return std::nullopt; }
@@ -23,8 +23,13 @@ public:
     static constexpr int kTerritoryFuben = 19;
     static constexpr int kTerritoryScene = 703;
     bool isInGuildScene() const;
+    // The hero's sect state: its sect id, 0 for none. It is compared with
+    // the territory sect of monsters, which the hero may not attack.
+    std::int32_t getState() const { return state_; }
+    void setState(std::int32_t state) { state_ = state; }
 
 private:
     friend ModelSingleton;
     GuildModel() = default;
+    std::int32_t state_ = 0;
 };

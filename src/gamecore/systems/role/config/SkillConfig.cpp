@@ -59,6 +59,7 @@ std::optional<SkillEvent> eventOf(const json& row) {
     e.time = tablefile::number(row, "time");
     e.endTime = tablefile::number(row, "endTime");
     e.delay = tablefile::number(row, "delay");
+    e.delayShow = tablefile::number(row, "delayShow");
     e.range = tablefile::number(row, "range");
     e.height = tablefile::number(row, "height");
     e.scale = tablefile::number(row, "scale");

@@ -1,0 +1,203 @@
+// The hero's combat side: the skill cooldowns and their HUD animations, the
+// show of transformation skills, whom the hero may attack, the warning when
+// another player attacks a peaceful hero, and the attack pose.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "common/ui/UIManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/render/ResourceFiles.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
+#include "gamecore/entity/EntityEnums.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneCamera.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/sound/SoundConfig.h"
+#include "gamecore/sound/SoundManager.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
+
+namespace {
+
+// The share of the full cooldown still to run, in whole percent. A skill
+// whose full cooldown is not above 0 shows as fully cooling (rather than
+// dividing by zero).
+int cooldownPercent(const ActorSkill& skill) {
+    if (skill.maxCD <= 0.0) return 100;
+    return static_cast<int>(std::floor(skill.cd / skill.maxCD * 100.0));
+}
+
+// The warning frame's fades: to 100 and back to full three times, then out.
+constexpr float kFadeSeconds = 0.4f;
+constexpr std::uint8_t kFadeLow = 100;
+constexpr unsigned kFadeTimes = 3;
+constexpr float kFadeOutSeconds = 0.5f;
+
+}  // namespace
+
+// ---- cooldowns ----
+
+void PlayerAvatar::setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills) {
+    Actor::setSkills(std::move(skills), std::move(normalAttackSkills));
+    for (const auto& [id, skill] : getSkills()) {
+        if (skill.cd != 0.0) MainPanel::playSkillCDAnimation(id, skill.cd, cooldownPercent(skill));
+    }
+}
+
+void PlayerAvatar::setUsingSkillId(std::optional<int> skillId) {
+    Actor::setUsingSkillId(skillId);
+    if (!skillId) return;
+    auto& transform = SkillModel::instance().getShenBianSkills();
+    if (auto it = transform.find(*skillId); it != transform.end()) it->second.cd = it->second.maxCD;
+}
+
+void PlayerAvatar::playSkillCD(int skillId) {
+    if (const ActorSkill* own = getSkillById(skillId)) MainPanel::playSkillCDAnimation(skillId, own->cd);
+    const auto& transform = SkillModel::instance().getShenBianSkills();
+    if (auto it = transform.find(skillId); it != transform.end()) {
+        MainPanel::playSkillCDAnimation(skillId, it->second.maxCD);
+    }
+}
+
+void PlayerAvatar::updateSkillCD(double dt) {
+    for (auto& [id, skill] : getSkills()) {
+        if (skill.cd > 0.0) skill.cd = std::max(skill.cd - dt, 0.0);
+    }
+    for (auto& [id, skill] : SkillModel::instance().getShenBianSkills()) {
+        if (skill.cd > 0.0) skill.cd = std::max(skill.cd - dt, 0.0);
+    }
+    skillJumpCD_ = std::max(skillJumpCD_ - dt, 0.0);
+}
+
+// ---- transformation skills ----
+
+void PlayerAvatar::useGodSkillId(int skillId) {
+    playGodShow(skillId);
+    // Every skill the server reports sounds once, when its file ships.
+    const auto sound = SoundConfig::getSkillSound(skillId, getSex());
+    if (sound && engine::ResourceFiles::exists(*sound)) SoundManager::instance().playEffect(*sound);
+}
+
+void PlayerAvatar::playGodShow(int skillId) {
+    const auto& table = SkillConfig::getActionEvent();
+    auto entry = table.find(skillId);
+    if (entry == table.end() || !entry->second.isGodSkill) return;
+    std::erase_if(godShakes_, [](const std::unique_ptr<Callback>& cb) { return cb->isIdle(); });
+    std::erase_if(godEffects_, [](const std::shared_ptr<CsbFileEffect>& file) { return !file->getNode(); });
+    for (const SkillEvent& event : entry->second.startEvent) {
+        if (event.type == CsbFileEffect::EventName::Effect) {
+            if (!event.id || !getRoot()) continue;
+            auto [path, action] = SkillConfig::getEffectCsbPath(*event.id);
+            godEffects_.push_back(
+                CsbFileEffect::create(getRoot().get(), path, [action](const std::shared_ptr<CsbFileEffect>& file, int) {
+                    if (!file) return;
+                    file->playByName(action, false);
+                    file->removeOnFinish();
+                }));
+        } else if (event.type == CsbFileEffect::EventName::Shake) {
+            const float time = static_cast<float>(event.time.value_or(0.0));
+            const float range = static_cast<float>(event.range.value_or(0.0));
+            // The setting is read when the shake is due.
+            auto shake = [time, range](float) {
+                if (SettingModel::instance().isScreenScale()) {
+                    SceneCamera::instance().play_screen_jitter(0, time, range);
+                }
+            };
+            if (event.delayShow && *event.delayShow > 0.0) {
+                auto cb = std::make_unique<Callback>();
+                cb->start(static_cast<float>(*event.delayShow), shake);
+                godShakes_.push_back(std::move(cb));
+            } else {
+                shake(0.0f);
+            }
+        }
+    }
+}
+
+// ---- whom the hero may attack ----
+
+bool PlayerAvatar::canAttackTarget(const Entity* target) const {
+    if (!target || target == this) return false;
+    if (EntityManager::isTeleport(*target) || EntityManager::isNPC(target)) return false;
+    const Actor* actor = target->asActor();
+    if (!actor || ACTOR_STATE::has(actor->getState(), ACTOR_STATE::esStateAttackedForbid)) return false;
+    if (ACTOR_STATE::has(actor->getState(), ACTOR_STATE::esStateDeath)) return false;
+    if (EntityManager::isCollectMonster(target)) return false;
+
+    const int ownCamp = getFubenCamp().value_or(0);
+    const int camp = target->getFubenCamp().value_or(0);
+    if (EntityManager::isMirror(*target) && (camp == 0 || camp != ownCamp)) return true;
+    if (EntityManager::isPlayer(target)) {
+        if (actor->getLevel().value_or(0) < kLeastPlayerAttackLevel) return false;
+        const auto& scenes = SceneManager::instance();
+        if (scenes.isInSafeArea(*this) || scenes.isInSafeArea(*target)) return false;
+        const auto* figure = dynamic_cast<const Avatar*>(target);
+        return figure && figure->canAttackPlayer();
+    }
+    if (EntityManager::isMonster(target)) {
+        if (actor->isDenyAttackedByActor()) return false;
+        if (ownCamp != 0 && camp != 0 && ownCamp == camp) return false;
+        const std::int32_t sect = GuildModel::instance().getState();
+        if (sect != 0 && actor->getLingdiGuildId() == sect) return false;
+        return true;
+    }
+    return true;
+}
+
+// ---- the hurt warning ----
+
+void PlayerAvatar::onHurt(const HurtInfo& hurt) {
+    engine::Node* root = UIManager::instance().get_ui_root();
+    const bool peaceful = getPKMode() == tagFreePkMode::fpPeaceful;
+    if (root && peaceful && !getStateByIndex(ACTOR_STATE::esStateBattle) && !root->getChildByTag(kHurtWarningTag)) {
+        auto attacker = EntityManager::instance().get_entity(hurt.attackerHandle);
+        const Entity* a = attacker.get();
+        if (EntityManager::isPlayer(a) || EntityManager::isPet(a) || EntityManager::isChild(a)) {
+            ChatModel::instance().showText(kHurtWarningText);
+            auto& director = engine::Director::instance();
+            const engine::Size size = director.getVisibleSize();
+            const engine::Vec2 origin = director.getVisibleOrigin();
+            auto frame = engine::Sprite::create(kHurtWarningImage);
+            frame->setScale(size.width / kHurtWarningWidth, size.height / kHurtWarningHeight);
+            frame->setPosition({origin.x + size.width * 0.5f, origin.y + size.height * 0.5f});
+            frame->setTag(kHurtWarningTag);
+            root->addChild(frame, kHurtWarningZOrder);
+            frame->runAction(engine::Sequence::create({
+                engine::Repeat::create(engine::Sequence::create({engine::FadeTo::create(kFadeSeconds, kFadeLow),
+                                                                 engine::FadeTo::create(kFadeSeconds, 255)}),
+                                       kFadeTimes),
+                engine::FadeOut::create(kFadeOutSeconds),
+                engine::RemoveSelf::create(),
+            }));
+        }
+    }
+    Actor::onHurt(hurt);
+}
+
+// ---- the attack pose and the normal attacks ----
+
+void PlayerAvatar::doAttack(int index) {
+    if (auto mount = getMountModel()) mount->setVisible(false);
+    if (auto mask = getMountMaskModel()) mask->setVisible(false);
+    Actor::doAttack(index);
+}
+
+std::optional<int> PlayerAvatar::getNormalAttackSkillID(int index) const {
+    // The records in their order (combo index 1 first).
+    const auto& list = getNormalAttackSkills();
+    if (index < 1 || static_cast<std::size_t>(index) > list.size()) return std::nullopt;
+    return std::next(list.begin(), index - 1)->second.skillId;
+}
