@@ -3,12 +3,18 @@
 // the start events, hidden casters.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "engine/render/GLProgram.h"
 #include "engine/render/Sprite.h"
 #include "gamecore/customshader/shader_helper.h"
 #include "gamecore/effect/Effect.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/sound/SoundConfig.h"
+#include "engine/render/ResourceFiles.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "tests/native/TempDir.h"
 #include "tests/skillaction/SkillActionTest.h"
 
 namespace skillactiontest {
@@ -143,6 +149,27 @@ TEST_F(Cast, NormalAttacksOfWeaponsAbove1006TakeTheWeaponsHue) {
         run(3 * kFrame);  // the effect's layout has loaded
         EXPECT_EQ(drawnHue(*p, 800), c.hue);
     }
+}
+
+// The server's report of the hero's own cast sounds nothing more: the cast
+// sounded when it started. A report with no cast of it running sounds once.
+TEST_F(Cast, TheHerosOwnCastSoundsOnceThoughTheServerReportsIt) {
+    nativetest::TempDir sounds;
+    std::filesystem::create_directories(sounds.path() / "sound/Game");
+    std::ofstream(sounds.path() / "sound/Game/6.mp3") << "ID3";
+    engine::ResourceFiles::addSearchPath(sounds.path().string());
+    auto h = heroAt(200, 400);
+    forget();
+    cast(h, 6, engine::Vec2{230, 400});
+    run(kFrame);
+    h->useGodSkillId(6);
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sound/Game/6.mp3"}));
+    run(1.0f);
+    ASSERT_EQ(h->getCurrentAction(), nullptr);
+    audio()->clearCalls();
+    h->useGodSkillId(6);
+    EXPECT_EQ(soundsPlayed(), (std::vector<std::string>{"sound/Game/6.mp3"}));
+    engine::ResourceFiles::setSearchPaths({"res"});
 }
 
 TEST_F(Cast, AFemalePlayerShowsTheVariantsStartEventsAndTheSkillsOwnSound) {

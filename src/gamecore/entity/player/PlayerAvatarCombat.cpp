@@ -13,6 +13,7 @@
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
+#include "gamecore/action/ActionSkill.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -86,7 +87,12 @@ void PlayerAvatar::updateSkillCD(double dt) {
 
 void PlayerAvatar::useGodSkillId(int skillId) {
     playGodShow(skillId);
-    // Every skill the server reports sounds once, when its file ships.
+    // Every skill the server reports sounds once, when its file ships. The
+    // hero's own cast of it sounded when it started: the report of that cast
+    // adds no second sound.
+    if (auto cast = std::dynamic_pointer_cast<ActionSkill>(getCurrentAction()); cast && cast->getSkillId() == skillId) {
+        return;
+    }
     const auto sound = SoundConfig::getSkillSound(skillId, getSex());
     if (sound && engine::ResourceFiles::exists(*sound)) SoundManager::instance().playEffect(*sound);
 }
