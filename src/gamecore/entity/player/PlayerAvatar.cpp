@@ -14,7 +14,7 @@
 #include "gamecore/systems/role/model/SkillModel.h"
 
 PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
-    : Avatar(handle, entityType), resumeControlCB_(std::make_unique<Callback>()) {}
+    : Avatar(handle, entityType), heroAIs_(makeHeroAIs(*this)), resumeControlCB_(std::make_unique<Callback>()) {}
 
 // ---- control lock ----
 
@@ -94,6 +94,7 @@ void PlayerAvatar::tick(float dt) {
     for (auto& [id, skill] : getSkills()) skill.cd = std::max(0.0, skill.cd - step);
     for (auto& [id, skill] : SkillModel::instance().getShenBianSkills()) skill.cd = std::max(0.0, skill.cd - step);
     skillJumpCD_ = std::max(0.0, skillJumpCD_ - step);
+    checkAutoFightFrameRate();
 }
 
 void PlayerAvatar::setBuff(BuffRecord record) {

@@ -117,5 +117,6 @@ void PlayerAvatar::destroy() {
     requestedEffects().clear();
     resumeControlCB_.reset();
     stopCheckCollision();
+    setAI(std::nullopt);
     Avatar::destroy();
 }
