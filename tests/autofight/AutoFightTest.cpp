@@ -21,6 +21,7 @@
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/Joystick.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MainWin.h"
 #include "tests/hero/HeroTest.h"
 
@@ -57,6 +58,7 @@ protected:
         SkillConfig::setSkillUseSequence({});
         FabaoModel::instance().fini();
         SceneManager::instance().set_cur_fuben(0);
+        MainPanel::close();
     }
 
     // The hero on the map with skills 5 to 8 (none cooling) and the normal
@@ -185,6 +187,37 @@ TEST_F(AutoFight, ToggledTwiceLeavesNoAIAt60FpsAndEveryDetachForgetsTheHunt) {
     registry().destroy_entity(h->getHandle());
     EXPECT_EQ(h->getActionManager().getAI(), nullptr);
     EXPECT_FALSE(UIManager::instance().isAutoFight);
+}
+
+TEST_F(AutoFight, TheHudsFightButtonSwitchesTheHerosAutoFightAndForgetsTheHunt) {
+    auto h = fighter();
+    MainPanel::startAutoFight();
+    EXPECT_FALSE(h->isAutoFight()) << "the HUD is closed";
+
+    MainPanel::open();
+    HeroAutoFightAI::setKillMonsterId(10001);
+    MainPanel::startAutoFight();
+    EXPECT_TRUE(h->isAutoFight());
+    EXPECT_TRUE(MainPanel::shown().autoFight);
+    EXPECT_EQ(HeroAutoFightAI::getKillMonsterId(), std::nullopt);
+
+    // Manual fighting: the fight ends with its walk.
+    ActionCommond::move(h, 1000, 400);
+    run(0.1f);
+    ASSERT_TRUE(h->isMoving());
+    HeroAutoFightAI::setKillMonsterId(10001);
+    MainPanel::stopAutoFight();
+    EXPECT_FALSE(h->isAutoFight());
+    EXPECT_EQ(HeroAutoFightAI::getKillMonsterId(), std::nullopt);
+    run(kFrame);
+    EXPECT_FALSE(h->isMoving());
+
+    // A walk of the player's own is left alone when no auto fight runs.
+    ActionCommond::move(h, 1000, 400);
+    run(0.1f);
+    MainPanel::stopAutoFight();
+    run(kFrame);
+    EXPECT_TRUE(h->isMoving());
 }
 
 // ---- the attack ----
