@@ -5,7 +5,6 @@
 // fixture's own; frames are driven with a fixed step.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <optional>
 #include <set>
 #include <vector>
@@ -129,24 +128,23 @@ TEST_F(AutoFight, UnattendedForFiveMinutesDropsTo30FpsAndATouchGives60ForAnother
     EXPECT_EQ(h->getActionManager().getAI(), h->getHeroAI(PlayerAvatar::HERO_AUTO_FIGHT));
     EXPECT_DOUBLE_EQ(frameRate(), 60.0);
 
-    now += 299.9;
-    run(kFrame);
-    EXPECT_DOUBLE_EQ(frameRate(), 60.0);
-    now += 0.1;
-    run(kFrame);
-    EXPECT_DOUBLE_EQ(frameRate(), 30.0);
-    EXPECT_FALSE(h->getBeginAutoFight());
+    // 60 until five minutes have passed unattended, then 30.
+    const auto fiveMinutes = [&] {
+        now += 299.9;
+        run(kFrame);
+        EXPECT_DOUBLE_EQ(frameRate(), 60.0);
+        now += 0.1;
+        run(kFrame);
+        EXPECT_DOUBLE_EQ(frameRate(), 30.0);
+        EXPECT_FALSE(h->getBeginAutoFight());
+    };
+    fiveMinutes();
 
     // A touch on the HUD: 60 again, counted from the touch.
     MainModel::instance().recodeTouchTime();
     EXPECT_DOUBLE_EQ(frameRate(), 60.0);
     EXPECT_EQ(h->getBeginAutoFight(), now);
-    now += 299.9;
-    run(kFrame);
-    EXPECT_DOUBLE_EQ(frameRate(), 60.0);
-    now += 0.1;
-    run(kFrame);
-    EXPECT_DOUBLE_EQ(frameRate(), 30.0);
+    fiveMinutes();
 
     // Without auto fight a touch changes nothing.
     h->endAutoFight();
@@ -283,10 +281,7 @@ TEST_F(AutoFight, AReadyNextSkillGoesFirstOnceAndACoolingOneWaits) {
 
 TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttacksInTheSameThink) {
     // The hero's treasure (model 1002), from the shipped figures.
-    const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui/frame_res/csb/player/fabao";
-    std::filesystem::create_directories(dir.path() / "res/ui/frame_res/csb/player");
-    std::filesystem::copy(shipped, dir.path() / "res/ui/frame_res/csb/player/fabao",
-                          std::filesystem::copy_options::recursive);
+    useShippedLayouts("res/ui/frame_res/csb/player/fabao");
     struct Case {
         std::int64_t anger;
         std::optional<int> autoAnger;  // setting 10; none: not received
@@ -437,12 +432,7 @@ class AutoFightWithHud : public AutoFight {
 protected:
     void SetUp() override {
         AutoFight::SetUp();
-        const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui/main";
-        std::filesystem::copy(shipped, dir.path() / "res/ui/main", std::filesystem::copy_options::recursive);
-        UIManager::instance().resetForTests();
-        UIManager::instance().switchScene(scene.get());
-        MainWin::registerWindow();
-        UIManager::instance().show_window(MainWin::kWindowName);
+        openMainHud();
     }
     void TearDown() override {
         UIManager::instance().resetForTests();
