@@ -218,6 +218,31 @@ TEST_F(AutoFight, TheHudsFightButtonSwitchesTheHerosAutoFightAndForgetsTheHunt) 
     EXPECT_TRUE(h->isMoving());
 }
 
+TEST_F(AutoFight, ADeadHeroLeavesTheIdleFrameToItsOwnStepAndAnUnsteerableOneWaits) {
+    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    auto h = fighter();
+    creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
+    h->startAutoFight();
+    int commands = 0;
+    h->addCommandQueue([&] { ++commands; });
+
+    // Without control the think takes the frame and does nothing.
+    h->setCanControl(false);
+    run(0.2f);
+    EXPECT_EQ(h->getTarget(), nullptr);
+    EXPECT_EQ(castSkill(*h), std::nullopt);
+    EXPECT_EQ(commands, 0);
+
+    // Without HP the hero's own idle step runs.
+    h->setCanControl(true);
+    h->setHp(0);
+    EXPECT_FALSE(fightAI(*h).think());
+    run(kFrame);
+    EXPECT_EQ(commands, 1);
+    EXPECT_EQ(h->getTarget(), nullptr);
+    EXPECT_EQ(castSkill(*h), std::nullopt);
+}
+
 // ---- the attack ----
 
 TEST_F(AutoFight, TheFirstReadySkillOfTheOrderElseTheComboAndATransformedHeroOnlyItsOwnSkills) {

@@ -117,6 +117,6 @@ void PlayerAvatar::destroy() {
     requestedEffects().clear();
     resumeControlCB_.reset();
     stopCheckCollision();
-    setAI(std::nullopt);
+    if (ai_) setAI(std::nullopt);
     Avatar::destroy();
 }
