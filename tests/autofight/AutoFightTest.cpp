@@ -451,6 +451,31 @@ TEST_F(AutoFight, TheSearchAnswerAllowsTheNextRequest) {
     EXPECT_EQ(searches(), 2u);
 }
 
+TEST_F(AutoFight, TheSearchAnswerRunsTheHeroThereAndTheFightStartsAfreshOnArrival) {
+    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    SceneManager::instance().set_cur_fuben(kDungeon);
+    MainPanel::open();
+    auto h = fighter(200, 400);
+    MainPanel::startAutoFight();
+    HeroAutoFightAI::setKillMonsterId(10009);  // a quest's monster, none in view
+    run(0.5f);
+    EXPECT_EQ(searches(), 1u);
+
+    deliver(0, 57, Body().i16(20).i16(12));  // map (640, 384), 440 px on
+    run(0.5f);
+    EXPECT_TRUE(h->isMoving());
+    EXPECT_EQ(searches(), 1u) << "a walking hero does not search";
+
+    // On arrival the HUD starts the fight again: the hunt is forgotten and,
+    // with nothing in view, the next search goes out.
+    run(4.5f);
+    EXPECT_FALSE(h->isMoving());
+    EXPECT_NEAR(SceneManager::instance().GLPosToMapPos(h->getPos()->x, h->getPos()->y).x, 640.0f, 1.0f);
+    EXPECT_TRUE(h->isAutoFight());
+    EXPECT_EQ(HeroAutoFightAI::getKillMonsterId(), std::nullopt);
+    EXPECT_EQ(searches(), 2u);
+}
+
 // ---- the joystick ----
 
 class AutoFightWithHud : public AutoFight {
