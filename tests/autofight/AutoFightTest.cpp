@@ -314,7 +314,7 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
         bool asked;
     };
     const Case cases[] = {
-        {100, 0, {{501, 502}}, false}, {100, 1, {{501, 502}}, true}, {100, std::nullopt, {{501}}, true},
+        {100, 0, {{501, 502}}, false}, {100, 1, {{501, 502}}, true},  {100, std::nullopt, {{501}}, true},
         {99, 1, {{501}}, false},       {100, 1, std::nullopt, false},
     };
     SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
@@ -353,8 +353,8 @@ TEST_F(AutoFight, ThePreferredTargetSettingPicksTheSearch) {
     };
     // A mirror 150 px away, another player 350 px, a monster 450 px.
     const Case cases[] = {
-        {1, true, 601},  {2, true, 600},  {3, true, 602},           {2, false, 601},
-        {3, false, 602}, {0, true, 0},    {std::nullopt, true, 0},
+        {1, true, 601},  {2, true, 600}, {3, true, 602},          {2, false, 601},
+        {3, false, 602}, {0, true, 0},   {std::nullopt, true, 0},
     };
     auto h = fighter();
     h->startAutoFight();

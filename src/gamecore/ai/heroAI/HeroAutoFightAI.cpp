@@ -63,15 +63,16 @@ std::shared_ptr<Entity> HeroAutoFightAI::chooseTarget() const {
     // A hunt for one kind of monster takes the nearest of them every time.
     if (killMonsterId_) return registry.find_nearest_target_by_id(&owner_, killMonsterId_).first;
     if (candidate) return candidate;
-    switch (preferred.value_or(0)) {
+    switch (const int setting = preferred.value_or(0)) {
         case 1:
             return registry.find_nearest_target(&owner_);
         case 2:
-            if (auto monster = registry.find_nearest_target_by_type(&owner_, EntityConfig::TYPE_MONSTER)) return monster;
+        case 3: {
+            // Monsters first, or players first; else anything.
+            const int type = setting == 2 ? EntityConfig::TYPE_MONSTER : EntityConfig::TYPE_AVATAR;
+            if (auto first = registry.find_nearest_target_by_type(&owner_, type)) return first;
             return registry.find_nearest_target(&owner_);
-        case 3:
-            if (auto player = registry.find_nearest_target_by_type(&owner_, EntityConfig::TYPE_AVATAR)) return player;
-            return registry.find_nearest_target(&owner_);
+        }
         default:
             // The settings have not arrived: no search.
             return nullptr;
@@ -99,7 +100,8 @@ void HeroAutoFightAI::doAattack(const std::shared_ptr<Entity>&) {
     if (owner_.getTransformId() > 0) {
         // A transformed hero fights with the transformation's skills only.
         auto& skills = SkillModel::instance();
-        const auto skillId = skills.getCanUseShenBianSkill() ? skills.getCanUseShenBianSkill() : skills.getNormalSkillId();
+        const auto skillId =
+            skills.getCanUseShenBianSkill() ? skills.getCanUseShenBianSkill() : skills.getNormalSkillId();
         if (skillId) cast(*skillId);
         return;
     }
