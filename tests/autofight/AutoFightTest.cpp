@@ -490,25 +490,33 @@ protected:
     }
 };
 
-TEST_F(AutoFightWithHud, AHeldStickTakesTheIdleFramesAndTheFightResumesWhenItIsLetGo) {
+TEST_F(AutoFightWithHud, AHeldStickWalksTheHeroAndTheFightResumesWhenItIsLetGo) {
     Joystick* stick = MainWin::findJoystick();
     ASSERT_NE(stick, nullptr);
     SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5});
     auto h = fighter();
+    stick->set_player(h);
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
     h->startAutoFight();
 
+    // The desktop key's point right of the pad's centre.
     stick->onTouchBegan();
-    stick->move_center_img({10, 0}, false);
-    const int moves = stick->moves();
+    stick->move_center_img({178, 106}, true);
     run(0.5f);
-    EXPECT_GE(stick->moves(), moves + 20) << "the stick is applied again on every idle frame";
     EXPECT_EQ(h->getTarget(), nullptr);
     EXPECT_EQ(castSkill(*h), std::nullopt);
+    const auto walked = legs();
+    ASSERT_FALSE(walked.empty()) << "the stick walks the hero";
+    EXPECT_EQ(walked.front().sx, 200);
+    EXPECT_EQ(walked.front().dx, 500) << "300 px to the right";
+    EXPECT_EQ(walked.front().dy, 400);
+    EXPECT_GT(mapPosOf(*h).first, 250);
 
+    // Let go: the hero stops and the fight goes on from there.
     stick->stop_player();
-    run(kFrame);
+    run(3 * kFrame);
+    EXPECT_FALSE(h->isMoving());
     EXPECT_EQ(targetOf(*h), 600);
     EXPECT_EQ(castSkill(*h), 5);
 }
