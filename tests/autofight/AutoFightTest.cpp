@@ -437,7 +437,7 @@ TEST_F(AutoFight, WithNothingToHuntTheHeroIdlesAndOnlyOrdinaryDungeonsAreSearche
     EXPECT_EQ(searches(), 2u);
 }
 
-TEST_F(AutoFight, TheSearchAnswerAllowsTheNextRequest) {
+TEST_F(AutoFight, TheSearchAnswerOrAClockSetBackAllowsTheNextRequest) {
     auto& scene = GameSceneModel::instance();
     SceneManager::instance().set_cur_fuben(kDungeon);
     scene.searchMonster();
@@ -449,6 +449,11 @@ TEST_F(AutoFight, TheSearchAnswerAllowsTheNextRequest) {
     EXPECT_FALSE(scene.isSearchMonsterPending());
     scene.searchMonster();
     EXPECT_EQ(searches(), 2u);
+
+    // A wall clock set back does not hold the search.
+    now -= 3600;
+    scene.searchMonster();
+    EXPECT_EQ(searches(), 3u);
 }
 
 TEST_F(AutoFight, TheSearchAnswerRunsTheHeroThereAndTheFightStartsAfreshOnArrival) {

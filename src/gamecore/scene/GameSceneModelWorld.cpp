@@ -27,7 +27,10 @@ void GameSceneModel::req_message_dialog(std::uint64_t npcHandle, std::uint8_t bu
 }
 
 bool GameSceneModel::isSearchMonsterPending() const {
-    return searchMonsterSentAt_ && WallClock::now() - *searchMonsterSentAt_ < kSearchMonsterWait;
+    if (!searchMonsterSentAt_) return false;
+    // A clock set back does not hold the search for ever.
+    const double waited = WallClock::now() - *searchMonsterSentAt_;
+    return waited >= 0.0 && waited < kSearchMonsterWait;
 }
 
 void GameSceneModel::searchMonster() {
