@@ -417,13 +417,7 @@ class HeroQueue : public Queue {
 protected:
     void SetUp() override {
         Queue::SetUp();
-        // The main HUD with its joystick, from the shipped layout.
-        const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui/main";
-        std::filesystem::copy(shipped, dir.path() / "res/ui/main", std::filesystem::copy_options::recursive);
-        UIManager::instance().resetForTests();
-        UIManager::instance().switchScene(scene.get());
-        MainWin::registerWindow();
-        UIManager::instance().show_window(MainWin::kWindowName);
+        openMainHud();
     }
 };
 

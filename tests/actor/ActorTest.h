@@ -14,6 +14,7 @@
 #include <string>
 
 #include "common/ResourcePaths.h"
+#include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/action/Action.h"
@@ -36,6 +37,7 @@
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"
+#include "gamecore/systems/main/view/MainWin.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
@@ -186,6 +188,23 @@ protected:
         return std::string(R"({"root":{"kind":"Node","name":"root","children":[{"kind":"Node","name":"Node",)") +
                R"("children":[{"kind":"Sprite","name":"Sprite_1","image":"res/test/red.png"}]}]},)" +
                R"("timeline":{"fps":60,"animations":[)" + animations + R"(],"events":[)" + events + "]}}";
+    }
+
+    // A folder of the shipped layouts ("res/ui/main"), copied to the test
+    // folder so that it loads as in play.
+    void useShippedLayouts(const std::string& relative) {
+        const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / relative;
+        std::filesystem::create_directories((dir.path() / relative).parent_path());
+        std::filesystem::copy(shipped, dir.path() / relative, std::filesystem::copy_options::recursive);
+    }
+
+    // The main HUD "mainWin" with its joystick, from the shipped layout.
+    void openMainHud() {
+        useShippedLayouts("res/ui/main");
+        UIManager::instance().resetForTests();
+        UIManager::instance().switchScene(scene.get());
+        MainWin::registerWindow();
+        UIManager::instance().show_window(MainWin::kWindowName);
     }
 
     // The shipped data tables and strings, copied to the test folder with

@@ -44,8 +44,13 @@ public:
     // handle, the index of the chosen button and the dialog's message id.
     void req_message_dialog(std::uint64_t npcHandle, std::uint8_t buttonIndex, std::int32_t messageId);
     // Asks where the next monster of the dungeon is: (0, 57) with no fields.
-    // The answer comes to searchMonsterResponse.
+    // The answer comes to searchMonsterResponse. One request is outstanding
+    // at a time: until its answer, or for kSearchMonsterWait seconds of wall
+    // clock without one, a further call sends nothing (the auto fight asks
+    // on every idle frame).
     void searchMonster();
+    static constexpr double kSearchMonsterWait = 3.0;
+    bool isSearchMonsterPending() const;
     // Tells the server the hero's new target: (0, 3) with its handle.
     void changeTarger(std::int64_t handle);
 
@@ -262,4 +267,6 @@ private:
     std::vector<std::unique_ptr<Callback>> later_;
     int currSectionId_ = -1;
     int currSectionState_ = -1;
+    // Wall-clock seconds of the unanswered (0, 57), none when none is out.
+    std::optional<double> searchMonsterSentAt_;
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "common/utils/WallClock.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/instruction/EventSystem.h"
@@ -25,7 +26,16 @@ void GameSceneModel::req_message_dialog(std::uint64_t npcHandle, std::uint8_t bu
     PacketDispatcher::send_protocol(0, 6, {npcHandle, buttonIndex, messageId});
 }
 
+bool GameSceneModel::isSearchMonsterPending() const {
+    if (!searchMonsterSentAt_) return false;
+    // A clock set back does not hold the search for ever.
+    const double waited = WallClock::now() - *searchMonsterSentAt_;
+    return waited >= 0.0 && waited < kSearchMonsterWait;
+}
+
 void GameSceneModel::searchMonster() {
+    if (isSearchMonsterPending()) return;
+    searchMonsterSentAt_ = WallClock::now();
     PacketDispatcher::send_protocol(0, 57);
 }
 
@@ -96,6 +106,7 @@ void GameSceneModel::updateOpenState(const ProtocolArgs& args) {
 // Tile x, y (int16 each). The run goes to fight on the way; on arrival the
 // auto-run banner goes and the HUD's auto fight starts.
 void GameSceneModel::searchMonsterResponse(const ProtocolArgs& args) {
+    searchMonsterSentAt_.reset();
     native::NetPacket& in = args.pack();
     const int x = in.readShort();
     const int y = in.readShort();

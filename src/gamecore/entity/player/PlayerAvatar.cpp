@@ -13,7 +13,7 @@
 #include "gamecore/systems/role/config/SkillConfig.h"
 
 PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
-    : Avatar(handle, entityType), resumeControlCB_(std::make_unique<Callback>()) {}
+    : Avatar(handle, entityType), heroAIs_(makeHeroAIs(*this)), resumeControlCB_(std::make_unique<Callback>()) {}
 
 // ---- control lock ----
 
@@ -74,6 +74,7 @@ void PlayerAvatar::setTarget(const std::shared_ptr<Entity>& target) {
 void PlayerAvatar::tick(float dt) {
     Actor::tick(dt);
     updateSkillCD(dt);
+    checkAutoFightFrameRate();
 }
 
 void PlayerAvatar::setBuff(BuffRecord record) {

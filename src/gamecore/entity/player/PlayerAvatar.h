@@ -28,6 +28,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "gamecore/ai/AI.h"
 #include "gamecore/scene/JumpPoint.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/entity/player/Avatar.h"
@@ -297,6 +298,40 @@ public:
     const std::shared_ptr<engine::Node>& getArrowImage() const { return arrowImage_; }
     void setArrowImage(std::shared_ptr<engine::Node> arrow) { arrowImage_ = std::move(arrow); }
 
+    // ======== the AI switch and auto fight (PlayerAvatarAI.cpp) ========
+
+    // The hero's AIs by type, made with the hero: auto fight and follow.
+    static constexpr int HERO_AUTO_FIGHT = 1;
+    static constexpr int HERO_FOLLOW = 2;
+    // Unattended auto fight drops to the HUD frame rate after this long.
+    static constexpr double kAutoFightIdleSeconds = 300.0;
+
+    // Attaches the AI of the type, or none: the window manager's auto-fight
+    // flag, the frame rate (auto fight's, else the game's) and the
+    // unattended countdown follow; the running AI leaves (exit), the new
+    // one enters with the dungeon stage none and the action manager asks it
+    // on the hero's idle frames. An unknown type attaches nothing.
+    void setAI(std::optional<int> type);
+    void startAutoFight() { setAI(HERO_AUTO_FIGHT); }
+    void endAutoFight() { setAI(std::nullopt); }
+    // Ends auto fight when it runs, else starts it (replacing a follow).
+    void toggleAutoFight();
+    bool isAutoFight() const { return aiType_ == HERO_AUTO_FIGHT; }
+    const std::optional<int>& getAIType() const { return aiType_; }
+    // The running AI, or none.
+    const std::shared_ptr<HeroAI>& getAI() const { return ai_; }
+    // The AI of the hero's list for the type, or none.
+    std::shared_ptr<HeroAI> getHeroAI(int type) const;
+    // A HUD touch during auto fight: the auto-fight frame rate again and the
+    // unattended countdown restarts. Nothing otherwise.
+    void recodeTouchTime();
+    // Wall-clock seconds when the unattended countdown began; none when no
+    // countdown runs.
+    const std::optional<double>& getBeginAutoFight() const { return beginAutoFight_; }
+    // In every frame tick: an unattended auto fight past its time drops to
+    // the HUD frame rate, once per countdown.
+    void checkAutoFightFrameRate();
+
     // ======== properties and currencies (PlayerAvatarProps.cpp) ========
 
     // The hero's property rows in the server's order
@@ -474,6 +509,14 @@ private:
     std::vector<std::shared_ptr<CsbFileEffect>> godEffects_;
 
     void playGodShow(int skillId);
+
+    // The AI switch.
+    static std::vector<std::shared_ptr<HeroAI>> makeHeroAIs(PlayerAvatar& hero);
+    std::vector<std::shared_ptr<HeroAI>> heroAIs_;
+    std::shared_ptr<HeroAI> ai_;
+    std::optional<int> aiType_;
+    std::optional<double> beginAutoFight_;
+
     void updateStopControl();
     void preloadEffects();
 

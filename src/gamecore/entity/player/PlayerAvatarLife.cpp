@@ -117,5 +117,6 @@ void PlayerAvatar::destroy() {
     requestedEffects().clear();
     resumeControlCB_.reset();
     stopCheckCollision();
+    if (ai_) setAI(std::nullopt);
     Avatar::destroy();
 }

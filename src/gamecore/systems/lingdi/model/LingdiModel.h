@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -18,6 +20,12 @@ public:
     // Reset: stops the fruit and battle timers and clears the ready flag. Nothing of it is held yet.
     void fini() {}
 
+    // The territory war's table: one record.
+    static constexpr const char* kConfFile = "res/data/config/activity/LingdiWarConf.json";
+    // The dungeon id of the territory war: `fbid` of the table, read once.
+    // None (logged) when the table or the value is missing.
+    std::optional<int> getFbId();
+
     static constexpr const char* kDataWindowName = "lingdiDataWin";
     // After a finished scene entry: in a world scene hides "lingdiDataWin" when open.
     void sceneCb() {
@@ -28,4 +36,7 @@ public:
 private:
     friend ModelSingleton;
     LingdiModel() = default;
+
+    bool tableRead_ = false;
+    std::optional<int> fbId_;
 };

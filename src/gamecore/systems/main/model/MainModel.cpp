@@ -3,6 +3,11 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 
+void MainModel::recodeTouchTime() {
+    ++touchRecords_;
+    if (auto hero = EntityManager::instance().get_player_avatar()) hero->recodeTouchTime();
+}
+
 void MainModel::updateBuffIcon() {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;

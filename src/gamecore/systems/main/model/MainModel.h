@@ -14,8 +14,8 @@ public:
     // Refreshes the skill icons of "mainWin" when it is open; the HUD comes with its feature.
     void updateSkillIcon() {}
     // A touch or click on the scene: while the hero fights automatically, the auto-fight frame rate is restored and
-    // the hero's auto-fight clock restarts. Auto-fight comes with its feature; until then only the call is counted.
-    void recodeTouchTime() { ++touchRecords_; }
+    // the hero's unattended auto-fight countdown restarts. Every call is counted.
+    void recodeTouchTime();
     int touchRecords() const { return touchRecords_; }
 
     // The hero's experience for the experience meter ("ExpAddWin", when

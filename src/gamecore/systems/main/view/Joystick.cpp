@@ -4,6 +4,9 @@
 #include <numbers>
 
 #include "config/GameConfig.h"
+#include "gamecore/action/ActionCommond.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneManager.h"
 
 // ---- direction arithmetic ----
 
@@ -60,12 +63,31 @@ void Joystick::move_center_img(engine::Vec2 point, bool keyboard) {
 bool Joystick::onPlayerIdle() {
     ++idleAsks_;
     if (!dragging_) return false;
-    if (stickPoint_) move_center_img(*stickPoint_, byKeyboard_);
+    if (stickPoint_) {
+        move_center_img(*stickPoint_, byKeyboard_);
+        walkPlayer(*stickPoint_);
+    }
     return true;
+}
+
+void Joystick::walkPlayer(engine::Vec2 point) {
+    const auto hero = player_.lock();
+    if (!hero || !hero->isValid() || !hero->getCanControl() || hero->isJumping()) return;
+    const auto dir = getDir(padPosition_.value_or(kRestCentre), point);
+    const auto at = hero->getPos();
+    if (!dir || !at) return;
+    // The direction's own bearing, so that the walk keeps to one of eight.
+    const double angle = (dir->first - 1) * 45.0 * std::numbers::pi / 180.0;
+    const float x = at->x + kWalkStep * static_cast<float>(std::sin(angle));
+    const float y = at->y + kWalkStep * static_cast<float>(std::cos(angle));
+    hero->doRunActionNotMove(dir->first);
+    const engine::Vec2 map = SceneManager::instance().GLPosToMapPos(x, y);
+    ActionCommond::move(hero, map.x, map.y, {}, dir->first - 1);
 }
 
 void Joystick::stop_player() {
     ++stops_;
     dragging_ = false;
     stickPoint_.reset();
+    if (auto hero = player_.lock(); hero && hero->isValid() && hero->getCanControl()) hero->stopMove();
 }

@@ -3,9 +3,10 @@
 // desktop movement keys hand it fixed points) and the pad let go; and the
 // direction arithmetic of the pad, which the actors' facing shares.
 //
-// For now the pad is not drawn and the hero is not walked from here: this
-// stand-in keeps what the pad would show and counts what it was asked, so
-// its callers and their tests can see it. The HUD's feature completes it.
+// For now the pad is not drawn: this stand-in keeps what the pad would show
+// and counts what it was asked, so its callers and their tests can see it;
+// it walks the hero only from the idle re-apply. The HUD's feature
+// completes it.
 // Angles are measured clockwise from straight up, in [0, 360).
 // Game thread only.
 #pragma once
@@ -48,12 +49,20 @@ public:
     // Moves the stick towards the point (in the pad's space); `keyboard`
     // when a desktop key drives it.
     void move_center_img(engine::Vec2 point, bool keyboard);
-    // The pad back at rest; the hero stops.
+    // The pad back at rest; the driven hero stops when it can be steered.
     void stop_player();
     // The hero has nothing to do: while the pad is held the stick is applied
-    // again at its last point (so the hero walks on) and the answer is true;
-    // otherwise false.
+    // again at its last point and the answer is true; otherwise false. When
+    // the stick points away from the pad's centre and the driven hero can be
+    // steered and is not jumping, the hero turns that way and walks towards
+    // the point kWalkStep scene pixels off in the stick's direction (one of
+    // eight), as a stick walk.
     bool onPlayerIdle();
+    static constexpr float kWalkStep = 300.0f;
+    // The pad's centre at rest, in the pad's space (the desktop keys' points
+    // lie straight up, down, left and right of it); a touch that took the
+    // pad centres it under the finger.
+    static constexpr engine::Vec2 kRestCentre{117.0f, 106.0f};
     // The hero stopped walking: the pad forgets the direction it last
     // ordered (none is kept yet), so the next push orders a walk again.
     void onPlayerStopMove() { ++playerStops_; }
@@ -76,6 +85,8 @@ public:
     int playerStops() const { return playerStops_; }
 
 private:
+    void walkPlayer(engine::Vec2 point);
+
     std::weak_ptr<PlayerAvatar> player_;
     bool dragging_ = false;
     bool byKeyboard_ = false;

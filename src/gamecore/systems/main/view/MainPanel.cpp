@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "common/ui/UIManager.h"
+#include "gamecore/ai/heroAI/HeroAutoFightAI.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
 
@@ -148,11 +151,22 @@ void MainPanel::showUserPanel(bool flag) {
 }
 
 void MainPanel::startAutoFight() {
-    if (hud().open) hud().shown.autoFight = true;
+    if (!hud().open) return;
+    hud().shown.autoFight = true;
+    // A fresh start hunts anything; a quest sets its monster afterwards.
+    HeroAutoFightAI::setKillMonsterId(std::nullopt);
+    if (auto hero = EntityManager::instance().get_player_avatar()) hero->startAutoFight();
 }
 
 void MainPanel::stopAutoFight() {
-    if (hud().open) hud().shown.autoFight = false;
+    if (!hud().open) return;
+    hud().shown.autoFight = false;
+    HeroAutoFightAI::setKillMonsterId(std::nullopt);
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero || !hero->isAutoFight()) return;
+    // The fight's own walk (an approach, the run to the next monsters) ends with it.
+    if (hero->isMoving()) hero->stopMove();
+    hero->endAutoFight();
 }
 
 void MainPanel::playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent) {

@@ -130,8 +130,9 @@ public:
     // Opens "battleInfoNode" and shows the skill buttons.
     static void showSkillPanel();
     static void showUserPanel(bool flag);
-    // Switches the fight button to auto or manual fighting; the hero's auto
-    // fight itself comes with the fight AI.
+    // While the HUD is open: the fight button to auto or manual fighting,
+    // the hunted monster forgotten and the hero's auto fight started or
+    // ended (a walk of the ending fight stops).
     static void startAutoFight();
     static void stopAutoFight();
     // The HUD's auto fight: the fight button to auto (the locked monster, the

@@ -41,6 +41,13 @@ public:
 
     // The hero's transformation skills by skill id, with their cooldowns.
     std::map<int, ActorSkill>& getShenBianSkills() { return shenBianSkills_; }
+    // The first transformation skill (by id) whose cooldown is over, or none.
+    std::optional<int> getCanUseShenBianSkill() const {
+        for (const auto& [id, skill] : shenBianSkills_) {
+            if (skill.cd == 0.0) return id;
+        }
+        return std::nullopt;
+    }
 
     // The normal attack of the current transformation, none when it has none.
     const std::optional<int>& getNormalSkillId() const { return normalSkillId_; }

@@ -4,6 +4,9 @@
 // Game thread only.
 #pragma once
 
+#include <map>
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/Value.h"
@@ -39,8 +42,25 @@ public:
     // EXPERIENCE_SETTING_5 equals 1): off.
     bool isHideExterior() const { return hideExterior_; }
     void setHideExterior(bool on) { hideExterior_ = on; }
-    // The switches back to their defaults (tests).
+    // The settings kept on the server, by index, as the settings answer
+    // gives them: none for an index not given (and before any answer).
+    static constexpr int SKILL_5_ENABLE = 10;
+    // The auto fight's preferred target: 1 the nearest of anything, 2
+    // monsters first, 3 players first.
+    static constexpr int SELECT_TARGET = 11;
+    std::optional<int> getInfoByIndex(int index) const {
+        const auto it = settings_.find(index);
+        if (it == settings_.end()) return std::nullopt;
+        return it->second;
+    }
+    void setInfoByIndex(int index, int value) { settings_[index] = value; }
+    // The auto fight casts the treasure's anger skill by itself: setting 10
+    // is 1, which it is until the server says otherwise.
+    bool isAutoUseAngerSkill() const { return getInfoByIndex(SKILL_5_ENABLE).value_or(1) == 1; }
+
+    // The switches back to their defaults and no setting held (tests).
     void resetSwitchesForTests() {
+        settings_.clear();
         hideExterior_ = false;
         screenScale_ = true;
         hideMonster_ = false;
@@ -70,4 +90,5 @@ private:
     bool showDamageNumber_ = true;
     bool hideExterior_ = false;
     bool playMusic_ = true;
+    std::map<int, int> settings_;
 };

@@ -1,0 +1,69 @@
+// The hero's AI switch: auto fight and follow attached to the hero's action
+// queue, the frame rate of auto fight and its drop after a long unattended
+// fight.
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/Log.h"
+#include "common/ui/UIManager.h"
+#include "common/utils/WallClock.h"
+#include "config/GameConfig.h"
+#include "gamecore/action/ActionManager.h"
+#include "gamecore/ai/heroAI/FollowAI.h"
+#include "gamecore/ai/heroAI/HeroAutoFightAI.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+
+std::vector<std::shared_ptr<HeroAI>> PlayerAvatar::makeHeroAIs(PlayerAvatar& hero) {
+    // Position = type - 1.
+    return {std::make_shared<HeroAutoFightAI>(hero), std::make_shared<FollowAI>(hero)};
+}
+
+std::shared_ptr<HeroAI> PlayerAvatar::getHeroAI(int type) const {
+    if (type < 1 || static_cast<std::size_t>(type) > heroAIs_.size()) return nullptr;
+    return heroAIs_[static_cast<std::size_t>(type - 1)];
+}
+
+void PlayerAvatar::setAI(std::optional<int> type) {
+    const auto next = type ? getHeroAI(*type) : nullptr;
+    if (type && !next) {
+        Log::logWarn("PlayerAvatar: no AI of type", *type);
+        type.reset();
+    }
+    const bool autoFight = type == HERO_AUTO_FIGHT;
+    UIManager::instance().isAutoFight = autoFight;
+    GameConfig::setAnimationInterval(autoFight ? CC_AUTO_FIGHT_FPS : CC_GAME_FPS);
+    beginAutoFight_ = autoFight ? std::optional<double>(WallClock::now()) : std::nullopt;
+
+    // The leaving AI may be the one asked right now: it lives to its answer
+    // (the manager holds its own reference during the think).
+    if (ai_) ai_->exit();
+    ai_ = next;
+    if (ai_) {
+        ai_->enter();
+        ai_->setStage(std::nullopt);
+    }
+    getActionManager().setAI(ai_);
+    aiType_ = type;
+}
+
+void PlayerAvatar::toggleAutoFight() {
+    if (isAutoFight()) {
+        endAutoFight();
+    } else {
+        startAutoFight();
+    }
+}
+
+void PlayerAvatar::recodeTouchTime() {
+    if (!isAutoFight()) return;
+    GameConfig::setAnimationInterval(CC_AUTO_FIGHT_FPS);
+    beginAutoFight_ = WallClock::now();
+}
+
+void PlayerAvatar::checkAutoFightFrameRate() {
+    if (!isAutoFight() || !beginAutoFight_) return;
+    if (WallClock::now() - *beginAutoFight_ < kAutoFightIdleSeconds) return;
+    GameConfig::setAnimationInterval(CC_UI_FPS);
+    beginAutoFight_.reset();
+}
