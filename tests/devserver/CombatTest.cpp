@@ -7,8 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -465,6 +465,42 @@ TEST_F(Combat, DropsNobodyPicksVanish) {
     EXPECT_EQ(vanished, drops);
 }
 
+TEST_F(Combat, MonstersAreFoughtWhereTheyStrolledAndStayPutWhileTheyFight) {
+    const auto& fighting = wolves[0];
+    standOn(fighting);
+    ASSERT_EQ(ids(hit(fighting)), (Ids{{0, 18}, {0, 56}}));
+
+    // The heartbeat 8 s after the scene entry: a round of strolls.
+    clock += 8;
+    std::map<std::uint64_t, MapPoint> strolled;
+    for (const auto& f : send(0, 2, Body().i32(1))) {
+        if (f.systemId != 0 || f.subId != 9) continue;
+        Reader r(f);
+        const std::uint64_t handle = r.u64();
+        r.i32();
+        r.i32();
+        MapPoint to;
+        to.x = r.i32();
+        to.y = r.i32();
+        strolled[handle] = to;
+    }
+    EXPECT_EQ(strolled.count(fighting.handle), 0u) << "a monster in a fight keeps its place";
+    for (const auto& c : world.creatures()) {
+        if (c.handle == fighting.handle || !strolled.count(c.handle)) continue;
+        SCOPED_TRACE(c.name);
+        const MapPoint to = strolled[c.handle];
+        goTo(static_cast<int>(to.x) / 32, static_cast<int>(to.y) / 32);
+        const Frames frames = cast(1, c.handle, to);
+        ASSERT_EQ(ids(frames), (Ids{{0, 18}, {0, 56}}));
+        const ResultsSeen res = readResults(frames[1]);
+        ASSERT_EQ(res.hits.size(), 1u);
+        EXPECT_EQ(res.hits[0].handle, c.handle);
+        EXPECT_EQ(res.hits[0].at, to) << "hit where it walked to";
+        return;
+    }
+    FAIL() << "no monster strolled";
+}
+
 TEST_F(Combat, AMonsterHitStrikesBackWhileTheHeroStaysNear) {
     const auto& wolf = wolves[0];
     standOn(wolf);
@@ -490,12 +526,11 @@ TEST_F(Combat, AMonsterHitStrikesBackWhileTheHeroStaysNear) {
         EXPECT_EQ(res.hits[0].hpAfter, hp - res.hits[0].lost);
         EXPECT_EQ(res.hits[0].state, 0);
         hp = res.hits[0].hpAfter;
-        EXPECT_EQ(readHeroProperties(frames[2]),
-                  (std::map<std::string, std::int64_t>{{"hp", hp}, {"status", 0}}));
+        EXPECT_EQ(readHeroProperties(frames[2]), (std::map<std::string, std::int64_t>{{"hp", hp}, {"status", 0}}));
         EXPECT_EQ(world.heroHp(roleId), hp);
     }
-    EXPECT_EQ(skills, (std::vector<int>{devserver::kMonsterSkill, devserver::kMonsterSkill,
-                                        devserver::kMonsterHeavySkill}));
+    EXPECT_EQ(skills,
+              (std::vector<int>{devserver::kMonsterSkill, devserver::kMonsterSkill, devserver::kMonsterHeavySkill}));
     for (const auto& c : world.creatures()) {
         if (c.handle != wolf.handle) {
             EXPECT_EQ(c.hp, c.maxHp) << "only the monster hit strikes";

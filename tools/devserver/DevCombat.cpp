@@ -29,12 +29,10 @@ struct SkillRule {
 };
 constexpr SkillRule kSkillRules[] = {
     {1, 100.0, 1, 100, false},  // the combo's four steps
-    {2, 100.0, 1, 110, false},
-    {3, 100.0, 1, 120, false},
-    {4, 110.0, 1, 150, true},
-    {5, 200.0, 5, 160, true},   // 剑气纵横: a sweep
-    {6, 180.0, 5, 220, false},  // 雷霆万钧: thunder on everything around the aim
-    {7, 130.0, 1, 250, false},  // 影遁: one heavy blow
+    {2, 100.0, 1, 110, false}, {3, 100.0, 1, 120, false},
+    {4, 110.0, 1, 150, true},  {5, 200.0, 5, 160, true},  // 剑气纵横: a sweep
+    {6, 180.0, 5, 220, false},                            // 雷霆万钧: thunder on everything around the aim
+    {7, 130.0, 1, 250, false},                            // 影遁: one heavy blow
 };
 
 // A critical hit: one in kCriticalOdds, half as much again.
@@ -163,7 +161,16 @@ std::uint32_t deathState(bool down) {
 
 }  // namespace
 
-DevCombat::DevCombat(DevCreatures& creatures, std::uint64_t seed) : creatures_(creatures), random_(seed) {}
+DevCombat::DevCombat(DevCreatures& creatures, DevRobots& robots, std::uint64_t seed)
+    : creatures_(creatures), robots_(robots), random_(seed) {}
+
+MapPoint DevCombat::placeOf(const Creature& monster) const {
+    return robots_.walkerPlace(monster.handle).value_or(creaturePlace(monster));
+}
+
+bool DevCombat::busy(std::uint64_t handle) const {
+    return engaged_.count(handle) != 0 || deaths_.count(handle) != 0;
+}
 
 DevCombat::Fighter& DevCombat::fighter(std::int32_t roleId) {
     auto [it, fresh] = fighters_.try_emplace(roleId);
@@ -239,7 +246,7 @@ DevCombat::Cast DevCombat::cast(const native::Frame& request, const Hero& hero, 
         for (const Creature& c : creatures_.creatures()) {
             Creature* m = creatures_.monster(c.handle);
             if (!m || !m->alive) continue;
-            const double d = distance(aim, creaturePlace(*m));
+            const double d = distance(aim, placeOf(*m));
             if (d <= rule->reach) inReach.emplace_back(m->handle == aimed ? -1.0 : d, m);
         }
     }
@@ -247,7 +254,7 @@ DevCombat::Cast DevCombat::cast(const native::Frame& request, const Hero& hero, 
     if (inReach.size() > rule->targets) inReach.resize(rule->targets);
 
     const Creature* target = inReach.empty() ? nullptr : inReach.front().second;
-    const MapPoint targetAt = target ? creaturePlace(*target) : aim;
+    const MapPoint targetAt = target ? placeOf(*target) : aim;
     out.frames.push_back(castMessage(hero.handle, skillId, dir, aim, target ? target->handle : 0, targetAt));
     if (inReach.empty()) return out;
 
@@ -258,7 +265,7 @@ DevCombat::Cast DevCombat::cast(const native::Frame& request, const Hero& hero, 
     for (auto& [d, m] : inReach) {
         Hit h;
         h.handle = m->handle;
-        h.at = creaturePlace(*m);
+        h.at = placeOf(*m);
         std::int64_t damage = attack * rule->damagePercent / 100 * spread(random_) / 100;
         if (odds(random_) == 1) {
             damage = damage * 3 / 2;
@@ -301,7 +308,7 @@ Frames DevCombat::strike(Creature& monster, Engagement& engagement, const Hero& 
     target.down = target.hp == 0;
     if (target.down) h.state |= kResultDead;
 
-    const MapPoint from = creaturePlace(monster);
+    const MapPoint from = placeOf(monster);
     Frames out{castMessage(monster.handle, skillId, direction(from, hero.at), hero.at, hero.handle, hero.at),
                resultMessage(monster.handle, from, skillId, hero.at, {h}),
                heroProperties({{"hp", target.hp}, {"status", deathState(target.down)}})};
@@ -330,7 +337,7 @@ Frames DevCombat::dropsOf(const Creature& monster, std::int32_t killerRoleId, st
         loot.emplace_back(kDropPill, 1);
     }
     std::uniform_int_distribution<int> scatter(-kDropScatter, kDropScatter);
-    const MapPoint at = creaturePlace(monster);
+    const MapPoint at = placeOf(monster);
     Frames out;
     for (const auto& [itemId, count] : loot) {
         const std::uint64_t handle = nextDropHandle_++;
@@ -407,6 +414,7 @@ Frames DevCombat::tick(std::int64_t nowMs, const std::optional<Hero>& hero) {
             if (monster) {
                 monster->hp = monster->maxHp;
                 monster->alive = true;
+                robots_.placeWalker(monster->handle, monster->tileX, monster->tileY);
                 out.push_back(creatureAppearance(*monster, true));
             }
             it = deaths_.erase(it);
@@ -429,7 +437,7 @@ Frames DevCombat::tick(std::int64_t nowMs, const std::optional<Hero>& hero) {
     for (auto it = engaged_.begin(); it != engaged_.end();) {
         Creature* monster = creatures_.monster(it->first);
         Engagement& engagement = it->second;
-        const double d = monster ? distance(creaturePlace(*monster), hero->at) : kMonsterLeash + 1;
+        const double d = monster ? distance(placeOf(*monster), hero->at) : kMonsterLeash + 1;
         if (!monster || !monster->alive || engagement.roleId != hero->roleId || d > kMonsterLeash) {
             it = engaged_.erase(it);
             continue;

@@ -3,7 +3,8 @@
 // the ground and its pick-up, respawns, the hero's knock-down and revive.
 //
 // The hero's casts (5, 2) and (5, 25) hit the living monsters within the
-// skill's reach of the aim point: the client is told of the cast (0, 18) and
+// skill's reach of the aim point (a monster stands where it last strolled to;
+// it does not stroll while it fights or is dead): the client is told of the cast (0, 18) and
 // of its results (0, 56) (HP after, HP lost and the result bits the client's
 // hurt handling reads). A monster the hero hit strikes back every
 // kStrikeIntervalMs while the hero stands within kMonsterReach of it, and
@@ -39,6 +40,7 @@
 
 #include "native/net/Framing.h"
 #include "tools/devserver/DevCreatures.h"
+#include "tools/devserver/DevRobots.h"
 #include "tools/devserver/DevScene.h"
 
 namespace devserver {
@@ -97,8 +99,9 @@ public:
         MapPoint at;  // where the world has it
     };
 
-    // The monsters fought are `creatures`' own, which outlive this object.
-    DevCombat(DevCreatures& creatures, std::uint64_t seed);
+    // The monsters fought are `creatures`' own, standing where `robots` has
+    // them stroll; both outlive this object.
+    DevCombat(DevCreatures& creatures, DevRobots& robots, std::uint64_t seed);
 
     // The hero enters the game: full HP, alive, its starting money.
     void heroEntered(std::int32_t roleId);
@@ -142,6 +145,8 @@ public:
     std::int64_t heroHp(std::int32_t roleId) const;
     std::int64_t heroMoney(std::int32_t roleId) const;
     bool heroDown(std::int32_t roleId) const;
+    // Whether a monster is in a fight or dead: it does not stroll then.
+    bool busy(std::uint64_t handle) const;
 
 private:
     struct Fighter {
@@ -170,10 +175,13 @@ private:
     };
 
     Fighter& fighter(std::int32_t roleId);
+    // Where a monster stands now: where it strolled to, else its own tile.
+    MapPoint placeOf(const Creature& monster) const;
     Frames strike(Creature& monster, Engagement& engagement, const Hero& hero, std::int64_t nowMs);
     Frames dropsOf(const Creature& monster, std::int32_t killerRoleId, std::int64_t nowMs);
 
     DevCreatures& creatures_;
+    DevRobots& robots_;
     std::mt19937_64 random_;
     std::map<std::int32_t, Fighter> fighters_;
     std::map<std::uint64_t, Engagement> engaged_;  // by monster handle

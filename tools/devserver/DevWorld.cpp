@@ -121,7 +121,7 @@ bool stateBlocksEntering(int state) {
 DevWorld::DevWorld(WorldOptions options)
     : options_(std::move(options)), nextAccountId_(10001), nextRoleId_(100001),
       random_(std::random_device{}()),
-      creatures_(random_()), robots_(random_()), combat_(creatures_, random_()) {
+      creatures_(random_()), robots_(random_()), combat_(creatures_, robots_, random_()) {
     servers_ = {
         ServerEntry{1, 1, "开发一服", 3, "2024-01-01 10:00:00", 1704074400},
         ServerEntry{2, 2, "开发二服", 5, "2025-06-01 10:00:00", 1748743200},
@@ -848,7 +848,8 @@ DevWorld::Frames DevWorld::heartbeat() {
     Frames answer{frame(0, 10, out.data())};
     if (sessionHero()) {
         for (auto& m : numbered(creatures_.speech(now()))) answer.push_back(std::move(m));
-        for (auto& m : numbered(robots_.strolls(now()))) answer.push_back(std::move(m));
+        const auto busy = [this](std::uint64_t handle) { return combat_.busy(handle); };
+        for (auto& m : numbered(robots_.strolls(now(), busy))) answer.push_back(std::move(m));
     }
     return answer;
 }
