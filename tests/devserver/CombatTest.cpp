@@ -295,6 +295,21 @@ TEST_F(Combat, ACastAtAMonsterInReachTellsTheCastAndTheHpItLost) {
     EXPECT_EQ(h.hpAfter, wolf.maxHp - h.lost);
     EXPECT_EQ(h.state & ~devserver::kResultCritical, 0) << "neither dead nor pushed back";
     EXPECT_EQ(creature(wolf.handle).hp, h.hpAfter) << "the world keeps the monster's HP";
+
+    // The plain request (5, 2), without a move point, casts the same way.
+    const Frames plain = send(5, 2,
+                              Body()
+                                  .u16(2)
+                                  .i64(static_cast<std::int64_t>(wolf.handle))
+                                  .u16(static_cast<std::uint16_t>(placeOf(wolf).x))
+                                  .u16(static_cast<std::uint16_t>(placeOf(wolf).y))
+                                  .u8(6));
+    ASSERT_EQ(ids(plain), (Ids{{0, 18}, {0, 56}}));
+    EXPECT_EQ(readCast(plain[0]).dir, 6);
+    const ResultsSeen second = readResults(plain[1]);
+    ASSERT_EQ(second.hits.size(), 1u);
+    EXPECT_EQ(second.skill, 2);
+    EXPECT_EQ(second.hits[0].hpAfter, h.hpAfter - std::min(h.hpAfter, second.hits[0].lost));
 }
 
 TEST_F(Combat, CastsThatHitNothing) {
