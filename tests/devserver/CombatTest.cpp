@@ -433,6 +433,25 @@ TEST_F(Combat, AKillShowsTheDeathThenRemovesTheMonsterDropsLootAndRespawnsIt) {
     EXPECT_EQ(ids(hit(wolf)), (Ids{{0, 18}, {0, 56}})) << "and can be fought again";
 }
 
+TEST_F(Combat, ADeadMonsterSaysNothing) {
+    const auto& wolf = wolves[0];
+    standOn(wolf);
+    kill(wolf);
+    // Heartbeats 20 s apart, without the world's ticks: the wolf stays dead
+    // while every other monster takes its turn to speak, twice.
+    std::vector<std::uint64_t> speakers;
+    const int living = devserver::kWolfCount - 1 + devserver::kGolemCount;
+    for (int i = 0; i < 2 * living; ++i) {
+        clock += devserver::kSpeechInterval;
+        for (const auto& f : send(0, 2, Body().i32(1))) {
+            if (f.systemId == 9 && f.subId == 4) speakers.push_back(Reader(f).u64());
+        }
+    }
+    EXPECT_EQ(speakers.size(), static_cast<std::size_t>(2 * living));
+    EXPECT_EQ(std::count(speakers.begin(), speakers.end(), wolf.handle), 0);
+    EXPECT_EQ(std::count(speakers.begin(), speakers.end(), wolves[1].handle), 2);
+}
+
 TEST_F(Combat, PicksAreAnsweredOnceAndMoneyIsCredited) {
     const auto& wolf = wolves[2];
     standOn(wolf);

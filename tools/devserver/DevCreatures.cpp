@@ -142,10 +142,15 @@ native::Frame DevCreatures::heroBuffs(std::uint32_t serverTime) {
 std::vector<native::Frame> DevCreatures::speech(std::int64_t now) {
     if (now - lastSpeech_ < kSpeechInterval) return {};
     lastSpeech_ = now;
-    // The monsters take turns; the NPC (the first creature) keeps quiet.
-    const Creature& speaker = creatures_[1 + nextSpeaker_++ % (creatures_.size() - 1)];
+    // The living monsters take turns; the NPC (the first creature) keeps quiet.
+    const Creature* speaker = nullptr;
+    for (std::size_t tries = 1; tries < creatures_.size() && !speaker; ++tries) {
+        const Creature& next = creatures_[1 + nextSpeaker_++ % (creatures_.size() - 1)];
+        if (next.alive) speaker = &next;
+    }
+    if (!speaker) return {};
     native::NetPacket out;
-    out.writeUint64(speaker.handle);
+    out.writeUint64(speaker->handle);
     out.writeString(kLines[nextLine_++ % std::size(kLines)]);
     return {unnumbered(9, 4, out)};
 }

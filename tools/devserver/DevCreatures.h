@@ -93,7 +93,7 @@ public:
     std::vector<native::Frame> sceneFrames(std::int64_t now);
     // The hero's buff list (4, 4) with its one buff, started `serverTime`.
     static native::Frame heroBuffs(std::uint32_t serverTime);
-    // A monster's speech line (9, 4) once kSpeechInterval has passed since
+    // A living monster's speech line (9, 4) once kSpeechInterval has passed since
     // the last one (or the scene entry); nothing otherwise.
     std::vector<native::Frame> speech(std::int64_t now);
 
