@@ -577,6 +577,17 @@ TEST_F(Combat, AMonsterHitStrikesBackWhileTheHeroStaysNear) {
     standOn(wolf);
     EXPECT_TRUE(later(2).empty());
     EXPECT_EQ(world.heroHp(roleId), hp);
+
+    // 5 s after the last blow (4 s ago) the hero heals, 60 HP every 2 s.
+    const auto healed = [&](const Frames& frames) {
+        hp += 60;
+        ASSERT_EQ(ids(frames), (Ids{{0, 7}}));
+        EXPECT_EQ(readHeroProperties(frames[0]), (std::map<std::string, std::int64_t>{{"hp", hp}}));
+    };
+    healed(later(2));
+    EXPECT_TRUE(later(1).empty());
+    healed(later(1));
+    EXPECT_EQ(world.heroHp(roleId), hp);
 }
 
 TEST_F(Combat, AtHpZeroTheHeroIsKnockedDown) {

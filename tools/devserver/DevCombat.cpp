@@ -304,6 +304,7 @@ Frames DevCombat::strike(Creature& monster, Engagement& engagement, const Hero& 
     h.at = hero.at;
     h.lost = static_cast<std::uint32_t>(std::min(damage, target.hp));
     target.hp -= h.lost;
+    target.nextRegenMs = nowMs + kRegenDelayMs;
     h.hpAfter = static_cast<std::uint32_t>(target.hp);
     target.down = target.hp == 0;
     if (target.down) h.state |= kResultDead;
@@ -433,6 +434,12 @@ Frames DevCombat::tick(std::int64_t nowMs, const std::optional<Hero>& hero) {
     if (!hero || fighter(hero->roleId).down) {
         engaged_.clear();
         return hero ? out : Frames{};
+    }
+    Fighter& self = fighter(hero->roleId);
+    if (self.hp < self.maxHp && nowMs >= self.nextRegenMs) {
+        self.hp = std::min(self.maxHp, self.hp + self.maxHp * kRegenPercent / 100);
+        self.nextRegenMs = nowMs + kRegenIntervalMs;
+        out.push_back(heroProperties({{"hp", self.hp}}));
     }
     for (auto it = engaged_.begin(); it != engaged_.end();) {
         Creature* monster = creatures_.monster(it->first);

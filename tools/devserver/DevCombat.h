@@ -9,7 +9,8 @@
 // hurt handling reads). A monster the hero hit strikes back every
 // kStrikeIntervalMs while the hero stands within kMonsterReach of it, and
 // forgets the hero once it is farther than kMonsterLeash or dead; the hero's
-// HP goes out as the hero property message (0, 7) too. A killed monster
+// HP goes out as the hero property message (0, 7) too; out of a fight the
+// hero heals by itself (kRegenPercent every kRegenIntervalMs). A killed monster
 // shows its death for kDeathShowMs, then leaves the scene (0, 5) and drops
 // money (item id 0) and sometimes an item of the client's item table
 // (15, 2); it comes back (0, 2) kRespawnMs later. A pick (15, 1) of a drop
@@ -60,6 +61,11 @@ inline constexpr std::int64_t kStrikeIntervalMs = 1500;
 inline constexpr std::int64_t kDeathShowMs = 1500;
 inline constexpr std::int64_t kRespawnMs = 8000;
 inline constexpr std::int64_t kDropLifeMs = 60000;
+// Out of a fight the hero heals: kRegenPercent of its HP every
+// kRegenIntervalMs, from kRegenDelayMs after the last blow it took.
+inline constexpr std::int64_t kRegenDelayMs = 5000;
+inline constexpr std::int64_t kRegenIntervalMs = 2000;
+inline constexpr int kRegenPercent = 5;
 
 // Distances, map pixels: a monster strikes within its reach and forgets the
 // hero beyond its leash; a cast aimed farther than kMaxAimDistance from the
@@ -154,6 +160,7 @@ private:
         std::int64_t maxHp = 0;
         std::int64_t money = 0;
         bool down = false;
+        std::int64_t nextRegenMs = 0;                // no healing before then
         std::map<std::int32_t, std::int32_t> items;  // item id -> count, for the log
     };
     struct Engagement {
