@@ -13,10 +13,6 @@ void SkillModel::registerProtocol() {
     registerArrivals("SkillModel", 26, {106, 107, 108, 117});
 }
 
-void SkillModel::requestUseSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir) {
-    PacketDispatcher::send_protocol(5, 2, {skillId, targetHandle, x, y, dir});
-}
-
 ActorSkill SkillModel::makeRecord(int skillId, int level, std::int32_t cdMilliseconds) {
     ActorSkill record;
     record.skillId = skillId;
@@ -62,4 +58,8 @@ void SkillModel::onSkillList(native::NetPacket& packet) {
         study(makeRecord(skillId, level, cd));
     }
     if (auto hero = EntityManager::instance().get_player_avatar()) hero->setSkills(userSkills_, normalAttackSkills_);
+}
+
+void SkillModel::requestUseSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir) {
+    PacketDispatcher::send_protocol(5, 2, {skillId, targetHandle, x, y, dir});
 }
