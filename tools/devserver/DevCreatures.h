@@ -4,10 +4,11 @@
 // meanwhile (a monster's speech line now and then). The hero's own buff list
 // is sent from here too.
 //
-// The monsters stand still (they fight where they stand: DevCombat); their tiles are
-// drawn once per world, at random inside their boxes, never on a tile the
-// map blocks (the house lies in the wolves' box). Names, levels and models
-// are those of the client's NPC and monster tables.
+// The monsters have no AI of their own (DevRobots strolls them, DevCombat
+// fights them, kills them and brings them back); their tiles are drawn once
+// per world, at random inside their boxes, never on a tile the map blocks
+// (the house lies in the wolves' box). Names, levels and models are those of
+// the client's NPC and monster tables.
 //
 // Frames come back unnumbered (series 0); the world numbers them. Not
 // thread-safe: DevWorld calls in under its lock.
