@@ -32,6 +32,7 @@
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/login/model/RoleModel.h"
+#include "gamecore/systems/role/model/SkillModel.h"
 #include "native/http/HttpClient.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/storage/DataDir.h"
@@ -378,6 +379,51 @@ TEST_F(ClientRoad, TheHeroJumpsThroughTheMovementController) {
     EXPECT_EQ(granted, true);
     EXPECT_EQ(of(0, 23).count(), 1u);
     MoveCC::instance().resetForTests();
+}
+
+TEST_F(ClientRoad, TheSkillListReachesTheHeroAndAMonsterHitStrikesBackOnItsOwn) {
+    SkillModel::instance().reset();
+    SkillModel::instance().fini();
+    SkillModel::instance().registerProtocol();
+    PacketDispatcher::register_protocol_callback(0, 56, [this](const ProtocolArgs& args) {
+        const native::NetPacket& p = args.pack();
+        of(0, 56).payloads.emplace_back(p.data().begin() + static_cast<std::ptrdiff_t>(p.position()), p.data().end());
+    });
+    logIn("dev01", 2);
+    const std::int32_t roleId = createRole("青云子");
+    enter(roleId);
+    const auto handle = static_cast<std::int64_t>(devserver::DevWorld::heroHandle(roleId));
+    auto hero = EntityManager::instance().create_player_avatar(handle);
+
+    PacketDispatcher::send_protocol(5, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !hero->getSkills().empty(); }));
+    // Active skills under their ids with the level's cooldown and their
+    // slots; normal attacks by combo index.
+    std::map<int, std::pair<double, int>> skills;
+    for (const auto& [id, s] : hero->getSkills()) skills[id] = {s.maxCD, s.skillIndex.value_or(0)};
+    EXPECT_EQ(skills, (std::map<int, std::pair<double, int>>{{5, {8.0, 1}}, {6, {10.0, 2}}, {7, {12.0, 3}}}));
+    std::map<int, int> combo;
+    for (const auto& [index, s] : hero->getNormalAttackSkills()) combo[index] = s.skillId;
+    EXPECT_EQ(combo, (std::map<int, int>{{1, 1}, {2, 2}, {3, 3}, {4, 4}}));
+    ASSERT_NE(SkillModel::instance().getSkillBySkillIndex(2), nullptr);
+    EXPECT_EQ(SkillModel::instance().getSkillBySkillIndex(2)->skillId, 6);
+    EXPECT_EQ(SkillModel::instance().getSkillBySkillIndex(4), nullptr);
+
+    // A normal attack at a wolf from its tile; its blow back comes with no
+    // request once the server's clock has moved on.
+    const devserver::Creature wolf = server->world().creatures().at(1);
+    PacketDispatcher::send_protocol(9, 1, {7, 0, fmt::format("@goto {} {}", wolf.tileX, wolf.tileY)});
+    const int x = wolf.tileX * 32 + 16;
+    const int y = wolf.tileY * 32 + 16;
+    PacketDispatcher::send_protocol(5, 25, {1, static_cast<std::int64_t>(wolf.handle), x, y, 2, x, y});
+    ASSERT_TRUE(waitFor(0, 56, 1));
+    serverClock += 2;
+    ASSERT_TRUE(waitFor(0, 56, 2));
+    Reader blow(native::Frame{0, 0, 56, of(0, 56).payloads[1]});
+    EXPECT_EQ(blow.u64(), wolf.handle);
+    EXPECT_LT(server->world().heroHp(roleId), devserver::kHeroHp);
+    SkillModel::instance().reset();
+    SkillModel::instance().fini();
 }
 
 // With the handlers the client itself registers before it enters: the game

@@ -329,6 +329,40 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     EXPECT_TRUE(log->contains("SceneState:enter")) << "each state reached is logged";
 }
 
+TEST_F(EndToEnd, InTheVillageAWolfTheHeroHitsStrikesBackAndTheHerosHpFollows) {
+    boot();
+    frame();
+    auto enter = window<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(enter, nullptr);
+    enter->accountField()->setString("fighter03");
+    tap<engine::ImageView>(*enter, "Image_login");
+    enter.reset();
+    ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; }));
+    startAndWatchTheLoading(true);
+    ASSERT_EQ(stateId(), "SceneState");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_TRUE(runUntil([&] { return hero->getNormalAttackSkills().size() == 4 && hero->getSkills().size() == 3; }))
+        << "the skill list reached the hero";
+
+    // The hero is put on a wolf's tile and casts its first combo step at it
+    // as the approach-and-cast sends it; the wolf loses HP and, 1.5 s later,
+    // hits back on its own.
+    const devserver::Creature wolf = server->world().creatures().at(1);
+    const int x = wolf.tileX * 32 + 16;
+    const int y = wolf.tileY * 32 + 16;
+    ChatModel::instance().sendGMChatInfo("@goto " + std::to_string(wolf.tileX) + " " + std::to_string(wolf.tileY));
+    ASSERT_TRUE(runUntil([&] { return hero->getMapX() == x && hero->getMapY() == y; }));
+    PacketDispatcher::send_protocol(5, 25, {1, static_cast<std::int64_t>(wolf.handle), x, y, 2, x, y});
+    ASSERT_TRUE(runUntil([&] { return server->world().creatures().at(1).hp < wolf.maxHp; }));
+    const std::int32_t roleId = hero->getID();
+    ASSERT_TRUE(runUntil([&] { return server->world().heroHp(roleId) < devserver::kHeroHp; }));
+    ASSERT_TRUE(runUntil([&] { return hero->getHp().value_or(0) == server->world().heroHp(roleId); }))
+        << "the hero's HP follows the server's";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
 TEST_F(EndToEnd, WithASavedNameTheClientSignsInAtOnceAndEntersWithItsRole) {
     // A first run creates the role.
     boot();

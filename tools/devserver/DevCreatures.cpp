@@ -32,9 +32,13 @@ std::int32_t tileCentre(int tile) {
     return tile * kTilePixels + kTilePixels / 2;
 }
 
-// (0, 2) of a creature standing on its tile: every field of a creature, no
-// walk-in, no master, no buff, no effect.
-native::Frame appearance(const Creature& c) {
+}  // namespace
+
+MapPoint creaturePlace(const Creature& c) {
+    return {static_cast<double>(tileCentre(c.tileX)), static_cast<double>(tileCentre(c.tileY))};
+}
+
+native::Frame creatureAppearance(const Creature& c, bool newlyBorn) {
     native::NetPacket out;
     out.writeString(c.name);
     out.writeInt(c.id);
@@ -50,14 +54,14 @@ native::Frame appearance(const Creature& c) {
     out.writeByte(OBJECT_DIR::DOWN);
     out.writeWord(c.level);
     out.writeUInt(c.hp);
-    out.writeUInt(c.hp);
+    out.writeUInt(c.maxHp);
     out.writeWord(kMoveSpeed);
     out.writeWord(kAttackSpeed);
     out.writeUInt(0);  // state word
     out.writeUInt(0);  // name colour
     out.writeByte(0);  // attack type
     out.writeInt(0);   // NPC function
-    out.writeByte(0);  // already there, not newly born
+    out.writeByte(newlyBorn ? 1 : 0);
     out.writeByte(MoveType::mtOther);
     out.writeUInt(0);    // camp
     out.writeUInt(0);    // curse seal
@@ -67,8 +71,6 @@ native::Frame appearance(const Creature& c) {
     out.writeByte(0);    // effects
     return unnumbered(0, 2, out);
 }
-
-}  // namespace
 
 bool walkableTile(int x, int y) {
     const auto in = [&](int x0, int y0, int x1, int y1) { return x >= x0 && x <= x1 && y >= y0 && y <= y1; };
@@ -83,12 +85,14 @@ DevCreatures::DevCreatures(std::uint64_t seed) {
     std::mt19937_64 random(seed);
     creatures_.push_back(Creature{kNpcHandle, kVillageHeadId, EntityConfig::TYPE_NPC, "村长", 1, kVillageHeadModel,
                                   kVillageHeadTileX, kVillageHeadTileY, 1});
+    creatures_.back().maxHp = 1;
     std::uint64_t handle = kFirstMonsterHandle;
     const auto place = [&](std::int32_t id, const char* name, std::uint16_t level, TileBox box, int count) {
         std::uniform_int_distribution<int> tx(box.x0, box.x1);
         std::uniform_int_distribution<int> ty(box.y0, box.y1);
         for (int i = 0; i < count; ++i) {
             Creature c{handle++, id, EntityConfig::TYPE_MONSTER, name, level, kMonsterModel, 0, 0, kMonsterHp};
+            c.maxHp = kMonsterHp;
             // A free walkable tile: no two monsters on one tile.
             for (;;) {
                 c.tileX = tx(random);
@@ -107,12 +111,21 @@ DevCreatures::DevCreatures(std::uint64_t seed) {
 std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now) {
     lastSpeech_ = now;
     std::vector<native::Frame> out;
-    for (const auto& c : creatures_) out.push_back(appearance(c));
+    for (const auto& c : creatures_) {
+        if (c.alive) out.push_back(creatureAppearance(c));
+    }
     native::NetPacket mark;
     mark.writeUint64(creatures_.front().handle);
     mark.writeByte(kVillageHeadQuestState);
     out.push_back(unnumbered(0, 33, mark));
     return out;
+}
+
+Creature* DevCreatures::monster(std::uint64_t handle) {
+    for (auto& c : creatures_) {
+        if (c.handle == handle && c.type == EntityConfig::TYPE_MONSTER) return &c;
+    }
+    return nullptr;
 }
 
 native::Frame DevCreatures::heroBuffs(std::uint32_t serverTime) {
@@ -129,10 +142,15 @@ native::Frame DevCreatures::heroBuffs(std::uint32_t serverTime) {
 std::vector<native::Frame> DevCreatures::speech(std::int64_t now) {
     if (now - lastSpeech_ < kSpeechInterval) return {};
     lastSpeech_ = now;
-    // The monsters take turns; the NPC (the first creature) keeps quiet.
-    const Creature& speaker = creatures_[1 + nextSpeaker_++ % (creatures_.size() - 1)];
+    // The living monsters take turns; the NPC (the first creature) keeps quiet.
+    const Creature* speaker = nullptr;
+    for (std::size_t tries = 1; tries < creatures_.size() && !speaker; ++tries) {
+        const Creature& next = creatures_[1 + nextSpeaker_++ % (creatures_.size() - 1)];
+        if (next.alive) speaker = &next;
+    }
+    if (!speaker) return {};
     native::NetPacket out;
-    out.writeUint64(speaker.handle);
+    out.writeUint64(speaker->handle);
     out.writeString(kLines[nextLine_++ % std::size(kLines)]);
     return {unnumbered(9, 4, out)};
 }

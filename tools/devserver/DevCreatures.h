@@ -4,10 +4,11 @@
 // meanwhile (a monster's speech line now and then). The hero's own buff list
 // is sent from here too.
 //
-// The monsters stand still (no AI, no fights, no respawns); their tiles are
-// drawn once per world, at random inside their boxes, never on a tile the
-// map blocks (the house lies in the wolves' box). Names, levels and models
-// are those of the client's NPC and monster tables.
+// The monsters have no AI of their own (DevRobots strolls them, DevCombat
+// fights them, kills them and brings them back); their tiles are drawn once
+// per world, at random inside their boxes, never on a tile the map blocks
+// (the house lies in the wolves' box). Names, levels and models are those of
+// the client's NPC and monster tables.
 //
 // Frames come back unnumbered (series 0); the world numbers them. Not
 // thread-safe: DevWorld calls in under its lock.
@@ -62,7 +63,17 @@ struct Creature {
     int tileX = 0;
     int tileY = 0;
     std::uint32_t hp = 0;
+    std::uint32_t maxHp = 0;
+    // A dead monster is out of the scene until it respawns.
+    bool alive = true;
 };
+
+// The centre of a creature's tile, map pixels.
+MapPoint creaturePlace(const Creature& c);
+// (0, 2) of a creature standing on its tile with its hit points now: every
+// field of a creature, no walk-in, no master, no buff, no effect; newly
+// born for a monster that respawns.
+native::Frame creatureAppearance(const Creature& c, bool newlyBorn = false);
 
 // Whether monsters may stand on the tile: the scene's blocked parts (border,
 // pond, ravine, house) as the map has them.
@@ -74,14 +85,16 @@ public:
 
     // The NPC first, then the monsters.
     const std::vector<Creature>& creatures() const { return creatures_; }
+    // The monster of a handle, none for another handle (the NPC's included).
+    Creature* monster(std::uint64_t handle);
 
-    // What a scene entry shows: (0, 2) for every creature, then the village
+    // What a scene entry shows: (0, 2) for every living creature, then the village
     // head's quest mark (0, 33). The speech clock starts at `now` (Unix
     // seconds).
     std::vector<native::Frame> sceneFrames(std::int64_t now);
     // The hero's buff list (4, 4) with its one buff, started `serverTime`.
     static native::Frame heroBuffs(std::uint32_t serverTime);
-    // A monster's speech line (9, 4) once kSpeechInterval has passed since
+    // A living monster's speech line (9, 4) once kSpeechInterval has passed since
     // the last one (or the scene entry); nothing otherwise.
     std::vector<native::Frame> speech(std::int64_t now);
 

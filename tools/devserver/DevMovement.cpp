@@ -147,6 +147,20 @@ bool DevMovement::isProtected(std::int32_t roleId) const {
     return it != places_.end() && it->second.invincible;
 }
 
+Frames DevMovement::putHero(std::int32_t roleId, MapPoint at) {
+    const auto it = places_.find(roleId);
+    if (it == places_.end()) return {};
+    it->second.from = it->second.to = at;
+    it->second.invincible = false;
+    return {correction(at)};
+}
+
+void DevMovement::skillMoved(std::int32_t roleId, MapPoint at) {
+    const auto it = places_.find(roleId);
+    if (it == places_.end() || !onMap(at)) return;
+    it->second.from = it->second.to = at;
+}
+
 Frames DevMovement::onRequest(const native::Frame& request, const Hero& hero) {
     const auto it = places_.find(hero.roleId);
     if (it == places_.end()) return {};

@@ -76,6 +76,15 @@ public:
     // Whether the hero is in the protected state.
     bool isProtected(std::int32_t roleId) const;
 
+    // Puts a hero that entered on the point, out of the protected state, as
+    // the server's own decision (a revive at the entry point): the
+    // correction (0, 1) that tells the client. Nothing for a hero that never
+    // entered.
+    Frames putHero(std::int32_t roleId, MapPoint at);
+    // Where a skill that moves the hero left it; ignored off the map or for a
+    // hero that never entered.
+    void skillMoved(std::int32_t roleId, MapPoint at);
+
     // A request of system 1 (sub id above 0) from the hero; the answers.
     // Throws native::PacketReadError for a body too short for its fields.
     Frames onRequest(const native::Frame& request, const Hero& hero);

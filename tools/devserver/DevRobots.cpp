@@ -107,11 +107,28 @@ std::vector<native::Frame> DevRobots::sceneEntered(const std::vector<Creature>& 
                             tileCentre(kRobotArrivalTileY))};
 }
 
-std::vector<native::Frame> DevRobots::strolls(std::int64_t now) {
+std::optional<MapPoint> DevRobots::walkerPlace(std::uint64_t handle) const {
+    for (const auto& w : walkers_) {
+        if (w.handle != handle) continue;
+        return MapPoint{static_cast<double>(tileCentre(w.tileX)), static_cast<double>(tileCentre(w.tileY))};
+    }
+    return std::nullopt;
+}
+
+void DevRobots::placeWalker(std::uint64_t handle, int tileX, int tileY) {
+    for (auto& w : walkers_) {
+        if (w.handle != handle) continue;
+        w.tileX = tileX;
+        w.tileY = tileY;
+    }
+}
+
+std::vector<native::Frame> DevRobots::strolls(std::int64_t now, const std::function<bool(std::uint64_t)>& stays) {
     if (!entered_ || now - lastStroll_ < kStrollInterval) return {};
     lastStroll_ = now;
     std::vector<native::Frame> out;
     for (auto& w : walkers_) {
+        if (stays && stays(w.handle)) continue;
         // A walkable tile within reach inside the box, other than its own;
         // a figure that draws none stays this round.
         std::uniform_int_distribution<int> dx(std::max(w.box.x0, w.tileX - kStrollReach),

@@ -17,6 +17,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,8 +59,14 @@ public:
     std::vector<native::Frame> sceneEntered(const std::vector<Creature>& creatures, std::int64_t now);
     // A round of strolls (0, 9) once kStrollInterval has passed since the
     // last round (or the scene entry); nothing otherwise or before the
-    // first entry.
-    std::vector<native::Frame> strolls(std::int64_t now);
+    // first entry. A figure for which `stays` answers true keeps its tile
+    // this round (a monster in a fight, or dead).
+    std::vector<native::Frame> strolls(std::int64_t now, const std::function<bool(std::uint64_t)>& stays = {});
+    // The tile centre where the world has a strolling figure (map pixels),
+    // nothing for another handle.
+    std::optional<MapPoint> walkerPlace(std::uint64_t handle) const;
+    // Puts a strolling figure back on a tile (a monster that respawns).
+    void placeWalker(std::uint64_t handle, int tileX, int tileY);
 
     // Where the world has a strolling figure (its last leg's end), tiles.
     struct Walker {

@@ -70,21 +70,24 @@ std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero
     };
 }
 
+void writeProperty(native::NetPacket& out, std::string_view wire, std::int64_t value) {
+    if (wire == "int") {
+        out.writeInt(static_cast<std::int32_t>(value));
+    } else if (wire == "uint") {
+        out.writeUInt(static_cast<std::uint32_t>(value));
+    } else if (wire == "float") {
+        out.writeFloat(static_cast<float>(value));
+    } else {
+        out.writeUint64(static_cast<std::uint64_t>(value));
+    }
+}
+
 native::Frame heroAppearance(std::uint64_t handle, const HeroLook& hero) {
     const auto values = heroValues(hero);
     native::NetPacket data;
     for (const playerprops::Row& row : playerprops::kHeroRows) {
         const auto it = values.find(row.field);
-        const std::int64_t v = it == values.end() ? 0 : it->second;
-        if (row.wire == "int") {
-            data.writeInt(static_cast<std::int32_t>(v));
-        } else if (row.wire == "uint") {
-            data.writeUInt(static_cast<std::uint32_t>(v));
-        } else if (row.wire == "float") {
-            data.writeFloat(static_cast<float>(v));
-        } else {
-            data.writeUint64(static_cast<std::uint64_t>(v));
-        }
+        writeProperty(data, row.wire, it == values.end() ? 0 : it->second);
     }
     data.writeString(hero.name);
     data.writeUInt(hero.createTime);

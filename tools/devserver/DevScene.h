@@ -9,9 +9,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "native/net/Framing.h"
+
+namespace native {
+class NetPacket;
+}
 
 namespace devserver {
 
@@ -68,6 +73,10 @@ inline constexpr std::int32_t kPlatformId = 1;
 // it does not name is 0. The experience and money words are the low and
 // high halves a client joins (experience 4294967396 = 1 * 2^32 + 100).
 std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero);
+
+// Writes a property value in its row's wire type ("int", "uint", "float";
+// anything else: the 64-bit "double" form).
+void writeProperty(native::NetPacket& out, std::string_view wire, std::int64_t value);
 
 // The hero after its first scene entry: (0, 3) with every row of the hero
 // property table in order (gamecore/struct/PlayerPropertyRows.h, the

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <stdexcept>
 #include <utility>
 
@@ -58,9 +61,23 @@ DevServer::DevServer(DevServerOptions options) {
         reply.contentType = std::move(answer.contentType);
         return reply;
     });
+
+    ticker_ = std::jthread([this](std::stop_token stop) {
+        std::mutex mutex;
+        std::condition_variable_any wake;
+        std::unique_lock lock(mutex);
+        for (;;) {
+            // Wakes early when asked to stop.
+            wake.wait_for(lock, stop, std::chrono::milliseconds(kTickIntervalMs), [] { return false; });
+            if (stop.stop_requested()) return;
+            for (const auto& frame : world_->tick()) peer_->send(frame);
+        }
+    });
 }
 
 DevServer::~DevServer() {
+    ticker_.request_stop();
+    ticker_.join();
     http_.reset();
     peer_.reset();
     world_.reset();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "tools/devserver/DevWorld.h"
 
@@ -69,6 +70,9 @@ private:
     std::unique_ptr<DevWorld> world_;
     std::unique_ptr<testsupport::GameServerPeer> peer_;
     std::unique_ptr<testsupport::AccountService> http_;
+    // Sends the world's timed frames (DevWorld::tick) to the client; stopped
+    // first of all.
+    std::jthread ticker_;
 };
 
 // "devserver http=<http port> game=<game port>".

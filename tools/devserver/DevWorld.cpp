@@ -121,7 +121,7 @@ bool stateBlocksEntering(int state) {
 DevWorld::DevWorld(WorldOptions options)
     : options_(std::move(options)), nextAccountId_(10001), nextRoleId_(100001),
       random_(std::random_device{}()),
-      creatures_(random_()), robots_(random_()) {
+      creatures_(random_()), robots_(random_()), combat_(creatures_, robots_, random_()) {
     servers_ = {
         ServerEntry{1, 1, "开发一服", 3, "2024-01-01 10:00:00", 1704074400},
         ServerEntry{2, 2, "开发二服", 5, "2025-06-01 10:00:00", 1748743200},
@@ -356,6 +356,15 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             return movementRequest(f);
         case 9:
             if (f.subId == 1) return gmLine(f);
+            break;
+        case 5:
+            if (f.subId == 1 || f.subId == 2 || f.subId == 25) return combatRequest(f);
+            break;
+        case 15:
+            if (f.subId == 1) return combatRequest(f);
+            break;
+        case 139:
+            if (f.subId == 40) return combatRequest(f);
             break;
         case 255:
             switch (f.subId) {
@@ -604,6 +613,11 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
         for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
     }
     // The client's scene entry clears every entity but the hero.
+    if (firstEntry) {
+        combat_.heroEntered(r.role.id);
+    } else {
+        combat_.sceneEntered();
+    }
     for (auto& m : numbered(creatures_.sceneFrames(now()))) out.push_back(std::move(m));
     for (auto& m : numbered(robots_.sceneEntered(creatures_.creatures(), now()))) out.push_back(std::move(m));
     if (!firstEntry) return out;
@@ -698,6 +712,7 @@ DevWorld::Frames DevWorld::withCreatures(Frames frames) {
     const bool entry =
         std::any_of(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
     if (!entry) return frames;
+    combat_.sceneEntered();
     for (auto& m : creatures_.sceneFrames(now())) frames.push_back(std::move(m));
     for (auto& m : robots_.sceneEntered(creatures_.creatures(), now())) frames.push_back(std::move(m));
     return frames;
@@ -745,6 +760,76 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     return {};
 }
 
+// ---- fights -------------------------------------------------------------------
+
+std::int64_t DevWorld::nowMs() const {
+    if (options_.clock) return options_.clock() * 1000;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+std::optional<DevCombat::Hero> DevWorld::combatHero() const {
+    const auto hero = sessionHero();
+    const auto at = hero ? movement_.place(hero->roleId) : std::nullopt;
+    if (!at) return std::nullopt;
+    return DevCombat::Hero{hero->roleId, hero->handle, *at};
+}
+
+DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
+    const auto hero = combatHero();
+    if (!hero) {
+        if (options_.verbose) log(fmt::format("{} without a hero in the world", describe(f)));
+        return {};
+    }
+    if (f.systemId == 5 && f.subId == 1) return numbered({DevCombat::skillList()});
+    if (f.systemId == 5) {
+        auto cast = combat_.cast(f, *hero, nowMs());
+        if (cast.heroMovedTo) movement_.skillMoved(hero->roleId, *cast.heroMovedTo);
+        return numbered(std::move(cast.frames));
+    }
+    if (f.systemId == 15) {
+        std::string line;
+        auto frames = combat_.pick(f, *hero, line);
+        log(line);
+        return numbered(std::move(frames));
+    }
+    auto revive = combat_.revive(f, *hero);
+    if (revive.frames.empty()) {
+        log(fmt::format("revive request of hero {}, who is not knocked down", hero->roleId));
+        return {};
+    }
+    if (revive.placeAt) {
+        for (auto& m : movement_.putHero(hero->roleId, *revive.placeAt)) revive.frames.push_back(std::move(m));
+    }
+    log(fmt::format("hero {} revived{}", hero->roleId, revive.placeAt ? " at the entry point" : " in place"));
+    return numbered(std::move(revive.frames));
+}
+
+std::vector<native::Frame> DevWorld::tick() {
+    std::lock_guard lock(mutex_);
+    return numbered(combat_.tick(nowMs(), combatHero()));
+}
+
+std::vector<Creature> DevWorld::creatures() const {
+    std::lock_guard lock(mutex_);
+    return creatures_.creatures();
+}
+
+std::int64_t DevWorld::heroHp(std::int32_t roleId) const {
+    std::lock_guard lock(mutex_);
+    return combat_.heroHp(roleId);
+}
+
+std::int64_t DevWorld::heroMoney(std::int32_t roleId) const {
+    std::lock_guard lock(mutex_);
+    return combat_.heroMoney(roleId);
+}
+
+bool DevWorld::heroDown(std::int32_t roleId) const {
+    std::lock_guard lock(mutex_);
+    return combat_.heroDown(roleId);
+}
+
 std::optional<MapPoint> DevWorld::heroPlace(std::int32_t roleId) const {
     std::lock_guard lock(mutex_);
     return movement_.place(roleId);
@@ -763,7 +848,8 @@ DevWorld::Frames DevWorld::heartbeat() {
     Frames answer{frame(0, 10, out.data())};
     if (sessionHero()) {
         for (auto& m : numbered(creatures_.speech(now()))) answer.push_back(std::move(m));
-        for (auto& m : numbered(robots_.strolls(now()))) answer.push_back(std::move(m));
+        const auto busy = [this](std::uint64_t handle) { return combat_.busy(handle); };
+        for (auto& m : numbered(robots_.strolls(now(), busy))) answer.push_back(std::move(m));
     }
     return answer;
 }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevCombat.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevMovement.h"
@@ -141,6 +142,11 @@ public:
     // read is logged and answered with nothing.
     std::vector<native::Frame> onFrame(const native::Frame& frame, std::size_t connection);
 
+    // The frames the world sends on its own at this moment (the fight's timed
+    // events), numbered in the session's series; the server calls it every
+    // kTickIntervalMs (DevCombat.h).
+    std::vector<native::Frame> tick();
+
     const std::vector<ServerEntry>& servers() const { return servers_; }
     // The roles of an account on a server, oldest first.
     std::vector<Role> roles(const std::string& account, int serverId) const;
@@ -150,6 +156,12 @@ public:
     // first entry; whether it is in the protected travel state.
     std::optional<MapPoint> heroPlace(std::int32_t roleId) const;
     bool heroProtected(std::int32_t roleId) const;
+    // The creatures of the scene as they are now (the NPC first).
+    std::vector<Creature> creatures() const;
+    // The role's hero as the fight has it: HP, bound money, knocked down.
+    std::int64_t heroHp(std::int32_t roleId) const;
+    std::int64_t heroMoney(std::int32_t roleId) const;
+    bool heroDown(std::int32_t roleId) const;
 
     // The hero's entity handle for a role: above 2^53, so that a handle
     // carried as a double would show.
@@ -192,6 +204,11 @@ private:
     Frames movementRequest(const native::Frame& frame);
     Frames dialogRequest(const native::Frame& frame);
     Frames gmLine(const native::Frame& frame);
+    // The skill list (5, 1), casts (5, 2) and (5, 25), picks (15, 1) and the
+    // revive (139, 40) from the hero in the world; nothing without one.
+    Frames combatRequest(const native::Frame& frame);
+    std::optional<DevCombat::Hero> combatHero() const;
+    std::int64_t nowMs() const;
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
     // The feature's unnumbered frames, numbered in the session's series.
@@ -225,6 +242,7 @@ private:
     std::mt19937_64 random_;
     DevCreatures creatures_;
     DevRobots robots_;
+    DevCombat combat_;
 };
 
 }  // namespace devserver

@@ -1,5 +1,6 @@
 // SceneState: the desktop keyboard and mouse of the game scene.
 #include <cmath>
+#include <memory>
 #include <string>
 
 #include "common/DebugNodes.h"
@@ -7,6 +8,7 @@
 #include "common/helpers/EngineEventHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Node.h"
+#include "gamecore/action/ActionCommond.h"
 #include "gamecore/control/MiscCC.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -16,6 +18,8 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/systems/role/model/SkillModel.h"
 
 #ifndef NDEBUG
 #include "gamecore/systems/gm/GMConfig.h"
@@ -36,6 +40,45 @@ int directionOf(engine::KeyCode key) {
             return SceneState::BOTTOM;
         default:
             return SceneState::NONE;
+    }
+}
+
+// The skill-button slot (1 to 4) of a digit key, 0 for any other key.
+int skillSlotOf(engine::KeyCode key) {
+    switch (key) {
+        case engine::KeyCode::Digit1:
+            return 1;
+        case engine::KeyCode::Digit2:
+            return 2;
+        case engine::KeyCode::Digit3:
+            return 3;
+        case engine::KeyCode::Digit4:
+            return 4;
+        default:
+            return 0;
+    }
+}
+
+// The hero, while the player may command it and it may take an action.
+std::shared_ptr<PlayerAvatar> commandableHero() {
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero || !hero->getCanControl() || !hero->canAddAction()) return nullptr;
+    return hero;
+}
+
+// The next step of the normal-attack combo.
+void useNormalAttack() {
+    if (auto hero = commandableHero()) hero->useNormalAttackCombo();
+}
+
+// The hero's skill of a skill-button slot, approached and cast when it is ready.
+void useSlotSkill(int slot) {
+    auto hero = commandableHero();
+    if (!hero) return;
+    const ActorSkill* skill = SkillModel::instance().getSkillBySkillIndex(slot);
+    if (!skill || !hero->canUseSkillById(skill->skillId)) return;
+    if (const SkillConfig::Record* record = SkillConfig::loadSkillConfig(skill->skillId)) {
+        ActionCommond::ApproachAndUseSkill(hero, *record);
     }
 }
 
@@ -153,7 +196,14 @@ void SceneState::onKeyPressed(engine::KeyCode key) {
         startKeyMove(dir);
         return;
     }
+    if (const int slot = skillSlotOf(key); slot != 0) {
+        useSlotSkill(slot);
+        return;
+    }
     switch (key) {
+        case engine::KeyCode::J:
+            useNormalAttack();
+            break;
 #ifndef NDEBUG
         case engine::KeyCode::F1:
             sendGMHotkey("KEY_F1");

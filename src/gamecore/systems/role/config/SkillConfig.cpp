@@ -261,6 +261,27 @@ std::optional<int> SkillConfig::getSkillType(int skillId) {
     return it->second;
 }
 
+std::optional<int> SkillConfig::getNormalAttackIndex(int skillId) {
+    for (int first : {1, 11, 1001}) {
+        if (skillId >= first && skillId < first + 4) return skillId - first + 1;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> SkillConfig::getSkillIndex(int skillId) {
+    if (skillId == 22) return 5;
+    for (int first : {5, 15}) {
+        if (skillId >= first && skillId < first + 4) return skillId - first + 1;
+    }
+    return std::nullopt;
+}
+
+double SkillConfig::getSkillCDTime(int skillId, int level) {
+    const Record* record = loadSkillConfig(skillId);
+    if (!record || level < 1 || static_cast<std::size_t>(level) > record->skillSubLevel.size()) return 0.0;
+    return record->skillSubLevel[static_cast<std::size_t>(level - 1)].cooldownTime;
+}
+
 std::optional<int> SkillConfig::isFemaleSkill(int skillId, const Entity* entity) {
     std::shared_ptr<Entity> hero;
     if (!entity) {

@@ -98,6 +98,14 @@ public:
     static const Record* loadSkillConfig(int skillId);
     // The kind of a skill id, or none.
     static std::optional<int> getSkillType(int skillId);
+    // ---- the learned-skill records' lookups (the skill model's) ----
+    // The normal-attack combo index 1 to 4 (1-4, 11-14 and 1001-1004), or none.
+    static std::optional<int> getNormalAttackIndex(int skillId);
+    // The skill-button slot index 1 to 5 (5-8 and 15-18 to 1-4, 22 to 5), or none.
+    static std::optional<int> getSkillIndex(int skillId);
+    // The cooldown of a level (from 1) in milliseconds; 0 when the skill has
+    // no record or no such level.
+    static double getSkillCDTime(int skillId, int level);
     // The female variant (1 to 8 -> 11 to 18) when the entity (the hero
     // when none is given) is a player of sex 1; none otherwise.
     static std::optional<int> isFemaleSkill(int skillId, const Entity* entity = nullptr);

@@ -1,6 +1,64 @@
 #include "gamecore/systems/role/model/SkillModel.h"
 
+#include "common/Log.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
+#include "native/net/NetPacket.h"
+
+void SkillModel::registerProtocol() {
+    PacketDispatcher::register_protocol_callback(5, 1, [this](const ProtocolArgs& args) { onSkillList(args.pack()); });
+    registerArrivals("SkillModel", 5, {2, 3, 6, 10, 11, 26, 27});
+    registerArrivals("SkillModel", 26, {106, 107, 108, 117});
+}
+
+ActorSkill SkillModel::makeRecord(int skillId, int level, std::int32_t cdMilliseconds) {
+    ActorSkill record;
+    record.skillId = skillId;
+    record.level = level;
+    record.cd = cdMilliseconds > 0 ? cdMilliseconds / 1000.0 : 0.0;
+    record.maxCD = SkillConfig::getSkillCDTime(skillId, level) / 1000.0;
+    record.skillIndex = SkillConfig::getSkillIndex(skillId);
+    return record;
+}
+
+void SkillModel::study(const ActorSkill& record) {
+    const std::optional<int> kind = SkillConfig::getSkillType(record.skillId);
+    if (kind == SkillConfig::SKILL_TYPE_NORMAL) {
+        const std::optional<int> combo = SkillConfig::getNormalAttackIndex(record.skillId);
+        if (!combo) {
+            Log::logWarn("SkillModel: normal attack", record.skillId, "has no combo index; not filed");
+            return;
+        }
+        normalAttackSkills_.insert_or_assign(*combo, record);
+    } else if (kind == SkillConfig::SKILL_TYPE_SKILL) {
+        userSkills_.insert_or_assign(record.skillId, record);
+    } else if (kind == SkillConfig::SKILL_TYPE_SHENBIAN) {
+        shenBianSkills_.insert_or_assign(record.skillId, record);
+    } else {
+        otherSkill_.insert_or_assign(record.skillId, record);
+    }
+}
+
+const ActorSkill* SkillModel::getSkillBySkillIndex(int index) const {
+    for (const auto& [id, record] : userSkills_) {
+        if (record.skillIndex == index) return &record;
+    }
+    return nullptr;
+}
+
+void SkillModel::onSkillList(native::NetPacket& packet) {
+    const int count = packet.readByte();
+    for (int i = 0; i < count; ++i) {
+        const int skillId = packet.readWord();
+        const int level = packet.readByte();
+        const std::int32_t cd = packet.readInt();
+        packet.readInt();  // exp: read by nothing
+        study(makeRecord(skillId, level, cd));
+    }
+    if (auto hero = EntityManager::instance().get_player_avatar()) hero->setSkills(userSkills_, normalAttackSkills_);
+}
 
 void SkillModel::requestUseSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir) {
     PacketDispatcher::send_protocol(5, 2, {skillId, targetHandle, x, y, dir});

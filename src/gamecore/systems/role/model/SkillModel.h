@@ -1,5 +1,6 @@
-// The skill model: the hero's skills, normal attacks and passive skills. For now it holds the least: its registration
-// (handlers that only note that a message arrived) and its reset; the feature completes it.
+// The skill model: the hero's skills, normal attacks and passive skills. For now it holds the least: the skill list
+// (5, 1), filed by skill kind and handed to the hero, the other registrations (handlers that only note that a message
+// arrived) and its reset; the feature completes it.
 // Game thread only.
 #pragma once
 
@@ -13,13 +14,38 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
+namespace native {
+class NetPacket;
+}
+
 class SkillModel : public ModelSingleton<SkillModel> {
 public:
     // Registers the handlers of system 5, sub ids 1 to 3, 6, 10, 11, 26, 27; system 26, sub ids 106 to 108, 117.
-    void registerProtocol() {
-        registerArrivals("SkillModel", 5, {1, 2, 3, 6, 10, 11, 26, 27});
-        registerArrivals("SkillModel", 26, {106, 107, 108, 117});
-    }
+    void registerProtocol();
+
+    // The skill list (5, 1): count (uint8), then per entry skill id (uint16),
+    // level (uint8), remaining cooldown in milliseconds (int32), exp (int32).
+    // Each entry is filed with `study`; then the hero, when there is one, is
+    // given the active skills and the normal attacks.
+    void onSkillList(native::NetPacket& packet);
+
+    // Files a record by the kind of its skill: a normal attack at its combo
+    // index (one without combo index is not filed), an active skill under its
+    // id, every other kind under its id among the other skills. A record of
+    // the same id or combo index is replaced.
+    void study(const ActorSkill& record);
+
+    // A learned-skill record: the level's full cooldown and the slot index
+    // from the skill tables, the remaining cooldown given in milliseconds.
+    static ActorSkill makeRecord(int skillId, int level, std::int32_t cdMilliseconds);
+
+    // The active skills by id; the normal attacks by combo index 1 to 4; the
+    // skills of the other kinds by id.
+    const std::map<int, ActorSkill>& getSkills() const { return userSkills_; }
+    const std::map<int, ActorSkill>& getNormalAttackSkills() const { return normalAttackSkills_; }
+    const std::map<int, ActorSkill>& getotherSkill() const { return otherSkill_; }
+    // The active skill of a skill-button slot index (1 to 5), or none.
+    const ActorSkill* getSkillBySkillIndex(int index) const;
 
     // (5, 2): use a skill at the target (handle 0 for none) and point (map
     // pixels), the caster facing `dir` (0 to 7).
@@ -28,11 +54,15 @@ public:
     static void requestUseDisplacementSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir, int moveX,
                                             int moveY);
 
-    // Empties the hero's skill list and normal-attack list (leaving the scene). Nothing of them is held yet.
-    void reset() {}
+    // Empties the hero's skill list and normal-attack list (leaving the scene).
+    void reset() {
+        userSkills_.clear();
+        normalAttackSkills_.clear();
+    }
 
-    // Reset: empties the hero's skills of the remaining kinds (the passive skills). Nothing of it is held yet.
+    // Reset: empties the hero's skills of the remaining kinds (the passive skills).
     void fini() {
+        otherSkill_.clear();
         shenBianSkills_.clear();
         normalSkillId_.reset();
         curUseSkillList_.reset();
@@ -63,6 +93,9 @@ public:
 private:
     friend ModelSingleton;
     SkillModel() = default;
+    std::map<int, ActorSkill> userSkills_;
+    std::map<int, ActorSkill> normalAttackSkills_;
+    std::map<int, ActorSkill> otherSkill_;
     std::map<int, ActorSkill> shenBianSkills_;
     std::optional<int> normalSkillId_;
     std::optional<std::vector<int>> curUseSkillList_;

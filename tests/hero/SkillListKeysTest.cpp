@@ -1,0 +1,126 @@
+// The server's skill list (5, 1) as the skill model files it and hands it to
+// the hero, and the desktop attack keys: 1 to 4 cast the hero's skills of
+// those slots, J the next normal-attack step; none while the hero cannot be
+// controlled.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamecore/action/ActionSkill.h"
+#include "gamecore/state/SceneState.h"
+#include "gamecore/systems/role/model/SkillModel.h"
+#include "tests/hero/HeroTest.h"
+
+namespace herotest {
+namespace {
+
+class SkillListAndKeys : public HeroTest {
+protected:
+    void SetUp() override {
+        HeroTest::SetUp();
+        showMap();
+        SkillModel::instance().reset();
+        SkillModel::instance().fini();
+    }
+    void TearDown() override {
+        SkillModel::instance().reset();
+        SkillModel::instance().fini();
+        HeroTest::TearDown();
+    }
+
+    struct Entry {
+        int id;
+        int level = 1;
+        std::int32_t cdMs = 0;
+    };
+    static std::vector<std::uint8_t> skillList(const std::vector<Entry>& entries) {
+        testsupport::Body body;
+        body.u8(static_cast<std::uint8_t>(entries.size()));
+        for (const Entry& e : entries) {
+            body.u16(static_cast<std::uint16_t>(e.id)).u8(static_cast<std::uint8_t>(e.level)).i32(e.cdMs).i32(0);
+        }
+        return body;
+    }
+    // The combo steps 1 to 4, skills 5 to 7 (slots 1 to 3), level 1.
+    static std::vector<std::uint8_t> skillList() { return skillList({{1}, {2}, {3}, {4}, {5}, {6}, {7}}); }
+
+    // The skill of the cast the key queued, none when it queued none.
+    std::optional<int> castOf(engine::KeyCode key) {
+        hero->stopAllActions();
+        SceneState::instance().onKeyPressed(key);
+        auto cast = std::dynamic_pointer_cast<ActionSkill>(hero->getActionManager().getWaitingAction());
+        if (!cast) return std::nullopt;
+        return cast->getSkillId();
+    }
+
+    std::shared_ptr<PlayerAvatar> hero;
+};
+
+// The kinds of the shipped skill table: 5 active (slot 1, cooldown 8 s), 22
+// anger, 601 transformation, 1001 a normal attack of combo step 1, 701 none.
+TEST_F(SkillListAndKeys, TheSkillListFilesEachKindAndLaterListsReplaceOnlyWhatTheyName) {
+    hero = heroAt(200, 400);
+    deliver(5, 1, skillList({{1}, {5, 1, 4500}, {22}, {601}, {701}}));
+    auto& model = SkillModel::instance();
+    ASSERT_EQ(model.getSkills().count(5), 1u);
+    const ActorSkill& five = model.getSkills().at(5);
+    EXPECT_DOUBLE_EQ(five.cd, 4.5);
+    EXPECT_DOUBLE_EQ(five.maxCD, 8.0);
+    EXPECT_EQ(five.skillIndex, 1);
+    EXPECT_EQ(model.getSkills().size(), 1u);
+    EXPECT_EQ(model.getNormalAttackSkills().size(), 1u);
+    EXPECT_EQ(model.getNormalAttackSkills().at(1).skillId, 1);
+    EXPECT_EQ(model.getShenBianSkills().count(601), 1u);
+    EXPECT_EQ(model.getotherSkill().count(22), 1u);
+    EXPECT_EQ(model.getotherSkill().count(701), 1u) << "a skill without a kind";
+    EXPECT_EQ(hero->getSkills().count(5), 1u) << "the hero holds the active skills";
+    EXPECT_EQ(hero->getNormalAttackSkills().count(1), 1u);
+
+    // A later list replaces the records it names (by id, a normal attack by
+    // its step) and keeps the others.
+    deliver(5, 1, skillList({{5, 1, 0}, {1001}}));
+    EXPECT_DOUBLE_EQ(model.getSkills().at(5).cd, 0.0);
+    EXPECT_EQ(model.getNormalAttackSkills().at(1).skillId, 1001);
+    EXPECT_EQ(model.getotherSkill().count(22), 1u);
+    EXPECT_EQ(hero->getNormalAttackSkills().at(1).skillId, 1001);
+
+    // Leaving the scene empties the skills, the normal attacks and the others.
+    model.fini();
+    model.reset();
+    EXPECT_TRUE(model.getSkills().empty());
+    EXPECT_TRUE(model.getNormalAttackSkills().empty());
+    EXPECT_TRUE(model.getotherSkill().empty());
+}
+
+TEST_F(SkillListAndKeys, DigitsCastTheSkillsOfTheirSlotsAndJTheComboStep) {
+    hero = heroAt(200, 400);
+    const auto at = scenePos(260, 400);
+    auto wolf = figure(600, EntityConfig::TYPE_MONSTER, at.x, at.y);
+    hero->setTarget(wolf);
+    deliver(5, 1, skillList());
+    ASSERT_EQ(hero->getSkills().size(), 3u) << "the skill list reached the hero";
+
+    struct Case {
+        engine::KeyCode key;
+        std::optional<int> skill;
+    };
+    const Case cases[] = {
+        {engine::KeyCode::Digit1, 5}, {engine::KeyCode::Digit2, 6},
+        {engine::KeyCode::Digit3, 7}, {engine::KeyCode::Digit4, std::nullopt},  // no skill in slot 4
+        {engine::KeyCode::J, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.key));
+        EXPECT_EQ(castOf(k.key), k.skill);
+    }
+
+    hero->setCanControl(false);
+    for (const auto& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.key));
+        EXPECT_EQ(castOf(k.key), std::nullopt) << "not while the hero cannot be controlled";
+    }
+}
+
+}  // namespace
+}  // namespace herotest
