@@ -527,4 +527,19 @@ TEST_F(AutoFightWithHud, AHeldStickWalksTheHeroAndTheFightResumesWhenItIsLetGo) 
 }
 
 }  // namespace
+// The server's settings answer fills the settings the fight reads; one cut
+// short changes nothing.
+TEST_F(AutoFight, TheSettingsAnswerGivesTheTargetChoiceAndTheTreasureSwitch) {
+    deliver(129, 1, Body().i32(2).i32(SettingModel::SKILL_5_ENABLE).i32(0).i32(SettingModel::SELECT_TARGET).i32(2));
+    auto& settings = SettingModel::instance();
+    EXPECT_FALSE(settings.isFirstAnswer());
+    EXPECT_EQ(settings.getInfoByIndex(SettingModel::SELECT_TARGET), 2);
+    EXPECT_FALSE(settings.isAutoUseAngerSkill());
+    EXPECT_EQ(settings.getInfoByIndex(1), std::nullopt) << "an index not given";
+
+    deliver(129, 1, Body().i32(3).i32(SettingModel::SELECT_TARGET).i32(1));
+    EXPECT_EQ(settings.getInfoByIndex(SettingModel::SELECT_TARGET), 2);
+    EXPECT_FALSE(settings.isAutoUseAngerSkill());
+}
+
 }  // namespace herotest

@@ -84,8 +84,12 @@ TEST_F(Search, OfTwoEquallyNearTheFirstMetWins) {
 
 TEST_F(Search, ChangeTargetPrefersAPlayerOverANearerMonster) {
     auto h = hero();
+    // A player the hero may attack: the hero free to fight, the player of level 50 or more.
+    h->setPKMode(tagFreePkMode::fpFree);
     auto monster = actor(1, EntityConfig::TYPE_MONSTER, 10, 0);
     auto player = actor(2, EntityConfig::TYPE_AVATAR, 500, 0);
+    player->setLevel(50);
+    std::dynamic_pointer_cast<Avatar>(player)->updateNameColor();
     EXPECT_EQ(registry().changeTarget(), player);
     EXPECT_EQ(registry().find_nearest_target(h.get()), monster);
     // The current target is left out.

@@ -9,6 +9,7 @@
 
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/state/SceneState.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "tests/hero/HeroTest.h"
 
@@ -123,4 +124,16 @@ TEST_F(SkillListAndKeys, DigitsCastTheSkillsOfTheirSlotsAndJTheComboStep) {
 }
 
 }  // namespace
+// F is the HUD's fight button: auto fight on, then back to manual.
+TEST_F(SkillListAndKeys, FSwitchesTheAutoFightOnAndOff) {
+    hero = heroAt(200, 400);
+    openMainHud();
+    SceneState::instance().onKeyPressed(engine::KeyCode::F);
+    EXPECT_TRUE(hero->isAutoFight());
+    EXPECT_TRUE(MainPanel::shown().autoFight);
+    SceneState::instance().onKeyPressed(engine::KeyCode::F);
+    EXPECT_FALSE(hero->isAutoFight());
+    EXPECT_FALSE(MainPanel::shown().autoFight);
+}
+
 }  // namespace herotest

@@ -366,6 +366,9 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         case 139:
             if (f.subId == 40) return combatRequest(f);
             break;
+        case 129:
+            if (f.subId == 1) return settings();
+            break;
         case 255:
             switch (f.subId) {
                 case 1:
@@ -842,6 +845,23 @@ bool DevWorld::heroProtected(std::int32_t roleId) const {
 
 // (0, 2) -> (0, 10): the server time; with the hero in the world, now and
 // then a monster's speech line after it.
+// (129, 1) -> (129, 1): the 26 settings kept for the player, all at their
+// defaults (slots 1 to 4 in order and in the auto fight, the treasure's skill
+// by itself, the nearest target of any kind, effects, shakes, music and
+// sound on, 10 other players drawn, full volumes).
+DevWorld::Frames DevWorld::settings() {
+    static constexpr std::int32_t kDefaults[] = {1, 2, 3, 4, 5, 1, 1, 1, 1, 1, 1, 1, 0,
+                                                 1, 0, 0, 1, 1, 1, 0, 0, 10, 100, 100, 1, 1};
+    native::NetPacket out;
+    out.writeInt(static_cast<std::int32_t>(std::size(kDefaults)));
+    std::int32_t key = 0;
+    for (const std::int32_t value : kDefaults) {
+        out.writeInt(++key);
+        out.writeInt(value);
+    }
+    return {frame(129, 1, out.data())};
+}
+
 DevWorld::Frames DevWorld::heartbeat() {
     native::NetPacket out;
     out.writeUInt(serverTime());

@@ -198,6 +198,7 @@ private:
     Frames leastChosenJob();
     Frames campChoice();
     Frames reconnect(const native::Frame& frame);
+    Frames settings();
     Frames heartbeat();
     Frames serverTimeMessage();
     Frames worldEntry(const RoleRecord& role, bool firstEntry);

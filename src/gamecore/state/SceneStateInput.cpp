@@ -18,6 +18,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 
@@ -79,6 +80,17 @@ void useSlotSkill(int slot) {
     if (!skill || !hero->canUseSkillById(skill->skillId)) return;
     if (const SkillConfig::Record* record = SkillConfig::loadSkillConfig(skill->skillId)) {
         ActionCommond::ApproachAndUseSkill(hero, *record);
+    }
+}
+
+// The HUD's fight button: auto fight on, or back to manual fighting.
+void toggleAutoFight() {
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero) return;
+    if (hero->isAutoFight()) {
+        MainPanel::stopAutoFight();
+    } else {
+        MainPanel::startAutoFight();
     }
 }
 
@@ -203,6 +215,9 @@ void SceneState::onKeyPressed(engine::KeyCode key) {
     switch (key) {
         case engine::KeyCode::J:
             useNormalAttack();
+            break;
+        case engine::KeyCode::F:
+            toggleAutoFight();
             break;
 #ifndef NDEBUG
         case engine::KeyCode::F1:

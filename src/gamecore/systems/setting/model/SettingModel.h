@@ -1,6 +1,6 @@
-// The settings model: the client settings kept on the server. For now it holds the least: its registration (handlers
-// that only note that a message arrived), its reset and the operations the client core calls; the feature completes
-// it.
+// The settings model: the client settings kept on the server. For now it holds the least: the settings answer
+// (129, 1) read into the table of settings by index, its reset and the operations the client core calls; the feature
+// completes it (applying the settings to the switches, the settings window).
 // Game thread only.
 #pragma once
 
@@ -15,8 +15,10 @@
 
 class SettingModel : public ModelSingleton<SettingModel> {
 public:
-    // Registers the handlers of system 129, sub id 1.
-    void registerProtocol() { registerArrivals("SettingModel", 129, {1}); }
+    // Registers the handler of the settings answer (129, 1): a signed 32-bit
+    // count, then as many pairs of signed 32-bit key and value. The answer
+    // replaces the table; one cut short changes nothing.
+    void registerProtocol();
 
     // Asks for the settings kept on the server: (129, 1).
     void reqSettingInfo() { PacketDispatcher::send_protocol(129, 1); }

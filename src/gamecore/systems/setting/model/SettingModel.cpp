@@ -1,0 +1,31 @@
+#include "gamecore/systems/setting/model/SettingModel.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "gamecore/protocol/ProtocolArgs.h"
+
+namespace {
+constexpr int kSys = 129;
+constexpr std::size_t kPairBytes = 8;
+}  // namespace
+
+void SettingModel::registerProtocol() {
+    PacketDispatcher::register_protocol_callback(kSys, 1, [](const ProtocolArgs& a) {
+        native::NetPacket& packet = a.pack();
+        const std::int32_t count = packet.readInt();
+        if (count < 0 || static_cast<std::size_t>(count) > packet.remaining() / kPairBytes) {
+            throw std::runtime_error("settings answer: " + std::to_string(count) + " settings in " +
+                                     std::to_string(packet.remaining()) + " bytes");
+        }
+        std::map<int, int> settings;
+        for (std::int32_t i = 0; i < count; ++i) {
+            const std::int32_t key = packet.readInt();
+            settings[key] = packet.readInt();
+        }
+        auto& model = SettingModel::instance();
+        model.settings_ = std::move(settings);
+        model.firstAnswer_ = false;
+    });
+}
