@@ -70,19 +70,6 @@ double distance(MapPoint a, MapPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }
 
-std::uint16_t pixel16(double v) {
-    return static_cast<std::uint16_t>(std::clamp(std::lround(v), 0L, 65535L));
-}
-
-// The eight-way direction (0 up, clockwise) from a to b in map pixels.
-std::uint8_t direction(MapPoint a, MapPoint b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    if (dx == 0 && dy == 0) return OBJECT_DIR::DOWN;
-    double degrees = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
-    if (degrees < 0) degrees += 360.0;
-    return static_cast<std::uint8_t>(static_cast<int>(std::floor((degrees + 22.5) / 45.0)) % 8);
-}
 
 // (0, 18): who casts what, where and at whom.
 native::Frame castMessage(std::uint64_t caster, std::int32_t skillId, std::uint8_t dir, MapPoint aim,

@@ -52,21 +52,6 @@ MapPoint nearestOnLeg(MapPoint p, MapPoint a, MapPoint b) {
     return {a.x + t * dx, a.y + t * dy};
 }
 
-// The eight-way direction (OBJECT_DIR, 0 up, clockwise) from a to b in map
-// pixels (y down); down when the points are the same.
-std::uint8_t direction(MapPoint a, MapPoint b) {
-    const double dx = b.x - a.x;
-    const double dy = b.y - a.y;
-    if (dx == 0 && dy == 0) return OBJECT_DIR::DOWN;
-    double degrees = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
-    if (degrees < 0) degrees += 360.0;
-    return static_cast<std::uint8_t>(static_cast<int>(std::floor((degrees + 22.5) / 45.0)) % 8);
-}
-
-std::uint16_t pixel16(double v) {
-    return static_cast<std::uint16_t>(std::clamp(std::lround(v), 0L, 65535L));
-}
-
 std::int32_t pixel32(double v) {
     return static_cast<std::int32_t>(std::lround(v));
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
+#include "gamecore/entity/EntityEnums.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "native/net/NetPacket.h"
 
@@ -15,6 +17,19 @@ native::Frame unnumbered(std::uint8_t sys, std::uint8_t sub, const native::NetPa
 }
 
 }  // namespace
+
+std::uint8_t direction(MapPoint a, MapPoint b) {
+    const double dx = b.x - a.x;
+    const double dy = b.y - a.y;
+    if (dx == 0 && dy == 0) return OBJECT_DIR::DOWN;
+    double degrees = std::atan2(dx, -dy) * 180.0 / std::numbers::pi;
+    if (degrees < 0) degrees += 360.0;
+    return static_cast<std::uint8_t>(static_cast<int>(std::floor((degrees + 22.5) / 45.0)) % 8);
+}
+
+std::uint16_t pixel16(double v) {
+    return static_cast<std::uint16_t>(std::clamp(std::lround(v), 0L, 65535L));
+}
 
 native::Frame sceneEntry(MapPoint at) {
     native::NetPacket out;

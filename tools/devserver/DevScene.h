@@ -38,6 +38,12 @@ struct MapPoint {
     bool operator==(const MapPoint&) const = default;
 };
 
+// The eight-way direction (OBJECT_DIR, 0 up, clockwise) from a to b in map
+// pixels (y down); down when the points are the same.
+std::uint8_t direction(MapPoint a, MapPoint b);
+// A pixel coordinate as the wire's uint16 carries it: rounded and clamped.
+std::uint16_t pixel16(double v);
+
 // Frames of this file come unnumbered (series 0); the world numbers them.
 
 // (0, 13): the hero enters scene 1001 (a world scene, dungeon 0) at the
