@@ -19,6 +19,8 @@
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/scene/Director.h"
 #include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+#include "gamecore/entity/DropItem.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -26,11 +28,13 @@
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
+#include "gamecore/scene/SceneDropModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevScene.h"
 #include "tools/devserver/DevWorld.h"
@@ -290,6 +294,118 @@ TEST_F(SceneShots, TheDevelopmentWorldsHeroVillageHeadAndMonstersStandThereNamed
         e->getNameLabel()->setVisible(true);
         EXPECT_GT(testsupport::changedPixels(named, unnamed, nameBox(*e)), 40) << *e->getName() << " is drawn";
     }
+}
+
+// The hero strikes a wolf of the development world: the server's results
+// (0, 56) float the lost HP over it; its loot (15, 2) lies named on the
+// ground beside the hero.
+TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
+    EntityManager::instance().destroy_entity(0x7000000000000321LL);
+    capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
+    devserver::HeroLook look;
+    look.roleId = 42;
+    look.name = "李逍遥";
+    const std::uint64_t heroHandle = devserver::DevWorld::heroHandle(look.roleId);
+    capture->peer.send(devserver::heroAppearance(heroHandle, look));
+    devserver::DevCreatures creatures(7);
+    for (const auto& frame : creatures.sceneFrames(0)) capture->peer.send(frame);
+    auto& registry = EntityManager::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.entityCount() == 1 + creatures.creatures().size(); }));
+    XGameScene* map = SceneManager::instance().getGameScene();
+    ASSERT_NE(map, nullptr);
+    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.backend.runFrame(1.0f / 60.0f);
+
+    // A monster in view.
+    const auto hero = registry.get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    for (int i = 0; i < 180 && !hero->getModel(); ++i) window.backend.runFrame(1.0f / 60.0f);
+    const Rect view{0, 0, 1136, 640};
+    std::shared_ptr<Monster> wolf;
+    const devserver::Creature* wolfRow = nullptr;
+    for (const auto& c : creatures.creatures()) {
+        auto m = std::dynamic_pointer_cast<Monster>(registry.get_entity(static_cast<std::int64_t>(c.handle)));
+        if (!m) continue;
+        const Vec2 at = m->getRoot()->convertToWorldSpace({0, 0});
+        if (view.containsPoint({at.x - 60, at.y}) && view.containsPoint({at.x + 100, at.y + 150})) {
+            wolf = m;
+            wolfRow = &c;
+            break;
+        }
+    }
+    ASSERT_NE(wolf, nullptr) << "a monster stands in view";
+    const int wolfX = wolfRow->tileX * 32 + 16;
+    const int wolfY = wolfRow->tileY * 32 + 16;
+    window.runFrames(5);
+    const RgbaImage before = window.shoot("wolf_struck_before", 2);
+
+    // One result of the hero's normal attack: 150 of the wolf's 300 HP.
+    testsupport::Body results;
+    results.i64(static_cast<std::int64_t>(heroHandle)).u16(devserver::kSpawnX).u16(devserver::kSpawnY);
+    results.u16(1).u8(1).u16(0).u16(0).u8(0).u8(1).u8(1);
+    results.i64(static_cast<std::int64_t>(wolfRow->handle))
+        .u16(static_cast<std::uint16_t>(wolfX))
+        .u16(static_cast<std::uint16_t>(wolfY))
+        .u8(1);
+    results.u32(150).u32(150).u16(0).u32(0).u32(0);
+    capture->peer.send(0, 56, results.bytes());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return wolf->isLabelTimerRunning(); })) << "the results arrived";
+    std::shared_ptr<Label> number;
+    for (int i = 0; i < 120 && !number; ++i) {
+        window.backend.runFrame(1.0f / 60.0f);
+        for (const auto& child : wolf->getRoot()->getChildren()) {
+            if (auto label = std::dynamic_pointer_cast<Label>(child); label && label->getString() == "-150") {
+                number = label;
+            }
+        }
+    }
+    ASSERT_NE(number, nullptr) << "the lost HP floats over the monster";
+    window.runFrames(6);
+    const RgbaImage struck = window.shoot("wolf_struck", 2);
+    const Rect box = number->getBoundingBox();
+    const Vec2 at = number->getParent()->convertToWorldSpace(box.origin);
+    EXPECT_GT(testsupport::changedPixels(before, struck, Rect{at.x, at.y, box.size.width, box.size.height}), 40)
+        << "the number is drawn";
+
+    // Its loot: an item of the client's table, dropped by nobody in particular.
+    SceneDropModel::instance().InitDropModel();
+    const std::int64_t dropHandle = 0x7100000000000001LL;
+    const int dropX = wolfX + 40;
+    const int dropY = wolfY;
+    capture->peer.send(15, 2,
+                       testsupport::Body()
+                           .i64(dropHandle)
+                           .i32(dropX)
+                           .i32(dropY)
+                           .i32(3000001)
+                           .i32(0)
+                           .u32(0)
+                           .i32(0)
+                           .i32(101)
+                           .i32(0)
+                           .i32(1)
+                           .i32(60)
+                           .bytes());
+    std::shared_ptr<DropItem> drop;
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        drop = std::dynamic_pointer_cast<DropItem>(registry.get_entity(dropHandle));
+        return drop != nullptr && drop->getDropNameLabel() != nullptr;
+    }));
+    window.runFrames(3);
+    const RgbaImage looted = window.shoot("wolf_loot", 2);
+    EXPECT_EQ(drop->getDropNameLabel()->getString(), "小还丹");
+    drop->getDropNameLabel()->setVisible(false);
+    drop->getIcon()->setVisible(false);
+    const RgbaImage bare = window.shoot("wolf_loot_hidden", 2);
+    drop->getDropNameLabel()->setVisible(true);
+    drop->getIcon()->setVisible(true);
+    const auto boxOf = [](const Node& n) {
+        const Rect b = n.getBoundingBox();
+        const Vec2 o = n.getParent()->convertToWorldSpace(b.origin);
+        return Rect{o.x, o.y, b.size.width, b.size.height};
+    };
+    EXPECT_GT(testsupport::changedPixels(looted, bare, boxOf(*drop->getDropNameLabel())), 40) << "the name is drawn";
+    EXPECT_GT(testsupport::changedPixels(looted, bare, boxOf(*drop->getIcon())), 40) << "the icon is drawn";
+    SceneDropModel::instance().fini();
 }
 
 }  // namespace
