@@ -97,6 +97,20 @@ protected:
         return s;
     }
     void periods(int n) { step(n, kPeriod); }
+
+    // In each mode: entities 1 (x 200) and 2 (x 210) and box 10 over both.
+    void inEachMode(
+        const std::function<void(int mode, Target& a, Target& b, const std::shared_ptr<Strike>& s)>& run) {
+        for (const int mode : {ContactManager::MODE_SIMPLE, ContactManager::MODE_LIST}) {
+            SCOPED_TRACE(mode);
+            manager().start(mode);
+            auto a = target(1, 200.0f);
+            auto b = target(2, 210.0f);
+            auto s = strike(10, 150.0f, 260.0f);
+            run(mode, *a, *b, s);
+            manager().stop();
+        }
+    }
 };
 
 TEST_F(Contact, ThePairTestKeepsGroupsApartAndLimitsTheDepth) {
@@ -182,49 +196,37 @@ TEST_F(Contact, SimpleModeSkipsWhatAMultiHitAttackIsHittingAndHitsAtOnceOnFirstC
 }
 
 TEST_F(Contact, TheEndOfABoxTellsTheEntitiesItHitThatAreStillThere) {
-    for (const int mode : {ContactManager::MODE_SIMPLE, ContactManager::MODE_LIST}) {
-        SCOPED_TRACE(mode);
-        manager().start(mode);
-        auto a = target(1, 200.0f);
-        auto b = target(2, 210.0f);
-        auto s = strike(10, 150.0f, 260.0f);
+    inEachMode([this](int mode, Target& a, Target& b, const std::shared_ptr<Strike>& s) {
         periods(1);
         ASSERT_EQ(s->attacking.size(), 2u);
         manager().onEntityDestroy(2);
         EXPECT_EQ(manager().findEntityInHurtList(2), nullptr);
         manager().onAttactEntityDestroy(s);
-        EXPECT_EQ(a->endedBy, (std::vector<std::int64_t>{10}));
-        EXPECT_TRUE(b->endedBy.empty()) << "b is no longer registered";
-        const std::size_t hurts = a->hurtBy.size();
+        EXPECT_EQ(a.endedBy, (std::vector<std::int64_t>{10}));
+        EXPECT_TRUE(b.endedBy.empty()) << "b is no longer registered";
+        const std::size_t hurts = a.hurtBy.size();
         periods(2);
-        EXPECT_EQ(a->hurtBy.size(), hurts) << "the box is gone";
+        EXPECT_EQ(a.hurtBy.size(), hurts) << "the box is gone";
         if (mode == ContactManager::MODE_LIST) {
             EXPECT_EQ(manager().getTree()->orderedHandles(), std::vector<std::int64_t>{1});
         }
-        manager().stop();
-    }
+    });
 }
 
 TEST_F(Contact, ACallbackMayDestroyWhatThePassStillHolds) {
-    for (const int mode : {ContactManager::MODE_SIMPLE, ContactManager::MODE_LIST}) {
-        SCOPED_TRACE(mode);
-        manager().start(mode);
-        auto a = target(1, 200.0f);
-        auto b = target(2, 210.0f);
-        auto s = strike(10, 150.0f, 260.0f);
+    inEachMode([this](int, Target& a, Target& b, const std::shared_ptr<Strike>& s) {
         // The first hurt entity ends the box and removes the other entity.
-        a->whenHurt = [&](AttackEntity&) {
+        a.whenHurt = [&](AttackEntity&) {
             manager().onEntityDestroy(2);
             manager().onAttactEntityDestroy(s);
         };
-        b->whenHurt = a->whenHurt;
+        b.whenHurt = a.whenHurt;
         periods(1);
-        EXPECT_EQ(a->hurtBy.size() + b->hurtBy.size(), 1u) << "nothing after the box has gone";
+        EXPECT_EQ(a.hurtBy.size() + b.hurtBy.size(), 1u) << "nothing after the box has gone";
         EXPECT_TRUE(s->hits.empty()) << "the box ended inside the entity's hurt";
-        a->whenHurt = nullptr;
-        b->whenHurt = nullptr;
-        manager().stop();
-    }
+        a.whenHurt = nullptr;
+        b.whenHurt = nullptr;
+    });
 }
 
 TEST_F(Contact, TheListStaysInXOrderThroughAddsMovesAndRemovals) {
