@@ -9,9 +9,15 @@
 #include "common/helpers/Timer.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 
 namespace {
+
+void drawTreeAdditive(engine::Node& node) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) sprite->setBlendMode(engine::BlendMode::Additive);
+    for (const auto& child : node.getChildren()) drawTreeAdditive(*child);
+}
 
 struct CacheEntry {
     std::shared_ptr<engine::XCSBNode> node;
@@ -301,6 +307,10 @@ void CsbFile::setRotation3D(float /*x*/, float /*y*/, float z) {
 void CsbFile::addChild(const std::shared_ptr<engine::Node>& child) {
     if (!node_ || !child) return;
     if (const auto& content = node_->getNode()) content->addChild(child);
+}
+
+void CsbFile::drawAdditive() {
+    if (node_) drawTreeAdditive(*node_);
 }
 
 // ---- tweens and removal ----

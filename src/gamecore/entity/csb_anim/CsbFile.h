@@ -120,6 +120,8 @@ public:
     const engine::TimelinePtr& getTimeline() const { return timeline_; }
     // Attaches the node under the loaded file's content node.
     void addChild(const std::shared_ptr<engine::Node>& child);
+    // Light effects: every sprite of the loaded node adds to what lies below it.
+    void drawAdditive();
 
     // ---- tweens and removal ----
 

@@ -2,7 +2,7 @@
 """Writes the player figures of the map: bodies of both sexes (and the masked
 and one transformation body), weapons, a wing, two mounts (one with a mask
 layer), a flying mount, three companions (treasure, sword sheath, spirit
-vessel), a battle aura, a pet and a child (body, weapon, a mount with its
+vessel), battle auras (one with a follow-up effect), a trail, a pet and a child (body, weapon, a mount with its
 mask layer and a halo). Each figure is a layout-animation file
 (res/ui/frame_res/csb/player/<kind>/<id>/act_all.json) whose sprite
 "Node/Sprite_1" shows one drawn image per direction
@@ -17,7 +17,8 @@ Animation names: "<action>_<direction>" for the directions 1 (up) to 5 (down)
 "mount_<action>_<direction>", "attack6_1", "show_nodir"; mounts, pets and
 the child's layers play "<action>_<direction>", the flying mount "idle_0",
 the child's halo "show_0"; the treasure "idle_0" (and "show_0" for windows),
-the sword sheath "show_0" and the spirit vessel "idle_1".
+the sword sheath "show_0" and the spirit vessel "idle_1"; the auras and
+their follow-up play "show_0" once, the trail image "idle_0" once.
 """
 import importlib.util
 import json
@@ -106,7 +107,7 @@ def write_layout(kind, model, timeline):
 
 
 # Kinds drawn once for every direction (mirrored by the figure for the left).
-ONE_IMAGE = {"weapon", "wing", "mount", "flyingmount", "fabao", "jianqiao", "pet", "zhanqi", "zinv_weapon",
+ONE_IMAGE = {"weapon", "wing", "mount", "flyingmount", "fabao", "jianqiao", "pet", "zhanqi", "yingji", "zinv_weapon",
              "zinv_mount", "zinv_halo"}
 
 
@@ -268,6 +269,23 @@ def floating(kind, model, img, animations=("idle_0",)):
     write_layout(kind, model, tl)
 
 
+def flare(kind, model, img, name, frames, motion):
+    """A look played once (an aura's flare, a trail image): one animation."""
+    write_images(kind, model, img)
+    tl = Timeline()
+    tl.add(name, frames, False, image_path(kind, model, 0), motion)
+    write_layout(kind, model, tl)
+
+
+def footprint(colour):
+    """A trail image: a soft glowing patch on the ground."""
+    img = Image(48, 20)
+    img.disc(24, 10, 10, lambda x, y, d: mix((255, 255, 255, 220), colour, d))
+    img.disc(12, 12, 6, lambda x, y, d: mix((255, 255, 255, 160), colour, d))
+    img.disc(36, 12, 6, lambda x, y, d: mix((255, 255, 255, 160), colour, d))
+    return img
+
+
 def write_images(kind, model, front, back_colour=None):
     if kind in ONE_IMAGE:
         png(image_path(kind, model, 0), front)
@@ -306,8 +324,14 @@ def main():
     floating("fabao", 1002, orb(hexc("#f0c040")), ("idle_0", "show_0"))
     floating("jianqiao", 2, sheath(hexc("#406080")), ("show_0",))
     floating("pet", 3002, orb(hexc("#60e0a0")), ("idle_1",))
-    # A battle aura over the figure.
-    floating("zhanqi", 1, wing(hexc("#ff6040", 120)))
+    # Battle auras over the figure, each flaring once per play; aura 1012 with
+    # its follow-up effect "1012_1".
+    rise = lambda t: (0, 12 * t, 0)
+    flare("zhanqi", 1, wing(hexc("#ff6040", 120)), "show_0", 24, rise)
+    flare("zhanqi", 1012, halo(hexc("#80c0ff", 200)), "show_0", 24, lambda t: (0, 0, 180 * t))
+    flare("zhanqi", "1012_1", cloud(hexc("#a0d0ff", 160)), "show_0", 30, rise)
+    # A trail image left behind a walking figure.
+    flare("yingji", 1, footprint(hexc("#60c0ff", 180)), "idle_0", 18, still)
 
     # A pet that walks beside its master.
     write_images("pet", 4001, critter(hexc("#d08a3a"), hexc("#f4e0c0")))

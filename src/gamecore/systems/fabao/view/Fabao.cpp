@@ -30,16 +30,6 @@ constexpr float kSkillNameStay = 0.4f;
 constexpr float kSkillNameBlinks = 3.0f;
 constexpr float kSkillNameBlinkTime = 0.8f;
 
-// Light effects add to what lies below them.
-void drawAdditive(engine::Node& node) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) sprite->setBlendMode(engine::BlendMode::Additive);
-    for (const auto& child : node.getChildren()) drawAdditive(*child);
-}
-
-void drawAdditive(const CsbFile& file) {
-    if (const auto& node = file.getNode()) drawAdditive(*node);
-}
-
 std::string effectAction(int effectId) {
     return fmt::format("{}_0", effectId);
 }
@@ -100,7 +90,7 @@ void Fabao::showQualityEffect() {
             if (!model_) return;
             model_->resetAction(kKind.startAnimation, true);
             effect->playByName(effectAction(effectId), true);
-            drawAdditive(*effect);
+            effect->drawAdditive();
         });
 }
 
@@ -182,7 +172,7 @@ std::shared_ptr<engine::Node> Fabao::createShowModel(engine::Node* parent, int m
                                                          std::optional<int>) {
                                             if (!weak.lock()) return;
                                             effect->playByName(effectAction(effectId), true);
-                                            drawAdditive(*effect);
+                                            effect->drawAdditive();
                                         }));
     return node;
 }
