@@ -274,6 +274,22 @@ TEST_F(MonsterAITest, APatrolStaysInItsRangeAndSeeingTheHeroStartsTheFight) {
     EXPECT_NE(m->getCurrentAction(), patrol) << "the patrol ended";
 }
 
+TEST_F(MonsterAITest, APatrolThatOutlivesItsAISeesWithoutTellingIt) {
+    Config config;
+    config.idle = {patrolEntry(0, 0)};
+    config.vision = 5;
+    auto m = monsterAt(1, 600, 400, config);
+    auto h = enemyAt(1200, 400);
+    run(2 * kFrame);
+    auto patrol = std::dynamic_pointer_cast<ActionPatrol>(m->getCurrentAction());
+    ASSERT_NE(patrol, nullptr);
+    m->getActionManager().setAI(nullptr);  // the AI goes, its patrol stays
+    h->resetPos(650, 400);
+    run(kFrame);
+    EXPECT_EQ(patrol->get_state(), ActionConfig::ACTION_END);
+    EXPECT_EQ(m->getMoveSpeedValue(), 20) << "no AI was told";
+}
+
 // ---- the fight moves ----
 
 TEST_F(MonsterAITest, AnAttackCastsTheFirstReadySkillOnTheNearestEnemyOrRests) {

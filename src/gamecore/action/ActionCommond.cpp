@@ -445,9 +445,8 @@ void ActionCommond::jitter(const std::shared_ptr<Actor>& actor, float seconds) {
 
 // ---- the client-side monster AI's commands ----
 
-void ActionCommond::monsterUseSkillByTarget(const std::shared_ptr<Actor>& monster,
-                                            const std::shared_ptr<Actor>& target, const ActorSkill& skill,
-                                            float delay) {
+void ActionCommond::monsterUseSkillByTarget(const std::shared_ptr<Actor>& monster, const std::shared_ptr<Actor>& target,
+                                            const ActorSkill& skill, float delay) {
     if (!usable(monster) || !target || !monster->isModelLoadFinish()) return;
     ActionSkill::Args args;
     args.skill = skill;
@@ -458,8 +457,8 @@ void ActionCommond::monsterUseSkillByTarget(const std::shared_ptr<Actor>& monste
 
 void ActionCommond::monsterMoveAndRest(const std::shared_ptr<Actor>& monster, float mapX, float mapY, float rest) {
     if (!usable(monster)) return;
-    monster->add_action_queue({std::make_shared<ActionMove>(ActionMove::to(mapX, mapY, monster)),
-                               std::make_shared<ActionRest>(rest)});
+    monster->add_action_queue(
+        {std::make_shared<ActionMove>(ActionMove::to(mapX, mapY, monster)), std::make_shared<ActionRest>(rest)});
 }
 
 void ActionCommond::patrol(const std::shared_ptr<Actor>& monster, int group, engine::Vec2 range, float vision,

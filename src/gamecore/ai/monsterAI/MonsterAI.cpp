@@ -185,11 +185,14 @@ void MonsterAI::doActions(const std::vector<Config::Action>& actions) {
                 break;
             }
             case T::RANDOM_MOVE: {
-                // The AI lives on the monster's queue, as long as the patrol.
+                // The patrol may outlast the AI (another AI set on the monster).
+                const std::weak_ptr<MonsterAI> weak = weak_from_this();
                 ActionCommond::patrol(self(), COLLISION_GROUP::FRIEND, {action.randomPosX, action.randomPosY},
-                                      aiConfig_.vision * kTile, [this](const std::shared_ptr<Actor>& seen) {
-                                          targetEntity_ = seen;
-                                          setState(STATE_FIGHT);
+                                      aiConfig_.vision * kTile, [weak](const std::shared_ptr<Actor>& seen) {
+                                          auto ai = weak.lock();
+                                          if (!ai) return;
+                                          ai->targetEntity_ = seen;
+                                          ai->setState(STATE_FIGHT);
                                       });
                 break;
             }

@@ -36,7 +36,7 @@ class Actor;
 class Entity;
 class Monster;
 
-class MonsterAI : public AI {
+class MonsterAI : public AI, public std::enable_shared_from_this<MonsterAI> {
 public:
     static constexpr int STATE_IDLE = 1;
     static constexpr int STATE_FIGHT = 2;
@@ -60,6 +60,8 @@ public:
     static constexpr const char* kNoticeOff = "关闭怪物AI";
 
     // The monster's action queue holds the AI, so the monster outlives it.
+    // A patrol it queued tells it what it saw only while it is still alive
+    // (made shared).
     explicit MonsterAI(Monster& owner);
 
     // Takes the owner's configuration (none: empty lists), remembers the
