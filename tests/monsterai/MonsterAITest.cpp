@@ -111,8 +111,11 @@ TEST_F(MonsterAITest, TheIdleStateWalksAtSpeed20AndTheFightStateAtTheStartSpeed)
     EXPECT_EQ(ai.getState(), MonsterAI::STATE_FIGHT);
     EXPECT_EQ(m->getMoveSpeedValue(), kStartSpeed);
 
-    ai.setState(MonsterAI::STATE_IDLE);
+    // A second start idles again and keeps the speed of the first.
+    ai.start();
     EXPECT_EQ(m->getMoveSpeedValue(), 20);
+    ai.setState(MonsterAI::STATE_FIGHT);
+    EXPECT_EQ(m->getMoveSpeedValue(), kStartSpeed);
 }
 
 TEST_F(MonsterAITest, NothingThinksBeforeStartOrForADeadMonster) {
@@ -233,6 +236,28 @@ TEST_F(MonsterAITest, TheConditionsOnTheTarget) {
         EXPECT_EQ(ai.checkCondition({{c.type, c.min, c.max}}), c.passes);
         registry().destroy_entity(1);
     }
+}
+
+TEST_F(MonsterAITest, ABattleEntryCastsItsSkillAtLevelOneOnTheTargetInsteadOfAFightMove) {
+    Config::Action cast;
+    cast.type = Act::USE_SKILL;
+    cast.id = 501;
+    Config config;
+    config.battle = {{{{Cond::DISTANCE, 0, 150}}, {cast}}};
+    auto m = monsterAt(1, 600, 400, config);
+    auto h = enemyAt(700, 400);
+    auto& ai = aiOf(*m);
+    ai.setState(MonsterAI::STATE_FIGHT);
+    ai.setTargetEntity(h);
+    ai.think(0.0f);
+    const auto queue = queueOf(*m);
+    ASSERT_EQ(queue.size(), 2u);
+    ASSERT_NE(std::dynamic_pointer_cast<ActionRest>(queue[0]), nullptr);
+    const auto skill = std::dynamic_pointer_cast<ActionSkill>(queue[1]);
+    ASSERT_NE(skill, nullptr);
+    EXPECT_EQ(skill->getArgs().skill.skillId, 501);
+    EXPECT_EQ(skill->getArgs().skill.level, 1);
+    EXPECT_EQ(skill->getArgs().target->targetEntityHandle, std::optional<std::int64_t>(h->getHandle()));
 }
 
 // ---- the patrol and the vision ----

@@ -57,8 +57,10 @@ void MonsterAI::start() {
     aiConfig_ = owner_.getAiConfig().value_or(MonsterAIConfig{});
     idleDoCount_.assign(aiConfig_.idle.size(), 0);
     battleDoCount_.assign(aiConfig_.battle.size(), 0);
+    // A second start keeps the speed of the first: the owner walks at the
+    // idle speed by now.
+    if (!isStart_) ownerOldSpeed_ = owner_.getMoveSpeedValue();
     isStart_ = true;
-    ownerOldSpeed_ = owner_.getMoveSpeedValue();
     sinceThink_ = 0.0f;
     clock_.start(0.0f, [this](float dt) { sinceThink_ += dt; });
     setState(STATE_IDLE);

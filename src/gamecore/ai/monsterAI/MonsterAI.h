@@ -64,8 +64,9 @@ public:
     // (made shared).
     explicit MonsterAI(Monster& owner);
 
-    // Takes the owner's configuration (none: empty lists), remembers the
-    // owner's move speed, starts the clock and enters the idle state.
+    // Takes the owner's configuration (none: empty lists) with fresh run
+    // counts, remembers the owner's move speed (at the first start only),
+    // starts the clock and enters the idle state.
     void start();
     bool isStart() const { return isStart_; }
     // The idle state gives the owner move speed kIdleMoveSpeed; any other
