@@ -8,6 +8,7 @@
 #include "gamecore/action/ActionApproach.h"
 #include "gamecore/action/ActionMoveToKill.h"
 #include "gamecore/action/ActionNpcVisit.h"
+#include "gamecore/action/ActionPatrol.h"
 #include "gamecore/action/ActionTeleport.h"
 #include "gamecore/action/DashShow.h"
 #include "gamecore/action/Actions.h"
@@ -440,4 +441,29 @@ void ActionCommond::hitFloat(engine::Vec2 mapPos, const std::shared_ptr<Actor>& 
 void ActionCommond::jitter(const std::shared_ptr<Actor>& actor, float seconds) {
     if (!usable(actor)) return;
     actor->add_action_queue({std::make_shared<ActionJitter>(ActionJitter::Args{seconds, actor})});
+}
+
+// ---- the client-side monster AI's commands ----
+
+void ActionCommond::monsterUseSkillByTarget(const std::shared_ptr<Actor>& monster, const std::shared_ptr<Actor>& target,
+                                            const ActorSkill& skill, float delay) {
+    if (!usable(monster) || !target || !monster->isModelLoadFinish()) return;
+    ActionSkill::Args args;
+    args.skill = skill;
+    args.player = monster;
+    args.target = target->getPosInfo();
+    monster->add_action_queue({std::make_shared<ActionRest>(delay), std::make_shared<ActionSkill>(std::move(args))});
+}
+
+void ActionCommond::monsterMoveAndRest(const std::shared_ptr<Actor>& monster, float mapX, float mapY, float rest) {
+    if (!usable(monster)) return;
+    monster->add_action_queue(
+        {std::make_shared<ActionMove>(ActionMove::to(mapX, mapY, monster)), std::make_shared<ActionRest>(rest)});
+}
+
+void ActionCommond::patrol(const std::shared_ptr<Actor>& monster, int group, engine::Vec2 range, float vision,
+                           std::function<void(const std::shared_ptr<Actor>& seen)> onSight) {
+    if (!usable(monster)) return;
+    ActionPatrol::Args args{group, range, vision, std::move(onSight)};
+    monster->add_action_queue({std::make_shared<ActionPatrol>(std::move(args))});
 }

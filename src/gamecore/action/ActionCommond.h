@@ -138,6 +138,20 @@ public:
     // Queues the tremble; a queue offered while it runs is taken behind it.
     static void jitter(const std::shared_ptr<Actor>& actor, float seconds);
 
+    // ---- the client-side monster AI's commands ----
+
+    // [rest for the delay, the cast of the skill at the target] (nothing
+    // without a target or while the monster's body model is loading).
+    static void monsterUseSkillByTarget(const std::shared_ptr<Actor>& monster, const std::shared_ptr<Actor>& target,
+                                        const ActorSkill& skill, float delay);
+    // [walk to the map point, rest for the seconds].
+    static void monsterMoveAndRest(const std::shared_ptr<Actor>& monster, float mapX, float mapY, float rest);
+    // [patrol within the range (map pixels either side) around where the
+    // monster stands, watching for actors of the collision group within the
+    // vision (pixels); the first one seen goes to the callback].
+    static void patrol(const std::shared_ptr<Actor>& monster, int group, engine::Vec2 range, float vision,
+                       std::function<void(const std::shared_ptr<Actor>& seen)> onSight);
+
 private:
     // What follows the hero's landing at the scene point.
     static std::function<void()> landingCallback(const std::shared_ptr<PlayerAvatar>& hero, engine::Vec2 target);

@@ -252,6 +252,8 @@ public:
     // none while unset).
     std::optional<int> getMoveSpeed() const;
     std::optional<double> getMoveSpeedExact() const;
+    // The move-speed value as last set (milliseconds for two tiles).
+    std::optional<std::int32_t> getMoveSpeedValue() const;
     bool canMoveBySpeed() const;
 
     virtual void setAttack(std::int32_t v) { attack_ = v; }
@@ -493,6 +495,11 @@ public:
     virtual bool canAttackTarget(const Entity* candidate) const { return false; }
     int getResDirStr() const { return resDirStr_; }
     void setResDirStr(int suffix) { resDirStr_ = suffix; }
+    // The side of the fight the actor is on (COLLISION_GROUP): a set group,
+    // else by kind: the players with their pets and children FRIEND, the
+    // monsters ENEMY, anything else NONE.
+    virtual int getCollisionGroup() const;
+    void setCollisionGroup(std::optional<int> group) { collisionGroup_ = group; }
 
 protected:
     // The actor as a shared pointer (none when it was not made shared).
@@ -515,6 +522,7 @@ protected:
     int resDir4Str_ = RES_DIR_DEF::RIGHT_UP;
     std::optional<int> dir4_;
     std::weak_ptr<Entity> target_;
+    std::optional<int> collisionGroup_;
 
 private:
     friend class ActorBuffs;

@@ -3,6 +3,7 @@
 // speed is the movement part's), the facing with its model flips and
 // direction suffixes, the HP-bar update, the death start and the aim info.
 #include "common/Log.h"
+#include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -174,4 +175,22 @@ void Actor::startDead() {
 TargetInfo Actor::getPosInfo() const {
     const engine::Vec2 pos = getPos().value_or(engine::Vec2{});
     return TargetInfo{pos.x, pos.y, getEntityModelSize().height, getHandle()};
+}
+
+int Actor::getCollisionGroup() const {
+    if (collisionGroup_) return *collisionGroup_;
+    switch (getEntityType()) {
+        case EntityConfig::TYPE_PLAYER_AVATAR:
+        case EntityConfig::TYPE_AVATAR:
+        case EntityConfig::TYPE_MIRROR:
+        case EntityConfig::TYPE_PLAYER_PET:
+        case EntityConfig::TYPE_PET:
+        case EntityConfig::TYPE_PLAYER_CHILD:
+        case EntityConfig::TYPE_CHILD:
+            return COLLISION_GROUP::FRIEND;
+        case EntityConfig::TYPE_MONSTER:
+            return COLLISION_GROUP::ENEMY;
+        default:
+            return COLLISION_GROUP::NONE;
+    }
 }

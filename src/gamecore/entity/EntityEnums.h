@@ -52,6 +52,14 @@ struct ACTOR_STATE {
     static constexpr bool has(unsigned stateWord, int bit) { return ((stateWord >> bit) & 1u) != 0; }
 };
 
+// The sides of a fight: attack boxes and searches of one group look for the
+// actors of another.
+struct COLLISION_GROUP {
+    static constexpr int NONE = 0;
+    static constexpr int FRIEND = 1;
+    static constexpr int ENEMY = 2;
+};
+
 // An actor's physical reaction to hits. A hit pushes back only while the
 // state is at most HURT.
 struct PHYSICS_STATE {

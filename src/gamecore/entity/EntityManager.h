@@ -237,6 +237,9 @@ public:
     // The nearest entity of exactly that type that can be attacked and has
     // hit points above 0 (any collectable for type 12).
     EntityPtr find_nearest_target_by_type(const Entity* searcher, int type) const;
+    // The nearest actor of the collision group (COLLISION_GROUP) other than
+    // the searcher that can be attacked and has hit points above 0.
+    EntityPtr find_nearest_target_by_group(const Entity* searcher, int group) const;
     // The nearest living monster of the id (any monster for none), and its
     // distance (sqrt of 9999999 when there is none).
     std::pair<EntityPtr, double> find_nearest_target_by_id(const Entity* searcher,

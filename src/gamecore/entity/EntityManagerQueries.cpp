@@ -143,6 +143,19 @@ EntityManager::EntityPtr EntityManager::find_nearest_target_by_type(const Entity
     return nearest.entity();
 }
 
+EntityManager::EntityPtr EntityManager::find_nearest_target_by_group(const Entity* searcher, int group) const {
+    if (!searcher) return nullptr;
+    Nearest nearest(searcher->getPos());
+    for (const auto& [handle, entity] : entities_) {
+        if (entity.get() == searcher) continue;
+        const Actor* actor = entity->asActor();
+        if (!actor || actor->getCollisionGroup() != group || !actor->getCanAttack()) continue;
+        if (!actor->getHp() || *actor->getHp() <= 0) continue;
+        nearest.offer(entity);
+    }
+    return nearest.entity();
+}
+
 std::pair<EntityManager::EntityPtr, double> EntityManager::find_nearest_target_by_id(
     const Entity* searcher, std::optional<std::int32_t> monsterId) const {
     Nearest nearest(searcher ? searcher->getPos() : std::nullopt);

@@ -25,6 +25,7 @@
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
 #include "engine/base/Types.h"
+#include "gamecore/ai/monsterAI/MonsterAIConfig.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityEnums.h"
 
@@ -162,6 +163,12 @@ public:
     // with the name, hp, max hp and level; nothing when the HUD is not open.
     void setBossHp(bool show, std::int64_t hp, std::int64_t maxHp);
 
+    // ---- the client-side AI ----
+
+    // What a monster AI made for this monster runs (none: nothing to run).
+    void setAiConfig(std::optional<MonsterAIConfig> config) { aiConfig_ = std::move(config); }
+    const std::optional<MonsterAIConfig>& getAiConfig() const { return aiConfig_; }
+
 private:
     void startModelLoad(const std::string& path);
     void placeHeadRoot();
@@ -183,4 +190,5 @@ private:
     std::optional<float> modelLoadDelay_;
     Callback delayDeadCB_;
     Callback fastMoveCB_;
+    std::optional<MonsterAIConfig> aiConfig_;
 };

@@ -97,6 +97,7 @@ float ActorMovement::getMoveTime(float x1, float y1, float x2, float y2) const {
 // ---- move speed ----
 
 void ActorMovement::setMoveSpeed(std::int32_t value) {
+    moveSpeedValue_ = value;
     if (value <= 0) {
         // An actor that cannot move; nothing divides by its speed.
         moveSpeed_ = 0.0;
@@ -198,6 +199,10 @@ void Actor::setMoveSpeed(std::int32_t value) {
 
 std::optional<int> Actor::getMoveSpeed() const {
     return movement_->getMoveSpeed();
+}
+
+std::optional<std::int32_t> Actor::getMoveSpeedValue() const {
+    return movement_->getMoveSpeedValue();
 }
 
 std::optional<double> Actor::getMoveSpeedExact() const {

@@ -44,6 +44,7 @@ public:
 
     void setMoveSpeed(std::int32_t value);
     std::optional<int> getMoveSpeed() const { return rootMoveSpeed_; }
+    std::optional<std::int32_t> getMoveSpeedValue() const { return moveSpeedValue_; }
     std::optional<double> getMoveSpeedExact() const { return moveSpeed_; }
     bool canMoveBySpeed() const { return !rootMoveSpeed_ || *rootMoveSpeed_ > 0; }
 
@@ -71,4 +72,5 @@ private:
     // Pixels per second, exact and as used (0: cannot move; none: unset).
     std::optional<double> moveSpeed_;
     std::optional<int> rootMoveSpeed_;
+    std::optional<std::int32_t> moveSpeedValue_;
 };

@@ -1,0 +1,103 @@
+#include "gamecore/action/ActionPatrol.h"
+
+#include <random>
+
+#include "gamecore/action/ActionMove.h"
+#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/scene/SceneManager.h"
+
+namespace {
+
+std::mt19937& randomEngine() {
+    static std::mt19937 engine{std::random_device{}()};
+    return engine;
+}
+
+float standTime() {
+    return std::uniform_real_distribution<float>(ActionPatrol::kStandLow, ActionPatrol::kStandHigh)(randomEngine());
+}
+
+// A whole number of pixels in [-reach, reach].
+float offset(float reach) {
+    const int r = static_cast<int>(reach);
+    if (r <= 0) return 0.0f;
+    return static_cast<float>(std::uniform_int_distribution<int>(-r, r)(randomEngine()));
+}
+
+}  // namespace
+
+ActionPatrol::ActionPatrol(Args args) : args_(std::move(args)) {
+    priority = ActionConfig::PRIORITY_NONE;
+    can_break = true;
+    actionName = "ActionPatrol";
+    // Timed without a limit, so that the clock tells each step's length.
+    is_need_duration = true;
+}
+
+void ActionPatrol::_on_ready() {
+    auto self = liveEntity();
+    if (!self) return;
+    const auto pos = self->getPos().value_or(engine::Vec2{});
+    home_ = SceneManager::instance().GLPosToMapPos(pos.x, pos.y);
+    standLeft_ = 0.0f;
+    ready_sucess();
+}
+
+void ActionPatrol::_on_doing() {
+    auto self = liveEntity();
+    if (!self) return;
+    const float now = getTime().value_or(0.0f);
+    const float dt = now - lastTime_;
+    lastTime_ = now;
+    if (auto seen = look(*self)) {
+        end_action();
+        if (args_.onSight) args_.onSight(seen);
+        return;
+    }
+    if (leg_) {
+        leg_->action_tick(dt);
+        if (!leg_->isFinished()) return;
+        leg_.reset();
+        self->rootStopAllActions();
+        self->doAction("idle");
+        standLeft_ = standTime();
+        return;
+    }
+    standLeft_ -= dt;
+    if (standLeft_ <= 0.0f && (args_.range.x > 0.0f || args_.range.y > 0.0f)) nextLeg(self);
+}
+
+std::shared_ptr<Actor> ActionPatrol::look(const Actor& self) const {
+    auto found = EntityManager::instance().find_nearest_target_by_group(&self, args_.group);
+    auto* actor = found ? found->asActor() : nullptr;
+    if (!actor) return nullptr;
+    const auto from = self.getPos();
+    const auto at = actor->getPos();
+    if (!from || !at) return nullptr;
+    const float dx = at->x - from->x;
+    const float dy = at->y - from->y;
+    if (dx * dx + dy * dy > args_.vision * args_.vision) return nullptr;
+    return std::shared_ptr<Actor>(found, actor);
+}
+
+void ActionPatrol::nextLeg(const std::shared_ptr<Actor>& self) {
+    const float x = home_.x + offset(args_.range.x);
+    const float y = home_.y + offset(args_.range.y);
+    leg_ = std::make_shared<ActionMove>(ActionMove::to(x, y, self));
+    leg_->setEntity(self);
+    leg_->action_tick(0.0f);
+    if (leg_->isFinished()) {
+        // No way there: stand again and draw another point next time.
+        leg_.reset();
+        standLeft_ = standTime();
+    }
+}
+
+void ActionPatrol::stopLeg() {
+    if (!leg_) return;
+    const auto leg = std::move(leg_);
+    leg_.reset();
+    leg->stop_action();
+    if (auto self = getEntity()) self->rootStopAllActions();
+}

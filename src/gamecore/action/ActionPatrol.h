@@ -1,0 +1,54 @@
+// A patrol: the creature walks to random points within a range around where
+// it started (a half-width and a half-height in map pixels), stands a random
+// 0.8 to 1.2 s at each, and watches every step for an actor of a collision
+// group within its vision (scene pixels). The first one it sees ends the
+// patrol and is handed to the callback. Without a range the creature stands
+// and only watches. The patrol never ends by itself; any queue of its
+// priority breaks it.
+// Game thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "engine/base/Types.h"
+#include "gamecore/action/Action.h"
+
+class ActionMove;
+
+class ActionPatrol : public ActionBase {
+public:
+    struct Args {
+        int group = 0;        // COLLISION_GROUP of what it watches for
+        engine::Vec2 range;   // map pixels either side of the start
+        float vision = 0.0f;  // scene pixels
+        std::function<void(const std::shared_ptr<Actor>& seen)> onSight;
+    };
+
+    static constexpr float kStandLow = 0.8f;
+    static constexpr float kStandHigh = 1.2f;
+
+    explicit ActionPatrol(Args args);
+
+    // Where the patrol started (map pixels), once it has.
+    const engine::Vec2& getHome() const { return home_; }
+    // The walk to the current patrol point, none while standing.
+    const std::shared_ptr<ActionMove>& getLeg() const { return leg_; }
+
+protected:
+    void _on_ready() override;
+    void _on_doing() override;
+    void _on_fail() override { stopLeg(); }
+    void _on_end() override { stopLeg(); }
+
+private:
+    std::shared_ptr<Actor> look(const Actor& self) const;
+    void nextLeg(const std::shared_ptr<Actor>& self);
+    void stopLeg();
+
+    Args args_;
+    engine::Vec2 home_;
+    std::shared_ptr<ActionMove> leg_;
+    float lastTime_ = 0.0f;
+    float standLeft_ = 0.0f;
+};
