@@ -9,9 +9,15 @@
 
 #include <cmath>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include "common/ResourcePaths.h"
 #include "common/utils/RandomDraw.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
@@ -210,6 +216,28 @@ TEST_F(CompanionAI, WithTheHeroInBattleItRequestsRestsAndPausesInTurnAndNeverFol
     }
 }
 
+TEST_F(CompanionAI, ADeadTargetClearsTheCompanionsOwnAndIsNotAttacked) {
+    for (const Kind& k : kinds()) {
+        SCOPED_TRACE(k.what);
+        auto h = theHero();
+        h->setState(1u << ACTOR_STATE::esStateBattle);
+        auto c = companion(k, kHeroX - 40, kHeroY);
+        auto fallen = monster(kTarget, 900, 500);
+        c->setTarget(fallen);
+        ASSERT_EQ(c->getTarget(), fallen);
+        fallen->setState(1u << ACTOR_STATE::esStateDeath);
+        fallen->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+        forget();
+
+        EXPECT_EQ(think(*c).what, Step::None) << "the attack test turns it down";
+        EXPECT_EQ(c->getTarget(), nullptr);
+        EXPECT_TRUE(requests(k).empty());
+        // Without a target the companion goes on to the draw.
+        EXPECT_EQ(think(*c).what, Step::Rest);
+        clearWorld();
+    }
+}
+
 TEST_F(CompanionAI, AStopControlBuffOrAnUnattackableTargetStopsRequestAndRestAndItThinksAgain) {
     struct Case {
         const char* what;
@@ -392,6 +420,60 @@ TEST_F(CompanionAI, AStrollWaitsWhileTheHeroCannotBeSteered) {
         EXPECT_TRUE(c->getActionManager().getAI()->think()) << "the think is still taken";
         clearWorld();
     }
+}
+
+// ---- the child's tables ----
+
+TEST_F(CompanionAI, TheChildTablesLeaveOutBadRowsAndWithoutASkillTheChildAsksForNothing) {
+    struct Case {
+        const char* what;
+        const char* talk;   // file text, none: no file
+        const char* skill;  // file text, none: no file
+        std::vector<std::string> lines;
+        std::optional<int> skillId;
+    };
+    const std::vector<Case> cases = {
+        {"good rows", R"(["一", "二"])", R"([{"skillId": 7, "togetherSkillId": 8}, {"skillId": 9}])", {"一", "二"}, 7},
+        {"bad rows left out", R"(["一", 5, "", null, "二"])", R"([{"skillId": "7"}])", {"一", "二"}, std::nullopt},
+        {"not lists", R"({"1": "一"})", R"({"skillId": 7})", {}, std::nullopt},
+        {"broken text", "[\"一\"", "[{", {}, std::nullopt},
+        {"no files", nullptr, nullptr, {}, std::nullopt},
+    };
+    const auto oldRoot = ResourcePaths::root();
+    const auto dir = std::filesystem::temp_directory_path() / ("companionai-" + std::to_string(::getpid()));
+    for (const Case& w : cases) {
+        SCOPED_TRACE(w.what);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "res/data/config/bringup");
+        if (w.talk) std::ofstream(dir / BringUpConfig::kTalkFile) << w.talk;
+        if (w.skill) std::ofstream(dir / BringUpConfig::kSkillFile) << w.skill;
+        ResourcePaths::setRoot(dir);
+        BringUpConfig::reload();
+
+        EXPECT_EQ(BringUpConfig::getNormalAttackId(), w.skillId);
+        std::vector<std::string> said;
+        for (std::size_t i = 0; i < w.lines.size(); ++i) {
+            draws = {static_cast<int>(i)};
+            said.push_back(BringUpConfig::getChildTalkStr().value_or("(none)"));
+        }
+        EXPECT_EQ(said, w.lines);
+        if (w.lines.empty()) {
+            EXPECT_EQ(BringUpConfig::getChildTalkStr(), std::nullopt);
+        }
+
+        if (!w.skillId) {
+            // The child still takes its attack steps, but asks the server for nothing.
+            auto h = heroFighting(900, 500);
+            auto c = companion(kinds()[1], kHeroX - 40, kHeroY);
+            forget();
+            EXPECT_EQ(think(*c).what, Step::Rest);
+            EXPECT_TRUE(requests(kinds()[1]).empty());
+            clearWorld();
+        }
+    }
+    ResourcePaths::setRoot(oldRoot);
+    BringUpConfig::reload();
+    std::filesystem::remove_all(dir);
 }
 
 // ---- when the AI does nothing ----
