@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gamecore/action/ActionManager.h"
-#include "gamecore/ai/ChildAI.h"
-#include "gamecore/ai/PetAI.h"
+#include "gamecore/ai/childAI/ChildAI.h"
+#include "gamecore/ai/petAI/PetAI.h"
 #include "tests/companion/CompanionTest.h"
 
 namespace companiontest {
@@ -106,16 +106,16 @@ TEST_F(Pets, TheHerosPetAndChildCarryTheirAIAndKeepALiveTarget) {
         ASSERT_NE(ai, nullptr);
         if (auto p = std::dynamic_pointer_cast<PlayerPet>(companion)) {
             EXPECT_EQ(ai, p->getAI());
-            EXPECT_EQ(&p->getAI()->getPet(), p.get());
+            EXPECT_EQ(p->getAI()->getPet(), p);
             EXPECT_TRUE(p->getCanControl());
         } else {
             auto ch = std::dynamic_pointer_cast<PlayerChild>(companion);
             ASSERT_NE(ch, nullptr);
             EXPECT_EQ(ai, ch->getAI());
-            EXPECT_EQ(&ch->getAI()->getChild(), ch.get());
+            EXPECT_EQ(ch->getAI()->getChild(), ch);
             EXPECT_TRUE(ch->getCanControl());
         }
-        // The AI does not take over yet: the idle companion stands idle.
+        // Without a hero the AI does not take over: the idle companion stands idle.
         EXPECT_FALSE(ai->think());
 
         auto a = actor(++handle, EntityConfig::TYPE_MONSTER);

@@ -4,7 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionManager.h"
-#include "gamecore/ai/ChildAI.h"
+#include "gamecore/ai/childAI/ChildAI.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/CompanionMove.h"
 #include "outside/MountsConfig.h"

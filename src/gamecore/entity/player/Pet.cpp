@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "gamecore/action/ActionManager.h"
-#include "gamecore/ai/PetAI.h"
+#include "gamecore/ai/petAI/PetAI.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/CompanionMove.h"
 

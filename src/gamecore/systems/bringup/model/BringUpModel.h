@@ -1,19 +1,28 @@
 // The child model: adoption, growth, equipment and fighting. For now it holds the least: its registration (handlers
-// that only note that a message arrived) and its reset; the feature completes it.
+// that only note that a message arrived), its reset and the hero's child's skill request; the feature completes it.
 // Game thread only.
 #pragma once
+
+#include <cstdint>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class BringUpModel : public ModelSingleton<BringUpModel> {
 public:
+    static constexpr int kSys = 188;
+    static constexpr int kUseSkill = 25;
+
     // Registers the handlers of system 188, sub ids 1, 2, 31, 33, 34, 61, 62, 69, 70.
-    void initBringUpProtocol() { registerArrivals("BringUpModel", 188, {1, 2, 31, 33, 34, 61, 62, 69, 70}); }
+    void initBringUpProtocol() { registerArrivals("BringUpModel", kSys, {1, 2, 31, 33, 34, 61, 62, 69, 70}); }
 
     // Reset: forgets the adoption, grade, model, equipment, fight and activation data of the child and its red dots.
     // Nothing of it is held yet.
     void fini() {}
+
+    // Asks the server to make the hero's child use the skill on the target at the map point:
+    // (188, 25) u16 skill id, int64 target handle, u16 x, u16 y, u8 direction.
+    void requestUseSkill(int skillId, std::int64_t targetHandle, int mapX, int mapY, int dir);
 
 private:
     friend ModelSingleton;

@@ -1,5 +1,0 @@
-#include "gamecore/ai/ChildAI.h"
-
-bool ChildAI::think() {
-    return false;
-}

@@ -1,5 +1,0 @@
-#include "gamecore/ai/PetAI.h"
-
-bool PetAI::think() {
-    return false;
-}

@@ -1,0 +1,7 @@
+#include "gamecore/systems/bringup/model/BringUpModel.h"
+
+#include "gamecore/protocol/PacketDispatcher.h"
+
+void BringUpModel::requestUseSkill(int skillId, std::int64_t targetHandle, int mapX, int mapY, int dir) {
+    PacketDispatcher::send_protocol(kSys, kUseSkill, {skillId, targetHandle, mapX, mapY, dir});
+}
