@@ -29,7 +29,10 @@ bool ActionApproachStatic::_calculate_nearest_position() {
         for (int i = -h; i <= h; ++i) {
             const int x = tileX_ + i;
             const int y = tileY_ + j;
-            if (x == ax && y == ay) return true;
+            if (x == ax && y == ay) {
+                chosen_.reset();
+                return true;
+            }
             if (!scene.can_move(x, y)) continue;
             const long d = static_cast<long>(x - ax) * (x - ax) + static_cast<long>(y - ay) * (y - ay);
             if (d < best) {
