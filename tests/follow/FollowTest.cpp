@@ -188,6 +188,22 @@ TEST_F(Follow, AMasterWithATargetSendsThePetAndRestsByTurnsWithoutFollowing) {
     EXPECT_GT(mapPosOf(*h).first, 384);
 }
 
+TEST_F(Follow, AHeroInFollowModeStartsJumpsWithoutControl) {
+    auto h = heroAt(384, 384);
+    for (const bool following : {true, false}) {
+        SCOPED_TRACE(following ? "following" : "no AI");
+        h->setAI(following ? std::optional<int>(kFollowType) : std::nullopt);
+        h->setCanControl(false);
+        forget();
+        std::optional<bool> answer;
+        h->readyToJump([&](bool ok) { answer = ok; }, false);
+        std::size_t asks = 0;
+        for (const auto& f : sentMoves()) asks += f.sub == 9 ? 1 : 0;
+        EXPECT_EQ(asks, following ? 1u : 0u) << "the protected-state request (1, 9)";
+        EXPECT_EQ(answer, following ? std::nullopt : std::optional<bool>(false));
+    }
+}
+
 TEST_F(Follow, TheSharedSwitchTurnsEveryFollowAIOff) {
     auto h = heroAt(384, 384);
     auto master = at(900, EntityConfig::TYPE_AVATAR, 800, 384);
@@ -255,6 +271,7 @@ TEST_F(Follow, TheQuestionSendsTheTalkRequestWithAnEmptyTextOrFailsWithoutTheNam
     auto h = heroAt(384, 384);
     auto npc = at(800, EntityConfig::TYPE_NPC, 600, 400);
     npc->setName("老村长");
+    at(900, EntityConfig::TYPE_NPC, 700, 400)->setName("老村长");  // the lower handle is asked
     for (const auto& [name, found] : {std::pair{"老村长", true}, std::pair{"无名", false}}) {
         SCOPED_TRACE(name);
         taskcc::instance().fini();

@@ -65,12 +65,7 @@ ActionAsk::ActionAsk(std::string npcName) : npc_name(std::move(npcName)) {
 }
 
 void ActionAsk::_on_doing() {
-    // The registry keeps no order of registration: of several entities of
-    // that name the one of the lowest handle is asked.
-    std::optional<std::int64_t> handle;
-    for (const auto& [h, entity] : EntityManager::instance().get_all_entity()) {
-        if (entity && entity->getName() == npc_name && (!handle || h < *handle)) handle = h;
-    }
+    const auto handle = EntityManager::instance().get_handler(npc_name);
     if (!handle) {
         stop_action();
         return;
