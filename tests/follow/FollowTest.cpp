@@ -96,6 +96,13 @@ TEST_F(Follow, AttachingTakesTheHerosControlAndDetachingGivesItBack) {
     EXPECT_FALSE(h->getCanControl());
     h->setAI(std::nullopt);
     EXPECT_TRUE(h->getCanControl());
+
+    // The hero's lock lets go by itself 10 s after the follow AI took it.
+    h->setAI(kFollowType);
+    run(9.5f);
+    EXPECT_FALSE(h->getCanControl());
+    run(0.6f);
+    EXPECT_TRUE(h->getCanControl());
 }
 
 TEST_F(Follow, AMasterOutOfViewIsAskedForAgainEachIdleFrameInFollowModeOnly) {
