@@ -79,6 +79,17 @@ protected:
         return e;
     }
 
+    // The body of the pet's normal attack on the target at the map point.
+    static testsupport::Body::Bytes petAttack(std::int64_t target, std::uint16_t x, std::uint16_t y) {
+        return testsupport::Body()
+            .u16(static_cast<std::uint16_t>(PetConfig::getNormalAttackId()))
+            .i64(target)
+            .u16(x)
+            .u16(y)
+            .u8(0)
+            .bytes();
+    }
+
     // The pet skill requests (200, 1) the client sent since the last forget().
     std::vector<SentFrame> petRequests() {
         std::vector<SentFrame> out;
@@ -165,13 +176,7 @@ TEST_F(Follow, AMasterWithATargetSendsThePetAndRestsByTurnsWithoutFollowing) {
     EXPECT_TRUE(ai->getHasAttack());
     const auto first = petRequests();
     ASSERT_EQ(first.size(), 1u);
-    EXPECT_EQ(first[0].body, testsupport::Body()
-                                 .u16(static_cast<std::uint16_t>(PetConfig::getNormalAttackId()))
-                                 .i64(600)
-                                 .u16(520)
-                                 .u16(430)
-                                 .u8(0)
-                                 .bytes());
+    EXPECT_EQ(first[0].body, petAttack(600, 520, 430));
 
     // The master walks far away: the hero keeps to the fight.
     master->setPos(scenePos(1500, 400).x, scenePos(1500, 400).y);
@@ -184,10 +189,18 @@ TEST_F(Follow, AMasterWithATargetSendsThePetAndRestsByTurnsWithoutFollowing) {
     EXPECT_EQ(petRequests().size(), 1u);
     EXPECT_EQ(mapPosOf(*h), (std::pair{384, 384}));
 
-    // A dead target is dropped from the hero and the hero follows again.
+    // Without a target of the master's, the hero's own one is attacked.
+    auto own = at(601, EntityConfig::TYPE_MONSTER, 300, 384);
     master->setTarget(nullptr);
-    h->setTarget(monster);
-    monster->setDeadState(DEAD_STATE::DEADSTATE_DONE);
+    h->setTarget(own);
+    forget();
+    run(0.8f);
+    const auto next = petRequests();
+    ASSERT_FALSE(next.empty());
+    EXPECT_EQ(next[0].body, petAttack(601, 300, 384));
+
+    // A dead target is dropped from the hero and the hero follows again.
+    own->setDeadState(DEAD_STATE::DEADSTATE_DONE);
     forget();
     run(1.0f);
     EXPECT_EQ(h->getTarget(), nullptr);
