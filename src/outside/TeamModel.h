@@ -1,7 +1,11 @@
 // TeamModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler), and its other operations do nothing.
+// handler); follow mode is a plain switch and the requests to follow a party member
+// again are kept (the party protocol lies outside the client).
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 
@@ -10,10 +14,24 @@ public:
     // Registers nothing.
     void initTeamProtocol() {}
 
-    // Reset: clears the data of the role that played; nothing is held.
-    void fini() {}
+    // Reset: clears the data of the role that played (follow mode off, no requests).
+    void fini() {
+        followState_ = false;
+        followRequests_.clear();
+    }
+
+    // Whether the hero follows a party member (follow mode on).
+    bool getFollowState() const { return followState_; }
+    void setFollowState(bool on) { followState_ = on; }
+
+    // Asks to follow the party member of that player id again (it left the
+    // hero's view). The stand-in keeps the ids asked for, in order.
+    void requestFollowTeamMember(std::int32_t playerId) { followRequests_.push_back(playerId); }
+    const std::vector<std::int32_t>& followRequests() const { return followRequests_; }
 
 private:
     friend ModelSingleton;
     TeamModel() = default;
+    bool followState_ = false;
+    std::vector<std::int32_t> followRequests_;
 };

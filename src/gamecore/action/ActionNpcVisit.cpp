@@ -29,7 +29,10 @@ bool ActionApproachStatic::_calculate_nearest_position() {
         for (int i = -h; i <= h; ++i) {
             const int x = tileX_ + i;
             const int y = tileY_ + j;
-            if (x == ax && y == ay) return true;
+            if (x == ax && y == ay) {
+                chosen_.reset();
+                return true;
+            }
             if (!scene.can_move(x, y)) continue;
             const long d = static_cast<long>(x - ax) * (x - ax) + static_cast<long>(y - ay) * (y - ay);
             if (d < best) {
@@ -62,12 +65,7 @@ ActionAsk::ActionAsk(std::string npcName) : npc_name(std::move(npcName)) {
 }
 
 void ActionAsk::_on_doing() {
-    // The registry keeps no order of registration: of several entities of
-    // that name the one of the lowest handle is asked.
-    std::optional<std::int64_t> handle;
-    for (const auto& [h, entity] : EntityManager::instance().get_all_entity()) {
-        if (entity && entity->getName() == npc_name && (!handle || h < *handle)) handle = h;
-    }
+    const auto handle = EntityManager::instance().get_handler(npc_name);
     if (!handle) {
         stop_action();
         return;

@@ -26,6 +26,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <unordered_map>
 #include <utility>
 
@@ -223,6 +224,9 @@ public:
     EntityPtr findPetByMasterHandle(std::int64_t masterHandle) const;
     EntityPtr findChildByMasterHandle(std::int64_t masterHandle) const;
     EntityPtr getNpcById(std::int32_t npcId) const;
+    // The handle of an entity of that name, none without one. The registry
+    // keeps no order of registration: of several, the lowest handle.
+    std::optional<std::int64_t> get_handler(const std::string& name) const;
     void change_npc_state(std::int64_t handle, int state);
     // The hero itself (the object get_player_avatar returns).
     bool isPlayerAvatar(const Entity* entity) const;

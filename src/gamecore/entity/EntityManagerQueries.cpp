@@ -103,6 +103,14 @@ EntityManager::EntityPtr EntityManager::getNpcById(std::int32_t npcId) const {
     return nullptr;
 }
 
+std::optional<std::int64_t> EntityManager::get_handler(const std::string& name) const {
+    std::optional<std::int64_t> found;
+    for (const auto& [handle, entity] : entities_) {
+        if (entity && entity->getName() == name && (!found || handle < *found)) found = handle;
+    }
+    return found;
+}
+
 void EntityManager::change_npc_state(std::int64_t handle, int state) {
     if (auto* npc = dynamic_cast<NPC*>(get_entity(handle).get())) npc->changeNpcState(state);
 }

@@ -133,7 +133,8 @@ void PlayerAvatar::stopCheckCollision() {
 // ---- jumps ----
 
 void PlayerAvatar::readyToJump(JumpReadyCallback callback, bool stopFirst) {
-    if (!getCanControl()) {
+    // The follow AI keeps control locked while it runs the hero, jumps included.
+    if (!getCanControl() && aiType_ != HERO_FOLLOW) {
         if (callback) callback(false);
         return;
     }
