@@ -1,6 +1,7 @@
 // The fights of the development world: the hero's skill list, its casts at
-// the monsters of scene 1001, the monsters striking back, deaths, loot on
-// the ground and its pick-up, respawns, the hero's knock-down and revive.
+// the monsters of scene 1001 (and those of its pet and child, DevPets.h), the
+// monsters striking back, deaths, loot on the ground and its pick-up,
+// respawns, the hero's knock-down and revive.
 //
 // The hero's casts (5, 2) and (5, 25) hit the living monsters within the
 // skill's reach of the aim point (a monster stands where it last strolled to;

@@ -872,6 +872,14 @@ std::optional<MapPoint> DevWorld::heroPlace(std::int32_t roleId) const {
     return movement_.place(roleId);
 }
 
+std::optional<MapPoint> DevWorld::companionPlace(std::int32_t roleId, std::uint64_t handle) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& companion : {pets_.pet(roleId), pets_.child(roleId)}) {
+        if (companion && companion->handle == handle) return companion->at;
+    }
+    return std::nullopt;
+}
+
 bool DevWorld::heroProtected(std::int32_t roleId) const {
     std::lock_guard lock(mutex_);
     return movement_.isProtected(roleId);

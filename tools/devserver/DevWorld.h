@@ -157,6 +157,9 @@ public:
     // first entry; whether it is in the protected travel state.
     std::optional<MapPoint> heroPlace(std::int32_t roleId) const;
     bool heroProtected(std::int32_t roleId) const;
+    // Where the world has the role's pet or child (by its handle); nothing
+    // for another handle or before the hero's first entry.
+    std::optional<MapPoint> companionPlace(std::int32_t roleId, std::uint64_t handle) const;
     // The creatures of the scene as they are now (the NPC first).
     std::vector<Creature> creatures() const;
     // The role's hero as the fight has it: HP, bound money, knocked down.
