@@ -23,16 +23,6 @@ namespace {
 using Ids = std::vector<std::pair<int, int>>;
 using devserver::MapPoint;
 
-nlohmann::json table(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << path;
-    return nlohmann::json::parse(in);
-}
-
-double centre(int tile) {
-    return tile * 32 + 16;
-}
-
 // (0, 7): the hero's properties by field name.
 std::map<std::string, std::int64_t> readHeroProperties(const native::Frame& f) {
     EXPECT_EQ(ids({f}), (Ids{{0, 7}}));

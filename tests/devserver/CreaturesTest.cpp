@@ -21,12 +21,6 @@ namespace {
 
 using Ids = std::vector<std::pair<int, int>>;
 
-nlohmann::json table(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << path;
-    return nlohmann::json::parse(in);
-}
-
 class Creatures : public WorldTest {
 protected:
     void SetUp() override {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -57,6 +58,18 @@ inline std::vector<std::pair<int, int>> withCreatures(std::vector<std::pair<int,
     before.emplace_back(0, 33);
     before.emplace_back(0, 4);  // the robot player walking in
     return before;
+}
+
+// A table of the client's shipped data, read whole.
+inline nlohmann::json table(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    return nlohmann::json::parse(in);
+}
+
+// The centre of a tile, map pixels.
+inline double centre(int tile) {
+    return tile * 32 + 16;
 }
 
 inline std::vector<std::pair<int, int>> ids(const Frames& frames) {

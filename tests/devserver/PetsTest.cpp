@@ -25,16 +25,6 @@ namespace {
 
 using Ids = std::vector<std::pair<int, int>>;
 
-nlohmann::json table(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << path;
-    return nlohmann::json::parse(in);
-}
-
-double centre(int tile) {
-    return tile * 32 + 16;
-}
-
 // One companion and the request that makes it attack.
 struct Kind {
     const char* what;
