@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -30,8 +30,8 @@ struct Kind {
     const char* what;
     std::uint8_t sys, sub;
     int skill;
-    int type;            // its entity type in (0, 2)
-    int damagePercent;   // of the hero's attack
+    int type;           // its entity type in (0, 2)
+    int damagePercent;  // of the hero's attack
     bool pet;
 };
 const Kind kKinds[] = {
@@ -120,8 +120,7 @@ TEST_F(Pets, TheEntryBringsThePetAndTheChildBesideTheHeroWithTheHeroAsMaster) {
         std::uint32_t halo;
     };
     const Expected expected[] = {
-        {devserver::DevPets::petHandle(roleId), EntityConfig::TYPE_PET, "小白\\青云子", devserver::kPetModel,
-         "pet", 0},
+        {devserver::DevPets::petHandle(roleId), EntityConfig::TYPE_PET, "小白\\青云子", devserver::kPetModel, "pet", 0},
         {devserver::DevPets::childHandle(roleId), EntityConfig::TYPE_CHILD, "灵儿\\青云子", devserver::kChildModel,
          "zinv", devserver::kChildHalo},
     };
@@ -135,8 +134,8 @@ TEST_F(Pets, TheEntryBringsThePetAndTheChildBesideTheHeroWithTheHeroAsMaster) {
         EXPECT_EQ(a.type, e.type);
         EXPECT_EQ(a.name, e.name) << "its own name, then the master's, split at the backslash";
         EXPECT_EQ(a.model, e.model);
-        EXPECT_TRUE(std::filesystem::exists(
-            fmt::format("res/ui/frame_res/csb/player/{}/{}/act_all.json", e.figure, e.model)))
+        EXPECT_TRUE(
+            std::filesystem::exists(fmt::format("res/ui/frame_res/csb/player/{}/{}/act_all.json", e.figure, e.model)))
             << "the client has the figure";
         EXPECT_EQ(a.curseSeal, e.halo);
         if (e.halo != 0) {

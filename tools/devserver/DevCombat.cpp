@@ -31,7 +31,7 @@ constexpr SkillRule kSkillRules[] = {
 // The companions' normal attacks: one monster near the aim, a part of the
 // hero's attack.
 constexpr SkillRule kCompanionRules[] = {
-    {kPetSkillId, 100.0, 1, 40, false},  // a pounce
+    {kPetSkillId, 100.0, 1, 40, false},    // a pounce
     {kChildSkillId, 100.0, 1, 50, false},  // a sword cut
 };
 

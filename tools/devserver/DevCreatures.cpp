@@ -71,9 +71,9 @@ native::Frame creatureAppearance(const Creature& c, MapPoint at, bool newlyBorn)
     out.writeUInt(0);  // camp
     out.writeUInt(c.curseSeal);
     out.writeUint64(c.master);
-    out.writeInt(0);     // territory sect
-    out.writeByte(0);    // buffs
-    out.writeByte(0);    // effects
+    out.writeInt(0);   // territory sect
+    out.writeByte(0);  // buffs
+    out.writeByte(0);  // effects
     return unnumbered(0, 2, out);
 }
 

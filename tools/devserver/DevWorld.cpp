@@ -829,8 +829,10 @@ DevWorld::Frames DevWorld::companionRequest(const native::Frame& f) {
     const auto companion = f.systemId == 188 ? pets_.child(hero->roleId) : pets_.pet(hero->roleId);
     if (!companion) return {};
     auto frames = combat_.companionCast(f, *companion, *hero, nowMs());
-    if (frames.empty()) log(fmt::format("{} of hero {} refused: not the companion's skill, or the hero is down",
-                                        describe(f), hero->roleId));
+    if (frames.empty()) {
+        log(fmt::format("{} of hero {} refused: not the companion's skill, or the hero is down", describe(f),
+                        hero->roleId));
+    }
     return numbered(std::move(frames));
 }
 
