@@ -1,8 +1,9 @@
 // The client's own pieces against a development server in process on
 // ephemeral ports: the HTTP client on the account service, the network
 // session's handshake, role creation and entry through the dispatcher, the
-// first world messages through the catalogue, the heartbeat and a reconnect
-// after the server dropped the connection.
+// first world messages through the catalogue (the hero's own pet and child
+// among them), the heartbeat and a reconnect after the server dropped the
+// connection.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -17,9 +18,12 @@
 
 #include "common/Log.h"
 #include "common/ui/LoadingOverlay.h"
+#include "gamecore/config/EntityConfig.h"
 #include "gamecore/control/MoveCC.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/Child.h"
+#include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/model/WholeModel.h"
@@ -458,6 +462,39 @@ TEST_F(ClientRoadWithItsHandlers, TheGameClockFollowsTheServer) {
     ASSERT_TRUE(testsupport::pumpUntil([] {
         return GameModel::instance().getServerTimeStamp() ==
                static_cast<double>(kNow + 90 - devserver::kServerTimeBase);
+    }));
+    EXPECT_FALSE(log.contains("Error Begin")) << log.text();
+}
+
+TEST_F(ClientRoadWithItsHandlers, TheHerosPetAndChildAreTheClientsOwnAndTheirWalksReachTheServer) {
+    native::ScopedLogCapture log;
+    logIn("dev01", 2);
+    const std::int32_t roleId = createRole("青云子");
+    PacketDispatcher::send_protocol(255, 5, {roleId, "corvel"});
+    auto& registry = EntityManager::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.get_player_pet() && registry.get_player_child(); }))
+        << log.text();
+    const auto hero = static_cast<std::int64_t>(devserver::DevWorld::heroHandle(roleId));
+    const auto petHandle = static_cast<std::int64_t>(devserver::DevPets::petHandle(roleId));
+    const auto childHandle = static_cast<std::int64_t>(devserver::DevPets::childHandle(roleId));
+    EXPECT_EQ(registry.get_player_pet_handle(), std::optional<std::int64_t>(petHandle));
+    EXPECT_EQ(registry.get_player_child_handle(), std::optional<std::int64_t>(childHandle));
+    auto* pet = dynamic_cast<Pet*>(registry.get_player_pet().get());
+    auto* child = dynamic_cast<Child*>(registry.get_player_child().get());
+    ASSERT_NE(pet, nullptr);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(pet->getEntityType(), EntityConfig::TYPE_PLAYER_PET);
+    EXPECT_EQ(child->getEntityType(), EntityConfig::TYPE_PLAYER_CHILD);
+    EXPECT_EQ(pet->getMasterHandle(), std::optional<std::int64_t>(hero));
+    EXPECT_EQ(child->getMasterHandle(), std::optional<std::int64_t>(hero));
+    EXPECT_EQ(pet->getName(), std::optional<std::string>("青云子的小白"));
+    EXPECT_EQ(child->getName(), std::optional<std::string>("青云子的灵儿"));
+
+    // The client's own companion move, as its walking legs send it.
+    MoveCC::instance().babyMove(petHandle, 1000, 800, 1100, 820);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return server->world().companionPlace(roleId, static_cast<std::uint64_t>(petHandle)) ==
+               devserver::MapPoint{1100, 820};
     }));
     EXPECT_FALSE(log.contains("Error Begin")) << log.text();
 }

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 
 namespace devservertest {
@@ -21,88 +22,6 @@ namespace {
 
 using Ids = std::vector<std::pair<int, int>>;
 using devserver::MapPoint;
-
-nlohmann::json table(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << path;
-    return nlohmann::json::parse(in);
-}
-
-double centre(int tile) {
-    return tile * 32 + 16;
-}
-
-// (0, 18), every field.
-struct CastSeen {
-    std::uint64_t caster = 0;
-    int skill = 0, level = 0, dir = 0;
-    MapPoint aim;
-    std::uint64_t target = 0;
-    MapPoint targetAt;
-};
-
-CastSeen readCast(const native::Frame& f) {
-    EXPECT_EQ(ids({f}), (Ids{{0, 18}}));
-    Reader r(f);
-    CastSeen c;
-    c.caster = r.u64();
-    c.skill = r.u16();
-    c.level = r.u8();
-    c.dir = r.u8();
-    c.aim.x = r.u16();
-    c.aim.y = r.u16();
-    c.target = r.u64();
-    c.targetAt.x = r.u16();
-    c.targetAt.y = r.u16();
-    EXPECT_TRUE(r.done());
-    return c;
-}
-
-// (0, 56) with one action and one result per target, every field.
-struct ResultSeen {
-    std::uint64_t handle = 0;
-    MapPoint at;
-    std::uint32_t hpAfter = 0, lost = 0;
-    int state = 0;
-};
-struct ResultsSeen {
-    std::uint64_t attacker = 0;
-    MapPoint attackerAt;
-    int skill = 0, level = 0;
-    MapPoint aim;
-    std::vector<ResultSeen> hits;
-};
-
-ResultsSeen readResults(const native::Frame& f) {
-    EXPECT_EQ(ids({f}), (Ids{{0, 56}}));
-    Reader r(f);
-    ResultsSeen out;
-    out.attacker = r.u64();
-    out.attackerAt.x = r.u16();
-    out.attackerAt.y = r.u16();
-    out.skill = r.u16();
-    out.level = r.u8();
-    out.aim.x = r.u16();
-    out.aim.y = r.u16();
-    EXPECT_EQ(r.u8(), 0) << "range index";
-    EXPECT_EQ(r.u8(), 1) << "actions";
-    const int targets = r.u8();
-    for (int i = 0; i < targets; ++i) {
-        ResultSeen hit;
-        hit.handle = r.u64();
-        hit.at.x = r.u16();
-        hit.at.y = r.u16();
-        EXPECT_EQ(r.u8(), 1) << "results of a target";
-        hit.hpAfter = r.u32();
-        hit.lost = r.u32();
-        hit.state = r.u16();
-        EXPECT_EQ(r.u32(), 0u) << "chaos damage";
-        EXPECT_EQ(r.u32(), 0u) << "blocked damage";
-        out.hits.push_back(hit);
-    }
-    EXPECT_TRUE(r.done());
-    return out;
-}
 
 // (0, 7): the hero's properties by field name.
 std::map<std::string, std::int64_t> readHeroProperties(const native::Frame& f) {
@@ -408,15 +327,14 @@ TEST_F(Combat, AKillShowsTheDeathThenRemovesTheMonsterDropsLootAndRespawnsIt) {
     }
     EXPECT_LE(gone.size(), 3u);
 
-    // A scene entry meanwhile does not show the dead monster.
+    // A scene entry meanwhile does not show the dead monster (the hero's
+    // companions, with the hero as master, are not the scene's).
     const Frames entry = send(1, 13, Body().u16(devserver::kSceneId).u16(33).u16(24).u8(0));
     std::vector<std::uint64_t> shown;
     for (const auto& f : entry) {
         if (f.systemId != 0 || f.subId != 2) continue;
-        Reader a(f);
-        a.str();
-        a.i32();
-        shown.push_back(a.u64());
+        const Appeared a = readAppearance(f);
+        if (a.master == 0) shown.push_back(a.handle);
     }
     EXPECT_EQ(shown.size(), static_cast<std::size_t>(devserver::kWolfCount + devserver::kGolemCount))
         << "the village head and every monster but the dead one";

@@ -13,67 +13,13 @@
 
 #include "gamecore/entity/EntityEnums.h"
 #include "native/scene/MapFile.h"
+#include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 
 namespace devservertest {
 namespace {
 
 using Ids = std::vector<std::pair<int, int>>;
-
-nlohmann::json table(const std::string& path) {
-    std::ifstream in(path);
-    EXPECT_TRUE(in) << path;
-    return nlohmann::json::parse(in);
-}
-
-// One (0, 2) of a creature, every field read.
-struct Appeared {
-    std::string name;
-    std::int32_t id = 0;
-    std::uint64_t handle = 0;
-    int type = 0;
-    std::int32_t x = 0, y = 0, targetX = 0, targetY = 0, model = 0;
-    int level = 0;
-    std::uint32_t hp = 0, maxHp = 0;
-    int moveSpeed = 0;
-    int showType = 0;
-    std::uint64_t master = 0;
-    int buffs = 0, effects = 0;
-};
-
-Appeared readAppearance(const native::Frame& f) {
-    Reader r(f);
-    Appeared a;
-    a.name = r.str();
-    a.id = r.i32();
-    a.handle = r.u64();
-    a.type = r.u8();
-    a.x = r.i32();
-    a.y = r.i32();
-    a.targetX = r.i32();
-    a.targetY = r.i32();
-    a.model = r.i32();
-    r.u8();  // direction
-    a.level = r.u16();
-    a.hp = r.u32();
-    a.maxHp = r.u32();
-    a.moveSpeed = r.u16();
-    r.u16();  // attack speed
-    r.u32();  // state
-    r.u32();  // name colour
-    r.u8();   // attack type
-    r.i32();  // NPC function
-    r.u8();   // born
-    a.showType = r.u8();
-    r.u32();  // camp
-    r.u32();  // curse seal
-    a.master = r.u64();
-    r.i32();  // sect
-    a.buffs = r.u8();
-    a.effects = r.u8();
-    EXPECT_TRUE(r.done()) << "bytes after the creature " << a.name;
-    return a;
-}
 
 class Creatures : public WorldTest {
 protected:
@@ -100,9 +46,11 @@ TEST_F(Creatures, EnteringTheGameBringsTheVillageHeadAndTheMonstersOnWalkableTil
     const auto npcs = table("res/data/config/npc/NpcConfig.json");
     const auto monsters = table("res/data/config/monster/MonsterConf100.json");
 
+    // The scene's own creatures: those without a master (the hero's pet and
+    // child have one, tests/devserver/PetsTest.cpp).
     std::vector<Appeared> seen;
     for (const auto& f : entry) {
-        if (f.systemId == 0 && f.subId == 2) seen.push_back(readAppearance(f));
+        if (f.systemId == 0 && f.subId == 2 && readAppearance(f).master == 0) seen.push_back(readAppearance(f));
     }
     ASSERT_EQ(seen.size(), 1u + devserver::kWolfCount + devserver::kGolemCount);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -46,14 +47,29 @@ private:
     native::NetPacket p_;
 };
 
-// What follows every scene entry (0, 13): the appearance (0, 2) of each
-// creature of the scene, then the village head's quest mark (0, 33), then
-// the robot player (0, 4).
+// What follows every scene entry (0, 13) (and the hero, on the first):
+// the appearances (0, 2) of the hero's pet and child, of each creature of
+// the scene, then the village head's quest mark (0, 33), then the robot
+// player (0, 4).
 inline std::vector<std::pair<int, int>> withCreatures(std::vector<std::pair<int, int>> before) {
+    before.emplace_back(0, 2);  // the pet
+    before.emplace_back(0, 2);  // the child
     for (int i = 0; i < 1 + devserver::kWolfCount + devserver::kGolemCount; ++i) before.emplace_back(0, 2);
     before.emplace_back(0, 33);
     before.emplace_back(0, 4);  // the robot player walking in
     return before;
+}
+
+// A table of the client's shipped data, read whole.
+inline nlohmann::json table(const std::string& path) {
+    std::ifstream in(path);
+    EXPECT_TRUE(in) << path;
+    return nlohmann::json::parse(in);
+}
+
+// The centre of a tile, map pixels.
+inline double centre(int tile) {
+    return tile * 32 + 16;
 }
 
 inline std::vector<std::pair<int, int>> ids(const Frames& frames) {

@@ -17,22 +17,22 @@ namespace {
 
 using Frames = DevCombat::Frames;
 
-// What a skill of the hero does: its reach around the aim point, how many
-// monsters it hits at most, its damage in percent of the hero's attack and
-// whether its hits push the monster back.
-struct SkillRule {
-    std::int32_t id;
-    double reach;
-    std::size_t targets;
-    int damagePercent;
-    bool hitBack;
-};
+using SkillRule = DevCombat::SkillRule;
+
+// What the hero's skills do.
 constexpr SkillRule kSkillRules[] = {
     {1, 100.0, 1, 100, false},  // the combo's four steps
     {2, 100.0, 1, 110, false}, {3, 100.0, 1, 120, false},
     {4, 110.0, 1, 150, true},  {5, 200.0, 5, 160, true},  // 剑气纵横: a sweep
     {6, 180.0, 5, 220, false},                            // 雷霆万钧: thunder on everything around the aim
     {7, 130.0, 1, 250, false},                            // 影遁: one heavy blow
+};
+
+// The companions' normal attacks: one monster near the aim, a part of the
+// hero's attack.
+constexpr SkillRule kCompanionRules[] = {
+    {kPetSkillId, 100.0, 1, 40, false},    // a pounce
+    {kChildSkillId, 100.0, 1, 50, false},  // a sword cut
 };
 
 // A critical hit: one in kCriticalOdds, half as much again.
@@ -51,8 +51,9 @@ constexpr int kStonePercent = 5;
 // Drops land this far around the monster, at most (map pixels).
 constexpr int kDropScatter = 24;
 
-const SkillRule* ruleOf(std::int32_t skillId) {
-    for (const auto& r : kSkillRules) {
+template <std::size_t N>
+const SkillRule* ruleOf(const SkillRule (&rules)[N], std::int32_t skillId) {
+    for (const auto& r : rules) {
         if (r.id == skillId) return &r;
     }
     return nullptr;
@@ -64,6 +65,25 @@ native::NetPacket reader(const native::Frame& f) {
 
 native::Frame unnumbered(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& body) {
     return native::Frame{0, sys, sub, body.data()};
+}
+
+// The fields every cast request starts with: skill id (uint16), the aimed
+// handle (int64), the aim point (uint16 map pixels), the direction (uint8).
+struct Aim {
+    std::int32_t skillId = 0;
+    std::uint64_t aimed = 0;
+    MapPoint at;
+    std::uint8_t dir = 0;
+};
+
+Aim readAim(native::NetPacket& in) {
+    Aim a;
+    a.skillId = in.readWord();
+    a.aimed = static_cast<std::uint64_t>(in.readInt64());
+    a.at.x = in.readWord();
+    a.at.y = in.readWord();
+    a.dir = static_cast<std::uint8_t>(in.readByte() % 8);
+    return a;
 }
 
 double distance(MapPoint a, MapPoint b) {
@@ -209,12 +229,7 @@ native::Frame DevCombat::skillList() {
 
 DevCombat::Cast DevCombat::cast(const native::Frame& request, const Hero& hero, std::int64_t nowMs) {
     auto in = reader(request);
-    const std::int32_t skillId = in.readWord();
-    const std::uint64_t aimed = static_cast<std::uint64_t>(in.readInt64());
-    MapPoint aim;
-    aim.x = in.readWord();
-    aim.y = in.readWord();
-    const std::uint8_t dir = static_cast<std::uint8_t>(in.readByte() % 8);
+    const Aim aim = readAim(in);
     Cast out;
     if (request.subId == 25) {
         MapPoint moved;
@@ -222,27 +237,40 @@ DevCombat::Cast DevCombat::cast(const native::Frame& request, const Hero& hero, 
         moved.y = in.readWord();
         if (distance(moved, hero.at) <= kMaxAimDistance) out.heroMovedTo = moved;
     }
-    const SkillRule* rule = ruleOf(skillId);
-    Fighter& self = fighter(hero.roleId);
-    if (!rule || self.down) return {};
+    const SkillRule* rule = ruleOf(kSkillRules, aim.skillId);
+    if (!rule || fighter(hero.roleId).down) return {};
+    out.frames = castAt(*rule, hero.handle, hero.at, aim.at, aim.aimed, aim.dir, hero.roleId, nowMs);
+    return out;
+}
 
+Frames DevCombat::companionCast(const native::Frame& request, const Companion& companion, const Hero& hero,
+                                std::int64_t nowMs) {
+    auto in = reader(request);
+    const Aim aim = readAim(in);
+    const SkillRule* rule = ruleOf(kCompanionRules, aim.skillId);
+    if (!rule || aim.skillId != companion.skillId || fighter(hero.roleId).down) return {};
+    return castAt(*rule, companion.handle, companion.at, aim.at, aim.aimed, aim.dir, hero.roleId, nowMs);
+}
+
+Frames DevCombat::castAt(const SkillRule& rule, std::uint64_t caster, MapPoint casterAt, MapPoint aim,
+                         std::uint64_t aimed, std::uint8_t dir, std::int32_t roleId, std::int64_t nowMs) {
     // The living monsters within reach of the aim point, nearest first, the
-    // aimed one before all others; none for an aim out of the hero's range.
+    // aimed one before all others; none for an aim out of the caster's range.
     std::vector<std::pair<double, Creature*>> inReach;
-    if (distance(aim, hero.at) <= kMaxAimDistance) {
+    if (distance(aim, casterAt) <= kMaxAimDistance) {
         for (const Creature& c : creatures_.creatures()) {
             Creature* m = creatures_.monster(c.handle);
             if (!m || !m->alive) continue;
             const double d = distance(aim, placeOf(*m));
-            if (d <= rule->reach) inReach.emplace_back(m->handle == aimed ? -1.0 : d, m);
+            if (d <= rule.reach) inReach.emplace_back(m->handle == aimed ? -1.0 : d, m);
         }
     }
     std::sort(inReach.begin(), inReach.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (inReach.size() > rule->targets) inReach.resize(rule->targets);
+    if (inReach.size() > rule.targets) inReach.resize(rule.targets);
 
     const Creature* target = inReach.empty() ? nullptr : inReach.front().second;
     const MapPoint targetAt = target ? placeOf(*target) : aim;
-    out.frames.push_back(castMessage(hero.handle, skillId, dir, aim, target ? target->handle : 0, targetAt));
+    Frames out{castMessage(caster, rule.id, dir, aim, target ? target->handle : 0, targetAt)};
     if (inReach.empty()) return out;
 
     const std::int64_t attack = heroValues(HeroLook{}).at("attack");
@@ -253,7 +281,7 @@ DevCombat::Cast DevCombat::cast(const native::Frame& request, const Hero& hero, 
         Hit h;
         h.handle = m->handle;
         h.at = placeOf(*m);
-        std::int64_t damage = attack * rule->damagePercent / 100 * spread(random_) / 100;
+        std::int64_t damage = attack * rule.damagePercent / 100 * spread(random_) / 100;
         if (odds(random_) == 1) {
             damage = damage * 3 / 2;
             h.state |= kResultCritical;
@@ -266,14 +294,14 @@ DevCombat::Cast DevCombat::cast(const native::Frame& request, const Hero& hero, 
             h.state |= kResultDead;
             m->alive = false;
             engaged_.erase(m->handle);
-            deaths_[m->handle] = Death{nowMs + kDeathShowMs, nowMs + kDeathShowMs + kRespawnMs, hero.roleId, false};
+            deaths_[m->handle] = Death{nowMs + kDeathShowMs, nowMs + kDeathShowMs + kRespawnMs, roleId, false};
         } else {
-            if (rule->hitBack) h.state |= kResultHitBack;
-            engaged_.try_emplace(m->handle, Engagement{hero.roleId, nowMs + kStrikeIntervalMs, 0});
+            if (rule.hitBack) h.state |= kResultHitBack;
+            engaged_.try_emplace(m->handle, Engagement{roleId, nowMs + kStrikeIntervalMs, 0});
         }
         hits.push_back(h);
     }
-    out.frames.push_back(resultMessage(hero.handle, hero.at, skillId, aim, hits));
+    out.push_back(resultMessage(caster, casterAt, rule.id, aim, hits));
     return out;
 }
 

@@ -1,6 +1,7 @@
 // The fights of the development world: the hero's skill list, its casts at
-// the monsters of scene 1001, the monsters striking back, deaths, loot on
-// the ground and its pick-up, respawns, the hero's knock-down and revive.
+// the monsters of scene 1001 (and those of its pet and child, DevPets.h), the
+// monsters striking back, deaths, loot on the ground and its pick-up,
+// respawns, the hero's knock-down and revive.
 //
 // The hero's casts (5, 2) and (5, 25) hit the living monsters within the
 // skill's reach of the aim point (a monster stands where it last strolled to;
@@ -32,6 +33,7 @@
 // Test and development tooling only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -50,6 +52,11 @@ namespace devserver {
 // steps 1 to 4) and three active skills (slots 1 to 3), all at level 1.
 inline constexpr std::int32_t kHeroSkillIds[] = {1, 2, 3, 4, 5, 6, 7};
 inline constexpr std::uint8_t kHeroSkillLevel = 1;
+
+// The normal attacks of the hero's pet (灵宠扑击) and child (子女普攻), of the
+// client's skill tables: their only skills.
+inline constexpr std::int32_t kPetSkillId = 801;
+inline constexpr std::int32_t kChildSkillId = 802;
 
 // The monsters' skills: the plain blow, and the heavy blow every third strike.
 inline constexpr std::int32_t kMonsterSkill = 1001;
@@ -128,6 +135,22 @@ public:
     // native::PacketReadError for a body too short for its fields.
     Cast cast(const native::Frame& request, const Hero& hero, std::int64_t nowMs);
 
+    // One of the hero's companions as the world has it, with its one skill.
+    struct Companion {
+        std::uint64_t handle = 0;
+        MapPoint at;
+        std::int32_t skillId = 0;
+    };
+    // A companion's attack request ((188, 25) of the child, (200, 1) of the
+    // pet): skill id (uint16), target handle (int64), target x, y (uint16
+    // map pixels), direction (uint8). Hits as the hero's casts do, with a
+    // part of the hero's attack, aimed from the companion's place; kills
+    // are the hero's (its loot, its fight with the monster). Nothing for a
+    // skill that is not the companion's or while the hero is down. Throws
+    // native::PacketReadError for a body too short for its fields.
+    Frames companionCast(const native::Frame& request, const Companion& companion, const Hero& hero,
+                         std::int64_t nowMs);
+
     // (15, 1) from the hero: handle (int64), kind (uint8). Nothing for a
     // drop that is not on the ground. `log` gets a line of what was credited.
     Frames pick(const native::Frame& request, const Hero& hero, std::string& log);
@@ -153,6 +176,17 @@ public:
     bool heroDown(std::int32_t roleId) const;
     // Whether a monster is in a fight or dead: it does not stroll then.
     bool busy(std::uint64_t handle) const;
+
+    // What a skill does: its reach around the aim point, how many monsters
+    // it hits at most, its damage in percent of the hero's attack and
+    // whether its hits push the monster back.
+    struct SkillRule {
+        std::int32_t id;
+        double reach;
+        std::size_t targets;
+        int damagePercent;
+        bool hitBack;
+    };
 
 private:
     struct Fighter {
@@ -184,6 +218,10 @@ private:
     Fighter& fighter(std::int32_t roleId);
     // Where a monster stands now: where it strolled to, else its own tile.
     MapPoint placeOf(const Creature& monster) const;
+    // The cast (0, 18) of a skill by `caster` standing at `casterAt` and,
+    // when it hits, its results (0, 56); deaths and fights are the role's.
+    Frames castAt(const SkillRule& rule, std::uint64_t caster, MapPoint casterAt, MapPoint aim, std::uint64_t aimed,
+                  std::uint8_t dir, std::int32_t roleId, std::int64_t nowMs);
     Frames strike(Creature& monster, Engagement& engagement, const Hero& hero, std::int64_t nowMs);
     Frames dropsOf(const Creature& monster, std::int32_t killerRoleId, std::int64_t nowMs);
 

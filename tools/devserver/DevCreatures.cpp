@@ -1,5 +1,7 @@
 #include "tools/devserver/DevCreatures.h"
 
+#include <cmath>
+
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
@@ -18,8 +20,7 @@ constexpr std::uint16_t kWolfLevel = 5;
 constexpr std::uint16_t kGolemLevel = 8;
 constexpr std::int32_t kMonsterModel = 1001;
 constexpr std::uint32_t kMonsterHp = 300;
-// Milliseconds to cross two tiles, and between two attacks.
-constexpr std::uint16_t kMoveSpeed = 800;
+// Milliseconds between two attacks.
 constexpr std::uint16_t kAttackSpeed = 1000;
 
 constexpr const char* kLines[] = {"嗷呜——", "这片山头是我们的地盘！", "……谁在那里？"};
@@ -39,13 +40,17 @@ MapPoint creaturePlace(const Creature& c) {
 }
 
 native::Frame creatureAppearance(const Creature& c, bool newlyBorn) {
+    return creatureAppearance(c, creaturePlace(c), newlyBorn);
+}
+
+native::Frame creatureAppearance(const Creature& c, MapPoint at, bool newlyBorn) {
     native::NetPacket out;
     out.writeString(c.name);
     out.writeInt(c.id);
     out.writeInt64(static_cast<std::int64_t>(c.handle));
     out.writeByte(c.type);
-    const std::int32_t x = tileCentre(c.tileX);
-    const std::int32_t y = tileCentre(c.tileY);
+    const std::int32_t x = static_cast<std::int32_t>(std::lround(at.x));
+    const std::int32_t y = static_cast<std::int32_t>(std::lround(at.y));
     out.writeInt(x);
     out.writeInt(y);
     out.writeInt(x);  // target: where it stands
@@ -55,7 +60,7 @@ native::Frame creatureAppearance(const Creature& c, bool newlyBorn) {
     out.writeWord(c.level);
     out.writeUInt(c.hp);
     out.writeUInt(c.maxHp);
-    out.writeWord(kMoveSpeed);
+    out.writeWord(c.moveSpeed);
     out.writeWord(kAttackSpeed);
     out.writeUInt(0);  // state word
     out.writeUInt(0);  // name colour
@@ -63,12 +68,12 @@ native::Frame creatureAppearance(const Creature& c, bool newlyBorn) {
     out.writeInt(0);   // NPC function
     out.writeByte(newlyBorn ? 1 : 0);
     out.writeByte(MoveType::mtOther);
-    out.writeUInt(0);    // camp
-    out.writeUInt(0);    // curse seal
-    out.writeUint64(0);  // master
-    out.writeInt(0);     // territory sect
-    out.writeByte(0);    // buffs
-    out.writeByte(0);    // effects
+    out.writeUInt(0);  // camp
+    out.writeUInt(c.curseSeal);
+    out.writeUint64(c.master);
+    out.writeInt(0);   // territory sect
+    out.writeByte(0);  // buffs
+    out.writeByte(0);  // effects
     return unnumbered(0, 2, out);
 }
 

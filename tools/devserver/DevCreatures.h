@@ -53,6 +53,9 @@ inline constexpr std::uint8_t kVillageHeadQuestState = 1;
 inline constexpr std::int32_t kHeroBuffId = 1;
 inline constexpr std::uint32_t kHeroBuffMilliseconds = 600000;
 
+// Milliseconds a monster or NPC takes to cross two tiles.
+inline constexpr std::uint16_t kCreatureMoveSpeed = 800;
+
 struct Creature {
     std::uint64_t handle = 0;
     std::int32_t id = 0;
@@ -66,14 +69,22 @@ struct Creature {
     std::uint32_t maxHp = 0;
     // A dead monster is out of the scene until it respawns.
     bool alive = true;
+    // Milliseconds to cross two tiles.
+    std::uint16_t moveSpeed = kCreatureMoveSpeed;
+    // The curse seal's halo model (a child's), 0 for none.
+    std::uint32_t curseSeal = 0;
+    // The master's handle (a pet's or a child's), 0 for none.
+    std::uint64_t master = 0;
 };
 
 // The centre of a creature's tile, map pixels.
 MapPoint creaturePlace(const Creature& c);
 // (0, 2) of a creature standing on its tile with its hit points now: every
-// field of a creature, no walk-in, no master, no buff, no effect; newly
-// born for a monster that respawns.
+// field of a creature, no walk-in, no buff, no effect; newly born for a
+// monster that respawns.
 native::Frame creatureAppearance(const Creature& c, bool newlyBorn = false);
+// The same for a creature standing at a point of its own (a companion).
+native::Frame creatureAppearance(const Creature& c, MapPoint at, bool newlyBorn = false);
 
 // Whether monsters may stand on the tile: the scene's blocked parts (border,
 // pond, ravine, house) as the map has them.

@@ -167,7 +167,7 @@ Frames DevMovement::onRequest(const native::Frame& request, const Hero& hero) {
         case 13:
             return worldMapTeleport(request, p);
         default:
-            // (1, 4): the world has no companions; (1, 3), (1, 8): no meaning.
+            // (1, 4) is the companions' (DevPets); (1, 3), (1, 8): no meaning.
             return {};
     }
 }

@@ -366,6 +366,12 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         case 139:
             if (f.subId == 40) return combatRequest(f);
             break;
+        case 188:
+            if (f.subId == 25) return companionRequest(f);
+            break;
+        case 200:
+            if (f.subId == 1) return companionRequest(f);
+            break;
         case 129:
             if (f.subId == 1) return settings();
             break;
@@ -615,6 +621,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
         look.at = at;
         for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
     }
+    for (auto& m : numbered(companionsEntered())) out.push_back(std::move(m));
     // The client's scene entry clears every entity but the hero.
     if (firstEntry) {
         combat_.heroEntered(r.role.id);
@@ -715,6 +722,7 @@ DevWorld::Frames DevWorld::withCreatures(Frames frames) {
     const bool entry =
         std::any_of(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
     if (!entry) return frames;
+    for (auto& m : companionsEntered()) frames.push_back(std::move(m));
     combat_.sceneEntered();
     for (auto& m : creatures_.sceneFrames(now())) frames.push_back(std::move(m));
     for (auto& m : robots_.sceneEntered(creatures_.creatures(), now())) frames.push_back(std::move(m));
@@ -726,6 +734,10 @@ DevWorld::Frames DevWorld::movementRequest(const native::Frame& f) {
     const auto hero = sessionHero();
     if (!hero) {
         if (options_.verbose) log(fmt::format("{} without a hero in the world", describe(f)));
+        return {};
+    }
+    if (f.subId == 4) {
+        if (auto refused = pets_.moved(f, hero->roleId)) log(*refused);
         return {};
     }
     return numbered(withCreatures(movement_.onRequest(f, *hero)));
@@ -808,6 +820,30 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
     return numbered(std::move(revive.frames));
 }
 
+DevWorld::Frames DevWorld::companionRequest(const native::Frame& f) {
+    const auto hero = combatHero();
+    if (!hero) {
+        if (options_.verbose) log(fmt::format("{} without a hero in the world", describe(f)));
+        return {};
+    }
+    const auto companion = f.systemId == 188 ? pets_.child(hero->roleId) : pets_.pet(hero->roleId);
+    if (!companion) return {};
+    auto frames = combat_.companionCast(f, *companion, *hero, nowMs());
+    if (frames.empty()) {
+        log(fmt::format("{} of hero {} refused: not the companion's skill, or the hero is down", describe(f),
+                        hero->roleId));
+    }
+    return numbered(std::move(frames));
+}
+
+DevWorld::Frames DevWorld::companionsEntered() {
+    const auto hero = sessionHero();
+    const auto at = hero ? movement_.place(hero->roleId) : std::nullopt;
+    const auto role = hero ? roles_.find(hero->roleId) : roles_.end();
+    if (!at || role == roles_.end()) return {};
+    return pets_.sceneEntered(DevPets::Master{hero->roleId, hero->handle, role->second.role.name, *at});
+}
+
 std::vector<native::Frame> DevWorld::tick() {
     std::lock_guard lock(mutex_);
     return numbered(combat_.tick(nowMs(), combatHero()));
@@ -836,6 +872,14 @@ bool DevWorld::heroDown(std::int32_t roleId) const {
 std::optional<MapPoint> DevWorld::heroPlace(std::int32_t roleId) const {
     std::lock_guard lock(mutex_);
     return movement_.place(roleId);
+}
+
+std::optional<MapPoint> DevWorld::companionPlace(std::int32_t roleId, std::uint64_t handle) const {
+    std::lock_guard lock(mutex_);
+    for (const auto& companion : {pets_.pet(roleId), pets_.child(roleId)}) {
+        if (companion && companion->handle == handle) return companion->at;
+    }
+    return std::nullopt;
 }
 
 bool DevWorld::heroProtected(std::int32_t roleId) const {

@@ -31,6 +31,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevMovement.h"
+#include "tools/devserver/DevPets.h"
 #include "tools/devserver/DevRobots.h"
 
 namespace devserver {
@@ -156,6 +157,9 @@ public:
     // first entry; whether it is in the protected travel state.
     std::optional<MapPoint> heroPlace(std::int32_t roleId) const;
     bool heroProtected(std::int32_t roleId) const;
+    // Where the world has the role's pet or child (by its handle); nothing
+    // for another handle or before the hero's first entry.
+    std::optional<MapPoint> companionPlace(std::int32_t roleId, std::uint64_t handle) const;
     // The creatures of the scene as they are now (the NPC first).
     std::vector<Creature> creatures() const;
     // The role's hero as the fight has it: HP, bound money, knocked down.
@@ -209,13 +213,17 @@ private:
     // revive (139, 40) from the hero in the world; nothing without one.
     Frames combatRequest(const native::Frame& frame);
     std::optional<DevCombat::Hero> combatHero() const;
+    // The attack requests of the hero's child (188, 25) and pet (200, 1).
+    Frames companionRequest(const native::Frame& frame);
+    // The hero's pet and child appearing beside it (after a scene entry).
+    Frames companionsEntered();
     std::int64_t nowMs() const;
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
     // The feature's unnumbered frames, numbered in the session's series.
     Frames numbered(Frames frames);
-    // After a scene entry (0, 13) among the frames, the scene's creatures
-    // and the robot player walking in.
+    // After a scene entry (0, 13) among the frames, the hero's companions,
+    // the scene's creatures and the robot player walking in.
     Frames withCreatures(Frames frames);
 
     native::Frame frame(std::uint8_t sys, std::uint8_t sub, std::vector<std::uint8_t> body);
@@ -244,6 +252,7 @@ private:
     DevCreatures creatures_;
     DevRobots robots_;
     DevCombat combat_;
+    DevPets pets_;
 };
 
 }  // namespace devserver
