@@ -55,8 +55,8 @@ inline constexpr std::uint8_t kHeroSkillLevel = 1;
 
 // The normal attacks of the hero's pet (灵宠扑击) and child (子女普攻), of the
 // client's skill tables: their only skills.
-inline constexpr std::int32_t kPetSkillId = 801;
-inline constexpr std::int32_t kChildSkillId = 802;
+inline constexpr std::int32_t kPetSkillId = 401;
+inline constexpr std::int32_t kChildSkillId = 502;
 
 // The monsters' skills: the plain blow, and the heavy blow every third strike.
 inline constexpr std::int32_t kMonsterSkill = 1001;
