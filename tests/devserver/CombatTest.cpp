@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include "gamecore/entity/EntityEnums.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
@@ -478,7 +479,9 @@ TEST_F(Combat, AMonsterHitStrikesBackWhileTheHeroStaysNear) {
         EXPECT_EQ(res.hits[0].hpAfter, hp - res.hits[0].lost);
         EXPECT_EQ(res.hits[0].state, 0);
         hp = res.hits[0].hpAfter;
-        EXPECT_EQ(readHeroProperties(frames[2]), (std::map<std::string, std::int64_t>{{"hp", hp}, {"status", 0}}));
+        EXPECT_EQ(readHeroProperties(frames[2]),
+                  (std::map<std::string, std::int64_t>{{"hp", hp}, {"status", std::int64_t{1} << ACTOR_STATE::esStateBattle}}))
+            << "a blow puts the hero in battle";
         EXPECT_EQ(world.heroHp(roleId), hp);
     }
     EXPECT_EQ(skills,
@@ -496,13 +499,17 @@ TEST_F(Combat, AMonsterHitStrikesBackWhileTheHeroStaysNear) {
     EXPECT_TRUE(later(2).empty());
     EXPECT_EQ(world.heroHp(roleId), hp);
 
-    // 5 s after the last blow (4 s ago) the hero heals, 60 HP every 2 s.
+    // 5 s after the last blow (4 s ago) the battle is over and the hero
+    // heals, 60 HP every 2 s.
     const auto healed = [&](const Frames& frames) {
         hp += 60;
         ASSERT_EQ(ids(frames), (Ids{{0, 7}}));
         EXPECT_EQ(readHeroProperties(frames[0]), (std::map<std::string, std::int64_t>{{"hp", hp}}));
     };
-    healed(later(2));
+    const Frames calm = later(2);
+    ASSERT_EQ(ids(calm), (Ids{{0, 7}, {0, 7}}));
+    EXPECT_EQ(readHeroProperties(calm[0]), (std::map<std::string, std::int64_t>{{"status", 0}})) << "out of battle";
+    healed({calm[1]});
     EXPECT_TRUE(later(1).empty());
     healed(later(1));
     EXPECT_EQ(world.heroHp(roleId), hp);

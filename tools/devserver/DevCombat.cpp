@@ -166,6 +166,12 @@ std::uint32_t deathState(bool down) {
     return down ? 1u << ACTOR_STATE::esStateDeath : 0u;
 }
 
+// The hero's state word: down, in battle, or neither.
+std::uint32_t fightState(bool down, bool inBattle) {
+    if (down) return deathState(true);
+    return inBattle ? 1u << ACTOR_STATE::esStateBattle : 0u;
+}
+
 }  // namespace
 
 DevCombat::DevCombat(DevCreatures& creatures, DevRobots& robots, std::uint64_t seed)
@@ -323,11 +329,13 @@ Frames DevCombat::strike(Creature& monster, Engagement& engagement, const Hero& 
     h.hpAfter = static_cast<std::uint32_t>(target.hp);
     target.down = target.hp == 0;
     if (target.down) h.state |= kResultDead;
+    target.inBattle = !target.down;
+    target.battleUntilMs = nowMs + kBattleMs;
 
     const MapPoint from = placeOf(monster);
     Frames out{castMessage(monster.handle, skillId, direction(from, hero.at), hero.at, hero.handle, hero.at),
                resultMessage(monster.handle, from, skillId, hero.at, {h}),
-               heroProperties({{"hp", target.hp}, {"status", deathState(target.down)}})};
+               heroProperties({{"hp", target.hp}, {"status", fightState(target.down, target.inBattle)}})};
     if (!target.down) return out;
 
     // Knocked down: killer id, killer name, revive seconds, type, fighting-power gap, wait flag.
@@ -407,6 +415,7 @@ DevCombat::Revive DevCombat::revive(const native::Frame& request, const Hero& he
     Fighter& self = fighter(hero.roleId);
     if (!self.down || (type != kReviveAtEntry && type != kReviveInPlace)) return {};
     self.down = false;
+    self.inBattle = false;
     self.hp = self.maxHp;
     Revive out;
     out.frames.push_back(heroProperties({{"hp", self.hp}, {"status", deathState(false)}}));
@@ -451,6 +460,10 @@ Frames DevCombat::tick(std::int64_t nowMs, const std::optional<Hero>& hero) {
         return hero ? out : Frames{};
     }
     Fighter& self = fighter(hero->roleId);
+    if (self.inBattle && nowMs >= self.battleUntilMs) {
+        self.inBattle = false;
+        out.push_back(heroProperties({{"status", fightState(false, false)}}));
+    }
     if (self.hp < self.maxHp && nowMs >= self.nextRegenMs) {
         self.hp = std::min(self.maxHp, self.hp + self.maxHp * kRegenPercent / 100);
         self.nextRegenMs = nowMs + kRegenIntervalMs;

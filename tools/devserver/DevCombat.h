@@ -71,6 +71,9 @@ inline constexpr std::int64_t kDropLifeMs = 60000;
 // Out of a fight the hero heals: kRegenPercent of its HP every
 // kRegenIntervalMs, from kRegenDelayMs after the last blow it took.
 inline constexpr std::int64_t kRegenDelayMs = 5000;
+// A monster's blow puts the hero in battle (the state word's battle bit, which
+// sends its pet and child at its target) until this long after the last one.
+inline constexpr std::int64_t kBattleMs = 5000;
 inline constexpr std::int64_t kRegenIntervalMs = 2000;
 inline constexpr int kRegenPercent = 5;
 
@@ -194,6 +197,9 @@ private:
         std::int64_t maxHp = 0;
         std::int64_t money = 0;
         bool down = false;
+        // In battle from a monster's blow until kBattleMs after the last one.
+        bool inBattle = false;
+        std::int64_t battleUntilMs = 0;
         std::int64_t nextRegenMs = 0;                // no healing before then
         std::map<std::int32_t, std::int32_t> items;  // item id -> count, for the log
     };
