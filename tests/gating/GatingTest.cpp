@@ -4,13 +4,19 @@
 // (0, 7) from the loopback game-server peer.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "common/ResourcePaths.h"
+#include "engine/render/ResourceFiles.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
@@ -186,6 +192,65 @@ TEST_F(Gating, RevealsAndIconsFallBackAsDefined) {
     }
     EXPECT_EQ(sys().geticonPathBySysId(std::nullopt), "icon/system_icon/159.png");
     EXPECT_EQ(sys().geticonPathBySysId(SystemIDS::siMount), "icon/system_icon/159.png") << "no icon file";
+
+    const auto saved = engine::ResourceFiles::searchPaths();
+    const auto folder = std::filesystem::temp_directory_path() / ("rpg_gating_icons_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder / "icon/system_icon");
+    std::ofstream(folder / "icon/system_icon/6.png") << "png";
+    engine::ResourceFiles::addSearchPath(folder.string());
+    EXPECT_EQ(sys().geticonPathBySysId(SystemIDS::siMount), "icon/system_icon/6.png");
+    engine::ResourceFiles::setSearchPaths(saved);
+    std::filesystem::remove_all(folder);
+}
+
+// A feature-open table of the test's own, under a resource root of its own.
+class GatingTable : public Gating {
+protected:
+    void SetUp() override {
+        Gating::SetUp();
+        savedRoot_ = ResourcePaths::root();
+        root_ = std::filesystem::temp_directory_path() / ("rpg_gating_" + std::to_string(getpid()));
+        std::filesystem::create_directories(root_ / "res/data/config/main");
+        // Positions 1 to 3, then a hole at 4: position 5 is never reached.
+        std::ofstream(root_ / sysopenConf::kFile) << R"({
+            "8": {"sysId": 8, "sysName": "灵宠", "OpenLevel": 40, "openIndex": 1},
+            "6": {"sysId": 6, "sysName": "坐骑", "OpenLevel": 20, "openIndex": 2},
+            "42": {"sysId": 42, "sysName": "仙侣", "OpenLevel": 50, "openIndex": 3},
+            "9": {"sysId": 9, "sysName": "神兵", "OpenLevel": 90, "openIndex": 5},
+            "160": {"sysId": 160, "sysName": "六界轮回", "OpenLevel": 5, "OpenServerDay": 9, "openIndex": 0},
+            "161": {"sysId": 161, "sysName": "自动挂机"}
+        })";
+        ResourcePaths::setRoot(root_);
+        sysopenConf::reload();
+    }
+    void TearDown() override {
+        ResourcePaths::setRoot(savedRoot_);
+        sysopenConf::reload();
+        std::filesystem::remove_all(root_);
+        Gating::TearDown();
+    }
+
+private:
+    std::filesystem::path savedRoot_;
+    std::filesystem::path root_;
+};
+
+TEST_F(GatingTable, ThePositionDecidesAndTheSequenceStopsAtAHole) {
+    using Tip = GameSysModel::NextSysTip;
+    EXPECT_EQ(sys().getNextSysTip(10), (Tip{8, 40, "灵宠", 8})) << "an earlier position with a higher level wins";
+    EXPECT_EQ(sys().getNextSysTip(40), (Tip{42, 50, "仙侣", 42}));
+    EXPECT_FALSE(sys().getNextSysTip(50)) << "position 5 lies past the hole";
+    EXPECT_EQ(sys().getCurrentOpenSysId(), 42);
+}
+
+TEST_F(GatingTable, ALevelIdOpensByLevelAloneAndARowWithoutALevelCountsAsNone) {
+    hero();
+    sendLevel(5);
+    EXPECT_TRUE(sys().isSysEnabled(160));
+    EXPECT_EQ(sys().getSysOpenServerDay(160), 9);
+    EXPECT_EQ(sys().getSysNameById(160), "六界轮回");
+    EXPECT_FALSE(sys().getSysOpenLevel(161));
+    EXPECT_FALSE(sys().isSysEnabled(161));
 }
 
 TEST_F(Gating, EveryFeatureIdIsDistinctAndInItsRange) {
