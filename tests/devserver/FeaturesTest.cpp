@@ -45,8 +45,8 @@ TEST_F(Features, TheSysopenLineChangesOneBitOfTheRightWord) {
         ASSERT_EQ(ids(out), (Ids{{0, 7}})) << c.line;
         EXPECT_EQ(property(out[0]), std::make_pair(c.row, c.word)) << c.line;
     }
-    for (const char* bad : {"@sysopen", "@sysopen 64 1", "@sysopen -1 1", "@sysopen 6 2", "@sysopen x 1",
-                            "@sysopen 6 1 more"}) {
+    for (const char* bad :
+         {"@sysopen", "@sysopen 64 1", "@sysopen -1 1", "@sysopen 6 2", "@sysopen x 1", "@sysopen 6 1 more"}) {
         EXPECT_TRUE(gm(bad).empty()) << bad;
     }
 }

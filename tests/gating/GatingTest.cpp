@@ -3,7 +3,6 @@
 // next-feature tip. The words and levels arrive as hero property lists
 // (0, 7) from the loopback game-server peer.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>

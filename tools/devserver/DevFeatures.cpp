@@ -59,8 +59,8 @@ std::optional<DevFeatures::Answer> DevFeatures::gm(std::string_view line, std::i
     const std::uint32_t bit = std::uint32_t{1} << (*id % 32);
     word = *flag ? (word | bit) : (word & ~bit);
     const char* field = *id < 32 ? "systemOpenL" : "systemOpenH";
-    return Answer{{wordFrame(field, word)}, fmt::format("@sysopen: feature {} {}, {} = {:#x}", *id,
-                                                        *flag ? "opened" : "closed", field, word)};
+    return Answer{{wordFrame(field, word)},
+                  fmt::format("@sysopen: feature {} {}, {} = {:#x}", *id, *flag ? "opened" : "closed", field, word)};
 }
 
 }  // namespace devserver

@@ -24,18 +24,17 @@ constexpr int kFirstLevelId = 150;
 // The display names of the next-feature tip.
 const std::map<int, const char*>& systemName() {
     static const std::map<int, const char*> names = {
-        {0, "法宝"},   {1, "仙宗"},  {2, "必杀技"}, {3, "离线挂机"}, {4, "竞技场"},  {5, "问鼎仙魔"},
-        {6, "坐骑"},   {7, "仙羽"},  {8, "灵宠"},   {9, "神兵"},     {10, "法器"},   {11, "剑气"},
-        {12, "影迹"},  {13, "修为"}, {14, "境界"},  {15, "时装"},    {16, "仙轮"},   {17, "排行榜"},
-        {18, "社交"},  {19, "市场"}, {38, "飞升"},  {42, "仙侣"},    {203, "神器"},
+        {0, "法宝"},  {1, "仙宗"},  {2, "必杀技"}, {3, "离线挂机"}, {4, "竞技场"}, {5, "问鼎仙魔"},
+        {6, "坐骑"},  {7, "仙羽"},  {8, "灵宠"},   {9, "神兵"},     {10, "法器"},  {11, "剑气"},
+        {12, "影迹"}, {13, "修为"}, {14, "境界"},  {15, "时装"},    {16, "仙轮"},  {17, "排行榜"},
+        {18, "社交"}, {19, "市场"}, {38, "飞升"},  {42, "仙侣"},    {203, "神器"},
     };
     return names;
 }
 
 // The advancement lines that get the full-screen reveal when they open.
-constexpr int kShowDialogSysIds[] = {SystemIDS::siMount,  SystemIDS::siPet,     SystemIDS::siShenbing,
-                                     SystemIDS::siWing,   SystemIDS::siZunBao,  SystemIDS::siZhanQi,
-                                     SystemIDS::siYingJi};
+constexpr int kShowDialogSysIds[] = {SystemIDS::siMount,  SystemIDS::siPet,    SystemIDS::siShenbing, SystemIDS::siWing,
+                                     SystemIDS::siZunBao, SystemIDS::siZhanQi, SystemIDS::siYingJi};
 
 }  // namespace
 
