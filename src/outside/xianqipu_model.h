@@ -1,6 +1,6 @@
 // xianqipu_model lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler), and its other operations do nothing.
+// handler); its buttons are kept as shown or not, nothing is drawn.
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
@@ -10,10 +10,13 @@ public:
     // Registers nothing.
     void init_xianqipuModel() {}
 
-    // Shows its HUD button.
-    void showBtn() {}
+    // Shows its HUD button (the HUD's artefact-register button).
+    void showBtn() { buttonShown_ = true; }
+    bool buttonShown() const { return buttonShown_; }
+    void fini() { buttonShown_ = false; }
 
 private:
     friend ModelSingleton;
     xianqipu_model() = default;
+    bool buttonShown_ = false;
 };

@@ -18,6 +18,7 @@
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionMove.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/task/model/taskcc.h"
@@ -81,7 +82,7 @@ protected:
     static void openFeatures(std::initializer_list<int> ids) {
         std::uint32_t bits = 0;
         for (const int id : ids) bits |= 1u << id;
-        GameSysModel::instance().setSysBitWord(0, bits);
+        EntityManager::instance().get_player_avatar()->setSystemOpenL(bits);
     }
 
     // The legs the client reported since the last forget().

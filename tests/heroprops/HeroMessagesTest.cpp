@@ -104,7 +104,8 @@ TEST_F(HeroMessages, TheHeroMessageCreatesTheHeroWithEveryRowInOrder) {
     EXPECT_EQ(ItemModel::instance().lastLevelUpTipsLevel(), 20);
     EXPECT_TRUE(h->isTicking()) << "the creation finished";
     EXPECT_FALSE(h->getLevelChange()) << "the creation is no level change of a later message";
-    EXPECT_EQ(GameSysModel::instance().stateCalls().size(), 2u) << "both feature words";
+    EXPECT_TRUE(GameSysModel::instance().isSysEnabled(2)) << "the first feature words count at once";
+    EXPECT_TRUE(SystemOpenDialog::created().empty()) << "a hero's first words reveal nothing";
     EXPECT_TRUE(changes.empty()) << "the creation is no property change";
     EXPECT_EQ(errorBanners(0), 0u);
 }

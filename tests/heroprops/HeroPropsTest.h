@@ -27,8 +27,10 @@
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/systemopen/SystemOpenDialog.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
 #include "gamecore/systems/tanchuang/model/tanchaung_win.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -55,6 +57,7 @@ protected:
 
     static void resetNeighbours() {
         GameSysModel::instance().fini();
+        SystemOpenDialog::clear();
         YunYingModel::instance().resetCallsForTests();
         FuliModel::instance().resetCallsForTests();
         DailyActivityModel::instance().fini();

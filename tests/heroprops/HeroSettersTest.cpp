@@ -338,16 +338,17 @@ TEST_F(HeroProps, VipSexAndIconRefreshTheHud) {
 TEST_F(HeroProps, FeatureWordsGoToTheGatingWithThePreviousWord) {
     auto h = freshHero();
     auto& sys = GameSysModel::instance();
-    h->setSystemOpenL(0b0101);
-    h->setSystemOpenL(0b0111);
-    h->setSystemOpenL(0b0111);
+    SystemOpenDialog::clear();
+    h->setSystemOpenL(0b0101 | 1u << SystemIDS::siWing);
+    h->setSystemOpenL(0b0111 | 1u << SystemIDS::siMount);  // the mount opens, the wings close
+    h->setSystemOpenL(0b0111 | 1u << SystemIDS::siMount);  // the same word again
     h->setSystemOpenH(1);
-    using Call = GameSysModel::StateCall;
-    EXPECT_EQ(sys.stateCalls(), (std::vector<Call>{{5, 0, 31, std::nullopt}, {7, 0, 31, 5u}, {1, 32, 63, std::nullopt}}));
-    EXPECT_EQ(sys.newlyOpened(), (std::vector<int>{1}));
+    EXPECT_EQ(SystemOpenDialog::created(), (std::vector<int>{SystemIDS::siMount}))
+        << "only a later word that sets a bit opens a feature, and only once";
     EXPECT_TRUE(sys.isSysEnabled(2));
     EXPECT_TRUE(sys.isSysEnabled(32));
     EXPECT_FALSE(sys.isSysEnabled(3));
+    EXPECT_FALSE(sys.isSysEnabled(SystemIDS::siWing));
 }
 
 TEST_F(HeroProps, TheRealmExperienceRechecksTheMenuDot) {

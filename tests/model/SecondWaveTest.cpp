@@ -12,6 +12,7 @@
 #include "common/helpers/EngineHelper.h"
 #include "common/helpers/Timer.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/model/WholeModel.h"
 #include "gamecore/protocol/ProtocolLoader.h"
@@ -118,14 +119,14 @@ TEST_F(SecondWave, APhoneReportsTheDeviceIdsOfTheDeviceServices) {
 
 TEST_F(SecondWave, TheHudButtonsFollowTheOpenFeatures) {
     // The welfare hall open, the mount closed.
-    GameSysModel::instance().setSysBitWord(0, 1u << SystemIDS::siFuliHall);
+    EntityManager::instance().get_player_avatar()->setSystemOpenL(1u << SystemIDS::siFuliHall);
     runWave();
     EXPECT_EQ(MainPanel::shown().rightMenuButtons, (std::set<int>{3}));
     EXPECT_FALSE(MainPanel::shown().rideButton);
 }
 
 TEST_F(SecondWave, TheMountShowsTheRideButtonAndTheWheelCountsItsEntry) {
-    GameSysModel::instance().setSysBitWord(0, (1u << SystemIDS::siMount) | (1u << SystemIDS::siXianlun));
+    EntityManager::instance().get_player_avatar()->setSystemOpenL((1u << SystemIDS::siMount) | (1u << SystemIDS::siXianlun));
     jingyanlunmodel::instance().enterBack = 0;
     runWave();
     EXPECT_TRUE(MainPanel::shown().rideButton);

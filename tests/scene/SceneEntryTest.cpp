@@ -346,7 +346,7 @@ TEST_F(SceneEntry, TheStoredEntryCallbackIsTheLastOneSetAndRunsOnce) {
 TEST_F(SceneEntry, InAnAutoFightDungeonWithTheHudClosedOnlyTheFlyingRequestIsMade) {
     serverEnters(kExpFuben, kVillage, 1040, 784);
     UIManager::instance().hide_window(MainPanel::kWindowName);
-    GameSysModel::instance().setSysBitWord(0, 1u << SystemIDS::siZunBao);
+    EntityManager::instance().get_player_avatar()->setSystemOpenL(1u << SystemIDS::siZunBao);
     hero()->setMountState(EntityConfig::MOUNT_STATE_RIDE);
     MountModel::instance().clearSentMountStates();
     CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);

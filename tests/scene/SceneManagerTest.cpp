@@ -193,7 +193,7 @@ TEST_F(SceneManagerTest, ATouchUnder100UnitsUpOrDownIsAClickAtTheLayerPoint) {
     ASSERT_TRUE(testsupport::showMap(testsupport::plainMap(64, 48)));
     clicks();
     heroInState(0);
-    GameSysModel::instance().setSysBitWord(0, (1u << SystemIDS::siMount) | (1u << SystemIDS::siZunBao));
+    EntityManager::instance().get_player_avatar()->setSystemOpenL((1u << SystemIDS::siMount) | (1u << SystemIDS::siZunBao));
 
     touch({500, 300}, {500, 399});  // 99 units up: a click
     touch({200, 300}, {900, 250});  // a long horizontal slide: a click
@@ -224,7 +224,7 @@ TEST_F(SceneManagerTest, SlidesCycleTheMountStateByTheOpenFeatures) {
           Case{"mount only, riding", mount, 1, 0}, Case{"neither", 0, 0, std::nullopt}}) {
         MountModel::instance().clearSentMountStates();
         heroInState(c.state);
-        GameSysModel::instance().setSysBitWord(0, c.bits);
+        EntityManager::instance().get_player_avatar()->setSystemOpenL(c.bits);
         touch({500, 100}, {500, 300});
         const auto& sent = MountModel::instance().sentMountStates();
         if (c.sent) {
@@ -240,9 +240,9 @@ TEST_F(SceneManagerTest, SlidesCycleTheMountStateByTheOpenFeatures) {
 TEST_F(SceneManagerTest, ASlideWithoutAHeroOrWhileItCannotRideChangesNothing) {
     start();
     clicks();
-    GameSysModel::instance().setSysBitWord(0, 1u << SystemIDS::siMount);
     touch({500, 100}, {500, 300});  // no hero
     auto hero = heroInState(0);
+    hero->setSystemOpenL(1u << SystemIDS::siMount);
     hero->setCanControl(false);
     touch({500, 100}, {500, 300});
     hero->setCanControl(true);

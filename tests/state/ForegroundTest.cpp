@@ -9,6 +9,8 @@
 
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "native/time/Clock.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "tests/state/StateTest.h"
 #include "tests/window/WindowTest.h"
 
@@ -106,7 +108,7 @@ TEST_F(Foreground, TheRefreshReachesTheModelsThatExistInItsOrder) {
     auto& chat = ChatModel::instance();
     auto& wheel = jingyanlunmodel::instance();
     auto& hunt = yaoshoulieshamodel::instance();
-    GameSysModel::instance().setSysBitWord(0, 1u << SystemIDS::siXianlun);  // the experience wheel is open
+    EntityManager::instance().get_player_avatar()->setSystemOpenL(1u << SystemIDS::siXianlun);  // the experience wheel is open
     ui().registerWindow<windowtest::ProbeWin>("probeWin", "login/loginWin");
     auto probe = ui().showWindowAs<windowtest::ProbeWin>("probeWin");
     ASSERT_NE(probe, nullptr);

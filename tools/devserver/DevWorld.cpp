@@ -771,6 +771,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
+    if (auto answer = features_.gm(text, hero.roleId)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     log(fmt::format("GM line not understood: {}", text));
     return {};
 }

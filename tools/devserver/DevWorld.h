@@ -30,6 +30,7 @@
 #include "tools/devserver/DevCombat.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
+#include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
 #include "tools/devserver/DevRobots.h"
@@ -247,6 +248,7 @@ private:
     std::int32_t nextSeries_ = 1;
     Session session_;
     DevMovement movement_;
+    DevFeatures features_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;
     DevCreatures creatures_;

@@ -8,9 +8,16 @@
 
 namespace {
 
+struct Row {
+    int openLevel = 0;
+    std::optional<int> openServerDay;
+    std::string name;
+};
+
 struct Table {
     bool loaded = false;
-    std::map<int, int> openLevels;
+    std::map<int, Row> rows;
+    std::vector<sysopenConf::SequenceEntry> sequence;
     std::set<int> reported;
 };
 
@@ -19,12 +26,24 @@ Table& table() {
     return t;
 }
 
+void buildSequence(Table& t, const std::map<int, int>& byIndex) {
+    // Positions run from 1 without gaps; a reader stops at the first hole.
+    for (int pos = 1;; ++pos) {
+        const auto it = byIndex.find(pos);
+        if (it == byIndex.end()) break;
+        t.sequence.push_back({it->second, t.rows.at(it->second).openLevel});
+    }
+    if (t.sequence.size() != byIndex.size())
+        Log::logError("sysopenConf: the next-feature sequence stops at position", t.sequence.size() + 1);
+}
+
 void load() {
     auto& t = table();
     if (t.loaded) return;
     t.loaded = true;
     auto rows = tablefile::readObject(sysopenConf::kFile, "sysopenConf:");
     if (!rows) return;
+    std::map<int, int> byIndex;
     for (const auto& [key, row] : rows->items()) {
         const auto id = tablefile::parseKey(key);
         const auto level = row.is_object() ? tablefile::int32(row, "OpenLevel") : std::nullopt;
@@ -32,19 +51,45 @@ void load() {
             Log::logError("sysopenConf: row", key, "has no feature id or no OpenLevel");
             continue;
         }
-        t.openLevels[*id] = *level;
+        Row r{*level, tablefile::int32(row, "OpenServerDay"), tablefile::text(row, "sysName").value_or("")};
+        if (r.openServerDay == 0) r.openServerDay.reset();
+        t.rows[*id] = std::move(r);
+        const int index = tablefile::int32(row, "openIndex").value_or(0);
+        if (index <= 0) continue;
+        if (!byIndex.emplace(index, *id).second) Log::logError("sysopenConf: openIndex", index, "given twice");
     }
+    buildSequence(t, byIndex);
+}
+
+const Row* rowOf(int sysId) {
+    load();
+    auto& t = table();
+    const auto it = t.rows.find(sysId);
+    if (it != t.rows.end()) return &it->second;
+    if (t.reported.insert(sysId).second) Log::logError("sysopenConf: no row for feature", sysId);
+    return nullptr;
 }
 
 }  // namespace
 
 std::optional<int> sysopenConf::OpenLevel(int sysId) {
+    const Row* r = rowOf(sysId);
+    return r ? std::optional<int>(r->openLevel) : std::nullopt;
+}
+
+std::optional<int> sysopenConf::OpenServerDay(int sysId) {
+    const Row* r = rowOf(sysId);
+    return r ? r->openServerDay : std::nullopt;
+}
+
+std::optional<std::string> sysopenConf::sysName(int sysId) {
+    const Row* r = rowOf(sysId);
+    return r ? std::optional<std::string>(r->name) : std::nullopt;
+}
+
+const std::vector<sysopenConf::SequenceEntry>& sysopenConf::sequence() {
     load();
-    auto& t = table();
-    const auto it = t.openLevels.find(sysId);
-    if (it != t.openLevels.end()) return it->second;
-    if (t.reported.insert(sysId).second) Log::logError("sysopenConf: no row for feature", sysId);
-    return std::nullopt;
+    return table().sequence;
 }
 
 void sysopenConf::reload() {

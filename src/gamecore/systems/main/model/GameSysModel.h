@@ -1,93 +1,94 @@
-// The feature gating model: which features are open for the hero. For now it
-// holds the least: the feature-open bits of ids 0 to 63 (two 32-bit words, as
-// the hero's properties carry them) and their reset. The ids of 150 and above
-// open by the hero's level against the opening table, which comes with the
-// feature gating; until then they count as closed.
+// The feature gating model: which features are open for the hero, their open
+// levels and days, what happens when the server opens new features, the hooks
+// that follow the hero's level and the next feature the HUD announces.
+//
+// Ids 0 to 63 read the hero's two open words (systemOpenL holds ids 0 to 31,
+// systemOpenH ids 32 to 63, id k being bit k - 32 there); ids of 150 and above
+// are open once the hero's level reaches the feature's OpenLevel.
 // Game thread only.
 #pragma once
 
-#include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "common/ui/UIManager.h"
-#include "gamecore/entity/EntityManager.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class GameSysModel : public ModelSingleton<GameSysModel> {
 public:
-    // True when the feature is open for the hero; false without a hero.
-    bool isSysEnabled(int id) const {
-        if (!EntityManager::instance().get_player_avatar()) return false;
-        if (id >= 0 && id < 64) return (sysBits_ >> id) & 1u;
-        return false;
-    }
+    // The window whose system menu the initial-state call setState(sysId)
+    // refreshes.
+    static constexpr const char* kMenuPanelWindow = "mainPanel";
+    // The icon of a feature without an id or without an icon of its own.
+    static constexpr int kFallbackIconId = 159;
 
-    // Sets one word of the feature-open bits: word 0 holds ids 0 to 31, word
-    // 1 ids 32 to 63. Other words are ignored.
-    void setSysBitWord(int word, std::uint32_t bits) {
-        if (word < 0 || word > 1) return;
-        const int shift = word * 32;
-        sysBits_ = (sysBits_ & ~(std::uint64_t{0xFFFFFFFFu} << shift)) | (std::uint64_t{bits} << shift);
-    }
+    // True when the feature is open for the hero; false without a hero, for
+    // an id that names nothing (negative, 64 to 149), for a bit whose word
+    // the server has not sent yet, and for a level id without a row.
+    bool isSysEnabled(int sysId) const;
 
-    // The server's initial open state of one feature (the feature-open
-    // message of update type 0): with no previous word to compare, no feature
-    // opens; the system menu of the window "mainPanel" is refreshed when that
-    // window is open.
-    void setState(int /*sysId*/) {
-        if (auto menu = UIManager::instance().find_window(kMenuPanelWindow)) menu->updateView();
-    }
-    // A feature the server has just opened (the feature-open message of any
-    // other update type): nothing is kept.
+    // The feature-open table's open level, server-open day and name of the
+    // feature; none without a row (and no day when the row gives none).
+    std::optional<int> getSysOpenLevel(int sysId) const;
+    std::optional<int> getSysOpenServerDay(int sysId) const;
+    std::optional<std::string> getSysNameById(int sysId) const;
+
+    // "icon/system_icon/<id>.png" when that file is among the resources,
+    // else the icon of 159; no id counts as 159.
+    std::string geticonPathBySysId(std::optional<int> sysId) const;
+
+    // The next feature of the sequence whose open level lies above the
+    // level (a feature opening at that very level counts as reached). The
+    // position decides, not the level.
+    struct NextSysTip {
+        int sysId = -1;
+        int openLevel = -1;
+        std::string name;  // empty when the id has no built-in name
+        int iconId = -1;
+        bool operator==(const NextSysTip&) const = default;
+    };
+    // The tip, and currentOpenSysId becomes its id; none (the pair -1, -1)
+    // when no feature lies ahead, leaving currentOpenSysId as it was.
+    std::optional<NextSysTip> getNextSysTip(int level);
+    int getCurrentOpenSysId() const { return currentOpenSysId_; }
+
+    // The id when the feature gets the full-screen reveal when it opens.
+    std::optional<int> needShowSysDialog(int sysId) const;
+
+    // The initial open state of one feature from the server (the
+    // feature-open message of update type 0): no feature opens; the system
+    // menu of the window "mainPanel" is refreshed when that window is open.
+    void setState(int sysId);
+    // One open word changed: `word` is the new word, `first` and `last` the
+    // feature ids it holds (0 and 31, or 32 and 63), `previous` the word it
+    // replaces (none the first time, which opens nothing). Every feature
+    // whose bit goes from 0 to 1 opens: its reveal when it has one, its HUD
+    // hook and the HUD's new-feature tip. A bit falling to 0 runs nothing.
+    void setState(std::uint32_t word, int first, int last, std::optional<std::uint32_t> previous);
+    // A feature the server has just opened (any other update type): nothing.
     void updateState(int /*sysId*/) {}
 
-    // The window whose system menu setState(sysId) refreshes.
-    static constexpr const char* kMenuPanelWindow = "mainPanel";
-
-    // One feature-open word for the feature ids first to last (0 to 31 or 32
-    // to 63) and the word it replaces (none for the first). The bits are
-    // kept and the system menu refreshes; with a previous word every id
-    // whose bit goes from 0 to 1 is remembered as newly opened (its reveal
-    // dialog and HUD hook come with the gating's feature).
-    struct StateCall {
-        std::uint32_t word = 0;
-        int first = 0;
-        int last = 0;
-        std::optional<std::uint32_t> previous;
-        bool operator==(const StateCall&) const = default;
-    };
-    void setState(std::uint32_t word, int first, int last, std::optional<std::uint32_t> previous) {
-        stateCalls_.push_back({word, first, last, previous});
-        if (first == 0 || first == 32) setSysBitWord(first / 32, word);
-        if (!previous) return;
-        for (int id = first; id <= last && id - first < 32; ++id) {
-            const std::uint32_t bit = std::uint32_t{1} << (id - first);
-            if ((word & bit) && !(*previous & bit)) newlyOpened_.push_back(id);
-        }
-    }
-    const std::vector<StateCall>& stateCalls() const { return stateCalls_; }
-    const std::vector<int>& newlyOpened() const { return newlyOpened_; }
-
-    // The hero's level changed after its first value: the first top-up and
-    // VIP-card buttons (when open) and the level-up usage report come with
-    // the gating's feature; the levels are kept.
-    void onLevelChange(int level) { levelChanges_.push_back(level); }
+    // The hero's level changed after its first value: the first top-up's
+    // and the VIP card's buttons when those features are open, then the
+    // level-up usage report. The levels are kept for the hero's own checks.
+    void onLevelChange(int level);
     const std::vector<int>& levelChanges() const { return levelChanges_; }
 
-    // Reset: forgets the feature-open bits and the feature being opened.
+    // The new-feature highlights of the HUD (position 1) and the system
+    // menu (position 2): nothing becomes visible.
+    void showSystemTipEffect(const std::vector<int>& /*sysIds*/, int /*index*/) {}
+    void destroySystemTipEffect(const std::vector<int>& /*sysIds*/, int /*index*/) {}
+
+    // Reset when the scene is left: the next-feature lookup starts afresh.
     void fini() {
-        sysBits_ = 0;
-        stateCalls_.clear();
-        newlyOpened_.clear();
+        currentOpenSysId_ = -1;
         levelChanges_.clear();
     }
 
 private:
     friend ModelSingleton;
     GameSysModel() = default;
-    std::uint64_t sysBits_ = 0;
-    std::vector<StateCall> stateCalls_;
-    std::vector<int> newlyOpened_;
+    void onFeatureOpened(int sysId) const;
+    int currentOpenSysId_ = -1;
     std::vector<int> levelChanges_;
 };

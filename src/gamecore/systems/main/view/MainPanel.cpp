@@ -10,6 +10,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
 
 namespace {
 
@@ -88,6 +89,12 @@ void MainPanel::updateChangeGobBtnCD(int transformId) {
 void MainPanel::showRideBtn(bool flag) {
     if (!isOpen()) return;
     hud().shown.rideButton = flag;
+}
+
+void MainPanel::showSystemTipEffect(int sysId) {
+    if (!isOpen() || hud().shown.systemTipShowing) return;
+    hud().shown.systemTipShowing = true;
+    GameSysModel::instance().showSystemTipEffect({sysId}, 1);
 }
 
 void MainPanel::updateProp(std::string_view name) {

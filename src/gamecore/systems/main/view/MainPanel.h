@@ -45,6 +45,8 @@ public:
         std::optional<std::string> clock;  // "HH:MM", once set
         std::set<int> rightMenuButtons;    // indices shown
         bool rideButton = false;
+        // A new-feature tip is marked as showing (nothing of it is drawn).
+        bool systemTipShowing = false;
         BossBar bossBar;
         // The transformation whose button cooldown was last started.
         std::optional<int> changeGodBtnCD;
@@ -108,6 +110,9 @@ public:
     static void updateChangeGobBtnCD(int transformId);
     // Shows or hides the ride button.
     static void showRideBtn(bool flag);
+    // A feature has just opened: while no new-feature tip is showing, marks
+    // one as showing and hands the id to the gating's highlight (position 1).
+    static void showSystemTipEffect(int sysId);
     // Refreshes one of the hero's values on the open HUD: "level", "hp",
     // "maxHp", "vip", "fightValue", "yuanbao", "bindyuanbao".
     static void updateProp(std::string_view name);

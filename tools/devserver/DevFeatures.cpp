@@ -1,0 +1,66 @@
+#include "tools/devserver/DevFeatures.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <sstream>
+
+#include "gamecore/struct/PlayerPropertyRows.h"
+#include "native/net/NetPacket.h"
+#include "tools/devserver/DevScene.h"
+
+namespace devserver {
+
+namespace {
+
+native::Frame unnumbered(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& body) {
+    return native::Frame{0, sys, sub, body.data()};
+}
+
+std::optional<int> number(const std::string& word) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    return v;
+}
+
+// (0, 7) with one uint row of the hero table.
+native::Frame wordFrame(std::string_view field, std::uint32_t word) {
+    const int row = playerprops::rowOf(playerprops::kHeroRows, field);
+    native::NetPacket out;
+    out.writeByte(1);
+    out.writeByte(static_cast<std::uint8_t>(row - 1));
+    writeProperty(out, playerprops::kHeroRows[row - 1].wire, word);
+    return unnumbered(0, 7, out);
+}
+
+}  // namespace
+
+DevFeatures::Words& DevFeatures::wordsOf(std::int32_t roleId) {
+    auto it = words_.find(roleId);
+    if (it != words_.end()) return it->second;
+    const auto entry = heroValues(HeroLook{});
+    Words w{static_cast<std::uint32_t>(entry.at("systemOpenL")), static_cast<std::uint32_t>(entry.at("systemOpenH"))};
+    return words_.emplace(roleId, w).first->second;
+}
+
+std::optional<DevFeatures::Answer> DevFeatures::gm(std::string_view line, std::int32_t roleId) {
+    std::istringstream in{std::string(line)};
+    std::string command, idText, flagText, extra;
+    in >> command >> idText >> flagText;
+    if (command != "@sysopen") return std::nullopt;
+    const auto id = number(idText);
+    const auto flag = number(flagText);
+    if (!id || *id < 0 || *id > 63 || !flag || (*flag != 0 && *flag != 1) || (in >> extra)) {
+        return Answer{{}, "@sysopen needs a feature id 0..63 and 0 or 1"};
+    }
+    Words& w = wordsOf(roleId);
+    std::uint32_t& word = *id < 32 ? w.low : w.high;
+    const std::uint32_t bit = std::uint32_t{1} << (*id % 32);
+    word = *flag ? (word | bit) : (word & ~bit);
+    const char* field = *id < 32 ? "systemOpenL" : "systemOpenH";
+    return Answer{{wordFrame(field, word)},
+                  fmt::format("@sysopen: feature {} {}, {} = {:#x}", *id, *flag ? "opened" : "closed", field, word)};
+}
+
+}  // namespace devserver

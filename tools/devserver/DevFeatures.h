@@ -1,0 +1,47 @@
+// The hero's feature-open words in the development world and the GM line
+// that changes one bit of them.
+//
+// "@sysopen <id> <0|1>" clears or sets the bit of feature id 0 to 63 (ids
+// below 32 in the low word systemOpenL, the others in the high word
+// systemOpenH, bit id - 32) and sends the changed word as a hero property
+// list (0, 7). The words start as the hero's entry sends them (features 0 to
+// 15 open) and are kept per role for the life of the server.
+//
+// Frames come back unnumbered (series 0); the world numbers them. Not
+// thread-safe: DevWorld calls in under its lock.
+//
+// Test and development tooling only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "native/net/Framing.h"
+
+namespace devserver {
+
+class DevFeatures {
+public:
+    struct Answer {
+        std::vector<native::Frame> frames;
+        std::string log;
+    };
+
+    // "@sysopen": the changed word, or a usage line without frames for a
+    // bad id or flag; nothing when the line is another feature's.
+    std::optional<Answer> gm(std::string_view line, std::int32_t roleId);
+
+private:
+    struct Words {
+        std::uint32_t low = 0;
+        std::uint32_t high = 0;
+    };
+    Words& wordsOf(std::int32_t roleId);
+    std::map<std::int32_t, Words> words_;
+};
+
+}  // namespace devserver
