@@ -185,6 +185,7 @@ TEST_F(CenterNoticeTest, PlainTextIsCentredAndMarkupIsRichTextAboveTheBottom) {
     ASSERT_NE(rich, nullptr);
     EXPECT_FLOAT_EQ(rich->getPositionY(), 10.0f);
     EXPECT_GT(rich->getContentSize().width, 0.0f);
+    EXPECT_LT(rich->getContentSize().width, visible.width / 4) << "sized to its text, not to the screen";
     EXPECT_FLOAT_EQ(items[1]->view()->getContentSize().width, rich->getContentSize().width + 10.0f);
     EXPECT_EQ(items[1]->view()->getParent(), ui().get_ui_root());
     EXPECT_EQ(items[1]->view()->getLocalZOrder(), 500);

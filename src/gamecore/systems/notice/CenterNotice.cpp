@@ -148,9 +148,9 @@ CenterNoticeItem::CenterNoticeItem(std::string_view msg) : view_(engine::Layout:
 
     rich_ = !msg.empty() && msg.front() == '{';
     if (rich_) {
+        // Laid out unwrapped, so that its size is the text's own.
         auto rich = RichTextHelper::create(RichTextHelper::label(std::string(msg), static_cast<int>(kFontSize),
-                                                                 0xffffff, 255),
-                                           visible.width);
+                                                                 0xffffff, 255));
         rich->formatText();
         const float width = rich->getVirtualRendererSize().width;
         rich->ignoreContentAdaptWithSize(false);
