@@ -11,6 +11,8 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+#include "gamecore/systems/login/model/RoleModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/window/WindowTest.h"
 
 namespace {
@@ -193,6 +195,27 @@ TEST_F(PushTipsTest, TheJadeTipShowsTheFirstItemWithTheCountAndOutlivesDestroy) 
     EXPECT_EQ(tanchuangTips::jingYanYuTip(), nullptr);
     EXPECT_EQ(jade->getParent(), nullptr);
     EXPECT_FALSE(tanchuangTips::openJingYanYuTip({}, "t", "p", {})) << "no records open nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// The login road's messages reach the screen: its notices as the toast, its
+// floating tips as centre notices.
+TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
+    CenterNotice::resetForTests();
+    auto& role = RoleModel::instance();
+    role.showNotice("连接游戏服务器失败");
+    ASSERT_NE(Toast::text(), nullptr);
+    EXPECT_EQ(Toast::text()->getString(), "连接游戏服务器失败");
+    role.showTip("请输入账号");
+    ASSERT_EQ(CenterNotice::items().size(), 1u);
+    EXPECT_EQ(CenterNotice::items()[0]->text(), "请输入账号");
+    role.showTip("");
+    EXPECT_EQ(CenterNotice::items().size(), 1u) << "an empty tip shows nothing";
+    role.resetForTests();
+    CenterNotice::resetForTests();
 }
 
 }  // namespace
