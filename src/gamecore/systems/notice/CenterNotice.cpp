@@ -140,6 +140,7 @@ CenterNoticeItem::CenterNoticeItem(std::string_view msg) : view_(engine::Layout:
     const engine::Size visible = visibleSize();
     view_->setBackGroundImage(kBackground, engine::TextureResType::Frame);
     view_->setBackGroundImageScale9Enabled(true);
+    view_->setBackGroundImageCapInsets({4.0f, 4.0f, 8.0f, 8.0f});
     view_->setContentSize(visible);
     view_->setAnchorPoint({0.5f, 0.5f});
     view_->setPosition(visible.width * 0.5f, visible.height * 0.7f);
