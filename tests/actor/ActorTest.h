@@ -33,7 +33,7 @@
 #include "gamecore/protocol/TipMsg.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/systems/bringup/config/BringUpConfig.h"
-#include "gamecore/systems/common/ui/CenterNotice.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"

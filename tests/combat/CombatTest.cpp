@@ -27,7 +27,7 @@
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/model/SkillModel.h"
@@ -126,7 +126,7 @@ protected:
         serverEnters(0, kVillage);
         MainPanel::open();
         TextEffect::resetForTests();
-        Toast::resetForTests();
+        CenterNotice::resetForTests();
         SkillModel::instance().getShenBianSkills().clear();
     }
     void TearDown() override {
@@ -518,7 +518,7 @@ TEST_F(Combat, APeacefulHeroHitByAnotherPlayersPetIsWarnedOnceFor2Point9Seconds)
     };
     auto toasts = [] {
         int n = 0;
-        for (const auto& text : Toast::shown()) n += text == PlayerAvatar::kHurtWarningText;
+        for (const auto& text : CenterNotice::shown()) n += text == PlayerAvatar::kHurtWarningText;
         return n;
     };
 

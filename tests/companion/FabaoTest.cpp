@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/entity/ShowModelNode.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
-#include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/fabao/config/FabaoConfig.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "tests/companion/CompanionTest.h"
@@ -26,11 +26,11 @@ class Treasure : public CompanionTest {
 protected:
     void SetUp() override {
         CompanionTest::SetUp();
-        Toast::resetForTests();
+        CenterNotice::resetForTests();
         FabaoConfig::reload();
     }
     void TearDown() override {
-        Toast::resetForTests();
+        CenterNotice::resetForTests();
         FabaoConfig::reload();
         CompanionTest::TearDown();
     }
@@ -60,7 +60,7 @@ protected:
 
     static int noAngerToasts() {
         int n = 0;
-        for (const auto& t : Toast::shown()) n += t == Fabao::kNoAnger ? 1 : 0;
+        for (const auto& t : CenterNotice::shown()) n += t == Fabao::kNoAnger ? 1 : 0;
         return n;
     }
 };

@@ -20,7 +20,7 @@
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
-#include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
@@ -74,7 +74,7 @@ protected:
         EffectManage::resetFightValueEffectsForTests();
         GameModel::instance().fini();
         Popup::destroyAll();
-        Toast::resetForTests();
+        CenterNotice::resetForTests();
         TextEffect::resetForTests();
     }
 

@@ -80,7 +80,7 @@ TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
     h->setBindYuanBao(50);
     h->setNoBindYuanBao(30);
     h->setNoBindCoin(0);
-    Toast::resetForTests();
+    CenterNotice::resetForTests();
     struct Case {
         const char* what;
         int type;
@@ -104,9 +104,9 @@ TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
     };
     for (const auto& c : cases) {
         Popup::destroyAll();
-        Toast::resetForTests();
+        CenterNotice::resetForTests();
         EXPECT_EQ(h->checkMoneyEnough(c.type, c.amount, c.tips), c.enough) << c.what;
-        EXPECT_EQ(Toast::shown(), c.toasts) << c.what;
+        EXPECT_EQ(CenterNotice::shown(), c.toasts) << c.what;
         const auto boxes = Popup::openPopups();
         ASSERT_EQ(boxes.size(), c.offer ? 1u : 0u) << c.what;
         if (!c.offer) continue;
@@ -124,16 +124,16 @@ TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
 TEST_F(HeroProps, YuanbaoGainsAreToastedAndAboveTenRecheckTheEventsDot) {
     auto h = freshHero();
     h->setNoBindYuanBao(5);
-    EXPECT_EQ(Toast::shown(), (std::vector<std::string>{"你获得5元宝"})) << "the first value shows itself";
-    Toast::resetForTests();
+    EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"你获得5元宝"})) << "the first value shows itself";
+    CenterNotice::resetForTests();
     h->setNoBindYuanBao(8);
-    EXPECT_EQ(Toast::shown(), (std::vector<std::string>{"你获得3元宝"}));
+    EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"你获得3元宝"}));
     EXPECT_EQ(YunYingModel::instance().calls().redPoint, 0);
     h->setNoBindYuanBao(11);
     EXPECT_EQ(YunYingModel::instance().calls().redPoint, 1);
-    Toast::resetForTests();
+    CenterNotice::resetForTests();
     h->setNoBindYuanBao(2);
-    EXPECT_TRUE(Toast::shown().empty()) << "a fall shows nothing";
+    EXPECT_TRUE(CenterNotice::shown().empty()) << "a fall shows nothing";
     EXPECT_EQ(YunYingModel::instance().calls().redPoint, 1);
     EXPECT_EQ(h->getNoBindYuanBao(), 2);
     EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "yuanbao"), 4);

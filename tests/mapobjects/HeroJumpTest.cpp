@@ -9,7 +9,7 @@
 
 #include "common/utils/Utils.h"
 #include "gamecore/state/SceneState.h"
-#include "gamecore/systems/common/ui/CenterNotice.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/mapobjects/MapObjectsTest.h"
 

@@ -8,7 +8,7 @@
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/mapobjects/MapObjectsTest.h"
 
@@ -37,7 +37,7 @@ protected:
 
     static SceneManager& scene() { return SceneManager::instance(); }
     static std::optional<std::string> lastToast() {
-        const auto& shown = Toast::shown();
+        const auto& shown = CenterNotice::shown();
         if (shown.empty()) return std::nullopt;
         return shown.back();
     }
@@ -66,7 +66,7 @@ TEST_F(WorldTeleport, RefusalsComeInOrderSectSceneLevelDungeonCombat) {
         scene().set_cur_scene(c.sceneId);
         hero->setLevel(c.level);
         hero->setState(c.combat ? pk : 0u);
-        Toast::resetForTests();
+        CenterNotice::resetForTests();
         scene().teleportToScene(2002);
         EXPECT_EQ(lastToast(), c.toast);
         EXPECT_EQ(hero->commandCount(), 0u) << "a refusal changes nothing else";

@@ -14,7 +14,7 @@
 #include "gamecore/ai/monsterAI/MonsterAI.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/Monster.h"
-#include "gamecore/systems/common/ui/CenterNotice.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/hero/HeroTest.h"
 
 namespace monsteraitest {

@@ -17,7 +17,7 @@
 #include "gamecore/systems/campvocation/model/RankLayerModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chenghao/model/ChenghaoModel.h"
-#include "gamecore/systems/common/ui/TanchuangTips.h"
+#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/equip/model/EquipZhuLingModel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalActivityModel.h"
 #include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"

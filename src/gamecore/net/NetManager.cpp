@@ -19,7 +19,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
-#include "gamecore/systems/common/ui/TanchuangTips.h"
+#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/model/LoginModel.h"
@@ -436,7 +436,7 @@ void NetManager::onReconnectResult(native::NetPacket& packet) {
     isNeedReconnect_ = false;
 
     if (result && *result == 0) {
-        TanchuangTips::destroy();
+        tanchuangTips::destroy();
         WholeModel::instance().updateBatteryAndTime();
         WholeModel::instance().display_callback();
         EntityManager::instance().removeEntityExceptHero();

@@ -6,6 +6,7 @@
 #include "common/helpers/NotifySystem.h"
 #include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
+#include "gamecore/systems/common/ui/Marqueen.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/scene/Node.h"
 #include "gamecore/entity/EntityManager.h"
@@ -62,6 +63,8 @@ void SceneState::enter(baseState* previous, const std::any& data) {
     // The joystick belongs to the main HUD below.
     if (!engineHelper::isPhonePlatform(engineHelper::getTargetPlatform())) addKeybordEvent();
     UIManager::instance().showWindow(MainWin::kWindowName);
+    // The broadcast band comes with the HUD (built once, later calls keep it).
+    marqueen::show();
     WholeModel::instance().begin_check_delay();
     LoadingOverlay::hideLoadingBar();
     LoginModel::instance().saveGameDot("dot_enter_game");

@@ -9,7 +9,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/common/ui/CenterNotice.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 
 namespace {
 

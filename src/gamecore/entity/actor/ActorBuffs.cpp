@@ -19,7 +19,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/TipMsg.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/common/ui/CenterNotice.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 

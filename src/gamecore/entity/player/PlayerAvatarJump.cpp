@@ -14,7 +14,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
-#include "gamecore/systems/common/ui/CenterNotice.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
 #include "gamecore/systems/task/model/TaskModel.h"

@@ -6,7 +6,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Text.h"
-#include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ void ChatModel::showText(const std::string& text) {
     for (auto at = shown.find(kSmall); at != std::string::npos; at = shown.find(kSmall, at + kLarge.size())) {
         shown.replace(at, kSmall.size(), kLarge);
     }
-    toast(shown);
+    CenterNotice::addNotice(shown);
 }
 
 void ChatModel::showTigMsgs(const std::string& text) {

@@ -48,7 +48,7 @@ public:
     // An empty text shows nothing. The texts shown are kept (tipsShown).
     void showTigMsgs(const std::string& text);
     const std::vector<std::string>& tipsShown() const { return tips_; }
-    // A toast of the text; font marks "fs=16" in it are raised to "fs=20".
+    // A centre notice of the text; font marks "fs=16" in it are raised to "fs=20".
     void showText(const std::string& text);
     void clearTipsForTests() { tips_.clear(); }
 

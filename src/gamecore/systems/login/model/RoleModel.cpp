@@ -13,7 +13,9 @@
 #include "gamecore/lang/Strings.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/login/model/HttpAutoReconnect.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/model/LoginQuery.h"
@@ -566,11 +568,13 @@ std::string RoleModel::getServerNameHadLogin() const {
 void RoleModel::showNotice(const std::string& text) {
     if (text.empty()) return;
     notices_.push_back(text);
+    toast(text);
 }
 
 void RoleModel::showTip(const std::string& text) {
     if (text.empty()) return;
     tips_.push_back(text);
+    CenterNotice::addNotice(text);
 }
 
 // ---- tests --------------------------------------------------------------------------------

@@ -183,7 +183,7 @@ public:
 
     // Shows the text as a toast (an empty text shows nothing).
     void showNotice(const std::string& text);
-    // Shows the text as a floating tip.
+    // Shows the text as a floating tip (a centre notice; an empty text shows nothing).
     void showTip(const std::string& text);
 
     // The list-reply flag: unset at start, false while a list request or a

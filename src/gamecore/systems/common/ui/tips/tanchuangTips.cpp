@@ -1,0 +1,162 @@
+#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+
+#include <map>
+
+#include "common/Log.h"
+#include "common/helpers/EngineUIHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+
+namespace {
+
+constexpr float kEffectX = 89.0f;
+constexpr float kEffectY = 70.0f;
+constexpr float kEffectScale = 0.7f;
+constexpr float kSlotRaise = 10.0f;
+
+struct State {
+    std::map<int, engine::NodePtr> titles;
+    engine::NodePtr jade;
+    // Keeps the jade slot alive with its view.
+    std::shared_ptr<BagSlot> jadeSlot;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+template <typename T = engine::Widget>
+std::shared_ptr<T> child(const engine::NodePtr& root, std::string_view name) {
+    return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root.get(), name));
+}
+
+// Loads the tip layout, fills its texts and places it at the upper right on
+// the UI root; nothing when the layout or the root is missing.
+engine::NodePtr build(const std::string& title, const std::string& prom, int zOrder) {
+    engine::Node* root = UIManager::instance().get_ui_root();
+    if (!root) return nullptr;
+    engine::NodePtr tip = engine::LayoutLoader::instance().createNode(tanchuangTips::kLayout);
+    auto panel = tip ? child(tip, "Panel_Tips") : nullptr;
+    if (!panel || !child<engine::Button>(tip, "Button_close") || !child<engine::Button>(tip, "Button_equip")) {
+        Log::print("tanchuangTips", "the tip layout cannot be used");
+        return nullptr;
+    }
+    if (auto said = child<engine::Text>(tip, "textSaid")) said->setString(prom);
+    if (auto name = child<engine::Text>(tip, "Text_equipname")) name->setString(title);
+    const engine::Size visible = engine::Director::instance().getVisibleSize();
+    const engine::Size size = panel->getContentSize();
+    tip->setPosition(visible.width / 2 + 1.35f * size.width, visible.height - 1.2f * size.height);
+    root->addChild(tip, zOrder);
+    return tip;
+}
+
+void removeTitle(int id) {
+    auto& titles = state().titles;
+    const auto it = titles.find(id);
+    if (it == titles.end()) return;
+    const engine::NodePtr tip = it->second;
+    titles.erase(it);
+    tip->removeFromParent();
+}
+
+}  // namespace
+
+bool tanchuangTips::openChenghaoTips(int chenghaoid, const std::string& title, const std::string& prom,
+                                     std::function<void(int)> use) {
+    removeTitle(chenghaoid);
+    engine::NodePtr tip = build(title, prom, kTitleZOrder);
+    if (!tip) return false;
+    state().titles[chenghaoid] = tip;
+    // The handlers hold the tip weakly: the registry owns it.
+    std::weak_ptr<engine::Node> weak = tip;
+    const auto stillOpen = [chenghaoid, weak] {
+        const auto it = state().titles.find(chenghaoid);
+        return it != state().titles.end() && it->second == weak.lock();
+    };
+    child<engine::Button>(tip, "Button_close")->addClickEventListener([chenghaoid, stillOpen](engine::Widget*) {
+        if (stillOpen()) removeTitle(chenghaoid);
+    });
+    child<engine::Button>(tip, "Button_equip")
+        ->addClickEventListener([chenghaoid, stillOpen, use = std::move(use)](engine::Widget*) {
+            if (!stillOpen()) return;
+            removeTitle(chenghaoid);
+            if (use) use(chenghaoid);
+        });
+    if (auto image = child(tip, "Image_1")) {
+        if (auto effect = EffectManage::playChenghaoEffectForEver(image.get(), chenghaoid, kEffectX, kEffectY, 1)) {
+            effect->setScale(kEffectScale);
+        }
+    }
+    return true;
+}
+
+void tanchuangTips::Close(int chenghaoid) {
+    removeTitle(chenghaoid);
+}
+
+void tanchuangTips::destroy() {
+    auto& titles = state().titles;
+    for (const auto& [id, tip] : titles) tip->removeFromParent();
+    titles.clear();
+}
+
+bool tanchuangTips::openJingYanYuTip(const std::vector<JadeItem>& items, const std::string& title,
+                                     const std::string& prom, std::function<void(const JadeItem&)> use) {
+    closeJingYanYuTip();
+    if (items.empty()) return false;
+    engine::NodePtr tip = build(title, prom, kJadeZOrder);
+    if (!tip) return false;
+    auto& s = state();
+    s.jade = tip;
+    std::weak_ptr<engine::Node> weak = tip;
+    const auto stillOpen = [weak] { return state().jade && state().jade == weak.lock(); };
+    child<engine::Button>(tip, "Button_close")->addClickEventListener([stillOpen](engine::Widget*) {
+        if (stillOpen()) closeJingYanYuTip();
+    });
+    child<engine::Button>(tip, "Button_equip")
+        ->addClickEventListener([stillOpen, first = items.front(), use = std::move(use)](engine::Widget*) {
+            if (!stillOpen()) return;
+            closeJingYanYuTip();
+            if (use) use(first);
+        });
+    if (auto image = child(tip, "Image_1")) {
+        const engine::Size size = image->getContentSize();
+        auto slot = BagSlot::create();
+        AwardRecord record;
+        record.id = items.front().itemId;
+        record.count = static_cast<std::int64_t>(items.size());
+        slot->setAwardData(record);
+        slot->setPosition((size.width - BagSlot::kSlotSize) / 2, (size.height - BagSlot::kSlotSize) / 2 + kSlotRaise);
+        image->addChild(slot->view);
+        s.jadeSlot = slot;
+    }
+    return true;
+}
+
+void tanchuangTips::closeJingYanYuTip() {
+    auto& s = state();
+    if (s.jade) s.jade->removeFromParent();
+    s.jade.reset();
+    s.jadeSlot.reset();
+}
+
+std::shared_ptr<engine::Node> tanchuangTips::titleTip(int chenghaoid) {
+    const auto it = state().titles.find(chenghaoid);
+    return it == state().titles.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<engine::Node> tanchuangTips::jingYanYuTip() {
+    return state().jade;
+}
+
+std::size_t tanchuangTips::titleTipCount() {
+    return state().titles.size();
+}

@@ -1,0 +1,60 @@
+// The corner push tips: small tips at the upper right of the screen that
+// offer one thing the player can act on now: a newly obtained title to
+// activate, or experience jade that is full. Each tip names the thing, shows
+// it (the title's looping effect, or the jade's item slot), and has a use
+// button that closes the tip and runs the caller's action, and a close button.
+//
+// Tips are not windows of the window manager: their layout is added straight
+// to the UI root. At most one tip per title id (a new one replaces it) and one
+// jade tip. Used as a singleton: its operations are called on the class.
+// Game thread only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+class tanchuangTips {
+public:
+    tanchuangTips() = delete;
+
+    static constexpr const char* kLayout = "csd/tanchuang_tips/tanchuang_Tips";
+    static constexpr int kTitleZOrder = 1;
+    // The window layer of the jade tip: above the title tips.
+    static constexpr int kJadeZOrder = 2;
+
+    // One experience-jade record: the item id and its quality colour.
+    struct JadeItem {
+        std::int32_t itemId = 0;
+        int colorLv = 0;
+    };
+
+    // Opens the title tip of the id (replacing one of the same id); the use
+    // button calls use(chenghaoid). False when the layout cannot be loaded.
+    static bool openChenghaoTips(int chenghaoid, const std::string& title, const std::string& prom,
+                                 std::function<void(int)> use);
+    // Closes the title tip of the id, if any.
+    static void Close(int chenghaoid);
+    // Closes every title tip and empties the registry (the jade tip stays).
+    static void destroy();
+
+    // Opens the jade tip for the records (at least one; none opens nothing):
+    // the slot shows the first record with the count of the list; the use
+    // button calls use(items[0]).
+    static bool openJingYanYuTip(const std::vector<JadeItem>& items, const std::string& title,
+                                 const std::string& prom, std::function<void(const JadeItem&)> use);
+    static void closeJingYanYuTip();
+
+    // The tips on screen: the layout root of the title tip of the id and the
+    // jade tip (none when not open), and the number of title tips.
+    static std::shared_ptr<engine::Node> titleTip(int chenghaoid);
+    static std::shared_ptr<engine::Node> jingYanYuTip();
+    static std::size_t titleTipCount();
+};
