@@ -3,9 +3,10 @@
 // text in the game's colour markup with its font size, colour and opacity,
 // and create() turns it into the engine's rich text.
 //
-// The markup: "{c=rrggbb}" (six hex digits) colours the text after it; every
-// other character, "\n" included, is text. Outside text put into markup goes
-// through Utils::escapeRichText first, so it cannot open a mark.
+// The markup is the one native::RichTextCreator::Parser reads: colour and
+// font-size marks, line breaks, label and image elements; a broken mark is
+// text. Outside text put into markup goes through Utils::escapeRichText
+// first, so it cannot open or close a mark.
 // Game thread only.
 #pragma once
 
@@ -30,7 +31,7 @@ struct RichLabel {
 
 class RichTextHelper {
 public:
-    // One run of the markup in one colour.
+    // One run of the markup in one colour (line breaks as "\n", images left out).
     struct Run {
         std::string text;
         engine::Color3B colour;
