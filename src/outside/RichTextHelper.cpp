@@ -72,3 +72,10 @@ std::shared_ptr<engine::RichText> RichTextHelper::create(const RichLabel& label,
     }
     return rich;
 }
+
+std::shared_ptr<engine::RichText> RichTextHelper::createRichText(std::string_view markup, engine::Size size) {
+    const float fontSize = static_cast<float>(native::RichTextCreator::getInstance().getDefaultFontSize());
+    auto rich = create(RichLabel{std::string(markup), fontSize, engine::Color3B::WHITE, 255}, size.width);
+    rich->formatText();
+    return rich;
+}

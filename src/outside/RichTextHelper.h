@@ -46,4 +46,7 @@ public:
     static std::string plainText(std::string_view markup);
     // The rich text of the label, wrapped to the width (0: no wrap).
     static std::shared_ptr<engine::RichText> create(const RichLabel& label, float width = 0.0f);
+    // The markup laid out at the width of `size` (0: no wrap; the height is
+    // always free), unmarked text in the creator's default font size, white.
+    static std::shared_ptr<engine::RichText> createRichText(std::string_view markup, engine::Size size);
 };

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "common/utils/Utils.h"
+#include "engine/backend/HeadlessBackend.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/login/view/LoginViewShared.h"
 #include "native/ui/RichTextCreator.h"
+#include "outside/GUIRichText.h"
 #include "outside/RichTextHelper.h"
 
 namespace {
@@ -147,6 +152,72 @@ TEST(RichTextHelperView, ElementsMapOntoTheEnginesRichText) {
     EXPECT_EQ(last->getColor(), engine::Color3B(0xc4, 0x1c, 0x1c));
     for (const auto& e : elements) EXPECT_EQ(e->getOpacity(), 200);
     EXPECT_EQ(RichTextHelper::plainText("a\n{t=label,txt=b}{c=ff0000}c"), "a\nbc");
+}
+
+}  // namespace
+
+namespace {
+
+// Laying text out measures it with the headless backend's text service.
+class RichTextWidgets : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Director::resetInstance();
+        ASSERT_TRUE(backend.open());
+    }
+    void TearDown() override {
+        backend.close();
+        engine::Director::resetInstance();
+    }
+    engine::HeadlessBackend backend;
+};
+
+TEST_F(RichTextWidgets, TheWidestLineAndTheDefaultStyle) {
+    const auto two = GUIRichText::create("ab\n{c=ff0000}abcd", 0.0f, 20, engine::Color3B(1, 2, 3));
+    const auto longOne = GUIRichText::create("abcd", 0.0f, 20, engine::Color3B(1, 2, 3));
+    const auto shortOne = GUIRichText::create("ab", 0.0f, 20, engine::Color3B(1, 2, 3));
+    EXPECT_GT(shortOne->getTextMaxWidth(), 0.0f);
+    EXPECT_GT(longOne->getTextMaxWidth(), shortOne->getTextMaxWidth());
+    EXPECT_FLOAT_EQ(two->getTextMaxWidth(), longOne->getTextMaxWidth()) << "the longer of the two lines";
+    EXPECT_GT(two->view()->getContentSize().height, longOne->view()->getContentSize().height);
+    EXPECT_EQ(two->style(), 5);
+    const auto first = std::dynamic_pointer_cast<engine::RichElementText>(two->view()->getElements().front());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getColor(), engine::Color3B(1, 2, 3));
+    EXPECT_EQ(first->getFontSize(), 20.0f);
+
+    // Wrapped at a width, the widest line stays within it.
+    const auto wrapped = RichTextHelper::createRichText("abcdefghij abcdefghij abcdefghij", {60.0f, 0.0f});
+    EXPECT_GT(wrapped->getLineCount(), 1u);
+    EXPECT_FLOAT_EQ(wrapped->getContentSize().width, 60.0f);
+
+    const auto line = GUIText::create("{c=ff0000}x", 18);
+    line->setColor(engine::Color3B(9, 8, 7));
+    EXPECT_EQ(line->view()->getString(), "{c=ff0000}x") << "a plain text reads no marks";
+    EXPECT_EQ(line->view()->getTextColor(), engine::Color4B(9, 8, 7, 255));
+    EXPECT_EQ(line->view()->getFontSize(), 18.0f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RichTextWidgets, ServiceParagraphsReadTheirMarks) {
+    // The agreement and the login notice come from the account service: their
+    // marks act, a broken one shows as typed.
+    const auto item = loginview::paragraph("第一条{c=FF0000}重要\n{fs=30}第二条{c=ff", 400.0f, engine::Color3B(1, 1, 1));
+    const auto& elements = item->getElements();
+    ASSERT_EQ(elements.size(), 4u);
+    auto red = std::dynamic_pointer_cast<engine::RichElementText>(elements[1]);
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->getText(), "重要");
+    EXPECT_EQ(red->getColor(), engine::Color3B(0xff, 0, 0));
+    EXPECT_EQ(elements[2]->getType(), engine::RichElement::Type::NewLine);
+    auto last = std::dynamic_pointer_cast<engine::RichElementText>(elements[3]);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getText(), "第二条{c=ff");
+    EXPECT_EQ(last->getFontSize(), 30.0f);
+    EXPECT_EQ(item->getLineCount(), 2u);
 }
 
 }  // namespace
