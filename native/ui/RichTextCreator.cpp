@@ -207,14 +207,20 @@ std::vector<RichTextElement> RichTextCreator::Parser(std::string_view markup, Ri
     RichTextStyle current = defaults;
     std::size_t textStart = 0;
     std::size_t pos = 0;
+    // The first "}" at or after pos + 1, found once for every "{" before it.
+    std::size_t close = 0;
     while (pos < markup.size()) {
         if (markup[pos] != '{') {
             ++pos;
             continue;
         }
-        const std::size_t close = markup.find('}', pos + 1);
+        if (close != std::string_view::npos && close <= pos) close = markup.find('}', pos + 1);
+        // A mark's body holds no "{": the bodies read never overlap, so a
+        // long run of braces costs no more than its length.
+        const std::size_t nextOpen = markup.find('{', pos + 1);
+        const bool whole = close != std::string_view::npos && close < nextOpen;
         const std::optional<Mark> mark =
-            close == std::string_view::npos ? std::nullopt : readMark(markup.substr(pos + 1, close - pos - 1), current);
+            whole ? readMark(markup.substr(pos + 1, close - pos - 1), current) : std::nullopt;
         if (!mark) {
             ++pos;  // not a whole mark: its "{" is text
             continue;

@@ -14,6 +14,7 @@
 //   "\n"          a line break;
 //   "{t=label,fs=N,c=RRGGBB,txt=TEXT}"  one text element in its own size and
 //                 colour (fs and c optional, txt last: it runs to the "}");
+//                 no mark holds a "{" between its braces;
 //   "{t=image,src=PATH}"  an inline image.
 // Anything else, a "{" that does not open a whole mark included, is text:
 // a broken mark shows as typed and the parser never fails.

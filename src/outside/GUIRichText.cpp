@@ -10,7 +10,7 @@ std::shared_ptr<GUIRichText> GUIRichText::create(const std::string& text, float 
                                                  engine::Color3B colour, int style) {
     auto widget = std::make_shared<GUIRichText>();
     widget->style_ = style;
-    widget->view_ = RichTextHelper::create(RichLabel{text, static_cast<float>(fontSize), colour, 255}, width);
+    widget->view_ = RichTextHelper::create(RichTextHelper::label(text, fontSize, colour, 255), width);
     widget->view_->formatText();
     return widget;
 }

@@ -22,9 +22,13 @@ std::vector<native::RichTextElement> elementsOf(std::string_view markup, engine:
 
 }  // namespace
 
-RichLabel RichTextHelper::label(std::string text, int fontSize, int colour, int opacity) {
-    return RichLabel{std::move(text), static_cast<float>(fontSize), colourOf(static_cast<std::uint32_t>(colour)),
-                     static_cast<std::uint8_t>(std::clamp(opacity, 0, 255))};
+RichLabel RichTextHelper::label(std::string text, int fontSize, int colour, int opacity, std::string font) {
+    return label(std::move(text), fontSize, colourOf(static_cast<std::uint32_t>(colour)), opacity, std::move(font));
+}
+
+RichLabel RichTextHelper::label(std::string text, int fontSize, engine::Color3B colour, int opacity, std::string font) {
+    return RichLabel{std::move(text), static_cast<float>(fontSize), colour,
+                     static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)), std::move(font)};
 }
 
 std::vector<RichTextHelper::Run> RichTextHelper::parse(std::string_view markup, engine::Color3B defaultColour) {
@@ -59,7 +63,8 @@ std::shared_ptr<engine::RichText> RichTextHelper::create(const RichLabel& label,
         const engine::Color3B colour = colourOf(element.style.colour);
         switch (element.kind) {
             case native::RichTextElement::Kind::Text:
-                rich->pushBackElement(engine::RichElementText::create(tag++, colour, label.opacity, element.text, "",
+                rich->pushBackElement(engine::RichElementText::create(tag++, colour, label.opacity, element.text,
+                                                                      label.font,
                                                                       static_cast<float>(element.style.fontSize)));
                 break;
             case native::RichTextElement::Kind::NewLine:
@@ -74,8 +79,8 @@ std::shared_ptr<engine::RichText> RichTextHelper::create(const RichLabel& label,
 }
 
 std::shared_ptr<engine::RichText> RichTextHelper::createRichText(std::string_view markup, engine::Size size) {
-    const float fontSize = static_cast<float>(native::RichTextCreator::getInstance().getDefaultFontSize());
-    auto rich = create(RichLabel{std::string(markup), fontSize, engine::Color3B::WHITE, 255}, size.width);
+    const int fontSize = native::RichTextCreator::getInstance().getDefaultFontSize();
+    auto rich = create(label(std::string(markup), fontSize, engine::Color3B::WHITE, 255), size.width);
     rich->formatText();
     return rich;
 }

@@ -27,6 +27,7 @@ struct RichLabel {
     float fontSize = 20.0f;
     engine::Color3B colour = engine::Color3B::WHITE;
     std::uint8_t opacity = 255;
+    std::string font;  // empty: the default font
 };
 
 class RichTextHelper {
@@ -39,7 +40,8 @@ public:
     };
 
     // A label of the markup (colour 0xrrggbb for the text before any mark).
-    static RichLabel label(std::string text, int fontSize, int colour, int opacity);
+    static RichLabel label(std::string text, int fontSize, int colour, int opacity, std::string font = {});
+    static RichLabel label(std::string text, int fontSize, engine::Color3B colour, int opacity, std::string font = {});
     // The runs of the markup; the text before any mark has the default colour.
     static std::vector<Run> parse(std::string_view markup, engine::Color3B defaultColour);
     // The text of the markup without its marks.

@@ -67,7 +67,7 @@ TEST(RichTextParser, ABrokenMarkShowsAsText) {
         "{c=ff0000", "{c=ff00000}x", "{fs=}x",   "{fs=0}x",      "{fs=1000}x",       "{fs=-5}x",
         "{fs=1a}x", "{t=}x",    "{t=label}x",   "{t=box,txt=a}x", "{t=label,fs=x,txt=a}", "{t=label,c=red,txt=a}",
         "{t=label,fs=12,fs=14,txt=a}", "{t=label,zz=1,txt=a}", "{t=image,src=}",
-        "{t=image,src=a,txt=b}", "{t=label,fs}", "{x=1}", "{{c=ff0000",
+        "{t=image,src=a,txt=b}", "{t=label,fs}", "{x=1}", "{{c=ff0000", "{t=label,txt=a{b}",
     };
     for (const std::string& markup : broken) {
         SCOPED_TRACE(markup);
@@ -77,6 +77,17 @@ TEST(RichTextParser, ABrokenMarkShowsAsText) {
     }
     // A broken mark before a whole one: the broken part is text, the whole one acts.
     EXPECT_EQ(RichTextCreator::Parser("{abc{c=ff0000}x}", kDefault), (std::vector{text("{abc"), text("x}", 0xff0000)}));
+    EXPECT_EQ(RichTextCreator::Parser("{t=label,txt={c=ff0000}x", kDefault),
+              (std::vector{text("{t=label,txt="), text("x", 0xff0000)}));
+    // Long runs of opening braces, and of broken element marks, stay text.
+    const std::string braces(100000, '{');
+    EXPECT_EQ(RichTextCreator::Parser(braces + "}", kDefault), (std::vector{text(braces + "}")}));
+    std::string forms;
+    for (int i = 0; i < 20000; ++i) forms += "{t=label,txt=";
+    const std::string opener = "{t=label,txt=";
+    EXPECT_EQ(RichTextCreator::Parser(forms + "a}", kDefault),
+              (std::vector{text(forms.substr(0, forms.size() - opener.size()) + "a")}))
+        << "all text, the last label whole";
 }
 
 TEST(RichTextParser, ArbitraryBytesNeverFail) {
@@ -151,6 +162,13 @@ TEST(RichTextHelperView, ElementsMapOntoTheEnginesRichText) {
     EXPECT_EQ(last->getFontSize(), 30.0f);
     EXPECT_EQ(last->getColor(), engine::Color3B(0xc4, 0x1c, 0x1c));
     for (const auto& e : elements) EXPECT_EQ(e->getOpacity(), 200);
+    EXPECT_EQ(last->getFontName(), "");
+    const auto withFont = RichTextHelper::create(RichTextHelper::label("x", 18, engine::Color3B(1, 2, 3), 300, "kai.ttf"));
+    auto only = std::dynamic_pointer_cast<engine::RichElementText>(withFont->getElements().at(0));
+    ASSERT_NE(only, nullptr);
+    EXPECT_EQ(only->getFontName(), "kai.ttf");
+    EXPECT_EQ(only->getColor(), engine::Color3B(1, 2, 3));
+    EXPECT_EQ(only->getOpacity(), 255) << "opacity is clamped";
     EXPECT_EQ(RichTextHelper::plainText("a\n{t=label,txt=b}{c=ff0000}c"), "a\nbc");
 }
 

@@ -52,7 +52,7 @@ std::string serverTitle(int index, std::string_view encodedName) {
 
 std::shared_ptr<engine::RichText> paragraph(const std::string& text, float width, engine::Color3B colour) {
     // The service's texts may carry colour and size marks and line breaks.
-    auto item = RichTextHelper::create(RichLabel{text, 20.0f, colour, 255});
+    auto item = RichTextHelper::create(RichTextHelper::label(text, 20, colour, 255));
     item->setWrapWidth(width > 1.0f ? width : 1.0f);
     item->formatText();
     return item;
