@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/common/helpers/CommonFunc.h"
+#include "gamecore/systems/common/helpers/ConsumedRes.h"
 
 namespace {
 
@@ -143,6 +146,49 @@ TEST(AttributeMerge, SumsPerTypeInFirstSeenOrder) {
     CommonModel::inserData(list, {1, 5});
     CommonModel::inserData(list, {3, 2.5});
     EXPECT_EQ(list, (std::vector<AttrEntry>{{3, 12.5}, {1, 5}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CostKinds, IconsNamesAndCountsWithoutAHero) {
+    using ConsumedRes::Cost;
+    struct Case {
+        Cost cost;
+        const char* path;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        {{ConsumedRes::Type_Money, 1, {}}, "icon/item/yinliang.png", "金币"},
+        {{ConsumedRes::Type_Money, 2, 5}, "icon/item/yuanbao.png", "元宝"},
+        {{ConsumedRes::Type_Money, 7, {}}, "icon/item/yinliang.png", "元宝"},
+        {{ConsumedRes::Type_GuildContri, 0, {}}, "icon/item/banggong.png", "帮派贡献"},
+        {{ConsumedRes::Type_GuildMoney, 0, {}}, "icon/item/yinliang.png", "帮派资金"},
+        {{ConsumedRes::Type_PlayerExp, 0, {}}, "icon/item/yinliang.png", "经验"},
+        {{ConsumedRes::Type_Tili, 0, {}}, "", ""},
+        {{42, 0, {}}, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ConsumedRes::getResourcePath(c.cost), c.path);
+        EXPECT_EQ(ConsumedRes::getResourceName(c.cost), c.name);
+        EXPECT_EQ(ConsumedRes::getHasResCount(c.cost), 0) << "no hero";
+    }
+}
+
+TEST(CostKinds, TheHerosOwnAmounts) {
+    auto hero = EntityManager::instance().create_player_avatar(77);
+    ASSERT_NE(hero, nullptr);
+    hero->setNoBindCoin(1200);
+    hero->setBindCoin(5);
+    hero->setGuildExp(33);
+    EXPECT_EQ(ConsumedRes::getHasResCount({ConsumedRes::Type_Money, 1, {}}), 1200) << "the unbound coins";
+    EXPECT_EQ(ConsumedRes::getHasResCount({ConsumedRes::Type_Money, 2, {}}), 0) << "no gold value yet";
+    EXPECT_EQ(ConsumedRes::getHasResCount({ConsumedRes::Type_GuildContri, 0, {}}), 33);
+    EXPECT_EQ(ConsumedRes::getHasResCount({ConsumedRes::Type_GuildMoney, 0, {}}), 0);
+    EntityManager::instance().fini(false);
+    EXPECT_EQ(ConsumedRes::getHasResCount({ConsumedRes::Type_Money, 1, {}}), 0) << "the hero gone";
 }
 
 }  // namespace
