@@ -35,4 +35,6 @@ std::shared_ptr<GUIText> GUIText::create(const std::string& text, int fontSize) 
     return widget;
 }
 
-void GUIText::setColor(engine::Color3B colour) { view_->setTextColor(engine::Color4B(colour.r, colour.g, colour.b, 255)); }
+void GUIText::setColor(engine::Color3B colour) {
+    view_->setTextColor(engine::Color4B(colour.r, colour.g, colour.b, 255));
+}

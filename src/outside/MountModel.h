@@ -98,7 +98,7 @@ public:
     // "3阶坐骑": the stage and the line's name; empty for an unknown line.
     static std::string getName(int line, int stage) {
         static constexpr std::array<const char*, kLineCount> kNames = {"坐骑", "翅膀", "神兵", "宠物",
-                                                                      "法器", "剑气", "影迹"};
+                                                                       "法器", "剑气", "影迹"};
         if (!isLine(line)) return {};
         return std::to_string(stage) + "阶" + kNames[index(line)];
     }

@@ -46,14 +46,12 @@ TEST(RichTextParser, WholeMarksStyleTheTextAfterThem) {
         {"\n\n {c=ff0000}x", {newline(), newline(), text(" "), text("x", 0xff0000)}},
         {"{c=ff0000}{c=00ff00}", {}},
         {"a{c=112233}b", {text("ab")}},
-        {"{t=label,fs=18,c=00FF00,txt=A, b=c}d",
-         {text("A, b=c", 0x00ff00, 18), text("d")}},
+        {"{t=label,fs=18,c=00FF00,txt=A, b=c}d", {text("A, b=c", 0x00ff00, 18), text("d")}},
         {"x{t=label,txt=y}z", {text("xyz")}},
         {"{t=label,txt=a,txt=b}", {text("a,txt=b")}},
         {"{c=ff0000}{t=label,fs=30,txt=big}after", {text("big", 0xff0000, 30), text("after", 0xff0000)}},
         {"{t=label,c=0000ff,txt=l1\nl2}", {text("l1", 0x0000ff), newline(0x0000ff), text("l2", 0x0000ff)}},
-        {"a{t=image,src=icon/money/s1.png}b",
-         {text("a"), {Kind::Image, "icon/money/s1.png", kDefault}, text("b")}},
+        {"a{t=image,src=icon/money/s1.png}b", {text("a"), {Kind::Image, "icon/money/s1.png", kDefault}, text("b")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.markup);
@@ -63,11 +61,32 @@ TEST(RichTextParser, WholeMarksStyleTheTextAfterThem) {
 
 TEST(RichTextParser, ABrokenMarkShowsAsText) {
     const std::vector<std::string> broken = {
-        "{",       "}",         "{}",           "{c=}",         "{c=12}x",          "{c=ff00gg}x",
-        "{c=ff0000", "{c=ff00000}x", "{fs=}x",   "{fs=0}x",      "{fs=1000}x",       "{fs=-5}x",
-        "{fs=1a}x", "{t=}x",    "{t=label}x",   "{t=box,txt=a}x", "{t=label,fs=x,txt=a}", "{t=label,c=red,txt=a}",
-        "{t=label,fs=12,fs=14,txt=a}", "{t=label,zz=1,txt=a}", "{t=image,src=}",
-        "{t=image,src=a,txt=b}", "{t=label,fs}", "{x=1}", "{{c=ff0000", "{t=label,txt=a{b}",
+        "{",
+        "}",
+        "{}",
+        "{c=}",
+        "{c=12}x",
+        "{c=ff00gg}x",
+        "{c=ff0000",
+        "{c=ff00000}x",
+        "{fs=}x",
+        "{fs=0}x",
+        "{fs=1000}x",
+        "{fs=-5}x",
+        "{fs=1a}x",
+        "{t=}x",
+        "{t=label}x",
+        "{t=box,txt=a}x",
+        "{t=label,fs=x,txt=a}",
+        "{t=label,c=red,txt=a}",
+        "{t=label,fs=12,fs=14,txt=a}",
+        "{t=label,zz=1,txt=a}",
+        "{t=image,src=}",
+        "{t=image,src=a,txt=b}",
+        "{t=label,fs}",
+        "{x=1}",
+        "{{c=ff0000",
+        "{t=label,txt=a{b}",
     };
     for (const std::string& markup : broken) {
         SCOPED_TRACE(markup);
@@ -108,9 +127,16 @@ TEST(RichTextEscape, SplicedOutsideTextNeitherOpensNorClosesAMark) {
         const char* shown;
     };
     const std::vector<Case> cases = {
-        {"{c=ff0000}x", "\xEF\xBD\x9B" "c=ff0000\xEF\xBD\x9D" "x"},
-        {"a}b{", "a\xEF\xBD\x9D" "b\xEF\xBD\x9B"},
-        {"{t=image,src=x}", "\xEF\xBD\x9B" "t=image,src=x\xEF\xBD\x9D"},
+        {"{c=ff0000}x",
+         "\xEF\xBD\x9B"
+         "c=ff0000\xEF\xBD\x9D"
+         "x"},
+        {"a}b{",
+         "a\xEF\xBD\x9D"
+         "b\xEF\xBD\x9B"},
+        {"{t=image,src=x}",
+         "\xEF\xBD\x9B"
+         "t=image,src=x\xEF\xBD\x9D"},
         {"普通的名字", "普通的名字"},
         {"", ""},
     };
@@ -163,7 +189,8 @@ TEST(RichTextHelperView, ElementsMapOntoTheEnginesRichText) {
     EXPECT_EQ(last->getColor(), engine::Color3B(0xc4, 0x1c, 0x1c));
     for (const auto& e : elements) EXPECT_EQ(e->getOpacity(), 200);
     EXPECT_EQ(last->getFontName(), "");
-    const auto withFont = RichTextHelper::create(RichTextHelper::label("x", 18, engine::Color3B(1, 2, 3), 300, "kai.ttf"));
+    const auto withFont =
+        RichTextHelper::create(RichTextHelper::label("x", 18, engine::Color3B(1, 2, 3), 300, "kai.ttf"));
     auto only = std::dynamic_pointer_cast<engine::RichElementText>(withFont->getElements().at(0));
     ASSERT_NE(only, nullptr);
     EXPECT_EQ(only->getFontName(), "kai.ttf");
@@ -223,7 +250,8 @@ namespace {
 TEST_F(RichTextWidgets, ServiceParagraphsReadTheirMarks) {
     // The agreement and the login notice come from the account service: their
     // marks act, a broken one shows as typed.
-    const auto item = loginview::paragraph("第一条{c=FF0000}重要\n{fs=30}第二条{c=ff", 400.0f, engine::Color3B(1, 1, 1));
+    const auto item =
+        loginview::paragraph("第一条{c=FF0000}重要\n{fs=30}第二条{c=ff", 400.0f, engine::Color3B(1, 1, 1));
     const auto& elements = item->getElements();
     ASSERT_EQ(elements.size(), 4u);
     auto red = std::dynamic_pointer_cast<engine::RichElementText>(elements[1]);

@@ -30,23 +30,27 @@ constexpr std::array<std::uint32_t, 179> kLunarYears = {
     0x3192E, 0x00C96, 0x71A95, 0x00D4A, 0x00DA5, 0x50B55, 0x0056A, 0x00A6D, 0x40A5D, 0x0052D,  // 2061-2070
     0x8152B, 0x00A95, 0x00B4A, 0x616AA, 0x00AD5, 0x0055A, 0x414BA, 0x00A5B, 0x0052B, 0x31527,  // 2071-2080
     0x00693, 0x70E53, 0x006AA, 0x00AD5, 0x509B5, 0x004B6, 0x00A57, 0x40A4E, 0x00D16, 0x81D26,  // 2081-2090
-    0x00D52, 0x00DAA, 0x60D6A, 0x0056D, 0x004AE, 0x4149D, 0x00A2D, 0x00D15, 0x21B25,  // 2091-2099
+    0x00D52, 0x00DAA, 0x60D6A, 0x0056D, 0x004AE, 0x4149D, 0x00A2D, 0x00D15, 0x21B25,           // 2091-2099
 };
 constexpr int kFirstLunarYear = 1921;
 
 constexpr std::array<int, 12> kDaysBefore = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-constexpr std::array<const char*, 12> kAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇", "马", "羊", "猴", "鸡", "狗", "猪"};
+constexpr std::array<const char*, 12> kAnimals = {"鼠", "牛", "虎", "兔", "龙", "蛇",
+                                                  "马", "羊", "猴", "鸡", "狗", "猪"};
 constexpr std::array<const char*, 10> kStems = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-constexpr std::array<const char*, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
-constexpr std::array<const char*, 12> kMonthNames = {"正", "二", "三", "四", "五", "六",
+constexpr std::array<const char*, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
+                                                   "午", "未", "申", "酉", "戌", "亥"};
+constexpr std::array<const char*, 12> kMonthNames = {"正", "二", "三", "四", "五",   "六",
                                                      "七", "八", "九", "十", "十一", "腊"};
-constexpr std::array<const char*, 30> kDayNames = {
-    "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
+constexpr std::array<const char*, 30> kDayNames = {"初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八",
+                                                   "初九", "初十", "十一", "十二", "十三", "十四", "十五", "十六",
+                                                   "十七", "十八", "十九", "二十", "廿一", "廿二", "廿三", "廿四",
+                                                   "廿五", "廿六", "廿七", "廿八", "廿九", "三十"};
 
-bool isLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool isLeapYear(int year) {
+    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 bool isCalendarDay(const GregorianDate& d) {
     constexpr std::array<int, 12> kLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -136,8 +140,7 @@ std::string CommonModel::numberToString(std::string_view text) {
     while (n.size() > 1 && n.front() == '0') n.remove_prefix(1);
     if (n.size() > 10) return std::string(text);
     static constexpr std::array<const char*, 10> kUnits = {"", "十", "百", "千", "万", "十", "百", "千", "亿", "十"};
-    static constexpr std::array<const char*, 10> kDigits = {"零", "一", "二", "三", "四",
-                                                            "五", "六", "七", "八", "九"};
+    static constexpr std::array<const char*, 10> kDigits = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
     const std::string zero = kDigits[0];
     std::string out;
     int zeros = 0;

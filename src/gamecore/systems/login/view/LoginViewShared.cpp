@@ -8,8 +8,8 @@
 #include "engine/ui/RichText.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "native/text/Percent.h"
-#include "outside/RichTextHelper.h"
 #include "native/time/Clock.h"
+#include "outside/RichTextHelper.h"
 
 namespace loginview {
 
