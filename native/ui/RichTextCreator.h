@@ -6,15 +6,45 @@
 // Width table file: a JSON object whose members map one character (a UTF-8
 // text) to its advance in pixels, for example {"a": 10, "中": 20}. Members
 // that are not one character with a non-negative number are left out.
+//
+// The markup parser (Parser) turns the client's rich-text markup into plain
+// elements that any renderer can lay out:
+//   "{c=RRGGBB}"  six hex digits, either case: the colour of the text after it;
+//   "{fs=N}"      N from 1 to 999: the font size of the text after it;
+//   "\n"          a line break;
+//   "{t=label,fs=N,c=RRGGBB,txt=TEXT}"  one text element in its own size and
+//                 colour (fs and c optional, txt last: it runs to the "}");
+//                 no mark holds a "{" between its braces;
+//   "{t=image,src=PATH}"  an inline image.
+// Anything else, a "{" that does not open a whole mark included, is text:
+// a broken mark shows as typed and the parser never fails.
 // One instance for the application; game thread only.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace native {
+
+// The style of unmarked text: colour 0xRRGGBB and font size.
+struct RichTextStyle {
+    std::uint32_t colour = 0xffffff;
+    int fontSize = 20;
+    bool operator==(const RichTextStyle&) const = default;
+};
+
+struct RichTextElement {
+    enum class Kind { Text, NewLine, Image };
+    Kind kind = Kind::Text;
+    // The text of a text element, the path of an image.
+    std::string text;
+    RichTextStyle style;
+    bool operator==(const RichTextElement&) const = default;
+};
 
 class RichTextCreator {
 public:
@@ -34,6 +64,10 @@ public:
     int getDefaultFontSize() const { return fontSize_; }
     void setDefaultFont(std::string font) { font_ = std::move(font); }
     const std::string& getDefaultFont() const { return font_; }
+
+    // The elements of the markup, in order; unmarked text has `defaults`.
+    // Neighbouring text of one style is one element.
+    static std::vector<RichTextElement> Parser(std::string_view markup, RichTextStyle defaults);
 
     // Back to the start: no table, size 20, no font (tests).
     void resetForTests();

@@ -1,22 +1,135 @@
-// MountModel lies outside the client. This stand-in is the least its callers need: its
-// registration method registers nothing (a pair it took could hide a later model's
-// handler), and its other operations do nothing.
+// MountModel lies outside the client: the hero's seven advancement lines,
+// numbered 1 mount, 2 wings, 3 divine weapon, 4 pet, 5 artefact (ridden as a
+// flying mount), 6 sword aura, 7 shadow trace. This stand-in is the least its
+// callers need: its registration method registers nothing (a pair it took
+// could hide a later model's handler); the lines' configurations and states
+// are what the owning feature put there (nothing by default: every line
+// closed, no pills, no skill book), and the opened windows and mount-state
+// requests are kept, not acted on.
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 
 class MountModel : public ModelSingleton<MountModel> {
 public:
+    static constexpr int kLineCount = 7;
+
+    struct SkillItem {
+        int id = 0;
+        int count = 0;
+        bool operator==(const SkillItem&) const = default;
+    };
+
+    // A line's configuration.
+    struct LineConfig {
+        int xiandanItemId = 0;
+        int lingdanItemId = 0;
+        // The skill book's levels 1..n: the item each level costs and the
+        // stage it needs.
+        std::vector<SkillItem> skillItems;
+        std::vector<int> skillNeedStages;
+        // The stage offering a direct-rise pill and the pills' item ids.
+        std::optional<int> zhishengStep;
+        std::vector<int> zhishengItems;
+
+        int getXiandanItemId() const { return xiandanItemId; }
+        int getLingDanItemId() const { return lingdanItemId; }
+        int getSkillMaxLv() const { return static_cast<int>(skillItems.size()); }
+        // Nothing outside levels 1..max.
+        std::optional<SkillItem> getSkillItemByLv(int lv) const {
+            if (lv < 1 || lv > getSkillMaxLv()) return std::nullopt;
+            return skillItems[static_cast<std::size_t>(lv - 1)];
+        }
+        std::optional<int> getSkillNeedStage(int lv) const {
+            if (lv < 1 || lv > static_cast<int>(skillNeedStages.size())) return std::nullopt;
+            return skillNeedStages[static_cast<std::size_t>(lv - 1)];
+        }
+    };
+
+    struct SkillInfo {
+        int lv = 0;
+    };
+
+    // A line's state on the hero.
+    struct LineState {
+        std::optional<int> stage;  // nothing while the line is closed
+        std::vector<SkillInfo> skills;
+        // The advancement actions possible now.
+        bool jinjiedan = false;
+        bool equip = false;
+        bool bless = false;
+        bool huanxing = false;
+        std::vector<std::pair<int, int>> openPills;  // (pill id, kind 1 or 2)
+
+        const std::vector<SkillInfo>& getSkillInfo() const { return skills; }
+        std::optional<int> getMountLevel() const { return stage; }
+    };
+
     // Registers nothing.
     void initUpStepProtocol() {}
 
-    // Reset: clears the data of the role that played; nothing is held.
+    // Reset: clears the data of the role that played.
     void fini() {
         sentStates_.clear();
         needPopTip_ = false;
+        configs_ = {};
+        states_ = {};
+        opened_.clear();
+        hasOpen_ = false;
     }
+
+    static bool isLine(int line) { return line >= 1 && line <= kLineCount; }
+
+    // Opens the advancement window of the line (its skill-book page with
+    // `skillBook`); true when it went: a known line that is open on the hero.
+    bool getOpenWinByTag(int line, bool skillBook = false) {
+        if (!isLine(line) || !states_[index(line)].stage) return false;
+        opened_.emplace_back(line, skillBook);
+        return true;
+    }
+    const std::vector<std::pair<int, bool>>& openedWindows() const { return opened_; }
+
+    // "3阶坐骑": the stage and the line's name; empty for an unknown line.
+    static std::string getName(int line, int stage) {
+        static constexpr std::array<const char*, kLineCount> kNames = {"坐骑", "翅膀", "神兵", "宠物",
+                                                                       "法器", "剑气", "影迹"};
+        if (!isLine(line)) return {};
+        return std::to_string(stage) + "阶" + kNames[index(line)];
+    }
+    std::optional<int> getZhishengStep(int line, int /*stage*/) const {
+        return isLine(line) ? configs_[index(line)].zhishengStep : std::nullopt;
+    }
+    std::vector<int> getNeedZhisheng(int line, int /*stage*/) const {
+        return isLine(line) ? configs_[index(line)].zhishengItems : std::vector<int>{};
+    }
+    // The line's type as the server knows it: the line's number; 0 for none.
+    static int getServerType(int line) { return isLine(line) ? line : 0; }
+
+    // Indexed by line - 1.
+    std::array<LineConfig, kLineCount>& getSysConfig() { return configs_; }
+    std::array<LineState, kLineCount>& getSysModel() { return states_; }
+
+    bool getDanOpenState(int line, int pillId, int kind) const {
+        if (!isLine(line)) return false;
+        for (const auto& [id, k] : states_[index(line)].openPills) {
+            if (id == pillId && k == kind) return true;
+        }
+        return false;
+    }
+    bool CheckJinjiedanNotice(int line) const { return isLine(line) && states_[index(line)].jinjiedan; }
+    bool getEquipInfoByType(int line) const { return isLine(line) && states_[index(line)].equip; }
+    bool checkBlessNotice(int line) const { return isLine(line) && states_[index(line)].bless; }
+    bool checkHuanxingNotice(int line) const { return isLine(line) && states_[index(line)].huanxing; }
+
+    // True once the bless red dot is no longer wanted.
+    bool getHasOpen() const { return hasOpen_; }
+    void setHasOpen(bool flag) { hasOpen_ = flag; }
 
     // Asks for mount state 0 (on foot), 1 (riding) or 2 (flying); nothing is
     // awaited: the change comes back as the hero's state word. The mount
@@ -32,6 +145,12 @@ public:
 private:
     friend ModelSingleton;
     MountModel() = default;
+    static std::size_t index(int line) { return static_cast<std::size_t>(line - 1); }
+
     std::vector<int> sentStates_;
     bool needPopTip_ = false;
+    std::array<LineConfig, kLineCount> configs_{};
+    std::array<LineState, kLineCount> states_{};
+    std::vector<std::pair<int, bool>> opened_;
+    bool hasOpen_ = false;
 };

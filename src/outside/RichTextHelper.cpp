@@ -1,58 +1,48 @@
 #include "outside/RichTextHelper.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "engine/ui/RichText.h"
+#include "native/ui/RichTextCreator.h"
 
 namespace {
 
-constexpr std::string_view kMarkOpen = "{c=";
-constexpr std::size_t kHexDigits = 6;
-// "{c=" + six digits + "}".
-constexpr std::size_t kMarkLength = kMarkOpen.size() + kHexDigits + 1;
-
-engine::Color3B colourOf(int rgb) {
+engine::Color3B colourOf(std::uint32_t rgb) {
     return engine::Color3B(static_cast<std::uint8_t>((rgb >> 16) & 0xff), static_cast<std::uint8_t>((rgb >> 8) & 0xff),
                            static_cast<std::uint8_t>(rgb & 0xff));
 }
 
-// The colour of a mark at pos, or false when no whole mark stands there.
-bool readMark(std::string_view markup, std::size_t pos, int& rgb) {
-    if (markup.compare(pos, kMarkOpen.size(), kMarkOpen) != 0) return false;
-    if (pos + kMarkLength > markup.size() || markup[pos + kMarkLength - 1] != '}') return false;
-    int value = 0;
-    for (std::size_t i = 0; i < kHexDigits; ++i) {
-        const char c = markup[pos + kMarkOpen.size() + i];
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-        value = value * 16 + (std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : std::tolower(c) - 'a' + 10);
-    }
-    rgb = value;
-    return true;
+std::uint32_t rgbOf(engine::Color3B colour) {
+    return (static_cast<std::uint32_t>(colour.r) << 16) | (static_cast<std::uint32_t>(colour.g) << 8) | colour.b;
+}
+
+std::vector<native::RichTextElement> elementsOf(std::string_view markup, engine::Color3B colour, float fontSize) {
+    return native::RichTextCreator::Parser(markup, native::RichTextStyle{rgbOf(colour), static_cast<int>(fontSize)});
 }
 
 }  // namespace
 
-RichLabel RichTextHelper::label(std::string text, int fontSize, int colour, int opacity) {
-    return RichLabel{std::move(text), static_cast<float>(fontSize), colourOf(colour),
-                     static_cast<std::uint8_t>(std::clamp(opacity, 0, 255))};
+RichLabel RichTextHelper::label(std::string text, int fontSize, int colour, int opacity, std::string font) {
+    return label(std::move(text), fontSize, colourOf(static_cast<std::uint32_t>(colour)), opacity, std::move(font));
+}
+
+RichLabel RichTextHelper::label(std::string text, int fontSize, engine::Color3B colour, int opacity, std::string font) {
+    return RichLabel{std::move(text), static_cast<float>(fontSize), colour,
+                     static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)), std::move(font)};
 }
 
 std::vector<RichTextHelper::Run> RichTextHelper::parse(std::string_view markup, engine::Color3B defaultColour) {
     std::vector<Run> runs;
-    Run current{std::string(), defaultColour};
-    for (std::size_t pos = 0; pos < markup.size();) {
-        int rgb = 0;
-        if (markup[pos] == '{' && readMark(markup, pos, rgb)) {
-            if (!current.text.empty()) runs.push_back(current);
-            current = Run{std::string(), colourOf(rgb)};
-            pos += kMarkLength;
-            continue;
+    for (const native::RichTextElement& element : elementsOf(markup, defaultColour, 20.0f)) {
+        if (element.kind == native::RichTextElement::Kind::Image) continue;
+        const std::string text = element.kind == native::RichTextElement::Kind::NewLine ? "\n" : element.text;
+        const engine::Color3B colour = colourOf(element.style.colour);
+        if (!runs.empty() && runs.back().colour == colour) {
+            runs.back().text += text;
+        } else {
+            runs.push_back(Run{text, colour});
         }
-        current.text += markup[pos];
-        ++pos;
     }
-    if (!current.text.empty()) runs.push_back(std::move(current));
     return runs;
 }
 
@@ -69,9 +59,28 @@ std::shared_ptr<engine::RichText> RichTextHelper::create(const RichLabel& label,
         rich->setContentSize({width, 0.0f});
     }
     int tag = 0;
-    for (const Run& run : parse(label.markup, label.colour)) {
-        rich->pushBackElement(
-            engine::RichElementText::create(tag++, run.colour, label.opacity, run.text, "", label.fontSize));
+    for (const native::RichTextElement& element : elementsOf(label.markup, label.colour, label.fontSize)) {
+        const engine::Color3B colour = colourOf(element.style.colour);
+        switch (element.kind) {
+            case native::RichTextElement::Kind::Text:
+                rich->pushBackElement(engine::RichElementText::create(tag++, colour, label.opacity, element.text,
+                                                                      label.font,
+                                                                      static_cast<float>(element.style.fontSize)));
+                break;
+            case native::RichTextElement::Kind::NewLine:
+                rich->pushBackElement(engine::RichElementNewLine::create(tag++, colour, label.opacity));
+                break;
+            case native::RichTextElement::Kind::Image:
+                rich->pushBackElement(engine::RichElementImage::create(tag++, colour, label.opacity, element.text));
+                break;
+        }
     }
+    return rich;
+}
+
+std::shared_ptr<engine::RichText> RichTextHelper::createRichText(std::string_view markup, engine::Size size) {
+    const int fontSize = native::RichTextCreator::getInstance().getDefaultFontSize();
+    auto rich = create(label(std::string(markup), fontSize, engine::Color3B::WHITE, 255), size.width);
+    rich->formatText();
     return rich;
 }

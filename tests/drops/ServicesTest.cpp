@@ -96,7 +96,12 @@ TEST_F(Services, TheKillersNameCannotOpenAMarkInThePrompt) {
     const auto runs = RichTextHelper::parse(MiscCC::killerLine(name), engine::Color3B::WHITE);
     ASSERT_EQ(runs.size(), 4u) << "the name adds no colour run";
     EXPECT_EQ(runs[2].colour, engine::Color3B(0xc4, 0x1c, 0x1c));
-    EXPECT_EQ(runs[2].text, "\xEF\xBD\x9B" "c=00ff00}假" "\xEF\xBD\x9B" "c=c41c1c}}");
+    EXPECT_EQ(runs[2].text,
+              "\xEF\xBD\x9B"
+              "c=00ff00\xEF\xBD\x9D"
+              "假"
+              "\xEF\xBD\x9B"
+              "c=c41c1c\xEF\xBD\x9D\xEF\xBD\x9D");
     EXPECT_EQ(win->contentPlainText(), "\n 你被[" + runs[2].text + "]击为重伤");
 }
 

@@ -161,7 +161,8 @@ TEST(UtilsText, GetStrByLengthCountsOnlyVisibleBytes) {
 TEST(UtilsText, EscapeRichTextLeavesNoMarkToOpen) {
     EXPECT_EQ(Utils::escapeRichText("{c=ff0000}红字"),
               "\xEF\xBD\x9B"
-              "c=ff0000}红字");
+              "c=ff0000\xEF\xBD\x9D"
+              "红字");
     EXPECT_EQ(Utils::escapeRichText("a{b{"),
               "a\xEF\xBD\x9B"
               "b\xEF\xBD\x9B");

@@ -251,7 +251,9 @@ public:
     static CutText get_str_by_length(std::string_view text, std::size_t length);
     // A text from a player or the server made safe to put into rich-text
     // markup: every "{", which would open a mark such as "{c=ff0000}", becomes
-    // the full-width "｛", so the text shows as typed and starts no mark.
+    // the full-width "｛", and every "}", which would end the text of an
+    // element "{t=label,...,txt=...}" early, the full-width "｝"; so the text
+    // shows as typed and neither opens nor closes a mark.
     static std::string escapeRichText(std::string_view text);
 
     // ---- rewards (UtilsReward.cpp) ----------------------------------------

@@ -212,6 +212,8 @@ std::string Utils::escapeRichText(std::string_view text) {
     for (char c : text) {
         if (c == '{') {
             out += "\xEF\xBD\x9B";  // U+FF5B FULLWIDTH LEFT CURLY BRACKET
+        } else if (c == '}') {
+            out += "\xEF\xBD\x9D";  // U+FF5D FULLWIDTH RIGHT CURLY BRACKET
         } else {
             out += c;
         }

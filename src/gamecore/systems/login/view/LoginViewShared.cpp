@@ -9,6 +9,7 @@
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "native/text/Percent.h"
 #include "native/time/Clock.h"
+#include "outside/RichTextHelper.h"
 
 namespace loginview {
 
@@ -50,8 +51,8 @@ std::string serverTitle(int index, std::string_view encodedName) {
 }
 
 std::shared_ptr<engine::RichText> paragraph(const std::string& text, float width, engine::Color3B colour) {
-    auto item = engine::RichText::create();
-    item->pushBackElement(engine::RichElementText::create(0, colour, 255, text, "", 20.0f));
+    // The service's texts may carry colour and size marks and line breaks.
+    auto item = RichTextHelper::create(RichTextHelper::label(text, 20, colour, 255));
     item->setWrapWidth(width > 1.0f ? width : 1.0f);
     item->formatText();
     return item;
