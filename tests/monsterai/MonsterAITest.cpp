@@ -282,8 +282,10 @@ TEST_F(MonsterAITest, APatrolStaysInItsRangeAndSeeingTheHeroStartsTheFight) {
     for (int frame = 0; frame < 6 * 60; ++frame) {
         run(kFrame);
         const auto at = mapPosOf(*m);
-        ASSERT_LE(std::abs(at.first - 600), 64 + 1) << "frame " << frame;
-        ASSERT_LE(std::abs(at.second - 400), 32 + 1) << "frame " << frame;
+        // The points lie within the range; the walk there follows tile
+        // centres, which may stand up to half a tile beyond it.
+        ASSERT_LE(std::abs(at.first - 600), 64 + 16 + 1) << "frame " << frame;
+        ASSERT_LE(std::abs(at.second - 400), 32 + 16 + 1) << "frame " << frame;
         if (patrol->getLeg()) ++legs;
     }
     EXPECT_GT(legs, 0) << "it walked";
