@@ -75,3 +75,9 @@ std::shared_ptr<engine::RichText> RichTextHelper::create(const RichLabel& label,
     }
     return rich;
 }
+
+// ---- image ----
+std::shared_ptr<engine::RichElement> RichTextHelper::image(std::string path) {
+    return engine::RichElementImage::create(0, engine::Color3B::WHITE, 255, std::move(path));
+}
+// ---- end of image ----

@@ -18,6 +18,7 @@
 #include "engine/base/Types.h"
 
 namespace engine {
+class RichElement;
 class RichText;
 }
 
@@ -45,4 +46,11 @@ public:
     static std::string plainText(std::string_view markup);
     // The rich text of the label, wrapped to the width (0: no wrap).
     static std::shared_ptr<engine::RichText> create(const RichLabel& label, float width = 0.0f);
+
+    // ---- image: an icon inside a rich text (the revive dialog's gold icon) ----
+    // An image element of the file (a path below the resource root), pushed
+    // after the text elements of a rich text.
+    static std::shared_ptr<engine::RichElement> image(std::string path);
+    // ---- end of image ----
 };
+

@@ -13,8 +13,8 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/control/MiscCC.h"
-#include "gamecore/systems/common/ui/FuhuoTips.h"
-#include "gamecore/systems/common/ui/SkillResetTips.h"
+#include "gamecore/systems/role/view/FuhuoTips.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SceneMaps.h"
 #include "tests/support/ShotWindow.h"
@@ -73,8 +73,8 @@ TEST_F(ServiceShots, TheKnockDownPromptShowsTitleKillerGapAndBothButtons) {
     EXPECT_GT(inked(img, *win->contentText(), red), 60) << "the killer's name in red";
     ASSERT_EQ(win->gapText()->getString(), "战力差距：1200");
     EXPECT_GT(inked(img, *win->gapText(), red), 100) << "the gap";
-    ASSERT_EQ(win->leftButton()->getTitleText(), "安全复活(30)");
-    ASSERT_EQ(win->rightButton()->getTitleText(), "原地复活");
+    ASSERT_EQ(win->leftCaption()->getString(), "安全复活(30)");
+    ASSERT_EQ(win->rightCaption()->getString(), "原地复活");
     for (const auto& button : {win->leftButton(), win->rightButton()}) {
         SCOPED_TRACE(button->getTitleText());
         EXPECT_GT(inked(img, *button, gold), 1500) << "the button's image";
@@ -84,7 +84,7 @@ TEST_F(ServiceShots, TheKnockDownPromptShowsTitleKillerGapAndBothButtons) {
 
     // A second later the safe revive's caption counts down on screen.
     window.runFrames(60);
-    EXPECT_EQ(win->leftButton()->getTitleText(), "安全复活(29)");
+    EXPECT_EQ(win->leftCaption()->getString(), "安全复活(29)");
     const RgbaImage later = window.shoot("fuhuoTips_later", 2);
     EXPECT_GT(testsupport::changedPixels(img, later, win->leftButton()->getWorldBoundingBox()), 20);
 }

@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include "gamecore/systems/common/model/PopupModel.h"
 #include "outside/webview/WebViewWin.h"
 
 namespace {
@@ -24,7 +25,8 @@ std::map<std::string, std::weak_ptr<Popup>, std::less<>>& uniqueKeys() {
 
 std::shared_ptr<Popup> Popup::create(std::string content, Function onOkBtnClicked, int btnNum,
                                      std::vector<std::string> btnCaptions, std::optional<std::string> txtTitle,
-                                     std::optional<float> contentSize, std::optional<std::string> uniqueKey) {
+                                     std::optional<float> contentSize, std::optional<std::string> uniqueKey,
+                                     bool needSelectTip, std::optional<std::string> tipKey, bool noclose) {
     Args args;
     args.content = std::move(content);
     args.btnNum = btnNum;
@@ -32,6 +34,9 @@ std::shared_ptr<Popup> Popup::create(std::string content, Function onOkBtnClicke
     args.txtTitle = std::move(txtTitle);
     args.contentSize = contentSize;
     args.uniqueKey = std::move(uniqueKey);
+    args.needSelectTip = needSelectTip;
+    args.tipKey = std::move(tipKey);
+    args.noclose = noclose;
     auto box = open(std::move(args));
     box->setOkBtnClickedCallback(std::move(onOkBtnClicked));
     return box;
@@ -45,6 +50,8 @@ std::shared_ptr<Popup> Popup::open(Args args) {
     }
     std::shared_ptr<Popup> box(new Popup(std::move(args)));
     box->open_ = true;
+    // A key ticked before opens the box ticked.
+    if (box->hasTickBox()) box->ticked_ = !PopupModel::instance().getNeedTipFlag(*box->args_.tipKey);
     if (box->args_.uniqueKey) uniqueKeys()[*box->args_.uniqueKey] = box;
     openBoxes().push_back(box);
     return box;
@@ -84,6 +91,12 @@ void Popup::clickCancel() {
     Function fn = cancelBtnClickedCallback_;
     if (fn) fn();
     destroy();
+}
+
+void Popup::clickTickBox() {
+    if (!open_ || !hasTickBox()) return;
+    ticked_ = !ticked_;
+    PopupModel::instance().setNeedTipFlag(*args_.tipKey, !ticked_);
 }
 
 std::shared_ptr<Popup> Popup::findSelf() {

@@ -32,6 +32,10 @@ public:
         std::optional<std::string> txtTitle;
         std::optional<float> contentSize;
         std::optional<std::string> uniqueKey;
+        // The do-not-ask-again tick box, shown only with both: ticking it
+        // stores false for the tip key in PopupModel at once, unticking true.
+        bool needSelectTip = false;
+        std::optional<std::string> tipKey;
         bool noclose = false;  // OK does not close the box
     };
 
@@ -41,7 +45,8 @@ public:
                                          std::vector<std::string> btnCaptions = {},
                                          std::optional<std::string> txtTitle = {},
                                          std::optional<float> contentSize = {},
-                                         std::optional<std::string> uniqueKey = {});
+                                         std::optional<std::string> uniqueKey = {}, bool needSelectTip = false,
+                                         std::optional<std::string> tipKey = {}, bool noclose = false);
     // Builds and opens a box without callbacks (the constructor road).
     static std::shared_ptr<Popup> open(Args args);
 
@@ -61,6 +66,11 @@ public:
     // The cancel button (two-button boxes only): runs the cancel callback and
     // closes the box. Nothing on a closed or one-button box.
     void clickCancel();
+    // The tick box: toggles it and stores the choice for the tip key at once.
+    // Nothing on a box without a tick box or a closed box.
+    void clickTickBox();
+    bool hasTickBox() const { return args_.needSelectTip && args_.tipKey.has_value(); }
+    bool tickBoxTicked() const { return ticked_; }
 
     const std::string& content() const { return args_.content; }
     int buttonCount() const { return args_.btnNum == 1 ? 1 : 2; }
@@ -85,6 +95,7 @@ private:
     Function okBtnClickedCallback_;
     Function cancelBtnClickedCallback_;
     bool open_ = false;
+    bool ticked_ = false;
 };
 
 using popup = Popup;
