@@ -11,6 +11,7 @@
 
 #include "engine/input/Event.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/common/model/PopupModel.h"
@@ -75,15 +76,23 @@ TEST_F(Dialogs, TheTickBoxStoresItsChoiceAtOnceUntilTheModelIsReset) {
     auto box = open();
     ASSERT_TRUE(box->hasTickBox());
     EXPECT_FALSE(box->tickBoxTicked());
-    box->clickTickBox();
+    ASSERT_NE(box->view(), nullptr) << "on the running scene";
+    EXPECT_EQ(box->view()->getLocalZOrder(), Popup::kZOrder);
+    ASSERT_TRUE(box->checkBoxBtn()->isVisible());
+    EXPECT_TRUE(box->checkBoxText()->isVisible());
+    tap(*box->checkBoxBtn());
+    EXPECT_TRUE(box->checkBoxBtn()->isSelected());
     EXPECT_FALSE(model.getNeedTipFlag("limitfanfan")) << "stored on the tick, before any button";
-    box->clickCancel();
+    tap(*box->cancelBtn());
+    EXPECT_FALSE(box->isOpen());
+    EXPECT_EQ(box->view(), nullptr);
     EXPECT_FALSE(model.getNeedTipFlag("limitfanfan")) << "cancel keeps the tick";
     EXPECT_TRUE(model.getNeedTipFlag("MysteryStore")) << "other keys still ask";
 
     // A box opened for a ticked key starts ticked; unticking asks again.
     auto again = open();
     EXPECT_TRUE(again->tickBoxTicked());
+    EXPECT_TRUE(again->checkBoxBtn()->isSelected());
     again->clickTickBox();
     EXPECT_TRUE(model.getNeedTipFlag("limitfanfan"));
     again->clickTickBox();
@@ -97,6 +106,7 @@ TEST_F(Dialogs, TheTickBoxStoresItsChoiceAtOnceUntilTheModelIsReset) {
     for (auto half : {Popup::create("x", {}, 2, {}, {}, {}, {}, true),
                       Popup::create("x", {}, 2, {}, {}, {}, {}, false, std::string("limitfanfan"))}) {
         EXPECT_FALSE(half->hasTickBox());
+        EXPECT_FALSE(half->checkBoxBtn()->isVisible());
         half->clickTickBox();
     }
     EXPECT_TRUE(model.getNeedTipFlag("limitfanfan"));
@@ -105,8 +115,9 @@ TEST_F(Dialogs, TheTickBoxStoresItsChoiceAtOnceUntilTheModelIsReset) {
 TEST_F(Dialogs, ANoCloseBoxRunsItsOkEachTimeAndStays) {
     int ok = 0;
     auto box = Popup::create("x", [&] { ++ok; }, 1, {}, {}, {}, {}, false, {}, true);
-    box->clickOk();
-    box->clickOk();
+    EXPECT_FALSE(box->cancelBtn()->isVisible()) << "one button";
+    tap(*box->confirmBtn());
+    tap(*box->confirmBtn());
     EXPECT_EQ(ok, 2);
     EXPECT_TRUE(box->isOpen());
     box->destroy();

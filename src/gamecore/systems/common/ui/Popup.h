@@ -1,12 +1,13 @@
 // The popup: the game's modal message and confirm box with a title, a block
 // of rich text and one or two buttons.
 //
-// For now the box is not drawn: it keeps what it would show (content,
-// title, captions, button count, unique key) and its callbacks, and the
-// module keeps the open boxes in opening order, so the client and its tests
-// can see what is on screen and press its buttons. The window step puts the
-// layout behind the same class. Nothing of a box is ever logged: contents
-// may name the player's account.
+// The box keeps what it shows (content, title, captions, button count,
+// unique key) and its callbacks, and the module keeps the open boxes in
+// opening order, so the client and its tests can see what is on screen and
+// press its buttons. While a scene runs, the box's layout (`view`) lies on
+// it at z order 1000, sized to the window; without a running scene (or when
+// the layout cannot be loaded) the box is kept without a view. Nothing of a
+// box is ever logged: contents may name the player's account.
 //
 // Class name: Popup, with `popup` as the alias the rest of the client uses.
 // Game thread only.
@@ -18,6 +19,16 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/base/Types.h"
+
+namespace engine {
+class Button;
+class CheckBox;
+class Node;
+class RichText;
+class Text;
+}  // namespace engine
 
 class Popup {
 public:
@@ -79,6 +90,18 @@ public:
     const std::optional<float>& contentSize() const { return args_.contentSize; }
     const std::optional<std::string>& uniqueKey() const { return args_.uniqueKey; }
 
+    // The layout on the running scene (none once closed, or without a scene).
+    const std::shared_ptr<engine::Node>& view() const { return view_; }
+    const std::shared_ptr<engine::Button>& confirmBtn() const { return confirm_btn_; }
+    const std::shared_ptr<engine::Button>& cancelBtn() const { return cancelBtn_; }
+    const std::shared_ptr<engine::CheckBox>& checkBoxBtn() const { return checkBoxBtn_; }
+    const std::shared_ptr<engine::Text>& checkBoxText() const { return checkBoxText_; }
+    const std::shared_ptr<engine::Text>& titleText() const { return title_; }
+    const std::shared_ptr<engine::RichText>& contentText() const { return contentText_; }
+
+    static constexpr const char* kLayout = "csd/skill/skill_resetTips";
+    static constexpr int kZOrder = 1000;
+
     // The open boxes, oldest first (the newest is on top).
     static std::vector<std::shared_ptr<Popup>> openPopups();
     // The open box holding the unique key, or none.
@@ -90,6 +113,15 @@ private:
     explicit Popup(Args args) : args_(std::move(args)) {}
     // The list's hold on this box while a button runs (none once closed).
     std::shared_ptr<Popup> findSelf();
+    void buildView();
+
+    std::shared_ptr<engine::Node> view_;
+    std::shared_ptr<engine::Button> confirm_btn_;
+    std::shared_ptr<engine::Button> cancelBtn_;
+    std::shared_ptr<engine::CheckBox> checkBoxBtn_;
+    std::shared_ptr<engine::Text> checkBoxText_;
+    std::shared_ptr<engine::Text> title_;
+    std::shared_ptr<engine::RichText> contentText_;
 
     Args args_;
     Function okBtnClickedCallback_;
