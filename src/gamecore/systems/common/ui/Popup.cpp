@@ -177,6 +177,7 @@ void Popup::clickCancel() {
 void Popup::clickTickBox() {
     if (!open_ || !hasTickBox()) return;
     ticked_ = !ticked_;
+    if (checkBoxBtn_) checkBoxBtn_->setSelected(ticked_);
     PopupModel::instance().setNeedTipFlag(*args_.tipKey, !ticked_);
 }
 
