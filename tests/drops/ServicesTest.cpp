@@ -193,16 +193,19 @@ TEST_F(Services, ReviveInPlaceTakesThePillFirstOrTenGoldAndShowsWhatItCosts) {
     ItemModel::instance().setItemCount(FuhuoTips::kReviveItemId, 0);
 }
 
-TEST_F(Services, AKnockDownWithTimeZeroShowsZeroForOneSecondThenRevivesSafely) {
-    deliver(139, 40, knockDown("魔头", 0, 0, 50, 0));
-    ASSERT_NE(fuhuo(), nullptr);
-    EXPECT_EQ(fuhuo()->leftCaption()->getString(), "安全复活(0)");
-    forget();
-    step(3, 0.25f);
-    EXPECT_TRUE(sentOf(139, 40).empty());
-    step(1, 0.25f);
-    EXPECT_EQ(sentOf(139, 40), (std::vector<SentFrame>{{139, 40, revive(0)}}));
-    EXPECT_EQ(fuhuo(), nullptr);
+TEST_F(Services, AKnockDownWithTimeZeroOrLessShowsZeroForOneSecondThenRevivesSafely) {
+    for (const std::int32_t time : {0, -3}) {
+        SCOPED_TRACE(time);
+        deliver(139, 40, knockDown("魔头", time, 0, 50, 0));
+        ASSERT_NE(fuhuo(), nullptr);
+        EXPECT_EQ(fuhuo()->leftCaption()->getString(), "安全复活(0)");
+        forget();
+        step(3, 0.25f);
+        EXPECT_TRUE(sentOf(139, 40).empty());
+        step(1, 0.25f);
+        EXPECT_EQ(sentOf(139, 40), (std::vector<SentFrame>{{139, 40, revive(0)}}));
+        EXPECT_EQ(fuhuo(), nullptr);
+    }
 }
 
 TEST_F(Services, WhileTheResultWindowIsOpenAKnockDownShowsNothingAndLeavesThePromptAsItIs) {

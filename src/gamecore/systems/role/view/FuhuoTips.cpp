@@ -1,5 +1,6 @@
 #include "gamecore/systems/role/view/FuhuoTips.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -94,7 +95,7 @@ void FuhuoTips::showCost() {
 
 void FuhuoTips::showLeftButton() {
     char caption[48];
-    std::snprintf(caption, sizeof caption, waiting_ ? "等待复活%d" : "安全复活(%d)", seconds_);
+    std::snprintf(caption, sizeof caption, waiting_ ? "等待复活%d" : "安全复活(%d)", std::max(0, seconds_));
     leftCaption_->setString(caption);
 }
 

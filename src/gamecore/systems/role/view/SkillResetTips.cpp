@@ -81,7 +81,8 @@ void SkillResetTips::showImmediatelyfuhuoTips(const std::string& /*title_name*/,
 }
 
 void SkillResetTips::showSeconds() {
-    countdownLine_->setString("您将在" + std::to_string(seconds_) + "秒后回安全区复活");
+    // A server time of 0 or less ends on the first tick; the line never reads below 0.
+    countdownLine_->setString("您将在" + std::to_string(std::max(0, seconds_)) + "秒后回安全区复活");
 }
 
 void SkillResetTips::tick() {
