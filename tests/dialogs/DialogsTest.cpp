@@ -18,6 +18,7 @@
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
+#include "gamecore/systems/role/view/TanchuangTips.h"
 #include "tests/drops/DropsTest.h"
 
 namespace {
@@ -56,9 +57,11 @@ protected:
 TEST_F(Dialogs, ASecondBoxWithTheSameKeyReplacesTheFirstWhoseOkNeverRuns) {
     int firstOk = 0;
     int secondOk = 0;
-    auto first = Popup::create("a", [&] { ++firstOk; }, 1, {"返回登录"}, {}, {}, std::string("backToLogin"));
+    auto first = Popup::create(
+        "a", [&] { ++firstOk; }, 1, {"返回登录"}, {}, {}, std::string("backToLogin"));
     auto other = Popup::create("other");
-    auto second = Popup::create("b", [&] { ++secondOk; }, 1, {"返回登录"}, {}, {}, std::string("backToLogin"));
+    auto second = Popup::create(
+        "b", [&] { ++secondOk; }, 1, {"返回登录"}, {}, {}, std::string("backToLogin"));
     EXPECT_FALSE(first->isOpen());
     EXPECT_EQ(Popup::findByKey("backToLogin"), second);
     EXPECT_EQ(Popup::openPopups(), (std::vector<std::shared_ptr<Popup>>{other, second})) << "boxes without key stay";
@@ -114,7 +117,8 @@ TEST_F(Dialogs, TheTickBoxStoresItsChoiceAtOnceUntilTheModelIsReset) {
 
 TEST_F(Dialogs, ANoCloseBoxRunsItsOkEachTimeAndStays) {
     int ok = 0;
-    auto box = Popup::create("x", [&] { ++ok; }, 1, {}, {}, {}, {}, false, {}, true);
+    auto box = Popup::create(
+        "x", [&] { ++ok; }, 1, {}, {}, {}, {}, false, {}, true);
     EXPECT_FALSE(box->cancelBtn()->isVisible()) << "one button";
     tap(*box->confirmBtn());
     tap(*box->confirmBtn());
@@ -141,37 +145,63 @@ TEST_F(Dialogs, ShowTipsWinLaysOutTheButtonsByTheFunctionsGiven) {
         {"func_2 only", false, true, true, true, "好", 0.55f, {}, {"f2"}, true},
         {"neither", false, false, false, false, "好", 0.6f, {}, {}, false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<std::string> ran;
-        SkillModel::showTipsWin(
-            "{c=c41c1c}真的吗？", std::string("确认"), c.func1 ? std::function<void()>([&] { ran.push_back("f1"); }) : nullptr,
-            c.func2 ? std::function<void()>([&] { ran.push_back("f2"); }) : nullptr, std::string("行"),
-            std::string("好"));
-        auto win = tips();
-        ASSERT_NE(win, nullptr);
-        EXPECT_EQ(win->titleText()->getString(), "确认");
-        EXPECT_EQ(win->leftButton()->isVisible(), c.leftShown);
-        EXPECT_EQ(win->getButtonConfirm()->isVisible(), c.rightShown);
-        EXPECT_EQ(win->rightCaption(), c.rightCaption);
-        if (c.leftShown) {
-            EXPECT_EQ(win->leftCaption(), "行");
-        }
-        if (!c.leftShown && c.rightShown) {
-            EXPECT_EQ(win->getButtonConfirm()->getPositionX(), win->textPanel()->getPositionX()) << "at the panel's x";
-        }
-        ASSERT_NE(win->textBlock(), nullptr);
-        EXPECT_FLOAT_EQ(win->textBlock()->getPositionY(),
-                        win->textPanel()->getContentSize().height * c.textHeightShare);
+    // "skillResetTips" through SkillModel; "TanchuangTips" opened by name,
+    // with its captions on their own labels.
+    struct Window {
+        const char* name;
+        std::function<std::shared_ptr<ConfirmTipsWin>(std::function<void()>, std::function<void()>)> open;
+    };
+    const std::vector<Window> windows = {
+        {SkillResetTips::kWindowName,
+         [](std::function<void()> f1, std::function<void()> f2) -> std::shared_ptr<ConfirmTipsWin> {
+             SkillModel::showTipsWin("{c=c41c1c}真的吗？", std::string("确认"), std::move(f1), std::move(f2),
+                                     std::string("行"), std::string("好"));
+             return tips();
+         }},
+        {TanchuangTips::kWindowName,
+         [](std::function<void()> f1, std::function<void()> f2) -> std::shared_ptr<ConfirmTipsWin> {
+             TanchuangTips::registerIfAbsent();
+             auto w = UIManager::instance().showWindowAs<TanchuangTips>(TanchuangTips::kWindowName);
+             if (w)
+                 w->showTipsWin("{c=c41c1c}真的吗？", std::string("确认"), std::move(f1), std::move(f2),
+                                std::string("行"), std::string("好"));
+             return w;
+         }},
+    };
+    for (const Window& w : windows) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + ": " + c.name);
+            std::vector<std::string> ran;
+            auto win = w.open(c.func1 ? std::function<void()>([&] { ran.push_back("f1"); }) : nullptr,
+                              c.func2 ? std::function<void()>([&] { ran.push_back("f2"); }) : nullptr);
+            auto open = [&] {
+                return std::dynamic_pointer_cast<ConfirmTipsWin>(UIManager::instance().find_window(w.name));
+            };
+            ASSERT_NE(win, nullptr);
+            EXPECT_EQ(win->titleText()->getString(), "确认");
+            EXPECT_EQ(win->leftButton()->isVisible(), c.leftShown);
+            EXPECT_EQ(win->getButtonConfirm()->isVisible(), c.rightShown);
+            EXPECT_EQ(win->rightCaption(), c.rightCaption);
+            if (c.leftShown) {
+                EXPECT_EQ(win->leftCaption(), "行");
+            }
+            if (!c.leftShown && c.rightShown) {
+                EXPECT_EQ(win->getButtonConfirm()->getPositionX(), win->textPanel()->getPositionX())
+                    << "at the panel's x";
+            }
+            ASSERT_NE(win->textBlock(), nullptr);
+            EXPECT_FLOAT_EQ(win->textBlock()->getPositionY(),
+                            win->textPanel()->getContentSize().height * c.textHeightShare);
 
-        tap(*win->getButtonConfirm());
-        EXPECT_EQ(ran, c.rightRuns);
-        ran.clear();
-        EXPECT_EQ(tips(), win) << "the right button does not close the window itself";
-        tap(*win->leftButton());
-        EXPECT_EQ(ran, c.leftRuns);
-        EXPECT_EQ(tips() == nullptr, c.leftCloses);
-        UIManager::instance().hide_window(SkillResetTips::kWindowName);
+            tap(*win->getButtonConfirm());
+            EXPECT_EQ(ran, c.rightRuns);
+            ran.clear();
+            EXPECT_EQ(open(), win) << "the right button does not close the window itself";
+            tap(*win->leftButton());
+            EXPECT_EQ(ran, c.leftRuns);
+            EXPECT_EQ(open() == nullptr, c.leftCloses);
+            UIManager::instance().hide_window(w.name);
+        }
     }
 
     // The information window's caller shows the corner close button, which closes it.
@@ -185,14 +215,16 @@ TEST_F(Dialogs, ShowTipsWinLaysOutTheButtonsByTheFunctionsGiven) {
 
 TEST_F(Dialogs, ShowTipsWithOneButtonRunsTheRightFunctionAndEachOpeningStartsEmpty) {
     std::vector<std::string> ran;
-    SkillModel::showTipsWin("旧", {}, [&] { ran.push_back("old"); }, nullptr);
+    SkillModel::showTipsWin(
+        "旧", {}, [&] { ran.push_back("old"); }, nullptr);
     auto old = tips();
     SkillResetTips::registerIfAbsent();
     UIManager::instance().hide_window(SkillResetTips::kWindowName);
     auto win = UIManager::instance().showWindowAs<SkillResetTips>(SkillResetTips::kWindowName);
     ASSERT_NE(win, nullptr);
     ASSERT_NE(win, old);
-    win->showTips("新", {}, [&] { ran.push_back("f1"); }, [&] { ran.push_back("f2"); }, true);
+    win->showTips(
+        "新", {}, [&] { ran.push_back("f1"); }, [&] { ran.push_back("f2"); }, true);
     EXPECT_FALSE(win->leftButton()->isVisible());
     EXPECT_EQ(win->getButtonConfirm()->getPositionX(), win->textPanel()->getPositionX());
     tap(*win->getButtonConfirm());
@@ -215,9 +247,9 @@ TEST_F(Dialogs, AFiveSecondWaitCountsDownFromFiveThenRevivesSafelyOnce) {
     }
     tap(*win->getButtonConfirm());
     EXPECT_TRUE(sentOf(139, 40).empty()) << "the dimmed button cannot shorten the wait";
-    EXPECT_EQ(lines, (std::vector<std::string>{"您将在5秒后回安全区复活", "您将在4秒后回安全区复活",
-                                               "您将在3秒后回安全区复活", "您将在2秒后回安全区复活",
-                                               "您将在1秒后回安全区复活"}));
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"您将在5秒后回安全区复活", "您将在4秒后回安全区复活", "您将在3秒后回安全区复活",
+                                        "您将在2秒后回安全区复活", "您将在1秒后回安全区复活"}));
     step(4, 0.25f);
     EXPECT_EQ(sentOf(139, 40), (std::vector<SentFrame>{{139, 40, Body().i32(0)}}));
     EXPECT_EQ(tips(), nullptr);

@@ -436,7 +436,7 @@ void NetManager::onReconnectResult(native::NetPacket& packet) {
     isNeedReconnect_ = false;
 
     if (result && *result == 0) {
-        TanchuangTips::destroy();
+        tanchuangTips::destroy();
         WholeModel::instance().updateBatteryAndTime();
         WholeModel::instance().display_callback();
         EntityManager::instance().removeEntityExceptHero();

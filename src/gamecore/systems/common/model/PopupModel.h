@@ -18,7 +18,9 @@ public:
         auto it = needTipSelect_.find(tipKey);
         return it == needTipSelect_.end() || it->second;
     }
-    void setNeedTipFlag(std::string_view tipKey, bool flag) { needTipSelect_.insert_or_assign(std::string(tipKey), flag); }
+    void setNeedTipFlag(std::string_view tipKey, bool flag) {
+        needTipSelect_.insert_or_assign(std::string(tipKey), flag);
+    }
     // Forgets every flag: every tip key asks again.
     void fini() { needTipSelect_.clear(); }
 

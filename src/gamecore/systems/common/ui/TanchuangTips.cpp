@@ -12,10 +12,10 @@ std::map<int, bool>& titleTips() {
 
 }  // namespace
 
-void TanchuangTips::destroy() {
+void tanchuangTips::destroy() {
     titleTips().clear();
 }
 
-std::size_t TanchuangTips::titleTipCount() {
+std::size_t tanchuangTips::titleTipCount() {
     return titleTips().size();
 }

@@ -6,15 +6,15 @@
 // For now no tip can be opened yet, so the title-tip registry stays empty;
 // the tips themselves come with the titles and bag features.
 //
-// Class name: TanchuangTips, with `tanchuangTips` as the alias the rest of
-// the client uses.
+// Class name: tanchuangTips (the dialog window "TanchuangTips" is another
+// class, beside the character panels).
 #pragma once
 
 #include <cstddef>
 
-class TanchuangTips {
+class tanchuangTips {
 public:
-    TanchuangTips() = delete;
+    tanchuangTips() = delete;
 
     // Closes every title tip and empties the registry (the jade tip stays).
     static void destroy();
@@ -22,4 +22,3 @@ public:
     static std::size_t titleTipCount();
 };
 
-using tanchuangTips = TanchuangTips;

@@ -19,8 +19,8 @@ std::shared_ptr<engine::RichText> placeTipsText(engine::Widget& panel, const std
                                                 float heightShare, const std::shared_ptr<engine::RichText>& old) {
     if (old) old->removeFromParent();
     const engine::Size area = panel.getContentSize();
-    auto block = RichTextHelper::create(RichTextHelper::label(text, static_cast<int>(fontSize), kTextColour, 255),
-                                        area.width);
+    auto block =
+        RichTextHelper::create(RichTextHelper::label(text, static_cast<int>(fontSize), kTextColour, 255), area.width);
     block->setVerticalSpace(kLineSpace);
     block->formatText();
     const float widest = block->getVirtualRendererSize().width;
@@ -62,8 +62,8 @@ void ConfirmTipsWin::singleButton() {
     confirm_->setPositionX(panel_->getPositionX());
 }
 
-void ConfirmTipsWin::showTipsWin(const std::string& text, const std::optional<std::string>& title_name,
-                                 Function func_1, Function func_2, const std::optional<std::string>& btn1_title,
+void ConfirmTipsWin::showTipsWin(const std::string& text, const std::optional<std::string>& title_name, Function func_1,
+                                 Function func_2, const std::optional<std::string>& btn1_title,
                                  const std::optional<std::string>& btn2_title) {
     setTitle(title_name);
     addText(text);
