@@ -129,6 +129,39 @@ TEST_F(Dialogs, ANoCloseBoxRunsItsOkEachTimeAndStays) {
     EXPECT_EQ(ok, 2);
 }
 
+TEST_F(Dialogs, TheContentIsOneLabelOfSize22InTheBoxsColourUntilAMark) {
+    struct Case {
+        const char* content;
+        std::optional<float> width;
+        std::vector<engine::Color3B> colours;
+        engine::Vec2 anchor;
+    };
+    const engine::Color3B text(0x32, 0x37, 0x3b);
+    const std::vector<Case> cases = {
+        {"没有颜色", {}, {text}, {0.0f, 1.0f}},
+        {"前{c=C41C1C}红\n{c=2c863f}绿", 320.0f,
+         {text, engine::Color3B(0xc4, 0x1c, 0x1c), engine::Color3B(0x2c, 0x86, 0x3f)}, {0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        auto box = Popup::create(c.content, {}, 2, {}, {}, c.width);
+        ASSERT_NE(box->contentText(), nullptr);
+        std::vector<engine::Color3B> colours;
+        for (const auto& e : box->contentText()->getElements()) {
+            colours.push_back(e->getColor());
+            auto* label = dynamic_cast<engine::RichElementText*>(e.get());
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getFontSize(), 22.0f);
+        }
+        EXPECT_EQ(colours, c.colours);
+        EXPECT_EQ(box->contentText()->getContentSize().width, c.width.value_or(376.0f));
+        EXPECT_EQ(box->contentText()->getAnchorPoint(), c.anchor) << "centred only with a width";
+        EXPECT_EQ(box->cancelBtn()->getTitleText(), "取消") << "the layout's captions";
+        EXPECT_EQ(box->confirmBtn()->getTitleText(), "确定");
+        box->destroy();
+    }
+}
+
 TEST_F(Dialogs, ShowTipsWinLaysOutTheButtonsByTheFunctionsGiven) {
     struct Case {
         const char* name;
