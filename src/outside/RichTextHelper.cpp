@@ -84,3 +84,7 @@ std::shared_ptr<engine::RichText> RichTextHelper::createRichText(std::string_vie
     rich->formatText();
     return rich;
 }
+
+std::shared_ptr<engine::RichElement> RichTextHelper::image(std::string path) {
+    return engine::RichElementImage::create(0, engine::Color3B::WHITE, 255, std::move(path));
+}

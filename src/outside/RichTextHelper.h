@@ -19,6 +19,7 @@
 #include "engine/base/Types.h"
 
 namespace engine {
+class RichElement;
 class RichText;
 }
 
@@ -51,4 +52,8 @@ public:
     // The markup laid out at the width of `size` (0: no wrap; the height is
     // always free), unmarked text in the creator's default font size, white.
     static std::shared_ptr<engine::RichText> createRichText(std::string_view markup, engine::Size size);
+
+    // An image element of the file (a path below the resource root), pushed
+    // after the text elements of a rich text (the revive dialog's gold icon).
+    static std::shared_ptr<engine::RichElement> image(std::string path);
 };

@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui";
-        for (const char* folder : {"fuben", "common", "common_"}) {
+        for (const char* folder : {"fuben", "common", "common_", "csd"}) {
             std::filesystem::copy(shipped / folder, dir.path() / "res/ui" / folder,
                                   std::filesystem::copy_options::recursive);
         }

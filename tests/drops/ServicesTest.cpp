@@ -14,9 +14,11 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/control/FubenSystemCC.h"
-#include "gamecore/systems/common/ui/FuhuoTips.h"
-#include "gamecore/systems/common/ui/SkillResetTips.h"
+#include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/role/view/FuhuoTips.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
 #include "outside/RichTextHelper.h"
 #include "tests/drops/DropsTest.h"
 
@@ -41,7 +43,8 @@ protected:
     }
     void seconds(int n) { step(n * 4, 0.25f); }
     static int notEnoughToasts() {
-        return static_cast<int>(std::count(Toast::shown().begin(), Toast::shown().end(), FuhuoTips::kNotEnough));
+        const auto& shown = CenterNotice::shown();
+        return static_cast<int>(std::count(shown.begin(), shown.end(), FuhuoTips::kNotEnough));
     }
 };
 
@@ -73,12 +76,12 @@ TEST_F(Services, TheKnockDownPromptNamesTheKillerAndCountsTheSafeReviveDown) {
     EXPECT_EQ(runs[2], (RichTextHelper::Run{"魔头", engine::Color3B(0xc4, 0x1c, 0x1c)})) << "the name in red";
     EXPECT_EQ(win->gapText()->getString(), "战力差距：1200");
     EXPECT_TRUE(win->gapText()->isVisible());
-    EXPECT_EQ(win->leftButton()->getTitleText(), "安全复活(3)");
-    EXPECT_EQ(win->rightButton()->getTitleText(), "原地复活");
+    EXPECT_EQ(win->leftCaption()->getString(), "安全复活(3)");
+    EXPECT_EQ(win->rightCaption()->getString(), "原地复活");
 
     forget();
     seconds(1);
-    EXPECT_EQ(win->leftButton()->getTitleText(), "安全复活(2)");
+    EXPECT_EQ(win->leftCaption()->getString(), "安全复活(2)");
     EXPECT_TRUE(sentOf(139, 40).empty());
     seconds(2);
     EXPECT_EQ(sentOf(139, 40), (std::vector<SentFrame>{{139, 40, revive(0)}})) << "at 0: the safe revive";
@@ -135,35 +138,81 @@ TEST(RichTextMarkup, OnlyWholeColourMarksChangeTheColour) {
 }
 
 TEST_F(Services, TheWindowsButtonsAndFlagsOfTheKnockDownPrompt) {
-    // Type 1 hides the gap; the wait flag disables the safe revive.
+    // Type 1 hides the gap; the wait flag makes the safe revive wait.
     deliver(139, 40, knockDown("魔头", 2, 1, 50, 1));
     auto win = fuhuo();
     ASSERT_NE(win, nullptr);
     EXPECT_FALSE(win->gapText()->isVisible());
-    EXPECT_EQ(win->leftButton()->getTitleText(), "等待复活");
-    EXPECT_FALSE(win->leftButton()->isEnabled());
+    EXPECT_EQ(win->leftCaption()->getString(), "等待复活2");
+    EXPECT_FALSE(win->leftButton()->isTouchEnabled());
 
-    // In place without the item or the money: the toast, no request.
+    // In place without the pill or the gold: the notice, no request, and the
+    // countdown goes on to the safe revive.
     forget();
     win->onReviveInPlace();
     EXPECT_TRUE(sentOf(139, 40).empty());
     EXPECT_EQ(notEnoughToasts(), 1);
-    // With the revive item, or with 10 of the currency: the request.
-    ItemModel::instance().setItemCount(FuhuoTips::kReviveItemId, 1);
-    win->onReviveInPlace();
-    ItemModel::instance().setItemCount(FuhuoTips::kReviveItemId, 0);
-    auto hero = heroFigure(300, 300);
-    hero->setNoBindYuanBao(9);
-    win->onReviveInPlace();
-    hero->setNoBindYuanBao(10);
-    win->onReviveInPlace();
-    EXPECT_EQ(sentOf(139, 40), (std::vector<SentFrame>{{139, 40, revive(1)}, {139, 40, revive(1)}}));
-    EXPECT_EQ(notEnoughToasts(), 2) << "9 is not enough";
-
-    // The countdown still ends in the safe revive.
-    forget();
     seconds(2);
     EXPECT_EQ(sentOf(139, 40), (std::vector<SentFrame>{{139, 40, revive(0)}}));
+    EXPECT_EQ(fuhuo(), nullptr);
+}
+
+TEST_F(Services, ReviveInPlaceTakesThePillFirstOrTenGoldAndShowsWhatItCosts) {
+    auto hero = heroFigure(300, 300);
+    struct Case {
+        int pills;
+        std::int64_t gold;
+        bool revives;
+        const char* costLine;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, true, "{c=32373b}原地复活：优先使用消耗{c=2c863f}复活丹(1/1){c=32373b}或者消耗{c=b91d11}10"},
+        {0, 10, true, "{c=32373b}原地复活：优先使用消耗{c=b91d11}复活丹(0/1){c=32373b}或者消耗{c=2c863f}10"},
+        {0, 9, false, "{c=32373b}原地复活：优先使用消耗{c=b91d11}复活丹(0/1){c=32373b}或者消耗{c=b91d11}10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.costLine);
+        ItemModel::instance().setItemCount(FuhuoTips::kReviveItemId, c.pills);
+        hero->setNoBindYuanBao(c.gold);
+        deliver(139, 40, knockDown("魔头", 20, 0, 50, 0));
+        auto win = fuhuo();
+        ASSERT_NE(win, nullptr);
+        EXPECT_EQ(win->costMarkup(), c.costLine);
+        ASSERT_FALSE(win->costLine()->getElements().empty());
+        EXPECT_NE(dynamic_cast<engine::RichElementImage*>(win->costLine()->getElements().back().get()), nullptr)
+            << "the gold icon ends the line";
+        forget();
+        const int toastsBefore = notEnoughToasts();
+        const auto boxesBefore = Popup::openPopups().size();
+        win->onReviveInPlace();
+        if (c.revives) {
+            EXPECT_EQ(sentOf(139, 40), (std::vector<SentFrame>{{139, 40, revive(1)}}));
+            EXPECT_EQ(fuhuo(), nullptr);
+            win->onSafeRevive();
+            EXPECT_EQ(sentOf(139, 40).size(), 1u) << "one request per dialog";
+        } else {
+            EXPECT_TRUE(sentOf(139, 40).empty());
+            EXPECT_EQ(notEnoughToasts(), toastsBefore + 1);
+            EXPECT_EQ(Popup::openPopups().size(), boxesBefore + 1) << "the recharge offer";
+            EXPECT_EQ(fuhuo(), win) << "the dialog goes on";
+        }
+    }
+    ItemModel::instance().setItemCount(FuhuoTips::kReviveItemId, 0);
+}
+
+TEST_F(Services, AKnockDownWithTimeZeroOrLessShowsZeroForOneSecondThenRevivesSafely) {
+    for (const std::int32_t time : {0, -3}) {
+        SCOPED_TRACE(time);
+        deliver(139, 40, knockDown("魔头", time, 0, 50, 0));
+        ASSERT_NE(fuhuo(), nullptr);
+        EXPECT_EQ(fuhuo()->leftCaption()->getString(), "安全复活(0)");
+        forget();
+        step(3, 0.25f);
+        EXPECT_TRUE(sentOf(139, 40).empty());
+        step(1, 0.25f);
+        EXPECT_EQ(sentOf(139, 40), (std::vector<SentFrame>{{139, 40, revive(0)}}));
+        EXPECT_EQ(fuhuo(), nullptr);
+    }
 }
 
 TEST_F(Services, WhileTheResultWindowIsOpenAKnockDownShowsNothingAndLeavesThePromptAsItIs) {

@@ -4,8 +4,8 @@
 #include "common/utils/Utils.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/systems/common/ui/FuhuoTips.h"
-#include "gamecore/systems/common/ui/SkillResetTips.h"
+#include "gamecore/systems/role/view/FuhuoTips.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
 #include "native/net/NetPacket.h"
 #include "outside/RichTextHelper.h"
 

@@ -4,6 +4,17 @@
 #include <map>
 #include <utility>
 
+#include "common/helpers/ResourceHelper.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/common/model/PopupModel.h"
+#include "outside/RichTextHelper.h"
 #include "outside/webview/WebViewWin.h"
 
 namespace {
@@ -20,11 +31,23 @@ std::map<std::string, std::weak_ptr<Popup>, std::less<>>& uniqueKeys() {
     return keys;
 }
 
+constexpr int kContentFontSize = 22;
+constexpr int kContentColour = 0x32373b;
+constexpr float kDefaultContentWidth = 376.0f;
+constexpr engine::Vec2 kTopLeftContent{20.0f, 140.0f};
+constexpr float kOneButtonShift = 100.0f;
+
+template <typename T>
+std::shared_ptr<T> seek(const engine::NodePtr& root, std::string_view name) {
+    return std::dynamic_pointer_cast<T>(engine::seekWidgetByName(root.get(), name));
+}
+
 }  // namespace
 
 std::shared_ptr<Popup> Popup::create(std::string content, Function onOkBtnClicked, int btnNum,
                                      std::vector<std::string> btnCaptions, std::optional<std::string> txtTitle,
-                                     std::optional<float> contentSize, std::optional<std::string> uniqueKey) {
+                                     std::optional<float> contentSize, std::optional<std::string> uniqueKey,
+                                     bool needSelectTip, std::optional<std::string> tipKey, bool noclose) {
     Args args;
     args.content = std::move(content);
     args.btnNum = btnNum;
@@ -32,6 +55,9 @@ std::shared_ptr<Popup> Popup::create(std::string content, Function onOkBtnClicke
     args.txtTitle = std::move(txtTitle);
     args.contentSize = contentSize;
     args.uniqueKey = std::move(uniqueKey);
+    args.needSelectTip = needSelectTip;
+    args.tipKey = std::move(tipKey);
+    args.noclose = noclose;
     auto box = open(std::move(args));
     box->setOkBtnClickedCallback(std::move(onOkBtnClicked));
     return box;
@@ -45,14 +71,76 @@ std::shared_ptr<Popup> Popup::open(Args args) {
     }
     std::shared_ptr<Popup> box(new Popup(std::move(args)));
     box->open_ = true;
+    // A key ticked before opens the box ticked.
+    if (box->hasTickBox()) box->ticked_ = !PopupModel::instance().getNeedTipFlag(*box->args_.tipKey);
     if (box->args_.uniqueKey) uniqueKeys()[*box->args_.uniqueKey] = box;
     openBoxes().push_back(box);
+    box->buildView();
     return box;
+}
+
+void Popup::buildView() {
+    const auto& scene = engine::Director::instance().getRunningScene();
+    if (!scene) return;
+    auto root = std::dynamic_pointer_cast<engine::Widget>(resourceHelper::loadCSB(kLayout).getNode());
+    if (!root) return;
+    confirm_btn_ = seek<engine::Button>(root, "Button_confirm");
+    cancelBtn_ = seek<engine::Button>(root, "Button_close");
+    checkBoxBtn_ = seek<engine::CheckBox>(root, "check_box_btn");
+    checkBoxText_ = seek<engine::Text>(root, "check_box_text");
+    title_ = seek<engine::Text>(root, "Text_titile");
+    auto panel = seek<engine::Widget>(root, "Image_bg2");
+    auto closeWin = seek<engine::Button>(root, "Button_closewin");
+    if (!confirm_btn_ || !cancelBtn_ || !checkBoxBtn_ || !checkBoxText_ || !title_ || !panel || !closeWin) return;
+    root->setContentSize(engine::Director::instance().getWinSize());
+    if (auto layout = std::dynamic_pointer_cast<engine::Layout>(root)) layout->forceDoLayout();
+
+    std::weak_ptr<Popup> self = findSelf();
+    const bool tick = hasTickBox();
+    checkBoxBtn_->setVisible(tick);
+    checkBoxText_->setVisible(tick);
+    checkBoxBtn_->setSelected(ticked_);
+    checkBoxBtn_->addEventListener([self](engine::CheckBox*, engine::CheckBox::EventType) {
+        if (auto box = self.lock()) box->clickTickBox();
+    });
+    if (buttonCount() == 1) {
+        cancelBtn_->setVisible(false);
+        confirm_btn_->setPositionX(confirm_btn_->getPositionX() - kOneButtonShift);
+    } else {
+        cancelBtn_->addClickEventListenerEx([self](engine::Widget*) {
+            if (auto box = self.lock()) box->clickCancel();
+        });
+    }
+    closeWin->setVisible(false);
+    if (!args_.btnCaptions.empty()) confirm_btn_->setTitleText(args_.btnCaptions[0]);
+    if (args_.btnCaptions.size() > 1) cancelBtn_->setTitleText(args_.btnCaptions[1]);
+    if (args_.txtTitle) title_->setString(*args_.txtTitle);
+    confirm_btn_->addClickEventListenerEx([self](engine::Widget*) {
+        if (auto box = self.lock()) box->clickOk();
+    });
+
+    contentText_ = RichTextHelper::create(RichTextHelper::label(args_.content, kContentFontSize, kContentColour, 255),
+                                          args_.contentSize.value_or(kDefaultContentWidth));
+    if (args_.contentSize) {
+        contentText_->setAnchorPoint({0.5f, 0.5f});
+        const engine::Size area = panel->getContentSize();
+        contentText_->setPosition(area.width / 2.0f, area.height / 2.0f);
+    } else {
+        contentText_->setAnchorPoint({0.0f, 1.0f});
+        contentText_->setPosition(kTopLeftContent);
+    }
+    panel->addChild(contentText_);
+    scene->addChild(root, kZOrder);
+    view_ = std::move(root);
 }
 
 void Popup::destroy() {
     if (!open_) return;
     open_ = false;
+    if (view_) {
+        view_->removeFromParent();
+        view_ = nullptr;
+    }
     if (args_.uniqueKey) {
         auto& keys = uniqueKeys();
         auto it = keys.find(*args_.uniqueKey);
@@ -84,6 +172,13 @@ void Popup::clickCancel() {
     Function fn = cancelBtnClickedCallback_;
     if (fn) fn();
     destroy();
+}
+
+void Popup::clickTickBox() {
+    if (!open_ || !hasTickBox()) return;
+    ticked_ = !ticked_;
+    if (checkBoxBtn_) checkBoxBtn_->setSelected(ticked_);
+    PopupModel::instance().setNeedTipFlag(*args_.tipKey, !ticked_);
 }
 
 std::shared_ptr<Popup> Popup::findSelf() {

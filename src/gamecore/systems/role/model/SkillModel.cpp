@@ -5,6 +5,8 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
+#include "common/ui/UIManager.h"
 #include "native/net/NetPacket.h"
 
 void SkillModel::registerProtocol() {
@@ -67,4 +69,15 @@ void SkillModel::requestUseSkill(int skillId, std::int64_t targetHandle, int x, 
 void SkillModel::requestUseDisplacementSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir, int moveX,
                                              int moveY) {
     PacketDispatcher::send_protocol(5, 25, {skillId, targetHandle, x, y, dir, moveX, moveY});
+}
+
+void SkillModel::showTipsWin(const std::string& text, const std::optional<std::string>& title_name,
+                             std::function<void()> func_1, std::function<void()> func_2,
+                             const std::optional<std::string>& btn1_title,
+                             const std::optional<std::string>& btn2_title) {
+    auto& ui = UIManager::instance();
+    SkillResetTips::registerIfAbsent();
+    if (ui.find_window(SkillResetTips::kWindowName)) ui.hide_window(SkillResetTips::kWindowName);
+    auto win = ui.showWindowAs<SkillResetTips>(SkillResetTips::kWindowName);
+    if (win) win->showTipsWin(text, title_name, std::move(func_1), std::move(func_2), btn1_title, btn2_title);
 }

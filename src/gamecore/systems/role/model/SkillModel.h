@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <string>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +55,14 @@ public:
     // (5, 25): the same, with the map point where the hero stands after the skill.
     static void requestUseDisplacementSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir, int moveX,
                                             int moveY);
+
+    // The general confirm window: closes an open "skillResetTips", opens a
+    // fresh one and fills it with SkillResetTips::showTipsWin. The actions
+    // close the window themselves.
+    static void showTipsWin(const std::string& text, const std::optional<std::string>& title_name,
+                            std::function<void()> func_1, std::function<void()> func_2,
+                            const std::optional<std::string>& btn1_title = {},
+                            const std::optional<std::string>& btn2_title = {});
 
     // Empties the hero's skill list and normal-attack list (leaving the scene).
     void reset() {

@@ -1,11 +1,14 @@
 // The knock-down revive window "FuhuoTips": the text (a rich-text label
 // naming the killer), the title, "战力差距：" with the fighting-power gap
 // (hidden for type 1), the left button "安全复活(n)" counting the seconds
-// down once a second (with the wait flag 1 it reads "等待复活" and is
-// disabled), and the right button "原地复活". When the countdown reaches 0,
+// down once a second (with the wait flag 1 it reads "等待复活n" and takes no
+// touches), the right button "原地复活" and, on the left button, the cost of
+// the revive in place (the pill count and the 10 gold, each green when
+// covered, red when not, then the gold icon). When the countdown reaches 0,
 // or on the left button, the window asks to revive at the safe point and
-// hides. The right button asks to revive in place when the player has the
-// revive item or enough of its currency, else it shows a toast.
+// closes. The right button asks to revive in place when the hero has a
+// revive pill or 10 unbound gold (the gold check offers the recharge box
+// when short), else it shows "原地复活条件不足"; the dialog goes on.
 // Game thread only.
 #pragma once
 
@@ -53,6 +56,14 @@ public:
     const std::shared_ptr<engine::RichText>& contentText() const { return content_; }
     const std::shared_ptr<engine::Button>& leftButton() const { return left_; }
     const std::shared_ptr<engine::Button>& rightButton() const { return right_; }
+    const std::shared_ptr<engine::Text>& leftCaption() const { return leftCaption_; }
+    const std::shared_ptr<engine::Text>& rightCaption() const { return rightCaption_; }
+    // The cost line on the left button, and its markup.
+    const std::shared_ptr<engine::RichText>& costLine() const { return cost_; }
+    const std::string& costMarkup() const { return costMarkup_; }
+    static constexpr const char* kGoldIcon = "icon/money/s1.png";
+
+    void destroy() override;
     // The plain text of the content (its marks left out).
     const std::string& contentPlainText() const { return plain_; }
 
@@ -60,8 +71,16 @@ private:
     void showLeftButton();
     void tick();
 
+    void showCost();
+
+    std::shared_ptr<engine::Widget> bg_;
+    std::shared_ptr<engine::Button> closeWin_;
     std::shared_ptr<engine::Text> title_;
     std::shared_ptr<engine::Text> gap_;
+    std::shared_ptr<engine::Text> leftCaption_;
+    std::shared_ptr<engine::Text> rightCaption_;
+    std::shared_ptr<engine::RichText> cost_;
+    std::string costMarkup_;
     std::shared_ptr<engine::Widget> contentPanel_;
     std::shared_ptr<engine::Button> left_;
     std::shared_ptr<engine::Button> right_;

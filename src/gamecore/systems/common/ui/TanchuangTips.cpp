@@ -1,1 +1,0 @@
-#include "gamecore/systems/common/ui/TanchuangTips.h"

@@ -1,0 +1,293 @@
+// The popup confirm box and its do-not-ask-again flags, and the general
+// confirm window "skillResetTips" (filled by the functions it is given, and
+// as the waiting-revive countdown) against the loopback game-server peer.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/input/Event.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/common/model/PopupModel.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
+#include "gamecore/systems/role/view/TanchuangTips.h"
+#include "tests/drops/DropsTest.h"
+
+namespace {
+
+using dropstest::Body;
+using dropstest::SentFrame;
+
+class Dialogs : public dropstest::DropsTest {
+protected:
+    void SetUp() override {
+        DropsTest::SetUp();
+        Popup::destroyAll();
+        PopupModel::instance().fini();
+    }
+    void TearDown() override {
+        Popup::destroyAll();
+        PopupModel::instance().fini();
+        DropsTest::TearDown();
+    }
+    // A touch that begins and ends in the middle of the widget, taken by the
+    // widget's own touch handling (hidden, disabled or untouchable widgets
+    // take none).
+    static void tap(engine::Widget& target) {
+        const engine::Size size = target.getContentSize();
+        const engine::Vec2 at = target.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+        static std::uint64_t serial = 0;
+        engine::Touch touch(1, ++serial, at);
+        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
+        if (!target.onTouchBegan(&touch, &began)) return;
+        engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
+        target.onTouchEnded(&touch, &ended);
+    }
+    static std::shared_ptr<SkillResetTips> tips() { return window<SkillResetTips>(SkillResetTips::kWindowName); }
+};
+
+TEST_F(Dialogs, ASecondBoxWithTheSameKeyReplacesTheFirstWhoseOkNeverRuns) {
+    int firstOk = 0;
+    int secondOk = 0;
+    auto first = Popup::create(
+        "a", [&] { ++firstOk; }, 1, {"返回登录"}, {}, {}, std::string("backToLogin"));
+    auto other = Popup::create("other");
+    auto second = Popup::create(
+        "b", [&] { ++secondOk; }, 1, {"返回登录"}, {}, {}, std::string("backToLogin"));
+    EXPECT_FALSE(first->isOpen());
+    EXPECT_EQ(Popup::findByKey("backToLogin"), second);
+    EXPECT_EQ(Popup::openPopups(), (std::vector<std::shared_ptr<Popup>>{other, second})) << "boxes without key stay";
+    first->clickOk();
+    second->clickOk();
+    EXPECT_EQ(firstOk, 0);
+    EXPECT_EQ(secondOk, 1);
+    EXPECT_EQ(Popup::findByKey("backToLogin"), nullptr);
+}
+
+TEST_F(Dialogs, TheTickBoxStoresItsChoiceAtOnceUntilTheModelIsReset) {
+    auto& model = PopupModel::instance();
+    auto open = [] { return Popup::create("是否花费", {}, 2, {}, {}, {}, {}, true, std::string("limitfanfan")); };
+
+    auto box = open();
+    ASSERT_TRUE(box->hasTickBox());
+    EXPECT_FALSE(box->tickBoxTicked());
+    ASSERT_NE(box->view(), nullptr) << "on the running scene";
+    EXPECT_EQ(box->view()->getLocalZOrder(), Popup::kZOrder);
+    ASSERT_TRUE(box->checkBoxBtn()->isVisible());
+    EXPECT_TRUE(box->checkBoxText()->isVisible());
+    tap(*box->checkBoxBtn());
+    EXPECT_TRUE(box->checkBoxBtn()->isSelected());
+    EXPECT_FALSE(model.getNeedTipFlag("limitfanfan")) << "stored on the tick, before any button";
+    tap(*box->cancelBtn());
+    EXPECT_FALSE(box->isOpen());
+    EXPECT_EQ(box->view(), nullptr);
+    EXPECT_FALSE(model.getNeedTipFlag("limitfanfan")) << "cancel keeps the tick";
+    EXPECT_TRUE(model.getNeedTipFlag("MysteryStore")) << "other keys still ask";
+
+    // A box opened for a ticked key starts ticked; unticking asks again.
+    auto again = open();
+    EXPECT_TRUE(again->tickBoxTicked());
+    EXPECT_TRUE(again->checkBoxBtn()->isSelected());
+    again->clickTickBox();
+    EXPECT_TRUE(model.getNeedTipFlag("limitfanfan"));
+    again->clickTickBox();
+    again->clickOk();
+    EXPECT_FALSE(model.getNeedTipFlag("limitfanfan"));
+
+    model.fini();
+    EXPECT_TRUE(model.getNeedTipFlag("limitfanfan"));
+
+    // Without both the flag and the key there is no tick box to press.
+    for (auto half : {Popup::create("x", {}, 2, {}, {}, {}, {}, true),
+                      Popup::create("x", {}, 2, {}, {}, {}, {}, false, std::string("limitfanfan"))}) {
+        EXPECT_FALSE(half->hasTickBox());
+        EXPECT_FALSE(half->checkBoxBtn()->isVisible());
+        half->clickTickBox();
+    }
+    EXPECT_TRUE(model.getNeedTipFlag("limitfanfan"));
+}
+
+TEST_F(Dialogs, ANoCloseBoxRunsItsOkEachTimeAndStays) {
+    int ok = 0;
+    auto box = Popup::create(
+        "x", [&] { ++ok; }, 1, {}, {}, {}, {}, false, {}, true);
+    EXPECT_FALSE(box->cancelBtn()->isVisible()) << "one button";
+    tap(*box->confirmBtn());
+    tap(*box->confirmBtn());
+    EXPECT_EQ(ok, 2);
+    EXPECT_TRUE(box->isOpen());
+    box->destroy();
+    box->clickOk();
+    EXPECT_EQ(ok, 2);
+}
+
+TEST_F(Dialogs, TheContentIsOneLabelOfSize22InTheBoxsColourUntilAMark) {
+    struct Case {
+        const char* content;
+        std::optional<float> width;
+        std::vector<engine::Color3B> colours;
+        engine::Vec2 anchor;
+    };
+    const engine::Color3B text(0x32, 0x37, 0x3b);
+    const std::vector<Case> cases = {
+        {"没有颜色", {}, {text}, {0.0f, 1.0f}},
+        {"前{c=C41C1C}红\n{c=2c863f}绿", 320.0f,
+         {text, engine::Color3B(0xc4, 0x1c, 0x1c), engine::Color3B(0x2c, 0x86, 0x3f)}, {0.5f, 0.5f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.content);
+        auto box = Popup::create(c.content, {}, 2, {}, {}, c.width);
+        ASSERT_NE(box->contentText(), nullptr);
+        std::vector<engine::Color3B> colours;
+        for (const auto& e : box->contentText()->getElements()) {
+            colours.push_back(e->getColor());
+            auto* label = dynamic_cast<engine::RichElementText*>(e.get());
+            ASSERT_NE(label, nullptr);
+            EXPECT_EQ(label->getFontSize(), 22.0f);
+        }
+        EXPECT_EQ(colours, c.colours);
+        EXPECT_EQ(box->contentText()->getContentSize().width, c.width.value_or(376.0f));
+        EXPECT_EQ(box->contentText()->getAnchorPoint(), c.anchor) << "centred only with a width";
+        EXPECT_EQ(box->cancelBtn()->getTitleText(), "取消") << "the layout's captions";
+        EXPECT_EQ(box->confirmBtn()->getTitleText(), "确定");
+        box->destroy();
+    }
+}
+
+TEST_F(Dialogs, ShowTipsWinLaysOutTheButtonsByTheFunctionsGiven) {
+    struct Case {
+        const char* name;
+        bool func1, func2;
+        bool leftShown, rightShown;
+        const char* rightCaption;
+        float textHeightShare;
+        std::vector<std::string> leftRuns, rightRuns;  // what a click runs
+        bool leftCloses;
+    };
+    const std::vector<Case> cases = {
+        {"both", true, true, true, true, "好", 0.55f, {"f1"}, {"f2"}, false},
+        {"func_1 only", true, false, false, true, "行", 0.55f, {}, {"f1"}, false},
+        {"func_2 only", false, true, true, true, "好", 0.55f, {}, {"f2"}, true},
+        {"neither", false, false, false, false, "好", 0.6f, {}, {}, false},
+    };
+    // "skillResetTips" through SkillModel; "TanchuangTips" opened by name,
+    // with its captions on their own labels.
+    struct Window {
+        const char* name;
+        std::function<std::shared_ptr<ConfirmTipsWin>(std::function<void()>, std::function<void()>)> open;
+    };
+    const std::vector<Window> windows = {
+        {SkillResetTips::kWindowName,
+         [](std::function<void()> f1, std::function<void()> f2) -> std::shared_ptr<ConfirmTipsWin> {
+             SkillModel::showTipsWin("{c=c41c1c}真的吗？", std::string("确认"), std::move(f1), std::move(f2),
+                                     std::string("行"), std::string("好"));
+             return tips();
+         }},
+        {TanchuangTips::kWindowName,
+         [](std::function<void()> f1, std::function<void()> f2) -> std::shared_ptr<ConfirmTipsWin> {
+             TanchuangTips::registerIfAbsent();
+             auto w = UIManager::instance().showWindowAs<TanchuangTips>(TanchuangTips::kWindowName);
+             if (w)
+                 w->showTipsWin("{c=c41c1c}真的吗？", std::string("确认"), std::move(f1), std::move(f2),
+                                std::string("行"), std::string("好"));
+             return w;
+         }},
+    };
+    for (const Window& w : windows) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(w.name) + ": " + c.name);
+            std::vector<std::string> ran;
+            auto win = w.open(c.func1 ? std::function<void()>([&] { ran.push_back("f1"); }) : nullptr,
+                              c.func2 ? std::function<void()>([&] { ran.push_back("f2"); }) : nullptr);
+            auto open = [&] {
+                return std::dynamic_pointer_cast<ConfirmTipsWin>(UIManager::instance().find_window(w.name));
+            };
+            ASSERT_NE(win, nullptr);
+            EXPECT_EQ(win->titleText()->getString(), "确认");
+            EXPECT_EQ(win->leftButton()->isVisible(), c.leftShown);
+            EXPECT_EQ(win->getButtonConfirm()->isVisible(), c.rightShown);
+            EXPECT_EQ(win->rightCaption(), c.rightCaption);
+            if (c.leftShown) {
+                EXPECT_EQ(win->leftCaption(), "行");
+            }
+            if (!c.leftShown && c.rightShown) {
+                EXPECT_EQ(win->getButtonConfirm()->getPositionX(), win->textPanel()->getPositionX())
+                    << "at the panel's x";
+            }
+            ASSERT_NE(win->textBlock(), nullptr);
+            EXPECT_FLOAT_EQ(win->textBlock()->getPositionY(),
+                            win->textPanel()->getContentSize().height * c.textHeightShare);
+
+            tap(*win->getButtonConfirm());
+            EXPECT_EQ(ran, c.rightRuns);
+            ran.clear();
+            EXPECT_EQ(open(), win) << "the right button does not close the window itself";
+            tap(*win->leftButton());
+            EXPECT_EQ(ran, c.leftRuns);
+            EXPECT_EQ(open() == nullptr, c.leftCloses);
+            UIManager::instance().hide_window(w.name);
+        }
+    }
+
+    // The information window's caller shows the corner close button, which closes it.
+    SkillModel::showTipsWin("世界等级", {}, nullptr, nullptr);
+    auto info = tips();
+    ASSERT_NE(info, nullptr);
+    info->getBreakBtn()->setVisible(true);
+    tap(*info->getBreakBtn());
+    EXPECT_EQ(tips(), nullptr);
+}
+
+TEST_F(Dialogs, ShowTipsWithOneButtonRunsTheRightFunctionAndEachOpeningStartsEmpty) {
+    std::vector<std::string> ran;
+    SkillModel::showTipsWin(
+        "旧", {}, [&] { ran.push_back("old"); }, nullptr);
+    auto old = tips();
+    SkillResetTips::registerIfAbsent();
+    UIManager::instance().hide_window(SkillResetTips::kWindowName);
+    auto win = UIManager::instance().showWindowAs<SkillResetTips>(SkillResetTips::kWindowName);
+    ASSERT_NE(win, nullptr);
+    ASSERT_NE(win, old);
+    win->showTips(
+        "新", {}, [&] { ran.push_back("f1"); }, [&] { ran.push_back("f2"); }, true);
+    EXPECT_FALSE(win->leftButton()->isVisible());
+    EXPECT_EQ(win->getButtonConfirm()->getPositionX(), win->textPanel()->getPositionX());
+    tap(*win->getButtonConfirm());
+    EXPECT_EQ(ran, (std::vector<std::string>{"f2"}));
+    EXPECT_EQ(win->textPanel()->getChildrenCount(), 1u) << "only the new text block";
+}
+
+TEST_F(Dialogs, AFiveSecondWaitCountsDownFromFiveThenRevivesSafelyOnce) {
+    deliver(139, 39, Body().i32(5).u8(0).i32(0));
+    auto win = tips();
+    ASSERT_NE(win, nullptr);
+    EXPECT_FALSE(win->getButtonConfirm()->isEnabled());
+    EXPECT_FALSE(win->leftButton()->isVisible());
+    EXPECT_FALSE(win->getBreakBtn()->isVisible());
+    forget();
+    std::vector<std::string> lines{win->contentText()->getString()};
+    for (int s = 0; s < 4; ++s) {
+        step(4, 0.25f);
+        lines.push_back(win->contentText()->getString());
+    }
+    tap(*win->getButtonConfirm());
+    EXPECT_TRUE(sentOf(139, 40).empty()) << "the dimmed button cannot shorten the wait";
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"您将在5秒后回安全区复活", "您将在4秒后回安全区复活", "您将在3秒后回安全区复活",
+                                        "您将在2秒后回安全区复活", "您将在1秒后回安全区复活"}));
+    step(4, 0.25f);
+    EXPECT_EQ(sentOf(139, 40), (std::vector<SentFrame>{{139, 40, Body().i32(0)}}));
+    EXPECT_EQ(tips(), nullptr);
+    step(8, 0.25f);
+    EXPECT_EQ(sentOf(139, 40).size(), 1u);
+}
+
+}  // namespace
