@@ -147,10 +147,11 @@ TEST_F(Dialogs, TheContentIsOneLabelOfSize22InTheBoxsColourUntilAMark) {
         auto box = Popup::create(c.content, {}, 2, {}, {}, c.width);
         ASSERT_NE(box->contentText(), nullptr);
         std::vector<engine::Color3B> colours;
+        // The text runs (a line break is an element of its own).
         for (const auto& e : box->contentText()->getElements()) {
-            colours.push_back(e->getColor());
             auto* label = dynamic_cast<engine::RichElementText*>(e.get());
-            ASSERT_NE(label, nullptr);
+            if (!label) continue;
+            colours.push_back(e->getColor());
             EXPECT_EQ(label->getFontSize(), 22.0f);
         }
         EXPECT_EQ(colours, c.colours);
