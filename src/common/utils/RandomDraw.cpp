@@ -27,6 +27,11 @@ int whole(int low, int high) {
     return std::uniform_int_distribution<int>(low, high)(engine());
 }
 
+float fraction(float low, float high) {
+    if (high <= low) return low;
+    return std::uniform_real_distribution<float>(low, high)(engine());
+}
+
 void setSource(std::function<int(int low, int high)> replacement) {
     source() = std::move(replacement);
 }

@@ -11,6 +11,10 @@ namespace randomdraw {
 // A whole number from low to high, both included (low when high < low).
 int whole(int low, int high);
 
+// A real number from low to high (low when high <= low), from the same
+// generator; the test source does not answer it.
+float fraction(float low, float high);
+
 // Replaces the generator: the source is given (low, high) and answers the
 // draw (clamped into the range). An empty function restores the generator.
 void setSource(std::function<int(int low, int high)> source);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <optional>
-#include <random>
 
 #include "common/Log.h"
+#include "common/utils/RandomDraw.h"
 #include "common/utils/Utils.h"
 #include "engine/scene/Director.h"
 #include "gamecore/entity/Actor.h"
@@ -30,11 +30,6 @@ double clockNow() {
 
 float distanceOf(engine::Vec2 a, engine::Vec2 b) {
     return std::hypot(b.x - a.x, b.y - a.y);
-}
-
-std::mt19937& randomEngine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
 }
 
 PlayerAvatar* heroOf(Actor* actor) {
@@ -212,7 +207,7 @@ bool ActionApproachByJump::dash() {
     dashWatch_.stop();
     actor->face_to(grant->tx, grant->ty);
     const engine::Vec2 to = SceneManager::instance().mapPosToGLPos(grant->tx, grant->ty);
-    const int style = std::uniform_int_distribution<int>(1, 2)(randomEngine());
+    const int style = randomdraw::whole(1, 2);
     if (auto mount = flyingMountOf(actor.get())) mount->setTimeSpeed(kFlyingMountDashSpeed);
     const float seconds = distanceOf(*pos, to) / (style == 1 ? kStyle1Speed : kStyle2Speed);
     actor->doJumpMove(style, to.x, to.y, seconds);

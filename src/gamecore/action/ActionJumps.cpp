@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
+#include "common/utils/RandomDraw.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -100,8 +100,8 @@ void ActionJump::prepare(Actor& actor) {
     std::vector<engine::Vec2> points;
     points.reserve(args_.middlePoints.size() + 1);
     for (const engine::Vec2& tile : args_.middlePoints) {
-        const engine::Vec2 centre = SceneManager::tile_to_pixels(static_cast<int>(std::floor(tile.x)),
-                                                                 static_cast<int>(std::floor(tile.y)));
+        const engine::Vec2 centre =
+            SceneManager::tile_to_pixels(static_cast<int>(std::floor(tile.x)), static_cast<int>(std::floor(tile.y)));
         points.push_back(scene.mapPosToGLPos(centre.x, centre.y));
     }
     points.push_back(args_.targetPos);
@@ -143,8 +143,8 @@ void ActionJump::_on_ready() {
             faceTo(*actor, leg.end);
             animate(*actor);
         }
-        hops.push_back(engine::JumpTo::create(leg.duration, {0.0f, last ? landingHeight_ : 0.0f},
-                                              hopHeight(leg.duration), 1));
+        hops.push_back(
+            engine::JumpTo::create(leg.duration, {0.0f, last ? landingHeight_ : 0.0f}, hopHeight(leg.duration), 1));
         if (!last) {
             const engine::Vec2 next = legs_[i + 1].end;
             hops.push_back(engine::CallFunc::create([weak, next, animate] {
@@ -197,8 +197,7 @@ void ActionRapid::_on_ready() {
     if (args_.jumpType == MoveType::mtSkillJump || args_.jumpType == MoveType::mtJumpPoint2) {
         style_ = 2;
     } else {
-        static std::mt19937 engine{std::random_device{}()};
-        style_ = std::uniform_int_distribution<int>(1, 2)(engine);
+        style_ = randomdraw::whole(1, 2);
     }
     if (auto* figure = dynamic_cast<Avatar*>(actor.get())) {
         if (figure->isFlying() && figure->getFlyingMount()) figure->getFlyingMount()->setTimeSpeed(kFlyingMountSpeed);

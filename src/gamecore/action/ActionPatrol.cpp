@@ -1,7 +1,6 @@
 #include "gamecore/action/ActionPatrol.h"
 
-#include <random>
-
+#include "common/utils/RandomDraw.h"
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
@@ -9,20 +8,15 @@
 
 namespace {
 
-std::mt19937& randomEngine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
-
 float standTime() {
-    return std::uniform_real_distribution<float>(ActionPatrol::kStandLow, ActionPatrol::kStandHigh)(randomEngine());
+    return randomdraw::fraction(ActionPatrol::kStandLow, ActionPatrol::kStandHigh);
 }
 
 // A whole number of pixels in [-reach, reach].
 float offset(float reach) {
     const int r = static_cast<int>(reach);
     if (r <= 0) return 0.0f;
-    return static_cast<float>(std::uniform_int_distribution<int>(-r, r)(randomEngine()));
+    return static_cast<float>(randomdraw::whole(-r, r));
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "gamecore/action/ActionTeleport.h"
 
 #include <algorithm>
-#include <random>
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/RandomDraw.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Sprite.h"
@@ -40,8 +40,8 @@ void ActionTeleport::_on_ready() {
     if (!actor) return;
     ready_sucess();
     actor->doAction("jump1");
-    auto trail = SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {kTrailSeconds, kTrailEndSeconds},
-                                    actor);
+    auto trail =
+        SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {kTrailSeconds, kTrailEndSeconds}, actor);
     if (trail) actor->setEffect(SelfShadow::kEffectKey, trail);
     auto* hero = dynamic_cast<PlayerAvatar*>(actor.get());
     if (hero) hero->setCanControl(false);
@@ -70,8 +70,7 @@ void ActionTeleport::_on_ready() {
             if (landed) landed->setCanControl(true);
             if (auto action = self.lock()) action->end_action();
             if (landed) {
-                landed->addCommandQueue(
-                    [] { CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish); });
+                landed->addCommandQueue([] { CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish); });
             }
         }),
     }));
@@ -110,11 +109,10 @@ TeleportPicture::~TeleportPicture() {
 }
 
 void TeleportPicture::tremble(float dt) {
-    static std::mt19937 engine{std::random_device{}()};
-    std::uniform_int_distribution<int> step(-1, 1);
     const engine::Vec2 at = sprite_->getPosition();
-    sprite_->setPosition(std::clamp(at.x + static_cast<float>(step(engine)), centre_.x - kReach, centre_.x + kReach),
-                         std::clamp(at.y + static_cast<float>(step(engine)), centre_.y - kReach, centre_.y + kReach));
+    sprite_->setPosition(
+        std::clamp(at.x + static_cast<float>(randomdraw::whole(-1, 1)), centre_.x - kReach, centre_.x + kReach),
+        std::clamp(at.y + static_cast<float>(randomdraw::whole(-1, 1)), centre_.y - kReach, centre_.y + kReach));
     elapsed_ += dt;
     if (elapsed_ <= kSeconds) return;
     // The picture goes with its timer; nothing of it is touched after this.

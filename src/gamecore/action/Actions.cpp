@@ -1,10 +1,10 @@
 #include "gamecore/action/Actions.h"
 
 #include <cmath>
-#include <random>
 
 #include "common/Log.h"
 #include "common/utils/MathEx.h"
+#include "common/utils/RandomDraw.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionJump.h"
@@ -17,14 +17,9 @@
 
 namespace {
 
-std::mt19937& randomEngine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
-
 // A whole number from low to high, both in.
 float randomWhole(int low, int high) {
-    return static_cast<float>(std::uniform_int_distribution<int>(low, high)(randomEngine()));
+    return static_cast<float>(randomdraw::whole(low, high));
 }
 
 engine::Vec2 toScene(engine::Vec2 map) {

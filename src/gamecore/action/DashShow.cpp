@@ -1,17 +1,17 @@
 #include "gamecore/action/DashShow.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 
-#include <fmt/format.h>
-
+#include "common/utils/RandomDraw.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/EntityManager.h"
-#include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/Monster.h"
+#include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -23,11 +23,6 @@ namespace {
 std::vector<std::unique_ptr<DashShow>>& shows() {
     static std::vector<std::unique_ptr<DashShow>> running;
     return running;
-}
-
-int randomWhole(int low, int high) {
-    static std::mt19937 engine{std::random_device{}()};
-    return std::uniform_int_distribution<int>(low, high)(engine);
 }
 
 // The knock-away effects still to play, with the monster each plays on: held
@@ -88,9 +83,9 @@ void DashShow::place(engine::Vec2 from, engine::Vec2 to) {
     const engine::Vec2 back = length > 0.0f ? engine::Vec2{-dx / length, -dy / length} : engine::Vec2{0.0f, 0.0f};
     float d = kFirstGap;
     for (int i = 0; i < kMonsterCount; ++i) {
-        d += static_cast<float>(randomWhole(kStepMin, kStepMax));
-        const engine::Vec2 at{to.x + back.x * d + static_cast<float>(randomWhole(-kScatter, kScatter)),
-                              to.y + back.y * d + static_cast<float>(randomWhole(-kScatter, kScatter))};
+        d += static_cast<float>(randomdraw::whole(kStepMin, kStepMax));
+        const engine::Vec2 at{to.x + back.x * d + static_cast<float>(randomdraw::whole(-kScatter, kScatter)),
+                              to.y + back.y * d + static_cast<float>(randomdraw::whole(-kScatter, kScatter))};
         auto entity = registry.createMonsterInScene(EntityConfig::TYPE_MONSTER);
         if (!entity) continue;
         if (auto* monster = dynamic_cast<Monster*>(entity.get())) monster->setNeedFadeIn(false);
@@ -145,18 +140,18 @@ void DashShow::knock(const std::shared_ptr<PlayerAvatar>& hero, std::int64_t han
         std::atan2(monsterAt.y - heroAt.y, monsterAt.x - heroAt.x) * 180.0f / std::numbers::pi_v<float> - 90.0f;
     std::weak_ptr<Actor> weak = monster;
     pruneKnockEffects();
-    auto effect = CsbFile::create(root.get(), path, [weak, action, degrees](const std::shared_ptr<CsbFile>& effect, int,
-                                                               std::optional<int>) {
-        auto target = weak.lock();
-        if (!target || !target->isValid() || !target->getModel()) {
-            effect->remove();
-            return;
-        }
-        effect->setRotation3D(0.0f, 0.0f, degrees);
-        effect->setPosition(0.0f, kKnockEffectHeight);
-        effect->removeOnFinish();
-        effect->playByName(action, false);
-    });
+    auto effect = CsbFile::create(
+        root.get(), path, [weak, action, degrees](const std::shared_ptr<CsbFile>& effect, int, std::optional<int>) {
+            auto target = weak.lock();
+            if (!target || !target->isValid() || !target->getModel()) {
+                effect->remove();
+                return;
+            }
+            effect->setRotation3D(0.0f, 0.0f, degrees);
+            effect->setPosition(0.0f, kKnockEffectHeight);
+            effect->removeOnFinish();
+            effect->playByName(action, false);
+        });
     if (effect && effect->isValid()) knockEffects().push_back(KnockEffect{weak, effect});
 }
 

@@ -1,9 +1,8 @@
 #include "gamecore/ai/heroAI/FollowAI.h"
 
-#include <chrono>
 #include <cmath>
-#include <random>
 
+#include "common/utils/RandomDraw.h"
 #include "common/utils/Utils.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/entity/Actor.h"
@@ -19,12 +18,6 @@ namespace {
 
 constexpr float kTile = 32.0f;
 constexpr int kWalkSpread = 100;
-
-int draw(int from, int to) {
-    static std::mt19937 random(
-        static_cast<std::mt19937::result_type>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    return std::uniform_int_distribution<int>(from, to)(random);
-}
 
 // The hero runs to the tile under the map point through the quest model.
 void runToMapPoint(engine::Vec2 map) {
@@ -85,7 +78,7 @@ bool FollowAI::think() {
         const auto to = master->getPos();
         if (from && to && std::hypot(to->x - from->x, to->y - from->y) > kFollowDistance) {
             follow(*master);
-        } else if (draw(1, kDrawMax) >= kRestFrom) {
+        } else if (randomdraw::whole(1, kDrawMax) >= kRestFrom) {
             rest(kIdleRest);
         }
     }
@@ -126,6 +119,6 @@ void FollowAI::walk() {
     const auto pos = master ? master->getPos() : std::nullopt;
     if (!pos) return;
     const engine::Vec2 map = SceneManager::instance().GLPosToMapPos(pos->x, pos->y);
-    ActionCommond::move(hero(), map.x + static_cast<float>(draw(-kWalkSpread, kWalkSpread)),
-                        map.y + static_cast<float>(draw(-kWalkSpread, kWalkSpread)));
+    ActionCommond::move(hero(), map.x + static_cast<float>(randomdraw::whole(-kWalkSpread, kWalkSpread)),
+                        map.y + static_cast<float>(randomdraw::whole(-kWalkSpread, kWalkSpread)));
 }

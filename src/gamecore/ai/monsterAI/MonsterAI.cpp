@@ -1,9 +1,9 @@
 #include "gamecore/ai/monsterAI/MonsterAI.h"
 
 #include <cmath>
-#include <random>
 
 #include "common/Log.h"
+#include "common/utils/RandomDraw.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
@@ -14,15 +14,6 @@
 namespace {
 
 using Config = MonsterAIConfig;
-
-std::mt19937& randomEngine() {
-    static std::mt19937 engine{std::random_device{}()};
-    return engine;
-}
-
-int randomWhole(int low, int high) {
-    return std::uniform_int_distribution<int>(low, high)(randomEngine());
-}
 
 bool& aiRun() {
     static bool on = true;
@@ -101,7 +92,7 @@ void MonsterAI::doIdleState() {
 
 void MonsterAI::doFightState(float elapsed) {
     if (!doConfig(aiConfig_.battle, battleDoCount_)) {
-        switch (randomWhole(1, 3)) {
+        switch (randomdraw::whole(1, 3)) {
             case 1:
                 attack();
                 break;
@@ -232,13 +223,13 @@ void MonsterAI::move() {
     owner_.face_to(at.x, at.y);
     float x = 0.0f;
     float y = 0.0f;
-    if (randomWhole(1, 2) == 1) {
+    if (randomdraw::whole(1, 2) == 1) {
         // On the monster's side of the target.
         const float side = from.x <= at.x ? -1.0f : 1.0f;
-        x = at.x + side * static_cast<float>(randomWhole(kNearLow, kNearHigh));
-        y = at.y + static_cast<float>(randomWhole(-kNearY, kNearY));
+        x = at.x + side * static_cast<float>(randomdraw::whole(kNearLow, kNearHigh));
+        y = at.y + static_cast<float>(randomdraw::whole(-kNearY, kNearY));
     } else {
-        x = from.x + static_cast<float>(randomWhole(-kStep, kStep));
+        x = from.x + static_cast<float>(randomdraw::whole(-kStep, kStep));
         y = from.y;
     }
     ActionCommond::monsterMoveAndRest(self(), x, y, randomTime());
@@ -266,5 +257,5 @@ bool MonsterAI::isMonsterAIRun() {
 }
 
 float MonsterAI::randomTime() {
-    return std::uniform_real_distribution<float>(kRandomTimeLow, kRandomTimeHigh)(randomEngine());
+    return randomdraw::fraction(kRandomTimeLow, kRandomTimeHigh);
 }
