@@ -41,14 +41,6 @@ constexpr std::int64_t kOther = 4444;
 // A handle above 2^63 - 1: it must go back with the same 64 bits.
 constexpr std::uint64_t kDialogNpc = 0xF000'0000'0000'0021ULL;
 
-// A window that counts the refreshes of its menu.
-class MenuPanelProbe : public GUIWindow {
-public:
-    using GUIWindow::GUIWindow;
-    void updateView() override { ++refreshes; }
-    int refreshes = 0;
-};
-
 class WorldMessages : public controltest::ControlTest {
 protected:
     void SetUp() override {
@@ -88,13 +80,6 @@ protected:
         for (const auto& text : buttons) b.str(text);
         b.u32(aliveSeconds).i32(9001).u8(2).str("限时应答").u16(17).i32(timeoutButton).u8(closeButton);
         return b;
-    }
-
-    // A small layout for the menu window of the test.
-    void writeMenuLayout() {
-        std::filesystem::create_directories(dir.path() / "res/ui/worldmsg");
-        nativetest::writeAll((dir.path() / "res/ui/worldmsg/menuPanel.json").string(),
-                             R"({"root": {"kind": "Layout", "name": "root", "size": [200, 100]}})");
     }
 
     // A tap in the middle of the widget, through the engine's input.
@@ -274,26 +259,15 @@ TEST_F(WorldMessages, TheOpenServerTimeGoesToTheActivities) {
     EXPECT_EQ(activitymodel::instance().getOpenServerTime(), 512345678);
 }
 
-TEST_F(WorldMessages, AFeatureJustOpenedTellsTheGuideTheInitialStateOnlyRefreshesTheMenu) {
-    auto& ui = UIManager::instance();
-    writeMenuLayout();
-    ui.registerWindow<MenuPanelProbe>(GameSysModel::kMenuPanelWindow, "worldmsg/menuPanel");
-
-    // Without the menu window open, the initial state does nothing at all.
+TEST_F(WorldMessages, AFeatureJustOpenedTellsTheGuideTheInitialStateChangesNothing) {
     deliver(0, 59, Body().i8(0).i32(7));
-    EXPECT_TRUE(EventSystem::instance().posted().empty());
-
-    auto menu = ui.showWindowAs<MenuPanelProbe>(GameSysModel::kMenuPanelWindow);
-    ASSERT_NE(menu, nullptr);
-    deliver(0, 59, Body().i8(0).i32(7));
-    EXPECT_EQ(menu->refreshes, 1);
     EXPECT_TRUE(EventSystem::instance().posted().empty()) << "the initial state is no opening";
+    EXPECT_EQ(errorBanners(0), 0u);
 
     deliver(0, 59, Body().i8(1).i32(7));
     deliver(0, 59, Body().i8(-3).i32(42));
     EXPECT_EQ(EventSystem::instance().posted(),
               (std::vector<EventSystem::Posted>{{"openSystem", 7}, {"openSystem", 42}}));
-    EXPECT_EQ(menu->refreshes, 1) << "an opening does not refresh the menu";
 }
 
 TEST_F(WorldMessages, AServerThatKeepsOpeningFeaturesDoesNotGrowTheGuidesRecordWithoutEnd) {

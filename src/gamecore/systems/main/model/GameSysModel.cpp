@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <map>
 
-#include "common/ui/UIManager.h"
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -83,10 +82,6 @@ std::optional<int> GameSysModel::needShowSysDialog(int sysId) const {
     if (std::find(std::begin(kShowDialogSysIds), std::end(kShowDialogSysIds), sysId) == std::end(kShowDialogSysIds))
         return std::nullopt;
     return sysId;
-}
-
-void GameSysModel::setState(int /*sysId*/) {
-    if (auto menu = UIManager::instance().find_window(kMenuPanelWindow)) menu->updateView();
 }
 
 void GameSysModel::setState(std::uint32_t word, int first, int last, std::optional<std::uint32_t> previous) {

@@ -16,9 +16,6 @@
 
 class GameSysModel : public ModelSingleton<GameSysModel> {
 public:
-    // The window whose system menu the initial-state call setState(sysId)
-    // refreshes.
-    static constexpr const char* kMenuPanelWindow = "mainPanel";
     // The icon of a feature without an id or without an icon of its own.
     static constexpr int kFallbackIconId = 159;
 
@@ -56,9 +53,10 @@ public:
     std::optional<int> needShowSysDialog(int sysId) const;
 
     // The initial open state of one feature from the server (the
-    // feature-open message of update type 0): no feature opens; the system
-    // menu of the window "mainPanel" is refreshed when that window is open.
-    void setState(int sysId);
+    // feature-open message of update type 0): the open words already say
+    // it, so nothing opens and nothing changes (no window goes by the name
+    // of the menu panel that call once refreshed).
+    void setState(int /*sysId*/) {}
     // One open word changed: `word` is the new word, `first` and `last` the
     // feature ids it holds (0 and 31, or 32 and 63), `previous` the word it
     // replaces (none the first time, which opens nothing). Every feature
