@@ -1,5 +1,8 @@
 #include "engine/backend/sdl/SdlAudio.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -49,13 +52,15 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::playMusic(const std::string& path, bool loop) {
-    stopMusic();
+    stopMusic(true);
+    if (!ResourceFiles::exists(path)) {
+        logInfo("SdlAudio: music '{}' is missing", path);
+        return;
+    }
     _musicPath = path;
     _musicPlaying = true;
     _musicPaused = false;
     if (!_open) return;
-    if (_music) Mix_FreeMusic(_music);
-    _music = nullptr;
     const std::string file = ResourceFiles::fullPath(path);
     _music = Mix_LoadMUS(file.c_str());
     if (!_music) {
@@ -70,10 +75,15 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     }
 }
 
-void SdlAudio::stopMusic() {
+void SdlAudio::stopMusic(bool releaseData) {
     _musicPlaying = false;
     _musicPaused = false;
     if (_open) Mix_HaltMusic();
+    if (releaseData) {
+        if (_music) Mix_FreeMusic(_music);
+        _music = nullptr;
+        _musicPath.clear();
+    }
 }
 
 void SdlAudio::pauseMusic() {
@@ -86,6 +96,11 @@ void SdlAudio::resumeMusic() {
     if (!_musicPaused) return;
     _musicPaused = false;
     if (_open) Mix_ResumeMusic();
+}
+
+void SdlAudio::rewindMusic() {
+    if (!_musicPlaying) return;
+    if (_open && _music) Mix_RewindMusic();
 }
 
 bool SdlAudio::isMusicPlaying() const {
@@ -115,7 +130,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
 }
 
 AudioEngine::EffectId SdlAudio::playEffect(const std::string& path, bool loop) {
-    if (!_open) return _nextEffect++;
+    if (!_open) {
+        if (path.empty() || !ResourceFiles::exists(path)) return 0;
+        return _nextEffect++;
+    }
     Mix_Chunk* c = chunk(path);
     if (!c) return 0;
     const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);
