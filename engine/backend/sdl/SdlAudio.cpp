@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/render/ResourceFiles.h"
@@ -20,10 +22,37 @@ float clampVolume(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
 }
 
+// The drivers to try when none is asked for and the machine has no sound
+// card (no /dev/snd): only the sound servers, which reach a device elsewhere
+// and fail without a word. The drivers that open a card themselves (ALSA and
+// sndio over it) would print the card's absence on the standard error; the
+// silent and file drivers are never chosen by themselves. Empty when SDL
+// may choose as it likes.
+std::string serverDriversWithoutACard() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) != nullptr) return {};
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return {};
+    std::string list;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "alsa" || name == "sndio" || name == "dsp" || name == "disk" || name == "dummy") continue;
+        list += (list.empty() ? "" : ",") + name;
+    }
+    return list.empty() ? "none" : list;
+}
+
+bool initAudio() {
+    const std::string drivers = serverDriversWithoutACard();
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+    const bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!drivers.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return ok;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!initAudio()) {
         logInfo("SdlAudio: no audio ({}); sound stays silent", SDL_GetError());
         return;
     }
