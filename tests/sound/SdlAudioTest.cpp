@@ -89,6 +89,20 @@ TEST_F(SdlAudioTest, WithoutADeviceItStaysSilentQuietlyAndAMissingFilePlaysNothi
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
+TEST_F(SdlAudioTest, OnAMachineWithoutASoundCardItStartsWithoutAWordOnTheStandardError) {
+    if (std::filesystem::exists("/dev/snd")) GTEST_SKIP() << "this machine has a sound card";
+    unsetenv("SDL_AUDIODRIVER");
+    enginetest::LogCapture log;
+    testing::internal::CaptureStderr();
+    {
+        engine::SdlAudio audio;
+        audio.playEffect("sound/Game/tap.wav");
+    }
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("ALSA"), std::string::npos) << said;
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
 TEST_F(SdlAudioTest, WithADeviceAFilePlaysAndAMissingOneGivesNoId) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     enginetest::LogCapture log;
