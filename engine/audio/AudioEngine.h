@@ -17,9 +17,13 @@ public:
 
     // Starts the track from its beginning, replacing the current one.
     virtual void playMusic(const std::string& path, bool loop = true) = 0;
-    virtual void stopMusic() = 0;
+    // Stops the track; with `releaseData` its loaded data is freed too, so the
+    // next play loads the file again.
+    virtual void stopMusic(bool releaseData = false) = 0;
     virtual void pauseMusic() = 0;
     virtual void resumeMusic() = 0;
+    // Restarts the current track from its beginning; nothing without a track.
+    virtual void rewindMusic() = 0;
     // True while a track plays (not paused, not stopped, not finished).
     virtual bool isMusicPlaying() const = 0;
     virtual void setMusicVolume(float volume) = 0;

@@ -19,8 +19,8 @@ void RecordingAudio::playMusic(const std::string& path, bool loop) {
     _musicPlaying = _musicLoaded;
 }
 
-void RecordingAudio::stopMusic() {
-    _calls.push_back({"stopMusic", {}, 0, 0});
+void RecordingAudio::stopMusic(bool releaseData) {
+    _calls.push_back({"stopMusic", {}, 0, releaseData ? 1.0f : 0.0f});
     _musicPlaying = false;
     _musicLoaded = false;
 }
@@ -33,6 +33,10 @@ void RecordingAudio::pauseMusic() {
 void RecordingAudio::resumeMusic() {
     _calls.push_back({"resumeMusic", {}, 0, 0});
     _musicPlaying = _musicLoaded;
+}
+
+void RecordingAudio::rewindMusic() {
+    _calls.push_back({"rewindMusic", {}, 0, 0});
 }
 
 void RecordingAudio::setMusicVolume(float volume) {

@@ -17,14 +17,15 @@ public:
         std::string op;    // the method name, e.g. "playMusic"
         std::string path;  // the path given, if any
         int id = 0;        // the effect id given or returned, if any
-        float value = 0;   // the volume given, or 1 for loop = true
+        float value = 0;   // the volume given, or 1 for loop = true or releaseData = true
         bool operator==(const Call&) const = default;
     };
 
     void playMusic(const std::string& path, bool loop = true) override;
-    void stopMusic() override;
+    void stopMusic(bool releaseData = false) override;
     void pauseMusic() override;
     void resumeMusic() override;
+    void rewindMusic() override;
     bool isMusicPlaying() const override { return _musicPlaying; }
     void setMusicVolume(float volume) override;
     float getMusicVolume() const override { return _musicVolume; }

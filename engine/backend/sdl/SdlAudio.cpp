@@ -1,7 +1,12 @@
 #include "engine/backend/sdl/SdlAudio.h"
 
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 #include "engine/base/Log.h"
 #include "engine/render/ResourceFiles.h"
@@ -17,10 +22,37 @@ float clampVolume(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 1.0f;
 }
 
+// The drivers to try when none is asked for and the machine has no sound
+// card (no /dev/snd): only the sound servers, which reach a device elsewhere
+// and fail without a word. The drivers that open a card themselves (ALSA and
+// sndio over it) would print the card's absence on the standard error; the
+// silent and file drivers are never chosen by themselves. Empty when SDL
+// may choose as it likes.
+std::string serverDriversWithoutACard() {
+    if (SDL_GetHint(SDL_HINT_AUDIODRIVER) != nullptr) return {};
+    std::error_code ec;
+    if (std::filesystem::exists("/dev/snd", ec)) return {};
+    std::string list;
+    for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i) {
+        const std::string name = SDL_GetAudioDriver(i);
+        if (name == "alsa" || name == "sndio" || name == "dsp" || name == "disk" || name == "dummy") continue;
+        list += (list.empty() ? "" : ",") + name;
+    }
+    return list.empty() ? "none" : list;
+}
+
+bool initAudio() {
+    const std::string drivers = serverDriversWithoutACard();
+    if (!drivers.empty()) SDL_SetHint(SDL_HINT_AUDIODRIVER, drivers.c_str());
+    const bool ok = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (!drivers.empty()) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return ok;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (!initAudio()) {
         logInfo("SdlAudio: no audio ({}); sound stays silent", SDL_GetError());
         return;
     }
@@ -49,13 +81,15 @@ SdlAudio::~SdlAudio() {
 }
 
 void SdlAudio::playMusic(const std::string& path, bool loop) {
-    stopMusic();
+    stopMusic(true);
+    if (!ResourceFiles::exists(path)) {
+        logInfo("SdlAudio: music '{}' is missing", path);
+        return;
+    }
     _musicPath = path;
     _musicPlaying = true;
     _musicPaused = false;
     if (!_open) return;
-    if (_music) Mix_FreeMusic(_music);
-    _music = nullptr;
     const std::string file = ResourceFiles::fullPath(path);
     _music = Mix_LoadMUS(file.c_str());
     if (!_music) {
@@ -70,10 +104,15 @@ void SdlAudio::playMusic(const std::string& path, bool loop) {
     }
 }
 
-void SdlAudio::stopMusic() {
+void SdlAudio::stopMusic(bool releaseData) {
     _musicPlaying = false;
     _musicPaused = false;
     if (_open) Mix_HaltMusic();
+    if (releaseData) {
+        if (_music) Mix_FreeMusic(_music);
+        _music = nullptr;
+        _musicPath.clear();
+    }
 }
 
 void SdlAudio::pauseMusic() {
@@ -86,6 +125,11 @@ void SdlAudio::resumeMusic() {
     if (!_musicPaused) return;
     _musicPaused = false;
     if (_open) Mix_ResumeMusic();
+}
+
+void SdlAudio::rewindMusic() {
+    if (!_musicPlaying) return;
+    if (_open && _music) Mix_RewindMusic();
 }
 
 bool SdlAudio::isMusicPlaying() const {
@@ -115,7 +159,10 @@ Mix_Chunk* SdlAudio::chunk(const std::string& path) {
 }
 
 AudioEngine::EffectId SdlAudio::playEffect(const std::string& path, bool loop) {
-    if (!_open) return _nextEffect++;
+    if (!_open) {
+        if (path.empty() || !ResourceFiles::exists(path)) return 0;
+        return _nextEffect++;
+    }
     Mix_Chunk* c = chunk(path);
     if (!c) return 0;
     const int channel = Mix_PlayChannel(-1, c, loop ? -1 : 0);

@@ -1,16 +1,19 @@
 // Audio through SDL2_mixer: one music track (looped or once) and sound
 // effects on mixer channels, with ids and volumes. Without an audio device
 // (a server, a test machine) it stays silent and keeps the state a playing
-// one would report. Internal to the desktop backend.
+// one would report. A file that is missing or cannot be read plays nothing:
+// a music track does not start and a sound effect gets no id; it is logged
+// as information, never as an error. Internal to the desktop backend.
 #pragma once
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <map>
 #include <string>
 
 #include "engine/audio/AudioEngine.h"
+
+// The mixer's own types, declared here so that the header needs no SDL.
+struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -24,9 +27,10 @@ public:
     bool hasDevice() const { return _open; }
 
     void playMusic(const std::string& path, bool loop = true) override;
-    void stopMusic() override;
+    void stopMusic(bool releaseData = false) override;
     void pauseMusic() override;
     void resumeMusic() override;
+    void rewindMusic() override;
     bool isMusicPlaying() const override;
     void setMusicVolume(float volume) override;
     float getMusicVolume() const override { return _musicVolume; }
@@ -46,7 +50,7 @@ private:
     Mix_Chunk* chunk(const std::string& path);
 
     bool _open = false;
-    Mix_Music* _music = nullptr;
+    _Mix_Music* _music = nullptr;
     std::string _musicPath;
     bool _musicPlaying = false;
     bool _musicPaused = false;

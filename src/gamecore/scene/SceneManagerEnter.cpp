@@ -194,6 +194,7 @@ void SceneManager::playSceneMusic() {
     } else {
         music = SoundConfig::scene;
     }
+    sound.preloadMusic(music);
     sound.playMusic(music, true);
 }
 

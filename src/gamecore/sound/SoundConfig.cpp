@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <random>
 
 #include <fmt/format.h>
 
+#include "common/utils/RandomDraw.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 
 namespace {
@@ -16,8 +16,7 @@ constexpr std::array kSkillsWithSound{1, 2, 3, 4, 5, 6, 7, 8};
 }  // namespace
 
 const char* SoundConfig::getLoginMusic() {
-    static std::mt19937 draw(std::random_device{}());
-    return std::uniform_int_distribution<int>(1, 2)(draw) == 1 ? "sound/Sounds/5.mp3" : "sound/Sounds/13.mp3";
+    return randomdraw::whole(1, 2) == 1 ? login1 : login2;
 }
 
 std::optional<std::string> SoundConfig::getSkillSound(int skillId, int sex) {

@@ -50,6 +50,8 @@ public:
     // The auto fight's preferred target: 1 the nearest of anything, 2
     // monsters first, 3 players first.
     static constexpr int SELECT_TARGET = 11;
+    // The music volume, 0 to 100 (not shown in the settings window).
+    static constexpr int MUSIC_VOLUME = 23;
     std::optional<int> getInfoByIndex(int index) const {
         const auto it = settings_.find(index);
         if (it == settings_.end()) return std::nullopt;
