@@ -1,0 +1,28 @@
+# Script mode: writes the GLSL stages of res/shaders as constants of one C++
+# header, one std::string_view per file named by the file's stem.
+#   cmake -DSHADER_DIR=<dir> -DOUTPUT=<header> -P EmbedShaders.cmake
+file(GLOB stages "${SHADER_DIR}/*.vsh" "${SHADER_DIR}/*.fsh")
+list(SORT stages)
+set(text "// Made by cmake/EmbedShaders.cmake from res/shaders; do not edit.\n")
+string(APPEND text "#pragma once\n\n#include <string_view>\n\nnamespace shader_text {\n\n")
+foreach(stage ${stages})
+  get_filename_component(stem "${stage}" NAME_WE)
+  if(NOT stem MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+    message(FATAL_ERROR "shader file name is no identifier: ${stage}")
+  endif()
+  file(READ "${stage}" source)
+  string(FIND "${source}" ")glsl\"" clash)
+  if(NOT clash EQUAL -1)
+    message(FATAL_ERROR "shader file holds the literal's end mark: ${stage}")
+  endif()
+  string(APPEND text "inline constexpr std::string_view ${stem} = R\"glsl(${source})glsl\";\n\n")
+endforeach()
+string(APPEND text "}  // namespace shader_text\n")
+# Rewrite only on a change, so that unchanged stages rebuild nothing.
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL text)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${text}")
