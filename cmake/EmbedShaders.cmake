@@ -1,5 +1,7 @@
 # Script mode: writes the GLSL stages of res/shaders as constants of one C++
-# header, one std::string_view per file named by the file's stem.
+# header, one std::string_view per file named by the file's stem. A line
+# '#include "name.glsl"' in a stage is replaced by res/shaders/include/name.glsl
+# (GLSL has no includes of its own; shared helpers live there).
 #   cmake -DSHADER_DIR=<dir> -DOUTPUT=<header> -P EmbedShaders.cmake
 file(GLOB stages "${SHADER_DIR}/*.vsh" "${SHADER_DIR}/*.fsh")
 list(SORT stages)
@@ -11,6 +13,15 @@ foreach(stage ${stages})
     message(FATAL_ERROR "shader file name is no identifier: ${stage}")
   endif()
   file(READ "${stage}" source)
+  string(REGEX MATCHALL "#include \"[A-Za-z0-9_]+\\.glsl\"" includes "${source}")
+  foreach(line ${includes})
+    string(REGEX REPLACE "#include \"([A-Za-z0-9_]+\\.glsl)\"" "\\1" name "${line}")
+    if(NOT EXISTS "${SHADER_DIR}/include/${name}")
+      message(FATAL_ERROR "${stage}: no shader include ${name}")
+    endif()
+    file(READ "${SHADER_DIR}/include/${name}" included)
+    string(REPLACE "${line}" "${included}" source "${source}")
+  endforeach()
   string(FIND "${source}" ")glsl\"" clash)
   if(NOT clash EQUAL -1)
     message(FATAL_ERROR "shader file holds the literal's end mark: ${stage}")
