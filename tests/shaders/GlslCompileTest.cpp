@@ -2,6 +2,7 @@
 // (glslangValidator, Debian glslang-tools), the engine's declarations put
 // before each stage, once as GLSL ES 1.00 and once as desktop GLSL 1.20.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,7 +10,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/render/GLProgram.h"
 #include "gamecore/customshader/shader_helper.h"
@@ -65,8 +65,8 @@ protected:
                 << source;
         }
         // Every part of the command line is ours: the compiler's path and a file in our own folder.
-        const std::string command = "'" + compiler_->string() + "' '" + file.string() + "' > '" + log.string() +
-                                    "' 2>&1";
+        const std::string command =
+            "'" + compiler_->string() + "' '" + file.string() + "' > '" + log.string() + "' 2>&1";
         Result result;
         result.ok = std::system(command.c_str()) == 0;
         std::ifstream in(log);
@@ -102,8 +102,7 @@ TEST_F(GlslCompileTest, ABrokenStageFails) {
         const char* source;
     } cases[] = {
         {"undeclared uniform", Stage::Fragment, "void main() { gl_FragColor = u_missing; }"},
-        {"vertex input in a fragment stage", Stage::Fragment,
-         "void main() { gl_FragColor = a_color; }"},
+        {"vertex input in a fragment stage", Stage::Fragment, "void main() { gl_FragColor = a_color; }"},
         {"type error", Stage::Vertex, "void main() { gl_Position = eng_PMatrix; }"},
         {"syntax error", Stage::Vertex, "void main() { gl_Position = a_position }"},
     };

@@ -36,13 +36,15 @@ protected:
 
 TEST_F(ShaderHelperTest, InitRegistersTheCatalogueOnceInOrder) {
     const std::vector<std::string> expected{
-        "cs_highlightPow", "cs_highlightAdd", "cs_highlightMult", "cs_inverse",     "cs_normal",
-        "cs_bloom",        "cs_blur",         "cs_edgeDetection", "cs_outLine",     "cs_AdjustHSV",
-        "cs_Rock",         "cs_Sepia",        "cs_Sharpen",       "cs_Dilation",    "cs_Erosion",
-        "cs_growX",        "cs_growY",        "cs_uvTranslate",   "cs_gray",        "cs_waterSimple",
-        "cs_waterWaving",  "cs_waterNM",      "cs_shadow",        "cs_waterScreenSpace", "cs_fire",
-        "cs_fireOutline",  "cs_alpha",        "cs_purple",        "cs_sahdow",      "cs_line_45",
-        "cs_line_90",      "cs_translucent",  "cs_changeColor",   "cs_circular",    "cs_motionblur",
+        "cs_highlightPow", "cs_highlightAdd", "cs_highlightMult", "cs_inverse",
+        "cs_normal",       "cs_bloom",        "cs_blur",          "cs_edgeDetection",
+        "cs_outLine",      "cs_AdjustHSV",    "cs_Rock",          "cs_Sepia",
+        "cs_Sharpen",      "cs_Dilation",     "cs_Erosion",       "cs_growX",
+        "cs_growY",        "cs_uvTranslate",  "cs_gray",          "cs_waterSimple",
+        "cs_waterWaving",  "cs_waterNM",      "cs_shadow",        "cs_waterScreenSpace",
+        "cs_fire",         "cs_fireOutline",  "cs_alpha",         "cs_purple",
+        "cs_sahdow",       "cs_line_45",      "cs_line_90",       "cs_translucent",
+        "cs_changeColor",  "cs_circular",     "cs_motionblur",
     };
     testlog::LogLines log;
     shader_helper::init();
@@ -83,51 +85,126 @@ TEST_F(ShaderHelperTest, BuildersSetTheirDefaultsWhenArgumentsAreAbsent) {
         Kind kind;
         std::array<float, 4> value;
     } cases[] = {
-        {"HighLightPow", [] { return shader_helper::HighLightPow(); }, "cs_highlightPow", "u_intensity", Kind::Vec4,
+        {"HighLightPow",
+         [] { return shader_helper::HighLightPow(); },
+         "cs_highlightPow",
+         "u_intensity",
+         Kind::Vec4,
          {0.5f, 0.5f, 0.5f, 1.0f}},
-        {"HighLightAdd", [] { return shader_helper::HighLightAdd(); }, "cs_highlightAdd", "u_baseColor", Kind::Vec4,
+        {"HighLightAdd",
+         [] { return shader_helper::HighLightAdd(); },
+         "cs_highlightAdd",
+         "u_baseColor",
+         Kind::Vec4,
          {0.5f, 0.5f, 0.5f, 0.0f}},
-        {"HighLightMult", [] { return shader_helper::HighLightMult(); }, "cs_highlightMult", "u_multColor",
-         Kind::Vec4, {0.5f, 0.5f, 0.5f, 0.0f}},
-        {"Normal light", [] { return shader_helper::Normal(nullptr); }, "cs_normal", "u_lightPosInLocalSpace",
-         Kind::Vec4, {0.5f, 0.5f, 0.5f, 0.0f}},
-        {"Normal size", [] { return shader_helper::Normal(nullptr); }, "cs_normal", "u_contentSize", Kind::Vec2,
+        {"HighLightMult",
+         [] { return shader_helper::HighLightMult(); },
+         "cs_highlightMult",
+         "u_multColor",
+         Kind::Vec4,
+         {0.5f, 0.5f, 0.5f, 0.0f}},
+        {"Normal light",
+         [] { return shader_helper::Normal(nullptr); },
+         "cs_normal",
+         "u_lightPosInLocalSpace",
+         Kind::Vec4,
+         {0.5f, 0.5f, 0.5f, 0.0f}},
+        {"Normal size",
+         [] { return shader_helper::Normal(nullptr); },
+         "cs_normal",
+         "u_contentSize",
+         Kind::Vec2,
          {0.5f, 0.5f, 0, 0}},
-        {"Normal diffuse", [] { return shader_helper::Normal(nullptr); }, "cs_normal", "u_diffuseL", Kind::Vec3,
+        {"Normal diffuse",
+         [] { return shader_helper::Normal(nullptr); },
+         "cs_normal",
+         "u_diffuseL",
+         Kind::Vec3,
          {1, 1, 1, 0}},
-        {"Bloom size", [] { return shader_helper::Bloom(); }, "cs_bloom", "u_contentSize", Kind::Vec2,
+        {"Bloom size",
+         [] { return shader_helper::Bloom(); },
+         "cs_bloom",
+         "u_contentSize",
+         Kind::Vec2,
          {200, 200, 0, 0}},
-        {"Bloom intensity", [] { return shader_helper::Bloom(); }, "cs_bloom", "intensity", Kind::Float,
+        {"Bloom intensity",
+         [] { return shader_helper::Bloom(); },
+         "cs_bloom",
+         "intensity",
+         Kind::Float,
          {0.15f, 0, 0, 0}},
         {"Blur radius", [] { return shader_helper::Blur(); }, "cs_blur", "u_blurRadius", Kind::Float, {3, 0, 0, 0}},
         {"Blur samples", [] { return shader_helper::Blur(); }, "cs_blur", "u_sampleNum", Kind::Float, {3, 0, 0, 0}},
-        {"EdgeDetection", [] { return shader_helper::EdgeDetection(); }, "cs_edgeDetection", "u_contentSize",
-         Kind::Vec2, {200, 200, 0, 0}},
-        {"OutLine colour", [] { return shader_helper::OutLine(); }, "cs_outLine", "u_outlineColor", Kind::Vec3,
+        {"EdgeDetection",
+         [] { return shader_helper::EdgeDetection(); },
+         "cs_edgeDetection",
+         "u_contentSize",
+         Kind::Vec2,
+         {200, 200, 0, 0}},
+        {"OutLine colour",
+         [] { return shader_helper::OutLine(); },
+         "cs_outLine",
+         "u_outlineColor",
+         Kind::Vec3,
          {1, 0, 0, 0}},
-        {"OutLine threshold", [] { return shader_helper::OutLine(); }, "cs_outLine", "u_threshold", Kind::Float,
+        {"OutLine threshold",
+         [] { return shader_helper::OutLine(); },
+         "cs_outLine",
+         "u_threshold",
+         Kind::Float,
          {5, 0, 0, 0}},
-        {"OutLine radius", [] { return shader_helper::OutLine(); }, "cs_outLine", "u_radius", Kind::Float,
+        {"OutLine radius",
+         [] { return shader_helper::OutLine(); },
+         "cs_outLine",
+         "u_radius",
+         Kind::Float,
          {0.01f, 0, 0, 0}},
-        {"AdjustHSV", [] { return shader_helper::AdjustHSV(); }, "cs_AdjustHSV", "u_ValuePer", Kind::Float,
+        {"AdjustHSV",
+         [] { return shader_helper::AdjustHSV(); },
+         "cs_AdjustHSV",
+         "u_ValuePer",
+         Kind::Float,
          {0, 0, 0, 0}},
         {"Rock", [] { return shader_helper::Rock(); }, "cs_Rock", "rockFactor", Kind::Float, {10, 0, 0, 0}},
-        {"Sharpen", [] { return shader_helper::Sharpen(); }, "cs_Sharpen", "u_contentSize", Kind::Vec2,
+        {"Sharpen",
+         [] { return shader_helper::Sharpen(); },
+         "cs_Sharpen",
+         "u_contentSize",
+         Kind::Vec2,
          {100, 100, 0, 0}},
         {"Dilation", [] { return shader_helper::Dilation(); }, "cs_Dilation", "u_Radiu", Kind::Int, {3, 0, 0, 0}},
-        {"Erosion", [] { return shader_helper::Erosion(); }, "cs_Erosion", "u_contentSize", Kind::Vec2,
+        {"Erosion",
+         [] { return shader_helper::Erosion(); },
+         "cs_Erosion",
+         "u_contentSize",
+         Kind::Vec2,
          {100, 100, 0, 0}},
         {"GrowX", [] { return shader_helper::GrowX(); }, "cs_growX", "u_Indencity", Kind::Float, {0.7f, 0, 0, 0}},
-        {"GrowY", [] { return shader_helper::GrowY("test/red.png"); }, "cs_growY", "u_Radiu", Kind::Int,
-         {3, 0, 0, 0}},
-        {"Line45", [] { return shader_helper::Line45(0.5f, 0.2f, 1.5f); }, "cs_line_45", "color", Kind::Vec3,
+        {"GrowY", [] { return shader_helper::GrowY("test/red.png"); }, "cs_growY", "u_Radiu", Kind::Int, {3, 0, 0, 0}},
+        {"Line45",
+         [] { return shader_helper::Line45(0.5f, 0.2f, 1.5f); },
+         "cs_line_45",
+         "color",
+         Kind::Vec3,
          {0, 0, 1, 0}},
-        {"Line90 speed", [] { return shader_helper::Line90(0.5f, 0.2f, 1.5f); }, "cs_line_90", "moveSpeed",
-         Kind::Float, {1.5f, 0, 0, 0}},
-        {"changeColor start", [] { return shader_helper::changeColor(); }, "cs_changeColor", "u_sHugeOffset",
-         Kind::Float, {0, 0, 0, 0}},
-        {"motionblur", [] { return shader_helper::motionblur(0.0005f, 0.0f, 16, 1.0f / 16); }, "cs_motionblur",
-         "i_num", Kind::Int, {16, 0, 0, 0}},
+        {"Line90 speed",
+         [] { return shader_helper::Line90(0.5f, 0.2f, 1.5f); },
+         "cs_line_90",
+         "moveSpeed",
+         Kind::Float,
+         {1.5f, 0, 0, 0}},
+        {"changeColor start",
+         [] { return shader_helper::changeColor(); },
+         "cs_changeColor",
+         "u_sHugeOffset",
+         Kind::Float,
+         {0, 0, 0, 0}},
+        {"motionblur",
+         [] { return shader_helper::motionblur(0.0005f, 0.0f, 16, 1.0f / 16); },
+         "cs_motionblur",
+         "i_num",
+         Kind::Int,
+         {16, 0, 0, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -139,10 +216,10 @@ TEST_F(ShaderHelperTest, BuildersSetTheirDefaultsWhenArgumentsAreAbsent) {
 }
 
 TEST_F(ShaderHelperTest, BuildersWithoutUniformsSetNone) {
-    for (auto build : {&shader_helper::Inverse, &shader_helper::Sepia, &shader_helper::gray,
-                       &shader_helper::waterSimple, &shader_helper::waterWaving, &shader_helper::shadow,
-                       &shader_helper::Alpha, &shader_helper::Purple, &shader_helper::translucent,
-                       &shader_helper::circular}) {
+    for (auto build :
+         {&shader_helper::Inverse, &shader_helper::Sepia, &shader_helper::gray, &shader_helper::waterSimple,
+          &shader_helper::waterWaving, &shader_helper::shadow, &shader_helper::Alpha, &shader_helper::Purple,
+          &shader_helper::translucent, &shader_helper::circular}) {
         auto state = build();
         ASSERT_TRUE(state);
         EXPECT_FALSE(state->getGLProgram()->isStandard()) << state->getProgramName();
@@ -161,8 +238,7 @@ TEST_F(ShaderHelperTest, ZeroIsAnArgumentNotAnAbsentOne) {
     expectUniform(bloom, "u_contentSize", Kind::Vec2, {0, 0, 0, 0});
     expectUniform(bloom, "intensity", Kind::Float, {0, 0, 0, 0});
     expectUniform(shader_helper::Dilation({}, 0), "u_Radiu", Kind::Int, {0, 0, 0, 0});
-    expectUniform(shader_helper::HighLightAdd(shader_helper::vec(0, 0, 0, 0)), "u_baseColor", Kind::Vec4,
-                  {0, 0, 0, 0});
+    expectUniform(shader_helper::HighLightAdd(shader_helper::vec(0, 0, 0, 0)), "u_baseColor", Kind::Vec4, {0, 0, 0, 0});
 }
 
 TEST_F(ShaderHelperTest, VectorArgumentsOfTheWrongShapeAreLoggedAndDefaulted) {
@@ -245,8 +321,7 @@ TEST_F(ShaderHelperTest, ImageBuildersBindTheCachedTexture) {
 
 TEST_F(ShaderHelperTest, ChangeColorTakesTheEngineTimeOfTheBuild) {
     step(8, 0.25f);
-    const double expected =
-        static_cast<double>(director().getTotalFrames()) * director().getAnimationInterval();
+    const double expected = static_cast<double>(director().getTotalFrames()) * director().getAnimationInterval();
     auto state = shader_helper::changeColor(30.0f, 0.1f, 0.2f, 0.0f, 0.0f, 0.0f);
     expectUniform(state, "u_curTime", Kind::Float, {static_cast<float>(expected), 0, 0, 0});
     expectUniform(state, "u_HugeOffset", Kind::Float, {30.0f, 0, 0, 0});

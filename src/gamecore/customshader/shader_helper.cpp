@@ -110,8 +110,8 @@ engine::Texture2DPtr imageTexture(std::string_view imageFile) {
 bool isPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
     for (char ch : name) {
-        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                        ch == '_' || ch == '-' || ch == '.';
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
+                        ch == '-' || ch == '.';
         if (!ok) return false;
     }
     return name.find("..") == std::string_view::npos;
@@ -206,8 +206,7 @@ GLProgramStatePtr shader_helper::Normal(const engine::Texture2DPtr& normalMap, c
                                         const Value& contentSize, const Value& diffuse) {
     return build("cs_normal", [&](const GLProgramStatePtr& s) {
         ShaderHelper::setUniformTextureByName(s, "u_normalMap", normalMap);
-        ShaderHelper::setUniformVec4ByName(s, "u_lightPosInLocalSpace",
-                                           checkVec4(lightPos, {0.5f, 0.5f, 0.5f, 0.0f}));
+        ShaderHelper::setUniformVec4ByName(s, "u_lightPosInLocalSpace", checkVec4(lightPos, {0.5f, 0.5f, 0.5f, 0.0f}));
         ShaderHelper::setUniformVec2ByName(s, "u_contentSize", checkVec2(contentSize, {0.5f, 0.5f}));
         ShaderHelper::setUniformVec3ByName(s, "u_diffuseL", checkVec3(diffuse, {1.0f, 1.0f, 1.0f}));
     });
@@ -245,19 +244,27 @@ GLProgramStatePtr shader_helper::OutLine(const Value& outlineColor, std::optiona
 }
 
 namespace {
-void setHsvShift(const GLProgramStatePtr& s, std::string_view prefix, std::optional<float> hue,
+// The uniform names of one hue, saturation and value shift.
+struct HsvNames {
+    const char* hue;
+    const char* saturation;
+    const char* value;
+};
+constexpr HsvNames kTargetShift{"u_HugeOffset", "u_SaturationPer", "u_ValuePer"};
+constexpr HsvNames kStartShift{"u_sHugeOffset", "u_sSaturationPer", "u_sValuePer"};
+
+void setHsvShift(const GLProgramStatePtr& s, const HsvNames& names, std::optional<float> hue,
                  std::optional<float> saturation, std::optional<float> value) {
-    const std::string p(prefix);
-    ShaderHelper::setUniformFloatByName(s, p + "HugeOffset", hue.value_or(0.0f));
-    ShaderHelper::setUniformFloatByName(s, p + "SaturationPer", saturation.value_or(0.0f));
-    ShaderHelper::setUniformFloatByName(s, p + "ValuePer", value.value_or(0.0f));
+    ShaderHelper::setUniformFloatByName(s, names.hue, hue.value_or(0.0f));
+    ShaderHelper::setUniformFloatByName(s, names.saturation, saturation.value_or(0.0f));
+    ShaderHelper::setUniformFloatByName(s, names.value, value.value_or(0.0f));
 }
 }  // namespace
 
 GLProgramStatePtr shader_helper::AdjustHSV(std::optional<float> hueOffset, std::optional<float> saturation,
                                            std::optional<float> value) {
     return build(kAdjustHSV,
-                 [&](const GLProgramStatePtr& s) { setHsvShift(s, "u_", hueOffset, saturation, value); });
+                 [&](const GLProgramStatePtr& s) { setHsvShift(s, kTargetShift, hueOffset, saturation, value); });
 }
 
 GLProgramStatePtr shader_helper::Rock(std::optional<float> rockFactor) {
@@ -299,8 +306,8 @@ GLProgramStatePtr shader_helper::GrowX(const Value& contentSize, std::optional<i
     });
 }
 
-GLProgramStatePtr shader_helper::GrowY(std::string_view imageFile, const Value& contentSize,
-                                       std::optional<int> radius, std::optional<float> intensity) {
+GLProgramStatePtr shader_helper::GrowY(std::string_view imageFile, const Value& contentSize, std::optional<int> radius,
+                                       std::optional<float> intensity) {
     return build("cs_growY", [&](const GLProgramStatePtr& s) {
         ShaderHelper::setUniformTextureByName(s, "u_orgTexture", imageTexture(imageFile));
         setSizeAndRadius(s, contentSize, radius);
@@ -349,9 +356,8 @@ GLProgramStatePtr shader_helper::Fire(const engine::Texture2DPtr& normalMap, con
 }
 
 GLProgramStatePtr shader_helper::FireOutline(const engine::Texture2DPtr& fireTex) {
-    return build("cs_fireOutline", [&](const GLProgramStatePtr& s) {
-        ShaderHelper::setUniformTextureByName(s, "u_fireTex", fireTex);
-    });
+    return build("cs_fireOutline",
+                 [&](const GLProgramStatePtr& s) { ShaderHelper::setUniformTextureByName(s, "u_fireTex", fireTex); });
 }
 
 GLProgramStatePtr shader_helper::Alpha() {
@@ -385,11 +391,10 @@ GLProgramStatePtr shader_helper::translucent() {
 
 GLProgramStatePtr shader_helper::changeColor(std::optional<float> hueOffset, std::optional<float> saturation,
                                              std::optional<float> value, std::optional<float> startHueOffset,
-                                             std::optional<float> startSaturation,
-                                             std::optional<float> startValue) {
+                                             std::optional<float> startSaturation, std::optional<float> startValue) {
     return build("cs_changeColor", [&](const GLProgramStatePtr& s) {
-        setHsvShift(s, "u_", hueOffset, saturation, value);
-        setHsvShift(s, "u_s", startHueOffset, startSaturation, startValue);
+        setHsvShift(s, kTargetShift, hueOffset, saturation, value);
+        setHsvShift(s, kStartShift, startHueOffset, startSaturation, startValue);
         const auto& director = engine::Director::instance();
         const double now = static_cast<double>(director.getTotalFrames()) * director.getAnimationInterval();
         ShaderHelper::setUniformFloatByName(s, "u_curTime", static_cast<float>(now));
@@ -416,7 +421,7 @@ GLProgramStatePtr shader_helper::createWithFile(std::string_view fileName) {
     init();
     const auto fragment = engine::ResourceFiles::readText("test/shader/" + std::string(fileName));
     engine::CustomGLProgramCache::getInstance().addGLProgram(fileName, shader_shadow.vert,
-                                                              fragment.value_or(std::string()));
+                                                             fragment.value_or(std::string()));
     return build(fileName, [](const GLProgramStatePtr& s) {
         ShaderHelper::setUniformVec2ByName(s, "resolution", {166.0f, 166.0f});
         ShaderHelper::setUniformFloatByName(s, "blurRadius", 1.0f);

@@ -85,8 +85,7 @@ public:
                                              std::optional<float> radius = {});
     // u_HugeOffset (degrees), u_SaturationPer, u_ValuePer floats, each 0.
     static engine::GLProgramStatePtr AdjustHSV(std::optional<float> hueOffset = {},
-                                               std::optional<float> saturation = {},
-                                               std::optional<float> value = {});
+                                               std::optional<float> saturation = {}, std::optional<float> value = {});
     // rockFactor float 10
     static engine::GLProgramStatePtr Rock(std::optional<float> rockFactor = {});
     static engine::GLProgramStatePtr Sepia();
@@ -126,8 +125,7 @@ public:
     // The target shifts and the start shifts (each 0), and u_curTime: the
     // engine time now (frames run times the frame interval).
     static engine::GLProgramStatePtr changeColor(std::optional<float> hueOffset = {},
-                                                 std::optional<float> saturation = {},
-                                                 std::optional<float> value = {},
+                                                 std::optional<float> saturation = {}, std::optional<float> value = {},
                                                  std::optional<float> startHueOffset = {},
                                                  std::optional<float> startSaturation = {},
                                                  std::optional<float> startValue = {});
