@@ -115,8 +115,16 @@ std::unique_ptr<CustomGLProgramCache>& programSlot() {
 }
 }  // namespace
 
+namespace {
+std::uint64_t nextCacheSerial() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+}  // namespace
+
 CustomGLProgramCache::CustomGLProgramCache()
-    : _standard(
+    : _serial(nextCacheSerial()),
+      _standard(
           std::make_shared<GLProgram>(std::string(GLProgram::kStandardName), "void main() {}", "void main() {}")) {}
 
 CustomGLProgramCache& CustomGLProgramCache::getInstance() {

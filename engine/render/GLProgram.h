@@ -10,6 +10,7 @@
 // grey, opacity and additive light and ignores the rest.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,6 +37,37 @@ class GLProgram {
 public:
     // The engine's stock sprite program (position, texture coordinate, colour).
     static constexpr std::string_view kStandardName = "ShaderPositionTextureColor_noMVP";
+
+    // The declarations the engine provides to every custom stage, put before
+    // the stage's own source (after the version line) when it is compiled:
+    // the vertex attributes (position, texture coordinate, colour), the
+    // projection and model-view-projection matrices, the running time
+    // (seconds in its second component) and the node's texture. Stages
+    // declare their own varyings and uniforms and no version line.
+    static constexpr std::string_view kVertexDeclarations =
+        "attribute vec4 a_position;\n"
+        "attribute vec2 a_texCoord;\n"
+        "attribute vec4 a_color;\n"
+        "#ifdef GL_ES\n"
+        "uniform highp mat4 eng_PMatrix;\n"
+        "uniform highp mat4 eng_MVPMatrix;\n"
+        "uniform mediump vec4 eng_Time;\n"
+        "#else\n"
+        "uniform mat4 eng_PMatrix;\n"
+        "uniform mat4 eng_MVPMatrix;\n"
+        "uniform vec4 eng_Time;\n"
+        "#endif\n"
+        "uniform sampler2D eng_Texture0;\n";
+    // The fragment stage's share: a default float precision on GL ES (a stage
+    // may set its own after it), the running time and the node's texture.
+    static constexpr std::string_view kFragmentDeclarations =
+        "#ifdef GL_ES\n"
+        "precision mediump float;\n"
+        "uniform mediump vec4 eng_Time;\n"
+        "#else\n"
+        "uniform vec4 eng_Time;\n"
+        "#endif\n"
+        "uniform sampler2D eng_Texture0;\n";
 
     GLProgram(std::string name, std::string vertexSource, std::string fragmentSource);
     const std::string& getName() const { return _name; }
@@ -116,9 +148,14 @@ public:
     // The shared state of a kept program (see GLProgramState::getOrCreateWithGLProgram).
     GLProgramStatePtr stateFor(const GLProgramPtr& program);
 
+    // A number of its own for every cache made (1, 2, ...): code that fills
+    // the cache once tells by it whether the cache it filled is still there.
+    std::uint64_t getSerial() const { return _serial; }
+
 private:
     CustomGLProgramCache();
 
+    std::uint64_t _serial;
     GLProgramPtr _standard;
     std::map<std::string, GLProgramPtr, std::less<>> _programs;
     std::vector<std::string> _order;

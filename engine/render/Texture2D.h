@@ -66,6 +66,9 @@ public:
     // Set by the linear/repeat builders of the shader helpers; kept for the backend.
     void setRepeat(bool repeat) { _repeat = repeat; }
     bool isRepeat() const { return _repeat; }
+    // Linear minification and magnification instead of the default filtering.
+    void setLinearFilter(bool linear) { _linear = linear; }
+    bool isLinearFilter() const { return _linear; }
 
 private:
     Renderer* _renderer;
@@ -76,6 +79,7 @@ private:
     int _height = 0;
     int _retains = 0;
     bool _repeat = false;
+    bool _linear = false;
 };
 
 using Texture2DPtr = std::shared_ptr<Texture2D>;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "common/Log.h"
+#include "gamecore/customshader/shader_helper.h"
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/login/model/LoginModel.h"
@@ -52,6 +53,8 @@ void application::run() {
 
 void application::onUpdateFinish() {
     init();
+    // The custom shader programs are compiled once, at start.
+    shader_helper::init();
     auto& states = gameStateManager::instance();
     states.init();
     states.setState(initialState::instance());

@@ -297,11 +297,11 @@ TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {
     EXPECT_EQ(a->getEffect(SelfShadow::kEffectKey), nullptr);
     EXPECT_EQ(a->getDoingAction(), "jump2");
     ASSERT_NE(a->getModel()->getSprite()->getGLProgramState(), nullptr);
-    EXPECT_EQ(a->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_motionBlur");
+    EXPECT_EQ(a->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_motionblur");
     run(0.55f);
     EXPECT_NEAR(a->getPos()->x, 400.0f, 0.01f);
     a->endMotionBlur();
-    EXPECT_NE(a->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_motionBlur");
+    EXPECT_NE(a->getModel()->getSprite()->getGLProgramState()->getProgramName(), "cs_motionblur");
 
     a->doJumpMove(3, 0, 500, 0.5f);
     run(0.55f);
