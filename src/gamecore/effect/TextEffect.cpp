@@ -409,7 +409,7 @@ void TextEffect::SkillName(const std::vector<std::string>& images, float itemSiz
     // A second banner while one shows is refused here and not thrown: the
     // caller is a message handler whose other work must still run.
     if (!s.killSkillName->isIdle()) {
-        Log::printError("SkillName Running");
+        Log::logError("SkillName Running");
         return;
     }
     auto batch = engine::SpriteBatchNode::create(images.front());
