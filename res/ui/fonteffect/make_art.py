@@ -81,10 +81,12 @@ def mix(a, b, t):
 
 
 def text_image(text, scale, top, bottom, outline, spacing=1):
-    """The text's letters blown up by scale, gradient-filled, with a one
-    pixel outline around every lit cell."""
+    """The text's letters blown up by scale (a number, or the pair across
+    and down), gradient-filled, with a one pixel outline around every lit
+    cell."""
+    sx, sy = scale if isinstance(scale, tuple) else (scale, scale)
     cols = len(text) * 5 + (len(text) - 1) * spacing
-    w, h = cols * scale + 2, 7 * scale + 2
+    w, h = cols * sx + 2, 7 * sy + 2
     img = Image(w, h)
     lit = set()
     for n, ch in enumerate(text):
@@ -92,10 +94,10 @@ def text_image(text, scale, top, bottom, outline, spacing=1):
         for r, row in enumerate(rows):
             for c, cell in enumerate(row):
                 if cell == '#':
-                    x0 = 1 + (n * (5 + spacing) + c) * scale
-                    y0 = 1 + r * scale
-                    for y in range(y0, y0 + scale):
-                        for x in range(x0, x0 + scale):
+                    x0 = 1 + (n * (5 + spacing) + c) * sx
+                    y0 = 1 + r * sy
+                    for y in range(y0, y0 + sy):
+                        for x in range(x0, x0 + sx):
                             lit.add((x, y))
     for (x, y) in lit:
         for dy in (-1, 0, 1):
@@ -107,7 +109,7 @@ def text_image(text, scale, top, bottom, outline, spacing=1):
     return img
 
 
-def plate(label, fill, letters=(255, 255, 255), scale=3):
+def plate(label, fill, letters=(255, 255, 255), scale=2):
     """A word plate: the label on a rounded bar of the fill colour."""
     word = text_image(label, scale, letters, mix(letters, fill, 0.35), (40, 20, 10))
     w, h = word.w + 12, word.h + 8
@@ -126,24 +128,25 @@ def plate(label, fill, letters=(255, 255, 255), scale=3):
     return img
 
 
-# Colour type -> (frame letters, glyph scale, top, bottom, outline, "textGap").
+# Colour type -> (frame letters, glyph scale across and down, top, bottom,
+# outline, "textGap"); each glyph is a little narrower than its gap.
 DIGIT_SETS = {
-    1: ("b", 4, (120, 200, 255), (30, 90, 235), (10, 20, 60), 20),
-    2: ("w", 4, (255, 255, 255), (205, 205, 215), (40, 40, 40), 20),
-    3: ("r", 4, (255, 80, 60), (205, 20, 20), (60, 0, 0), 20),
-    4: ("g", 4, (140, 255, 120), (30, 190, 40), (0, 50, 0), 20),
-    5: ("y", 4, (255, 245, 110), (240, 180, 20), (70, 40, 0), 20),
-    6: ("ys", 2, (255, 245, 110), (240, 180, 20), (70, 40, 0), 12),
-    7: ("ye", 2, (255, 230, 80), (230, 150, 10), (60, 30, 0), 12),
-    8: ("yg", 3, (255, 220, 120), (210, 140, 30), (80, 30, 0), 16),
-    9: ("k", 4, (255, 215, 90), (200, 120, 20), (50, 20, 0), 20),
-    10: ("ar", 4, (255, 110, 90), (210, 40, 30), (60, 0, 0), 20),
-    11: ("ay", 4, (255, 240, 100), (230, 170, 20), (70, 40, 0), 20),
-    12: ("ag", 4, (150, 255, 130), (40, 200, 50), (0, 50, 0), 20),
-    13: ("ap", 4, (230, 150, 255), (150, 50, 220), (40, 0, 60), 20),
-    14: ("c", 5, (255, 235, 60), (255, 140, 0), (90, 20, 0), 26),
-    15: ("rt", 4, (255, 70, 70), (190, 0, 30), (255, 255, 255), 20),
-    16: ("bt", 4, (170, 120, 255), (80, 40, 220), (255, 255, 255), 20),
+    1: ("b", (3, 4), (120, 200, 255), (30, 90, 235), (10, 20, 60), 20),
+    2: ("w", (3, 4), (255, 255, 255), (205, 205, 215), (40, 40, 40), 20),
+    3: ("r", (3, 4), (255, 80, 60), (205, 20, 20), (60, 0, 0), 20),
+    4: ("g", (3, 4), (140, 255, 120), (30, 190, 40), (0, 50, 0), 20),
+    5: ("y", (3, 4), (255, 245, 110), (240, 180, 20), (70, 40, 0), 20),
+    6: ("ys", (2, 2), (255, 245, 110), (240, 180, 20), (70, 40, 0), 12),
+    7: ("ye", (2, 2), (255, 230, 80), (230, 150, 10), (60, 30, 0), 12),
+    8: ("yg", (2, 3), (255, 220, 120), (210, 140, 30), (80, 30, 0), 16),
+    9: ("k", (3, 4), (255, 215, 90), (200, 120, 20), (50, 20, 0), 20),
+    10: ("ar", (3, 4), (255, 110, 90), (210, 40, 30), (60, 0, 0), 20),
+    11: ("ay", (3, 4), (255, 240, 100), (230, 170, 20), (70, 40, 0), 20),
+    12: ("ag", (3, 4), (150, 255, 130), (40, 200, 50), (0, 50, 0), 20),
+    13: ("ap", (3, 4), (230, 150, 255), (150, 50, 220), (40, 0, 60), 20),
+    14: ("c", (4, 5), (255, 235, 60), (255, 140, 0), (90, 20, 0), 26),
+    15: ("rt", (3, 4), (255, 70, 70), (190, 0, 30), (255, 255, 255), 20),
+    16: ("bt", (3, 4), (170, 120, 255), (80, 40, 220), (255, 255, 255), 20),
 }
 CHARS = "-+0123456789"
 
