@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/Sprite.h"
@@ -129,6 +130,25 @@ TEST_F(FlowText, TwentyInOneFrameShowSixteenOnePerFrameInCallOrderAndAdmitAgainA
     seconds(1.5f);
     EXPECT_EQ(TextEffect::showCount(), 0) << "every place given back";
     EXPECT_TRUE(combatNodes().empty());
+}
+
+// Stopping every registered timer (as a state change does) leaves no text
+// waiting for good: the next call drains the queue again, even at the cap.
+TEST_F(FlowText, AQueueWhoseTimerWasStoppedFromOutsideDrainsAgainAtTheNextCall) {
+    for (int i = 0; i < 16; ++i) {
+        TextEffect::FlowText(target, std::nullopt, TextEffect::FLOW_COLOR_TYPE_WHITE, "-1", false, OBJECT_DIR::RIGHT);
+    }
+    frames(2);
+    Timer::stop_all();
+    frames(5);
+    EXPECT_EQ(TextEffect::pendingTextCount(), 14u);
+    TextEffect::FlowText(target, std::nullopt, TextEffect::FLOW_COLOR_TYPE_WHITE, "-2", false, OBJECT_DIR::RIGHT);
+    EXPECT_EQ(TextEffect::pendingTextCount(), 14u) << "dropped at the cap";
+    frames(14);
+    EXPECT_EQ(TextEffect::pendingTextCount(), 0u);
+    EXPECT_EQ(combatNodes().size(), 16u);
+    seconds(1.3f);
+    EXPECT_EQ(TextEffect::showCount(), 0);
 }
 
 TEST_F(FlowText, WithTheDamageNumbersOffOrNotYetReceivedNothingIsCountedWhileAttributeTextsStillShow) {

@@ -110,8 +110,10 @@ struct State {
     std::unique_ptr<Callback> killSkillName;
 };
 
+// Never destroyed: its timers must not outlive the timer registry's own
+// statics at exit (the quit stops every timer before that).
 State& state() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 
@@ -338,6 +340,8 @@ const std::string* TextEffect::attrPrefixFrame(std::string_view prefix) {
 void TextEffect::init(engine::Node* sceneRoot, engine::Node* uiRoot) {
     auto& s = state();
     s.sceneRoot = sceneRoot ? sceneRoot->weak_from_this() : std::weak_ptr<engine::Node>{};
+    // The node of an earlier start goes, with a banner it may still hold.
+    if (auto old = s.uiRoot.lock()) old->removeFromParent();
     s.uiRoot.reset();
     if (uiRoot) {
         auto own = engine::Node::create();
