@@ -98,6 +98,7 @@ protected:
         CenterNotice::resetForTests();
         MonsterConfig::reload();
         SettingModel::instance().resetSwitchesForTests();
+        SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, 1);
         SceneCamera::instance().fini();
         otherPlayermodel::instance().fini();
         SkillModel::instance().fini();

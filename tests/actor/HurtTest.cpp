@@ -44,9 +44,11 @@ protected:
         return paths;
     }
 
-    static const TextEffect::Shown* lastLabel() {
-        const auto& shown = TextEffect::shown();
-        return shown.empty() ? nullptr : &shown.back();
+    // The newest combat text, on screen or waiting for its frame.
+    static std::optional<TextEffect::Shown> lastLabel() {
+        const auto shown = TextEffect::shown();
+        if (shown.empty()) return std::nullopt;
+        return shown.back();
     }
 };
 
@@ -74,8 +76,8 @@ TEST_F(Hurt, TheHurtBitsChooseTheLabel) {
         auto monster = figure(handle++, EntityConfig::TYPE_MONSTER, 300, 500);
         monster->onHurt(hit(1, 40, 60, c.bits, kHeroHandle));
         run(0.15f);
-        const auto* label = lastLabel();
-        ASSERT_NE(label, nullptr);
+        const auto label = lastLabel();
+        ASSERT_TRUE(label);
         EXPECT_EQ(label->handle, monster->getHandle());
         EXPECT_EQ(label->prefix, c.prefix);
         EXPECT_EQ(label->colourType, c.colour);
@@ -104,7 +106,7 @@ TEST_F(Hurt, SkillsChooseTheirOwnLabels) {
         TextEffect::resetForTests();
         monster->onHurt(hit(c.skill, c.lost, 60, 0, kHeroHandle));
         run(0.15f);
-        ASSERT_NE(lastLabel(), nullptr);
+        ASSERT_TRUE(lastLabel());
         EXPECT_EQ(lastLabel()->prefix, c.prefix);
     }
 }
@@ -118,7 +120,7 @@ TEST_F(Hurt, AGodSpellMonsterOfTheHerosArrayShowsItsLabel) {
     auto monster = figure(2, EntityConfig::TYPE_MONSTER, 500, 500);
     monster->onHurt(hit(1, 25, 75, 0, 1));
     run(0.15f);
-    ASSERT_NE(lastLabel(), nullptr);
+    ASSERT_TRUE(lastLabel());
     EXPECT_EQ(lastLabel()->prefix, std::optional<std::string>("godSpell"));
     EXPECT_EQ(lastLabel()->colourType, TextEffect::FLOW_COLOR_TYPE_BLUE_TWO);
 }
@@ -152,7 +154,7 @@ TEST_F(Hurt, TheHerosHpChangesShowGreenHealsAndHurtBacks) {
     heal.colourType = TextEffect::FLOW_COLOR_TYPE_GREEN;
     h->doHPLogic(heal);
     run(0.15f);
-    ASSERT_NE(lastLabel(), nullptr);
+    ASSERT_TRUE(lastLabel());
     EXPECT_EQ(lastLabel()->text, "50");
     EXPECT_EQ(lastLabel()->prefix, std::nullopt);
     EXPECT_EQ(lastLabel()->colourType, TextEffect::FLOW_COLOR_TYPE_GREEN);
@@ -262,7 +264,7 @@ TEST_F(Hurt, AHitWithoutAPresentationRowStillShowsItsHpAndReaction) {
         EXPECT_EQ(monster->getDeadState(), DEAD_STATE::DEADSTATE_DOING);
         EXPECT_TRUE(hitEffects(*monster).empty());
         run(0.15f);
-        ASSERT_NE(lastLabel(), nullptr);
+        ASSERT_TRUE(lastLabel());
         EXPECT_EQ(lastLabel()->text, "-100");
     }
 }
@@ -328,7 +330,7 @@ TEST_F(Hurt, ChaosDamageShowsForTheHerosSideOnly) {
     auto hurt = hit(1, 10, 90, 0, 77);
     hurt.chaosDamage = 40;
     monster->onHurt(hurt);
-    ASSERT_NE(lastLabel(), nullptr);  // at once, not through the queue
+    ASSERT_TRUE(lastLabel());  // at once, not through the queue
     EXPECT_EQ(lastLabel()->prefix, std::optional<std::string>("hundun"));
     EXPECT_EQ(lastLabel()->colourType, TextEffect::FLOW_COLOR_TYPE_BLUE_TWO);
     EXPECT_EQ(lastLabel()->text, "40");

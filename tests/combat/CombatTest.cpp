@@ -126,6 +126,7 @@ protected:
         serverEnters(0, kVillage);
         MainPanel::open();
         TextEffect::resetForTests();
+        SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, 1);
         CenterNotice::resetForTests();
         SkillModel::instance().getShenBianSkills().clear();
     }

@@ -20,6 +20,7 @@
 #include "engine/scene/Director.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/DropItem.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
@@ -31,6 +32,7 @@
 #include "gamecore/scene/SceneDropModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -347,24 +349,28 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
         .u16(static_cast<std::uint16_t>(wolfY))
         .u8(1);
     results.u32(150).u32(150).u16(0).u32(0).u32(0);
+    SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, 1);
     capture->peer.send(0, 56, results.bytes());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return wolf->isLabelTimerRunning(); })) << "the results arrived";
-    std::shared_ptr<Label> number;
+    // The number is built of digit images on the scene's text layer.
+    std::shared_ptr<Node> number;
     for (int i = 0; i < 120 && !number; ++i) {
         window.backend.runFrame(1.0f / 60.0f);
-        for (const auto& child : wolf->getRoot()->getChildren()) {
-            if (auto label = std::dynamic_pointer_cast<Label>(child); label && label->getString() == "-150") {
-                number = label;
-            }
+        for (const auto& child : TextEffect::sceneRoot()->getChildren()) {
+            auto text = std::dynamic_pointer_cast<TextEffect::TextNode>(child);
+            if (text && text->combat.handle == wolf->getHandle() && text->combat.text == "-150") number = text;
         }
     }
-    ASSERT_NE(number, nullptr) << "the lost HP floats over the monster";
+    ASSERT_NE(number, nullptr) << "the lost HP floats beside the monster";
     window.runFrames(6);
     const RgbaImage struck = window.shoot("wolf_struck", 2);
-    const Rect box = number->getBoundingBox();
-    const Vec2 at = number->getParent()->convertToWorldSpace(box.origin);
-    EXPECT_GT(testsupport::changedPixels(before, struck, Rect{at.x, at.y, box.size.width, box.size.height}), 40)
+    // The glyphs stand centred on the node's lower edge.
+    const Size size = number->getContentSize();
+    const Vec2 low = number->convertToWorldSpace({-15, -20});
+    const Vec2 high = number->convertToWorldSpace({size.width + 15, size.height});
+    EXPECT_GT(testsupport::changedPixels(before, struck, Rect{low.x, low.y, high.x - low.x, high.y - low.y}), 40)
         << "the number is drawn";
+    SettingModel::instance().resetSwitchesForTests();
 
     // Its loot: an item of the client's table, dropped by nobody in particular.
     SceneDropModel::instance().InitDropModel();

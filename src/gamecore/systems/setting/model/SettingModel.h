@@ -37,9 +37,6 @@ public:
     // Skill and buff effects shown: on.
     bool isShowEffect() const { return showEffect_; }
     void setShowEffect(bool on) { showEffect_ = on; }
-    // Floating damage numbers shown: on.
-    bool isShowDamageNumber() const { return showDamageNumber_; }
-    void setShowDamageNumber(bool on) { showDamageNumber_ = on; }
     // Other players' looks hidden (wing, companions; the client setting
     // EXPERIENCE_SETTING_5 equals 1): off.
     bool isHideExterior() const { return hideExterior_; }
@@ -58,6 +55,9 @@ public:
         return it->second;
     }
     void setInfoByIndex(int index, int value) { settings_[index] = value; }
+    // Floating damage numbers: setting 14 is 1 (off before the settings arrive).
+    static constexpr int SHOW_HURT_NUMBER = 14;
+    bool isShowHurtNumber() const { return getInfoByIndex(SHOW_HURT_NUMBER) == 1; }
     // The auto fight casts the treasure's anger skill by itself: setting 10
     // is 1, which it is until the server says otherwise.
     bool isAutoUseAngerSkill() const { return getInfoByIndex(SKILL_5_ENABLE).value_or(1) == 1; }
@@ -69,7 +69,6 @@ public:
         screenScale_ = true;
         hideMonster_ = false;
         showEffect_ = true;
-        showDamageNumber_ = true;
         playMusic_ = true;
     }
 
@@ -91,7 +90,6 @@ private:
     bool screenScale_ = true;
     bool hideMonster_ = false;
     bool showEffect_ = true;
-    bool showDamageNumber_ = true;
     bool hideExterior_ = false;
     bool playMusic_ = true;
     std::map<int, int> settings_;

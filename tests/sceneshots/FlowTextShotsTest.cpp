@@ -1,0 +1,126 @@
+// Floating combat texts drawn by the desktop backend over the village: after
+// the server's entry (0, 13) the scene manager has loaded the digit and word
+// sheet, and a monster at the entry point takes a plain hit "-1520" (red
+// digits) and a critical hit (the word plate in front of big gold digits).
+// The screenshots are read back: each text's glyph colours are where its node
+// is, and gone from a shot with the node hidden. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/render/SpriteFrame.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/effect/TextEffect.h"
+#include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityEnums.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
+
+namespace {
+
+using namespace engine;
+
+class FlowTextShots : public testsupport::ShotWorldTest {
+protected:
+    FlowTextShots() : ShotWorldTest("sceneshots", "floating text screenshots") {}
+
+    void SetUp() override {
+        ShotWorldTest::SetUp();
+        if (IsSkipped()) return;
+        EntityManager::instance().create_player_avatar(0x7000000000000321LL);
+        SettingModel::instance().resetSwitchesForTests();
+        SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, 1);
+        TextEffect::resetForTests();
+    }
+    void TearDown() override {
+        TextEffect::resetForTests();
+        SettingModel::instance().resetSwitchesForTests();
+        ShotWorldTest::TearDown();
+    }
+
+    // The village entered at (1040, 784) with a monster standing there.
+    std::shared_ptr<Actor> monsterAtTheEntry() {
+        capture->peer.send(0, 13, testsupport::Body().u16(0).u16(1001).i32(1040).i32(784).i32(0));
+        EXPECT_TRUE(testsupport::pumpUntil([] { return SceneManager::instance().get_cur_scene() == 1001; }));
+        auto entity = EntityManager::instance().create_entity(9001, EntityConfig::TYPE_MONSTER);
+        if (!entity) return nullptr;
+        entity->setMapPos(1040, 784);
+        return std::dynamic_pointer_cast<Actor>(entity);
+    }
+
+    // The newest text on the scene text root.
+    static TextEffect::TextNode* newestText() {
+        TextEffect::TextNode* newest = nullptr;
+        for (const auto& c : TextEffect::sceneRoot()->getChildren()) {
+            auto* n = dynamic_cast<TextEffect::TextNode*>(c.get());
+            if (n && (!newest || n->order > newest->order)) newest = n;
+        }
+        return newest;
+    }
+    // The node's box on the window, widened by half a glyph all round (the
+    // glyphs are centred on the box's lower edge).
+    static Rect onWindow(const Node& node) {
+        const Size size = node.getContentSize();
+        const Vec2 a = node.convertToWorldSpace({-30, -30});
+        const Vec2 b = node.convertToWorldSpace({size.width + 30, size.height + 10});
+        return {a.x, a.y, b.x - a.x, b.y - a.y};
+    }
+};
+
+bool red(int r, int g, int b) {
+    return r > 180 && g < 90 && b < 90;
+}
+// The critical set's gold digits and the critical word's orange plate.
+bool gold(int r, int g, int b) {
+    return r > 235 && g > 140 && g < 240 && b < 90;
+}
+bool orangePlate(int r, int g, int b) {
+    return r > 150 && g > 50 && g < 120 && b < 30;
+}
+
+TEST_F(FlowTextShots, AHitShowsRedDigitsAndACriticalItsWordPlateWithGoldDigits) {
+    auto monster = monsterAtTheEntry();
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(SpriteFrameCache::getInstance().getSpriteFrameByName("ui/fonteffect/r1.png"), nullptr)
+        << "the scene entry loaded the digit sheet";
+
+    TextEffect::FlowText(monster, std::nullopt, TextEffect::FLOW_COLOR_TYPE_RED, "-1520", false, OBJECT_DIR::RIGHT);
+    // Into the hold: full opacity, back at scale 1.
+    window.runFrames(25);
+    TextEffect::TextNode* hit = newestText();
+    ASSERT_NE(hit, nullptr);
+    EXPECT_EQ(hit->getContentSize().width, 100.0f);
+    const Rect hitBox = onWindow(*hit);
+    const RgbaImage withHit = window.shoot("flowtext_hit", 1);
+    hit->setVisible(false);
+    const RgbaImage without = window.shoot("flowtext_hit_hidden", 1);
+    hit->setVisible(true);
+    EXPECT_GT(testsupport::inked(withHit, hitBox, red), 400) << "five red glyphs";
+    EXPECT_LT(testsupport::inked(without, hitBox, red), 20) << "the red is the text's";
+    EXPECT_GT(testsupport::changedPixels(withHit, without, hitBox), 600);
+
+    TextEffect::FlowText(monster, "critical", TextEffect::FLOW_COLOR_TYPE_CRITICAL, "-3000", false, OBJECT_DIR::LEFT);
+    window.runFrames(25);
+    TextEffect::TextNode* critical = newestText();
+    ASSERT_NE(critical, nullptr);
+    ASSERT_NE(critical, hit);
+    hit->setVisible(false);
+    const Rect critBox = onWindow(*critical);
+    const RgbaImage withCritical = window.shoot("flowtext_critical", 1);
+    critical->setVisible(false);
+    const RgbaImage neither = window.shoot("flowtext_critical_hidden", 1);
+    EXPECT_GT(testsupport::inked(withCritical, critBox, gold), 500) << "big gold digits";
+    EXPECT_GT(testsupport::inked(withCritical, critBox, orangePlate), 150) << "the critical word's plate";
+    EXPECT_LT(testsupport::inked(neither, critBox, gold), 20);
+    EXPECT_LT(testsupport::inked(neither, critBox, orangePlate), 20);
+}
+
+}  // namespace
