@@ -24,6 +24,7 @@
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "outside/EffectConfig.h"
 #include "tests/entity/EntityTest.h"
+#include "tests/native/TempDir.h"
 
 namespace {
 
@@ -322,6 +323,10 @@ TEST_F(Effects, AOneShotFrameActionEffectRemovesItselfAndALoopedOneStays) {
     EffectManage::remove_effect(holder.get(), 7001);
     EffectManage::play_skill_effect(holder.get(), 4242, false);
     EXPECT_TRUE(holder->getChildren().empty()) << "an id the table lacks plays nothing";
+
+    auto loose = engine::Node::create();
+    EffectManage::addEffect(loose);
+    EXPECT_EQ(loose->getParent(), SceneManager::instance().getSceneEffectRoot());
 }
 
 TEST_F(Effects, TheBurstPlacesFifteenCopiesInAGridThatStartLateAndGo) {
@@ -420,6 +425,61 @@ TEST_F(Effects, ALoopedEffectTakesItsPlaceWhenLoadedUnlessItCameFromTheCache) {
     cached->setPosition(9, 9);
     step(5, 1.0f / 60);
     EXPECT_EQ(cached->getPosition(), (engine::Vec2{9, 9})) << "the caller's position stays";
+}
+
+// A title and a ring effect of our own in a folder of their own.
+TEST_F(Effects, TitleAndRingEffectsTakeAPositionOnlyWithBothCoordinates) {
+    nativetest::TempDir dir;
+    const char* effect = R"({"version": 1,
+      "root": {"kind": "Node", "name": "e", "children": [{"kind": "Node", "name": "Node"}]},
+      "timeline": {"fps": 60, "animations": [{"name": "show_0", "start": 0, "end": 10}], "tracks": []}})";
+    for (const char* folder : {"res/ui/frame_res/csd/uichenghao/5", "res/ui/frame_res/csb/uishow/ring/3"}) {
+        std::filesystem::create_directories(dir.path() / folder);
+        nativetest::writeAll((dir.path() / folder / "act_all.json").string(), effect);
+    }
+    auto& loader = engine::LayoutLoader::instance();
+    const auto oldRoot = loader.getRoot();
+    loader.setRoot(dir.path());
+    auto holder = add();
+    auto settle = [this](const std::shared_ptr<CsbFileEffect>& e) {
+        for (int i = 0; i < 200 && !e->isLoaded(); ++i) step(1, 1.0f / 60);
+        ASSERT_TRUE(e->isLoaded());
+    };
+
+    int loadedCalls = 0;
+    auto title = EffectManage::playChenghaoEffectForEver(holder.get(), 5, 30.0f, std::nullopt, 4,
+                                                         [&](const auto&) { ++loadedCalls; });
+    settle(title);
+    EXPECT_EQ(loadedCalls, 1);
+    EXPECT_EQ(title->getPosition(), (engine::Vec2{0, 0})) << "one coordinate alone: the parent's origin";
+    EXPECT_EQ(title->getNode()->getLocalZOrder(), 4);
+    EXPECT_EQ(title->getPlayingAction(), "show_0");
+    EXPECT_TRUE(title->getLoop());
+
+    auto moved = EffectManage::playChenghaoEffectForEver(holder.get(), 5, std::nullopt, std::nullopt, std::nullopt,
+                                                         [](const auto& e) { e->setPosition(8, 9); });
+    settle(moved);
+    EXPECT_EQ(moved->getPosition(), (engine::Vec2{8, 9})) << "the loaded callback's place stays";
+
+    auto ring = EffectManage::playJieZhiEffectForEver(holder.get(), 3, 11.0f, 12.0f);
+    settle(ring);
+    EXPECT_EQ(ring->getPosition(), (engine::Vec2{11, 12}));
+    EXPECT_EQ(ring->getFilePath(), "frame_res/csb/uishow/ring/3/act_all.csb");
+    EXPECT_EQ(EffectManage::playJieZhiEffectForEver(holder.get(), std::nullopt), nullptr) << "no id: logged";
+
+    // A file that cannot load: neither callback runs and nothing is placed.
+    int finished = 0;
+    auto missing = EffectManage::playUIEffect(holder.get(), 424242, 5, 5, 2, [&finished] { ++finished; });
+    auto missingLoop = EffectManage::playUIEffectForEver(holder.get(), 424242, 5, 5, 2, [&](const auto&) {
+        ++loadedCalls;
+    });
+    step(60, 1.0f / 60);
+    EXPECT_EQ(finished, 0);
+    EXPECT_EQ(loadedCalls, 1);
+    EXPECT_FALSE(missing->isLoaded());
+    EXPECT_NE(missing->getPosition(), (std::optional<engine::Vec2>{engine::Vec2{5, 5}}));
+    loader.setRoot(oldRoot);
+    loader.purgeCache();
 }
 
 // ---- the effect table ----
