@@ -12,29 +12,18 @@ Plain shapes drawn here; needs only Python. Run from anywhere:
 import json
 import math
 import os
-import struct
-import zlib
+import sys
 
-RES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-
-
-def write(relative, data):
-    path = os.path.join(RES, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as f:
-        f.write(data)
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "login"))
+from make_art import Image, png, write  # noqa: E402  (the PNG writer and the picture of the login art)
 
 
 def write_json(relative, value):
     write(relative, (json.dumps(value, ensure_ascii=False, indent=1) + "\n").encode("utf-8"))
 
 
-class Canvas:
-    """An RGBA picture with a few drawing operations (coordinates: x right, y down)."""
-
-    def __init__(self, w, h):
-        self.w, self.h = w, h
-        self.px = bytearray(w * h * 4)
+class Canvas(Image):
+    """The login art's picture with solid fills (coordinates: x right, y down)."""
 
     def put(self, x, y, rgba):
         if 0 <= x < self.w and 0 <= y < self.h:
@@ -46,38 +35,14 @@ class Canvas:
             for x in range(max(0, x0), min(self.w, x1)):
                 self.put(x, y, rgba)
 
-    def polygon(self, points, rgba):
-        """Fills the polygon by the even-odd rule at pixel centres."""
-        for y in range(self.h):
-            cy = y + 0.5
-            crossings = []
-            for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
-                if (ay <= cy < by) or (by <= cy < ay):
-                    crossings.append(ax + (cy - ay) * (bx - ax) / (by - ay))
-            crossings.sort()
-            for a, b in zip(crossings[0::2], crossings[1::2]):
-                for x in range(int(math.ceil(a - 0.5)), int(math.floor(b - 0.5)) + 1):
-                    self.put(x, y, rgba)
+    def fill_polygon(self, points, rgba):
+        self.polygon(points, lambda x, y: rgba)
 
-    def disc(self, cx, cy, r, rgba):
-        for y in range(int(cy - r), int(cy + r) + 1):
-            for x in range(int(cx - r), int(cx + r) + 1):
-                if (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= r * r:
-                    self.put(x, y, rgba)
+    def fill_disc(self, cx, cy, r, rgba):
+        self.disc(cx, cy, r, lambda x, y, t: rgba)
 
     def png(self, relative):
-        raw = bytearray()
-        for y in range(self.h):
-            raw.append(0)
-            raw.extend(self.px[y * self.w * 4:(y + 1) * self.w * 4])
-
-        def chunk(kind, data):
-            body = kind + data
-            return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-        data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", self.w, self.h, 8, 6, 0, 0, 0))
-        data += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-        write(relative, data)
+        png(relative, self)
 
 
 # ---- digits ------------------------------------------------------------------------
@@ -121,26 +86,26 @@ def arrow(relative, fill, pointing_up):
     head = [(12, 1), (23, 14), (16, 14), (16, 29), (8, 29), (8, 14), (1, 14)]
     if not pointing_up:
         head = [(x, 30 - y) for x, y in head]
-    c.polygon(head, fill)
+    c.fill_polygon(head, fill)
     c.png(relative)
 
 
 def banner_side(relative):
     # A wing pointing right: the right one is this image mirrored.
     c = Canvas(60, 24)
-    c.polygon([(0, 12), (58, 2), (44, 12), (58, 22)], (255, 214, 90, 255))
-    c.polygon([(8, 12), (46, 6), (38, 12), (46, 18)], (190, 110, 20, 255))
+    c.fill_polygon([(0, 12), (58, 2), (44, 12), (58, 22)], (255, 214, 90, 255))
+    c.fill_polygon([(8, 12), (46, 6), (38, 12), (46, 18)], (190, 110, 20, 255))
     c.png(relative)
 
 
 def banner_glyph(relative, n):
     # Glyph n: a gold disc with n dark notches, so each number looks different.
     c = Canvas(28, 28)
-    c.disc(14, 14, 13, (120, 60, 10, 255))
-    c.disc(14, 14, 11, (255, 204, 64, 255))
+    c.fill_disc(14, 14, 13, (120, 60, 10, 255))
+    c.fill_disc(14, 14, 11, (255, 204, 64, 255))
     for k in range(n):
         a = 2 * math.pi * k / n
-        c.disc(14 + 6 * math.sin(a), 14 - 6 * math.cos(a), 2.2, (120, 60, 10, 255))
+        c.fill_disc(14 + 6 * math.sin(a), 14 - 6 * math.cos(a), 2.2, (120, 60, 10, 255))
     c.png(relative)
 
 
@@ -200,8 +165,8 @@ def frame_sheets():
 
 def boss_dead():
     c = Canvas(64, 64)
-    c.disc(32, 32, 30, (255, 150, 30, 200))
-    c.disc(32, 32, 18, (255, 240, 200, 255))
+    c.fill_disc(32, 32, 30, (255, 150, 30, 200))
+    c.fill_disc(32, 32, 18, (255, 240, 200, 255))
     c.png("engine_anim/csb/public/bossdead.png")
     write_json("ui/engine_anim/csb/public/bossdead.json", {
         "version": 1,
