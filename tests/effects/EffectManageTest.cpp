@@ -478,6 +478,11 @@ TEST_F(Effects, TitleAndRingEffectsTakeAPositionOnlyWithBothCoordinates) {
     EXPECT_EQ(loadedCalls, 1);
     EXPECT_FALSE(missing->isLoaded());
     EXPECT_NE(missing->getPosition(), (std::optional<engine::Vec2>{engine::Vec2{5, 5}}));
+    EXPECT_EQ(EffectManage::playingCount(), 1u);
+    holder->removeFromParent(true);
+    holder->removeAllChildren();
+    EffectManage::playUIEffect(add().get(), 999, 0, 0);
+    EXPECT_EQ(EffectManage::playingCount(), 1u) << "the effect that never loaded has gone with its node";
     loader.setRoot(oldRoot);
     loader.purgeCache();
 }

@@ -261,9 +261,14 @@ std::shared_ptr<CsbFileEffect> EffectManage::playUIEffect(Node* parent, std::opt
             e->playByName(animation, loop);
             if (zOrder) e->setLocalZOrder(*zOrder);
         });
-    // Held until its end; a looped one (or one whose load failed) is the
-    // caller's to keep.
-    if (!loop && effect->isValid() && effect->getNode()) playing().insert(effect);
+    // Held until its end; a looped one is the caller's to keep. One whose
+    // file never loaded is let go once its parent has dropped its node.
+    if (!loop && effect->isValid() && effect->getNode()) {
+        std::erase_if(playing(), [](const std::shared_ptr<CsbFileEffect>& e) {
+            return !e->isValid() || !e->getNode() || !e->getNode()->getParent();
+        });
+        playing().insert(effect);
+    }
     return effect;
 }
 
