@@ -1,7 +1,8 @@
 // The fight-value panel drawn by the desktop backend over the game's world:
 // a fall from 5000 to 4000 counted down to its end, the gold counter, the
 // "战力" title, the red difference and the red down arrow read back from the
-// screenshot (effectshots/ under the build folder). Skips without a display.
+// screenshot; and the auto-fight banner's glyphs and side images, gone once
+// it is hidden (effectshots/ under the build folder). Skips without a display.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -92,6 +93,27 @@ TEST_F(EffectShots, TheFightValuePanelShowsTheNewValueTheRedDifferenceAndTheDown
     EXPECT_LT(inked(img, one, red) * 2, inked(img, zero, red)) << "a 1 then a 0";
     EXPECT_GT(inked(img, screenBox(*arrow), red), 100) << "the red down arrow";
     EXPECT_LT(screenBox(*counter).getMaxX(), screenBox(*arrow).getMinX()) << "the arrow after the counter";
+}
+
+TEST_F(EffectShots, TheAutoFightBannerDrawsItsGlyphsAndSidesAndNothingOnceHidden) {
+    Node* banner = EffectManage::createAutoFightEffect();
+    ASSERT_NE(banner, nullptr);
+    const RgbaImage shown = window.shoot("autoFight", 20);
+    const float cx = 1136 / 2.0f;
+    const float cy = 640 * 0.25f;
+    const auto glyphGold = [](int r, int g, int b) { return r > 220 && g > 170 && b < 110; };
+    for (int k = 0; k < 5; ++k) {
+        const Rect box{cx - 60 + 30.0f * static_cast<float>(k) - 14, cy - 14, 28, 28};
+        EXPECT_GT(inked(shown, box, glyphGold), 150) << "glyph " << k;
+    }
+    for (float side : {-95.0f, 95.0f}) {
+        EXPECT_GT(inked(shown, Rect{cx + side - 20, cy - 12, 40, 24}, glyphGold), 20) << "side " << side;
+    }
+
+    EffectManage::removeAutoFightEffect();
+    const RgbaImage hidden = window.shoot("autoFightHidden", 2);
+    EXPECT_EQ(inked(hidden, Rect{cx - 130, cy - 20, 260, 40}, glyphGold), 0);
+    EXPECT_EQ(EffectManage::createAutoFightEffect(), banner);
 }
 
 }  // namespace

@@ -92,9 +92,9 @@ def arrow(relative, fill, pointing_up):
 
 def banner_side(relative):
     # A wing pointing right: the right one is this image mirrored.
-    c = Canvas(60, 24)
-    c.fill_polygon([(0, 12), (58, 2), (44, 12), (58, 22)], (255, 214, 90, 255))
-    c.fill_polygon([(8, 12), (46, 6), (38, 12), (46, 18)], (190, 110, 20, 255))
+    c = Canvas(40, 24)
+    c.fill_polygon([(0, 12), (39, 2), (29, 12), (39, 22)], (255, 214, 90, 255))
+    c.fill_polygon([(6, 12), (31, 6), (25, 12), (31, 18)], (190, 110, 20, 255))
     c.png(relative)
 
 
