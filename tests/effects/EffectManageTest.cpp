@@ -12,6 +12,7 @@
 
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/RandomDraw.h"
 #include "engine/animation/XAnimateSprite.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/render/LayerColor.h"
@@ -333,9 +334,18 @@ TEST_F(Effects, TheBurstPlacesFifteenCopiesInAGridThatStartLateAndGo) {
     const std::set<std::pair<float, float>> expected = {
         {-180, -210}, {40, -210}, {260, -210}, {480, -210}, {-400, -210}, {-180, 10}, {40, 10}, {260, 10},
         {480, 10},    {-400, 10}, {-180, 230}, {40, 230},   {260, 230},   {480, 230}, {-400, 230}};
+    // The delays drawn: 1 to 5 fifths of a second, copy by copy.
+    int draw = 0;
+    randomdraw::setSource([&draw](int low, int high) {
+        EXPECT_EQ(low, 1);
+        EXPECT_EQ(high, 5);
+        return 1 + draw++ % 5;
+    });
     auto holder = add();
     EffectManage::play_bs_effect(holder.get(), 7001);
+    randomdraw::setSource({});
     ASSERT_EQ(holder->getChildren().size(), 15u);
+    EXPECT_EQ(draw, 15);
     std::set<std::pair<float, float>> at;
     for (const auto& c : holder->getChildren()) {
         at.emplace(c->getPositionX(), c->getPositionY());
@@ -345,9 +355,17 @@ TEST_F(Effects, TheBurstPlacesFifteenCopiesInAGridThatStartLateAndGo) {
     EXPECT_EQ(EffectManage::burstPosition(5), (std::pair<float, float>{-400, -210}));
     EXPECT_EQ(EffectManage::burstPosition(11), (std::pair<float, float>{-180, 230}));
     EXPECT_EQ(EffectManage::burstPosition(3), (std::pair<float, float>{260, -210}));
-    step(10, 0.05f);  // 0.5 s: copies with delays up to 0.4 s are playing or done
-    EXPECT_LE(holder->getChildren().size(), 15u);
-    step(20, 0.05f);  // 1.5 s: the longest delay 1.0 s plus four frames of 0.1 s
+    auto playing = [&holder] {
+        return std::count_if(holder->getChildren().begin(), holder->getChildren().end(), [](const auto& c) {
+            return std::static_pointer_cast<engine::XAnimateSprite>(c)->isPlaying();
+        });
+    };
+    step(5, 0.05f);  // 0.25 s: the three copies of 0.2 s play
+    EXPECT_EQ(playing(), 3);
+    EXPECT_EQ(holder->getChildren().size(), 15u);
+    step(8, 0.05f);  // 0.65 s: those of 0.2 s (four frames of 0.1 s) have gone
+    EXPECT_EQ(holder->getChildren().size(), 12u);
+    step(20, 0.05f);  // 1.65 s: the longest delay 1.0 s and its four frames
     EXPECT_TRUE(holder->getChildren().empty());
 }
 

@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cmath>
-#include <random>
 #include <set>
 #include <utility>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "common/helpers/ResourceHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/RandomDraw.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -407,12 +407,11 @@ std::pair<float, float> EffectManage::burstPosition(int copy) {
 }
 
 void EffectManage::play_bs_effect(Node* node, int effectId) {
-    static std::mt19937 random{std::random_device{}()};
     for (int i = 1; i <= kBurstCopies; ++i) {
         const auto [x, y] = burstPosition(i);
         auto sprite = _create_effect(node, effectId, false, x, y);
         if (!sprite) return;
-        const float delay = 0.2f * static_cast<float>(std::uniform_int_distribution<int>(1, 5)(random));
+        const float delay = 0.2f * static_cast<float>(randomdraw::whole(1, 5));
         // The wait runs on the copy itself, so it goes with the copy.
         sprite->runAction(engine::Sequence::create({
             engine::DelayTime::create(delay),
