@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "common/ResourcePaths.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/RandomDraw.h"
@@ -518,6 +519,26 @@ TEST_F(Effects, TheEffectTableGivesTheSheetAndTheActionFile) {
     ASSERT_TRUE(sprite->hasAction(0));
     EXPECT_EQ(sprite->getAction(0)->frames.size(), 4u);
     EXPECT_EQ(sprite->getAction(0)->frames.front(), "frame/effect/7001/00000.png");
+
+    // A table of our own: rows without both paths or with a key that is no
+    // number are left out; a file that is no table answers nothing.
+    nativetest::TempDir dir;
+    std::filesystem::create_directories(dir.path() / "res/data/config/effect");
+    const auto file = (dir.path() / EffectConfig::kFile).string();
+    const auto oldRoot = ResourcePaths::root();
+    ResourcePaths::setRoot(dir.path());
+    nativetest::writeAll(file, R"({"effects": {"1": {"path": "a.plist", "json": "a.json"}, "2": {"path": "b.plist"},
+        "x3": {"path": "c.plist", "json": "c.json"}, "4": {"path": "", "json": "d.json"}, "5": 7}})");
+    EffectConfig::reload();
+    EXPECT_TRUE(EffectConfig::get_effect_by_id(1));
+    for (int id : {2, 3, 4, 5, 7001}) EXPECT_FALSE(EffectConfig::get_effect_by_id(id)) << id;
+    for (const char* text : {"[1, 2]", "{\"effects\": [1]}", "not json"}) {
+        nativetest::writeAll(file, text);
+        EffectConfig::reload();
+        EXPECT_FALSE(EffectConfig::get_effect_by_id(1)) << text;
+    }
+    ResourcePaths::setRoot(oldRoot);
+    EffectConfig::reload();
 }
 
 }  // namespace
