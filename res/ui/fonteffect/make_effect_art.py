@@ -9,13 +9,18 @@ Plain shapes drawn here; needs only Python. Run from anywhere:
 
     python3 res/ui/fonteffect/make_effect_art.py
 """
+import importlib.util
 import json
 import math
 import os
-import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "login"))
-from make_art import Image, png, write  # noqa: E402  (the PNG writer and the picture of the login art)
+# The picture and the PNG writer of the login art, loaded by its path (another
+# script of this folder bears the same name).
+_spec = importlib.util.spec_from_file_location(
+    "login_art", os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "login", "make_art.py"))
+_login_art = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(_login_art)
+Image, png, write = _login_art.Image, _login_art.png, _login_art.write
 
 
 def write_json(relative, value):
