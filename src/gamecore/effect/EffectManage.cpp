@@ -109,7 +109,9 @@ public:
     void release() {
         if (!holds_) return;
         holds_ = false;
-        if (engine::Director::current()) SceneManager::instance().setGameSpeed(1.0f);
+        // The director itself (the game speed is its time scale): this may
+        // run while the program ends, after the scene manager has gone.
+        if (auto* director = engine::Director::current()) director->setTimeScale(1.0f);
     }
 
 private:
