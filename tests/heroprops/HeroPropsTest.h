@@ -71,7 +71,7 @@ protected:
         ClimbTowerConfig::reload();
         sysopenConf::reload();
         MainModel::instance().fini();
-        EffectManage::resetFightValueEffectsForTests();
+        EffectManage::resetForTests();
         GameModel::instance().fini();
         Popup::destroyAll();
         CenterNotice::resetForTests();

@@ -1,17 +1,33 @@
 // The property tables, the hero's money and the setters with their side
 // effects: toasts, floating texts, the HUD, the level-up chain, the feature
 // gating, the tower tip and the other players' name colours.
+#include <filesystem>
 #include <set>
 #include <string>
 
 #include "engine/audio/RecordingAudio.h"
+#include "common/ui/UIManager.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Widget.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "tests/heroprops/HeroPropsTest.h"
 
 namespace heroprops {
 namespace {
+
+// The fight-value panel's counter and difference while it shows, else nothing.
+std::optional<std::pair<std::string, std::string>> fightValueShown() {
+    auto panel = UIManager::instance().get_ui_root()->getChildByName(EffectManage::kFightValuePanelName);
+    if (!panel || !panel->isVisible()) return std::nullopt;
+    auto fight = engine::seekWidgetByName(panel.get(), "Panel_fight");
+    auto text = [&fight](int tag) {
+        return std::dynamic_pointer_cast<engine::LabelAtlas>(fight->getChildByTag(tag))->getString();
+    };
+    return std::pair{text(EffectManage::kCounterTag), text(EffectManage::kDifferenceTag)};
+}
 
 // ---- the tables -------------------------------------------------------------------
 
@@ -278,14 +294,20 @@ TEST_F(HeroProps, CombatAttributesFloatTheirChangesAfterTheFirstValue) {
 
 TEST_F(HeroProps, FightValueShowsItsChangeAfterTenSecondsOfPlayAndMayStartTheTowerTip) {
     auto h = freshHero();
+    // The shipped panel layout in the fixture's layout folder.
+    std::filesystem::create_directories(dir.path() / "res/ui/csd/main");
+    std::filesystem::copy_file((oldRoot.empty() ? std::filesystem::path(".") : oldRoot) /
+                                   "res/ui/csd/main/FightValuePanel.json",
+                               dir.path() / "res/ui/csd/main/FightValuePanel.json",
+                               std::filesystem::copy_options::overwrite_existing);
     GameModel::instance().setServerTime(1000);
     auto& tower = ClimbTowerModel::instance();
     tower.setCurLevel(2);  // the next floor asks 3000 in the shipped table
     h->setFightValue(2900);
-    EXPECT_TRUE(EffectManage::fightValueEffects().empty());
+    EXPECT_EQ(fightValueShown(), std::nullopt);
 
     h->setFightValue(3050);
-    EXPECT_TRUE(EffectManage::fightValueEffects().empty()) << "within the first 10 s of play";
+    EXPECT_EQ(fightValueShown(), std::nullopt) << "within the first 10 s of play";
     ASSERT_NE(tower.getTimer(), nullptr) << "a rise of 150 reaching the next floor starts the tip";
     const auto timer = tower.getTimer();
     h->setFightValue(3300);
@@ -293,9 +315,9 @@ TEST_F(HeroProps, FightValueShowsItsChangeAfterTenSecondsOfPlayAndMayStartTheTow
 
     GameModel::instance().setServerTime(1011);
     h->setFightValue(3305);
-    EXPECT_TRUE(EffectManage::fightValueEffects().empty()) << "a change of 5 shows nothing";
+    EXPECT_EQ(fightValueShown(), std::nullopt) << "a change of 5 shows nothing";
     h->setFightValue(3200);
-    EXPECT_EQ(EffectManage::fightValueEffects(), (std::vector<std::pair<std::int64_t, std::int64_t>>{{3305, 3200}}));
+    EXPECT_EQ(fightValueShown(), (std::pair<std::string, std::string>{"3305", "105"})) << "from the old value";
 
     // The tip period: the timer ends itself after the tip time (30 s).
     run(31.0f);

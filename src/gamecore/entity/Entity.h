@@ -77,6 +77,8 @@ public:
     // size, run the load callback.
     virtual void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model);
     const ModelSize& getEntityModelSize() const { return entityModelSize_; }
+    // The middle of the body model in the model's own space (its feet at 0, 0).
+    engine::Vec2 getCenterPoint() const { return {0.0f, entityModelSize_.height / 2}; }
     // A size known before the model (the size table of monsters); no longer default.
     void setEntityModelSize(float width, float height);
     // Takes the model's size while the size is the default one and places the
