@@ -1,7 +1,8 @@
 // Fixture of the link-router tests: the controller fixture (headless
 // director, hero registry, the client connected to the loopback game-server
 // peer, every handler registered through the real registration pass) with the
-// stand-in window's layout available, so routes open their windows by name.
+// shipped layouts of the common windows, the help window and the simple
+// dialogs, so routes open their windows by name.
 // The hero's open words and level arrive as property lists (0, 7) from the
 // peer, as they do in play.
 #pragma once
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
-#include "engine/layout/LayoutLoader.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
@@ -35,10 +35,16 @@ class LinkTest : public controltest::ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        const auto root = engine::LayoutLoader::instance().getRoot();
-        std::filesystem::create_directories(root / "res/ui/common");
-        std::filesystem::copy_file("res/ui/common/standInWin.json", root / "res/ui/common/standInWin.json",
-                                   std::filesystem::copy_options::overwrite_existing);
+        const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui";
+        for (const char* folder : {"common", "common_", "csd", "rule", "itemtips", "dialogs"}) {
+            if (!std::filesystem::exists(shipped / folder)) continue;
+            std::filesystem::copy(shipped / folder, dir.path() / "res/ui" / folder,
+                                  std::filesystem::copy_options::recursive);
+        }
+        auto& ui = UIManager::instance();
+        ui.resetForTests();
+        ui.init();
+        ui.switchScene(scene.get());
         reset();
     }
     void TearDown() override {
