@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "common/helpers/EngineUIHelper.h"
-#include "engine/input/Event.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
@@ -27,16 +26,6 @@ protected:
     static std::string titleOf(std::size_t i) {
         auto title = engineUIHelper::seekWidgetByName(win()->list()->getItems().at(i).get(), "Text_tile");
         return std::dynamic_pointer_cast<engine::Text>(title)->getString();
-    }
-    static void tap(engine::Widget& target) {
-        const engine::Size size = target.getContentSize();
-        const engine::Vec2 at = target.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
-        static std::uint64_t serial = 0;
-        engine::Touch touch(1, ++serial, at);
-        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
-        if (!target.onTouchBegan(&touch, &began)) return;
-        engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
-        target.onTouchEnded(&touch, &ended);
     }
 };
 
@@ -110,9 +99,7 @@ TEST_F(HelpWin, TappingTheBackgroundOrTheCloseButtonCloses) {
     for (const char* widget : {"Panel_question", "Button_close"}) {
         rulemodel::instance().showActivityRuleWin(2);
         ASSERT_TRUE(win()) << widget;
-        auto w = win()->seekWidgetByName(widget);
-        ASSERT_TRUE(w) << widget;
-        tap(*w);
+        tap(*win(), widget);
         EXPECT_FALSE(win()) << widget;
     }
 }

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "engine/input/Event.h"
+#include "engine/ui/Widget.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
@@ -77,6 +79,24 @@ protected:
         sendWord("systemOpenH", high);
     }
     std::shared_ptr<PlayerAvatar> hero() { return registry().create_player_avatar(kHeroHandle); }
+
+    // A touch that begins and ends in the middle of the widget, taken by the
+    // widget's own touch handling.
+    static void tap(engine::Widget& target) {
+        const engine::Size size = target.getContentSize();
+        const engine::Vec2 at = target.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
+        static std::uint64_t serial = 0;
+        engine::Touch touch(1, ++serial, at);
+        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
+        if (!target.onTouchBegan(&touch, &began)) return;
+        engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
+        target.onTouchEnded(&touch, &ended);
+    }
+    static void tap(const GUIWindow& win, std::string_view name) {
+        auto w = win.seekWidgetByName(name);
+        ASSERT_TRUE(w) << name;
+        tap(*w);
+    }
 
     static bool isOpen(std::string_view window) { return UIManager::instance().find_window(window) != nullptr; }
     static std::vector<std::string> notices() { return CenterNotice::shown(); }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "common/helpers/EngineUIHelper.h"
-#include "engine/input/Event.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
@@ -35,21 +34,6 @@ protected:
     void TearDown() override {
         engine::Director::instance().setTimeScale(1.0f);
         LinkTest::TearDown();
-    }
-    static void tap(engine::Widget& target) {
-        const engine::Size size = target.getContentSize();
-        const engine::Vec2 at = target.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
-        static std::uint64_t serial = 0;
-        engine::Touch touch(1, ++serial, at);
-        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
-        if (!target.onTouchBegan(&touch, &began)) return;
-        engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
-        target.onTouchEnded(&touch, &ended);
-    }
-    static void tap(const GUIWindow& win, const char* name) {
-        auto w = win.seekWidgetByName(name);
-        ASSERT_TRUE(w) << name;
-        tap(*w);
     }
     static std::shared_ptr<engine::Text> textOf(const engine::NodePtr& root, const std::string& name) {
         return std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(root.get(), name));
