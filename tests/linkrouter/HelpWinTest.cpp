@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
 
+#include "common/ResourcePaths.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
@@ -87,6 +92,27 @@ TEST_F(HelpWin, AnItemIsSizedByItsText) {
     EXPECT_FLOAT_EQ(text->getPositionY(), (h + 20.0f) / 2.0f);
     auto title = engineUIHelper::seekWidgetByName(item.get(), "Text_tile");
     EXPECT_FLOAT_EQ(title->getPositionY(), h + 30.0f);
+}
+
+TEST_F(HelpWin, ATitleWithoutItsTextShowsAnEmptyTextAndBrokenRowsAreSkipped) {
+    const auto oldRoot = ResourcePaths::root();
+    const auto root = dir.path() / "rules";
+    std::filesystem::create_directories(root / "res/data/config/rule");
+    std::ofstream(root / RuleConfig::kFile) << R"({"system": {"7": {"titles": ["一", "二"], "texts": ["{c=ff0000}甲"]},
+        "x": {"titles": ["坏"]}, "8": [1]}, "fuben": {"3": {"titles": ["规则简介", 5], "texts": ["乙", "丙"]}}})";
+    ResourcePaths::setRoot(root);
+    RuleConfig::reload();
+    const auto& seven = RuleConfig::rules(RuleConfig::Kind::System, 7);
+    EXPECT_EQ(seven.titles.size(), 2u);
+    EXPECT_EQ(seven.texts.size(), 1u);
+    EXPECT_TRUE(RuleConfig::rules(RuleConfig::Kind::System, 8).titles.empty());
+    EXPECT_EQ(RuleConfig::rules(RuleConfig::Kind::Fuben, 3).titles, (std::vector<std::string>{"规则简介", ""}));
+
+    rulemodel::instance().showRuleWin(7);
+    ASSERT_EQ(items(), 2u);
+    EXPECT_EQ(titleOf(1), "二");
+    ResourcePaths::setRoot(oldRoot);
+    RuleConfig::reload();
 }
 
 TEST_F(HelpWin, AKeyWithoutRowsOpensAnEmptyList) {
