@@ -16,6 +16,9 @@ public:
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 
+    // The team-dungeon window lies with the model: nothing opens (false).
+    bool openWin() { return false; }
+
 private:
     friend ModelSingleton;
     TeamFbModel() = default;

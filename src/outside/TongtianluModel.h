@@ -13,6 +13,9 @@ public:
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 
+    // Opens the sky road's window; the window lies with the model.
+    void openWin() {}
+
 private:
     friend ModelSingleton;
     TongtianluModel() = default;

@@ -17,6 +17,9 @@ public:
     // is not held here, so nothing changes.
     void onEntityDestroy(std::int64_t /*handle*/) {}
 
+    // The field-boss window lies with the model: nothing opens (false).
+    bool showWindow() { return false; }
+
 private:
     friend ModelSingleton;
     WorldBossModel() = default;

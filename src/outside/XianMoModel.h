@@ -20,6 +20,9 @@ public:
     void setfightFBid(std::optional<int> id) { fightFBid_ = id; }
     void setQuestfightFBid(std::optional<int> id) { questFightFBid_ = id; }
 
+    // The battlefield's scene lies with the model: nothing opens (false).
+    bool showXMScene() { return false; }
+
 private:
     friend ModelSingleton;
     XianMoModel() = default;

@@ -13,6 +13,11 @@ public:
     // Its first request when the game scene is entered; nothing to send here.
     void requestJBMessage() {}
 
+    // The sect's treasure window and the sect's fire party lie with the sect
+    // model: nothing is opened here, so both answer false.
+    bool openTreasureWin() { return false; }
+    bool enterXianZong() { return false; }
+
 private:
     friend ModelSingleton;
     XianZongModel() = default;

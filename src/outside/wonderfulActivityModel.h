@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include <vector>
 
 class wonderfulActivityModel : public ModelSingleton<wonderfulActivityModel> {
 public:
@@ -14,9 +15,22 @@ public:
     void init() {}
 
     // Reset: clears the data of the role that played; nothing is held.
-    void fini() {}
+    void fini() {
+        openServer_ = false;
+        openedPages_.clear();
+    }
+
+    // True while the event hall is open (closed by default).
+    bool hasOpenServer() const { return openServer_; }
+    void setOpenServer(bool open) { openServer_ = open; }
+    // Opens the event hall on page `index`; the hall lies with the model,
+    // the pages asked for are kept.
+    void openYunYingWin(int index) { openedPages_.push_back(index); }
+    const std::vector<int>& openedPages() const { return openedPages_; }
 
 private:
     friend ModelSingleton;
     wonderfulActivityModel() = default;
+    bool openServer_ = false;
+    std::vector<int> openedPages_;
 };

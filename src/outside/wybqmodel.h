@@ -10,6 +10,9 @@ public:
     // Registers nothing.
     void initwybqmodelProtocol() {}
 
+    // Asks for the fight data of the guide to getting stronger; nothing is sent from here.
+    void requestFightData() {}
+
 private:
     friend ModelSingleton;
     wybqmodel() = default;

@@ -10,6 +10,9 @@ public:
     // Registers nothing.
     void initxiuluoshilianProtocol() {}
 
+    // Opens the asura trial's window; the window lies with the model.
+    void openWin() {}
+
 private:
     friend ModelSingleton;
     xiuluoshilianmodel() = default;

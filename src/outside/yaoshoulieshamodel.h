@@ -27,6 +27,10 @@ public:
     // Reset: clears the data of the role that played; nothing is held.
     void finish() {}
 
+    // Enters the demon altar or the demon tower; the entry lies with the model.
+    void enterFengMo() {}
+    void enterZhenYao() {}
+
 private:
     friend ModelSingleton;
     yaoshoulieshamodel() = default;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include <optional>
+#include <set>
 
 class yunyingtimemodel : public ModelSingleton<yunyingtimemodel> {
 public:
@@ -11,9 +13,26 @@ public:
     void inityunyingProtocol() {}
 
     // Reset: clears the data of the role that played; nothing is held.
-    void fini() {}
+    void fini() { running_.clear(); }
+
+    // A running operational activity.
+    struct Yunying {
+        int id = 0;
+    };
+    // The record of activity `id` while it runs; none otherwise. The times
+    // come from the service's own messages; here they are what its owner
+    // put (nothing runs by default).
+    std::optional<Yunying> getYunyingById(int id) const {
+        if (running_.count(id) == 0) return std::nullopt;
+        return Yunying{id};
+    }
+    void setRunning(int id, bool running) {
+        if (running) running_.insert(id);
+        else running_.erase(id);
+    }
 
 private:
     friend ModelSingleton;
     yunyingtimemodel() = default;
+    std::set<int> running_;
 };

@@ -13,6 +13,9 @@ public:
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 
+    // Asks for the rebirth window's data; nothing is sent from here.
+    void requestWinData() {}
+
 private:
     friend ModelSingleton;
     zhuanshengmodel() = default;

@@ -295,6 +295,7 @@ const std::vector<TableRow>& tables() {
         {26, 159, C, "raw-pass", "-"},
         {26, 160, S, "empty-body+without-argument-check", "-"},
         {26, 160, C, "raw-pass", "-"},
+        {26, 161, S, "empty-body+without-argument-check", "-"},
         {26, 200, S, "fixed-fields+without-argument-check", "uint8"},
         {26, 200, C, "decoded", "uint8,uint8"},
         // system 129

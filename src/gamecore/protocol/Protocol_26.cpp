@@ -190,6 +190,7 @@ void Protocol_26(CatalogueModule& m) {
     m.raw(159);                           // glove slot star-up result
     m.enc(160).noCheck();                 // activate the gloves
     m.raw(160);                           // gloves activated
+    m.enc(161).noCheck();                 // god-demon body window data
     m.enc(200, {U8}).noCheck();           // first-time flag: system id
     m.dec(200, {U8, U8});                 // first-time flag: system id, flag
 }

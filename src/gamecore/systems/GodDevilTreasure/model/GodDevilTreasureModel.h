@@ -14,6 +14,9 @@ public:
     // Reset: forgets its records, awards, button and warehouse data. Nothing of it is held yet.
     void fini() {}
 
+    // The operational activity of the god-devil treasure.
+    static constexpr int actId = 105;
+
 private:
     friend ModelSingleton;
     GodDevilTreasureModel() = default;

@@ -5,6 +5,8 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 
 class duliactivitymodel : public ModelSingleton<duliactivitymodel> {
 public:
@@ -12,6 +14,14 @@ public:
     void initduliactivitymodelProtocol() {
         registerArrivals("duliactivitymodel", 10, {122, 123});
         registerArrivals("duliactivitymodel", 138, {41});
+    }
+
+    // Opens the single-activity window "duliActivity" on activity `index`;
+    // the sealed beasts (3) also ask for their data (10, 123).
+    static constexpr const char* kWindowName = "duliActivity";
+    void showduliWindow(int index) {
+        StandInWin::show(kWindowName, index);
+        if (index == 3) PacketDispatcher::send_protocol(10, 123);
     }
 
 private:

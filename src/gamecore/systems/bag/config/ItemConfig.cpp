@@ -37,8 +37,26 @@ const std::map<int, ItemRow>& page(int number) {
             Log::logError(kOwner, path, "row", key, "is no item of this page");
             continue;
         }
-        rows[*id] = ItemRow{*id, tablefile::text(value, "name").value_or(""),
-                            tablefile::int32(value, "color").value_or(0), tablefile::int32(value, "icon").value_or(0)};
+        ItemRow row;
+        row.id = *id;
+        row.name = tablefile::text(value, "name").value_or("");
+        row.color = tablefile::int32(value, "color").value_or(0);
+        row.icon = tablefile::int32(value, "icon").value_or(0);
+        row.type = tablefile::int32(value, "type").value_or(-1);
+        row.desc = tablefile::text(value, "desc").value_or("");
+        row.link = tablefile::int32(value, "link").value_or(0);
+        if (const auto attrs = value.find("attrs"); attrs != value.end() && attrs->is_array()) {
+            for (const auto& a : *attrs) {
+                const auto type = a.is_object() ? tablefile::int32(a, "type") : std::nullopt;
+                const auto v = a.is_object() ? tablefile::int32(a, "value") : std::nullopt;
+                if (!type || !v) {
+                    Log::logError(kOwner, path, "row", key, "has an attribute without type or value");
+                    continue;
+                }
+                row.attrs.push_back({*type, *v});
+            }
+        }
+        rows[*id] = std::move(row);
     }
     return rows;
 }
@@ -91,4 +109,26 @@ std::string ItemConfig::getMoneyIconByType(int moneyType) {
 
 void ItemConfig::reload() {
     tables() = Tables{};
+}
+
+bool ItemConfig::get_is_equipment(int itemId) {
+    const ItemRow* row = getItemById(itemId);
+    return row && row->type >= 1 && row->type < ITEM_TYPE_EQUIPEND;
+}
+
+bool ItemConfig::get_is_gem(int itemId) {
+    const ItemRow* row = getItemById(itemId);
+    return row && row->type >= 22 && row->type <= 25;
+}
+
+std::vector<ItemRow::Attr> ItemConfig::getStaitcAttrsById(int itemId) {
+    const ItemRow* row = getItemById(itemId);
+    return row ? row->attrs : std::vector<ItemRow::Attr>{};
+}
+
+std::string_view ItemConfig::AttStr(int attrType) {
+    static const std::map<int, std::string_view> kNames = {{1, "生命"}, {2, "攻击"}, {3, "防御"}, {4, "命中"},
+                                                           {5, "闪避"}, {6, "暴击"}, {7, "韧性"}, {8, "法力"}};
+    const auto it = kNames.find(attrType);
+    return it == kNames.end() ? std::string_view() : it->second;
 }

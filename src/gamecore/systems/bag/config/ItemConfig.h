@@ -9,6 +9,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/base/Types.h"
 
@@ -18,6 +20,19 @@ struct ItemRow {
     // The quality level (0 to 5).
     int color = 0;
     int icon = 0;
+    // The template type; -1 when the row gives none. Types 1 up to the end
+    // of the equipment types are equipment, 22 to 25 gems.
+    int type = -1;
+    std::string desc;
+    // The link id of the item's way to obtain it (0 none, -1 direct use).
+    int link = 0;
+    // The base attributes, as (attribute type, value).
+    struct Attr {
+        int type = 0;
+        int value = 0;
+        bool operator==(const Attr&) const = default;
+    };
+    std::vector<Attr> attrs;
 };
 
 class ItemConfig {
@@ -37,6 +52,15 @@ public:
     static std::string getItemIcon(int itemId);
     // The currency's icon in "icon/money/" ("s1.png" for unknown types).
     static std::string getMoneyIconByType(int moneyType);
+
+    // The first type past the equipment types.
+    static constexpr int ITEM_TYPE_EQUIPEND = 20;
+    static bool get_is_equipment(int itemId);
+    static bool get_is_gem(int itemId);
+    // The template's base attributes; empty without a template.
+    static std::vector<ItemRow::Attr> getStaitcAttrsById(int itemId);
+    // The display name of an attribute type; empty for an unknown type.
+    static std::string_view AttStr(int attrType);
 
     static void reload();
 };

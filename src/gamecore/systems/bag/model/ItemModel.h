@@ -13,6 +13,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
 
 class ItemModel : public ModelSingleton<ItemModel> {
 public:
@@ -79,6 +80,13 @@ public:
         return it == itemCounts_.end() ? 0 : it->second;
     }
     void setItemCount(int itemId, int count) { itemCounts_[itemId] = count; }
+
+    // Opens the bag window "bagWin" on its default page; true.
+    static constexpr const char* kBagWindow = "bagWin";
+    bool openBagWin() {
+        StandInWin::show(kBagWindow);
+        return true;
+    }
 
 private:
     friend ModelSingleton;

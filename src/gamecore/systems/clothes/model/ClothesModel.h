@@ -6,6 +6,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
 
 class ClothesModel : public ModelSingleton<ClothesModel> {
 public:
@@ -22,6 +23,13 @@ public:
     // queued yet: only the calls are counted).
     void showAllClothesDialog() { ++clothesDialogShows_; }
     int clothesDialogShowCount() const { return clothesDialogShows_; }
+
+    // Asks for the fashion list (163, 1) and opens the fashion window "clothesWin".
+    static constexpr const char* kWindowName = "clothesWin";
+    void openClothesWin() {
+        requestAllClothesData();
+        StandInWin::show(kWindowName);
+    }
 
 private:
     friend ModelSingleton;

@@ -6,6 +6,8 @@
 // Game thread only.
 #pragma once
 
+#include <any>
+#include <memory>
 #include <string_view>
 
 #include "common/ui/GUIWindow.h"
@@ -18,4 +20,8 @@ public:
 
     // Registers the stand-in under the name unless a class is registered for it.
     static void registerIfAbsent(std::string_view name, WINDOW_TYPE type = WINDOW_TYPE::NORMAL);
+    // Shows the window of the name, registering the stand-in first when no
+    // class is registered for it; the window, or nothing when the manager
+    // gave none.
+    static std::shared_ptr<GUIWindow> show(std::string_view name, std::any param = {});
 };

@@ -7,6 +7,11 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include <optional>
+#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
 
 class EquipModel : public ModelSingleton<EquipModel> {
 public:
@@ -29,6 +34,41 @@ public:
 
     // Reset: cancels the model's pending callback. Nothing of it is held yet.
     void fini() { redPointChecks_ = 0; }
+
+    // The pages of the equipment window "equipBaseWin" that the go buttons
+    // open. The worn equipment is not held by this model yet, so a page that
+    // needs worn equipment refuses with "请先穿上装备" and false.
+    static constexpr const char* kBaseWindow = "equipBaseWin";
+    static constexpr int kStrongPage = 1;
+    static constexpr int kUpQualityPage = 2;
+    static constexpr int kGemPage = 4;
+    static constexpr int kJinglianPage = 6;
+    static constexpr int kZhuLingPage = 7;
+    bool hasWornEquipment() const { return false; }
+    // The strengthen page (on the item's type when one is given); a closed
+    // strengthen feature gets "强化系统未开启".
+    bool openStrongWin(std::optional<int> /*itemId*/ = std::nullopt) {
+        if (!GameSysModel::instance().isSysEnabled(SystemIDS::isQiangHua)) {
+            ChatModel::instance().showText("强化系统未开启");
+            return false;
+        }
+        return openPage(kStrongPage);
+    }
+    bool openGemStoneWin(std::optional<int> /*itemId*/ = std::nullopt) { return openPage(kGemPage); }
+    bool openJinglianWin(std::optional<int> /*itemId*/ = std::nullopt) { return openPage(kJinglianPage); }
+    bool openZhuLingWin(std::optional<int> /*itemId*/ = std::nullopt) { return openPage(kZhuLingPage); }
+    // A closed quality-up feature answers false without a notice.
+    bool openUpQualityWin() {
+        if (!GameSysModel::instance().isSysEnabled(SystemIDS::siUpQuality)) return false;
+        return openPage(kUpQualityPage);
+    }
+    bool openPage(int page) {
+        if (!hasWornEquipment()) {
+            ChatModel::instance().showText("请先穿上装备");
+            return false;
+        }
+        return StandInWin::show(kBaseWindow, page) != nullptr;
+    }
 
 private:
     friend ModelSingleton;

@@ -4,12 +4,20 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolArgs.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/fabao/model/FabaoModel.h"
 
 class FabaoCC : public ModelSingleton<FabaoCC> {
 public:
-    // Registers the handlers of system 33, sub ids 1 to 9.
-    void InitFabaoSystemCC() { registerArrivals("FabaoCC", 33, {1, 2, 3, 4, 5, 6, 7, 8, 9}); }
+    // Registers the handlers of system 33, sub ids 1 to 9. The open state
+    // (33, 9) goes to the treasure model; the others only note their arrival.
+    void InitFabaoSystemCC() {
+        registerArrivals("FabaoCC", 33, {1, 2, 3, 4, 5, 6, 7, 8});
+        PacketDispatcher::register_protocol_callback(
+            33, 9, [](const ProtocolArgs& args) { FabaoModel::instance().setOpenState(args.asInt(0)); });
+    }
 
 private:
     friend ModelSingleton;

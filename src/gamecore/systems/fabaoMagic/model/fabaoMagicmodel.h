@@ -5,6 +5,9 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "outside/yunyingtimemodel.h"
 
 class fabaoMagicmodel : public ModelSingleton<fabaoMagicmodel> {
 public:
@@ -22,6 +25,18 @@ public:
 
     // Reset: forgets its data and removes its button from the HUD's second row. Nothing of it is held yet.
     void fini() {}
+
+    // The treasure temple: while its operational activity (27) runs it asks
+    // for the temple's data (151, 45) and answers true; else "活动未开启" and false.
+    static constexpr int kActivityId = 27;
+    bool showActivityWin() {
+        if (!yunyingtimemodel::instance().getYunyingById(kActivityId)) {
+            ChatModel::instance().showText("活动未开启");
+            return false;
+        }
+        PacketDispatcher::send_protocol(151, 45);
+        return true;
+    }
 
 private:
     friend ModelSingleton;

@@ -6,6 +6,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
 
 class FabaoFbModel : public ModelSingleton<FabaoFbModel> {
 public:
@@ -14,6 +15,12 @@ public:
 
     // Asks for the treasure dungeon data: (20, 16).
     void requestWinData() { PacketDispatcher::send_protocol(20, 16); }
+
+    // Opens the treasure dungeon's window "fabaoFbWin"; true when it opened.
+    // The entries left arrive with the window's data, so none is known here
+    // to refuse with "次数不足".
+    static constexpr const char* kWindowName = "fabaoFbWin";
+    bool openFbWin() { return StandInWin::show(kWindowName) != nullptr; }
 
 private:
     friend ModelSingleton;

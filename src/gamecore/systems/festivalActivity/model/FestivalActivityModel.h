@@ -8,6 +8,7 @@
 #include "gamecore/systems/festivalActivity/model/FestivalDaJiYanHuaModel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalYueTuCaiBingModel.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 
 class FestivalActivityModel : public ModelSingleton<FestivalActivityModel> {
 public:
@@ -21,6 +22,14 @@ public:
         if (FestivalHuGuoChuMoModel::exists()) FestivalHuGuoChuMoModel::instance().fini();
         if (FestivalYueTuCaiBingModel::exists()) FestivalYueTuCaiBingModel::instance().fini();
         if (FestivalDaJiYanHuaModel::exists()) FestivalDaJiYanHuaModel::instance().fini();
+    }
+
+    // Opens "FestivalActivityWin" on tab `id` while the festival is open.
+    // The festival's times arrive with its pages, so none is open here:
+    // "活动已结束".
+    bool isFestivalOpen() const { return false; }
+    void openWinById(int /*id*/) {
+        if (!isFestivalOpen()) ChatModel::instance().showText("活动已结束");
     }
 
 private:

@@ -5,6 +5,8 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include <optional>
+#include "gamecore/systems/common/ui/StandInWin.h"
 
 class FubenModel : public ModelSingleton<FubenModel> {
 public:
@@ -15,8 +17,19 @@ public:
     bool getIsExpFuben() const { return isExpFuben_; }
     void setIsExpFuben(bool flag) { isExpFuben_ = flag; }
 
+    // Opens the experience dungeon's window "fubenWin"; true when it opened.
+    static constexpr const char* kWindowName = "fubenWin";
+    bool openByLevel() { return StandInWin::show(kWindowName) != nullptr; }
+    // The same, for the dungeon's refresh token `itemId` (kept for the window).
+    bool openRefreshWin(std::optional<int> itemId) {
+        refreshItem_ = itemId;
+        return openByLevel();
+    }
+    const std::optional<int>& getRefreshItem() const { return refreshItem_; }
+
 private:
     friend ModelSingleton;
     FubenModel() = default;
     bool isExpFuben_ = false;
+    std::optional<int> refreshItem_;
 };

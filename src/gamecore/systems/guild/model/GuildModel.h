@@ -28,6 +28,11 @@ public:
     std::int32_t getState() const { return state_; }
     void setState(std::int32_t state) { state_ = state; }
 
+    // The sect's treasure and weapon windows; without a sect (state 0) the
+    // notices "仙宗系统未开启" and "请先加入仙宗". Nothing is returned.
+    void openGuildZhenbao();
+    void openGuildWeapon();
+
 private:
     friend ModelSingleton;
     GuildModel() = default;

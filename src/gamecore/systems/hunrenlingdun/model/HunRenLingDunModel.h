@@ -18,7 +18,12 @@ public:
         PacketDispatcher::send_protocol(17, 3);
     }
 
+    // The tab "HunRenLingDunWin" shows when it opens: 1 soul blade, 2 spirit shield.
+    void SetSelectTabIndex(int index) { selectTab_ = index; }
+    int getSelectTabIndex() const { return selectTab_; }
+
 private:
     friend ModelSingleton;
     HunRenLingDunModel() = default;
+    int selectTab_ = 1;
 };

@@ -8,6 +8,8 @@
 #include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
+#include <functional>
+#include <utility>
 
 class jingyanlunmodel : public ModelSingleton<jingyanlunmodel> {
 public:
@@ -30,7 +32,15 @@ public:
     // The entry counter: raised at each wheel-data request of the second wave; registration sets it to 0.
     int enterBack = 0;
 
+    // Asks for the experience wheel's data (35, 1), keeping the callback for
+    // the reply (a later request replaces it).
+    void requestJingyanlunData(std::function<void()> onData = {}) {
+        pendingData_ = std::move(onData);
+        PacketDispatcher::send_protocol(35, 1);
+    }
+
 private:
     friend ModelSingleton;
     jingyanlunmodel() = default;
+    std::function<void()> pendingData_;
 };

@@ -6,6 +6,8 @@
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include <optional>
+#include "gamecore/systems/common/ui/StandInWin.h"
 
 class JinjieFubenModel : public ModelSingleton<JinjieFubenModel> {
 public:
@@ -24,8 +26,18 @@ public:
     // tables come with the feature, so the first stage is taken.
     void openByCountLeft() { UIManager::instance().showWindow(kWindowName); }
 
+    // Opens "jinjieFubenWin" on line `fbid` (1 when none is given); true when the window opened.
+    bool createByFbId(std::optional<int> fbid = std::nullopt) {
+        return StandInWin::show(kWindowName, fbid.value_or(1)) != nullptr;
+    }
+    // The refresh token `itemId` offered for the advancement dungeons. The
+    // entry counts and the confirm come with the feature; the token is kept.
+    void openRefreshWin(std::optional<int> itemId) { refreshItem_ = itemId; }
+    const std::optional<int>& getRefreshItem() const { return refreshItem_; }
+
 private:
     friend ModelSingleton;
     JinjieFubenModel() = default;
     bool jinjieScene_ = false;
+    std::optional<int> refreshItem_;
 };

@@ -5,11 +5,22 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 
 class LiudaolunhuiModel : public ModelSingleton<LiudaolunhuiModel> {
 public:
     // Registers the handlers of system 26, sub ids 109, 110.
     void registerProtocol() { registerArrivals("LiudaolunhuiModel", 26, {109, 110}); }
+
+    // Opens "liudaolunhuiWin" and asks for its boss states (26, 109). It
+    // answers false although the window opened.
+    static constexpr const char* kWindowName = "liudaolunhuiWin";
+    bool showWindow() {
+        StandInWin::show(kWindowName);
+        PacketDispatcher::send_protocol(26, 109);
+        return false;
+    }
 
 private:
     friend ModelSingleton;

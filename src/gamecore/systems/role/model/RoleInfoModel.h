@@ -5,6 +5,9 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include <vector>
+#include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 
 class RoleInfoModel : public ModelSingleton<RoleInfoModel> {
 public:
@@ -13,6 +16,15 @@ public:
 
     // Starts listening to the hero property changes; the panels that react come with the feature.
     void init() {}
+
+    // The attributes of an equipment item at quality 1 and level 1, and of an
+    // equipment record at its quality and strengthen level. The growth tables
+    // by quality and level come with the feature; until then both are the
+    // template's base attributes.
+    static std::vector<ItemRow::Attr> calcEquipBaseAttr(int itemId) { return ItemConfig::getStaitcAttrsById(itemId); }
+    static std::vector<ItemRow::Attr> calcEquipDynamicAttr(const UserItem& item) {
+        return ItemConfig::getStaitcAttrsById(item.itemId);
+    }
 
 private:
     friend ModelSingleton;

@@ -15,6 +15,7 @@
 #include "gamecore/entity/ActorSkill.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 
 namespace native {
 class NetPacket;
@@ -99,6 +100,12 @@ public:
     // the HUD when it exists.
     void updateCurAttackEvent(bool transformed) { curAttackEvent_ = transformed; }
     bool getCurAttackEvent() const { return curAttackEvent_; }
+
+    // Asks for the realm data (26, 107); true.
+    bool sendJingjieData() {
+        PacketDispatcher::send_protocol(26, 107);
+        return true;
+    }
 
 private:
     friend ModelSingleton;

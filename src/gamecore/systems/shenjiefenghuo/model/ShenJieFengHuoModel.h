@@ -5,6 +5,14 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
+#include <memory>
+#include <optional>
+#include "common/ui/GUIWindow.h"
+
+// The contests of the cross-server hall.
+struct ShenJieFengHuoIds {
+    static constexpr int KuaFuJingJi = 7;
+};
 
 class ShenJieFengHuoModel : public ModelSingleton<ShenJieFengHuoModel> {
 public:
@@ -13,6 +21,11 @@ public:
 
     // Sets up the contest hall's entries, HUD icon and red dot; they come with the feature.
     void Init() {}
+
+    // Opens "ShenJieFengHuoWin" on contest `id` once the hall's list of open
+    // contests has arrived; that list comes with the feature, so nothing
+    // opens yet and nothing is returned.
+    std::shared_ptr<GUIWindow> OpenWin(std::optional<int> /*id*/ = std::nullopt) { return nullptr; }
 
 private:
     friend ModelSingleton;

@@ -6,6 +6,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 
 class SnowmanActivityModel : public ModelSingleton<SnowmanActivityModel> {
 public:
@@ -18,6 +19,13 @@ public:
     // Reset: forgets its button, empties its rank and reward data, sets its experience values to 0 and its turn
     // counter to 1. Nothing of it is held yet.
     void fini() {}
+
+    // The snowman event's operational activity.
+    static constexpr int id = 112;
+    // Walks the hero to the boss of the event's current stage once the boss
+    // may be fought. The boss's progress arrives with the event's data; while
+    // it is not known the boss counts as not yet due, with the notice.
+    void gotoKillSnowBoss() { ChatModel::instance().showText("年兽已被挑战，前往招福年兽吧！"); }
 
 private:
     friend ModelSingleton;

@@ -3,6 +3,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
 TaskModel& TaskModel::instance() {
@@ -49,4 +50,9 @@ bool TaskModel::heroIdle() {
     idleStep_ = nullptr;
     step();
     return true;
+}
+
+bool TaskModel::openDailyWinEx() {
+    Toast::show("日常任务已经完成");
+    return false;
 }

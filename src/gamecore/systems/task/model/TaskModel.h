@@ -126,6 +126,10 @@ public:
     // AI: runs the held step, if any, and answers whether one ran.
     bool heroIdle();
 
+    // Opens the daily quest window on the current daily quest; true when it
+    // went. No daily record is held yet: the toast "日常任务已经完成" and false.
+    bool openDailyWinEx();
+
 private:
     TaskModel() = default;
 

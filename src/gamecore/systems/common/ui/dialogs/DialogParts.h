@@ -1,0 +1,25 @@
+// What the simple dialogs share: opening by name (registering the class on
+// first use) and a rich-text message centred in a panel.
+// Game thread only.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/Widget.h"
+
+namespace dialogparts {
+
+template <typename T>
+std::shared_ptr<T> open(std::string_view name) {
+    auto& ui = UIManager::instance();
+    if (!ui.isRegistered(name)) T::registerWindow();
+    return ui.showWindowAs<T>(name);
+}
+
+// Replaces the panel's message with the markup, wrapped to the panel's width
+// and centred in it.
+void setRichContent(const engine::WidgetPtr& panel, std::string_view markup);
+
+}  // namespace dialogparts

@@ -1,0 +1,133 @@
+// The help window "ruleWin": its lists from the shipped help tables, the
+// item sizes by the text's laid-out height, appending lists and closing by
+// a tap on the background or the close button.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/ResourcePaths.h"
+#include "common/helpers/EngineUIHelper.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/rule/model/rulemodel.h"
+#include "gamecore/systems/rule/view/RuleWin.h"
+#include "tests/linkrouter/LinkRouterFixture.h"
+
+namespace {
+
+using linktest::LinkTest;
+
+class HelpWin : public LinkTest {
+protected:
+    static std::shared_ptr<RuleWin> win() {
+        return std::dynamic_pointer_cast<RuleWin>(UIManager::instance().find_window(RuleWin::kWindowName));
+    }
+    static std::size_t items() { return win() ? win()->list()->getItems().size() : 0; }
+    static std::string titleOf(std::size_t i) {
+        auto title = engineUIHelper::seekWidgetByName(win()->list()->getItems().at(i).get(), "Text_tile");
+        return std::dynamic_pointer_cast<engine::Text>(title)->getString();
+    }
+};
+
+TEST(HelpItemLayout, OnlyFeatureTextsOf200PxAndMoreTakeTheTallForm) {
+    using IL = RuleWin::ItemLayout;
+    EXPECT_EQ(RuleWin::layoutFor(200.0f, true), (IL{280.0f, 220.0f, 30.0f}));
+    EXPECT_EQ(RuleWin::layoutFor(199.0f, true), (IL{249.0f, 219.0f, 0.0f}));
+    EXPECT_EQ(RuleWin::layoutFor(200.0f, false), (IL{250.0f, 220.0f, 0.0f})) << "activity and dungeon texts";
+    EXPECT_EQ(RuleWin::layoutFor(640.0f, false), (IL{690.0f, 660.0f, 0.0f}));
+    EXPECT_EQ(RuleWin::layoutFor(20.0f, true), (IL{70.0f, 40.0f, 0.0f}));
+}
+
+TEST_F(HelpWin, ListsAppendWhileTheWindowStaysOpen) {
+    rulemodel::instance().showFubenRuleWin(10);
+    ASSERT_TRUE(win());
+    ASSERT_EQ(items(), 2u);
+    EXPECT_EQ(titleOf(0), "规则简介");
+    EXPECT_EQ(titleOf(1), "积分简介");
+    EXPECT_EQ(win()->shownIndex(), 10);
+
+    rulemodel::instance().showActivityRuleWin(16);
+    ASSERT_EQ(items(), 9u) << "seven more after the two";
+    EXPECT_EQ(titleOf(2), "活动简介");
+    EXPECT_EQ(titleOf(8), "异果采集");
+    EXPECT_EQ(win()->shownIndex(), 16);
+
+    rulemodel::instance().showRuleWin(1);
+    EXPECT_EQ(items(), 11u);
+    EXPECT_EQ(win()->shownIndex(), 16) << "a feature list remembers no index";
+}
+
+TEST_F(HelpWin, EveryKeyTheWindowsPassHasRows) {
+    for (const int key : {1, 13, 21, 42, 44, 46, 50, 51, 150, 176, 185, 189, 200, 203, 219, 228, 1000, 1001, 1006}) {
+        EXPECT_FALSE(RuleConfig::rules(RuleConfig::Kind::System, key).titles.empty()) << key;
+    }
+    for (int i = 1; i <= 18; ++i) {
+        EXPECT_EQ(RuleConfig::rules(RuleConfig::Kind::Activity, i).titles.empty(), i == 17) << i;
+    }
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(RuleConfig::rules(RuleConfig::Kind::Fuben, i).titles.size(), i == 10 ? 2u : i == 12 ? 0u : 1u) << i;
+    }
+}
+
+TEST_F(HelpWin, AnItemIsSizedByItsText) {
+    rulemodel::instance().showFubenRuleWin(4);
+    ASSERT_EQ(items(), 1u);
+    const auto item = win()->list()->getItems().front();
+    auto data = engineUIHelper::seekWidgetByName(item.get(), "Panel_data");
+    ASSERT_TRUE(data);
+    std::shared_ptr<engine::RichText> text;
+    for (const auto& c : data->getChildren()) {
+        if (auto r = std::dynamic_pointer_cast<engine::RichText>(c)) text = r;
+    }
+    ASSERT_TRUE(text);
+    const float h = text->getVirtualRendererSize().height;
+    EXPECT_GT(h, 0.0f);
+    EXPECT_FLOAT_EQ(item->getContentSize().height, h + 50.0f);
+    EXPECT_FLOAT_EQ(data->getContentSize().height, h + 20.0f);
+    EXPECT_FLOAT_EQ(text->getPositionY(), (h + 20.0f) / 2.0f);
+    auto title = engineUIHelper::seekWidgetByName(item.get(), "Text_tile");
+    EXPECT_FLOAT_EQ(title->getPositionY(), h + 30.0f);
+}
+
+TEST_F(HelpWin, ATitleWithoutItsTextShowsAnEmptyTextAndBrokenRowsAreSkipped) {
+    const auto oldRoot = ResourcePaths::root();
+    const auto root = dir.path() / "rules";
+    std::filesystem::create_directories(root / "res/data/config/rule");
+    std::ofstream(root / RuleConfig::kFile) << R"({"system": {"7": {"titles": ["一", "二"], "texts": ["{c=ff0000}甲"]},
+        "x": {"titles": ["坏"]}, "8": [1]}, "fuben": {"3": {"titles": ["规则简介", 5], "texts": ["乙", "丙"]}}})";
+    ResourcePaths::setRoot(root);
+    RuleConfig::reload();
+    const auto& seven = RuleConfig::rules(RuleConfig::Kind::System, 7);
+    EXPECT_EQ(seven.titles.size(), 2u);
+    EXPECT_EQ(seven.texts.size(), 1u);
+    EXPECT_TRUE(RuleConfig::rules(RuleConfig::Kind::System, 8).titles.empty());
+    EXPECT_EQ(RuleConfig::rules(RuleConfig::Kind::Fuben, 3).titles, (std::vector<std::string>{"规则简介", ""}));
+
+    rulemodel::instance().showRuleWin(7);
+    ASSERT_EQ(items(), 2u);
+    EXPECT_EQ(titleOf(1), "二");
+    ResourcePaths::setRoot(oldRoot);
+    RuleConfig::reload();
+}
+
+TEST_F(HelpWin, AKeyWithoutRowsOpensAnEmptyList) {
+    rulemodel::instance().showRuleWin(99999);
+    ASSERT_TRUE(win());
+    EXPECT_EQ(items(), 0u);
+}
+
+TEST_F(HelpWin, TappingTheBackgroundOrTheCloseButtonCloses) {
+    for (const char* widget : {"Panel_question", "Button_close"}) {
+        rulemodel::instance().showActivityRuleWin(2);
+        ASSERT_TRUE(win()) << widget;
+        tap(*win(), widget);
+        EXPECT_FALSE(win()) << widget;
+    }
+}
+
+}  // namespace
