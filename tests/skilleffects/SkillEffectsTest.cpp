@@ -4,6 +4,7 @@
 // ballistic's flight, and the ghost, trail, rain and burst.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -11,8 +12,13 @@
 #include <numbers>
 
 #include "common/utils/RandomDraw.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "gamecore/effect/BSJ2.h"
+#include "gamecore/effect/Baqi.h"
 #include "gamecore/effect/PlayOnce.h"
+#include "gamecore/effect/PloygonEffect.h"
 #include "gamecore/effect/SelfShadow.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
@@ -443,6 +449,79 @@ TEST_F(SkillEffects, ASecondBurstMovesTheExplosionsToCome) {
     BSJ::start(second);
     EXPECT_EQ(BSJ::getCentre(), (engine::Vec2{900, 100}));
     EXPECT_EQ(BSJ::runningCount(), 2u);
+}
+
+// ---- the shows nothing starts ----
+
+TEST_F(SkillEffects, TheSwordDanceGoesRoundUntilItsParentGoes) {
+    auto parent = engine::Node::create();
+    SceneManager::instance().getSceneEffectRoot()->addChild(parent);
+    auto show = BSJ2::start(parent.get());
+    ASSERT_NE(show, nullptr);
+    EXPECT_EQ(show->getNode()->getParent(), parent.get());
+    EXPECT_EQ(show->swordCount(), static_cast<std::size_t>(BSJ2::kSwords));
+    EXPECT_EQ(show->getPhase(), BSJ2::Phase::Ring);
+    run(0.45f);
+    EXPECT_EQ(show->getPhase(), BSJ2::Phase::Dance);
+    run(0.7f);
+    EXPECT_EQ(show->getPhase(), BSJ2::Phase::Strike);
+    run(2.0f);
+    EXPECT_EQ(show->rounds(), 2) << "the show starts over";
+    parent->removeFromParent();
+    run(0.1f);
+    EXPECT_EQ(show->getNode(), nullptr) << "it stops with its parent";
+    EXPECT_EQ(BSJ2::start(nullptr), nullptr);
+}
+
+TEST_F(SkillEffects, TheAuraShowsEveryTenSecondsUntilDestroyed) {
+    auto a = figure(3, EntityConfig::TYPE_MONSTER);
+    auto model = CsbFileAction::create(a->getModelRoot().get(), actortest::kFigure);
+    Baqi aura(model, a);
+    EXPECT_FALSE(model->isVisible());
+    EXPECT_EQ(model->getSprite()->getBlendMode(), engine::BlendMode::Additive);
+    run(9.9f);
+    EXPECT_EQ(aura.shows(), 0);
+    run(0.2f);
+    EXPECT_EQ(aura.shows(), 1);
+    EXPECT_TRUE(model->isVisible());
+    aura.destroy();
+    run(10.0f);
+    EXPECT_EQ(aura.shows(), 1);
+    EXPECT_NE(PloygonEffect::create(a, SkillEvent{}, nullptr), nullptr);
+}
+
+// ---- the weapon's hue and the shipped rows ----
+
+TEST_F(SkillEffects, AHueTintsTheEffectsSprite) {
+    heroFigure(0, 500);
+    auto monster = figure(3, EntityConfig::TYPE_MONSTER, 400, 500);
+    auto effect = Effect::create(effectRecord(801, "mapEffect"), monster, std::nullopt, 90.0f);
+    ASSERT_NE(effect, nullptr);
+    run(2 * kFrame);
+    ASSERT_NE(effect->getFile(), nullptr);
+    const auto& sprite = effect->getFile()->getSprite();
+    ASSERT_NE(sprite, nullptr);
+    ASSERT_NE(sprite->getGLProgramState(), nullptr);
+    EXPECT_EQ(sprite->getGLProgramState()->getProgramName(), "cs_adjustHSV");
+    EXPECT_EQ(ActionConfig::getEffectColor(1008), std::optional<int>(150));
+}
+
+TEST_F(SkillEffects, TheShippedGhostRowReadsItsFrames) {
+    const auto& scripts = SkillConfig::getActionEvent();
+    const auto& three = scripts.at(3).frames.at(1);
+    auto ghost = std::find_if(three.begin(), three.end(), [](const SkillEvent& e) { return e.type == "shadow"; });
+    ASSERT_NE(ghost, three.end());
+    EXPECT_EQ(ghost->rotate, std::optional<double>(30));
+    ASSERT_TRUE(ghost->frameList.has_value());
+    EXPECT_EQ(ghost->frameList->folder, "attack3");
+    EXPECT_EQ(ghost->frameList->count, 6);
+    for (const auto& [id, entry] : scripts) {
+        for (const auto& e : entry.startEvent) {
+            if (e.type == "effect") {
+                EXPECT_TRUE(e.rotateType.has_value()) << "skill " << id;
+            }
+        }
+    }
 }
 
 // ---- the ghost's facing ----
