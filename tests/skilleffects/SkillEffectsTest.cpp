@@ -324,6 +324,29 @@ TEST_F(SkillEffects, TheGhostFliesAcrossTheTargetAndGoes) {
     run(1.0f);
     EXPECT_EQ(ghost->getParent(), nullptr) << "gone after its rest";
 
+    // Cast along 170: the ghost's bearing is 200, so it is mirrored, and
+    // it flies along 200 past the target.
+    auto turned = Shadow::create(layer, record, caster, target, 170.0f, 0.0f);
+    ASSERT_NE(turned, nullptr);
+    ASSERT_EQ(turned->getChildrenCount(), 3u);  // foot trail, body, weapon
+    EXPECT_FLOAT_EQ(turned->getChildren()[0]->getRotation(), 110.0f);
+    EXPECT_FLOAT_EQ(turned->getChildren()[1]->getScaleX(), -1.0f);
+    EXPECT_FLOAT_EQ(turned->getChildren()[2]->getScaleX(), -1.0f);
+    run(1.05f);
+    const double b200 = 200.0 * std::numbers::pi / 180.0;
+    EXPECT_NEAR(turned->getPositionX(), 100.0 * std::sin(b200), 0.5);
+    EXPECT_NEAR(turned->getPositionY(), 300.0 + 100.0 * std::cos(b200) + 50.0, 0.5);
+
+    // With isLocate it starts at the caster and keeps the cast's own bearing.
+    record.isLocate = true;
+    auto located = Shadow::create(layer, record, caster, target, 0.0f, 0.0f);
+    ASSERT_NE(located, nullptr);
+    EXPECT_EQ(located->getPosition(), (engine::Vec2{0, 50}));
+    EXPECT_FLOAT_EQ(located->getChildren()[0]->getRotation(), -60.0f) << "the trail follows the rotated bearing";
+    run(1.05f);
+    EXPECT_NEAR(located->getPositionX(), 0.0f, 0.5f);
+    EXPECT_NEAR(located->getPositionY(), 450.0f, 0.5f);
+
     record.frameList.reset();
     EXPECT_EQ(Shadow::create(layer, record, caster, target, 0.0f, 0.0f), nullptr) << "no frame list";
     record.frameList = SkillEvent::FrameList{"attack3", 0, 6};

@@ -27,8 +27,10 @@ std::set<std::shared_ptr<BSJ2>>& running() {
     return shows;
 }
 
+// A sheet's frame, or an empty sprite when no sheet holds it.
 std::shared_ptr<engine::Sprite> frameSprite(const std::string& name) {
-    return engine::Sprite::createWithSpriteFrameName(name);
+    auto frame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(name);
+    return frame ? engine::Sprite::createWithSpriteFrame(frame) : engine::Sprite::create();
 }
 
 std::vector<engine::SpriteFramePtr> frames(const char* prefix, int count) {

@@ -111,7 +111,10 @@ std::shared_ptr<engine::Node> Shadow::create(engine::Node* parent, const SkillEv
         {engine::EaseOut::create(engine::MoveTo::create(kFlySeconds, {end.x, end.y + lift}), kFlyEaseRate),
          engine::DelayTime::create(kRestSeconds), engine::RemoveSelf::create()}));
 
-    auto foot = engine::Sprite::createWithSpriteFrameName(kFootTrail);
+    // The trail's frame comes from an effect sheet; without it the trail is
+    // an empty sprite rather than a placeholder image.
+    auto footFrame = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(kFootTrail);
+    auto foot = footFrame ? engine::Sprite::createWithSpriteFrame(footFrame) : engine::Sprite::create();
     foot->setAnchorPoint({0.8f, 0.5f});
     foot->setRotation(b - 90.0f);
     foot->setOpacity(0);
