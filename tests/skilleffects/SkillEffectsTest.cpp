@@ -247,14 +247,16 @@ TEST_F(SkillEffects, AMissingEffectFileShowsNothingAndBreaksNothing) {
     ASSERT_NE(effect, nullptr);
     run(0.5f);
     EXPECT_EQ(effect->getFile(), nullptr) << "never loaded";
-    effect->destroy();
+    EXPECT_FALSE(effect->isDestroyed());
+    run(Effect::kLoadLimitSeconds);
+    EXPECT_TRUE(effect->isDestroyed()) << "an empty node does not stay for ever";
     EXPECT_EQ(Effect::liveCount(), 0u);
 }
 
 // ---- the ballistic ----
 
 TEST_F(SkillEffects, ABallisticFliesItsDistanceAtItsSpeedAndGoesOnArrival) {
-    heroFigure(0, 500);
+    auto hero = heroFigure(0, 500);
     auto other = figure(2, EntityConfig::TYPE_AVATAR, 200, 500);
     crowd();  // the crowd rule does not hold for ballistics
     auto* ground = SceneManager::instance().getSceneEffectRoot();
@@ -279,6 +281,14 @@ TEST_F(SkillEffects, ABallisticFliesItsDistanceAtItsSpeedAndGoesOnArrival) {
 
     settings(1, 0);
     EXPECT_EQ(Ballistic::create(ground, record, 100, 200, 0, 0, other), nullptr) << "other players' effects off";
+
+    Ballistic::Record missing{99999, 1200.0f, 90.0f, 600.0f, 0.0f};
+    auto lost = Ballistic::create(ground, missing, 100, 200, 0, 0, hero);
+    ASSERT_NE(lost, nullptr);
+    run(1.0f);
+    EXPECT_FALSE(lost->isFlying());
+    run(Ballistic::kLoadLimitSeconds);
+    EXPECT_TRUE(lost->isDestroyed()) << "a file that never loads leaves nothing behind";
 }
 
 // ---- the ghost ----

@@ -41,7 +41,14 @@ std::shared_ptr<Ballistic> Ballistic::create(engine::Node* parent, const Record&
                                           if (auto self = weak.lock()) self->onLoaded(loaded, code);
                                       });
     if (!ballistic->destroyed_ && !ballistic->file_) ballistic->file_ = std::move(file);
-    return ballistic->destroyed_ ? nullptr : ballistic;
+    if (ballistic->destroyed_) return nullptr;
+    if (!ballistic->flying_) {
+        // A file that never loads leaves nothing behind.
+        ballistic->arrival_.start(kLoadLimitSeconds, [weak](float) {
+            if (auto self = weak.lock()) self->destroy();
+        });
+    }
+    return ballistic;
 }
 
 void Ballistic::onLoaded(const std::shared_ptr<CsbFileEffect>& file, int code) {

@@ -27,6 +27,9 @@ class CsbFileEffect;
 
 class Ballistic : public std::enable_shared_from_this<Ballistic> {
 public:
+    // A ballistic whose file has not loaded by then is destroyed.
+    static constexpr float kLoadLimitSeconds = 10.0f;
+
     struct Record {
         int id = 0;
         float moveSpeed = 0.0f;

@@ -140,6 +140,9 @@ bool Effect::build(const Use& use) {
             self->onLoaded(file);
         }
     });
+    loadLimit_.start(kLoadLimitSeconds, [weak](float) {
+        if (auto self = weak.lock(); self && !self->csb_ && !self->ready_) self->destroy();
+    });
     return true;
 }
 
@@ -176,6 +179,7 @@ bool Effect::place(const Use& use) {
 }
 
 void Effect::onLoaded(const std::shared_ptr<CsbFileEffect>& file) {
+    loadLimit_.cancel();
     csb_ = file;
     if (use_.record.delay && *use_.record.delay > 0.0 && csb_->getNode()) {
         csb_->setVisible(false);
@@ -269,6 +273,7 @@ void Effect::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     auto keep = shared_from_this();
+    loadLimit_.cancel();
     if (auto actor = use_.actor.lock(); actor && actor->getEffect(key()).get() == this) actor->setEffect(key(), nullptr);
     ready_.reset();
     csb_.reset();

@@ -26,6 +26,7 @@
 #include <optional>
 #include <string>
 
+#include "common/helpers/Callback.h"
 #include "gamecore/action/SkillEvent.h"
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/entity/ActorTypes.h"
@@ -53,6 +54,9 @@ public:
     static constexpr float kLoweredOnHead = 65.0f;
     // Z order of the animation inside the root once it plays.
     static constexpr int kAnimationZ = 5;
+    // An effect whose file has not loaded by then (a missing or broken file)
+    // is destroyed, so that failed loads do not pile up as empty nodes.
+    static constexpr float kLoadLimitSeconds = 10.0f;
 
     // The effect, the hero's cached one replayed, or none when it is not
     // shown or the record cannot be placed.
@@ -122,4 +126,5 @@ private:
     std::shared_ptr<CsbFileEffect> csb_;
     // Loaded while create() was still registering the effect.
     std::shared_ptr<CsbFileEffect> ready_;
+    Callback loadLimit_;
 };
