@@ -126,7 +126,7 @@ bool Effect::build(const Use& use) {
     parent->addChild(root_, 0);
     looping_ = use.record.time.has_value();
 
-    const auto [path, unusedAction] = SkillConfig::getEffectCsbPath(effectId_);
+    const std::string path = SkillConfig::getEffectCsbPath(effectId_).first;
     canCache_ = hasActionTag(path);
     std::weak_ptr<Effect> weak = weak_from_this();
     file_ = CsbFileEffect::create(root_.get(), path, [weak](const std::shared_ptr<CsbFileEffect>& file, int code) {
