@@ -15,6 +15,7 @@
 #include "engine/render/GLProgram.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "gamecore/customshader/shader_helper.h"
 #include "gamecore/effect/BSJ2.h"
 #include "gamecore/effect/Baqi.h"
 #include "gamecore/effect/PlayOnce.h"
@@ -535,7 +536,7 @@ TEST_F(SkillEffects, AHueTintsTheEffectsSprite) {
     const auto& sprite = effect->getFile()->getSprite();
     ASSERT_NE(sprite, nullptr);
     ASSERT_NE(sprite->getGLProgramState(), nullptr);
-    EXPECT_EQ(sprite->getGLProgramState()->getProgramName(), "cs_adjustHSV");
+    EXPECT_EQ(sprite->getGLProgramState()->getProgramName(), shader_helper::kAdjustHSV);
     EXPECT_EQ(ActionConfig::getEffectColor(1008), std::optional<int>(150));
 }
 
