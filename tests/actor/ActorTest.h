@@ -93,7 +93,6 @@ protected:
         Ballistic::resetForTests();
         BSJ::resetForTests();
         RandomEffect::resetForTests();
-        Shadow::resetForTests();
         Toast::resetForTests();
         CenterNotice::resetForTests();
         MonsterConfig::reload();

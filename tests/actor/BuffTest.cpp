@@ -83,8 +83,10 @@ TEST_F(Buff, PoisonTintsTheMonsterGreenAndItsRemovalUntintsAndDestroysTheEffect)
     EXPECT_EQ(shown->getEffectType(), "selfRootEffect");
     run(kFrame);
     ASSERT_NE(shown->getFile(), nullptr);
-    EXPECT_EQ(shown->getFile()->getNode()->getParent(), monster->getModelRoot().get());
-    EXPECT_EQ(shown->getFile()->getPosition(), (engine::Vec2{0, 60}));
+    ASSERT_NE(shown->getRoot(), nullptr);
+    EXPECT_EQ(shown->getFile()->getNode()->getParent(), shown->getRoot().get());
+    EXPECT_EQ(shown->getRoot()->getParent(), monster->getModelRoot().get());
+    EXPECT_EQ(shown->getRoot()->getPosition(), (engine::Vec2{0, 60}));
 
     monster->removeBuff(buff(BuffConfig::TYPE_POISON));
     EXPECT_EQ(sprite->getColor(), engine::Color3B::WHITE);
@@ -126,14 +128,17 @@ TEST_F(Buff, TheHeroHidesItsBuffEffectAndReusesIt) {
     EXPECT_EQ(Effect::liveCount(), 1u);
 }
 
-TEST_F(Buff, EffectsNeedTheHeroAndTheSetting) {
+TEST_F(Buff, EffectsNeedTheHeroAndTheSettingExceptAMonsters) {
     auto monster = figure(1, EntityConfig::TYPE_MONSTER);
+    auto other = figure(2, EntityConfig::TYPE_AVATAR);
     monster->setBuff(buff(1));
     EXPECT_EQ(monster->getBuff().at(1).effect, nullptr);
     heroFigure(0, 500);
     SettingModel::instance().setShowEffect(false);
+    other->setBuff(buff(1));
+    EXPECT_EQ(other->getBuff().at(1).effect, nullptr);
     monster->setBuff(buff(1));
-    EXPECT_EQ(monster->getBuff().at(1).effect, nullptr);
+    EXPECT_NE(monster->getBuff().at(1).effect, nullptr) << "a monster's effects always show";
 }
 
 TEST_F(Buff, ABuffWithoutARowIsOnlyStored) {

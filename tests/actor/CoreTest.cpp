@@ -290,8 +290,9 @@ TEST_F(Core, JumpTypesQueueAJumpOrADash) {
 
 TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {
     SettingModel::instance().setShowEffect(false);
-    // No frame tick: nothing idles the actor while the body moves.
-    auto a = actor(1, EntityConfig::TYPE_MONSTER, 0, 500);
+    // No frame tick: nothing idles the actor while the body moves. (A
+    // monster's effects would show whatever the setting.)
+    auto a = actor(1, EntityConfig::TYPE_AVATAR, 0, 500);
     giveModel(a);
     a->doJumpMove(2, 400, 500, 0.5f);
     EXPECT_EQ(a->getEffect(SelfShadow::kEffectKey), nullptr);
@@ -315,8 +316,8 @@ TEST_F(Core, TheDashTrailLeavesCopiesUntilItsTimeAndGoesASecondLater) {
     auto trail = std::dynamic_pointer_cast<SelfShadow>(a->getEffect(SelfShadow::kEffectKey));
     ASSERT_NE(trail, nullptr);
     step(50, 0.01f);
-    // One copy at the start and one every 0.07 s up to 0.3 s.
-    EXPECT_EQ(trail->copyCount(), 5u);
+    // One copy every 0.07 s while less than 0.3 s have passed.
+    EXPECT_EQ(trail->copyCount(), 4u);
     step(75, 0.01f);
     EXPECT_FALSE(trail->isDestroyed());
     step(10, 0.01f);

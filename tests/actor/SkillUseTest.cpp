@@ -9,7 +9,9 @@
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/Actions.h"
+#include "engine/scene/Node.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/scene/SceneManager.h"
 #include "gamecore/state/XLogicScene.h"
 #include "tests/actor/ActorTest.h"
 
@@ -21,7 +23,7 @@ namespace {
 constexpr const char* kEventScripts = R"({
 "1": {"1": [{"type": "sceneScale", "scale": 0.01}]},
 "2": {"1": [{"type": "selfMove"}], "2": [{"type": "hitBack"}, {"type": "sceneScale", "scale": 0.01}]},
-"5": {"1": [{"type": "selfMove"}, {"type": "effect", "id": 801, "effectType": "selfEffect"}],
+"5": {"1": [{"type": "selfMove"}, {"type": "effect", "id": 801, "effectType": "selfEffect", "rotateType": "self", "dir": 0}],
       "2": [{"type": "hitBack"}, {"type": "effect", "id": 802, "effectType": "selfEffect"}], "3": [{"type": "hitFloat"}],
       "startEvent": [{"type": "effect", "id": 800, "effectType": "selfRootEffect"}]},
 "6": {"1": [{"type": "clientSelfMove"}], "2": [{"type": "clientSelfMove"}],
@@ -195,21 +197,22 @@ TEST_F(SkillUse, BallisticsNeedTargetInfoAndLeaveInFrontOfTheCaster) {
     auto a = figure(1, EntityConfig::TYPE_MONSTER, 100, 500);
     cast(a, 8);
     run(4 * kFrame);
-    EXPECT_TRUE(Ballistic::launched().empty());
+    EXPECT_TRUE(Ballistic::live().empty());
     run(0.5f);
 
     cast(a, 8, std::nullopt, TargetInfo{100, 700, 100, std::nullopt});
     run(4 * kFrame);
-    ASSERT_EQ(Ballistic::launched().size(), 1u);
-    const auto& launch = Ballistic::launched().front();
-    EXPECT_EQ(launch.record.id, 10008);
-    EXPECT_NEAR(launch.record.rotate, 0.0f, 0.01f);  // straight up
+    ASSERT_EQ(Ballistic::live().size(), 1u);
+    const auto launch = Ballistic::live().front();
+    EXPECT_EQ(launch->getRecord().id, 10008);
+    EXPECT_NEAR(launch->getRecord().rotate, 0.0f, 0.01f);  // straight up
     const auto size = a->getEntityModelSize();
-    EXPECT_NEAR(launch.from.x, 100.0f + size.width, 0.01f);
-    EXPECT_NEAR(launch.from.y, 500.0f + size.height / 2, 0.01f);
-    EXPECT_EQ(launch.casterHandle, 1);
-    EXPECT_FALSE(BSJ::started().empty());
-    EXPECT_FALSE(RandomEffect::shown().empty());
+    EXPECT_NEAR(launch->getFrom().x, 100.0f + size.width, 0.01f);
+    EXPECT_NEAR(launch->getFrom().y, 500.0f + size.height / 2, 0.01f);
+    ASSERT_NE(launch->getRoot(), nullptr);
+    EXPECT_EQ(launch->getRoot()->getParent(), SceneManager::instance().getSceneEffectRoot());
+    EXPECT_GT(BSJ::runningCount() + BSJ::explosions().size(), 0u);
+    EXPECT_EQ(RandomEffect::liveCount(), 1u);
 }
 
 TEST_F(SkillUse, CameraEventsBelongToTheHerosOwnSkills) {

@@ -41,13 +41,13 @@ inline constexpr const char* kSkillTypes = R"({"1": 1, "2": 1, "3": 1, "4": 1, "
 // Start events: one effect on the caster per list (9 has no cast time in
 // the action table).
 inline constexpr const char* kEvents = R"({
-"5": {"startEvent": [{"type": "effect", "id": 801, "effectType": "selfRootEffect"}]},
-"15": {"startEvent": [{"type": "effect", "id": 802, "effectType": "selfRootEffect"}]},
-"6": {"startEvent": [{"type": "effect", "id": 8001, "effectType": "selfRootEffect"}]},
-"9": {"startEvent": [{"type": "effect", "id": 2011, "effectType": "selfRootEffect"}]},
-"207": {"startEvent": [{"type": "effect", "id": 2005, "effectType": "selfRootEffect"}]},
-"209": {"startEvent": [{"type": "effect", "id": 2005, "effectType": "selfRootEffect"}]},
-"211": {"startEvent": [{"type": "effect", "id": 2005, "effectType": "selfRootEffect"}]}
+"5": {"startEvent": [{"type": "effect", "id": 801, "effectType": "selfRootEffect", "rotateType": "self", "dir": 0}]},
+"15": {"startEvent": [{"type": "effect", "id": 802, "effectType": "selfRootEffect", "rotateType": "self", "dir": 0}]},
+"6": {"startEvent": [{"type": "effect", "id": 8001, "effectType": "selfRootEffect", "rotateType": "self", "dir": 0}]},
+"9": {"startEvent": [{"type": "effect", "id": 2011, "effectType": "selfRootEffect", "rotateType": "self", "dir": 0}]},
+"207": {"startEvent": [{"type": "effect", "id": 2005, "effectType": "selfRootEffect", "rotateType": "self", "dir": 0}]},
+"209": {"startEvent": [{"type": "effect", "id": 2005, "effectType": "selfRootEffect", "rotateType": "self", "dir": 0}]},
+"211": {"startEvent": [{"type": "effect", "id": 2005, "effectType": "selfRootEffect", "rotateType": "self", "dir": 0}]}
 })";
 
 class SkillActionTest : public herotest::HeroTest {

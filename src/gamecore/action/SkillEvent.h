@@ -41,6 +41,18 @@ struct SkillEvent {
     std::optional<std::string> posTypeName;
     std::optional<std::string> rotateType;
     std::optional<std::string> effectType;
+    // The ghost of a "shadow" event: degrees added to the cast's bearing, the
+    // distance in pixels, whether it starts at the caster, and its frames
+    // (the action folder, the first frame number, the frame count).
+    std::optional<double> rotate;
+    std::optional<double> distance;
+    std::optional<bool> isLocate;
+    struct FrameList {
+        std::string folder;
+        int first = 0;
+        int count = 0;
+    };
+    std::optional<FrameList> frameList;
     std::optional<engine::Color3B> startColor;
     std::optional<engine::Color3B> endColor;
 };

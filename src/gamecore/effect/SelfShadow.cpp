@@ -1,69 +1,100 @@
 #include "gamecore/effect/SelfShadow.h"
 
+#include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Sprite.h"
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 
+namespace {
+
+// A copy of a model's current frame, tinted and faint.
+std::shared_ptr<engine::Sprite> ghostOf(const CsbFileAction& model) {
+    const auto& body = model.getSprite();
+    if (!body) return nullptr;
+    auto copy = body->getSpriteFrame() ? engine::Sprite::createWithSpriteFrame(body->getSpriteFrame())
+                                       : engine::Sprite::createWithTexture(body->getTexture(), body->getTextureRect());
+    copy->setAnchorPoint(body->getAnchorPoint());
+    copy->setScaleX(model.getScaleX());
+    copy->setOpacity(SelfShadow::kOpacity);
+    copy->setColor(SelfShadow::kTint);
+    return copy;
+}
+
+}  // namespace
+
 std::shared_ptr<SelfShadow> SelfShadow::create(engine::Node* parent, Times times, const std::shared_ptr<Actor>& actor) {
-    if (!parent || !actor || !SettingModel::instance().isShowEffect()) return nullptr;
+    if (!parent || !actor || !SettingModel::instance().isShowEffect(actor.get())) return nullptr;
     const auto& model = actor->getModel();
     if (!model || !model->getSprite()) return nullptr;
     auto trail = std::make_shared<SelfShadow>();
     trail->actor_ = actor;
-    trail->parent_ = parent->weak_from_this();
-    trail->time_ = times.time;
+    trail->times_ = times;
+    trail->node_ = engine::Node::create();
+    parent->addChild(trail->node_, kZOrder);
     std::weak_ptr<SelfShadow> weak = trail;
-    trail->addCopy();
-    trail->copyTimer_.start(kInterval, [weak](float dt) {
-        auto self = weak.lock();
-        if (!self) return;
-        self->elapsed_ += dt;
-        if (self->elapsed_ > self->time_) {
-            self->copyTimer_.stop();
-            return;
-        }
-        self->addCopy();
-    });
-    trail->endCb_.start(times.endTime, [weak](float) {
-        if (auto self = weak.lock()) self->destroy();
+    trail->timer_.start(kInterval, [weak](float dt) {
+        if (auto self = weak.lock()) self->tick(dt);
     });
     return trail;
 }
 
-void SelfShadow::addCopy() {
+void SelfShadow::tick(float dt) {
+    elapsed_ += dt;
+    if (elapsed_ < times_.time && !addGhost()) {
+        destroy();
+        return;
+    }
+    if (elapsed_ >= times_.endTime) destroy();
+}
+
+bool SelfShadow::addGhost() {
     auto actor = actor_.lock();
-    auto parent = parent_.lock();
-    if (!actor || !parent || !actor->getModel() || !actor->getModel()->getSprite()) return;
-    const auto& body = actor->getModel()->getSprite();
-    auto copy = engine::Sprite::createWithTexture(body->getTexture(), body->getTextureRect());
-    copy->setAnchorPoint(body->getAnchorPoint());
-    copy->setScaleX(actor->getModel()->getScaleX());
-    copy->setPosition(actor->getPos().value_or(engine::Vec2{}));
-    copy->setOpacity(150);
-    parent->addChild(copy);
-    copy->runAction(engine::FadeOut::create(kFadeSeconds));
-    copies_.push_back(copy);
+    if (!actor || !EntityManager::instance().isEntityExist(actor.get())) return false;
+    const auto& model = actor->getModel();
+    if (!model || !model->getSprite()) return false;
+    auto ghost = engine::Node::create();
+    ghost->setCascadeOpacityEnabled(true);
+    ghost->setPosition(actor->getPos().value_or(engine::Vec2{}));
+    const engine::Vec2 lift = actor->getModelRoot() ? actor->getModelRoot()->getPosition() : engine::Vec2{};
+    if (auto weapon = actor->getWeaponModel();
+        weapon && !EntityManager::instance().forceHideOtherAvatarEffect(actor.get())) {
+        if (auto copy = ghostOf(*weapon)) {
+            copy->setPosition(lift);
+            ghost->addChild(copy);
+        }
+    }
+    if (auto copy = ghostOf(*model)) {
+        copy->setPosition(lift);
+        ghost->addChild(copy);
+    }
+    node_->addChild(ghost);
+    ghost->runAction(engine::Sequence::create(
+        {engine::DelayTime::create(LIFE), engine::FadeOut::create(kFadeSeconds), engine::RemoveSelf::create()}));
+    ++made_;
+    return true;
+}
+
+std::size_t SelfShadow::ghostsShown() const {
+    return node_ ? node_->getChildrenCount() : 0;
 }
 
 void SelfShadow::destroy() {
     if (destroyed_) return;
     destroyed_ = true;
     auto keep = shared_from_this();
-    copyTimer_.stop();
-    endCb_.cancel();
-    for (const auto& weak : copies_) {
-        if (auto copy = weak.lock()) copy->removeFromParent();
-    }
-    copies_.clear();
+    timer_.stop();
     if (auto actor = actor_.lock(); actor && actor->getEffect(kEffectKey).get() == this) {
         actor->setEffect(kEffectKey, nullptr);
+    }
+    if (node_) {
+        node_->removeFromParent();
+        node_.reset();
     }
 }
 
 void SelfShadow::setVisible(bool visible) {
-    for (const auto& weak : copies_) {
-        if (auto copy = weak.lock()) copy->setVisible(visible);
-    }
+    if (node_) node_->setVisible(visible);
 }

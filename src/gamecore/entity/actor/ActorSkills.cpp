@@ -307,7 +307,8 @@ void ActorSkills::runSkillEvent(const SkillEvent& event, int eventKey, const std
         }
     } else if (type == "selfShadow") {
         const float time = static_cast<float>(event.time.value_or(0.0));
-        const float end = static_cast<float>(event.endTime.value_or(time + 1.0));
+        // Without an end time the trail ends when it stops making ghosts.
+        const float end = static_cast<float>(event.endTime.value_or(time));
         auto trail = SelfShadow::create(SceneManager::instance().getSceneEffectRoot(), {time, end}, self);
         if (trail) actor_.setEffect(SelfShadow::kEffectKey, trail);
     } else if (type == "sceneColor") {

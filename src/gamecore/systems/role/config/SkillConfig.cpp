@@ -49,6 +49,19 @@ std::optional<engine::Color3B> colourOf(const json& object, const char* key) {
     return engine::Color3B{c[0], c[1], c[2]};
 }
 
+// {action folder, first frame number, frame count}; none unless all three
+// are there in that form.
+std::optional<SkillEvent::FrameList> frameListOf(const json& row) {
+    auto it = row.find("frameList");
+    if (it == row.end() || !it->is_array() || it->size() < 3) return std::nullopt;
+    const auto& list = *it;
+    if (!list[0].is_string() || !list[1].is_number_integer() || !list[2].is_number_integer()) return std::nullopt;
+    const auto first = list[1].get<std::int64_t>();
+    const auto count = list[2].get<std::int64_t>();
+    if (first < 0 || first > 100000 || count < 1 || count > 1000) return std::nullopt;
+    return SkillEvent::FrameList{list[0].get<std::string>(), static_cast<int>(first), static_cast<int>(count)};
+}
+
 std::optional<SkillEvent> eventOf(const json& row) {
     auto type = tablefile::text(row, "type");
     if (!type) return std::nullopt;
@@ -74,6 +87,13 @@ std::optional<SkillEvent> eventOf(const json& row) {
     e.posTypeName = tablefile::text(row, "posType");
     e.rotateType = tablefile::text(row, "rotateType");
     e.effectType = tablefile::text(row, "effectType");
+    e.rotate = tablefile::number(row, "rotate");
+    e.distance = tablefile::number(row, "distance");
+    if (auto it = row.find("isLocate"); it != row.end()) {
+        if (it->is_boolean()) e.isLocate = it->get<bool>();
+        if (it->is_number()) e.isLocate = it->get<double>() != 0.0;
+    }
+    e.frameList = frameListOf(row);
     e.startColor = colourOf(row, "startColor");
     e.endColor = colourOf(row, "endColor");
     return e;

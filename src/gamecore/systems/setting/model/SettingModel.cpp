@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "gamecore/entity/EntityManager.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 
 namespace {
@@ -28,4 +29,11 @@ void SettingModel::registerProtocol() {
         model.settings_ = std::move(settings);
         model.firstAnswer_ = false;
     });
+}
+
+bool SettingModel::isShowEffect(const Entity* entity) const {
+    if (entity && EntityManager::isMonster(entity)) return true;
+    const bool hero = entity && EntityManager::instance().isPlayerAvatar(entity);
+    const auto value = getInfoByIndex(hero ? 12 : 15);
+    return value ? *value == 1 : showEffect_;
 }

@@ -13,6 +13,8 @@
 #include "gamecore/register/ArrivalHandlers.h"
 #include "native/net/NetPacket.h"
 
+class Entity;
+
 class SettingModel : public ModelSingleton<SettingModel> {
 public:
     // Registers the handler of the settings answer (129, 1): a signed 32-bit
@@ -36,6 +38,10 @@ public:
     void setHideMonster(bool on) { hideMonster_ = on; }
     // Skill and buff effects shown: on.
     bool isShowEffect() const { return showEffect_; }
+    // Effects of that entity: a monster's always; the hero's by setting 12,
+    // anyone else's (or no one's) by setting 15, each the switch above while
+    // the server has not given it.
+    bool isShowEffect(const Entity* entity) const;
     void setShowEffect(bool on) { showEffect_ = on; }
     // Other players' looks hidden (wing, companions; the client setting
     // EXPERIENCE_SETTING_5 equals 1): off.

@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Writes the skill effects the development world's skills show: for each
+effect id an image (res/frame_res/effect/<id>/0.png) and, where none ships
+yet, its layout-animation file (res/ui/frame_res/csb/effect/<id>/act_all.json)
+whose sprite "Node/Sprite_1" shows the image with additive light, plays the
+direction-free animation "<id>_0" once and fades (and grows) over it. The
+shapes are our own: glows, rings, slashes, bolts, swords and a flame burst.
+Uses the drawing helpers of the login art; needs only Python. Run from
+anywhere:
+
+    python3 res/ui/frame_res/csb/effect/make_effects.py
+"""
+import importlib.util
+import json
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.normpath(os.path.join(HERE, "..", "..", "..", ".."))
+
+_spec = importlib.util.spec_from_file_location("make_art", os.path.join(RES, "ui", "login", "make_art.py"))
+art = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(art)
+Image, png, hexc = art.Image, art.png, art.hexc
+
+
+def glow(size, colour):
+    img = Image(size, size)
+    c = size / 2
+    img.disc(c, c, c - 1, lambda x, y, t: colour[:3] + (int(colour[3] * max(0.0, 1 - t) ** 1.6),))
+    return img
+
+
+def ring(size, colour, width=6):
+    img = glow(size, colour[:3] + (70,))
+    img.ring(size / 2, size / 2, size / 2 - 2, width, colour)
+    return img
+
+
+def slash(w, h, colour):
+    img = Image(w, h)
+    pts = []
+    for k in range(17):
+        t = k / 16
+        pts.append((4 + t * (w - 8), h / 2 - math.sin(t * math.pi) * (h / 2 - 4)))
+    for k in range(16, -1, -1):
+        t = k / 16
+        pts.append((4 + t * (w - 8), h / 2 - math.sin(t * math.pi) * (h / 2 - 4) * 0.55))
+    img.polygon(pts, lambda x, y: colour)
+    return img
+
+
+def bolt(w, h, colour):
+    img = Image(w, h)
+    xs = [0.5, 0.3, 0.62, 0.38, 0.7, 0.5]
+    pts = [(w * x, h * k / (len(xs) - 1)) for k, x in enumerate(xs)]
+    for (ax, ay), (bx, by) in zip(pts, pts[1:]):
+        steps = int(max(abs(bx - ax), abs(by - ay))) + 1
+        for s in range(steps):
+            t = s / steps
+            img.disc(ax + (bx - ax) * t, ay + (by - ay) * t, 4, lambda x, y, d: colour[:3] + (int(colour[3] * max(0.0, 1 - d)),))
+    return img
+
+
+def sword(w, h, blade, hilt):
+    img = Image(w, h)
+    c = w / 2
+    img.polygon([(c, h - 2), (c + w * 0.18, h * 0.3), (c - w * 0.18, h * 0.3)], lambda x, y: blade)
+    img.rounded_rect(c - w * 0.4, h * 0.24, c + w * 0.4, h * 0.3, 2, lambda x, y: hilt)
+    img.rounded_rect(c - 3, 2, c + 3, h * 0.25, 2, lambda x, y: hilt)
+    return img
+
+
+def flame(size, inner, outer):
+    img = glow(size, outer)
+    c = size / 2
+    for k in range(7):
+        a = k / 7 * 2 * math.pi
+        img.disc(c + math.cos(a) * size * 0.22, c + math.sin(a) * size * 0.22, size * 0.14,
+                 lambda x, y, t: outer[:3] + (int(200 * max(0.0, 1 - t)),))
+    img.disc(c, c, size * 0.2, lambda x, y, t: inner[:3] + (int(255 * max(0.0, 1 - t * 0.6)),))
+    return img
+
+
+# id -> (image, frames, end scale)
+EFFECTS = {
+    10004: (lambda: slash(160, 70, hexc("#9fd8ff", 230)), 15, 1.2),   # the combo's sweep
+    801: (lambda: slash(140, 60, hexc("#ffe28a", 230)), 15, 1.1),     # sword wave, first cut
+    802: (lambda: slash(150, 64, hexc("#ffb35c", 230)), 15, 1.1),     # sword wave, second cut
+    10015: (lambda: ring(200, hexc("#8ec9ff", 230)), 20, 1.5),        # the thunder's circle
+    10033: (lambda: ring(120, hexc("#b48cff", 230), 8), 18, 1.3),     # the shadow strike's mark
+    10009: (lambda: glow(90, hexc("#ffd27a", 240)), 12, 1.4),         # a companion's hit
+    10005: (lambda: slash(110, 46, hexc("#c6ffb0", 230)), 12, 1.2),   # a child's cut
+    10008: (lambda: glow(64, hexc("#7fe0ff", 255)), 15, 1.0),         # the flying orb
+    3005: (lambda: ring(80, hexc("#ff7a7a", 230), 5), 15, 1.2),       # a mark over the head
+    10031: (lambda: sword(60, 180, hexc("#e8f4ff", 240), hexc("#6d8fb8", 255)), 20, 1.0),
+    10032: (lambda: bolt(40, 150, hexc("#bfe4ff", 240)), 10, 1.0),
+    10035: (lambda: sword(60, 180, hexc("#ffe8f4", 240), hexc("#b86d8f", 255)), 20, 1.0),
+    10036: (lambda: bolt(40, 150, hexc("#ffd0ec", 240)), 10, 1.0),
+    20000: (lambda: flame(140, hexc("#fff2a8"), hexc("#ff7a2a", 230)), 18, 1.6),  # the burst's explosion
+}
+
+
+def layout(effect_id, frames, scale):
+    end = frames - 1
+    return {
+        "version": 1,
+        "root": {"kind": "Node", "name": "effect_%d" % effect_id, "children": [
+            {"kind": "Node", "name": "Node", "children": [
+                {"kind": "Sprite", "name": "Sprite_1", "image": "frame_res/effect/%d/0.png" % effect_id,
+                 "anchor": [0.5, 0.5], "blend": "additive"}]}]},
+        "timeline": {
+            "fps": 30,
+            "animations": [{"name": "%d_0" % effect_id, "start": 0, "end": end}],
+            "tracks": [
+                {"target": "Node/Sprite_1", "property": "opacity",
+                 "keyframes": [{"frame": 0, "value": 255}, {"frame": end, "value": 0}]},
+                {"target": "Node/Sprite_1", "property": "scale",
+                 "keyframes": [{"frame": 0, "value": 1.0}, {"frame": end, "value": scale}]},
+            ],
+        },
+    }
+
+
+def main():
+    for effect_id, (draw, frames, scale) in sorted(EFFECTS.items()):
+        png(os.path.join("frame_res", "effect", str(effect_id), "0.png"), draw())
+        path = os.path.join(HERE, str(effect_id), "act_all.json")
+        if os.path.exists(path):
+            continue
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w") as f:
+            json.dump(layout(effect_id, frames, scale), f, indent=1)
+            f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
