@@ -13,6 +13,8 @@
 #include "engine/ui/Widget.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/sound/SoundConfig.h"
+#include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
+#include "outside/yunyingtimemodel.h"
 #include "tests/heroprops/HeroPropsTest.h"
 
 namespace heroprops {
@@ -192,11 +194,16 @@ TEST_F(HeroProps, ExperienceJoinsItsWordsAndFloatsTheGainAcrossALevelUp) {
 }
 
 TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
+    // The daily first top-up runs, so every level hook past its open level
+    // asks for the first top-up state.
+    yunyingtimemodel::instance().setRunning(FirstTopUpModel::kActivityId, true);
+    const auto stateQueries = [this] { return capture->sentOf(138, 40).size(); };
     auto h = freshHero();
     h->setLevel(10);
     EXPECT_EQ(hud().skillPanelBuilds, 1);
     EXPECT_EQ(EffectManage::playingCount(), 0u) << "no level-up effect for the first value";
-    EXPECT_TRUE(GameSysModel::instance().levelChanges().empty());
+    EXPECT_FALSE(FirstTopUpModel::instance().buttonOffered()) << "no level hook for the first value";
+    EXPECT_EQ(stateQueries(), 0u);
     EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 0);
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), std::nullopt);
 
@@ -210,7 +217,8 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
         EXPECT_EQ(audio->calls()[0].path, SoundConfig::levelup);
     }
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1);
-    EXPECT_EQ(GameSysModel::instance().levelChanges(), (std::vector<int>{12}));
+    EXPECT_EQ(stateQueries(), 1u);
+    EXPECT_TRUE(FirstTopUpModel::instance().buttonOffered());
     EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 1);
     EXPECT_EQ(FuliModel::instance().redPointCheckCount(), 1);
     EXPECT_EQ(YunYingModel::instance().calls().isOpen, 1);
@@ -230,7 +238,8 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     h->setLevel(12);
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1) << "any later level value is compared";
     EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 3) << "a fall is no level-up";
-    EXPECT_EQ(GameSysModel::instance().levelChanges(), (std::vector<int>{12, 25, 30, 12}));
+    EXPECT_EQ(stateQueries(), 4u) << "the hook runs at every later level value";
+    yunyingtimemodel::instance().fini();
     EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "level"), 5);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
@@ -114,8 +115,8 @@ void GameSysModel::onFeatureOpened(int sysId) const {
     MainPanel::showSystemTipEffect(sysId);
 }
 
-void GameSysModel::onLevelChange(int level) {
-    levelChanges_.push_back(level);
+void GameSysModel::onLevelChange(int /*level*/) {
+    if (isSysEnabled(SystemIDS::siShouchong)) FirstTopUpModel::instance().showBtn();
     if (isSysEnabled(SystemIDS::siVIPCard)) VipcardModel::instance().showBtns();
     LoginModel::instance().YR_levelupDot();
 }

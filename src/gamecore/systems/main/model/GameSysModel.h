@@ -68,9 +68,8 @@ public:
 
     // The hero's level changed after its first value: the first top-up's
     // and the VIP card's buttons when those features are open, then the
-    // level-up usage report. The levels are kept for the hero's own checks.
+    // level-up usage report.
     void onLevelChange(int level);
-    const std::vector<int>& levelChanges() const { return levelChanges_; }
 
     // The new-feature highlights of the HUD (position 1) and the system
     // menu (position 2): nothing becomes visible.
@@ -78,15 +77,11 @@ public:
     void destroySystemTipEffect(const std::vector<int>& /*sysIds*/, int /*index*/) {}
 
     // Reset when the scene is left: the next-feature lookup starts afresh.
-    void fini() {
-        currentOpenSysId_ = -1;
-        levelChanges_.clear();
-    }
+    void fini() { currentOpenSysId_ = -1; }
 
 private:
     friend ModelSingleton;
     GameSysModel() = default;
     void onFeatureOpened(int sysId) const;
     int currentOpenSysId_ = -1;
-    std::vector<int> levelChanges_;
 };
