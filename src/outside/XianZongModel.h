@@ -13,7 +13,13 @@ public:
     // Its first request when the game scene is entered; nothing to send here.
     void requestJBMessage() {}
 
+    // The system menu's red dot: on while the sect's treasure gathering has something to do. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool isShowJBRadPoint() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
+
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     XianZongModel() = default;
 };

@@ -219,6 +219,10 @@ void SceneState::onKeyPressed(engine::KeyCode key) {
         case engine::KeyCode::F:
             toggleAutoFight();
             break;
+        case engine::KeyCode::M:
+            // The desktop's stand-in for a tap on the HUD's head portrait.
+            MainPanel::openSystemMenu();
+            break;
 #ifndef NDEBUG
         case engine::KeyCode::F1:
             sendGMHotkey("KEY_F1");

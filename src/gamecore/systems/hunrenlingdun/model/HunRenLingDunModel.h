@@ -18,7 +18,13 @@ public:
         PacketDispatcher::send_protocol(17, 3);
     }
 
+    // The system menu's red dot: on while a soul blade or spirit shield can be raised. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool GetHasRedPoint() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
+
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     HunRenLingDunModel() = default;
 };

@@ -14,7 +14,13 @@ public:
     // Starts listening to the hero property changes; the panels that react come with the feature.
     void init() {}
 
+    // The system menu's red dot: on while a new head icon can be chosen. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool getRoleHeadRedPoint() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
+
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     RoleInfoModel() = default;
 };
