@@ -372,6 +372,13 @@ engine::ButtonPtr MenuItemWin::entry(std::string_view name) const {
     return nullptr;
 }
 
+bool MenuItemWin::entryAnimationRunning() const {
+    for (const Timer* timer : timers_) {
+        if (timer && !timer->isIdle()) return true;
+    }
+    return false;
+}
+
 void MenuItemWin::destroy() {
     for (Timer* timer : timers_) {
         if (timer) timer->stop();

@@ -78,6 +78,8 @@ public:
     // bottom, 3 top).
     const std::vector<engine::ButtonPtr>& panelEntries(int panel) const { return lists_.at(panel); }
     engine::ButtonPtr entry(std::string_view name) const;
+    // True while a side's entry timer still runs.
+    bool entryAnimationRunning() const;
 
 private:
     void initLeftPanel();
