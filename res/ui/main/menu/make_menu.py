@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the system menu's images (background, entry plates, round buttons,
-lock, close button, red dot) and its layout res/ui/main/menuItemWin.json.
+lock, close button), the red dot every widget shows (res/ui/common_/red_dot.png)
+and the menu's layout res/ui/main/menuItemWin.json.
 Plain shapes drawn here with the drawing helpers of the login art script;
 needs only Python. Run from anywhere:
 
@@ -71,7 +72,7 @@ def images():
     png(FOLDER + "round_disabled.png", round_button(84, hexc("#5a5a5a"), hexc("#2c2c2c"), hexc("#8a8a8a")))
     png(FOLDER + "lock.png", lock())
     png(FOLDER + "close.png", close_button())
-    png(FOLDER + "red_dot.png", red_dot())
+    png("ui/common_/red_dot.png", red_dot())
 
 
 # ---- the layout ------------------------------------------------------------------

@@ -52,7 +52,6 @@ constexpr const char* kRoleWin = "roleWin";
 constexpr const char* kGuildListWin = "guildListWin";
 constexpr const char* kGuildSwitchCampWin = "guildSwitchCampWin";
 constexpr const char* kLingBaoWin = "LingBaoWin";
-constexpr const char* kRedDotImage = "ui/main/menu/red_dot.png";
 
 // The sect jobs.
 constexpr int kDeputyLeader = 4;
@@ -407,8 +406,6 @@ void MenuItemWin::registerWindow() {
                              RankModel::kWindowName, FriendModel::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }
-    // The red dot every widget shows, unless the client has chosen one.
-    if (engine::Widget::getNoticeImage().empty()) engine::Widget::setNoticeImage(kRedDotImage);
 }
 
 std::shared_ptr<GUIWindow> MenuItemWin::registerWin(std::string_view name, bool isOpen) {
