@@ -6,6 +6,7 @@
 #include <set>
 #include <sstream>
 
+#include "gamecore/state/SceneState.h"
 #include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
@@ -299,6 +300,25 @@ TEST_F(Menu, SideEntriesSlideBackOneAfterAnotherAndTheRowsMoveIn) {
     EXPECT_NEAR(win->seekWidgetByName("bottomPanel")->getPositionY(), bottomY + 50.0f, 0.01f);
     EXPECT_NEAR(win->seekWidgetByName("topPanel")->getPositionY(), topY - 50.0f, 0.01f);
     EXPECT_FALSE(win->entryAnimationRunning()) << "both timers stopped after their sixth tick";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Menu, TheDesktopKeyMOpensTheMenuFromTheHud) {
+    hero(1);
+    SceneState::instance().onKeyPressed(engine::KeyCode::M);
+    ASSERT_NE(menu(), nullptr);
+    run(0.3f);
+    EXPECT_FALSE(UIManager::instance().findVisibleView(MainPanel::kWindowName)) << "the HUD faded out and hid";
+    tap(*menu()->seekWidgetByName("touch_1"));
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
+    // Without the HUD there is no head portrait to tap.
+    UIManager::instance().hide_window(MainPanel::kWindowName);
+    SceneState::instance().onKeyPressed(engine::KeyCode::M);
+    EXPECT_EQ(menu(), nullptr);
 }
 
 }  // namespace
