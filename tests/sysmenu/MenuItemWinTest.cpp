@@ -235,6 +235,12 @@ TEST_F(Menu, RegisterWinThenClosingItShowsTheMenuAgain) {
     EXPECT_EQ(MenuItemWin::registerWin("market_allwin", true), nullptr);
     EXPECT_FALSE(isOpen("market_allwin"));
     EXPECT_EQ(recorded(), "market_allwin");
+    // A window that cannot be opened leaves the player in the menu, not on
+    // an empty screen.
+    UIManager::instance().registerWindow<StandInWin>("XiuLianWin", "main/noSuchLayout");
+    EXPECT_EQ(MenuItemWin::registerWin("XiuLianWin"), nullptr);
+    EXPECT_NE(menu(), nullptr);
+    EXPECT_FALSE(recorded().has_value());
 }
 
 TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {

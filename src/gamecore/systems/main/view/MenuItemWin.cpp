@@ -413,7 +413,13 @@ std::shared_ptr<GUIWindow> MenuItemWin::registerWin(std::string_view name, bool 
     ui.hide_window(kWindowName);
     ui.setMenuRegName(std::string(name));
     if (isOpen) return nullptr;
-    return ui.showWindow(name);
+    auto window = ui.showWindow(name);
+    if (!window) {
+        // Nothing to return from: the menu comes back rather than an empty screen.
+        ui.setMenuRegName();
+        ui.showWindow(kWindowName);
+    }
+    return window;
 }
 
 void MenuItemWin::closeMenu() {

@@ -55,6 +55,7 @@ public:
 
     // Hides the menu, records `name` as the window that returns to it and,
     // unless the caller opens it itself (`isOpen`), opens and returns it.
+    // A window that cannot be opened leaves nothing recorded and the menu up.
     static std::shared_ptr<GUIWindow> registerWin(std::string_view name, bool isOpen = false);
     // Closes the menu as the close controls do and clears the record, so
     // that the HUD is what remains.
