@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "common/ui/UIManager.h"
-#include "engine/input/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -32,6 +31,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/TeamModel.h"
 #include "tests/drops/DropsTest.h"
+#include "tests/support/Tap.h"
 
 namespace sysmenutest {
 
@@ -89,18 +89,7 @@ protected:
     static bool isOpen(const char* name) { return UIManager::instance().find_window(name) != nullptr; }
     static const std::optional<std::string>& recorded() { return UIManager::instance().getMenuRegName(); }
 
-    // A touch that begins and ends in the middle of the widget, taken by the
-    // widget's own touch handling.
-    static void tap(engine::Widget& target) {
-        const engine::Size size = target.getContentSize();
-        const engine::Vec2 at = target.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
-        static std::uint64_t serial = 0;
-        engine::Touch touch(1, ++serial, at);
-        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
-        if (!target.onTouchBegan(&touch, &began)) return;
-        engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
-        target.onTouchEnded(&touch, &ended);
-    }
+    static void tap(engine::Widget& target) { testsupport::tap(target); }
     void tapEntry(std::string_view name) {
         auto win = menu();
         ASSERT_NE(win, nullptr) << "no menu to tap " << name;
