@@ -39,6 +39,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextField.h"
+#include "gamecore/state/SceneState.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/entity/Entity.h"
@@ -132,6 +133,8 @@ protected:
 
     // What a run of the process starts from, with the models of an earlier run gone.
     static void resetAll() {
+        // The scene state's keyboard listeners belong to the director of their run.
+        SceneState::instance().resetForTests();
         application::resetForTests();
         gameStateManager::instance().resetForTests();
         initialState::instance().resetForTests();
