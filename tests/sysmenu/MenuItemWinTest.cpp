@@ -46,10 +46,10 @@ TEST_F(Menu, ALevelOneHeroSeesSideEntriesLockedAndTheRowsDimmed) {
             EXPECT_EQ(lock->isVisible(), !open);
             EXPECT_EQ(btn->isBright(), open);
             EXPECT_TRUE(btn->isEnabled()) << "a locked entry still takes the click";
-            EXPECT_EQ(caption->getTextColor(), open ? engine::Color4B(225, 233, 222, 255)
-                                                    : engine::Color4B(228, 229, 226, 255));
-            EXPECT_EQ(caption->getOutlineColor(), open ? engine::Color4B(40, 84, 77, 255)
-                                                       : engine::Color4B(60, 65, 63, 255));
+            EXPECT_EQ(caption->getTextColor(),
+                      open ? engine::Color4B(225, 233, 222, 255) : engine::Color4B(228, 229, 226, 255));
+            EXPECT_EQ(caption->getOutlineColor(),
+                      open ? engine::Color4B(40, 84, 77, 255) : engine::Color4B(60, 65, 63, 255));
         }
     }
     for (int panel : {2, 3}) {
@@ -71,9 +71,9 @@ TEST_F(Menu, ALockedEntryShowsItsOpenConditionAndOpensNothing) {
         const char* widget;
         const char* notice;
     };
-    for (const Case c : {Case{"skillBtn", "128级开启"}, Case{"jinjieBtn", "15级开启"}, Case{"guildBtn", "45级开启"},
-                         Case{"fabaoBtn", "获得法宝开启"}, Case{"baguaBtn", "115级开启"},
-                         Case{"godSpellBtn", "142级开启"}}) {
+    for (const Case c :
+         {Case{"skillBtn", "128级开启"}, Case{"jinjieBtn", "15级开启"}, Case{"guildBtn", "45级开启"},
+          Case{"fabaoBtn", "获得法宝开启"}, Case{"baguaBtn", "115级开启"}, Case{"godSpellBtn", "142级开启"}}) {
         SCOPED_TRACE(c.widget);
         CenterNotice::resetForTests();
         openMenu();

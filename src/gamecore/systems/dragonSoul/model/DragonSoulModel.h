@@ -3,12 +3,12 @@
 // Game thread only.
 #pragma once
 
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/register/ArrivalHandlers.h"
+
 namespace engine {
 class Widget;
 }
-
-#include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class DragonSoulModel : public ModelSingleton<DragonSoulModel> {
 public:

@@ -1,7 +1,6 @@
 #include "gamecore/systems/equip/model/EquipModel.h"
 
 #include "common/ui/UIManager.h"
-
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/notice/CenterNotice.h"

@@ -87,12 +87,11 @@ void MenuItemModel::solveUpstepWin(std::optional<int> /*itemId*/) {
     };
     // Each group asks the lines in turn and stops at the first that answers;
     // the first group that finds a line decides.
-    bool on = anyLine([&](int l) { return solveDan(l); }) ||
-              anyLine([&](int l) { return mount.CheckJinjiedanNotice(l); }) ||
-              anyLine([&](int l) { return mount.getEquipInfoByType(l); }) ||
-              (!mount.getHasOpen() && anyLine([&](int l) { return mount.checkBlessNotice(l); })) ||
-              anyLine([&](int l) { return solveSkill(l); }) ||
-              anyLine([&](int l) { return mount.checkHuanxingNotice(l); });
+    bool on =
+        anyLine([&](int l) { return solveDan(l); }) || anyLine([&](int l) { return mount.CheckJinjiedanNotice(l); }) ||
+        anyLine([&](int l) { return mount.getEquipInfoByType(l); }) ||
+        (!mount.getHasOpen() && anyLine([&](int l) { return mount.checkBlessNotice(l); })) ||
+        anyLine([&](int l) { return solveSkill(l); }) || anyLine([&](int l) { return mount.checkHuanxingNotice(l); });
     // The spirit-taming and shenluo features share the entry.
     if (YuLingModel::instance().getNeedNotice()) on = true;
     if (ShenLuoModel::instance().checkNotice()) on = true;
@@ -195,10 +194,14 @@ void MenuItemModel::solveGuild() {
 void MenuItemModel::checkRoleWinRed() {
     // Every model is asked each time, in this order.
     const bool answers[] = {
-        ChenghaoModel::instance().getNotice(),        zhuanshengmodel::instance().needRed,
-        MarryModel::instance().getIsNeedRed(),        RoleInfoModel::instance().getRoleHeadRedPoint(),
-        HunRenLingDunModel::instance().GetHasRedPoint(), ShenBianModel::instance().getRed(),
-        ClothesModel::instance().isNeedRedPoinst(),   HundunCardModel::instance().getTotalRed(),
+        ChenghaoModel::instance().getNotice(),
+        zhuanshengmodel::instance().needRed,
+        MarryModel::instance().getIsNeedRed(),
+        RoleInfoModel::instance().getRoleHeadRedPoint(),
+        HunRenLingDunModel::instance().GetHasRedPoint(),
+        ShenBianModel::instance().getRed(),
+        ClothesModel::instance().isNeedRedPoinst(),
+        HundunCardModel::instance().getTotalRed(),
         InfiniteGlovesModel::instance().checkOutUseRedPiont(),
     };
     bool on = false;
@@ -207,7 +210,6 @@ void MenuItemModel::checkRoleWinRed() {
 }
 
 void MenuItemModel::checkBringUpWinRed() {
-    const bool on =
-        BringUpModel::instance().getBringUpRedPoint() || ZhouYinModel::instance().getZhouYinRedPoint();
+    const bool on = BringUpModel::instance().getBringUpRedPoint() || ZhouYinModel::instance().getZhouYinRedPoint();
     MenuItemWin::setSysNoticeState(MenuSysNames::bringUpWin, on);
 }

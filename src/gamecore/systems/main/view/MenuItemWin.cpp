@@ -274,7 +274,8 @@ void MenuItemWin::initSidePanel(int panel, float shiftSign) {
         if (open) {
             bindClick(btn, e.open, guide);
         } else {
-            bindClick(btn, [gate] { lockNotice(gate); }, guide);
+            bindClick(
+                btn, [gate] { lockNotice(gate); }, guide);
         }
         setNoticeState(btn, e.dotKey, dotPlace);
     }
@@ -323,7 +324,8 @@ void MenuItemWin::initRowPanel(int panel) {
         } else {
             const int gate = e.gate;
             btn.setBright(false);
-            bindClick(btn, [gate] { lockNotice(gate); }, false);
+            bindClick(
+                btn, [gate] { lockNotice(gate); }, false);
         }
         setNoticeState(btn, e.dotKey);
     }
@@ -478,7 +480,8 @@ std::optional<bool> MenuItemWin::solveXianjie() {
     }
     const auto needLv = XianjieConfig::getNeedLvByLv(row, star);
     const auto needLilian = XianjieConfig::getNeedLilianByLv(row, star);
-    const bool on = needLv && needLilian && hero->getLevel().value_or(0) >= *needLv && *hero->getLiLian() >= *needLilian;
+    const bool on =
+        needLv && needLilian && hero->getLevel().value_or(0) >= *needLv && *hero->getLiLian() >= *needLilian;
     setSysNoticeState(MenuSysNames::xianjieWin, on);
     return on;
 }
