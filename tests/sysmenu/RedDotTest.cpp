@@ -5,6 +5,7 @@
 #include "gamecore/systems/bringup/model/ZhouYinModel.h"
 #include "gamecore/systems/chenghao/model/ChenghaoModel.h"
 #include "gamecore/systems/clothes/model/ClothesModel.h"
+#include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/headtitle/config/HeadTitleConfig.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
@@ -109,8 +110,10 @@ TEST_F(RedDots, EntriesShowTheirDotsBesideTheirCaptionOrInTheirOwnPlace) {
     MenuItemWin::setSysNoticeState(MenuSysNames::settingWin, true);
     MenuItemWin::setSysNoticeState(MenuSysNames::upStepWin, true);
     MenuItemWin::setSysNoticeState(MenuSysNames::rankWin, false);
+    const int dragonSoulAsked = DragonSoulModel::instance().redPointCallCount();
     auto win = openMenu();
     ASSERT_NE(win, nullptr);
+    EXPECT_EQ(DragonSoulModel::instance().redPointCallCount(), dragonSoulAsked + 1) << "asked with the role entry";
     auto role = win->entry("roleBtn");
     const engine::Vec2 roleCaption = role->getChildByName("sysName")->getPosition();
     EXPECT_TRUE(role->getNoticeVisibleState());
