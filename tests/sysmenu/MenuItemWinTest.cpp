@@ -312,7 +312,7 @@ TEST_F(Menu, SideEntriesSlideBackOneAfterAnotherAndTheRowsMoveIn) {
 
 namespace {
 
-TEST_F(Menu, TheDesktopKeyMOpensTheMenuFromTheHud) {
+TEST_F(Menu, TheDesktopKeyMOpensTheMenuAndEscapeClosesTheTopWindow) {
     hero(1);
     SceneState::instance().onKeyPressed(engine::KeyCode::M);
     ASSERT_NE(menu(), nullptr);
@@ -321,6 +321,19 @@ TEST_F(Menu, TheDesktopKeyMOpensTheMenuFromTheHud) {
     tap(*menu()->seekWidgetByName("touch_1"));
     EXPECT_EQ(menu(), nullptr);
     EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
+    // Escape closes the topmost window: an entry's window brings the menu
+    // back, the menu brings the HUD back.
+    SceneState::instance().onKeyPressed(engine::KeyCode::M);
+    tapEntry("bagBtn");
+    ASSERT_TRUE(isOpen("bagWin"));
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_FALSE(isOpen("bagWin"));
+    ASSERT_NE(menu(), nullptr);
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_TRUE(isOpen(MainPanel::kWindowName)) << "the HUD stays";
     // Without the HUD there is no head portrait to tap.
     UIManager::instance().hide_window(MainPanel::kWindowName);
     SceneState::instance().onKeyPressed(engine::KeyCode::M);

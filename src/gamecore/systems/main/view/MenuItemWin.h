@@ -60,6 +60,9 @@ public:
     // Closes the menu as the close controls do and clears the record, so
     // that the HUD is what remains.
     static void closeSelf();
+    // What the close controls do: guide reports 7, 5 and 19, the HUD back
+    // (fading in), the menu hidden; the record stays.
+    static void closeMenu();
 
     // Stores the dot state (none removes it) and lights the HUD head
     // portrait's dot while any stored state is on.
@@ -92,8 +95,6 @@ private:
     void initRowPanel(int panel);
     void initItemAction();
     void stepSide(int panel, float sign);
-    // The close controls: guide reports, HUD back, menu hidden.
-    static void closeMenu();
 
     std::array<std::vector<engine::ButtonPtr>, 4> lists_;
     engine::WidgetPtr panels_[4];
