@@ -46,6 +46,7 @@ public:
     void enableOutline(Color4B color, int size = 1);
     void disableEffect();
     bool isOutlineEnabled() const { return _text.getStyle().outlineSize > 0; }
+    Color4B getOutlineColor() const { return _text.getStyle().outlineColor; }
 
     // The size of the laid-out text (wrapped at the area's width when there is one).
     Size getAutoRenderSize() const { return _text.size(); }

@@ -18,7 +18,13 @@ public:
     void fini() {
         followState_ = false;
         followRequests_.clear();
+        hasTeamFb_ = false;
     }
+
+    // True while the hero is in a team formed for a team dungeon (set by the
+    // team protocol, which lies outside the client).
+    bool isHasTeamFb() const { return hasTeamFb_; }
+    void setHasTeamFb(bool on) { hasTeamFb_ = on; }
 
     // Whether the hero follows a party member (follow mode on).
     bool getFollowState() const { return followState_; }
@@ -33,5 +39,6 @@ private:
     friend ModelSingleton;
     TeamModel() = default;
     bool followState_ = false;
+    bool hasTeamFb_ = false;
     std::vector<std::int32_t> followRequests_;
 };

@@ -18,7 +18,13 @@ public:
     bool openTreasureWin() { return false; }
     bool enterXianZong() { return false; }
 
+    // The system menu's red dot: on while the sect's treasure gathering has something to do. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool isShowJBRadPoint() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
+
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     XianZongModel() = default;
 };

@@ -11,9 +11,15 @@ public:
     void initYuLingProtocol() {}
 
     // Reset: clears the data of the role that played; nothing is held.
-    void fini() {}
+    void fini() { redPoint_ = false; }
+
+    // The system menu's red dot: on while the spirit taming has something to do. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool getNeedNotice() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
 
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     YuLingModel() = default;
 };

@@ -11,7 +11,11 @@ public:
     void initZhuanshengProtocol() {}
 
     // Reset: clears the data of the role that played; nothing is held.
-    void fini() {}
+    void fini() { needRed = false; }
+
+    // True while the rebirth feature has something to do (the system menu's
+    // character dot reads it); set by the feature.
+    bool needRed = false;
 
     // Asks for the rebirth window's data; nothing is sent from here.
     void requestWinData() {}

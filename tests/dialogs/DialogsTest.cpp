@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/RichText.h"
@@ -20,6 +19,7 @@
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/role/view/TanchuangTips.h"
 #include "tests/drops/DropsTest.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -38,19 +38,7 @@ protected:
         PopupModel::instance().fini();
         DropsTest::TearDown();
     }
-    // A touch that begins and ends in the middle of the widget, taken by the
-    // widget's own touch handling (hidden, disabled or untouchable widgets
-    // take none).
-    static void tap(engine::Widget& target) {
-        const engine::Size size = target.getContentSize();
-        const engine::Vec2 at = target.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
-        static std::uint64_t serial = 0;
-        engine::Touch touch(1, ++serial, at);
-        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
-        if (!target.onTouchBegan(&touch, &began)) return;
-        engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
-        target.onTouchEnded(&touch, &ended);
-    }
+    static void tap(engine::Widget& target) { testsupport::tap(target); }
     static std::shared_ptr<SkillResetTips> tips() { return window<SkillResetTips>(SkillResetTips::kWindowName); }
 };
 

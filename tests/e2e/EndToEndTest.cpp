@@ -29,6 +29,7 @@
 #include "config/ServerParms.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/base/Log.h"
+#include "engine/input/Event.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListener.h"
 #include "engine/layout/LayoutLoader.h"
@@ -51,6 +52,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/state/GameStates.h"
+#include "gamecore/state/SceneState.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
@@ -61,6 +63,8 @@
 #include "gamecore/systems/login/view/CreateRole.h"
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "native/config/CCAppConfig.h"
 #include "native/net/ClientSocketProxy.h"
@@ -129,6 +133,8 @@ protected:
 
     // What a run of the process starts from, with the models of an earlier run gone.
     static void resetAll() {
+        // The scene state's keyboard listeners belong to the director of their run.
+        SceneState::instance().resetForTests();
         application::resetForTests();
         gameStateManager::instance().resetForTests();
         initialState::instance().resetForTests();
@@ -359,6 +365,38 @@ TEST_F(EndToEnd, InTheVillageAWolfTheHeroHitsStrikesBackAndTheHerosHpFollows) {
     ASSERT_TRUE(runUntil([&] { return server->world().heroHp(roleId) < devserver::kHeroHp; }));
     ASSERT_TRUE(runUntil([&] { return hero->getHp().value_or(0) == server->world().heroHp(roleId); }))
         << "the hero's HP follows the server's";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+TEST_F(EndToEnd, InTheGameTheKeyMOpensTheSystemMenuAndItsCloseButtonBringsTheHudBack) {
+    boot();
+    frame();
+    auto enter = window<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(enter, nullptr);
+    enter->accountField()->setString("menu04");
+    tap<engine::ImageView>(*enter, "Image_login");
+    enter.reset();
+    ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; }));
+    startAndWatchTheLoading(true);
+    ASSERT_EQ(stateId(), "SceneState");
+
+    engine::EventKeyboard press(engine::KeyCode::M, true);
+    engine::Director::instance().getEventDispatcher().dispatchEvent(press);
+    engine::EventKeyboard release(engine::KeyCode::M, false);
+    engine::Director::instance().getEventDispatcher().dispatchEvent(release);
+    auto menu = window<MenuItemWin>(MenuItemWin::kWindowName);
+    ASSERT_NE(menu, nullptr) << "the key opens the menu";
+    ASSERT_TRUE(runUntil([] { return !ui().findVisibleView(MainPanel::kWindowName); })) << "the HUD hides";
+    ASSERT_NE(menu->entry("roleBtn"), nullptr);
+    EXPECT_TRUE(menu->entry("roleBtn")->isBright()) << "the role entry is always open";
+    auto close = menu->seekWidgetByName("closeBtn");
+    ASSERT_NE(close, nullptr);
+    close->instructionCB()(close.get());
+    menu.reset();
+    frame();
+    EXPECT_EQ(window<MenuItemWin>(MenuItemWin::kWindowName), nullptr);
+    EXPECT_TRUE(ui().findVisibleView(MainPanel::kWindowName)) << "the HUD is back";
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }

@@ -2,6 +2,10 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "gamecore/instruction/instruct_index.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class Instruction : public ModelSingleton<Instruction> {
@@ -24,10 +28,22 @@ public:
     void onExitFuBen(int fubenId) { lastExitFuben_ = fubenId; }
     int lastExitFuben() const { return lastExitFuben_; }
 
+    // A component reports that the player used it, naming the guide it serves
+    // (an instruct_index id) and optionally its component id. True when the
+    // report moved the running guide on; no guide runs yet, so the report is
+    // only kept (guide ids in order) and the answer is false.
+    bool handleUIComponentClick(int guideId, std::optional<int> /*componentId*/ = std::nullopt) {
+        componentClicks_.push_back(guideId);
+        return false;
+    }
+    const std::vector<int>& componentClicks() const { return componentClicks_; }
+    void clearComponentClicks() { componentClicks_.clear(); }
+
 private:
     friend ModelSingleton;
     Instruction() = default;
     int inits_ = 0;
     int nextCalls_ = 0;
     int lastExitFuben_ = 0;
+    std::vector<int> componentClicks_;
 };

@@ -19,6 +19,7 @@
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/MainWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 
@@ -91,6 +92,24 @@ void toggleAutoFight() {
         MainPanel::stopAutoFight();
     } else {
         MainPanel::startAutoFight();
+    }
+}
+
+// The desktop's back key: closes the topmost window above the HUD. A window
+// opened from the system menu brings the menu back; the menu itself closes as
+// its close button does, bringing the HUD back.
+void closeTopWindow() {
+    auto& ui = UIManager::instance();
+    const auto names = ui.getCurAllActiveWinNameByOrder();
+    for (auto it = names.rbegin(); it != names.rend(); ++it) {
+        auto window = ui.find_window(*it);
+        if (!window || window->windowType == WINDOW_TYPE::MAIN) continue;
+        if (*it == MenuItemWin::kWindowName) {
+            MenuItemWin::closeMenu();
+        } else {
+            ui.hide_window(*it);
+        }
+        return;
     }
 }
 
@@ -218,6 +237,13 @@ void SceneState::onKeyPressed(engine::KeyCode key) {
             break;
         case engine::KeyCode::F:
             toggleAutoFight();
+            break;
+        case engine::KeyCode::M:
+            // The desktop's stand-in for a tap on the HUD's head portrait.
+            MainPanel::openSystemMenu();
+            break;
+        case engine::KeyCode::Escape:
+            closeTopWindow();
             break;
 #ifndef NDEBUG
         case engine::KeyCode::F1:

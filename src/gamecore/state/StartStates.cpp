@@ -23,6 +23,7 @@
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MenuItemWin.h"
 #include "native/config/CCAppConfig.h"
 #include "native/sdk/YRHelper.h"
 #include "native/time/Clock.h"
@@ -149,6 +150,7 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     loadAllProtocols();
     registerLoginWindows();
     MainWin::registerWindow();
+    MenuItemWin::registerWindow();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
     if (!dependency || !resourceHelper::loadDependency(*dependency)) {

@@ -18,13 +18,19 @@ public:
 
     // Reset: forgets the adoption, grade, model, equipment, fight and activation data of the child and its red dots.
     // Nothing of it is held yet.
-    void fini() {}
+    void fini() { redPoint_ = false; }
 
     // Asks the server to make the hero's child use the skill on the target at the map point:
     // (188, 25) u16 skill id, int64 target handle, u16 x, u16 y, u8 direction.
     void requestUseSkill(int skillId, std::int64_t targetHandle, int mapX, int mapY, int dir);
 
+    // The system menu's red dot: on while a child has something to do. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool getBringUpRedPoint() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
+
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     BringUpModel() = default;
 };

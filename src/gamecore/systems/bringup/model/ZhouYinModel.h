@@ -12,9 +12,15 @@ public:
     void initZhouYinProtocol() { registerArrivals("ZhouYinModel", 190, {1, 18, 19, 35, 36, 40, 41}); }
 
     // Reset: forgets the curse-seal grade, equipment lists, pill counts and red dots. Nothing of it is held yet.
-    void fini() {}
+    void fini() { redPoint_ = false; }
+
+    // The system menu's red dot: on while a curse seal can be raised. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool getZhouYinRedPoint() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
 
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     ZhouYinModel() = default;
 };

@@ -17,14 +17,20 @@ public:
 
     // Reset: forgets the worn and special titles, the title list and the pending title dialog. Nothing of it is held
     // yet.
-    void fini() {}
+    void fini() { redPoint_ = false; }
 
     // After a finished scene entry: in a world scene the tip of a title that
     // became available (none are known yet: only the calls are counted).
     void enterSceneCB() { ++enterSceneCalls_; }
     int enterSceneCallCount() const { return enterSceneCalls_; }
 
+    // The system menu's red dot: on while a title can be put on or raised. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool getNotice() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
+
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     ChenghaoModel() = default;
     int enterSceneCalls_ = 0;

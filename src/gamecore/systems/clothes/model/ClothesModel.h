@@ -17,7 +17,7 @@ public:
     void requestAllClothesData() { PacketDispatcher::send_protocol(163, 1); }
 
     // Reset: forgets the pending tip dialogs and the shown mark. Nothing of it is held yet.
-    void fini() {}
+    void fini() { redPoint_ = false; }
 
     // Shows each queued fashion dialog, then forgets the queue (nothing is
     // queued yet: only the calls are counted).
@@ -31,7 +31,13 @@ public:
         StandInWin::show(kWindowName);
     }
 
+    // The system menu's red dot: on while a fashion piece can be activated or raised. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool isNeedRedPoinst() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
+
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     ClothesModel() = default;
     int clothesDialogShows_ = 0;

@@ -6,12 +6,23 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
+namespace engine {
+class Widget;
+}
+
 class DragonSoulModel : public ModelSingleton<DragonSoulModel> {
 public:
     // Registers the handlers of system 7, sub ids 45, 47.
     void initDragonSoulProtocol() { registerArrivals("DragonSoulModel", 7, {45, 47}); }
 
+    // Lights the dots of the HUD head, the menu's role entry and the given
+    // button when a dragon-soul part can be activated or raised. No
+    // dragon-soul part is held yet, so nothing can be: the calls are counted.
+    void setRedPiontInfo(engine::Widget* /*button*/ = nullptr) { ++redPointCalls_; }
+    int redPointCallCount() const { return redPointCalls_; }
+
 private:
     friend ModelSingleton;
     DragonSoulModel() = default;
+    int redPointCalls_ = 0;
 };

@@ -4,6 +4,9 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -33,7 +36,23 @@ public:
     int redPointCheckCount() const { return redPointChecks_; }
 
     // Reset: cancels the model's pending callback. Nothing of it is held yet.
-    void fini() { redPointChecks_ = 0; }
+    void fini() {
+        redPointChecks_ = 0;
+        wornCount_ = 0;
+        strongPages_.clear();
+    }
+
+    static constexpr const char* kBaseWindow = "equipBaseWin";
+    // The number of equipment pieces the hero wears (the worn list is the
+    // feature's; until it is built the count is what was set).
+    int getWornCount() const { return wornCount_; }
+    void setWornCount(int count) { wornCount_ = count; }
+    // Opens "equipBaseWin" on its strengthen page (page 1; with an item id,
+    // on that item's type): nothing with "强化系统未开启" while the feature is
+    // closed, false with "请先穿上装备" while nothing is worn, else true.
+    std::optional<bool> openStrongWin(std::optional<int> itemId = std::nullopt);
+    // The item ids the strengthen page was opened on (none for the first piece).
+    const std::vector<std::optional<int>>& strongPages() const { return strongPages_; }
 
     // The pages of the equipment window "equipBaseWin" that the go buttons
     // open. The worn equipment is not held by this model yet, so a page that
@@ -74,4 +93,6 @@ private:
     friend ModelSingleton;
     EquipModel() = default;
     int redPointChecks_ = 0;
+    int wornCount_ = 0;
+    std::vector<std::optional<int>> strongPages_;
 };

@@ -4,6 +4,7 @@
 // Game thread only.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,22 +23,60 @@ public:
     // The skill ids of the treasure in the first slot, none for an empty slot.
     void setFirstSlotSkills(std::optional<std::vector<int>> skills) { firstSlotSkills_ = std::move(skills); }
 
-    void fini() {
-        firstSlotSkills_.reset();
-        openState_.reset();
-    }
-
-    // The treasure feature's open state: the byte of the server's (33, 9),
-    // 1 open and 0 closed; none before that message.
-    std::optional<int> getOpenState() const { return openState_; }
-    void setOpenState(int state) { openState_ = state; }
     // Opens the magic-treasure window "fabaoWin" (every tag opens it the same way).
     static constexpr const char* kWindowName = "fabaoWin";
     void openByTag(int /*tag*/) { StandInWin::show(kWindowName); }
+
+    // The treasure feature's open state from the server (1 open, 0 closed);
+    // none before it arrives.
+    std::optional<int> getOpenState() const { return openState_; }
+    void setOpenState(std::optional<int> state) { openState_ = state; }
+
+    // A treasure of the hero's list; its position in the list is its index.
+    // `canRaise`: the bag already pays for its next star (what isNeedNotice
+    // answers; the star tables come with the feature).
+    struct FabaoInfo {
+        int index = 0;
+        int id = 0;
+        int starNum = 0;
+        int stageNum = 0;
+        bool canRaise = false;
+    };
+    // An activation record, keyed by treasure index. `gainInBag`: the item
+    // that activates it is in the bag.
+    struct ActiveRecord {
+        int index = 0;
+        int ifActiveLow = 0;
+        int ifActiveHigh = 0;
+        int canActiveLow = 0;
+        int canActiveHigh = 0;
+        bool gainInBag = false;
+    };
+    // The treasure list and the activation records; none before they arrive.
+    const std::optional<std::vector<FabaoInfo>>& getFabaoInfoData() const { return infos_; }
+    const std::optional<std::map<int, ActiveRecord>>& getActiveData() const { return actives_; }
+    void setFabaoInfoData(std::optional<std::vector<FabaoInfo>> infos) { infos_ = std::move(infos); }
+    void setActiveData(std::optional<std::map<int, ActiveRecord>> actives) { actives_ = std::move(actives); }
+    // True when the low grade can be activated and is not yet, or when it is
+    // not active and the item that activates it is in the bag.
+    static bool isAcitveNeedNotice(const ActiveRecord& r) {
+        return (r.canActiveLow == 1 && r.ifActiveLow != 1) || (r.ifActiveLow != 1 && r.gainInBag);
+    }
+    // True when the bag pays for the treasure's next star.
+    static bool isNeedNotice(const FabaoInfo& info) { return info.canRaise; }
+
+    void fini() {
+        firstSlotSkills_.reset();
+        openState_.reset();
+        infos_.reset();
+        actives_.reset();
+    }
 
 private:
     friend ModelSingleton;
     FabaoModel() = default;
     std::optional<std::vector<int>> firstSlotSkills_;
     std::optional<int> openState_;
+    std::optional<std::vector<FabaoInfo>> infos_;
+    std::optional<std::map<int, ActiveRecord>> actives_;
 };

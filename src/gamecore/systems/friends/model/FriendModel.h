@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -17,7 +18,17 @@ public:
 
     // Reset: forgets the friend, enemy, black, wanted and application lists, stops its count-down timer, removes the
     // flower effect and cancels its callback. Nothing of it is held yet.
-    void fini() {}
+    void fini() { friendRequests_ = 0; }
+
+    static constexpr const char* kWindowName = "friendwin";
+    // Asks for the friend list and opens "friendwin", which the reply fills.
+    // The list request belongs to the friend protocol, which is not built
+    // yet: the requests are counted.
+    void requestFriendData() {
+        ++friendRequests_;
+        UIManager::instance().showWindow(kWindowName);
+    }
+    int friendRequestCount() const { return friendRequests_; }
 
     // The hero's friend relations as the platform role reports carry them; empty while no friend list is held.
     std::string assemblyFriendsInfo() const { return {}; }
@@ -25,4 +36,5 @@ public:
 private:
     friend ModelSingleton;
     FriendModel() = default;
+    int friendRequests_ = 0;
 };

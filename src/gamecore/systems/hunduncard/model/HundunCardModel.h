@@ -19,9 +19,15 @@ public:
     void requestEquipCard() { PacketDispatcher::send_protocol(26, 155); }
 
     // Reset: empties the card and equipped-card lists. Nothing of it is held yet.
-    void fini() {}
+    void fini() { redPoint_ = false; }
+
+    // The system menu's red dot: on while a chaos card can be put on or raised. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool getTotalRed() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
 
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     HundunCardModel() = default;
 };

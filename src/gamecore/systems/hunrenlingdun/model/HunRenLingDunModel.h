@@ -22,7 +22,13 @@ public:
     void SetSelectTabIndex(int index) { selectTab_ = index; }
     int getSelectTabIndex() const { return selectTab_; }
 
+    // The system menu's red dot: on while a soul blade or spirit shield can be raised. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool GetHasRedPoint() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
+
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     HunRenLingDunModel() = default;
     int selectTab_ = 1;

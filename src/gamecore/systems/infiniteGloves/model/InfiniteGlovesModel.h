@@ -16,9 +16,15 @@ public:
     void reqUIData() { PacketDispatcher::send_protocol(26, 157); }
 
     // Reset: empties the slot data and sets the chosen gloves to 0. Nothing of it is held yet.
-    void fini() {}
+    void fini() { redPoint_ = false; }
+
+    // The system menu's red dot: on while a glove gem can be used. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool checkOutUseRedPiont() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
 
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     InfiniteGlovesModel() = default;
 };

@@ -14,9 +14,15 @@ public:
     }
 
     // Reset: forgets the territory fruit data and red dots. Nothing of it is held yet.
-    void fini() {}
+    void fini() { redPoint_ = false; }
+
+    // The system menu's red dot: on while a territory fruit waits. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool isShowFruitAllRedPoint() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
 
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     DifferentFruitModel() = default;
 };

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "common/ui/UIManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
 #include "gamecore/ai/heroAI/HeroAutoFightAI.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -25,6 +27,33 @@ Hud& hud() {
 }
 
 }  // namespace
+
+void MainPanel::noticeUserHead(bool on) {
+    if (!isOpen()) return;
+    hud().shown.headNotice = on;
+    hud().shown.headNoticePos = std::make_pair(kHeadNoticeX, kHeadNoticeY);
+}
+
+void MainPanel::updateTaskMiniWin() {
+    if (!isOpen()) return;
+    ++hud().shown.taskMiniRefreshes;
+}
+
+void MainPanel::openSystemMenu() {
+    if (!isOpen()) return;
+    auto& ui = UIManager::instance();
+    if (!ui.showWindow(UIManager::kMenuWindowName)) return;
+    auto hudWin = ui.find_window(kWindowName);
+    if (!hudWin || !hudWin->view) return;
+    hudWin->view->stopAllActions();
+    hudWin->view->runAction(engine::Sequence::create(
+        {engine::FadeOut::create(kMenuFadeSeconds), engine::CallFunc::create([] {
+             // The HUD keeps its state while hidden; closing the menu shows it again.
+             if (auto& manager = UIManager::instance(); manager.find_window(UIManager::kMenuWindowName)) {
+                 manager.hideWindow(kWindowName);
+             }
+         })}));
+}
 
 bool MainPanel::isOpen() {
     return hud().open;

@@ -82,6 +82,12 @@ public:
             bool operator==(const SkillCD&) const = default;
         };
         std::optional<SkillCD> skillCD;
+        // The red dot of the hero's head portrait and where it sits in the
+        // portrait (set with it).
+        bool headNotice = false;
+        std::optional<std::pair<float, float>> headNoticePos;
+        // How often the quest mini list was asked to refresh.
+        int taskMiniRefreshes = 0;
     };
 
     // The dungeon HUD's battle panel, opened with the skill buttons.
@@ -149,6 +155,16 @@ public:
     static void resetSomeThing();
     // The map corner for the current place (see Shown::miniMapPanel).
     static void updateMapLayout();
+    // Shows or hides the head portrait's red dot, placed at (20, 75).
+    static constexpr float kHeadNoticeX = 20.0f;
+    static constexpr float kHeadNoticeY = 75.0f;
+    static void noticeUserHead(bool on);
+    // The quest mini list refreshes itself (no quest given).
+    static void updateTaskMiniWin();
+    // The head portrait's tap: opens the system menu "menuItemWin", then the
+    // HUD fades out (0.18 s) and hides. Nothing while the HUD is closed.
+    static constexpr float kMenuFadeSeconds = 0.18f;
+    static void openSystemMenu();
     static void showBossHpBar(bool show, std::string_view name = {}, std::int64_t hp = 0, std::int64_t maxHp = 0,
                               std::optional<int> level = std::nullopt);
 };

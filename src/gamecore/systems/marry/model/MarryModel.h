@@ -18,9 +18,15 @@ public:
 
     // Reset: forgets the marriage, partner, wedding, ring and trial data and cancels its two callbacks. Nothing of it
     // is held yet.
-    void fini() {}
+    void fini() { redPoint_ = false; }
+
+    // The system menu's red dot: on while a ring can be raised. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool getIsNeedRed() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
 
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     MarryModel() = default;
 };

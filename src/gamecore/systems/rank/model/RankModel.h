@@ -3,6 +3,7 @@
 // Game thread only.
 #pragma once
 
+#include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -10,6 +11,11 @@ class RankModel : public ModelSingleton<RankModel> {
 public:
     // Registers the handlers of system 26, sub ids 98 to 100, 102, 103.
     void init_equip_cc() { registerArrivals("RankModel", 26, {98, 99, 100, 102, 103}); }
+
+    static constexpr const char* kWindowName = "rankWin";
+    // Opens "rankWin" on the fight-power ranking (its menu, the hero's own
+    // rank and the first page come with the ranking window).
+    void openRankWin() { UIManager::instance().showWindow(kWindowName); }
 
 private:
     friend ModelSingleton;

@@ -26,7 +26,13 @@ public:
         return ItemConfig::getStaitcAttrsById(item.itemId);
     }
 
+    // The system menu's red dot: on while a new head icon can be chosen. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool getRoleHeadRedPoint() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
+
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     RoleInfoModel() = default;
 };

@@ -23,9 +23,18 @@ public:
     void setStar(int transId, int star) { stars_[transId] = star; }
 
     // Reset: forgets its data and red-dot lists.
-    void fini() { stars_.clear(); }
+    void fini() {
+        stars_.clear();
+        redPoint_ = false;
+    }
+
+    // The system menu's red dot: on while a transformation can be activated or raised. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool getRed() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
 
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     ShenBianModel() = default;
     std::map<int, int> stars_;

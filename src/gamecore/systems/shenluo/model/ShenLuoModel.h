@@ -12,9 +12,15 @@ public:
     void init_protocol() { ShenLuoCC::instance().registerProtocol(); }
 
     // Reset: forgets its data, auto-buy choice and red dots and cancels its callback. Nothing of it is held yet.
-    void fini() {}
+    void fini() { redPoint_ = false; }
+
+    // The system menu's red dot: on while the shenluo feature has something to do. Off until the feature
+    // reports it (setRedPoint), and after the reset.
+    bool checkNotice() const { return redPoint_; }
+    void setRedPoint(bool on) { redPoint_ = on; }
 
 private:
+    bool redPoint_ = false;
     friend ModelSingleton;
     ShenLuoModel() = default;
 };

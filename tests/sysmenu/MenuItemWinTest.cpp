@@ -1,0 +1,343 @@
+// The system menu "menuItemWin": its entries' gates, lock looks and notices,
+// what an open entry opens and records, the close controls and closeSelf,
+// and the entry animation.
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "gamecore/state/SceneState.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "tests/sysmenu/SysMenuTest.h"
+
+namespace {
+
+using sysmenutest::SysMenuTest;
+
+constexpr std::uint32_t bit(int id) {
+    return 1u << (id < 32 ? id : id - 32);
+}
+
+const char* const kLeft[] = {"roleBtn", "skillBtn", "xiuweiBtn", "titleBtn", "suitBtn", "tujianBtn"};
+const char* const kRight[] = {"jinjieBtn", "fabaoBtn", "duanzaoBtn", "expBtn", "guildBtn", "bagBtn"};
+const char* const kBottom[] = {"rankBtn", "tradeBtn", "teamBtn", "taskBtn", "friendBtn", "settingBtn"};
+const char* const kTop[] = {"baguaBtn", "bring_up_btn", "godEquipBtn", "shengqiBtn", "jianqiaoBtn", "godSpellBtn"};
+
+using Menu = SysMenuTest;
+
+TEST_F(Menu, ALevelOneHeroSeesSideEntriesLockedAndTheRowsDimmed) {
+    hero(1);
+    auto win = openMenu();
+    ASSERT_NE(win, nullptr);
+    const std::set<std::string> alwaysOpen = {"roleBtn", "bagBtn", "settingBtn"};
+    for (int panel : {0, 1}) {
+        const auto& list = win->panelEntries(panel);
+        ASSERT_EQ(list.size(), 6u);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto& btn = list[i];
+            SCOPED_TRACE(btn->getName());
+            EXPECT_EQ(btn->getName(), panel == 0 ? kLeft[i] : kRight[i]) << "table order";
+            const bool open = alwaysOpen.count(btn->getName()) > 0;
+            auto lock = btn->getChildByName("lockImage");
+            auto caption = btn->getChildByName<engine::Text>("sysName");
+            ASSERT_TRUE(lock && caption);
+            EXPECT_EQ(lock->isVisible(), !open);
+            EXPECT_EQ(btn->isBright(), open);
+            EXPECT_TRUE(btn->isEnabled()) << "a locked entry still takes the click";
+            EXPECT_EQ(caption->getTextColor(),
+                      open ? engine::Color4B(225, 233, 222, 255) : engine::Color4B(228, 229, 226, 255));
+            EXPECT_EQ(caption->getOutlineColor(),
+                      open ? engine::Color4B(40, 84, 77, 255) : engine::Color4B(60, 65, 63, 255));
+        }
+    }
+    for (int panel : {2, 3}) {
+        const auto& list = win->panelEntries(panel);
+        ASSERT_EQ(list.size(), 6u);
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const auto& btn = list[i];
+            SCOPED_TRACE(btn->getName());
+            EXPECT_EQ(btn->getName(), panel == 2 ? kBottom[i] : kTop[i]);
+            EXPECT_EQ(btn->isBright(), alwaysOpen.count(btn->getName()) > 0);
+        }
+    }
+    EXPECT_FALSE(win->seekWidgetByName<engine::Button>("lingbaoBtn")->isBright());
+}
+
+TEST_F(Menu, ALockedEntryShowsItsOpenConditionAndOpensNothing) {
+    hero(1);
+    struct Case {
+        const char* widget;
+        const char* notice;
+    };
+    for (const Case c :
+         {Case{"skillBtn", "128级开启"}, Case{"jinjieBtn", "15级开启"}, Case{"guildBtn", "45级开启"},
+          Case{"fabaoBtn", "获得法宝开启"}, Case{"baguaBtn", "115级开启"}, Case{"godSpellBtn", "142级开启"}}) {
+        SCOPED_TRACE(c.widget);
+        CenterNotice::resetForTests();
+        openMenu();
+        tapEntry(c.widget);
+        EXPECT_EQ(lastNotice(), c.notice);
+        EXPECT_NE(menu(), nullptr) << "the menu stays up";
+        EXPECT_FALSE(recorded().has_value());
+    }
+    // The advancement entry's locked click is one the guide can press.
+    EXPECT_TRUE(static_cast<bool>(menu()->entry("jinjieBtn")->instructionCB()));
+    EXPECT_FALSE(static_cast<bool>(menu()->entry("skillBtn")->instructionCB())) << "only while open";
+}
+
+TEST_F(Menu, AFeatureWithAServerOpenDayNamesTheDayFirst) {
+    std::ifstream in("res/data/config/main/sysopenConf.json");
+    auto table = nlohmann::json::parse(in);
+    table["186"]["OpenServerDay"] = 3;
+    table["6"]["OpenServerDay"] = 0;
+    useTestTables("res/data/config/main/sysopenConf.json", table.dump());
+    sysopenConf::reload();
+    hero(1);
+    openMenu();
+    tapEntry("skillBtn");
+    EXPECT_EQ(lastNotice(), "开服第3天后,128级开启");
+    tapEntry("jinjieBtn");
+    EXPECT_EQ(lastNotice(), "15级开启") << "a day of 0 gives the level form";
+}
+
+TEST_F(Menu, TheTreasureEntryOpensOnlyOnState1) {
+    hero(1);
+    for (const std::optional<int> state : {std::optional<int>(), std::optional<int>(0), std::optional<int>(2)}) {
+        FabaoModel::instance().setOpenState(state);
+        auto win = openMenu();
+        EXPECT_TRUE(win->entry("fabaoBtn")->getChildByName("lockImage")->isVisible());
+        tapEntry("fabaoBtn");
+        EXPECT_EQ(lastNotice(), "获得法宝开启");
+        UIManager::instance().hide_window(MenuItemWin::kWindowName);
+    }
+    FabaoModel::instance().setOpenState(1);
+    auto win = openMenu();
+    EXPECT_FALSE(win->entry("fabaoBtn")->getChildByName("lockImage")->isVisible());
+    tapEntry("fabaoBtn");
+    EXPECT_TRUE(isOpen("fabaoWin"));
+    EXPECT_EQ(recorded(), "fabaoWin");
+    EXPECT_EQ(menu(), nullptr) << "the menu hides behind the opened window";
+    EXPECT_EQ(Instruction::instance().componentClicks(), (std::vector<int>{instruct_index::FaBao}));
+}
+
+TEST_F(Menu, TheSectEntryFollowsMembershipCampAndJob) {
+    auto h = hero(50, bit(SystemIDS::siGuildSys));
+    auto& guild = GuildModel::instance();
+    struct Case {
+        std::int32_t sect;
+        int camp;
+        int job;
+        const char* opens;
+        bool menuStays;
+    };
+    for (const Case c : {Case{0, 0, 5, "guildListWin", false}, Case{77, 0, 5, "guildSwitchCampWin", true},
+                         Case{77, 0, 4, "guildSwitchCampWin", true}, Case{77, 0, 3, "guildWin", false},
+                         Case{77, 2, 5, "guildWin", false}}) {
+        SCOPED_TRACE(testing::Message() << "sect " << c.sect << " camp " << c.camp << " job " << c.job);
+        UIManager::instance().closeAllWindowEx(MainPanel::kWindowName);
+        UIManager::instance().setMenuRegName();
+        guild.setState(c.sect);
+        guild.setMyJobPos(c.job);
+        h->setGuildCamp(c.camp);
+        openMenu();
+        tapEntry("guildBtn");
+        EXPECT_TRUE(isOpen(c.opens));
+        EXPECT_EQ(menu() != nullptr, c.menuStays);
+        if (c.menuStays) {
+            EXPECT_FALSE(recorded().has_value()) << "nothing recorded for the camp choice";
+        } else {
+            EXPECT_EQ(recorded(), c.opens);
+        }
+    }
+}
+
+TEST_F(Menu, TheTeamEntryDoesNothingWhileATeamDungeonRuns) {
+    hero(60, 0, bit(SystemIDS::siTeamFuben));
+    TeamModel::instance().setHasTeamFb(true);
+    openMenu();
+    tapEntry("teamBtn");
+    EXPECT_FALSE(isOpen("teamWin"));
+    EXPECT_NE(menu(), nullptr);
+    EXPECT_EQ(lastNotice(), "") << "an open feature shows no notice";
+    TeamModel::instance().setHasTeamFb(false);
+    tapEntry("teamBtn");
+    EXPECT_TRUE(isOpen("teamWin"));
+    EXPECT_EQ(recorded(), "teamWin");
+}
+
+TEST_F(Menu, EntriesThatOpenTheirWindowThemselvesAreRecordedWithoutASecondOpen) {
+    hero(60, bit(SystemIDS::siFriend) | bit(SystemIDS::siRankSys));
+    openMenu();
+    tapEntry("friendBtn");
+    EXPECT_TRUE(isOpen("friendwin"));
+    EXPECT_EQ(FriendModel::instance().friendRequestCount(), 1);
+    EXPECT_EQ(recorded(), "friendwin");
+    UIManager::instance().hide_window("friendwin");
+    ASSERT_NE(menu(), nullptr) << "closing the recorded window brings the menu back";
+    tapEntry("bagBtn");
+    EXPECT_TRUE(isOpen("bagWin"));
+    EXPECT_EQ(recorded(), "bagWin");
+    UIManager::instance().hide_window("bagWin");
+    tapEntry("rankBtn");
+    EXPECT_TRUE(isOpen("rankWin"));
+    EXPECT_EQ(recorded(), "rankWin");
+}
+
+TEST_F(Menu, TheStrengthenEntryRecordsOnlyWhenItsPageOpened) {
+    hero(60, bit(SystemIDS::isQiangHua));
+    openMenu();
+    tapEntry("duanzaoBtn");
+    EXPECT_EQ(lastNotice(), "请先穿上装备");
+    EXPECT_FALSE(isOpen("equipBaseWin"));
+    EXPECT_NE(menu(), nullptr) << "a declined strengthen leaves the menu up";
+    EquipModel::instance().setWornCount(2);
+    tapEntry("duanzaoBtn");
+    EXPECT_TRUE(isOpen("equipBaseWin"));
+    EXPECT_EQ(recorded(), "equipBaseWin");
+}
+
+TEST_F(Menu, TheExperienceWheelIsRecordedWhenItsDataArrives) {
+    hero(60, bit(SystemIDS::siXianlun));
+    openMenu();
+    tapEntry("expBtn");
+    EXPECT_FALSE(recorded().has_value()) << "not before the reply";
+    EXPECT_NE(menu(), nullptr);
+    jingyanlunmodel::instance().onJingyanlunData();
+    EXPECT_EQ(recorded(), "jingyanlunWin");
+    EXPECT_TRUE(isOpen("jingyanlunWin"));
+    EXPECT_EQ(menu(), nullptr);
+}
+
+TEST_F(Menu, TheRoleEntryLeavesForTheHudAtOnce) {
+    hero(1);
+    UIManager::instance().setMenuRegName(std::string("bagWin"));
+    openMenu();
+    run(0.3f);
+    EXPECT_FALSE(UIManager::instance().findVisibleView(MainPanel::kWindowName)) << "the HUD hid behind the menu";
+    tapEntry("roleBtn");
+    EXPECT_TRUE(isOpen("roleWin"));
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FALSE(recorded().has_value()) << "closeSelf clears the record";
+    EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName)) << "the HUD is back";
+}
+
+TEST_F(Menu, RegisterWinThenClosingItShowsTheMenuAgain) {
+    hero(1);
+    openMenu();
+    auto opened = MenuItemWin::registerWin("settingWin");
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(menu(), nullptr);
+    UIManager::instance().hide_window("settingWin");
+    EXPECT_NE(menu(), nullptr);
+    // With isOpen the caller opens the window: nothing is opened here.
+    EXPECT_EQ(MenuItemWin::registerWin("market_allwin", true), nullptr);
+    EXPECT_FALSE(isOpen("market_allwin"));
+    EXPECT_EQ(recorded(), "market_allwin");
+    // A window that cannot be opened leaves the player in the menu, not on
+    // an empty screen.
+    UIManager::instance().registerWindow<StandInWin>("XiuLianWin", "main/noSuchLayout");
+    EXPECT_EQ(MenuItemWin::registerWin("XiuLianWin"), nullptr);
+    EXPECT_NE(menu(), nullptr);
+    EXPECT_FALSE(recorded().has_value());
+}
+
+TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
+    hero(1);
+    for (const char* control : {"closeBtn", "closePanel", "Panel_1", "touch_1", "touch_2"}) {
+        SCOPED_TRACE(control);
+        Instruction::instance().clearComponentClicks();
+        UIManager::instance().setMenuRegName(std::string("settingWin"));
+        const int refreshes = MainPanel::shown().taskMiniRefreshes;
+        auto win = openMenu();
+        run(0.3f);
+        auto widget = win->seekWidgetByName(control);
+        ASSERT_NE(widget, nullptr);
+        ASSERT_TRUE(widget->hasClickEventListener());
+        // The close button and the close area are guide-observable clicks.
+        const bool guide = std::string_view(control) == "closeBtn" || std::string_view(control) == "closePanel";
+        EXPECT_EQ(static_cast<bool>(widget->instructionCB()), guide);
+        if (guide) {
+            widget->instructionCB()(widget.get());
+        } else {
+            tap(*widget);
+        }
+        EXPECT_EQ(menu(), nullptr);
+        EXPECT_EQ(recorded(), "settingWin");
+        EXPECT_EQ(Instruction::instance().componentClicks(),
+                  (std::vector<int>{instruct_index::FaBao, instruct_index::Ride_UpStep, instruct_index::SKILL_UP}));
+        EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
+        EXPECT_EQ(MainPanel::shown().taskMiniRefreshes, refreshes + 1);
+    }
+    openMenu();
+    MenuItemWin::closeSelf();
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_FALSE(recorded().has_value());
+    // Closing without a HUD still hides the menu.
+    UIManager::instance().hide_window(MainPanel::kWindowName);
+    UIManager::instance().registerWindow<StandInWin>(MainPanel::kWindowName, "main/noSuchLayout");
+    UIManager::instance().showWindow(MenuItemWin::kWindowName);
+    MenuItemWin::closeSelf();
+    EXPECT_EQ(menu(), nullptr);
+}
+
+TEST_F(Menu, SideEntriesSlideBackOneAfterAnotherAndTheRowsMoveIn) {
+    hero(1);
+    auto win = openMenu();
+    // Where the layout puts them.
+    const float leftX = 95.0f;
+    const float rightX = 95.0f;
+    for (const auto& btn : win->panelEntries(0)) EXPECT_FLOAT_EQ(btn->getPositionX(), leftX - 190.0f);
+    for (const auto& btn : win->panelEntries(1)) EXPECT_FLOAT_EQ(btn->getPositionX(), rightX + 190.0f);
+    const float bottomY = win->seekWidgetByName("bottomPanel")->getPositionY();
+    const float topY = win->seekWidgetByName("topPanel")->getPositionY();
+    // The first tick comes after 0.1 s; its first move overshoots the place.
+    run(0.2f);
+    EXPECT_GT(win->panelEntries(0)[0]->getPositionX(), leftX);
+    EXPECT_LT(win->panelEntries(1)[0]->getPositionX(), rightX);
+    EXPECT_FLOAT_EQ(win->panelEntries(0)[5]->getPositionX(), leftX - 190.0f) << "the sixth has not started";
+    run(1.0f);
+    for (int panel : {0, 1}) {
+        for (const auto& btn : win->panelEntries(panel)) {
+            EXPECT_NEAR(btn->getPositionX(), panel == 0 ? leftX : rightX, 0.01f) << btn->getName();
+        }
+    }
+    EXPECT_NEAR(win->seekWidgetByName("bottomPanel")->getPositionY(), bottomY + 50.0f, 0.01f);
+    EXPECT_NEAR(win->seekWidgetByName("topPanel")->getPositionY(), topY - 50.0f, 0.01f);
+    EXPECT_FALSE(win->entryAnimationRunning()) << "both timers stopped after their sixth tick";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Menu, TheDesktopKeyMOpensTheMenuAndEscapeClosesTheTopWindow) {
+    hero(1);
+    SceneState::instance().onKeyPressed(engine::KeyCode::M);
+    ASSERT_NE(menu(), nullptr);
+    run(0.3f);
+    EXPECT_FALSE(UIManager::instance().findVisibleView(MainPanel::kWindowName)) << "the HUD faded out and hid";
+    tap(*menu()->seekWidgetByName("touch_1"));
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
+    // Escape closes the topmost window: an entry's window brings the menu
+    // back, the menu brings the HUD back.
+    SceneState::instance().onKeyPressed(engine::KeyCode::M);
+    tapEntry("bagBtn");
+    ASSERT_TRUE(isOpen("bagWin"));
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_FALSE(isOpen("bagWin"));
+    ASSERT_NE(menu(), nullptr);
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_EQ(menu(), nullptr);
+    EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
+    SceneState::instance().onKeyPressed(engine::KeyCode::Escape);
+    EXPECT_TRUE(isOpen(MainPanel::kWindowName)) << "the HUD stays";
+    // Without the HUD there is no head portrait to tap.
+    UIManager::instance().hide_window(MainPanel::kWindowName);
+    SceneState::instance().onKeyPressed(engine::KeyCode::M);
+    EXPECT_EQ(menu(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+// The system menu drawn by the desktop backend for a level-1 hero: the side
+// entries slid back to their places, the locked ones with their lock and
+// their locked captions, the role and bag entries and the setting button in
+// their open look, and the red dot of the role entry beside its caption. The
+// screenshots go into menushots/ of the build folder and are read back.
+// Skips without a display.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/fabao/model/FabaoModel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/MenuItemModel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MenuItemWin.h"
+#include "tests/support/SceneMaps.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+
+namespace {
+
+using namespace engine;
+using testsupport::inked;
+
+// The captions: locked (228, 229, 226) and open (225, 233, 222), both pale.
+const auto pale = [](int r, int g, int b) { return r > 200 && g > 200 && b > 195; };
+// The open entry plate (browns and its gold border) and the disabled one (greys).
+const auto brown = [](int r, int g, int b) { return r > g + 12 && g > b + 8 && r > 60; };
+const auto grey = [](int r, int g, int b) { return std::abs(r - g) < 8 && std::abs(g - b) < 8 && r > 50 && r < 140; };
+const auto gold = [](int r, int g, int b) { return r > 170 && g > 120 && b < 110; };
+const auto red = [](int r, int g, int b) { return r > 190 && g < 70 && b < 70; };
+
+class MenuShots : public testsupport::ShotWorldTest {
+protected:
+    MenuShots() : ShotWorldTest("menushots", "system menu screenshots") {}
+    void SetUp() override {
+        ShotWorldTest::SetUp();
+        if (IsSkipped()) return;
+        testsupport::showMap(testsupport::plainMap(40, 25));
+        MenuItemModel::instance().fini();
+        GameSysModel::instance().fini();
+        FabaoModel::instance().fini();
+        MainWin::registerWindow();
+        MenuItemWin::registerWindow();
+        UIManager::instance().showWindow(MainWin::kWindowName);
+    }
+    void TearDown() override {
+        MenuItemModel::instance().fini();
+        ShotWorldTest::TearDown();
+    }
+};
+
+TEST_F(MenuShots, ALevelOneHeroSeesLockedCaptionsOpenEntriesAndARedDot) {
+    auto hero = EntityManager::instance().create_player_avatar(7001);
+    hero->setLevel(1);
+    MenuItemWin::setSysNoticeState(MenuSysNames::roleWin, true);
+    MainPanel::openSystemMenu();
+    auto win = std::dynamic_pointer_cast<MenuItemWin>(UIManager::instance().find_window(MenuItemWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    // Past the entry animation (the last entry settles 0.9 s in).
+    const RgbaImage img = window.shoot("menu_level1", 80);
+    ASSERT_EQ(img.width, 1136);
+    ASSERT_EQ(img.height, 640);
+    EXPECT_FALSE(win->entryAnimationRunning());
+
+    for (const char* name : {"roleBtn", "bagBtn", "skillBtn", "jinjieBtn", "fabaoBtn", "tujianBtn"}) {
+        SCOPED_TRACE(name);
+        auto btn = win->entry(name);
+        ASSERT_NE(btn, nullptr);
+        const bool open = std::string_view(name) == "roleBtn" || std::string_view(name) == "bagBtn";
+        auto caption = btn->getChildByName<Text>("sysName");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GT(inked(img, *caption, pale), 40) << "the caption " << caption->getString();
+        auto lock = btn->getChildByName<Widget>("lockImage");
+        ASSERT_NE(lock, nullptr);
+        if (open) {
+            EXPECT_GT(inked(img, *btn, brown), 3000) << "the open plate";
+            EXPECT_LT(inked(img, *btn, grey), 1500);
+            EXPECT_LT(inked(img, lock->getWorldBoundingBox(), gold), 20) << "no lock";
+        } else {
+            EXPECT_GT(inked(img, *btn, grey), 3000) << "the disabled plate";
+            EXPECT_GT(inked(img, *lock, gold), 60) << "the lock icon";
+        }
+    }
+    EXPECT_EQ(win->entry("roleBtn")->getChildByName<Text>("sysName")->getString(), "角色");
+    EXPECT_EQ(win->entry("skillBtn")->getChildByName<Text>("sysName")->getString(), "技能");
+    EXPECT_EQ(win->entry("bagBtn")->getChildByName<Text>("sysName")->getString(), "背包");
+
+    // The setting button open, its neighbours dimmed.
+    auto setting = win->entry("settingBtn");
+    auto friends = win->entry("friendBtn");
+    EXPECT_EQ(setting->getTitleText(), "设置");
+    EXPECT_GT(inked(img, *setting, pale), 40) << "its title";
+    const auto teal = [](int r, int g, int b) { return b > r + 15 && g > r + 10; };
+    EXPECT_GT(inked(img, *setting, teal), 1500) << "the open round button";
+    EXPECT_LT(inked(img, *friends, teal), 200) << "a locked one is grey";
+    EXPECT_GT(inked(img, *friends, grey), 1500);
+
+    // The role entry's red dot, 40 px right of its caption.
+    auto role = win->entry("roleBtn");
+    const Vec2 dot = role->convertToWorldSpace(role->getNoticePos());
+    EXPECT_GT(inked(img, Rect(dot.x - 10, dot.y - 10, 20, 20), red), 80) << "the red dot";
+    auto skill = win->entry("skillBtn");
+    const Vec2 noDot = skill->convertToWorldSpace(
+        Vec2(skill->getChildByName("sysName")->getPositionX() + 40, skill->getChildByName("sysName")->getPositionY()));
+    EXPECT_LT(inked(img, Rect(noDot.x - 10, noDot.y - 10, 20, 20), red), 5) << "no dot without a state";
+}
+
+}  // namespace
