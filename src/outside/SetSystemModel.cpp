@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
-#include "gamecore/systems/setting/model/SettingModel.h"
+std::optional<int> SetSystemModel::musicVolume_;
 
 std::optional<int> SetSystemModel::get_date_value_by_key(std::string_view key) {
     if (key != MUSIC_VOLUME) return std::nullopt;
-    std::optional<int> value;
-    if (SettingModel::exists()) value = SettingModel::instance().getInfoByIndex(SettingModel::MUSIC_VOLUME);
-    return std::clamp(value.value_or(kDefaultMusicVolume), 0, 100);
+    return std::clamp(musicVolume_.value_or(kDefaultMusicVolume), 0, 100);
+}
+
+void SetSystemModel::set_date_value_by_key(std::string_view key, std::optional<int> value) {
+    if (key == MUSIC_VOLUME) musicVolume_ = value;
 }

@@ -1,6 +1,6 @@
 // SetSystemModel lies outside the client: the settings window's model. This
 // stand-in is the least the audio needs: the values of the settings kept on
-// the server asked by key, read from the settings model.
+// the server asked by key, as the settings model hands them over.
 #pragma once
 
 #include <optional>
@@ -17,4 +17,9 @@ public:
 
     // The value of the setting of that key; nothing for a key it does not know.
     static std::optional<int> get_date_value_by_key(std::string_view key);
+    // The settings model hands over the server's value (none: not sent).
+    static void set_date_value_by_key(std::string_view key, std::optional<int> value);
+
+private:
+    static std::optional<int> musicVolume_;
 };

@@ -75,11 +75,6 @@ public:
     int materialDialogShowCount() const { return materialDialogShows_; }
     // How many of the item the bag holds. The bag's messages are not read
     // yet: the counts are those set here (0 for any other item).
-    static constexpr const char* kBagWindow = "bagWin";
-    // Opens "bagWin" on its default page (sorting and pages come with the
-    // bag window); true.
-    bool openBagWin();
-
     int getItemCountById(int itemId) const {
         auto it = itemCounts_.find(itemId);
         return it == itemCounts_.end() ? 0 : it->second;

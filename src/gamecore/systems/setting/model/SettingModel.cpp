@@ -6,6 +6,7 @@
 
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/protocol/ProtocolArgs.h"
+#include "outside/SetSystemModel.h"
 
 namespace {
 constexpr int kSys = 129;
@@ -28,7 +29,12 @@ void SettingModel::registerProtocol() {
         auto& model = SettingModel::instance();
         model.settings_ = std::move(settings);
         model.firstAnswer_ = false;
+        model.handOver();
     });
+}
+
+void SettingModel::handOver() const {
+    SetSystemModel::set_date_value_by_key(SetSystemModel::MUSIC_VOLUME, getInfoByIndex(MUSIC_VOLUME));
 }
 
 bool SettingModel::isShowEffect(const Entity* entity) const {

@@ -60,7 +60,10 @@ public:
         if (it == settings_.end()) return std::nullopt;
         return it->second;
     }
-    void setInfoByIndex(int index, int value) { settings_[index] = value; }
+    void setInfoByIndex(int index, int value) {
+        settings_[index] = value;
+        if (index == MUSIC_VOLUME) handOver();
+    }
     // Floating damage numbers: setting 14 is 1 (off before the settings arrive).
     static constexpr int SHOW_HURT_NUMBER = 14;
     bool isShowHurtNumber() const { return getInfoByIndex(SHOW_HURT_NUMBER) == 1; }
@@ -71,6 +74,7 @@ public:
     // The switches back to their defaults and no setting held (tests).
     void resetSwitchesForTests() {
         settings_.clear();
+        handOver();
         hideExterior_ = false;
         screenScale_ = true;
         hideMonster_ = false;
@@ -92,6 +96,8 @@ public:
 private:
     friend ModelSingleton;
     SettingModel() = default;
+    // The settings window's model reads the music volume by its key.
+    void handOver() const;
     bool firstAnswer_ = true;
     bool screenScale_ = true;
     bool hideMonster_ = false;
