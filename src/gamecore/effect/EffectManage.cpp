@@ -71,6 +71,40 @@ std::shared_ptr<CsbFileEffect> EffectManage::playChenghaoEffectForEver(
                                  });
 }
 
+std::shared_ptr<CsbFileEffect> EffectManage::playUIEffectForEver(
+    engine::Node* parent, int effectId, float x, float y, std::optional<int> zOrder,
+    std::function<void(const std::shared_ptr<CsbFileEffect>&)> loaded, bool newKind) {
+    if (!parent) return nullptr;
+    const std::string path =
+        newKind ? fmt::format("frame_res/csb/new_uieffect/{}/act_all.csb", effectId) : uiEffectPath(effectId);
+    const std::string animation = newKind ? std::string("show_0") : uiEffectAnimation(effectId);
+    return CsbFileEffect::create(parent, path,
+                                 [x, y, zOrder, animation, loaded = std::move(loaded)](
+                                     const std::shared_ptr<CsbFileEffect>& e, int) {
+                                     if (loaded) loaded(e);
+                                     e->playByName(animation, true);
+                                     e->setPosition(x, y);
+                                     if (zOrder) e->setLocalZOrder(*zOrder);
+                                 });
+}
+
+std::string EffectManage::jieZhiPath(int ringId) {
+    return fmt::format("frame_res/csb/uishow/ring/{}/act_all.csb", ringId);
+}
+
+std::shared_ptr<CsbFileEffect> EffectManage::playJieZhiEffectForEver(
+    engine::Node* parent, int ringId, std::optional<float> x, std::optional<float> y, std::optional<int> zOrder,
+    std::function<void(const std::shared_ptr<CsbFileEffect>&)> done) {
+    if (!parent) return nullptr;
+    return CsbFileEffect::create(parent, jieZhiPath(ringId),
+                                 [x, y, zOrder, done = std::move(done)](const std::shared_ptr<CsbFileEffect>& e, int) {
+                                     if (done) done(e);
+                                     e->playByName("show_0", true);
+                                     if (x && y) e->setPosition(*x, *y);
+                                     if (zOrder) e->setLocalZOrder(*zOrder);
+                                 });
+}
+
 std::size_t EffectManage::playingCount() {
     return playing().size();
 }

@@ -43,6 +43,18 @@ public:
     static std::shared_ptr<CsbFileEffect> playChenghaoEffectForEver(
         engine::Node* parent, int titleId, std::optional<float> x = std::nullopt, std::optional<float> y = std::nullopt,
         std::optional<int> zOrder = std::nullopt, std::function<void(const std::shared_ptr<CsbFileEffect>&)> done = {});
+    // The looping UI effect of the new kind ("frame_res/csb/new_uieffect/<id>/act_all.csb", "show_0") when
+    // `newKind` is set, else the one above; the loaded callback runs first, then the loop starts at (x, y) with
+    // the z-order when one is given. Nothing (nullptr) without a parent.
+    static std::shared_ptr<CsbFileEffect> playUIEffectForEver(
+        engine::Node* parent, int effectId, float x, float y, std::optional<int> zOrder,
+        std::function<void(const std::shared_ptr<CsbFileEffect>&)> loaded, bool newKind);
+    // "frame_res/csb/uishow/ring/<id>/act_all.csb".
+    static std::string jieZhiPath(int ringId);
+    // The looping effect of a wedding ring, as the title effect above.
+    static std::shared_ptr<CsbFileEffect> playJieZhiEffectForEver(
+        engine::Node* parent, int ringId, std::optional<float> x = std::nullopt, std::optional<float> y = std::nullopt,
+        std::optional<int> zOrder = std::nullopt, std::function<void(const std::shared_ptr<CsbFileEffect>&)> done = {});
     // The fight-value change panel on the UI root, from the old value to the
     // new. The panel comes with the presentation's feature: the changes
     // asked are kept, oldest first.

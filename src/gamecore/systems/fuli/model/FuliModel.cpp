@@ -1,5 +1,6 @@
 #include "gamecore/systems/fuli/model/FuliModel.h"
 
+#include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -20,4 +21,8 @@ void FuliModel::init_fuli_cc() {
 void FuliModel::init() {
     PacketDispatcher::send_protocol(150, 2);
     PacketDispatcher::send_protocol(150, 6);
+}
+
+int FuliModel::getServerOpenDay() const {
+    return GameModel::instance().getServerOpenDay();
 }

@@ -32,6 +32,8 @@ public:
     void checkShowRedPoint() { ++redPointChecks_; }
     int redPointCheckCount() const { return redPointChecks_; }
     void resetCallsForTests() { redPointChecks_ = 0; }
+    // The day of the server's opening (1 on the opening day), as the game model keeps it.
+    int getServerOpenDay() const;
     // The seven-day login button: an empty operation.
     void showSevenLoginBtn() {}
 
