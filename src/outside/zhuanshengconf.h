@@ -1,0 +1,24 @@
+// zhuanshengconf lies outside the client: the rebirth table. This stand-in
+// reads what the feature preview needs from a small table of ours,
+// res/data/config/zhuansheng/zhuanshengconf.json, a list of rows each with
+// `attrs` ([{type, value}]) and `titleId` (a title effect number).
+// Game thread only.
+#pragma once
+
+#include <optional>
+
+#include "gamecore/config/AttributeType.h"
+
+class zhuanshengconf {
+public:
+    zhuanshengconf() = delete;
+    static constexpr const char* kFile = "res/data/config/zhuansheng/zhuanshengconf.json";
+
+    struct Row {
+        AttributeList attrs;
+        int titleId = 0;
+    };
+    // The first row; nothing (logged by the reader) without one.
+    static const std::optional<Row>& firstRow();
+    static void reload();
+};
