@@ -4,6 +4,9 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -27,11 +30,23 @@ public:
     void checkShowRedPoint() { ++redPointChecks_; }
     int redPointCheckCount() const { return redPointChecks_; }
 
+    // Puts on the item of that series: the request (7, 1) comes with the
+    // equipment messages; the series asked for are kept, oldest first.
+    template <typename Item>
+    void requestPutOnEquit(std::int64_t series, const Item& /*item*/) {
+        putOnRequests_.push_back(series);
+    }
+    const std::vector<std::int64_t>& putOnRequests() const { return putOnRequests_; }
+
     // Reset: cancels the model's pending callback. Nothing of it is held yet.
-    void fini() { redPointChecks_ = 0; }
+    void fini() {
+        redPointChecks_ = 0;
+        putOnRequests_.clear();
+    }
 
 private:
     friend ModelSingleton;
     EquipModel() = default;
     int redPointChecks_ = 0;
+    std::vector<std::int64_t> putOnRequests_;
 };
