@@ -3,6 +3,8 @@
 // layout widget.
 #include <gtest/gtest.h>
 
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -72,6 +74,16 @@ TEST_F(Widgets, ASlotIconShowsItsLooksAndKeepsQuietWithoutImages) {
     slot->getSlotCheckedIcon()->setVisible(false);
     slot->setSlotChecked(true);
     EXPECT_FALSE(slot->getSlotCheckedIcon()->isVisible()) << "an unchanged flag changes nothing";
+}
+
+TEST_F(Widgets, ABackgroundSizesTheSlotUntilAContentSizeIsSet) {
+    auto slot = SlotIcon::create();
+    slot->loadBgIconImage("ui/common_/fight_bg.png");  // 160 x 36, shipped
+    EXPECT_EQ(slot->view->getContentSize(), (engine::Size{160, 36}));
+    slot->setContentSize({90, 90});
+    EXPECT_EQ(slot->view->getContentSize(), (engine::Size{90, 90}));
+    slot->loadBgIconImage();
+    EXPECT_EQ(slot->view->getContentSize(), (engine::Size{90, 90})) << "the empty path loads nothing";
 }
 
 TEST_F(Widgets, TheAccordionsOpenListTakesTheHeightLeftByTheButtons) {
@@ -183,6 +195,9 @@ TEST_F(Widgets, TheTitleBarsCloseWaitsForItsCallbackAndTheMoneyBarShowsTheHerosA
     EXPECT_EQ(money->coinText()->getString(), "12345");
     EXPECT_EQ(money->goldText()->getString(), "678");
     EXPECT_EQ(money->strengthText()->getString(), "0");
+    hero->setNoBindCoin(20000);
+    CustomEventHelper::dispatchEvent(CustomEvent::HeroPropChange);
+    EXPECT_EQ(money->coinText()->getString(), "20000") << "the money-changed event";
     StandInWin::registerIfAbsent(MoneyInfo::kBuyStrengthWin);
     tap(*money->addCoinButton());
     tap(*money->addDiamondButton());
