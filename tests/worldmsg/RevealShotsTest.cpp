@@ -1,7 +1,8 @@
 // The mount's feature preview "systemStartWin" drawn by the desktop backend
 // over the game's world: its title "坐骑开启" and flavour line in their
-// colours, the fight value and the three reward slots, 85 apart. The
-// screenshot goes into revealshots/ of the build folder and is read back.
+// colours, the fight value and the three reward slots, 85 apart; and the
+// mount's reveal with its name and countdown button. The screenshots go into
+// revealshots/ of the build folder and are read back.
 // Skips without a display.
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/systemopen/SystemOpenDialog.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
 #include "tests/support/SceneMaps.h"
 #include "tests/support/ShotWindow.h"
@@ -69,6 +72,21 @@ TEST_F(RevealShots, TheMountPreviewShowsItsTitleLineFightValueAndThreeRewards) {
         EXPECT_EQ(count->getString(), (std::array<const char*, 3>{"10", "3", "2"})[i]);
         EXPECT_GT(inked(img, *count, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 5) << i;
     }
+}
+
+TEST_F(RevealShots, TheMountRevealShowsItsNameAndCountdownOverEverything) {
+    SystemOpenDialog::clear();
+    SystemOpenDialog::create(6);
+    const RgbaImage img = window.shoot("mount_reveal", 40);  // past the 0.5 s wait
+    auto reveals = SystemOpenDialog::openReveals();
+    ASSERT_EQ(reveals.size(), 1u);
+    ASSERT_TRUE(reveals[0]->isShown());
+    EXPECT_EQ(reveals[0]->nameText()->getString(), "1阶坐骑");
+    EXPECT_GT(inked(img, *reveals[0]->nameText(), gold), 30) << "the line's name";
+    EXPECT_EQ(reveals[0]->button()->getTitleText(), "领取(10)");
+    const auto dark = [](int r, int g, int b) { return r < 90 && g < 60 && b < 30; };
+    EXPECT_GT(inked(img, *reveals[0]->button(), dark), 20) << "the button's title";
+    SystemOpenDialog::clear();
 }
 
 }  // namespace
