@@ -5,12 +5,14 @@
 #pragma once
 
 #include "common/ui/UIManager.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/GUIWindow.h"
 
-class UpStepWin : public StandInWin {
+class UpStepWin : public GUIWindow {
 public:
-    using StandInWin::StandInWin;
+    using GUIWindow::GUIWindow;
     static constexpr const char* kWindowName = "upStepWin";
+    // An empty layout.
+    static constexpr const char* kLayoutPath = "common/standInWin";
 
     static void registerIfAbsent() {
         auto& ui = UIManager::instance();

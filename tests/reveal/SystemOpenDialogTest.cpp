@@ -11,7 +11,7 @@
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "outside/UpStepWin.h"
-#include "outside/zhishengtipcond.h"
+#include "gamecore/systems/upstep/config/zhishengtipcond.h"
 #include "tests/reveal/RevealTest.h"
 
 namespace {

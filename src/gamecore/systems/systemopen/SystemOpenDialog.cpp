@@ -29,7 +29,7 @@
 #include "outside/YuLingModel.h"
 #include "outside/YuLingPetModel.h"
 #include "outside/ZhishengWin.h"
-#include "outside/zhishengtipcond.h"
+#include "gamecore/systems/upstep/config/zhishengtipcond.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/fabao/view/Fabao.h"
 #include "gamecore/systems/systemtrailer/systemstart.h"
-#include "outside/zhuanshengconf.h"
+#include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-// zhuanshengconf lies outside the client: the rebirth table. This stand-in
-// reads what the feature preview needs from a small table of ours,
+// The rebirth table. For now it holds what the feature preview reads, from a
+// small table of ours (the rebirth feature completes it),
 // res/data/config/zhuansheng/zhuanshengconf.json, a list of rows each with
 // `attrs` ([{type, value}]) and `titleId` (a title effect number).
 // Game thread only.

@@ -1,4 +1,4 @@
-#include "outside/zhuanshengconf.h"
+#include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
 
 #include "gamecore/config/TableFile.h"
 

@@ -1,7 +1,8 @@
-// zhishengtipcond lies outside the client: per advancement line (1 to 7) the
-// server-open day on which the direct-rise pill is offered to a hero who has
-// none. This stand-in reads a small table of ours,
-// res/data/config/upstep/zhishengtipcond.json: line number -> {"day": n}.
+// The direct-rise offer table of the advancement lines: per line (1 to 7)
+// the server-open day on which the direct-rise pill is offered to a hero who
+// has none. For now it holds what the feature reveal reads, from a small
+// table of ours, res/data/config/upstep/zhishengtipcond.json: line number ->
+// {"day": n}; the advancement feature completes it.
 // Game thread only.
 #pragma once
 

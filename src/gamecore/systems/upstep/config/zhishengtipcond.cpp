@@ -1,4 +1,4 @@
-#include "outside/zhishengtipcond.h"
+#include "gamecore/systems/upstep/config/zhishengtipcond.h"
 
 #include <map>
 
