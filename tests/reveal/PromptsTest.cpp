@@ -69,6 +69,7 @@ TEST_F(Prompts, AnEquipPromptLeftAloneCountsDownAndPutsItOnOnceAtFiveSeconds) {
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"装备(5)", "装备(4)", "装备(3)", "装备(2)", "装备(1)"}));
     EXPECT_TRUE(EquipModel::instance().putOnRequests().empty());
+    win.reset();
     run(1.0f);
     EXPECT_EQ(EquipModel::instance().putOnRequests(), (std::vector<std::int64_t>{9001}));
     EXPECT_EQ(equipWin(), nullptr) << "closed after the use";
@@ -81,14 +82,18 @@ TEST_F(Prompts, TheEquipButtonUsesANonEquipmentItemOnceAndTheCloseButtonUsesNoth
     auto win = equipWin();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->equipButton()->getTitleText(), "使用(5)");
-    tap(*win->equipButton());
+    auto equip = win->equipButton();
+    win.reset();
+    tap(*equip);
     EXPECT_EQ(ItemModel::instance().useRequests(), (std::vector<ItemModel::UseRequest>{{9002, 1}}));
     EXPECT_EQ(equipWin(), nullptr);
 
     EquipDialog::show(item(9003, 10012, 1), "玄铁甲", ItemCategory::Equip);
     win = equipWin();
     ASSERT_NE(win, nullptr);
-    tap(*win->closeButton());
+    auto close = win->closeButton();
+    win.reset();
+    tap(*close);
     run(6.0f);
     EXPECT_TRUE(EquipModel::instance().putOnRequests().empty());
 }
@@ -100,7 +105,9 @@ TEST_F(Prompts, TheFashionPromptAlwaysOpensTheFashionWindowOnItsFashion) {
     EXPECT_EQ(win->icon()->getRenderFile(), "icon/clothes/3005.png");
     ClothesDialog::show(3006);
     EXPECT_EQ(win->clothesId(), 3006) << "one window, filled again";
-    tap(*win->equipButton());
+    auto go = win->equipButton();
+    win.reset();
+    tap(*go);
     EXPECT_EQ(ClothesModel::instance().openedById(), (std::vector<int>{3006}));
     EXPECT_EQ(UIManager::instance().find_window(ClothesDialog::kWindowName), nullptr);
 }

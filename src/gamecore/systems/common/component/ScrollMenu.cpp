@@ -72,13 +72,17 @@ ScrollMenu::Item::Item(std::shared_ptr<engine::Widget> widget, std::shared_ptr<e
 
 void ScrollMenu::Item::setSelect(bool on) {
     selected_ = on;
-    if (auto bg = std::dynamic_pointer_cast<engine::ImageView>(widget_)) bg->loadTexture(on ? selectedBg_ : normalBg_);
+    if (auto bg = std::dynamic_pointer_cast<engine::ImageView>(widget_.lock())) {
+        bg->loadTexture(on ? selectedBg_ : normalBg_);
+    }
+    auto text = text_.lock();
+    if (!text) return;
     const auto c = on ? selectedColour_ : normalColour_;
-    text_->setTextColor({c.r, c.g, c.b, 255});
+    text->setTextColor({c.r, c.g, c.b, 255});
     if (on && selectedOutline_) {
-        text_->enableOutline(*selectedOutline_, 1);
+        text->enableOutline(*selectedOutline_, 1);
     } else {
-        text_->disableEffect();
+        text->disableEffect();
     }
 }
 
@@ -142,9 +146,12 @@ ScrollMenu::FactoryList ScrollMenu::createByMenuItem(float height, const std::ve
                                                      ItemFactory factory, engine::Size itemSize) {
     FactoryList out;
     out.list = newList(height);
-    auto widgets = std::make_shared<std::vector<std::shared_ptr<engine::Widget>>>();
+    // Held weakly: the list owns the widgets, whose click handlers hold this.
+    auto widgets = std::make_shared<std::vector<std::weak_ptr<engine::Widget>>>();
     auto select = [widgets](int position) {
-        for (std::size_t i = 0; i < widgets->size(); ++i) (*widgets)[i]->setBright(static_cast<int>(i) + 1 != position);
+        for (std::size_t i = 0; i < widgets->size(); ++i) {
+            if (auto w = (*widgets)[i].lock()) w->setBright(static_cast<int>(i) + 1 != position);
+        }
     };
     const auto add = [&](const Row& row) {
         auto widget = factory ? factory(row, itemSize) : nullptr;
@@ -169,6 +176,8 @@ ScrollMenu::FactoryList ScrollMenu::createByMenuItem(float height, const std::ve
         out.childLists.push_back(std::move(children));
     }
     out.select = select;
-    out.items = *widgets;
+    for (const auto& w : *widgets) {
+        if (auto widget = w.lock()) out.items.push_back(widget);
+    }
     return out;
 }

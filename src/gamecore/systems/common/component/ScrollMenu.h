@@ -58,14 +58,16 @@ public:
              engine::Color3B selectedColour, std::optional<engine::Color4B> selectedOutline);
         void setSelect(bool on);
         bool isSelected() const { return selected_; }
-        const std::shared_ptr<engine::Text>& getTextNode() const { return text_; }
-        const std::shared_ptr<engine::Widget>& widget() const { return widget_; }
+        // The item's text and widget while the list holds them.
+        std::shared_ptr<engine::Text> getTextNode() const { return text_.lock(); }
+        std::shared_ptr<engine::Widget> widget() const { return widget_.lock(); }
         int id() const { return id_; }
         bool isChild() const { return child_; }
 
     private:
-        std::shared_ptr<engine::Widget> widget_;
-        std::shared_ptr<engine::Text> text_;
+        // The list owns the widgets, whose click handlers reach the items.
+        std::weak_ptr<engine::Widget> widget_;
+        std::weak_ptr<engine::Text> text_;
         int id_;
         bool child_;
         std::string normalBg_;
