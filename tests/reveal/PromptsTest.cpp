@@ -119,6 +119,8 @@ TEST_F(Prompts, AStackOfOneGivesBothNoticesAndKeepsOne) {
     EXPECT_EQ(prompt->view()->getParent(), UIManager::instance().get_ui_root());
     EXPECT_EQ(prompt->view()->getName(), "item31000");
     EXPECT_EQ(prompt->view()->getLocalZOrder(), 1);
+    // At the design height the panel rises by (640 - 640) / 2 and the 50 px of a height within 10 px of it.
+    EXPECT_FLOAT_EQ(prompt->panel5()->getPositionY(), 190 + 50);
     tap(*prompt->downButton());
     EXPECT_EQ(prompt->countText()->getString(), "1");
     tap(*prompt->addButton());
