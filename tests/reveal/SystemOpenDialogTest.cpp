@@ -141,7 +141,7 @@ TEST_F(Reveals, AListNamingTheDirectRiseStageEndsThePillCheck) {
 
 TEST_F(Reveals, AnEmptyPillListOffersTheDefaultPillOnTheMatchingOpenDayOnly) {
     const int day = *zhishengtipcond::openDay(1);
-    for (const int openDay : {day, day + 1}) {
+    for (const int openDay : {day, day + 1, 0}) {  // 0: the server has not sent its day
         SCOPED_TRACE(openDay);
         reset();
         pillAtStage5({});

@@ -378,7 +378,9 @@ void SystemOpenDialog::afterNewLook(int sysID, int modelId, int curStage, std::o
             return;
         }
     }
-    if (FuliModel::instance().getServerOpenDay() == zhishengtipcond::openDay(line)) {
-        ZhishengWin::open(sysID, modelId, curStage, first, line);
-    }
+    // Only a known day matches: no offer before the server has sent its day
+    // or for a line the table lacks.
+    const auto today = FuliModel::instance().getServerOpenDay();
+    const auto offerDay = zhishengtipcond::openDay(line);
+    if (today && offerDay && *today == *offerDay) ZhishengWin::open(sysID, modelId, curStage, first, line);
 }

@@ -1,6 +1,5 @@
 #include "gamecore/systems/fuli/model/FuliModel.h"
 
-#include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -21,8 +20,4 @@ void FuliModel::init_fuli_cc() {
 void FuliModel::init() {
     PacketDispatcher::send_protocol(150, 2);
     PacketDispatcher::send_protocol(150, 6);
-}
-
-int FuliModel::getServerOpenDay() const {
-    return GameModel::instance().getServerOpenDay();
 }

@@ -3,6 +3,9 @@
 // that only note that a message arrived), its requests and its reset.
 #pragma once
 
+#include <optional>
+#include "gamecore/model/GameModel.h"
+
 class FuliModel {
 public:
     static FuliModel& instance();
@@ -32,10 +35,15 @@ public:
     void checkShowRedPoint() { ++redPointChecks_; }
     int redPointCheckCount() const { return redPointChecks_; }
     void resetCallsForTests() { redPointChecks_ = 0; }
-    // The day of the server's opening (1 on the opening day), as the game model keeps it.
-    int getServerOpenDay() const;
     // The seven-day login button: an empty operation.
     void showSevenLoginBtn() {}
+
+    // The server-open day (1 on the server's first day); none before the
+    // server has sent it.
+    std::optional<int> getServerOpenDay() const {
+        const int day = GameModel::instance().getServerOpenDay();
+        return day > 0 ? std::optional<int>(day) : std::nullopt;
+    }
 
 private:
     FuliModel() = default;
