@@ -1,7 +1,10 @@
 // YuLingPetModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler), and its other operations do nothing.
+// handler); the grade names and skill icons are formed from the numbers (the real tables
+// lie outside), and its other operations do nothing.
 #pragma once
+
+#include <string>
 
 #include "gamecore/model/ModelSingleton.h"
 
@@ -9,6 +12,11 @@ class YuLingPetModel : public ModelSingleton<YuLingPetModel> {
 public:
     // Registers nothing.
     void initYuLingPetProtocol() {}
+
+    // The display name of a spirit-taming grade (from 1): "<grade>阶".
+    static std::string getYuLingNameByJieshu(int jieshu) { return std::to_string(jieshu) + "阶"; }
+    // The icon of a spirit-taming skill.
+    static std::string getSkillIconById(int skillId) { return "icon/skill/" + std::to_string(skillId) + ".png"; }
 
 private:
     friend ModelSingleton;

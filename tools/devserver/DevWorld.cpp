@@ -375,6 +375,8 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         case 129:
             if (f.subId == 1) return settings();
             break;
+        case 179:
+            return revealRequest(f);
         case 255:
             switch (f.subId) {
                 case 1:
@@ -750,6 +752,14 @@ DevWorld::Frames DevWorld::dialogRequest(const native::Frame& f) {
     auto answer = dialogs_.onRequest(f);
     if (!answer) return {};
     if (!answer->log.empty()) log(answer->log);
+    return numbered(std::move(answer->frames));
+}
+
+// The reveals' direct-rise query (179, 33) and dungeon leave (179, 29).
+DevWorld::Frames DevWorld::revealRequest(const native::Frame& f) {
+    auto answer = reveal_.onRequest(f);
+    if (!answer) return {};
+    log(answer->log);
     return numbered(std::move(answer->frames));
 }
 

@@ -31,6 +31,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
 #include "tools/devserver/DevRobots.h"
@@ -209,6 +210,7 @@ private:
     Frames worldEntry(const RoleRecord& role, bool firstEntry);
     Frames movementRequest(const native::Frame& frame);
     Frames dialogRequest(const native::Frame& frame);
+    Frames revealRequest(const native::Frame& frame);
     Frames gmLine(const native::Frame& frame);
     // The skill list (5, 1), casts (5, 2) and (5, 25), picks (15, 1) and the
     // revive (139, 40) from the hero in the world; nothing without one.
@@ -249,6 +251,7 @@ private:
     Session session_;
     DevMovement movement_;
     DevFeatures features_;
+    DevReveal reveal_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;
     DevCreatures creatures_;

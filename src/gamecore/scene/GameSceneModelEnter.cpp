@@ -31,6 +31,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
+#include "gamecore/systems/systemtrailer/SystemStartWin.h"
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
 #include "outside/MountModel.h"
 
@@ -52,6 +53,7 @@ void registerEntryWindows() {
         StandInWin::registerIfAbsent(name);
     }
     if (!UIManager::instance().isRegistered(UpstepTipWin::kWindowName)) UpstepTipWin::registerWindow();
+    SystemStartWin::registerIfAbsent();
 }
 
 void hideIfOpen(const char* name) {

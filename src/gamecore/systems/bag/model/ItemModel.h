@@ -3,12 +3,14 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gamecore/config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -47,6 +49,7 @@ public:
         lastLevelUpTipsLevel_.reset();
         bagWindowUpdates_ = 0;
         itemCounts_.clear();
+        useRequests_.clear();
     }
 
     // Offers pending from a dungeon, looked at on the next world-scene entry.
@@ -88,6 +91,25 @@ public:
         return true;
     }
 
+    // The fight value of an attribute list: the floor of the sum of each
+    // entry's value times its type's valuation unit (kValuationFile: type ->
+    // unit; a type without a unit counts 0); 0 for an empty list.
+    static constexpr const char* kValuationFile = "res/data/config/item/attrValuation.json";
+    static long long countFightValue(const AttributeList& attrs);
+
+    // Uses `count` of the item of that series: the request (8, 7) comes with
+    // the bag's messages; the requests are kept, oldest first. Nothing
+    // without a series.
+    struct UseRequest {
+        std::int64_t series = 0;
+        int count = 1;
+        bool operator==(const UseRequest&) const = default;
+    };
+    void useItem(std::optional<std::int64_t> series, int count = 1) {
+        if (series) useRequests_.push_back({*series, count});
+    }
+    const std::vector<UseRequest>& useRequests() const { return useRequests_; }
+
 private:
     friend ModelSingleton;
     ItemModel() = default;
@@ -99,4 +121,5 @@ private:
     int materialDialogShows_ = 0;
     int bagWindowUpdates_ = 0;
     std::map<int, int> itemCounts_;
+    std::vector<UseRequest> useRequests_;
 };

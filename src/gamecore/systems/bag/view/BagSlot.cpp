@@ -1,6 +1,10 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 
+#include <algorithm>
 #include <string>
+
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
 
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -38,6 +42,25 @@ void BagSlot::setAwardData(const AwardRecord* award) {
     if (award == nullptr) return;
     award_ = *award;
     count_->setString(award->count > 1 ? std::to_string(award->count) : std::string());
+}
+
+void BagSlot::setIconByItemId(int itemId, std::optional<int> color) {
+    itemId_ = itemId;
+    icon_->loadTexture(ItemConfig::getItemIcon(itemId));
+    if (!color) {
+        const ItemRow* row = ItemConfig::getItemById(itemId);
+        color = row ? row->color : 0;
+    }
+    quality_->loadTexture("ui/common_/quality_" + std::to_string(std::clamp(*color, 0, kTopQuality)) + ".png");
+}
+
+void BagSlot::setClickToOpenTips() {
+    // The slot's view may outlive the slot: the handler reads the id at the click.
+    std::weak_ptr<BagSlot> self = weak_from_this();
+    view->addClickEventListenerEx([self](engine::Widget*) {
+        auto slot = self.lock();
+        if (slot && slot->itemId_) TipsModel::instance().openTipsByItemId(*slot->itemId_);
+    });
 }
 
 void BagSlot::setScale(float scale) {

@@ -19,9 +19,10 @@ class ImageView;
 class Text;
 }  // namespace engine
 
-class BagSlot {
+class BagSlot : public std::enable_shared_from_this<BagSlot> {
 public:
     static constexpr float kSlotSize = 82.0f;
+    static constexpr int kTopQuality = 5;
 
     // A new, empty slot.
     static std::shared_ptr<BagSlot> create();
@@ -36,6 +37,17 @@ public:
     void setAwardData(const AwardRecord& award) { setAwardData(&award); }
     const std::optional<AwardRecord>& getAwardData() const { return award_; }
 
+    // Shows the item's icon and the quality frame of `color` (or of the
+    // template's quality when none is given; levels above 5 take the level-5
+    // frame) and remembers the item id.
+    void setIconByItemId(int itemId, std::optional<int> color = std::nullopt);
+    // A click on the slot opens the tooltip of its item (nothing while the
+    // slot holds no item id).
+    void setClickToOpenTips();
+    const std::optional<int>& getItemId() const { return itemId_; }
+    const std::shared_ptr<engine::ImageView>& iconImage() const { return icon_; }
+    const std::shared_ptr<engine::ImageView>& qualityImage() const { return quality_; }
+
     void setScale(float scale);
     void setPosition(float x, float y);
     void setAnchorPoint(float x, float y);
@@ -48,4 +60,5 @@ private:
     std::shared_ptr<engine::ImageView> icon_;
     std::shared_ptr<engine::Text> count_;
     std::optional<AwardRecord> award_;
+    std::optional<int> itemId_;
 };

@@ -3,6 +3,10 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -16,8 +20,25 @@ public:
     // Asks for the fashion list: (163, 1).
     void requestAllClothesData() { PacketDispatcher::send_protocol(163, 1); }
 
+    // The icon of a fashion: "icon/clothes/<id>.png" (the fashion table, with
+    // the model per sex, comes with the feature); nothing for an id below 1.
+    static std::optional<std::string> getClothesIcon(int id) {
+        if (id < 1) return std::nullopt;
+        return "icon/clothes/" + std::to_string(id) + ".png";
+    }
+    // Asks for the fashion list (163, 1) and opens "clothesWin" on that
+    // fashion; the window comes with the feature: the ids opened are kept.
+    void openClothesWinById(int id) {
+        requestAllClothesData();
+        openedById_.push_back(id);
+    }
+    const std::vector<int>& openedById() const { return openedById_; }
+
     // Reset: forgets the pending tip dialogs and the shown mark. Nothing of it is held yet.
-    void fini() { redPoint_ = false; }
+    void fini() {
+        redPoint_ = false;
+        openedById_.clear();
+    }
 
     // Shows each queued fashion dialog, then forgets the queue (nothing is
     // queued yet: only the calls are counted).
@@ -41,4 +62,5 @@ private:
     friend ModelSingleton;
     ClothesModel() = default;
     int clothesDialogShows_ = 0;
+    std::vector<int> openedById_;
 };

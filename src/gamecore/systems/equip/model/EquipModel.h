@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <cstdint>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -35,9 +36,18 @@ public:
     void checkShowRedPoint() { ++redPointChecks_; }
     int redPointCheckCount() const { return redPointChecks_; }
 
+    // Puts on the item of that series: the request (7, 1) comes with the
+    // equipment messages; the series asked for are kept, oldest first.
+    template <typename Item>
+    void requestPutOnEquit(std::int64_t series, const Item& /*item*/) {
+        putOnRequests_.push_back(series);
+    }
+    const std::vector<std::int64_t>& putOnRequests() const { return putOnRequests_; }
+
     // Reset: cancels the model's pending callback. Nothing of it is held yet.
     void fini() {
         redPointChecks_ = 0;
+        putOnRequests_.clear();
         wornCount_ = 0;
         strongPages_.clear();
     }
@@ -85,4 +95,5 @@ private:
     int redPointChecks_ = 0;
     int wornCount_ = 0;
     std::vector<std::optional<int>> strongPages_;
+    std::vector<std::int64_t> putOnRequests_;
 };

@@ -2,6 +2,7 @@
 
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -13,6 +14,12 @@ TaskModel& TaskModel::instance() {
 
 void TaskModel::requestTasks() {
     PacketDispatcher::send_protocol(6, 1);
+}
+
+void TaskModel::requestQuit() {
+    // The catalogue's row has no encoder: the message is its header alone.
+    auto& net = NetManager::instance();
+    if (auto packet = net.get_NetPacket(179, 29)) net.send_packet(*packet);
 }
 
 void TaskModel::init() {

@@ -79,6 +79,9 @@ public:
     void stopAutoRun() { ++autoRunStops_; }
     int stopAutoRunCalls() const { return autoRunStops_; }
 
+    // Asks the server to leave the story dungeon: (179, 29), the header alone.
+    void requestQuit();
+
     // ---- the auto-run ----
 
     // The hero stops this far short of an NPC it walks up to (4 tiles).

@@ -1,0 +1,61 @@
+#include "gamecore/systems/systemtrailer/systemstart.h"
+
+#include "common/Log.h"
+#include "gamecore/config/TableFile.h"
+
+namespace {
+
+std::optional<std::vector<systemstart::Row>>& cached() {
+    static std::optional<std::vector<systemstart::Row>> rows;
+    return rows;
+}
+
+const std::vector<systemstart::Row>& rows() {
+    auto& rows = cached();
+    if (rows) return *rows;
+    rows.emplace();
+    const auto json = tablefile::readList(systemstart::kFile, "systemstart:");
+    if (!json) return *rows;
+    for (const auto& entry : *json) {
+        systemstart::Row r;
+        if (entry.is_object()) {
+            r.fight = tablefile::integer(entry, "fight").value_or(0);
+            r.said = tablefile::text(entry, "said").value_or("");
+            if (auto it = entry.find("items"); it != entry.end() && it->is_array()) {
+                for (const auto& item : *it) {
+                    if (!item.is_object()) continue;
+                    AwardRecord award;
+                    award.type = tablefile::int32(item, "type").value_or(0);
+                    award.id = tablefile::int32(item, "id").value_or(0);
+                    award.count = tablefile::integer(item, "count").value_or(0);
+                    award.bind = tablefile::int32(item, "bind").value_or(0);
+                    r.items.push_back(award);
+                }
+            }
+        }
+        rows->push_back(std::move(r));
+    }
+    return *rows;
+}
+
+}  // namespace
+
+std::optional<int> systemstart::levelReward(int sysID) {
+    for (std::size_t i = 0; i < systemReward.size(); ++i) {
+        if (systemReward[i] == sysID) return static_cast<int>(i) + 1;
+    }
+    return std::nullopt;
+}
+
+const systemstart::Row* systemstart::row(int number) {
+    const auto& all = rows();
+    if (number < 1 || number > static_cast<int>(all.size())) {
+        Log::logError("systemstart: no row", number);
+        return nullptr;
+    }
+    return &all[static_cast<std::size_t>(number - 1)];
+}
+
+void systemstart::reload() {
+    cached().reset();
+}

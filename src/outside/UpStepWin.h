@@ -1,0 +1,27 @@
+// The advancement window "upStepWin" lies outside the client. This stand-in
+// is an empty window under that name that counts the refreshes of its
+// buttons (`updateBtnState`), so the callers behave as with the real one.
+// Game thread only.
+#pragma once
+
+#include "common/ui/UIManager.h"
+#include "common/ui/GUIWindow.h"
+
+class UpStepWin : public GUIWindow {
+public:
+    using GUIWindow::GUIWindow;
+    static constexpr const char* kWindowName = "upStepWin";
+    // An empty layout.
+    static constexpr const char* kLayoutPath = "common/standInWin";
+
+    static void registerIfAbsent() {
+        auto& ui = UIManager::instance();
+        if (!ui.isRegistered(kWindowName)) ui.registerWindow<UpStepWin>(kWindowName, kLayoutPath);
+    }
+    // Refreshes the window's buttons.
+    void updateBtnState() { ++btnStateUpdates_; }
+    int btnStateUpdates() const { return btnStateUpdates_; }
+
+private:
+    int btnStateUpdates_ = 0;
+};

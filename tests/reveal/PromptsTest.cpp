@@ -1,0 +1,160 @@
+// The quick-use prompts: the equip prompt's countdown and single use, the
+// fashion prompt's button, and the material prompts' registry and count
+// selector (the notices through the chat model's centre notices).
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/clothes/model/ClothesModel.h"
+#include "gamecore/systems/common/ui/EquipDialog.h"
+#include "gamecore/systems/common/ui/MaterialDialog.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
+#include "tests/reveal/RevealTest.h"
+
+namespace {
+
+UserItem item(std::int64_t series, std::uint16_t id, std::uint16_t count, std::uint8_t flag = 1) {
+    UserItem u;
+    u.series = series;
+    u.itemId = id;
+    u.count = count;
+    u.colorLv = 3;
+    u.flag = flag;
+    return u;
+}
+
+class Prompts : public reveal_test::RevealTest {
+protected:
+    void SetUp() override {
+        RevealTest::SetUp();
+        clean();
+    }
+    void TearDown() override {
+        clean();
+        RevealTest::TearDown();
+    }
+    static void clean() {
+        MaterialDialog::destroy();
+        TipsModel::instance().fini();
+        EquipModel::instance().fini();
+        ClothesModel::instance().fini();
+        CenterNotice::resetForTests();
+    }
+    static std::vector<std::string> notices() {
+        std::vector<std::string> out;
+        for (const auto& n : CenterNotice::items()) {
+            if (auto text = std::dynamic_pointer_cast<engine::Text>(n->label())) out.push_back(text->getString());
+        }
+        return out;
+    }
+    static std::shared_ptr<EquipDialog> equipWin() {
+        return std::dynamic_pointer_cast<EquipDialog>(UIManager::instance().find_window(EquipDialog::kWindowName));
+    }
+};
+
+TEST_F(Prompts, AnEquipPromptLeftAloneCountsDownAndPutsItOnOnceAtFiveSeconds) {
+    EquipDialog::show(item(9001, 10011, 1), "青锋剑", ItemCategory::Equip);
+    auto win = equipWin();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->nameText()->getString(), "青锋剑");
+    EXPECT_EQ(win->slot()->getItemId(), 10011);
+    std::vector<std::string> titles{win->equipButton()->getTitleText()};
+    for (int s = 1; s <= 4; ++s) {
+        run(1.0f);
+        titles.push_back(win->equipButton()->getTitleText());
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"装备(5)", "装备(4)", "装备(3)", "装备(2)", "装备(1)"}));
+    EXPECT_TRUE(EquipModel::instance().putOnRequests().empty());
+    win.reset();
+    run(1.0f);
+    EXPECT_EQ(EquipModel::instance().putOnRequests(), (std::vector<std::int64_t>{9001}));
+    EXPECT_EQ(equipWin(), nullptr) << "closed after the use";
+    run(3.0f);
+    EXPECT_EQ(EquipModel::instance().putOnRequests().size(), 1u) << "used at most once";
+}
+
+TEST_F(Prompts, TheEquipButtonUsesANonEquipmentItemOnceAndTheCloseButtonUsesNothing) {
+    EquipDialog::show(item(9002, 50004, 1), "VIP卡", ItemCategory::Item);
+    auto win = equipWin();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->equipButton()->getTitleText(), "使用(5)");
+    auto equip = win->equipButton();
+    win.reset();
+    tap(*equip);
+    EXPECT_EQ(ItemModel::instance().useRequests(), (std::vector<ItemModel::UseRequest>{{9002, 1}}));
+    EXPECT_EQ(equipWin(), nullptr);
+
+    EquipDialog::show(item(9003, 10012, 1), "玄铁甲", ItemCategory::Equip);
+    win = equipWin();
+    ASSERT_NE(win, nullptr);
+    auto close = win->closeButton();
+    win.reset();
+    tap(*close);
+    run(6.0f);
+    EXPECT_TRUE(EquipModel::instance().putOnRequests().empty());
+}
+
+TEST_F(Prompts, TheFashionPromptAlwaysOpensTheFashionWindowOnItsFashion) {
+    ClothesDialog::show(3005);
+    auto win = std::dynamic_pointer_cast<ClothesDialog>(UIManager::instance().find_window(ClothesDialog::kWindowName));
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->icon()->getRenderFile(), "icon/clothes/3005.png");
+    ClothesDialog::show(3006);
+    EXPECT_EQ(win->clothesId(), 3006) << "one window, filled again";
+    auto go = win->equipButton();
+    win.reset();
+    tap(*go);
+    EXPECT_EQ(ClothesModel::instance().openedById(), (std::vector<int>{3006}));
+    EXPECT_EQ(UIManager::instance().find_window(ClothesDialog::kWindowName), nullptr);
+}
+
+TEST_F(Prompts, AStackOfOneGivesBothNoticesAndKeepsOne) {
+    MaterialDialog::show(item(1, 31000, 1));
+    auto prompt = MaterialDialog::find(31000);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->view()->getParent(), UIManager::instance().get_ui_root());
+    EXPECT_EQ(prompt->view()->getName(), "item31000");
+    EXPECT_EQ(prompt->view()->getLocalZOrder(), 1);
+    // At the design height the panel rises by (640 - 640) / 2 and the 50 px of a height within 10 px of it.
+    EXPECT_FLOAT_EQ(prompt->panel5()->getPositionY(), 190 + 50);
+    tap(*prompt->downButton());
+    EXPECT_EQ(prompt->countText()->getString(), "1");
+    tap(*prompt->addButton());
+    EXPECT_EQ(prompt->countText()->getString(), "1");
+    EXPECT_EQ(prompt->chosenCount(), 1);
+    EXPECT_EQ(notices(), (std::vector<std::string>{"数量不能再少了", "数量已达上限"}));
+    tap(*prompt->useButton());
+    EXPECT_EQ(TipsModel::instance().uses(), (std::vector<TipsModel::Use>{{31000, 1, 1}}));
+    EXPECT_EQ(MaterialDialog::find(31000), nullptr);
+    EXPECT_EQ(UIManager::instance().get_ui_root()->getChildByName("item31000"), nullptr);
+}
+
+TEST_F(Prompts, ASecondShowRefreshesTheOnePromptAndDestroyRemovesThemAll) {
+    MaterialDialog::show(item(1, 31000, 5));
+    auto prompt = MaterialDialog::find(31000);
+    ASSERT_NE(prompt, nullptr);
+    tap(*prompt->downButton());
+    tap(*prompt->downButton());
+    EXPECT_EQ(prompt->chosenCount(), 3);
+    MaterialDialog::show(item(1, 31000, 8));
+    EXPECT_EQ(MaterialDialog::find(31000), prompt) << "no second prompt";
+    EXPECT_EQ(MaterialDialog::openCount(), 1u);
+    EXPECT_EQ(prompt->maxCount(), 8);
+    EXPECT_EQ(prompt->chosenCount(), 8) << "reset to the new maximum";
+    EXPECT_EQ(prompt->countText()->getString(), "8");
+
+    MaterialDialog::show(item(2, 31001, 2));
+    EXPECT_EQ(MaterialDialog::openCount(), 2u) << "other ids stand side by side";
+    auto* root = UIManager::instance().get_ui_root();
+    MaterialDialog::destroy();
+    EXPECT_EQ(MaterialDialog::openCount(), 0u);
+    EXPECT_EQ(root->getChildByName("item31000"), nullptr);
+    EXPECT_EQ(root->getChildByName("item31001"), nullptr);
+    EXPECT_TRUE(TipsModel::instance().uses().empty());
+}
+
+}  // namespace

@@ -1,0 +1,224 @@
+// The feature reveals: two features opening together, the countdown and the
+// button, the direct-rise query (179, 33) answered by the peer and the pill
+// check that follows, and the spirit-taming reveal's skill button.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/PlayerPropertyRows.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/role/view/SkillTips.h"
+#include "outside/UpStepWin.h"
+#include "gamecore/systems/upstep/config/zhishengtipcond.h"
+#include "tests/reveal/RevealTest.h"
+
+namespace {
+
+using reveal_test::Body;
+using reveal_test::SentFrame;
+using Reveal = SystemOpenDialog::Reveal;
+
+constexpr int kMountSys = SystemIDS::siMount;  // line 1
+constexpr int kWingSys = SystemIDS::siWing;    // line 2
+
+const std::vector<SentFrame> kOneQuit{{179, 29, {}}};
+
+class Reveals : public reveal_test::RevealTest {
+protected:
+    std::shared_ptr<Reveal> only() {
+        auto open = SystemOpenDialog::openReveals();
+        EXPECT_EQ(open.size(), 1u);
+        return open.empty() ? nullptr : open.front();
+    }
+    // The mount line offers its pill at stage 5.
+    static void pillAtStage5(std::vector<int> pills) {
+        auto& config = MountModel::instance().getSysConfig()[0];
+        config.zhishengStep = 5;
+        config.zhishengItems = std::move(pills);
+    }
+};
+
+TEST_F(Reveals, TwoFeaturesOpeningTogetherGiveTwoRevealsEachClosingWithTheQuitMessage) {
+    auto hero = registry().create_player_avatar(77);
+    const auto row = [](std::string_view f) {
+        return static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, f) - 1);
+    };
+    deliver(0, 7, Body().u8(1).u8(row("systemOpenL")).u32(0));
+    deliver(0, 7, Body().u8(1).u8(row("systemOpenL")).u32((1u << kMountSys) | (1u << kWingSys)));
+    auto reveals = SystemOpenDialog::openReveals();
+    ASSERT_EQ(reveals.size(), 2u);
+    EXPECT_FALSE(reveals[0]->isShown()) << "laid 0.5 s after the call";
+    run(0.55f);
+    ASSERT_TRUE(reveals[0]->isShown());
+    ASSERT_TRUE(reveals[1]->isShown());
+    auto* root = UIManager::instance().get_ui_root();
+    EXPECT_EQ(reveals[0]->view()->getParent(), root);
+    EXPECT_EQ(reveals[0]->view()->getLocalZOrder(), SystemOpenDialog::kZOrder);
+    EXPECT_GT(reveals[1]->view()->getOrderOfArrival(), reveals[0]->view()->getOrderOfArrival()) << "the later on top";
+    EXPECT_EQ(reveals[0]->nameText()->getString(), MountModel::getName(1, 1));
+    EXPECT_EQ(reveals[1]->nameText()->getString(), MountModel::getName(2, 1));
+    EXPECT_EQ(reveals[0]->modelFile(), "frame_res/csb/player/mount/1000/act_all.csb");
+    EXPECT_EQ(reveals[1]->modelFile(), "frame_res/csb/uishow/wing/1000/act_all.csb");
+    EXPECT_EQ(reveals[0]->button()->getTitleText(), "领取(10)");
+
+    forget();
+    tap(*reveals[1]->button());
+    EXPECT_FALSE(reveals[1]->isOpen());
+    EXPECT_EQ(reveals[1]->view()->getParent(), nullptr);
+    EXPECT_EQ(sentOf(179, 29), kOneQuit) << "the pressed one";
+    EXPECT_TRUE(reveals[0]->isOpen()) << "the other goes on";
+
+    forget();
+    run(10.0f);
+    EXPECT_FALSE(reveals[0]->isOpen());
+    EXPECT_EQ(sentOf(179, 29), kOneQuit) << "the one closed by its countdown";
+    EXPECT_TRUE(SystemOpenDialog::openReveals().empty());
+}
+
+TEST_F(Reveals, TheCountdownClosesTenSecondsAfterTheShowAndAPressStopsIt) {
+    SystemOpenDialog::create(kMountSys);
+    auto left = only();
+    run(0.5f + 9.9f);
+    ASSERT_TRUE(left->isOpen());
+    EXPECT_EQ(left->button()->getTitleText(), "领取(1)");
+    forget();
+    run(0.2f);
+    EXPECT_FALSE(left->isOpen()) << "10 s after it showed";
+    EXPECT_EQ(sentOf(179, 29), kOneQuit);
+
+    SystemOpenDialog::create(kWingSys);
+    auto pressed = only();
+    run(0.5f + 7.05f);
+    EXPECT_EQ(pressed->button()->getTitleText(), "领取(3)");
+    forget();
+    pressed->press();
+    pressed->press();
+    run(5.0f);
+    EXPECT_EQ(sentOf(179, 29), kOneQuit) << "closed at once, once; the countdown never fires again";
+    EXPECT_EQ(pressed->count(), 3);
+}
+
+TEST_F(Reveals, AtTheDirectRiseStageThePressAsksTheServerAndTheReplyClosesAndChecks) {
+    pillAtStage5({31005, 31006});
+    ItemModel::instance().setItemCount(31006, 2);
+    SystemOpenDialog::createDisplayAvatar(kMountSys, 1003, 5);
+    auto reveal = only();
+    run(0.55f);
+    EXPECT_EQ(reveal->modelFile(), "frame_res/csb/player/mount/1003/act_all.csb");
+    EXPECT_EQ(reveal->nameText()->getString(), MountModel::getName(1, 5));
+    forget();
+    reveal->press();
+    EXPECT_EQ(sentOf(179, 33), (std::vector<SentFrame>{{179, 33, Body().i32(MountModel::getServerType(1)).bytes()}}));
+    EXPECT_TRUE(reveal->isOpen()) << "up until the reply";
+    EXPECT_TRUE(sentOf(179, 29).empty()) << "a new look does not leave the dungeon";
+
+    deliver(179, 33, Body().i8(2).u8(2).u8(3));
+    EXPECT_FALSE(reveal->isOpen());
+    EXPECT_EQ(ZhishengTipWin::opened(), (std::vector<ZhishengOpen>{{kMountSys, 1003, 5, 31006, 1}}))
+        << "the first pill held";
+    EXPECT_TRUE(ZhishengWin::opened().empty());
+}
+
+TEST_F(Reveals, AListNamingTheDirectRiseStageEndsThePillCheck) {
+    for (const int held : {0, 1}) {
+        SCOPED_TRACE(held);
+        reset();
+        pillAtStage5({31005});
+        ItemModel::instance().setItemCount(31005, held);
+        GameModel::instance().setServerOpenDay(*zhishengtipcond::openDay(1));
+        SystemOpenDialog::createDisplayAvatar(kMountSys, 1003, 5);
+        auto reveal = only();
+        run(0.55f);
+        reveal->press();
+        deliver(179, 33, Body().i8(1).u8(5));
+        EXPECT_FALSE(reveal->isOpen());
+        EXPECT_TRUE(ZhishengTipWin::opened().empty());
+        EXPECT_TRUE(ZhishengWin::opened().empty());
+    }
+}
+
+TEST_F(Reveals, AnEmptyPillListOffersTheDefaultPillOnTheMatchingOpenDayOnly) {
+    const int day = *zhishengtipcond::openDay(1);
+    for (const int openDay : {day, day + 1, 0}) {  // 0: the server has not sent its day
+        SCOPED_TRACE(openDay);
+        reset();
+        pillAtStage5({});
+        ItemModel::instance().setItemCount(SystemOpenDialog::kDefaultPill, 1);  // never counted: not on the list
+        GameModel::instance().setServerOpenDay(openDay);
+        SystemOpenDialog::createDisplayAvatar(kMountSys, 1004, 5);
+        auto reveal = only();
+        run(0.55f);
+        reveal->press();
+        deliver(179, 33, Body().i8(0));
+        EXPECT_TRUE(ZhishengTipWin::opened().empty());
+        if (openDay == day) {
+            EXPECT_EQ(ZhishengWin::opened(), (std::vector<ZhishengOpen>{{kMountSys, 1004, 5, 31011, 1}}));
+        } else {
+            EXPECT_TRUE(ZhishengWin::opened().empty());
+        }
+    }
+}
+
+TEST_F(Reveals, TheReplyRunsThePillCheckEvenAfterTheCountdownClosedTheReveal) {
+    pillAtStage5({31005});
+    ItemModel::instance().setItemCount(31005, 1);
+    UpStepWin::registerIfAbsent();
+    auto win = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    SystemOpenDialog::createDisplayAvatar(kMountSys, 1003, 5);
+    auto reveal = only();
+    run(0.55f + 9.0f);
+    reveal->press();
+    run(1.1f);
+    EXPECT_FALSE(reveal->isOpen()) << "the countdown closed it";
+    EXPECT_EQ(win->btnStateUpdates(), 1);
+    EXPECT_TRUE(ZhishengTipWin::opened().empty()) << "no pill check on the countdown";
+    deliver(179, 33, Body().i8(0));
+    EXPECT_EQ(ZhishengTipWin::opened(), (std::vector<ZhishengOpen>{{kMountSys, 1003, 5, 31005, 1}}));
+}
+
+TEST_F(Reveals, AwayFromTheDirectRiseStageThePressClosesAtOnceWithoutAQuery) {
+    pillAtStage5({31005});
+    ItemModel::instance().setItemCount(31005, 1);
+    UpStepWin::registerIfAbsent();
+    auto win = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
+    SystemOpenDialog::createDisplayAvatar(kWingSys + 0, 1002, 4);
+    auto reveal = only();
+    run(0.55f);
+    forget();
+    reveal->press();
+    EXPECT_FALSE(reveal->isOpen());
+    EXPECT_TRUE(sentOf(179, 33).empty());
+    EXPECT_EQ(win->btnStateUpdates(), 1);
+    EXPECT_TRUE(ZhishengTipWin::opened().empty());
+}
+
+TEST_F(Reveals, TheSpiritTamingRevealShowsItsGradeAndOpensTheSkillTips) {
+    SystemOpenDialog::createYuLingDisplayAvatar(SystemIDS::siPet, 3, {{2, 4101, 1}, {1, 4102, 1}});
+    auto reveal = only();
+    run(0.55f);
+    ASSERT_TRUE(reveal->isShown());
+    EXPECT_EQ(reveal->view()->getLocalZOrder(), SystemOpenDialog::kYuLingZOrder);
+    EXPECT_EQ(reveal->nameText()->getString(), "3阶");
+    ASSERT_NE(reveal->skillButton(), nullptr);
+    tap(*reveal->skillButton());
+    auto tips = std::dynamic_pointer_cast<SkillTips>(UIManager::instance().find_window(SkillTips::kWindowName));
+    ASSERT_NE(tips, nullptr);
+    EXPECT_EQ(tips->shownYuLingSkill(), (SkillTips::YuLingSkill{4101, 1, true, SystemIDS::siPet}));
+    forget();
+    reveal->press();
+    EXPECT_FALSE(reveal->isOpen());
+    EXPECT_TRUE(sentOf(179, 29).empty());
+    EXPECT_TRUE(sentOf(179, 33).empty());
+}
+
+TEST_F(Reveals, AnIdWithoutALineRevealsNothing) {
+    SystemOpenDialog::create(SystemIDS::siGem);
+    SystemOpenDialog::createDisplayAvatar(99, 1000, 1);
+    EXPECT_TRUE(SystemOpenDialog::openReveals().empty());
+    EXPECT_EQ(SystemOpenDialog::created(), (std::vector<int>{SystemIDS::siGem}));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+// The mount's feature preview "systemStartWin" drawn by the desktop backend
+// over the game's world: its title "坐骑开启" and flavour line in their
+// colours, the fight value and the three reward slots, 85 apart; and the
+// mount's reveal with its name and countdown button. The screenshots go into
+// revealshots/ of the build folder and are read back.
+// Skips without a display.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/systemopen/SystemOpenDialog.h"
+#include "gamecore/systems/systemtrailer/SystemStartWin.h"
+#include "tests/support/SceneMaps.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+
+namespace {
+
+using namespace engine;
+using testsupport::inked;
+
+// The title's gold (255,233,168) and the flavour line's cream (246,244,204).
+const auto gold = [](int r, int g, int b) { return r > 200 && g > 190 && b > 120 && b < 200; };
+const auto cream = [](int r, int g, int b) { return r > 200 && g > 200 && b > 170 && b < 235; };
+// The fight value's yellow (255,211,78).
+const auto yellow = [](int r, int g, int b) { return r > 200 && g > 160 && g < 240 && b < 130; };
+
+class RevealShots : public testsupport::ShotWorldTest {
+protected:
+    RevealShots() : ShotWorldTest("revealshots", "reveal screenshots") {}
+    void SetUp() override {
+        ShotWorldTest::SetUp();
+        if (IsSkipped()) return;
+        testsupport::showMap(testsupport::plainMap(40, 25));
+    }
+};
+
+TEST_F(RevealShots, TheMountPreviewShowsItsTitleLineFightValueAndThreeRewards) {
+    SystemStartWin::registerIfAbsent();
+    UIManager::instance().showWindow(SystemStartWin::kWindowName);
+    auto win =
+        std::dynamic_pointer_cast<SystemStartWin>(UIManager::instance().find_window(SystemStartWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    win->showStartCharge(6, "坐骑");
+    const RgbaImage img = window.shoot("mount_preview", 20);
+    ASSERT_EQ(img.width, 1136);
+    ASSERT_EQ(img.height, 640);
+
+    EXPECT_EQ(win->titleText()->getString(), "坐骑开启");
+    EXPECT_GT(inked(img, *win->titleText(), gold), 40) << "the title";
+    EXPECT_EQ(win->saidText()->getString(), "坐骑傍身，生死相随。");
+    EXPECT_GT(inked(img, *win->saidText(), cream), 40) << "the flavour line";
+    EXPECT_EQ(win->fightText()->getString(), "1000");
+    EXPECT_GT(inked(img, *win->fightText(), yellow), 20) << "the fight value";
+
+    const auto& slots = win->rewardSlots();
+    ASSERT_EQ(slots.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const auto box = slots[i]->view->getWorldBoundingBox();
+        EXPECT_NEAR(box.getMinX() - slots[0]->view->getWorldBoundingBox().getMinX(), 85.0f * static_cast<float>(i), 0.5f);
+        EXPECT_FLOAT_EQ(box.size.width, 82.0f);
+    }
+    // The counts of the rewards above one: 10 bound gold, 3 and 2 items.
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto count = std::dynamic_pointer_cast<Text>(slots[i]->view->getChildByName("count"));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getString(), (std::array<const char*, 3>{"10", "3", "2"})[i]);
+        EXPECT_GT(inked(img, *count, [](int r, int g, int b) { return r > 200 && g > 200 && b > 200; }), 5) << i;
+    }
+}
+
+TEST_F(RevealShots, TheMountRevealShowsItsNameAndCountdownOverEverything) {
+    SystemOpenDialog::clear();
+    SystemOpenDialog::create(6);
+    const RgbaImage img = window.shoot("mount_reveal", 40);  // past the 0.5 s wait
+    auto reveals = SystemOpenDialog::openReveals();
+    ASSERT_EQ(reveals.size(), 1u);
+    ASSERT_TRUE(reveals[0]->isShown());
+    EXPECT_EQ(reveals[0]->nameText()->getString(), "1阶坐骑");
+    EXPECT_GT(inked(img, *reveals[0]->nameText(), gold), 30) << "the line's name";
+    EXPECT_EQ(reveals[0]->button()->getTitleText(), "领取(10)");
+    const auto dark = [](int r, int g, int b) { return r < 90 && g < 60 && b < 30; };
+    EXPECT_GT(inked(img, *reveals[0]->button(), dark), 20) << "the button's title";
+    SystemOpenDialog::clear();
+}
+
+}  // namespace
