@@ -55,10 +55,12 @@ public:
         LEFT = 7,
         LEFT_TOP = 8,
     };
-    // The point a key direction moves the stick to, in the joystick's space:
-    // TOP (117, 186), BOTTOM (117, 32), LEFT (32, 106), RIGHT (178, 106). The
-    // diagonals (no key uses them) and NONE have none.
+    // The point a key direction moves the stick to, laid out around the pad's
+    // centre kKeyPadCentre: TOP (117, 186), BOTTOM (117, 32), LEFT (32, 106),
+    // RIGHT (178, 106). The diagonals (no key uses them) and NONE have none.
+    // A key presses the stick at the same offset from wherever the pad stands.
     static std::optional<engine::Vec2> keyDirPoint(int dir);
+    static constexpr engine::Vec2 kKeyPadCentre{117.0f, 106.0f};
 
     static constexpr float kKeyMoveInterval = 0.1f;
     static constexpr float kGameSpeedStep = 0.1f;
