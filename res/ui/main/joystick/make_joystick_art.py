@@ -4,7 +4,7 @@ and pressed, and the direction marker that follows the finger. Drawn with
 the shapes of the login screens' art script; needs only Python. Run from
 anywhere:
 
-    python3 res/ui/main/joystick/make_art.py
+    python3 res/ui/main/joystick/make_joystick_art.py
 """
 import os
 import sys
