@@ -301,6 +301,21 @@ TEST_F(JoystickTest, ACancelledTouchStopsLikeAReleaseAndTheNextTouchStartsFresh)
     EXPECT_FALSE(stick().onPlayerIdle()) << "the cancelled touch's position is not reused";
 }
 
+TEST_F(JoystickTest, AReleaseOnFootSendsNoStopWhileAWalkingHeroReportsItsStop) {
+    auto h = drivenHero();
+    touchDown({0, 0});
+    touchUp({0, 0});
+    EXPECT_TRUE(legs().empty()) << "the hero stood: nothing to stop";
+
+    touchDown({0, 0});
+    touchMove({0, 30});
+    run(0.3f);
+    forget();
+    touchUp({0, 30});
+    const auto [x, y] = mapPosOf(*h);
+    EXPECT_EQ(legs(), (std::vector<herotest::Leg>{{x, y, x, y}})) << "the stop where the hero stands";
+}
+
 TEST_F(JoystickTest, WithoutAHeroTouchesOnlyChangeTheLook) {
     touchDown({0, 0});
     touchMove({30, 0});
