@@ -88,8 +88,7 @@ void useSlotSkill(int slot) {
 // press it: its knob step measures from where the pad stands, in the
 // coordinates of the pad's parent.
 void pressStick(Joystick& stick, engine::Vec2 offset) {
-    const auto pad = stick.getBg();
-    stick.move_center_img((pad ? pad->getPosition() : stick.getRestPosition()) + offset, true);
+    if (const auto pad = stick.getBg()) stick.move_center_img(pad->getPosition() + offset, true);
 }
 
 // The HUD's fight button: auto fight on, or back to manual fighting.
