@@ -16,9 +16,10 @@
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/ai/AI.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/system/SystemHelpers.h"
+#include "native/time/Clock.h"
 #include "tests/actor/ActorTest.h"
 
 namespace actortest {
@@ -417,21 +418,43 @@ class HeroQueue : public Queue {
 protected:
     void SetUp() override {
         Queue::SetUp();
+        // The stick's throttle reads the monotonic clock from its set-up on.
+        time = std::make_unique<native::ScopedFakeClock>();
         openMainHud();
     }
+    void TearDown() override {
+        Joystick::instance().resetForTests();
+        Queue::TearDown();
+        time.reset();
+    }
+
+    // A finger down on the HUD's stick and moved right of where it went down.
+    void holdStickRight() {
+        const auto pad = Joystick::instance().getBg();
+        ASSERT_NE(pad, nullptr);
+        ActionCommond::clearMoveOrder();
+        const engine::Vec2 at = pad->getParent()->convertToWorldSpace(pad->getPosition());
+        backend.input().touchBegan(1, at);
+        backend.input().touchMoved(1, at + engine::Vec2{10, 0});
+    }
+
+    std::unique_ptr<native::ScopedFakeClock> time;
 };
 
 TEST_F(HeroQueue, TheHerosIdleChainAsksTheQuestsTheAITheJoystickThenItsCommands) {
-    Joystick* stick = MainWin::findJoystick();
-    ASSERT_NE(stick, nullptr);
     auto h = hero();
     giveModel(h);
+    Joystick::instance().set_player(h);
     auto& m = h->getActionManager();
     auto mind = std::make_shared<Recorder>(clock);
     m.setAI(mind);
     int commands = 0;
     h->addCommandQueue([&] { ++commands; });
     h->addCommandQueue([&] { ++commands; });
+    // Held and moved within the throttle of the set-up: no walk yet.
+    holdStickRight();
+    ASSERT_EQ(ActionCommond::lastMoveOrder(), std::nullopt);
+    time->advance(1.0);
 
     // A quest step waiting for the hero's idleness comes first and ends the step.
     int questSteps = 0;
@@ -445,22 +468,21 @@ TEST_F(HeroQueue, TheHerosIdleChainAsksTheQuestsTheAITheJoystickThenItsCommands)
     mind->answer = true;
     Step(m);
     EXPECT_EQ(mind->asked, (std::vector<int>{2}));
-    EXPECT_EQ(stick->idleAsks(), 0);
+    EXPECT_EQ(ActionCommond::lastMoveOrder(), std::nullopt) << "the stick walked nobody";
     EXPECT_EQ(commands, 0);
 
-    // A held stick walks on and the commands wait; the step counts as idle.
+    // The held stick walks the hero on and the commands wait; the step counts as idle.
     mind->answer = false;
-    stick->onTouchBegan();
-    stick->move_center_img({10, 0}, false);
-    const int moves = stick->moves();
     Step(m);
-    EXPECT_EQ(stick->idleAsks(), 1);
-    EXPECT_EQ(stick->moves(), moves + 1);
+    ASSERT_TRUE(ActionCommond::lastMoveOrder().has_value());
+    EXPECT_EQ(ActionCommond::lastMoveOrder()->handle, h->getHandle());
     EXPECT_EQ(commands, 0);
     EXPECT_FLOAT_EQ(m.getIdleTime(), kFrame);
 
     // Let go: one command per idle step.
-    stick->stop_player();
+    const auto pad = Joystick::instance().getBg();
+    backend.input().touchEnded(1, pad->getParent()->convertToWorldSpace(pad->getPosition()));
+    h->stopAllActions();
     h->doAction("run");
     Step(m);
     EXPECT_EQ(commands, 1);

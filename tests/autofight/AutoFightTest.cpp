@@ -21,7 +21,7 @@
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "native/time/Clock.h"
 #include "tests/hero/HeroTest.h"
 
 namespace herotest {
@@ -487,41 +487,54 @@ class AutoFightWithHud : public AutoFight {
 protected:
     void SetUp() override {
         AutoFight::SetUp();
+        // The stick's throttle reads the monotonic clock from its set-up on.
+        time = std::make_unique<native::ScopedFakeClock>();
         openMainHud();
+        time->advance(1.0);
     }
     void TearDown() override {
         UIManager::instance().resetForTests();
+        Joystick::instance().resetForTests();
         AutoFight::TearDown();
+        time.reset();
     }
+
+    // The design-space point at an offset from the centre of the HUD's stick.
+    static engine::Vec2 onStick(engine::Vec2 offset) {
+        const auto pad = Joystick::instance().getBg();
+        return pad->getParent()->convertToWorldSpace(pad->getPosition() + offset);
+    }
+
+    std::unique_ptr<native::ScopedFakeClock> time;
 };
 
 TEST_F(AutoFightWithHud, AHeldStickWalksTheHeroAndTheFightResumesWhenItIsLetGo) {
-    Joystick* stick = MainWin::findJoystick();
-    ASSERT_NE(stick, nullptr);
+    ASSERT_NE(Joystick::instance().getBg(), nullptr);
     SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5});
     auto h = fighter();
-    stick->set_player(h);
+    Joystick::instance().set_player(h);
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
     h->startAutoFight();
 
-    // The desktop key's point right of the pad's centre.
-    stick->onTouchBegan();
-    stick->move_center_img({178, 106}, true);
+    // A finger down on the stick and pushed right.
+    backend.input().touchBegan(1, onStick({0, 0}));
+    backend.input().touchMoved(1, onStick({40, 0}));
     run(0.5f);
     EXPECT_EQ(h->getTarget(), nullptr);
     EXPECT_EQ(castSkill(*h), std::nullopt);
     const auto walked = legs();
     ASSERT_FALSE(walked.empty()) << "the stick walks the hero";
     EXPECT_EQ(walked.front().sx, 200);
-    EXPECT_EQ(walked.front().dx, 500) << "300 px to the right";
+    EXPECT_EQ(walked.front().dx, 2000) << "toward the far point, up to the map's right edge";
     EXPECT_EQ(walked.front().dy, 400);
     EXPECT_GT(mapPosOf(*h).first, 250);
 
-    // Let go: the hero stops and the fight goes on from there.
-    stick->stop_player();
+    // Let go: the hero stops and the fight goes on from there, still on.
+    backend.input().touchEnded(1, onStick({40, 0}));
     run(3 * kFrame);
     EXPECT_FALSE(h->isMoving());
+    EXPECT_TRUE(h->isAutoFight());
     EXPECT_EQ(targetOf(*h), 600);
     EXPECT_EQ(castSkill(*h), 5);
 }

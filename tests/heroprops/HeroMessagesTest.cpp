@@ -15,6 +15,7 @@
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "outside/HPBar.h"
 #include "native/system/SystemHelpers.h"
@@ -103,6 +104,7 @@ TEST_F(HeroMessages, TheHeroMessageCreatesTheHeroWithEveryRowInOrder) {
     EXPECT_EQ(h->getPlatformId(), 6);
     EXPECT_EQ(ItemModel::instance().lastLevelUpTipsLevel(), 20);
     EXPECT_TRUE(h->isTicking()) << "the creation finished";
+    EXPECT_EQ(Joystick::instance().getPlayer(), h) << "the stick drives the new hero, HUD or not";
     EXPECT_FALSE(h->getLevelChange()) << "the creation is no level change of a later message";
     EXPECT_TRUE(GameSysModel::instance().isSysEnabled(2)) << "the first feature words count at once";
     EXPECT_TRUE(SystemOpenDialog::created().empty()) << "a hero's first words reveal nothing";

@@ -126,7 +126,7 @@ protected:
     void release(engine::KeyCode key) { backend.input().keyReleased(key); }
     static Joystick* joystick() {
         auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(MainWin::kWindowName));
-        return window ? window->joystick.get() : nullptr;
+        return window ? window->joystick : nullptr;
     }
 };
 
@@ -254,7 +254,10 @@ TEST_F(SceneStateTest, EnteringAgainAfterLeavingRegistersNothingTwice) {
     press(engine::KeyCode::W);
     step(1, 0.1f);
     ASSERT_NE(joystick(), nullptr);
-    EXPECT_EQ(joystick()->moves(), 2) << "the press, then one timer step";
+    ASSERT_NE(joystick()->getBg(), nullptr);
+    EXPECT_FLOAT_EQ(joystick()->getBg()->getScale(), Joystick::kPressedScale) << "the key presses the new HUD's stick";
+    release(engine::KeyCode::W);
+    EXPECT_FLOAT_EQ(joystick()->getBg()->getScale(), 1.0f);
 }
 
 TEST_F(SceneStateTest, F3SetsTheSettingFlagWithBothFields) {
@@ -306,33 +309,40 @@ TEST_F(SceneStateTest, GMHotkeysSendTheirCommandsInTheDebugBuildOnly) {
     EXPECT_TRUE(capture->sent().empty());
 }
 
-TEST_F(SceneStateTest, MovementKeysWalkThroughTheJoystickWhileHeld) {
+TEST_F(SceneStateTest, MovementKeysPressTheJoystickWhileHeld) {
     states().setState(SceneState::instance());
     auto& state = SceneState::instance();
     Joystick* stick = joystick();
     ASSERT_NE(stick, nullptr);
+    ASSERT_NE(stick->getBg(), nullptr);
+    const auto pad = stick->getBg();
+    const auto marker = pad->seekWidgetByName("direction");
+    ASSERT_NE(marker, nullptr);
 
+    // The key's point lies 80 above the pad's centre: the marker's full travel.
     press(engine::KeyCode::W);
     EXPECT_EQ(state.currentKeyDir(), SceneState::TOP);
-    EXPECT_TRUE(stick->isDragging());
-    EXPECT_EQ(stick->stickPoint(), (engine::Vec2{117, 186}));
-    EXPECT_TRUE(stick->lastMoveByKeyboard());
+    EXPECT_FLOAT_EQ(pad->getScale(), Joystick::kPressedScale);
+    EXPECT_EQ(pad->getPosition(), stick->getRestPosition());
+    EXPECT_TRUE(marker->isVisible());
+    EXPECT_EQ(marker->getPosition(), stick->getBgCenter() + engine::Vec2(0, 80));
+    // LEFT lies 85 left of the centre; the marker stops at 80.
     press(engine::KeyCode::A);
     EXPECT_EQ(state.currentKeyDir(), SceneState::LEFT) << "a press replaces the direction";
+    EXPECT_EQ(marker->getPosition(), stick->getBgCenter() + engine::Vec2(-80, 0));
     release(engine::KeyCode::W);
     EXPECT_EQ(state.currentKeyDir(), SceneState::LEFT) << "releasing a key that is not current changes nothing";
-    EXPECT_EQ(stick->stops(), 0);
-    const int moves = stick->moves();
+    EXPECT_FLOAT_EQ(pad->getScale(), Joystick::kPressedScale);
     step(3, 0.1f);
-    EXPECT_EQ(stick->moves(), moves + 3) << "the hero keeps walking every 0.1 s";
-    EXPECT_EQ(stick->stickPoint(), (engine::Vec2{32, 106}));
+    EXPECT_TRUE(state.isKeyMoving()) << "the stick is pressed again every 0.1 s";
+    EXPECT_EQ(marker->getPosition(), stick->getBgCenter() + engine::Vec2(-80, 0));
 
     release(engine::KeyCode::A);
-    EXPECT_EQ(stick->stops(), 1);
+    EXPECT_FLOAT_EQ(pad->getScale(), 1.0f);
+    EXPECT_FALSE(marker->isVisible());
     EXPECT_EQ(state.currentKeyDir(), SceneState::NONE);
     EXPECT_FALSE(state.isKeyMoving());
-    step(3, 0.1f);
-    EXPECT_EQ(stick->moves(), moves + 3);
+    EXPECT_FALSE(stick->onPlayerIdle()) << "keys hold no finger on the pad";
 
     // Without the HUD the keys do nothing.
     ui().hide_window(MainWin::kWindowName);

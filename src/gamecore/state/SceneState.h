@@ -35,30 +35,24 @@
 #include "engine/base/Types.h"
 #include "engine/input/EventListener.h"
 #include "engine/input/KeyCode.h"
+#include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/state/baseState.h"
 
-class Joystick;
 
 class SceneState : public baseState {
 public:
     static SceneState& instance();
 
-    // The key directions, numbered as the joystick numbers its eight directions.
-    enum KeyDir : int {
-        NONE = 0,
-        TOP = 1,
-        RIGHT_TOP = 2,
-        RIGHT = 3,
-        RIGHT_BOTTOM = 4,
-        BOTTOM = 5,
-        LEFT_BOTTOM = 6,
-        LEFT = 7,
-        LEFT_TOP = 8,
-    };
-    // The point a key direction moves the stick to, in the joystick's space:
-    // TOP (117, 186), BOTTOM (117, 32), LEFT (32, 106), RIGHT (178, 106). The
-    // diagonals (no key uses them) and NONE have none.
+    // The key directions are the joystick's eight direction codes (TOP,
+    // RIGHT, ...); NONE for no key.
+    using enum Joystick::DIRECTION;
+    static constexpr int NONE = 0;
+    // The point a key direction moves the stick to, laid out around the pad's
+    // centre kKeyPadCentre: TOP (117, 186), BOTTOM (117, 32), LEFT (32, 106),
+    // RIGHT (178, 106). The diagonals (no key uses them) and NONE have none.
+    // A key presses the stick at the same offset from wherever the pad stands.
     static std::optional<engine::Vec2> keyDirPoint(int dir);
+    static constexpr engine::Vec2 kKeyPadCentre{117.0f, 106.0f};
 
     static constexpr float kKeyMoveInterval = 0.1f;
     static constexpr float kGameSpeedStep = 0.1f;

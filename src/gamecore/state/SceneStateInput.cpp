@@ -17,6 +17,7 @@
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
+#include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/MainWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
@@ -84,6 +85,13 @@ void useSlotSkill(int slot) {
     }
 }
 
+// The stick pressed at an offset from the pad's centre, as a finger would
+// press it: its knob step measures from where the pad stands, in the
+// coordinates of the pad's parent.
+void pressStick(Joystick& stick, engine::Vec2 offset) {
+    if (const auto pad = stick.getBg()) stick.move_center_img(pad->getPosition() + offset, true);
+}
+
 // The HUD's fight button: auto fight on, or back to manual fighting.
 void toggleAutoFight() {
     auto hero = EntityManager::instance().get_player_avatar();
@@ -132,7 +140,7 @@ std::optional<engine::Vec2> SceneState::keyDirPoint(int dir) {
 
 Joystick* SceneState::findJoystick() {
     auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(MainWin::kWindowName));
-    return window ? window->joystick.get() : nullptr;
+    return window ? window->joystick : nullptr;
 }
 
 void SceneState::addKeybordEvent() {
@@ -167,17 +175,18 @@ void SceneState::startKeyMove(int dir) {
     Joystick* joystick = findJoystick();
     if (!point || joystick == nullptr) return;
     keyMoveTimer_.stop();
+    const engine::Vec2 offset = *point - kKeyPadCentre;
     joystick->onTouchBegan();
-    joystick->move_center_img(*point, true);
+    pressStick(*joystick, offset);
     keyDir_ = dir;
     // The hero keeps walking while the key is held.
-    keyMoveTimer_.start(kKeyMoveInterval, [at = *point](float) {
+    keyMoveTimer_.start(kKeyMoveInterval, [offset](float) {
         Joystick* stick = findJoystick();
         if (stick == nullptr) {
             SceneState::instance().stopKeyMove();
             return;
         }
-        stick->move_center_img(at, true);
+        pressStick(*stick, offset);
     });
 }
 

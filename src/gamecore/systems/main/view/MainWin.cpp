@@ -8,6 +8,12 @@ MainWin::MainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
                  std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     MainPanel::open();
+    initJoytickPanel();
+}
+
+void MainWin::initJoytickPanel() {
+    joystick = Joystick::instance().init(seekWidgetByName("Joystic_BG"), seekWidgetByName("JoytickCenter1"),
+                                         seekWidgetByName("JoytickCenter2"), seekWidgetByName("direction"));
 }
 
 void MainWin::destroy() {
@@ -17,7 +23,7 @@ void MainWin::destroy() {
 
 Joystick* MainWin::findJoystick() {
     auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(kWindowName));
-    return window ? window->joystick.get() : nullptr;
+    return window ? window->joystick : nullptr;
 }
 
 void MainWin::registerWindow() {

@@ -1,13 +1,12 @@
-// The main HUD window "mainWin", for now a stand-in: an empty layout that the
-// window manager can open, close and find by name, holding the virtual
-// joystick. While it is open the HUD state of MainPanel (signal indicator,
+// The main HUD window "mainWin", for now a stand-in: a layout holding only the
+// virtual joystick's pad, which the window manager can open, close and find
+// by name. While it is open the HUD state of MainPanel (signal indicator,
 // battery, clock, right-menu and ride buttons) is live. The HUD's feature
 // replaces the class and its layout under the same name.
 // Game thread only.
 #pragma once
 
 #include <any>
-#include <memory>
 
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/main/view/Joystick.h"
@@ -29,6 +28,11 @@ public:
     // The joystick of the open "mainWin", or none.
     static Joystick* findJoystick();
 
-    // The virtual joystick of the HUD; the same object while the window lives.
-    const std::unique_ptr<Joystick> joystick = std::make_unique<Joystick>();
+    // The virtual joystick, set up on the pad of this window's layout (the
+    // one joystick of the run).
+    Joystick* joystick = nullptr;
+
+private:
+    // Hands the pad, its two knob images and the direction marker to the joystick.
+    void initJoytickPanel();
 };
