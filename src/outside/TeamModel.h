@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -14,11 +16,26 @@ public:
     // Registers nothing.
     void initTeamProtocol() {}
 
-    // Reset: clears the data of the role that played (follow mode off, no requests).
+    // One member of the hero's team, and the team record.
+    struct TeamMember {
+        std::int64_t actorId = 0;
+        std::string name;
+    };
+    struct TeamMemberData {
+        std::vector<TeamMember> memberList;
+    };
+
+    // Reset: clears the data of the role that played (follow mode off, no requests, no team).
     void fini() {
         followState_ = false;
         followRequests_.clear();
+        team_.reset();
     }
+
+    // The hero's team, or nothing while the hero is in none. The party protocol that fills it lies outside the
+    // client; the stand-in keeps what setTeamMemberDataTable gave.
+    const std::optional<TeamMemberData>& getTeamMemberDataTable() const { return team_; }
+    void setTeamMemberDataTable(std::optional<TeamMemberData> team) { team_ = std::move(team); }
 
     // Whether the hero follows a party member (follow mode on).
     bool getFollowState() const { return followState_; }
@@ -34,4 +51,5 @@ private:
     TeamModel() = default;
     bool followState_ = false;
     std::vector<std::int32_t> followRequests_;
+    std::optional<TeamMemberData> team_;
 };
