@@ -15,9 +15,10 @@
 // changes.
 //
 // BM_BareTransforms is the floor the sprite frame is measured against: a
-// plain loop that advances the same number of positions (and rotations) as
-// the sprites' endless move and rotate actions do and writes each one's
-// affine transform into an array; no nodes, no actions, no drawing.
+// plain loop that advances the same 2,000 positions as the sprites' endless
+// move actions do and writes each one's affine transform into an array; no
+// nodes, no actions, no drawing. With the argument 1 it also turns each
+// transform as the sprites' rotate actions do (a sine and a cosine each).
 //
 // BM_HudOverWalkingHero is the game's own screen: the scene manager's layers
 // over a 250 x 250 tile map, the hero walking back and forth across it (the
@@ -210,13 +211,18 @@ void finish(BackendT& backend) {
     ResourceFiles::setSearchPaths({});
 }
 
-void BM_EngineFrame(benchmark::State& state) {
+// A fresh director and caches, the shipped resources, and the headless backend open without quad records.
+void openHeadless(HeadlessBackend& backend) {
     Director::resetInstance();
     resetRenderCaches();
     ResourceFiles::setSearchPaths({"res"});
-    HeadlessBackend backend;
     backend.open();
     backend.recordingRenderer().setRecordQuads(false);
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    HeadlessBackend backend;
+    openHeadless(backend);
     {
         BusyScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         long tick = 0;
@@ -258,12 +264,8 @@ void BM_DesktopFrame(benchmark::State& state) {
 }
 
 void BM_TouchDispatch(benchmark::State& state) {
-    Director::resetInstance();
-    resetRenderCaches();
-    ResourceFiles::setSearchPaths({"res"});
     HeadlessBackend backend;
-    backend.open();
-    backend.recordingRenderer().setRecordQuads(false);
+    openHeadless(backend);
     const bool moveListeners = state.range(0) != 0;
     {
         BusyScreen screen(2000, 200);
@@ -290,6 +292,7 @@ void BM_TouchDispatch(benchmark::State& state) {
 
 void BM_BareTransforms(benchmark::State& state) {
     const auto n = static_cast<std::size_t>(state.range(0));
+    const bool rotate = state.range(1) != 0;
     constexpr float kDt = 1.0f / 60.0f;
     constexpr float kPi = 3.14159265f;
     struct Moving {
@@ -305,9 +308,13 @@ void BM_BareTransforms(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < n; ++i) {
             Moving& m = sprites[i];
-            // 30 units out in a second and back, a full turn in two seconds, as the actions do.
+            // 30 units out in a second and back (and a full turn in two seconds), as the actions do.
             m.x += m.dir * 30.0f * kDt;
             if (m.x >= m.startX + 30.0f || m.x <= m.startX) m.dir = -m.dir;
+            if (!rotate) {
+                transforms[i] = AffineTransform::translation(m.x, m.y);
+                continue;
+            }
             m.rotation = std::fmod(m.rotation + 180.0f * kDt, 360.0f);
             const float r = -m.rotation * kPi / 180.0f;
             const float c = std::cos(r);
@@ -395,12 +402,8 @@ private:
 };
 
 void BM_HudOverWalkingHero(benchmark::State& state) {
-    Director::resetInstance();
-    resetRenderCaches();
-    ResourceFiles::setSearchPaths({"res"});
     HeadlessBackend backend;
-    backend.open();
-    backend.recordingRenderer().setRecordQuads(false);
+    openHeadless(backend);
     {
         WalkingHeroUnderHud screen;
         if (!screen.hudOpen()) {
@@ -420,7 +423,7 @@ void BM_HudOverWalkingHero(benchmark::State& state) {
 
 BENCHMARK(BM_EngineFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesktopFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareTransforms)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareTransforms)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudOverWalkingHero)->Unit(benchmark::kMicrosecond);
 // A fixed number of frames: only the touches are timed, and they are short.
 BENCHMARK(BM_TouchDispatch)->Arg(0)->Arg(1)->UseManualTime()->Iterations(4000)->Unit(benchmark::kMicrosecond);
