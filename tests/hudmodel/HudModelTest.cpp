@@ -263,12 +263,12 @@ TEST_F(HudModelTest, AMembersNameWrittenAsMarkupShowsAsTyped) {
 
 TEST_F(HudModelTest, TipsEntriesTakeTheirHeightFromTheDescriptionAndCountDown) {
     auto h = heroFigure();
-    giveBuff(h, 1, 1, 5000);   // description of 42 bytes: the tall entry
-    giveBuff(h, 10, 1, 9000);  // 26 bytes
-    giveBuff(h, 20, 1, 5000);  // a permanent level, hidden from the strip
-    giveBuff(h, 11, 2, 5000);  // level 2 ...
-    giveBuff(h, 12, 5, 5000);  // ... and a level the row lacks: left out of the tips
-    giveBuff(h, 999, 1, 5000); // no row at all
+    giveBuff(h, 1, 1, 5000);    // description of 42 bytes: the tall entry
+    giveBuff(h, 10, 1, 9000);   // 26 bytes
+    giveBuff(h, 20, 1, 5000);   // a permanent level, hidden from the strip
+    giveBuff(h, 11, 2, 5000);   // level 2 ...
+    giveBuff(h, 12, 5, 5000);   // ... and a level the row lacks: left out of the tips
+    giveBuff(h, 999, 1, 5000);  // no row at all
     openHud();
     model().updateBuffIcon();
     model().showBuffTips();
@@ -315,7 +315,8 @@ TEST_F(HudModelTest, ACountDownAtZeroRebuildsTheStripAndRefillsTheOpenTips) {
     run(1.05f);
     EXPECT_EQ(model().buffIconRefreshes(), before + 1);
     EXPECT_TRUE(model().isTipsOpen());
-    EXPECT_EQ(text(entry("buff_1"), MainModel::kEntryTime), "剩余时间：0") << "the buff stays until the server removes it";
+    EXPECT_EQ(text(entry("buff_1"), MainModel::kEntryTime), "剩余时间：0")
+        << "the buff stays until the server removes it";
     EXPECT_TRUE(model().isCountingDown()) << "and the tips rebuild each second meanwhile";
     run(1.05f);
     EXPECT_EQ(model().buffIconRefreshes(), before + 2);
@@ -456,7 +457,8 @@ TEST_F(HudModelTest, SkeletonIconsAndTheKillBossButton) {
     EXPECT_EQ(parent->getChildrenCount(), 1u);
 
     int kills = 0;
-    auto boss = model().createKillBossBtn(parent.get(), "击杀BOSS", [&kills](engine::Widget*) { ++kills; }, "killBtn");
+    auto boss = model().createKillBossBtn(
+        parent.get(), "击杀BOSS", [&kills](engine::Widget*) { ++kills; }, "killBtn");
     EXPECT_EQ(boss->getParent(), parent.get());
     EXPECT_EQ(boss->getName(), "killBtn");
     EXPECT_EQ(boss->getContentSize(), engine::Size(110, 110));

@@ -1,8 +1,9 @@
 #include "gamecore/systems/main/model/MainModel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include <utility>
 
 #include "common/Log.h"
