@@ -198,6 +198,22 @@ TEST_F(HudModelTest, WithoutAnOpenHudNothingIsBoundAndAHudOpenedAgainIsBoundAfre
     EXPECT_TRUE(widget(MainModel::kPanelBuffIcon)->isTouchEnabled());
 }
 
+TEST_F(HudModelTest, AHudWithoutTheStripsWidgetsIsLeftAlone) {
+    nativetest::writeAll((dir.path() / "res/ui/hudtest/bare.json").string(),
+                         R"({"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1136, 640]}})");
+    UIManager::instance().registerWindow<GUIWindow>(MainPanel::kWindowName, "hudtest/bare", WINDOW_TYPE::MAIN);
+    auto h = heroFigure();
+    giveBuff(h, 1, 1, 5000);
+    auto hud = openHud();
+    ASSERT_NE(hud, nullptr);
+    model().updateBuffIcon();
+    model().updateBuffIcon();
+    model().showBuffTips();
+    EXPECT_FALSE(model().isTipsOpen());
+    EXPECT_FALSE(model().isCountingDown());
+    EXPECT_EQ(hud->view->getChildrenCount(), 0u);
+}
+
 TEST_F(HudModelTest, ATeamBuffAloneShowsIconTwoAtThirtyAndTheTeamEntry) {
     heroFigure();
     // A friend of friendliness 100, a friend of friendliness 1 and a stranger: only the first counts.

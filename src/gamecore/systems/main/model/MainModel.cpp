@@ -110,7 +110,10 @@ bool MainModel::bind() {
     auto panel = window->seekWidgetByName(kPanelBuff);
     auto icons = window->seekWidgetByName(kPanelBuffIcon);
     if (!panel || !icons) {
-        Log::logError("MainModel: the HUD has no", kPanelBuff, "or", kPanelBuffIcon);
+        // Said once per HUD object: the strip is rebuilt after every buff message.
+        if (unboundWindow_.lock() != window)
+            Log::logError("MainModel: the HUD has no", kPanelBuff, "or", kPanelBuffIcon);
+        unboundWindow_ = window;
         return false;
     }
     stopCountDown();

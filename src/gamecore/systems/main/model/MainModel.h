@@ -162,6 +162,8 @@ private:
     std::shared_ptr<engine::Layout> teamEntry(const std::vector<TeamFriend>& friends) const;
 
     std::weak_ptr<GUIWindow> boundWindow_;
+    // The last HUD found without the strip's widgets.
+    std::weak_ptr<GUIWindow> unboundWindow_;
     std::weak_ptr<engine::Widget> panelBuff_;
     std::weak_ptr<engine::Widget> panelBuffIcon_;
     std::weak_ptr<engine::Widget> imageBuffBg_;
