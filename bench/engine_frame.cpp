@@ -13,9 +13,26 @@
 // height, none of them with listeners; with the argument 1 one button panel
 // is also moved to the front every frame, so the listener order really
 // changes.
+//
+// BM_BareTransforms is the floor the sprite frame is measured against: a
+// plain loop that advances the same 2,000 positions as the sprites' endless
+// move actions do and writes each one's affine transform into an array; no
+// nodes, no actions, no drawing. With the argument 1 it also turns each
+// transform as the sprites' rotate actions do (a sine and a cosine each).
+//
+// BM_HudOverWalkingHero is the game's own screen: the scene manager's layers
+// over a 250 x 250 tile map, the hero walking back and forth across it (the
+// camera following), and the main HUD "mainWin" open on the UI layer. Every
+// frame the hero's hit points change, every 30 frames one of four skill
+// cool-downs is started and every 60 frames the fight value changes, all
+// through the calls the game makes (the hero's setters and the HUD's class
+// operations), so the case measures whatever HUD the build has.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +46,16 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/UI.h"
+#include "common/Log.h"
+#include "common/ui/UIManager.h"
+#include "engine/base/AffineTransform.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MainWin.h"
+#include "native/scene/MapData.h"
 
 namespace {
 
@@ -184,13 +211,18 @@ void finish(BackendT& backend) {
     ResourceFiles::setSearchPaths({});
 }
 
-void BM_EngineFrame(benchmark::State& state) {
+// A fresh director and caches, the shipped resources, and the headless backend open without quad records.
+void openHeadless(HeadlessBackend& backend) {
     Director::resetInstance();
     resetRenderCaches();
     ResourceFiles::setSearchPaths({"res"});
-    HeadlessBackend backend;
     backend.open();
     backend.recordingRenderer().setRecordQuads(false);
+}
+
+void BM_EngineFrame(benchmark::State& state) {
+    HeadlessBackend backend;
+    openHeadless(backend);
     {
         BusyScreen screen(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
         long tick = 0;
@@ -232,12 +264,8 @@ void BM_DesktopFrame(benchmark::State& state) {
 }
 
 void BM_TouchDispatch(benchmark::State& state) {
-    Director::resetInstance();
-    resetRenderCaches();
-    ResourceFiles::setSearchPaths({"res"});
     HeadlessBackend backend;
-    backend.open();
-    backend.recordingRenderer().setRecordQuads(false);
+    openHeadless(backend);
     const bool moveListeners = state.range(0) != 0;
     {
         BusyScreen screen(2000, 200);
@@ -262,8 +290,141 @@ void BM_TouchDispatch(benchmark::State& state) {
     finish(backend);
 }
 
+void BM_BareTransforms(benchmark::State& state) {
+    const auto n = static_cast<std::size_t>(state.range(0));
+    const bool rotate = state.range(1) != 0;
+    constexpr float kDt = 1.0f / 60.0f;
+    constexpr float kPi = 3.14159265f;
+    struct Moving {
+        float x, y, startX, rotation;
+        float dir;
+    };
+    std::vector<Moving> sprites(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const float x = static_cast<float>(i % 50) * 22.0f;
+        sprites[i] = {x, static_cast<float>(i / 50) * 15.0f, x, 0.0f, 1.0f};
+    }
+    std::vector<AffineTransform> transforms(n);
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < n; ++i) {
+            Moving& m = sprites[i];
+            // 30 units out in a second and back (and a full turn in two seconds), as the actions do.
+            m.x += m.dir * 30.0f * kDt;
+            if (m.x >= m.startX + 30.0f || m.x <= m.startX) m.dir = -m.dir;
+            if (!rotate) {
+                transforms[i] = AffineTransform::translation(m.x, m.y);
+                continue;
+            }
+            m.rotation = std::fmod(m.rotation + 180.0f * kDt, 360.0f);
+            const float r = -m.rotation * kPi / 180.0f;
+            const float c = std::cos(r);
+            const float sn = std::sin(r);
+            transforms[i] = AffineTransform{c, sn, -sn, c, m.x, m.y};
+        }
+        benchmark::DoNotOptimize(transforms.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The scene manager's layers over a plain map, the hero walking on it and the HUD open.
+class WalkingHeroUnderHud {
+public:
+    static constexpr std::int64_t kHero = 4'000'000'001LL;
+    static constexpr int kTiles = 250;
+
+    WalkingHeroUnderHud() {
+        Log::silencePrint();
+        _scene = Scene::create();
+        Director::instance().runWithScene(_scene);
+        auto& sceneManager = SceneManager::instance();
+        sceneManager.init();
+        native::MapData map;
+        map.grid = native::MapGrid(kTiles, kTiles, native::MapGrid::kWalkable);
+        XGameScene::sharedScene()->initWithMapData(std::move(map));
+        _scene->addChild(sceneManager.getSceneRoot());
+        _uiLayer = Node::create();
+        _scene->addChild(_uiLayer, 10);
+        auto& ui = UIManager::instance();
+        ui.switchScene(_uiLayer.get());
+        MainWin::registerWindow();
+        ui.showWindow(MainPanel::kWindowName);
+
+        EntityManager::instance().init();
+        _hero = EntityManager::instance().create_player_avatar(kHero);
+        _hero->setMaxHp(100000);
+        _hero->setHp(100000);
+        _hero->setMoveSpeed(300);
+        _hero->setPos(kLeft, kRow);
+        _hero->onCreateFinish();
+    }
+    ~WalkingHeroUnderHud() {
+        _hero.reset();
+        EntityManager::instance().resetForTests();
+        UIManager::instance().resetForTests();
+        SceneManager::instance().fini(false);
+        _uiLayer.reset();
+        _scene.reset();
+    }
+    WalkingHeroUnderHud(const WalkingHeroUnderHud&) = delete;
+    WalkingHeroUnderHud& operator=(const WalkingHeroUnderHud&) = delete;
+
+    // Walks started so far (one per crossing of the map).
+    long legs() const { return _legs; }
+    bool hudOpen() const { return UIManager::instance().find_window(MainPanel::kWindowName) != nullptr; }
+
+    // What changes in one frame: the walk turns at either end, the figures and the sweeps.
+    void update(long tick) {
+        const auto at = _hero->getPos();
+        const float goal = _toRight ? kRight : kLeft;
+        if (_legs == 0 || (at && std::fabs(at->x - goal) < 1.0f)) {
+            _toRight = !_toRight;
+            ++_legs;
+            // Map positions: y grows downward from the map's top.
+            const float mapHeight = kTiles * 32.0f;
+            _hero->start_move(_toRight ? kRight : kLeft, mapHeight - kRow);
+        }
+        _hero->setHp(50000 + (tick * 37) % 50000);
+        if (tick % 30 == 0) MainPanel::playSkillCDAnimation(static_cast<int>(1 + (tick / 30) % 4), 5.0);
+        if (tick % 60 == 0) _hero->setFightValue(10000 + tick);
+    }
+
+private:
+    static constexpr float kLeft = 400.0f;
+    static constexpr float kRight = 2000.0f;
+    static constexpr float kRow = 3000.0f;
+
+    ScenePtr _scene;
+    NodePtr _uiLayer;
+    std::shared_ptr<PlayerAvatar> _hero;
+    bool _toRight = false;
+    long _legs = 0;
+};
+
+void BM_HudOverWalkingHero(benchmark::State& state) {
+    HeadlessBackend backend;
+    openHeadless(backend);
+    {
+        WalkingHeroUnderHud screen;
+        if (!screen.hudOpen()) {
+            state.SkipWithError("the main HUD does not open");
+        } else {
+            long tick = 0;
+            for (auto _ : state) {
+                screen.update(++tick);
+                backend.step(1, 1.0f / 60.0f);
+            }
+            state.counters["quads"] = static_cast<double>(backend.recordingRenderer().quadCountLastFrame());
+            state.counters["legs"] = static_cast<double>(screen.legs());
+        }
+    }
+    finish(backend);
+}
+
 BENCHMARK(BM_EngineFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesktopFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BareTransforms)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HudOverWalkingHero)->Unit(benchmark::kMicrosecond);
 // A fixed number of frames: only the touches are timed, and they are short.
 BENCHMARK(BM_TouchDispatch)->Arg(0)->Arg(1)->UseManualTime()->Iterations(4000)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/actions/ActionInterval.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -516,6 +517,34 @@ void Widget::copyProperties(const Widget& model) {
     setTouchEnabled(model._touchEnabled);
     setBright(model._bright);
     onFlipChanged();
+}
+
+// ---- guide highlight ----
+
+void Widget::playSelectAction(bool flag) {
+    if (!flag) {
+        if (!_selectPlaying) return;
+        _selectPlaying = false;
+        stopAllActionsByTag(kSelectActionTag);
+        setScale(_selectBaseScale.x, _selectBaseScale.y);
+        return;
+    }
+    if (isSelectActionPlaying()) return;
+    // A pulse that something else stopped (all the widget's actions, say)
+    // starts again from the scale it started from the first time.
+    if (!_selectPlaying) _selectBaseScale = Vec2(getScaleX(), getScaleY());
+    _selectPlaying = true;
+    const float sx = _selectBaseScale.x;
+    const float sy = _selectBaseScale.y;
+    auto pulse = RepeatForever::create(
+        Sequence::create({ScaleTo::create(kSelectActionHalf, sx * kSelectActionPeak, sy * kSelectActionPeak),
+                          ScaleTo::create(kSelectActionHalf, sx, sy)}));
+    pulse->setTag(kSelectActionTag);
+    runAction(pulse);
+}
+
+bool Widget::isSelectActionPlaying() const {
+    return _selectPlaying && getNumberOfRunningActionsByTag(kSelectActionTag) > 0;
 }
 
 // ---- lifecycle and drawing ----

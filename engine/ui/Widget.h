@@ -177,6 +177,21 @@ public:
     static void setNoticeImage(std::string path, TextureResType type = TextureResType::File);
     static const std::string& getNoticeImage();
 
+    // ---- guide highlight ----
+
+    // The action tag of the highlight pulse.
+    static constexpr int kSelectActionTag = 0x5e1ec7;
+    // Scale of the pulse's peak, relative to the widget's own scale.
+    static constexpr float kSelectActionPeak = 1.1f;
+    // Seconds of one half of the pulse (grow, then shrink back).
+    static constexpr float kSelectActionHalf = 0.5f;
+    // On: the widget pulses (grows to kSelectActionPeak times its scale and
+    // back, for ever) so that the player's eye goes to it; a second on keeps
+    // the running pulse. Off: the pulse stops and the widget gets back the
+    // scale it had when the pulse started.
+    void playSelectAction(bool flag);
+    bool isSelectActionPlaying() const;
+
     // ---- size and position ----
 
     void setContentSize(Size size) override;
@@ -301,6 +316,9 @@ private:
     bool _noticePosSet = false;
     bool _noticeVisible = false;
     UiImage _noticeImage;
+
+    Vec2 _selectBaseScale;
+    bool _selectPlaying = false;
 
     ProgramId _program = kStandardProgram;
     BrightStyle _brightStyle = BrightStyle::None;

@@ -1,6 +1,7 @@
 #include "outside/RichTextHelper.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/ui/RichText.h"
 #include "native/ui/RichTextCreator.h"
@@ -29,6 +30,23 @@ RichLabel RichTextHelper::label(std::string text, int fontSize, int colour, int 
 RichLabel RichTextHelper::label(std::string text, int fontSize, engine::Color3B colour, int opacity, std::string font) {
     return RichLabel{std::move(text), static_cast<float>(fontSize), colour,
                      static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)), std::move(font)};
+}
+
+std::string RichTextHelper::elementMarkup(const RichLabel& label) {
+    char head[48];
+    std::snprintf(head, sizeof head, "{t=label,fs=%d,c=%06X,txt=", static_cast<int>(label.fontSize),
+                  static_cast<unsigned>(rgbOf(label.colour)));
+    std::string out;
+    std::string_view rest = label.markup;
+    while (true) {
+        const std::size_t cut = rest.find('\n');
+        const std::string_view piece = rest.substr(0, cut);
+        if (!piece.empty()) out.append(head).append(piece).append("}");
+        if (cut == std::string_view::npos) break;
+        out += '\n';
+        rest.remove_prefix(cut + 1);
+    }
+    return out;
 }
 
 std::vector<RichTextHelper::Run> RichTextHelper::parse(std::string_view markup, engine::Color3B defaultColour) {

@@ -43,6 +43,10 @@ public:
     // A label of the markup (colour 0xrrggbb for the text before any mark).
     static RichLabel label(std::string text, int fontSize, int colour, int opacity, std::string font = {});
     static RichLabel label(std::string text, int fontSize, engine::Color3B colour, int opacity, std::string font = {});
+    // The label as element markup "{t=label,fs=N,c=RRGGBB,txt=TEXT}" in its size and colour; a line break of
+    // its text is written as a break between elements. Labels' markups join by concatenation. The text is
+    // taken as plain text: outside text in it must have been escaped (Utils::escapeRichText).
+    static std::string elementMarkup(const RichLabel& label);
     // The runs of the markup; the text before any mark has the default colour.
     static std::vector<Run> parse(std::string_view markup, engine::Color3B defaultColour);
     // The text of the markup without its marks.

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -14,17 +16,32 @@ public:
     // Registers nothing.
     void initTeamProtocol() {}
 
-    // Reset: clears the data of the role that played (follow mode off, no requests).
+    // One member of the hero's team, and the team record.
+    struct TeamMember {
+        std::int64_t actorId = 0;
+        std::string name;
+    };
+    struct TeamMemberData {
+        std::vector<TeamMember> memberList;
+    };
+
+    // Reset: clears the data of the role that played (follow mode off, no requests, no team).
     void fini() {
         followState_ = false;
         followRequests_.clear();
         hasTeamFb_ = false;
+        team_.reset();
     }
 
     // True while the hero is in a team formed for a team dungeon (set by the
     // team protocol, which lies outside the client).
     bool isHasTeamFb() const { return hasTeamFb_; }
     void setHasTeamFb(bool on) { hasTeamFb_ = on; }
+
+    // The hero's team, or nothing while the hero is in none. The party protocol that fills it lies outside the
+    // client; the stand-in keeps what setTeamMemberDataTable gave.
+    const std::optional<TeamMemberData>& getTeamMemberDataTable() const { return team_; }
+    void setTeamMemberDataTable(std::optional<TeamMemberData> team) { team_ = std::move(team); }
 
     // Whether the hero follows a party member (follow mode on).
     bool getFollowState() const { return followState_; }
@@ -41,4 +58,5 @@ private:
     bool followState_ = false;
     bool hasTeamFb_ = false;
     std::vector<std::int32_t> followRequests_;
+    std::optional<TeamMemberData> team_;
 };

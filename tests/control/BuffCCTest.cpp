@@ -9,6 +9,8 @@
 
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/control/BuffCC.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
 #include "gamecore/systems/main/model/MainModel.h"
@@ -61,7 +63,15 @@ protected:
 
     static std::size_t banners() { return errorBanners(4); }
     static int refreshes() { return MainModel::instance().buffIconRefreshes(); }
-    static const std::vector<int>& icons() { return MainModel::instance().getBuffIcons(); }
+    // The hero's buff ids that the HUD's strip is rebuilt from (the strip itself is tested with a HUD in
+    // tests/hudmodel).
+    static std::vector<int> icons() {
+        std::vector<int> ids;
+        if (auto hero = EntityManager::instance().get_player_avatar()) {
+            for (const auto& [id, record] : hero->getBuff()) ids.push_back(id);
+        }
+        return ids;
+    }
 };
 
 TEST_F(BuffMessages, AnAddIsKeptWithItsEndStampAndOnlyAMonstersShieldIsShown) {

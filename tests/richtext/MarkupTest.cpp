@@ -267,3 +267,23 @@ TEST_F(RichTextWidgets, ServiceParagraphsReadTheirMarks) {
 }
 
 }  // namespace
+
+TEST(RichTextHelperView, LabelsJoinAsElementMarkupInTheirOwnSizeAndColour) {
+    const std::string joined =
+        RichTextHelper::elementMarkup(RichTextHelper::label("与 ", 18, 0xcdd9e4, 255)) +
+        RichTextHelper::elementMarkup(RichTextHelper::label("两行\n文字\n", 22, 0x1fcf02, 255)) +
+        RichTextHelper::elementMarkup(RichTextHelper::label("", 18, 0xffffff, 255));
+    EXPECT_EQ(joined,
+              "{t=label,fs=18,c=CDD9E4,txt=与 }{t=label,fs=22,c=1FCF02,txt=两行}\n"
+              "{t=label,fs=22,c=1FCF02,txt=文字}\n");
+    const auto rich = RichTextHelper::create(RichTextHelper::label(joined, 18, 0xffffff, 255));
+    const auto& elements = rich->getElements();
+    ASSERT_EQ(elements.size(), 5u);
+    auto second = std::dynamic_pointer_cast<engine::RichElementText>(elements[1]);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getText(), "两行");
+    EXPECT_EQ(second->getFontSize(), 22.0f);
+    EXPECT_EQ(second->getColor(), engine::Color3B(0x1f, 0xcf, 0x02));
+    EXPECT_EQ(elements[2]->getType(), engine::RichElement::Type::NewLine);
+    EXPECT_EQ(elements[4]->getType(), engine::RichElement::Type::NewLine);
+}

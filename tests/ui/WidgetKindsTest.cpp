@@ -404,3 +404,48 @@ TEST_F(WidgetKindsTest, RichTextWrapsToItsWidth) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace engine;
+
+class SelectActionTest : public uitest::UiTest {};
+
+TEST_F(SelectActionTest, ThePulseGrowsAndShrinksAndStopsOnTheWidgetsOwnScale) {
+    auto button = Button::create("test/button.png");
+    button->setScale(0.8f);
+    scene->addChild(button);
+
+    button->playSelectAction(true);
+    EXPECT_TRUE(button->isSelectActionPlaying());
+    step(30, 1.0f / 60.0f);
+    EXPECT_NEAR(button->getScaleX(), 0.8f * Widget::kSelectActionPeak, 1e-3f) << "the peak after half a pulse";
+    button->playSelectAction(true);
+    EXPECT_EQ(button->getNumberOfRunningActionsByTag(Widget::kSelectActionTag), 1u) << "a second on keeps one pulse";
+    step(45, 1.0f / 60.0f);
+    EXPECT_LT(button->getScaleX(), 0.8f * Widget::kSelectActionPeak);
+
+    button->playSelectAction(false);
+    EXPECT_FALSE(button->isSelectActionPlaying());
+    EXPECT_FLOAT_EQ(button->getScaleX(), 0.8f);
+    EXPECT_FLOAT_EQ(button->getScaleY(), 0.8f);
+    step(30);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 0.8f) << "nothing pulses after off";
+    button->playSelectAction(false);
+    EXPECT_FLOAT_EQ(button->getScaleX(), 0.8f) << "off without a pulse changes nothing";
+}
+
+TEST_F(SelectActionTest, APulseStoppedFromOutsideStartsAgainFromTheFirstScale) {
+    auto image = ImageView::create("test/red.png");
+    scene->addChild(image);
+    image->playSelectAction(true);
+    step(20);
+    image->stopAllActions();
+    EXPECT_FALSE(image->isSelectActionPlaying());
+    image->playSelectAction(true);
+    EXPECT_TRUE(image->isSelectActionPlaying());
+    image->playSelectAction(false);
+    EXPECT_FLOAT_EQ(image->getScaleX(), 1.0f) << "the scale from before the first pulse comes back";
+}
+
+}  // namespace

@@ -3,10 +3,13 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/friends/config/FriendConfig.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class FriendModel : public ModelSingleton<FriendModel> {
@@ -17,8 +20,11 @@ public:
     }
 
     // Reset: forgets the friend, enemy, black, wanted and application lists, stops its count-down timer, removes the
-    // flower effect and cancels its callback. Nothing of it is held yet.
-    void fini() { friendRequests_ = 0; }
+    // flower effect and cancels its callback. Only the friends' friendliness is held yet.
+    void fini() {
+        friendRequests_ = 0;
+        friendly_.clear();
+    }
 
     static constexpr const char* kWindowName = "friendwin";
     // Asks for the friend list and opens "friendwin", which the reply fills.
@@ -30,6 +36,28 @@ public:
     }
     int friendRequestCount() const { return friendRequests_; }
 
+    // The friend list: role id to friendliness. The friend list message fills it; for now the friend feature's
+    // handlers are placeholders and it is filled through setFriendly.
+    void setFriendly(std::int64_t roleId, std::uint32_t friendliness) { friendly_[roleId] = friendliness; }
+    void removeFriend(std::int64_t roleId) { friendly_.erase(roleId); }
+    bool isMyFriend(std::int64_t roleId) const { return friendly_.count(roleId) != 0; }
+    // The friend's friendliness, 0 when not a friend.
+    std::uint32_t getMyFriendly(std::int64_t roleId) const {
+        auto it = friendly_.find(roleId);
+        return it == friendly_.end() ? 0 : it->second;
+    }
+    // The team buff this friend gives: with friendliness 2 or more, the first friendliness level (in table
+    // order) whose threshold is not below the friendliness; nothing for a friendliness of 0 or 1, for someone
+    // who is no friend, or when no level qualifies.
+    const FriendConfig::FriendLevel* getFriendBuff(std::int64_t roleId) const {
+        const std::uint32_t friendliness = getMyFriendly(roleId);
+        if (friendliness < 2) return nullptr;
+        for (const auto& row : FriendConfig::friendLevels()) {
+            if (static_cast<std::int64_t>(friendliness) <= row.needHaoyoudu) return &row;
+        }
+        return nullptr;
+    }
+
     // The hero's friend relations as the platform role reports carry them; empty while no friend list is held.
     std::string assemblyFriendsInfo() const { return {}; }
 
@@ -37,4 +65,5 @@ private:
     friend ModelSingleton;
     FriendModel() = default;
     int friendRequests_ = 0;
+    std::unordered_map<std::int64_t, std::uint32_t> friendly_;
 };
