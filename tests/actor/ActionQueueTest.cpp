@@ -16,7 +16,7 @@
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/ai/AI.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/actor/ActorTest.h"
@@ -422,7 +422,7 @@ protected:
 };
 
 TEST_F(HeroQueue, TheHerosIdleChainAsksTheQuestsTheAITheJoystickThenItsCommands) {
-    Joystick* stick = MainWin::findJoystick();
+    Joystick* stick = MainPanel::findJoystick();
     ASSERT_NE(stick, nullptr);
     auto h = hero();
     giveModel(h);

@@ -21,7 +21,6 @@
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MainWin.h"
 #include "tests/hero/HeroTest.h"
 
 namespace herotest {
@@ -496,7 +495,7 @@ protected:
 };
 
 TEST_F(AutoFightWithHud, AHeldStickWalksTheHeroAndTheFightResumesWhenItIsLetGo) {
-    Joystick* stick = MainWin::findJoystick();
+    Joystick* stick = MainPanel::findJoystick();
     ASSERT_NE(stick, nullptr);
     SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5});

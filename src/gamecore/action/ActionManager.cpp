@@ -7,7 +7,7 @@
 #include "gamecore/ai/AI.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 
 namespace {
@@ -78,7 +78,7 @@ void ActionManager::runIdleChain(float dt) {
         if (ai && ai->think()) return;
         // A held stick walks the hero on; otherwise the hero's own idle step,
         // which answers false when it used the idle frame to attack.
-        Joystick* stick = MainWin::findJoystick();
+        Joystick* stick = MainPanel::findJoystick();
         const bool held = stick && stick->onPlayerIdle();
         if (!held && !owner_.onIdle()) return;
     } else {

@@ -21,7 +21,7 @@
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "outside/XianMoModel.h"
 
 namespace {
@@ -83,7 +83,7 @@ void readHeroMessage(native::NetPacket& packet, bool newHero) {
     if (newHero) {
         hero = registry.create_player_avatar(handle);
         if (!hero) return;
-        if (Joystick* stick = MainWin::findJoystick()) stick->set_player(hero);
+        if (Joystick* stick = MainPanel::findJoystick()) stick->set_player(hero);
     } else {
         hero = registry.get_player_avatar();
         if (!hero) {

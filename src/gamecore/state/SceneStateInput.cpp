@@ -17,7 +17,6 @@
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
-#include "gamecore/systems/main/view/MainWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
@@ -112,7 +111,7 @@ std::optional<engine::Vec2> SceneState::keyDirPoint(int dir) {
 }
 
 Joystick* SceneState::findJoystick() {
-    auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(MainWin::kWindowName));
+    auto window = std::dynamic_pointer_cast<MainPanel>(UIManager::instance().find_window(MainPanel::kWindowName));
     return window ? window->joystick.get() : nullptr;
 }
 

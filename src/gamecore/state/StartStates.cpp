@@ -22,7 +22,7 @@
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/view/LoginWin.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "native/config/CCAppConfig.h"
 #include "native/sdk/YRHelper.h"
 #include "native/time/Clock.h"
@@ -148,7 +148,7 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     // first use.
     loadAllProtocols();
     registerLoginWindows();
-    MainWin::registerWindow();
+    MainPanel::registerWindow();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
     if (!dependency || !resourceHelper::loadDependency(*dependency)) {

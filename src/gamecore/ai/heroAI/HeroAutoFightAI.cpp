@@ -12,7 +12,7 @@
 #include "gamecore/systems/fabao/view/Fabao.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
 #include "gamecore/systems/main/view/Joystick.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
@@ -41,7 +41,7 @@ void HeroAutoFightAI::exit() {
 void HeroAutoFightAI::attack() {
     if (owner_.isDoingRideAction() || !owner_.getCanControl()) return;
     // A held stick walks the hero on; the fight waits until it is let go.
-    if (Joystick* stick = MainWin::findJoystick(); stick && stick->onPlayerIdle()) return;
+    if (Joystick* stick = MainPanel::findJoystick(); stick && stick->onPlayerIdle()) return;
 
     const auto target = chooseTarget();
     targetEntity_ = target;

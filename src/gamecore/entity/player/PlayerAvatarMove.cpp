@@ -6,7 +6,6 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MainWin.h"
 #include "gamecore/systems/map/view/MapWin.h"
 
 void PlayerAvatar::start_move(float mapX, float mapY, std::optional<float> seconds) {
@@ -28,7 +27,7 @@ void PlayerAvatar::stopMove() {
         MoveCC::instance().sendStopMove(at.x, at.y);
     }
     Avatar::stopMove();
-    if (Joystick* stick = MainWin::findJoystick()) stick->onPlayerStopMove();
+    if (Joystick* stick = MainPanel::findJoystick()) stick->onPlayerStopMove();
 }
 
 void PlayerAvatar::onMoveFinish() {

@@ -9,6 +9,8 @@ class MenuItemModel : public ModelSingleton<MenuItemModel> {
 public:
     // Reset: forgets the menu buttons' red-dot states. Nothing of it is held yet.
     void fini() {}
+    // Re-checks the cultivation button's red dot (on every fight value); no dot is held yet.
+    void solveXiuwei() {}
 
 private:
     friend ModelSingleton;
