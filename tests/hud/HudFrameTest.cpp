@@ -18,6 +18,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/Marqueen.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/state/StateTest.h"
@@ -62,6 +63,7 @@ TEST_F(HudFrame, TheSceneStateOpensOneHudThatAHideAndAShowKeep) {
     auto& ui = UIManager::instance();
     auto first = hud();
     ASSERT_NE(first, nullptr) << "the scene state opened the HUD";
+    EXPECT_TRUE(marqueen::built()) << "the broadcast band comes with the HUD";
     EXPECT_EQ(ui.showWindow(MainPanel::kWindowName), first);
     EXPECT_EQ(ui.showWindow(MainPanel::kWindowName), first) << "one object per stay";
     EXPECT_EQ(ui.find_window("mainPanel"), nullptr) << "no other name reaches the HUD";
@@ -102,6 +104,32 @@ TEST_F(HudFrame, ClassLevelOperationsIdleWithoutTheHud) {
     EXPECT_FALSE(UIManager::instance().find_window(MainPanel::kBattleInfoWindow));
     EXPECT_EQ(MainPanel::shown().mapName, "");
     EXPECT_FALSE(MainPanel::shown().bossBar.shown);
+}
+
+TEST_F(HudFrame, ClosingTheHudEndsItsPendingRefreshAndItsRows) {
+    auto& ui = UIManager::instance();
+    ui.hide_window(MainPanel::kWindowName);
+    MainPanel::open();
+    auto fresh = hud();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_FALSE(fresh->isHideRightTask);
+    EXPECT_FALSE(fresh->isNewPlayer);
+    EXPECT_EQ(fresh->lastTabSelect, 1);
+    EXPECT_FALSE(fresh->sysOpenFinish.has_value());
+    EXPECT_FALSE(visible("Panel_boss_buff"));
+    for (const char* name : {"Button_vipcard1", "Button_vipcard2", "Button_vipcard3", "vip_bg_1", "vip_bg_3"}) {
+        EXPECT_FALSE(visible(name)) << name;
+    }
+    EXPECT_FLOAT_EQ(widget("restoreDanPanel")->getScale(), 0.8f);
+    fresh->memberPanelTable.push_back(engine::Widget::create());
+    widget("ButtonSkill5")->setVisible(true);
+
+    ui.hide_window(MainPanel::kWindowName);
+    EXPECT_TRUE(fresh->isDestroyed());
+    EXPECT_TRUE(fresh->memberPanelTable.empty());
+    EXPECT_FALSE(fresh->seekWidgetByName("ButtonSkill5")->isVisible()) << "the unite skill ended";
+    step(4, 0.25f);  // past the half-second refresh, which no longer runs
+    EXPECT_EQ(MainPanel::find(), nullptr);
 }
 
 TEST_F(HudFrame, TheGuideFindsTheFightButtonTheRightTopButtonsAndTheMailTip) {

@@ -205,13 +205,16 @@ void MainPanel::startRefresh() {
 // ---- destruction ----
 
 void MainPanel::destroy() {
-    // The mini map, the skill and treasure slots, the transformation slots,
-    // the right-top list, the boss bar and the award slots are released with
-    // their regions; what the frame holds goes here, in order.
+    // In order: the mini map (1), the skill, jump, treasure and restore-pill
+    // slots (2), the auto-fight banner (3), the transformation slots (4), the
+    // pending refresh (5), the right-top list (6), the boss bar (7), the
+    // award slots (8), the team rows (9) and the unite skill (10). The slots,
+    // the banner, the list, the bar and the award slots are held by their
+    // regions, which release them with their own state; none is made here yet.
     if (refresh_) refresh_->cancel();
     memberPanelTable.clear();
     endUniteSkill();
-    if (autoFightBtnEffect_) autoFightBtnEffect_.reset();
+    autoFightBtnEffect_.reset();
     GUIWindow::destroy();
 }
 
