@@ -182,6 +182,26 @@ TEST_F(HudFrame, ADungeonEntryHidesTheTaskAndMenusAndTheFieldBringsThemBack) {
     EXPECT_FALSE(UIManager::instance().find_window(MainPanel::kBattleInfoWindow));
 }
 
+TEST_F(HudFrame, TheFightButtonReportsItsClickAndTheUserRegionsHideForADuel) {
+    auto manual = widget<engine::Button>("manualFightBtn");
+    manual->instructionCB()(manual.get());
+    EXPECT_EQ(Instruction::instance().componentClicks(), (std::vector<int>{MainPanel::kGuideAutoFight}));
+    EXPECT_TRUE(visible("autoFightBtn"));
+    EXPECT_FALSE(visible("manualFightBtn"));
+    EXPECT_TRUE(hero()->isAutoFight());
+    MainPanel::stopAutoFight();
+    EXPECT_FALSE(visible("autoFightBtn"));
+    EXPECT_TRUE(visible("manualFightBtn"));
+    EXPECT_FALSE(hero()->isAutoFight());
+
+    const std::vector<const char*> regions = {"PKModelPanel", "UserPanel",         "rightMapPanel",
+                                              "Text_time",    "LoadingBar_signal", "Image_battery_bg"};
+    hud()->showOrHideUserWin(false);
+    for (const char* name : regions) EXPECT_FALSE(visible(name)) << name;
+    hud()->showOrHideUserWin(true);
+    for (const char* name : regions) EXPECT_TRUE(visible(name)) << name;
+}
+
 TEST_F(HudFrame, TheTaskPanelSlidesOutOnceAndBack) {
     auto panel = hud();
     auto task = widget("taskPanel");
@@ -216,8 +236,8 @@ TEST_F(HudFrame, TheTaskPanelSlidesOutOnceAndBack) {
 
 TEST_F(HudFrame, LevelOneTakesTheNewPlayerLayoutAndLevelTwoLeavesIt) {
     auto panel = hud();
-    const std::vector<const char*> hidden = {"vip", "ymlsBtn", "restoreDanPanel", "BtnChange", "manualFightBtn",
-                                             "Panel_sysopen", "rightTopMenuPanel"};
+    const std::vector<const char*> hidden = {
+        "vip", "ymlsBtn", "restoreDanPanel", "BtnChange", "manualFightBtn", "Panel_sysopen", "rightTopMenuPanel"};
     hero()->setLevel(5);
     EXPECT_FALSE(panel->isNewPlayer) << "level 5 never takes it";
     EXPECT_EQ(panel->sysOpenFinish, std::nullopt) << "and never leaves it";
@@ -297,8 +317,8 @@ TEST_F(HudFrame, TheHpBarCutsItsWidthAndAZeroMaximumDrawsItEmpty) {
         std::int64_t maxHp;
         float width;
     };
-    for (const Case c : {Case{500, 1000, full / 2}, Case{1500, 1000, full}, Case{0, 1000, 0.0f},
-                         Case{1000, 1000, full}, Case{300, 0, 0.0f}, Case{-5, 100, 0.0f}}) {
+    for (const Case c : {Case{500, 1000, full / 2}, Case{1500, 1000, full}, Case{0, 1000, 0.0f}, Case{1000, 1000, full},
+                         Case{300, 0, 0.0f}, Case{-5, 100, 0.0f}}) {
         panel->updateHeroBlood(c.hp, c.maxHp);
         EXPECT_FLOAT_EQ(bar->getContentSize().width, c.width) << c.hp << "/" << c.maxHp;
     }
@@ -346,8 +366,8 @@ TEST_F(HudFrame, TheClockTheBatteryTheHeadAndItsRedDot) {
 
     panel->updateSystemTime();
     EXPECT_EQ(text("Text_time"), "") << "no server time yet";
-    for (const auto& [h, m, shown] : {std::tuple{9, 5, "9:05"}, std::tuple{21, 30, "21:30"},
-                                      std::tuple{0, 0, "0:00"}, std::tuple{12, 10, "12:10"}}) {
+    for (const auto& [h, m, shown] : {std::tuple{9, 5, "9:05"}, std::tuple{21, 30, "21:30"}, std::tuple{0, 0, "0:00"},
+                                      std::tuple{12, 10, "12:10"}}) {
         EXPECT_EQ(MainPanel::clockText(h, m), shown);
     }
 

@@ -84,9 +84,9 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
         {"Text_exp", std::to_string(values.at("expL")) + "/" + std::to_string(values.at("maxExpL"))},
     };
     // The joystick, the four slots, the normal attack and the fight button.
-    const std::vector<const char*> controls = {"Joystic_BG",  "JoytickCenter1", "ButtonSkill1",       "ButtonSkill2",
-                                               "ButtonSkill3", "ButtonSkill4",  "ButtonNormalAttack", "manualFightBtn",
-                                               "userHead",    "HP"};
+    const std::vector<const char*> controls = {
+        "Joystic_BG",   "JoytickCenter1",     "ButtonSkill1",   "ButtonSkill2", "ButtonSkill3",
+        "ButtonSkill4", "ButtonNormalAttack", "manualFightBtn", "userHead",     "HP"};
 
     const RgbaImage shot = window.shoot("hud_village", 3);
     ASSERT_EQ(shot.width, 1136);
@@ -101,7 +101,8 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
         text->setVisible(false);
         const RgbaImage bare = window.shoot("hud_village_without_text", 2);
         text->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << label.widget << " \"" << label.text << "\" is drawn";
+        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15)
+            << label.widget << " \"" << label.text << "\" is drawn";
     }
     for (const char* name : controls) {
         auto control = hud->seekWidgetByName(name);

@@ -11,7 +11,6 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/UiTypes.h"
-
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"

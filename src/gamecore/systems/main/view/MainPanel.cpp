@@ -42,8 +42,8 @@ constexpr engine::Vec2 kAutoFightBtnEffectPos{32.0f, 34.0f};
 constexpr int kAutoFightBtnEffectZ = 100;
 constexpr float kRestoreDanScale = 0.8f;
 // The right-top buttons the guide knows (301 to 308), by widget name.
-constexpr std::array<const char*, 8> kRightTopButtons = {"btnBag",    "btnActivity", "btnFuli",       "btnShop",
-                                                         "btnKuafu",  "xianqipuBtn", "btnKuafuBoss", "btnHunBao"};
+constexpr std::array<const char*, 8> kRightTopButtons = {"btnBag",   "btnActivity", "btnFuli",      "btnShop",
+                                                         "btnKuafu", "xianqipuBtn", "btnKuafuBoss", "btnHunBao"};
 constexpr const char* kCollectionButton = "xianqipuBtn";
 // The scene activities that keep the task area in a dungeon: the bagua maze
 // (the boss forbidden ground keeps no entry flag yet).
@@ -130,7 +130,8 @@ void MainPanel::initFrameWidgets() {
     bossBuffPanel_->setVisible(false);
     manualFightBtn_ = requiredWidget<engine::Button>("manualFightBtn");
     autoFightBtn_ = requiredWidget<engine::Button>("autoFightBtn");
-    for (const char* name : {"Image_4", "Image_4_0"}) requiredWidget<engine::ImageView>(name)->ignoreContentAdaptWithSize(true);
+    for (const char* name : {"Image_4", "Image_4_0"})
+        requiredWidget<engine::ImageView>(name)->ignoreContentAdaptWithSize(true);
     restoreDanPanel_ = requiredWidget<engine::Widget>("restoreDanPanel");
     contentPanel_ = requiredWidget<engine::Widget>("contentPanel");
     showArrowBtn_ = requiredWidget<engine::Widget>("showArrowBtn");
@@ -145,9 +146,9 @@ void MainPanel::initFightButtons() {
     autoFightBtn_->addClickEventListener([this](engine::Widget* sender) {
         if (sender->isVisible()) manualFight();
     });
-    autoFightBtnEffect_ = EffectManage::playUIEffectForEver(autoFightBtn_.get(), kAutoFightBtnEffect,
-                                                            kAutoFightBtnEffectPos.x, kAutoFightBtnEffectPos.y,
-                                                            kAutoFightBtnEffectZ);
+    autoFightBtnEffect_ =
+        EffectManage::playUIEffectForEver(autoFightBtn_.get(), kAutoFightBtnEffect, kAutoFightBtnEffectPos.x,
+                                          kAutoFightBtnEffectPos.y, kAutoFightBtnEffectZ);
 }
 
 void MainPanel::initChatList() {

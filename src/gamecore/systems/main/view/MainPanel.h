@@ -284,8 +284,8 @@ private:
     engine::NodePtr chatStrip_;
 
     // Hero panel, money and device state.
-    std::shared_ptr<engine::Text> userLevel_, bloodCurNum_, bloodTotalNum_, zhanliText_, textYuanbao_,
-        textBindYuanbao_, textExp_, timeLabel_;
+    std::shared_ptr<engine::Text> userLevel_, bloodCurNum_, bloodTotalNum_, zhanliText_, textYuanbao_, textBindYuanbao_,
+        textExp_, timeLabel_;
     std::shared_ptr<engine::ImageView> vip_, hp_;
     std::shared_ptr<engine::LoadingBar> loadingbarExp_, signalIcon_, batteryIcon_;
     std::array<std::shared_ptr<engine::Button>, 5> btnPKModes_{};

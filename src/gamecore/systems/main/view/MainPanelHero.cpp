@@ -69,9 +69,8 @@ void MainPanel::initPkModePanel() {
     for (const int index : kPkButtons) {
         auto button = requiredWidget<engine::Button>("Button_p" + std::to_string(index));
         button->setTag(index);
-        button->addClickEventListener([](engine::Widget* sender) {
-            UIManager::instance().showWindow(kPkModeWindow, sender->getTag());
-        });
+        button->addClickEventListener(
+            [](engine::Widget* sender) { UIManager::instance().showWindow(kPkModeWindow, sender->getTag()); });
         btnPKModes_[static_cast<std::size_t>(index)] = std::move(button);
     }
 }
