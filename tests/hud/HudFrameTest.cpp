@@ -155,6 +155,17 @@ TEST_F(HudFrame, TheGuideFindsTheFightButtonTheRightTopButtonsAndTheMailTip) {
     EXPECT_EQ(anger->widget->getName(), "Button_fabao1");
     EXPECT_EQ(anger->pos, (engine::Vec2{anger->widget->getPositionX() - 40, anger->widget->getPositionY() + 40}));
 
+    // The demon-hunt and mail buttons point at their parent's origin, moved.
+    for (const auto& [id, name, by] :
+         {std::tuple{MainPanel::kYmlsBtn, "ymlsBtn", engine::Vec2{45, 50}},
+          std::tuple{MainPanel::kMailBtn, ChatModel::kMailTipName, engine::Vec2{35, 100}}}) {
+        const auto found = panel->find_component(id);
+        ASSERT_TRUE(found) << id;
+        EXPECT_EQ(found->widget->getName(), name);
+        const engine::Vec2 origin = found->widget->getParent()->convertToWorldSpace({0, 0});
+        EXPECT_EQ(found->pos, (engine::Vec2{origin.x + by.x, origin.y + by.y})) << id;
+    }
+
     auto mail = panel->getInstructionChild(ChatModel::kMailTipName);
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail, ChatModel::instance().mail_Btn()) << "the chat strip's own button";
