@@ -2,9 +2,9 @@
 """Writes the images of the main HUD "mainWin": the hero panel (head frame,
 HP bar, level badge, VIP badges, hero heads), money marks, the experience
 bar, the device state (signal, battery), the PK-mode buttons, the joystick,
-the combat corner's buttons and the chat strip's mail tip. Plain shapes
-drawn with the drawing helpers of the login art; needs only Python. Run
-from anywhere:
+the combat corner's buttons, the auto-fight button's turning ring and the
+chat strip's mail tip. Plain shapes drawn with the drawing helpers of the
+login art; needs only Python. Run from anywhere:
 
     python3 res/ui/main/make_art.py
 """
@@ -138,6 +138,20 @@ def arrow_left():
     return img
 
 
+def fight_ring():
+    size = 84
+    img = Image(size, size)
+    c = size / 2
+    for y in range(size):
+        for x in range(size):
+            d = math.hypot(x + 0.5 - c, y + 0.5 - c)
+            a = (math.degrees(math.atan2(y + 0.5 - c, x + 0.5 - c)) + 360) % 120
+            cover = max(0.0, 1 - abs(d - (c - 5)) / 3.5)
+            if cover > 0 and a < 80:
+                img.blend(x, y, hexc("#ffe9a8", int(230 * (1 - a / 80))), cover)
+    return img
+
+
 def main():
     ui = "ui/mainpanel/"
     png(ui + "head_frame.png", orb(100, (0, 0, 0, 0), (0, 0, 0, 0), hexc("#c9a45c")))
@@ -176,6 +190,8 @@ def main():
     png(ui + "vip_bg.png", orb(50, (0, 0, 0, 60), (0, 0, 0, 140), hexc("#c9a45c")))
     png(ui + "restore_dan.png", orb(60, hexc("#ff8aa0"), hexc("#801030"), hexc("#ffe0e8"), ring_glyph))
     png(ui + "world_level.png", orb(48, hexc("#8ad0ff"), hexc("#104080"), hexc("#ffffff"), star(6, 0.5, 0.25)))
+    # The auto-fight button's looping effect (UI effect 33): a broken ring that turns.
+    png("frame_res/uieffect/33/ring.png", fight_ring())
     for sex in (0, 1):
         for icon in range(4):
             png("icon/head/head_%d_%d.png" % (icon, sex), head(sex, icon))
