@@ -54,7 +54,6 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MainWin.h"
 #include "native/scene/MapData.h"
 
 namespace {
@@ -347,7 +346,7 @@ public:
         _scene->addChild(_uiLayer, 10);
         auto& ui = UIManager::instance();
         ui.switchScene(_uiLayer.get());
-        MainWin::registerWindow();
+        MainPanel::registerWindow();
         ui.showWindow(MainPanel::kWindowName);
 
         EntityManager::instance().init();

@@ -12,6 +12,8 @@ public:
 
     // Starts the model after the hero has been created.
     void init() {}
+    // Asks for the hero's remaining team-dungeon entries (when the HUD is built); nothing to send here.
+    void requestPlayerLeftCount() {}
 
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}

@@ -12,6 +12,8 @@ public:
 
     // Its first request when the game scene is entered; nothing to send here.
     void requestTujianData() {}
+    // Re-checks the collection's red dot (on every hero level); nothing is held here.
+    void solveNotice() {}
 
 private:
     friend ModelSingleton;

@@ -37,7 +37,7 @@
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
@@ -71,6 +71,8 @@ protected:
         std::filesystem::copy(shipped, dir.path() / "res/ui/frame_res/csb/effect",
                               std::filesystem::copy_options::recursive);
         engine::LayoutLoader::instance().setRoot(dir.path());
+        // The main HUD's layout, so that the HUD opens as in play.
+        useShippedLayouts("res/ui/main");
     }
 
     void TearDown() override {
@@ -200,11 +202,10 @@ protected:
 
     // The main HUD "mainWin" with its joystick, from the shipped layout.
     void openMainHud() {
-        useShippedLayouts("res/ui/main");
         UIManager::instance().resetForTests();
         UIManager::instance().switchScene(scene.get());
-        MainWin::registerWindow();
-        UIManager::instance().show_window(MainWin::kWindowName);
+        MainPanel::registerWindow();
+        UIManager::instance().show_window(MainPanel::kWindowName);
     }
 
     // The shipped data tables and strings, copied to the test folder with

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,7 +101,12 @@ protected:
         return out;
     }
 
-    static const MainPanel::Shown& hud() { return MainPanel::shown(); }
+    static MainPanel::Shown hud() { return MainPanel::shown(); }
+    // How often the HUD was asked to refresh the hero's value.
+    static long refreshCount(std::string_view prop) {
+        const auto props = hud().refreshedProps;
+        return std::count(props.begin(), props.end(), prop);
+    }
 };
 
 }  // namespace heroprops

@@ -154,7 +154,7 @@ TEST_F(HeroProps, YuanbaoGainsAreToastedAndAboveTenRecheckTheEventsDot) {
     EXPECT_TRUE(CenterNotice::shown().empty()) << "a fall shows nothing";
     EXPECT_EQ(YunYingModel::instance().calls().redPoint, 1);
     EXPECT_EQ(h->getNoBindYuanBao(), 2);
-    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "yuanbao"), 4);
+    EXPECT_EQ(refreshCount("yuanbao"), 4);
 }
 
 // ---- experience and level ---------------------------------------------------------
@@ -168,7 +168,7 @@ TEST_F(HeroProps, ExperienceJoinsItsWordsAndFloatsTheGainAcrossALevelUp) {
     EXPECT_TRUE(floated().empty()) << "the first experience floats nothing";
     h->setMaxExpL(1000);
     h->setMaxExpH(0);
-    EXPECT_EQ(hud().exp, std::make_pair(std::uint64_t{4294967301ULL}, std::uint64_t{1000}));
+    EXPECT_EQ(hud().expText, "4294967301/1000");
 
     // Inside one level: the difference.
     h->setExpL(205);
@@ -199,9 +199,10 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     yunyingtimemodel::instance().setRunning(FirstTopUpModel::kActivityId, true);
     const auto stateQueries = [this] { return capture->sentOf(138, 40).size(); };
     auto h = freshHero();
+    const auto effectsBefore = EffectManage::playingCount();
     h->setLevel(10);
     EXPECT_EQ(hud().skillPanelBuilds, 1);
-    EXPECT_EQ(EffectManage::playingCount(), 0u) << "no level-up effect for the first value";
+    EXPECT_EQ(EffectManage::playingCount(), effectsBefore) << "no level-up effect for the first value";
     EXPECT_FALSE(FirstTopUpModel::instance().buttonOffered()) << "no level hook for the first value";
     EXPECT_EQ(stateQueries(), 0u);
     EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 0);
@@ -240,7 +241,7 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 3) << "a fall is no level-up";
     EXPECT_EQ(stateQueries(), 4u) << "the hook runs at every later level value";
     yunyingtimemodel::instance().fini();
-    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "level"), 5);
+    EXPECT_EQ(refreshCount("level"), 5);
 }
 
 // ---- hit points and attributes ----------------------------------------------------
@@ -259,8 +260,8 @@ TEST_F(HeroProps, HitPointsAndTheirMaximumRefreshTheHudAndFloatAChangedMaximum) 
     EXPECT_EQ(h->getMaxHp(), 1100);
     h->setHp(-5);
     EXPECT_EQ(h->getHp(), 0);
-    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "maxHp"), 3);
-    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "hp"), 2);
+    EXPECT_EQ(refreshCount("maxHp"), 3);
+    EXPECT_EQ(refreshCount("hp"), 2);
 }
 
 TEST_F(HeroProps, CombatAttributesFloatTheirChangesAfterTheFirstValue) {
@@ -332,7 +333,7 @@ TEST_F(HeroProps, FightValueShowsItsChangeAfterTenSecondsOfPlayAndMayStartTheTow
     run(31.0f);
     EXPECT_EQ(tower.getTimer(), nullptr);
     EXPECT_FALSE(tower.getHasOpenInTime());
-    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "fightValue"), 5);
+    EXPECT_EQ(refreshCount("fightValue"), 5);
 }
 
 TEST_F(HeroProps, NoTowerTipBeforeTheFirstClimbOrBelowTheFloorsAsk) {
@@ -363,7 +364,7 @@ TEST_F(HeroProps, VipSexAndIconRefreshTheHud) {
     EXPECT_EQ(hud().sex, 1);
     EXPECT_EQ(hud().headIcon, 7);
     EXPECT_EQ(hud().anger, 100);
-    EXPECT_EQ(std::count(hud().refreshedProps.begin(), hud().refreshedProps.end(), "vip"), 1);
+    EXPECT_EQ(refreshCount("vip"), 1);
 }
 
 TEST_F(HeroProps, FeatureWordsGoToTheGatingWithThePreviousWord) {

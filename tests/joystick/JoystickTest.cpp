@@ -16,7 +16,7 @@
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/main/view/Joystick.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/time/Clock.h"
 #include "tests/hero/HeroTest.h"
@@ -89,7 +89,7 @@ protected:
     static Joystick& stick() { return Joystick::instance(); }
     static engine::Widget& pad() { return *stick().getBg(); }
     static engine::WidgetPtr widgetPtr(const char* name) {
-        auto window = UIManager::instance().find_window(MainWin::kWindowName);
+        auto window = UIManager::instance().find_window(MainPanel::kWindowName);
         return window ? window->seekWidgetByName(name) : nullptr;
     }
     static engine::Widget& widget(const char* name) { return *widgetPtr(name); }
@@ -132,7 +132,7 @@ protected:
 };
 
 TEST_F(JoystickTest, TheHudHandsItsPadToTheJoystickWhichStartsDimmedAtRest) {
-    auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(MainWin::kWindowName));
+    auto window = std::dynamic_pointer_cast<MainPanel>(UIManager::instance().find_window(MainPanel::kWindowName));
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->joystick, &Joystick::instance());
     EXPECT_EQ(stick().getBg().get(), &widget("Joystic_BG"));
@@ -333,9 +333,9 @@ TEST_F(JoystickTest, ARebuiltHudStartsTheStickReleasedOnItsNewPad) {
     ASSERT_TRUE(stick().onPlayerIdle());
 
     // The HUD goes while the finger is down; no release comes.
-    UIManager::instance().hide_window(MainWin::kWindowName);
+    UIManager::instance().hide_window(MainPanel::kWindowName);
     EXPECT_FALSE(stick().onPlayerIdle()) << "no pad, no finger on it";
-    UIManager::instance().show_window(MainWin::kWindowName);
+    UIManager::instance().show_window(MainPanel::kWindowName);
     EXPECT_EQ(stick().getBg().get(), &widget("Joystic_BG"));
     EXPECT_FALSE(stick().isMoving());
     EXPECT_EQ(stick().getOldDirection(), std::nullopt);

@@ -2,7 +2,6 @@
 // first clock sync, the minute refresh of the clock, one refresh at most,
 // nothing shown without the HUD, and the signal indicator. Virtual time: the
 // fake clock and the headless frames move together.
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -42,7 +41,7 @@ protected:
     }
     static std::string hhmm(double serverTime) {
         const auto d = Utils::format_time_to_info(serverTime);
-        return fmt::format("{:02}:{:02}", d.hour, d.min);
+        return MainPanel::clockText(d.hour, d.min);
     }
 
     native::ScopedFakeClock clock;
@@ -64,7 +63,7 @@ TEST_F(Status, TheRefreshWaitsForTheFirstSyncThenShowsTheClockEveryMinute) {
     EXPECT_FALSE(model.isWaitingForClock());
     EXPECT_TRUE(model.isStatusRefreshing());
     EXPECT_EQ(MainPanel::shown().clock, hhmm(kMorning)) << "the first status step runs at once";
-    EXPECT_FALSE(MainPanel::shown().battery.has_value()) << "a desktop never shows the battery";
+    EXPECT_EQ(MainPanel::shown().battery, 100) << "a desktop keeps the full battery the HUD starts with";
     EXPECT_FALSE(model.showsBattery());
 
     GameModel::instance().setServerTime(kMorning + 3600);
@@ -119,7 +118,7 @@ TEST_F(Status, TheIndicatorBars) {
     };
     for (const Case c :
          {Case{0, 4}, Case{100, 4}, Case{100.5, 3}, Case{1000, 3}, Case{1001, 2}, Case{10000, 2}, Case{10001, 1}}) {
-        EXPECT_EQ(MainPanel::barsForDelay(c.ms), c.bars) << c.ms;
+        EXPECT_EQ(MainPanel::latencyLevel(c.ms), c.bars) << c.ms;
     }
 }
 

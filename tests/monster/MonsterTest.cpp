@@ -129,7 +129,7 @@ TEST_F(Monsters, AWorldBossTargetDrivesTheBossBar) {
 
     hero->setTarget(boss);
     boss->updateHPBar(500, 1000);
-    const auto& bar = MainPanel::shown().bossBar;
+    const auto bar = MainPanel::shown().bossBar;
     EXPECT_TRUE(bar.shown);
     EXPECT_EQ(bar.name, "九幽魔尊");
     EXPECT_EQ(bar.hp, 500);

@@ -172,7 +172,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     }
     ASSERT_TRUE(open(MainPanel::kWindowName));
     MainPanel::startAutoFight();
-    MainPanel::showUserPanel(false);
+    MainPanel::find()->showOrHideUserWin(false);
     hero()->setLevel(60);
     UpstepTipWin::getTipShows() = {7, 8};
     MountModel::instance().setIsNeedPopTip(true);

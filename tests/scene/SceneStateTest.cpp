@@ -20,7 +20,7 @@
 #include "gamecore/state/SceneState.h"
 #include "gamecore/state/XLogicScene.h"
 #include "gamecore/systems/main/model/MainModel.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/state/StateTest.h"
@@ -50,11 +50,11 @@ DestroySeen& destroySeen() {
 
 // The main HUD, marking on the wire the moment it opens and noting what still
 // stood when it went.
-class ProbeMainWin : public MainWin {
+class ProbeMainWin : public MainPanel {
 public:
     ProbeMainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param)
-        : MainWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+        : MainPanel(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
         if (auto mark = NetManager::instance().get_NetPacket(kOpenedMarkSys, 1)) {
             NetManager::instance().send_packet(*mark);
         }
@@ -66,7 +66,7 @@ public:
         seen.sceneStarted = SceneManager::instance().isInitialised();
         auto* socket = NetManager::instance().get_socket();
         seen.socketConnected = socket != nullptr && socket->connected();
-        MainWin::destroy();
+        MainPanel::destroy();
     }
 };
 
@@ -125,13 +125,12 @@ protected:
     void press(engine::KeyCode key) { backend.input().keyPressed(key); }
     void release(engine::KeyCode key) { backend.input().keyReleased(key); }
     static Joystick* joystick() {
-        auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(MainWin::kWindowName));
-        return window ? window->joystick : nullptr;
+        return MainPanel::findJoystick();
     }
 };
 
 TEST_F(SceneStateTest, EnterSendsTheFirstRequestsInTheirOrderBeforeTheMainHudOpens) {
-    ui().registerWindow<ProbeMainWin>(MainWin::kWindowName, MainWin::kLayoutPath, WINDOW_TYPE::MAIN);
+    ui().registerWindow<ProbeMainWin>(MainPanel::kWindowName, MainPanel::kLayoutPath, WINDOW_TYPE::MAIN);
     states().setState(SceneState::instance());
 
     const auto sent = capture->sent();
@@ -159,7 +158,7 @@ TEST_F(SceneStateTest, EnterSendsTheFirstRequestsInTheirOrderBeforeTheMainHudOpe
     EXPECT_EQ(sent[11].body, (std::vector<std::uint8_t>{2, 0})) << "then artifact 2";
 
     // What the entry leaves running.
-    EXPECT_NE(ui().find_window(MainWin::kWindowName), nullptr);
+    EXPECT_NE(ui().find_window(MainPanel::kWindowName), nullptr);
     EXPECT_TRUE(MainPanel::isOpen());
     EXPECT_TRUE(WholeModel::instance().isChecking()) << "the latency check";
     EXPECT_TRUE(GameSceneModel::instance().isGameTickRunning());
@@ -173,7 +172,7 @@ TEST_F(SceneStateTest, EnterSendsTheFirstRequestsInTheirOrderBeforeTheMainHudOpe
 }
 
 TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) {
-    ui().registerWindow<ProbeMainWin>(MainWin::kWindowName, MainWin::kLayoutPath, WINDOW_TYPE::MAIN);
+    ui().registerWindow<ProbeMainWin>(MainPanel::kWindowName, MainPanel::kLayoutPath, WINDOW_TYPE::MAIN);
     states().setState(SceneState::instance());
     createHero();
     press(engine::KeyCode::W);  // a movement key held while leaving
@@ -249,7 +248,7 @@ TEST_F(SceneStateTest, EnteringAgainAfterLeavingRegistersNothingTwice) {
     EXPECT_EQ(capture->sentOf(139, 1).size(), 1u) << "one set of key listeners";
     EXPECT_EQ(MainModel::instance().touchRecords(), touches + 1) << "one mouse listener";
     const auto open = ui().getCurAllActiveWinNameByOrder();
-    EXPECT_EQ(std::count(open.begin(), open.end(), MainWin::kWindowName), 1);
+    EXPECT_EQ(std::count(open.begin(), open.end(), MainPanel::kWindowName), 1);
     EXPECT_EQ(Instruction::instance().initCount(), 1) << "the guide starts once per run";
     press(engine::KeyCode::W);
     step(1, 0.1f);
@@ -345,7 +344,7 @@ TEST_F(SceneStateTest, MovementKeysPressTheJoystickWhileHeld) {
     EXPECT_FALSE(stick->onPlayerIdle()) << "keys hold no finger on the pad";
 
     // Without the HUD the keys do nothing.
-    ui().hide_window(MainWin::kWindowName);
+    ui().hide_window(MainPanel::kWindowName);
     press(engine::KeyCode::D);
     EXPECT_EQ(state.currentKeyDir(), SceneState::NONE);
     EXPECT_FALSE(state.isKeyMoving());

@@ -6,7 +6,7 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/main/view/Joystick.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 
@@ -35,8 +35,8 @@ protected:
 };
 
 TEST_F(JoystickShots, TheStickDimsAtRestAndLightsUpUnderTheFingerWithItsMarkerTowardIt) {
-    MainWin::registerWindow();
-    UIManager::instance().show_window(MainWin::kWindowName);
+    MainPanel::registerWindow();
+    UIManager::instance().show_window(MainPanel::kWindowName);
     const auto pad = Joystick::instance().getBg();
     ASSERT_NE(pad, nullptr);
     const Vec2 rest = pad->getParent()->convertToWorldSpace(pad->getPosition());

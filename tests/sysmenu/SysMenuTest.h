@@ -26,7 +26,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/TeamModel.h"
@@ -81,9 +81,11 @@ protected:
     void sendWord(std::string_view field, std::uint32_t v) { deliver(0, 7, Body().u8(1).u8(index(field)).u32(v)); }
 
     static std::shared_ptr<MenuItemWin> menu() { return window<MenuItemWin>(MenuItemWin::kWindowName); }
-    // The menu as the HUD's head portrait opens it.
+    // The menu as the HUD's head portrait opens it; the head's own guide
+    // reports are forgotten, so the menu's are what remains.
     std::shared_ptr<MenuItemWin> openMenu() {
         MainPanel::openSystemMenu();
+        Instruction::instance().clearComponentClicks();
         return menu();
     }
     static bool isOpen(const char* name) { return UIManager::instance().find_window(name) != nullptr; }

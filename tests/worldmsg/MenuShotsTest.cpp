@@ -17,7 +17,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "tests/support/SceneMaps.h"
 #include "tests/support/ShotWindow.h"
@@ -46,9 +46,9 @@ protected:
         MenuItemModel::instance().fini();
         GameSysModel::instance().fini();
         FabaoModel::instance().fini();
-        MainWin::registerWindow();
+        MainPanel::registerWindow();
         MenuItemWin::registerWindow();
-        UIManager::instance().showWindow(MainWin::kWindowName);
+        UIManager::instance().showWindow(MainPanel::kWindowName);
     }
     void TearDown() override {
         MenuItemModel::instance().fini();

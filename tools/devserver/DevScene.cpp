@@ -7,6 +7,7 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevHeroProps.h"
 
 namespace devserver {
 
@@ -42,7 +43,7 @@ native::Frame sceneEntry(MapPoint at) {
 }
 
 std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero) {
-    return {
+    std::map<std::string, std::int64_t, std::less<>> values{
         {"id", hero.roleId},
         {"x", std::lround(hero.at.x)},
         {"y", std::lround(hero.at.y)},
@@ -83,6 +84,8 @@ std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero
         {"storeGridCount_Upset", 30},
         {"storeGridCount_Mater", 30},
     };
+    applyLevelFigures(values, hero.level);
+    return values;
 }
 
 void writeProperty(native::NetPacket& out, std::string_view wire, std::int64_t value) {

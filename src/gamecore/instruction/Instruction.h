@@ -17,7 +17,10 @@ public:
 
     // Reset: interrupts the running guide, removes the delayed NPC talks, clears the highlight, arrow and blink
     // animations, unlocks the screen, hides the guide tips and stops the guide's timers. Nothing of it is held yet.
-    void fini() { lastExitFuben_ = 0; }
+    void fini() {
+        lastExitFuben_ = 0;
+        componentClicks_.clear();
+    }
 
     // Lets an interrupted guide step go on when its window condition holds
     // (no guide runs yet: only the calls are counted).
@@ -27,7 +30,6 @@ public:
     // (none are shown yet). The id is kept.
     void onExitFuBen(int fubenId) { lastExitFuben_ = fubenId; }
     int lastExitFuben() const { return lastExitFuben_; }
-
     // A component reports that the player used it, naming the guide it serves
     // (an instruct_index id) and optionally its component id. True when the
     // report moved the running guide on; no guide runs yet, so the report is

@@ -46,7 +46,7 @@ void WholeModel::calculate_net_delay() {
 
 void WholeModel::display_callback() {
     calculate_net_delay();
-    if (MainPanel::isOpen()) MainPanel::setLantencyState(delay_);
+    if (auto hud = MainPanel::find()) hud->setLantencyState(delay_);
 }
 
 void WholeModel::updateBatteryAndTime() {
@@ -64,13 +64,14 @@ void WholeModel::wait_step() {
 }
 
 void WholeModel::status_step() {
-    if (!MainPanel::isOpen()) return;
+    auto hud = MainPanel::find();
+    if (!hud) return;
     if (showBattery_) {
         const int level = native::SystemHelpers::getBattery();
         // A device without a battery reading shows the bar as it was.
-        if (level != native::SystemHelpers::kBatteryNotAvailable) MainPanel::updateBattery(level);
+        if (level != native::SystemHelpers::kBatteryNotAvailable) hud->updateBattery(level);
     }
-    MainPanel::updateSystemTime();
+    hud->updateSystemTime();
 }
 
 void WholeModel::fini() {

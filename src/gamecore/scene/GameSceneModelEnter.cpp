@@ -120,10 +120,10 @@ void GameSceneModel::doEnterScene(int fubenId, int sceneId, int x, int y, int en
         auto& maze = baguamijingmodel::instance();
         if (maze.isEntered()) maze.hidebaguaLayer();
         if (hero) hero->setFubenStage(std::nullopt);
-        if (ui.find_window(MainPanel::kWindowName)) {
+        if (auto hud = MainPanel::find()) {
             hideIfOpen(MainPanel::kBattleInfoWindow);
             hideIfOpen(kLeiTaiInfoWin);
-            MainPanel::resetSomeThing();
+            hud->resetSomeThing();
         }
         pkModel::instance().showMainWindow();
 

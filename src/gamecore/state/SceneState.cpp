@@ -28,7 +28,7 @@
 #include "gamecore/systems/guild/control/GuildCC.h"
 #include "gamecore/systems/infiniteGloves/model/InfiniteGlovesModel.h"
 #include "gamecore/systems/login/model/LoginModel.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -62,7 +62,7 @@ void SceneState::enter(baseState* previous, const std::any& data) {
     sendFirstRequests();
     // The joystick belongs to the main HUD below.
     if (!engineHelper::isPhonePlatform(engineHelper::getTargetPlatform())) addKeybordEvent();
-    UIManager::instance().showWindow(MainWin::kWindowName);
+    UIManager::instance().showWindow(MainPanel::kWindowName);
     // The broadcast band comes with the HUD (built once, later calls keep it).
     marqueen::show();
     WholeModel::instance().begin_check_delay();

@@ -18,7 +18,6 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/Joystick.h"
-#include "gamecore/systems/main/view/MainWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
@@ -139,8 +138,7 @@ std::optional<engine::Vec2> SceneState::keyDirPoint(int dir) {
 }
 
 Joystick* SceneState::findJoystick() {
-    auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(MainWin::kWindowName));
-    return window ? window->joystick : nullptr;
+    return MainPanel::findJoystick();
 }
 
 void SceneState::addKeybordEvent() {

@@ -22,7 +22,7 @@
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/view/LoginWin.h"
-#include "gamecore/systems/main/view/MainWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "native/config/CCAppConfig.h"
 #include "native/sdk/YRHelper.h"
@@ -149,7 +149,7 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     // first use.
     loadAllProtocols();
     registerLoginWindows();
-    MainWin::registerWindow();
+    MainPanel::registerWindow();
     MenuItemWin::registerWindow();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);

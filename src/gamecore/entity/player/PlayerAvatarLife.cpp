@@ -33,7 +33,7 @@ const std::set<int>& PlayerAvatar::preloadedEffectIds() {
 void PlayerAvatar::onCreateFinish() {
     preloadEffects();
     Avatar::onCreateFinish();
-    MainPanel::updateProp("hp");
+    if (auto hud = MainPanel::find()) hud->updateProp("hp");
     SceneCamera::instance().add_target(getHandle());
     GameModel::instance().onPlayerCreateFinish();
 }

@@ -51,7 +51,11 @@ const std::vector<Actor::PropertyRow>& rows() {
 #undef HERO_PROPERTY_ROW
 
 void hudProp(std::string_view name) {
-    MainPanel::updateProp(name);
+    if (auto hud = MainPanel::find()) hud->updateProp(name);
+}
+
+void hudExp(std::uint64_t exp, std::uint64_t maxExp) {
+    if (auto hud = MainPanel::find()) hud->updateExp(exp, maxExp);
 }
 
 // A change written for a floating text: a rise with its "+".
@@ -176,7 +180,7 @@ void PlayerAvatar::setExpH(std::int64_t v) {
     }
     expH_ = static_cast<std::uint32_t>(high);
     exp_ = exp;
-    if (maxExp_) MainPanel::updateExp(exp, *maxExp_);
+    if (maxExp_) hudExp(exp, *maxExp_);
     MainModel::instance().updateExp(exp);
 }
 
@@ -184,7 +188,7 @@ void PlayerAvatar::setMaxExpH(std::int64_t v) {
     const std::uint64_t high = static_cast<std::uint32_t>(v);
     maxExpH_ = static_cast<std::uint32_t>(high);
     maxExp_ = (high << 32) + maxExpL_.value_or(0);
-    if (exp_) MainPanel::updateExp(*exp_, *maxExp_);
+    if (exp_) hudExp(*exp_, *maxExp_);
 }
 
 // ---- level, hit points, combat attributes ----
@@ -333,12 +337,12 @@ void PlayerAvatar::setVIP(int vip) {
 
 void PlayerAvatar::setSex(int sex) {
     Avatar::setSex(sex);
-    MainPanel::updateSex(sex);
+    if (auto hud = MainPanel::find()) hud->updateSex(sex);
 }
 
 void PlayerAvatar::setIconID(int id) {
     Avatar::setIconID(id);
-    MainPanel::updateHead(id);
+    if (auto hud = MainPanel::find()) hud->updateHead(id);
 }
 
 // ---- feature-open words ----
@@ -367,7 +371,7 @@ void PlayerAvatar::setPKMode(int mode) {
     const auto old = getPKMode();
     Avatar::setPKMode(mode);
     if (old && *old != mode) EntityManager::instance().updatePlayerNameColor();
-    MainPanel::updatePkModel(mode);
+    if (auto hud = MainPanel::find()) hud->updatePkModel(mode);
 }
 
 void PlayerAvatar::setTeamId(std::int64_t id) {

@@ -33,6 +33,15 @@ public:
     // The open-server time last stored; 0 before any.
     std::int64_t getOpenServerTime() const { return openServerTime_; }
 
+    // Starts the model when the HUD is built: forgets the activity data
+    // (none is held yet) and asks for the activity list (20, 10) and the
+    // advancement-dungeon data (172, 125), each with the value 1. (The name
+    // of the original, "__init", is reserved in C++.)
+    void _init() {
+        PacketDispatcher::send_protocol(20, 10, {1});
+        PacketDispatcher::send_protocol(172, 125, {1});
+    }
+
     // Asks for the activity states: (26, 36).
     void requestActivityData() { PacketDispatcher::send_protocol(26, 36); }
 

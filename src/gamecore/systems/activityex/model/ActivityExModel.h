@@ -20,6 +20,11 @@ public:
     int enterForegroundCalls() const { return foregroundCalls_; }
     void resetCallsForTests() { foregroundCalls_ = 0; }
 
+    // Its boss panel beside the HUD's task area: none is held yet, so it is
+    // never reported and showing or hiding it changes nothing.
+    bool isShowBossPanel() const { return false; }
+    void showBossPanel(bool) {}
+
     // Reset: removes every red bag and boss red bag. Nothing of it is held yet.
     void fini() {}
 

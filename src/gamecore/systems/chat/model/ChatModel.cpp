@@ -5,6 +5,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 
@@ -47,4 +48,23 @@ void ChatModel::showTigMsgs(const std::string& text) {
         engine::FadeOut::create(0.6f),
         engine::RemoveSelf::create(),
     }));
+}
+
+engine::NodePtr ChatModel::createChatView() {
+    auto strip = engine::Widget::create();
+    strip->setName("chatView");
+    strip->setContentSize({360.0f, 70.0f});
+    // The mail tip icon sits at the strip's left end; it opens the mail
+    // window once the mail feature draws one.
+    auto mail = engine::Button::create("ui/mainpanel/mail.png");
+    mail->setName(kMailTipName);
+    mail->setPosition({24.0f, 35.0f});
+    strip->addChild(mail);
+    mailBtn_ = mail;
+    return strip;
+}
+
+engine::WidgetPtr ChatModel::getInstructionChild(std::string_view name) const {
+    if (name != kMailTipName) return nullptr;
+    return mailBtn_.lock();
 }

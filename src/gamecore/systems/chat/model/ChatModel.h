@@ -6,8 +6,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/scene/Node.h"
+#include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -22,6 +25,17 @@ public:
 
     // Resets the chat model to its state at creation. (The name of the original, "__init", is reserved in C++.)
     void _init() {}
+
+    // The chat strip of the main HUD: a node holding the last chat lines (none
+    // are kept yet) and the tip icons, of which the mail tip button
+    // "btnMailTipIcon" (mail_Btn) is the one the guide points at. Each call
+    // builds a new strip; the model keeps the latest one's mail button.
+    static constexpr const char* kMailTipName = "btnMailTipIcon";
+    engine::NodePtr createChatView();
+    // The strip's widget the guide asks for by name: the mail tip button for
+    // "btnMailTipIcon", nothing for any other name or before a strip exists.
+    engine::WidgetPtr getInstructionChild(std::string_view name) const;
+    engine::WidgetPtr mail_Btn() const { return mailBtn_.lock(); }
 
     // Outside the login state and with a hero, keeps the hero's private chats
     // in the local chat archive and the voice id in the preference "VoiceId";
@@ -79,6 +93,7 @@ public:
 private:
     friend ModelSingleton;
     ChatModel() = default;
+    std::weak_ptr<engine::Widget> mailBtn_;
     Calls calls_;
     std::vector<std::string> tips_;
     std::optional<int> anchorIndex_;

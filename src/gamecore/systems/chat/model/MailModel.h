@@ -7,6 +7,7 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 
 class MailModel : public ModelSingleton<MailModel> {
@@ -22,6 +23,10 @@ public:
     // Reset: forgets the mail list, the read marks and the unread count.
     // Nothing of it is held yet.
     void fini() {}
+
+    // Starts the model when the HUD is built: asks for the mail list (41, 1).
+    // (The name of the original, "__init", is reserved in C++.)
+    void _init() { PacketDispatcher::send_protocol(41, 1); }
 
 private:
     friend ModelSingleton;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 namespace engine {
@@ -14,6 +15,8 @@ class DragonSoulModel : public ModelSingleton<DragonSoulModel> {
 public:
     // Registers the handlers of system 7, sub ids 45, 47.
     void initDragonSoulProtocol() { registerArrivals("DragonSoulModel", 7, {45, 47}); }
+    // Asks for the dragon souls of the hero's slots: (7, 45).
+    void requestDragonSoulData() { PacketDispatcher::send_protocol(7, 45); }
 
     // Lights the dots of the HUD head, the menu's role entry and the given
     // button when a dragon-soul part can be activated or raised. No

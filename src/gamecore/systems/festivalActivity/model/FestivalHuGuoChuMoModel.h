@@ -16,6 +16,11 @@ public:
     // Nothing of it is held yet.
     void fini() {}
 
+    // Its boss panel beside the HUD's task area: none is held yet, so it is
+    // never reported and showing or hiding it changes nothing.
+    bool isShowBossPanel() const { return false; }
+    void showBossPanel(bool) {}
+
     // An entity left the scene: when it is the festival boss, the boss HP bar
     // and the boss panel hide. No boss is held yet, so nothing changes.
     void onEntityDestroy(const Entity&) {}

@@ -17,9 +17,11 @@ public:
     void fini() {}
 
     static constexpr const char* kWindowName = "pkWin";
-    // Shows the main HUD's user panel and hides "pkWin".
+    // Shows the main HUD (opening it when a dungeon entry closed it) with
+    // its user panel, and hides "pkWin".
     void showMainWindow() {
-        MainPanel::showUserPanel(true);
+        UIManager::instance().showWindow(MainPanel::kWindowName);
+        if (auto hud = MainPanel::find()) hud->showOrHideUserWin(true);
         UIManager::instance().hide_window(kWindowName);
     }
 

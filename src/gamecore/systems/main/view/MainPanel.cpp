@@ -1,222 +1,420 @@
+// The HUD's frame: construction in its fixed order, the field and dungeon
+// layouts, the task-panel slide, the new-player layout, the guide lookups
+// and what destruction releases. The hero panel is MainPanelHero.cpp.
 #include "gamecore/systems/main/view/MainPanel.h"
 
-#include <fmt/format.h>
+#include <utility>
 
-#include <algorithm>
-
+#include "common/Log.h"
+#include "common/helpers/Callback.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
 #include "gamecore/ai/heroAI/HeroAutoFightAI.h"
+#include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/model/GameModel.h"
+#include "gamecore/instruction/Instruction.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/activity/model/activitymodel.h"
+#include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/baguamijing/model/baguamijingmodel.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/MailModel.h"
+#include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
+#include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/view/BossStatisticsPanel.h"
+#include "outside/TeamFbModel.h"
 
 namespace {
 
-struct Hud {
-    bool open = false;
-    MainPanel::Shown shown;
-};
+constexpr const char* kWebviewWindow = "webviewWin";
+constexpr const char* kVipCardWindow = "vipcardWin";
+// The auto-fight button's looping effect.
+constexpr int kAutoFightBtnEffect = 33;
+constexpr engine::Vec2 kAutoFightBtnEffectPos{32.0f, 34.0f};
+constexpr int kAutoFightBtnEffectZ = 100;
+constexpr float kRestoreDanScale = 0.8f;
+// The right-top buttons the guide knows (301 to 308), by widget name.
+constexpr std::array<const char*, 8> kRightTopButtons = {"btnBag",   "btnActivity", "btnFuli",      "btnShop",
+                                                         "btnKuafu", "xianqipuBtn", "btnKuafuBoss", "btnHunBao"};
+constexpr const char* kCollectionButton = "xianqipuBtn";
+// The scene activities that keep the task area in a dungeon: the bagua maze
+// (the boss forbidden ground keeps no entry flag yet).
+bool enteredTaskActivity() {
+    return baguamijingmodel::instance().isEntered();
+}
 
-Hud& hud() {
-    static Hud h;
-    return h;
+engine::ActionPtr tween(float seconds, engine::Vec2 by) {
+    return engine::MoveBy::create(seconds, by);
 }
 
 }  // namespace
 
-void MainPanel::noticeUserHead(bool on) {
-    if (!isOpen()) return;
-    hud().shown.headNotice = on;
-    hud().shown.headNoticePos = std::make_pair(kHeadNoticeX, kHeadNoticeY);
+MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                     std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    // 1-2: the frame fields start as declared; the regions come from the layout.
+    initFrameWidgets();
+    // 3: the two fight-mode buttons.
+    initFightButtons();
+    initChatList();         // 4
+    initRightMenuPanel();   // 5
+    initJoytickPanel();     // 6
+    initLeftTopPanel();     // 7
+    initTaskPanel();        // 8
+    initCollectPanel();     // 9
+    initMapPanel();         // 10
+    initSkillPanel();       // 11
+    initPkModePanel();      // 12
+    initMoneyPanel();       // 13
+    initPhoneStatePanel();  // 14
+    initBossPanel();        // 15
+    initStatisticsPanel();  // 16
+    initSysOpenPanel();     // 17
+    initYouMeTalkPanel();   // 18
+    requestStartData();     // 19
+    initVipCards();         // 20
+    initRestoreDan();       // 21
+    // 22: the announcement gives way to the HUD.
+    if (UIManager::instance().find_window(kWebviewWindow)) UIManager::instance().hideWindow(kWebviewWindow);
+    startRefresh();  // 23
 }
 
-void MainPanel::updateTaskMiniWin() {
-    if (!isOpen()) return;
-    ++hud().shown.taskMiniRefreshes;
+MainPanel::~MainPanel() = default;
+
+void MainPanel::registerWindow() {
+    UIManager::instance().registerWindow<MainPanel>(kWindowName, kLayoutPath, WINDOW_TYPE::MAIN);
 }
 
-void MainPanel::openSystemMenu() {
-    if (!isOpen()) return;
-    auto& ui = UIManager::instance();
-    if (!ui.showWindow(UIManager::kMenuWindowName)) return;
-    auto hudWin = ui.find_window(kWindowName);
-    if (!hudWin || !hudWin->view) return;
-    hudWin->view->stopAllActions();
-    hudWin->view->runAction(engine::Sequence::create(
-        {engine::FadeOut::create(kMenuFadeSeconds), engine::CallFunc::create([] {
-             // The HUD keeps its state while hidden; closing the menu shows it again.
-             if (auto& manager = UIManager::instance(); manager.find_window(UIManager::kMenuWindowName)) {
-                 manager.hideWindow(kWindowName);
-             }
-         })}));
-}
-
-bool MainPanel::isOpen() {
-    return hud().open;
+std::shared_ptr<MainPanel> MainPanel::find() {
+    return std::dynamic_pointer_cast<MainPanel>(UIManager::instance().find_window(kWindowName));
 }
 
 void MainPanel::open() {
-    if (hud().open) return;
-    hud().open = true;
-    hud().shown = Shown{};
+    auto& ui = UIManager::instance();
+    if (!ui.isRegistered(kWindowName)) registerWindow();
+    ui.showWindow(kWindowName);
 }
 
 void MainPanel::close() {
-    hud().open = false;
-    hud().shown = Shown{};
+    UIManager::instance().hide_window(kWindowName);
 }
 
-const MainPanel::Shown& MainPanel::shown() {
-    return hud().shown;
+Joystick* MainPanel::findJoystick() {
+    auto hud = find();
+    return hud ? hud->joystick : nullptr;
 }
 
-int MainPanel::barsForDelay(double delayMs) {
-    if (delayMs > 10000) return 1;
-    if (delayMs > 1000) return 2;
-    if (delayMs > 100) return 3;
-    return 4;
+// ---- construction ----
+
+void MainPanel::initFrameWidgets() {
+    userPanel_ = requiredWidget<engine::Widget>("UserPanel");
+    taskPanel_ = requiredWidget<engine::Widget>("taskPanel");
+    collectPanel_ = requiredWidget<engine::Widget>("collectPanel");
+    rightMapPanel_ = requiredWidget<engine::Widget>("rightMapPanel");
+    rightTopMenuPanel_ = requiredWidget<engine::Widget>("rightTopMenuPanel");
+    skillPanel_ = requiredWidget<engine::Widget>("SkillPanel");
+    leftBottomPanel_ = requiredWidget<engine::Widget>("LeftBottomPanel");
+    mapName_ = requiredWidget<engine::Text>("mapName");
+    pkModelPanel_ = requiredWidget<engine::Widget>("PKModelPanel");
+    batteryBg_ = requiredWidget<engine::Widget>("Image_battery_bg");
+    baguaPanel_ = requiredWidget<engine::Widget>("baguaPanel");
+    bossBuffPanel_ = requiredWidget<engine::Widget>("Panel_boss_buff");
+    bossBuffPanel_->setVisible(false);
+    manualFightBtn_ = requiredWidget<engine::Button>("manualFightBtn");
+    autoFightBtn_ = requiredWidget<engine::Button>("autoFightBtn");
+    for (const char* name : {"Image_4", "Image_4_0"})
+        requiredWidget<engine::ImageView>(name)->ignoreContentAdaptWithSize(true);
+    restoreDanPanel_ = requiredWidget<engine::Widget>("restoreDanPanel");
+    contentPanel_ = requiredWidget<engine::Widget>("contentPanel");
+    showArrowBtn_ = requiredWidget<engine::Widget>("showArrowBtn");
+    sysOpenPanel_ = seekWidgetByName("Panel_sysopen");
 }
 
-void MainPanel::setLantencyState(double delayMs) {
-    if (!isOpen()) return;
-    auto& s = hud().shown;
-    const int bars = barsForDelay(delayMs);
-    // The fill changes only when the bar count does.
-    if (bars != s.latencyBars) {
-        s.latencyBars = bars;
-        s.latencyFill = bars / 4.0;
+void MainPanel::initFightButtons() {
+    manualFightBtn_->addClickEventListenerInstruction([this](engine::Widget* sender) {
+        if (sender->isVisible()) autoFight();
+        Instruction::instance().handleUIComponentClick(kGuideAutoFight);
+    });
+    autoFightBtn_->addClickEventListener([this](engine::Widget* sender) {
+        if (sender->isVisible()) manualFight();
+    });
+    autoFightBtnEffect_ =
+        EffectManage::playUIEffectForEver(autoFightBtn_.get(), kAutoFightBtnEffect, kAutoFightBtnEffectPos.x,
+                                          kAutoFightBtnEffectPos.y, kAutoFightBtnEffectZ);
+}
+
+void MainPanel::initChatList() {
+    chatStrip_ = ChatModel::instance().createChatView();
+    chatStrip_->setPosition(kChatStripPos);
+    leftBottomPanel_->addChild(chatStrip_);
+    activitymodel::instance()._init();
+    MailModel::instance()._init();
+    loadingbarExp_ = requiredWidget<engine::LoadingBar>("LoadingBar_exp");
+    loadingbarExp_->setScale9Enabled(true);
+}
+
+void MainPanel::initRightMenuPanel() {
+    // The right-top rows come with their region; the buttons the layout holds
+    // start as it says.
+}
+
+void MainPanel::initTaskPanel() {
+    showArrowBtn_->addClickEventListener([this](engine::Widget*) { showOrHideTask(); });
+}
+
+void MainPanel::initCollectPanel() {}
+void MainPanel::initMapPanel() {}
+void MainPanel::initBossPanel() {}
+void MainPanel::initStatisticsPanel() {}
+void MainPanel::initSysOpenPanel() {}
+
+void MainPanel::requestStartData() {
+    TeamFbModel::instance().requestPlayerLeftCount();
+    DragonSoulModel::instance().requestDragonSoulData();
+}
+
+void MainPanel::initVipCards() {
+    for (int i = 1; i <= 3; ++i) {
+        if (auto card = seekWidgetByName("Button_vipcard" + std::to_string(i))) {
+            card->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow(kVipCardWindow); });
+            card->setVisible(false);
+        }
+        setVisible("vip_bg_" + std::to_string(i), false);
     }
-    s.latencyHueShift = bars <= 2 ? -90 : (bars == 3 ? -30 : 0);
 }
 
-void MainPanel::updateBattery(int level) {
-    if (!isOpen()) return;
-    hud().shown.battery = std::clamp(level, 0, 100);
+void MainPanel::initRestoreDan() {
+    restoreDanPanel_->setScale(kRestoreDanScale);
 }
 
-void MainPanel::updateSystemTime() {
-    if (!isOpen()) return;
-    const auto& date = GameModel::instance().getServerTime();
-    if (!date) return;
-    hud().shown.clock = fmt::format("{:02}:{:02}", date->hour, date->min);
+void MainPanel::startRefresh() {
+    // The hero's data is not complete when the HUD is built: the buttons that
+    // depend on it refresh half a second later.
+    if (refresh_) refresh_->cancel();
+    refresh_ = &createCallback();
+    refresh_->start(kRefreshDelay, [this](float) { updateShenBianBtn(); });
 }
 
-void MainPanel::updateRightMenuPanel(int index) {
-    if (!isOpen()) return;
-    hud().shown.rightMenuButtons.insert(index);
+// ---- destruction ----
+
+void MainPanel::destroy() {
+    // In order: the mini map (1), the skill, jump, treasure and restore-pill
+    // slots (2), the auto-fight banner (3), the transformation slots (4), the
+    // pending refresh (5), the right-top list (6), the boss bar (7), the
+    // award slots (8), the team rows (9) and the unite skill (10). The slots,
+    // the banner, the list, the bar and the award slots are held by their
+    // regions, which release them with their own state; none is made here yet.
+    if (refresh_) refresh_->cancel();
+    memberPanelTable.clear();
+    endUniteSkill();
+    autoFightBtnEffect_.reset();
+    GUIWindow::destroy();
 }
 
-void MainPanel::updateChangeGobBtnCD(int transformId) {
-    if (!isOpen() || transformId <= 0) return;
-    hud().shown.changeGodBtnCD = transformId;
-}
+// ---- layouts ----
 
-void MainPanel::showRideBtn(bool flag) {
-    if (!isOpen()) return;
-    hud().shown.rideButton = flag;
-}
-
-void MainPanel::showSystemTipEffect(int sysId) {
-    if (!isOpen() || hud().shown.systemTipShowing) return;
-    hud().shown.systemTipShowing = true;
-    GameSysModel::instance().showSystemTipEffect({sysId}, 1);
-}
-
-void MainPanel::updateProp(std::string_view name) {
-    if (!isOpen()) return;
-    hud().shown.refreshedProps.emplace_back(name);
-}
-
-void MainPanel::updateExp(std::uint64_t exp, std::uint64_t max) {
-    if (isOpen()) hud().shown.exp = std::make_pair(exp, max);
-}
-
-void MainPanel::updatePkModel(int mode) {
-    if (isOpen()) hud().shown.pkMode = mode;
-}
-
-void MainPanel::updateSex(int sex) {
-    if (isOpen()) hud().shown.sex = sex;
-}
-
-void MainPanel::updateHead(int iconId) {
-    if (isOpen()) hud().shown.headIcon = iconId;
-}
-
-void MainPanel::updateSkillPanel() {
-    if (isOpen()) ++hud().shown.skillPanelBuilds;
-}
-
-void MainPanel::updateAngerValue(std::int64_t value) {
-    if (isOpen()) hud().shown.anger = value;
-}
-
-void MainPanel::showBossHpBar(bool show, std::string_view name, std::int64_t hp, std::int64_t maxHp,
-                              std::optional<int> level) {
-    if (!isOpen()) return;
-    auto& bar = hud().shown.bossBar;
-    if (!show) {
-        bar = BossBar{};
-        return;
-    }
-    bar.shown = true;
-    bar.name = std::string(name.substr(0, name.find('(')));
-    bar.hp = hp;
-    bar.maxHp = maxHp;
-    bar.percent = maxHp > 0 ? static_cast<int>(hp * 100 / maxHp) : 0;
-    bar.level = level;
-    bar.topRightMenusHidden = true;
-}
-
-void MainPanel::setMapName(std::string_view name) {
-    if (hud().open) hud().shown.mapName = std::string(name);
+void MainPanel::setVisible(std::string_view widgetName, bool visible) const {
+    if (auto widget = seekWidgetByName(widgetName)) widget->setVisible(visible);
 }
 
 void MainPanel::showSkillPanel() {
-    if (!hud().open) return;
+    auto hud = find();
+    if (!hud) return;
     UIManager::instance().showWindow(kBattleInfoWindow);
-    hud().shown.skillButtons = true;
+    hud->showSkill();
 }
 
-void MainPanel::showUserPanel(bool flag) {
-    if (hud().open) hud().shown.userPanel = flag;
-}
-
-void MainPanel::startAutoFight() {
-    if (!hud().open) return;
-    hud().shown.autoFight = true;
-    // A fresh start hunts anything; a quest sets its monster afterwards.
-    HeroAutoFightAI::setKillMonsterId(std::nullopt);
-    if (auto hero = EntityManager::instance().get_player_avatar()) hero->startAutoFight();
-}
-
-void MainPanel::stopAutoFight() {
-    if (!hud().open) return;
-    hud().shown.autoFight = false;
-    HeroAutoFightAI::setKillMonsterId(std::nullopt);
-    auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->isAutoFight()) return;
-    // The fight's own walk (an approach, the run to the next monsters) ends with it.
-    if (hero->isMoving()) hero->stopMove();
-    hero->endAutoFight();
-}
-
-void MainPanel::playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent) {
-    if (hud().open) hud().shown.skillCD = Shown::SkillCD{skillId, seconds, percent};
+void MainPanel::showSkill() {
+    setVisible(kCollectionButton, false);
+    contentPanel_->setVisible(false);
+    rightTopMenuPanel_->setVisible(false);
+    taskPanel_->setVisible(false);
+    if (sysOpenPanel_) sysOpenPanel_->setVisible(false);
+    if (isCompleteCollect == 0) collectPanel_->setVisible(false);
 }
 
 void MainPanel::resetSomeThing() {
-    if (!hud().open) return;
-    Shown& shown = hud().shown;
-    shown.autoFight = false;
-    shown.skillButtons = false;
-    ++shown.resets;
+    contentPanel_->setVisible(true);
+    rightTopMenuPanel_->setVisible(true);
+    taskPanel_->setVisible(true);
+    showRightTopMenus(true);
+    if (sysOpenPanel_ && sysOpenFinish != true) sysOpenPanel_->setVisible(true);
+    setVisible(kCollectionButton, true);
+    if (isCompleteCollect == 0) {
+        collectPanel_->setVisible(true);
+        setVisible(kCollectionButton, false);
+    }
+    userHead->setTouchEnabled(true);
+    manualFight();
+    setVisible("FBStatisticsNode", false);
+    updateSnowmanBossPanel(false);
+    ++record_.resets;
 }
 
-void MainPanel::updateMapLayout() {
-    if (hud().open) hud().shown.miniMapPanel = SceneManager::instance().isFuben();
+void MainPanel::showOrHideTask(std::optional<bool> flag) {
+    if (SceneManager::instance().get_cur_fuben() != 0 && !BossStatisticsPanel::getNeedShow() &&
+        !enteredTaskActivity()) {
+        flag = false;
+    }
+    if (flag) {
+        if (*flag == isHideRightTask) return;
+        isHideRightTask = *flag;
+    } else {
+        isHideRightTask = !isHideRightTask;
+    }
+    if (isHideRightTask) {
+        slideTaskOut();
+    } else {
+        slideTaskIn();
+    }
+}
+
+void MainPanel::slideTaskOut() {
+    auto arrow = showArrowBtn_;
+    taskPanel_->runAction(engine::Sequence::create({
+        engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
+        engine::CallFunc::create([arrow] {
+            arrow->setRotation(-180.0f);
+            arrow->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
+        }),
+    }));
+    contentPanel_->setVisible(false);
+    if (collectPanel_->isVisible()) collectPanel_->runAction(tween(kTweenSeconds, {-kTaskSlide, 0.0f}));
+    if (!BossStatisticsPanel::getNeedShow()) {
+        if (ActivityExModel::instance().isShowBossPanel()) ActivityExModel::instance().showBossPanel(true);
+        if (FestivalHuGuoChuMoModel::instance().isShowBossPanel()) {
+            FestivalHuGuoChuMoModel::instance().showBossPanel(true);
+        }
+    }
+}
+
+void MainPanel::slideTaskIn() {
+    contentPanel_->setVisible(true);
+    auto arrow = showArrowBtn_;
+    arrow->runAction(engine::Sequence::create({
+        engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
+        engine::CallFunc::create([arrow] { arrow->setRotation(0.0f); }),
+    }));
+    taskPanel_->runAction(engine::Sequence::create({
+        engine::DelayTime::create(kTweenSeconds),
+        engine::MoveBy::create(kTweenSeconds, {kTaskSlide, 0.0f}),
+    }));
+    if (collectPanel_->isVisible()) collectPanel_->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
+    ActivityExModel::instance().showBossPanel(false);
+    FestivalHuGuoChuMoModel::instance().showBossPanel(false);
+    setVisible("FBStatisticsNode", false);
+}
+
+void MainPanel::showOrHideUserWin(bool flag) {
+    pkModelPanel_->setVisible(flag);
+    userPanel_->setVisible(flag);
+    rightMapPanel_->setVisible(flag);
+    timeLabel_->setVisible(flag);
+    signalIcon_->setVisible(flag);
+    batteryBg_->setVisible(flag);
+}
+
+void MainPanel::hideNewPlayerIcon(bool visible) {
+    showRightTopMenus(visible);
+    for (const char* name : {"vip", "ymlsBtn", "restoreDanPanel", "BtnChange", "manualFightBtn", "Panel_sysopen"}) {
+        setVisible(name, visible);
+    }
+    sysOpenFinish = !visible;
+}
+
+// ---- the new-player guide ----
+
+std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
+    const auto worldOf = [](const engine::WidgetPtr& widget) {
+        auto* parent = widget->getParent();
+        return parent ? parent->convertToWorldSpace(widget->getPosition()) : widget->getPosition();
+    };
+    const auto parentOrigin = [](const engine::WidgetPtr& widget, engine::Vec2 by) {
+        auto* parent = widget->getParent();
+        const engine::Vec2 origin = parent ? parent->convertToWorldSpace({0.0f, 0.0f}) : engine::Vec2{};
+        return engine::Vec2{origin.x + by.x, origin.y + by.y};
+    };
+    if (id > kMenuButtonBase && id <= kMenuButtonBase + static_cast<int>(kRightTopButtons.size())) {
+        auto button = seekWidgetByName(kRightTopButtons[static_cast<std::size_t>(id - kMenuButtonBase - 1)]);
+        if (!button) return std::nullopt;
+        return GuideTarget{button, worldOf(button)};
+    }
+    switch (id) {
+        case kSkillAngerBtn:
+        case kSkillAngerBtn2: {
+            auto button = seekWidgetByName("Button_fabao1");
+            if (!button) return std::nullopt;
+            const engine::Vec2 at = button->getPosition();
+            return GuideTarget{button, {at.x - 40.0f, at.y + 40.0f}};
+        }
+        case kAutoFightBtn:
+            return GuideTarget{manualFightBtn_, skillPanel_->convertToWorldSpace(manualFightBtn_->getPosition())};
+        case kYmlsBtn: {
+            auto button = seekWidgetByName("ymlsBtn");
+            if (!button) return std::nullopt;
+            return GuideTarget{button, parentOrigin(button, {45.0f, 50.0f})};
+        }
+        case kMailBtn: {
+            auto button = ChatModel::instance().mail_Btn();
+            if (!button) return std::nullopt;
+            return GuideTarget{button, parentOrigin(button, {35.0f, 100.0f})};
+        }
+        case kReturnBtn: {
+            auto info = UIManager::instance().find_window(kBattleInfoWindow);
+            auto exit = info ? info->seekWidgetByName("exitBtn") : nullptr;
+            if (!exit) return std::nullopt;
+            const engine::Vec2 at = exit->getPosition();
+            auto* parent = exit->getParent();
+            const engine::Vec2 moved{at.x, at.y - 35.0f};
+            return GuideTarget{exit, parent ? parent->convertToWorldSpace(moved) : moved};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+engine::WidgetPtr MainPanel::getInstructionChild(std::string_view name) const {
+    if (name == ChatModel::kMailTipName) return ChatModel::instance().getInstructionChild(name);
+    return seekWidgetByName(name);
+}
+
+// ---- what the HUD shows ----
+
+MainPanel::Shown MainPanel::shown() {
+    auto hud = find();
+    if (!hud) return {};
+    Shown out = hud->record_;
+    out.latencyBars = hud->currentSignalLevel_.value_or(4);
+    out.latencyFill = hud->signalIcon_->getPercent() / 100.0;
+    out.latencyHueShift = hud->signalHue_;
+    out.battery = static_cast<int>(hud->batteryIcon_->getPercent());
+    const std::string& clock = hud->timeLabel_->getString();
+    if (!clock.empty()) out.clock = clock;
+    out.mapName = hud->mapName_->getString();
+    out.userPanel = hud->userPanel_->isVisible();
+    out.autoFight = hud->autoFightBtn_->isVisible();
+    out.expText = hud->textExp_->getString();
+    out.pkMode = hud->btnPKModes_[1]->getTag() - 1;
+    out.sex = hud->sex;
+    out.headIcon = hud->iconId;
+    out.headNotice = hud->userHead->getNoticeVisibleState();
+    const engine::Vec2 dot = hud->userHead->getNoticePos();
+    out.headNoticePos = std::make_pair(dot.x, dot.y);
+    return out;
+}
+
+void MainPanel::openSystemMenu() {
+    if (auto hud = find()) hud->onHeadTap();
+}
+
+void MainPanel::updateTaskMiniWin() {
+    if (auto hud = find()) ++hud->record_.taskMiniRefreshes;
 }

@@ -1,14 +1,27 @@
-// The main HUD window "mainWin", as far as the client core drives it: the
-// signal indicator of the connection delay, the battery bar, the clock, the
-// right-menu buttons, the ride button and the boss bar.
+// The main HUD: the one window of the window name "mainWin", on screen for
+// the whole stay in the world. It hosts the hero panel with money and device
+// state (top left and top middle), the chat strip (bottom left), the task
+// and team area (left), the map corner and the right-top menus (top right),
+// the joystick (bottom left) and the combat corner (bottom right), drawn
+// from res/ui/main/mainWin.json.
 //
-// For now the HUD is not drawn: this stand-in keeps what the open HUD would
-// show, so the core and its tests can see it. Every operation does nothing
-// while the HUD is not open. The HUD window itself comes with its feature.
-// Game thread only.
+// Life cycle: the scene state opens it once per stay (showWindow); the
+// system menu and a boss entrance only hide it (hideWindow, keeping the
+// object and all it shows); leaving the scene state destroys it. The HUD
+// keeps no game state: the models that own the figures push them in through
+// the operations below, also while it is hidden.
+//
+// Class-level operations look the HUD up by its window name and do nothing
+// (and give back nothing) while it is not open. Instance operations run on
+// the HUD that find() gives.
+//
+// Game thread only; tweens and callbacks run on the engine's scheduler.
 #pragma once
 
+#include <any>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,13 +29,178 @@
 #include <utility>
 #include <vector>
 
-class MainPanel {
+#include "common/ui/GUIWindow.h"
+#include "engine/base/Types.h"
+#include "gamecore/systems/main/view/Joystick.h"
+
+class Callback;
+class CsbFileEffect;
+namespace engine {
+class Button;
+class ImageView;
+class LoadingBar;
+class Text;
+class Widget;
+}  // namespace engine
+
+class MainPanel : public GUIWindow {
 public:
-    MainPanel() = delete;
-
     static constexpr const char* kWindowName = "mainWin";
+    static constexpr const char* kLayoutPath = "main/mainWin";
+    // The dungeon HUD's battle panel, opened with the dungeon layout.
+    static constexpr const char* kBattleInfoWindow = "battleInfoNode";
+    static constexpr const char* kMenuWindow = "menuItemWin";
 
-    // The boss bar of the boss that is the hero's target.
+    // The task panel's slide and the fade before the HUD hides itself.
+    static constexpr float kTweenSeconds = 0.18f;
+    static constexpr float kTaskSlide = 330.0f;
+    // The pending refresh after construction.
+    static constexpr float kRefreshDelay = 0.5f;
+    // Where the chat strip goes in the bottom-left region.
+    static constexpr engine::Vec2 kChatStripPos{343.0f, 10.0f};
+    // The red dot of the head button, in the button's space.
+    static constexpr engine::Vec2 kHeadNoticePos{20.0f, 75.0f};
+
+    // The guide's component ids (instruct_comps).
+    static constexpr int kMenuButtonBase = 300;
+    static constexpr int kSkillAngerBtn = 350;
+    static constexpr int kAutoFightBtn = 351;
+    static constexpr int kYmlsBtn = 352;
+    static constexpr int kMailBtn = 353;
+    static constexpr int kReturnBtn = 354;
+    static constexpr int kSkillAngerBtn2 = 355;
+    // Guides told of HUD clicks.
+    static constexpr int kGuideAutoFight = 2;
+    static constexpr int kGuideRideUpStep = 5;
+    static constexpr int kGuideFaBao = 7;
+    static constexpr int kGuideSkillUp = 19;
+
+    MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+              std::any param);
+    ~MainPanel() override;
+
+    // Registers "mainWin" with the window manager as a main HUD window.
+    static void registerWindow();
+    // The HUD while it exists (also while hidden), else nothing.
+    static std::shared_ptr<MainPanel> find();
+    static bool isOpen() { return find() != nullptr; }
+    // Opens the HUD (registering its class when nothing is registered under
+    // the name) and closes it again; for the tools and the tests.
+    static void open();
+    static void close();
+
+    // The joystick of the open HUD, or none.
+    static Joystick* findJoystick();
+    // The head button's tap from elsewhere (the desktop key): the system
+    // menu opens, the HUD fades out and hides. Nothing without the HUD.
+    static void openSystemMenu();
+    static constexpr float kMenuFadeSeconds = kTweenSeconds;
+    // The quest mini list refreshes itself (the list comes with the quest
+    // panel; the refreshes are counted).
+    static void updateTaskMiniWin();
+
+    void destroy() override;
+    void active() override {}
+    void unActive() override {}
+
+    // ---- frame fields ----
+    bool isHideRightTask = false;
+    bool isNewPlayer = false;
+    int lastTabSelect = 1;
+    int sex = 0;
+    int iconId = 0;
+    std::vector<engine::WidgetPtr> memberPanelTable;
+    std::optional<bool> sysOpenFinish;
+    // The xianqipu collection state (0 while incomplete), once its panel knows it.
+    std::optional<int> isCompleteCollect;
+    // The head button (the dragon-soul model sets its red dot too).
+    std::shared_ptr<engine::Button> userHead;
+    // The run's virtual joystick, set up on this HUD's pad.
+    Joystick* joystick = nullptr;
+
+    // ---- layout ----
+    // Class-level: opens "battleInfoNode" and switches the open HUD to the
+    // dungeon layout.
+    static void showSkillPanel();
+    void showSkill();
+    // Back to the field layout.
+    void resetSomeThing();
+    // Slides the task panel out (true) or in (false); toggles without a flag.
+    void showOrHideTask(std::optional<bool> flag = std::nullopt);
+    void showOrHideUserWin(bool flag);
+    // Leaves (true) or takes (false) the new-player layout.
+    void hideNewPlayerIcon(bool visible);
+
+    // ---- the new-player guide ----
+    struct GuideTarget {
+        engine::WidgetPtr widget;
+        engine::Vec2 pos;
+    };
+    std::optional<GuideTarget> find_component(int id) const;
+    engine::WidgetPtr getInstructionChild(std::string_view name) const;
+
+    // ---- hero, money and device state ----
+    void updateProp(std::string_view prop);
+    void updateYuanbao(std::int64_t value);
+    void updatebindYuanbao(std::int64_t value);
+    void updateHeroBlood(std::optional<std::int64_t> curHp, std::optional<std::int64_t> maxHp);
+    void updteFightValue(std::int64_t value);
+    void updateExp(std::uint64_t exp, std::uint64_t maxExp);
+    void updatePkModel(int pkMode);
+    void updateSex(int value);
+    void updateHead(int value);
+    void noticeUserHead(bool state);
+    void setLantencyState(double ms);
+    void updateBattery(int percent);
+    void updateSystemTime();
+    // The voice-talk panel stays hidden (no voice service): nothing to roll.
+    void SetIsRollYouMeTalkText(bool flag);
+    // The latency level of a delay: 4 up to 100 ms, 3 up to 1000, 2 up to
+    // 10000, else 1; and the hue offset of the signal bar for a level.
+    static int latencyLevel(double ms);
+    static int latencyHue(int level);
+    // The clock text of an hour and a minute ("9:05").
+    static std::string clockText(int hour, int minute);
+    // The PK buttons 1, 3 and 4 with the tag each carries (mode + 1).
+    std::shared_ptr<engine::Button> pkButton(int index) const;
+    // The signal bar's last hue offset.
+    int signalHue() const { return signalHue_; }
+    // The head image path of an icon id and a sex.
+    static std::string headImage(int iconId, int sex);
+    static std::string pkImage(int mode);
+
+    // ---- regions other parts of the HUD fill ----
+    static void setMapName(std::string_view name);
+    static void updateMapLayout();
+    static void showBossHpBar(bool show, std::string_view name = {}, std::int64_t hp = 0, std::int64_t maxHp = 0,
+                              std::optional<int> level = std::nullopt);
+    static void updateRightMenuPanel(int index);
+    static void showSystemTipEffect(int sysId);
+    // Right-top menus slid in (true) or out (false).
+    void showRightTopMenus(bool visible);
+    void updateSnowmanBossPanel(bool show);
+    void updateSysOpenPanel(int level);
+    void updateMyTeamLv(int level);
+
+    // ---- skill buttons, fight modes, treasure, change-god, unite ----
+    void initJoytickPanel();
+    void initSkillPanel();
+    static void showRideBtn(bool flag);
+    static constexpr int kJumpButtonSkillId = -1;
+    static void playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent = std::nullopt);
+    static void updateSkillPanel();
+    static void updateAngerValue(std::int64_t value);
+    static void updateChangeGobBtnCD(int transformId);
+    void updateShenBianBtn();
+    void autoFight();
+    void manualFight();
+    static void startAutoFight();
+    static void stopAutoFight();
+    void endUniteSkill();
+    // ---- end of skill buttons, fight modes, treasure, change-god, unite ----
+
+    // What the open HUD shows, read back from its widgets and the records of
+    // the regions that are not drawn yet; the defaults while it is not open.
     struct BossBar {
         bool shown = false;
         // The name cut before its first "(" (without the level suffix).
@@ -35,46 +213,34 @@ public:
         // The top-right menus are hidden while the bar shows.
         bool topRightMenusHidden = false;
     };
-
-    // What the open HUD shows.
     struct Shown {
-        int latencyBars = 4;               // 1 to 4
-        double latencyFill = 1.0;          // bars / 4
-        int latencyHueShift = 0;           // -90 for one or two bars, -30 for three, 0 for four
-        std::optional<int> battery;        // percent, once set
-        std::optional<std::string> clock;  // "HH:MM", once set
-        std::set<int> rightMenuButtons;    // indices shown
+        int latencyBars = 4;
+        double latencyFill = 1.0;
+        int latencyHueShift = 0;
+        // The battery bar in percent.
+        std::optional<int> battery;
+        // The clock; none while it shows nothing.
+        std::optional<std::string> clock;
+        std::set<int> rightMenuButtons;
         bool rideButton = false;
-        // A new-feature tip is marked as showing (nothing of it is drawn).
         bool systemTipShowing = false;
         BossBar bossBar;
-        // The transformation whose button cooldown was last started.
         std::optional<int> changeGodBtnCD;
-        // The map name over the mini map.
         std::string mapName;
-        bool skillButtons = false;
         bool userPanel = true;
-        // Auto fight (true) or manual fighting.
         bool autoFight = false;
-        // The map corner after updateMapLayout: the mini-map panel in a
-        // dungeon, the boss panel in a world scene.
         bool miniMapPanel = false;
-        // How often resetSomeThing put the HUD back for a world scene.
         int resets = 0;
-        // The hero's values the HUD was asked to refresh ("hp", "level"...),
-        // in order.
+        // The hero's values the HUD was asked to refresh, in order.
         std::vector<std::string> refreshedProps;
-        // The experience bar (experience, experience of the level).
-        std::optional<std::pair<std::uint64_t, std::uint64_t>> exp;
-        std::optional<int> pkMode;
-        std::optional<int> sex;
-        std::optional<int> headIcon;
-        // How often the skill panel was rebuilt.
+        // The experience figures, the mode PK button 1 shows, the head's sex
+        // and icon id.
+        std::string expText;
+        int pkMode = 0;
+        int sex = 0;
+        int headIcon = 0;
         int skillPanelBuilds = 0;
-        // The anger bar in percent (a glow at 100 or more).
         std::optional<std::int64_t> anger;
-        // The last cooldown animation started: skill id (-1 the jump
-        // button), seconds and percentage.
         struct SkillCD {
             int skillId = 0;
             double seconds = 0;
@@ -82,89 +248,63 @@ public:
             bool operator==(const SkillCD&) const = default;
         };
         std::optional<SkillCD> skillCD;
-        // The red dot of the hero's head portrait and where it sits in the
-        // portrait (set with it).
+        // The head button's red dot and its place.
         bool headNotice = false;
         std::optional<std::pair<float, float>> headNoticePos;
-        // How often the quest mini list was asked to refresh.
         int taskMiniRefreshes = 0;
     };
+    static Shown shown();
 
-    // The dungeon HUD's battle panel, opened with the skill buttons.
-    static constexpr const char* kBattleInfoWindow = "battleInfoNode";
+private:
+    // Construction steps, in order.
+    void initFrameWidgets();
+    void initFightButtons();
+    void initChatList();
+    void initRightMenuPanel();
+    void initLeftTopPanel();
+    void initTaskPanel();
+    void initCollectPanel();
+    void initMapPanel();
+    void initPkModePanel();
+    void initMoneyPanel();
+    void initPhoneStatePanel();
+    void initBossPanel();
+    void initStatisticsPanel();
+    void initSysOpenPanel();
+    void initYouMeTalkPanel();
+    void requestStartData();
+    void initVipCards();
+    void initRestoreDan();
+    void startRefresh();
 
-    static bool isOpen();
-    // Opens and closes the HUD; a fresh HUD shows the defaults above.
-    static void open();
-    static void close();
-    // What the HUD shows; the defaults while it is closed.
-    static const Shown& shown();
+    void onHeadTap();
+    void setVisible(std::string_view widgetName, bool visible) const;
+    void slideTaskOut();
+    void slideTaskIn();
+    // The HP bar as a fraction, drawn by cutting its width.
+    void drawHpBar(double fraction);
 
-    // The signal indicator: 4 bars up to 100 ms, 3 above 100, 2 above 1000,
-    // 1 above 10000.
-    static void setLantencyState(double delayMs);
-    static int barsForDelay(double delayMs);
-    // The battery bar, in percent (0 to 100; other values are clamped).
-    static void updateBattery(int level);
-    // The clock: the hour and minute of the game clock's date record
-    // (GameModel::getServerTime); nothing before the first sync.
-    static void updateSystemTime();
-    // Shows the right-menu button of that index and lays the visible ones out again.
-    static void updateRightMenuPanel(int index);
-    // The transformation button starts its cooldown display for a
-    // transformation id above 0; 0 or less changes nothing.
-    static void updateChangeGobBtnCD(int transformId);
-    // Shows or hides the ride button.
-    static void showRideBtn(bool flag);
-    // A feature has just opened: while no new-feature tip is showing, marks
-    // one as showing and hands the id to the gating's highlight (position 1).
-    static void showSystemTipEffect(int sysId);
-    // Refreshes one of the hero's values on the open HUD: "level", "hp",
-    // "maxHp", "vip", "fightValue", "yuanbao", "bindyuanbao".
-    static void updateProp(std::string_view name);
-    // The hero's experience bar, pk mode, sex display, head icon, skill
-    // panel and anger bar.
-    static void updateExp(std::uint64_t exp, std::uint64_t max);
-    static void updatePkModel(int mode);
-    static void updateSex(int sex);
-    static void updateHead(int iconId);
-    static void updateSkillPanel();
-    static void updateAngerValue(std::int64_t value);
-    // Starts the cooldown animation of the jump button (skill id -1) or of
-    // the slot showing the skill; nothing while the HUD is closed.
-    static constexpr int kJumpButtonSkillId = -1;
-    static void playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent = std::nullopt);
-    // Shows the boss bar with the name, hp, max hp and level (and hides the
-    // top-right menus); with false hides it and shows the menus again.
-    // The map name text of the open HUD.
-    static void setMapName(std::string_view name);
-    // Opens "battleInfoNode" and shows the skill buttons.
-    static void showSkillPanel();
-    static void showUserPanel(bool flag);
-    // While the HUD is open: the fight button to auto or manual fighting,
-    // the hunted monster forgotten and the hero's auto fight started or
-    // ended (a walk of the ending fight stops).
-    static void startAutoFight();
-    static void stopAutoFight();
-    // The HUD's auto fight: the fight button to auto (the locked monster, the
-    // quest run and the fight effect come with their features).
-    static void autoFight() { startAutoFight(); }
-    // Back to the world-scene HUD: content, menus, task and collection panels
-    // shown, the head touchable, manual fighting, the dungeon statistics and
-    // the snowman boss panels hidden.
-    static void resetSomeThing();
-    // The map corner for the current place (see Shown::miniMapPanel).
-    static void updateMapLayout();
-    // Shows or hides the head portrait's red dot, placed at (20, 75).
-    static constexpr float kHeadNoticeX = 20.0f;
-    static constexpr float kHeadNoticeY = 75.0f;
-    static void noticeUserHead(bool on);
-    // The quest mini list refreshes itself (no quest given).
-    static void updateTaskMiniWin();
-    // The head portrait's tap: opens the system menu "menuItemWin", then the
-    // HUD fades out (0.18 s) and hides. Nothing while the HUD is closed.
-    static constexpr float kMenuFadeSeconds = 0.18f;
-    static void openSystemMenu();
-    static void showBossHpBar(bool show, std::string_view name = {}, std::int64_t hp = 0, std::int64_t maxHp = 0,
-                              std::optional<int> level = std::nullopt);
+    // Regions the frame looks up.
+    engine::WidgetPtr userPanel_, taskPanel_, collectPanel_, rightMapPanel_, rightTopMenuPanel_, skillPanel_,
+        leftBottomPanel_, pkModelPanel_, batteryBg_, baguaPanel_, bossBuffPanel_, restoreDanPanel_, contentPanel_,
+        showArrowBtn_, sysOpenPanel_;
+    std::shared_ptr<engine::Text> mapName_;
+    std::shared_ptr<engine::Button> manualFightBtn_, autoFightBtn_;
+    std::shared_ptr<CsbFileEffect> autoFightBtnEffect_;
+    Callback* refresh_ = nullptr;
+    engine::NodePtr chatStrip_;
+
+    // Hero panel, money and device state.
+    std::shared_ptr<engine::Text> userLevel_, bloodCurNum_, bloodTotalNum_, zhanliText_, textYuanbao_, textBindYuanbao_,
+        textExp_, timeLabel_;
+    std::shared_ptr<engine::ImageView> vip_, hp_;
+    std::shared_ptr<engine::LoadingBar> loadingbarExp_, signalIcon_, batteryIcon_;
+    std::array<std::shared_ptr<engine::Button>, 5> btnPKModes_{};
+    float hpBarWidth_ = 0.0f;
+    std::optional<int> curLevel_;
+    std::optional<int> currentSignalLevel_;
+    int signalHue_ = 0;
+
+    // Records of regions that are not drawn yet.
+    Shown record_;
 };

@@ -450,7 +450,7 @@ void MenuItemWin::closeSelf() {
 void MenuItemWin::setSysNoticeState(std::string_view winName, std::optional<bool> state) {
     auto& store = MenuItemModel::instance();
     store.storeState(winName, state);
-    if (UIManager::instance().find_window(MainPanel::kWindowName)) MainPanel::noticeUserHead(store.anyOn());
+    if (auto hud = MainPanel::find()) hud->noticeUserHead(store.anyOn());
 }
 
 void MenuItemWin::setNoticeState(engine::Widget& btn, std::string_view winName, int pos) {

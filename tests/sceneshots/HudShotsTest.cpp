@@ -1,0 +1,127 @@
+// The main HUD drawn by the desktop backend over the development village:
+// the server's scene entry (0, 13) and a level-30 hero as the development
+// server sends it (0, 3) reach the HUD through the hero's setters; the
+// synced server time through the client core's clock step. The screenshot
+// (sceneshots/ under RPG_BUILD_DIR) is read back: the level, the HP
+// figures, the fight value, both yuanbao and the clock are the texts the
+// hero's values give and each is drawn (hiding it changes its pixels); the
+// joystick, the skill slots, the normal attack and the fight button are
+// drawn where the layout puts them. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+#include <string>
+#include <vector>
+
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tools/devserver/DevHeroProps.h"
+#include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevWorld.h"
+
+namespace {
+
+using namespace engine;
+
+constexpr int kLevel = 30;
+// 2026-05-04 01:07:00 at UTC+8, in seconds of the server clock.
+constexpr std::uint32_t kServerTime = 517108020;
+
+class HudShots : public testsupport::ShotWorldTest {
+protected:
+    HudShots() : ShotWorldTest("sceneshots", "HUD screenshots") {}
+
+    void TearDown() override {
+        if (window.isOpen()) GameModel::instance().fini();
+        ShotWorldTest::TearDown();
+    }
+};
+
+TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
+    MainPanel::open();
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+
+    capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
+    devserver::HeroLook look;
+    look.roleId = 42;
+    look.name = "李逍遥";
+    look.level = kLevel;
+    capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
+    auto& registry = EntityManager::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return registry.get_player_avatar() != nullptr; }));
+    // The clock as the server time message (26, 8) syncs it.
+    GameModel::instance().setServerTime(kServerTime);
+    XGameScene* map = SceneManager::instance().getGameScene();
+    ASSERT_NE(map, nullptr);
+    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
+    // The client core's minute step shows the clock.
+    hud->updateSystemTime();
+
+    const auto values = devserver::heroValues(look);
+    const auto date = GameModel::instance().getServerTime();
+    ASSERT_TRUE(date);
+    struct Label {
+        const char* widget;
+        std::string text;
+    };
+    const std::vector<Label> labels = {
+        {"userLevel", "30"},
+        {"bloodCurNum", std::to_string(values.at("hp"))},
+        {"bloodTotalNum", std::to_string(values.at("maxHp"))},
+        {"Text_fightvalue", std::to_string(devserver::kBaseFightValue + (kLevel - 1) * devserver::kFightValuePerLevel)},
+        {"YuanbaoNum", std::to_string(values.at("noBindYuanBao"))},
+        {"YuanbaoNum_0", std::to_string(values.at("bindYuanBao"))},
+        {"Text_time", MainPanel::clockText(date->hour, date->min)},
+        {"Text_exp", std::to_string(values.at("expL")) + "/" + std::to_string(values.at("maxExpL"))},
+    };
+    // The joystick, the four slots, the normal attack and the fight button.
+    const std::vector<const char*> controls = {
+        "Joystic_BG",   "JoytickCenter1",     "ButtonSkill1",   "ButtonSkill2", "ButtonSkill3",
+        "ButtonSkill4", "ButtonNormalAttack", "manualFightBtn", "userHead",     "HP"};
+
+    const RgbaImage shot = window.shoot("hud_village", 3);
+    ASSERT_EQ(shot.width, 1136);
+    ASSERT_EQ(shot.height, 640);
+    const Rect screen{0, 0, 1136, 640};
+    for (const Label& label : labels) {
+        auto text = hud->seekWidgetByName<Text>(label.widget);
+        ASSERT_NE(text, nullptr) << label.widget;
+        EXPECT_EQ(text->getString(), label.text) << label.widget;
+        const Rect box = text->getWorldBoundingBox();
+        EXPECT_TRUE(screen.containsPoint(box.origin)) << label.widget << " in view";
+        text->setVisible(false);
+        const RgbaImage bare = window.shoot("hud_village_without_text", 2);
+        text->setVisible(true);
+        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15)
+            << label.widget << " \"" << label.text << "\" is drawn";
+    }
+    for (const char* name : controls) {
+        auto control = hud->seekWidgetByName(name);
+        ASSERT_NE(control, nullptr) << name;
+        const Rect box = control->getWorldBoundingBox();
+        EXPECT_TRUE(screen.containsPoint(box.origin)) << name << " in view";
+        control->setVisible(false);
+        const RgbaImage bare = window.shoot("hud_village_without_control", 2);
+        control->setVisible(true);
+        // The stick rests dimmed (and round), so it changes fewer of its pixels.
+        const float share = std::string_view(name).substr(0, 3) == "Joy" ? 1.0f / 12 : 1.0f / 4;
+        EXPECT_GT(testsupport::changedPixels(shot, bare, box), static_cast<int>(box.size.width * box.size.height * share))
+            << name << " is drawn";
+    }
+    // The map still shows around the HUD: the middle of the window is the village.
+    const int middle = shot.channel(568, 320, 0) + shot.channel(568, 320, 1) + shot.channel(568, 320, 2);
+    EXPECT_GT(middle, 60);
+}
+
+}  // namespace
