@@ -1545,7 +1545,7 @@ TEST_F(SocialRows, AnArenaPairCountBeyondTheBytesLeftIsRefusedBeforeAnythingIsKe
     EXPECT_TRUE(log.contains("exceeds the 8 bytes left")) << log.text();
 }
 
-TEST_F(SocialRows, SharedHandlersOfTheSealedBeastRankingsAndTheSectDecisionsReadTheirPackets) {
+TEST_F(SocialRows, ASectDecisionReachesItsHandlerUnreadAndAJobPostMessageIsReadForNobody) {
     // 10/10 reaches its handler with the packet unread; 10/12 reaches nobody
     // but still reads an int32 and an int8.
     std::int32_t first = 0;
