@@ -13,10 +13,12 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "gamecore/protocol/CatalogueModule.h"
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/protocol/CatalogueSession.h"
@@ -1553,6 +1555,16 @@ TEST_F(SocialRows, ASectDecisionReachesItsHandlerUnreadAndAJobPostMessageIsReadF
     decode(10, 10, Body().i32(77));
     EXPECT_EQ(first, 77);
     EXPECT_EQ(decode(10, 12, Body().i32(1).i8(2).u8(0xEE)), 5u);
+}
+
+TEST(SocialRowsNotation, AFixedValueFieldBelongsToEncodersOnly) {
+    using namespace wire;
+    CatalogueModule m(249);
+    m.enc(1, {fixed(U8, 1), U8});
+    m.dec(1, {fixed(U8, 1)});
+    EXPECT_EQ(m.build(Direction::ToServer).at(0).dumpLine(),
+              "249 1 to_server fixed-fields+fixed-value-field uint8=1,uint8");
+    EXPECT_THROW(m.build(Direction::ToClient), std::logic_error);
 }
 
 }  // namespace
