@@ -3,12 +3,14 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gamecore/config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -47,6 +49,7 @@ public:
         lastLevelUpTipsLevel_.reset();
         bagWindowUpdates_ = 0;
         itemCounts_.clear();
+        useRequests_.clear();
     }
 
     // Offers pending from a dungeon, looked at on the next world-scene entry.
@@ -75,17 +78,37 @@ public:
     int materialDialogShowCount() const { return materialDialogShows_; }
     // How many of the item the bag holds. The bag's messages are not read
     // yet: the counts are those set here (0 for any other item).
-    static constexpr const char* kBagWindow = "bagWin";
-    // Opens "bagWin" on its default page (sorting and pages come with the
-    // bag window); true.
-    bool openBagWin();
-
     int getItemCountById(int itemId) const {
         auto it = itemCounts_.find(itemId);
         return it == itemCounts_.end() ? 0 : it->second;
     }
     void setItemCount(int itemId, int count) { itemCounts_[itemId] = count; }
 
+    // Opens the bag window "bagWin" on its default page; true.
+    static constexpr const char* kBagWindow = "bagWin";
+    bool openBagWin() {
+        StandInWin::show(kBagWindow);
+        return true;
+    }
+
+    // The fight value of an attribute list: the floor of the sum of each
+    // entry's value times its type's valuation unit (kValuationFile: type ->
+    // unit; a type without a unit counts 0); 0 for an empty list.
+    static constexpr const char* kValuationFile = "res/data/config/item/attrValuation.json";
+    static long long countFightValue(const AttributeList& attrs);
+
+    // Uses `count` of the item of that series: the request (8, 7) comes with
+    // the bag's messages; the requests are kept, oldest first. Nothing
+    // without a series.
+    struct UseRequest {
+        std::int64_t series = 0;
+        int count = 1;
+        bool operator==(const UseRequest&) const = default;
+    };
+    void useItem(std::optional<std::int64_t> series, int count = 1) {
+        if (series) useRequests_.push_back({*series, count});
+    }
+    const std::vector<UseRequest>& useRequests() const { return useRequests_; }
 
 private:
     friend ModelSingleton;
@@ -98,4 +121,5 @@ private:
     int materialDialogShows_ = 0;
     int bagWindowUpdates_ = 0;
     std::map<int, int> itemCounts_;
+    std::vector<UseRequest> useRequests_;
 };

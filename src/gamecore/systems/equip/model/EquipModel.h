@@ -5,6 +5,7 @@
 #pragma once
 
 #include <optional>
+#include <cstdint>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -35,14 +36,22 @@ public:
     void checkShowRedPoint() { ++redPointChecks_; }
     int redPointCheckCount() const { return redPointChecks_; }
 
+    // Puts on the item of that series: the request (7, 1) comes with the
+    // equipment messages; the series asked for are kept, oldest first.
+    template <typename Item>
+    void requestPutOnEquit(std::int64_t series, const Item& /*item*/) {
+        putOnRequests_.push_back(series);
+    }
+    const std::vector<std::int64_t>& putOnRequests() const { return putOnRequests_; }
+
     // Reset: cancels the model's pending callback. Nothing of it is held yet.
     void fini() {
         redPointChecks_ = 0;
+        putOnRequests_.clear();
         wornCount_ = 0;
         strongPages_.clear();
     }
 
-    static constexpr const char* kBaseWindow = "equipBaseWin";
     // The number of equipment pieces the hero wears (the worn list is the
     // feature's; until it is built the count is what was set).
     int getWornCount() const { return wornCount_; }
@@ -55,14 +64,15 @@ public:
     const std::vector<std::optional<int>>& strongPages() const { return strongPages_; }
 
     // The pages of the equipment window "equipBaseWin" that the go buttons
-    // open. The worn equipment is not held by this model yet, so a page that
-    // needs worn equipment refuses with "请先穿上装备" and false.
+    // open. A page that needs worn equipment refuses with "请先穿上装备" and
+    // false while nothing is worn.
+    static constexpr const char* kBaseWindow = "equipBaseWin";
     static constexpr int kStrongPage = 1;
     static constexpr int kUpQualityPage = 2;
     static constexpr int kGemPage = 4;
     static constexpr int kJinglianPage = 6;
     static constexpr int kZhuLingPage = 7;
-    bool hasWornEquipment() const { return false; }
+    bool hasWornEquipment() const { return wornCount_ > 0; }
     bool openGemStoneWin(std::optional<int> /*itemId*/ = std::nullopt) { return openPage(kGemPage); }
     bool openJinglianWin(std::optional<int> /*itemId*/ = std::nullopt) { return openPage(kJinglianPage); }
     bool openZhuLingWin(std::optional<int> /*itemId*/ = std::nullopt) { return openPage(kZhuLingPage); }
@@ -85,4 +95,5 @@ private:
     int redPointChecks_ = 0;
     int wornCount_ = 0;
     std::vector<std::optional<int>> strongPages_;
+    std::vector<std::int64_t> putOnRequests_;
 };
