@@ -79,9 +79,12 @@ TEST_F(SecondWave, TheRequestsGoOutInOrderAndTheDeviceReportComesLast) {
     CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish, [&](engine::EventCustom*) { ++finished; });
     const auto frames = runWave();
     EXPECT_EQ(finished, 1);
-    // The requests whose systems the client can encode so far, in order;
-    // (129, 1) the settings, (5, 1) the skills, then the chaos cards.
-    const std::vector<std::pair<int, int>> expected = {{129, 1}, {5, 1}, {26, 153}, {26, 155}, {139, 64}};
+    // The requests whose systems the client can encode so far, in order:
+    // (43, 1) the titles, (129, 1) the settings, (20, 71) the bosses of the
+    // forbidden ground, (5, 1) the skills, (10, 1) and (10, 2) the own sect
+    // and its members, then the chaos cards.
+    const std::vector<std::pair<int, int>> expected = {{43, 1}, {129, 1}, {20, 71}, {5, 1}, {10, 1},
+                                                       {10, 2}, {26, 153}, {26, 155}, {139, 64}};
     EXPECT_EQ(ids(frames), expected);
 
     const auto report = Body()

@@ -75,7 +75,7 @@ public:
 void installMissingRequestRows() {
     using namespace wire;
     const std::vector<std::pair<int, std::vector<int>>> empty = {
-        {7, {4, 8}}, {8, {2}}, {10, {101}}, {20, {16}}, {23, {1}}, {48, {5}}, {163, {1}},
+        {7, {4, 8}}, {8, {2}}, {23, {1}}, {163, {1}},
     };
     for (const auto& [sys, subs] : empty) {
         if (protocol_func_map_client.hasSystem(static_cast<std::uint8_t>(sys))) continue;

@@ -25,6 +25,11 @@ FieldStep opt(WireType type) {
 FieldStep noArg(WireType type) {
     return FieldStep(FieldStep::Kind::NoArg, type);
 }
+FieldStep fixed(WireType type, std::int64_t value) {
+    FieldStep step(FieldStep::Kind::Fixed, type);
+    step.fixedValue = value;
+    return step;
+}
 FieldStep skip() {
     return FieldStep(FieldStep::Kind::Skip, WireType::Int32);
 }
@@ -86,6 +91,18 @@ CatalogueModule::RowRef& CatalogueModule::RowRef::log(std::string text) {
 CatalogueModule::RowRef& CatalogueModule::RowRef::logAfter(std::string text) {
     row_.logText = std::move(text);
     row_.logAfterWriting = true;
+    return *this;
+}
+CatalogueModule::RowRef& CatalogueModule::RowRef::logArgs() {
+    row_.logArguments = true;
+    return *this;
+}
+CatalogueModule::RowRef& CatalogueModule::RowRef::logCut() {
+    row_.logCutArguments = true;
+    return *this;
+}
+CatalogueModule::RowRef& CatalogueModule::RowRef::checkAlways() {
+    row_.checkInEveryBuild = true;
     return *this;
 }
 CatalogueModule::RowRef& CatalogueModule::RowRef::order(std::initializer_list<int> positions) {

@@ -16,7 +16,8 @@
 // Steps of a body (namespace wire): the wire types U8 I8 U16 I16 U32 I32 I64
 // U64 STR F32 (one argument each), boolean() (an int8 field from a boolean),
 // opt(T) (the last field, only when given), noArg(T) (a field from a name that
-// is no argument), skip() (an argument that reaches no field), count(T) then
+// is no argument), fixed(T, v) (a field that always holds v; its argument
+// is passed over), skip() (an argument that reaches no field), count(T) then
 // list(element) (a count and its list, apart), list(T, element) (a count of T
 // just before its list), toEnd(element) (list to the end), record() (one
 // record), keyed({{"name", T}, ...}) (named members of one argument).
@@ -50,6 +51,7 @@ inline constexpr WireType F32 = WireType::Float;
 FieldStep boolean();
 FieldStep opt(WireType type);
 FieldStep noArg(WireType type);
+FieldStep fixed(WireType type, std::int64_t value);
 FieldStep skip();
 FieldStep count(WireType type);
 FieldStep list(ListElement element);
@@ -78,6 +80,12 @@ public:
         RowRef& header(int otherSub);
         RowRef& log(std::string text);
         RowRef& logAfter(std::string text);
+        // The log line ends with the caller's arguments.
+        RowRef& logArgs();
+        // A line for each integer argument its field cannot hold.
+        RowRef& logCut();
+        // The argument check runs in every build.
+        RowRef& checkAlways();
         // Decoders: the read values passed in this order (positions from 0).
         // Encoders: the caller's arguments taken in this order (positions
         // from 0), one position for each argument the fields take.

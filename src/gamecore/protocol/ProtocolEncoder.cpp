@@ -10,7 +10,6 @@
 
 namespace {
 
-using wirecodec::asFieldReads;
 using wirecodec::integerBits;
 
 const Value kMissing;
@@ -82,7 +81,72 @@ void writeElements(native::NetPacket& pack, const ListElement& element, const Va
     }
 }
 
-#ifndef NDEBUG
+// The largest count a count field of the type can carry.
+std::uint64_t maxCount(WireType type) {
+    switch (type) {
+        case WireType::UInt8:
+            return 0xFF;
+        case WireType::Int8:
+            return 0x7F;
+        case WireType::UInt16:
+            return 0xFFFF;
+        case WireType::Int16:
+            return 0x7FFF;
+        case WireType::UInt32:
+            return 0xFFFFFFFFu;
+        case WireType::Int32:
+            return 0x7FFFFFFF;
+        case WireType::UInt64:
+            return ~std::uint64_t{0};
+        default:
+            return 0x7FFFFFFFFFFFFFFF;
+    }
+}
+
+// A count is written as the caller gives it, and exactly that many elements
+// follow. A count its field cannot carry (300 in a uint8) would go out cut
+// (as 44) and the receiver would read a list other than the one sent, so it
+// is refused, and so is a negative count.
+std::uint64_t checkedCount(WireType type, const Value& count) {
+    const std::uint64_t bits = integerBits(count, type);
+    const bool negative = type != WireType::UInt64 && static_cast<std::int64_t>(bits) < 0;
+    if (negative || bits > maxCount(type)) {
+        throw EncodeError(fmt::format("a count of {} does not fit its {} count field", count.toString(),
+                                      wireTypeName(type)));
+    }
+    return bits;
+}
+
+// Whether an integer argument fits its field without being cut.
+bool fitsField(WireType type, const Value& v) {
+    if (!v.isInteger()) return true;
+    if (v.isBigUnsigned()) return type == WireType::UInt64;
+    const std::int64_t n = v.asInt64();
+    switch (type) {
+        case WireType::UInt8:
+            return n >= 0 && n <= 0xFF;
+        case WireType::Int8:
+            return n >= -0x80 && n <= 0x7F;
+        case WireType::UInt16:
+            return n >= 0 && n <= 0xFFFF;
+        case WireType::Int16:
+            return n >= -0x8000 && n <= 0x7FFF;
+        case WireType::UInt32:
+            return n >= 0 && n <= 0xFFFFFFFFll;
+        case WireType::Int32:
+            return n >= -0x80000000ll && n <= 0x7FFFFFFFll;
+        case WireType::UInt64:
+            return n >= 0;
+        default:
+            return true;
+    }
+}
+
+// An optional field is left out for a missing value and for false.
+bool givenOptional(const Value& v) {
+    return !v.isNil() && !(v.isBool() && !v.asBool());
+}
+
 void checkArguments(const ProtocolRow& row, const std::vector<Value>& args) {
     std::vector<protocol_func_map::ParamCheck> checks;
     std::size_t a = 0;
@@ -102,8 +166,11 @@ void checkArguments(const ProtocolRow& row, const std::vector<Value>& args) {
             case FieldStep::Kind::Boolean:
                 entry("boolean");
                 break;
+            case FieldStep::Kind::Fixed:
+                scalar(f.type);
+                break;
             case FieldStep::Kind::Optional:
-                if (a < args.size() && !args[a].isNil()) {
+                if (a < args.size() && givenOptional(args[a])) {
                     scalar(f.type);
                 } else {
                     ++a;
@@ -128,7 +195,30 @@ void checkArguments(const ProtocolRow& row, const std::vector<Value>& args) {
     }
     protocol_func_map::check_param_type(checks);
 }
-#endif
+
+std::string argumentText(const std::vector<Value>& args) {
+    std::string out;
+    for (const Value& v : args) {
+        if (!out.empty()) out += ' ';
+        out += v.toString();
+    }
+    return out;
+}
+
+// Names each integer argument of a scalar field that the field cuts.
+void logCutArguments(const ProtocolRow& row, const std::vector<Value>& args) {
+    std::size_t a = 0;
+    for (const FieldStep& f : row.fields) {
+        if (!f.takesArgument()) continue;
+        const std::size_t at = a;
+        a += f.kind == FieldStep::Kind::CountedList ? 2 : 1;
+        if (f.kind != FieldStep::Kind::Scalar || at >= args.size()) continue;
+        if (!fitsField(f.type, args[at])) {
+            Log::release_print(fmt::format("({}, {}) argument {} = {} does not fit its {} field and is cut to it",
+                                           row.sys, row.sub, at + 1, args[at].toString(), wireTypeName(f.type)));
+        }
+    }
+}
 
 }  // namespace
 
@@ -141,14 +231,21 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
         for (std::uint8_t at : row.order) reordered.push_back(argAt(callerArgs, at));
     }
     const std::vector<Value>& args = row.order.empty() ? callerArgs : reordered;
-#ifndef NDEBUG
-    if (!row.withoutCheck) checkArguments(row, args);
+    if (!row.withoutCheck) {
+#ifdef NDEBUG
+        if (row.checkInEveryBuild) checkArguments(row, args);
+#else
+        checkArguments(row, args);
 #endif
+    }
+    if (row.logCutArguments) logCutArguments(row, args);
     if (row.shape == RowShape::DispatchFirst) {
         PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs({argAt(args, 0)}));
         return;
     }
-    if (!row.logText.empty() && !row.logAfterWriting) Log::print(row.logText);
+    const std::string logLine =
+        row.logArguments ? fmt::format("{} {}", row.logText, argumentText(callerArgs)) : row.logText;
+    if (!logLine.empty() && !row.logAfterWriting) Log::print(logLine);
 
     std::unique_ptr<native::NetPacket> pack = NetManager::instance().get_NetPacket(row.sys, row.headerSub);
     if (!pack) return;
@@ -166,9 +263,13 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
                     break;
                 case FieldStep::Kind::Optional: {
                     const Value& v = argAt(args, a++);
-                    if (!v.isNil()) writeWireValue(*pack, f.type, v);
+                    if (givenOptional(v)) writeWireValue(*pack, f.type, v);
                     break;
                 }
+                case FieldStep::Kind::Fixed:
+                    ++a;
+                    writeWireValue(*pack, f.type, Value(f.fixedValue));
+                    break;
                 case FieldStep::Kind::NoArg:
                     writeWireValue(*pack, f.type, kMissing);
                     break;
@@ -178,9 +279,8 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
                 case FieldStep::Kind::Count:
                 case FieldStep::Kind::CountedList: {
                     const Value& c = argAt(args, a++);
+                    pendingCount = checkedCount(f.type, c);
                     writeWireValue(*pack, f.type, c);
-                    const std::int64_t n = asFieldReads(f.type, integerBits(c, f.type));
-                    pendingCount = n > 0 ? static_cast<std::uint64_t>(n) : 0;
                     if (f.kind == FieldStep::Kind::CountedList) {
                         writeElements(*pack, *f.element, argAt(args, a++), pendingCount, false);
                     }
@@ -211,6 +311,6 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
         }
     }
 
-    if (!row.logText.empty() && row.logAfterWriting) Log::print(row.logText);
+    if (!logLine.empty() && row.logAfterWriting) Log::print(logLine);
     NetManager::instance().send_packet(*pack);
 }

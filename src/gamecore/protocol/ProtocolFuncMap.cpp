@@ -50,7 +50,6 @@ std::vector<std::string> catalogueDumpLines() {
     return lines;
 }
 
-#ifndef NDEBUG
 bool protocol_func_map::check_param_type(const std::vector<ParamCheck>& checks) {
     for (std::size_t i = 0; i < checks.size(); ++i) {
         const ParamCheck& check = checks[i];
@@ -64,4 +63,3 @@ bool protocol_func_map::check_param_type(const std::vector<ParamCheck>& checks) 
     }
     return true;
 }
-#endif

@@ -54,8 +54,9 @@ extern ProtocolFuncMap protocol_func_map_server;
 // sub id, the row to the server before the row to the client.
 std::vector<std::string> catalogueDumpLines();
 
-// The holder of the encoders' argument check, a development aid of the
-// debug build.
+// The holder of the encoders' argument check, a development aid: the
+// encoders run it in debug builds, and the few rows marked for it in every
+// build.
 class protocol_func_map {
 public:
     struct ParamCheck {
@@ -65,10 +66,8 @@ public:
         bool wide = false;
     };
 
-#ifndef NDEBUG
     // True when every value is present and of its type name. At the first
     // that is not it logs "传入参数类型错误!!! 第 <i> 个参数应该是 <type> 类型"
     // (i counted from 1) and returns false.
     static bool check_param_type(const std::vector<ParamCheck>& checks);
-#endif
 };

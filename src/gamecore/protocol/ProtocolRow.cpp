@@ -84,6 +84,8 @@ std::string_view protocolFormName(ProtocolForm form) {
             return "boolean-argument";
         case ProtocolForm::FieldFromNoArgument:
             return "field-from-a-name-that-is-no-argument";
+        case ProtocolForm::FixedValueField:
+            return "fixed-value-field";
         case ProtocolForm::HeaderOfAnotherSubId:
             return "header-of-another-sub-id";
         case ProtocolForm::DecoderShapedEntry:
@@ -219,6 +221,7 @@ std::vector<ProtocolForm> ProtocolRow::forms() const {
                 if (f.kind == FieldStep::Kind::Optional) add(ProtocolForm::OptionalLastField);
                 if (f.kind == FieldStep::Kind::Boolean) add(ProtocolForm::BooleanArgument);
                 if (f.kind == FieldStep::Kind::NoArg) add(ProtocolForm::FieldFromNoArgument);
+                if (f.kind == FieldStep::Kind::Fixed) add(ProtocolForm::FixedValueField);
             }
             if (headerSub != sub) add(ProtocolForm::HeaderOfAnotherSubId);
             if (!order.empty()) add(ProtocolForm::ValuesInAnotherOrder);
@@ -290,6 +293,11 @@ std::string ProtocolRow::wireText() const {
             case FieldStep::Kind::Boolean:
                 sep();
                 out += wireTypeName(WireType::Int8);
+                break;
+            case FieldStep::Kind::Fixed:
+                sep();
+                out += wireTypeName(f.type);
+                out += fmt::format("={}", f.fixedValue);
                 break;
             case FieldStep::Kind::Optional:
                 sep();

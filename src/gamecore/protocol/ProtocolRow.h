@@ -57,6 +57,7 @@ struct FieldStep {
         ToEnd,        // every element of a list argument, no count on the wire
         Record,       // one record argument written by its own write_pack (none when it has no writer)
         Keyed,        // named members (element->members) of one map argument
+        Fixed,        // a field of `type` that always holds `fixedValue`; its argument is passed over
     };
 
     FieldStep(WireType t) : type(t) {}  // NOLINT: a plain wire type is the common step
@@ -66,6 +67,7 @@ struct FieldStep {
     Kind kind = Kind::Scalar;
     WireType type = WireType::Int32;
     std::shared_ptr<const ListElement> element;
+    std::int64_t fixedValue = 0;
 
     bool takesArgument() const { return kind != Kind::NoArg; }
 };
@@ -103,6 +105,7 @@ enum class ProtocolForm : std::uint8_t {
     OptionalLastField,
     BooleanArgument,
     FieldFromNoArgument,
+    FixedValueField,
     HeaderOfAnotherSubId,
     DecoderShapedEntry,
     WithoutArgumentCheck,
@@ -137,6 +140,13 @@ struct ProtocolRow {
     bool argumentsIgnored = false;
     bool argumentToPacketStep = false;
     bool withoutCheck = false;
+    // The argument check runs in every build, not only in debug builds.
+    bool checkInEveryBuild = false;
+    // An encoder's log line ends with the arguments it was called with.
+    bool logArguments = false;
+    // An encoder logs a line for each integer argument its field cannot hold
+    // (the field still takes it cut to its width).
+    bool logCutArguments = false;
     // A fixed text logged by the entry (an encoder: before or after writing).
     std::string logText;
     bool logAfterWriting = false;
