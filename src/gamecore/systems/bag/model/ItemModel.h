@@ -86,12 +86,6 @@ public:
     }
     void setItemCount(int itemId, int count) { itemCounts_[itemId] = count; }
 
-    // Opens the bag window "bagWin" on its default page; true.
-    static constexpr const char* kBagWindow = "bagWin";
-    bool openBagWin() {
-        StandInWin::show(kBagWindow);
-        return true;
-    }
 
 private:
     friend ModelSingleton;

@@ -253,7 +253,7 @@ bool route(int linkId, std::optional<int> arg) {
         case L::FaQi: return mountLine(5);
         case L::JianQi: return mountLine(6);
         case L::YingJi: return mountLine(7);
-        case L::Strong: return EquipModel::instance().openStrongWin();
+        case L::Strong: return EquipModel::instance().openStrongWin().value_or(false);
         case L::LayIn: return EquipModel::instance().openGemStoneWin();
         case L::FaBao:
         case L::fabaoDan: FabaoModel::instance().openByTag(1); return true;

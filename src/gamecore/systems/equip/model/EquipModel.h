@@ -57,22 +57,12 @@ public:
     // The pages of the equipment window "equipBaseWin" that the go buttons
     // open. The worn equipment is not held by this model yet, so a page that
     // needs worn equipment refuses with "请先穿上装备" and false.
-    static constexpr const char* kBaseWindow = "equipBaseWin";
     static constexpr int kStrongPage = 1;
     static constexpr int kUpQualityPage = 2;
     static constexpr int kGemPage = 4;
     static constexpr int kJinglianPage = 6;
     static constexpr int kZhuLingPage = 7;
     bool hasWornEquipment() const { return false; }
-    // The strengthen page (on the item's type when one is given); a closed
-    // strengthen feature gets "强化系统未开启".
-    bool openStrongWin(std::optional<int> /*itemId*/ = std::nullopt) {
-        if (!GameSysModel::instance().isSysEnabled(SystemIDS::isQiangHua)) {
-            ChatModel::instance().showText("强化系统未开启");
-            return false;
-        }
-        return openPage(kStrongPage);
-    }
     bool openGemStoneWin(std::optional<int> /*itemId*/ = std::nullopt) { return openPage(kGemPage); }
     bool openJinglianWin(std::optional<int> /*itemId*/ = std::nullopt) { return openPage(kJinglianPage); }
     bool openZhuLingWin(std::optional<int> /*itemId*/ = std::nullopt) { return openPage(kZhuLingPage); }
