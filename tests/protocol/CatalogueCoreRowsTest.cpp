@@ -52,7 +52,7 @@ const std::vector<TableRow>& tables() {
         {5, 4, C, "decoded", "uint64,uint16,uint16"},
         {5, 5, S, "counted-list-of-records", "uint8,count*record"},
         {5, 5, C, "decoded+defined-twice", "uint16,uint8"},
-        {5, 6, S, "counted-list-of-records", "uint8,count*record"},
+        {5, 6, S, "counted-list-of-records", "uint8,count*(int16,int32)"},
         {5, 6, C, "raw-pass", "-"},
         {5, 7, C, "decoded", "uint64,int32"},
         {5, 8, C, "decoded", "uint64,int32"},
@@ -301,7 +301,7 @@ const std::vector<TableRow>& tables() {
         // system 129
         {129, 1, S, "empty-body", "-"},
         {129, 1, C, "raw-pass", "-"},
-        {129, 2, S, "one-record", "int32,record"},
+        {129, 2, S, "one-record", "int32,count*(int32,int32)"},
         // system 139
         {139, 1, S, "fixed-fields", "uint8,uint8"},
         {139, 1, C, "raw-pass", "-"},

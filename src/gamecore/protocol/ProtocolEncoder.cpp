@@ -10,9 +10,6 @@
 
 namespace {
 
-using wirecodec::asFieldReads;
-using wirecodec::integerBits;
-
 const Value kMissing;
 
 // A request body never grows beyond what a frame may carry.
@@ -30,15 +27,25 @@ void checkSize(const native::NetPacket& pack) {
 
 void writeElements(native::NetPacket& pack, const ListElement& element, const Value& list, std::uint64_t count,
                    bool wholeList) {
+    static const Value::List kNoItems;
     if (!list.isList()) {
         if (!wholeList && count == 0) return;
-        throw EncodeError(fmt::format("the list argument is a {}", list.kindName()));
+        // A list of values that go out as 0 where missing may be left out.
+        if (!(element.zeroFill && list.isNil())) {
+            throw EncodeError(fmt::format("the list argument is a {}", list.kindName()));
+        }
     }
-    const Value::List& items = list.asList();
+    const Value::List& items = list.isList() ? list.asList() : kNoItems;
     const std::uint64_t n = wholeList ? items.size() : count;
     for (std::uint64_t i = 0; i < n; ++i) {
-        // A count above its list is refused whatever the elements are: no
-        // element is made up (a 0 the sender never gave would go out as data).
+        if (i >= items.size() && element.zeroFill) {
+            writeWireValue(pack, element.types.front(), kMissing);
+            checkSize(pack);
+            continue;
+        }
+        // Otherwise a count above its list is refused whatever the elements
+        // are: no element is made up (a 0 the sender never gave would go out
+        // as data).
         if (i >= items.size()) {
             throw EncodeError(
                 fmt::format("element {} is missing: the list holds {} for a count of {}", i + 1, items.size(), count));
@@ -82,9 +89,56 @@ void writeElements(native::NetPacket& pack, const ListElement& element, const Va
     }
 }
 
+// The count of a list as its field carries it. A count the field cannot
+// hold (negative, or above the field's largest value) would reach the server
+// cut by two's complement as another count than the list's: refused.
+std::uint64_t listCount(WireType type, const Value& count) {
+    const std::uint64_t bits = wirecodec::integerBits(count, type);
+    const bool negative = !count.isBigUnsigned() && static_cast<std::int64_t>(bits) < 0;
+    std::uint64_t largest = 0;
+    switch (type) {
+        case WireType::UInt8:
+            largest = 0xFF;
+            break;
+        case WireType::Int8:
+            largest = 0x7F;
+            break;
+        case WireType::UInt16:
+            largest = 0xFFFF;
+            break;
+        case WireType::Int16:
+            largest = 0x7FFF;
+            break;
+        case WireType::UInt32:
+            largest = 0xFFFFFFFFu;
+            break;
+        case WireType::Int32:
+            largest = 0x7FFFFFFF;
+            break;
+        case WireType::Int64:
+            largest = static_cast<std::uint64_t>(INT64_MAX);
+            break;
+        default:
+            largest = UINT64_MAX;
+            break;
+    }
+    if (negative || bits > largest) {
+        throw EncodeError(fmt::format("the list count {} does not fit its {} field", count.toString(),
+                                      wireTypeName(type)));
+    }
+    return bits;
+}
+
 #ifndef NDEBUG
 void checkArguments(const ProtocolRow& row, const std::vector<Value>& args) {
     std::vector<protocol_func_map::ParamCheck> checks;
+    if (row.customCheck) {
+        for (std::size_t i = 0; i < row.checkKinds.size(); ++i) {
+            checks.push_back({i < args.size() ? &args[i] : nullptr, row.checkKinds[i], false});
+        }
+        protocol_func_map::check_param_type(checks);
+        return;
+    }
     std::size_t a = 0;
     auto entry = [&](std::string_view type, bool wide = false) {
         checks.push_back({a < args.size() ? &args[a] : nullptr, type, wide});
@@ -178,9 +232,8 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
                 case FieldStep::Kind::Count:
                 case FieldStep::Kind::CountedList: {
                     const Value& c = argAt(args, a++);
+                    pendingCount = listCount(f.type, c);
                     writeWireValue(*pack, f.type, c);
-                    const std::int64_t n = asFieldReads(f.type, integerBits(c, f.type));
-                    pendingCount = n > 0 ? static_cast<std::uint64_t>(n) : 0;
                     if (f.kind == FieldStep::Kind::CountedList) {
                         writeElements(*pack, *f.element, argAt(args, a++), pendingCount, false);
                     }
@@ -213,4 +266,5 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
 
     if (!row.logText.empty() && row.logAfterWriting) Log::print(row.logText);
     NetManager::instance().send_packet(*pack);
+    if (!row.logAfterSendText.empty()) Log::print(row.logAfterSendText);
 }
