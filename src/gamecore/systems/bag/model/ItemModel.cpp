@@ -1,8 +1,8 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 
-#include "common/ui/UIManager.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
 
 bool ItemModel::openBagWin() {
-    UIManager::instance().showWindow(kBagWindow);
+    StandInWin::show(kBagWindow);
     return true;
 }
