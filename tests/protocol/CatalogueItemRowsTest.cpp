@@ -664,86 +664,22 @@ protected:
 };
 
 TEST_F(ItemRows, TheCatalogueHoldsExactlyTheRowsOfTheTables) {
-    std::vector<DumpRow> sorted = tables();
-    std::stable_sort(sorted.begin(), sorted.end(), [](const DumpRow& a, const DumpRow& b) { return a.sys < b.sys; });
-    std::vector<std::string> expected;
-    for (const DumpRow& r : sorted) expected.push_back(cattest::dumpLine(r));
-    std::vector<std::string> actual;
-    for (const std::string& line : catalogueDumpLines()) {
-        if (systems().count(std::stoi(line.substr(0, line.find(' '))))) actual.push_back(line);
-    }
-    EXPECT_EQ(actual, expected);
-    EXPECT_EQ(expected.size(), 540u);
+    cattest::expectTheDumpHoldsExactly(tables(), systems());
+    EXPECT_EQ(tables().size(), 540u);
 }
 
 TEST(ItemRowsSession, EveryEncoderWritesItsSampleArgumentsByteForByte) {
     cattest::LoopbackSession session;
     loadAllProtocols();
-    std::vector<std::pair<const DumpRow*, EncodeSample>> sent;
-    for (const DumpRow& r : tables()) {
-        if (!r.toServer) continue;
-        EncodeSample s = encodeSample(r);
-        PacketDispatcher::send_protocol(r.sys, r.sub, s.args);
-        sent.emplace_back(&r, std::move(s));
-    }
-    const auto frames = session.frames(sent.size());
-    ASSERT_EQ(frames.size(), sent.size());
-    for (std::size_t i = 0; i < sent.size(); ++i) {
-        const DumpRow& r = *sent[i].first;
-        SCOPED_TRACE(cattest::label(r));
-        EXPECT_EQ(frames[i].series, static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(frames[i].systemId, r.sys);
-        EXPECT_EQ(frames[i].subId, r.sub);
-        EXPECT_EQ(frames[i].body, sent[i].second.body);
-    }
+    cattest::expectEveryEncoderWritesItsSample(session, tables(), encodeSample);
 }
 
 TEST_F(ItemRows, EveryDecoderHandsItsHandlerTheSampleValues) {
-    cattest::Recorder rec;
-    for (const DumpRow& r : tables()) {
-        if (!r.toServer) rec.listen(r.sys, r.sub);
-    }
-    for (const DumpRow& r : tables()) {
-        if (r.toServer) continue;
-        SCOPED_TRACE(cattest::label(r));
-        rec.calls.clear();
-        const cattest::DecodeSample s = cattest::basicDecodeSample(r);
-        const std::size_t after = decode(r.sys, r.sub, s.body);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        const cattest::Call& call = rec.calls[0].call;
-        EXPECT_EQ(call.values, s.values) << Value(call.values).toString();
-        EXPECT_EQ(call.hadPacket, s.packet);
-        if (s.packet) {
-            EXPECT_EQ(call.position, 0u) << "the packet at its first body byte";
-            EXPECT_EQ(call.remaining, s.body.size());
-        } else {
-            EXPECT_EQ(after, s.fieldBytes) << "the decoder reads its fields and no more";
-        }
-    }
+    cattest::expectEveryDecoderHandsItsSample(tables(), cattest::basicDecodeSample);
 }
 
 TEST_F(ItemRows, ABodyOneByteShortFailsThatMessageAloneWithTheBanner) {
-    cattest::Recorder rec;
-    for (const DumpRow& r : tables()) {
-        if (!r.toServer) rec.listen(r.sys, r.sub);
-    }
-    std::size_t checked = 0;
-    for (const DumpRow& r : tables()) {
-        if (r.toServer) continue;
-        const cattest::DecodeSample s = cattest::basicDecodeSample(r);
-        if (s.fieldBytes == 0) continue;  // reads nothing: no body is too short
-        SCOPED_TRACE(cattest::label(r));
-        ++checked;
-        rec.calls.clear();
-        native::ScopedLogCapture log;
-        decode(r.sys, r.sub, Bytes(s.body.begin(), s.body.begin() + static_cast<std::ptrdiff_t>(s.fieldBytes - 1)));
-        EXPECT_TRUE(rec.calls.empty()) << "the handler must not be called";
-        EXPECT_EQ(cattest::occurrences(log.text(), "PacketDispatcher Error Begin"), 1u) << log.text();
-        EXPECT_TRUE(log.contains(cattest::banner(r.sys, r.sub))) << log.text();
-        decode(r.sys, r.sub, s.body);
-        EXPECT_EQ(rec.calls.size(), 1u) << "the next message of the pair is handled as usual";
-    }
-    EXPECT_GT(checked, 0u);
+    cattest::expectAShortBodyFailsItsMessageAlone(tables(), cattest::basicDecodeSample);
 }
 
 // ---- named requests -----------------------------------------------------
@@ -1071,6 +1007,26 @@ TEST_F(ItemRows, PairsWithoutADecoderReachNoHandler) {
         EXPECT_EQ(decode(sys, sub, Body().u8(1).i32(2)), 0u) << "dropped unread";
     }
     EXPECT_TRUE(rec.calls.empty());
+}
+
+TEST_F(ItemRows, AHandlerMayDecodeAnotherMessageWhileItRuns) {
+    // The bag's count change (8, 3) decodes a warehouse change (23, 4) inside
+    // its handler; each keeps its own values.
+    std::vector<Value> outerBefore;
+    std::vector<Value> outerAfter;
+    std::vector<Value> inner;
+    PacketDispatcher::register_protocol_callback(8, 3, [&](const ProtocolArgs& a) {
+        outerBefore = a.values;
+        decode(23, 4, Body().i64(-1).u8(7));
+        outerAfter = a.values;
+    });
+    PacketDispatcher::register_protocol_callback(23, 4, [&](const ProtocolArgs& a) { inner = a.values; });
+    for (int round = 0; round < 2; ++round) {
+        decode(8, 3, Body().i64(5).u16(6).i8(-7));
+        EXPECT_EQ(outerBefore, (std::vector<Value>{5, 6, -7}));
+        EXPECT_EQ(outerAfter, outerBefore);
+        EXPECT_EQ(inner, (std::vector<Value>{-1, 7}));
+    }
 }
 
 TEST_F(ItemRows, TheTreasureControllersRegistrationsKeepTheirPlaces) {

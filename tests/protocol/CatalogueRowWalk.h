@@ -1,16 +1,23 @@
 // The table walk of the catalogue suites: a table row as the catalogue dump
 // names it, distinctive sample values of each wire type, the sample bodies of
-// an encoder or a decoder with fixed fields, and the dispatcher's banner.
+// an encoder or a decoder with fixed fields, the dispatcher's banner, and the
+// four walks over a table (the dump, the encoders, the decoders, the bodies
+// one byte short).
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolFuncMap.h"
+#include "native/system/SystemHelpers.h"
 #include "tests/protocol/CatalogueSession.h"
 
 namespace cattest {
@@ -130,6 +137,97 @@ inline std::size_t decode(int sys, int sub, const Bytes& body) {
     native::NetPacket p = incoming(sys, sub, body);
     PacketDispatcher::do_game_logic(sys, sub, p, static_cast<int>(body.size()));
     return p.position();
+}
+
+// The dump lines of the loaded catalogue in the given systems equal the rows.
+inline void expectTheDumpHoldsExactly(const std::vector<DumpRow>& rows, const std::set<int>& systems) {
+    std::vector<DumpRow> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const DumpRow& a, const DumpRow& b) { return a.sys < b.sys; });
+    std::vector<std::string> expected;
+    for (const DumpRow& r : sorted) expected.push_back(dumpLine(r));
+    std::vector<std::string> actual;
+    for (const std::string& line : catalogueDumpLines()) {
+        if (systems.count(std::stoi(line.substr(0, line.find(' '))))) actual.push_back(line);
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+// Sends every row to the server with its sample arguments through the session
+// and compares each frame; rows whose form starts with "no-encoder" send nothing.
+inline void expectEveryEncoderWritesItsSample(LoopbackSession& session, const std::vector<DumpRow>& rows,
+                                              const std::function<EncodeSample(const DumpRow&)>& sampleOf) {
+    std::vector<std::pair<const DumpRow*, EncodeSample>> sent;
+    for (const DumpRow& r : rows) {
+        if (!r.toServer) continue;
+        EncodeSample s = sampleOf(r);
+        PacketDispatcher::send_protocol(r.sys, r.sub, s.args);
+        if (!startsWith(r.form, "no-encoder")) sent.emplace_back(&r, std::move(s));
+    }
+    const auto frames = session.frames(sent.size());
+    ASSERT_EQ(frames.size(), sent.size());
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const DumpRow& r = *sent[i].first;
+        SCOPED_TRACE(label(r));
+        EXPECT_EQ(frames[i].series, static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(frames[i].systemId, r.sys);
+        EXPECT_EQ(frames[i].subId, r.sub);
+        EXPECT_EQ(frames[i].body, sent[i].second.body);
+    }
+}
+
+// Decodes every row to the client from its sample body: the handler gets the
+// sample values (or the packet where the sample says), and the decoder reads
+// its fields and no more.
+inline void expectEveryDecoderHandsItsSample(const std::vector<DumpRow>& rows,
+                                             const std::function<DecodeSample(const DumpRow&)>& sampleOf) {
+    Recorder rec;
+    for (const DumpRow& r : rows) {
+        if (!r.toServer) rec.listen(r.sys, r.sub);
+    }
+    for (const DumpRow& r : rows) {
+        if (r.toServer) continue;
+        SCOPED_TRACE(label(r));
+        rec.calls.clear();
+        const DecodeSample s = sampleOf(r);
+        const std::size_t after = decode(r.sys, r.sub, s.body);
+        ASSERT_EQ(rec.calls.size(), 1u);
+        const Call& call = rec.calls[0].call;
+        EXPECT_EQ(call.values, s.values) << Value(call.values).toString();
+        EXPECT_EQ(call.hadPacket, s.packet);
+        if (s.packet) {
+            EXPECT_EQ(call.position, s.position);
+            EXPECT_EQ(call.remaining, s.body.size() - s.position);
+        } else {
+            EXPECT_EQ(after, s.fieldBytes) << "the decoder reads its fields and no more";
+        }
+    }
+}
+
+// A body one byte short of its fields fails that message alone, with one
+// banner; the next message of the pair is handled as usual.
+inline void expectAShortBodyFailsItsMessageAlone(const std::vector<DumpRow>& rows,
+                                                 const std::function<DecodeSample(const DumpRow&)>& sampleOf) {
+    Recorder rec;
+    for (const DumpRow& r : rows) {
+        if (!r.toServer) rec.listen(r.sys, r.sub);
+    }
+    std::size_t checked = 0;
+    for (const DumpRow& r : rows) {
+        if (r.toServer) continue;
+        const DecodeSample s = sampleOf(r);
+        if (s.fieldBytes == 0) continue;  // reads nothing: no body is too short
+        SCOPED_TRACE(label(r));
+        ++checked;
+        rec.calls.clear();
+        native::ScopedLogCapture log;
+        decode(r.sys, r.sub, Bytes(s.body.begin(), s.body.begin() + static_cast<std::ptrdiff_t>(s.fieldBytes - 1)));
+        EXPECT_TRUE(rec.calls.empty()) << "the handler must not be called";
+        EXPECT_EQ(occurrences(log.text(), "PacketDispatcher Error Begin"), 1u) << log.text();
+        EXPECT_TRUE(log.contains(banner(r.sys, r.sub))) << log.text();
+        decode(r.sys, r.sub, s.body);
+        EXPECT_EQ(rec.calls.size(), 1u);
+    }
+    EXPECT_GT(checked, 0u);
 }
 
 }  // namespace cattest
