@@ -859,18 +859,8 @@ TEST(CoreRowsSession, TheReviveChoiceLogsItsLineAlsoWhenTheSendFails) {
     EXPECT_LT(line, failure);
 }
 
-struct MessageCase {
-    const char* name;
-    int sys;
-    int sub;
-    Bytes body;
-    std::vector<Value> values;
-    bool packet = false;
-    std::size_t position = 0;  // where the handler finds the packet, or where the decoder stops
-};
-
 TEST_F(CoreRows, NamedMessagesReachTheirHandlersAsTheirFormsSay) {
-    const std::vector<MessageCase> cases = {
+    const std::vector<cattest::MessageCase> cases = {
         {"(5, 5) the later definition reads three bytes of a six-byte body",
          5,
          5,
@@ -913,18 +903,7 @@ TEST_F(CoreRows, NamedMessagesReachTheirHandlersAsTheirFormsSay) {
          false,
          13},
     };
-    cattest::Recorder rec;
-    for (const auto& c : cases) rec.listen(c.sys, c.sub);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        rec.calls.clear();
-        const std::size_t after = decode(c.sys, c.sub, c.body);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        const cattest::Call& call = rec.calls[0].call;
-        EXPECT_EQ(call.values, c.values) << Value(call.values).toString();
-        EXPECT_EQ(call.hadPacket, c.packet);
-        EXPECT_EQ(c.packet ? call.position : after, c.position);
-    }
+    cattest::expectMessagesReachTheirHandlers(cases);
 }
 
 TEST_F(CoreRows, TheSettingFlagsHandlerReadsTheWordFromThePacket) {

@@ -928,18 +928,8 @@ TEST(ItemRowsSession, TheArgumentCheckRunsWhereTheRowsPutItAndNeverStopsTheSend)
 
 // ---- named replies ------------------------------------------------------
 
-struct ReplyCase {
-    const char* name;
-    int sys;
-    int sub;
-    Bytes body;
-    std::vector<Value> values;
-    bool packet = false;
-    std::size_t after = 0;  // where the decoder leaves the packet
-};
-
 TEST_F(ItemRows, NamedRepliesReachTheirHandlersAsTheirFormsSay) {
-    const std::vector<ReplyCase> cases = {
+    const std::vector<cattest::MessageCase> cases = {
         {"(23, 4) count byte 200 is 200", 23, 4, Body().i64(77).u8(200), {77, 200}, false, 9},
         {"(8, 35) no values though bytes follow", 8, 35, Body().i32(1).u8(2), {}, false, 0},
         {"(8, 36) no values though bytes follow", 8, 36, Body().u8(9), {}, false, 0},
@@ -966,22 +956,7 @@ TEST_F(ItemRows, NamedRepliesReachTheirHandlersAsTheirFormsSay) {
          false,
          9},
     };
-    cattest::Recorder rec;
-    for (const auto& c : cases) rec.listen(c.sys, c.sub);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        rec.calls.clear();
-        const std::size_t after = decode(c.sys, c.sub, c.body);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        const cattest::Call& call = rec.calls[0].call;
-        EXPECT_EQ(call.values, c.values) << Value(call.values).toString();
-        EXPECT_EQ(call.hadPacket, c.packet);
-        if (c.packet) {
-            EXPECT_EQ(call.position, 0u);
-        } else {
-            EXPECT_EQ(after, c.after);
-        }
-    }
+    cattest::expectMessagesReachTheirHandlers(cases);
 }
 
 TEST_F(ItemRows, MessagesWithoutAHandlerAreReadAndDroppedWithoutAnError) {

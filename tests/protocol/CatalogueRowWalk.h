@@ -230,4 +230,30 @@ inline void expectAShortBodyFailsItsMessageAlone(const std::vector<DumpRow>& row
     EXPECT_GT(checked, 0u);
 }
 
+// A named message to the client and what its handler must get.
+struct MessageCase {
+    const char* name;
+    int sys;
+    int sub;
+    Bytes body;
+    std::vector<Value> values;
+    bool packet = false;
+    std::size_t position = 0;  // where the handler finds the packet, or where the decoder stops
+};
+
+inline void expectMessagesReachTheirHandlers(const std::vector<MessageCase>& cases) {
+    Recorder rec;
+    for (const auto& c : cases) rec.listen(c.sys, c.sub);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec.calls.clear();
+        const std::size_t after = decode(c.sys, c.sub, c.body);
+        ASSERT_EQ(rec.calls.size(), 1u);
+        const Call& call = rec.calls[0].call;
+        EXPECT_EQ(call.values, c.values) << Value(call.values).toString();
+        EXPECT_EQ(call.hadPacket, c.packet);
+        EXPECT_EQ(c.packet ? call.position : after, c.position);
+    }
+}
+
 }  // namespace cattest
