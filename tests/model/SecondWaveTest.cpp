@@ -80,8 +80,11 @@ TEST_F(SecondWave, TheRequestsGoOutInOrderAndTheDeviceReportComesLast) {
     const auto frames = runWave();
     EXPECT_EQ(finished, 1);
     // The requests whose systems the client can encode so far, in order;
-    // (129, 1) the settings, (5, 1) the skills, then the chaos cards.
-    const std::vector<std::pair<int, int>> expected = {{129, 1}, {5, 1}, {26, 153}, {26, 155}, {139, 64}};
+    // (129, 1) the settings, (5, 1) the skills, (7, 4) the worn equipment,
+    // (17, 6) and (17, 3) the soul blade and the spirit shield, (7, 43) the
+    // spirit casting, then the chaos cards.
+    const std::vector<std::pair<int, int>> expected = {{129, 1}, {5, 1},    {7, 4},    {17, 6},  {17, 3},
+                                                       {7, 43},  {26, 153}, {26, 155}, {139, 64}};
     EXPECT_EQ(ids(frames), expected);
 
     const auto report = Body()
@@ -126,7 +129,8 @@ TEST_F(SecondWave, TheHudButtonsFollowTheOpenFeatures) {
 }
 
 TEST_F(SecondWave, TheMountShowsTheRideButtonAndTheWheelCountsItsEntry) {
-    EntityManager::instance().get_player_avatar()->setSystemOpenL((1u << SystemIDS::siMount) | (1u << SystemIDS::siXianlun));
+    EntityManager::instance().get_player_avatar()->setSystemOpenL((1u << SystemIDS::siMount) |
+                                                                  (1u << SystemIDS::siXianlun));
     jingyanlunmodel::instance().enterBack = 0;
     runWave();
     EXPECT_TRUE(MainPanel::shown().rideButton);
