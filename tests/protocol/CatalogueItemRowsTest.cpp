@@ -793,14 +793,14 @@ TEST(ItemRowsSession, ListCountsBeyondTheListOrTheirFieldSendNothing) {
          23,
          {2, Value::list({Value::map({{"series", 1}})})},
          "element 2 is missing"},
-        {"(34, 58) count 256 in a uint8", 34, 58, {256, kept}, "does not fit its uint8 field"},
-        {"(34, 58) a negative count", 34, 58, {-1, kept}, "does not fit its uint8 field"},
-        {"(7, 23) count 128 in an int8", 7, 23, {128, Value::list({})}, "does not fit its int8 field"},
-        {"(7, 23) a negative count", 7, 23, {-1, Value::list({})}, "does not fit its int8 field"},
-        {"(33, 6) count 256 in a uint8", 33, 6, {256, Value::list({})}, "does not fit its uint8 field"},
-        {"(140, 8) count 65536 in a uint16", 140, 8, {1, 65536, Value::list({})}, "does not fit its uint16 field"},
-        {"(140, 11) a negative count", 140, 11, {1, 1, -1, Value::list({})}, "does not fit its uint16 field"},
-        {"(12, 8) a negative count", 12, 8, {-1, Value::list({})}, "does not fit its int32 field"},
+        {"(34, 58) count 256 in a uint8", 34, 58, {256, kept}, "does not fit its uint8"},
+        {"(34, 58) a negative count", 34, 58, {-1, kept}, "does not fit its uint8"},
+        {"(7, 23) count 128 in an int8", 7, 23, {128, Value::list({})}, "does not fit its int8"},
+        {"(7, 23) a negative count", 7, 23, {-1, Value::list({})}, "does not fit its int8"},
+        {"(33, 6) count 256 in a uint8", 33, 6, {256, Value::list({})}, "does not fit its uint8"},
+        {"(140, 8) count 65536 in a uint16", 140, 8, {1, 65536, Value::list({})}, "does not fit its uint16"},
+        {"(140, 11) a negative count", 140, 11, {1, 1, -1, Value::list({})}, "does not fit its uint16"},
+        {"(12, 8) a negative count", 12, 8, {-1, Value::list({})}, "does not fit its int32"},
     };
     cattest::LoopbackSession session;
     loadAllProtocols();

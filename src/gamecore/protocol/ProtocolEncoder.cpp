@@ -10,6 +10,8 @@
 
 namespace {
 
+using wirecodec::integerBits;
+
 const Value kMissing;
 
 // A request body never grows beyond what a frame may carry.
@@ -89,41 +91,37 @@ void writeElements(native::NetPacket& pack, const ListElement& element, const Va
     }
 }
 
-// The count of a list as its field carries it. A count the field cannot
-// hold (negative, or above the field's largest value) would reach the server
-// cut by two's complement as another count than the list's: refused.
-std::uint64_t listCount(WireType type, const Value& count) {
-    const std::uint64_t bits = wirecodec::integerBits(count, type);
-    const bool negative = !count.isBigUnsigned() && static_cast<std::int64_t>(bits) < 0;
-    std::uint64_t largest = 0;
+// The largest count a count field of the type can carry.
+std::uint64_t maxCount(WireType type) {
     switch (type) {
         case WireType::UInt8:
-            largest = 0xFF;
-            break;
+            return 0xFF;
         case WireType::Int8:
-            largest = 0x7F;
-            break;
+            return 0x7F;
         case WireType::UInt16:
-            largest = 0xFFFF;
-            break;
+            return 0xFFFF;
         case WireType::Int16:
-            largest = 0x7FFF;
-            break;
+            return 0x7FFF;
         case WireType::UInt32:
-            largest = 0xFFFFFFFFu;
-            break;
+            return 0xFFFFFFFFu;
         case WireType::Int32:
-            largest = 0x7FFFFFFF;
-            break;
-        case WireType::Int64:
-            largest = static_cast<std::uint64_t>(INT64_MAX);
-            break;
+            return 0x7FFFFFFF;
+        case WireType::UInt64:
+            return ~std::uint64_t{0};
         default:
-            largest = UINT64_MAX;
-            break;
+            return 0x7FFFFFFFFFFFFFFF;
     }
-    if (negative || bits > largest) {
-        throw EncodeError(fmt::format("the list count {} does not fit its {} field", count.toString(),
+}
+
+// A count is written as the caller gives it, and exactly that many elements
+// follow. A count its field cannot carry (300 in a uint8) would go out cut
+// (as 44) and the receiver would read a list other than the one sent, so it
+// is refused, and so is a negative count.
+std::uint64_t checkedCount(WireType type, const Value& count) {
+    const std::uint64_t bits = integerBits(count, type);
+    const bool negative = type != WireType::UInt64 && static_cast<std::int64_t>(bits) < 0;
+    if (negative || bits > maxCount(type)) {
+        throw EncodeError(fmt::format("a count of {} does not fit its {} count field", count.toString(),
                                       wireTypeName(type)));
     }
     return bits;
@@ -232,7 +230,7 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
                 case FieldStep::Kind::Count:
                 case FieldStep::Kind::CountedList: {
                     const Value& c = argAt(args, a++);
-                    pendingCount = listCount(f.type, c);
+                    pendingCount = checkedCount(f.type, c);
                     writeWireValue(*pack, f.type, c);
                     if (f.kind == FieldStep::Kind::CountedList) {
                         writeElements(*pack, *f.element, argAt(args, a++), pendingCount, false);
