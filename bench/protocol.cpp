@@ -1,11 +1,17 @@
 // Decode and dispatch of a mixed stream of system-0 messages (moves, stops,
 // HP changes, skill use, teleports, removals, renames, heartbeat answers and
-// entity creations read by their handler), against a plain memcpy of the
-// same bytes. Both report messages per second (items_per_second).
+// entity creations read by their handler), against a hand-written decoder of
+// the same stream (fields read straight into plain structs, a switch for the
+// dispatch: no table, no Value) and a plain memcpy of the same bytes. All
+// report messages per second (items_per_second); at the end of the run the
+// catalogue's time per message is printed as a multiple of the hand-written
+// decoder's and of the memcpy's.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -104,8 +110,10 @@ Setup& setup() {
     return s;
 }
 
-void BM_DecodeAndDispatch(benchmark::State& state) {
-    Setup& s = setup();
+// The whole receive path: the frames cut from the byte stream, each decoded
+// and dispatched by `decode(system, sub, packet)`.
+template <typename Decode>
+void decodeStream(benchmark::State& state, Decode decode, const std::int64_t& sink) {
     int messages = 0;
     const Bytes stream = mixedStream(64, messages);
     for (auto _ : state) {
@@ -114,18 +122,17 @@ void BM_DecodeAndDispatch(benchmark::State& state) {
         decoder.feed(stream, frames);
         for (native::Frame& f : frames) {
             auto p = native::NetPacket::incoming(f.series, f.systemId, f.subId, std::move(f.body));
-            PacketDispatcher::do_game_logic(f.systemId, f.subId, p, static_cast<int>(p.size()));
+            decode(f.systemId, f.subId, p);
         }
-        benchmark::DoNotOptimize(s.sink);
+        benchmark::DoNotOptimize(sink);
     }
     state.SetItemsProcessed(state.iterations() * messages);
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
 }
-BENCHMARK(BM_DecodeAndDispatch);
 
-// The same messages already split into packets: the catalogue's share alone.
-void BM_DispatchPreparedPackets(benchmark::State& state) {
-    Setup& s = setup();
+// The same messages already split into packets: the decoder's share alone.
+template <typename Decode>
+void decodePrepared(benchmark::State& state, Decode decode, const std::int64_t& sink) {
     int messages = 0;
     const Bytes stream = mixedStream(64, messages);
     native::FrameDecoder decoder;
@@ -137,13 +144,177 @@ void BM_DispatchPreparedPackets(benchmark::State& state) {
     for (auto _ : state) {
         for (native::NetPacket& p : packets) {
             p.seek(0);
-            PacketDispatcher::do_game_logic(p.systemId(), p.subId(), p, static_cast<int>(p.size()));
+            decode(p.systemId(), p.subId(), p);
         }
-        benchmark::DoNotOptimize(s.sink);
+        benchmark::DoNotOptimize(sink);
     }
     state.SetItemsProcessed(state.iterations() * messages);
 }
+
+void catalogueDecode(int sys, int sub, native::NetPacket& p) {
+    PacketDispatcher::do_game_logic(sys, sub, p, static_cast<int>(p.size()));
+}
+
+void BM_DecodeAndDispatch(benchmark::State& state) {
+    decodeStream(state, catalogueDecode, setup().sink);
+}
+BENCHMARK(BM_DecodeAndDispatch);
+
+void BM_DispatchPreparedPackets(benchmark::State& state) {
+    decodePrepared(state, catalogueDecode, setup().sink);
+}
 BENCHMARK(BM_DispatchPreparedPackets);
+
+// ---- the hand-written decoder ---------------------------------------------
+
+struct Move {
+    std::int64_t handle;
+    std::int32_t x, y, toX, toY;
+};
+struct Stop {
+    std::int64_t handle;
+    std::int32_t x, y;
+};
+struct HpChange {
+    std::int64_t handle;
+    std::int32_t change, hp;
+    std::uint64_t source;
+    std::int8_t kind;
+};
+struct SkillUse {
+    std::int64_t handle;
+    std::uint16_t skill;
+    std::uint8_t level, direction;
+    std::uint16_t x, y;
+    std::int64_t target;
+    std::uint16_t targetX, targetY;
+};
+struct Teleport {
+    std::uint64_t handle;
+    std::uint16_t x, y, toX, toY;
+    std::uint8_t kind, flag;
+};
+struct Rename {
+    std::uint64_t handle;
+    std::string name;
+};
+
+// What the catalogue's handlers of the bench do with the values: add the
+// integers up.
+struct HandWritten {
+    std::int64_t sink = 0;
+
+    void onMove(const Move& m) { sink += m.handle + m.x + m.y + m.toX + m.toY; }
+    void onStop(const Stop& m) { sink += m.handle + m.x + m.y; }
+    void onHp(const HpChange& m) { sink += m.handle + m.change + m.hp + static_cast<std::int64_t>(m.source) + m.kind; }
+    void onSkill(const SkillUse& m) {
+        sink += m.handle + m.skill + m.level + m.direction + m.x + m.y + m.target + m.targetX + m.targetY;
+    }
+    void onTeleport(const Teleport& m) {
+        sink += static_cast<std::int64_t>(m.handle) + m.x + m.y + m.toX + m.toY + m.kind + m.flag;
+    }
+    void onRename(const Rename& m) { sink += static_cast<std::int64_t>(m.handle); }
+
+    void decode(int sys, int sub, native::NetPacket& p) {
+        if (sys != 0) return;
+        switch (sub) {
+            case 9: {
+                Move m;
+                m.handle = p.readInt64();
+                m.x = p.readInt();
+                m.y = p.readInt();
+                m.toX = p.readInt();
+                m.toY = p.readInt();
+                onMove(m);
+                return;
+            }
+            case 8: {
+                Stop m;
+                m.handle = p.readInt64();
+                m.x = p.readInt();
+                m.y = p.readInt();
+                onStop(m);
+                return;
+            }
+            case 14: {
+                HpChange m;
+                m.handle = p.readInt64();
+                m.change = p.readInt();
+                m.hp = p.readInt();
+                m.source = p.readUint64();
+                m.kind = p.readChar();
+                onHp(m);
+                return;
+            }
+            case 18: {
+                SkillUse m;
+                m.handle = p.readInt64();
+                m.skill = p.readWord();
+                m.level = p.readByte();
+                m.direction = p.readByte();
+                m.x = p.readWord();
+                m.y = p.readWord();
+                m.target = p.readInt64();
+                m.targetX = p.readWord();
+                m.targetY = p.readWord();
+                onSkill(m);
+                return;
+            }
+            case 23: {
+                Teleport m;
+                m.handle = p.readUint64();
+                m.x = p.readWord();
+                m.y = p.readWord();
+                m.toX = p.readWord();
+                m.toY = p.readWord();
+                m.kind = p.readByte();
+                m.flag = p.readByte();
+                onTeleport(m);
+                return;
+            }
+            case 15:
+            case 5:
+                sink += p.readInt64();
+                return;
+            case 40: {
+                Rename m;
+                m.handle = p.readUint64();
+                m.name = p.readString();
+                onRename(m);
+                return;
+            }
+            case 10:
+                sink += p.readUInt();
+                return;
+            case 33: {
+                const std::uint64_t handle = p.readUint64();
+                sink += static_cast<std::int64_t>(handle) + p.readByte();
+                return;
+            }
+            case 2: {
+                const OtherEntity e(p);
+                sink += e.attris.hp;
+                return;
+            }
+            default:
+                return;
+        }
+    }
+};
+
+void BM_HandWrittenDecodeAndDispatch(benchmark::State& state) {
+    HandWritten h;
+    decodeStream(
+        state, [&h](int sys, int sub, native::NetPacket& p) { h.decode(sys, sub, p); }, h.sink);
+}
+BENCHMARK(BM_HandWrittenDecodeAndDispatch);
+
+void BM_HandWrittenPreparedPackets(benchmark::State& state) {
+    HandWritten h;
+    decodePrepared(
+        state, [&h](int sys, int sub, native::NetPacket& p) { h.decode(sys, sub, p); }, h.sink);
+}
+BENCHMARK(BM_HandWrittenPreparedPackets);
 
 void BM_MemcpySameBytes(benchmark::State& state) {
     int messages = 0;
@@ -159,6 +330,52 @@ void BM_MemcpySameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpySameBytes);
 
+// Keeps the time per iteration of each benchmark of the run (each processes
+// the same messages per iteration) for the ratios printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(OO_None) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            // With repetitions the median stands for the benchmark.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
+                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void printRatios() const {
+        const std::map<std::string, double>& times = medians_.empty() ? times_ : medians_;
+        const auto ratio = [&times](const char* a, const char* b) {
+            const auto x = times.find(a);
+            const auto y = times.find(b);
+            if (x == times.end() || y == times.end() || y->second <= 0) return;
+            std::printf("%-32s / %-32s %8.2fx\n", a, b, x->second / y->second);
+        };
+        std::printf("\nTime per message, as a multiple%s:\n", medians_.empty() ? "" : " (medians)");
+        ratio("BM_DecodeAndDispatch", "BM_HandWrittenDecodeAndDispatch");
+        ratio("BM_DecodeAndDispatch", "BM_MemcpySameBytes");
+        ratio("BM_DispatchPreparedPackets", "BM_HandWrittenPreparedPackets");
+        ratio("BM_DispatchPreparedPackets", "BM_MemcpySameBytes");
+        ratio("BM_HandWrittenDecodeAndDispatch", "BM_MemcpySameBytes");
+    }
+
+private:
+    std::map<std::string, double> times_;
+    std::map<std::string, double> medians_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatios();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -79,12 +79,18 @@ TEST_F(SecondWave, TheRequestsGoOutInOrderAndTheDeviceReportComesLast) {
     CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish, [&](engine::EventCustom*) { ++finished; });
     const auto frames = runWave();
     EXPECT_EQ(finished, 1);
-    // The requests whose systems the client can encode so far, in order:
-    // (43, 1) the titles, (129, 1) the settings, (20, 71) the bosses of the
-    // forbidden ground, (5, 1) the skills, (10, 1) and (10, 2) the own sect
-    // and its members, then the chaos cards.
-    const std::vector<std::pair<int, int>> expected = {{43, 1}, {129, 1}, {20, 71}, {5, 1}, {10, 1},
-                                                       {10, 2}, {26, 153}, {26, 155}, {139, 64}};
+    // The requests whose systems the client can encode so far, in order: the
+    // HUD's own as it is built ((20, 10), (172, 125), (41, 1) of the chat
+    // strip's, the advancement dungeons' and the activities' models, (7, 45)
+    // the dragon souls), then (43, 1) the titles, (129, 1) the settings, (20, 71) the bosses of the
+    // forbidden ground, (5, 1) the skills, (7, 4) the worn equipment, (10, 1)
+    // and (10, 2) the own sect and its members, (17, 6) and (17, 3) the soul
+    // blade and the spirit shield, (7, 43) the spirit casting, then the chaos
+    // cards.
+    const std::vector<std::pair<int, int>> expected = {{20, 10}, {172, 125}, {41, 1}, {7, 45},
+                                                       {43, 1}, {129, 1}, {20, 71}, {5, 1},    {7, 4},
+                                                       {10, 1}, {10, 2},  {17, 6},  {17, 3},   {7, 43},
+                                                       {26, 153}, {26, 155}, {139, 64}};
     EXPECT_EQ(ids(frames), expected);
 
     const auto report = Body()
@@ -129,7 +135,8 @@ TEST_F(SecondWave, TheHudButtonsFollowTheOpenFeatures) {
 }
 
 TEST_F(SecondWave, TheMountShowsTheRideButtonAndTheWheelCountsItsEntry) {
-    EntityManager::instance().get_player_avatar()->setSystemOpenL((1u << SystemIDS::siMount) | (1u << SystemIDS::siXianlun));
+    EntityManager::instance().get_player_avatar()->setSystemOpenL((1u << SystemIDS::siMount) |
+                                                                  (1u << SystemIDS::siXianlun));
     jingyanlunmodel::instance().enterBack = 0;
     runWave();
     EXPECT_TRUE(MainPanel::shown().rideButton);

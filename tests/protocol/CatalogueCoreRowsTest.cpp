@@ -19,24 +19,22 @@
 #include "gamecore/protocol/SystemTip.h"
 #include "gamecore/protocol/TipMsg.h"
 #include "native/system/SystemHelpers.h"
-#include "tests/protocol/CatalogueSession.h"
+#include "tests/protocol/CatalogueRowWalk.h"
 
 namespace {
 
-using cattest::append;
+using cattest::banner;
 using cattest::Body;
 using cattest::Bytes;
+using cattest::decode;
+using cattest::DecodeSample;
+using cattest::EncodeSample;
+using cattest::startsWith;
 
 constexpr bool S = true;   // to server
 constexpr bool C = false;  // to client
 
-struct TableRow {
-    int sys;
-    int sub;
-    bool toServer;
-    const char* form;  // the forms as the catalogue dump names them
-    const char* wire;  // the wire types as the catalogue dump names them
-};
+using TableRow = cattest::DumpRow;
 
 // The tables of the ten systems, in ascending system id, then sub id, the row
 // to the server first.
@@ -52,7 +50,7 @@ const std::vector<TableRow>& tables() {
         {5, 4, C, "decoded", "uint64,uint16,uint16"},
         {5, 5, S, "counted-list-of-records", "uint8,count*record"},
         {5, 5, C, "decoded+defined-twice", "uint16,uint8"},
-        {5, 6, S, "counted-list-of-records", "uint8,count*record"},
+        {5, 6, S, "counted-list-of-records", "uint8,count*(int16,int32)"},
         {5, 6, C, "raw-pass", "-"},
         {5, 7, C, "decoded", "uint64,int32"},
         {5, 8, C, "decoded", "uint64,int32"},
@@ -301,7 +299,7 @@ const std::vector<TableRow>& tables() {
         // system 129
         {129, 1, S, "empty-body", "-"},
         {129, 1, C, "raw-pass", "-"},
-        {129, 2, S, "one-record", "int32,record"},
+        {129, 2, S, "one-record", "int32,count*(int32,int32)"},
         // system 139
         {139, 1, S, "fixed-fields", "uint8,uint8"},
         {139, 1, C, "raw-pass", "-"},
@@ -563,47 +561,9 @@ const std::vector<TableRow>& tables() {
     return rows;
 }
 
-bool inSystems(int sys) {
+const std::set<int>& systems() {
     static const std::set<int> ids = {5, 6, 9, 24, 26, 129, 139, 146, 179, 184};
-    return ids.count(sys) > 0;
-}
-
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-std::vector<std::string> wireTypes(const TableRow& r) {
-    std::vector<std::string> out;
-    const std::string w = r.wire;
-    if (w == "-") return out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = w.find(',', start);
-        out.push_back(w.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
-    }
-    return out;
-}
-
-std::string label(const TableRow& r) {
-    return "(" + std::to_string(r.sys) + ", " + std::to_string(r.sub) + ") " + (r.toServer ? "to server" : "to client");
-}
-
-// A distinctive sample of the type for field k: a wrong width or signedness
-// changes it; the 64-bit ones lie beyond 2^53, the uint64 beyond INT64_MAX.
-Value sample(const std::string& type, int k) {
-    if (type == "uint8") return 201 + k;
-    if (type == "int8") return -101 + k;
-    if (type == "uint16") return 60001 + k;
-    if (type == "int16") return -30001 + k;
-    if (type == "uint32") return 4000000001u + static_cast<unsigned>(k);
-    if (type == "int32") return -2000000001 + k;
-    if (type == "int64") return -(std::int64_t{1} << 53) - 3 - k;
-    if (type == "uint64") return (std::uint64_t{1} << 63) + 7 + static_cast<unsigned>(k);
-    if (type == "string") return "字段" + std::to_string(k);
-    ADD_FAILURE() << "no sample of " << type;
-    return Value();
+    return ids;
 }
 
 // A record as the skill model builds them: int16 skill id, int32 slot.
@@ -652,11 +612,6 @@ Bytes desktopReportBody() {
 
 constexpr std::uint64_t kBigSeries = 18446744073709551000u;
 
-struct EncodeSample {
-    std::vector<Value> args;
-    Bytes body;
-};
-
 // The rows whose arguments are more than one scalar per field.
 std::optional<EncodeSample> listSample(const TableRow& r) {
     const Value twoSlots = Value::list({slotRecord(7, -1), slotRecord(-300, 70000)});
@@ -687,37 +642,12 @@ std::optional<EncodeSample> listSample(const TableRow& r) {
 
 EncodeSample encodeSample(const TableRow& r) {
     if (auto special = listSample(r)) return *special;
-    EncodeSample s;
-    Body b;
-    const auto types = wireTypes(r);
-    for (std::size_t k = 0; k < types.size(); ++k) {
-        s.args.push_back(sample(types[k], static_cast<int>(k)));
-        append(b, types[k], s.args.back());
-    }
-    s.body = b.bytes();
-    return s;
+    return cattest::fixedFieldSample(r);
 }
-
-struct DecodeSample {
-    Bytes body;
-    std::vector<Value> values;
-    bool packet = false;
-    std::size_t position = 0;    // where the handler finds the packet
-    std::size_t fieldBytes = 0;  // what the decoder itself reads
-};
 
 DecodeSample decodeSample(const TableRow& r) {
     DecodeSample s;
     const std::string form = r.form;
-    if (startsWith(form, "raw-pass")) {
-        s.body = Body().u8(1).str("payload");
-        s.packet = true;
-        return s;
-    }
-    if (startsWith(form, "no-values")) {
-        s.body = Body().u8(1);
-        return s;
-    }
     if (startsWith(form, "leading-fields-then-packet")) {
         s.body = Body().i32(-5).u8(1).str("rest");
         s.values = {-5};
@@ -733,33 +663,7 @@ DecodeSample decodeSample(const TableRow& r) {
         s.fieldBytes = s.body.size();
         return s;
     }
-    Body b;
-    const auto types = wireTypes(r);
-    for (std::size_t k = 0; k < types.size(); ++k) {
-        s.values.push_back(sample(types[k], static_cast<int>(k)));
-        append(b, types[k], s.values.back());
-    }
-    s.body = b.bytes();
-    s.fieldBytes = s.body.size();
-    return s;
-}
-
-std::string banner(int sys, int sub) {
-    return "\n----------PacketDispatcher Error Begin--sid=" + std::to_string(sys) + ", pid=" + std::to_string(sub) +
-           "----------\n[";
-}
-
-std::size_t occurrences(const std::string& text, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
-
-// Decodes one message directly; gives where the packet stood afterwards.
-std::size_t decode(int sys, int sub, const Bytes& body) {
-    native::NetPacket p = cattest::incoming(sys, sub, body);
-    PacketDispatcher::do_game_logic(sys, sub, p, static_cast<int>(body.size()));
-    return p.position();
+    return cattest::basicDecodeSample(r);
 }
 
 class CoreRows : public ::testing::Test {
@@ -775,88 +679,22 @@ protected:
 };
 
 TEST_F(CoreRows, TheCatalogueHoldsExactlyTheRowsOfTheTables) {
-    std::vector<std::string> expected;
-    for (const TableRow& r : tables()) {
-        expected.push_back(std::to_string(r.sys) + " " + std::to_string(r.sub) + " " +
-                           (r.toServer ? "to_server " : "to_client ") + r.form + " " + r.wire);
-    }
-    std::vector<std::string> actual;
-    for (const std::string& line : catalogueDumpLines()) {
-        if (inSystems(std::stoi(line.substr(0, line.find(' '))))) actual.push_back(line);
-    }
-    EXPECT_EQ(actual, expected);
+    cattest::expectTheDumpHoldsExactly(tables(), systems());
 }
 
 TEST(CoreRowsSession, EveryEncoderWritesItsSampleArgumentsByteForByte) {
     cattest::LoopbackSession session;
     loadAllProtocols();
-    std::vector<std::pair<const TableRow*, EncodeSample>> sent;
-    for (const TableRow& r : tables()) {
-        if (!r.toServer) continue;
-        EncodeSample s = encodeSample(r);
-        PacketDispatcher::send_protocol(r.sys, r.sub, s.args);
-        // A message the quest model writes itself has no encoder: nothing goes out.
-        if (!startsWith(r.form, "no-encoder")) sent.emplace_back(&r, std::move(s));
-    }
-    const auto frames = session.frames(sent.size());
-    ASSERT_EQ(frames.size(), sent.size());
-    for (std::size_t i = 0; i < sent.size(); ++i) {
-        const TableRow& r = *sent[i].first;
-        SCOPED_TRACE(label(r));
-        EXPECT_EQ(frames[i].series, static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(frames[i].systemId, r.sys);
-        EXPECT_EQ(frames[i].subId, r.sub);
-        EXPECT_EQ(frames[i].body, sent[i].second.body);
-    }
+    // A message the quest model writes itself has no encoder: nothing goes out.
+    cattest::expectEveryEncoderWritesItsSample(session, tables(), encodeSample);
 }
 
 TEST_F(CoreRows, EveryDecoderHandsItsHandlerTheSampleValues) {
-    cattest::Recorder rec;
-    for (const TableRow& r : tables()) {
-        if (!r.toServer) rec.listen(r.sys, r.sub);
-    }
-    for (const TableRow& r : tables()) {
-        if (r.toServer) continue;
-        SCOPED_TRACE(label(r));
-        rec.calls.clear();
-        const DecodeSample s = decodeSample(r);
-        const std::size_t after = decode(r.sys, r.sub, s.body);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        const cattest::Call& call = rec.calls[0].call;
-        EXPECT_EQ(call.values, s.values) << Value(call.values).toString();
-        EXPECT_EQ(call.hadPacket, s.packet);
-        if (s.packet) {
-            EXPECT_EQ(call.position, s.position);
-            EXPECT_EQ(call.remaining, s.body.size() - s.position);
-        } else {
-            EXPECT_EQ(after, s.fieldBytes) << "the decoder reads its fields and no more";
-        }
-    }
+    cattest::expectEveryDecoderHandsItsSample(tables(), decodeSample);
 }
 
 TEST_F(CoreRows, ABodyOneByteShortFailsThatMessageAloneWithTheBanner) {
-    cattest::Recorder rec;
-    for (const TableRow& r : tables()) {
-        if (!r.toServer) rec.listen(r.sys, r.sub);
-    }
-    std::size_t checked = 0;
-    for (const TableRow& r : tables()) {
-        if (r.toServer) continue;
-        const DecodeSample s = decodeSample(r);
-        if (s.fieldBytes == 0) continue;  // reads nothing: no body is too short
-        SCOPED_TRACE(label(r));
-        ++checked;
-        rec.calls.clear();
-        native::ScopedLogCapture log;
-        decode(r.sys, r.sub, Bytes(s.body.begin(), s.body.begin() + static_cast<std::ptrdiff_t>(s.fieldBytes - 1)));
-        EXPECT_TRUE(rec.calls.empty()) << "the handler must not be called";
-        EXPECT_EQ(occurrences(log.text(), "PacketDispatcher Error Begin"), 1u) << log.text();
-        EXPECT_TRUE(log.contains(banner(r.sys, r.sub))) << log.text();
-        // The next message of the pair is handled as usual.
-        decode(r.sys, r.sub, s.body);
-        EXPECT_EQ(rec.calls.size(), 1u);
-    }
-    EXPECT_GT(checked, 0u);
+    cattest::expectAShortBodyFailsItsMessageAlone(tables(), decodeSample);
 }
 
 // ---- named cases ----------------------------------------------------------
@@ -1021,18 +859,8 @@ TEST(CoreRowsSession, TheReviveChoiceLogsItsLineAlsoWhenTheSendFails) {
     EXPECT_LT(line, failure);
 }
 
-struct MessageCase {
-    const char* name;
-    int sys;
-    int sub;
-    Bytes body;
-    std::vector<Value> values;
-    bool packet = false;
-    std::size_t position = 0;  // where the handler finds the packet, or where the decoder stops
-};
-
 TEST_F(CoreRows, NamedMessagesReachTheirHandlersAsTheirFormsSay) {
-    const std::vector<MessageCase> cases = {
+    const std::vector<cattest::MessageCase> cases = {
         {"(5, 5) the later definition reads three bytes of a six-byte body",
          5,
          5,
@@ -1075,18 +903,7 @@ TEST_F(CoreRows, NamedMessagesReachTheirHandlersAsTheirFormsSay) {
          false,
          13},
     };
-    cattest::Recorder rec;
-    for (const auto& c : cases) rec.listen(c.sys, c.sub);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        rec.calls.clear();
-        const std::size_t after = decode(c.sys, c.sub, c.body);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        const cattest::Call& call = rec.calls[0].call;
-        EXPECT_EQ(call.values, c.values) << Value(call.values).toString();
-        EXPECT_EQ(call.hadPacket, c.packet);
-        EXPECT_EQ(c.packet ? call.position : after, c.position);
-    }
+    cattest::expectMessagesReachTheirHandlers(cases);
 }
 
 TEST_F(CoreRows, TheSettingFlagsHandlerReadsTheWordFromThePacket) {

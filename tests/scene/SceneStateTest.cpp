@@ -148,6 +148,10 @@ TEST_F(SceneStateTest, EnterSendsTheFirstRequestsInTheirOrderBeforeTheMainHudOpe
         {140, 1},             // artifact 1 of the table
         {140, 1},             // artifact 2
         {26, 157},            // gloves
+        {20, 10},             // "mainWin" is built: the chat strip's model,
+        {172, 125},           // the advancement dungeons,
+        {41, 1},              // the activities,
+        {7, 45},              // the dragon souls
         {kOpenedMarkSys, 1},  // "mainWin" opens
         {163, 1},             // fashion
         {140, 12},            // divine ruins

@@ -48,6 +48,9 @@ FieldStep toEnd(ListElement element) {
 FieldStep record() {
     return FieldStep(FieldStep::Kind::Record, WireType::Int32);
 }
+FieldStep recordRows(std::vector<WireType> fields) {
+    return withElement(FieldStep::Kind::Record, WireType::Int32, records(std::move(fields)));
+}
 FieldStep keyed(std::vector<KeyedMember> members) {
     return withElement(FieldStep::Kind::Keyed, WireType::Int32, keys(std::move(members)));
 }
@@ -55,8 +58,16 @@ FieldStep keyed(std::vector<KeyedMember> members) {
 ListElement records() {
     return ListElement{ListElement::Kind::Record, {}, {}};
 }
+ListElement records(std::vector<WireType> fields) {
+    return ListElement{ListElement::Kind::Record, std::move(fields), {}};
+}
 ListElement plain(WireType type) {
     return ListElement{ListElement::Kind::Plain, {type}, {}};
+}
+ListElement plainOrZero(WireType type) {
+    ListElement e{ListElement::Kind::Plain, {type}, {}};
+    e.zeroFill = true;
+    return e;
 }
 ListElement tuple(std::vector<WireType> types) {
     return ListElement{ListElement::Kind::Tuple, std::move(types), {}};
@@ -103,6 +114,15 @@ CatalogueModule::RowRef& CatalogueModule::RowRef::logCut() {
 }
 CatalogueModule::RowRef& CatalogueModule::RowRef::checkAlways() {
     row_.checkInEveryBuild = true;
+    return *this;
+}
+CatalogueModule::RowRef& CatalogueModule::RowRef::logAfterSend(std::string text) {
+    row_.logAfterSendText = std::move(text);
+    return *this;
+}
+CatalogueModule::RowRef& CatalogueModule::RowRef::check(std::initializer_list<const char*> kinds) {
+    row_.customCheck = true;
+    row_.checkKinds.assign(kinds.begin(), kinds.end());
     return *this;
 }
 CatalogueModule::RowRef& CatalogueModule::RowRef::order(std::initializer_list<int> positions) {

@@ -20,8 +20,16 @@
 // is passed over), skip() (an argument that reaches no field), count(T) then
 // list(element) (a count and its list, apart), list(T, element) (a count of T
 // just before its list), toEnd(element) (list to the end), record() (one
-// record), keyed({{"name", T}, ...}) (named members of one argument).
-// Elements: records(), plain(T), tuple({T, ...}), keys({{"name", T}, ...}).
+// record), recordRows({T, ...}) (one record that writes these fields for each
+// of the count before it), keyed({{"name", T}, ...}) (named members of one
+// argument).
+// Elements: records() (of the caller's own layout), records({T, ...}) (each
+// writing these fields), plain(T), plainOrZero(T) (a missing element is 0),
+// tuple({T, ...}), keys({{"name", T}, ...}).
+//
+// Row settings: noCheck() (no argument check), check({"number", ...}) (the
+// check covers these kinds of the first arguments only), log(text) before
+// writing, logAfter(text) after writing, logAfterSend(text) once sent.
 //
 // A later row of the same sub id and direction replaces an earlier one when
 // the module is installed; the one kept is marked defined twice.
@@ -58,10 +66,13 @@ FieldStep list(ListElement element);
 FieldStep list(WireType countType, ListElement element);
 FieldStep toEnd(ListElement element);
 FieldStep record();
+FieldStep recordRows(std::vector<WireType> fields);
 FieldStep keyed(std::vector<KeyedMember> members);
 
 ListElement records();
+ListElement records(std::vector<WireType> fields);
 ListElement plain(WireType type);
+ListElement plainOrZero(WireType type);
 ListElement tuple(std::vector<WireType> types);
 ListElement keys(std::vector<KeyedMember> members);
 
@@ -86,6 +97,8 @@ public:
         RowRef& logCut();
         // The argument check runs in every build.
         RowRef& checkAlways();
+        RowRef& logAfterSend(std::string text);
+        RowRef& check(std::initializer_list<const char*> kinds);
         // Decoders: the read values passed in this order (positions from 0).
         // Encoders: the caller's arguments taken in this order (positions
         // from 0), one position for each argument the fields take.

@@ -159,3 +159,38 @@ Value readWireValue(native::NetPacket& pack, WireType type) {
     }
     return Value();
 }
+
+void appendWireValue(std::vector<Value>& out, native::NetPacket& pack, WireType type) {
+    switch (type) {
+        case WireType::UInt8:
+            out.emplace_back(pack.readByte());
+            return;
+        case WireType::Int8:
+            out.emplace_back(pack.readChar());
+            return;
+        case WireType::UInt16:
+            out.emplace_back(pack.readWord());
+            return;
+        case WireType::Int16:
+            out.emplace_back(pack.readShort());
+            return;
+        case WireType::UInt32:
+            out.emplace_back(pack.readUInt());
+            return;
+        case WireType::Int32:
+            out.emplace_back(pack.readInt());
+            return;
+        case WireType::Int64:
+            out.emplace_back(pack.readInt64());
+            return;
+        case WireType::UInt64:
+            out.emplace_back(pack.readUint64());
+            return;
+        case WireType::String:
+            out.emplace_back(pack.readString());
+            return;
+        case WireType::Float:
+            out.emplace_back(pack.readFloat());
+            return;
+    }
+}

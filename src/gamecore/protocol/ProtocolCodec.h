@@ -44,6 +44,8 @@ std::int64_t asFieldReads(WireType type, std::uint64_t bits);
 void writeWireValue(native::NetPacket& pack, WireType type, const Value& value);
 // One field of the wire type; integers exact, a float as a double.
 Value readWireValue(native::NetPacket& pack, WireType type);
+// The same, made in place at the end of `out`.
+void appendWireValue(std::vector<Value>& out, native::NetPacket& pack, WireType type);
 
 // Runs an encoder row with the request's arguments: frames a packet through
 // NetManager, writes the fields and sends it (or dispatches, for a

@@ -1,6 +1,8 @@
 // The one generic decoder of the catalogue.
 #include <fmt/format.h>
 
+#include <deque>
+
 #include "common/Log.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolCodec.h"
@@ -12,12 +14,54 @@ TextTemplateDecoder& textTemplateDecoder() {
     return decoder;
 }
 
-std::vector<Value> readFields(const ProtocolRow& row, native::NetPacket& pack) {
-    std::vector<Value> values;
-    values.reserve(row.fields.size() + 1);
+// The value lists of the messages being decoded, one per nesting level (a
+// handler may decode a message of its own). Each list keeps its storage from
+// message to message, so a message of fixed fields allocates nothing once the
+// first few have passed (a string value still holds its own text).
+class ValueLists {
+public:
+    class Lease {
+    public:
+        Lease() : owner_(instance()) {
+            if (owner_.lists_.size() <= owner_.depth_) owner_.lists_.emplace_back();
+            list_ = &owner_.lists_[owner_.depth_++];
+            list_->clear();
+        }
+        ~Lease() {
+            list_->clear();
+            --owner_.depth_;
+        }
+        Lease(const Lease&) = delete;
+        Lease& operator=(const Lease&) = delete;
+        std::vector<Value>& list() { return *list_; }
+
+    private:
+        ValueLists& owner_;
+        std::vector<Value>* list_;
+    };
+
+private:
+    static ValueLists& instance() {
+        static ValueLists lists;
+        return lists;
+    }
+    // A deque: a deeper level's list never moves the lists of the levels above.
+    std::deque<std::vector<Value>> lists_;
+    std::size_t depth_ = 0;
+};
+
+// Hands the handler the values of `list` without copying them; the list gets
+// its storage back afterwards.
+void dispatchValues(const ProtocolRow& row, std::vector<Value>& list, native::NetPacket* pack = nullptr) {
+    ProtocolArgs args(std::move(list), pack);
+    PacketDispatcher::dispather(row.sys, row.sub, args);
+    list = std::move(args.values);
+}
+
+void readFields(const ProtocolRow& row, native::NetPacket& pack, std::vector<Value>& values) {
     for (const FieldStep& f : row.fields) {
         if (f.kind != FieldStep::Kind::CountedList) {
-            values.push_back(readWireValue(pack, f.kind == FieldStep::Kind::Boolean ? WireType::Int8 : f.type));
+            appendWireValue(values, pack, f.kind == FieldStep::Kind::Boolean ? WireType::Int8 : f.type);
             continue;
         }
         const std::size_t countAt = pack.position();
@@ -64,7 +108,6 @@ std::vector<Value> readFields(const ProtocolRow& row, native::NetPacket& pack) {
         values.push_back(std::move(countValue));
         values.emplace_back(std::move(items));
     }
-    return values;
 }
 
 }  // namespace
@@ -79,25 +122,30 @@ void runDecoder(const ProtocolRow& row, native::NetPacket& pack) {
             PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs());
             return;
         case RowShape::Read: {
-            std::vector<Value> values = readFields(row, pack);
+            ValueLists::Lease lease;
+            std::vector<Value>& values = lease.list();
+            readFields(row, pack, values);
             if (!row.order.empty()) {
                 std::vector<Value> ordered;
                 ordered.reserve(row.order.size());
                 for (std::uint8_t at : row.order) ordered.push_back(values.at(at));
                 values = std::move(ordered);
             }
-            PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs(std::move(values)));
+            dispatchValues(row, values);
             return;
         }
         case RowShape::LeadingPacket: {
-            std::vector<Value> values = readFields(row, pack);
-            PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs(std::move(values), &pack));
+            ValueLists::Lease lease;
+            readFields(row, pack, lease.list());
+            dispatchValues(row, lease.list(), &pack);
             return;
         }
-        case RowShape::ReadDrop:
-            readFields(row, pack);
+        case RowShape::ReadDrop: {
+            ValueLists::Lease lease;
+            readFields(row, pack, lease.list());
             PacketDispatcher::dispather(row.sys, row.sub, ProtocolArgs());
             return;
+        }
         case RowShape::TextTemplate: {
             const TextTemplateDecoder& decoder = textTemplateDecoder();
             if (!decoder) throw std::runtime_error("no text template decoder is installed");

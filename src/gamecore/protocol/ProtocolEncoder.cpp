@@ -29,15 +29,25 @@ void checkSize(const native::NetPacket& pack) {
 
 void writeElements(native::NetPacket& pack, const ListElement& element, const Value& list, std::uint64_t count,
                    bool wholeList) {
+    static const Value::List kNoItems;
     if (!list.isList()) {
         if (!wholeList && count == 0) return;
-        throw EncodeError(fmt::format("the list argument is a {}", list.kindName()));
+        // A list of values that go out as 0 where missing may be left out.
+        if (!(element.zeroFill && list.isNil())) {
+            throw EncodeError(fmt::format("the list argument is a {}", list.kindName()));
+        }
     }
-    const Value::List& items = list.asList();
+    const Value::List& items = list.isList() ? list.asList() : kNoItems;
     const std::uint64_t n = wholeList ? items.size() : count;
     for (std::uint64_t i = 0; i < n; ++i) {
-        // A count above its list is refused whatever the elements are: no
-        // element is made up (a 0 the sender never gave would go out as data).
+        if (i >= items.size() && element.zeroFill) {
+            writeWireValue(pack, element.types.front(), kMissing);
+            checkSize(pack);
+            continue;
+        }
+        // Otherwise a count above its list is refused whatever the elements
+        // are: no element is made up (a 0 the sender never gave would go out
+        // as data).
         if (i >= items.size()) {
             throw EncodeError(
                 fmt::format("element {} is missing: the list holds {} for a count of {}", i + 1, items.size(), count));
@@ -149,6 +159,13 @@ bool givenOptional(const Value& v) {
 
 void checkArguments(const ProtocolRow& row, const std::vector<Value>& args) {
     std::vector<protocol_func_map::ParamCheck> checks;
+    if (row.customCheck) {
+        for (std::size_t i = 0; i < row.checkKinds.size(); ++i) {
+            checks.push_back({i < args.size() ? &args[i] : nullptr, row.checkKinds[i], false});
+        }
+        protocol_func_map::check_param_type(checks);
+        return;
+    }
     std::size_t a = 0;
     auto entry = [&](std::string_view type, bool wide = false) {
         checks.push_back({a < args.size() ? &args[a] : nullptr, type, wide});
@@ -313,4 +330,5 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
 
     if (!logLine.empty() && row.logAfterWriting) Log::print(logLine);
     NetManager::instance().send_packet(*pack);
+    if (!row.logAfterSendText.empty()) Log::print(row.logAfterSendText);
 }

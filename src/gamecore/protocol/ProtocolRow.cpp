@@ -150,8 +150,12 @@ void appendKeyed(std::string& out, const std::vector<KeyedMember>& members) {
 void appendElement(std::string& out, const ListElement& element) {
     switch (element.kind) {
         case ListElement::Kind::Record:
-            out += "record";
-            break;
+            // A record of the caller's own layout is known by the word alone.
+            if (element.types.empty()) {
+                out += "record";
+                break;
+            }
+            [[fallthrough]];
         case ListElement::Kind::Plain:
         case ListElement::Kind::Tuple:
             out += '(';
@@ -253,7 +257,7 @@ std::vector<ProtocolForm> ProtocolRow::forms() const {
             add(ProtocolForm::TextTemplate);
             break;
     }
-    if (!logText.empty()) add(ProtocolForm::LogLine);
+    if (!logText.empty() || !logAfterSendText.empty()) add(ProtocolForm::LogLine);
     if (toServer && withoutCheck && shape == RowShape::Write) add(ProtocolForm::WithoutArgumentCheck);
     if (definedTwice) add(ProtocolForm::DefinedTwice);
     std::stable_sort(out.begin(), out.end());
@@ -325,7 +329,12 @@ std::string ProtocolRow::wireText() const {
                 break;
             case FieldStep::Kind::Record:
                 sep();
-                out += "record";
+                if (f.element) {
+                    out += "count*";
+                    appendElement(out, *f.element);
+                } else {
+                    out += "record";
+                }
                 break;
             case FieldStep::Kind::Keyed:
                 sep();

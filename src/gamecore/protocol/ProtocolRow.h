@@ -38,8 +38,13 @@ struct ListElement {
         Keyed,   // a map whose members go by name, in members
     };
     Kind kind = Kind::Plain;
+    // Plain and Tuple: the member types. Record: the fields the record's own
+    // writer puts on the packet, where the client knows them (for the dump
+    // only; empty when the layout is the caller's own).
     std::vector<WireType> types;
     std::vector<KeyedMember> members;
+    // Plain: elements beyond the list go out as 0 instead of failing the send.
+    bool zeroFill = false;
 };
 
 // One step of a row's body. Every step but NoArg takes the next argument of
@@ -55,7 +60,9 @@ struct FieldStep {
         List,         // the elements of a list argument, as many as the last Count says
         CountedList,  // Count and List in one step
         ToEnd,        // every element of a list argument, no count on the wire
-        Record,       // one record argument written by its own write_pack (none when it has no writer)
+        Record,       // one record argument written by its own write_pack (none when it has no writer);
+                      // `element`, when set, names the fields that writer puts down for each of the
+                      // count before it (for the dump)
         Keyed,        // named members (element->members) of one map argument
         Fixed,        // a field of `type` that always holds `fixedValue`; its argument is passed over
     };
@@ -150,6 +157,13 @@ struct ProtocolRow {
     // A fixed text logged by the entry (an encoder: before or after writing).
     std::string logText;
     bool logAfterWriting = false;
+    // An encoder: a fixed text logged once the packet is handed to the network.
+    std::string logAfterSendText;
+    // An encoder whose argument check covers only these kinds, one for each
+    // of the first arguments ("number", "string", "table"; none: the check
+    // runs on nothing). Unset: the check follows the fields.
+    bool customCheck = false;
+    std::vector<std::string> checkKinds;
     // The values-in-another-order form. A decoder: for each passed value,
     // its position among the read values. An encoder: for each argument its
     // fields take, the position of the caller's argument it is.

@@ -7,5 +7,5 @@ void Protocol_129(CatalogueModule& m) {
     m.raw(1);  // all settings
     // Save the settings: their count, then the list's own writer (int32
     // setting number, int32 value, for each setting).
-    m.enc(2, {I32, record()});
+    m.enc(2, {I32, recordRows({I32, I32})});
 }

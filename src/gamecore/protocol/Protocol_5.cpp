@@ -14,7 +14,7 @@ void Protocol_5(CatalogueModule& m) {
     m.enc(5, {list(U8, records())});  // records of the caller's own layout
     m.dec(5, {U16, I32});
     m.dec(5, {U16, U8});              // defined twice: this later entry is in effect
-    m.enc(6, {list(U8, records())});  // put skills into slots: records of int16 skill id, int32 slot
+    m.enc(6, {list(U8, records({I16, I32}))});  // put skills into slots: records of int16 skill id, int32 slot
     m.raw(6);                         // slot answer
     m.dec(7, {U64, I32});
     m.dec(8, {U64, I32});

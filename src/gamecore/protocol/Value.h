@@ -66,13 +66,7 @@ public:
     Value(bool b) noexcept : v_(b) {}
     template <std::integral T>
     requires(!std::same_as<T, bool> && !std::same_as<T, char>) Value(T n)
-    noexcept {
-        if constexpr (std::is_signed_v<T>) {
-            v_ = static_cast<std::int64_t>(n);
-        } else {
-            setUnsigned(static_cast<std::uint64_t>(n));
-        }
-    }
+    noexcept : v_(integerVariant(n)) {}
     Value(double d) noexcept : v_(d) {}
     Value(float f) noexcept : v_(static_cast<double>(f)) {}
     Value(const char* s) : v_(std::string(s ? s : "")) {}
@@ -159,18 +153,24 @@ private:
         std::unique_ptr<T> p_;
     };
 
-    void setUnsigned(std::uint64_t n) noexcept {
-        if (n > static_cast<std::uint64_t>(INT64_MAX)) {
-            v_ = n;
+    using Variant =
+        std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Box<List>, Box<Map>, RecordPtr>;
+    // An integer as it is held: int64_t up to INT64_MAX, uint64_t above.
+    template <std::integral T>
+    static Variant integerVariant(T n) noexcept {
+        if constexpr (std::is_signed_v<T>) {
+            return Variant(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(n));
         } else {
-            v_ = static_cast<std::int64_t>(n);
+            const auto u = static_cast<std::uint64_t>(n);
+            if (u > static_cast<std::uint64_t>(INT64_MAX)) return Variant(std::in_place_type<std::uint64_t>, u);
+            return Variant(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(u));
         }
     }
+
     void appendText(std::string& out, bool nested) const;
     [[noreturn]] void wrongKind(std::string_view wanted) const;
 
-    std::variant<std::monostate, bool, std::int64_t, std::uint64_t, double, std::string, Box<List>, Box<Map>, RecordPtr>
-        v_;
+    Variant v_;
 };
 
 using ValueList = Value::List;

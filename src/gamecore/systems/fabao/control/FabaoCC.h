@@ -12,11 +12,12 @@
 class FabaoCC : public ModelSingleton<FabaoCC> {
 public:
     // Registers the handlers of system 33, sub ids 1 to 9. The open state
-    // (33, 9) goes to the treasure model; the others only note their arrival.
+    // (33, 9, the packet passed on unread: one uint8, 1 open) goes to the
+    // treasure model; the others only note their arrival.
     void InitFabaoSystemCC() {
         registerArrivals("FabaoCC", 33, {1, 2, 3, 4, 5, 6, 7, 8});
         PacketDispatcher::register_protocol_callback(
-            33, 9, [](const ProtocolArgs& args) { FabaoModel::instance().setOpenState(args.asInt(0)); });
+            33, 9, [](const ProtocolArgs& args) { FabaoModel::instance().setOpenState(args.pack().readByte()); });
     }
 
 private:

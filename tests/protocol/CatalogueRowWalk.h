@@ -1,0 +1,259 @@
+// The table walk of the catalogue suites: a table row as the catalogue dump
+// names it, distinctive sample values of each wire type, the sample bodies of
+// an encoder or a decoder with fixed fields, the dispatcher's banner, and the
+// four walks over a table (the dump, the encoders, the decoders, the bodies
+// one byte short).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolFuncMap.h"
+#include "native/system/SystemHelpers.h"
+#include "tests/protocol/CatalogueSession.h"
+
+namespace cattest {
+
+struct DumpRow {
+    int sys;
+    int sub;
+    bool toServer;
+    const char* form;  // the forms as the catalogue dump names them
+    const char* wire;  // the wire types as the catalogue dump names them
+};
+
+inline bool startsWith(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+inline std::string dumpLine(const DumpRow& r) {
+    return std::to_string(r.sys) + " " + std::to_string(r.sub) + " " + (r.toServer ? "to_server " : "to_client ") +
+           r.form + " " + r.wire;
+}
+
+inline std::string label(const DumpRow& r) {
+    return "(" + std::to_string(r.sys) + ", " + std::to_string(r.sub) + ") " + (r.toServer ? "to server" : "to client");
+}
+
+// The comma-separated wire types of a row of fixed fields ("-": none).
+inline std::vector<std::string> wireTypes(const DumpRow& r) {
+    std::vector<std::string> out;
+    const std::string w = r.wire;
+    if (w == "-") return out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t at = w.find(',', start);
+        out.push_back(w.substr(start, at == std::string::npos ? std::string::npos : at - start));
+        if (at == std::string::npos) break;
+        start = at + 1;
+    }
+    return out;
+}
+
+// A distinctive sample of the type for field k: a wrong width or signedness
+// changes it; the 64-bit ones lie beyond 2^53, the uint64 beyond INT64_MAX.
+inline Value sample(const std::string& type, int k) {
+    if (type == "uint8") return 201 + k;
+    if (type == "int8") return -101 + k;
+    if (type == "uint16") return 60001 + k;
+    if (type == "int16") return -30001 + k;
+    if (type == "uint32") return 4000000001u + static_cast<unsigned>(k);
+    if (type == "int32") return -2000000001 + k;
+    if (type == "int64") return -(std::int64_t{1} << 53) - 3 - k;
+    if (type == "uint64") return (std::uint64_t{1} << 63) + 7 + static_cast<unsigned>(k);
+    if (type == "string") return "字段" + std::to_string(k);
+    ADD_FAILURE() << "no sample of " << type;
+    return Value();
+}
+
+struct EncodeSample {
+    std::vector<Value> args;
+    Bytes body;
+};
+
+// One sample per field, in the row's order, and the body they make.
+inline EncodeSample fixedFieldSample(const DumpRow& r) {
+    EncodeSample s;
+    Body b;
+    const auto types = wireTypes(r);
+    for (std::size_t k = 0; k < types.size(); ++k) {
+        s.args.push_back(sample(types[k], static_cast<int>(k)));
+        append(b, types[k], s.args.back());
+    }
+    s.body = b.bytes();
+    return s;
+}
+
+struct DecodeSample {
+    Bytes body;
+    std::vector<Value> values;
+    bool packet = false;
+    std::size_t position = 0;    // where the handler finds the packet
+    std::size_t fieldBytes = 0;  // what the decoder itself reads
+};
+
+// A raw pass gets a payload it leaves unread, a no-values entry a byte it
+// ignores, a decoded row one sample per field.
+inline DecodeSample basicDecodeSample(const DumpRow& r) {
+    DecodeSample s;
+    const std::string form = r.form;
+    if (startsWith(form, "raw-pass")) {
+        s.body = Body().u8(1).str("payload");
+        s.packet = true;
+        return s;
+    }
+    if (startsWith(form, "no-values")) {
+        s.body = Body().u8(1);
+        return s;
+    }
+    const EncodeSample fields = fixedFieldSample(r);
+    s.body = fields.body;
+    s.values = fields.args;
+    s.fieldBytes = s.body.size();
+    return s;
+}
+
+inline std::string banner(int sys, int sub) {
+    return "\n----------PacketDispatcher Error Begin--sid=" + std::to_string(sys) + ", pid=" + std::to_string(sub) +
+           "----------\n[";
+}
+
+inline std::size_t occurrences(const std::string& text, const std::string& needle) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
+    return n;
+}
+
+// Decodes one message directly; gives where the packet stood afterwards.
+inline std::size_t decode(int sys, int sub, const Bytes& body) {
+    native::NetPacket p = incoming(sys, sub, body);
+    PacketDispatcher::do_game_logic(sys, sub, p, static_cast<int>(body.size()));
+    return p.position();
+}
+
+// The dump lines of the loaded catalogue in the given systems equal the rows.
+inline void expectTheDumpHoldsExactly(const std::vector<DumpRow>& rows, const std::set<int>& systems) {
+    std::vector<DumpRow> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const DumpRow& a, const DumpRow& b) { return a.sys < b.sys; });
+    std::vector<std::string> expected;
+    for (const DumpRow& r : sorted) expected.push_back(dumpLine(r));
+    std::vector<std::string> actual;
+    for (const std::string& line : catalogueDumpLines()) {
+        if (systems.count(std::stoi(line.substr(0, line.find(' '))))) actual.push_back(line);
+    }
+    EXPECT_EQ(actual, expected);
+}
+
+// Sends every row to the server with its sample arguments through the session
+// and compares each frame; rows whose form starts with "no-encoder" send nothing.
+inline void expectEveryEncoderWritesItsSample(LoopbackSession& session, const std::vector<DumpRow>& rows,
+                                              const std::function<EncodeSample(const DumpRow&)>& sampleOf) {
+    std::vector<std::pair<const DumpRow*, EncodeSample>> sent;
+    for (const DumpRow& r : rows) {
+        if (!r.toServer) continue;
+        EncodeSample s = sampleOf(r);
+        PacketDispatcher::send_protocol(r.sys, r.sub, s.args);
+        if (!startsWith(r.form, "no-encoder")) sent.emplace_back(&r, std::move(s));
+    }
+    const auto frames = session.frames(sent.size());
+    ASSERT_EQ(frames.size(), sent.size());
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const DumpRow& r = *sent[i].first;
+        SCOPED_TRACE(label(r));
+        EXPECT_EQ(frames[i].series, static_cast<std::int32_t>(i + 1));
+        EXPECT_EQ(frames[i].systemId, r.sys);
+        EXPECT_EQ(frames[i].subId, r.sub);
+        EXPECT_EQ(frames[i].body, sent[i].second.body);
+    }
+}
+
+// Decodes every row to the client from its sample body: the handler gets the
+// sample values (or the packet where the sample says), and the decoder reads
+// its fields and no more.
+inline void expectEveryDecoderHandsItsSample(const std::vector<DumpRow>& rows,
+                                             const std::function<DecodeSample(const DumpRow&)>& sampleOf) {
+    Recorder rec;
+    for (const DumpRow& r : rows) {
+        if (!r.toServer) rec.listen(r.sys, r.sub);
+    }
+    for (const DumpRow& r : rows) {
+        if (r.toServer) continue;
+        SCOPED_TRACE(label(r));
+        rec.calls.clear();
+        const DecodeSample s = sampleOf(r);
+        const std::size_t after = decode(r.sys, r.sub, s.body);
+        ASSERT_EQ(rec.calls.size(), 1u);
+        const Call& call = rec.calls[0].call;
+        EXPECT_EQ(call.values, s.values) << Value(call.values).toString();
+        EXPECT_EQ(call.hadPacket, s.packet);
+        if (s.packet) {
+            EXPECT_EQ(call.position, s.position);
+            EXPECT_EQ(call.remaining, s.body.size() - s.position);
+        } else {
+            EXPECT_EQ(after, s.fieldBytes) << "the decoder reads its fields and no more";
+        }
+    }
+}
+
+// A body one byte short of its fields fails that message alone, with one
+// banner; the next message of the pair is handled as usual.
+inline void expectAShortBodyFailsItsMessageAlone(const std::vector<DumpRow>& rows,
+                                                 const std::function<DecodeSample(const DumpRow&)>& sampleOf) {
+    Recorder rec;
+    for (const DumpRow& r : rows) {
+        if (!r.toServer) rec.listen(r.sys, r.sub);
+    }
+    std::size_t checked = 0;
+    for (const DumpRow& r : rows) {
+        if (r.toServer) continue;
+        const DecodeSample s = sampleOf(r);
+        if (s.fieldBytes == 0) continue;  // reads nothing: no body is too short
+        SCOPED_TRACE(label(r));
+        ++checked;
+        rec.calls.clear();
+        native::ScopedLogCapture log;
+        decode(r.sys, r.sub, Bytes(s.body.begin(), s.body.begin() + static_cast<std::ptrdiff_t>(s.fieldBytes - 1)));
+        EXPECT_TRUE(rec.calls.empty()) << "the handler must not be called";
+        EXPECT_EQ(occurrences(log.text(), "PacketDispatcher Error Begin"), 1u) << log.text();
+        EXPECT_TRUE(log.contains(banner(r.sys, r.sub))) << log.text();
+        decode(r.sys, r.sub, s.body);
+        EXPECT_EQ(rec.calls.size(), 1u);
+    }
+    EXPECT_GT(checked, 0u);
+}
+
+// A named message to the client and what its handler must get.
+struct MessageCase {
+    const char* name;
+    int sys;
+    int sub;
+    Bytes body;
+    std::vector<Value> values;
+    bool packet = false;
+    std::size_t position = 0;  // where the handler finds the packet, or where the decoder stops
+};
+
+inline void expectMessagesReachTheirHandlers(const std::vector<MessageCase>& cases) {
+    Recorder rec;
+    for (const auto& c : cases) rec.listen(c.sys, c.sub);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec.calls.clear();
+        const std::size_t after = decode(c.sys, c.sub, c.body);
+        ASSERT_EQ(rec.calls.size(), 1u);
+        const Call& call = rec.calls[0].call;
+        EXPECT_EQ(call.values, c.values) << Value(call.values).toString();
+        EXPECT_EQ(call.hadPacket, c.packet);
+        EXPECT_EQ(c.packet ? call.position : after, c.position);
+    }
+}
+
+}  // namespace cattest
