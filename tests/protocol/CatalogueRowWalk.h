@@ -43,18 +43,24 @@ inline std::string label(const DumpRow& r) {
     return "(" + std::to_string(r.sys) + ", " + std::to_string(r.sub) + ") " + (r.toServer ? "to server" : "to client");
 }
 
-// The comma-separated wire types of a row of fixed fields ("-": none).
-inline std::vector<std::string> wireTypes(const DumpRow& r) {
+// The wire text split at its top-level commas ("-": none):
+// "uint8,count*(int32,int32)" gives "uint8" and "count*(int32,int32)".
+inline std::vector<std::string> splitFields(const std::string& wire) {
     std::vector<std::string> out;
-    const std::string w = r.wire;
-    if (w == "-") return out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = w.find(',', start);
-        out.push_back(w.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
+    if (wire == "-") return out;
+    std::string cur;
+    int depth = 0;
+    for (char ch : wire) {
+        if (ch == '(' || ch == '{') ++depth;
+        if (ch == ')' || ch == '}') --depth;
+        if (ch == ',' && depth == 0) {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
     }
+    out.push_back(cur);
     return out;
 }
 
@@ -83,7 +89,7 @@ struct EncodeSample {
 inline EncodeSample fixedFieldSample(const DumpRow& r) {
     EncodeSample s;
     Body b;
-    const auto types = wireTypes(r);
+    const auto types = splitFields(r.wire);
     for (std::size_t k = 0; k < types.size(); ++k) {
         s.args.push_back(sample(types[k], static_cast<int>(k)));
         append(b, types[k], s.args.back());
@@ -225,7 +231,7 @@ inline void expectAShortBodyFailsItsMessageAlone(const std::vector<DumpRow>& row
         EXPECT_EQ(occurrences(log.text(), "PacketDispatcher Error Begin"), 1u) << log.text();
         EXPECT_TRUE(log.contains(banner(r.sys, r.sub))) << log.text();
         decode(r.sys, r.sub, s.body);
-        EXPECT_EQ(rec.calls.size(), 1u);
+        EXPECT_EQ(rec.calls.size(), 1u) << "the next message of the pair is handled as usual";
     }
     EXPECT_GT(checked, 0u);
 }
