@@ -1072,21 +1072,13 @@ TEST_F(SocialRows, WithoutAHandlerAMessageIsReadAndReachesNobody) {
 
 // ---- named cases ----------------------------------------------------------
 
-struct RequestCase {
-    const char* name;
-    int sys;
-    int sub;
-    std::vector<Value> args;
-    Bytes body;
-};
-
 Value keyedSeries(int series) {
     return Value::map({{"series", series}, {"count", 1}});
 }
 
 TEST(SocialRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
     const Value fiveEntries = Value::list({1, 2, 3, 4, 5});
-    const std::vector<RequestCase> cases = {
+    const std::vector<cattest::RequestCase> cases = {
         {"(43, 2) taking a title off: id 0 and the flag of the title taken off", 43, 2, {0, 1}, Body().u16(0).i8(1)},
         {"(28, 8) count 1 writes one record after the count byte",
          28,
@@ -1173,15 +1165,7 @@ TEST(SocialRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    for (const auto& c : cases) PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-    const auto frames = session.frames(cases.size());
-    ASSERT_EQ(frames.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(frames[i].systemId, cases[i].sys);
-        EXPECT_EQ(frames[i].subId, cases[i].sub);
-        EXPECT_EQ(frames[i].body, cases[i].body);
-    }
+    cattest::expectRequestsWriteTheirBodies(session, cases);
 }
 
 struct RefusedCase {
@@ -1251,18 +1235,8 @@ TEST(SocialRowsSession, AWantedEntryRefreshLogsAnEnemyIdItsByteCannotHold) {
     EXPECT_EQ(frames[2].body, Bytes(Body().i8(127).i32(1)));
 }
 
-struct LogCase {
-    const char* name;
-    int sys;
-    int sub;
-    bool toServer;
-    std::vector<Value> args;  // to server
-    Bytes body;               // to client
-    const char* line;
-};
-
 TEST(SocialRowsSession, LogLinesGoThroughThePrintAndLeaveTheMessageAlone) {
-    const std::vector<LogCase> cases = {
+    const std::vector<cattest::LogCase> cases = {
         {"(39, 1) to client", 39, 1, C, {}, Body().u8(1), "响应39.1"},
         {"(172, 132) to client", 172, 132, C, {}, Body().u8(1), "服务器响应172.132"},
         {"(154, 54) to client", 154, 54, C, {}, Body().u8(1), "154, 54"},
@@ -1272,26 +1246,7 @@ TEST(SocialRowsSession, LogLinesGoThroughThePrintAndLeaveTheMessageAlone) {
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    Log::setPrintToRelease();
-    cattest::Recorder rec;
-    for (const auto& c : cases) {
-        if (!c.toServer) rec.listen(c.sys, c.sub);
-    }
-    std::size_t sent = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        native::ScopedLogCapture log;
-        rec.calls.clear();
-        if (c.toServer) {
-            PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-            EXPECT_EQ(session.frames(++sent).back().subId, c.sub);
-        } else {
-            decode(c.sys, c.sub, c.body);
-            ASSERT_EQ(rec.calls.size(), 1u);
-            EXPECT_EQ(rec.calls[0].call.position, 0u);
-        }
-        EXPECT_TRUE(log.contains(c.line)) << log.text();
-    }
+    cattest::expectLogLinesLeaveTheMessageAlone(session, cases);
 }
 
 Value skill(int id, int level) {
