@@ -6,6 +6,9 @@
 GroupButton::GroupButton(std::vector<std::shared_ptr<engine::Widget>> buttons, Choice choice, std::string selectImage)
     : buttons_(std::move(buttons)), choice_(std::move(choice)), mark_(engine::ImageView::create(std::move(selectImage))) {
     mark_->setName("groupSelectMark");
+    // Behind the chosen button, a little larger, so that it rims it.
+    mark_->setAnchorPoint({0.5f, 0.5f});
+    mark_->setScale(1.12f);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         buttons_[i]->addTouchEventListener([this, index](engine::Widget*, engine::Widget::TouchEventType type) {
