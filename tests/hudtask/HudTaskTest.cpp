@@ -203,6 +203,36 @@ TEST_F(HudTask, TheMemberListShowsARowPerMemberAndAnInvitationSlotPerFreePlace) 
     EXPECT_FALSE(team.getTeamMemberDataTable().has_value());
 }
 
+TEST_F(HudTask, TheNoTeamListCreatesATeamThroughTheConfirmDialog) {
+    auto& ui = UIManager::instance();
+    openTeamFeature();
+    hud()->createTeamPanel(true);
+    EXPECT_EQ(hud()->group->getSelectIndex(), 2);
+    ASSERT_EQ(hud()->teamList->getItems().size(), 3u);
+    EXPECT_TRUE(hud()->teamList->isVisible());
+    auto create = std::dynamic_pointer_cast<engine::Button>(hud()->teamList->getItem(0));
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create->getTitleText(), "点击创建队伍");
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::Button>(hud()->teamList->getItem(2))->getTitleText(), "查看邀请列表");
+
+    const int created = TeamWin::created();
+    TeamModel::instance().setHasTeamFb(true);
+    testsupport::tap(*create);
+    auto dialog = ui.find_window("skillResetTips");
+    ASSERT_NE(dialog, nullptr);
+    auto confirm = dialog->seekWidgetByName("Button_confirm");
+    ASSERT_NE(confirm, nullptr);
+    testsupport::tap(*confirm);
+    EXPECT_EQ(TeamWin::created(), created) << "not while in a team-dungeon team";
+    EXPECT_NE(ui.find_window("skillResetTips"), nullptr) << "the dialog stays";
+
+    TeamModel::instance().setHasTeamFb(false);
+    testsupport::tap(*confirm);
+    step(1);
+    EXPECT_EQ(TeamWin::created(), created + 1);
+    EXPECT_EQ(ui.find_window("skillResetTips"), nullptr);
+}
+
 TEST_F(HudTask, TheTeamRedDotsSkipTheInvitationButtonInAFieldTeam) {
     auto third = [] { return hud()->teamList->getItem(2); };
     hud()->updateNotifyPoint(true);

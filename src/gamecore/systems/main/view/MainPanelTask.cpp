@@ -201,6 +201,7 @@ void MainPanel::showTaskPage() {
         if (title) title->setString("通缉");
         baguaPanel_->setVisible(true);
         list->setVisible(false);
+        baguamijingmodel::instance().updateData();
         return;
     }
     contentPanel_->setVisible(true);
