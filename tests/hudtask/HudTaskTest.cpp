@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/baguamijing/model/baguamijingmodel.h"
 #include "gamecore/systems/guild/model/GuildConfig.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
@@ -53,6 +54,7 @@ protected:
     }
     void TearDown() override {
         TeamModel::instance().fini();
+        baguamijingmodel::instance().fini();
         BossStatisticsPanel::setNeedShow(false);
         GuildConfig::reload();
         StateTest::TearDown();
@@ -201,6 +203,32 @@ TEST_F(HudTask, TheMemberListShowsARowPerMemberAndAnInvitationSlotPerFreePlace) 
     EXPECT_EQ(hud()->teamList->getItems().size(), 3u);
     EXPECT_TRUE(hud()->teamList->isVisible());
     EXPECT_FALSE(team.getTeamMemberDataTable().has_value());
+}
+
+TEST_F(HudTask, InsideTheBaguaMazeTheTaskPageIsTheMazesPanel) {
+    openTeamFeature();
+    baguamijingmodel::instance().setEntered(true);
+    hud()->group->setSelectIndex(1);
+    EXPECT_FALSE(hud()->chageTab(1));
+    EXPECT_EQ(text("tag_task_1"), "通缉");
+    EXPECT_TRUE(visible("baguaPanel"));
+    EXPECT_FALSE(visible("contentPanel"));
+    EXPECT_FALSE(hud()->_taskminiwin->view()->isVisible());
+
+    // The team page shows over the task area again.
+    EXPECT_FALSE(hud()->chageTab(2));
+    EXPECT_TRUE(visible("taskPanel"));
+    EXPECT_TRUE(visible("contentPanel"));
+    EXPECT_FALSE(visible("baguaPanel"));
+    EXPECT_TRUE(hud()->teamList->isVisible());
+
+    baguamijingmodel::instance().setEntered(false);
+    EXPECT_FALSE(hud()->chageTab(1));
+    EXPECT_EQ(text("tag_task_1"), "任务");
+    EXPECT_TRUE(visible("contentPanel"));
+    EXPECT_FALSE(visible("baguaPanel"));
+    EXPECT_TRUE(hud()->_taskminiwin->view()->isVisible());
+    EXPECT_FALSE(hud()->teamList->isVisible());
 }
 
 TEST_F(HudTask, TheNoTeamListCreatesATeamThroughTheConfirmDialog) {
@@ -423,6 +451,12 @@ TEST_F(HudTask, TheCollectionPanelStandsInForTheTabsUntilComplete) {
     hud()->updateTeamList();
     EXPECT_TRUE(hud()->memberPanelTable.empty());
 
+    hud()->changeCollectPanel(0, 90, 1);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 70.0f) << "an incomplete report with the effect changes nothing more";
+    EXPECT_FALSE(visible("taskTab"));
+    hud()->changeCollectPanel(1, 100, 1);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 100.0f);
+    EXPECT_TRUE(visible("taskTab"));
     hud()->changeCollectPanel(1, 100, 0);
     EXPECT_FALSE(visible("collectPanel"));
     for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2", "xianqipuBtn"}) {
