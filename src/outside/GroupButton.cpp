@@ -4,7 +4,9 @@
 #include "engine/ui/Widget.h"
 
 GroupButton::GroupButton(std::vector<std::shared_ptr<engine::Widget>> buttons, Choice choice, std::string selectImage)
-    : buttons_(std::move(buttons)), choice_(std::move(choice)), mark_(engine::ImageView::create(std::move(selectImage))) {
+    : buttons_(std::move(buttons)),
+      choice_(std::move(choice)),
+      mark_(engine::ImageView::create(std::move(selectImage))) {
     mark_->setName("groupSelectMark");
     // Behind the chosen button, a little larger, so that it rims it.
     mark_->setAnchorPoint({0.5f, 0.5f});
@@ -21,6 +23,8 @@ GroupButton::GroupButton(std::vector<std::shared_ptr<engine::Widget>> buttons, C
 }
 
 GroupButton::~GroupButton() {
+    // The buttons may outlive the group: their taps no longer reach it.
+    for (auto& button : buttons_) button->addTouchEventListener(nullptr);
     if (mark_->getParent()) mark_->removeFromParent();
 }
 

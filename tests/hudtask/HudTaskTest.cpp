@@ -188,10 +188,10 @@ TEST_F(HudTask, TheMemberListShowsARowPerMemberAndAnInvitationSlotPerFreePlace) 
     hud()->updateFollowState(true);
     EXPECT_TRUE(engine::seekWidgetByName(hud()->memberPanelTable.at(0).get(), "followFlag")->isVisible());
     hero()->setLevel(31);
-    EXPECT_EQ(std::dynamic_pointer_cast<engine::Text>(
-                  engine::seekWidgetByName(hud()->memberPanelTable.at(0).get(), "level"))
-                  ->getString(),
-              "31");
+    EXPECT_EQ(
+        std::dynamic_pointer_cast<engine::Text>(engine::seekWidgetByName(hud()->memberPanelTable.at(0).get(), "level"))
+            ->getString(),
+        "31");
 
     // An empty team keeps the list in place; leaving brings the no-team list back.
     team.setTeamMemberDataTable(TeamModel::TeamMemberData{});

@@ -25,6 +25,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/baguamijing/model/baguamijingmodel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/MailModel.h"
@@ -32,7 +33,6 @@
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
-#include "gamecore/systems/bag/view/BagSlot.h"
 #include "outside/BossHPBar.h"
 #include "outside/TeamFbModel.h"
 
@@ -436,4 +436,3 @@ MainPanel::Shown MainPanel::shown() {
 void MainPanel::openSystemMenu() {
     if (auto hud = find()) hud->onHeadTap();
 }
-

@@ -4,12 +4,12 @@
 // statistics panel with its ranking and the sealed-beast score row, the
 // snowman-boss swap, the host of the gathering bar and the xianqipu
 // collection panel.
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "common/Log.h"
 #include "common/helpers/EngineHelper.h"
@@ -66,7 +66,8 @@ int wholePercent(std::int64_t hp, std::int64_t maxHp) {
 
 float barPercent(std::int64_t value, std::int64_t maxValue) {
     if (maxValue <= 0) return 0.0f;
-    return static_cast<float>(std::clamp(static_cast<double>(value) * 100.0 / static_cast<double>(maxValue), 0.0, 100.0));
+    return static_cast<float>(
+        std::clamp(static_cast<double>(value) * 100.0 / static_cast<double>(maxValue), 0.0, 100.0));
 }
 
 void setText(const engine::WidgetPtr& widget, const std::string& text) {
@@ -91,7 +92,8 @@ void MainPanel::initTaskPanel() {
     notifyTeamPoint = seekWidgetByName("notifyPoint");
     tab_ = {requiredWidget<engine::Widget>("taskTab"), requiredWidget<engine::Widget>("teamTab")};
     chageTab(1);
-    group = std::make_unique<GroupButton>(tab_, [this](int index) { return chageTab(index); }, kSelectTabImage);
+    group = std::make_unique<GroupButton>(
+        tab_, [this](int index) { return chageTab(index); }, kSelectTabImage);
     createTeamPanel();
     bossStatisticsPanel = std::make_unique<BossStatisticsPanel>(requiredWidget<engine::Widget>("FBStatisticsPanel"));
 }
@@ -288,7 +290,8 @@ void MainPanel::createMemberList() {
         addPanel->setVisible(!member);
         info->setVisible(member);
         if (!member) {
-            addPanel->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow("inviteOtherWin"); });
+            addPanel->addClickEventListener(
+                [](engine::Widget*) { UIManager::instance().showWindow("inviteOtherWin"); });
         } else {
             const TeamModel::TeamMember data = (*memberDataList)[static_cast<std::size_t>(i - 1)];
             memberPanelTable.push_back(info);
@@ -635,7 +638,8 @@ void MainPanel::updateCollectPercent() {
         }
     }
     collectPanel_->addChild(trail);
-    const engine::Vec2 target = collectPanel_->convertToNodeSpace(collectBar_->convertToWorldSpace(collectMark_->getPosition()));
+    const engine::Vec2 target =
+        collectPanel_->convertToNodeSpace(collectBar_->convertToWorldSpace(collectMark_->getPosition()));
     std::weak_ptr<engine::MotionStreak> weakTrail = trail;
     trail->runAction(engine::Sequence::create({
         engine::MoveTo::create(0.5f, target),
