@@ -1,5 +1,5 @@
 // The HUD regions whose full drawing comes with their own features: the
-// map corner, the boss bar, the right-top menus, the next-feature panel and
+// map corner, the right-top menus, the next-feature panel and
 // the combat corner. Each does the least its callers rely on, on the found
 // HUD, and keeps what it was told where nothing is drawn yet (shown()).
 #include <utility>
@@ -14,7 +14,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
-// ---- map corner, boss bar, right-top menus, next-feature panel ----
+// ---- map corner, right-top menus, next-feature panel ----
 
 void MainPanel::setMapName(std::string_view name) {
     if (auto hud = find()) hud->mapName_->setString(std::string(name));
@@ -22,24 +22,6 @@ void MainPanel::setMapName(std::string_view name) {
 
 void MainPanel::updateMapLayout() {
     if (auto hud = find()) hud->record_.miniMapPanel = SceneManager::instance().isFuben();
-}
-
-void MainPanel::showBossHpBar(bool show, std::string_view name, std::int64_t hp, std::int64_t maxHp,
-                              std::optional<int> level) {
-    auto hud = find();
-    if (!hud) return;
-    auto& bar = hud->record_.bossBar;
-    if (!show) {
-        bar = BossBar{};
-        return;
-    }
-    bar.shown = true;
-    bar.name = std::string(name.substr(0, name.find('(')));
-    bar.hp = hp;
-    bar.maxHp = maxHp;
-    bar.percent = maxHp > 0 ? static_cast<int>(hp * 100 / maxHp) : 0;
-    bar.level = level;
-    bar.topRightMenusHidden = true;
 }
 
 void MainPanel::updateRightMenuPanel(int index) {
@@ -57,13 +39,7 @@ void MainPanel::showRightTopMenus(bool visible) {
     rightTopMenuPanel_->setVisible(visible);
 }
 
-void MainPanel::updateSnowmanBossPanel(bool show) {
-    if (!show) taskPanel_->setVisible(true);
-}
-
 void MainPanel::updateSysOpenPanel(int) {}
-
-void MainPanel::updateMyTeamLv(int) {}
 
 // ---- skill buttons, fight modes, treasure, change-god, unite ----
 
