@@ -13,10 +13,17 @@ public:
     // Shows its HUD button (the HUD's artefact-register button).
     void showBtn() { buttonShown_ = true; }
     bool buttonShown() const { return buttonShown_; }
-    void fini() { buttonShown_ = false; }
+    void fini() {
+        buttonShown_ = false;
+        hasRedPoint_ = false;
+    }
+    // Whether the xianqipu has something to collect (its HUD button's dot).
+    bool GetIsHasRedPoint() const { return hasRedPoint_; }
+    void setHasRedPoint(bool on) { hasRedPoint_ = on; }
 
 private:
     friend ModelSingleton;
     xianqipu_model() = default;
     bool buttonShown_ = false;
+    bool hasRedPoint_ = false;
 };

@@ -1,6 +1,5 @@
 // The HUD regions whose full drawing comes with their own features: the
-// map corner, the boss bar, the right-top menus, the next-feature panel and
-// the combat corner. Each does the least its callers rely on, on the found
+// map corner, the boss bar and the combat corner. Each does the least its callers rely on, on the found
 // HUD, and keeps what it was told where nothing is drawn yet (shown()).
 #include <utility>
 
@@ -14,7 +13,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
-// ---- map corner, boss bar, right-top menus, next-feature panel ----
+// ---- map corner, boss bar ----
 
 void MainPanel::setMapName(std::string_view name) {
     if (auto hud = find()) hud->mapName_->setString(std::string(name));
@@ -42,26 +41,9 @@ void MainPanel::showBossHpBar(bool show, std::string_view name, std::int64_t hp,
     bar.topRightMenusHidden = true;
 }
 
-void MainPanel::updateRightMenuPanel(int index) {
-    if (auto hud = find()) hud->record_.rightMenuButtons.insert(index);
-}
-
-void MainPanel::showSystemTipEffect(int sysId) {
-    auto hud = find();
-    if (!hud || hud->record_.systemTipShowing) return;
-    hud->record_.systemTipShowing = true;
-    GameSysModel::instance().showSystemTipEffect({sysId}, 1);
-}
-
-void MainPanel::showRightTopMenus(bool visible) {
-    rightTopMenuPanel_->setVisible(visible);
-}
-
 void MainPanel::updateSnowmanBossPanel(bool show) {
     if (!show) taskPanel_->setVisible(true);
 }
-
-void MainPanel::updateSysOpenPanel(int) {}
 
 void MainPanel::updateMyTeamLv(int) {}
 
