@@ -18,6 +18,7 @@
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
 #include "gamecore/systems/main/model/MainModel.h"
@@ -64,7 +65,7 @@ constexpr std::array<FirstRowEntry, MainPanel::kFirstRowSize> kFirstRow = {{
 }};
 
 void openWindow(const char* name) {
-    UIManager::instance().showWindow(name);
+    StandInWin::show(name);
 }
 
 MainModel::ClickFunction firstRowClick(int index) {

@@ -13,6 +13,7 @@
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -106,13 +107,13 @@ void MainPanel::onRestoreDanTouch(engine::Widget::TouchEventType type) {
     switch (type) {
         case engine::Widget::TouchEventType::Began:
             if (restoreHold_->isIdle()) {
-                restoreHold_->start(kRestoreHoldSeconds, [](float) { UIManager::instance().showWindow(kSettingWindow); });
+                restoreHold_->start(kRestoreHoldSeconds, [](float) { StandInWin::show(kSettingWindow); });
             }
             break;
         case engine::Widget::TouchEventType::Ended: {
             restoreHold_->cancel();
             if (restoreCount_ == 0 || restoreUnset_) {
-                ui.showWindow(kSettingWindow);
+                StandInWin::show(kSettingWindow);
                 break;
             }
             if (!isRestoreDanCD() && !ui.find_window(kSettingWindow)) {
