@@ -16,6 +16,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
@@ -24,7 +25,9 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
+#include "outside/OperationalActivitiesConfig.h"
 #include "outside/xianqipu_model.h"
+#include "outside/yunyingtimemodel.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Tap.h"
 
@@ -157,6 +160,22 @@ TEST_F(HudMenus, RowOperationsWithoutTheHudGiveNothing) {
     MainPanel::open();
     EXPECT_TRUE(hud()->secondRowMenus().empty()) << "a new HUD starts with empty rows";
     EXPECT_FALSE(hud()->showingSystemTipEffect);
+}
+
+TEST_F(HudMenus, TheDailyFirstTopUpOffersOneSecondRowButton) {
+    yunyingtimemodel::instance().setRunning(FirstTopUpModel::kActivityId, true);
+    FirstTopUpModel::instance().showBtn();
+    FirstTopUpModel::instance().showBtn();
+    const auto& row = hud()->secondRowMenus();
+    ASSERT_EQ(row.size(), 1u);
+    auto caption = std::dynamic_pointer_cast<engine::Text>(row[0]->getChildByTag(OperationalActivitiesConfig::MEIRISHOUCHONG));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "每日首充");
+    testsupport::tap(*row[0]);
+    EXPECT_TRUE(isOpen(FirstTopUpModel::kWindowName));
+    FirstTopUpModel::instance().fini();
+    EXPECT_TRUE(hud()->secondRowMenus().empty());
+    yunyingtimemodel::instance().setRunning(FirstTopUpModel::kActivityId, false);
 }
 
 // ---- red dots ----
