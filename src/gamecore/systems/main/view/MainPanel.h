@@ -291,6 +291,7 @@ private:
     std::shared_ptr<engine::Text> sysOpenLevel_, sysName_;
     engine::WidgetPtr btnSystemStart_;
     int sysOpenPanelChanges_ = 0;
+    bool sysOpenDrawn_ = false;
     // The restore potion: the chosen potion's count, whether a choice is
     // made, the cooldown and the long press.
     int restoreCount_ = 0;

@@ -49,7 +49,10 @@ void MainPanel::updateSysOpenPanel(int lv) {
         sysOpenFinish = true;
         if (sysOpenPanel_) sysOpenPanel_->setVisible(false);
     } else {
-        if (next->sysId != shownId) {
+        // A HUD built while the gating model still remembers the feature
+        // (a rebuilt HUD) draws it once as well.
+        if (next->sysId != shownId || !sysOpenDrawn_) {
+            sysOpenDrawn_ = true;
             ++sysOpenPanelChanges_;
             if (sysImage_) sysImage_->loadTexture("icon/sysopen/" + std::to_string(next->iconId) + ".png");
             if (sysOpenLevel_) sysOpenLevel_->setString(std::to_string(next->openLevel) + "级");
