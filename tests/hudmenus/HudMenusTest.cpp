@@ -293,6 +293,22 @@ TEST_F(HudMenus, TheXianqipuDotAndTheMarriageButton) {
     EXPECT_TRUE(isOpen("MarryRecordWin"));
 }
 
+TEST_F(HudMenus, TheCompletedCollectionTrailEndsOnTheXianqipuButton) {
+    auto collect = widget("collectPanel");
+    collect->setVisible(true);
+    hud()->GetXianqipuBtn()->setVisible(false);
+    const std::size_t children = collect->getChildren().size();
+    hud()->effectOpenXianqiPu();
+    EXPECT_EQ(collect->getChildren().size(), children + 1) << "the trail rides on the collection panel";
+    step(4, 0.25f);
+    EXPECT_TRUE(collect->isVisible()) << "still flying";
+    step(4, 0.25f);
+    EXPECT_FALSE(collect->isVisible());
+    EXPECT_TRUE(hud()->GetXianqipuBtn()->isVisible());
+    EXPECT_TRUE(widget("tag_task_1")->isVisible());
+    EXPECT_EQ(collect->getChildren().size(), children) << "the trail is gone";
+}
+
 // ---- the corner's slide ----
 
 TEST_F(HudMenus, TheCornerSlidesOnceAtATimeAndTheToggleRestsMeanwhile) {
