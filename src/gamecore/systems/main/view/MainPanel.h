@@ -349,6 +349,8 @@ public:
         std::optional<int> battery;
         // The clock; none while it shows nothing.
         std::optional<std::string> clock;
+        // The first-row positions shown besides the bag and the mall (which
+        // always show) and the xianqipu button (which follows its collection).
         std::set<int> rightMenuButtons;
         bool rideButton = false;
         bool systemTipShowing = false;
