@@ -57,7 +57,9 @@ protected:
     static std::shared_ptr<T> widget(std::string_view name) {
         return hud()->seekWidgetByName<T>(name);
     }
-    static engine::WidgetPtr first(int index) { return hud()->rightMenusView().at(static_cast<std::size_t>(index - 1)); }
+    static engine::WidgetPtr first(int index) {
+        return hud()->rightMenusView().at(static_cast<std::size_t>(index - 1));
+    }
     static float x(const engine::WidgetPtr& button) { return button->getPositionPercent().x; }
     static float y(const engine::WidgetPtr& button) { return button->getPositionPercent().y; }
     static bool isOpen(const char* window) { return UIManager::instance().find_window(window) != nullptr; }
@@ -168,7 +170,8 @@ TEST_F(HudMenus, TheDailyFirstTopUpOffersOneSecondRowButton) {
     FirstTopUpModel::instance().showBtn();
     const auto& row = hud()->secondRowMenus();
     ASSERT_EQ(row.size(), 1u);
-    auto caption = std::dynamic_pointer_cast<engine::Text>(row[0]->getChildByTag(OperationalActivitiesConfig::MEIRISHOUCHONG));
+    auto caption =
+        std::dynamic_pointer_cast<engine::Text>(row[0]->getChildByTag(OperationalActivitiesConfig::MEIRISHOUCHONG));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString(), "每日首充");
     testsupport::tap(*row[0]);
@@ -354,7 +357,8 @@ TEST_F(HudMenus, TheNextFeatureChangesOncePerFeatureAndOpensItsPreview) {
     EXPECT_EQ(panel->sysOpenPanelChanges(), before + 1) << "the same level twice changes it once";
     const auto& next = sequence[1];
     EXPECT_EQ(widget<engine::Text>("Text_openlevel")->getString(), std::to_string(next.openLevel) + "级");
-    EXPECT_EQ(widget<engine::Text>("Text_sysname")->getString(), GameSysModel::instance().getSysNameById(next.sysId).value_or(""));
+    EXPECT_EQ(widget<engine::Text>("Text_sysname")->getString(),
+              GameSysModel::instance().getSysNameById(next.sysId).value_or(""));
 
     testsupport::tap(*widget("btnSystemStart"));
     auto preview = UIManager::instance().find_window(SystemStartWin::kWindowName);
@@ -437,8 +441,8 @@ TEST_F(HudMenus, HoldingThePotionTwoSecondsOpensTheSettings) {
 
 TEST_F(HudMenus, VipCardsShowAndOnlyStatesOneAndThreeAreLit) {
     MainPanel::showVipCardBtns();
-    for (const char* name : {"Button_vipcard1", "Button_vipcard2", "Button_vipcard3", "vip_bg_1", "vip_bg_2",
-                             "vip_bg_3"}) {
+    for (const char* name :
+         {"Button_vipcard1", "Button_vipcard2", "Button_vipcard3", "vip_bg_1", "vip_bg_2", "vip_bg_3"}) {
         EXPECT_TRUE(widget(name)->isVisible()) << name;
     }
     hud()->updateVIPCard({{1}, {2}, {3}, {2}});

@@ -60,7 +60,8 @@ protected:
         look.name = "赵灵儿";
         look.level = level;
         capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
-        if (!testsupport::pumpUntil([] { return EntityManager::instance().get_player_avatar() != nullptr; })) return nullptr;
+        const auto heroArrived = [] { return EntityManager::instance().get_player_avatar() != nullptr; };
+        if (!testsupport::pumpUntil(heroArrived)) return nullptr;
         XGameScene* map = SceneManager::instance().getGameScene();
         for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
         return hud;

@@ -355,9 +355,9 @@ std::string MainModel::buttonFrameName(int btnIndex) {
 }
 
 MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::string> skeleton,
-                                                           const std::string& frame, std::string str,
-                                                           float captionDrop, std::optional<engine::Vec2> pos,
-                                                           std::optional<float> scale) {
+                                                            const std::string& frame, std::string str,
+                                                            float captionDrop, std::optional<engine::Vec2> pos,
+                                                            std::optional<float> scale) {
     std::shared_ptr<engine::Widget> button;
     engine::Vec2 captionAt;
     if (skeleton) {

@@ -3,6 +3,7 @@
 // through the store that outlives the HUD, the corner's slide, the xianqipu
 // button with its trail and the marriage-record button.
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "common/Log.h"
@@ -116,14 +117,16 @@ float MainPanel::slotX(int slot) {
 
 void MainPanel::initRightMenuPanel() {
     marryRecordBtn_ = seekWidgetByName("btn_marry_record");
-    if (marryRecordBtn_) marryRecordBtn_->addClickEventListener([](engine::Widget*) { openWindow(kMarryRecordWindow); });
+    if (marryRecordBtn_)
+        marryRecordBtn_->addClickEventListener([](engine::Widget*) { openWindow(kMarryRecordWindow); });
 
     for (int index = 1; index <= kFirstRowSize; ++index) {
         const FirstRowEntry& entry = kFirstRow[static_cast<std::size_t>(index - 1)];
         auto button = MainModel::instance().createBtnAndText(rightTopMenuPanel_.get(), entry.factoryIndex, entry.name,
                                                              entry.caption, firstRowClick(index));
         button->setVisible(false);
-        if (entry.noticeKey) HudNoticeStore::instance().setNoticeState(button, entry.noticeKey, std::nullopt, aliveToken_);
+        if (entry.noticeKey)
+            HudNoticeStore::instance().setNoticeState(button, entry.noticeKey, std::nullopt, aliveToken_);
         rightMenusView_.push_back(std::move(button));
     }
     rightMenusView_[kBtnBag - 1]->setVisible(true);
@@ -216,8 +219,8 @@ engine::WidgetPtr MainPanel::addThirdRowMenu(int activityIndex, std::string str,
                                              bool isHaveTimeStr) {
     auto hud = find();
     if (!hud) return nullptr;
-    return hud->addRowMenu(hud->thirdRowMenus_, kThirdRowY, activityIndex, std::move(str), std::move(btnClickFun),
-                           true, isHaveTimeStr);
+    return hud->addRowMenu(hud->thirdRowMenus_, kThirdRowY, activityIndex, std::move(str), std::move(btnClickFun), true,
+                           isHaveTimeStr);
 }
 
 void MainPanel::removeSecondRowMenu(int activityIndex) {
@@ -252,8 +255,7 @@ engine::WidgetPtr MainPanel::addRowMenu(std::vector<engine::WidgetPtr>& row, flo
     if (OperationalActivitiesConfig::dragonBoneIcon(activityIndex)) skeleton = std::to_string(activityIndex);
     const std::string frame =
         kRowIconFolder + OperationalActivitiesConfig::iconConfig(activityIndex).value_or(kRowIconFallback);
-    auto [button, caption] =
-        MainModel::instance().createCaptionedButton(std::move(skeleton), frame, std::move(str));
+    auto [button, caption] = MainModel::instance().createCaptionedButton(std::move(skeleton), frame, std::move(str));
     caption->setTag(activityIndex);
     if (third) {
         caption->setName("text");

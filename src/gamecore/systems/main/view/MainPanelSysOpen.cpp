@@ -120,8 +120,9 @@ void MainPanel::onRestoreDanTouch(engine::Widget::TouchEventType type) {
                 break;
             }
             if (!isRestoreDanCD() && !ui.find_window(kSettingWindow)) {
-                const int potion = SettingModel::instance().getXianluID()[static_cast<std::size_t>(
-                    SettingModel::instance().isRestoreDan() - 1)];
+                const int potion =
+                    SettingModel::instance()
+                        .getXianluID()[static_cast<std::size_t>(SettingModel::instance().isRestoreDan() - 1)];
                 auto& bag = ItemModel::instance();
                 bag.useItem(bag.getSeriesById(potion), 1);
             } else {
