@@ -198,7 +198,9 @@ TEST_F(HudMenus, ADotSetBeforeTheHudExistsShowsWhenItIsBuilt) {
 
 TEST_F(HudMenus, TheStoreOutlivesTheHudAndANewHudBindsAfresh) {
     auto old = first(MainPanel::kBtnFuli);
+    auto closed = hud();
     UIManager::instance().hide_window(MainPanel::kWindowName);
+    EXPECT_TRUE(closed->rightMenusView().empty()) << "the closed HUD let its first row go";
     EXPECT_EQ(MainPanel::setSysNoticeState("fuliWin", true), nullptr) << "the closed HUD's button is not used";
     EXPECT_FALSE(old->getNoticeVisibleState());
     MainPanel::open();
@@ -389,6 +391,7 @@ TEST_F(HudMenus, NoChosenPotionShowsTheFirstGreyWithThePlusAndATapOpensTheSettin
     EXPECT_TRUE(widget("plus_1")->isVisible());
     EXPECT_FALSE(widget("numbg_1")->isVisible());
     EXPECT_EQ(widget<engine::Text>("numTxt_1")->getString(), "5");
+    EXPECT_NE(widget("icon_1")->getProgram(), engine::kStandardProgram) << "drawn grey";
     testsupport::tap(*widget("restoreDanPanel"));
     EXPECT_TRUE(isOpen(MainPanel::kSettingWindow));
     EXPECT_TRUE(ItemModel::instance().useRequests().empty());
@@ -403,6 +406,7 @@ TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
     EXPECT_FALSE(widget("plus_1")->isVisible());
     EXPECT_TRUE(widget("numbg_1")->isVisible());
     EXPECT_EQ(widget<engine::Text>("numTxt_1")->getString(), "3");
+    EXPECT_EQ(widget("icon_1")->getProgram(), engine::kStandardProgram);
 
     testsupport::tap(*widget("restoreDanPanel"));
     EXPECT_EQ(ItemModel::instance().useRequests(), (std::vector<ItemModel::UseRequest>{{777, 1}}));
