@@ -16,6 +16,7 @@ public:
     void fini() {
         buttonShown_ = false;
         collectRequests_ = 0;
+        hasRedPoint_ = false;
     }
 
     // Asks for the collection state; the answer (changeCollectPanel on the
@@ -23,10 +24,14 @@ public:
     // stand-in counts the requests.
     void sendxianqiCollectData() { ++collectRequests_; }
     int collectRequests() const { return collectRequests_; }
+    // Whether the xianqipu has something to collect (its HUD button's dot).
+    bool GetIsHasRedPoint() const { return hasRedPoint_; }
+    void setHasRedPoint(bool on) { hasRedPoint_ = on; }
 
 private:
     friend ModelSingleton;
     xianqipu_model() = default;
     bool buttonShown_ = false;
     int collectRequests_ = 0;
+    bool hasRedPoint_ = false;
 };

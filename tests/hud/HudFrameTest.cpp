@@ -147,7 +147,7 @@ TEST_F(HudFrame, TheGuideFindsTheFightButtonTheRightTopButtonsAndTheMailTip) {
     EXPECT_FALSE(panel->find_component(999));
     const auto welfare = panel->find_component(303);
     ASSERT_TRUE(welfare);
-    EXPECT_EQ(welfare->widget->getName(), "btnFuli");
+    EXPECT_EQ(welfare->widget->getName(), "btnFuLi");
     EXPECT_EQ(welfare->pos, widget("rightTopMenuPanel")->convertToWorldSpace(welfare->widget->getPosition()));
 
     const auto anger = panel->find_component(MainPanel::kSkillAngerBtn);
@@ -248,7 +248,7 @@ TEST_F(HudFrame, TheTaskPanelSlidesOutOnceAndBack) {
 TEST_F(HudFrame, LevelOneTakesTheNewPlayerLayoutAndLevelTwoLeavesIt) {
     auto panel = hud();
     const std::vector<const char*> hidden = {
-        "vip", "ymlsBtn", "restoreDanPanel", "BtnChange", "manualFightBtn", "Panel_sysopen", "rightTopMenuPanel"};
+        "vip", "ymlsBtn", "restoreDanPanel", "BtnChange", "manualFightBtn", "Panel_sysopen"};
     hero()->setLevel(5);
     EXPECT_FALSE(panel->isNewPlayer) << "level 5 never takes it";
     EXPECT_EQ(panel->sysOpenFinish, std::nullopt) << "and never leaves it";
@@ -258,12 +258,16 @@ TEST_F(HudFrame, LevelOneTakesTheNewPlayerLayoutAndLevelTwoLeavesIt) {
     EXPECT_EQ(panel->sysOpenFinish, true);
     EXPECT_EQ(text("userLevel"), "1");
     for (const char* name : hidden) EXPECT_FALSE(visible(name)) << name;
+    settleTweens();
+    EXPECT_FALSE(panel->rightTopMenusIsShow()) << "the right-top menus slid away";
 
     hero()->setLevel(2);
     EXPECT_FALSE(panel->isNewPlayer);
     EXPECT_EQ(panel->sysOpenFinish, false);
     EXPECT_EQ(text("userLevel"), "2");
     for (const char* name : hidden) EXPECT_TRUE(visible(name)) << name;
+    settleTweens();
+    EXPECT_TRUE(panel->rightTopMenusIsShow());
 }
 
 TEST_F(HudFrame, TheLatencyLevelsFillTheSignalBarAndTintIt) {

@@ -295,8 +295,9 @@ TEST_F(HudTask, TheBossBarCutsTheNameAndRoundsThePercentage) {
         EXPECT_TRUE(visible("TagetPanel")) << c.name;
         EXPECT_EQ(text("Text_Bossname"), c.label);
         EXPECT_NEAR(MainPanel::shown().bossBar.percent, static_cast<int>(c.bar + 0.5f), 0) << c.name;
-        EXPECT_FALSE(visible("rightTopMenuPanel"));
     }
+    step(2);
+    EXPECT_FALSE(hud()->rightTopMenusIsShow()) << "the right-top corner slides away while the bar shows";
     // A name without health: no brackets, the bar as it was.
     MainPanel::showBossHpBar(true, "山神", 400, 1000);
     MainPanel::showBossHpBar(true, std::string_view("山神"));
@@ -429,7 +430,7 @@ TEST_F(HudTask, TheCollectionPanelStandsInForTheTabsUntilComplete) {
     auto bar = widget<engine::LoadingBar>("LoadingBar_3");
     hud()->changeCollectPanel(0, 40, 0);
     EXPECT_TRUE(visible("collectPanel"));
-    for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2", "xianqipuBtn"}) {
+    for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2", "btnXianQiPu"}) {
         EXPECT_FALSE(visible(name)) << name;
     }
     EXPECT_FLOAT_EQ(bar->getPercent(), 40.0f);
@@ -459,7 +460,7 @@ TEST_F(HudTask, TheCollectionPanelStandsInForTheTabsUntilComplete) {
     EXPECT_TRUE(visible("taskTab"));
     hud()->changeCollectPanel(1, 100, 0);
     EXPECT_FALSE(visible("collectPanel"));
-    for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2", "xianqipuBtn"}) {
+    for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2", "btnXianQiPu"}) {
         EXPECT_TRUE(visible(name)) << name;
     }
 }

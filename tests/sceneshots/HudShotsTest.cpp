@@ -9,6 +9,7 @@
 // drawn where the layout puts them. Skips without a display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string_view>
 
 #include <string>
@@ -21,6 +22,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
@@ -44,6 +46,25 @@ protected:
     void TearDown() override {
         if (window.isOpen()) GameModel::instance().fini();
         ShotWorldTest::TearDown();
+    }
+
+    // The HUD open over the village with a hero of the level as the
+    // development server sends it, its tiles arrived.
+    std::shared_ptr<MainPanel> hudOverTheVillage(int level) {
+        MainPanel::open();
+        auto hud = MainPanel::find();
+        if (!hud) return nullptr;
+        capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
+        devserver::HeroLook look;
+        look.roleId = 43;
+        look.name = "赵灵儿";
+        look.level = level;
+        capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
+        const auto heroArrived = [] { return EntityManager::instance().get_player_avatar() != nullptr; };
+        if (!testsupport::pumpUntil(heroArrived)) return nullptr;
+        XGameScene* map = SceneManager::instance().getGameScene();
+        for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
+        return hud;
     }
 };
 
@@ -146,6 +167,47 @@ TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {
     const RgbaImage bare = window.shoot("hud_task_tab_without_title", 2);
     title->setVisible(true);
     EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"任务\" is drawn";
+}
+
+// The right-top corner's bag and mall captions and the next feature's open
+// level are drawn where the player sees them.
+TEST_F(HudShots, TheRightTopMenusAndTheNextFeatureShowOverTheVillage) {
+    auto hud = hudOverTheVillage(kLevel);
+    ASSERT_NE(hud, nullptr);
+    const auto& sequence = sysopenConf::sequence();
+    const auto next = std::find_if(sequence.begin(), sequence.end(),
+                                   [](const sysopenConf::SequenceEntry& entry) { return entry.openLevel > kLevel; });
+    ASSERT_NE(next, sequence.end()) << "a feature opens above level 30";
+    const auto caption = [&](const char* button) -> std::shared_ptr<Text> {
+        auto widget = hud->seekWidgetByName(button);
+        if (!widget) return nullptr;
+        for (const auto& child : widget->getChildren()) {
+            if (auto text = std::dynamic_pointer_cast<Text>(child)) return text;
+        }
+        return nullptr;
+    };
+    struct Label {
+        std::shared_ptr<Text> text;
+        std::string expected;
+    };
+    const std::vector<Label> labels = {
+        {caption("btnBeiBao"), "背包"},
+        {caption("btnShangCheng"), "商城"},
+        {hud->seekWidgetByName<Text>("Text_openlevel"), std::to_string(next->openLevel) + "级"},
+    };
+
+    const RgbaImage shot = window.shoot("hud_right_top", 3);
+    const Rect screen{0, 0, 1136, 640};
+    for (const Label& label : labels) {
+        ASSERT_NE(label.text, nullptr) << label.expected;
+        EXPECT_EQ(label.text->getString(), label.expected);
+        const Rect box = label.text->getWorldBoundingBox();
+        EXPECT_TRUE(screen.containsPoint(box.origin)) << label.expected << " in view";
+        label.text->setVisible(false);
+        const RgbaImage bare = window.shoot("hud_right_top_without_text", 2);
+        label.text->setVisible(true);
+        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"" << label.expected << "\" is drawn";
+    }
 }
 
 }  // namespace

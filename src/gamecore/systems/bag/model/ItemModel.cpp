@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "gamecore/config/TableFile.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -31,4 +33,16 @@ long long ItemModel::countFightValue(const AttributeList& attrs) {
         if (it != units.end()) sum += it->second * a.value;
     }
     return static_cast<long long>(std::floor(sum));
+}
+
+void ItemModel::onXianluInfo(const XianluInfo& info) {
+    xianluInfo_ = info;
+    if (SettingModel::instance().isFirstAnswer()) return;
+    auto hud = MainPanel::find();
+    if (!hud) return;
+    if (info[0] == 0) {
+        hud->initDanData();
+    } else {
+        hud->useRestoreDan();
+    }
 }

@@ -3,6 +3,7 @@
 // Game thread only.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -50,6 +51,8 @@ public:
         bagWindowUpdates_ = 0;
         itemCounts_.clear();
         useRequests_.clear();
+        itemSeries_.clear();
+        xianluInfo_ = {};
     }
 
     // Offers pending from a dungeon, looked at on the next world-scene entry.
@@ -109,6 +112,24 @@ public:
         if (series) useRequests_.push_back({*series, count});
     }
     const std::vector<UseRequest>& useRequests() const { return useRequests_; }
+    // The bag entry (series) that a use of the item takes: the bag's entries
+    // are not held yet, so it is the one set here, or none.
+    std::optional<std::int64_t> getSeriesById(int itemId) const {
+        auto it = itemSeries_.find(itemId);
+        if (it == itemSeries_.end()) return std::nullopt;
+        return it->second;
+    }
+    void setItemSeries(int itemId, std::int64_t series) { itemSeries_[itemId] = series; }
+
+    // The restore potions' state from the potion message (8, 38): the cool
+    // time, the count of the first potion, its heal, the count of the
+    // second, its heal (all 0 before the first message).
+    using XianluInfo = std::array<int, 5>;
+    const XianluInfo& getXianluInfo() const { return xianluInfo_; }
+    // A potion message read: keeps the state and, once the settings are
+    // loaded and the HUD is open, refreshes its potion button (a cool time
+    // other than 0 starts the button's cooldown first).
+    void onXianluInfo(const XianluInfo& info);
 
 private:
     friend ModelSingleton;
@@ -122,4 +143,6 @@ private:
     int bagWindowUpdates_ = 0;
     std::map<int, int> itemCounts_;
     std::vector<UseRequest> useRequests_;
+    std::map<int, std::int64_t> itemSeries_;
+    XianluInfo xianluInfo_{};
 };

@@ -1,7 +1,7 @@
 // The first top-up model. For now it holds its registration (handlers that
 // only note that a message arrived), the daily first top-up button that the
-// level hook offers while the operational activity runs, and its reset; the
-// feature completes it.
+// level hook puts on the HUD while the operational activity runs, and its
+// reset; the feature completes it.
 // Game thread only.
 #pragma once
 
@@ -19,15 +19,15 @@ public:
     // Registers the handlers of system 138, sub id 39.
     void init_FirstTopUpModel() { registerArrivals("FirstTopUpModel", 138, {39}); }
 
-    // While the activity runs: offers the daily first top-up button (once;
-    // the HUD's second row draws it when the right-top rows exist) and asks
+    // While the activity runs: offers the daily first top-up button (once
+    // on the open HUD's second row; a tap opens "firstTopUpWin") and asks
     // the server for the first top-up state with (138, 40). Otherwise
     // nothing.
     void showBtn();
     bool buttonOffered() const { return buttonOffered_; }
 
     // Reset: removes its button from the HUD's second row and forgets it.
-    void fini() { buttonOffered_ = false; }
+    void fini();
 
 private:
     friend ModelSingleton;

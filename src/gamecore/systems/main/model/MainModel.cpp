@@ -354,31 +354,47 @@ std::string MainModel::buttonFrameName(int btnIndex) {
     return fmt::format("ui/mainpanel/icon/{}{}.png", btnIndex >= 0 && btnIndex < 10 ? "0" : "", btnIndex);
 }
 
-std::shared_ptr<engine::Widget> MainModel::createBtnAndText(engine::Node* parent, int btnIndex, std::string btnName,
-                                                            std::string str, ClickFunction btnClickFun,
-                                                            std::optional<engine::Vec2> pos,
+MainModel::CaptionedButton MainModel::createCaptionedButton(std::optional<std::string> skeleton,
+                                                            const std::string& frame, std::string str,
+                                                            float captionDrop, std::optional<engine::Vec2> pos,
                                                             std::optional<float> scale) {
     std::shared_ptr<engine::Widget> button;
     engine::Vec2 captionAt;
-    if (isDragonBoneIndex(btnIndex)) {
+    if (skeleton) {
         auto box = engine::Layout::create();
         box->setContentSize({70.0f, 70.0f});
         box->setAnchorPoint({0.5f, 0.5f});
         box->setTouchEnabled(true);
-        // Index 6 shows the skeleton of index 5.
-        const int skeleton = btnIndex == 6 ? 5 : btnIndex;
-        createDragonBoneIcon(box.get(), "a" + std::to_string(skeleton), pos, scale);
+        createDragonBoneIcon(box.get(), *skeleton, pos, scale);
         const engine::Size s = box->getContentSize();
-        captionAt = {s.width / 2, s.height * 0.22f - (btnIndex == 6 ? 26.0f : 0.0f)};
+        captionAt = {s.width / 2, s.height * 0.22f - captionDrop};
         button = box;
     } else {
-        auto image = engine::Button::create(buttonFrameName(btnIndex), {}, {}, engine::TextureResType::Frame);
+        auto image = engine::Button::create(frame, {}, {}, engine::TextureResType::Frame);
         const engine::Size s = image->getContentSize();
         captionAt = {s.width / 2, s.height * 0.15f};
         button = image;
     }
+    auto text = createCaption(std::move(str), 16.0f, captionAt);
+    button->addChild(text);
+    return {button, text};
+}
+
+std::shared_ptr<engine::Text> MainModel::createCaption(std::string str, float fontSize, engine::Vec2 at) {
+    return caption(std::move(str), fontSize, at);
+}
+
+std::shared_ptr<engine::Widget> MainModel::createBtnAndText(engine::Node* parent, int btnIndex, std::string btnName,
+                                                            std::string str, ClickFunction btnClickFun,
+                                                            std::optional<engine::Vec2> pos,
+                                                            std::optional<float> scale) {
+    // Index 6 shows the skeleton of index 5, its caption lower.
+    std::optional<std::string> skeleton;
+    if (isDragonBoneIndex(btnIndex)) skeleton = "a" + std::to_string(btnIndex == 6 ? 5 : btnIndex);
+    auto button = createCaptionedButton(std::move(skeleton), buttonFrameName(btnIndex), std::move(str),
+                                        btnIndex == 6 ? 26.0f : 0.0f, pos, scale)
+                      .button;
     button->setPositionType(engine::Widget::PositionType::Percent);
-    button->addChild(caption(std::move(str), 16.0f, captionAt));
     button->setName(std::move(btnName));
     auto onClick = [fn = std::move(btnClickFun)](engine::Widget* sender) {
         if (fn) fn(sender);

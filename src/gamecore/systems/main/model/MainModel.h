@@ -113,6 +113,20 @@ public:
                                                      std::string str, ClickFunction btnClickFun = {},
                                                      std::optional<engine::Vec2> pos = std::nullopt,
                                                      std::optional<float> scale = std::nullopt);
+    // The captioned button without its name, click and parent: a touchable 70 x 70 box anchored at its centre
+    // that plays the skeleton icon `skeleton` (caption at 22 % of its height, lowered by `captionDrop`), or
+    // without a skeleton an image button on the sprite frame `frame` (caption at 15 %). The caption is the HUD's
+    // ("font0.ttf", 16, light, black outline), anchored at its centre.
+    struct CaptionedButton {
+        std::shared_ptr<engine::Widget> button;
+        std::shared_ptr<engine::Text> caption;
+    };
+    CaptionedButton createCaptionedButton(std::optional<std::string> skeleton, const std::string& frame,
+                                          std::string str, float captionDrop = 0.0f,
+                                          std::optional<engine::Vec2> pos = std::nullopt,
+                                          std::optional<float> scale = std::nullopt);
+    // A label in the captions' look, anchored at its centre at `at`.
+    static std::shared_ptr<engine::Text> createCaption(std::string str, float fontSize, engine::Vec2 at);
     // A looping idle skeleton icon from "icon/dragonbone/<name>_ske.json" and "_tex.json", added to `parent`
     // at `pos` (default: its centre), anchored at its centre. A name that is not a plain file name (letters,
     // digits, '_' and '-') or a missing parent gives nothing (logged).

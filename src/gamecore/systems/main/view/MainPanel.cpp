@@ -45,10 +45,6 @@ constexpr int kAutoFightBtnEffect = 33;
 constexpr engine::Vec2 kAutoFightBtnEffectPos{32.0f, 34.0f};
 constexpr int kAutoFightBtnEffectZ = 100;
 constexpr float kRestoreDanScale = 0.8f;
-// The right-top buttons the guide knows (301 to 308), by widget name.
-constexpr std::array<const char*, 8> kRightTopButtons = {"btnBag",   "btnActivity", "btnFuli",      "btnShop",
-                                                         "btnKuafu", "xianqipuBtn", "btnKuafuBoss", "btnHunBao"};
-constexpr const char* kCollectionButton = "xianqipuBtn";
 // The scene activities that keep the task area in a dungeon: the bagua maze
 // (the boss forbidden ground keeps no entry flag yet).
 bool enteredTaskActivity() {
@@ -165,13 +161,7 @@ void MainPanel::initChatList() {
     loadingbarExp_->setScale9Enabled(true);
 }
 
-void MainPanel::initRightMenuPanel() {
-    // The right-top rows come with their region; the buttons the layout holds
-    // start as it says.
-}
-
 void MainPanel::initMapPanel() {}
-void MainPanel::initSysOpenPanel() {}
 
 void MainPanel::requestStartData() {
     TeamFbModel::instance().requestPlayerLeftCount();
@@ -213,6 +203,8 @@ void MainPanel::destroy() {
     if (bossHPView_) bossHPView_->destroy();
     for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();
     fyysAwardList.clear();
+    rightMenusView_.clear();
+    aliveToken_.reset();
     memberPanelTable.clear();
     endUniteSkill();
     autoFightBtnEffect_.reset();
@@ -233,7 +225,7 @@ void MainPanel::showSkillPanel() {
 }
 
 void MainPanel::showSkill() {
-    setVisible(kCollectionButton, false);
+    GetXianqipuBtn()->setVisible(false);
     contentPanel_->setVisible(false);
     rightTopMenuPanel_->setVisible(false);
     taskPanel_->setVisible(false);
@@ -247,10 +239,10 @@ void MainPanel::resetSomeThing() {
     taskPanel_->setVisible(true);
     showRightTopMenus(true);
     if (sysOpenPanel_ && sysOpenFinish != true) sysOpenPanel_->setVisible(true);
-    setVisible(kCollectionButton, true);
+    GetXianqipuBtn()->setVisible(true);
     if (isCompleteCollect == 0) {
         collectPanel_->setVisible(true);
-        setVisible(kCollectionButton, false);
+        GetXianqipuBtn()->setVisible(false);
     }
     userHead->setTouchEnabled(true);
     manualFight();
@@ -343,19 +335,15 @@ void MainPanel::hideNewPlayerIcon(bool visible) {
 // ---- the new-player guide ----
 
 std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
-    const auto worldOf = [](const engine::WidgetPtr& widget) {
-        auto* parent = widget->getParent();
-        return parent ? parent->convertToWorldSpace(widget->getPosition()) : widget->getPosition();
-    };
     const auto parentOrigin = [](const engine::WidgetPtr& widget, engine::Vec2 by) {
         auto* parent = widget->getParent();
         const engine::Vec2 origin = parent ? parent->convertToWorldSpace({0.0f, 0.0f}) : engine::Vec2{};
         return engine::Vec2{origin.x + by.x, origin.y + by.y};
     };
-    if (id > kMenuButtonBase && id <= kMenuButtonBase + static_cast<int>(kRightTopButtons.size())) {
-        auto button = seekWidgetByName(kRightTopButtons[static_cast<std::size_t>(id - kMenuButtonBase - 1)]);
+    if (id > kMenuButtonBase && id <= kMenuButtonBase + kFirstRowSize) {
+        auto button = firstRowButton(id - kMenuButtonBase);
         if (!button) return std::nullopt;
-        return GuideTarget{button, worldOf(button)};
+        return GuideTarget{button, rightTopMenuPanel_->convertToWorldSpace(button->getPosition())};
     }
     switch (id) {
         case kSkillAngerBtn:
@@ -402,6 +390,13 @@ MainPanel::Shown MainPanel::shown() {
     auto hud = find();
     if (!hud) return {};
     Shown out = hud->record_;
+    // The first-row buttons shown since construction (the bag and the mall
+    // always show; the xianqipu button follows its collection).
+    for (int index = 1; index <= static_cast<int>(hud->rightMenusView_.size()); ++index) {
+        if (index == kBtnBag || index == kBtnMall || index == kBtnXianqipu) continue;
+        if (hud->rightMenusView_[static_cast<std::size_t>(index - 1)]->isVisible()) out.rightMenuButtons.insert(index);
+    }
+    out.systemTipShowing = hud->showingSystemTipEffect;
     out.latencyBars = hud->currentSignalLevel_.value_or(4);
     out.latencyFill = hud->signalIcon_->getPercent() / 100.0;
     out.latencyHueShift = hud->signalHue_;
@@ -429,7 +424,9 @@ MainPanel::Shown MainPanel::shown() {
         const std::string& level = hud->bossLevel_->getString();
         if (!level.empty()) bar.level = std::stoi(level);
     }
-    bar.topRightMenusHidden = !hud->rightTopMenuPanel_->isVisible();
+    // The bar sends the right-top corner away while it shows (the slide
+    // itself takes a quarter second).
+    bar.topRightMenusHidden = hud->targetPanel->isVisible() || !hud->rightTopMenusIsShow();
     return out;
 }
 

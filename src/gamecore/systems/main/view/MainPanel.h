@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -33,6 +34,7 @@
 #include "common/ui/GUIWindow.h"
 #include "engine/base/Types.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
+#include "engine/ui/Widget.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "outside/GroupButton.h"
 #include "outside/TaskCollectWin.h"
@@ -176,14 +178,140 @@ public:
     static std::string headImage(int iconId, int sex);
     static std::string pkImage(int mode);
 
+    // ---- right-top menus, activity rows and red dots ----
+    // The first row: eight feature buttons in a fixed order (the guide's
+    // components 301 to 308 are 300 + the position); the visible ones stand
+    // from the right in that order, except the xianqipu button (position 6),
+    // which keeps its own place. The second and third rows hold the buttons
+    // that feature models add by activity key, one per key and row. All of
+    // them ride on "rightTopMenuPanel", placed by fractions of its size.
+    static constexpr int kFirstRowSize = 8;
+    static constexpr int kBtnBag = 1, kBtnActivity = 2, kBtnFuli = 3, kBtnMall = 4, kBtnCross = 5, kBtnXianqipu = 6,
+                         kBtnKfBoss = 7, kBtnHunBao = 8;
+    static constexpr float kFirstRowY = 0.75f;
+    static constexpr float kSecondRowY = 0.4f;
+    static constexpr float kThirdRowY = 0.05f;
+    static constexpr engine::Vec2 kXianqipuPos{0.9564f, 0.4333f};
+    // The corner's slide: its distance and its tweens' length.
+    static constexpr float kMenusSlide = 270.0f;
+    static constexpr float kMenusSlideSeconds = 0.25f;
+    static constexpr float kMenusToggleRest = 0.1f;
+    // Slot k of a row lies at 0.84 - 0.132 (k - 1) of the panel's width,
+    // from the right; slots go on leftwards past the ninth.
+    static float slotX(int slot);
+
+    using RowClick = std::function<void()>;
+    // Class-level (they find the open HUD): a new row button at the row's
+    // next slot, or nothing without the HUD or when the key stands there.
+    static engine::WidgetPtr addSecondRowMenu(int activityIndex, std::string str, RowClick btnClickFun = {});
+    static engine::WidgetPtr addThirdRowMenu(int activityIndex, std::string str, RowClick btnClickFun = {},
+                                             bool isHaveTimeStr = false);
+    // Removes the key's button and closes the gap; nothing when absent.
+    static void removeSecondRowMenu(int activityIndex);
+    static void removeThirdRowMenu(int activityIndex);
+    // Shows first-row button `index` (when given), re-packs the first row
+    // and gives that button back; nothing without an index or the HUD.
+    static engine::WidgetPtr updateRightMenuPanel(std::optional<int> index = std::nullopt);
+    // The red dots by window name (HudNoticeStore); both work without a HUD.
+    static engine::WidgetPtr setSysNoticeState(std::string_view winName, bool state);
+    static void setNoticeState(const engine::WidgetPtr& btn, std::string_view winName,
+                               std::optional<engine::Vec2> pos = std::nullopt);
+    static engine::WidgetPtr GetBtnActivity();
+    static void setMarryRecordBtn(bool visible);
+    static void setMarryRecordBtnRedPoint(bool visible);
+
+    bool findSecondRowBtn(int activityIndex) const;
+    bool findThirdRowBtn(int activityIndex) const;
+    // Slides the corner into view (true) or out of it (false); ignored
+    // while a slide runs.
+    void showRightTopMenus(bool isShow);
+    bool rightTopMenusIsShow() const { return rightTopMenusIsShow_; }
+    void updateCrossBtn(bool visible);
+    void updateHunBaoBtn(bool visible);
+    engine::WidgetPtr getBtnHunBao() const;
+    engine::WidgetPtr GetXianqipuBtn() const;
+    void updateXianqipuBtn();
+    // The trail from the collection panel to the xianqipu button when the
+    // collection completes.
+    void effectOpenXianqiPu();
+    // The first row in its order (empty once the HUD is destroyed) and the
+    // two activity rows in slot order.
+    const std::vector<engine::WidgetPtr>& rightMenusView() const { return rightMenusView_; }
+    const std::vector<engine::WidgetPtr>& secondRowMenus() const { return sceondRowMenus_; }
+    const std::vector<engine::WidgetPtr>& thirdRowMenus() const { return thirdRowMenus_; }
+
+private:
+    engine::WidgetPtr firstRowButton(int index) const;
+    void repackFirstRow();
+    engine::WidgetPtr addRowMenu(std::vector<engine::WidgetPtr>& row, float y, int activityIndex, std::string str,
+                                 RowClick btnClickFun, bool third, bool isHaveTimeStr);
+    void removeRowMenu(std::vector<engine::WidgetPtr>& row, float y, int activityIndex);
+    void setFirstRowButton(int index, bool visible);
+
+    std::vector<engine::WidgetPtr> rightMenusView_;
+    std::vector<engine::WidgetPtr> sceondRowMenus_;
+    std::vector<engine::WidgetPtr> thirdRowMenus_;
+    engine::WidgetPtr marryRecordBtn_, menusArrow_, menusToggle_;
+    engine::Vec2 menusArrowPos_;
+    bool rightTopMenusIsShow_ = true;
+    // Lives as long as the HUD is not destroyed: red-dot bindings and the
+    // trail's end test it.
+    std::shared_ptr<const int> aliveToken_ = std::make_shared<const int>(0);
+
+public:
+    // ---- end of right-top menus, activity rows and red dots ----
+
+    // ---- next-feature panel, restore potion, VIP cards, tip effect ----
+    // At each change of the hero's level: the next feature and its level,
+    // and the first-row buttons the level has opened.
+    void updateSysOpenPanel(int lv);
+    // The restore-potion button from the settings' choice and the bag's
+    // potion state; arms its touches (a tap uses a potion, a 2 s hold opens
+    // the settings).
+    void initDanData();
+    // Starts the potion cooldown for the potion state's cool time, then
+    // refreshes the button.
+    void useRestoreDan();
+    static constexpr float kRestoreHoldSeconds = 2.0f;
+    static constexpr const char* kSettingWindow = "settingWin";
+    static constexpr const char* kPotionCooldownText = "药剂使用冷却中!";
+    bool isRestoreDanCD() const;
+    // Class-level: the three VIP-card buttons and their backgrounds show.
+    static void showVipCardBtns();
+    // Card i in full colour for a state of 1 or 3, tinted otherwise (the
+    // first three records only).
+    struct VipCardInfo {
+        int state = 0;
+    };
+    void updateVIPCard(const std::vector<VipCardInfo>& infos);
+    // Class-level: the new-feature tip, once until destroySystemTipEffect.
+    static void showSystemTipEffect(int sysid);
+    static void destroySystemTipEffect(int sysid);
+    bool showingSystemTipEffect = false;
+    // How many times the next-feature panel changed what it shows.
+    int sysOpenPanelChanges() const { return sysOpenPanelChanges_; }
+
+private:
+    void onRestoreDanTouch(engine::Widget::TouchEventType type);
+
+    std::shared_ptr<engine::ImageView> sysImage_;
+    std::shared_ptr<engine::Text> sysOpenLevel_, sysName_;
+    engine::WidgetPtr btnSystemStart_;
+    int sysOpenPanelChanges_ = 0;
+    bool sysOpenDrawn_ = false;
+    // The restore potion: the chosen potion's count, whether a choice is
+    // made, the cooldown and the long press.
+    int restoreCount_ = 0;
+    bool restoreUnset_ = true;
+    Callback* restoreCD_ = nullptr;
+    Callback* restoreHold_ = nullptr;
+
+public:
+    // ---- end of next-feature panel, restore potion, VIP cards, tip effect ----
+
     // ---- regions other parts of the HUD fill ----
     static void setMapName(std::string_view name);
     static void updateMapLayout();
-    static void updateRightMenuPanel(int index);
-    static void showSystemTipEffect(int sysId);
-    // Right-top menus slid in (true) or out (false).
-    void showRightTopMenus(bool visible);
-    void updateSysOpenPanel(int level);
 
     // ---- task, team, boss and statistics panels ----
     // The tab strip of the task area: 1 the task page, 2 the team page.
@@ -302,6 +430,8 @@ public:
         std::optional<int> battery;
         // The clock; none while it shows nothing.
         std::optional<std::string> clock;
+        // The first-row positions shown besides the bag and the mall (which
+        // always show) and the xianqipu button (which follows its collection).
         std::set<int> rightMenuButtons;
         bool rideButton = false;
         bool systemTipShowing = false;

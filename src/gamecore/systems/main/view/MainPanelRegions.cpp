@@ -1,6 +1,5 @@
 // The HUD regions whose full drawing comes with their own features: the
-// map corner, the right-top menus, the next-feature panel and
-// the combat corner. Each does the least its callers rely on, on the found
+// map corner and the combat corner. Each does the least its callers rely on, on the found
 // HUD, and keeps what it was told where nothing is drawn yet (shown()).
 #include <utility>
 
@@ -14,7 +13,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
-// ---- map corner, right-top menus, next-feature panel ----
+// ---- map corner ----
 
 void MainPanel::setMapName(std::string_view name) {
     if (auto hud = find()) hud->mapName_->setString(std::string(name));
@@ -24,22 +23,6 @@ void MainPanel::updateMapLayout() {
     if (auto hud = find()) hud->record_.miniMapPanel = SceneManager::instance().isFuben();
 }
 
-void MainPanel::updateRightMenuPanel(int index) {
-    if (auto hud = find()) hud->record_.rightMenuButtons.insert(index);
-}
-
-void MainPanel::showSystemTipEffect(int sysId) {
-    auto hud = find();
-    if (!hud || hud->record_.systemTipShowing) return;
-    hud->record_.systemTipShowing = true;
-    GameSysModel::instance().showSystemTipEffect({sysId}, 1);
-}
-
-void MainPanel::showRightTopMenus(bool visible) {
-    rightTopMenuPanel_->setVisible(visible);
-}
-
-void MainPanel::updateSysOpenPanel(int) {}
 
 // ---- skill buttons, fight modes, treasure, change-god, unite ----
 

@@ -48,7 +48,6 @@ constexpr const char* kMemberLayout = "csd/team/MemberNode.csb";
 constexpr const char* kCollectMarkImage = "ui/mainpanel/xianqi_collect_mark.png";
 constexpr const char* kTrailImage = "ui/common_/dian_1.png";
 constexpr const char* kFont = "font0.ttf";
-constexpr const char* kCollectionButton = "xianqipuBtn";
 constexpr engine::Color4B kChosenTitle{123, 38, 0, 255};
 constexpr engine::Color4B kOtherTitle{247, 240, 221, 255};
 constexpr int kTeamRows = 3;
@@ -597,9 +596,10 @@ TaskCollectWin* MainPanel::hideCollectTaskPanel() {
 // ---- xianqipu collection panel ----
 
 void MainPanel::setTabHeadersVisible(bool visible) {
-    for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2", kCollectionButton}) {
+    for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2"}) {
         setVisible(name, visible);
     }
+    if (auto xianqipu = GetXianqipuBtn()) xianqipu->setVisible(visible);
 }
 
 void MainPanel::drawCollectBar(int percent) {

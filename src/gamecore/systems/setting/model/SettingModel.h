@@ -4,6 +4,7 @@
 // Game thread only.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -55,6 +56,16 @@ public:
     static constexpr int SELECT_TARGET = 11;
     // The music volume, 0 to 100 (not shown in the settings window).
     static constexpr int MUSIC_VOLUME = 23;
+    // The restore potion the HUD's potion button uses: setting 26 is 1 for
+    // the first of the two potions, 2 for the second, 0 (or anything else,
+    // or no setting) for none chosen.
+    static constexpr int RESTORE_DAN = 26;
+    static constexpr std::array<int, 2> kXianluIds = {1206, 1207};
+    const std::array<int, 2>& getXianluID() const { return kXianluIds; }
+    int isRestoreDan() const {
+        const int choice = getInfoByIndex(RESTORE_DAN).value_or(0);
+        return choice == 1 || choice == 2 ? choice : 0;
+    }
     std::optional<int> getInfoByIndex(int index) const {
         const auto it = settings_.find(index);
         if (it == settings_.end()) return std::nullopt;

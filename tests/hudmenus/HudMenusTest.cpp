@@ -1,0 +1,467 @@
+// The main HUD's right-top corner and its small feature panels, on the real
+// HUD that the scene state opens from the shipped layout: the first row in
+// its guide order and its packing, the activity rows by key, the red dots
+// that wait for their button, the corner's slide, the marriage button; the
+// next-feature panel with its preview window, the restore potion (tap,
+// hold, cooldown), the VIP cards and the new-feature tip.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/UIManager.h"
+#include "engine/input/Event.h"
+#include "engine/ui/Text.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/net/NetManager.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
+#include "gamecore/systems/main/config/sysopenConf.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/HudNoticeStore.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/systems/systemtrailer/SystemStartWin.h"
+#include "outside/OperationalActivitiesConfig.h"
+#include "outside/xianqipu_model.h"
+#include "outside/yunyingtimemodel.h"
+#include "tests/state/StateTest.h"
+#include "tests/support/Tap.h"
+
+namespace {
+
+constexpr int kA = 101, kB = 102, kC = 103, kD = 104;
+
+class HudMenus : public statetest::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        HudNoticeStore::instance().resetForTests();
+        ItemModel::instance().fini();
+        playInTheScene();
+        NetManager::instance().setReconnectState(false);
+        CenterNotice::resetForTests();
+    }
+    void TearDown() override {
+        GameModel::instance().fini();
+        HudNoticeStore::instance().resetForTests();
+        SettingModel::instance().resetSwitchesForTests();
+        StateTest::TearDown();
+    }
+
+    static std::shared_ptr<MainPanel> hud() { return MainPanel::find(); }
+    template <typename T = engine::Widget>
+    static std::shared_ptr<T> widget(std::string_view name) {
+        return hud()->seekWidgetByName<T>(name);
+    }
+    static engine::WidgetPtr first(int index) {
+        return hud()->rightMenusView().at(static_cast<std::size_t>(index - 1));
+    }
+    static float x(const engine::WidgetPtr& button) { return button->getPositionPercent().x; }
+    static float y(const engine::WidgetPtr& button) { return button->getPositionPercent().y; }
+    static bool isOpen(const char* window) { return UIManager::instance().find_window(window) != nullptr; }
+    static void reopenHud() {
+        UIManager::instance().hide_window(MainPanel::kWindowName);
+        MainPanel::open();
+    }
+    void settle() { step(8, 0.1f); }
+
+    // A touch held on the widget; release() ends it.
+    struct Press {
+        engine::Touch touch;
+        engine::Widget& target;
+        void release() {
+            engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
+            target.onTouchEnded(&touch, &ended);
+        }
+    };
+    static Press press(engine::Widget& target) {
+        const engine::Size size = target.getContentSize();
+        Press held{engine::Touch(1, 9000, target.convertToWorldSpace({size.width / 2, size.height / 2})), target};
+        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&held.touch});
+        EXPECT_TRUE(target.onTouchBegan(&held.touch, &began)) << "the widget takes the touch";
+        return held;
+    }
+};
+
+// ---- activity rows ----
+
+TEST_F(HudMenus, RowButtonsFillSlotsFromTheRightAndCloseGapsWhenRemoved) {
+    for (int key : {kA, kB, kC}) ASSERT_NE(MainPanel::addSecondRowMenu(key, "k" + std::to_string(key)), nullptr);
+    const auto& row = hud()->secondRowMenus();
+    ASSERT_EQ(row.size(), 3u);
+    const std::vector<float> slots = {0.84f, 0.708f, 0.576f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_FLOAT_EQ(x(row[i]), slots[i]) << i;
+        EXPECT_FLOAT_EQ(y(row[i]), MainPanel::kSecondRowY);
+    }
+    auto a = row[0], c = row[2];
+
+    MainPanel::removeSecondRowMenu(kB);
+    EXPECT_FALSE(hud()->findSecondRowBtn(kB));
+    EXPECT_EQ(widget("rightTopMenuPanel")->getChildByTag(kB), nullptr) << "off the panel";
+    EXPECT_FLOAT_EQ(x(a), 0.84f) << "buttons before the gap stay";
+    EXPECT_FLOAT_EQ(x(c), 0.708f);
+    auto d = MainPanel::addSecondRowMenu(kD, "d");
+    ASSERT_NE(d, nullptr);
+    EXPECT_FLOAT_EQ(x(d), 0.576f);
+
+    MainPanel::removeSecondRowMenu(kB);  // not on the row: nothing
+    EXPECT_EQ(hud()->secondRowMenus().size(), 3u);
+}
+
+TEST_F(HudMenus, AKeyStandsOncePerRowAndTheRowsAreIndependent) {
+    int clicks = 0;
+    auto once = MainPanel::addSecondRowMenu(kA, "每日", [&] { ++clicks; });
+    ASSERT_NE(once, nullptr);
+    EXPECT_EQ(MainPanel::addSecondRowMenu(kA, "again"), nullptr);
+    EXPECT_EQ(hud()->secondRowMenus().size(), 1u);
+    auto caption = std::dynamic_pointer_cast<engine::Text>(once->getChildByTag(kA));
+    ASSERT_NE(caption, nullptr) << "the caption carries the key";
+    EXPECT_EQ(caption->getString(), "每日");
+    testsupport::tap(*once);
+    EXPECT_EQ(clicks, 1);
+
+    auto third = MainPanel::addThirdRowMenu(kA, "限时", {}, true);
+    ASSERT_NE(third, nullptr) << "the same key on the other row";
+    EXPECT_FLOAT_EQ(x(third), 0.84f);
+    EXPECT_FLOAT_EQ(y(third), MainPanel::kThirdRowY);
+    auto time = std::dynamic_pointer_cast<engine::Text>(third->getChildByName("timeText"));
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->getString(), "00:00:00");
+    EXPECT_NE(third->getChildByName("text"), nullptr);
+    auto untimed = MainPanel::addThirdRowMenu(kB, "无时");
+    ASSERT_NE(untimed, nullptr);
+    EXPECT_EQ(untimed->getChildByName("timeText"), nullptr);
+    EXPECT_TRUE(hud()->findThirdRowBtn(kB));
+    EXPECT_FALSE(hud()->findSecondRowBtn(kB));
+}
+
+TEST_F(HudMenus, TheTenthAndLaterButtonsGoOnLeftwardsAtTheSameStep) {
+    for (int i = 1; i <= 11; ++i) ASSERT_NE(MainPanel::addThirdRowMenu(200 + i, "x"), nullptr) << i;
+    const auto& row = hud()->thirdRowMenus();
+    EXPECT_FLOAT_EQ(x(row[8]), -0.216f) << "the ninth slot";
+    EXPECT_FLOAT_EQ(x(row[9]), 0.84f - 0.132f * 9);
+    EXPECT_FLOAT_EQ(x(row[10]), 0.84f - 0.132f * 10);
+    EXPECT_LT(x(row[10]), x(row[9]));
+}
+
+TEST_F(HudMenus, RowOperationsWithoutTheHudGiveNothing) {
+    UIManager::instance().hide_window(MainPanel::kWindowName);
+    EXPECT_EQ(MainPanel::addSecondRowMenu(kA, "a"), nullptr);
+    EXPECT_EQ(MainPanel::addThirdRowMenu(kA, "a", {}, true), nullptr);
+    MainPanel::removeSecondRowMenu(kA);
+    EXPECT_EQ(MainPanel::updateRightMenuPanel(3), nullptr);
+    EXPECT_EQ(MainPanel::GetBtnActivity(), nullptr);
+    MainPanel::setMarryRecordBtn(true);
+    MainPanel::showVipCardBtns();
+    MainPanel::showSystemTipEffect(SystemIDS::siActivity);
+    MainPanel::open();
+    EXPECT_TRUE(hud()->secondRowMenus().empty()) << "a new HUD starts with empty rows";
+    EXPECT_FALSE(hud()->showingSystemTipEffect);
+}
+
+TEST_F(HudMenus, TheDailyFirstTopUpOffersOneSecondRowButton) {
+    yunyingtimemodel::instance().setRunning(FirstTopUpModel::kActivityId, true);
+    FirstTopUpModel::instance().showBtn();
+    FirstTopUpModel::instance().showBtn();
+    const auto& row = hud()->secondRowMenus();
+    ASSERT_EQ(row.size(), 1u);
+    auto caption =
+        std::dynamic_pointer_cast<engine::Text>(row[0]->getChildByTag(OperationalActivitiesConfig::MEIRISHOUCHONG));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "每日首充");
+    testsupport::tap(*row[0]);
+    EXPECT_TRUE(isOpen(FirstTopUpModel::kWindowName));
+    FirstTopUpModel::instance().fini();
+    EXPECT_TRUE(hud()->secondRowMenus().empty());
+    yunyingtimemodel::instance().setRunning(FirstTopUpModel::kActivityId, false);
+}
+
+// ---- red dots ----
+
+TEST_F(HudMenus, ADotSetBeforeTheHudExistsShowsWhenItIsBuilt) {
+    UIManager::instance().hide_window(MainPanel::kWindowName);
+    EXPECT_EQ(MainPanel::setSysNoticeState("bagWin", true), nullptr) << "no button yet";
+    EXPECT_EQ(MainPanel::setSysNoticeState("activityHallWin", false), nullptr);
+    MainPanel::open();
+    EXPECT_TRUE(first(MainPanel::kBtnBag)->getNoticeVisibleState());
+    EXPECT_FALSE(first(MainPanel::kBtnActivity)->getNoticeVisibleState());
+    EXPECT_EQ(MainPanel::setSysNoticeState("activityHallWin", true), first(MainPanel::kBtnActivity));
+    EXPECT_TRUE(first(MainPanel::kBtnActivity)->getNoticeVisibleState());
+    EXPECT_EQ(MainPanel::setSysNoticeState("longkubaozangWin", true), nullptr) << "stored only";
+    EXPECT_EQ(HudNoticeStore::instance().state("longkubaozangWin"), true);
+}
+
+TEST_F(HudMenus, TheStoreOutlivesTheHudAndANewHudBindsAfresh) {
+    auto old = first(MainPanel::kBtnFuli);
+    auto closed = hud();
+    UIManager::instance().hide_window(MainPanel::kWindowName);
+    EXPECT_TRUE(closed->rightMenusView().empty()) << "the closed HUD let its first row go";
+    EXPECT_EQ(MainPanel::setSysNoticeState("fuliWin", true), nullptr) << "the closed HUD's button is not used";
+    EXPECT_FALSE(old->getNoticeVisibleState());
+    MainPanel::open();
+    EXPECT_NE(first(MainPanel::kBtnFuli), old);
+    EXPECT_TRUE(first(MainPanel::kBtnFuli)->getNoticeVisibleState());
+
+    // A caller's own button bound to a name, with the dot's place.
+    auto own = hud()->getBtnHunBao();
+    MainPanel::setNoticeState(own, "HunDunMiBaoWin", engine::Vec2{50, 45});
+    EXPECT_EQ(MainPanel::setSysNoticeState("HunDunMiBaoWin", true), own);
+    EXPECT_EQ(own->getNoticePos(), (engine::Vec2{50, 45}));
+}
+
+// ---- the first row ----
+
+TEST_F(HudMenus, TheFirstRowPacksItsVisibleButtonsInTheirOrder) {
+    auto panel = hud();
+    EXPECT_TRUE(first(MainPanel::kBtnBag)->isVisible());
+    EXPECT_TRUE(first(MainPanel::kBtnMall)->isVisible());
+    for (int index : {2, 3, 5, 7, 8}) ASSERT_FALSE(first(index)->isVisible()) << index;
+    EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnBag)), 0.84f);
+    EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnMall)), 0.708f);
+
+    panel->updateHunBaoBtn(true);
+    EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnHunBao)), 0.576f);
+    EXPECT_EQ(MainPanel::updateRightMenuPanel(MainPanel::kBtnFuli), first(MainPanel::kBtnFuli));
+    EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnFuli)), 0.708f);
+    EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnMall)), 0.576f);
+    EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnHunBao)), 0.444f);
+    EXPECT_FLOAT_EQ(y(first(MainPanel::kBtnHunBao)), MainPanel::kFirstRowY);
+    EXPECT_EQ(MainPanel::updateRightMenuPanel(), nullptr) << "re-packs only";
+
+    panel->updateCrossBtn(true);
+    auto xianqipu = panel->GetXianqipuBtn();
+    xianqipu->setVisible(true);
+    MainPanel::updateRightMenuPanel();
+    EXPECT_EQ(xianqipu->getPositionPercent(), MainPanel::kXianqipuPos) << "never packed";
+    EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnHunBao)), 0.312f) << "the cross-server hall came before it";
+    panel->updateHunBaoBtn(false);
+    EXPECT_FALSE(panel->getBtnHunBao()->isVisible());
+    EXPECT_EQ(MainPanel::shown().rightMenuButtons, (std::set<int>{3, 5}));
+}
+
+TEST_F(HudMenus, TheGuideFindsTheFirstRowByPosition) {
+    const std::vector<std::string> names = {"btnBeiBao",         "btnHuoDong",  "btnFuLi",   "btnShangCheng",
+                                            "btnShenJieFengHuo", "btnXianQiPu", "btnKfBoss", "btnHunBao"};
+    MainPanel::updateRightMenuPanel(MainPanel::kBtnFuli);
+    for (int k = 1; k <= 8; ++k) {
+        const auto found = hud()->find_component(MainPanel::kMenuButtonBase + k);
+        ASSERT_TRUE(found) << k;
+        EXPECT_EQ(found->widget->getName(), names[static_cast<std::size_t>(k - 1)]);
+    }
+    const auto welfare = hud()->find_component(303);
+    auto panel = widget("rightTopMenuPanel");
+    const engine::Vec2 expected = panel->convertToWorldSpace(
+        {panel->getContentSize().width * 0.708f, panel->getContentSize().height * MainPanel::kFirstRowY});
+    EXPECT_NEAR(welfare->pos.x, expected.x, 0.01f);
+    EXPECT_NEAR(welfare->pos.y, expected.y, 0.01f);
+    EXPECT_FALSE(hud()->find_component(309));
+}
+
+TEST_F(HudMenus, TheFirstRowButtonsOpenTheirWindows) {
+    testsupport::tap(*first(MainPanel::kBtnBag));
+    EXPECT_TRUE(isOpen("bagWin"));
+    testsupport::tap(*first(MainPanel::kBtnMall));
+    EXPECT_TRUE(isOpen("mallWin"));
+
+    auto activity = MainPanel::updateRightMenuPanel(MainPanel::kBtnActivity);
+    EntityManager::instance().get_player_avatar()->setLevel(2);
+    testsupport::tap(*activity);
+    EXPECT_FALSE(isOpen("activityHallWin"));
+    EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"未达到开启等级"}));
+    EntityManager::instance().get_player_avatar()->setLevel(3);
+    testsupport::tap(*activity);
+    EXPECT_TRUE(isOpen("activityHallWin"));
+    EXPECT_EQ(MainPanel::GetBtnActivity(), activity);
+}
+
+TEST_F(HudMenus, TheXianqipuDotAndTheMarriageButton) {
+    xianqipu_model::instance().setHasRedPoint(true);
+    hud()->updateXianqipuBtn();
+    EXPECT_TRUE(hud()->GetXianqipuBtn()->getNoticeVisibleState());
+    EXPECT_EQ(hud()->GetXianqipuBtn()->getNoticePos(), (engine::Vec2{47, 78}));
+    xianqipu_model::instance().fini();
+    hud()->updateXianqipuBtn();
+    EXPECT_FALSE(hud()->GetXianqipuBtn()->getNoticeVisibleState());
+
+    auto marry = widget("btn_marry_record");
+    EXPECT_FALSE(marry->isVisible()) << "as the layout has it";
+    MainPanel::setMarryRecordBtn(true);
+    MainPanel::setMarryRecordBtnRedPoint(true);
+    EXPECT_TRUE(marry->isVisible());
+    EXPECT_TRUE(marry->getNoticeVisibleState());
+    testsupport::tap(*marry);
+    EXPECT_TRUE(isOpen("MarryRecordWin"));
+}
+
+TEST_F(HudMenus, TheCompletedCollectionTrailEndsOnTheXianqipuButton) {
+    auto collect = widget("collectPanel");
+    collect->setVisible(true);
+    hud()->GetXianqipuBtn()->setVisible(false);
+    const std::size_t children = collect->getChildren().size();
+    hud()->effectOpenXianqiPu();
+    EXPECT_EQ(collect->getChildren().size(), children + 1) << "the trail rides on the collection panel";
+    step(4, 0.25f);
+    EXPECT_TRUE(collect->isVisible()) << "still flying";
+    step(4, 0.25f);
+    EXPECT_FALSE(collect->isVisible());
+    EXPECT_TRUE(hud()->GetXianqipuBtn()->isVisible());
+    EXPECT_TRUE(widget("tag_task_1")->isVisible());
+    EXPECT_EQ(collect->getChildren().size(), children) << "the trail is gone";
+}
+
+// ---- the corner's slide ----
+
+TEST_F(HudMenus, TheCornerSlidesOnceAtATimeAndTheToggleRestsMeanwhile) {
+    auto panel = widget("rightTopMenuPanel");
+    auto arrow = widget("btnMenusHide");
+    auto toggle = widget("btnHidePanel");
+    const engine::Vec2 rest = panel->getPosition();
+    const engine::Vec2 arrowRest = arrow->getPosition();
+
+    testsupport::tap(*toggle);
+    EXPECT_FALSE(toggle->isTouchEnabled()) << "no touches while sliding";
+    hud()->showRightTopMenus(true);  // arrives while the slide runs: ignored
+    settle();
+    EXPECT_FALSE(hud()->rightTopMenusIsShow());
+    EXPECT_FLOAT_EQ(panel->getPositionY(), rest.y + MainPanel::kMenusSlide);
+    EXPECT_FLOAT_EQ(arrow->getScaleY(), -1.0f);
+    EXPECT_FLOAT_EQ(arrow->getPositionY(), arrowRest.y - MainPanel::kMenusSlide) << "stays in view, flipped";
+    EXPECT_TRUE(toggle->isTouchEnabled());
+
+    hud()->showRightTopMenus(false);  // already out: nothing
+    settle();
+    EXPECT_FLOAT_EQ(panel->getPositionY(), rest.y + MainPanel::kMenusSlide);
+
+    testsupport::tap(*toggle);
+    settle();
+    EXPECT_TRUE(hud()->rightTopMenusIsShow());
+    EXPECT_FLOAT_EQ(panel->getPositionY(), rest.y);
+    EXPECT_EQ(arrow->getPosition(), arrowRest);
+    EXPECT_FLOAT_EQ(arrow->getScaleY(), 1.0f);
+}
+
+// ---- next feature ----
+
+TEST_F(HudMenus, TheNextFeatureChangesOncePerFeatureAndOpensItsPreview) {
+    const auto& sequence = sysopenConf::sequence();
+    ASSERT_GE(sequence.size(), 2u);
+    GameSysModel::instance().fini();
+    auto panel = hud();
+    const int before = panel->sysOpenPanelChanges();
+    const int level = sequence[0].openLevel;
+    panel->updateSysOpenPanel(level);
+    panel->updateSysOpenPanel(level);
+    EXPECT_EQ(panel->sysOpenPanelChanges(), before + 1) << "the same level twice changes it once";
+    const auto& next = sequence[1];
+    EXPECT_EQ(widget<engine::Text>("Text_openlevel")->getString(), std::to_string(next.openLevel) + "级");
+    EXPECT_EQ(widget<engine::Text>("Text_sysname")->getString(),
+              GameSysModel::instance().getSysNameById(next.sysId).value_or(""));
+
+    testsupport::tap(*widget("btnSystemStart"));
+    auto preview = UIManager::instance().find_window(SystemStartWin::kWindowName);
+    EXPECT_NE(preview, nullptr);
+
+    panel->updateSysOpenPanel(sequence.back().openLevel + 1);
+    EXPECT_EQ(panel->sysOpenFinish, true);
+    EXPECT_FALSE(widget("Panel_sysopen")->isVisible()) << "every feature open";
+}
+
+TEST_F(HudMenus, ALevelThatOpensTheActivityHallShowsItsButtonAndRepacks) {
+    const auto openAt = GameSysModel::instance().getSysOpenLevel(SystemIDS::siActivity);
+    ASSERT_TRUE(openAt && *openAt > 2);
+    auto hero = EntityManager::instance().get_player_avatar();
+    hero->setLevel(*openAt - 1);
+    EXPECT_FALSE(first(MainPanel::kBtnActivity)->isVisible());
+    hero->setLevel(*openAt);
+    EXPECT_TRUE(first(MainPanel::kBtnActivity)->isVisible());
+    EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnActivity)), 0.708f);
+    EXPECT_FLOAT_EQ(x(first(MainPanel::kBtnMall)), 0.576f);
+}
+
+// ---- the restore potion ----
+
+TEST_F(HudMenus, NoChosenPotionShowsTheFirstGreyWithThePlusAndATapOpensTheSettings) {
+    ItemModel::instance().onXianluInfo({0, 5, 100, 0, 200});
+    hud()->initDanData();
+    EXPECT_TRUE(widget("plus_1")->isVisible());
+    EXPECT_FALSE(widget("numbg_1")->isVisible());
+    EXPECT_EQ(widget<engine::Text>("numTxt_1")->getString(), "5");
+    EXPECT_NE(widget("icon_1")->getProgram(), engine::kStandardProgram) << "drawn grey";
+    testsupport::tap(*widget("restoreDanPanel"));
+    EXPECT_TRUE(isOpen(MainPanel::kSettingWindow));
+    EXPECT_TRUE(ItemModel::instance().useRequests().empty());
+}
+
+TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
+    SettingModel::instance().setInfoByIndex(SettingModel::RESTORE_DAN, 2);
+    const int potion = SettingModel::instance().getXianluID()[1];
+    ItemModel::instance().setItemSeries(potion, 777);
+    ItemModel::instance().onXianluInfo({0, 0, 100, 3, 200});
+    hud()->initDanData();
+    EXPECT_FALSE(widget("plus_1")->isVisible());
+    EXPECT_TRUE(widget("numbg_1")->isVisible());
+    EXPECT_EQ(widget<engine::Text>("numTxt_1")->getString(), "3");
+    EXPECT_EQ(widget("icon_1")->getProgram(), engine::kStandardProgram);
+
+    testsupport::tap(*widget("restoreDanPanel"));
+    EXPECT_EQ(ItemModel::instance().useRequests(), (std::vector<ItemModel::UseRequest>{{777, 1}}));
+    EXPECT_FALSE(isOpen(MainPanel::kSettingWindow));
+
+    ItemModel::instance().onXianluInfo({30, 0, 100, 2, 200});
+    hud()->useRestoreDan();
+    EXPECT_TRUE(hud()->isRestoreDanCD());
+    testsupport::tap(*widget("restoreDanPanel"));
+    EXPECT_EQ(ItemModel::instance().useRequests().size(), 1u);
+    EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"药剂使用冷却中!"}));
+}
+
+TEST_F(HudMenus, HoldingThePotionTwoSecondsOpensTheSettings) {
+    SettingModel::instance().setInfoByIndex(SettingModel::RESTORE_DAN, 1);
+    const int potion = SettingModel::instance().getXianluID()[0];
+    ItemModel::instance().setItemSeries(potion, 55);
+    ItemModel::instance().onXianluInfo({0, 4, 100, 0, 200});
+    hud()->initDanData();
+    auto panel = widget("restoreDanPanel");
+
+    auto shortTouch = press(*panel);
+    step(4, 0.25f);
+    EXPECT_FALSE(isOpen(MainPanel::kSettingWindow));
+    shortTouch.release();
+    EXPECT_EQ(ItemModel::instance().useRequests().size(), 1u) << "released before 2 s: a potion";
+
+    auto hold = press(*panel);
+    step(9, 0.25f);
+    EXPECT_TRUE(isOpen(MainPanel::kSettingWindow)) << "held 2 s";
+    hold.release();
+    EXPECT_EQ(ItemModel::instance().useRequests().size(), 1u) << "the hold uses nothing";
+}
+
+// ---- VIP cards and the tip mark ----
+
+TEST_F(HudMenus, VipCardsShowAndOnlyStatesOneAndThreeAreLit) {
+    MainPanel::showVipCardBtns();
+    for (const char* name :
+         {"Button_vipcard1", "Button_vipcard2", "Button_vipcard3", "vip_bg_1", "vip_bg_2", "vip_bg_3"}) {
+        EXPECT_TRUE(widget(name)->isVisible()) << name;
+    }
+    hud()->updateVIPCard({{1}, {2}, {3}, {2}});
+    EXPECT_EQ(widget("Button_vipcard1")->getColor(), (engine::Color3B{255, 255, 255}));
+    EXPECT_EQ(widget("Button_vipcard2")->getColor(), (engine::Color3B{150, 150, 150}));
+    EXPECT_EQ(widget("Button_vipcard3")->getColor(), (engine::Color3B{255, 255, 255}));
+}
+
+TEST_F(HudMenus, TheTipEffectShowsOnceUntilItIsDestroyed) {
+    MainPanel::showSystemTipEffect(SystemIDS::siActivity);
+    EXPECT_TRUE(hud()->showingSystemTipEffect);
+    MainPanel::showSystemTipEffect(SystemIDS::siKfBossFuben);
+    EXPECT_TRUE(MainPanel::shown().systemTipShowing);
+    MainPanel::destroySystemTipEffect(SystemIDS::siActivity);
+    EXPECT_FALSE(hud()->showingSystemTipEffect);
+}
+
+}  // namespace
