@@ -2,6 +2,7 @@
 // layouts, the task-panel slide, the new-player layout, the guide lookups
 // and what destruction releases. The hero panel is MainPanelHero.cpp.
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MiniMap.h"
 
 #include <utility>
 
@@ -171,7 +172,6 @@ void MainPanel::initTaskPanel() {
 }
 
 void MainPanel::initCollectPanel() {}
-void MainPanel::initMapPanel() {}
 void MainPanel::initBossPanel() {}
 void MainPanel::initStatisticsPanel() {}
 void MainPanel::initSysOpenPanel() {}
@@ -212,6 +212,7 @@ void MainPanel::destroy() {
     // award slots (8), the team rows (9) and the unite skill (10). The slots,
     // the banner, the list, the bar and the award slots are held by their
     // regions, which release them with their own state; none is made here yet.
+    MiniMap::destroy();
     if (refresh_) refresh_->cancel();
     memberPanelTable.clear();
     endUniteSkill();

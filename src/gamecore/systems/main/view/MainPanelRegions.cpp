@@ -1,5 +1,5 @@
 // The HUD regions whose full drawing comes with their own features: the
-// map corner, the boss bar, the right-top menus, the next-feature panel and
+// boss bar, the right-top menus, the next-feature panel and
 // the combat corner. Each does the least its callers rely on, on the found
 // HUD, and keeps what it was told where nothing is drawn yet (shown()).
 #include <utility>
@@ -14,15 +14,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
-// ---- map corner, boss bar, right-top menus, next-feature panel ----
-
-void MainPanel::setMapName(std::string_view name) {
-    if (auto hud = find()) hud->mapName_->setString(std::string(name));
-}
-
-void MainPanel::updateMapLayout() {
-    if (auto hud = find()) hud->record_.miniMapPanel = SceneManager::instance().isFuben();
-}
+// ---- boss bar, right-top menus, next-feature panel ----
 
 void MainPanel::showBossHpBar(bool show, std::string_view name, std::int64_t hp, std::int64_t maxHp,
                               std::optional<int> level) {
