@@ -202,6 +202,21 @@ TEST_F(HudMap, TheDemonHuntButtonBeforeItsFeatureOpensGivesItsOpenLevel) {
     EXPECT_TRUE(yaoshoulieshamodel::instance().fengMoRequests().empty());
 }
 
+TEST_F(HudMap, AtItsOpenLevelTheDemonHuntButtonBrightensAndAsksForTheTower) {
+    const auto level = GameSysModel::instance().getSysOpenLevel(SystemIDS::siZhenmota);
+    ASSERT_TRUE(level);
+    auto& hunt = yaoshoulieshamodel::instance();
+    hunt.ZhenyaoTime = 99;
+    // The HUD's level display switches the corner when the level changes.
+    hero()->setLevel(*level);
+    EXPECT_TRUE(hud()->seekWidgetByName("killbossBtn")->isBright());
+    EXPECT_EQ(hunt.zhenyaoStates(), (std::vector<int>{99})) << "the hunt state refreshes with its time";
+    MainPanel::onKillBossClick();
+    EXPECT_EQ(hunt.zhenmoRequests(), (std::vector<int>{1})) << "floor 1 of the tower";
+    EXPECT_TRUE(hunt.fengMoRequests().empty());
+    EXPECT_TRUE(CenterNotice::shown().empty());
+}
+
 TEST_F(HudMap, TheMapButtonAndTheNameOpenTheMapWindow) {
     auto& ui = UIManager::instance();
     for (const char* name : {"Button_1", "btnMapName"}) {
