@@ -12,6 +12,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "engine/input/Event.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -354,6 +355,37 @@ TEST_F(HudMap, AtItsLevelTheSlotIsOpenAndTeleports) {
     win->releaseSlot(1);
     EXPECT_EQ(UIManager::instance().find_window(MapWin::kWindowName), nullptr) << "the teleport closes the window";
     EXPECT_TRUE(CenterNotice::shown().empty());
+}
+
+// A drag moves the world picture by the finger's way from where it stood,
+// never uncovering the page; a tap does not move it.
+TEST_F(HudMap, TheWorldPictureDragsWithinThePage) {
+    auto win = mapWin();
+    win->selectTab(1);
+    auto picture = win->seekWidgetByName("Image_wrold");
+    ASSERT_EQ(picture->getPosition(), (engine::Vec2{0, -90}));
+    static std::uint64_t serial = 0;
+    auto drag = [&](engine::Vec2 from, std::vector<engine::Vec2> way) {
+        engine::Touch touch(1, ++serial, from);
+        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
+        ASSERT_TRUE(picture->onTouchBegan(&touch, &began));
+        for (engine::Vec2 to : way) {
+            touch.moveTo(to);
+            engine::EventTouch moved(engine::EventTouch::EventCode::Moved, {&touch});
+            picture->onTouchMoved(&touch, &moved);
+        }
+        engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
+        picture->onTouchEnded(&touch, &ended);
+    };
+    drag({600, 300}, {{500, 320}});
+    EXPECT_EQ(picture->getPosition(), (engine::Vec2{-100, -70}));
+    // Past the edge (the picture is 1400 x 700 on a page of 1136 x 560) and back.
+    drag({600, 300}, {{0, 600}, {650, 300}});
+    EXPECT_EQ(picture->getPosition(), (engine::Vec2{-50, -70}));
+    drag({600, 300}, {{0, 600}});
+    EXPECT_EQ(picture->getPosition(), (engine::Vec2{-264, 0}));
+    drag({600, 300}, {});
+    EXPECT_EQ(picture->getPosition(), (engine::Vec2{-264, 0})) << "a tap leaves it";
 }
 
 // ---- lines ----
