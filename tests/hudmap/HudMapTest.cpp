@@ -91,7 +91,8 @@ protected:
     }
     // The confirmation (26, 55), waited for until it is handled.
     void serverConfirmsLine(int current, int maximum) {
-        capture->peer.send(26, 55, Body().u8(static_cast<std::uint8_t>(current)).u8(static_cast<std::uint8_t>(maximum)).bytes());
+        capture->peer.send(
+            26, 55, Body().u8(static_cast<std::uint8_t>(current)).u8(static_cast<std::uint8_t>(maximum)).bytes());
         ASSERT_TRUE(testsupport::pumpUntil([&] { return MapModel::instance().getCurrentLine() == current; }));
     }
 };
@@ -130,9 +131,9 @@ TEST_F(HudMap, MarksStandOnTheirTilesMarkPoints) {
     const engine::Vec2 centre = MapModel::areaCentre(area);
     EXPECT_FLOAT_EQ(centre.x, 11.5f);
     EXPECT_FLOAT_EQ(centre.y, 20.5f);
-    for (const Case& c : {Case{MapModel::npcMarkPixel(centre.x, centre.y), 384, 640},
-                          Case{MapModel::npcMarkPixel(5, 5), 176, 144},
-                          Case{MapModel::teleportMarkPixel(5, 5), 144, 176}}) {
+    for (const Case& c :
+         {Case{MapModel::npcMarkPixel(centre.x, centre.y), 384, 640}, Case{MapModel::npcMarkPixel(5, 5), 176, 144},
+          Case{MapModel::teleportMarkPixel(5, 5), 144, 176}}) {
         EXPECT_FLOAT_EQ(c.pixel.x, c.x);
         EXPECT_FLOAT_EQ(c.pixel.y, c.y);
     }
@@ -342,8 +343,7 @@ TEST_F(HudMap, WorldSlotsRefuseTheCurrentSceneAndTooLowALevel) {
 
     win->releaseSlot(1);
     win->releaseSlot(0);
-    EXPECT_EQ(CenterNotice::shown(),
-              (std::vector<std::string>{"等级不够60级，不能进入该场景。", "您已经在该场景。"}));
+    EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"等级不够60级，不能进入该场景。", "您已经在该场景。"}));
     EXPECT_NE(UIManager::instance().find_window(MapWin::kWindowName), nullptr) << "the window stays";
 }
 

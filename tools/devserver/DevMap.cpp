@@ -7,7 +7,9 @@
 
 namespace devserver {
 
-bool isDevScene(int sceneId) { return sceneId == kSceneId || sceneId == kValleySceneId; }
+bool isDevScene(int sceneId) {
+    return sceneId == kSceneId || sceneId == kValleySceneId;
+}
 
 std::optional<DevMap::Answer> DevMap::onRequest(const native::Frame& request) {
     if (request.systemId != 26 || request.subId != 56) return std::nullopt;
@@ -23,7 +25,8 @@ std::optional<DevMap::Answer> DevMap::onRequest(const native::Frame& request) {
     native::NetPacket out;
     out.writeByte(static_cast<std::uint8_t>(line));
     out.writeByte(static_cast<std::uint8_t>(kMaxLine));
-    return Answer{{native::Frame{0, 26, 55, out.data()}}, fmt::format("line {} in scene {} at tile ({}, {})", line, scene, x, y)};
+    return Answer{{native::Frame{0, 26, 55, out.data()}},
+                  fmt::format("line {} in scene {} at tile ({}, {})", line, scene, x, y)};
 }
 
 }  // namespace devserver

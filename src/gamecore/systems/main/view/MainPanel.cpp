@@ -2,7 +2,6 @@
 // layouts, the task-panel slide, the new-player layout, the guide lookups
 // and what destruction releases. The hero panel is MainPanelHero.cpp.
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MiniMap.h"
 
 #include <utility>
 
@@ -31,6 +30,7 @@
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
+#include "gamecore/systems/main/view/MiniMap.h"
 #include "outside/TeamFbModel.h"
 
 namespace {

@@ -21,7 +21,9 @@
 
 namespace {
 
-void openMapWindow(engine::Widget*) { MapWin::open(); }
+void openMapWindow(engine::Widget*) {
+    MapWin::open();
+}
 
 // The sealing altar's first floor, told to the guide, with the usage milestone.
 void askSealingAltar() {

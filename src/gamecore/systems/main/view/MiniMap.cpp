@@ -125,11 +125,21 @@ void MiniMap::destroy() {
     s = State{};
 }
 
-engine::Sprite* MiniMap::picture() { return state().picture.get(); }
-std::string MiniMap::lineText() { return state().lineLabel ? state().lineLabel->getString() : std::string(); }
+engine::Sprite* MiniMap::picture() {
+    return state().picture.get();
+}
+std::string MiniMap::lineText() {
+    return state().lineLabel ? state().lineLabel->getString() : std::string();
+}
 std::string MiniMap::positionText() {
     return state().positionLabel ? state().positionLabel->getString() : std::string();
 }
-bool MiniMap::isBuilt() { return state().parent != nullptr; }
-int MiniMap::sceneMarkCount() { return state().sceneMarks; }
-int MiniMap::entityMarkCount() { return static_cast<int>(state().entityMarks.size()); }
+bool MiniMap::isBuilt() {
+    return state().parent != nullptr;
+}
+int MiniMap::sceneMarkCount() {
+    return state().sceneMarks;
+}
+int MiniMap::entityMarkCount() {
+    return static_cast<int>(state().entityMarks.size());
+}

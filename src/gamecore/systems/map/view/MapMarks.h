@@ -21,7 +21,9 @@ inline constexpr const char* kTeleport = "ui/common_/teleport.png";
 inline constexpr engine::Vec2 kTeleportAnchor{0.5f, 0.17f};
 inline constexpr float kNameFontSize = 15.0f;
 
-inline engine::Color4B color(ColorRGB c) { return engine::Color4B(c.r, c.g, c.b, 255); }
+inline engine::Color4B color(ColorRGB c) {
+    return engine::Color4B(c.r, c.g, c.b, 255);
+}
 
 // The picture point (bottom-left origin) of a map pixel of the current scene at ratio `rate`.
 engine::Vec2 picturePoint(float mapX, float mapY, double rate);

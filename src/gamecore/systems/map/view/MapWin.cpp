@@ -39,7 +39,9 @@ const std::array<const char*, 2> kHeadNames{"NPC", "怪物"};
 const std::array<const char*, 2> kTabNames{"当前地图", "世界地图"};
 const std::array<const char*, 2> kPages{"PanelCurrentMap", "PanelWorldMap"};
 
-engine::Color3B colour3(ColorRGB c) { return engine::Color3B{c.r, c.g, c.b}; }
+engine::Color3B colour3(ColorRGB c) {
+    return engine::Color3B{c.r, c.g, c.b};
+}
 
 // The world tables, read when the world page is built.
 struct WorldTables {
@@ -66,7 +68,9 @@ WorldTables readWorldTables() {
     return out;
 }
 
-std::shared_ptr<PlayerAvatar> hero() { return EntityManager::instance().get_player_avatar(); }
+std::shared_ptr<PlayerAvatar> hero() {
+    return EntityManager::instance().get_player_avatar();
+}
 
 std::shared_ptr<MapWin> openWindow() {
     return std::dynamic_pointer_cast<MapWin>(UIManager::instance().find_window(MapWin::kWindowName));
@@ -121,9 +125,7 @@ void MapWin::initTabs() {
     }
     selectTab(0);
     refreshCurrentMap();
-    requiredWidget<engine::Widget>("ButtonRefesh")->addClickEventListener([](engine::Widget*) {
-        LinePanel::open();
-    });
+    requiredWidget<engine::Widget>("ButtonRefesh")->addClickEventListener([](engine::Widget*) { LinePanel::open(); });
     line_->setString(fmt::format("当前线路:{}线", MapModel::instance().getCurrentLine()));
 }
 
@@ -203,7 +205,9 @@ void MapWin::refreshCurrentMap() {
     if (sceneChanged) createListView();
 }
 
-void MapWin::setCurrPos(float x, float y) { position_->setString(mapmarks::tileText(x, y, "( {},{} )")); }
+void MapWin::setCurrPos(float x, float y) {
+    position_->setString(mapmarks::tileText(x, y, "( {},{} )"));
+}
 
 void MapWin::updatePlayerPos(float px, float py, float heroX, float heroY) {
     auto win = openWindow();
@@ -238,9 +242,9 @@ std::string MapWin::verticalText(const std::string& text) {
 
 engine::Vec2 MapWin::tapToPicturePoint(engine::Vec2 touch, engine::Vec2 page, engine::Size picture,
                                        engine::Size window) {
-    return {touch.x - (page.x + kPictureCentre.x - picture.width / 2.0f) - (window.width - kDesignSize.width) / 2.0f,
-            touch.y - (page.y + kPictureCentre.y - picture.height / 2.0f) -
-                (window.height - kDesignSize.height) / 2.0f};
+    return {
+        touch.x - (page.x + kPictureCentre.x - picture.width / 2.0f) - (window.width - kDesignSize.width) / 2.0f,
+        touch.y - (page.y + kPictureCentre.y - picture.height / 2.0f) - (window.height - kDesignSize.height) / 2.0f};
 }
 
 TilePos MapWin::tapTargetTile(engine::Vec2 point, double rate, float mapHeight) {
@@ -255,7 +259,7 @@ void MapWin::walkToPicturePoint(engine::Vec2 point) {
     flag_->setPosition(point.x, point.y);
     flag_->setVisible(true);
     const engine::Vec2 target = SceneManager::instance().GLPosToMapPos(static_cast<float>(point.x * *rate_),
-                                                                        static_cast<float>(point.y * *rate_));
+                                                                       static_cast<float>(point.y * *rate_));
     if (h->isAutoFight()) {
         MainPanel::stopAutoFight();
         h->endAutoFight();
@@ -344,7 +348,8 @@ void MapWin::addMonsterChildren() {
             continue;
         }
         addChild(1, fmt::format("{}({})", monster->name, monster->level),
-                 static_cast<float>(area.mapx1 + area.mapx2) / 2.0f, static_cast<float>(area.mapy1 + area.mapy2) / 2.0f);
+                 static_cast<float>(area.mapx1 + area.mapx2) / 2.0f,
+                 static_cast<float>(area.mapy1 + area.mapy2) / 2.0f);
     }
 }
 
@@ -373,8 +378,7 @@ void MapWin::clickHead(int index) {
     }
     list_->refreshView();
     if (next >= 0) {
-        list_->jumpToItem(next, {0.5f, 1.0f - static_cast<float>(next) * kHeadSize.height / kListHeight},
-                          {0.5f, 1.0f});
+        list_->jumpToItem(next, {0.5f, 1.0f - static_cast<float>(next) * kHeadSize.height / kListHeight}, {0.5f, 1.0f});
     }
 }
 
@@ -398,9 +402,8 @@ void MapWin::updateWroldMap() {
     picture->addChild(currentMarker_, 10);
     currentMarker_->setVisible(false);
     picture->setTouchEnabled(true);
-    picture->addTouchEventListener([this](engine::Widget* sender, engine::Widget::TouchEventType t) {
-        dragWorld(sender, static_cast<int>(t));
-    });
+    picture->addTouchEventListener(
+        [this](engine::Widget* sender, engine::Widget::TouchEventType t) { dragWorld(sender, static_cast<int>(t)); });
     const WorldTables tables = readWorldTables();
     for (int i = 0; i < kWorldSlots; ++i) {
         Slot& slot = slots_[static_cast<std::size_t>(i)];
@@ -427,7 +430,7 @@ void MapWin::buildSlot(int index) {
     }
     if (auto level = seekWidgetByName<engine::Text>(fmt::format("Text_s{}", index))) {
         level->setString(index != 0 && slotShowsLevel_[static_cast<std::size_t>(index)] ? std::to_string(slot.level)
-                                                                                          : std::string());
+                                                                                        : std::string());
     }
     if (auto name = seekWidgetByName<engine::Text>(fmt::format("Text_s{}_0", index))) {
         name->setString(verticalText(SceneConfig::getSceneName(*slot.scene).value_or("")));
@@ -505,5 +508,9 @@ void MapWin::destroy() {
     expanded_ = -1;
 }
 
-std::string MapWin::lineText() const { return line_->getString(); }
-std::string MapWin::positionText() const { return position_->getString(); }
+std::string MapWin::lineText() const {
+    return line_->getString();
+}
+std::string MapWin::positionText() const {
+    return position_->getString();
+}

@@ -53,8 +53,7 @@ public:
     static constexpr engine::Vec2 kWorldStart{0.0f, -90.0f};
     static constexpr float kPressedScale = 1.25f;
 
-    MapWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
-           std::any param);
+    MapWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame, std::any param);
     static void registerWindow();
     // Opens the window, registering its class at the first use.
     static void open();
