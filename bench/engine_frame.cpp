@@ -54,6 +54,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MiniMap.h"
 #include "native/scene/MapData.h"
 
 namespace {
@@ -356,6 +357,8 @@ public:
         _hero->setMoveSpeed(300);
         _hero->setPos(kLeft, kRow);
         _hero->onCreateFinish();
+        // The mini map shows the village's picture with its marks.
+        MiniMap::resetMap(kMiniMapScene);
     }
     ~WalkingHeroUnderHud() {
         _hero.reset();
@@ -383,6 +386,8 @@ public:
             const float mapHeight = kTiles * 32.0f;
             _hero->start_move(_toRight ? kRight : kLeft, mapHeight - kRow);
         }
+        // The camera's follow tick moves the mini map with the hero.
+        if (at) MiniMap::lookAt(at->x, at->y + 120.0f, at->x, at->y);
         _hero->setHp(50000 + (tick * 37) % 50000);
         if (tick % 30 == 0) MainPanel::playSkillCDAnimation(static_cast<int>(1 + (tick / 30) % 4), 5.0);
         if (tick % 60 == 0) _hero->setFightValue(10000 + tick);
@@ -392,6 +397,7 @@ private:
     static constexpr float kLeft = 400.0f;
     static constexpr float kRight = 2000.0f;
     static constexpr float kRow = 3000.0f;
+    static constexpr int kMiniMapScene = 1001;
 
     ScenePtr _scene;
     NodePtr _uiLayer;

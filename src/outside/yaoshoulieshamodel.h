@@ -3,6 +3,9 @@
 // handler), and its other operations do nothing.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class yaoshoulieshamodel : public ModelSingleton<yaoshoulieshamodel> {
@@ -16,13 +19,29 @@ public:
     // Clears and reloads its data.
     void initData() {}
 
-    // Asks for the hunt data of the given kind.
-    void requestFengMoData(int kind) {}
+    // Asks for a floor of the sealing altar, and of the demon-suppression
+    // tower; the requests are only kept (floors in order).
+    void requestFengMoData(int floor) { fengMoRequests_.push_back(floor); }
+    void requestgetZhenmoData(int floor) { zhenmoRequests_.push_back(floor); }
+    const std::vector<int>& fengMoRequests() const { return fengMoRequests_; }
+    const std::vector<int>& zhenmoRequests() const { return zhenmoRequests_; }
+
+    // The demon-suppression time the server last gave, when there is one,
+    // and the HUD's refresh of the hunt state with it (the calls are kept).
+    std::optional<int> ZhenyaoTime;
+    void updateZhenyaoState(int time) { zhenyaoStates_.push_back(time); }
+    const std::vector<int>& zhenyaoStates() const { return zhenyaoStates_; }
 
     // After a return to the foreground; only the call is counted.
     void EnterForeground() { ++foregroundCalls_; }
     int enterForegroundCalls() const { return foregroundCalls_; }
-    void resetCallsForTests() { foregroundCalls_ = 0; }
+    void resetCallsForTests() {
+        foregroundCalls_ = 0;
+        fengMoRequests_.clear();
+        zhenmoRequests_.clear();
+        zhenyaoStates_.clear();
+        ZhenyaoTime.reset();
+    }
 
     // Reset: clears the data of the role that played; nothing is held.
     void finish() {}
@@ -35,4 +54,5 @@ private:
     friend ModelSingleton;
     yaoshoulieshamodel() = default;
     int foregroundCalls_ = 0;
+    std::vector<int> fengMoRequests_, zhenmoRequests_, zhenyaoStates_;
 };

@@ -229,9 +229,15 @@ TEST_F(Movement, TheTransportPointAndTheWorldMapTeleportEnterTheSceneAgain) {
     frames = worldMap(1001, 10, 12);
     ASSERT_EQ(ids(frames), withCreatures({{0, 13}}));
     EXPECT_EQ(readSceneEntry(frames[0]), (MapPoint{centre(10), centre(12)}));
-    EXPECT_TRUE(worldMap(1002, 10, 12).empty());
+    EXPECT_TRUE(worldMap(9999, 10, 12).empty()) << "no such scene";
     EXPECT_TRUE(worldMap(1001, 70, 3).empty());
     EXPECT_EQ(place(), (MapPoint{centre(10), centre(12)}));
+    // The second map, the valley, is entered the same way.
+    frames = worldMap(1002, 11, 12);
+    ASSERT_EQ(ids(frames), withCreatures({{0, 13}}));
+    Reader entry(frames[0]);
+    EXPECT_EQ(entry.u16(), 0) << "a world scene";
+    EXPECT_EQ(entry.u16(), 1002);
 }
 
 TEST_F(Movement, TheAnswerGmLineScriptsTheNextAnswerOnce) {

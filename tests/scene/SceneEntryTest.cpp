@@ -10,6 +10,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
@@ -73,7 +74,6 @@ protected:
         SettingModel::instance().resetSwitchesForTests();
         ChatModel::instance().SetCurAnchorIndex(std::nullopt);
         SoundManager::instance().stopMusic(true);
-        MiniMap::resetForTests();
         Instruction::instance().fini();
         StateTest::TearDown();
     }
@@ -116,8 +116,11 @@ TEST_F(SceneEntry, TheServersEntryLoadsTheVillageAndPutsTheHeroAndTheCameraThere
     const auto centre = SceneCamera::instance().getViewCentre();
     ASSERT_TRUE(centre.has_value());
     EXPECT_EQ(*centre, (engine::Vec2{1040, 1536 - 784 + 60}));
-    EXPECT_EQ(MiniMap::current().sceneId, kVillage);
-    EXPECT_EQ(MiniMap::current().hero, (engine::Vec2{1040, 1536 - 784}));
+    // The mini map shows the village with the hero at its centre: at 16 map
+    // pixels a point, the picture stands at (63 - 1040 / 16, 76 - 752 / 16).
+    ASSERT_NE(MiniMap::picture(), nullptr);
+    EXPECT_EQ(MiniMap::picture()->getPosition(), (engine::Vec2{-2, 29}));
+    EXPECT_EQ(MiniMap::positionText(), "32,24");
     EXPECT_EQ(MainPanel::shown().mapName, "青石村");
     EXPECT_EQ(scene().getSafeArea().size(), 1u);
     EXPECT_TRUE(scene().isInSafeArea(*hero())) << "the entry point lies in the village's safe area";

@@ -11,6 +11,7 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevJumps.h"
+#include "tools/devserver/DevMap.h"
 
 namespace devserver {
 
@@ -261,10 +262,10 @@ Frames DevMovement::worldMapTeleport(const native::Frame& request, Place& p) {
     const int x = in.readWord();
     const int y = in.readWord();
     in.readByte();
-    if (scene != kSceneId || !tileOnMap(x, y)) return {};
+    if (!isDevScene(scene) || !tileOnMap(x, y)) return {};
     p.from = p.to = tileCentre(x, y);
     p.invincible = false;
-    return {sceneEntry(p.to)};
+    return {sceneEntry(p.to, scene)};
 }
 
 std::optional<DevMovement::GmResult> DevMovement::gm(std::string_view line, const Hero& hero) {

@@ -377,6 +377,8 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             break;
         case 179:
             return revealRequest(f);
+        case 26:
+            return mapRequest(f);
         case 255:
             switch (f.subId) {
                 case 1:
@@ -756,6 +758,13 @@ DevWorld::Frames DevWorld::dialogRequest(const native::Frame& f) {
 }
 
 // The reveals' direct-rise query (179, 33) and dungeon leave (179, 29).
+DevWorld::Frames DevWorld::mapRequest(const native::Frame& f) {
+    auto answer = map_.onRequest(f);
+    if (!answer) return {};
+    log(answer->log);
+    return numbered(std::move(answer->frames));
+}
+
 DevWorld::Frames DevWorld::revealRequest(const native::Frame& f) {
     auto answer = reveal_.onRequest(f);
     if (!answer) return {};

@@ -31,6 +31,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
@@ -211,6 +212,7 @@ private:
     Frames movementRequest(const native::Frame& frame);
     Frames dialogRequest(const native::Frame& frame);
     Frames revealRequest(const native::Frame& frame);
+    Frames mapRequest(const native::Frame& frame);
     Frames gmLine(const native::Frame& frame);
     // The skill list (5, 1), casts (5, 2) and (5, 25), picks (15, 1) and the
     // revive (139, 40) from the hero in the world; nothing without one.
@@ -252,6 +254,7 @@ private:
     DevMovement movement_;
     DevFeatures features_;
     DevReveal reveal_;
+    DevMap map_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;
     DevCreatures creatures_;

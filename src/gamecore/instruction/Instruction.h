@@ -39,6 +39,9 @@ public:
         return false;
     }
     const std::vector<int>& componentClicks() const { return componentClicks_; }
+    // Whether the guide's next instruction is the demon-hunt guide (YMLS); no
+    // guide runs yet, so never.
+    bool isYMLSInstruction() const { return false; }
     void clearComponentClicks() { componentClicks_.clear(); }
 
 private:

@@ -34,6 +34,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "outside/BossHPBar.h"
+#include "gamecore/systems/main/view/MiniMap.h"
 #include "outside/TeamFbModel.h"
 
 namespace {
@@ -161,7 +162,6 @@ void MainPanel::initChatList() {
     loadingbarExp_->setScale9Enabled(true);
 }
 
-void MainPanel::initMapPanel() {}
 
 void MainPanel::requestStartData() {
     TeamFbModel::instance().requestPlayerLeftCount();
@@ -199,6 +199,7 @@ void MainPanel::destroy() {
     // award slots (8), the team rows (9) and the unite skill (10). The slots,
     // the banner, the list, the bar and the award slots are held by their
     // regions, which release them with their own state; none is made here yet.
+    MiniMap::destroy();
     if (refresh_) refresh_->cancel();
     if (bossHPView_) bossHPView_->destroy();
     for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();

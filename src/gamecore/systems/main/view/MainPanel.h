@@ -309,9 +309,19 @@ private:
 public:
     // ---- end of next-feature panel, restore potion, VIP cards, tip effect ----
 
-    // ---- regions other parts of the HUD fill ----
+    // ---- map corner ----
+    // The map name above its siblings, and where the demon-hunt button stands.
+    static constexpr int kMapNameZ = 5;
+    static constexpr engine::Vec2 kKillBossPos{47.0f, 47.0f};
+    // The map-name label of the open HUD.
     static void setMapName(std::string_view name);
+    // The corner in the field (the demon-hunt button, bright while its
+    // feature is open) or in a dungeon (the mini map).
     static void updateMapLayout();
+    static void onKillBossClick();
+    // ---- end of map corner ----
+
+    // ---- regions other parts of the HUD fill ----
 
     // ---- task, team, boss and statistics panels ----
     // The tab strip of the task area: 1 the task page, 2 the team page.
@@ -500,6 +510,8 @@ private:
         leftBottomPanel_, pkModelPanel_, batteryBg_, baguaPanel_, bossBuffPanel_, restoreDanPanel_, contentPanel_,
         showArrowBtn_, sysOpenPanel_;
     std::shared_ptr<engine::Text> mapName_;
+    // The map corner's mini-map panel, the demon-hunt panel and its button.
+    engine::WidgetPtr miniMapPanel_, bossBg_, killBossBtn_;
     std::shared_ptr<engine::Button> manualFightBtn_, autoFightBtn_;
     std::shared_ptr<CsbFileEffect> autoFightBtnEffect_;
     Callback* refresh_ = nullptr;

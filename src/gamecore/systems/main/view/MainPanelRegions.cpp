@@ -1,5 +1,5 @@
 // The HUD regions whose full drawing comes with their own features: the
-// map corner and the combat corner. Each does the least its callers rely on, on the found
+// combat corner. Each does the least its callers rely on, on the found
 // HUD, and keeps what it was told where nothing is drawn yet (shown()).
 #include <utility>
 
@@ -13,15 +13,6 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
-// ---- map corner ----
-
-void MainPanel::setMapName(std::string_view name) {
-    if (auto hud = find()) hud->mapName_->setString(std::string(name));
-}
-
-void MainPanel::updateMapLayout() {
-    if (auto hud = find()) hud->record_.miniMapPanel = SceneManager::instance().isFuben();
-}
 
 
 // ---- skill buttons, fight modes, treasure, change-god, unite ----

@@ -1,0 +1,128 @@
+#include "gamecore/systems/map/model/MapModel.h"
+
+#include <fmt/format.h>
+
+#include "common/Log.h"
+#include "gamecore/config/TableFile.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/main/view/MiniMap.h"
+#include "gamecore/systems/map/view/MapWin.h"
+
+namespace {
+constexpr const char* kOwner = "MapModel:";
+constexpr float kTile = static_cast<float>(SceneConfig::LOGIC_TILE_WIDTH);
+constexpr float kHalfTile = kTile / 2.0f;
+}  // namespace
+
+void MapModel::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    auto table = tablefile::readObject(kConfigFile, kOwner);
+    if (!table) return;
+    for (const auto& [key, row] : table->items()) {
+        if (key == "resConfig") {
+            if (!row.is_object()) {
+                Log::logError(kOwner, "resConfig is not an object");
+                continue;
+            }
+            for (const auto& [scene, res] : row.items()) {
+                auto sceneId = tablefile::parseKey(scene);
+                if (sceneId && res.is_number_integer()) {
+                    resConfig_[*sceneId] = res.get<int>();
+                } else {
+                    Log::logError(kOwner, "resConfig row cannot be used:", scene);
+                }
+            }
+            continue;
+        }
+        auto resId = tablefile::parseKey(key);
+        const bool usable = resId && row.is_array() && row.size() >= 3 && row[0].is_number() && row[2].is_number() &&
+                            row[2].get<double>() != 0.0;
+        if (!usable) {
+            Log::logError(kOwner, "map row cannot be used:", key);
+            continue;
+        }
+        rates_[*resId] = row[0].get<double>() / row[2].get<double>();
+    }
+}
+
+std::optional<double> MapModel::getRate(int sceneId) {
+    load();
+    auto res = resConfig_.find(sceneId);
+    auto rate = rates_.find(res != resConfig_.end() ? res->second : sceneId);
+    if (rate == rates_.end()) return std::nullopt;
+    return rate->second;
+}
+
+std::string MapModel::getMapResPath(int sceneId) {
+    load();
+    auto res = resConfig_.find(sceneId);
+    return fmt::format("nopack/maps/{}.png", res != resConfig_.end() ? res->second : sceneId);
+}
+
+const std::vector<SceneNpc>* MapModel::getNPCConfig(int sceneId) const {
+    const SceneTable* table = SceneConfig::getSceneConfig(sceneId);
+    return table ? &table->npc : nullptr;
+}
+
+const std::vector<SceneRefresh>* MapModel::getMonsterConfig(int sceneId) const {
+    const SceneTable* table = SceneConfig::getSceneConfig(sceneId);
+    return table ? &table->refresh : nullptr;
+}
+
+std::optional<engine::Vec2> MapModel::getMonsterPos(int sceneId, int monsterId) const {
+    return SceneConfig::getMonsterPos(sceneId, monsterId);
+}
+
+engine::Vec2 MapModel::areaCentre(const SceneRefresh& area) {
+    return {static_cast<float>(area.mapx1) + static_cast<float>(area.mapx2 - area.mapx1) / 2.0f,
+            static_cast<float>(area.mapy1) + static_cast<float>(area.mapy2 - area.mapy1) / 2.0f};
+}
+
+// Area and NPC marks stand half a tile right of the tile's left edge and half
+// a tile above its top edge; teleport signs half a tile left and below.
+engine::Vec2 MapModel::npcMarkPixel(float tileX, float tileY) {
+    return {tileX * kTile + kHalfTile, tileY * kTile - kHalfTile};
+}
+
+engine::Vec2 MapModel::teleportMarkPixel(float tileX, float tileY) {
+    return {tileX * kTile - kHalfTile, tileY * kTile + kHalfTile};
+}
+
+void MapModel::setCurrentLine(int line) {
+    currentLine_ = line;
+    MapWin::updateLineText(line);
+    MiniMap::updateLine(line);
+}
+
+int MapModel::getMaxLines() const {
+    if (maxLines_) return *maxLines_;
+    const SceneTable* table = SceneConfig::getSceneConfig(SceneManager::instance().get_cur_scene());
+    return table ? table->minScene : 0;
+}
+
+void MapModel::requestChangeGameServerLine(int sceneId, int line, int tileX, int tileY) const {
+    PacketDispatcher::send_protocol(kSys, kSwitchLine, {Value(sceneId), Value(line), Value(tileX), Value(tileY)});
+}
+
+void MapModel::registerProtocol() {
+    PacketDispatcher::register_protocol_callback(kSys, kLineSwitched, [](const ProtocolArgs& a) {
+        MapModel::instance().onLineSwitched(a.asInt(0), a.asInt(1));
+    });
+}
+
+void MapModel::onLineSwitched(int current, int maximum) {
+    setCurrentLine(current);
+    setMaxLines(maximum);
+    ChatModel::instance().showText(fmt::format("切换线路为{}线", current));
+}
+
+void MapModel::resetForTests() {
+    loaded_ = false;
+    resConfig_.clear();
+    rates_.clear();
+    currentLine_ = 1;
+    maxLines_.reset();
+}
