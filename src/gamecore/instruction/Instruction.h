@@ -2,6 +2,8 @@
 // Game thread only.
 #pragma once
 
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class Instruction : public ModelSingleton<Instruction> {
@@ -13,7 +15,10 @@ public:
 
     // Reset: interrupts the running guide, removes the delayed NPC talks, clears the highlight, arrow and blink
     // animations, unlocks the screen, hides the guide tips and stops the guide's timers. Nothing of it is held yet.
-    void fini() { lastExitFuben_ = 0; }
+    void fini() {
+        lastExitFuben_ = 0;
+        clicks_.clear();
+    }
 
     // Lets an interrupted guide step go on when its window condition holds
     // (no guide runs yet: only the calls are counted).
@@ -24,10 +29,22 @@ public:
     void onExitFuBen(int fubenId) { lastExitFuben_ = fubenId; }
     int lastExitFuben() const { return lastExitFuben_; }
 
+    // The anger-skill step of the guide, run on every release of a treasure
+    // button (no guide runs yet: only the calls are counted).
+    void doAngerSkill() { ++angerSkillSteps_; }
+    int angerSkillSteps() const { return angerSkillSteps_; }
+    // A click the guide may be waiting for, on the control that guide `guideId`
+    // points at; no guide runs yet, so the clicks are only kept in order.
+    void handleUIComponentClick(int guideId) { clicks_.push_back(guideId); }
+    const std::vector<int>& componentClicks() const { return clicks_; }
+    void clearComponentClicks() { clicks_.clear(); }
+
 private:
     friend ModelSingleton;
     Instruction() = default;
     int inits_ = 0;
     int nextCalls_ = 0;
     int lastExitFuben_ = 0;
+    int angerSkillSteps_ = 0;
+    std::vector<int> clicks_;
 };

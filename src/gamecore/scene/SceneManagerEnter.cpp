@@ -163,7 +163,7 @@ void SceneManager::doEnterSceneCB() {
     }
 
     if (fbAutoFightConf::isAutoFight(curFuben_)) {
-        if (UIManager::instance().find_window(MainPanel::kWindowName)) MainPanel::autoFight();
+        MainPanel::startAutoFight();
         auto hero = EntityManager::instance().get_player_avatar();
         if (hero && hero->isRiding() && GameSysModel::instance().isSysEnabled(SystemIDS::siZunBao)) {
             MountModel::instance().sendMountState(EntityConfig::MOUNT_STATE_FLYING);

@@ -1,15 +1,19 @@
 // The magic treasure controller. For now it holds the least: its registration (handlers that only note that a message
-// arrived); the feature completes it.
+// arrived) and the choice of the battle treasure (33, 4); the feature completes it.
 // Game thread only.
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class FabaoCC : public ModelSingleton<FabaoCC> {
 public:
     // Registers the handlers of system 33, sub ids 1 to 9.
     void InitFabaoSystemCC() { registerArrivals("FabaoCC", 33, {1, 2, 3, 4, 5, 6, 7, 8, 9}); }
+
+    // (33, 4): makes the treasure of that index the battle treasure.
+    static void reqChangeBattleFabao(int index) { PacketDispatcher::send_protocol(33, 4, {index}); }
 
 private:
     friend ModelSingleton;

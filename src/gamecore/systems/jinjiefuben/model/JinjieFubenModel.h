@@ -22,6 +22,9 @@ public:
     static constexpr const char* kWindowName = "jinjieFubenWin";
     // Opens "jinjieFubenWin" at the first stage with tries left; the count
     // tables come with the feature, so the first stage is taken.
+    // Asks for the data of every open advancement dungeon (on every hero
+    // level); the dungeon table comes with the feature, so none is open yet.
+    void requestTotalJinjieData() {}
     void openByCountLeft() { UIManager::instance().showWindow(kWindowName); }
 
 private:

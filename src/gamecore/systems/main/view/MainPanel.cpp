@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/ui/UIManager.h"
+#include "engine/ui/Button.h"
 #include "gamecore/ai/heroAI/HeroAutoFightAI.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -25,6 +26,31 @@ Hud& hud() {
 }
 
 }  // namespace
+
+MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                     std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    // The combat corner is drawn when the layout has it.
+    if (!seekWidgetByName("SkillPanel")) return;
+    initJoytickPanel();
+    initSkillPanel();
+    auto manual = requiredWidget<engine::Button>("manualFightBtn");
+    auto automatic = requiredWidget<engine::Button>("autoFightBtn");
+    manual->addClickEventListenerInstruction([this](engine::Widget* sender) {
+        if (sender->isVisible()) autoFight();
+    });
+    automatic->addClickEventListener([this](engine::Widget* sender) {
+        if (sender->isVisible()) manualFight();
+    });
+}
+
+std::shared_ptr<MainPanel> MainPanel::find() {
+    return std::dynamic_pointer_cast<MainPanel>(UIManager::instance().find_window(kWindowName));
+}
+
+MainPanel::Shown* MainPanel::record() {
+    return hud().open ? &hud().shown : nullptr;
+}
 
 bool MainPanel::isOpen() {
     return hud().open;
@@ -81,16 +107,6 @@ void MainPanel::updateRightMenuPanel(int index) {
     hud().shown.rightMenuButtons.insert(index);
 }
 
-void MainPanel::updateChangeGobBtnCD(int transformId) {
-    if (!isOpen() || transformId <= 0) return;
-    hud().shown.changeGodBtnCD = transformId;
-}
-
-void MainPanel::showRideBtn(bool flag) {
-    if (!isOpen()) return;
-    hud().shown.rideButton = flag;
-}
-
 void MainPanel::showSystemTipEffect(int sysId) {
     if (!isOpen() || hud().shown.systemTipShowing) return;
     hud().shown.systemTipShowing = true;
@@ -116,14 +132,6 @@ void MainPanel::updateSex(int sex) {
 
 void MainPanel::updateHead(int iconId) {
     if (isOpen()) hud().shown.headIcon = iconId;
-}
-
-void MainPanel::updateSkillPanel() {
-    if (isOpen()) ++hud().shown.skillPanelBuilds;
-}
-
-void MainPanel::updateAngerValue(std::int64_t value) {
-    if (isOpen()) hud().shown.anger = value;
 }
 
 void MainPanel::showBossHpBar(bool show, std::string_view name, std::int64_t hp, std::int64_t maxHp,
@@ -157,35 +165,16 @@ void MainPanel::showUserPanel(bool flag) {
     if (hud().open) hud().shown.userPanel = flag;
 }
 
-void MainPanel::startAutoFight() {
-    if (!hud().open) return;
-    hud().shown.autoFight = true;
-    // A fresh start hunts anything; a quest sets its monster afterwards.
-    HeroAutoFightAI::setKillMonsterId(std::nullopt);
-    if (auto hero = EntityManager::instance().get_player_avatar()) hero->startAutoFight();
-}
-
-void MainPanel::stopAutoFight() {
-    if (!hud().open) return;
-    hud().shown.autoFight = false;
-    HeroAutoFightAI::setKillMonsterId(std::nullopt);
-    auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero || !hero->isAutoFight()) return;
-    // The fight's own walk (an approach, the run to the next monsters) ends with it.
-    if (hero->isMoving()) hero->stopMove();
-    hero->endAutoFight();
-}
-
-void MainPanel::playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent) {
-    if (hud().open) hud().shown.skillCD = Shown::SkillCD{skillId, seconds, percent};
-}
-
 void MainPanel::resetSomeThing() {
     if (!hud().open) return;
     Shown& shown = hud().shown;
-    shown.autoFight = false;
     shown.skillButtons = false;
     ++shown.resets;
+    if (auto panel = find()) {
+        panel->manualFight();
+    } else {
+        shown.autoFight = false;
+    }
 }
 
 void MainPanel::updateMapLayout() {

@@ -6,13 +6,14 @@
 
 MainWin::MainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param)
-    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    : MainPanel(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     MainPanel::open();
 }
 
 void MainWin::destroy() {
+    destroySkillPanel();
     MainPanel::close();
-    GUIWindow::destroy();
+    MainPanel::destroy();
 }
 
 Joystick* MainWin::findJoystick() {

@@ -13,7 +13,7 @@
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
-class MainWin : public GUIWindow {
+class MainWin : public MainPanel {
 public:
     static constexpr const char* kWindowName = MainPanel::kWindowName;
     static constexpr const char* kLayoutPath = "main/mainWin";
