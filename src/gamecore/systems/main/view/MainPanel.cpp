@@ -1,5 +1,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 
+#include "gamecore/systems/main/view/MainWin.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -30,6 +32,7 @@ Hud& hud() {
 MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    openRecord();
     // The combat corner is drawn when the layout has it.
     if (!seekWidgetByName("SkillPanel")) return;
     initJoytickPanel();
@@ -57,12 +60,41 @@ bool MainPanel::isOpen() {
 }
 
 void MainPanel::open() {
+    auto& ui = UIManager::instance();
+    if (!find()) {
+        if (!ui.isRegistered(kWindowName)) MainWin::registerWindow();
+        ui.showWindow(kWindowName);
+    }
+    openRecord();
+}
+
+void MainPanel::close() {
+    closeRecord();
+    if (find()) UIManager::instance().hide_window(kWindowName);
+}
+
+void MainPanel::recordedFightMode(bool automatic) {
+    if (!hud().open) return;
+    hud().shown.autoFight = automatic;
+    HeroAutoFightAI::setKillMonsterId(std::nullopt);
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero) return;
+    if (automatic) {
+        hero->startAutoFight();
+        return;
+    }
+    if (!hero->isAutoFight()) return;
+    if (hero->isMoving()) hero->stopMove();
+    hero->endAutoFight();
+}
+
+void MainPanel::openRecord() {
     if (hud().open) return;
     hud().open = true;
     hud().shown = Shown{};
 }
 
-void MainPanel::close() {
+void MainPanel::closeRecord() {
     hud().open = false;
     hud().shown = Shown{};
 }

@@ -114,6 +114,7 @@ public:
 
     static bool isOpen();
     // Opens and closes the HUD; a fresh HUD shows the defaults above.
+    // (the window of "mainWin", registered when nothing is under the name).
     static void open();
     static void close();
     // What the HUD shows; the defaults while it is closed.
@@ -160,6 +161,16 @@ public:
     // The record of what the open HUD shows, none while it is not open
     // (the regions that keep one write it).
     static Shown* record();
+
+protected:
+    // The record's life follows the window's.
+    static void openRecord();
+    static void closeRecord();
+    // The fight mode of a HUD record open without its window (no layout to
+    // build it from): the hero's side of autoFight / manualFight.
+    static void recordedFightMode(bool automatic);
+
+public:
 
     // ---- skill buttons, fight modes, treasure, change-god, unite ----
     // The combat corner: the normal attack, four skill slots, the jump, the

@@ -330,6 +330,9 @@ void MainPanel::manualFight() {
     if (h && h->isAutoFight()) {
         setShown(autoFightBtn, false);
         setShown(manualFightBtn, true);
+        // The fight's own walk (an approach, the run to the next monsters)
+        // ends with it, and the server is told where the hero stopped.
+        if (h->isMoving()) h->stopMove();
         h->endAutoFight();
     }
     // A walk (the fight's own, or the stick's) stops with the fight mode.
@@ -344,11 +347,19 @@ void MainPanel::manualFight() {
 }
 
 void MainPanel::startAutoFight() {
-    if (auto hud = find()) hud->autoFight();
+    if (auto hud = find()) {
+        hud->autoFight();
+    } else {
+        recordedFightMode(true);
+    }
 }
 
 void MainPanel::stopAutoFight() {
-    if (auto hud = find()) hud->manualFight();
+    if (auto hud = find()) {
+        hud->manualFight();
+    } else {
+        recordedFightMode(false);
+    }
 }
 
 // ---- ride ----

@@ -6,13 +6,11 @@
 
 MainWin::MainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param)
-    : MainPanel(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
-    MainPanel::open();
-}
+    : MainPanel(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {}
 
 void MainWin::destroy() {
     destroySkillPanel();
-    MainPanel::close();
+    closeRecord();
     MainPanel::destroy();
 }
 
