@@ -31,6 +31,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
 #include "tools/devserver/DevRobots.h"
@@ -249,6 +250,7 @@ private:
     Session session_;
     DevMovement movement_;
     DevFeatures features_;
+    DevHud hud_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;
     DevCreatures creatures_;
