@@ -32,6 +32,7 @@
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/systems/shenbian/model/ShenBianModel.h"
 #include "outside/MountModel.h"
 #include "outside/SlotSkill.h"
 #include "tests/state/StateTest.h"
@@ -433,6 +434,71 @@ TEST_F(HudSkills, TheUniteButtonLivesFromItsGrantToItsEndTime) {
     tap(*hud()->uniteSkillBtn);
     EXPECT_EQ(castsSent(), (std::vector<int>{501}));
     EXPECT_FALSE(hud()->uniteSkillBtn->isVisible());
+}
+
+// A forgotten treasure skill (5, 11) hides the button that carries it.
+TEST_F(HudTreasure, AForgottenTreasureSkillHidesItsButton) {
+    capture->peer.send(5, 11, Body().u16(101).bytes());
+    settle();
+    EXPECT_FALSE(button(1)->isVisible());
+    EXPECT_TRUE(button(2)->isVisible());
+    capture->peer.send(5, 11, Body().u16(5).bytes());
+    settle();
+    EXPECT_TRUE(button(2)->isVisible()) << "not a treasure skill";
+}
+
+TEST_F(HudTreasure, TheSkillPanelSwitchShowsButtonOneOnlyWithATreasure) {
+    hud()->clickFabaoSkillPanelInstruction();
+    ASSERT_TRUE(hud()->fabaoSkillPanel->isVisible());
+    MainPanel::setSkillPanelVisible(true);
+    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_TRUE(button(1)->isVisible());
+    MainPanel::setSkillPanelVisible(false);
+    EXPECT_FALSE(button(1)->isVisible());
+    FabaoModel::instance().setFazhen({{0}, {0}, {0}}, {});
+    MainPanel::setSkillPanelVisible(true);
+    EXPECT_FALSE(button(1)->isVisible()) << "every formation slot empty";
+    // The guide's choice of entry 2 with the panel open.
+    FabaoModel::instance().setFazhen({{1}, {2}}, {{11, 1}, {12, 2}});
+    hud()->clickFabaoSkillPanelInstruction();
+    hud()->clickChangeFabaoSkillInstruction();
+    ASSERT_EQ(capture->sentOf(33, 4).size(), 1u);
+    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+}
+
+// ---- change god -------------------------------------------------------------------
+
+// The button shows with the feature open and a transformation chosen; a tap
+// dismounts and casts its skill (5, 2); each transformation starts a sweep
+// (30 s from full without a record) whose end shows the ready effect, and a
+// tap during the sweep does nothing.
+TEST_F(HudSkills, TheChangeGodButtonCastsTheTransformationAndFollowsItsCooldown) {
+    ShenBianModel::instance().setShenBianId(1);
+    EXPECT_FALSE(hud()->changeGodBtn->isVisible()) << "the feature is closed";
+    heroWord("systemOpenH", 1u << (SystemIDS::siShenBian - 32));
+    hud()->updateShenBianBtn();
+    ASSERT_TRUE(hud()->changeGodBtn->isVisible());
+    EXPECT_TRUE(hud()->BianShen_bg->isVisible());
+    EXPECT_EQ(hud()->changeGodBtn->getNormalFile(), "icon/skill/601.png") << "the skill id names the icon";
+
+    tap(*hud()->changeGodBtn);
+    EXPECT_EQ(MountModel::instance().sentMountStates(), (std::vector<int>{0}));
+    EXPECT_EQ(castsSent(), (std::vector<int>{601}));
+
+    MainPanel::updateChangeGobBtnCD(1);
+    ASSERT_TRUE(hud()->changeGodSkillSlot->isCD());
+    EXPECT_FLOAT_EQ(hud()->changeGodSkillSlot->coveredPercent(), 100.0f);
+    tap(*hud()->changeGodBtn);
+    EXPECT_EQ(castsSent().size(), 1u) << "no cast while it cools";
+    MainPanel::updateChangeGobBtnCD(0);
+    seconds(29.0f);
+    EXPECT_TRUE(hud()->changeGodSkillSlot->isCD());
+    seconds(1.2f);
+    EXPECT_FALSE(hud()->changeGodSkillSlot->isCD());
+
+    ShenBianModel::instance().setShenBianId(0);
+    EXPECT_FALSE(hud()->changeGodBtn->isVisible());
+    ShenBianModel::instance().fini();
 }
 
 // ---- the skill-open window -----------------------------------------------------------
