@@ -14,6 +14,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionSkill.h"
@@ -31,6 +32,7 @@
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 #include "outside/MountModel.h"
@@ -534,6 +536,20 @@ TEST_F(HudSkills, TwoSkillsLearntAtOnceFlyOneAfterTheOther) {
     seconds(1.1f);
     EXPECT_EQ(ui().find_window(SkillOpenWin::kWindowName), nullptr);
     EXPECT_TRUE(SkillOpenWin::pendingShows().empty());
+}
+
+// The show is the base skill of the slot for the hero's sex: a female hero
+// learning slot 2 sees skill 16.
+TEST_F(HudSkills, TheShowFollowsTheHerosSex) {
+    hero()->setSex(SEX::FEMALE);
+    SkillOpenWin::openBySkill(2);
+    auto open = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->skillOnShow(), 16);
+    EXPECT_EQ(open->seekWidgetByName<engine::ImageView>("skillIcon")->getRenderFile(), SkillConfig::get_skill_icon(16));
+    SkillOpenWin::openBySkill(9);
+    EXPECT_EQ(SkillOpenWin::pendingShows().size(), 1u) << "no slot 9";
+    hero()->setSex(SEX::MALE);
 }
 
 // A scene change closing the window empties the queue; the HUD then shows

@@ -2,13 +2,11 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <sstream>
 
 #include "gamecore/entity/EntityEnums.h"
-#include "gamecore/struct/PlayerPropertyRows.h"
 #include "native/net/NetPacket.h"
-#include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevFeatures.h"
 
 namespace devserver {
 
@@ -23,23 +21,6 @@ native::Frame unnumbered(std::uint8_t sys, std::uint8_t sub, const native::NetPa
 
 native::NetPacket reader(const native::Frame& f) {
     return native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
-}
-
-std::optional<std::int64_t> number(const std::string& word) {
-    std::int64_t v = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (word.empty() || ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
-    return v;
-}
-
-// (0, 7) with one row of the hero table.
-native::Frame heroRow(std::string_view field, std::int64_t value) {
-    const int row = playerprops::rowOf(playerprops::kHeroRows, field);
-    native::NetPacket out;
-    out.writeByte(1);
-    out.writeByte(static_cast<std::uint8_t>(row - 1));
-    writeProperty(out, playerprops::kHeroRows[row - 1].wire, value);
-    return unnumbered(0, 7, out);
 }
 
 }  // namespace
@@ -60,7 +41,7 @@ DevHud::Answer DevHud::pkMode(const native::Frame& request) {
     auto in = reader(request);
     const int mode = in.readByte();
     if (mode > 4) return Answer{{}, fmt::format("error: PK mode {} does not exist", mode)};
-    return Answer{{heroRow("pkMode", mode)}, fmt::format("PK mode {}", mode)};
+    return Answer{{DevFeatures::heroRow("pkMode", mode)}, fmt::format("PK mode {}", mode)};
 }
 
 DevHud::Answer DevHud::mountState(const native::Frame& request) {
@@ -70,7 +51,7 @@ DevHud::Answer DevHud::mountState(const native::Frame& request) {
     std::uint32_t word = 0;
     if (state == 1) word = 1u << ACTOR_STATE::esStateRide;
     if (state == 2) word = 1u << ACTOR_STATE::esStateFlying;
-    return Answer{{heroRow("status", word)}, fmt::format("mount state {}", state)};
+    return Answer{{DevFeatures::heroRow("status", word)}, fmt::format("mount state {}", state)};
 }
 
 std::optional<DevHud::Answer> DevHud::gm(std::string_view line, const Hero& hero) {
@@ -79,8 +60,8 @@ std::optional<DevHud::Answer> DevHud::gm(std::string_view line, const Hero& hero
     in >> command >> first >> second;
     const bool more = static_cast<bool>(in >> extra);
     if (command == "@learn") {
-        const auto id = number(first);
-        const auto level = second.empty() ? std::optional<std::int64_t>(1) : number(second);
+        const auto id = DevFeatures::number(first);
+        const auto level = second.empty() ? std::optional<std::int64_t>(1) : DevFeatures::number(second);
         if (!id || *id < 1 || *id > 0xFFFF || !level || *level < 1 || *level > 255 || more) {
             return Answer{{}, "@learn needs a skill id 1..65535 and an optional level 1..255"};
         }
@@ -90,8 +71,8 @@ std::optional<DevHud::Answer> DevHud::gm(std::string_view line, const Hero& hero
         return Answer{{unnumbered(5, 3, out)}, fmt::format("@learn: skill {} at level {}", *id, *level)};
     }
     if (command == "@unite") {
-        const auto id = number(first);
-        const auto seconds = number(second);
+        const auto id = DevFeatures::number(first);
+        const auto seconds = DevFeatures::number(second);
         if (!id || *id < 1 || *id > 0xFFFF || !seconds || *seconds < 0 || *seconds > kMaxUniteSeconds || more) {
             return Answer{{}, fmt::format("@unite needs a skill id 1..65535 and 0..{} seconds", kMaxUniteSeconds)};
         }
