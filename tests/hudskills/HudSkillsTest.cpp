@@ -225,6 +225,28 @@ TEST_F(HudSkills, CooldownSweepsGoToTheSlotHoldingTheSkillAndTheJump) {
     EXPECT_TRUE(hud()->slotJumpSkill->isCD());
 }
 
+// The change of target takes the nearest attackable other than the current
+// one and never clears it; the jump asks for the protected state first (1, 9)
+// and, while its cooldown runs, nothing.
+TEST_F(HudSkills, TheTargetButtonPicksTheNextAndTheJumpIsGuarded) {
+    hero()->setMapPos(kFieldX, kFieldY);
+    auto near = monster(9001, kFieldX + 40, kFieldY);
+    auto far = monster(9002, kFieldX + 120, kFieldY);
+    hero()->setTarget(near);
+    tap(*hud()->changeBtn);
+    ASSERT_NE(hero()->getTarget(), nullptr);
+    EXPECT_EQ(hero()->getTarget()->getHandle(), 9002);
+    EntityManager::instance().destroy_entity(9001);
+    tap(*hud()->changeBtn);
+    ASSERT_NE(hero()->getTarget(), nullptr) << "nothing else to pick: the target stays";
+    EXPECT_EQ(hero()->getTarget()->getHandle(), 9002);
+
+    capture->clearSent();
+    hero()->setJumpSkillTimeStamp(10.0);
+    tap(*hud()->jumpBtn);
+    EXPECT_TRUE(capture->sentOf(1, 9).empty()) << "the jump still cools";
+}
+
 // The slots the level opens (the table opens them at 1, 6, 12 and 20); below
 // the first level nothing changes.
 TEST_F(HudSkills, TheLevelOpensSlotsByTheOpeningTable) {
