@@ -103,13 +103,7 @@ void SkillOpenWin::endFlight() {
     if (!callBackAction().empty()) callBackAction().pop_front();
     flightEnded_ = true;
     UIManager::instance().hide_window(kWindowName);
-    if (callBackAction().empty()) return;
-    // The closed window goes at the end of this frame; the next show opens
-    // a fresh one on the next.
-    static const std::shared_ptr<Callback> next = Callback::create();
-    next->start(0.0f, [](float) {
-        if (!callBackAction().empty() && !UIManager::instance().find_window(kWindowName)) openWindow();
-    });
+    if (!callBackAction().empty()) openWindow();
 }
 
 void SkillOpenWin::destroy() {
