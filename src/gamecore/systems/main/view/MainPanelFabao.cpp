@@ -15,6 +15,7 @@
 #include "common/helpers/Timer.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "gamecore/effect/EffectManage.h"
@@ -83,7 +84,10 @@ void MainPanel::initFabaoControls() {
             [this, i](engine::Widget*, TouchType type) { onFabaoTouch(i, static_cast<int>(type)); });
     }
     btnFabaoSkill = fabaoButton(1);
-    auto angerSprite = engine::Sprite::createWithSpriteFrameName(kAngerFrame);
+    // A frame of a loaded sheet when there is one, else the picture itself.
+    auto angerSprite = engine::SpriteFrameCache::getInstance().getSpriteFrameByName(kAngerFrame)
+                           ? engine::Sprite::createWithSpriteFrameName(kAngerFrame)
+                           : engine::Sprite::create(kAngerFrame);
     if (!angerSprite) angerSprite = engine::Sprite::create();
     angerBar = engine::ProgressTimer::create(angerSprite);
     angerBar->setType(engine::ProgressTimer::Type::Radial);
