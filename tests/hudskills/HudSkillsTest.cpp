@@ -25,7 +25,9 @@
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
+#include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MainWin.h"
@@ -368,6 +370,23 @@ TEST_F(HudTreasure, TheFormationShowsItsButtonsWithTheirSkills) {
     FabaoModel::instance().setFazhen({}, {});
     EXPECT_FALSE(button(1)->isVisible()) << "an empty formation hides every button";
     EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+}
+
+// In the sect scene a formation update leaves the buttons' visibility alone.
+TEST_F(HudTreasure, TheSectSceneKeepsHiddenTreasureButtonsHidden) {
+    FabaoModel::instance().setFazhen({}, {});
+    ASSERT_FALSE(button(1)->isVisible());
+    auto& scene = SceneManager::instance();
+    const int fuben = scene.get_cur_fuben(), sceneId = scene.get_cur_scene();
+    scene.set_cur_fuben(GuildModel::kTerritoryFuben);
+    scene.set_cur_scene(GuildModel::kTerritoryScene);
+    FabaoModel::instance().setFazhen({{1}}, {{11, 1}});
+    EXPECT_FALSE(button(1)->isVisible());
+    EXPECT_EQ(hud()->fabaoButtonSkill(1), 101) << "the button still stands for its treasure";
+    scene.set_cur_fuben(fuben);
+    scene.set_cur_scene(sceneId);
+    FabaoModel::instance().setFazhen({{1}}, {{11, 1}});
+    EXPECT_TRUE(button(1)->isVisible());
 }
 
 // A 1 s hold opens the panel without a cast, the next tap closes it without
