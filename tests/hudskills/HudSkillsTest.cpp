@@ -639,6 +639,10 @@ TEST_F(HudSkills, PkModeNeedsALevelAboveFortyNine) {
     EXPECT_EQ(win->markedTag(), std::nullopt) << "tag 2 has no button";
     tap(*win->seekWidgetByName("closeBtn"));
     EXPECT_EQ(ui().find_window(PkModeWin::kWindowName), nullptr);
+    // Opened by name with the HUD button's tag as the parameter.
+    win = std::dynamic_pointer_cast<PkModeWin>(ui().showWindow(PkModeWin::kWindowName, 4));
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->markedTag(), 4);
 }
 
 }  // namespace

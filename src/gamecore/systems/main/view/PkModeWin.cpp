@@ -22,6 +22,8 @@ PkModeWin::PkModeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     }
     requiredWidget<engine::Button>("closeBtn")->addClickEventListener(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
+    // Opened by name with the tapped button's tag as its parameter, it marks that mode too.
+    if (const int* tag = std::any_cast<int>(&this->param)) updateTag(*tag);
     // The backdrop is the root: see-through and never in the way of a touch.
     if (auto backdrop = std::dynamic_pointer_cast<engine::Widget>(view)) {
         backdrop->setOpacity(0);

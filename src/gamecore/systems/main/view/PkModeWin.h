@@ -36,7 +36,8 @@ public:
               std::any param);
 
     static void registerIfAbsent();
-    // Opens the window with the mode button of that tag marked.
+    // Opens the window with the mode button of that tag marked (opened by
+    // name, an int parameter is the tag to mark).
     static void open(int tag);
     // Marks the mode button of the tag (a tag without a button marks none).
     void updateTag(int tag);
