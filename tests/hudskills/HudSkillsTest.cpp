@@ -30,7 +30,6 @@
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MainWin.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -79,7 +78,7 @@ protected:
         SkillModel::instance().fini();
         // The corner is built on the window of "mainWin" when its layout has it.
         ui().hide_window(MainPanel::kWindowName);
-        ui().registerWindow<MainWin>(MainPanel::kWindowName, kLayout, WINDOW_TYPE::MAIN);
+        ui().registerWindow<MainPanel>(MainPanel::kWindowName, kLayout, WINDOW_TYPE::MAIN);
         ui().showWindow(MainPanel::kWindowName);
         serverEnters(0, kVillage);
         // The login road's windows are gone in the world; here they would take the touches.

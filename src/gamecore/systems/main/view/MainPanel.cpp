@@ -47,6 +47,12 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     });
 }
 
+void MainPanel::destroy() {
+    destroySkillPanel();
+    closeRecord();
+    GUIWindow::destroy();
+}
+
 std::shared_ptr<MainPanel> MainPanel::find() {
     return std::dynamic_pointer_cast<MainPanel>(UIManager::instance().find_window(kWindowName));
 }

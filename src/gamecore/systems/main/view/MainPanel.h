@@ -46,6 +46,8 @@ public:
               std::any param);
     // The HUD window while it exists (also while hidden), else nothing.
     static std::shared_ptr<MainPanel> find();
+    // The combat corner's slots, banner and timers go, then the window's.
+    void destroy() override;
 
     // The boss bar of the boss that is the hero's target.
     struct BossBar {

@@ -8,12 +8,6 @@ MainWin::MainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
                  std::any param)
     : MainPanel(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {}
 
-void MainWin::destroy() {
-    destroySkillPanel();
-    closeRecord();
-    MainPanel::destroy();
-}
-
 Joystick* MainWin::findJoystick() {
     auto window = std::dynamic_pointer_cast<MainWin>(UIManager::instance().find_window(kWindowName));
     return window ? window->joystick.get() : nullptr;

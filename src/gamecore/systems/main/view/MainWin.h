@@ -21,8 +21,6 @@ public:
     MainWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
             std::any param);
 
-    void destroy() override;
-
     // Registers "mainWin" with the window manager as a main HUD window
     // (a later registration of the name replaces this one).
     static void registerWindow();
