@@ -31,6 +31,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
@@ -251,6 +252,7 @@ private:
     Session session_;
     DevMovement movement_;
     DevFeatures features_;
+    DevHud hud_;
     DevReveal reveal_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;
