@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -20,9 +21,27 @@ public:
     struct TeamMember {
         std::int64_t actorId = 0;
         std::string name;
+        int level = 0;
+        std::int64_t hp = 0;
+        std::int64_t maxHp = 0;
+        int iconId = 0;
+        int sex = 0;
+        // The member's entity handle.
+        std::int64_t handle = 0;
     };
     struct TeamMemberData {
         std::vector<TeamMember> memberList;
+        std::int64_t leaderActorId = 0;
+    };
+    // A member's property changes: rows of the other-player property table
+    // by index, with their new values.
+    struct MemberChange {
+        int id = 0;
+        std::int64_t value = 0;
+    };
+    struct MemberChangeData {
+        std::int64_t handle = 0;
+        std::vector<MemberChange> memberChangeList;
     };
 
     // Reset: clears the data of the role that played (follow mode off, no requests, no team).
@@ -30,13 +49,22 @@ public:
         followState_ = false;
         followRequests_.clear();
         hasTeamFb_ = false;
+        hasYewaiTeam_ = false;
         team_.reset();
+        change_ = {};
     }
 
     // True while the hero is in a team formed for a team dungeon (set by the
     // team protocol, which lies outside the client).
     bool isHasTeamFb() const { return hasTeamFb_; }
     void setHasTeamFb(bool on) { hasTeamFb_ = on; }
+    // True while the hero is in a field team.
+    bool isHasYewaiTeam() const { return hasYewaiTeam_; }
+    void setHasYewaiTeam(bool on) { hasYewaiTeam_ = on; }
+
+    // The last member change the party protocol reported.
+    const MemberChangeData& getMemberChangeDataTable() const { return change_; }
+    void setMemberChangeDataTable(MemberChangeData change) { change_ = std::move(change); }
 
     // The hero's team, or nothing while the hero is in none. The party protocol that fills it lies outside the
     // client; the stand-in keeps what setTeamMemberDataTable gave.
@@ -57,6 +85,8 @@ private:
     TeamModel() = default;
     bool followState_ = false;
     bool hasTeamFb_ = false;
+    bool hasYewaiTeam_ = false;
+    MemberChangeData change_;
     std::vector<std::int32_t> followRequests_;
     std::optional<TeamMemberData> team_;
 };

@@ -13,10 +13,20 @@ public:
     // Shows its HUD button (the HUD's artefact-register button).
     void showBtn() { buttonShown_ = true; }
     bool buttonShown() const { return buttonShown_; }
-    void fini() { buttonShown_ = false; }
+    void fini() {
+        buttonShown_ = false;
+        collectRequests_ = 0;
+    }
+
+    // Asks for the collection state; the answer (changeCollectPanel on the
+    // HUD) is the model's own protocol, which lies outside the client. The
+    // stand-in counts the requests.
+    void sendxianqiCollectData() { ++collectRequests_; }
+    int collectRequests() const { return collectRequests_; }
 
 private:
     friend ModelSingleton;
     xianqipu_model() = default;
     bool buttonShown_ = false;
+    int collectRequests_ = 0;
 };

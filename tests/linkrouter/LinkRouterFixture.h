@@ -26,6 +26,7 @@
 #include "outside/wonderfulActivityModel.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/Tap.h"
 
 namespace linktest {
 
@@ -82,16 +83,7 @@ protected:
 
     // A touch that begins and ends in the middle of the widget, taken by the
     // widget's own touch handling.
-    static void tap(engine::Widget& target) {
-        const engine::Size size = target.getContentSize();
-        const engine::Vec2 at = target.convertToWorldSpace({size.width * 0.5f, size.height * 0.5f});
-        static std::uint64_t serial = 0;
-        engine::Touch touch(1, ++serial, at);
-        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
-        if (!target.onTouchBegan(&touch, &began)) return;
-        engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
-        target.onTouchEnded(&touch, &ended);
-    }
+    static void tap(engine::Widget& target) { testsupport::tap(target); }
     static void tap(const GUIWindow& win, std::string_view name) {
         auto w = win.seekWidgetByName(name);
         ASSERT_TRUE(w) << name;

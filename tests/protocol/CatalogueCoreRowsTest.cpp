@@ -699,16 +699,8 @@ TEST_F(CoreRows, ABodyOneByteShortFailsThatMessageAloneWithTheBanner) {
 
 // ---- named cases ----------------------------------------------------------
 
-struct RequestCase {
-    const char* name;
-    int sys;
-    int sub;
-    std::vector<Value> args;
-    Bytes body;
-};
-
 TEST(CoreRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
-    const std::vector<RequestCase> cases = {
+    const std::vector<cattest::RequestCase> cases = {
         {"(5, 2) a skill use carries the target handle as int64 between the skill id and the point",
          5,
          2,
@@ -765,15 +757,7 @@ TEST(CoreRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    for (const auto& c : cases) PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-    const auto frames = session.frames(cases.size());
-    ASSERT_EQ(frames.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(frames[i].systemId, cases[i].sys);
-        EXPECT_EQ(frames[i].subId, cases[i].sub);
-        EXPECT_EQ(frames[i].body, cases[i].body);
-    }
+    cattest::expectRequestsWriteTheirBodies(session, cases);
 }
 
 TEST(CoreRowsSession, ASlotRequestWithACountAboveItsRecordsSendsNothing) {
@@ -803,18 +787,8 @@ TEST(CoreRowsSession, TheStoryDungeonMessagesHaveNoEncoder) {
     EXPECT_TRUE(frames[0].body.empty());
 }
 
-struct LogCase {
-    const char* name;
-    int sys;
-    int sub;
-    bool toServer;
-    std::vector<Value> args;  // to server
-    Bytes body;               // to client
-    const char* line;
-};
-
 TEST(CoreRowsSession, LogLinesGoThroughThePrintAndLeaveTheMessageAlone) {
-    const std::vector<LogCase> cases = {
+    const std::vector<cattest::LogCase> cases = {
         {"(179, 30) to server", 179, 30, S, {1, 1}, {}, "经验玉......send"},
         {"(179, 30) to client", 179, 30, C, {}, Body().u8(1), "经验玉......server"},
         {"(26, 36) to client", 26, 36, C, {}, Body().u8(1), "服务器响应26,36"},
@@ -824,25 +798,7 @@ TEST(CoreRowsSession, LogLinesGoThroughThePrintAndLeaveTheMessageAlone) {
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    Log::setPrintToRelease();
-    cattest::Recorder rec;
-    for (const auto& c : cases) {
-        if (!c.toServer) rec.listen(c.sys, c.sub);
-    }
-    std::size_t sent = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        native::ScopedLogCapture log;
-        rec.calls.clear();
-        if (c.toServer) {
-            PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-            EXPECT_EQ(session.frames(++sent).back().subId, c.sub);
-        } else {
-            decode(c.sys, c.sub, c.body);
-            EXPECT_EQ(rec.calls.size(), 1u);
-        }
-        EXPECT_TRUE(log.contains(c.line)) << log.text();
-    }
+    cattest::expectLogLinesLeaveTheMessageAlone(session, cases);
 }
 
 TEST(CoreRowsSession, TheReviveChoiceLogsItsLineAlsoWhenTheSendFails) {

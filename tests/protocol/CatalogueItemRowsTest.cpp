@@ -684,14 +684,6 @@ TEST_F(ItemRows, ABodyOneByteShortFailsThatMessageAloneWithTheBanner) {
 
 // ---- named requests -----------------------------------------------------
 
-struct RequestCase {
-    const char* name;
-    int sys;
-    int sub;
-    std::vector<Value> args;
-    Bytes body;
-};
-
 std::vector<Value> fiveKept() {
     Value::List list;
     for (std::uint8_t i = 1; i <= 5; ++i) list.push_back(byteRecord(i));
@@ -700,7 +692,7 @@ std::vector<Value> fiveKept() {
 
 TEST(ItemRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
     const Value kept = Value(fiveKept());
-    const std::vector<RequestCase> cases = {
+    const std::vector<cattest::RequestCase> cases = {
         {"(8, 4) open 5 cells of the equipment bag", 8, 4, {1, 5}, Body().u8(1).u8(5)},
         {"(8, 7) use a stack named by decimal text",
          8,
@@ -758,15 +750,7 @@ TEST(ItemRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    for (const auto& c : cases) PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-    const auto frames = session.frames(cases.size());
-    ASSERT_EQ(frames.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(frames[i].systemId, cases[i].sys);
-        EXPECT_EQ(frames[i].subId, cases[i].sub);
-        EXPECT_EQ(frames[i].body, cases[i].body);
-    }
+    cattest::expectRequestsWriteTheirBodies(session, cases);
 }
 
 struct RefusedCase {

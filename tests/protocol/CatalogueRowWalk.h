@@ -1,8 +1,9 @@
 // The table walk of the catalogue suites: a table row as the catalogue dump
 // names it, distinctive sample values of each wire type, the sample bodies of
-// an encoder or a decoder with fixed fields, the dispatcher's banner, and the
-// four walks over a table (the dump, the encoders, the decoders, the bodies
-// one byte short).
+// an encoder or a decoder with fixed fields, the dispatcher's banner, the four
+// walks over a table (the dump, the encoders, the decoders, the bodies one
+// byte short), and the walks of named cases (messages to the client, requests
+// and their bodies, log lines).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Log.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "native/system/SystemHelpers.h"
@@ -43,18 +45,24 @@ inline std::string label(const DumpRow& r) {
     return "(" + std::to_string(r.sys) + ", " + std::to_string(r.sub) + ") " + (r.toServer ? "to server" : "to client");
 }
 
-// The comma-separated wire types of a row of fixed fields ("-": none).
-inline std::vector<std::string> wireTypes(const DumpRow& r) {
+// The wire text split at its top-level commas ("-": none):
+// "uint8,count*(int32,int32)" gives "uint8" and "count*(int32,int32)".
+inline std::vector<std::string> splitFields(const std::string& wire) {
     std::vector<std::string> out;
-    const std::string w = r.wire;
-    if (w == "-") return out;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = w.find(',', start);
-        out.push_back(w.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) break;
-        start = at + 1;
+    if (wire == "-") return out;
+    std::string cur;
+    int depth = 0;
+    for (char ch : wire) {
+        if (ch == '(' || ch == '{') ++depth;
+        if (ch == ')' || ch == '}') --depth;
+        if (ch == ',' && depth == 0) {
+            out.push_back(cur);
+            cur.clear();
+        } else {
+            cur += ch;
+        }
     }
+    out.push_back(cur);
     return out;
 }
 
@@ -83,7 +91,7 @@ struct EncodeSample {
 inline EncodeSample fixedFieldSample(const DumpRow& r) {
     EncodeSample s;
     Body b;
-    const auto types = wireTypes(r);
+    const auto types = splitFields(r.wire);
     for (std::size_t k = 0; k < types.size(); ++k) {
         s.args.push_back(sample(types[k], static_cast<int>(k)));
         append(b, types[k], s.args.back());
@@ -225,7 +233,7 @@ inline void expectAShortBodyFailsItsMessageAlone(const std::vector<DumpRow>& row
         EXPECT_EQ(occurrences(log.text(), "PacketDispatcher Error Begin"), 1u) << log.text();
         EXPECT_TRUE(log.contains(banner(r.sys, r.sub))) << log.text();
         decode(r.sys, r.sub, s.body);
-        EXPECT_EQ(rec.calls.size(), 1u);
+        EXPECT_EQ(rec.calls.size(), 1u) << "the next message of the pair is handled as usual";
     }
     EXPECT_GT(checked, 0u);
 }
@@ -253,6 +261,65 @@ inline void expectMessagesReachTheirHandlers(const std::vector<MessageCase>& cas
         EXPECT_EQ(call.values, c.values) << Value(call.values).toString();
         EXPECT_EQ(call.hadPacket, c.packet);
         EXPECT_EQ(c.packet ? call.position : after, c.position);
+    }
+}
+
+// A named request and the body it must go out with.
+struct RequestCase {
+    const char* name;
+    int sys;
+    int sub;
+    std::vector<Value> args;
+    Bytes body;
+};
+
+// Sends every case through the session and compares each frame.
+inline void expectRequestsWriteTheirBodies(LoopbackSession& session, const std::vector<RequestCase>& cases) {
+    for (const auto& c : cases) PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
+    const auto frames = session.frames(cases.size());
+    ASSERT_EQ(frames.size(), cases.size());
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(frames[i].systemId, cases[i].sys);
+        EXPECT_EQ(frames[i].subId, cases[i].sub);
+        EXPECT_EQ(frames[i].body, cases[i].body);
+    }
+}
+
+// A message that prints a log line, either way, and the text the line holds.
+struct LogCase {
+    const char* name;
+    int sys;
+    int sub;
+    bool toServer;
+    std::vector<Value> args;  // to server
+    Bytes body;               // to client
+    const char* line;
+};
+
+// The print is switched on; each case must log its line, a request must still
+// go out and a message to the client still reach its handler (a passed packet
+// unread).
+inline void expectLogLinesLeaveTheMessageAlone(LoopbackSession& session, const std::vector<LogCase>& cases) {
+    Log::setPrintToRelease();
+    Recorder rec;
+    for (const auto& c : cases) {
+        if (!c.toServer) rec.listen(c.sys, c.sub);
+    }
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        native::ScopedLogCapture log;
+        rec.calls.clear();
+        if (c.toServer) {
+            PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
+            EXPECT_EQ(session.frames(++sent).back().subId, c.sub);
+        } else {
+            decode(c.sys, c.sub, c.body);
+            ASSERT_EQ(rec.calls.size(), 1u);
+            EXPECT_EQ(rec.calls[0].call.position, 0u);
+        }
+        EXPECT_TRUE(log.contains(c.line)) << log.text();
     }
 }
 

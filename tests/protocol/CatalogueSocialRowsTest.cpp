@@ -21,29 +21,30 @@
 #include "gamecore/protocol/CatalogueModule.h"
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "native/system/SystemHelpers.h"
-#include "tests/protocol/CatalogueSession.h"
+#include "tests/protocol/CatalogueRowWalk.h"
 
 namespace {
 
 using cattest::append;
+using cattest::banner;
 using cattest::Body;
 using cattest::Bytes;
+using cattest::decode;
+using cattest::DecodeSample;
+using cattest::DumpRow;
+using cattest::EncodeSample;
+using cattest::label;
+using cattest::sample;
+using cattest::splitFields;
+using cattest::startsWith;
 
 constexpr bool S = true;   // to server
 constexpr bool C = false;  // to client
 
-struct TableRow {
-    int sys;
-    int sub;
-    bool toServer;
-    const char* form;  // the forms as the catalogue dump names them
-    const char* wire;  // the wire types as the catalogue dump names them
-};
-
 // The tables of the seventeen systems, in ascending sub id, the row to the
 // server first.
-const std::vector<TableRow>& tables() {
-    static const std::vector<TableRow> rows = {
+const std::vector<DumpRow>& tables() {
+    static const std::vector<DumpRow> rows = {
         // system 43
         {43, 1, S, "empty-body", "-"},
         {43, 1, C, "raw-pass", "-"},
@@ -824,53 +825,8 @@ const std::set<int>& systems() {
     return ids;
 }
 
-bool startsWith(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool hasForm(const TableRow& r, std::string_view form) {
+bool hasForm(const DumpRow& r, std::string_view form) {
     return std::string_view(r.form).find(form) != std::string_view::npos;
-}
-
-std::string label(const TableRow& r) {
-    return "(" + std::to_string(r.sys) + ", " + std::to_string(r.sub) + ") " + (r.toServer ? "to server" : "to client");
-}
-
-// The wire text split at its top-level commas: "uint8,count*(int32,int32)"
-// gives "uint8" and "count*(int32,int32)".
-std::vector<std::string> tokens(const std::string& wire) {
-    std::vector<std::string> out;
-    if (wire == "-") return out;
-    std::string cur;
-    int depth = 0;
-    for (char ch : wire) {
-        if (ch == '(' || ch == '{') ++depth;
-        if (ch == ')' || ch == '}') --depth;
-        if (ch == ',' && depth == 0) {
-            out.push_back(cur);
-            cur.clear();
-        } else {
-            cur += ch;
-        }
-    }
-    out.push_back(cur);
-    return out;
-}
-
-// A distinctive sample of the type for field k: a wrong width or signedness
-// changes it.
-Value sample(const std::string& type, int k) {
-    if (type == "uint8") return 201 + k;
-    if (type == "int8") return -101 + k;
-    if (type == "uint16") return 60001 + k;
-    if (type == "int16") return -30001 + k;
-    if (type == "uint32") return 4000000001u + static_cast<unsigned>(k);
-    if (type == "int32") return -2000000001 + k;
-    if (type == "int64") return -(std::int64_t{1} << 53) - 3 - k;
-    if (type == "uint64") return (std::uint64_t{1} << 63) + 7 + static_cast<unsigned>(k);
-    if (type == "string") return "字段" + std::to_string(k);
-    ADD_FAILURE() << "no sample of " << type;
-    return Value();
 }
 
 // A title id or attachment record: int32 id, int8 flag.
@@ -886,7 +842,7 @@ Value idRecord(std::int32_t id, std::int8_t flag) {
 // The members of a "name:type,name:type" or "type,type" list.
 std::vector<std::pair<std::string, std::string>> members(const std::string& inner) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const std::string& t : tokens(inner)) {
+    for (const std::string& t : splitFields(inner)) {
         const std::size_t colon = t.find(':');
         if (colon == std::string::npos) {
             out.emplace_back("", t);
@@ -932,23 +888,18 @@ std::pair<Value::List, Bytes> twoElements(const std::string& element, int k) {
     return {std::move(items), b.bytes()};
 }
 
-struct EncodeSample {
-    std::vector<Value> args;
-    Bytes body;
-};
-
 // Sample arguments of an encoder from its wire text: a sample per field; a
 // count of 2 and two elements for a counted list; three elements for a list
 // to the end; a map for keyed fields; a fixed field takes an argument other
 // than its value and writes its value.
-EncodeSample encodeSample(const TableRow& r) {
+EncodeSample encodeSample(const DumpRow& r) {
     EncodeSample s;
     Body b;
     if (hasForm(r, "arguments-ignored")) {
         s.args = {5};
         return s;
     }
-    const auto ts = tokens(r.wire);
+    const auto ts = splitFields(r.wire);
     for (std::size_t i = 0; i < ts.size(); ++i) {
         const std::string& t = ts[i];
         const int k = static_cast<int>(i);
@@ -991,15 +942,8 @@ EncodeSample encodeSample(const TableRow& r) {
     return s;
 }
 
-struct DecodeSample {
-    Bytes body;
-    std::vector<Value> values;
-    bool packet = false;
-    std::size_t fieldBytes = 0;  // what the decoder itself reads
-};
-
 // The passed positions of a values-in-another-order form, from 0.
-std::vector<int> orderOf(const TableRow& r) {
+std::vector<int> orderOf(const DumpRow& r) {
     std::vector<int> out;
     const std::string form = r.form;
     const std::size_t at = form.find("values-in-another-order=");
@@ -1014,7 +958,7 @@ std::vector<int> orderOf(const TableRow& r) {
     return out;
 }
 
-DecodeSample decodeSample(const TableRow& r) {
+DecodeSample decodeSample(const DumpRow& r) {
     DecodeSample s;
     if (startsWith(r.form, "raw-pass")) {
         s.body = Body().u8(1).str("payload");
@@ -1026,7 +970,7 @@ DecodeSample decodeSample(const TableRow& r) {
         return s;
     }
     Body b;
-    const auto ts = tokens(r.wire);
+    const auto ts = splitFields(r.wire);
     for (std::size_t i = 0; i < ts.size(); ++i) {
         const int k = static_cast<int>(i);
         if (i + 1 < ts.size() && startsWith(ts[i + 1], "count*")) {
@@ -1052,24 +996,6 @@ DecodeSample decodeSample(const TableRow& r) {
     return s;
 }
 
-std::string banner(int sys, int sub) {
-    return "\n----------PacketDispatcher Error Begin--sid=" + std::to_string(sys) + ", pid=" + std::to_string(sub) +
-           "----------\n[";
-}
-
-std::size_t occurrences(const std::string& text, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
-
-// Decodes one message directly; gives where the packet stood afterwards.
-std::size_t decode(int sys, int sub, const Bytes& body) {
-    native::NetPacket p = cattest::incoming(sys, sub, body);
-    PacketDispatcher::do_game_logic(sys, sub, p, static_cast<int>(body.size()));
-    return p.position();
-}
-
 class SocialRows : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -1080,18 +1006,7 @@ protected:
 };
 
 TEST_F(SocialRows, TheCatalogueHoldsExactlyTheRowsOfTheTables) {
-    std::vector<std::string> expected;
-    for (const TableRow& r : tables()) {
-        expected.push_back(std::to_string(r.sys) + " " + std::to_string(r.sub) + " " +
-                           (r.toServer ? "to_server " : "to_client ") + r.form + " " + r.wire);
-    }
-    std::vector<std::string> actual;
-    for (const std::string& line : catalogueDumpLines()) {
-        if (systems().count(std::stoi(line.substr(0, line.find(' '))))) actual.push_back(line);
-    }
-    std::sort(expected.begin(), expected.end());
-    std::sort(actual.begin(), actual.end());
-    EXPECT_EQ(actual, expected);
+    cattest::expectTheDumpHoldsExactly(tables(), systems());
 }
 
 TEST(SocialRowsCounts, EachSystemHasItsNumberOfEncodersDecodersAndRawPasses) {
@@ -1101,13 +1016,13 @@ TEST(SocialRowsCounts, EachSystemHasItsNumberOfEncodersDecodersAndRawPasses) {
         int raw;
     };
     const std::map<int, Count> counts = {
-        {43, {6, 6, 6}},     {28, {6, 9, 4}},     {25, {22, 19, 8}},   {41, {5, 9, 1}},    {10, {63, 55, 40}},
-        {16, {19, 18, 18}},  {148, {15, 11, 11}}, {144, {8, 9, 9}},    {154, {27, 18, 15}}, {138, {28, 30, 25}},
-        {20, {59, 84, 76}},  {39, {13, 13, 6}},   {48, {7, 5, 2}},     {35, {4, 6, 0}},    {172, {26, 31, 20}},
+        {43, {6, 6, 6}},     {28, {6, 9, 4}},     {25, {22, 19, 8}}, {41, {5, 9, 1}},     {10, {63, 55, 40}},
+        {16, {19, 18, 18}},  {148, {15, 11, 11}}, {144, {8, 9, 9}},  {154, {27, 18, 15}}, {138, {28, 30, 25}},
+        {20, {59, 84, 76}},  {39, {13, 13, 6}},   {48, {7, 5, 2}},   {35, {4, 6, 0}},     {172, {26, 31, 20}},
         {174, {28, 19, 18}}, {183, {28, 48, 43}},
     };
     std::map<int, Count> seen;
-    for (const TableRow& r : tables()) {
+    for (const DumpRow& r : tables()) {
         Count& c = seen[r.sys];
         if (r.toServer) {
             ++c.encoders;
@@ -1128,77 +1043,21 @@ TEST(SocialRowsCounts, EachSystemHasItsNumberOfEncodersDecodersAndRawPasses) {
 TEST(SocialRowsSession, EveryEncoderWritesItsSampleArgumentsByteForByte) {
     cattest::LoopbackSession session;
     loadAllProtocols();
-    std::vector<std::pair<const TableRow*, EncodeSample>> sent;
-    for (const TableRow& r : tables()) {
-        if (!r.toServer) continue;
-        EncodeSample s = encodeSample(r);
-        PacketDispatcher::send_protocol(r.sys, r.sub, s.args);
-        sent.emplace_back(&r, std::move(s));
-    }
-    const auto frames = session.frames(sent.size());
-    ASSERT_EQ(frames.size(), sent.size());
-    for (std::size_t i = 0; i < sent.size(); ++i) {
-        const TableRow& r = *sent[i].first;
-        SCOPED_TRACE(label(r));
-        EXPECT_EQ(frames[i].series, static_cast<std::int32_t>(i + 1));
-        EXPECT_EQ(frames[i].systemId, r.sys);
-        EXPECT_EQ(frames[i].subId, r.sub);
-        EXPECT_EQ(frames[i].body, sent[i].second.body);
-    }
+    cattest::expectEveryEncoderWritesItsSample(session, tables(), encodeSample);
 }
 
 TEST_F(SocialRows, EveryDecoderHandsItsHandlerTheSampleValues) {
-    cattest::Recorder rec;
-    for (const TableRow& r : tables()) {
-        if (!r.toServer) rec.listen(r.sys, r.sub);
-    }
-    for (const TableRow& r : tables()) {
-        if (r.toServer) continue;
-        SCOPED_TRACE(label(r));
-        rec.calls.clear();
-        const DecodeSample s = decodeSample(r);
-        const std::size_t after = decode(r.sys, r.sub, s.body);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        const cattest::Call& call = rec.calls[0].call;
-        EXPECT_EQ(call.values, s.values) << Value(call.values).toString();
-        EXPECT_EQ(call.hadPacket, s.packet);
-        if (s.packet) {
-            EXPECT_EQ(call.position, 0u);
-            EXPECT_EQ(call.remaining, s.body.size());
-        } else {
-            EXPECT_EQ(after, s.fieldBytes) << "the decoder reads its fields and no more";
-        }
-    }
+    cattest::expectEveryDecoderHandsItsSample(tables(), decodeSample);
 }
 
 TEST_F(SocialRows, ABodyOneByteShortFailsThatMessageAloneWithTheBanner) {
-    cattest::Recorder rec;
-    for (const TableRow& r : tables()) {
-        if (!r.toServer) rec.listen(r.sys, r.sub);
-    }
-    std::size_t checked = 0;
-    for (const TableRow& r : tables()) {
-        if (r.toServer) continue;
-        const DecodeSample s = decodeSample(r);
-        if (s.fieldBytes == 0) continue;  // raw and no-values decoders read nothing
-        SCOPED_TRACE(label(r));
-        ++checked;
-        rec.calls.clear();
-        native::ScopedLogCapture log;
-        decode(r.sys, r.sub, Bytes(s.body.begin(), s.body.begin() + static_cast<std::ptrdiff_t>(s.fieldBytes - 1)));
-        EXPECT_TRUE(rec.calls.empty()) << "the handler must not be called";
-        EXPECT_EQ(occurrences(log.text(), "PacketDispatcher Error Begin"), 1u) << log.text();
-        EXPECT_TRUE(log.contains(banner(r.sys, r.sub))) << log.text();
-        decode(r.sys, r.sub, s.body);
-        EXPECT_EQ(rec.calls.size(), 1u) << "the next message of the pair is handled as usual";
-    }
-    EXPECT_GT(checked, 0u);
+    cattest::expectAShortBodyFailsItsMessageAlone(tables(), decodeSample);
 }
 
 TEST_F(SocialRows, WithoutAHandlerAMessageIsReadAndReachesNobody) {
     // A handler on every other pair of the systems: none of them hears it.
     cattest::Recorder rec;
-    for (const TableRow& r : tables()) {
+    for (const DumpRow& r : tables()) {
         if (r.toServer) continue;
         SCOPED_TRACE(label(r));
         native::ScopedLogCapture log;
@@ -1213,21 +1072,13 @@ TEST_F(SocialRows, WithoutAHandlerAMessageIsReadAndReachesNobody) {
 
 // ---- named cases ----------------------------------------------------------
 
-struct RequestCase {
-    const char* name;
-    int sys;
-    int sub;
-    std::vector<Value> args;
-    Bytes body;
-};
-
 Value keyedSeries(int series) {
     return Value::map({{"series", series}, {"count", 1}});
 }
 
 TEST(SocialRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
     const Value fiveEntries = Value::list({1, 2, 3, 4, 5});
-    const std::vector<RequestCase> cases = {
+    const std::vector<cattest::RequestCase> cases = {
         {"(43, 2) taking a title off: id 0 and the flag of the title taken off", 43, 2, {0, 1}, Body().u16(0).i8(1)},
         {"(28, 8) count 1 writes one record after the count byte",
          28,
@@ -1314,15 +1165,7 @@ TEST(SocialRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    for (const auto& c : cases) PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-    const auto frames = session.frames(cases.size());
-    ASSERT_EQ(frames.size(), cases.size());
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE(cases[i].name);
-        EXPECT_EQ(frames[i].systemId, cases[i].sys);
-        EXPECT_EQ(frames[i].subId, cases[i].sub);
-        EXPECT_EQ(frames[i].body, cases[i].body);
-    }
+    cattest::expectRequestsWriteTheirBodies(session, cases);
 }
 
 struct RefusedCase {
@@ -1345,7 +1188,11 @@ TEST(SocialRowsSession, ACountItsFieldCannotCarrySendsNothing) {
     const std::vector<RefusedCase> cases = {
         {"(10, 22) 256 entries in a uint8 count", 10, 22, {256, entries(256, 5)}, "a count of 256"},
         {"(16, 3) 256 entries in a uint8 count", 16, 3, {256, entries(256, pair)}, "a count of 256"},
-        {"(16, 10) 300 entries in a uint8 count", 16, 10, {300, entries(300, Value::list({1, 2, 1}))}, "a count of 300"},
+        {"(16, 10) 300 entries in a uint8 count",
+         16,
+         10,
+         {300, entries(300, Value::list({1, 2, 1}))},
+         "a count of 300"},
         {"(16, 1) 32768 entries in an int16 count", 16, 1, {32768, entries(32768, pair)}, "a count of 32768"},
         {"(20, 5) a negative count", 20, 5, {1, -1, Value::list({})}, "a count of -1"},
         {"(28, 8) a count above its records", 28, 8, {2, Value::list({idRecord(1, 1)})}, "element 2 is missing"},
@@ -1388,18 +1235,8 @@ TEST(SocialRowsSession, AWantedEntryRefreshLogsAnEnemyIdItsByteCannotHold) {
     EXPECT_EQ(frames[2].body, Bytes(Body().i8(127).i32(1)));
 }
 
-struct LogCase {
-    const char* name;
-    int sys;
-    int sub;
-    bool toServer;
-    std::vector<Value> args;  // to server
-    Bytes body;               // to client
-    const char* line;
-};
-
 TEST(SocialRowsSession, LogLinesGoThroughThePrintAndLeaveTheMessageAlone) {
-    const std::vector<LogCase> cases = {
+    const std::vector<cattest::LogCase> cases = {
         {"(39, 1) to client", 39, 1, C, {}, Body().u8(1), "响应39.1"},
         {"(172, 132) to client", 172, 132, C, {}, Body().u8(1), "服务器响应172.132"},
         {"(154, 54) to client", 154, 54, C, {}, Body().u8(1), "154, 54"},
@@ -1409,36 +1246,8 @@ TEST(SocialRowsSession, LogLinesGoThroughThePrintAndLeaveTheMessageAlone) {
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    Log::setPrintToRelease();
-    cattest::Recorder rec;
-    for (const auto& c : cases) {
-        if (!c.toServer) rec.listen(c.sys, c.sub);
-    }
-    std::size_t sent = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        native::ScopedLogCapture log;
-        rec.calls.clear();
-        if (c.toServer) {
-            PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-            EXPECT_EQ(session.frames(++sent).back().subId, c.sub);
-        } else {
-            decode(c.sys, c.sub, c.body);
-            ASSERT_EQ(rec.calls.size(), 1u);
-            EXPECT_EQ(rec.calls[0].call.position, 0u);
-        }
-        EXPECT_TRUE(log.contains(c.line)) << log.text();
-    }
+    cattest::expectLogLinesLeaveTheMessageAlone(session, cases);
 }
-
-struct MessageCase {
-    const char* name;
-    int sys;
-    int sub;
-    Bytes body;
-    std::vector<Value> values;
-    std::size_t read;  // where the decoder stops
-};
 
 Value skill(int id, int level) {
     return Value::map({{"skillId", id}, {"skillLevel", level}});
@@ -1461,80 +1270,80 @@ std::vector<Value> arenaValues(int pairs, Value list) {
 }
 
 TEST_F(SocialRows, NamedMessagesReachTheirHandlersAsTheirFormsSay) {
-    const std::vector<MessageCase> cases = {
-        {"(28, 3) reads its three fields", 28, 3, Body().u16(1).u16(2).i32(-3).u8(0xEE), {1, 2, -3}, 8},
+    const std::vector<cattest::MessageCase> cases = {
+        {"(28, 3) reads its three fields", 28, 3, Body().u16(1).u16(2).i32(-3).u8(0xEE), {1, 2, -3}, false, 8},
         {"(25, 5) sex byte 1 is handed on eighth, after the two strings",
          25,
          5,
          Body().i32(501).i32(1).i32(60).i32(3).u8(7).u8(1).str("名").str("guid-1"),
          {501, 1, 60, 3, 7, "名", "guid-1", 1},
+         false,
          31},
         {"(25, 24) exactly its three integers in wire order",
          25,
          24,
          Body().i32(-1).i32(2).i32(300).u8(0xEE),
          {-1, 2, 300},
+         false,
          12},
-        {"(41, 7) no arguments", 41, 7, Body().u8(1), {}, 0},
-        {"(20, 10) 4294967295 unchanged", 20, 10, Body().u8(2).u32(4294967295u), {2, 4294967295u}, 5},
+        {"(41, 7) no arguments", 41, 7, Body().u8(1), {}, false, 0},
+        {"(20, 10) 4294967295 unchanged", 20, 10, Body().u8(2).u32(4294967295u), {2, 4294967295u}, false, 5},
         {"(20, 13) six values in read order",
          20,
          13,
          Body().u8(2).i32(-5).i32(700).u8(9).i32(60).u8(0),
          {2, -5, 700, 9, 60, 0},
+         false,
          15},
-        {"(39, 3) byte 255 is -1", 39, 3, Body().i32(1).i32(30).u8(255), {1, 30, -1}, 9},
+        {"(39, 3) byte 255 is -1", 39, 3, Body().i32(1).i32(30).u8(255), {1, 30, -1}, false, 9},
         {"(39, 11) n = 0: an empty list thirteenth", 39, 11, arenaOpponent(0, {}), arenaValues(0, Value::list({})),
-         arenaOpponent(0, {}).size()},
-        {"(39, 11) n = 2: two records in arrival order",
-         39,
-         11,
+         false, arenaOpponent(0, {}).size()},
+        {"(39, 11) n = 2: two records in arrival order", 39, 11,
          arenaOpponent(2, Body().i32(501).i32(3).i32(502).i32(1)),
-         arenaValues(2, Value::list({skill(501, 3), skill(502, 1)})),
+         arenaValues(2, Value::list({skill(501, 3), skill(502, 1)})), false,
          arenaOpponent(2, Body().i32(501).i32(3).i32(502).i32(1)).size()},
-        {"(39, 23) no arguments whatever comes with it", 39, 23, Body().i32(5), {}, 0},
-        {"(48, 6) int16 floor, uint32 time", 48, 6, Body().i16(-2).u32(4294967295u), {-2, 4294967295u}, 6},
-        {"(35, 6) consumes two bytes, hands nothing", 35, 6, Body().u16(300).u8(0xEE), {}, 2},
+        {"(39, 23) no arguments whatever comes with it", 39, 23, Body().i32(5), {}, false, 0},
+        {"(48, 6) int16 floor, uint32 time", 48, 6, Body().i16(-2).u32(4294967295u), {-2, 4294967295u}, false, 6},
+        {"(35, 6) consumes two bytes, hands nothing", 35, 6, Body().u16(300).u8(0xEE), {}, false, 2},
         {"(172, 125) five int8, 255 is -1",
          172,
          125,
          Body().i8(1).u8(255).i8(2).i8(0).i8(1),
          {1, -1, 2, 0, 1},
+         false,
          5},
-        {"(172, 128) an int16 index", 172, 128, Body().i16(300).i16(2).i32(50).i32(0), {300, 2, 50, 0}, 12},
+        {"(172, 128) an int16 index", 172, 128, Body().i16(300).i16(2).i32(50).i32(0), {300, 2, 50, 0}, false, 12},
         {"(172, 135) int8 second, uint32 the others",
          172,
          135,
          Body().u32(4294967295u).u8(255).u32(1).u32(2).u32(3),
          {4294967295u, -1, 1, 2, 3},
+         false,
          17},
         {"(183, 109) uint8, string, uint16, uint16",
          183,
          109,
          Body().u8(1).str("敌").u16(65535).u16(7),
          {1, "敌", 65535, 7},
+         false,
          10},
         {"(183, 129) signed time, unsigned counts",
          183,
          129,
          Body().u8(3).i32(-1).u8(255).u8(200),
          {3, -1, 255, 200},
+         false,
          7},
-        {"(138, 22) three signed bytes", 138, 22, Body().u8(255).u8(2).u8(0), {-1, 2, 0}, 3},
-        {"(154, 5) int32, string, uint8, two int32", 154, 5, Body().i32(1).str("a").u8(2).i32(3).i32(4), {1, "a", 2, 3, 4},
+        {"(138, 22) three signed bytes", 138, 22, Body().u8(255).u8(2).u8(0), {-1, 2, 0}, false, 3},
+        {"(154, 5) int32, string, uint8, two int32",
+         154,
+         5,
+         Body().i32(1).str("a").u8(2).i32(3).i32(4),
+         {1, "a", 2, 3, 4},
+         false,
          16},
     };
-    cattest::Recorder rec;
-    for (const auto& c : cases) rec.listen(c.sys, c.sub);
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        rec.calls.clear();
-        const std::size_t after = decode(c.sys, c.sub, c.body);
-        ASSERT_EQ(rec.calls.size(), 1u);
-        EXPECT_EQ(rec.calls[0].call.values, c.values) << Value(rec.calls[0].call.values).toString();
-        EXPECT_FALSE(rec.calls[0].call.hadPacket);
-        EXPECT_EQ(after, c.read);
-    }
+    cattest::expectMessagesReachTheirHandlers(cases);
 }
 
 TEST_F(SocialRows, AnArenaPairCountBeyondTheBytesLeftIsRefusedBeforeAnythingIsKept) {

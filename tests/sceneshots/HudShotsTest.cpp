@@ -124,4 +124,28 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
     EXPECT_GT(middle, 60);
 }
 
+TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {
+    MainPanel::open();
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
+    XGameScene* map = nullptr;
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return (map = SceneManager::instance().getGameScene()) != nullptr; }));
+    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
+
+    auto title = hud->seekWidgetByName<Text>("tag_task_1");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "任务");
+    auto tab = hud->seekWidgetByName("taskTab");
+    ASSERT_NE(tab, nullptr);
+    EXPECT_TRUE(tab->isVisible());
+    const RgbaImage shot = window.shoot("hud_task_tab", 3);
+    const Rect box = title->getWorldBoundingBox();
+    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "the title is in view";
+    title->setVisible(false);
+    const RgbaImage bare = window.shoot("hud_task_tab_without_title", 2);
+    title->setVisible(true);
+    EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"任务\" is drawn";
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Node.h"
+#include "gamecore/effect/EffectNodes.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
@@ -76,13 +77,7 @@ void Ballistic::destroy() {
     auto keep = shared_from_this();
     flying_ = false;
     arrival_.cancel();
-    if (file_) file_->remove();
-    file_.reset();
-    if (root_) {
-        root_->stopAllActions();
-        root_->removeFromParent();
-        root_.reset();
-    }
+    releaseEffectNodes(file_, root_);
     auto& list = flying();
     list.erase(std::remove(list.begin(), list.end(), keep), list.end());
 }

@@ -9,6 +9,7 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Node.h"
+#include "gamecore/effect/EffectNodes.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
@@ -277,13 +278,7 @@ void Effect::destroy() {
     if (auto actor = use_.actor.lock(); actor && actor->getEffect(key()).get() == this) actor->setEffect(key(), nullptr);
     ready_.reset();
     csb_.reset();
-    if (file_) file_->remove();
-    file_.reset();
-    if (root_) {
-        root_->stopAllActions();
-        root_->removeFromParent();
-        root_.reset();
-    }
+    releaseEffectNodes(file_, root_);
     live().erase(keep);
 }
 

@@ -233,34 +233,30 @@ void SystemOpenDialog::show(const std::shared_ptr<Reveal>& reveal, int jieshu, c
     const float w = size.width;
     const float h = size.height;
     const auto& mount = MountModel::instance();
+    // The line's model from the given folder, at half the window's width and
+    // 0.3 of its height plus the offset, playing the line's animation in a loop.
+    const auto showModel = [&](const char* folderRoot, int modelId, float offset) {
+        reveal->modelFile_ = modelFile(folderRoot, line.modelStr, modelId);
+        const float y = 0.3f * h + offset;
+        const std::string animation = line.animation;
+        reveal->model_ =
+            CsbFileAction::create(panel.get(), reveal->modelFile_,
+                                  [w, y, animation](const std::shared_ptr<CsbFileAction>& f, int, std::optional<int>) {
+                                      f->setPosition(w / 2, y);
+                                      f->playByName(animation, true);
+                                  });
+    };
     if (reveal->kind_ == Kind::Opened) {
         backdrop->setContentSize(size);
         caption->loadTexture(kOpenedCaption, engine::TextureResType::Frame);
         name->setString(mount.getName(line.line, 1));
-        const int modelId = line.line == 3 ? kDivineWeaponModel : kFirstModel;
-        reveal->modelFile_ = modelFile(line.createRoot, line.modelStr, modelId);
-        const float y = 0.3f * h + line.createOffset;
-        const std::string animation = line.animation;
-        reveal->model_ = CsbFileAction::create(panel.get(), reveal->modelFile_,
-                                               [w, y, animation](const std::shared_ptr<CsbFileAction>& f, int,
-                                                                 std::optional<int>) {
-                                                   f->setPosition(w / 2, y);
-                                                   f->playByName(animation, true);
-                                               });
+        showModel(line.createRoot, line.line == 3 ? kDivineWeaponModel : kFirstModel, line.createOffset);
     } else if (reveal->kind_ == Kind::NewLook) {
         caption->loadTexture(kNewLookCaption, engine::TextureResType::Frame);
         EffectManage::playUIEffect(panel.get(), kNewLookEffect, w / 2, 0.7f * h, 1);
         backdrop->setContentSize(size);
         name->setString(mount.getName(line.line, reveal->curStage_));
-        reveal->modelFile_ = modelFile(line.displayRoot, line.modelStr, reveal->modelId_);
-        const float y = 0.3f * h + line.displayOffset;
-        const std::string animation = line.animation;
-        reveal->model_ = CsbFileAction::create(panel.get(), reveal->modelFile_,
-                                               [w, y, animation](const std::shared_ptr<CsbFileAction>& f, int,
-                                                                 std::optional<int>) {
-                                                   f->setPosition(w / 2, y);
-                                                   f->playByName(animation, true);
-                                               });
+        showModel(line.displayRoot, reveal->modelId_, line.displayOffset);
         reveal->needStep_ = mount.getZhishengStep(line.line, reveal->curStage_);
     } else {
         const bool pet = line.line == kPetLine;

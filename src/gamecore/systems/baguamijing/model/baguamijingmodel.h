@@ -20,6 +20,8 @@ public:
     // When the maze was entered: hides its panel in "mainWin" (the panel
     // comes with the feature) and forgets the maze.
     void hidebaguaLayer() { entered_ = false; }
+    // Redraws the maze's rows in the HUD's bagua panel (the rows come with the feature).
+    void updateData() {}
 
 private:
     friend ModelSingleton;

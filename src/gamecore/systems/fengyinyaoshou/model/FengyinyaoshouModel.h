@@ -4,12 +4,16 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class FengyinyaoshouModel : public ModelSingleton<FengyinyaoshouModel> {
 public:
     // Registers the handlers of system 10, sub ids 115 to 118, 124.
     void registerProtocol() { registerArrivals("FengyinyaoshouModel", 10, {115, 116, 117, 118, 124}); }
+
+    // Claims the personal score award of a grade: (10, 124) with the grade as one byte.
+    void reqSelfScoreAwards(int grade) { PacketDispatcher::send_protocol(10, 124, {grade}); }
 
 private:
     friend ModelSingleton;

@@ -3,6 +3,7 @@
 // and what destruction releases. The hero panel is MainPanelHero.cpp.
 #include "gamecore/systems/main/view/MainPanel.h"
 
+#include <cmath>
 #include <utility>
 
 #include "common/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "gamecore/ai/heroAI/HeroAutoFightAI.h"
@@ -23,6 +25,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/baguamijing/model/baguamijingmodel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/MailModel.h"
@@ -30,6 +33,7 @@
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
+#include "outside/BossHPBar.h"
 #include "outside/TeamFbModel.h"
 
 namespace {
@@ -166,14 +170,7 @@ void MainPanel::initRightMenuPanel() {
     // start as it says.
 }
 
-void MainPanel::initTaskPanel() {
-    showArrowBtn_->addClickEventListener([this](engine::Widget*) { showOrHideTask(); });
-}
-
-void MainPanel::initCollectPanel() {}
 void MainPanel::initMapPanel() {}
-void MainPanel::initBossPanel() {}
-void MainPanel::initStatisticsPanel() {}
 void MainPanel::initSysOpenPanel() {}
 
 void MainPanel::requestStartData() {
@@ -215,6 +212,9 @@ void MainPanel::destroy() {
     // are held by their regions, which release them with their own state.
     destroySkillPanel();
     if (refresh_) refresh_->cancel();
+    if (bossHPView_) bossHPView_->destroy();
+    for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();
+    fyysAwardList.clear();
     memberPanelTable.clear();
     autoFightBtnEffect_.reset();
     GUIWindow::destroy();
@@ -280,11 +280,13 @@ void MainPanel::showOrHideTask(std::optional<bool> flag) {
 
 void MainPanel::slideTaskOut() {
     auto arrow = showArrowBtn_;
+    BossStatisticsPanel* statistics = bossStatisticsPanel.get();
     taskPanel_->runAction(engine::Sequence::create({
         engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
-        engine::CallFunc::create([arrow] {
+        engine::CallFunc::create([arrow, statistics] {
             arrow->setRotation(-180.0f);
             arrow->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
+            statistics->needShow();
         }),
     }));
     contentPanel_->setVisible(false);
@@ -298,17 +300,25 @@ void MainPanel::slideTaskOut() {
 }
 
 void MainPanel::slideTaskIn() {
-    contentPanel_->setVisible(true);
-    auto arrow = showArrowBtn_;
-    arrow->runAction(engine::Sequence::create({
-        engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
-        engine::CallFunc::create([arrow] { arrow->setRotation(0.0f); }),
-    }));
-    taskPanel_->runAction(engine::Sequence::create({
-        engine::DelayTime::create(kTweenSeconds),
-        engine::MoveBy::create(kTweenSeconds, {kTaskSlide, 0.0f}),
-    }));
-    if (collectPanel_->isVisible()) collectPanel_->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
+    auto slideBack = [this] {
+        contentPanel_->setVisible(true);
+        auto arrow = showArrowBtn_;
+        arrow->runAction(engine::Sequence::create({
+            engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
+            engine::CallFunc::create([arrow] { arrow->setRotation(0.0f); }),
+        }));
+        taskPanel_->runAction(engine::Sequence::create({
+            engine::DelayTime::create(kTweenSeconds),
+            engine::MoveBy::create(kTweenSeconds, {kTaskSlide, 0.0f}),
+        }));
+        if (collectPanel_->isVisible()) collectPanel_->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
+    };
+    // The statistics panel gives way first when it shows.
+    if (bossStatisticsPanel->isVisible()) {
+        bossStatisticsPanel->needHide(slideBack);
+    } else {
+        slideBack();
+    }
     ActivityExModel::instance().showBossPanel(false);
     FestivalHuGuoChuMoModel::instance().showBossPanel(false);
     setVisible("FBStatisticsNode", false);
@@ -409,13 +419,21 @@ MainPanel::Shown MainPanel::shown() {
     out.headNotice = hud->userHead->getNoticeVisibleState();
     const engine::Vec2 dot = hud->userHead->getNoticePos();
     out.headNoticePos = std::make_pair(dot.x, dot.y);
+    out.taskMiniRefreshes = hud->_taskminiwin->updates();
+    auto& bar = out.bossBar;
+    bar.shown = hud->targetPanel->isVisible();
+    if (bar.shown) {
+        bar.name = hud->bossNameShown_;
+        bar.hp = hud->bossHPView_->hp();
+        bar.maxHp = hud->bossHPView_->maxHp();
+        bar.percent = static_cast<int>(std::lround(hud->bossHPView_->percent()));
+        const std::string& level = hud->bossLevel_->getString();
+        if (!level.empty()) bar.level = std::stoi(level);
+    }
+    bar.topRightMenusHidden = !hud->rightTopMenuPanel_->isVisible();
     return out;
 }
 
 void MainPanel::openSystemMenu() {
     if (auto hud = find()) hud->onHeadTap();
-}
-
-void MainPanel::updateTaskMiniWin() {
-    if (auto hud = find()) ++hud->record_.taskMiniRefreshes;
 }

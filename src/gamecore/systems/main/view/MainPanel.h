@@ -22,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -34,15 +35,24 @@
 #include "engine/base/Types.h"
 #include "gamecore/entity/ActorSkill.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
+#include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/Joystick.h"
+#include "outside/GroupButton.h"
+#include "outside/TaskCollectWin.h"
+#include "outside/TaskMiniWin.h"
+#include "outside/TeamModel.h"
 
+class BagSlot;
+class BossHPBar;
 class Callback;
+class PlayerAvatar;
 class CsbFileEffect;
 class SlotSkill;
 class Timer;
 namespace engine {
 class Button;
 class ImageView;
+class ListView;
 class LoadingBar;
 class ProgressTimer;
 class Text;
@@ -101,9 +111,6 @@ public:
     // menu opens, the HUD fades out and hides. Nothing without the HUD.
     static void openSystemMenu();
     static constexpr float kMenuFadeSeconds = kTweenSeconds;
-    // The quest mini list refreshes itself (the list comes with the quest
-    // panel; the refreshes are counted).
-    static void updateTaskMiniWin();
 
     void destroy() override;
     void active() override {}
@@ -178,15 +185,89 @@ public:
     // ---- regions other parts of the HUD fill ----
     static void setMapName(std::string_view name);
     static void updateMapLayout();
-    static void showBossHpBar(bool show, std::string_view name = {}, std::int64_t hp = 0, std::int64_t maxHp = 0,
-                              std::optional<int> level = std::nullopt);
     static void updateRightMenuPanel(int index);
     static void showSystemTipEffect(int sysId);
     // Right-top menus slid in (true) or out (false).
     void showRightTopMenus(bool visible);
-    void updateSnowmanBossPanel(bool show);
     void updateSysOpenPanel(int level);
-    void updateMyTeamLv(int level);
+
+    // ---- task, team, boss and statistics panels ----
+    // The tab strip of the task area: 1 the task page, 2 the team page.
+    // Returns true when the switch is refused (the team feature is closed).
+    bool chageTab(int index);
+    void changeTabPage(int index);
+    // The no-team list (three buttons); with needVisible the team tab is
+    // selected and the list shown.
+    void createTeamPanel(bool needVisible = false);
+    // The member list from the team model: a row per member, an invitation
+    // slot for each free place of the three.
+    void createMemberList();
+    void updateTeamList();
+    // One member's bar: curBlood of that member's recorded maximum (maxBlood is not read).
+    void updateTeamMemberBlood(std::int64_t curBlood, std::int64_t maxBlood, std::int64_t roleId);
+    // The hero's own level on its row.
+    void updateMyTeamLv(const PlayerAvatar& hero);
+    void updateFollowState(bool state);
+    // Applies the team model's member change to the member's entity.
+    void updateMemberData();
+    // The team red dots.
+    void updateNotifyPoint(bool state);
+    void execExitTeam();
+
+    // Class-level: the quest list redraws one quest, or all without one.
+    static void updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item = std::nullopt);
+    // Class-level: the boss target panel, shown (with the name cut before its
+    // first "(" and the health in brackets) or hidden.
+    static void showBossHpBar(bool isShow, std::optional<std::string_view> bossName = std::nullopt,
+                              std::optional<std::int64_t> hp = std::nullopt,
+                              std::optional<std::int64_t> maxhp = std::nullopt,
+                              std::optional<int> level = std::nullopt);
+    void updateBossBlood(std::int64_t curHp, std::int64_t maxHp);
+    // The shield bar: change of maxnumber (the buff record is not read).
+    void initBossBUffview(std::int64_t change, std::int64_t maxnumber, const std::any& buff = {});
+    void updateBossBuffview(std::int64_t change, std::int64_t maxnumber);
+    void hide_bossBuff();
+    // The statistics face and the window "Button_4" opens.
+    void setShowStatisticsWindowName(std::string windowName);
+    struct RankEntry {
+        std::string name;
+        std::int64_t value = 0;
+    };
+    // Class-level: the top-3 ranking and the own row; does nothing without the HUD.
+    static void updateFBStatisticsInfo(const std::optional<std::vector<RankEntry>>& rankInfo,
+                                       std::optional<int> selfRank, std::int64_t selfValue,
+                                       const std::optional<std::string>& guildName = std::nullopt);
+    // The score label of a value: over 1000 without a sect name, thousands and "k".
+    static std::string statisticsValue(std::int64_t value, bool withGuildName);
+    // The sealed-beast score row: score, the grade shown, its flag (0 not
+    // earned, 1 claimable, 2 all claimed) and the grade count.
+    void updateFyysScorePanel(std::int64_t score, int awardGrade, int flag, int awardCount);
+    // Swaps the task area for the snowman-boss window (true) or back.
+    void updateSnowmanBossPanel(bool flag);
+    // The gathering bar, made on first use; hide gives nothing before a show.
+    TaskCollectWin* showCollectTaskPanel();
+    TaskCollectWin* hideCollectTaskPanel();
+    // A collection state report (isCompleteCollect 0/1, percent 0 to 100, effect 0/1).
+    void changeCollectPanel(int complete, int percent, int isEffect);
+    // The progress trail, then the bar redrawn from the stored percent.
+    void updateCollectPercent();
+
+    std::unique_ptr<TaskMiniWin> _taskminiwin;
+    engine::WidgetPtr targetPanel;
+    bool showingBossPanel = false;
+    std::shared_ptr<engine::Text> Text_bossbuff_time;
+    std::unique_ptr<BossStatisticsPanel> bossStatisticsPanel;
+    std::optional<std::string> statisticsWindowName;
+    int fyyscurAwardGrade = 0;
+    std::map<int, std::shared_ptr<BagSlot>> fyysAwardList;
+    int completePercent = 0;
+    bool delay = false;
+    std::unique_ptr<GroupButton> group;
+    std::shared_ptr<engine::ListView> teamList;
+    std::optional<std::vector<TeamModel::TeamMember>> memberDataList;
+    engine::WidgetPtr lastSelectMemberImage;
+    engine::WidgetPtr notifyTeamPoint;
+    // ---- end of task, team, boss and statistics panels ----
 
     // ---- skill buttons, fight modes, treasure, change-god, unite ----
     // The combat corner: the normal attack, four skill slots, the jump, the
@@ -436,6 +517,25 @@ private:
     std::optional<int> curLevel_;
     std::optional<int> currentSignalLevel_;
     int signalHue_ = 0;
+
+    // Task, team, boss and statistics panels.
+    void showTaskPage();
+    void showTeamPage();
+    void onTeamTabTap();
+    void tabTitles(int index);
+    void drawCollectBar(int percent);
+    void setTabHeadersVisible(bool visible);
+    std::vector<engine::WidgetPtr> tab_;
+    std::shared_ptr<engine::Text> bossName_, bossLevel_;
+    std::unique_ptr<BossHPBar> bossHPView_;
+    std::string bossNameShown_;
+    std::array<std::pair<std::shared_ptr<engine::Text>, std::shared_ptr<engine::Text>>, 3> rankTable_{};
+    std::shared_ptr<engine::Text> selfRank_, selfScore_, playerName_;
+    std::unique_ptr<TaskCollectWin> collectWin_;
+    std::shared_ptr<engine::LoadingBar> collectBar_;
+    std::shared_ptr<engine::Text> collectText_;
+    std::shared_ptr<engine::ImageView> collectMark_;
+    // ---- end of task, team, boss and statistics panels ----
 
     // Records of regions that are not drawn yet.
     Shown record_;

@@ -136,7 +136,7 @@ void MainPanel::updateProp(std::string_view prop) {
             hideNewPlayerIcon(true);
             isNewPlayer = false;
         }
-        updateMyTeamLv(level);
+        updateMyTeamLv(*avatar);
     } else if (prop == "vip") {
         int level = 0;
         if (auto vip = avatar->getVIP()) {

@@ -22,6 +22,8 @@ public:
     void onEntityOut(const Entity& entity);
     // Whether the snowman boss panel shows; it shows while the window is open
     // until a monster leaves.
+    // Redraws the damage ranking (the ranking comes with the feature).
+    void flushRankData() {}
     bool isBossPanelShown() const { return bossPanelShown_; }
 
 private:

@@ -1,0 +1,38 @@
+// GroupButton lies outside the client: a group of tab buttons of which one is
+// selected, marked by the selection image. A tap on a button (its touch's
+// end, so the button's own click action stays free) asks the choice callback
+// with the button's index (1-based); a callback that answers true refuses the
+// choice and the selection stays. setSelectIndex moves the mark without
+// asking. Game thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class ImageView;
+class Widget;
+}  // namespace engine
+
+class GroupButton {
+public:
+    using Choice = std::function<bool(int index)>;
+
+    GroupButton(std::vector<std::shared_ptr<engine::Widget>> buttons, Choice choice, std::string selectImage);
+    ~GroupButton();
+    GroupButton(const GroupButton&) = delete;
+    GroupButton& operator=(const GroupButton&) = delete;
+
+    void setSelectIndex(int index);
+    int getSelectIndex() const { return selected_; }
+
+private:
+    void markSelected();
+
+    std::vector<std::shared_ptr<engine::Widget>> buttons_;
+    Choice choice_;
+    std::shared_ptr<engine::ImageView> mark_;
+    int selected_ = 1;
+};
