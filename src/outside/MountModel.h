@@ -4,8 +4,8 @@
 // callers need: its registration method registers nothing (a pair it took
 // could hide a later model's handler); the lines' configurations and states
 // are what the owning feature put there (nothing by default: every line
-// closed, no pills, no skill book), and the opened windows and mount-state
-// requests are kept, not acted on.
+// closed, no pills, no skill book), and the opened windows are kept, not
+// acted on. The mount-state request goes to the server (and is kept).
 #pragma once
 
 #include <array>
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 
 class MountModel : public ModelSingleton<MountModel> {
 public:
@@ -131,10 +132,13 @@ public:
     bool getHasOpen() const { return hasOpen_; }
     void setHasOpen(bool flag) { hasOpen_ = flag; }
 
-    // Asks for mount state 0 (on foot), 1 (riding) or 2 (flying); nothing is
-    // awaited: the change comes back as the hero's state word. The mount
-    // protocol lies outside the client, so the stand-in keeps the requests.
-    void sendMountState(int state) { sentStates_.push_back(state); }
+    // Asks for mount state 0 (on foot), 1 (riding) or 2 (flying) with (1, 20);
+    // nothing is awaited: the change comes back as the hero's state word.
+    // The requests are also kept.
+    void sendMountState(int state) {
+        sentStates_.push_back(state);
+        PacketDispatcher::send_protocol(1, 20, {state});
+    }
     const std::vector<int>& sentMountStates() const { return sentStates_; }
     void clearSentMountStates() { sentStates_.clear(); }
 

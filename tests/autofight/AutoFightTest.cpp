@@ -210,12 +210,15 @@ TEST_F(AutoFight, TheHudsFightButtonSwitchesTheHerosAutoFightAndForgetsTheHunt) 
     run(kFrame);
     EXPECT_FALSE(h->isMoving());
 
-    // A walk of the player's own is left alone when no auto fight runs.
+    // Manual fighting also stops a walk of the player's own (the switch of
+    // mode leaves the hero standing), without ending anything else.
     ActionCommond::move(h, 1000, 400);
     run(0.1f);
+    ASSERT_TRUE(h->isMoving());
     MainPanel::stopAutoFight();
     run(kFrame);
-    EXPECT_TRUE(h->isMoving());
+    EXPECT_FALSE(h->isMoving());
+    EXPECT_FALSE(h->isAutoFight());
 }
 
 TEST_F(AutoFight, ADeadHeroLeavesTheIdleFrameToItsOwnStepAndAnUnsteerableOneWaits) {

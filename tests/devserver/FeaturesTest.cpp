@@ -1,7 +1,10 @@
 // The development world's "@sysopen" GM line: one bit of the hero's open
-// words changes and the changed word goes out as a hero property list.
+// words changes and the changed word goes out as a hero property list. The
+// answers for the HUD's combat corner: the PK mode (24, 3), the mount state
+// (1, 20) and the "@learn" / "@unite" GM lines.
 #include <gtest/gtest.h>
 
+#include "gamecore/entity/EntityEnums.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 
@@ -47,6 +50,55 @@ TEST_F(Features, TheSysopenLineChangesOneBitOfTheRightWord) {
     }
     for (const char* bad :
          {"@sysopen", "@sysopen 64 1", "@sysopen -1 1", "@sysopen 6 2", "@sysopen x 1", "@sysopen 6 1 more"}) {
+        EXPECT_TRUE(gm(bad).empty()) << bad;
+    }
+}
+
+TEST_F(Features, PkModeAndMountStateComeBackAsHeroProperties) {
+    enter();
+    const int pk = playerprops::rowOf(playerprops::kHeroRows, "pkMode");
+    const int status = playerprops::rowOf(playerprops::kHeroRows, "status");
+    Frames out = send(24, 3, Body().u8(2));
+    ASSERT_EQ(ids(out), (Ids{{0, 7}}));
+    EXPECT_EQ(property(out[0]), std::make_pair(pk, 2u));
+    EXPECT_TRUE(send(24, 3, Body().u8(9)).empty()) << "no such mode";
+
+    struct Case {
+        std::uint8_t state;
+        std::uint32_t word;
+    };
+    for (const Case c : {Case{1, 1u << ACTOR_STATE::esStateRide}, Case{2, 1u << ACTOR_STATE::esStateFlying},
+                         Case{0, 0u}}) {
+        out = send(1, 20, Body().u8(c.state));
+        ASSERT_EQ(ids(out), (Ids{{0, 7}})) << int(c.state);
+        EXPECT_EQ(property(out[0]), std::make_pair(status, c.word)) << int(c.state);
+    }
+    EXPECT_TRUE(send(1, 20, Body().u8(3)).empty());
+    EXPECT_TRUE(send(1, 20, Body()).empty()) << "a body too short is logged, not answered";
+}
+
+TEST_F(Features, LearnAndUniteLinesSendTheSkillMessages) {
+    enter();
+    Frames out = gm("@learn 8");
+    ASSERT_EQ(ids(out), (Ids{{5, 3}}));
+    Reader learnt(out[0]);
+    EXPECT_EQ(learnt.u16(), 8);
+    EXPECT_EQ(learnt.u8(), 1);
+    EXPECT_TRUE(learnt.done());
+    out = gm("@learn 6 3");
+    Reader raised(out[0]);
+    EXPECT_EQ(raised.u16(), 6);
+    EXPECT_EQ(raised.u8(), 3);
+
+    out = gm("@unite 501 30");
+    ASSERT_EQ(ids(out), (Ids{{5, 27}}));
+    Reader unite(out[0]);
+    EXPECT_EQ(unite.u16(), 501);
+    EXPECT_GT(unite.i32(), 30) << "an end time in server seconds";
+    EXPECT_TRUE(unite.done());
+
+    for (const char* bad : {"@learn", "@learn 0", "@learn 70000", "@learn 8 0", "@learn 8 1 more", "@unite 501",
+                            "@unite 501 -1", "@unite 501 4000", "@unite x 5"}) {
         EXPECT_TRUE(gm(bad).empty()) << bad;
     }
 }

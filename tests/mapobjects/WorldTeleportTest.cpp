@@ -91,11 +91,11 @@ TEST_F(WorldTeleport, TheStepStopsEveryoneShowsTheTeleportAndAsksAtItsTop) {
     ASSERT_TRUE(hero->isMoving());
 
     scene().teleportToScene(2002);
-    run(kFrame);
-    EXPECT_FALSE(hero->isMoving()) << "the walk stops";
-    EXPECT_FALSE(MainPanel::shown().autoFight);
     EXPECT_EQ(hero->commandCount(), 1u) << "only the teleport step waits";
     EXPECT_FALSE(scene().isTeleportScene()) << "not before the hero's idle turn";
+    EXPECT_FALSE(MainPanel::shown().autoFight);
+    run(kFrame);
+    EXPECT_FALSE(hero->isMoving()) << "the walk stops";
 
     run(3 * kFrame);
     EXPECT_TRUE(scene().isTeleportScene());

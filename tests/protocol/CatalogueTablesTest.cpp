@@ -128,6 +128,7 @@ const std::vector<TableRow>& tables() {
         {1, 9, S, Form::Empty, "", "without-argument-check"},
         {1, 9, C, Form::Decoded, "int8"},
         {1, 13, S, Form::Fixed, "uint16;uint16;uint16;uint8", "without-argument-check"},
+        {1, 20, S, Form::Fixed, "uint8"},
         // system 4
         {4, 1, C, Form::Raw, ""},
         {4, 2, C, Form::Raw, ""},

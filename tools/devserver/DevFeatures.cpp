@@ -17,24 +17,23 @@ native::Frame unnumbered(std::uint8_t sys, std::uint8_t sub, const native::NetPa
     return native::Frame{0, sys, sub, body.data()};
 }
 
-std::optional<int> number(const std::string& word) {
-    int v = 0;
+}  // namespace
+
+std::optional<std::int64_t> DevFeatures::number(const std::string& word) {
+    std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
+    if (word.empty() || ec != std::errc{} || end != word.data() + word.size()) return std::nullopt;
     return v;
 }
 
-// (0, 7) with one uint row of the hero table.
-native::Frame wordFrame(std::string_view field, std::uint32_t word) {
+native::Frame DevFeatures::heroRow(std::string_view field, std::int64_t value) {
     const int row = playerprops::rowOf(playerprops::kHeroRows, field);
     native::NetPacket out;
     out.writeByte(1);
     out.writeByte(static_cast<std::uint8_t>(row - 1));
-    writeProperty(out, playerprops::kHeroRows[row - 1].wire, word);
+    writeProperty(out, playerprops::kHeroRows[row - 1].wire, value);
     return unnumbered(0, 7, out);
 }
-
-}  // namespace
 
 DevFeatures::Words& DevFeatures::wordsOf(std::int32_t roleId) {
     auto it = words_.find(roleId);
@@ -59,7 +58,7 @@ std::optional<DevFeatures::Answer> DevFeatures::gm(std::string_view line, std::i
     const std::uint32_t bit = std::uint32_t{1} << (*id % 32);
     word = *flag ? (word | bit) : (word & ~bit);
     const char* field = *id < 32 ? "systemOpenL" : "systemOpenH";
-    return Answer{{wordFrame(field, word)},
+    return Answer{{heroRow(field, word)},
                   fmt::format("@sysopen: feature {} {}, {} = {:#x}", *id, *flag ? "opened" : "closed", field, word)};
 }
 

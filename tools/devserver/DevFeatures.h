@@ -35,6 +35,11 @@ public:
     // bad id or flag; nothing when the line is another feature's.
     std::optional<Answer> gm(std::string_view line, std::int32_t roleId);
 
+    // (0, 7) with one row of the hero table, unnumbered.
+    static native::Frame heroRow(std::string_view field, std::int64_t value);
+    // A whole decimal number (an optional leading '-'); nothing for anything else.
+    static std::optional<std::int64_t> number(const std::string& word);
+
 private:
     struct Words {
         std::uint32_t low = 0;

@@ -350,6 +350,10 @@ std::vector<native::Frame> DevWorld::onFrame(const native::Frame& received, std:
 }
 
 DevWorld::Frames DevWorld::handle(const native::Frame& f) {
+    if (auto hud = hud_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, serverTime()})) {
+        log(hud->log);
+        return numbered(std::move(hud->frames));
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);

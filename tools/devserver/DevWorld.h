@@ -32,6 +32,7 @@
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMap.h"
+#include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
@@ -253,6 +254,7 @@ private:
     Session session_;
     DevMovement movement_;
     DevFeatures features_;
+    DevHud hud_;
     DevReveal reveal_;
     DevMap map_;
     DevDialogs dialogs_;

@@ -44,11 +44,17 @@ public:
     bool isYMLSInstruction() const { return false; }
     void clearComponentClicks() { componentClicks_.clear(); }
 
+    // The anger-skill step of the guide, run on every release of a treasure
+    // button (no guide runs yet: only the calls are counted).
+    void doAngerSkill() { ++angerSkillSteps_; }
+    int angerSkillSteps() const { return angerSkillSteps_; }
+
 private:
     friend ModelSingleton;
     Instruction() = default;
     int inits_ = 0;
     int nextCalls_ = 0;
     int lastExitFuben_ = 0;
+    int angerSkillSteps_ = 0;
     std::vector<int> componentClicks_;
 };

@@ -19,4 +19,5 @@ void Protocol_1(CatalogueModule& m) {
     m.enc(9).noCheck();                        // enter fast travel
     m.dec(9, {I8});                            // fast travel result
     m.enc(13, {U16, U16, U16, U8}).noCheck();  // teleport from the world map
+    m.enc(20, {U8});                           // the hero's mount state: 0 on foot, 1 riding, 2 flying
 }

@@ -24,6 +24,8 @@
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/main/view/PkModeWin.h"
+#include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "native/config/CCAppConfig.h"
 #include "native/sdk/YRHelper.h"
 #include "native/time/Clock.h"
@@ -151,6 +153,8 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     registerLoginWindows();
     MainPanel::registerWindow();
     MenuItemWin::registerWindow();
+    PkModeWin::registerIfAbsent();
+    SkillOpenWin::registerIfAbsent();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
     if (!dependency || !resourceHelper::loadDependency(*dependency)) {

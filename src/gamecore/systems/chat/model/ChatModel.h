@@ -56,6 +56,8 @@ public:
     static constexpr int kGMChannel = 7;
     // Sends the GM command text: the chat message (9, 1) with channel 7, cost flag 0 and the text.
     void sendGMChatInfo(const std::string& text) { PacketDispatcher::send_protocol(9, 1, {kGMChannel, 0, text}); }
+    // Asks for PK mode `mode` (24, 3); the new mode comes back with the hero's properties.
+    static void exchangePkmodel(int mode) { PacketDispatcher::send_protocol(24, 3, {mode}); }
 
     // The floating tip: one line of text in the middle of the screen that
     // rises and fades out within 1.5 s (on the UI root, above the windows).

@@ -33,7 +33,41 @@ const std::map<int, std::string>& skillPaths() {
     return *paths;
 }
 
+std::optional<std::map<int, std::vector<FabaoConfig::SkillRow>>>& cachedRows() {
+    static std::optional<std::map<int, std::vector<FabaoConfig::SkillRow>>> rows;
+    return rows;
+}
+
+const std::map<int, std::vector<FabaoConfig::SkillRow>>& skillRows() {
+    auto& rows = cachedRows();
+    if (rows) return *rows;
+    rows.emplace();
+    auto json = tablefile::readObject(FabaoConfig::kConfigFile, kOwner);
+    if (!json) return *rows;
+    for (const auto& [idKey, row] : json->items()) {
+        const auto id = tablefile::parseKey(idKey);
+        auto skills = row.is_object() ? row.find("skills") : row.end();
+        if (!id || !row.is_object() || skills == row.end() || !skills->is_array()) {
+            Log::logError(kOwner, "fabaoConfig row", idKey, "is invalid");
+            continue;
+        }
+        auto& out = (*rows)[*id];
+        for (const auto& s : *skills) {
+            const auto skillId = tablefile::int32(s, "skillId");
+            if (!skillId) continue;
+            out.push_back({*skillId, tablefile::int32(s, "skillLevel").value_or(1)});
+        }
+    }
+    return *rows;
+}
+
 }  // namespace
+
+std::vector<FabaoConfig::SkillRow> FabaoConfig::getSkillConfig(int configId) {
+    const auto& rows = skillRows();
+    auto it = rows.find(configId);
+    return it == rows.end() ? std::vector<SkillRow>{} : it->second;
+}
 
 std::optional<std::string> FabaoConfig::getFabaoSkillPath(int skillId) {
     const auto& paths = skillPaths();
@@ -44,4 +78,5 @@ std::optional<std::string> FabaoConfig::getFabaoSkillPath(int skillId) {
 
 void FabaoConfig::reload() {
     cached().reset();
+    cachedRows().reset();
 }

@@ -1,11 +1,14 @@
-// The magic-treasure tables, as far as the map's treasure reads them: the
-// treasure skill table (res/data/config/fabao/fabaoSkill.json, skill id ->
-// {"skillPath": name of the skill-name picture}) and the display effect of a
-// quality. Game thread only.
+// The magic-treasure tables, as far as the map's treasure and the HUD read
+// them: the treasure skill table (res/data/config/fabao/fabaoSkill.json,
+// skill id -> {"skillPath": name of the skill-name picture}), the skill rows
+// of each treasure (res/data/config/fabao/fabaoConfig.json, configuration id
+// -> {"skills": [{"skillId": 101, "skillLevel": 1}, ...]}, row 1 the major
+// skill) and the display effect of a quality. Game thread only.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 class FabaoConfig {
 public:
@@ -17,6 +20,13 @@ public:
 
     // The picture name of a treasure skill; nothing when the skill is not listed.
     static std::optional<std::string> getFabaoSkillPath(int skillId);
+    static constexpr const char* kConfigFile = "res/data/config/fabao/fabaoConfig.json";
+    struct SkillRow {
+        int skillId = 0;
+        int skillLevel = 1;
+    };
+    // The skill rows of a treasure configuration; empty for an unknown id.
+    static std::vector<SkillRow> getSkillConfig(int configId);
     // The display effect id of a quality.
     static int getShowEffectId(int quality) { return kShowEffectBase + quality - 1; }
 

@@ -1,5 +1,5 @@
 // The magic treasure controller. For now it holds the least: its registration (handlers that only note that a message
-// arrived); the feature completes it.
+// arrived) and the choice of the battle treasure (33, 4); the feature completes it.
 // Game thread only.
 #pragma once
 
@@ -19,6 +19,9 @@ public:
         PacketDispatcher::register_protocol_callback(
             33, 9, [](const ProtocolArgs& args) { FabaoModel::instance().setOpenState(args.pack().readByte()); });
     }
+
+    // (33, 4): makes the treasure of that index the battle treasure.
+    static void reqChangeBattleFabao(int index) { PacketDispatcher::send_protocol(33, 4, {index}); }
 
 private:
     friend ModelSingleton;

@@ -1,6 +1,8 @@
 // The magic treasure model. For now it holds the least: the skills of the
 // treasure in the first formation slot, which the auto fight's anger skill
-// casts; the feature fills and completes it.
+// casts, and the formation as the HUD's treasure buttons read it (slots with
+// the treasure index in each, 0 for an empty one, and the records of the
+// filled slots); the feature fills and completes it.
 // Game thread only.
 #pragma once
 
@@ -65,11 +67,30 @@ public:
     // True when the bag pays for the treasure's next star.
     static bool isNeedNotice(const FabaoInfo& info) { return info.canRaise; }
 
+    // One formation slot: the treasure index in it, 0 for an empty slot.
+    struct FazhenSlot {
+        int index = 0;
+    };
+    // A treasure in the formation: its index and its configuration id.
+    struct FazhenData {
+        int index = 0;
+        int id = 0;
+    };
+    // The formation slots in order; empty before the first formation.
+    const std::vector<FazhenSlot>& getFazhenList() const { return fazhen_; }
+    // The treasures of the filled slots, in slot order.
+    std::vector<FazhenData> getFazhenDataList() const { return fazhenData_; }
+    // A new formation: the slots and the records of the filled ones. The
+    // open HUD's treasure buttons follow.
+    void setFazhen(std::vector<FazhenSlot> slots, std::vector<FazhenData> data);
+
     void fini() {
         firstSlotSkills_.reset();
         openState_.reset();
         infos_.reset();
         actives_.reset();
+        fazhen_.clear();
+        fazhenData_.clear();
     }
 
 private:
@@ -79,4 +100,6 @@ private:
     std::optional<int> openState_;
     std::optional<std::vector<FabaoInfo>> infos_;
     std::optional<std::map<int, ActiveRecord>> actives_;
+    std::vector<FazhenSlot> fazhen_;
+    std::vector<FazhenData> fazhenData_;
 };

@@ -129,8 +129,8 @@ void MainPanel::initFrameWidgets() {
     baguaPanel_ = requiredWidget<engine::Widget>("baguaPanel");
     bossBuffPanel_ = requiredWidget<engine::Widget>("Panel_boss_buff");
     bossBuffPanel_->setVisible(false);
-    manualFightBtn_ = requiredWidget<engine::Button>("manualFightBtn");
-    autoFightBtn_ = requiredWidget<engine::Button>("autoFightBtn");
+    manualFightBtn = requiredWidget<engine::Button>("manualFightBtn");
+    autoFightBtn = requiredWidget<engine::Button>("autoFightBtn");
     for (const char* name : {"Image_4", "Image_4_0"})
         requiredWidget<engine::ImageView>(name)->ignoreContentAdaptWithSize(true);
     restoreDanPanel_ = requiredWidget<engine::Widget>("restoreDanPanel");
@@ -140,15 +140,15 @@ void MainPanel::initFrameWidgets() {
 }
 
 void MainPanel::initFightButtons() {
-    manualFightBtn_->addClickEventListenerInstruction([this](engine::Widget* sender) {
+    manualFightBtn->addClickEventListenerInstruction([this](engine::Widget* sender) {
         if (sender->isVisible()) autoFight();
         Instruction::instance().handleUIComponentClick(kGuideAutoFight);
     });
-    autoFightBtn_->addClickEventListener([this](engine::Widget* sender) {
+    autoFightBtn->addClickEventListener([this](engine::Widget* sender) {
         if (sender->isVisible()) manualFight();
     });
     autoFightBtnEffect_ =
-        EffectManage::playUIEffectForEver(autoFightBtn_.get(), kAutoFightBtnEffect, kAutoFightBtnEffectPos.x,
+        EffectManage::playUIEffectForEver(autoFightBtn.get(), kAutoFightBtnEffect, kAutoFightBtnEffectPos.x,
                                           kAutoFightBtnEffectPos.y, kAutoFightBtnEffectZ);
 }
 
@@ -196,10 +196,12 @@ void MainPanel::destroy() {
     // In order: the mini map (1), the skill, jump, treasure and restore-pill
     // slots (2), the auto-fight banner (3), the transformation slots (4), the
     // pending refresh (5), the right-top list (6), the boss bar (7), the
-    // award slots (8), the team rows (9) and the unite skill (10). The slots,
-    // the banner, the list, the bar and the award slots are held by their
-    // regions, which release them with their own state; none is made here yet.
+    // award slots (8), the team rows (9) and the unite skill (10). The combat
+    // corner releases its slots, the banner, the treasure holds and the unite
+    // skill itself (destroySkillPanel); the list, the bar and the award slots
+    // are held by their regions, which release them with their own state.
     MiniMap::destroy();
+    destroySkillPanel();
     if (refresh_) refresh_->cancel();
     if (bossHPView_) bossHPView_->destroy();
     for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();
@@ -207,7 +209,6 @@ void MainPanel::destroy() {
     rightMenusView_.clear();
     aliveToken_.reset();
     memberPanelTable.clear();
-    endUniteSkill();
     autoFightBtnEffect_.reset();
     GUIWindow::destroy();
 }
@@ -355,7 +356,7 @@ std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
             return GuideTarget{button, {at.x - 40.0f, at.y + 40.0f}};
         }
         case kAutoFightBtn:
-            return GuideTarget{manualFightBtn_, skillPanel_->convertToWorldSpace(manualFightBtn_->getPosition())};
+            return GuideTarget{manualFightBtn, skillPanel_->convertToWorldSpace(manualFightBtn->getPosition())};
         case kYmlsBtn: {
             auto button = seekWidgetByName("ymlsBtn");
             if (!button) return std::nullopt;
@@ -406,7 +407,7 @@ MainPanel::Shown MainPanel::shown() {
     if (!clock.empty()) out.clock = clock;
     out.mapName = hud->mapName_->getString();
     out.userPanel = hud->userPanel_->isVisible();
-    out.autoFight = hud->autoFightBtn_->isVisible();
+    out.autoFight = hud->autoFightBtn->isVisible();
     out.expText = hud->textExp_->getString();
     out.pkMode = hud->btnPKModes_[1]->getTag() - 1;
     out.sex = hud->sex;

@@ -25,12 +25,12 @@
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/main/view/PkModeWin.h"
 #include "outside/tujianModel.h"
 
 namespace {
 
 constexpr const char* kRechargeWindow = "rechargeWin";
-constexpr const char* kPkModeWindow = "pkModeWin";
 constexpr const char* kNoSystemMenuHere = "该副本不可打开系统界面";
 // The PK buttons 1, 3 and 4; there is no PK button 2.
 constexpr std::array<int, 3> kPkButtons = {1, 3, 4};
@@ -69,8 +69,7 @@ void MainPanel::initPkModePanel() {
     for (const int index : kPkButtons) {
         auto button = requiredWidget<engine::Button>("Button_p" + std::to_string(index));
         button->setTag(index);
-        button->addClickEventListener(
-            [](engine::Widget* sender) { UIManager::instance().showWindow(kPkModeWindow, sender->getTag()); });
+        button->addClickEventListener([](engine::Widget* sender) { PkModeWin::open(sender->getTag()); });
         btnPKModes_[static_cast<std::size_t>(index)] = std::move(button);
     }
 }

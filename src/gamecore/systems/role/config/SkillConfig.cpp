@@ -143,6 +143,7 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
         for (const auto& level : *it) {
             SkillConfig::SubLevel sub;
             sub.cooldownTime = tablefile::number(level, "cooldownTime").value_or(0.0);
+            if (level.is_object()) sub.iconID = tablefile::int32(level, "iconID");
             if (auto conds = level.is_object() ? level.find("spellConds") : level.end();
                 level.is_object() && conds != level.end() && conds->is_array()) {
                 for (const auto& c : *conds) {
@@ -406,4 +407,48 @@ void SkillConfig::reload() {
     tables() = Tables{};
     sequence_ = UseSequence::Male;
     useSequence_.clear();
+}
+
+SkillConfig::PlayerSkills SkillConfig::getSkillsByPlayer() {
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (hero && hero->getSex() != SEX::MALE) return PlayerSkills{11, {15, 16, 17, 18}};
+    return PlayerSkills{};
+}
+
+std::array<int, 4> SkillConfig::getSkillOpenConfig() {
+    static std::optional<std::array<int, 4>> cachedLevels;
+    if (cachedLevels) return *cachedLevels;
+    cachedLevels = std::array<int, 4>{1, 1, 1, 1};
+    auto file = tablefile::readObject(kOpenFile, "SkillConfig:");
+    if (!file) return *cachedLevels;
+    auto it = file->find("openLevels");
+    if (it == file->end() || !it->is_array() || it->size() != 4) {
+        Log::logError("SkillConfig: skillOpen needs four opening levels");
+        return *cachedLevels;
+    }
+    std::array<int, 4> levels{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const auto& v = (*it)[i];
+        if (!v.is_number_integer() || (i > 0 && v.get<int>() < levels[i - 1])) {
+            Log::logError("SkillConfig: skillOpen levels must be ascending whole numbers");
+            return *cachedLevels;
+        }
+        levels[i] = v.get<int>();
+    }
+    cachedLevels = levels;
+    return levels;
+}
+
+std::string SkillConfig::get_skill_icon(int skillId) {
+    const Record* record = loadSkillConfig(skillId);
+    return fmt::format("icon/skill/{}.png", record ? record->iconID : 1);
+}
+
+std::optional<int> SkillConfig::getSkillIconId(int skillId, int level) {
+    const Record* record = loadSkillConfig(skillId);
+    if (!record) return std::nullopt;
+    if (level >= 1 && static_cast<std::size_t>(level) <= record->skillSubLevel.size()) {
+        if (auto own = record->skillSubLevel[static_cast<std::size_t>(level - 1)].iconID) return own;
+    }
+    return record->iconID;
 }

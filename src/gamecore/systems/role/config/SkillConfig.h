@@ -10,6 +10,8 @@
 // Game thread only.
 #pragma once
 
+#include <array>
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "gamecore/action/SkillEvent.h"
+
 
 class Entity;
 
@@ -65,6 +68,8 @@ public:
     };
     struct SubLevel {
         double cooldownTime = 0.0;  // milliseconds
+        // The icon of this level, when it has one of its own.
+        std::optional<int> iconID;
         std::vector<SpellCond> spellConds;
         // By range index from 1.
         std::vector<ActRange> actRange;
@@ -139,6 +144,27 @@ public:
         double distance = 1.0;
     };
     static CastConds checkConds(const Record& record, int level = 1);
+
+    // ---- the HUD's skill buttons ----
+
+    // The hero's normal attack and its four active skills by slot: {1, {5, 6,
+    // 7, 8}} for a male hero (also without a hero), {11, {15, 16, 17, 18}}
+    // for a female one.
+    struct PlayerSkills {
+        int normalAttack = 1;
+        std::array<int, 4> slots{5, 6, 7, 8};
+    };
+    static PlayerSkills getSkillsByPlayer();
+    // The hero levels at which slots 1 to 4 open, ascending
+    // (res/data/config/skill/skillOpen.json, {"openLevels": [l1, l2, l3, l4]});
+    // a missing or malformed table opens every slot at level 1 (logged).
+    static constexpr const char* kOpenFile = "res/data/config/skill/skillOpen.json";
+    static std::array<int, 4> getSkillOpenConfig();
+    // "icon/skill/<iconID>.png" of the skill's record, icon id 1 without one.
+    static std::string get_skill_icon(int skillId);
+    // The icon id of a skill at a level: the level's own, else the record's;
+    // none without a record.
+    static std::optional<int> getSkillIconId(int skillId, int level);
     // The skill's self-move (distance, kind) when its distance is above 0.
     static std::optional<std::pair<double, int>> getSkillMoveArgs(const Record& record);
     // The record's client self-moves and move-speed times.

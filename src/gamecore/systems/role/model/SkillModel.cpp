@@ -4,6 +4,8 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "common/ui/UIManager.h"
@@ -11,7 +13,15 @@
 
 void SkillModel::registerProtocol() {
     PacketDispatcher::register_protocol_callback(5, 1, [this](const ProtocolArgs& args) { onSkillList(args.pack()); });
-    registerArrivals("SkillModel", 5, {2, 3, 6, 10, 11, 26, 27});
+    for (int sub : {2, 3}) {
+        PacketDispatcher::register_protocol_callback(
+            5, sub, [this](const ProtocolArgs& args) { onSkillStudied(args.asInt(0), args.asInt(1)); });
+    }
+    PacketDispatcher::register_protocol_callback(5, 11,
+                                                 [this](const ProtocolArgs& args) { onSkillForgotten(args.asInt(0)); });
+    PacketDispatcher::register_protocol_callback(5, 27,
+                                                 [this](const ProtocolArgs& args) { onUniteSkill(args.pack()); });
+    registerArrivals("SkillModel", 5, {6, 10, 26});
     registerArrivals("SkillModel", 26, {106, 107, 108, 117});
 }
 
@@ -59,7 +69,51 @@ void SkillModel::onSkillList(native::NetPacket& packet) {
         packet.readInt();  // exp: read by nothing
         study(makeRecord(skillId, level, cd));
     }
+    // The slots first: the hero starts the sweeps of the cooldowns that run.
+    refreshHudSlots();
     if (auto hero = EntityManager::instance().get_player_avatar()) hero->setSkills(userSkills_, normalAttackSkills_);
+}
+
+void SkillModel::refreshHudSlots() const {
+    if (auto hud = MainPanel::find()) {
+        hud->setOrignSkill();
+        hud->updateSkillInfoState();
+    }
+}
+
+void SkillModel::updateCurAttackEvent(bool transformed) {
+    curAttackEvent_ = transformed;
+    if (auto hud = MainPanel::find()) hud->updateCurAttackEvent(transformed);
+}
+
+void SkillModel::onSkillStudied(int skillId, int level) {
+    const bool known = userSkills_.count(skillId) || otherSkill_.count(skillId) || shenBianSkills_.count(skillId);
+    ActorSkill record = makeRecord(skillId, level, 0);
+    // A raise keeps the cooldown that runs.
+    for (const auto* held : {&userSkills_, &otherSkill_, &shenBianSkills_}) {
+        if (auto it = held->find(skillId); it != held->end()) record.cd = it->second.cd;
+    }
+    study(record);
+    refreshHudSlots();
+    if (auto hero = EntityManager::instance().get_player_avatar()) hero->setSkills(userSkills_, normalAttackSkills_);
+    const bool active = SkillConfig::getSkillType(skillId) == SkillConfig::SKILL_TYPE_SKILL;
+    if (!known && active && record.skillIndex && *record.skillIndex >= 1 && *record.skillIndex <= 4) {
+        SkillOpenWin::openBySkill(*record.skillIndex);
+    }
+}
+
+void SkillModel::onSkillForgotten(int skillId) {
+    userSkills_.erase(skillId);
+    otherSkill_.erase(skillId);
+    shenBianSkills_.erase(skillId);
+    if (SkillConfig::getSkillType(skillId) != SkillConfig::SKILL_TYPE_FABAO) return;
+    if (auto hud = MainPanel::find()) hud->forgetFabaoSkill(skillId);
+}
+
+void SkillModel::onUniteSkill(native::NetPacket& packet) {
+    const int skillId = packet.readWord();
+    const std::int32_t endTime = packet.readInt();
+    if (auto hud = MainPanel::find()) hud->flushUniteSkill(skillId, endTime);
 }
 
 void SkillModel::requestUseSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir) {

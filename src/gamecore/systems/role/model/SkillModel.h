@@ -1,6 +1,7 @@
 // The skill model: the hero's skills, normal attacks and passive skills. For now it holds the least: the skill list
-// (5, 1), filed by skill kind and handed to the hero, the other registrations (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// (5, 1), filed by skill kind and handed to the hero; a skill learnt or raised (5, 2) / (5, 3), a forgotten skill
+// (5, 11) and the unite skill's grant (5, 27), each passed on to the HUD's combat corner; the other registrations
+// (handlers that only note that a message arrived) and its reset; the feature completes it.
 // Game thread only.
 #pragma once
 
@@ -31,6 +32,14 @@ public:
     // Each entry is filed with `study`; then the hero, when there is one, is
     // given the active skills and the normal attacks.
     void onSkillList(native::NetPacket& packet);
+    // A skill learnt or raised to a level ((5, 2) and (5, 3): skill id, level). It is filed (a cooldown already
+    // running is kept), the hero gets the lists again and the HUD rebuilds its slots; a skill the hero did not have
+    // before whose slot index is 1 to 4 is greeted by the skill-open window.
+    void onSkillStudied(int skillId, int level);
+    // (5, 11): a skill is forgotten. A treasure skill also leaves its HUD button.
+    void onSkillForgotten(int skillId);
+    // (5, 27): the unite skill is offered (skill id uint16, end time int32 in server seconds) until the end time.
+    void onUniteSkill(native::NetPacket& packet);
 
     // Files a record by the kind of its skill: a normal attack at its combo
     // index (one without combo index is not filed), an active skill under its
@@ -82,6 +91,15 @@ public:
 
     // The hero's transformation skills by skill id, with their cooldowns.
     std::map<int, ActorSkill>& getShenBianSkills() { return shenBianSkills_; }
+    // The current and the full cooldown, in seconds, of a learnt transformation skill; none when it is not learnt.
+    std::optional<double> getShenBianSkillCD(int skillId) const {
+        auto it = shenBianSkills_.find(skillId);
+        return it == shenBianSkills_.end() ? std::nullopt : std::optional<double>(it->second.cd);
+    }
+    std::optional<double> getShenBianSkillMaxCD(int skillId) const {
+        auto it = shenBianSkills_.find(skillId);
+        return it == shenBianSkills_.end() ? std::nullopt : std::optional<double>(it->second.maxCD);
+    }
     // The first transformation skill (by id) whose cooldown is over, or none.
     std::optional<int> getCanUseShenBianSkill() const {
         for (const auto& [id, skill] : shenBianSkills_) {
@@ -97,8 +115,8 @@ public:
     const std::optional<std::vector<int>>& getCurUseSkillList() const { return curUseSkillList_; }
     void setCurUseSkillList(std::optional<std::vector<int>> list) { curUseSkillList_ = std::move(list); }
     // Whether the HUD shows the transformation's attack buttons; forwarded to
-    // the HUD when it exists.
-    void updateCurAttackEvent(bool transformed) { curAttackEvent_ = transformed; }
+    // the HUD when it exists (its normal attack and slots follow).
+    void updateCurAttackEvent(bool transformed);
     bool getCurAttackEvent() const { return curAttackEvent_; }
 
     // Asks for the realm data (26, 107); true.
@@ -110,6 +128,8 @@ public:
 private:
     friend ModelSingleton;
     SkillModel() = default;
+    // The open HUD's slots follow the learnt list again.
+    void refreshHudSlots() const;
     std::map<int, ActorSkill> userSkills_;
     std::map<int, ActorSkill> normalAttackSkills_;
     std::map<int, ActorSkill> otherSkill_;

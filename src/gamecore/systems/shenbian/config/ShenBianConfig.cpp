@@ -87,6 +87,12 @@ std::vector<ShenBianConfig::SkillEntry> ShenBianConfig::getSkill(int id) {
     return it == r->stars.end() ? std::vector<SkillEntry>{} : it->second;
 }
 
+std::optional<int> ShenBianConfig::getSkillIdByTransId(int id) {
+    const auto skills = getSkill(id);
+    if (skills.empty()) return std::nullopt;
+    return skills.front().skillId;
+}
+
 void ShenBianConfig::reload() {
     cached().reset();
 }

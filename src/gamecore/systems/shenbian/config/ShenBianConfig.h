@@ -27,6 +27,10 @@ public:
     // it (1 when the hero holds none); empty for a missing row or star.
     static std::vector<SkillEntry> getSkill(int id);
 
+    // The main skill of a transformation: the first skill of its list at the
+    // star level the hero holds; nothing for a missing row or an empty list.
+    static std::optional<int> getSkillIdByTransId(int id);
+
     // Forgets the table so that the next call reads the file again.
     static void reload();
 };

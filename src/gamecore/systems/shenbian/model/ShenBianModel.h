@@ -22,10 +22,17 @@ public:
     }
     void setStar(int transId, int star) { stars_[transId] = star; }
 
+    // The transformation the hero has chosen (0: none) and its main skill,
+    // none without one. Setting it refreshes the open HUD's change-god button.
+    int getShenBianId() const { return shenBianId_; }
+    void setShenBianId(int id);
+    std::optional<int> getShenBianSkillId() const;
+
     // Reset: forgets its data and red-dot lists.
     void fini() {
         stars_.clear();
         redPoint_ = false;
+        shenBianId_ = 0;
     }
 
     // The system menu's red dot: on while a transformation can be activated or raised. Off until the feature
@@ -38,4 +45,5 @@ private:
     friend ModelSingleton;
     ShenBianModel() = default;
     std::map<int, int> stars_;
+    int shenBianId_ = 0;
 };

@@ -1,0 +1,644 @@
+// The HUD's combat corner on the shipped HUD layout: the skill slots
+// following the learnt and the transformed lists, the fight modes, the ride
+// cycle, the treasure buttons and the formation panel, the unite button,
+// the skill-open window's queue and the PK-mode window. What the client asks
+// of the server is read at the loopback game-server peer; the server's skill
+// messages come from it through the network session.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/UIManager.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "gamecore/action/ActionManager.h"
+#include "gamecore/action/ActionSkill.h"
+#include "gamecore/ai/heroAI/HeroAutoFightAI.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/struct/PlayerPropertyRows.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/fabao/model/FabaoModel.h"
+#include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/PkModeWin.h"
+#include "gamecore/systems/main/view/SkillOpenWin.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/systems/shenbian/model/ShenBianModel.h"
+#include "outside/MountModel.h"
+#include "outside/SlotSkill.h"
+#include "tests/state/StateTest.h"
+
+namespace {
+
+using statetest::Body;
+using testsupport::SentFrame;
+
+constexpr int kVillage = 1001;
+constexpr float kFrame = 1.0f / 60.0f;
+// A hero body model that ships.
+constexpr int kHeroBody = 2001;
+// Outside the village's safe area, where the hero may attack.
+constexpr float kFieldX = 45 * 32 + 16;
+constexpr float kFieldY = 24 * 32 + 16;
+
+// Male slot skills 5 to 8 have the slot indexes 1 to 4.
+struct Learnt {
+    int id;
+    std::int32_t cdMs = 0;
+};
+
+std::uint8_t row(std::string_view field) {
+    return static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, field) - 1);
+}
+
+int skillOf(const SentFrame& f) {
+    return f.body.size() >= 2 ? (f.body[1] << 8 | f.body[0]) : -1;
+}
+
+class HudSkills : public statetest::StateTest {
+protected:
+    void SetUp() override {
+        StateTest::SetUp();
+        playInTheScene();
+        SkillModel::instance().registerProtocol();
+        SkillModel::instance().reset();
+        SkillModel::instance().fini();
+        // The HUD the scene state opened, over the shipped layout.
+        MainPanel::open();
+        serverEnters(0, kVillage);
+        // The login road's windows are gone in the world; here they would take the touches.
+        for (const char* name : {"loginWin", "loadingWin", "enterWin"}) ui().hide_window(name);
+        hero()->setHp(1000);
+        hero()->setMaxHp(1000);
+        // Casts wait for the hero's body model.
+        hero()->setModelID(kHeroBody);
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            step(1, kFrame);
+            return hero()->isModelLoadFinish();
+        }));
+        ASSERT_NE(hud(), nullptr);
+        ASSERT_NE(hud()->btnNormalAttack, nullptr) << "the corner was not built";
+        MountModel::instance().clearSentMountStates();
+        CenterNotice::resetForTests();
+        HeroAutoFightAI::setKillMonsterId(std::nullopt);
+    }
+    void TearDown() override {
+        SkillModel::instance().setCurUseSkillList(std::nullopt);
+        SkillModel::instance().setNormalSkillId(std::nullopt);
+        FabaoModel::instance().fini();
+        PlayerAvatar::setAutoNormalAttack(false);
+        PacketDispatcher::resetForTests();
+        StateTest::TearDown();
+    }
+
+    static std::shared_ptr<MainPanel> hud() { return MainPanel::find(); }
+    static std::shared_ptr<PlayerAvatar> hero() { return EntityManager::instance().get_player_avatar(); }
+
+    void seconds(float s) {
+        for (float t = 0; t < s; t += kFrame) step(1, kFrame);
+    }
+    // Touches through the engine's input, in the middle of the widget.
+    static engine::Vec2 middle(const engine::Widget& w) {
+        const auto size = w.getContentSize();
+        return w.convertToWorldSpace({size.width / 2, size.height / 2});
+    }
+    void press(const engine::Widget& w) { backend.input().touchBegan(1, middle(w)); }
+    void release(const engine::Widget& w) { backend.input().touchEnded(1, middle(w)); }
+    void tap(const engine::Widget& w) {
+        press(w);
+        step(1, kFrame);
+        release(w);
+        step(1, kFrame);
+    }
+
+    // The server's skill list (5, 1): id, level 1, cooldown, exp 0.
+    void skillList(const std::vector<Learnt>& skills) {
+        Body b;
+        b.u8(static_cast<std::uint8_t>(skills.size()));
+        for (const Learnt& s : skills) b.u16(static_cast<std::uint16_t>(s.id)).u8(1).i32(s.cdMs).i32(0);
+        capture->peer.send(5, 1, b.bytes());
+        settle();
+    }
+    void heroWord(std::string_view field, std::uint32_t v) { receive(7, Body().u8(1).u8(row(field)).u32(v)); }
+    void heroLevel(int level) { receive(7, Body().u8(1).u8(row("level")).i32(level)); }
+
+    std::shared_ptr<Actor> monster(std::int64_t handle, float mapX, float mapY) {
+        auto entity = EntityManager::instance().create_entity(handle, EntityConfig::TYPE_MONSTER);
+        entity->setMapPos(mapX, mapY);
+        auto actor = std::dynamic_pointer_cast<Actor>(entity);
+        actor->setHp(1000);
+        actor->setMaxHp(1000);
+        entity->onCreateFinish();
+        return actor;
+    }
+    static std::vector<bool> slotsShown() {
+        std::vector<bool> out;
+        for (const auto& b : hud()->getSkillBtnTable()) out.push_back(b->isVisible());
+        return out;
+    }
+    static int queuedSkill(const Actor& actor) {
+        const auto& queue = actor.getActionManager();
+        const auto& action = queue.getCurrAction() ? queue.getCurrAction() : queue.getWaitingAction();
+        const auto* skill = dynamic_cast<const ActionSkill*>(action.get());
+        return skill ? skill->getSkillId() : 0;
+    }
+    // The skill ids of the use requests sent: (5, 2), and (5, 25) for a skill that moves the hero.
+    std::vector<int> castsSent() {
+        std::vector<int> out;
+        for (const auto& f : capture->sent()) {
+            if (f.sys == 5 && (f.sub == 2 || f.sub == 25)) out.push_back(skillOf(f));
+        }
+        return out;
+    }
+};
+
+// ---- slot lists -------------------------------------------------------------------
+
+// Learnt indexes 1 and 3: the list packs them, so button 2 casts the skill of
+// index 3 and slot 3 is hidden; the icons still follow the slots.
+TEST_F(HudSkills, LearntIndexesOneAndThreePackIntoButtonsOneAndTwo) {
+    skillList({{5}, {7}});
+    EXPECT_EQ(slotsShown(), (std::vector<bool>{true, true, false, false}));
+    const auto& buttons = hud()->getSkillBtnTable();
+    EXPECT_EQ(buttons[1]->getNormalFile(), "icon/skill/6.png") << "the base skill of slot 2";
+    EXPECT_EQ(buttons[2]->getNormalFile(), "icon/skill/7.png");
+
+    hero()->setMapPos(kFieldX, kFieldY);
+    auto target = monster(9001, kFieldX + 40, kFieldY);
+    hero()->setTarget(target);
+    tap(*buttons[1]);
+    EXPECT_EQ(queuedSkill(*hero()), 7) << "button 2 holds the second learnt skill";
+    seconds(0.5f);
+    EXPECT_EQ(castsSent(), (std::vector<int>{7}));
+}
+
+// Three active transformed skills take the places of slots 2 to 4; slot 1's
+// place stays empty and button 4 hides. Changing back restores the own list.
+TEST_F(HudSkills, TransformedSkillsSitAtSlotsTwoToFour) {
+    skillList({{5}, {6}, {7}, {8}});
+    const auto home = hud()->skillPosTable;
+    SkillModel::instance().setNormalSkillId(601);
+    SkillModel::instance().setCurUseSkillList(std::vector<int>{602, 603, 604});
+    SkillModel::instance().updateCurAttackEvent(true);
+    const auto& buttons = hud()->getSkillBtnTable();
+    EXPECT_EQ(slotsShown(), (std::vector<bool>{true, true, true, false}));
+    for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(buttons[k]->getPosition(), home[k + 1]) << "entry " << k + 1;
+    EXPECT_EQ(buttons[0]->getNormalFile(), "icon/skill/602.png") << "the icon of the entry's record";
+    EXPECT_EQ(buttons[1]->getNormalFile(), "icon/skill/1.png") << "603 has no record: icon 1";
+    EXPECT_EQ(hud()->btnNormalAttack->getScale(), MainPanel::kTransformedAttackScale);
+
+    MainPanel::playSkillCDAnimation(603, 5.0);
+    EXPECT_TRUE(hud()->slotSkillTables[1]->isCD()) << "the sweep follows the list in force";
+
+    SkillModel::instance().setCurUseSkillList(std::nullopt);
+    SkillModel::instance().updateCurAttackEvent(false);
+    EXPECT_EQ(slotsShown(), (std::vector<bool>{true, true, true, true}));
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(buttons[k]->getPosition(), home[k]);
+    EXPECT_EQ(hud()->btnNormalAttack->getScale(), 1.0f);
+    EXPECT_FALSE(hud()->slotSkillTables[1]->isCD()) << "the own list starts without sweeps";
+}
+
+TEST_F(HudSkills, CooldownSweepsGoToTheSlotHoldingTheSkillAndTheJump) {
+    skillList({{5}, {7, 4000}});
+    EXPECT_TRUE(hud()->slotSkillTables[1]->isCD()) << "the list's running cooldown of skill 7";
+    EXPECT_FALSE(hud()->slotSkillTables[0]->isCD());
+    MainPanel::playSkillCDAnimation(8, 3.0);
+    EXPECT_FALSE(hud()->slotSkillTables[2]->isCD()) << "no entry holds skill 8";
+    MainPanel::playSkillCDAnimation(MainPanel::kJumpButtonSkillId, 10.0, 100);
+    EXPECT_TRUE(hud()->slotJumpSkill->isCD());
+    seconds(4.2f);
+    EXPECT_FALSE(hud()->slotSkillTables[1]->isCD()) << "the sweep ran out";
+    EXPECT_TRUE(hud()->slotJumpSkill->isCD());
+}
+
+// The change of target takes the nearest attackable other than the current
+// one and never clears it; the jump asks for the protected state first (1, 9)
+// and, while its cooldown runs, nothing.
+TEST_F(HudSkills, TheTargetButtonPicksTheNextAndTheJumpIsGuarded) {
+    hero()->setMapPos(kFieldX, kFieldY);
+    auto near = monster(9001, kFieldX + 40, kFieldY);
+    auto far = monster(9002, kFieldX + 120, kFieldY);
+    hero()->setTarget(near);
+    tap(*hud()->changeBtn);
+    ASSERT_NE(hero()->getTarget(), nullptr);
+    EXPECT_EQ(hero()->getTarget()->getHandle(), 9002);
+    EntityManager::instance().destroy_entity(9001);
+    tap(*hud()->changeBtn);
+    ASSERT_NE(hero()->getTarget(), nullptr) << "nothing else to pick: the target stays";
+    EXPECT_EQ(hero()->getTarget()->getHandle(), 9002);
+
+    capture->clearSent();
+    hero()->setJumpSkillTimeStamp(10.0);
+    tap(*hud()->jumpBtn);
+    EXPECT_TRUE(capture->sentOf(1, 9).empty()) << "the jump still cools";
+}
+
+// The slots the level opens (the table opens them at 1, 6, 12 and 20); below
+// the first level nothing changes.
+TEST_F(HudSkills, TheLevelOpensSlotsByTheOpeningTable) {
+    struct Case {
+        int level;
+        std::vector<bool> shown;
+    };
+    for (const Case& c : {Case{6, {true, true, false, false}}, Case{12, {true, true, true, false}},
+                          Case{19, {true, true, true, false}}, Case{20, {true, true, true, true}},
+                          Case{1, {true, false, false, false}}}) {
+        hero()->setLevel(c.level);
+        MainPanel::updateSkillPanel();
+        EXPECT_EQ(slotsShown(), c.shown) << "level " << c.level;
+    }
+    hud()->updateSkill(2);
+    hero()->setLevel(0);
+    MainPanel::updateSkillPanel();
+    EXPECT_EQ(slotsShown(), (std::vector<bool>{true, true, false, false})) << "below the first level";
+}
+
+// ---- fight modes and the ride --------------------------------------------------------
+
+TEST_F(HudSkills, AutoFightThenALockKeepsTheLockAndTheReverseLosesIt) {
+    skillList({{5}});
+    hud()->autoFight();
+    HeroAutoFightAI::setKillMonsterId(77);
+    EXPECT_EQ(HeroAutoFightAI::getKillMonsterId(), 77);
+    EXPECT_TRUE(hero()->isAutoFight());
+    EXPECT_TRUE(hud()->autoFightBtn->isVisible());
+    EXPECT_FALSE(hud()->manualFightBtn->isVisible());
+    EXPECT_NE(hud()->autoFightEffect, nullptr) << "the banner shows";
+
+    // While auto fight runs the slots cast nothing; the normal attack works.
+    auto target = monster(9001, 1080, 784);
+    hero()->setTarget(target);
+    hud()->useSkill(5);
+    EXPECT_EQ(queuedSkill(*hero()), 0);
+    press(*hud()->btnNormalAttack);
+    step(1, kFrame);
+    EXPECT_TRUE(PlayerAvatar::isAutoNormalAttack());
+    release(*hud()->btnNormalAttack);
+    step(1, kFrame);
+    EXPECT_FALSE(PlayerAvatar::isAutoNormalAttack());
+
+    tap(*hud()->autoFightBtn);
+    EXPECT_FALSE(hero()->isAutoFight());
+    EXPECT_TRUE(hud()->manualFightBtn->isVisible());
+    EXPECT_EQ(hud()->autoFightEffect, nullptr);
+    EXPECT_EQ(HeroAutoFightAI::getKillMonsterId(), std::nullopt);
+
+    HeroAutoFightAI::setKillMonsterId(78);
+    MainPanel::startAutoFight();
+    EXPECT_EQ(HeroAutoFightAI::getKillMonsterId(), std::nullopt) << "autoFight clears an earlier lock";
+    MainPanel::stopAutoFight();
+}
+
+// With only the mount feature open the ride cycles 0, 1, 0 (from 2 it goes to
+// 1); with the flying mount open it runs 0, 1, 2, 0. Auto fight blocks it.
+TEST_F(HudSkills, TheRideButtonAsksForTheNextMountState) {
+    MainPanel::showRideBtn(true);
+    ASSERT_TRUE(hud()->rideBtn->isVisible());
+    auto& mounts = MountModel::instance();
+    const auto ride = [&](int from) {
+        hero()->setMountState(from);
+        tap(*hud()->rideBtn);
+    };
+    ride(0);
+    EXPECT_TRUE(mounts.sentMountStates().empty()) << "no mount feature";
+    heroWord("systemOpenL", 1u << SystemIDS::siMount);
+    ride(0);
+    ride(1);
+    ride(2);
+    EXPECT_EQ(mounts.sentMountStates(), (std::vector<int>{1, 0, 1}));
+    mounts.clearSentMountStates();
+    heroWord("systemOpenL", (1u << SystemIDS::siMount) | (1u << SystemIDS::siZunBao));
+    ride(0);
+    ride(1);
+    ride(2);
+    EXPECT_EQ(mounts.sentMountStates(), (std::vector<int>{1, 2, 0}));
+    mounts.clearSentMountStates();
+    hero()->startAutoFight();
+    ride(0);
+    EXPECT_TRUE(mounts.sentMountStates().empty());
+    hero()->endAutoFight();
+    hero()->setMountState(0);
+}
+
+// ---- treasure, formation panel, unite ---------------------------------------------
+
+class HudTreasure : public HudSkills {
+protected:
+    void SetUp() override {
+        HudSkills::SetUp();
+        FabaoModel::instance().setFirstSlotSkills(std::vector<int>{101});
+        FabaoModel::instance().setFazhen({{1}, {2}, {0}}, {{11, 1}, {12, 2}});
+        hero()->setFabaoModelID(1013);
+        seconds(3.2f);
+        ASSERT_NE(hero()->getFabaoModel(), nullptr);
+        hero()->setAngerValue(0);
+    }
+    std::shared_ptr<engine::Button> button(int i) const { return hud()->btnFabaoSkills[i - 1]->btn; }
+    int noAngerNotices() const {
+        int n = 0;
+        for (const auto& text : CenterNotice::shown()) n += text == "怒气值不足";
+        return n;
+    }
+};
+
+TEST_F(HudTreasure, TheFormationShowsItsButtonsWithTheirSkills) {
+    EXPECT_TRUE(button(1)->isVisible());
+    EXPECT_TRUE(button(2)->isVisible()) << "shown inside the closed panel";
+    EXPECT_FALSE(button(3)->isVisible());
+    EXPECT_EQ(hud()->fabaoButtonSkill(1), 101);
+    EXPECT_EQ(hud()->fabaoButtonSkill(2), 102);
+    // Each button carries its skill, so a forgotten treasure skill finds it.
+    hud()->forgetFabaoSkill(102);
+    EXPECT_FALSE(button(2)->isVisible());
+    EXPECT_TRUE(button(1)->isVisible());
+    FabaoModel::instance().setFazhen({}, {});
+    EXPECT_FALSE(button(1)->isVisible()) << "an empty formation hides every button";
+    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+}
+
+// In the sect scene a formation update leaves the buttons' visibility alone.
+TEST_F(HudTreasure, TheSectSceneKeepsHiddenTreasureButtonsHidden) {
+    FabaoModel::instance().setFazhen({}, {});
+    ASSERT_FALSE(button(1)->isVisible());
+    auto& scene = SceneManager::instance();
+    const int fuben = scene.get_cur_fuben(), sceneId = scene.get_cur_scene();
+    scene.set_cur_fuben(GuildModel::kTerritoryFuben);
+    scene.set_cur_scene(GuildModel::kTerritoryScene);
+    FabaoModel::instance().setFazhen({{1}}, {{11, 1}});
+    EXPECT_FALSE(button(1)->isVisible());
+    EXPECT_EQ(hud()->fabaoButtonSkill(1), 101) << "the button still stands for its treasure";
+    scene.set_cur_fuben(fuben);
+    scene.set_cur_scene(sceneId);
+    FabaoModel::instance().setFazhen({{1}}, {{11, 1}});
+    EXPECT_TRUE(button(1)->isVisible());
+}
+
+// A 1 s hold opens the panel without a cast, the next tap closes it without
+// one, a quick tap casts (without full anger the treasure says so).
+TEST_F(HudTreasure, AHoldOpensThePanelAndAQuickTapCasts) {
+    press(*button(1));
+    seconds(1.1f);
+    release(*button(1));
+    step(1, kFrame);
+    EXPECT_TRUE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_TRUE(hud()->isFabaoPanelHeld());
+    EXPECT_EQ(noAngerNotices(), 0) << "no cast";
+    tap(*button(1));
+    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_EQ(noAngerNotices(), 0) << "the closing tap casts nothing";
+    tap(*button(1));
+    EXPECT_EQ(noAngerNotices(), 1) << "a quick tap casts";
+    seconds(1.2f);
+    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible()) << "the cancelled hold does not open the panel later";
+    EXPECT_GE(Instruction::instance().angerSkillSteps(), 3);
+}
+
+// Button 2 with the panel open chooses formation entry 2 (33, 4); with the
+// panel closed it is out of reach and nothing is sent.
+TEST_F(HudTreasure, ButtonTwoWithThePanelOpenSendsTheBattleTreasure) {
+    EXPECT_TRUE(capture->sentOf(33, 4).empty());
+    press(*button(1));
+    seconds(1.1f);
+    release(*button(1));
+    step(1, kFrame);
+    ASSERT_TRUE(hud()->fabaoSkillPanel->isVisible());
+    tap(*button(2));
+    const auto sent = capture->sentOf(33, 4);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, (std::vector<std::uint8_t>{12, 0})) << "the treasure index of entry 2 as int16";
+    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_FALSE(hud()->isFabaoPanelHeld());
+    tap(*button(1));
+    EXPECT_EQ(noAngerNotices(), 1) << "the panel closed by button 2 leaves button 1 a plain tap";
+}
+
+// A HUD closed while treasure button 1 is held opens nothing afterwards (its
+// hold is cancelled with it), and a new HUD starts without a pending hold.
+TEST_F(HudTreasure, AHudDestroyedDuringAHoldOpensNothing) {
+    const auto clicksBefore = Instruction::instance().componentClicks().size();
+    press(*button(1));
+    step(1, kFrame);
+    ASSERT_TRUE(hud()->isFabaoHoldPending(1));
+    std::weak_ptr<MainPanel> old = hud();
+    auto panel = hud()->fabaoSkillPanel;
+    ui().hide_window(MainPanel::kWindowName);
+    seconds(1.5f);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(Instruction::instance().componentClicks().size(), clicksBefore) << "no panel, no guide click";
+    ui().showWindow(MainPanel::kWindowName);
+    ASSERT_NE(hud(), nullptr);
+    EXPECT_FALSE(hud()->isFabaoHoldPending(1));
+}
+
+TEST_F(HudTreasure, AngerFullShowsTheEffectAndBelowHidesIt) {
+    MainPanel::updateAngerValue(99);
+    EXPECT_EQ(hud()->angerEffectCsb, nullptr);
+    EXPECT_FLOAT_EQ(hud()->angerBar->getPercentage(), 99.0f);
+    MainPanel::updateAngerValue(100);
+    ASSERT_NE(hud()->angerEffectCsb, nullptr);
+    EXPECT_TRUE(hud()->angerEffectCsb->isVisible());
+    MainPanel::updateAngerValue(40);
+    EXPECT_FALSE(hud()->angerEffectCsb->isVisible());
+}
+
+// The grant (5, 27) shows the unite button; an end time already past hides
+// it at the first tick, 1 s later. A cast from it sends (5, 2) and hides it.
+TEST_F(HudSkills, TheUniteButtonLivesFromItsGrantToItsEndTime) {
+    GameModel::instance().setServerTime(5000);
+    capture->peer.send(5, 27, Body().u16(501).i32(4990).bytes());
+    settle();
+    ASSERT_TRUE(hud()->uniteSkillBtn->isVisible());
+    EXPECT_EQ(hud()->uniteSkillId, 501);
+    seconds(0.5f);
+    EXPECT_TRUE(hud()->uniteSkillBtn->isVisible());
+    seconds(0.7f);
+    EXPECT_FALSE(hud()->uniteSkillBtn->isVisible()) << "the first tick ends it";
+
+    capture->peer.send(5, 27, Body().u16(501).i32(9000).bytes());
+    settle();
+    auto target = monster(9001, 1080, 784);
+    hero()->setTarget(target);
+    tap(*hud()->uniteSkillBtn);
+    EXPECT_EQ(castsSent(), (std::vector<int>{501}));
+    EXPECT_FALSE(hud()->uniteSkillBtn->isVisible());
+}
+
+// A forgotten treasure skill (5, 11) hides the button that carries it.
+TEST_F(HudTreasure, AForgottenTreasureSkillHidesItsButton) {
+    capture->peer.send(5, 11, Body().u16(101).bytes());
+    settle();
+    EXPECT_FALSE(button(1)->isVisible());
+    EXPECT_TRUE(button(2)->isVisible());
+    capture->peer.send(5, 11, Body().u16(5).bytes());
+    settle();
+    EXPECT_TRUE(button(2)->isVisible()) << "not a treasure skill";
+}
+
+TEST_F(HudTreasure, TheSkillPanelSwitchShowsButtonOneOnlyWithATreasure) {
+    hud()->clickFabaoSkillPanelInstruction();
+    ASSERT_TRUE(hud()->fabaoSkillPanel->isVisible());
+    MainPanel::setSkillPanelVisible(true);
+    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+    EXPECT_TRUE(button(1)->isVisible());
+    MainPanel::setSkillPanelVisible(false);
+    EXPECT_FALSE(button(1)->isVisible());
+    FabaoModel::instance().setFazhen({{0}, {0}, {0}}, {});
+    MainPanel::setSkillPanelVisible(true);
+    EXPECT_FALSE(button(1)->isVisible()) << "every formation slot empty";
+    // The guide's choice of entry 2 with the panel open.
+    FabaoModel::instance().setFazhen({{1}, {2}}, {{11, 1}, {12, 2}});
+    hud()->clickFabaoSkillPanelInstruction();
+    hud()->clickChangeFabaoSkillInstruction();
+    ASSERT_EQ(capture->sentOf(33, 4).size(), 1u);
+    EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible());
+}
+
+// ---- change god -------------------------------------------------------------------
+
+// The button shows with the feature open and a transformation chosen; a tap
+// dismounts and casts its skill (5, 2); each transformation starts a sweep
+// (30 s from full without a record) whose end shows the ready effect, and a
+// tap during the sweep does nothing.
+TEST_F(HudSkills, TheChangeGodButtonCastsTheTransformationAndFollowsItsCooldown) {
+    ShenBianModel::instance().setShenBianId(1);
+    EXPECT_FALSE(hud()->changeGodBtn->isVisible()) << "the feature is closed";
+    heroWord("systemOpenH", 1u << (SystemIDS::siShenBian - 32));
+    hud()->updateShenBianBtn();
+    ASSERT_TRUE(hud()->changeGodBtn->isVisible());
+    EXPECT_TRUE(hud()->BianShen_bg->isVisible());
+    EXPECT_EQ(hud()->changeGodBtn->getNormalFile(), "icon/skill/601.png") << "the skill id names the icon";
+
+    tap(*hud()->changeGodBtn);
+    EXPECT_EQ(MountModel::instance().sentMountStates(), (std::vector<int>{0}));
+    EXPECT_EQ(castsSent(), (std::vector<int>{601}));
+
+    MainPanel::updateChangeGobBtnCD(1);
+    ASSERT_TRUE(hud()->changeGodSkillSlot->isCD());
+    EXPECT_FLOAT_EQ(hud()->changeGodSkillSlot->coveredPercent(), 100.0f);
+    tap(*hud()->changeGodBtn);
+    EXPECT_EQ(castsSent().size(), 1u) << "no cast while it cools";
+    MainPanel::updateChangeGobBtnCD(0);
+    seconds(29.0f);
+    EXPECT_TRUE(hud()->changeGodSkillSlot->isCD());
+    seconds(1.2f);
+    EXPECT_FALSE(hud()->changeGodSkillSlot->isCD());
+
+    ShenBianModel::instance().setShenBianId(0);
+    EXPECT_FALSE(hud()->changeGodBtn->isVisible());
+    ShenBianModel::instance().fini();
+}
+
+// ---- the skill-open window -----------------------------------------------------------
+
+// Two skills learnt at once fly one after the other: the second waits for
+// the first's flight, each flight ends by showing its slot.
+TEST_F(HudSkills, TwoSkillsLearntAtOnceFlyOneAfterTheOther) {
+    skillList({{5}});
+    capture->peer.send(5, 3, Body().u16(6).u8(1).bytes());
+    capture->peer.send(5, 3, Body().u16(7).u8(1).bytes());
+    settle();
+    auto open = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->skillOnShow(), 6);
+    EXPECT_EQ(SkillOpenWin::pendingShows().size(), 2u);
+    EXPECT_EQ(open->seekWidgetByName<engine::Text>("Text_2")->getString(), "雷霆万钧") << "the record's name";
+    // The learnt list shows its slots at once; the flight shows its own again.
+    hud()->updateSkill(1);
+    tap(*open->seekWidgetByName("Panel_1"));
+    EXPECT_TRUE(open->isFlying());
+    open.reset();
+    seconds(1.1f);
+    EXPECT_TRUE(hud()->getSkillBtnTable()[1]->isVisible()) << "the flight ends at slot 2";
+    auto second = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
+    ASSERT_NE(second, nullptr) << "opened again for the next skill";
+    EXPECT_EQ(second->skillOnShow(), 7);
+    EXPECT_FALSE(second->isFlying());
+    seconds(4.8f);
+    EXPECT_FALSE(second->isFlying()) << "each show waits its own 5 s";
+    seconds(0.4f);
+    EXPECT_TRUE(second->isFlying());
+    second.reset();
+    seconds(1.1f);
+    EXPECT_EQ(ui().find_window(SkillOpenWin::kWindowName), nullptr);
+    EXPECT_TRUE(SkillOpenWin::pendingShows().empty());
+}
+
+// The show is the base skill of the slot for the hero's sex: a female hero
+// learning slot 2 sees skill 16.
+TEST_F(HudSkills, TheShowFollowsTheHerosSex) {
+    hero()->setSex(SEX::FEMALE);
+    SkillOpenWin::openBySkill(2);
+    auto open = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->skillOnShow(), 16);
+    EXPECT_EQ(open->seekWidgetByName<engine::ImageView>("skillIcon")->getRenderFile(), SkillConfig::get_skill_icon(16));
+    SkillOpenWin::openBySkill(9);
+    EXPECT_EQ(SkillOpenWin::pendingShows().size(), 1u) << "no slot 9";
+    hero()->setSex(SEX::MALE);
+}
+
+// A scene change closing the window empties the queue; the HUD then shows
+// every slot the hero's level has opened.
+TEST_F(HudSkills, ASceneChangeEmptiesTheQueue) {
+    skillList({{5}});
+    hero()->setLevel(12);
+    capture->peer.send(5, 3, Body().u16(6).u8(1).bytes());
+    capture->peer.send(5, 3, Body().u16(7).u8(1).bytes());
+    settle();
+    ASSERT_NE(ui().find_window(SkillOpenWin::kWindowName), nullptr);
+    hud()->updateSkill(1);
+    ui().hide_window(SkillOpenWin::kWindowName);
+    EXPECT_TRUE(SkillOpenWin::pendingShows().empty());
+    EXPECT_TRUE(SkillOpenWin::waitingSlots().empty());
+    EXPECT_EQ(slotsShown(), (std::vector<bool>{true, true, true, false})) << "level 12 opens three";
+    seconds(6.5f);
+    EXPECT_EQ(ui().find_window(SkillOpenWin::kWindowName), nullptr);
+    // A skill raised, not new, greets nothing.
+    capture->peer.send(5, 2, Body().u16(6).u16(2).bytes());
+    settle();
+    EXPECT_EQ(ui().find_window(SkillOpenWin::kWindowName), nullptr);
+}
+
+// ---- the PK-mode window --------------------------------------------------------------
+
+TEST_F(HudSkills, PkModeNeedsALevelAboveFortyNine) {
+    PkModeWin::open(3);
+    auto win = std::dynamic_pointer_cast<PkModeWin>(ui().find_window(PkModeWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->markedTag(), 3);
+    heroLevel(49);
+    tap(*win->modeButton(3));
+    EXPECT_TRUE(capture->sentOf(24, 3).empty());
+    EXPECT_EQ(CenterNotice::shown().size(), 1u);
+    EXPECT_EQ(CenterNotice::shown().back(), PkModeWin::kLevelNotice);
+    ASSERT_NE(ui().find_window(PkModeWin::kWindowName), nullptr) << "stays open";
+    heroLevel(50);
+    tap(*win->modeButton(3));
+    const auto sent = capture->sentOf(24, 3);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, (std::vector<std::uint8_t>{2})) << "mode 2 = tag 3 - 1";
+    EXPECT_EQ(ui().find_window(PkModeWin::kWindowName), nullptr);
+    PkModeWin::open(2);
+    win = std::dynamic_pointer_cast<PkModeWin>(ui().find_window(PkModeWin::kWindowName));
+    EXPECT_EQ(win->markedTag(), std::nullopt) << "tag 2 has no button";
+    tap(*win->seekWidgetByName("closeBtn"));
+    EXPECT_EQ(ui().find_window(PkModeWin::kWindowName), nullptr);
+    // Opened by name with the HUD button's tag as the parameter.
+    win = std::dynamic_pointer_cast<PkModeWin>(ui().showWindow(PkModeWin::kWindowName, 4));
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->markedTag(), 4);
+}
+
+}  // namespace
