@@ -399,6 +399,8 @@ MainPanel::Shown MainPanel::shown() {
         if (hud->rightMenusView_[static_cast<std::size_t>(index - 1)]->isVisible()) out.rightMenuButtons.insert(index);
     }
     out.systemTipShowing = hud->showingSystemTipEffect;
+    out.rideButton = hud->rideBtn->isVisible();
+    out.miniMapPanel = hud->miniMapPanel_->isVisible();
     out.latencyBars = hud->currentSignalLevel_.value_or(4);
     out.latencyFill = hud->signalIcon_->getPercent() / 100.0;
     out.latencyHueShift = hud->signalHue_;

@@ -83,7 +83,6 @@ void MainPanel::updateMapLayout() {
     }
     hud->bossBg_->setVisible(!dungeon);
     hud->miniMapPanel_->setVisible(dungeon);
-    hud->record_.miniMapPanel = dungeon;
 }
 
 void MainPanel::setMapName(std::string_view name) {

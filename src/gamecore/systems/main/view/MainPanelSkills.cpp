@@ -356,7 +356,6 @@ void MainPanel::stopAutoFight() {
 void MainPanel::showRideBtn(bool flag) {
     auto hud = find();
     if (!hud) return;
-    hud->record_.rideButton = flag;
     setShown(hud->rideBtn, flag);
 }
 
