@@ -36,6 +36,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "native/scene/MapSearchIndex.h"
 #include "native/scene/SceneHelper.h"
 
@@ -300,18 +301,6 @@ void checkCostsAgree() {
 
 #endif
 
-// Keeps the mean time of each benchmark for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) times[r.benchmark_name()] = r.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -325,18 +314,12 @@ int main(int argc, char** argv) {
 #else
     std::printf("pathfind: no Boost Graph headers; only our search runs\n");
 #endif
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     // Run names carry their options ("BM_OurSearch/min_time:2.000").
-    const auto timeOf = [&](const std::string& name) {
-        for (const auto& [run, time] : reporter.times) {
-            if (run.rfind(name, 0) == 0) return time;
-        }
-        return 0.0;
-    };
-    const double ours = timeOf("BM_OurSearch/");
+    const double ours = reporter.timeOf("BM_OurSearch");
     for (const std::string boost : {"BM_BoostAStar", "BM_BoostAStarWithInit"}) {
-        const double theirs = timeOf(boost + "/");
+        const double theirs = reporter.timeOf(boost);
         if (ours > 0 && theirs > 0) {
             std::printf("pathfind: %s / BM_OurSearch = %.1f (1,000 searches: ours %.0f ms, Boost %.0f ms)\n",
                         boost.c_str(), theirs / ours, ours, theirs);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "RatioReporter.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/struct/OtherEntity.h"
@@ -330,52 +331,25 @@ void BM_MemcpySameBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpySameBytes);
 
-// Keeps the time per iteration of each benchmark of the run (each processes
-// the same messages per iteration) for the ratios printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_None) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            // With repetitions the median stands for the benchmark.
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
-                medians_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            } else if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                times_[run.run_name.function_name] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    void printRatios() const {
-        const std::map<std::string, double>& times = medians_.empty() ? times_ : medians_;
-        const auto ratio = [&times](const char* a, const char* b) {
-            const auto x = times.find(a);
-            const auto y = times.find(b);
-            if (x == times.end() || y == times.end() || y->second <= 0) return;
-            std::printf("%-32s / %-32s %8.2fx\n", a, b, x->second / y->second);
-        };
-        std::printf("\nTime per message, as a multiple%s:\n", medians_.empty() ? "" : " (medians)");
-        ratio("BM_DecodeAndDispatch", "BM_HandWrittenDecodeAndDispatch");
-        ratio("BM_DecodeAndDispatch", "BM_MemcpySameBytes");
-        ratio("BM_DispatchPreparedPackets", "BM_HandWrittenPreparedPackets");
-        ratio("BM_DispatchPreparedPackets", "BM_MemcpySameBytes");
-        ratio("BM_HandWrittenDecodeAndDispatch", "BM_MemcpySameBytes");
-    }
-
-private:
-    std::map<std::string, double> times_;
-    std::map<std::string, double> medians_;
-};
+// The ratios printed at the end: each benchmark processes the same messages
+// per iteration.
+void printRatios(const bench::RatioReporter& reporter) {
+    std::printf("\nTime per message, as a multiple%s:\n", reporter.usedMedians() ? " (medians)" : "");
+    reporter.printRatio("BM_DecodeAndDispatch", "BM_HandWrittenDecodeAndDispatch");
+    reporter.printRatio("BM_DecodeAndDispatch", "BM_MemcpySameBytes");
+    reporter.printRatio("BM_DispatchPreparedPackets", "BM_HandWrittenPreparedPackets");
+    reporter.printRatio("BM_DispatchPreparedPackets", "BM_MemcpySameBytes");
+    reporter.printRatio("BM_HandWrittenDecodeAndDispatch", "BM_MemcpySameBytes");
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
+    bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    printRatios(reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -270,7 +270,7 @@ void ActionManager::update(float dt) {
     // Still flagged as updating, so that dropping elements does not compact
     // the list while it is walked.
     for (auto& e : _elements) {
-        if (e->removed) continue;
+        if (e->removed || !e->needsCompact) continue;
         compact(*e);
         dropElementIfUnused(*e);
     }
