@@ -98,6 +98,13 @@ EFFECTS = {
     10035: (lambda: sword(60, 180, hexc("#ffe8f4", 240), hexc("#b86d8f", 255)), 20, 1.0),
     10036: (lambda: bolt(40, 150, hexc("#ffd0ec", 240)), 10, 1.0),
     20000: (lambda: flame(140, hexc("#fff2a8"), hexc("#ff7a2a", 230)), 18, 1.6),  # the burst's explosion
+    # The hero's preloaded set (the action tables' preload lists).
+    10001: (lambda: slash(150, 60, hexc("#ffffff", 230)), 12, 1.1),
+    10002: (lambda: slash(150, 60, hexc("#e0f0ff", 230)), 12, 1.1),
+    10003: (lambda: slash(170, 72, hexc("#ffe9b0", 230)), 14, 1.2),
+    10006: (lambda: glow(120, hexc("#a8ffd8", 230)), 15, 1.4),
+    10007: (lambda: ring(140, hexc("#ffd27a", 230), 6), 18, 1.4),
+    108: (lambda: glow(100, hexc("#ffeeaa", 220)), 15, 1.3),
 }
 
 
