@@ -354,6 +354,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hud->log);
         return numbered(std::move(hud->frames));
     }
+    if (auto godEquip = godEquip_.handle(f)) {
+        log(godEquip->log);
+        return numbered(std::move(godEquip->frames));
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);
@@ -640,6 +644,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(robots_.sceneEntered(creatures_.creatures(), now()))) out.push_back(std::move(m));
     if (!firstEntry) return out;
     for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
+    for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
     return out;
 }

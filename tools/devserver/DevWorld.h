@@ -32,6 +32,7 @@
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMap.h"
+#include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
@@ -255,6 +256,7 @@ private:
     DevMovement movement_;
     DevFeatures features_;
     DevHud hud_;
+    DevGodEquip godEquip_;
     DevReveal reveal_;
     DevMap map_;
     DevDialogs dialogs_;

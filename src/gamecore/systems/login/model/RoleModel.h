@@ -225,6 +225,9 @@ public:
     // Sends (255, 5) with the role id and the platform tag; the tile limits
     // and the platform argument are not sent.
     void requestEnterGame(std::int32_t roleId, int tileWidth = 0, int tileHeight = 0, const std::string& platform = {});
+    // The role of the last enter request (0 before any): the role whose data
+    // the server sends from then on.
+    std::int32_t getEnteringRoleId() const { return enteringRoleId_; }
     void openRoleWin(const std::vector<int>& defaultRole, int job, int camp);
     void createRoleSuccess(std::int32_t roleId, int result);
 
@@ -322,6 +325,7 @@ private:
         std::string serverName;
     } loginInfo_;
     std::string password_;
+    std::int32_t enteringRoleId_ = 0;
 
     std::map<std::string, ServerPtr> allServerList_;
     std::map<int, ServerPtr> allServerIndex_;

@@ -71,6 +71,7 @@ void RoleModel::requestCreateRole(const std::string& name, int sex, int job, int
 
 void RoleModel::requestEnterGame(std::int32_t roleId, int /*tileWidth*/, int /*tileHeight*/,
                                  const std::string& /*platform*/) {
+    enteringRoleId_ = roleId;
     PacketDispatcher::send_protocol(255, 5, {roleId, kPlatformTag});
 }
 
