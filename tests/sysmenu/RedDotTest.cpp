@@ -256,7 +256,11 @@ TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {
         [](bool on) { HunRenLingDunModel::instance().setRedPoint(on); },
         [](bool on) { ShenBianModel::instance().setRedPoint(on); },
         [](bool on) { ClothesModel::instance().setRedPoint(on); },
-        [](bool on) { HundunCardModel::instance().setRedPoint(on); },
+        // A chaos card to activate: the feature open at 145 and its item in the bag.
+        [this](bool on) {
+            hero(on ? 145 : 1);
+            ItemModel::instance().setItemCount(50074, on ? 1 : 0);
+        },
         [](bool on) { InfiniteGlovesModel::instance().setRedPoint(on); },
     };
     model().checkRoleWinRed();

@@ -358,6 +358,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(godEquip->log);
         return numbered(std::move(godEquip->frames));
     }
+    if (auto hundun = hundun_.handle(f)) {
+        log(hundun->log);
+        return numbered(std::move(hundun->frames));
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);

@@ -34,6 +34,7 @@
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevHud.h"
+#include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
@@ -257,6 +258,7 @@ private:
     DevFeatures features_;
     DevHud hud_;
     DevGodEquip godEquip_;
+    DevHundun hundun_;
     DevReveal reveal_;
     DevMap map_;
     DevDialogs dialogs_;

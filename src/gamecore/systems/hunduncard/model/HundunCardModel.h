@@ -1,33 +1,168 @@
-// The chaos card model. For now it holds the least: its registration (handlers that only note that a message arrived),
-// its reset and the operations the client core calls; the feature completes it.
+// The chaos cards ("混沌牌"): the card table (res/data/config/hunduncard/
+// HundunCardConf.json, a list of card records searched in table order), the
+// hero's owned cards with their stars, the cards in the six sockets of each
+// of the ten equipment parts (part = slot type − 1), the red dots, the four
+// requests of (26, 153) to (26, 156) and their replies.
+//
+// Lookups never fail: an id the table or the lists lack gives an empty
+// record (id 0, no rows) or an empty list. The replies carry no result: each
+// is applied as it comes; a handler reads its whole payload before it changes
+// anything, and parts and sockets out of range are logged and skipped.
+//
+// The bag-change listener is registered once, when the model is made, for
+// the whole run; it refreshes the red dots only while the feature is open.
 // Game thread only.
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gamecore/config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
+
+namespace engine {
+class EventListenerCustom;
+}
+namespace native {
+class NetPacket;
+}
 
 class HundunCardModel : public ModelSingleton<HundunCardModel> {
 public:
-    // Registers the handlers of system 26, sub ids 153 to 156.
-    void init_protocol() { registerArrivals("HundunCardModel", 26, {153, 154, 155, 156}); }
+    static constexpr const char* kConfigFile = "res/data/config/hunduncard/HundunCardConf.json";
+    static constexpr int kGroups = 4;
+    static constexpr int kParts = 10;    // posType 0..9
+    static constexpr int kSockets = 6;   // posIndex 1..6
+    static constexpr int kNoEquipStage = 999;
 
-    // Asks for the chaos cards: (26, 153).
-    void requestCardData() { PacketDispatcher::send_protocol(26, 153); }
+    struct StarRow {
+        int star = 0;
+        int level = 0;
+        int needItemId = 0;
+        int needItemCnt = 0;
+        AttributeList attrs;
+    };
+    struct EquipAttrRow {
+        int cardLv = 0;
+        int nextLevel = 0;
+        AttributeList attrs;
+    };
+    struct CardConf {
+        int cardId = 0;  // 0: not in the table
+        std::string name;
+        int color = 1;
+        int groupIndex = 0;
+        int ActNeedItemId = 0;
+        int ActNeedItemCnt = 0;
+        std::vector<StarRow> StarConf;
+        std::vector<EquipAttrRow> EquipAttrConf;
+        std::optional<int> EquipAttrNeedEquipStage;
+    };
+    struct CardData {
+        int cardId = 0;  // 0: not owned
+        int star = 0;
+        bool operator==(const CardData&) const = default;
+    };
+    struct SocketInfo {
+        int cardId = 0;
+        int posIndex = 0;
+        bool operator==(const SocketInfo&) const = default;
+    };
+    struct EquipCardData {
+        int posType = -1;  // -1: no record
+        std::vector<SocketInfo> cardInfo;
+        bool operator==(const EquipCardData&) const = default;
+    };
+    struct MenuRow {
+        int id = 0;
+        std::string layer;
+    };
+    // What one socketed card adds to its part.
+    struct SocketAttr {
+        Attribute attrs;
+        int color = 1;
+        bool operator==(const SocketAttr&) const = default;
+    };
 
-    // Asks for the worn cards: (26, 155).
-    void requestEquipCard() { PacketDispatcher::send_protocol(26, 155); }
+    void init_protocol();
 
-    // Reset: empties the card and equipped-card lists. Nothing of it is held yet.
-    void fini() { redPoint_ = false; }
+    // ---- the card table ----
 
-    // The system menu's red dot: on while a chaos card can be put on or raised. Off until the feature
-    // reports it (setRedPoint), and after the reset.
-    bool getTotalRed() const { return redPoint_; }
-    void setRedPoint(bool on) { redPoint_ = on; }
+    const CardConf& getConfByCardId(int cardId) const;
+    std::vector<const CardConf*> getConfByTagId(int tagId) const;
+    std::vector<std::vector<const CardConf*>> getAllGroupConf() const;
+    const StarRow& getStarConfByCardId(int cardId, int star) const;
+    int getMaxStar(int cardId) const;
+    const std::vector<EquipAttrRow>& getCardAddAttrConf(int cardId) const;
+    // The attributes and the next level of the equipment attribute at a card level.
+    std::pair<AttributeList, int> getCardAddAttrByLevel(int cardId, int level) const;
+    // The least stage a worn piece needs over all cards; 999 when none sets one.
+    int getMinEquipLevel() const;
+    const std::vector<MenuRow>& menuList() const { return menuList_; }
+
+    // ---- owned cards ----
+
+    void setAllCardData(std::vector<CardData> list) { cardData_ = std::move(list); }
+    const std::vector<CardData>& getAllCardData() const { return cardData_; }
+    CardData getCardDataByCardId(int cardId) const;
+    void updateCardData(int cardId, int star);
+
+    // ---- sockets ----
+
+    void setEquipCardData(std::vector<EquipCardData> list) { equipCardData_ = std::move(list); }
+    const std::vector<EquipCardData>& getEquipCardData() const { return equipCardData_; }
+    bool isHasPutOn(int cardId) const;
+    EquipCardData getEquipCardInfoByPos(int posType) const;
+    // The sockets of the part of slot type 1..10.
+    std::vector<SocketInfo> getEquipCardInfo(int slotType = 1) const;
+    void updateEquipCardData(int posType, int cardId, int posIndex);
+    std::vector<SocketAttr> getCardAttrsByPosType(int slotType) const;
+
+    // ---- red dots ----
+
+    std::vector<bool> getAllRedState() const;
+    bool getTotalRed() const;
+    void checkAllRed() const;
+
+    // ---- requests ----
+
+    void requestCardData();                                         // (26, 153)
+    void requestCardUpstep(int cardId);                             // (26, 154)
+    void requestEquipCard();                                        // (26, 155)
+    void requestEquipPutOnCard(int equipType, int cardId, int posIndex);  // (26, 156)
+
+    // ---- replies (the registered handlers; also called by tests) ----
+
+    void onCardData(native::NetPacket& packet);       // (26, 153)
+    void onCardUpstep(native::NetPacket& packet);     // (26, 154)
+    void onEquipCard(native::NetPacket& packet);      // (26, 155)
+    void onEquipPutOnCard(native::NetPacket& packet); // (26, 156)
+
+    // ---- window refreshers: nothing when the window is not open ----
+
+    void updateCardInfo() const;
+    void updateSingleCardInfo(int cardId, int star) const;
+    void updateCardUpstepWin(int cardId, int star) const;
+
+    // Reset on leaving the scene: no owned cards, no sockets.
+    void fini();
+    // Reads the card table again (tests that change it).
+    void reloadTable();
 
 private:
-    bool redPoint_ = false;
     friend ModelSingleton;
-    HundunCardModel() = default;
+    HundunCardModel();
+    ~HundunCardModel();
+
+    void loadTable();
+    bool cardIsRed(const CardConf& card) const;
+
+    std::vector<CardConf> table_;
+    std::vector<CardData> cardData_;
+    std::vector<EquipCardData> equipCardData_;
+    std::vector<MenuRow> menuList_;
+    std::shared_ptr<engine::EventListenerCustom> itemListener_;
 };
