@@ -249,7 +249,7 @@ TEST_F(RedDots, TheSectDotComesFromApplicationsBuildingsBoxesGatheringAndFruit) 
 
 TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {
     const std::vector<std::function<void(bool)>> sources = {
-        [](bool on) { ChenghaoModel::instance().setRedPoint(on); },
+        [](bool on) { ChenghaoModel::instance().setNotice(on); },
         [](bool on) { zhuanshengmodel::instance().needRed = on; },
         [](bool on) { MarryModel::instance().setRedPoint(on); },
         [](bool on) { RoleInfoModel::instance().setRedPoint(on); },

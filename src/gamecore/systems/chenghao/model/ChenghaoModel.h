@@ -1,37 +1,104 @@
-// The collectible title model. For now it holds the least: its registration (handlers that only note that a message
-// arrived), its reset and the operations the client core calls; the feature completes it.
+// The collectible titles: the title table (res/data/config/chenghao/
+// chenghaoConf.json, rows looked up by their id, kept in table order for the
+// tabs), the owned titles as the server last reported them, the two worn
+// titles (normal and special slot), the red dot, the push-tip of a newly
+// gained title (held back inside dungeons until the next outdoor entry) and
+// the requests of system 43.
+//
+// A reply is read whole before it changes anything (a short one changes
+// nothing; the dispatcher reports it).
 // Game thread only.
 #pragma once
 
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamecore/config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/chenghao/model/ChenghaoEntry.h"
+
+namespace native {
+class NetPacket;
+}
 
 class ChenghaoModel : public ModelSingleton<ChenghaoModel> {
 public:
-    // Registers the handlers of system 43, sub ids 1, 2.
-    void registerProtocol() { registerArrivals("ChenghaoModel", 43, {1, 2}); }
+    static constexpr const char* kConfigFile = "res/data/config/chenghao/chenghaoConf.json";
+    // Activated and worn as soon as it is gained, without a tip.
+    static constexpr int kAutoWornTitle = 17;
 
-    // Asks for the titles: (43, 1).
-    void reqInfo() { PacketDispatcher::send_protocol(43, 1); }
+    struct Conf {
+        int id = 0;
+        std::string Desc;
+        AttributeList attrs;
+        int titleType = 0;  // 1 special, 2 rankings, 3 deeds, 4 player battles, 5 privileged
+        int titleIndex = 0;
+        int type = 1;       // 1 permanent, else time-limited
+        int isUnique = 0;   // the special flag of the wear and take-off request
+        std::vector<std::string> ditchId;
+        int way = 0;
+    };
 
-    // Reset: forgets the worn and special titles, the title list and the pending title dialog. Nothing of it is held
-    // yet.
-    void fini() { redPoint_ = false; }
+    void registerProtocol();
 
-    // After a finished scene entry: in a world scene the tip of a title that
-    // became available (none are known yet: only the calls are counted).
-    void enterSceneCB() { ++enterSceneCalls_; }
-    int enterSceneCallCount() const { return enterSceneCalls_; }
+    // ---- requests ----
 
-    // The system menu's red dot: on while a title can be put on or raised. Off until the feature
-    // reports it (setRedPoint), and after the reset.
-    bool getNotice() const { return redPoint_; }
-    void setRedPoint(bool on) { redPoint_ = on; }
+    void reqInfo();                                 // (43, 1)
+    void reqSelect(int id, int isSpecialChenhao = 0);  // (43, 2); id 0 takes the title off
+    void reqActive(int id);                         // (43, 3); the activation becomes pending
+
+    // ---- state ----
+
+    const std::map<int, ChenghaoEntry>& getInfo() const { return entries_; }
+    std::optional<ChenghaoEntry> getInfoById(int id) const;
+    // Drops one entry (the titles window, when a countdown ends).
+    void removeInfo(int id) { entries_.erase(id); }
+    int getCurrentId() const { return currentId_; }
+    int getSpecialCurrentId() const { return specialCurrentId_; }
+    int pendingActivation() const { return pendingActivation_; }
+    std::optional<int> deferredTip() const { return deferredTip_; }
+
+    // ---- the table ----
+
+    const std::vector<Conf>& getConf() const { return table_; }
+    const Conf* getConfById(int id) const;
+    // Whether a privileged title belongs to the channel: some row lists
+    // "<platId>-<ditchId>" or "0-0"; false when either id is 0.
+    bool isHaveDitchTitle(int ditchId, int platId) const;
+
+    // ---- the red dot ----
+
+    void setNotice(bool flag) { notice_ = flag; }
+    bool getNotice() const { return notice_; }
+
+    // After every scene entry: outside a dungeon the held-back tip shows.
+    void enterSceneCB();
+
+    // ---- replies (the registered handlers; also called by tests) ----
+
+    void repInfo(native::NetPacket& packet);        // (43, 1)
+    void repAddNewOne(native::NetPacket& packet);   // (43, 2)
+
+    // Reset when the scene state ends: no worn titles, no entries, no held-back
+    // tip; the red dot and a pending activation stay.
+    void fini();
+    void reloadTable();
 
 private:
-    bool redPoint_ = false;
     friend ModelSingleton;
-    ChenghaoModel() = default;
-    int enterSceneCalls_ = 0;
+    ChenghaoModel();
+
+    void loadTable();
+    void showTip(int id);
+
+    std::vector<Conf> table_;
+    std::map<int, std::size_t> byId_;
+    std::map<int, ChenghaoEntry> entries_;
+    int currentId_ = 0;
+    int specialCurrentId_ = 0;
+    bool notice_ = false;
+    std::optional<int> deferredTip_;
+    int pendingActivation_ = -1;
 };

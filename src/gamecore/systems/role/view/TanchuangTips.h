@@ -11,7 +11,7 @@
 class TanchuangTips : public ConfirmTipsWin {
 public:
     static constexpr const char* kWindowName = "TanchuangTips";
-    static constexpr const char* kLayout = "csd/tanchuang_tips/tanchuang_Tips";
+    static constexpr const char* kLayout = "csd/tanchuang_tips/tanchuangConfirm";
 
     TanchuangTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);

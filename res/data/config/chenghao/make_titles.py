@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Writes the title table of the development world beside this script
+(chenghaoConf.json): the four server-opening ranking prizes as the game
+publishes them, then titles of our own in every tab (a timed one, the title
+17 that is worn as soon as it is gained, privileged titles of a channel and
+a title with a large id). Run from anywhere:
+
+    python3 res/data/config/chenghao/make_titles.py
+"""
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def row(tid, desc, attrs, title_type, index, kind=1, ditch=None):
+    return {"id": tid, "Desc": desc, "attrs": [{"type": t, "value": v} for t, v in attrs],
+            "titleType": title_type, "titleIndex": index, "type": kind, "isUnique": 0,
+            "ditchId": ditch or [], "way": 0}
+
+
+PRIZE = [(5, 2250), (7, 750), (3, 15000)]
+ROWS = [
+    row(1, "开服活动坐骑排行第一", PRIZE, 2, 1),
+    row(2, "开服活动宠物排行第一", PRIZE, 2, 2),
+    row(3, "开服活动神兵排行第一", PRIZE, 2, 3),
+    row(4, "开服活动翅膀排行第一", PRIZE, 2, 4),
+    row(5, "等级排行第一", [(5, 1800), (3, 12000)], 2, 5),
+    row(10, "初入仙途：角色达到30级", [(3, 3000)], 3, 10),
+    row(11, "降妖除魔：击杀黑风妖100只", [(5, 600)], 3, 11),
+    row(12, "一代宗师：宗门等级达到5级", [(7, 900), (3, 6000)], 3, 12),
+    row(17, "新手仙友：完成新手引导", [(3, 1000), (5, 100)], 1, 17),
+    row(18, "七日仙缘：限时称号，获得后7天有效", [(5, 3000), (7, 1000)], 1, 18, kind=2),
+    row(20, "竞技场第一名", [(5, 2000), (7, 800)], 4, 20),
+    row(21, "竞技场前十名", [(5, 1000), (7, 400)], 4, 21, kind=2),
+    row(30, "渠道专属：开发渠道", [(3, 8000)], 5, 30, ditch=["1-1001"]),
+    row(61064, "天下第一：跨服争霸冠军", [(5, 8000), (7, 3000), (3, 60000)], 4, 22),
+]
+
+
+def main():
+    with open(os.path.join(HERE, "chenghaoConf.json"), "w", encoding="utf-8") as f:
+        json.dump(ROWS, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()

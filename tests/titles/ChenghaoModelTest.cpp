@@ -1,0 +1,166 @@
+// The collectible-title model: the shipped title table looked up by id, the
+// title lists and news the loopback game-server peer sends, the push-tips
+// (held back inside dungeons), title 17 worn at once, the channel test, the
+// requests read byte for byte at the peer, and short replies.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <map>
+#include <vector>
+
+#include "common/ui/UIManager.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/chenghao/model/ChenghaoModel.h"
+#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+#include "native/system/SystemHelpers.h"
+#include "tests/control/ControlTest.h"
+
+namespace {
+
+using testsupport::Body;
+using testsupport::SentFrame;
+
+class Titles : public controltest::ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        // The push-tips go on the UI root, built from the shipped layout.
+        useShippedLayouts("res/ui/csd/tanchuang_tips");
+        UIManager::instance().switchScene(scene.get());
+        model().fini();
+        model().setNotice(false);
+        tanchuangTips::destroy();
+        SceneManager::instance().set_cur_fuben(0);
+        log = std::make_unique<native::ScopedLogCapture>();
+    }
+    void TearDown() override {
+        log.reset();
+        tanchuangTips::destroy();
+        SceneManager::instance().set_cur_fuben(0);
+        model().fini();
+        ControlTest::TearDown();
+    }
+    static ChenghaoModel& model() { return ChenghaoModel::instance(); }
+    bool banner() const { return log->contains("PacketDispatcher Error Begin--sid=43"); }
+
+    // (43, 1): worn, special, then {id, seconds left, state}...
+    static Body list(int current, int special, const std::vector<ChenghaoEntry>& entries) {
+        Body b;
+        b.u16(static_cast<std::uint16_t>(current)).u16(static_cast<std::uint16_t>(special));
+        b.u16(static_cast<std::uint16_t>(entries.size()));
+        for (const auto& e : entries) b.u16(static_cast<std::uint16_t>(e.id)).i32(e.leftTime).u8(static_cast<std::uint8_t>(e.state));
+        return b;
+    }
+    static Body news(const std::vector<int>& ids) {
+        Body b;
+        b.u8(static_cast<std::uint8_t>(ids.size()));
+        for (int id : ids) b.u16(static_cast<std::uint16_t>(id));
+        return b;
+    }
+
+    std::unique_ptr<native::ScopedLogCapture> log;
+};
+
+TEST_F(Titles, TheTableIsLookedUpByIdAndKeepsItsOrder) {
+    const auto* prize = model().getConfById(1);
+    ASSERT_NE(prize, nullptr);
+    EXPECT_EQ(prize->Desc, "开服活动坐骑排行第一");
+    EXPECT_EQ(prize->attrs, (AttributeList{{5, 2250}, {7, 750}, {3, 15000}}));
+    EXPECT_EQ(prize->titleType, 2);
+    ASSERT_NE(model().getConfById(61064), nullptr) << "a large id is no list position";
+    EXPECT_EQ(model().getConfById(61064)->id, 61064);
+    EXPECT_EQ(model().getConfById(6), nullptr);
+    EXPECT_EQ(model().getConf().front().id, 1);
+    EXPECT_EQ(model().getConf()[4].id, 5);
+}
+
+TEST_F(Titles, ListsMergeByIdAndSetTheDot) {
+    deliver(43, 1, list(3, 0, {{1, 0, 1}, {3, 0, 1}, {18, 3600, 0}}));
+    EXPECT_EQ(model().getCurrentId(), 3);
+    EXPECT_EQ(model().getInfo().size(), 3u);
+    EXPECT_TRUE(model().getNotice()) << "title 18 waits to be activated";
+
+    deliver(43, 1, list(18, 20, {{18, 3500, 1}}));
+    EXPECT_EQ(model().getInfoById(18), (ChenghaoEntry{18, 3500, 1}));
+    EXPECT_EQ(model().getInfo().size(), 3u) << "entries not named stay";
+    EXPECT_EQ(model().getSpecialCurrentId(), 20);
+    EXPECT_FALSE(model().getNotice());
+
+    deliver(43, 1, list(0, 0, {}));
+    EXPECT_EQ(model().getCurrentId(), 0);
+    EXPECT_EQ(model().getInfo().size(), 3u);
+    EXPECT_FALSE(model().getNotice());
+
+    model().setNotice(true);
+    model().fini();
+    EXPECT_TRUE(model().getInfo().empty());
+    EXPECT_TRUE(model().getNotice()) << "the dot stays until the next list";
+}
+
+TEST_F(Titles, AnActivationIsPendingUntilTheNextListAndClosesItsTip) {
+    deliver(43, 2, news({10}));
+    ASSERT_NE(tanchuangTips::titleTip(10), nullptr);
+    forget();
+    model().reqActive(10);
+    EXPECT_EQ(model().pendingActivation(), 10);
+    EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{43, 3, Body().u16(10)}}));
+    deliver(43, 1, list(0, 0, {{10, 0, 1}}));
+    EXPECT_EQ(model().pendingActivation(), -1);
+    EXPECT_EQ(tanchuangTips::titleTip(10), nullptr);
+}
+
+TEST_F(Titles, NewsShowTipsOutdoorsAndHoldTheLastOneBackInDungeons) {
+    deliver(43, 2, news({10, 11}));
+    EXPECT_EQ(tanchuangTips::titleTipCount(), 2u);
+    tanchuangTips::destroy();
+
+    SceneManager::instance().set_cur_fuben(7);
+    deliver(43, 2, news({10, 11, 12}));
+    EXPECT_EQ(tanchuangTips::titleTipCount(), 0u);
+    EXPECT_EQ(model().deferredTip(), 12);
+    model().enterSceneCB();
+    EXPECT_EQ(tanchuangTips::titleTipCount(), 0u) << "still in a dungeon";
+
+    SceneManager::instance().set_cur_fuben(0);
+    model().enterSceneCB();
+    EXPECT_EQ(tanchuangTips::titleTipCount(), 1u);
+    EXPECT_NE(tanchuangTips::titleTip(12), nullptr);
+    EXPECT_EQ(model().deferredTip(), std::nullopt);
+}
+
+TEST_F(Titles, TitleSeventeenIsActivatedAndWornAtOnceEvenInADungeon) {
+    SceneManager::instance().set_cur_fuben(7);
+    forget();
+    deliver(43, 2, news({17}));
+    EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{43, 3, Body().u16(17)}, {43, 2, Body().u16(17).i8(0)}}));
+    EXPECT_EQ(model().deferredTip(), std::nullopt);
+    EXPECT_EQ(tanchuangTips::titleTipCount(), 0u);
+}
+
+TEST_F(Titles, RequestsAreByteExact) {
+    forget();
+    model().reqInfo();
+    model().reqSelect(20, 1);
+    model().reqSelect(0);
+    EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{43, 1, {}}, {43, 2, Body().u16(20).i8(1)}, {43, 2, Body().u16(0).i8(0)}}));
+}
+
+TEST_F(Titles, TheChannelTestNeedsBothIdsAndAMatchingRow) {
+    struct Case {
+        int ditch, plat;
+        bool want;
+    };
+    for (const Case& c : {Case{1001, 1, true}, Case{1002, 1, false}, Case{0, 1, false}, Case{1001, 0, false}}) {
+        EXPECT_EQ(model().isHaveDitchTitle(c.ditch, c.plat), c.want) << c.plat << "-" << c.ditch;
+    }
+}
+
+TEST_F(Titles, AShortListChangesNothing) {
+    deliver(43, 1, list(3, 0, {{1, 0, 1}}));
+    deliver(43, 1, Body().u16(4).u16(0).u16(2).u16(2).i32(0).u8(0));
+    EXPECT_TRUE(banner());
+    EXPECT_EQ(model().getCurrentId(), 3);
+    EXPECT_FALSE(model().getInfoById(2));
+}
+
+}  // namespace
