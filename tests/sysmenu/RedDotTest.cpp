@@ -47,7 +47,7 @@ protected:
         ChenghaoModel::instance().fini();
         zhuanshengmodel::instance().fini();
         MarryModel::instance().fini();
-        RoleInfoModel::instance().setRedPoint(false);
+        RoleInfoModel::instance().fini();
         HunRenLingDunModel::instance().setRedPoint(false);
         ShenBianModel::instance().fini();
         ClothesModel::instance().fini();
@@ -252,7 +252,8 @@ TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {
         [](bool on) { ChenghaoModel::instance().setNotice(on); },
         [](bool on) { zhuanshengmodel::instance().needRed = on; },
         [](bool on) { MarryModel::instance().setRedPoint(on); },
-        [](bool on) { RoleInfoModel::instance().setRedPoint(on); },
+        // A head icon that can be activated.
+        [this](bool on) { deliver(26, 129, on ? testsupport::Body().u16(1).i32(2).i32(2) : testsupport::Body().u16(0)); },
         [](bool on) { HunRenLingDunModel::instance().setRedPoint(on); },
         [](bool on) { ShenBianModel::instance().setRedPoint(on); },
         [](bool on) { ClothesModel::instance().setRedPoint(on); },

@@ -48,6 +48,7 @@
 #include "gamecore/systems/fuli/model/shouLingLiBaoModel.h"
 #include "gamecore/systems/godbiggift/model/GodBigGiftModel.h"
 #include "gamecore/systems/godequip/model/GodEquipModel.h"
+#include "gamecore/systems/role/model/RoleInfoModel.h"
 #include "gamecore/systems/gossipcard/model/GossipCardModel.h"
 #include "gamecore/systems/groupActivity/model/DayGrouponModel.h"
 #include "gamecore/systems/groupActivity/model/GroupActivityModel.h"
@@ -279,6 +280,8 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"HolySpiritModel", "fini", &HolySpiritModel::exists, [] { HolySpiritModel::instance().fini(); }},
         {"HundunCardModel", "fini", &HundunCardModel::exists, [] { HundunCardModel::instance().fini(); }},
         {"InfiniteGlovesModel", "fini", &InfiniteGlovesModel::exists, [] { InfiniteGlovesModel::instance().fini(); }},
+        // The decoration flags are the role's: the next role must not see them.
+        {"RoleInfoModel", "fini", &RoleInfoModel::exists, [] { RoleInfoModel::instance().fini(); }},
         {"SceneEffectManager", "leaveScene", nullptr, [] { SceneEffectManager::instance().leaveScene(); }},
     };
     return table;

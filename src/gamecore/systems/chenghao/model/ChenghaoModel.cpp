@@ -8,6 +8,7 @@
 #include "gamecore/systems/chenghao/view/ChenghaoViews.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
+#include "gamecore/systems/role/view/RoleWinView.h"
 #include "native/net/NetPacket.h"
 
 namespace {
@@ -147,7 +148,7 @@ void ChenghaoModel::repInfo(native::NetPacket& packet) {
     }
     notice_ = gained;
     auto& ui = UIManager::instance();
-    if (auto* role = dynamic_cast<RoleWinTitleDot*>(ui.find_window(RoleWinTitleDot::kWindowName).get())) {
+    if (auto* role = dynamic_cast<RoleWinView*>(ui.find_window(RoleWinView::kWindowName).get())) {
         role->updateXiangqianNotice();
     }
     if (auto* win = dynamic_cast<ChenghaoWinView*>(ui.find_window(ChenghaoWinView::kWindowName).get())) {

@@ -1,38 +1,116 @@
-// The role information model of the character panels. For now it holds the least: its registration (handlers that only
-// note that a message arrived) and the operations the client core calls; the feature completes it.
+// The character panel's own data: the activation flags of the hero's head
+// icons, chat bubbles and head frames (0 locked, 1 activated, 2 can be
+// activated now; an id a map lacks reads 0) with their requests and show
+// lists, the head icons' red dot, and the rename requests with the cooldown
+// reply. The current decoration of each kind is a hero property, not kept
+// here.
+//
+// The maps are the logged-in role's: the model reset on leaving the game's
+// scene state clears them and the head dot (a map change keeps them). Every
+// reply is read whole before it changes anything.
 // Game thread only.
 #pragma once
 
-#include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
 #include <vector>
+
+#include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/role/config/RoleConfig.h"
+
+namespace engine {
+class EventListenerCustom;
+class EventCustom;
+}
+namespace native {
+class NetPacket;
+}
 
 class RoleInfoModel : public ModelSingleton<RoleInfoModel> {
 public:
-    // Registers the handlers of system 26, sub ids 129, 132, 136, 138, 139, 141.
-    void init_roleinfo_cc() { registerArrivals("RoleInfoModel", 26, {129, 132, 136, 138, 139, 141}); }
+    static constexpr int kLocked = 0;
+    static constexpr int kActivated = 1;
+    static constexpr int kCanActivate = 2;
 
-    // Starts listening to the hero property changes; the panels that react come with the feature.
-    void init() {}
+    // One row of a decoration list: the table entry and its flag.
+    struct ShowEntry {
+        const RoleConfig::Decoration* cfg = nullptr;
+        int active_flag = 0;
+    };
+
+    // Registers the six raw handlers of system 26.
+    void init_roleinfo_cc();
+    // Starts listening to the hero's property changes (once; a second call
+    // replaces the listener).
+    void init();
+    // Hands a hero property change to the windows that show it.
+    void onHeroPropChange(engine::EventCustom* event);
+
+    // ---- decorations: requests ----
+
+    void requestRoleHeadActivateList();        // (26, 129)
+    void requestActivateRoleHead(int headId);  // (26, 130)
+    void requestChangeRoleHead(int headId);    // (26, 128)
+    void reqBubbleAllInfo();                   // (26, 136)
+    void reqActivateBubble(int id);            // (26, 138)
+    void reqChangeBubble(int id);              // (26, 137)
+    void reqIconFrameAllInfo();                // (26, 139)
+    void reqActivateIconFrame(int id);         // (26, 141)
+    void reqChangeIconFrame(int id);           // (26, 140)
+
+    // ---- decorations: state ----
+
+    const std::map<int, int>& getRoleHeadActivateList() const;
+    int getBubbleState(int id) const;
+    int getIconFrameState(int id) const;
+    bool getRoleHeadRedPoint() const { return roleHeadRedPoint_.value_or(false); }
+    // Can activate first, then activated, then locked; other flags are left out.
+    std::vector<ShowEntry> GetHeadDataList() const;
+    std::vector<ShowEntry> getBubbleShowList() const;
+    std::vector<ShowEntry> getIconFrameShowList() const;
+
+    // ---- renaming ----
+
+    void reqEditNameData();                    // (26, 132)
+    void reqEditName(const std::string& name); // (26, 131)
+
+    // ---- replies (the registered handlers; also called by tests) ----
+
+    void onHeadList(native::NetPacket& packet);         // (26, 129)
+    void onRoleNameEditData(native::NetPacket& packet); // (26, 132)
+    void onBubbleList(native::NetPacket& packet);       // (26, 136)
+    void onBubbleActivated(native::NetPacket& packet);  // (26, 138)
+    void onIconFrameList(native::NetPacket& packet);    // (26, 139)
+    void onIconFrameActivated(native::NetPacket& packet);  // (26, 141)
 
     // The attributes of an equipment item at quality 1 and level 1, and of an
     // equipment record at its quality and strengthen level. The growth tables
-    // by quality and level come with the feature; until then both are the
+    // by quality and level come with the equipment; until then both are the
     // template's base attributes.
     static std::vector<ItemRow::Attr> calcEquipBaseAttr(int itemId) { return ItemConfig::getStaitcAttrsById(itemId); }
     static std::vector<ItemRow::Attr> calcEquipDynamicAttr(const UserItem& item) {
         return ItemConfig::getStaitcAttrsById(item.itemId);
     }
 
-    // The system menu's red dot: on while a new head icon can be chosen. Off until the feature
-    // reports it (setRedPoint), and after the reset.
-    bool getRoleHeadRedPoint() const { return redPoint_; }
-    void setRedPoint(bool on) { redPoint_ = on; }
+    // Reset on leaving the game's scene state: the flag maps and the head dot go.
+    void fini();
 
 private:
-    bool redPoint_ = false;
     friend ModelSingleton;
-    RoleInfoModel() = default;
+    RoleInfoModel();
+    ~RoleInfoModel();
+
+    void setRoleHeadActivateList(std::map<int, int> list);
+    void checkRoleHeadRedPoint();
+    static void refreshDecorateTab(int tab);
+
+    std::optional<std::map<int, int>> headActivateList_;
+    std::optional<bool> roleHeadRedPoint_;
+    std::optional<std::map<int, int>> bubbleList_;
+    std::optional<std::map<int, int>> iconFrameList_;
+    std::shared_ptr<engine::EventListenerCustom> propListener_;
 };
