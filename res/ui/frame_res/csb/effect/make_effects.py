@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the skill effects the development world's skills show: for each
+"""Writes the skill effects the development world's skills show, and the
+ground shadow every figure stands on (res/shadow.png): for each
 effect id an image (res/frame_res/effect/<id>/0.png) and, where none ships
 yet, its layout-animation file (res/ui/frame_res/csb/effect/<id>/act_all.json)
 whose sprite "Node/Sprite_1" shows the image with additive light, plays the
@@ -129,7 +130,20 @@ def layout(effect_id, frames, scale):
     }
 
 
+def shadow(w, h):
+    """The soft ground shadow under every figure (res/shadow.png)."""
+    img = Image(w, h)
+    cx, cy = w / 2, h / 2
+    for y in range(h):
+        for x in range(w):
+            d = ((x + 0.5 - cx) / (w / 2)) ** 2 + ((y + 0.5 - cy) / (h / 2)) ** 2
+            if d < 1:
+                img.blend(x, y, (0, 0, 0, int(120 * (1 - d) ** 0.8)))
+    return img
+
+
 def main():
+    png("shadow.png", shadow(72, 28))
     for effect_id, (draw, frames, scale) in sorted(EFFECTS.items()):
         png(os.path.join("frame_res", "effect", str(effect_id), "0.png"), draw())
         path = os.path.join(HERE, str(effect_id), "act_all.json")
