@@ -31,6 +31,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevReveal.h"
@@ -166,6 +167,8 @@ public:
     std::optional<MapPoint> companionPlace(std::int32_t roleId, std::uint64_t handle) const;
     // The creatures of the scene as they are now (the NPC first).
     std::vector<Creature> creatures() const;
+    // The bags of the roles (tests).
+    DevItems& items() { return items_; }
     // The role's hero as the fight has it: HP, bound money, knocked down.
     std::int64_t heroHp(std::int32_t roleId) const;
     std::int64_t heroMoney(std::int32_t roleId) const;
@@ -255,6 +258,7 @@ private:
     DevMovement movement_;
     DevFeatures features_;
     DevHud hud_;
+    DevItems items_;
     DevReveal reveal_;
     DevMap map_;
     DevDialogs dialogs_;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "common/Log.h"
 #include "engine/render/ResourceFiles.h"
@@ -136,6 +137,8 @@ ItemRow readRow(int id, const json& v) {
 struct Tables {
     std::map<int, std::map<int, ItemRow>> pages;
     std::map<int, int> loads;
+    // Ids asked for without a template, warned about once each.
+    std::set<int> reported;
 };
 
 Tables& tables() {
@@ -168,7 +171,7 @@ const ItemRow* lookup(std::optional<int> itemId) {
 // The template, or nothing after the "no such item" log line.
 const ItemRow* lookupLogged(int itemId) {
     const ItemRow* row = lookup(itemId);
-    if (!row) Log::tagPrint(fmt::format("{}{}", ItemConfig::kLogNoItem, itemId));
+    if (!row) Log::print(fmt::format("{}{}", ItemConfig::kLogNoItem, itemId));
     return row;
 }
 
@@ -311,12 +314,12 @@ const EquipStageRow* stageRow(int level) {
 
 std::string iconPath(std::optional<int> itemId, const char* folder, const char* fallback) {
     if (!itemId) {
-        Log::tagPrint("ItemConfig warring : getItemIcon - itemId is nil");
+        Log::print("ItemConfig warring : getItemIcon - itemId is nil");
         return kNoIdIcon;
     }
     const ItemRow* row = lookup(itemId);
     if (!row) {
-        Log::tagPrint(fmt::format("{}{}", folder == std::string_view("icon/item/") ? ItemConfig::kLogNoItem
+        Log::print(fmt::format("{}{}", folder == std::string_view("icon/item/") ? ItemConfig::kLogNoItem
                                                                                   : "There is not this bigitem: ",
                                   *itemId));
         return fallback;
@@ -349,7 +352,12 @@ std::map<int, ItemRow> readPage(int number, const std::string& path, bool* ok) {
 
 std::string ItemConfig::pagePath(int page) { return fmt::format("{}StdItems{}.json", kPageFolder, page); }
 
-const ItemRow* ItemConfig::getItemById(std::optional<int> itemId) { return lookup(itemId); }
+const ItemRow* ItemConfig::getItemById(std::optional<int> itemId) {
+    const ItemRow* row = lookup(itemId);
+    const int id = itemId.value_or(0);
+    if (!row && tables().reported.insert(id).second) Log::logWarn(kOwner, "no item template for id", id);
+    return row;
+}
 
 std::optional<int> ItemConfig::getItemTypeById(int itemId) {
     const ItemRow* row = lookupLogged(itemId);
@@ -506,7 +514,7 @@ std::int64_t ItemConfig::getOpenGridCost(int bagType, int cells) {
 const std::vector<int>* ItemConfig::getBagItemType(int bagType) {
     const auto* row = bagType <= 3 ? bagRow(bagType) : nullptr;
     if (!row) {
-        Log::tagPrint("BagConfig error:out of rang");
+        Log::print("BagConfig error:out of rang");
         return nullptr;
     }
     return &row->itemType;
