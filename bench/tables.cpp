@@ -113,7 +113,8 @@ std::size_t typedLoad(const TableSet& set) {
     ItemConfig::reload();
     EquipStageConfig::reload();
     std::size_t found = 0;
-    for (int page : set.pages) found += ItemConfig::getItemById(page * ItemConfig::kPageSize + 1) != nullptr;
+    // Asking for the first row of each page loads it (the row itself may not exist).
+    for (int page : set.pages) found += ItemConfig::getItemTypeById(page * ItemConfig::kPageSize).has_value();
     found += ItemConfig::getCompoundByItemId(38051) != nullptr;
     found += static_cast<std::size_t>(EquipStageConfig::getStageByLevel(100));
     return found;
