@@ -282,6 +282,12 @@ const SideTables& side() {
     return *s;
 }
 
+template <typename Row>
+const Row* keyed(const std::map<int, Row>& rows, int key) {
+    const auto it = rows.find(key);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
 const BagPageRow* bagRow(int bagType) {
     const auto& bags = side().bags;
     if (bagType < 1 || bagType > static_cast<int>(bags.size())) return nullptr;
@@ -527,11 +533,7 @@ int ItemConfig::getItemTypeSortIndex(int type) {
     return static_cast<int>(list.end() - it);
 }
 
-const CompoundRecipe* ItemConfig::getCompoundByItemId(int itemId) {
-    const auto& m = side().compounds;
-    const auto it = m.find(itemId);
-    return it == m.end() ? nullptr : &it->second;
-}
+const CompoundRecipe* ItemConfig::getCompoundByItemId(int itemId) { return keyed(side().compounds, itemId); }
 
 bool ItemConfig::isCanCompound(int itemId) { return getCompoundByItemId(itemId) != nullptr; }
 
@@ -542,17 +544,9 @@ bool ItemConfig::isCanJinglian(int itemId) {
     return std::any_of(rows.begin(), rows.end(), [&](const RefineAttrRow& r) { return r.refineStoneId == itemId; });
 }
 
-const GiftRow* ItemConfig::getGiftConfig(int itemId) {
-    const auto& m = side().gifts;
-    const auto it = m.find(itemId);
-    return it == m.end() ? nullptr : &it->second;
-}
+const GiftRow* ItemConfig::getGiftConfig(int itemId) { return keyed(side().gifts, itemId); }
 
-const ResolveRow* ItemConfig::getResolveConf(int itemId) {
-    const auto& m = side().resolves;
-    const auto it = m.find(itemId);
-    return it == m.end() ? nullptr : &it->second;
-}
+const ResolveRow* ItemConfig::getResolveConf(int itemId) { return keyed(side().resolves, itemId); }
 
 std::vector<int> ItemConfig::getItemIdByResolveType(int resolveType) {
     std::vector<int> ids;
