@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "common/Log.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
+#include "native/system/SystemHelpers.h"
 #include "outside/ItemCategory.h"
 #include "outside/ItemType.h"
 
@@ -65,6 +67,17 @@ TEST_F(ItemTables, QueriesOfAnIdWithoutATemplateGiveEmptyResults) {
     EXPECT_EQ(ItemConfig::getBagItemIcon(std::nullopt), "icon/skill/default.png");
     // A known item whose icon file does not ship.
     EXPECT_EQ(ItemConfig::getItemIcon(100), "icon/item/01.png");
+}
+
+TEST_F(ItemTables, TheMissingItemLineNamesTheId) {
+    Log::setPrintToRelease();
+    native::ScopedLogCapture log;
+    EXPECT_EQ(ItemConfig::getItemNameByItemId(7), std::nullopt);
+    EXPECT_FALSE(ItemConfig::get_is_gem(9));
+    Log::silencePrint();
+    EXPECT_TRUE(log.contains("There is not this item: 7"));
+    EXPECT_TRUE(log.contains("There is not this item: 9"));
+    EXPECT_FALSE(log.contains("There is not this item: 100"));
 }
 
 TEST_F(ItemTables, TheTellingRowsReadWithEveryField) {

@@ -17,6 +17,8 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/quanminliehun/model/QuanminModel.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "native/net/NetPacket.h"
 #include "outside/MountModel.h"
@@ -131,6 +133,25 @@ TEST_F(Bag, AFullJadeOnTheBagPagesGetsItsPrompt) {
     empty.void_bytes_tab[4] = 1;  // capacity 2^24 + 16
     empty.duration_max = 256;
     EXPECT_TRUE(ItemModel::isFullJingYanYu(empty));
+}
+
+TEST_F(Bag, AnAddedStackTellsItsNeighboursAndNamesItself) {
+    wholeBag({});
+    events.clear();
+    const int strong = EquipModel::instance().strongCountUpdateCount();
+    const int sky = ActivityExModel::instance().dataUpdateCount();
+    const int hunt = QuanminModel::instance().itemDataUpdateCount();
+    const int jades = bag().jingYanYuCheckCount();
+    add({1, 42004, 2});
+    EXPECT_EQ(events, std::vector<int>{42004});
+    EXPECT_EQ(EquipModel::instance().strongCountUpdateCount(), strong + 1);
+    EXPECT_EQ(ActivityExModel::instance().dataUpdateCount(), sky + 1);
+    EXPECT_EQ(QuanminModel::instance().itemDataUpdateCount(), hunt + 1);
+    EXPECT_EQ(MountModel::instance().popTipChecks().back(), 42004);
+    EXPECT_EQ(bag().jingYanYuCheckCount(), jades) << "only 46016 looks for full jades";
+    add({2, ItemModel::kFullJadeItem});
+    EXPECT_EQ(bag().jingYanYuCheckCount(), jades + 1);
+    EXPECT_FALSE(bag().lastJingYanYuStacks()) << "the bag's own jades, no list";
 }
 
 TEST_F(Bag, TheInsertPositionPlacesOneAddedStack) {
@@ -273,6 +294,17 @@ TEST_F(Bag, FightValuesFloorOnceOrPerProduct) {
     sword.smiths = {{0, 0, 9, 3}, {0, 0, 9, 100}};
     // 180 x 1.05 + 5 x 5 = 214, plus one wash entry 3 x 5.
     EXPECT_EQ(ItemModel::countEquipFightValue(sword), 214 + 15);
+}
+
+TEST_F(Bag, EquipmentNamesTakeTheQualityPrefixOnlyForTheTenSlots) {
+    auto label = engine::Text::create();
+    ItemModel::setEquipName(*label, 5, "仙灵剑", 1);
+    EXPECT_EQ(label->getString(), ItemConfig::getEqupTextByColor(5) + "仙灵剑");
+    EXPECT_EQ(label->getTextColor(), engine::Color4B(255, 0, 0, 255));
+    ItemModel::setEquipName(*label, 2, "灵宠项圈", 11);
+    EXPECT_EQ(label->getString(), "灵宠项圈");
+    ItemModel::setEquipName(*label, 2, "灵宠项圈");
+    EXPECT_EQ(label->getString(), "灵宠项圈");
 }
 
 TEST_F(Bag, AwardNamesByAwardType) {
