@@ -228,10 +228,11 @@ TEST_F(Bag, AnExpiredStackStaysAndIsOfferedForRenewal) {
 
 TEST_F(Bag, CountsLeaveExpiredStacksOutAndLookupsKeepThem) {
     GameModel::instance().setServerTime(1000);
-    wholeBag({{1, 8000, 5}, {2, 8000, 7, 0, 900}, {3, 8000, 2, 0, 5000}});
-    EXPECT_EQ(bag().getItemCountById(8000), 7);
-    EXPECT_EQ(bag().getBagItemsById(8000).size(), 3u);
-    EXPECT_EQ(bag().getItemCountByIdArray({8000, 8001}), (std::map<int, int>{{8000, 7}, {8001, 0}}));
+    wholeBag({{1, 8000, 5}, {2, 8000, 7, 0, 900}, {3, 8001, 2, 0, 5000}});
+    EXPECT_EQ(bag().getItemCountById(8000), 5);
+    EXPECT_EQ(bag().getBagItemsById(8000).size(), 2u);
+    EXPECT_EQ(bag().getItemCountExById(8000, 0), 5);
+    EXPECT_EQ(bag().getItemCountByIdArray({8000, 8001, 8002}), (std::map<int, int>{{8000, 5}, {8001, 2}, {8002, 0}}));
     EXPECT_TRUE(ItemModel::isExpire(bag().getItemBySeries(2).get()));
     EXPECT_FALSE(ItemModel::isExpire(bag().getItemBySeries(1).get()));
     EXPECT_FALSE(ItemModel::isExpire(nullptr));
