@@ -39,6 +39,15 @@ void writeStack(native::NetPacket& out, const DevItems::Stack& s) {
     u.write_pack(out);
 }
 
+// (8, 3): the stack's new count.
+native::Frame countFrame(const DevItems::Stack& s) {
+    native::NetPacket out;
+    out.writeInt64(s.series);
+    out.writeWord(static_cast<std::uint16_t>(s.count));
+    out.writeChar(kCommonPage);
+    return unnumbered(3, out);
+}
+
 // The starting bag: equipment identified and not, gems, pills, cards,
 // compound materials, a time-limited pill, gear, a full jade and a gift box.
 std::vector<DevItems::Stack> startingBag() {
@@ -89,16 +98,12 @@ std::vector<native::Frame> DevItems::pages(const Bag& b) const {
 native::Frame DevItems::take(Bag& b, std::size_t at, int count) {
     Stack& s = b.stacks[at];
     s.count -= count;
+    if (s.count > 0) return countFrame(s);
     native::NetPacket out;
     out.writeInt64(s.series);
-    if (s.count <= 0) {
-        out.writeChar(kCommonPage);
-        b.stacks.erase(b.stacks.begin() + static_cast<std::ptrdiff_t>(at));
-        return unnumbered(1, out);
-    }
-    out.writeWord(static_cast<std::uint16_t>(s.count));
     out.writeChar(kCommonPage);
-    return unnumbered(3, out);
+    b.stacks.erase(b.stacks.begin() + static_cast<std::ptrdiff_t>(at));
+    return unnumbered(1, out);
 }
 
 std::optional<DevItems::Answer> DevItems::handle(const native::Frame& request, std::int32_t roleId) {
@@ -189,11 +194,7 @@ DevItems::Answer DevItems::compound(const native::Frame& request, std::int32_t r
     });
     if (product != b.stacks.end()) {
         product->count += times;
-        native::NetPacket out;
-        out.writeInt64(product->series);
-        out.writeWord(static_cast<std::uint16_t>(product->count));
-        out.writeChar(kCommonPage);
-        a.frames.push_back(unnumbered(3, out));
+        a.frames.push_back(countFrame(*product));
     } else {
         b.stacks.push_back({b.nextSeries++, recipe->compoundId, times});
         native::NetPacket out;
