@@ -146,6 +146,12 @@ public:
     bool getIsNeedPopTip() const { return needPopTip_; }
     void setIsNeedPopTip(bool flag) { needPopTip_ = flag; }
 
+    // ---- bag changes ----
+    // Whether to offer the advancement-pill prompt after the bag gained the
+    // item (none: after a whole bag); the checks asked for are kept.
+    void checkPopTip(std::optional<int> itemId = std::nullopt) { popTipChecks_.push_back(itemId); }
+    const std::vector<std::optional<int>>& popTipChecks() const { return popTipChecks_; }
+
 private:
     friend ModelSingleton;
     MountModel() = default;
@@ -157,4 +163,5 @@ private:
     std::array<LineState, kLineCount> states_{};
     std::vector<std::pair<int, bool>> opened_;
     bool hasOpen_ = false;
+    std::vector<std::optional<int>> popTipChecks_;
 };

@@ -74,6 +74,8 @@
 #include "native/system/SystemHelpers.h"
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevServer.h"
 
 namespace {
@@ -327,6 +329,9 @@ TEST_F(EndToEnd, ANewcomerSignsInCreatesARoleAndEntersTheGame) {
     EXPECT_EQ(hero->getMapX(), 1040.0f);
     EXPECT_EQ(hero->getMapY(), 784.0f);
     EXPECT_EQ(native::Preferences::shared().getStringForKey("userName"), "newcomer01");
+    // The bag the server keeps for the role arrives in its pages.
+    ASSERT_TRUE(runUntil([] { return ItemModel::instance().getAllBagItemCount() > devserver::DevItems::kPageStacks; }));
+    EXPECT_EQ(ItemModel::instance().getItemCountById(42004), 10);
     ASSERT_EQ(RoleModel::instance().getRoleName(), createdName);
     EXPECT_TRUE(ChatModel::instance().tipsShown().empty());
     EXPECT_TRUE(Popup::openPopups().empty());

@@ -362,6 +362,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hundun->log);
         return numbered(std::move(hundun->frames));
     }
+    if (auto items = items_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
+        log(items->log);
+        return numbered(std::move(items->frames));
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);

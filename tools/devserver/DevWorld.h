@@ -31,6 +31,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevHud.h"
@@ -168,6 +169,8 @@ public:
     std::optional<MapPoint> companionPlace(std::int32_t roleId, std::uint64_t handle) const;
     // The creatures of the scene as they are now (the NPC first).
     std::vector<Creature> creatures() const;
+    // The bags of the roles (tests).
+    DevItems& items() { return items_; }
     // The role's hero as the fight has it: HP, bound money, knocked down.
     std::int64_t heroHp(std::int32_t roleId) const;
     std::int64_t heroMoney(std::int32_t roleId) const;
@@ -259,6 +262,7 @@ private:
     DevHud hud_;
     DevGodEquip godEquip_;
     DevHundun hundun_;
+    DevItems items_;
     DevReveal reveal_;
     DevMap map_;
     DevDialogs dialogs_;

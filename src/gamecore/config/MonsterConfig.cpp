@@ -129,6 +129,12 @@ EntitySizeConfig loadSizes() {
             return true;
         });
     }
+    if (const auto prefixes = json->find("itemPrefixQualityName"); prefixes != json->end() && prefixes->is_object()) {
+        for (const auto& [key, text] : prefixes->items()) {
+            const auto quality = tablefile::parseKey(key);
+            if (quality && text.is_string()) c.itemPrefixQualityName[*quality] = text.get<std::string>();
+        }
+    }
     if (json->contains("hpBarDelayShowLevel")) {
         if (auto level = tablefile::int32(*json, "hpBarDelayShowLevel")) {
             c.hpBarDelayShowLevel = *level;

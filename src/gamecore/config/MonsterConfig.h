@@ -56,6 +56,9 @@ struct EntitySizeConfig {
     int hpBarDelayShowLevel = kDefaultHpBarDelayShowLevel;
     // Model id -> anchor of a collectable's image.
     std::map<int, engine::Vec2> collectableAnchorPoint;
+    // Quality level -> the prefix of an equipment name (a level without an
+    // entry has none).
+    std::map<int, std::string> itemPrefixQualityName;
 };
 
 class MonsterConfig {

@@ -76,6 +76,8 @@ public:
     std::vector<LegendAttr> legendAttr;
     // Always empty: no layout fills it.
     std::vector<Value> equip_addattr;
+    // The bag's display order key (not on the wire; the bag sort writes it).
+    std::int64_t sortKey = 0;
 
     // Identified (bit 8 of flag). No value for a record without flag, after
     // logging "error: userItem.flag is null".

@@ -28,8 +28,15 @@ public:
     // Reset: removes every red bag and boss red bag. Nothing of it is held yet.
     void fini() {}
 
+    // ---- bag changes ----
+    // Rewrites the sky city's ticket counts when its window is open; the
+    // window is not built yet: only the calls are counted.
+    void updateData() { ++dataUpdates_; }
+    int dataUpdateCount() const { return dataUpdates_; }
+
 private:
     friend ModelSingleton;
     ActivityExModel() = default;
     int foregroundCalls_ = 0;
+    int dataUpdates_ = 0;
 };

@@ -1,38 +1,125 @@
-// The bag model: the items the hero carries. For now it holds the least: its registration (handlers that only note
-// that a message arrived), its reset and the operations the client core calls; the feature completes it.
+// The bag model: the hero's bag as an ordered list of stacks, kept in step
+// with the server's bag messages (system 8), the queries the whole client
+// asks of it (counts, stacks by id or kind, sorting, fight value) and the
+// bag requests (use, sell, compound, open cells, arrange, restore pills).
+//
+// A stack is one shared record: the list hands out the same objects that
+// other models (the worn equipment list) may hold, and a data change (8.9)
+// is copied onto that object, so every holder sees it. Sending a request
+// never changes the bag; only the server's messages do.
+//
+// The item-get effects, the prompts and the bag red dot that follow a
+// change are members called in their order here; their behaviour comes with
+// the prompts (their bodies are empty for now).
+//
 // Game thread only.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "common/utils/AwardRecord.h"
 #include "gamecore/config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/common/ui/StandInWin.h"
 
+namespace engine {
+class Text;
+}
+
 class ItemModel : public ModelSingleton<ItemModel> {
 public:
-    // Registers the handlers of system 8, sub ids 1 to 4, 6, 9, 10, 14, 22, 35, 36, 38.
-    void InitItemProtocol() { registerArrivals("ItemModel", 8, {1, 2, 3, 4, 6, 9, 10, 14, 22, 35, 36, 38}); }
+    using Stack = std::shared_ptr<UserItem>;
+    using BagList = std::vector<Stack>;
 
-    // Asks for the bag items: (8, 2).
+    static constexpr int kJadeItem = 46015;
+    static constexpr int kFullJadeItem = 46016;
+    static constexpr int kDefaultGridCount = 40;
+    static constexpr const char* kBagWindow = "bagWin";
+
+    // ---- bag list and messages ----
+    // Registers the handlers of system 8: 1 to 4, 9, 14 (bag changes), 6, 36
+    // (sales), 10 (use result), 22 (cells opened), 35 (compound), 38
+    // (restore pills).
+    void InitItemProtocol();
+    // Asks for the whole bag: (8, 2).
     void initBag() { PacketDispatcher::send_protocol(8, 2); }
+    // Reset on leaving the scene: a new empty bag list and no deferred
+    // material prompts; the page buffers, insert position, effect switch and
+    // restore-pill state stay.
+    void fini();
+    void clear() { bag_ = std::make_shared<BagList>(); }
 
-    // The icon of the item when its id is above 0, else the icon of the money type.
-    static std::string getAwardSrc(int itemId, int moneyType) {
-        return itemId > 0 ? ItemConfig::getItemIcon(itemId) : ItemConfig::getMoneyIconByType(moneyType);
-    }
+    // The live list, not a copy; callers only read it.
+    const BagList& getAllBagItem() const { return *bag_; }
+    int getAllBagItemCount() const { return static_cast<int>(bag_->size()); }
+    Stack getItemBySeries(std::int64_t series) const;
+    // A new list of the first `count` stacks, stopping at the first missing one.
+    void setBagData(int count, const BagList& stacks);
+    static void insertAndArrangeItems(BagList* list, const Stack& stack);
+    static void deleteAndArrangeItem(BagList& list, std::int64_t series);
+    // Inserts the stack at the insert position (or appends it) and runs the
+    // follow-ups of an added stack.
+    void add_BagItem(const Stack& stack);
+    void doDel_BagItem(std::int64_t series);
+    // Sets one field ("count", "flag", "colorLv", "deadline", "strong") of the
+    // bag stack; a rising count plays the get effect and the prompts.
+    void changeItemAttr(std::int64_t series, std::string_view field, std::int64_t value);
+    // Copies a changed record onto the bag stack or the worn piece with its
+    // series; nothing when neither holds it.
+    void changeItem(const UserItem& record);
+    // The list position (from 1) the next added stack takes; a position
+    // outside 1..n+1 appends.
+    void setInsertPos(std::optional<int> pos) { insertPos_ = pos; }
+    std::optional<int> insertPos() const { return insertPos_; }
+    void setIsIgnoreEffect(bool ignore) { ignoreEffect_ = ignore; }
+    // Refreshes the open bag window (counted).
+    void updateBagWindow() { ++bagWindowUpdates_; }
+    int bagWindowUpdateCount() const { return bagWindowUpdates_; }
+    // The hero's open cells of a bag type; 40 for another type, none, or an
+    // unset count.
+    int getBagGirdCount(std::optional<int> bagType = std::nullopt) const;
 
-    // A money flight: the icon flies from the point (map pixels) towards the
-    // bag. The flight comes with the bag; the requests are kept in order.
+    // A stack of 46016, or of 46015 whose stored experience reached its
+    // non-zero capacity.
+    static bool isFullJingYanYu(const UserItem& item);
+    static std::uint32_t jadeCapacity(const UserItem& item);
+
+    // The message handlers (the packet at its first body byte).
+    void onItemRemoved(std::int64_t series);
+    void onItemAdded(native::NetPacket& pack);
+    void onItemCountChanged(std::int64_t series, int count);
+    void onBagPage(native::NetPacket& pack);
+    void onItemChanged(native::NetPacket& pack);
+    void onItemExpired(native::NetPacket& pack);
+    void onUseResult(int itemId, int result);
+    void onCompoundDone();
+    void onXianluPacket(native::NetPacket& pack);
+
+    // ---- effects, prompts and red dots (their behaviour comes later) ----
+    void showGetEffect(const Stack& /*stack*/) {}
+    void showRedPoint() {}
+    void checkNoticeItem() {}
+    void needShowVipCardDialog(const Stack& /*stack*/) {}
+    void needShowMaterialDialog(const Stack& /*stack*/) {}
+    void updateCoin() {}
+    // The experience-jade prompt for the stacks (none: the full jades of the
+    // bag); clears the pending mark.
+    void checkAndShowJingYanYuTip(std::optional<BagList> stacks = std::nullopt);
+    int jingYanYuCheckCount() const { return jingYanYuChecks_; }
+    const std::optional<BagList>& lastJingYanYuStacks() const { return lastJadeStacks_; }
+
+    // A money flight: the icon flies from the point (map pixels) towards the bag.
     struct MoneyEffect {
         std::string icon;
         float x = 0.0f;
@@ -41,108 +128,141 @@ public:
     void showMoneyEffect(MoneyEffect effect) { moneyEffects_.push_back(std::move(effect)); }
     const std::vector<MoneyEffect>& moneyEffects() const { return moneyEffects_; }
 
-    // Reset: stops the item effect timer, empties the bag and forgets the pending tip dialogs. Nothing of it is held
-    // yet.
-    void fini() {
-        moneyEffects_.clear();
-        needLevelUpTips_ = false;
-        needJingYanYuTips_ = false;
-        lastLevelUpTipsLevel_.reset();
-        bagWindowUpdates_ = 0;
-        itemCounts_.clear();
-        useRequests_.clear();
-        itemSeries_.clear();
-        xianluInfo_ = {};
-    }
-
-    // Offers pending from a dungeon, looked at on the next world-scene entry.
     bool needlevelUpTips() const { return needLevelUpTips_; }
     void setNeedlevelUpTips(bool flag) { needLevelUpTips_ = flag; }
+    void needShowlevelUp(bool flag) { needLevelUpTips_ = flag; }
     bool needCheckJingYanYuTips() const { return needJingYanYuTips_; }
     void setNeedCheckJingYanYuTips(bool flag) { needJingYanYuTips_ = flag; }
-    // The level-up pill offer for that level; the offer dialog comes with
-    // the bag, so only the level asked for is kept.
     void levelUpTips(int level) { lastLevelUpTipsLevel_ = level; }
     std::optional<int> lastLevelUpTipsLevel() const { return lastLevelUpTipsLevel_; }
-    // The full experience-jade check; the bag is not held yet, so it finds
-    // nothing, and the pending mark is dropped.
-    void checkAndShowJingYanYuTip() {
-        needJingYanYuTips_ = false;
-        ++jingYanYuChecks_;
-    }
-    int jingYanYuCheckCount() const { return jingYanYuChecks_; }
-    // The open bag window redraws its items (the window comes with the bag:
-    // only the calls are counted).
-    void updateBagWindow() { ++bagWindowUpdates_; }
-    int bagWindowUpdateCount() const { return bagWindowUpdates_; }
-    // Shows the material dialogs queued in a dungeon, then forgets them (none
-    // are queued yet: only the calls are counted).
     void showAllMaterialDialog() { ++materialDialogShows_; }
     int materialDialogShowCount() const { return materialDialogShows_; }
-    // How many of the item the bag holds. The bag's messages are not read
-    // yet: the counts are those set here (0 for any other item).
-    int getItemCountById(int itemId) const {
-        auto it = itemCounts_.find(itemId);
-        return it == itemCounts_.end() ? 0 : it->second;
+
+    // ---- queries ----
+    static bool isExpire(const UserItem* item);
+    // The count of the id's stacks that have not expired.
+    int getItemCountById(int itemId) const;
+    std::map<int, int> getItemCountByIdArray(const std::vector<int>& ids) const;
+    // The same, only stacks whose whole flag equals `flag`.
+    int getItemCountExById(int itemId, int flag) const;
+    // The series of the id's stack with the smallest count (ties: the later
+    // one); with a flag only stacks of exactly that flag; expired ones take part.
+    std::optional<std::int64_t> getSeriesById(int itemId, std::optional<int> flag = std::nullopt) const;
+    BagList getBagItemsById(int itemId) const;
+    BagList getBagData(int itemType) const;
+    BagList getGemLife() const;
+    BagList getGemDefense() const;
+    BagList getGemAttack() const;
+    BagList getGemColor() const;
+    struct ItemCount {
+        int itemId = 0;
+        int count = 0;
+        bool operator==(const ItemCount&) const = default;
+    };
+    std::vector<ItemCount> getItemsByType(int itemType) const;
+    BagList _getItemsByTypse(const std::vector<int>& types) const;
+    BagList getAllEquip() const;
+    BagList getAllUpStep() const;
+    // Bag type 4 is the whole list; a type without a type list nothing.
+    std::optional<BagList> getBagDataByType(int bagType) const;
+    // The template's type; 0 without a template.
+    static int getItemType(int itemId);
+    int getLeftGridCount() const;
+    std::optional<int> getFirstItemType() const;
+
+    static bool isEquip(int itemId);
+    static bool isUpStepEquip(int itemId);
+    static bool isLingqi(int itemId);
+    static bool isChildEquip(int itemId);
+    static bool isZhouYinEquip(int itemId);
+    static bool isSpecial(int itemId);
+
+    // Sorts the list in place: key highest first, then item id lowest first.
+    void sortItems();
+    static std::int64_t _createSortKey(const UserItem& item);
+
+    // The fight value of an attribute list: the sum of unit x value over the
+    // valuation rows of each entry's type, floored once (0 for none).
+    static constexpr const char* kValuationFile = "res/data/config/equip/EquipValuation.json";
+    static long long countFightValue(const std::optional<AttributeList>& attrs);
+    static long long countFightValue(const AttributeList& attrs) { return countFightValue(std::optional(attrs)); }
+    // The same with each product floored before it is added.
+    static long long countFightValueClothes(const AttributeList& attrs);
+    // The template's base attributes plus the first smith_num wash attributes.
+    static long long countEquipFightValue(const UserItem& item);
+    static void setEquipName(engine::Text& label, int quality, const std::string& name,
+                             std::optional<int> itemType = std::nullopt);
+    static std::optional<std::string> getAwardName(const AwardRecord& award);
+    // The item's icon when the id is above 0, else the currency's.
+    static std::string getAwardSrc(int itemId, int moneyType) {
+        return itemId > 0 ? ItemConfig::getItemIcon(itemId) : ItemConfig::getMoneyIconByType(moneyType);
     }
-    void setItemCount(int itemId, int count) { itemCounts_[itemId] = count; }
 
-    // Opens the bag window "bagWin" on its default page; true.
-    static constexpr const char* kBagWindow = "bagWin";
-    bool openBagWin() {
-        StandInWin::show(kBagWindow);
-        return true;
-    }
-
-    // The fight value of an attribute list: the floor of the sum of each
-    // entry's value times its type's valuation unit (kValuationFile: type ->
-    // unit; a type without a unit counts 0); 0 for an empty list.
-    static constexpr const char* kValuationFile = "res/data/config/item/attrValuation.json";
-    static long long countFightValue(const AttributeList& attrs);
-
-    // Uses `count` of the item of that series: the request (8, 7) comes with
-    // the bag's messages; the requests are kept, oldest first. Nothing
-    // without a series.
+    // ---- requests and replies ----
+    // (8, 7): nothing without a series; no count sends 1, 0 is sent as 0.
+    void useItem(std::optional<std::int64_t> series, std::optional<int> count = std::nullopt);
     struct UseRequest {
         std::int64_t series = 0;
         int count = 1;
         bool operator==(const UseRequest&) const = default;
     };
-    void useItem(std::optional<std::int64_t> series, int count = 1) {
-        if (series) useRequests_.push_back({*series, count});
-    }
+    // The use requests sent, oldest first.
     const std::vector<UseRequest>& useRequests() const { return useRequests_; }
-    // The bag entry (series) that a use of the item takes: the bag's entries
-    // are not held yet, so it is the one set here, or none.
-    std::optional<std::int64_t> getSeriesById(int itemId) const {
-        auto it = itemSeries_.find(itemId);
-        if (it == itemSeries_.end()) return std::nullopt;
-        return it->second;
-    }
-    void setItemSeries(int itemId, std::int64_t series) { itemSeries_[itemId] = series; }
-
-    // The restore potions' state from the potion message (8, 38): the cool
-    // time, the count of the first potion, its heal, the count of the
-    // second, its heal (all 0 before the first message).
+    void requestSellItem(std::int64_t series, int count);
+    // (8, 35); remembers the item as the pending compound.
+    void requestCompound(int itemId, int count);
+    std::optional<int> pendingCompound() const { return pendingCompound_; }
+    // Asks for a price confirmation, then (8, 4). Cell counts to open outside
+    // 1..255 open no dialog and send nothing.
+    void requestExpandBagSlot(int cellNumber, int bagType);
+    void ArrageBag() { PacketDispatcher::send_protocol(8, 12); }
+    void reqXianluInfo() { PacketDispatcher::send_protocol(8, 37); }
+    // The restore potions' state: cool time, ordinary pills, their heal,
+    // supreme pills, their heal (all 0 before the first message).
     using XianluInfo = std::array<int, 5>;
+    void setXianluInfo(const XianluInfo& info) { xianluInfo_ = info; }
     const XianluInfo& getXianluInfo() const { return xianluInfo_; }
-    // A potion message read: keeps the state and, once the settings are
-    // loaded and the HUD is open, refreshes its potion button (a cool time
-    // other than 0 starts the button's cooldown first).
+    // A restore-pill state read: stored; once the settings are loaded, the
+    // HUD's potion button is rebuilt (cool time 0) or starts its cooldown.
     void onXianluInfo(const XianluInfo& info);
+    // Shows "bagWin" after sorting the bag; true.
+    bool openBagWin(bool upstep = false, std::optional<int> itemType = std::nullopt);
+    // The compound reply's refresh for the item; nothing for none.
+    void respondCompound(std::optional<int> itemId);
+    void useItemSuccess(int itemId);
+    // The cells reply: the open bag window redraws (it numbers its cells
+    // itself).
+    void doExpendSlot(int cells);
+
+    // Test and development helpers: the bag holds one stack of the item with
+    // that count (replacing its stacks), or a stack of the item with that series.
+    void setItemCount(int itemId, int count);
+    void setItemSeries(int itemId, std::int64_t series);
 
 private:
     friend ModelSingleton;
-    ItemModel() = default;
+    ItemModel();
+
+    void dispatchItemChange(int itemId);
+    void checkQuickEquip(const Stack& stack);
+    void checkMaterialTipsOn(std::int64_t series, bool keepOpen);
+
+    std::shared_ptr<BagList> bag_;
+    BagList pageNewItems_;
+    BagList pageJingYanYuItems_;
+    std::optional<int> insertPos_;
+    bool ignoreEffect_ = false;
+    std::optional<int> pendingCompound_;
+
     std::vector<MoneyEffect> moneyEffects_;
     bool needLevelUpTips_ = false;
     bool needJingYanYuTips_ = false;
     std::optional<int> lastLevelUpTipsLevel_;
     int jingYanYuChecks_ = 0;
+    std::optional<BagList> lastJadeStacks_;
     int materialDialogShows_ = 0;
     int bagWindowUpdates_ = 0;
-    std::map<int, int> itemCounts_;
     std::vector<UseRequest> useRequests_;
-    std::map<int, std::int64_t> itemSeries_;
     XianluInfo xianluInfo_{};
+    std::int64_t nextLocalSeries_ = -1;
 };

@@ -6,7 +6,10 @@
 
 #include <optional>
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "gamecore/struct/UserItem.h"
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -50,6 +53,8 @@ public:
         putOnRequests_.clear();
         wornCount_ = 0;
         strongPages_.clear();
+        strongCountUpdates_ = 0;
+        lingqiChecks_.clear();
     }
 
     // The number of equipment pieces the hero wears (the worn list is the
@@ -89,9 +94,24 @@ public:
         return StandInWin::show(kBaseWindow, page) != nullptr;
     }
 
+    // ---- worn list for the bag ----
+    // The worn pieces, shared with whoever holds the same records; empty
+    // until the worn equipment arrives.
+    std::vector<std::shared_ptr<UserItem>>& getEquiInfo() { return worn_; }
+    // Refreshes the material counts of the open equipment window (counted).
+    void updateStrongItemCount() { ++strongCountUpdates_; }
+    int strongCountUpdateCount() const { return strongCountUpdates_; }
+    // Offers the renewal of an expired guardian-gear piece; the renewal
+    // window comes with the guardian gear: the stacks offered are kept.
+    void checkLingqiPopup(const std::shared_ptr<UserItem>& item) { lingqiChecks_.push_back(item); }
+    const std::vector<std::shared_ptr<UserItem>>& lingqiChecks() const { return lingqiChecks_; }
+
 private:
     friend ModelSingleton;
     EquipModel() = default;
+    std::vector<std::shared_ptr<UserItem>> worn_;
+    int strongCountUpdates_ = 0;
+    std::vector<std::shared_ptr<UserItem>> lingqiChecks_;
     int redPointChecks_ = 0;
     int wornCount_ = 0;
     std::vector<std::optional<int>> strongPages_;

@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -11,7 +13,14 @@ public:
     // Registers the handlers of system 138, sub ids 11, 12.
     void initQuanminProtocol() { registerArrivals("QuanminModel", 138, {11, 12}); }
 
+    // ---- bag changes ----
+    // Rewrites the owned-item counts of the open hunt window; the window is
+    // not built yet: only the calls are counted.
+    void updateItemData(std::optional<int> /*itemId*/ = std::nullopt) { ++itemDataUpdates_; }
+    int itemDataUpdateCount() const { return itemDataUpdates_; }
+
 private:
     friend ModelSingleton;
     QuanminModel() = default;
+    int itemDataUpdates_ = 0;
 };

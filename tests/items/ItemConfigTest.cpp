@@ -1,0 +1,252 @@
+// The item template pages, the side tables and the item kind constants, read
+// from the shipped data.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/Log.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "native/system/SystemHelpers.h"
+#include "outside/ItemCategory.h"
+#include "outside/ItemType.h"
+
+namespace {
+
+class ItemTables : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ItemConfig::reload();
+        EquipStageConfig::reload();
+    }
+};
+
+TEST_F(ItemTables, EachIdLoadsItsOwnPageOnceHoweverOftenItIsAsked) {
+    const std::vector<std::pair<int, int>> cases = {{499, 0}, {500, 1}, {11500, 23}, {50000, 100}, {90003, 180}};
+    for (const auto& [id, page] : cases) {
+        SCOPED_TRACE(id);
+        ItemConfig::getItemById(id);
+        ItemConfig::getItemById(id);
+        ItemConfig::getItemNameByItemId(id);
+        EXPECT_EQ(ItemConfig::pageLoadCount(page), 1);
+    }
+    EXPECT_EQ(ItemConfig::getItemById(499), nullptr) << "page 0 lists no id 499";
+    ASSERT_NE(ItemConfig::getItemById(500), nullptr);
+    EXPECT_EQ(ItemConfig::getItemById(500)->name, "流光剑");
+    EXPECT_EQ(ItemConfig::pageLoadCount(2), 0) << "no other page is read";
+}
+
+TEST_F(ItemTables, ANegativeIdOpensNoFileAndAMissingPageIsTriedAgain) {
+    EXPECT_EQ(ItemConfig::getItemById(-1), nullptr);
+    EXPECT_EQ(ItemConfig::getItemNameByItemId(-600), std::nullopt);
+    EXPECT_EQ(ItemConfig::pageLoadCount(-1), 0);
+    EXPECT_EQ(ItemConfig::pageLoadCount(-2), 0);
+    // No id given reads as 0: page 0, which has no id 0.
+    EXPECT_EQ(ItemConfig::getItemById(std::nullopt), nullptr);
+    EXPECT_EQ(ItemConfig::pageLoadCount(0), 1);
+
+    constexpr int kAbsentPage = 131;  // 65500 .. 65999: no page file ships
+    EXPECT_EQ(ItemConfig::getItemById(kAbsentPage * 500 + 1), nullptr);
+    EXPECT_EQ(ItemConfig::getItemTypeById(kAbsentPage * 500 + 2), std::nullopt);
+    EXPECT_EQ(ItemConfig::pageLoadCount(kAbsentPage), 2) << "a page that failed is not kept";
+}
+
+TEST_F(ItemTables, QueriesOfAnIdWithoutATemplateGiveEmptyResults) {
+    constexpr int kNone = 7;
+    EXPECT_EQ(ItemConfig::getItemTypeById(kNone), std::nullopt);
+    EXPECT_EQ(ItemConfig::getItemsellTypeById(kNone), std::nullopt);
+    EXPECT_EQ(ItemConfig::getItemDescByItemId(kNone), std::nullopt);
+    EXPECT_TRUE(ItemConfig::getStaitcAttrsById(kNone).empty());
+    EXPECT_TRUE(ItemConfig::get_conds_info(kNone).empty());
+    EXPECT_EQ(ItemConfig::getEquipFeiShengLv(kNone), std::nullopt);
+    EXPECT_FALSE(ItemConfig::get_is_gem(kNone));
+    EXPECT_FALSE(ItemConfig::get_is_equipment(kNone));
+    EXPECT_EQ(ItemConfig::getItemIcon(kNone), "icon/item/01.png");
+    EXPECT_EQ(ItemConfig::getBagItemIcon(kNone), "icon/bigitem/1.png");
+    EXPECT_EQ(ItemConfig::getItemIcon(std::nullopt), "icon/skill/default.png");
+    EXPECT_EQ(ItemConfig::getBagItemIcon(std::nullopt), "icon/skill/default.png");
+    // A known item whose icon file does not ship.
+    EXPECT_EQ(ItemConfig::getItemIcon(100), "icon/item/01.png");
+}
+
+TEST_F(ItemTables, TheMissingItemLineNamesTheId) {
+    Log::setPrintToRelease();
+    native::ScopedLogCapture log;
+    EXPECT_EQ(ItemConfig::getItemNameByItemId(7), std::nullopt);
+    EXPECT_FALSE(ItemConfig::get_is_gem(9));
+    Log::silencePrint();
+    EXPECT_TRUE(log.contains("There is not this item: 7"));
+    EXPECT_TRUE(log.contains("There is not this item: 9"));
+    EXPECT_FALSE(log.contains("There is not this item: 100"));
+}
+
+TEST_F(ItemTables, TheTellingRowsReadWithEveryField) {
+    const ItemRow* sword = ItemConfig::getItemById(100);
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->name, "仙灵剑");
+    EXPECT_EQ(sword->type, 1);
+    EXPECT_EQ(sword->conds, (std::vector<ItemRow::Cond>{{1, 1}, {5, 0}}));
+    EXPECT_EQ(sword->staitcAttrs, (AttributeList{{5, 180.0}, {13, 5.0}}));
+    EXPECT_EQ(sword->IdentifyLevel, 1);
+    EXPECT_EQ(sword->equipIdentifyPrice, 100);
+    EXPECT_EQ(sword->sellType, 2);
+    EXPECT_TRUE(sword->canSmelt);
+    EXPECT_TRUE(ItemConfig::get_is_equipment(100));
+
+    EXPECT_EQ(ItemConfig::getEquipFeiShengLv(500), 3) << "level-110 gear needs ascension 3";
+    EXPECT_EQ(ItemConfig::getEquipLevel(*ItemConfig::getItemById(500)), 110);
+
+    const ItemRow* card = ItemConfig::getItemById(50000);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->link, -1);
+    EXPECT_TRUE(card->conds.empty());
+    EXPECT_EQ(ItemConfig::getEquipLevel(*card), std::nullopt);
+    EXPECT_EQ(card->getPath, "{c=fff6c7}【特殊活动】");
+
+    EXPECT_EQ(ItemConfig::getItemById(64001)->time, 259200);
+    EXPECT_EQ(ItemConfig::getItemById(64001)->link, 41);
+    EXPECT_EQ(ItemConfig::getItemById(8500)->specialSmeltGainType, 28);
+    EXPECT_EQ(ItemConfig::getItemById(10000)->conds.front().value, 46);
+
+    const auto name = ItemConfig::getItemNameByItemId(66001);
+    ASSERT_TRUE(name);
+    EXPECT_EQ(name->substr(name->size() - 2), "\xC2\xA0") << "the no-break space stays";
+
+    const ItemRow* page180 = ItemConfig::getItemById(90003);
+    ASSERT_NE(page180, nullptr);
+    EXPECT_FALSE(page180->canSmelt);
+    EXPECT_EQ(page180->specialSmeltGainType, std::nullopt);
+}
+
+TEST_F(ItemTables, ARowOfTheSecondFieldSetReadsAsNoLinkNoSmeltNoMarket) {
+    const ItemRow* book = ItemConfig::getItemById(11500);
+    ASSERT_NE(book, nullptr);
+    EXPECT_TRUE(book->secondFieldSet);
+    EXPECT_EQ(book->link, 0);
+    EXPECT_FALSE(book->canSmelt);
+    EXPECT_EQ(book->friendly, 0);
+    EXPECT_EQ(book->sellBasePrice, 0);
+    EXPECT_EQ(book->getPath, std::nullopt);
+    EXPECT_EQ(book->IdentifyLevel, std::nullopt);
+    EXPECT_EQ(book->staitcAttrs, (AttributeList{{3, 300.0}, {3, 300.0}}));
+    EXPECT_EQ(book->existScenes, std::vector<int>{-1});
+    EXPECT_TRUE(book->flags.at("denyAutoBindOnTake"));
+    EXPECT_EQ(book->shape.size(), 12u);
+    ASSERT_EQ(book->strongRates.size(), 39u);
+    EXPECT_DOUBLE_EQ(*ItemConfig::getStrongRate(11500, 1), 1.1);
+    EXPECT_DOUBLE_EQ(*ItemConfig::getStrongRate(11500, 20), 3.5);
+    EXPECT_DOUBLE_EQ(*ItemConfig::getStrongRate(11500, 39), 7.75);
+    EXPECT_EQ(ItemConfig::getStrongRate(11500, 40), std::nullopt);
+}
+
+TEST_F(ItemTables, StagesBandsOfTwentyLevelsAndTheLastRowAbove) {
+    const std::vector<std::array<int, 3>> cases = {
+        {1, 1, 10}, {49, 1, 10}, {50, 2, 20}, {69, 2, 20}, {70, 3, 30}, {389, 18, 180}, {390, 18, 180}, {9999, 18, 180}};
+    for (const auto& [level, stage, cap] : cases) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(EquipStageConfig::getStageByLevel(level), stage);
+        EXPECT_EQ(EquipStageConfig::getStageMaxLevelByLevel(level), cap);
+    }
+}
+
+TEST_F(ItemTables, BagPagesPriceAndTypes) {
+    EXPECT_EQ(ItemConfig::getOpenGridCost(1, 5), 31);
+    EXPECT_EQ(ItemConfig::getOpenGridCost(3, 10), 113);
+    EXPECT_EQ(ItemConfig::getOpenGridCost(3, 0), 3);
+    EXPECT_EQ(ItemConfig::getBagMaxCount(1), 450);
+    EXPECT_EQ(ItemConfig::getBagItemType(ItemConfig::ITEM_TYPE_BAG_ALL), nullptr);
+    ASSERT_NE(ItemConfig::getBagItemType(1), nullptr);
+    EXPECT_EQ(ItemConfig::getBagItemType(1)->size(), 28u);
+    EXPECT_EQ(ItemConfig::getBagItemType(2)->size(), 15u);
+    EXPECT_EQ(ItemConfig::getBagItemType(3)->size(), 28u);
+    auto has = [](int bag, int type) {
+        const auto& t = *ItemConfig::getBagItemType(bag);
+        return std::find(t.begin(), t.end(), type) != t.end();
+    };
+    EXPECT_TRUE(has(1, 87) && has(2, 87)) << "a type may stand on two pages";
+    EXPECT_TRUE(has(2, 183) && !has(2, 184)) << "the equipment page lists gems 181 to 183";
+    for (int type : {1, 82, 202}) EXPECT_EQ(ItemConfig::getItemTypeSortIndex(type), 0);
+}
+
+TEST_F(ItemTables, ColoursAndTheTwoCurrencyNumberings) {
+    EXPECT_EQ(ItemConfig::getColor(std::nullopt), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(ItemConfig::getColor(0), engine::Color3B(255, 255, 255));
+    EXPECT_EQ(ItemConfig::getColor(2), engine::Color3B(43, 130, 219));
+    for (int q : {5, 6, 99}) EXPECT_EQ(ItemConfig::getColor(q), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(ItemConfig::getColor(-1), std::nullopt);
+    EXPECT_EQ(ItemConfig::getMoneyIconByType(1), "icon/money/s1.png");
+    EXPECT_EQ(ItemConfig::getMoneyIconNameByType(1), "");
+    EXPECT_EQ(ItemConfig::getMoneyNameBytype(3), "帮贡");
+    EXPECT_EQ(ItemConfig::getMoneyIconNameByType(3), "元宝");
+    EXPECT_EQ(ItemConfig::getMoneyNameBytype(0), "");
+    EXPECT_EQ(ItemConfig::getEqupTextByColor(0), "");
+    EXPECT_FALSE(ItemConfig::getEqupTextByColor(5).empty());
+}
+
+TEST_F(ItemTables, SideTablesAnswerByTheirKeys) {
+    const CompoundRecipe* shards = ItemConfig::getCompoundByItemId(38051);
+    ASSERT_NE(shards, nullptr);
+    EXPECT_EQ(shards->needItemCount, 50);
+    EXPECT_EQ(shards->compoundId, 38056);
+    EXPECT_EQ(shards->needMoney.count, 1000);
+    EXPECT_EQ(ItemConfig::getCompoundByItemId(39001)->compoundId, 39002);
+    EXPECT_FALSE(ItemConfig::isCanCompound(38056)) << "a product is no key";
+
+    for (int stone : {39200, 39201, 39202}) EXPECT_TRUE(ItemConfig::isCanJinglian(stone));
+    EXPECT_FALSE(ItemConfig::isCanJinglian(39203));
+
+    const GiftRow* box = ItemConfig::getGiftConfig(8000);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->award.size(), 8u);
+    EXPECT_EQ(box->award.front(), (AwardRecord{37, 1, 1, 1}));
+    EXPECT_EQ(box->award.back().id, 8);
+    EXPECT_EQ(ItemConfig::getGiftConfig(8001)->award.front().id, 9);
+
+    auto resolved = ItemConfig::getItemIdByResolveType(1);
+    std::sort(resolved.begin(), resolved.end());
+    EXPECT_EQ(resolved, (std::vector<int>{62018, 62019, 62020, 62021, 62022, 62023, 62024, 62025}));
+    EXPECT_TRUE(ItemConfig::getItemIdByResolveType(2).empty());
+    EXPECT_EQ(ItemConfig::getResolveConf(62018)->rewards.front(), (AwardRecord{0, 50065, 1, 1}));
+
+    ASSERT_EQ(ItemConfig::getLevelUpItems().size(), 2u);
+    EXPECT_EQ(ItemConfig::getLevelUpItems()[1].maxlevel, 79);
+
+    const auto five = ItemConfig::getWashEffectIndex(5, 2, 5);
+    ASSERT_TRUE(five);
+    EXPECT_EQ(ItemConfig::getWashEffectIndex(7, 2, 5), five) << "qualities above 5 count as 5";
+    EXPECT_EQ(ItemConfig::getWashEffectIndex(1, 2, 5), std::nullopt);
+}
+
+TEST(ItemKinds, CategoriesAndTheGemMappingAgreeWithTheTemplates) {
+    struct Case {
+        int type;
+        std::optional<ItemCategory> category;
+    };
+    const std::vector<Case> cases = {
+        {1, ItemCategory::Equip},          {10, ItemCategory::Equip},       {11, std::nullopt},
+        {50, ItemCategory::MountEquip},    {57, ItemCategory::WingEquip},   {60, ItemCategory::ShenbingEquip},
+        {67, ItemCategory::PetEquip},      {198, ItemCategory::ZunBao},     {202, ItemCategory::ZhanQi},
+        {210, ItemCategory::YingJi},       {82, std::nullopt},              {211, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(getCategoryByType(c.type), c.category) << c.type;
+
+    ItemConfig::reload();
+    for (int kind : {ItemType::InlayGemAtk, ItemType::InlayGemDef, ItemType::InlayGemLift, ItemType::InlayGemColor}) {
+        SCOPED_TRACE(kind);
+        for (int level : {1, 3}) {
+            const auto id = ItemType::gemId(kind, level);
+            ASSERT_TRUE(id);
+            const ItemRow* gem = ItemConfig::getItemById(*id);
+            ASSERT_NE(gem, nullptr);
+            EXPECT_EQ(gem->type, kind);
+            EXPECT_EQ(gem->level, level);
+        }
+    }
+    EXPECT_EQ(ItemType::gemId(ItemType::InlayGemLift, 1), 40001);
+    EXPECT_EQ(ItemType::gemId(ItemType::InlayGemColor, 1), 40401);
+    EXPECT_EQ(ItemType::InlayGemColor, 184);
+    EXPECT_EQ(ItemType::gemId(82, 1), std::nullopt);
+    EXPECT_EQ(ItemType::gemId(ItemType::InlayGemAtk, 0), std::nullopt);
+}
+
+}  // namespace

@@ -1,0 +1,223 @@
+#include "tools/devserver/DevItems.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "native/net/NetPacket.h"
+#include "tools/devserver/DevFeatures.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr std::uint8_t kBagSys = 8;
+// The bag type the count changes and removals name (the general page).
+constexpr std::int8_t kCommonPage = 1;
+constexpr int kMaxCount = 0xFFFF;
+constexpr std::uint32_t kDay = 86400;
+
+native::Frame unnumbered(std::uint8_t sub, const native::NetPacket& body) {
+    return native::Frame{0, kBagSys, sub, body.data()};
+}
+
+native::NetPacket reader(const native::Frame& f) {
+    return native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+}
+
+void writeStack(native::NetPacket& out, const DevItems::Stack& s) {
+    UserItem u;
+    u.series = s.series;
+    u.itemId = static_cast<std::uint16_t>(s.itemId);
+    u.count = static_cast<std::uint16_t>(s.count);
+    u.flag = static_cast<std::uint8_t>(s.flag);
+    u.colorLv = static_cast<std::uint8_t>(s.colorLv);
+    u.deadline = s.deadline;
+    u.holes.assign(4, 0);
+    u.write_pack(out);
+}
+
+// (8, 3): the stack's new count.
+native::Frame countFrame(const DevItems::Stack& s) {
+    native::NetPacket out;
+    out.writeInt64(s.series);
+    out.writeWord(static_cast<std::uint16_t>(s.count));
+    out.writeChar(kCommonPage);
+    return unnumbered(3, out);
+}
+
+// The starting bag: equipment identified and not, gems, pills, cards,
+// compound materials, a time-limited pill, gear, a full jade and a gift box.
+std::vector<DevItems::Stack> startingBag() {
+    return {
+        {0, 100, 1, 0, 2},   {0, 501, 1, 8, 3},     {0, 40001, 5, 1},  {0, 40201, 2},    {0, 42004, 10, 1},
+        {0, 50000, 20, 1},   {0, 39000, 12},        {0, 38051, 60, 1}, {0, 64001, 1, 1, 5, 0},
+        {0, 11500, 1, 0, 2}, {0, 46016, 1},         {0, 8000, 2, 1},   {0, 43001, 3},     {0, 62018, 4},
+        {0, 50001, 2, 1},    {0, 10100, 1, 0, 2},
+    };
+}
+
+}  // namespace
+
+DevItems::Bag& DevItems::bag(std::int32_t roleId) {
+    auto [it, fresh] = bags_.try_emplace(roleId);
+    if (fresh) {
+        Bag& b = it->second;
+        b.nextSeries = static_cast<std::int64_t>(static_cast<std::uint32_t>(roleId)) * 1'000'000 + 1;
+        b.stacks = startingBag();
+        for (auto& s : b.stacks) {
+            s.series = b.nextSeries++;
+            // The time-limited pill expires twenty years after the date base.
+            if (s.itemId == 64001) s.deadline = kDay * 365 * 20;
+        }
+    }
+    return it->second;
+}
+
+std::vector<DevItems::Stack>& DevItems::bagOf(std::int32_t roleId) { return bag(roleId).stacks; }
+
+std::vector<native::Frame> DevItems::pages(const Bag& b) const {
+    const std::size_t n = b.stacks.size();
+    const int pageCount = std::max<int>(1, static_cast<int>((n + kPageStacks - 1) / kPageStacks));
+    std::vector<native::Frame> out;
+    for (int page = 0; page < pageCount; ++page) {
+        const std::size_t from = static_cast<std::size_t>(page) * kPageStacks;
+        const std::size_t to = std::min(n, from + kPageStacks);
+        native::NetPacket body;
+        body.writeByte(static_cast<std::uint8_t>(page + 1));
+        body.writeByte(static_cast<std::uint8_t>(pageCount));
+        body.writeWord(static_cast<std::uint16_t>(to - from));
+        for (std::size_t i = from; i < to; ++i) writeStack(body, b.stacks[i]);
+        out.push_back(unnumbered(4, body));
+    }
+    return out;
+}
+
+native::Frame DevItems::take(Bag& b, std::size_t at, int count) {
+    Stack& s = b.stacks[at];
+    s.count -= count;
+    if (s.count > 0) return countFrame(s);
+    native::NetPacket out;
+    out.writeInt64(s.series);
+    out.writeChar(kCommonPage);
+    b.stacks.erase(b.stacks.begin() + static_cast<std::ptrdiff_t>(at));
+    return unnumbered(1, out);
+}
+
+std::optional<DevItems::Answer> DevItems::handle(const native::Frame& request, std::int32_t roleId) {
+    if (request.systemId != kBagSys) return std::nullopt;
+    switch (request.subId) {
+        case 2:
+            return Answer{pages(bag(roleId)), fmt::format("the bag of {} stacks", bag(roleId).stacks.size())};
+        case 7:
+            return use(request, roleId, false);
+        case 36:
+            return use(request, roleId, true);
+        case 35:
+            return compound(request, roleId);
+        case 4:
+            return openCells(request, roleId);
+        case 12: {
+            Bag& b = bag(roleId);
+            std::stable_sort(b.stacks.begin(), b.stacks.end(),
+                             [](const Stack& x, const Stack& y) { return x.itemId < y.itemId; });
+            return Answer{pages(b), "the bag arranged"};
+        }
+        case 37: {
+            native::NetPacket out;
+            for (int v : {0, 5, 1000, 1, 5000}) out.writeInt(v);
+            return Answer{{unnumbered(38, out)}, "restore pills"};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+DevItems::Answer DevItems::use(const native::Frame& request, std::int32_t roleId, bool sale) {
+    auto in = reader(request);
+    const std::int64_t series = in.readInt64();
+    const int count = in.readWord();
+    Bag& b = bag(roleId);
+    const auto it = std::find_if(b.stacks.begin(), b.stacks.end(), [&](const Stack& s) { return s.series == series; });
+    const char* what = sale ? "sell" : "use";
+    if (it == b.stacks.end() || count < 1 || count > it->count) {
+        native::NetPacket fail;
+        fail.writeWord(static_cast<std::uint16_t>(it == b.stacks.end() ? 0 : it->itemId));
+        fail.writeByte(0);
+        return Answer{sale ? std::vector<native::Frame>{} : std::vector<native::Frame>{unnumbered(10, fail)},
+                      fmt::format("error: cannot {} {} of stack {}", what, count, series)};
+    }
+    const int itemId = it->itemId;
+    Answer a;
+    a.frames.push_back(take(b, static_cast<std::size_t>(it - b.stacks.begin()), count));
+    native::NetPacket reply;
+    if (!sale) {
+        reply.writeWord(static_cast<std::uint16_t>(itemId));
+        reply.writeByte(1);
+    }
+    a.frames.push_back(unnumbered(sale ? 36 : 10, reply));
+    a.log = fmt::format("{} {} of item {}", what, count, itemId);
+    return a;
+}
+
+DevItems::Answer DevItems::compound(const native::Frame& request, std::int32_t roleId) {
+    auto in = reader(request);
+    const int material = in.readInt();
+    const int times = in.readInt();
+    Answer a;
+    const CompoundRecipe* recipe = ItemConfig::getCompoundByItemId(material);
+    Bag& b = bag(roleId);
+    int held = 0;
+    for (const auto& s : b.stacks) held += s.itemId == material ? s.count : 0;
+    const std::int64_t need = recipe ? static_cast<std::int64_t>(recipe->needItemCount) * times : 0;
+    if (!recipe || times < 1 || need > held) {
+        a.frames.push_back(unnumbered(35, native::NetPacket()));
+        a.log = fmt::format("error: cannot compound {} x {}", material, times);
+        return a;
+    }
+    int left = static_cast<int>(need);
+    for (std::size_t i = 0; i < b.stacks.size() && left > 0;) {
+        if (b.stacks[i].itemId != material) {
+            ++i;
+            continue;
+        }
+        const int part = std::min(left, b.stacks[i].count);
+        left -= part;
+        const bool gone = part == b.stacks[i].count;
+        a.frames.push_back(take(b, i, part));
+        if (!gone) ++i;
+    }
+    const auto product = std::find_if(b.stacks.begin(), b.stacks.end(), [&](const Stack& s) {
+        return s.itemId == recipe->compoundId && s.count + times <= kMaxCount;
+    });
+    if (product != b.stacks.end()) {
+        product->count += times;
+        a.frames.push_back(countFrame(*product));
+    } else {
+        b.stacks.push_back({b.nextSeries++, recipe->compoundId, times});
+        native::NetPacket out;
+        writeStack(out, b.stacks.back());
+        a.frames.push_back(unnumbered(2, out));
+    }
+    a.frames.push_back(unnumbered(35, native::NetPacket()));
+    a.log = fmt::format("compound {} x {} into {}", material, times, recipe->compoundId);
+    return a;
+}
+
+DevItems::Answer DevItems::openCells(const native::Frame& request, std::int32_t roleId) {
+    auto in = reader(request);
+    const int page = in.readByte();
+    const int cells = in.readByte();
+    if (page > 2 || cells < 1) return Answer{{}, fmt::format("error: cannot open {} cells of page {}", cells, page + 1)};
+    Bag& b = bag(roleId);
+    b.cells[page] = std::min(b.cells[page] + cells, ItemConfig::getBagMaxCount(page + 1));
+    static const char* const kRows[] = {"bagGridCount_equip", "bagGridCount_Upset", "bagGridCount_Mater"};
+    native::NetPacket reply;
+    reply.writeChar(static_cast<std::int8_t>(std::min(cells, 127)));
+    return Answer{{DevFeatures::heroRow(kRows[page], b.cells[page]), unnumbered(22, reply)},
+                  fmt::format("{} cells of page {} opened", cells, page + 1)};
+}
+
+}  // namespace devserver

@@ -1,0 +1,79 @@
+// The hero's bag in the development world, so that a person can see, use,
+// sell and compound items and open cells:
+//
+//   (8, 2)  the whole bag          two pages (8, 4): page number, page
+//                                  count, n, then n item records
+//   (8, 7)  use: series, count     the stack shrinks (8, 3) or leaves (8, 1)
+//                                  and the use result (8, 10) item id, 1; an
+//                                  unknown stack, a count of 0 or more than
+//                                  the stack holds gives the result 0 alone
+//   (8, 36) sell: series, count    the same shrink, then the sale reply (8, 36)
+//   (8, 35) compound: item, count  the materials of the recipe shrink, the
+//                                  product grows (8, 3) or arrives (8, 2);
+//                                  then the reply (8, 35). Without a recipe
+//                                  or enough material only the reply
+//   (8, 4)  open cells: page - 1,  the hero's cell count of that page (0, 7)
+//           cells                  and the reply (8, 22) with the cells
+//   (8, 12) arrange                the whole bag again, ordered by item id
+//   (8, 37) restore pills          the state (8, 38)
+//
+// Each role keeps its bag for the whole run. Frames come back unnumbered
+// (series 0); the world numbers them. Not thread-safe: DevWorld calls in
+// under its lock.
+//
+// Test and development tooling only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "native/net/Framing.h"
+
+namespace devserver {
+
+class DevItems {
+public:
+    struct Answer {
+        std::vector<native::Frame> frames;
+        std::string log;
+    };
+    struct Stack {
+        std::int64_t series = 0;
+        int itemId = 0;
+        int count = 1;
+        int flag = 0;
+        int colorLv = 0;
+        std::uint32_t deadline = 0;
+    };
+
+    static constexpr int kPageStacks = 8;
+    static constexpr int kOpenCells = 40;
+
+    // The answer to one of the bag requests above; nothing for any other
+    // message. Throws native::PacketReadError for a body too short.
+    std::optional<Answer> handle(const native::Frame& request, std::int32_t roleId);
+
+    // The role's bag (the starting bag before the role's first request).
+    std::vector<Stack>& bagOf(std::int32_t roleId);
+
+private:
+    struct Bag {
+        std::vector<Stack> stacks;
+        std::int64_t nextSeries = 0;
+        int cells[3] = {kOpenCells, kOpenCells, kOpenCells};
+    };
+    Bag& bag(std::int32_t roleId);
+    std::vector<native::Frame> pages(const Bag& b) const;
+    // Takes `count` from the stack: its count change or its removal.
+    native::Frame take(Bag& b, std::size_t at, int count);
+    Answer use(const native::Frame& request, std::int32_t roleId, bool sale);
+    Answer compound(const native::Frame& request, std::int32_t roleId);
+    Answer openCells(const native::Frame& request, std::int32_t roleId);
+
+    std::map<std::int32_t, Bag> bags_;
+};
+
+}  // namespace devserver
