@@ -177,7 +177,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     MainPanel::startAutoFight();
     MainPanel::find()->showOrHideUserWin(false);
     hero()->setLevel(60);
-    UpstepTipWin::getTipShows() = {7, 8};
+    UpstepTipWin::getTipShows() = {{7, "影迹可进阶", "", {}}, {6, "剑气可进阶", "", {}}};
     MountModel::instance().setIsNeedPopTip(true);
     ClimbTowerModel::instance().setIsNeedPopTip(true);
     ClimbTowerModel::instance().setClimbScene(true);

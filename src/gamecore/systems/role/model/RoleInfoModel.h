@@ -8,6 +8,8 @@
 #include <vector>
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/main/config/WorldLevelGeneralConf.h"
+#include "gamecore/systems/main/model/WorldLevelModel.h"
 
 class RoleInfoModel : public ModelSingleton<RoleInfoModel> {
 public:
@@ -30,6 +32,13 @@ public:
     // reports it (setRedPoint), and after the reset.
     bool getRoleHeadRedPoint() const { return redPoint_; }
     void setRedPoint(bool on) { redPoint_ = on; }
+
+    // The hero's level changed: from the world level's minimum on, the world
+    // level shows what it last heard (the HUD icon).
+    static void heroLevelChanged(int level) {
+        const auto minLevel = WorldLevelGeneralConf::minLevel();
+        if (minLevel && level >= *minLevel) WorldLevelModel::instance().updateWorldLevel();
+    }
 
 private:
     bool redPoint_ = false;
