@@ -69,7 +69,7 @@ protected:
     }
 
     // Hiding the node changes at least `least` pixels of its box in the shot.
-    void expectDrawn(const RgbaImage& shot, const std::shared_ptr<Node>& node, const std::string& what, int least = 15) {
+    void expectDrawn(const RgbaImage& shot, const std::shared_ptr<Widget>& node, const std::string& what, int least = 15) {
         ASSERT_NE(node, nullptr) << what;
         const Rect box = node->getWorldBoundingBox();
         EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << what << " in view";
