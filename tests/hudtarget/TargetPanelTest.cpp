@@ -7,6 +7,7 @@
 
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
+#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
@@ -66,6 +67,23 @@ TEST_F(TargetPanel, TheTargetedPlayerShowsWithHeadNameLevelAndHp) {
     EntityManager::instance().destroy_entity(500);
     EXPECT_FALSE(panel.isShowing());
     EXPECT_FALSE(widget("Panel_otherPlayer")->isVisible());
+}
+
+TEST_F(TargetPanel, TheDungeonThatHidesIdentitiesOffersNoActions) {
+    hero()->setTarget(target);
+    EXPECT_TRUE(widget("Button_otherPlayer")->isTouchEnabled());
+    // An entry as in play, not a reconnection's (which would close the windows).
+    NetManager::instance().setReconnectState(false);
+    serverEnters(SceneManager::kHiddenIdentityFuben, hudtarget::kVillage);
+    ASSERT_NE(hud(), nullptr);
+    auto other = player(501, 778, "路人", 30);
+    ASSERT_NE(other, nullptr);
+    hero()->setTarget(other);
+    EXPECT_TRUE(otherPlayermodel::instance().isShowing());
+    EXPECT_FALSE(widget("Button_otherPlayer")->isTouchEnabled());
+    serverEnters(0, hudtarget::kVillage);
+    hero()->setTarget(player(502, 779, "行人", 30));
+    EXPECT_TRUE(widget("Button_otherPlayer")->isTouchEnabled()) << "back in the field";
 }
 
 TEST_F(TargetPanel, AZeroMaximumShowsAnEmptyBar) {
