@@ -9,6 +9,8 @@
 #pragma once
 
 #include <array>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +18,8 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+
+class Callback;
 
 class MountModel : public ModelSingleton<MountModel> {
 public:
@@ -83,6 +87,7 @@ public:
         states_ = {};
         opened_.clear();
         hasOpen_ = false;
+        arrows_ = {};
     }
 
     static bool isLine(int line) { return line >= 1 && line <= kLineCount; }
@@ -151,6 +156,16 @@ public:
     // item (none: after a whole bag); the checks asked for are kept.
     void checkPopTip(std::optional<int> itemId = std::nullopt) { popTipChecks_.push_back(itemId); }
     const std::vector<std::optional<int>>& popTipChecks() const { return popTipChecks_; }
+    // The advancement tips' quiet table (line to its pending quiet
+    // callback), which the tip module hands over and shares.
+    using TipQuietTable = std::map<int, std::shared_ptr<Callback>>;
+    void setCallBack(std::shared_ptr<TipQuietTable> table) { callBack_ = std::move(table); }
+    const std::shared_ptr<TipQuietTable>& getCallBack() const { return callBack_; }
+    // The player followed a line's tip: the line's advancement arrow is on.
+    void setArrowState(int line, bool on) {
+        if (isLine(line)) arrows_[index(line)] = on;
+    }
+    bool getArrowState(int line) const { return isLine(line) && arrows_[index(line)]; }
 
 private:
     friend ModelSingleton;
@@ -164,4 +179,6 @@ private:
     std::vector<std::pair<int, bool>> opened_;
     bool hasOpen_ = false;
     std::vector<std::optional<int>> popTipChecks_;
+    std::shared_ptr<TipQuietTable> callBack_;
+    std::array<bool, kLineCount> arrows_{};
 };

@@ -48,6 +48,7 @@ public:
     void fini() {
         followState_ = false;
         followRequests_.clear();
+        teamRequests_.clear();
         hasTeamFb_ = false;
         hasYewaiTeam_ = false;
         team_.reset();
@@ -80,6 +81,23 @@ public:
     void requestFollowTeamMember(std::int32_t playerId) { followRequests_.push_back(playerId); }
     const std::vector<std::int32_t>& followRequests() const { return followRequests_; }
 
+    // Applies to the team of, or invites into the hero's team, the players
+    // of the list, each {player id, platform id}; the kind is 1 for a player
+    // in view. The stand-in keeps the requests, in order.
+    struct TeamRequest {
+        bool invite = false;
+        int kind = 0;
+        std::vector<std::pair<std::int64_t, int>> players;
+        bool operator==(const TeamRequest&) const = default;
+    };
+    void requestApplyInTeam(int kind, std::vector<std::pair<std::int64_t, int>> players) {
+        teamRequests_.push_back({false, kind, std::move(players)});
+    }
+    void requestInviteInTeam(int kind, std::vector<std::pair<std::int64_t, int>> players) {
+        teamRequests_.push_back({true, kind, std::move(players)});
+    }
+    const std::vector<TeamRequest>& teamRequests() const { return teamRequests_; }
+
 private:
     friend ModelSingleton;
     TeamModel() = default;
@@ -88,5 +106,6 @@ private:
     bool hasYewaiTeam_ = false;
     MemberChangeData change_;
     std::vector<std::int32_t> followRequests_;
+    std::vector<TeamRequest> teamRequests_;
     std::optional<TeamMemberData> team_;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/scene/SceneManager.h"
 
 class ZhenXianZhiLuModel : public ModelSingleton<ZhenXianZhiLuModel> {
 public:
@@ -20,6 +21,9 @@ public:
     void checkBoxPos(std::int64_t handle) { boxHandles_.push_back(handle); }
     // The position of the followed entity, as the server sent it: the pointer turns toward it.
     void setRotateArrow(int x, int y) { arrowTarget_ = std::pair{x, y}; }
+
+    // The hero is in the dungeon that hides identities.
+    static bool isInFuben() { return SceneManager::instance().needHideIdentity(); }
 
     const std::vector<std::int64_t>& getBoxHandles() const { return boxHandles_; }
     const std::optional<std::pair<int, int>>& getArrowTarget() const { return arrowTarget_; }

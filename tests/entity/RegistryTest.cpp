@@ -277,13 +277,13 @@ TEST_F(Registry, DestroyingTheShownPlayerClosesTheOtherPlayerPanel) {
     shownPlayer->setSex(SEX::FEMALE);
     bystander->setSex(SEX::MALE);
     auto& panel = otherPlayermodel::instance();
-    // Targeting a player with a sex shows it on the panel.
+    // Targeting a player with a sex makes it the panel's player (no HUD is
+    // open here, so nothing is drawn).
     h->setTarget(shownPlayer);
-    ASSERT_TRUE(panel.isShowing());
-    EXPECT_EQ(panel.getShownHandle(), std::optional<std::int64_t>(6));
+    ASSERT_EQ(panel.getShownHandle(), std::optional<std::int64_t>(6));
 
     registry().destroy_entity(7);
-    EXPECT_TRUE(panel.isShowing());
+    EXPECT_EQ(panel.getShownHandle(), std::optional<std::int64_t>(6));
     registry().destroy_entity(6);
     EXPECT_FALSE(panel.isShowing());
     EXPECT_FALSE(panel.getShownHandle().has_value());

@@ -329,8 +329,8 @@ TEST_F(HeroProps, FightValueShowsItsChangeAfterTenSecondsOfPlayAndMayStartTheTow
     h->setFightValue(3200);
     EXPECT_EQ(fightValueShown(), (std::pair<std::string, std::string>{"3305", "105"})) << "from the old value";
 
-    // The tip period: the timer ends itself after the tip time (30 s).
-    run(31.0f);
+    // The tip period: the timer ends itself after the tip time (600 s).
+    run(601.0f);
     EXPECT_EQ(tower.getTimer(), nullptr);
     EXPECT_FALSE(tower.getHasOpenInTime());
     EXPECT_EQ(refreshCount("fightValue"), 5);

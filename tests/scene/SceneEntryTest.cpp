@@ -177,7 +177,9 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     MainPanel::startAutoFight();
     MainPanel::find()->showOrHideUserWin(false);
     hero()->setLevel(60);
-    UpstepTipWin::getTipShows() = {7, 8};
+    // The tower is open for the hero (its climb tip needs it).
+    hero()->setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
+    UpstepTipWin::getTipShows() = {{7, "影迹可进阶", "", {}}, {6, "剑气可进阶", "", {}}};
     MountModel::instance().setIsNeedPopTip(true);
     ClimbTowerModel::instance().setIsNeedPopTip(true);
     ClimbTowerModel::instance().setClimbScene(true);

@@ -14,6 +14,7 @@
 #include "native/net/NetPacket.h"
 #include "native/text/Percent.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevTarget.h"
 
 namespace devserver {
 
@@ -366,6 +367,13 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(items->log);
         return numbered(std::move(items->frames));
     }
+    // ---- target panel and world level ----
+    const auto heroRole = roles_.find(session_.roleId);
+    if (auto target = DevTarget::handle(f, heroRole == roles_.end() ? 1 : heroRole->second.role.level)) {
+        log(target->log);
+        return numbered(std::move(target->frames));
+    }
+    // ---- end of target panel and world level ----
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);

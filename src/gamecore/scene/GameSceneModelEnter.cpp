@@ -48,6 +48,7 @@ constexpr std::array kHiddenOnWorldEntry = {"personalBossWin", "HunYanFbWin", "F
 // The windows an entry opens whose features are not built yet get an empty
 // stand-in, so that they open, are found and close by name.
 void registerEntryWindows() {
+    ClimbTipWin::registerIfAbsent();
     for (const char* name : {MainPanel::kBattleInfoWindow, kFubenWin, kClimbTowerWin, ClimbTipWin::kWindowName,
                              KuaFuLeiTaiModel::kResultWindowName, JinjieFubenModel::kWindowName}) {
         StandInWin::registerIfAbsent(name);
@@ -133,9 +134,7 @@ void GameSceneModel::doEnterScene(int fubenId, int sceneId, int x, int y, int en
         auto& mount = MountModel::instance();
         if (mount.getIsNeedPopTip()) {
             mount.setIsNeedPopTip(false);
-            auto tips = UpstepTipWin::getTipShows();
-            auto window = ui.showWindowAs<UpstepTipWin>(UpstepTipWin::kWindowName);
-            if (window && !tips.empty()) window->show(tips.front());
+            UpstepTipWin::showWaiting();
         }
 
         auto& items = ItemModel::instance();

@@ -34,6 +34,7 @@
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/role/model/RoleInfoModel.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
 #include "gamecore/systems/tanchuang/model/tanchaung_win.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -205,6 +206,7 @@ void PlayerAvatar::setLevel(int level) {
     }
     // The hero's own name colour does not follow its level.
     Actor::setLevel(level);
+    if (!old || level != *old) RoleInfoModel::heroLevelChanged(level);
     if (levelUp) {
         ItemModel::instance().updateBagWindow();
         FuliModel::instance().checkShowRedPoint();
@@ -308,25 +310,7 @@ void PlayerAvatar::setFightValue(std::int64_t value) {
     hudProp("fightValue");
 }
 
-void PlayerAvatar::startTowerTip() {
-    auto timer = Timer::create();
-    // The tower model owns the timer; the function holds only its count.
-    auto count = std::make_shared<int>(0);
-    timer->start(1.0f, [count](float) {
-        auto& tower = ClimbTowerModel::instance();
-        ++*count;
-        if (*count < ClimbTowerConfig::getTipTime()) {
-            if (!tower.getHasOpenInTime()) ClimbTipWin::open();
-            return;
-        }
-        *count = 0;
-        tower.setHasOpenInTime(false);
-        if (const auto& running = tower.getTimer()) running->stop();
-        // Last: this lets the timer (and this function) go.
-        tower.setTimer(nullptr);
-    });
-    ClimbTowerModel::instance().setTimer(std::move(timer));
-}
+void PlayerAvatar::startTowerTip() { ClimbTowerModel::instance().startTipPeriod(); }
 
 // ---- HUD-only setters ----
 

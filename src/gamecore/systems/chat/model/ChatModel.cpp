@@ -8,6 +8,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/chat/view/ChatWin.h"
+#include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/main/model/otherPlayermodel.h"
+#include "native/net/NetPacket.h"
 
 namespace {
 
@@ -67,4 +71,46 @@ engine::NodePtr ChatModel::createChatView() {
 engine::WidgetPtr ChatModel::getInstructionChild(std::string_view name) const {
     if (name != kMailTipName) return nullptr;
     return mailBtn_.lock();
+}
+
+// ---- the relation query ----
+
+void ChatModel::requestOthersTeamId(std::int64_t playerId) {
+    pendingRelations_.push_back(playerId);
+    PacketDispatcher::send_protocol(26, 116, {playerId, 2, Value::list({kPropTeam, kPropSect})});
+}
+
+void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
+    native::NetPacket& in = args.pack();
+    const bool online = in.readByte() != 0;
+    const std::uint32_t count = in.readUInt();
+    std::int64_t teamId = otherPlayermodel::kOffline;
+    std::int64_t sectId = otherPlayermodel::kOffline;
+    if (online) {
+        // Each entry names its property; a reply for properties not asked
+        // for leaves those values as they are. A count past the packet's end
+        // throws at the first missing entry (the dispatcher's banner).
+        for (std::uint32_t i = 0; i < count; ++i) {
+            const std::int64_t value = static_cast<std::int32_t>(in.readUInt());
+            const std::uint32_t type = in.readUInt();
+            if (type == kPropTeam) teamId = value;
+            if (type == kPropSect) sectId = value;
+        }
+    }
+    if (pendingRelations_.empty()) {
+        Log::logError("ChatModel.onOthersTeamId: a team-and-sect reply nobody asked for is dropped");
+        return;
+    }
+    const std::int64_t playerId = pendingRelations_.front();
+    pendingRelations_.pop_front();
+    auto& ui = UIManager::instance();
+    if (auto chat = std::dynamic_pointer_cast<ChatWin>(ui.find_window(ChatWin::kWindowName))) {
+        chat->onRelation({playerId, teamId, sectId});
+        return;
+    }
+    if (ui.find_window(FriendModel::kWindowName)) {
+        friendWinRelation_ = Relation{playerId, teamId, sectId};
+        return;
+    }
+    otherPlayermodel::instance().showDataWin(playerId, teamId, sectId);
 }

@@ -4,6 +4,8 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,8 +22,30 @@ public:
     // Registers the handlers of system 9, sub ids 1 to 3, 9, 11, 12; system 26, sub id 116.
     void registerProtocol() {
         registerArrivals("ChatModel", 9, {1, 2, 3, 9, 11, 12});
-        registerArrivals("ChatModel", 26, {116});
+        PacketDispatcher::register_protocol_callback(26, 116, [this](const ProtocolArgs& args) { onOthersTeamId(args); });
     }
+
+    // ---- the relation query ----
+    // The properties the relation query asks for: the team (48) and the sect (47).
+    static constexpr std::uint32_t kPropTeam = 48;
+    static constexpr std::uint32_t kPropSect = 47;
+    // Asks for the player's team and sect: (26, 116) with the id, the count 2
+    // and the two property ids. The reply names no player, so the ids asked
+    // for are kept in order and each reply is matched to the oldest.
+    void requestOthersTeamId(std::int64_t playerId);
+    // The raw reply (26, 116): online flag (uint8), count (uint32), then,
+    // when online, per entry the value and the property id (uint32 each); an
+    // offline player's values are -1. It goes to "chatWin" when that is open,
+    // else to "friendwin" when that is open, else to the other-player panel.
+    void onOthersTeamId(const ProtocolArgs& args);
+    // The last reply that went to "friendwin": player id, team id, sect id.
+    struct Relation {
+        std::int64_t playerId = 0;
+        std::int64_t teamId = 0;
+        std::int64_t sectId = 0;
+    };
+    const std::optional<Relation>& lastFriendWinRelation() const { return friendWinRelation_; }
+    // ---- end of the relation query ----
 
     // Resets the chat model to its state at creation. (The name of the original, "__init", is reserved in C++.)
     void _init() {}
@@ -82,7 +106,10 @@ public:
     // Reset: re-initialises the chat model as at its creation (voice channel 4), clears the button effects and the IM
     // login mark, cancels its callback and resets the live-channel state and its request timer. Nothing of it is held
     // yet.
-    void fini() {}
+    void fini() {
+        pendingRelations_.clear();
+        friendWinRelation_.reset();
+    }
 
     // The voice anchor channel being listened to, none while none plays.
     std::optional<int> GetCurAnchorIndex() const { return anchorIndex_; }
@@ -100,4 +127,6 @@ private:
     std::vector<std::string> tips_;
     std::optional<int> anchorIndex_;
     bool speakerMuted_ = false;
+    std::deque<std::int64_t> pendingRelations_;
+    std::optional<Relation> friendWinRelation_;
 };

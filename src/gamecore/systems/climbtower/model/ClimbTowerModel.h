@@ -28,6 +28,7 @@ public:
         climbScene_ = false;
         hasOpenInTime_ = false;
         curLevel_ = -1;
+        arrowState_ = false;
         if (timer_) timer_->stop();
         timer_.reset();
     }
@@ -54,12 +55,24 @@ public:
     bool getHasOpenInTime() const { return hasOpenInTime_; }
     void setHasOpenInTime(bool flag) { hasOpenInTime_ = flag; }
 
+    // Whether the tower window points at the current floor.
+    void setArrowState(bool on) { arrowState_ = on; }
+    bool getArrowState() const { return arrowState_; }
+
+    // The tip period: a repeating 1 s timer kept here. Each tick counts one
+    // and offers the climb tip unless it opened in this period; when the
+    // count reaches the table's period length the period ends (count back
+    // to 0, the opened flag cleared, the timer stopped and dropped). Nothing
+    // when a period runs already.
+    void startTipPeriod();
+
 private:
     friend ModelSingleton;
     ClimbTowerModel() = default;
     bool needPopTip_ = false;
     bool climbScene_ = false;
     bool hasOpenInTime_ = false;
+    bool arrowState_ = false;
     int curLevel_ = -1;
     std::shared_ptr<Timer> timer_;
 };

@@ -1,32 +1,55 @@
-// The climb tower's tip "climbTipWin", offered at level 51 and above. The
-// tower's feature id comes with the feature gating; until then the level
-// alone decides.
+// The tower prompt "climbTipWin": invites the player to the tower when the
+// hero's fight value has grown enough for the next floor. It names the next
+// floor, counts down from 10 s and closes by itself; its go button opens the
+// tower window with the pointer on the floor. The game stays playable under
+// it: the background is transparent and lets touches through. Inside a
+// dungeon the prompt waits until the hero is back in the field.
 // Game thread only.
 #pragma once
 
-#include "common/ui/UIManager.h"
-#include "gamecore/entity/EntityManager.h"
-#include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include <any>
+#include <memory>
 
-class ClimbTipWin {
+#include "common/ui/GUIWindow.h"
+
+class Timer;
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+class ClimbTipWin : public GUIWindow {
 public:
-    ClimbTipWin() = delete;
-
     static constexpr const char* kWindowName = "climbTipWin";
+    static constexpr const char* kLayoutPath = "climbtower/climbTipWin";
+    static constexpr const char* kTowerWindow = "climbTowerWin";
+    // A fixed level, not the tower's open level.
     static constexpr int kMinLevel = 51;
+    static constexpr int kCountDownSeconds = 10;
 
-    // Nothing below level 51 (or without a hero); in a dungeon the tip is
-    // only marked as due; otherwise it is marked as opened in this period and shown.
-    static void open() {
-        auto hero = EntityManager::instance().get_player_avatar();
-        if (!hero || hero->getLevel().value_or(0) < kMinLevel) return;
-        if (SceneManager::instance().isFuben()) {
-            ClimbTowerModel::instance().setIsNeedPopTip(true);
-            return;
-        }
-        ClimbTowerModel::instance().setHasOpenInTime(true);
-        UIManager::instance().showWindow(kWindowName);
-    }
+    ClimbTipWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                std::any param);
+
+    static void registerIfAbsent();
+    // Shows the prompt when the tower is open and the hero has level 51; in
+    // a dungeon it is only marked as due. An open prompt stays as it is.
+    static void open();
+
+    // Fills the prompt and starts its count-down.
+    void show();
+    void destroy() override;
+
+    int secondsLeft() const { return count_; }
+
+private:
+    void tick();
+    static void closeWithArrowOff();
+
+    std::shared_ptr<engine::Text> floor_;
+    std::shared_ptr<engine::Text> countDown_;
+    std::shared_ptr<engine::Button> ok_;
+    std::shared_ptr<engine::Button> cancel_;
+    std::shared_ptr<engine::Button> exit_;
+    Timer* timer_ = nullptr;
+    int count_ = 0;
 };

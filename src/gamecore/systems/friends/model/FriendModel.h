@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -24,6 +26,7 @@ public:
     void fini() {
         friendRequests_ = 0;
         friendly_.clear();
+        black_.clear();
     }
 
     static constexpr const char* kWindowName = "friendwin";
@@ -61,9 +64,34 @@ public:
     // The hero's friend relations as the platform role reports carry them; empty while no friend list is held.
     std::string assemblyFriendsInfo() const { return {}; }
 
+    // ---- requests of the other-player panel ----
+    // The blacklist (role ids); the blacklist message of the friend protocol
+    // fills it, and setBlack until then.
+    bool isMyBlackFriend(std::int64_t roleId) const { return black_.count(roleId) != 0; }
+    void setBlack(std::int64_t roleId, bool black) {
+        if (black) {
+            black_.insert(roleId);
+        } else {
+            black_.erase(roleId);
+        }
+    }
+    // A friend request (25, 4) and a blacklisting (25, 6); the answers come back with the lists.
+    void requestAddFriend(std::int64_t roleId, const std::string& name) {
+        PacketDispatcher::send_protocol(25, 4, {roleId, name});
+    }
+    void requestAddBlackList(std::int64_t roleId, const std::string& name) {
+        PacketDispatcher::send_protocol(25, 6, {roleId, name});
+    }
+    static constexpr const char* kSendFlowerWindow = "sendFlower";
+    static constexpr const char* kNoFriendNotice = "您没有好友，请先加好友";
+    // The flower-gift window for that friend; with no friend at all, a notice.
+    void openSendFlowerWin(std::int64_t roleId);
+    // ---- end of the requests of the other-player panel ----
+
 private:
     friend ModelSingleton;
     FriendModel() = default;
     int friendRequests_ = 0;
     std::unordered_map<std::int64_t, std::uint32_t> friendly_;
+    std::unordered_set<std::int64_t> black_;
 };

@@ -3,6 +3,9 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -23,6 +26,13 @@ public:
 
     // Asks for the sect buildings: (10, 101).
     void reqMyBuildingInfo() { PacketDispatcher::send_protocol(10, 101); }
+
+    // Invites the player into the hero's sect: (10, 7).
+    void reqInvitePlayer(std::int64_t playerId, const std::string& name) {
+        PacketDispatcher::send_protocol(10, 7, {playerId, name});
+    }
+    // Applies to the sect: (10, 9).
+    void reqApplyInGuild(std::int64_t sectId) { PacketDispatcher::send_protocol(10, 9, {sectId}); }
 
 private:
     friend ModelSingleton;

@@ -681,4 +681,15 @@ private:
 
     // Records of regions that are not drawn yet.
     Shown record_;
+
+    // ---- world level icon ----
+public:
+    // Shows the world-level icon "worldlevel"; its tap asks for the figures.
+    // Only the first call of a HUD does anything.
+    void initworldLevel();
+    const engine::WidgetPtr& worldLevelIcon() const { return worldlevel_; }
+
+private:
+    engine::WidgetPtr worldlevel_;
+    // ---- end of world level icon ----
 };

@@ -4,12 +4,17 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class OtherRoleModel : public ModelSingleton<OtherRoleModel> {
 public:
     // Registers the handlers of system 7, sub ids 5, 20, 52, 55.
     void init_OtherPlayer() { registerArrivals("OtherRoleModel", 7, {5, 20, 52, 55}); }
+
+    // Asks for the player's details (7, 5), which open the information
+    // window; the window and its follow-up requests come with the feature.
+    void sendOtherPlayerData(std::int64_t roleId) { PacketDispatcher::send_protocol(7, 5, {roleId}); }
 
 private:
     friend ModelSingleton;

@@ -29,6 +29,8 @@ class EventCustom;
 namespace native {
 class NetPacket;
 }
+#include "gamecore/systems/main/config/WorldLevelGeneralConf.h"
+#include "gamecore/systems/main/model/WorldLevelModel.h"
 
 class RoleInfoModel : public ModelSingleton<RoleInfoModel> {
 public:
@@ -98,6 +100,13 @@ public:
 
     // Reset on leaving the game's scene state: the flag maps and the head dot go.
     void fini();
+
+    // The hero's level changed: from the world level's minimum on, the world
+    // level shows what it last heard (the HUD icon).
+    static void heroLevelChanged(int level) {
+        const auto minLevel = WorldLevelGeneralConf::minLevel();
+        if (minLevel && level >= *minLevel) WorldLevelModel::instance().updateWorldLevel();
+    }
 
 private:
     friend ModelSingleton;

@@ -6,6 +6,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/poem/PoemWin.h"  // scene title card
 
 TaskModel& TaskModel::instance() {
     static TaskModel model;
@@ -25,6 +26,10 @@ void TaskModel::requestQuit() {
 void TaskModel::init() {
     PacketDispatcher::send_protocol(6, 1);
     PacketDispatcher::send_protocol(146, 1);
+    // ---- scene title card ----
+    // Each completed entry into a field scene opens the title card.
+    PoemWin::listenSceneEntries();
+    // ---- end of scene title card ----
 }
 
 void TaskModel::fini() {

@@ -1,0 +1,86 @@
+#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+
+#include <utility>
+
+#include "common/helpers/Timer.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+
+ClimbTipWin::ClimbTipWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
+                         engine::NodePtr frame, std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    floor_ = requiredWidget<engine::Text>("floor");
+    countDown_ = requiredWidget<engine::Text>("countDown");
+    ok_ = requiredWidget<engine::Button>("okBtn");
+    cancel_ = requiredWidget<engine::Button>("cancelBtn");
+    exit_ = requiredWidget<engine::Button>("exitBtn");
+    // The prompt lies over the game without taking its touches.
+    if (auto background = std::dynamic_pointer_cast<engine::Widget>(view)) {
+        background->setTouchEnabled(false);
+    }
+    timer_ = &createTimer();
+}
+
+void ClimbTipWin::registerIfAbsent() {
+    auto& ui = UIManager::instance();
+    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ClimbTipWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NONE);
+}
+
+void ClimbTipWin::open() {
+    if (!GameSysModel::instance().isSysEnabled(SystemIDS::siTongTianTa)) return;
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero || hero->getLevel().value_or(0) < kMinLevel) return;
+    auto& tower = ClimbTowerModel::instance();
+    if (SceneManager::instance().isFuben()) {
+        tower.setIsNeedPopTip(true);
+        return;
+    }
+    tower.setHasOpenInTime(true);
+    auto& ui = UIManager::instance();
+    if (ui.find_window(kWindowName)) return;
+    registerIfAbsent();
+    if (auto win = ui.showWindowAs<ClimbTipWin>(kWindowName)) win->show();
+}
+
+void ClimbTipWin::closeWithArrowOff() {
+    ClimbTowerModel::instance().setArrowState(false);
+    UIManager::instance().hide_window(kWindowName);
+}
+
+void ClimbTipWin::show() {
+    floor_->setString(std::to_string(ClimbTowerModel::instance().getCurLevel() + 1));
+    exit_->addClickEventListener([](engine::Widget*) { closeWithArrowOff(); });
+    cancel_->addClickEventListener([](engine::Widget*) { closeWithArrowOff(); });
+    ok_->addClickEventListener([](engine::Widget*) {
+        if (!GameSysModel::instance().isSysEnabled(SystemIDS::siTongTianTa)) return;
+        ClimbTowerModel::instance().setArrowState(true);
+        StandInWin::show(kTowerWindow);
+        UIManager::instance().hide_window(kWindowName);
+    });
+    count_ = kCountDownSeconds;
+    countDown_->setString(std::to_string(count_) + "秒");
+    timer_->start(1.0f, [this](float) { tick(); });
+}
+
+void ClimbTipWin::tick() {
+    if (count_ <= 0) {
+        timer_->stop();
+        closeWithArrowOff();
+        return;
+    }
+    --count_;
+    countDown_->setString(std::to_string(count_) + "秒");
+}
+
+void ClimbTipWin::destroy() {
+    if (timer_) timer_->stop();
+    GUIWindow::destroy();
+}

@@ -1,0 +1,12 @@
+#include "gamecore/systems/friends/model/FriendModel.h"
+
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
+
+void FriendModel::openSendFlowerWin(std::int64_t roleId) {
+    if (friendly_.empty()) {
+        ChatModel::instance().showText(kNoFriendNotice);
+        return;
+    }
+    StandInWin::show(kSendFlowerWindow, roleId);
+}

@@ -1,0 +1,50 @@
+#include "gamecore/systems/main/config/WorldLevelGeneralConf.h"
+
+#include "common/Log.h"
+#include "gamecore/config/TableFile.h"
+
+namespace {
+
+struct Table {
+    bool loaded = false;
+    std::optional<int> minLevel;
+    std::vector<WorldLevelGeneralConf::Row> rows;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+const Table& loaded() {
+    auto& t = table();
+    if (t.loaded) return t;
+    t.loaded = true;
+    auto conf = tablefile::readObject(WorldLevelGeneralConf::kFile, "WorldLevelGeneralConf:");
+    if (!conf) return t;
+    t.minLevel = tablefile::int32(*conf, "minLevel");
+    if (!t.minLevel) Log::logError("WorldLevelGeneralConf: no minLevel");
+    const auto rows = conf->find("WorldLevelConf");
+    if (rows == conf->end() || !rows->is_array()) {
+        Log::logError("WorldLevelGeneralConf: no WorldLevelConf rows");
+        return t;
+    }
+    for (const auto& row : *rows) {
+        const auto quality = row.is_object() ? tablefile::int32(row, "expBuffQuality") : std::nullopt;
+        const auto decs = row.is_object() ? tablefile::text(row, "decs") : std::nullopt;
+        if (!quality || !decs) {
+            Log::logError("WorldLevelGeneralConf: a row without expBuffQuality or decs is skipped");
+            continue;
+        }
+        t.rows.push_back({*quality, *decs});
+    }
+    return t;
+}
+
+}  // namespace
+
+std::optional<int> WorldLevelGeneralConf::minLevel() { return loaded().minLevel; }
+
+const std::vector<WorldLevelGeneralConf::Row>& WorldLevelGeneralConf::WorldLevelConf() { return loaded().rows; }
+
+void WorldLevelGeneralConf::reload() { table() = Table{}; }

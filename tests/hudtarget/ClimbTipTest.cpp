@@ -1,0 +1,126 @@
+// The tower prompt: the tip period that a rise of the hero's fight value
+// starts in the tower model, the prompt's level and feature gates, the
+// dungeon hold-back, the floor and count-down texts and the three buttons.
+#include <gtest/gtest.h>
+
+#include "engine/ui/Text.h"
+#include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
+#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "tests/hudtarget/HudTargetTest.h"
+
+namespace {
+
+using hudtarget::HudTargetTest;
+using hudtarget::kVillage;
+
+class ClimbTip : public HudTargetTest {
+protected:
+    void SetUp() override {
+        HudTargetTest::SetUp();
+        hero()->setSystemOpenL(std::int64_t{1} << SystemIDS::siTongTianTa);
+        hero()->setLevel(ClimbTipWin::kMinLevel);
+        ClimbTowerModel::instance().setCurLevel(3);
+        need = ClimbTowerModel::instance().getCurNeedFightValue().value_or(0);
+        ASSERT_GT(need, 200);
+    }
+    static std::shared_ptr<ClimbTipWin> prompt() {
+        return std::dynamic_pointer_cast<ClimbTipWin>(UIManager::instance().find_window(ClimbTipWin::kWindowName));
+    }
+    // The hero's fight value rises by `rise` to reach the next floor's need.
+    void rise(std::int64_t by) {
+        hero()->setFightValue(need - by);
+        hero()->setFightValue(need);
+    }
+    std::int64_t need = 0;
+};
+
+TEST_F(ClimbTip, ARiseOfAHundredOpensThePromptOneSecondLater) {
+    rise(100);
+    ASSERT_NE(ClimbTowerModel::instance().getTimer(), nullptr) << "the period runs";
+    EXPECT_EQ(prompt(), nullptr);
+    step(1, 1.0f);
+    ASSERT_NE(prompt(), nullptr);
+    EXPECT_EQ(prompt()->seekWidgetByName<engine::Text>("floor")->getString(), "4");
+    EXPECT_TRUE(ClimbTowerModel::instance().getHasOpenInTime());
+    const auto timer = ClimbTowerModel::instance().getTimer();
+    rise(500);
+    EXPECT_EQ(ClimbTowerModel::instance().getTimer(), timer) << "no second period";
+}
+
+TEST_F(ClimbTip, NoPromptBelowLevelFiftyOneOrForASmallRise) {
+    hero()->setLevel(ClimbTipWin::kMinLevel - 1);
+    rise(100);
+    step(3, 1.0f);
+    EXPECT_EQ(prompt(), nullptr);
+    EXPECT_NE(ClimbTowerModel::instance().getTimer(), nullptr) << "the period keeps trying";
+
+    ClimbTowerModel::instance().fini();
+    ClimbTowerModel::instance().setCurLevel(3);
+    hero()->setLevel(ClimbTipWin::kMinLevel);
+    rise(99);
+    EXPECT_EQ(ClimbTowerModel::instance().getTimer(), nullptr);
+}
+
+TEST_F(ClimbTip, ThePeriodEndsAfterTheTablesLength) {
+    const int period = ClimbTowerConfig::getTipTime();
+    ASSERT_EQ(period, 600);
+    rise(100);
+    step(period - 1, 1.0f);
+    EXPECT_NE(ClimbTowerModel::instance().getTimer(), nullptr);
+    step(1, 1.0f);
+    EXPECT_EQ(ClimbTowerModel::instance().getTimer(), nullptr);
+    EXPECT_FALSE(ClimbTowerModel::instance().getHasOpenInTime());
+}
+
+TEST_F(ClimbTip, TheCountDownClosesElevenSecondsAfterOpeningWithThePointerOff) {
+    ClimbTowerModel::instance().setCurLevel(12);
+    ClimbTowerModel::instance().setArrowState(true);
+    ClimbTipWin::open();
+    ASSERT_NE(prompt(), nullptr);
+    EXPECT_EQ(prompt()->seekWidgetByName<engine::Text>("floor")->getString(), "13");
+    EXPECT_EQ(prompt()->seekWidgetByName<engine::Text>("countDown")->getString(), "10秒");
+    step(10, 1.0f);
+    ASSERT_NE(prompt(), nullptr);
+    EXPECT_EQ(prompt()->seekWidgetByName<engine::Text>("countDown")->getString(), "0秒");
+    step(1, 1.0f);
+    EXPECT_EQ(prompt(), nullptr);
+    EXPECT_FALSE(ClimbTowerModel::instance().getArrowState());
+}
+
+TEST_F(ClimbTip, TheButtons) {
+    for (const char* close : {"cancelBtn", "exitBtn"}) {
+        SCOPED_TRACE(close);
+        ClimbTowerModel::instance().setArrowState(true);
+        ClimbTipWin::open();
+        ASSERT_NE(prompt(), nullptr);
+        testsupport::tap(*prompt()->seekWidgetByName(close));
+        EXPECT_EQ(prompt(), nullptr);
+        EXPECT_FALSE(ClimbTowerModel::instance().getArrowState());
+    }
+    ClimbTipWin::open();
+    testsupport::tap(*prompt()->seekWidgetByName("okBtn"));
+    EXPECT_EQ(prompt(), nullptr);
+    EXPECT_TRUE(ClimbTowerModel::instance().getArrowState());
+    EXPECT_NE(UIManager::instance().find_window(ClimbTipWin::kTowerWindow), nullptr);
+
+    // With the tower closed the go button does nothing.
+    UIManager::instance().hide_window(ClimbTipWin::kTowerWindow);
+    ClimbTipWin::open();
+    hero()->setSystemOpenL(0);
+    testsupport::tap(*prompt()->seekWidgetByName("okBtn"));
+    EXPECT_NE(prompt(), nullptr);
+    EXPECT_EQ(UIManager::instance().find_window(ClimbTipWin::kTowerWindow), nullptr);
+}
+
+TEST_F(ClimbTip, InADungeonThePromptWaitsForTheField) {
+    serverEnters(7, kVillage);
+    ClimbTipWin::open();
+    EXPECT_EQ(prompt(), nullptr);
+    EXPECT_TRUE(ClimbTowerModel::instance().getIsNeedPopTip());
+    serverEnters(0, kVillage);
+    EXPECT_NE(prompt(), nullptr);
+    EXPECT_FALSE(ClimbTowerModel::instance().getIsNeedPopTip());
+}
+
+}  // namespace
