@@ -131,6 +131,11 @@ public:
     // other than 0 starts the button's cooldown first).
     void onXianluInfo(const XianluInfo& info);
 
+    // ---- settings ----
+    // Asks for the restore potions' state (8, 37); its answer is (8, 38).
+    void reqXianluInfo() { PacketDispatcher::send_protocol(8, 37); }
+    // ---- end settings ----
+
 private:
     friend ModelSingleton;
     ItemModel() = default;
