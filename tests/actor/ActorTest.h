@@ -100,6 +100,8 @@ protected:
         MonsterConfig::reload();
         SettingModel::instance().resetSwitchesForTests();
         SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
+        // Everyone's skill effects show, as a player who turned them all on sees them.
+        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_4, 1);
         SceneCamera::instance().fini();
         otherPlayermodel::instance().fini();
         SkillModel::instance().fini();
