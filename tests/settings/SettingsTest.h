@@ -24,6 +24,7 @@ class SettingsTest : public controltest::ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
+        for (const char* folder : {"res/ui/role", "res/ui/setting", "res/ui/common"}) useShippedLayouts(folder);
         model().resetSwitchesForTests();
         SkillModel::instance().reset();
         SkillModel::instance().fini();

@@ -33,6 +33,7 @@
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevHud.h"
+#include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
@@ -206,7 +207,6 @@ private:
     Frames leastChosenJob();
     Frames campChoice();
     Frames reconnect(const native::Frame& frame);
-    Frames settings();
     Frames heartbeat();
     Frames serverTimeMessage();
     Frames worldEntry(const RoleRecord& role, bool firstEntry);
@@ -255,6 +255,7 @@ private:
     DevMovement movement_;
     DevFeatures features_;
     DevHud hud_;
+    DevSettings settings_;
     DevReveal reveal_;
     DevMap map_;
     DevDialogs dialogs_;
