@@ -49,8 +49,9 @@ public:
     void createRestoreDan();
     void initDanData();
 
-    void active() override {}
-    // Saves the table (129, 2) and applies it.
+    void active() override;
+    // Saves the table (129, 2) and applies it, once per showing; closing the
+    // window does it too.
     void unActive() override;
     void destroy() override;
 
@@ -98,4 +99,5 @@ private:
     std::shared_ptr<engine::Text> playerNum_;
     SettingModel::Table info_;
     int printTaps_ = 0;
+    bool active_ = true;
 };
