@@ -74,6 +74,7 @@ void SettingModel::registerProtocol() {
 }
 
 void SettingModel::repSettingInfo(const std::vector<std::pair<int, int>>& pairs) {
+    Log::print("SettingModel: the settings answer with", pairs.size(), "settings");
     Table table;
     for (const auto& [key, value] : pairs) table[key] = value;
     setSettingInfo(std::move(table));
