@@ -32,15 +32,14 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevHud.h"
 
 namespace devserver {
 
 class DevSettings {
 public:
-    struct Answer {
-        std::vector<native::Frame> frames;
-        std::string log;
-    };
+    // The frames of an answer and its log line, as the HUD's answers have them.
+    using Answer = DevHud::Answer;
     struct Hero {
         std::int32_t roleId = 0;
         std::uint64_t handle = 0;
