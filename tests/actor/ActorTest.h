@@ -99,7 +99,9 @@ protected:
         CenterNotice::resetForTests();
         MonsterConfig::reload();
         SettingModel::instance().resetSwitchesForTests();
-        SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, 1);
+        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
+        // Everyone's skill effects show, as a player who turned them all on sees them.
+        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_4, 1);
         SceneCamera::instance().fini();
         otherPlayermodel::instance().fini();
         SkillModel::instance().fini();

@@ -134,7 +134,8 @@ TEST_F(Buff, EffectsNeedTheHeroAndTheSettingExceptAMonsters) {
     monster->setBuff(buff(1));
     EXPECT_EQ(monster->getBuff().at(1).effect, nullptr);
     heroFigure(0, 500);
-    SettingModel::instance().setShowEffect(false);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_1, 0);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_4, 0);
     other->setBuff(buff(1));
     EXPECT_EQ(other->getBuff().at(1).effect, nullptr);
     monster->setBuff(buff(1));

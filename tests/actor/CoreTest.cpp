@@ -289,7 +289,8 @@ TEST_F(Core, JumpTypesQueueAJumpOrADash) {
 }
 
 TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {
-    SettingModel::instance().setShowEffect(false);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_1, 0);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_4, 0);
     // No frame tick: nothing idles the actor while the body moves. (A
     // monster's effects would show whatever the setting.)
     auto a = actor(1, EntityConfig::TYPE_AVATAR, 0, 500);

@@ -240,7 +240,7 @@ TEST_F(SkillUse, CameraEventsBelongToTheHerosOwnSkills) {
     EXPECT_FLOAT_EQ(zoom->durations[2], 0.01f);
 
     SceneCamera::instance().fini();
-    SettingModel::instance().setScreenScale(false);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_6, 0);
     run(0.5f);
     cast(h, 1);
     EXPECT_FALSE(zoomWithin(3).has_value());

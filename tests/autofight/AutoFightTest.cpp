@@ -83,7 +83,7 @@ protected:
     }
 
     static void setting(int index, std::optional<int> value) {
-        if (value) SettingModel::instance().setInfoByIndex(index, *value);
+        if (value) SettingModel::instance().setForTests(index, *value);
     }
 
     // The skill the hero is about to cast or casts (the cast queued by the
@@ -222,7 +222,7 @@ TEST_F(AutoFight, TheHudsFightButtonSwitchesTheHerosAutoFightAndForgetsTheHunt) 
 }
 
 TEST_F(AutoFight, ADeadHeroLeavesTheIdleFrameToItsOwnStepAndAnUnsteerableOneWaits) {
-    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     auto h = fighter();
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
     h->startAutoFight();
@@ -265,7 +265,7 @@ TEST_F(AutoFight, TheFirstReadySkillOfTheOrderElseTheComboAndATransformedHeroOnl
         {"transformed, all cooling: the normal skill", {}, 3, {601, 602}, 11, 11},
         {"transformed, nothing ready, no normal skill", {}, 3, {601, 602}, {}, std::nullopt},
     };
-    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5, 6, 7, 8});
     auto h = fighter();
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
@@ -286,7 +286,7 @@ TEST_F(AutoFight, TheFirstReadySkillOfTheOrderElseTheComboAndATransformedHeroOnl
 }
 
 TEST_F(AutoFight, AReadyNextSkillGoesFirstOnceAndACoolingOneWaits) {
-    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5, 6, 7, 8});
     auto h = fighter();
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
@@ -320,7 +320,7 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
         {100, 0, {{501, 502}}, false}, {100, 1, {{501, 502}}, true},  {100, std::nullopt, {{501}}, true},
         {99, 1, {{501}}, false},       {100, 1, std::nullopt, false},
     };
-    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5});
     auto h = fighter();
     h->setFabaoModelID(1013);
@@ -331,7 +331,7 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.anger << " " << c.autoAnger.value_or(-1) << " " << c.slot.has_value());
         SettingModel::instance().resetSwitchesForTests();
-        SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+        SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
         setting(SettingModel::SKILL_5_ENABLE, c.autoAnger);
         FabaoModel::instance().setFirstSlotSkills(c.slot);
         h->setAngerValue(c.anger);
@@ -380,7 +380,7 @@ TEST_F(AutoFight, ThePreferredTargetSettingPicksTheSearch) {
 }
 
 TEST_F(AutoFight, TheCurrentTargetIsKeptButAHuntTakesTheNearestOfItsIdAtEveryThink) {
-    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     auto h = fighter();
     h->startAutoFight();
     creature(600, EntityConfig::TYPE_MONSTER, 600, 400, 10001);
@@ -415,7 +415,7 @@ TEST_F(AutoFight, WithNothingToHuntTheHeroIdlesAndOnlyOrdinaryDungeonsAreSearche
         int fuben;
         std::size_t searches;
     };
-    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     auto h = fighter();
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
     h->startAutoFight();
@@ -460,7 +460,7 @@ TEST_F(AutoFight, TheSearchAnswerOrAClockSetBackAllowsTheNextRequest) {
 }
 
 TEST_F(AutoFight, TheSearchAnswerRunsTheHeroThereAndTheFightStartsAfreshOnArrival) {
-    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     SceneManager::instance().set_cur_fuben(kDungeon);
     MainPanel::open();
     auto h = fighter(200, 400);
@@ -513,7 +513,7 @@ protected:
 
 TEST_F(AutoFightWithHud, AHeldStickWalksTheHeroAndTheFightResumesWhenItIsLetGo) {
     ASSERT_NE(Joystick::instance().getBg(), nullptr);
-    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, 1);
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5});
     auto h = fighter();
     Joystick::instance().set_player(h);
@@ -546,12 +546,14 @@ TEST_F(AutoFightWithHud, AHeldStickWalksTheHeroAndTheFightResumesWhenItIsLetGo) 
 // The server's settings answer fills the settings the fight reads; one cut
 // short changes nothing.
 TEST_F(AutoFight, TheSettingsAnswerGivesTheTargetChoiceAndTheTreasureSwitch) {
-    deliver(129, 1, Body().i32(2).i32(SettingModel::SKILL_5_ENABLE).i32(0).i32(SettingModel::SELECT_TARGET).i32(2));
+    deliver(129, 1,
+            Body().i32(3).i32(SettingModel::SKILL_1_ID).i32(1).i32(SettingModel::SKILL_5_ENABLE).i32(0).i32(
+                SettingModel::SELECT_TARGET).i32(2));
     auto& settings = SettingModel::instance();
     EXPECT_FALSE(settings.isFirstAnswer());
     EXPECT_EQ(settings.getInfoByIndex(SettingModel::SELECT_TARGET), 2);
     EXPECT_FALSE(settings.isAutoUseAngerSkill());
-    EXPECT_EQ(settings.getInfoByIndex(1), std::nullopt) << "an index not given";
+    EXPECT_EQ(settings.getInfoByIndex(2), std::nullopt) << "an index not given";
 
     deliver(129, 1, Body().i32(3).i32(SettingModel::SELECT_TARGET).i32(1));
     EXPECT_EQ(settings.getInfoByIndex(SettingModel::SELECT_TARGET), 2);

@@ -126,7 +126,7 @@ protected:
         serverEnters(0, kVillage);
         MainPanel::open();
         TextEffect::resetForTests();
-        SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, 1);
+        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
         CenterNotice::resetForTests();
         SkillModel::instance().getShenBianSkills().clear();
     }
@@ -134,7 +134,7 @@ protected:
         SkillModel::instance().getShenBianSkills().clear();
         GuildModel::instance().fini();
         ItemModel::instance().fini();
-        SettingModel::instance().setScreenScale(false);
+        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_6, 0);
         MainPanel::close();
         PacketDispatcher::resetForTests();
         StateTest::TearDown();
@@ -257,7 +257,7 @@ TEST_F(Combat, TheHerosReportedCastQueuesNoCastOnlyItsCooldownMarkAndShow) {
         << "the HUD shows the time it has left";
     EXPECT_EQ(hero()->getSkillById(kTwoHitSkill)->cd, 8.0) << "the mark starts its full cooldown again";
 
-    SettingModel::instance().setScreenScale(true);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_6, 1);
     SceneCamera::instance().add_target(kHero);
     SkillModel::instance().getShenBianSkills()[kGodSkill] = skill(kGodSkill, 0.0, 20.0);
     receive(18, skillCast(kHero, kGodSkill, OBJECT_DIR::LEFT, 0, 0, 0));
@@ -273,7 +273,7 @@ TEST_F(Combat, TheHerosReportedCastQueuesNoCastOnlyItsCooldownMarkAndShow) {
 // start event of another kind shows nothing), for the hero too.
 TEST_F(Combat, ASkillWithoutAnActionShowsItsStartEffectsOnTheCaster) {
     hero()->onCreateFinish();
-    SettingModel::instance().setScreenScale(true);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_6, 1);
     auto caster = monster(9001);
     const std::size_t before = Effect::liveCount();
     receive(18, skillCast(9001, kNoActionSkill, OBJECT_DIR::DOWN, 555, 500, 600));

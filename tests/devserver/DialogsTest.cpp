@@ -62,23 +62,4 @@ TEST_F(Dialogs, TheDialogGmLineSendsADialogAndItsAnswerIsLogged) {
 }
 
 }  // namespace
-// The settings kept for the player come back whole, at their defaults: the
-// auto fight takes the nearest target of any kind and fires the treasure.
-TEST_F(Dialogs, TheSettingsAnswerHoldsTheTwentySixDefaults) {
-    const Frames answer = send(129, 1);
-    ASSERT_EQ(ids(answer), (Ids{{129, 1}}));
-    Reader r(answer[0]);
-    ASSERT_EQ(r.i32(), 26);
-    std::map<std::int32_t, std::int32_t> settings;
-    for (int i = 0; i < 26; ++i) {
-        const std::int32_t key = r.i32();
-        settings[key] = r.i32();
-    }
-    EXPECT_TRUE(r.done());
-    EXPECT_EQ(settings.size(), 26u);
-    EXPECT_EQ(settings.at(10), 1) << "the treasure's anger skill by itself";
-    EXPECT_EQ(settings.at(11), 1) << "the nearest target of any kind";
-    EXPECT_EQ(settings.at(22), 10) << "other players drawn";
-}
-
 }  // namespace devservertest

@@ -8,6 +8,8 @@
 // signs in with the saved name and enters with the role it now has.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <map>
@@ -66,6 +68,8 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/systems/setting/view/SettingWin.h"
 #include "native/config/CCAppConfig.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/platform/Pollers.h"
@@ -435,6 +439,72 @@ TEST_F(EndToEnd, WithASavedNameTheClientSignsInAtOnceAndEntersWithItsRole) {
     EXPECT_EQ(stateId(), "SceneState");
     EXPECT_EQ(ui().find_window(CreateRole::kWindowName), nullptr) << "an account with a role enters with it";
     EXPECT_EQ(PacketRegister::debugRunOrder().size(), PacketRegister::rows().size()) << "still registered once";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+
+// ---- settings kept on the server ----
+
+// The settings window's changes, as a player makes them.
+constexpr int kChangedTarget = 3;
+constexpr int kChangedPlayers = 4;
+
+
+TEST_F(EndToEnd, SettingsSavedByOneClientProcessComeBackToTheNextProcess) {
+    // The first client is a process of its own: it signs in, changes settings
+    // in the settings window and goes back to login, then ends.
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        bool ok = false;
+        [&] {
+            boot();
+            frame();
+            auto enter = window<EnterWin>(EnterWin::kWindowName);
+            if (!enter) return;
+            enter->accountField()->setString("keeper03");
+            tap<engine::ImageView>(*enter, "Image_login");
+            enter.reset();
+            if (!runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; })) return;
+            startAndWatchTheLoading(true);
+            if (stateId() != "SceneState") return;
+            if (!runUntil([] { return SettingModel::instance().getSettingInfo() != nullptr; })) return;
+            auto settings = ui().showWindowAs<SettingWin>(SettingWin::kWindowName);
+            if (!settings) return;
+            SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, kChangedTarget);
+            SettingModel::instance().setInfoByIndex(SettingModel::EXPERIENCE_SETTING_3, 0);
+            SettingModel::instance().setInfoByIndex(SettingModel::NUMBER_OF_PLAYER, kChangedPlayers);
+            settings.reset();
+            SettingWin::backToLogin();
+            ok = stateId() == "loginState";
+            for (int i = 0; i < 10; ++i) frame();
+        }();
+        std::fflush(nullptr);
+        _exit(ok && !::testing::Test::HasFailure() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first client process did not save and quit";
+
+    // This process is the next client: the saved name signs in at once. The
+    // print switch of the settings window is on: no secret reaches a print.
+    Log::setPrintToRelease();
+    boot();
+    ASSERT_TRUE(runUntil([] {
+        auto login = window<LoginWin>(LoginWin::kWindowName);
+        return login && login->server() != "0";
+    }));
+    startAndWatchTheLoading(false);
+    ASSERT_EQ(stateId(), "SceneState");
+    ASSERT_TRUE(runUntil([] { return SettingModel::instance().getSettingInfo() != nullptr; }));
+    auto& model = SettingModel::instance();
+    EXPECT_EQ(model.getInfoByIndex(SettingModel::SELECT_TARGET), kChangedTarget);
+    EXPECT_FALSE(model.isShowHurtNumber());
+    EXPECT_EQ(model.getInfoByIndex(SettingModel::NUMBER_OF_PLAYER), kChangedPlayers);
+    EXPECT_EQ(model.getSettingInfo()->size(), static_cast<std::size_t>(SettingModel::kKeyCount));
+    EXPECT_NE(log->text().find("SettingModel"), std::string::npos) << "printing was on";
+    EXPECT_EQ(log->text().find("123456"), std::string::npos) << "the account password reached a print";
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }

@@ -36,7 +36,7 @@ protected:
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("ui/fonteffect/0.plist",
                                                                                     "ui/fonteffect/0.png"));
         SettingModel::instance().resetSwitchesForTests();
-        SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, 1);
+        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
         target = actor(9001, EntityConfig::TYPE_MONSTER, 400, 300);
     }
     void TearDown() override {
@@ -154,7 +154,7 @@ TEST_F(FlowText, AQueueWhoseTimerWasStoppedFromOutsideDrainsAgainAtTheNextCall) 
 TEST_F(FlowText, WithTheDamageNumbersOffOrNotYetReceivedNothingIsCountedWhileAttributeTextsStillShow) {
     for (const std::optional<int> setting : {std::optional<int>(0), std::optional<int>()}) {
         SettingModel::instance().resetSwitchesForTests();
-        if (setting) SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, *setting);
+        if (setting) SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, *setting);
         TextEffect::FlowText(target, "critical", TextEffect::FLOW_COLOR_TYPE_CRITICAL, "-50", false, OBJECT_DIR::LEFT);
         EXPECT_EQ(TextEffect::showCount(), 0);
         EXPECT_EQ(TextEffect::pendingTextCount(), 0u);

@@ -398,7 +398,7 @@ TEST_F(HudMenus, NoChosenPotionShowsTheFirstGreyWithThePlusAndATapOpensTheSettin
 }
 
 TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
-    SettingModel::instance().setInfoByIndex(SettingModel::RESTORE_DAN, 2);
+    SettingModel::instance().setForTests(SettingModel::SELECT_RESTORE_DAN, 2);
     const int potion = SettingModel::instance().getXianluID()[1];
     ItemModel::instance().setItemSeries(potion, 777);
     ItemModel::instance().onXianluInfo({0, 0, 100, 3, 200});
@@ -421,7 +421,7 @@ TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
 }
 
 TEST_F(HudMenus, HoldingThePotionTwoSecondsOpensTheSettings) {
-    SettingModel::instance().setInfoByIndex(SettingModel::RESTORE_DAN, 1);
+    SettingModel::instance().setForTests(SettingModel::SELECT_RESTORE_DAN, 1);
     const int potion = SettingModel::instance().getXianluID()[0];
     ItemModel::instance().setItemSeries(potion, 55);
     ItemModel::instance().onXianluInfo({0, 4, 100, 0, 200});

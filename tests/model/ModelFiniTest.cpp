@@ -13,6 +13,7 @@
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
 #include "native/system/SystemHelpers.h"
 #include "outside/wechatmodel.h"
 #include "tests/engine/EngineTest.h"
@@ -135,12 +136,18 @@ TEST_F(Reset, TheSettingsAreSavedOnTheWayOut) {
     cattest::LoopbackSession session;
     loadAllProtocols();
     PacketRegister::registerAllProtocol();
+    // The settings of the character as the server gave them, one changed since.
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 3);
     ModelFini::allModelFini();
     const auto frames = session.frames(1);
+    SettingModel::instance().resetSwitchesForTests();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].systemId, 129);
     EXPECT_EQ(frames[0].subId, 2);
-    EXPECT_EQ(frames[0].body, cattest::Body().i32(0).bytes()) << "no setting is held yet: an empty list";
+    cattest::Body body;
+    body.i32(SettingModel::kKeyCount);
+    for (const auto& [key, value] : SettingModel::defaults()) body.i32(key).i32(key == SettingModel::SELECT_TARGET ? 3 : value);
+    EXPECT_EQ(frames[0].body, body.bytes()) << "the whole table, keys in order";
 }
 
 }  // namespace

@@ -308,7 +308,7 @@ TEST_F(Monsters, TheArrivingModelFadesInUnlessMonstersAreHidden) {
     step(1, kFrame);
     EXPECT_EQ(quiet->getModel()->getSprite()->getOpacity(), 255);
 
-    SettingModel::instance().setHideMonster(true);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_2, 1);
     auto hidden = monster(503, 10001, 1001);
     EXPECT_FALSE(hidden->getModel()->isVisible());
     EXPECT_EQ(hidden->getModel()->getSprite()->getOpacity(), 255);

@@ -53,7 +53,7 @@ protected:
         NpcConfig::reload();
         ItemConfig::reload();
         resourceHelper::clearLoadedIDs();
-        SettingModel::instance().setHideMonster(false);
+        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_2, 0);
         MainPanel::close();
         TaskModel::instance().fini();
     }

@@ -142,7 +142,7 @@ TEST_F(Animation, TheHiddenExteriorNeverSchedulesTheWingShow) {
     auto p = equipped();
     p->doAction("attack1");
     run(0.4f);
-    SettingModel::instance().setHideExterior(true);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1);
     p->doAction("idle");
     EXPECT_FALSE(p->isWingShowPending());
 }

@@ -247,7 +247,7 @@ TEST_F(Parts, HidingAllReachesTheCompanionsUnlessTheExteriorIsHiddenAnyway) {
     p->setHideAll(false);
     EXPECT_EQ(looks(), std::vector<bool>(5, true));
 
-    SettingModel::instance().setHideExterior(true);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1);
     p->setHideAll(false);
     EXPECT_EQ(looks(), (std::vector<bool>{true, false, false, false, false}));
     p->setHideAll(true);

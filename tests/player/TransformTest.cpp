@@ -148,11 +148,11 @@ TEST_F(Transform, TheGodStateNeverShowsWhatTheVisibilityRulesHide) {
     EXPECT_EQ(worn(*p), std::vector<bool>(4, false));
     p->setModelVisible(true);
 
-    SettingModel::instance().setHideExterior(true);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1);
     p->setHideAll(false);
     p->checkGodState();
     EXPECT_EQ(worn(*p), (std::vector<bool>{true, false, false, false}));
-    SettingModel::instance().setHideExterior(false);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 0);
 
     p->setHideAll(true);
     p->checkGodState();

@@ -364,7 +364,7 @@ TEST_F(SceneEntry, InAnAutoFightDungeonWithTheHudClosedOnlyTheFlyingRequestIsMad
 }
 
 TEST_F(SceneEntry, TheMusicFollowsThePlace) {
-    SettingModel::instance().setPlayMusic(true);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_7, 1);
     struct Case {
         const char* what;
         int fuben;
@@ -387,11 +387,11 @@ TEST_F(SceneEntry, TheMusicFollowsThePlace) {
     }
 
     SoundManager::instance().stopMusic(true);
-    SettingModel::instance().setPlayMusic(false);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_7, 0);
     scene().playSceneMusic();
     EXPECT_EQ(SoundManager::instance().currentMusic(), "") << "music switched off";
 
-    SettingModel::instance().setPlayMusic(true);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_7, 1);
     ChatModel::instance().SetSpeakerMute(true);
     ChatModel::instance().SetCurAnchorIndex(2);
     scene().playSceneMusic();

@@ -181,6 +181,8 @@ TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) 
     createHero();
     press(engine::KeyCode::W);  // a movement key held while leaving
     ASSERT_TRUE(SceneState::instance().isKeyMoving());
+    // The character's settings as the server gave them.
+    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     capture->clearSent();
     Log::setPrintToRelease();
     log->clear();
@@ -202,7 +204,11 @@ TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) 
         if (r.frame.systemId == 129 && r.frame.subId == 2) saves.push_back(r.frame.body);
     }
     ASSERT_EQ(saves.size(), 1u);
-    EXPECT_EQ(saves[0], std::vector<std::uint8_t>(Body().i32(0))) << "no setting is held yet: an empty list";
+    Body table;
+    table.i32(SettingModel::kKeyCount);
+    for (const auto& [key, value] : SettingModel::defaults()) table.i32(key).i32(value);
+    EXPECT_EQ(saves[0], std::vector<std::uint8_t>(table)) << "the whole table, keys in order";
+    SettingModel::instance().resetSwitchesForTests();
     EXPECT_TRUE(NetManager::instance().getReconnectState()) << "reconnecting allowed again";
     // The log keeps the order of the steps.
     const std::string& text = log->text();

@@ -37,7 +37,7 @@ protected:
         if (IsSkipped()) return;
         EntityManager::instance().create_player_avatar(0x7000000000000321LL);
         SettingModel::instance().resetSwitchesForTests();
-        SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, 1);
+        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
         TextEffect::resetForTests();
     }
     void TearDown() override {

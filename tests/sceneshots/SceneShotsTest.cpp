@@ -349,7 +349,7 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
         .u16(static_cast<std::uint16_t>(wolfY))
         .u8(1);
     results.u32(150).u32(150).u16(0).u32(0).u32(0);
-    SettingModel::instance().setInfoByIndex(SettingModel::SHOW_HURT_NUMBER, 1);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
     capture->peer.send(0, 56, results.bytes());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return wolf->isLabelTimerRunning(); })) << "the results arrived";
     // The number is built of digit images on the scene's text layer.

@@ -57,8 +57,8 @@ protected:
     }
 
     static void settings(int heroEffects, int otherEffects) {
-        SettingModel::instance().setInfoByIndex(12, heroEffects);
-        SettingModel::instance().setInfoByIndex(15, otherEffects);
+        SettingModel::instance().setForTests(12, heroEffects);
+        SettingModel::instance().setForTests(15, otherEffects);
     }
 
     // Six other players on screen.
@@ -461,7 +461,9 @@ TEST_F(SkillEffects, ABurstAlwaysMakesTenExplosionsInTheirBands) {
         if (low == 1 && high == 100) return ++draws <= 20 ? 25 : 26;
         return low;
     });
-    SettingModel::instance().setShowEffect(false);  // the burst ignores the settings
+    // The burst ignores the settings.
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_1, 0);
+    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_4, 0);
     BSJ::start(caster);
     step(20, 0.1f);
     EXPECT_TRUE(BSJ::explosions().empty());

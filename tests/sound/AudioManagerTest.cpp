@@ -126,7 +126,7 @@ TEST_F(AudioManagerTest, TheBackgroundTrackPlaysAtTheMusicVolumeSettingAndIsReme
     for (const Case& c : {Case{std::nullopt, 1.0f}, Case{40, 0.4f}, Case{0, 0.0f}, Case{250, 1.0f}, Case{-3, 0.0f}}) {
         SCOPED_TRACE(c.setting.value_or(-1000));
         SettingModel::instance().resetSwitchesForTests();
-        if (c.setting) SettingModel::instance().setInfoByIndex(SettingModel::MUSIC_VOLUME, *c.setting);
+        if (c.setting) SettingModel::instance().setForTests(SettingModel::NUMBER_OF_MUSIC, *c.setting);
         audio().clearCalls();
         manager().playBackgroundMusic(SoundConfig::pve, true);
         // The volume applies after the track has started.

@@ -195,7 +195,7 @@ TEST_F(Aura, NoFlareWhileLooksAreHiddenOrTheMasterIsGone) {
         std::function<void(Avatar&)> hide;
     };
     const Case cases[] = {
-        {"the hide-exterior setting", [](Avatar&) { SettingModel::instance().setHideExterior(true); }},
+        {"the hide-exterior setting", [](Avatar&) { SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1); }},
         {"a hidden-identity scene",
          [](Avatar&) { SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben); }},
         {"the master's model hidden", [](Avatar& a) { a.setModelVisible(false); }},

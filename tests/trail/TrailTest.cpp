@@ -148,7 +148,7 @@ TEST_F(Trail, HiddenLooksLeaveNoImageAndMoveNone) {
         void (*hide)();
     };
     const Case cases[] = {
-        {"the hide-exterior setting", [] { SettingModel::instance().setHideExterior(true); }},
+        {"the hide-exterior setting", [] { SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1); }},
         {"a hidden-identity scene", [] { SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben); }},
     };
     for (const Case& c : cases) {

@@ -374,6 +374,12 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         return numbered(std::move(target->frames));
     }
     // ---- end of target panel and world level ----
+    if (auto hero = sessionHero()) {
+        if (auto answer = settings_.handle(f, {hero->roleId, heroHandle(hero->roleId)})) {
+            log(answer->log);
+            return numbered(std::move(answer->frames));
+        }
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);
@@ -395,9 +401,6 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             break;
         case 200:
             if (f.subId == 1) return companionRequest(f);
-            break;
-        case 129:
-            if (f.subId == 1) return settings();
             break;
         case 179:
             return revealRequest(f);
@@ -941,19 +944,6 @@ bool DevWorld::heroProtected(std::int32_t roleId) const {
 // defaults (slots 1 to 4 in order and in the auto fight, the treasure's skill
 // by itself, the nearest target of any kind, effects, shakes, music and
 // sound on, 10 other players drawn, full volumes).
-DevWorld::Frames DevWorld::settings() {
-    static constexpr std::int32_t kDefaults[] = {1, 2, 3, 4, 5, 1, 1, 1, 1, 1, 1, 1, 0,
-                                                 1, 0, 0, 1, 1, 1, 0, 0, 10, 100, 100, 1, 1};
-    native::NetPacket out;
-    out.writeInt(static_cast<std::int32_t>(std::size(kDefaults)));
-    std::int32_t key = 0;
-    for (const std::int32_t value : kDefaults) {
-        out.writeInt(++key);
-        out.writeInt(value);
-    }
-    return {frame(129, 1, out.data())};
-}
-
 DevWorld::Frames DevWorld::heartbeat() {
     native::NetPacket out;
     out.writeUInt(serverTime());

@@ -36,6 +36,7 @@
 #include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
+#include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
@@ -211,7 +212,6 @@ private:
     Frames leastChosenJob();
     Frames campChoice();
     Frames reconnect(const native::Frame& frame);
-    Frames settings();
     Frames heartbeat();
     Frames serverTimeMessage();
     Frames worldEntry(const RoleRecord& role, bool firstEntry);
@@ -263,6 +263,7 @@ private:
     DevGodEquip godEquip_;
     DevHundun hundun_;
     DevItems items_;
+    DevSettings settings_;
     DevReveal reveal_;
     DevMap map_;
     DevDialogs dialogs_;

@@ -12,7 +12,7 @@ namespace {
 
 struct Tables {
     bool loaded = false;
-    std::map<int, std::string> names;
+    std::map<int, JingjieConfig::Rank> ranks;
     std::map<int, engine::Color3B> colours;
     std::set<std::pair<int, int>> reported;
 };
@@ -30,6 +30,29 @@ std::optional<std::uint8_t> channel(const nlohmann::json& row, const char* key) 
     return static_cast<std::uint8_t>(v);
 }
 
+// The list under `key` of a rank's row: objects of an integer `type` and an
+// integer value under `valueKey`. A malformed entry is logged and skipped; a
+// missing list is an empty one.
+template <typename Add>
+void readRows(const nlohmann::json& row, const char* key, const char* valueKey, int level, Add add) {
+    auto list = row.find(key);
+    if (list == row.end()) return;
+    if (!list->is_array()) {
+        Log::logError("JingjieConfig: jingjieConf row", level, key, "is not a list");
+        return;
+    }
+    for (const auto& entry : *list) {
+        auto type = entry.is_object() ? entry.find("type") : entry.end();
+        auto value = entry.is_object() ? entry.find(valueKey) : entry.end();
+        if (type == entry.end() || value == entry.end() || !type->is_number_integer() ||
+            !value->is_number_integer()) {
+            Log::logError("JingjieConfig: jingjieConf row", level, key, "entry is not {type,", valueKey, "}");
+            continue;
+        }
+        add(type->get<int>(), value->get<std::int64_t>());
+    }
+}
+
 void load() {
     auto& t = tables();
     if (t.loaded) return;
@@ -42,7 +65,15 @@ void load() {
                 Log::logError("JingjieConfig: jingjieConf row", key, "has no level number or no name");
                 continue;
             }
-            t.names[*level] = name->get<std::string>();
+            JingjieConfig::Rank rank;
+            rank.name = name->get<std::string>();
+            readRows(row, "conds", "targetValue", *level, [&rank](int type, std::int64_t value) {
+                rank.conds.push_back({type, value});
+            });
+            readRows(row, "attrs", "value", *level, [&rank](int type, std::int64_t value) {
+                rank.attrs.push_back({type, static_cast<double>(value)});
+            });
+            t.ranks[*level] = std::move(rank);
         }
     }
     if (auto colours = tablefile::readObject(JingjieConfig::kColourFile, "JingjieConfig:")) {
@@ -68,14 +99,25 @@ void reportMissing(int table, int number) {
 }  // namespace
 
 std::optional<std::string> JingjieConfig::getName(int level) {
+    const Rank* rank = getRank(level);
+    if (!rank) return std::nullopt;
+    return rank->name;
+}
+
+const JingjieConfig::Rank* JingjieConfig::getRank(int rank) {
     load();
-    const auto& names = tables().names;
-    auto it = names.find(level);
-    if (it == names.end()) {
-        reportMissing(0, level);
-        return std::nullopt;
+    const auto& ranks = tables().ranks;
+    auto it = ranks.find(rank);
+    if (it == ranks.end()) {
+        reportMissing(0, rank);
+        return nullptr;
     }
-    return it->second;
+    return &it->second;
+}
+
+int JingjieConfig::rankCount() {
+    load();
+    return static_cast<int>(tables().ranks.size());
 }
 
 std::optional<engine::Color3B> JingjieConfig::getColor(int index) {

@@ -37,6 +37,9 @@ public:
     void resetCallsForTests() { redPointChecks_ = 0; }
     // The seven-day login button: an empty operation.
     void showSevenLoginBtn() {}
+    // Opens the welfare window on its offline-idle page. The welfare window is
+    // not built yet: like a closed feature, it opens nothing.
+    void openGuaJiWin() {}
 
     // The server-open day (1 on the server's first day); none before the
     // server has sent it.

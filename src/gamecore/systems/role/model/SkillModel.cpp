@@ -22,7 +22,7 @@ void SkillModel::registerProtocol() {
     PacketDispatcher::register_protocol_callback(5, 27,
                                                  [this](const ProtocolArgs& args) { onUniteSkill(args.pack()); });
     registerArrivals("SkillModel", 5, {6, 10, 26});
-    registerArrivals("SkillModel", 26, {106, 107, 108, 117});
+    registerRealmProtocol();
 }
 
 ActorSkill SkillModel::makeRecord(int skillId, int level, std::int32_t cdMilliseconds) {

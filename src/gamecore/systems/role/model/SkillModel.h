@@ -125,6 +125,32 @@ public:
         return true;
     }
 
+    // ---- realm ----
+    // One promotion condition of the hero's next realm: its kind and the hero's value for it.
+    struct JingjieCond {
+        int type = 0;
+        std::int32_t data = 0;
+        friend bool operator==(const JingjieCond&, const JingjieCond&) = default;
+    };
+    // Registers the realm messages: (26, 106) an entity's realm changed,
+    // (26, 107) the condition progress, (26, 108) one condition changed,
+    // (26, 117) the realm notice (read by nobody).
+    void registerRealmProtocol();
+    // Asks the server to promote the hero to the next realm: (26, 106).
+    static void sendPromoteJingjie();
+    // The condition list: empty until the first (26, 107), replaced by each;
+    // leaving the scene keeps it.
+    const std::vector<JingjieCond>& getjingjietiaojianData() const { return jingjieData_; }
+    // (26, 107): count (int8, a negative count reads as 0), then per entry kind
+    // (int8) and value (int32). The whole payload is read before the list is
+    // replaced: one cut short changes nothing. The open realm window refreshes.
+    void requestJingjieData(native::NetPacket& packet);
+    // (26, 108): every entry of that kind takes the value; the open realm window refreshes.
+    void requestUpdateJingjieData(int type, std::int32_t value);
+    // (26, 106): the entity's head realm line shows the level; the hero also keeps it.
+    static void requestPromoteJingjie(std::int64_t handle, int level);
+    // ---- end realm ----
+
 private:
     friend ModelSingleton;
     SkillModel() = default;
@@ -137,4 +163,7 @@ private:
     std::optional<int> normalSkillId_;
     std::optional<std::vector<int>> curUseSkillList_;
     bool curAttackEvent_ = false;
+    // ---- realm ----
+    std::vector<JingjieCond> jingjieData_;
+    // ---- end realm ----
 };

@@ -1,119 +1,141 @@
-// The settings model: the client settings kept on the server. For now it holds the least: the settings answer
-// (129, 1) read into the table of settings by index, its reset and the operations the client core calls; the feature
-// completes it (applying the settings to the switches, the settings window).
+// The settings model: the 26 numbered settings of the character that the game
+// server keeps (auto-fight slots and target, shown effects and numbers, music
+// and sound, players drawn, the restore pill). It asks for them once per entry
+// into the game (129, 1), fills the defaults for a character that never saved
+// any, applies them to the running game, answers the accessors the other
+// features read and sends the whole table back (129, 2) when the settings
+// window closes and when the scene state is left. The client keeps no file of
+// them: the server's copy is the only one.
+//
+// Before the first answer of the process there is no table: every switch reads
+// off, `getInfoByIndex` gives nothing and `setInfoByIndex` is ignored.
 // Game thread only.
 #pragma once
 
 #include <array>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/protocol/Value.h"
-#include "gamecore/register/ArrivalHandlers.h"
-#include "native/net/NetPacket.h"
 
 class Entity;
 
 class SettingModel : public ModelSingleton<SettingModel> {
 public:
-    // Registers the handler of the settings answer (129, 1): a signed 32-bit
-    // count, then as many pairs of signed 32-bit key and value. The answer
-    // replaces the table; one cut short changes nothing.
-    void registerProtocol();
+    using Table = std::map<int, int>;
 
+    // ---- the keys ----
+    // Auto-fight slots 1 to 4: the slot index of the skill shown there (0 empty); slot 5 the treasure skill.
+    static constexpr int SKILL_1_ID = 1;
+    static constexpr int SKILL_2_ID = 2;
+    static constexpr int SKILL_3_ID = 3;
+    static constexpr int SKILL_4_ID = 4;
+    static constexpr int SKILL_5_ID = 5;
+    // Slot n takes part in auto-fight (1/0); slot 5: the treasure's anger skill fires by itself.
+    static constexpr int SKILL_1_ENABLE = 6;
+    static constexpr int SKILL_2_ENABLE = 7;
+    static constexpr int SKILL_3_ENABLE = 8;
+    static constexpr int SKILL_4_ENABLE = 9;
+    static constexpr int SKILL_5_ENABLE = 10;
+    // The auto fight's preferred target: 1 the nearest of anything, 2 monsters first, 3 players first.
+    static constexpr int SELECT_TARGET = 11;
+    static constexpr int EXPERIENCE_SETTING_1 = 12;   // the hero's own skill effects
+    static constexpr int EXPERIENCE_SETTING_2 = 13;   // monsters hidden
+    static constexpr int EXPERIENCE_SETTING_3 = 14;   // floating damage numbers
+    static constexpr int EXPERIENCE_SETTING_4 = 15;   // skill effects of other players, pets and the like
+    static constexpr int EXPERIENCE_SETTING_5 = 16;   // players' appearance extras hidden
+    static constexpr int EXPERIENCE_SETTING_6 = 17;   // screen shake and zoom of the hero's skills
+    static constexpr int EXPERIENCE_SETTING_7 = 18;   // music
+    static constexpr int EXPERIENCE_SETTING_8 = 19;   // sound effects
+    static constexpr int EXPERIENCE_SETTING_9 = 20;   // join teams by itself
+    static constexpr int EXPERIENCE_SETTING_10 = 21;  // accept friend requests by itself
+    static constexpr int NUMBER_OF_PLAYER = 22;       // most other players drawn, 0 to MAX_SHOW_AVATAR
+    static constexpr int NUMBER_OF_MUSIC = 23;        // music volume 0 to 100
+    static constexpr int NUMBER_OF_SOUND = 24;        // sound volume 0 to 100
+    static constexpr int OFFLINE_AUTO_FIGHT = 25;     // fight on while offline
+    static constexpr int SELECT_RESTORE_DAN = 26;     // restore pill: 1 first, 2 second, 3 none chosen
+    static constexpr int kKeyCount = 26;
+
+    // Defaults of the two volume keys.
+    static constexpr int MUSIC_VOLUME = 100;
+    static constexpr int SOUND_VOLUME = 100;
+    // The two restore pills, first pill first.
+    static constexpr std::array<int, 2> kXianluIds = {50010, 50011};
+
+    // The 26 defaults of a character that never saved settings.
+    static Table defaults();
+
+    // Registers the handler of the settings answer (129, 1).
+    void registerProtocol();
     // Asks for the settings kept on the server: (129, 1).
     void reqSettingInfo() { PacketDispatcher::send_protocol(129, 1); }
+    // The settings answer read: a signed 32-bit count, then as many pairs of
+    // signed 32-bit key and value (a repeated key keeps its last value). An
+    // answer cut short or with a negative count changes nothing. Then the
+    // table is set, the pill state is asked for and, on the first answer
+    // since entering, the offline-idle page opens.
+    void repSettingInfo(const std::vector<std::pair<int, int>>& pairs);
+    // The table becomes the settings table (the defaults when it lacks key 1),
+    // the open settings window shows it and it is applied to the game.
+    void setSettingInfo(Table table);
+    // Applies the table to the game: auto-use order, audio switches, music,
+    // monsters, appearance extras, players drawn. Nothing before the first answer.
+    void applyToGame();
+    // Sends (129, 2) with the keys 1, 2, ... up to the first missing one;
+    // nothing without a table.
+    static void reqSaveSetting(const Table* table);
+    // Leaving the scene state: sends the table (nothing when none arrived)
+    // and marks the next answer as the first since entering.
+    void fini();
 
-    // True until a settings answer has arrived since the last reset.
+    // True until a settings answer has arrived since the last entry.
     bool isFirstAnswer() const { return firstAnswer_; }
 
-    // The switches the scene's figures and effects follow. The settings
-    // answer of the server sets them; until then the defaults hold.
-    // Screen effects (screen shake and zoom): on.
-    bool isScreenScale() const { return screenScale_; }
-    void setScreenScale(bool on) { screenScale_ = on; }
-    // Hide monsters (setting 13 equals 1): off.
-    bool isHideMonster() const { return hideMonster_; }
-    void setHideMonster(bool on) { hideMonster_ = on; }
-    // Skill and buff effects shown: on.
-    bool isShowEffect() const { return showEffect_; }
-    // Effects of that entity: a monster's always; the hero's by setting 12,
-    // anyone else's (or no one's) by setting 15, each the switch above while
-    // the server has not given it.
+    // The table itself, or none before the first answer.
+    Table* getSettingInfo() { return table_ ? &*table_ : nullptr; }
+    const Table* getSettingInfo() const { return table_ ? &*table_ : nullptr; }
+    std::optional<int> getInfoByIndex(int key) const;
+    // Stores a value locally (it travels with the next save); ignored before the first answer.
+    void setInfoByIndex(int key, int value);
+
+    // True for a monster whatever the settings; for the hero key 12 is 1; for
+    // anyone else, or no one, key 15 is 1.
     bool isShowEffect(const Entity* entity) const;
-    void setShowEffect(bool on) { showEffect_ = on; }
-    // Other players' looks hidden (wing, companions; the client setting
-    // EXPERIENCE_SETTING_5 equals 1): off.
-    bool isHideExterior() const { return hideExterior_; }
-    void setHideExterior(bool on) { hideExterior_ = on; }
-    // The settings kept on the server, by index, as the settings answer
-    // gives them: none for an index not given (and before any answer).
-    static constexpr int SKILL_5_ENABLE = 10;
-    // The auto fight's preferred target: 1 the nearest of anything, 2
-    // monsters first, 3 players first.
-    static constexpr int SELECT_TARGET = 11;
-    // The music volume, 0 to 100 (not shown in the settings window).
-    static constexpr int MUSIC_VOLUME = 23;
-    // The restore potion the HUD's potion button uses: setting 26 is 1 for
-    // the first of the two potions, 2 for the second, 0 (or anything else,
-    // or no setting) for none chosen.
-    static constexpr int RESTORE_DAN = 26;
-    static constexpr std::array<int, 2> kXianluIds = {1206, 1207};
-    const std::array<int, 2>& getXianluID() const { return kXianluIds; }
+    bool isScreenScale() const { return on(EXPERIENCE_SETTING_6); }
+    bool isHideMonster() const { return on(EXPERIENCE_SETTING_2); }
+    bool isHideExterior() const { return on(EXPERIENCE_SETTING_5); }
+    bool isShowHurtNumber() const { return on(EXPERIENCE_SETTING_3); }
+    bool isAutoUseAngerSkill() const { return on(SKILL_5_ENABLE); }
+    bool isAutoAddFriend() const { return on(EXPERIENCE_SETTING_10); }
+    bool isAutoJoinTeam() const { return on(EXPERIENCE_SETTING_9); }
+    bool isOfflineAutoFight() const { return on(OFFLINE_AUTO_FIGHT); }
+    bool isPlayMusic() const { return on(EXPERIENCE_SETTING_7); }
+    // Key 26 when it is 1 or 2, otherwise 0 (also before the first answer).
     int isRestoreDan() const {
-        const int choice = getInfoByIndex(RESTORE_DAN).value_or(0);
+        const int choice = getInfoByIndex(SELECT_RESTORE_DAN).value_or(0);
         return choice == 1 || choice == 2 ? choice : 0;
     }
-    std::optional<int> getInfoByIndex(int index) const {
-        const auto it = settings_.find(index);
-        if (it == settings_.end()) return std::nullopt;
-        return it->second;
-    }
-    void setInfoByIndex(int index, int value) {
-        settings_[index] = value;
-        if (index == MUSIC_VOLUME) handOver();
-    }
-    // Floating damage numbers: setting 14 is 1 (off before the settings arrive).
-    static constexpr int SHOW_HURT_NUMBER = 14;
-    bool isShowHurtNumber() const { return getInfoByIndex(SHOW_HURT_NUMBER) == 1; }
-    // The auto fight casts the treasure's anger skill by itself: setting 10
-    // is 1, which it is until the server says otherwise.
-    bool isAutoUseAngerSkill() const { return getInfoByIndex(SKILL_5_ENABLE).value_or(1) == 1; }
+    const std::array<int, 2>& getXianluID() const { return kXianluIds; }
 
-    // The switches back to their defaults and no setting held (tests).
+    // ---- tests ----
+    // Back to the start of the process: no table, the first answer awaited.
     void resetSwitchesForTests() {
-        settings_.clear();
-        handOver();
-        hideExterior_ = false;
-        screenScale_ = true;
-        hideMonster_ = false;
-        showEffect_ = true;
-        playMusic_ = true;
-    }
-
-    // Reset: sends the current settings to the server (129, 2) and marks the next settings answer as the first.
-    void fini() {
-        // No setting is held yet: the save carries an empty list.
-        PacketDispatcher::send_protocol(129, 2, {0, Value::record([](native::NetPacket&) {}, "settings")});
+        table_.reset();
         firstAnswer_ = true;
+        handOver();
     }
-
-    // The player's music switch: on.
-    bool isPlayMusic() const { return playMusic_; }
-    void setPlayMusic(bool on) { playMusic_ = on; }
+    // Stores a value as a handled answer would: the defaults are installed
+    // first when no table exists yet. Nothing is applied or sent.
+    void setForTests(int key, int value);
 
 private:
     friend ModelSingleton;
     SettingModel() = default;
-    // The settings window's model reads the music volume by its key.
+    bool on(int key) const { return getInfoByIndex(key) == 1; }
+    // The audio reads the music volume through the settings window's model.
     void handOver() const;
     bool firstAnswer_ = true;
-    bool screenScale_ = true;
-    bool hideMonster_ = false;
-    bool showEffect_ = true;
-    bool hideExterior_ = false;
-    bool playMusic_ = true;
-    std::map<int, int> settings_;
+    std::optional<Table> table_;
 };

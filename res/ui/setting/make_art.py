@@ -1,0 +1,46 @@
+#!/usr/bin/env python3
+"""Draws the settings window's plain images (our own art): the check box and
+its tick, the translucent strip, the skill slot frame and the slider parts.
+Run from the repository root; it rewrites the PNG files."""
+import struct
+import zlib
+
+
+def png(path, w, h, pixel):
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y, w, h)) for x in range(w)) for y in range(h))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def frame(border, fill, edge=3):
+    def pixel(x, y, w, h):
+        inside = edge <= x < w - edge and edge <= y < h - edge
+        return fill if inside else border
+    return pixel
+
+
+def tick(x, y, w, h):
+    # A tick: the short stroke down to the bottom, the long one up to the right.
+    on_short = abs((y - h * 0.55) - (x - w * 0.2)) < 3 and w * 0.2 <= x <= w * 0.45
+    on_long = abs((y - h * 0.8) + (x - w * 0.45) * 1.4) < 3 and w * 0.45 <= x <= w * 0.85
+    return (255, 214, 0, 255) if on_short or on_long else (0, 0, 0, 0)
+
+
+def ball(x, y, w, h):
+    inside = (x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2 <= (w / 2 - 1) ** 2
+    return (246, 214, 0, 255) if inside else (0, 0, 0, 0)
+
+
+png("res/ui/common_/checkbox_bg.png", 36, 36, frame((205, 217, 228, 255), (32, 44, 60, 255)))
+png("res/ui/common_/select_btn.png", 36, 36, tick)
+png("res/ui/common_/black_alpha.png", 16, 16, lambda x, y, w, h: (0, 0, 0, 150))
+png("res/ui/common_/skill_icon/skill_bg1.png", 84, 84, frame((176, 140, 70, 255), (24, 30, 42, 255), 4))
+png("res/ui/setting/slider_bar.png", 300, 14, frame((120, 110, 90, 255), (40, 40, 48, 255), 2))
+png("res/ui/setting/slider_progress.png", 300, 14, frame((120, 110, 90, 255), (230, 170, 40, 255), 2))
+png("res/ui/setting/slider_ball.png", 30, 30, ball)
