@@ -56,6 +56,17 @@ const std::map<int, ItemRow>& page(int number) {
                 row.attrs.push_back({*type, *v});
             }
         }
+        // ---- slot queries ----
+        row.level = tablefile::int32(value, "level").value_or(0);
+        row.time = tablefile::int32(value, "time").value_or(0);
+        if (const auto conds = value.find("conds"); conds != value.end() && conds->is_array()) {
+            for (const auto& c : *conds) {
+                const auto code = c.is_object() ? tablefile::int32(c, "cond") : std::nullopt;
+                const auto v = c.is_object() ? tablefile::int32(c, "value") : std::nullopt;
+                if (code && v) row.conds.push_back({*code, *v});
+            }
+        }
+        // ---- end of slot queries ----
         rows[*id] = std::move(row);
     }
     return rows;
@@ -132,3 +143,47 @@ std::string_view ItemConfig::AttStr(int attrType) {
     const auto it = kNames.find(attrType);
     return it == kNames.end() ? std::string_view() : it->second;
 }
+
+// ---- slot queries ----
+namespace {
+
+// The bag pages 1 (general), 2 (equipment) and 3 (advancement) as shipped.
+struct BagPage {
+    std::vector<int> itemTypes;
+    double a, b, c;
+};
+
+std::vector<int> typeRange(std::vector<int> types, int low, int high) {
+    for (int t = low; t <= high; ++t) types.push_back(t);
+    return types;
+}
+
+const BagPage* bagPage(int bagType) {
+    static const BagPage kPages[3] = {
+        {typeRange(typeRange(typeRange({18, 82, 87, 90}, 1, 10), 111, 117), 214, 220), 1.0, 1.0, 1.0},
+        {typeRange({18, 87, 181, 182, 183}, 1, 10), 1.0, 1.0, 2.0},
+        {typeRange({50, 51, 52, 55, 56, 57, 60, 61, 62, 65, 66, 67, 197, 198, 199, 202, 203, 204, 208, 209, 210}, 214,
+                   220),
+         1.0, 1.0, 3.0},
+    };
+    return bagType >= 1 && bagType <= 3 ? &kPages[bagType - 1] : nullptr;
+}
+
+}  // namespace
+
+std::optional<long long> ItemConfig::getOpenGridCost(int bagType, int cells) {
+    const BagPage* page = bagPage(bagType);
+    if (!page) return std::nullopt;
+    const double n = cells;
+    return static_cast<long long>(page->a * n * n + page->b * n + page->c);
+}
+
+std::optional<std::vector<int>> ItemConfig::getBagItemType(int bagType) {
+    const BagPage* page = bagPage(bagType);
+    if (!page) {
+        Log::logError("BagConfig error:out of rang", bagType);
+        return std::nullopt;
+    }
+    return page->itemTypes;
+}
+// ---- end of slot queries ----

@@ -33,6 +33,18 @@ struct ItemRow {
         bool operator==(const Attr&) const = default;
     };
     std::vector<Attr> attrs;
+    // ---- slot queries ----
+    // The template level (0 when the row gives none), the lifetime in
+    // seconds (0 none) and the requirements as (condition code, value).
+    int level = 0;
+    int time = 0;
+    struct Cond {
+        int cond = 0;
+        int value = 0;
+        bool operator==(const Cond&) const = default;
+    };
+    std::vector<Cond> conds;
+    // ---- end of slot queries ----
 };
 
 class ItemConfig {
@@ -63,4 +75,13 @@ public:
     static std::string_view AttStr(int attrType);
 
     static void reload();
+
+    // ---- slot queries ----
+    // The price of opening n cells of a bag page (bag type 1 to 3): a n^2 +
+    // b n + c with the page's price factors; nothing for another bag type.
+    static std::optional<long long> getOpenGridCost(int bagType, int cells);
+    // The template types that a bag page (1 to 3) shows; nothing for another
+    // bag type (logged).
+    static std::optional<std::vector<int>> getBagItemType(int bagType);
+    // ---- end of slot queries ----
 };
