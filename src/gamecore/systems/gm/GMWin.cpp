@@ -47,8 +47,10 @@ void GMWin::initCommonList() {
         auto highlight = engine::ImageView::create("ui/common_/name_bg.png", engine::TextureResType::Frame);
         highlight->setScale9Enabled(true);
         highlight->setContentSize(size);
+        highlight->setAnchorPoint({0.5f, 0.5f});
         highlight->setPosition(size.width / 2, size.height / 2);
         highlight->setVisible(false);
+        text->setAnchorPoint({0.5f, 0.5f});
         text->setPosition(size.width / 2, size.height / 2);
         entry->addChild(highlight);
         entry->addChild(text);

@@ -141,9 +141,11 @@ BagSlot::BagSlot(engine::NodePtr viewNode) : GUITouchBase(std::move(viewNode)) {
     view->setContentSize({kSlotSize, kSlotSize});
     bg_ = engine::ImageView::create(kWhiteFrame, TextureResType::Frame);
     bg_->setName("bg");
+    bg_->setAnchorPoint({0.5f, 0.5f});
     bg_->setPosition(kCentre, kCentre);
     icon_ = engine::ImageView::create();
     icon_->setName("icon");
+    icon_->setAnchorPoint({0.5f, 0.5f});
     icon_->setPosition(kCentre, kCentre);
     countText_ = engine::Text::create("", kFont, 20.0f);
     countText_->setName("count");
@@ -415,6 +417,7 @@ void BagSlot::setChuanQiAttr(std::optional<int> n) {
         auto& star = stars_[static_cast<std::size_t>(i - 1)];
         if (!star) {
             star = engine::ImageView::create("ui/common_/legend_gouyu.png", TextureResType::Frame);
+            star->setAnchorPoint({0.5f, 0.5f});
             star->setPosition(kSlotSize - static_cast<float>(4 - i) * 16.0f, 16.0f);
             view->addChild(star, 0);
         }
@@ -437,6 +440,7 @@ void BagSlot::setState(int state) {
     }
     auto mark = engine::ImageView::create(image, TextureResType::Frame);
     if (state == static_cast<int>(BagWinState::Up)) mark->setRotation(-90.0f);
+    mark->setAnchorPoint({0.5f, 0.5f});
     mark->setPosition(65, 18);
     mark->setName("stateImg");
     view->addChild(mark, 9);
