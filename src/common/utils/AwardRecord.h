@@ -22,7 +22,7 @@ struct AwardRecord {
     // The bound flag as sent (0 not bound).
     int bind = 0;
     // Soul-stone awards only: the stone's id as the record arrives.
-    std::optional<std::int32_t> itemId;
+    std::optional<std::int32_t> itemId{};
     // The data tables' grouping of a reward row; nothing here reads it.
     int group = 0;
 

@@ -136,7 +136,7 @@ std::shared_ptr<BagSlot> BagSlot::create() {
     return std::make_shared<BagSlot>(engine::Layout::create());
 }
 
-BagSlot::BagSlot(engine::NodePtr viewNode) : GUITouchBase(std::move(viewNode)) {
+BagSlot::BagSlot(std::shared_ptr<engine::Layout> viewNode) : GUITouchBase(viewNode), view(std::move(viewNode)) {
     view->setName("bagSlot");
     view->setContentSize({kSlotSize, kSlotSize});
     bg_ = engine::ImageView::create(kWhiteFrame, TextureResType::Frame);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +23,7 @@
 
 #include "common/ui/GUIBase.h"
 #include "common/utils/AwardRecord.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine {
@@ -45,14 +47,18 @@ public:
     // A new, empty slot.
     static std::shared_ptr<BagSlot> create();
 
-    explicit BagSlot(engine::NodePtr viewNode);
+    explicit BagSlot(std::shared_ptr<engine::Layout> viewNode);
     ~BagSlot() override;
+
+    // The slot's root, an 82 x 82 panel (the base's view, as a panel).
+    const std::shared_ptr<engine::Layout> view;
 
     // ---- filling ----
     // Shows an award record (nothing for none). A soul-stone record (type 6)
     // gets its `id` written from its `itemId` through the non-const form.
     void setAwardData(AwardRecord* award, bool isLegend = false, bool isWash = false);
     void setAwardData(const AwardRecord* award, bool isLegend = false, bool isWash = false);
+    void setAwardData(std::nullptr_t, bool = false, bool = false) {}
     void setAwardData(const AwardRecord& award, bool isLegend = false, bool isWash = false) {
         setAwardData(&award, isLegend, isWash);
     }

@@ -48,11 +48,13 @@ std::shared_ptr<engine::Layout> iconSlot(int icon, engine::Vec2 at) {
     slot->setAnchorPoint(0.5f, 0.5f);
     slot->setPosition(at.x, at.y);
     slot->setScale(MainModel::kIconSlotScale);
-    slot->removeEventListener();
-    slot->iconImage()->loadTexture(buffIconPath(icon));
-    slot->iconImage()->setScale(MainModel::kIconImageScale);
-    slot->iconImage()->setVisible(true);
-    return std::static_pointer_cast<engine::Layout>(slot->view);
+    slot->view->setTouchEnabled(false);
+    if (auto image = std::dynamic_pointer_cast<engine::ImageView>(slot->view->seekWidgetByName("icon"))) {
+        image->loadTexture(buffIconPath(icon));
+        image->setScale(MainModel::kIconImageScale);
+        image->setVisible(true);  // an empty slot hides its icon
+    }
+    return slot->view;
 }
 
 std::shared_ptr<engine::Text> entryText(std::string text, std::string name, engine::Vec2 at) {
