@@ -66,6 +66,39 @@ void MoveBy::update(float t) {
     _previous = next;
 }
 
+BezierBy::BezierBy(float duration, BezierConfig config) : ActionInterval(duration), _config(config) {}
+
+ActionPtr BezierBy::clone() const {
+    return BezierBy::create(_duration, _config);
+}
+
+ActionPtr BezierBy::reverse() const {
+    const Vec2 end = _config.endPosition;
+    return BezierBy::create(_duration, {_config.controlPoint2 - end, _config.controlPoint1 - end, -end});
+}
+
+void BezierBy::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    _start = _previous = target->getPosition();
+}
+
+Vec2 BezierBy::pointAt(const BezierConfig& c, float t) {
+    const float u = 1.0f - t;
+    const float b1 = 3.0f * u * u * t;
+    const float b2 = 3.0f * u * t * t;
+    const float b3 = t * t * t;
+    return c.controlPoint1 * b1 + c.controlPoint2 * b2 + c.endPosition * b3;
+}
+
+void BezierBy::update(float t) {
+    if (!_target) return;
+    const Vec2 current = _target->getPosition();
+    _start += current - _previous;
+    const Vec2 next = _start + pointAt(_config, t);
+    _target->setPosition(next);
+    _previous = next;
+}
+
 MoveTo::MoveTo(float duration, Vec2 position) : ActionInterval(duration), _end(position) {}
 
 ActionPtr MoveTo::clone() const {

@@ -31,6 +31,36 @@ private:
     Vec2 _previous;
 };
 
+// Moves along a cubic Bezier curve from the current position: the two
+// control points and the end are given relative to the start. Control
+// points at the start and at the end of a straight leg make an eased move,
+// the distance covered after a fraction t being 3t^2 - 2t^3 of the leg.
+// Like MoveBy, a position set from outside while it runs is kept as an offset.
+struct BezierConfig {
+    Vec2 controlPoint1;
+    Vec2 controlPoint2;
+    Vec2 endPosition;
+};
+
+class BezierBy : public ActionInterval {
+public:
+    BezierBy(float duration, BezierConfig config);
+    static std::shared_ptr<BezierBy> create(float duration, BezierConfig config) {
+        return std::make_shared<BezierBy>(duration, config);
+    }
+    ActionPtr clone() const override;
+    ActionPtr reverse() const override;
+    void startWithTarget(Node* target) override;
+    void update(float t) override;
+    // The curve's point at fraction t, relative to the start.
+    static Vec2 pointAt(const BezierConfig& c, float t);
+
+private:
+    BezierConfig _config;
+    Vec2 _start;
+    Vec2 _previous;
+};
+
 // Moves to a position (absolute: the end position is exact).
 class MoveTo : public ActionInterval {
 public:

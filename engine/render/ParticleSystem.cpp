@@ -130,9 +130,23 @@ bool ParticleSystem::parseConfig(std::string_view json, ParticleConfig& out) {
     if (j.contains("positionType")) {
         if (j["positionType"] == "relative")
             c.relative = true;
+        else if (j["positionType"] == "parent")
+            c.parentSpace = true;
         else if (j["positionType"] != "free")
             ok = false;
     }
+    if (j.contains("emitterMode")) {
+        if (j["emitterMode"] == "radius")
+            c.mode = ParticleConfig::Mode::Radius;
+        else if (j["emitterMode"] != "gravity")
+            ok = false;
+    }
+    readFloat(j, "startRadius", c.startRadius, ok);
+    readFloat(j, "startRadiusVar", c.startRadiusVar, ok);
+    readFloat(j, "endRadius", c.endRadius, ok);
+    readFloat(j, "endRadiusVar", c.endRadiusVar, ok);
+    readFloat(j, "rotatePerSecond", c.rotatePerSecond, ok);
+    readFloat(j, "rotatePerSecondVar", c.rotatePerSecondVar, ok);
     if (j.contains("texture")) {
         if (j["texture"].is_string())
             c.texture = j["texture"].get<std::string>();
@@ -184,11 +198,26 @@ void ParticleSystem::emit() {
     Particle p;
     p.timeToLive = std::max(0.0f, c.life + c.lifeVar * rand11());
     const Vec2 offset{c.positionVar.x * rand11(), c.positionVar.y * rand11()};
-    // Free particles are born at the emitter's place in the world; relative ones at its origin.
-    p.position = c.relative ? offset : convertToWorldSpace(offset);
-    const float a = degreesToRadians(c.angle + c.angleVar * rand11());
-    const float speed = c.speed + c.speedVar * rand11();
-    p.velocity = {std::cos(a) * speed, std::sin(a) * speed};
+    // Free particles are born at the emitter's place in the world; relative
+    // and parent-space ones at its origin (parent-space ones are shifted
+    // back as the emitter moves on).
+    p.position = c.relative || c.parentSpace ? offset : convertToWorldSpace(offset);
+    const float angle = c.angle + c.angleVar * rand11();
+    const float inverseLife = p.timeToLive > 0 ? 1.0f / p.timeToLive : 0.0f;
+    if (c.mode == ParticleConfig::Mode::Radius) {
+        p.origin = p.position;
+        p.angle = angle;
+        p.degreesPerSecond = c.rotatePerSecond + c.rotatePerSecondVar * rand11();
+        p.radius = std::max(0.0f, c.startRadius + c.startRadiusVar * rand11());
+        const float endRadius = c.endRadius < 0 ? p.radius : std::max(0.0f, c.endRadius + c.endRadiusVar * rand11());
+        p.deltaRadius = (endRadius - p.radius) * inverseLife;
+        const float a = degreesToRadians(p.angle);
+        p.position = p.origin + Vec2{std::cos(a), std::sin(a)} * p.radius;
+    } else {
+        const float a = degreesToRadians(angle);
+        const float speed = c.speed + c.speedVar * rand11();
+        p.velocity = {std::cos(a) * speed, std::sin(a) * speed};
+    }
     auto vary = [this](Color4F base, Color4F var) {
         return clampColor({base.r + var.r * rand11(), base.g + var.g * rand11(), base.b + var.b * rand11(),
                            base.a + var.a * rand11()});
@@ -207,6 +236,20 @@ void ParticleSystem::emit() {
 
 void ParticleSystem::update(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
+    // Parent space: the emitter's own move since the last update is taken
+    // back from the particles already born, so they keep their place in the
+    // parent; the ones born now start at the emitter.
+    if (_config.parentSpace) {
+        const Vec2 now = getPosition();
+        if (_lastPosition) {
+            const Vec2 shift = *_lastPosition - now;
+            for (auto& p : _particles) {
+                p.origin += shift;
+                p.position += shift;
+            }
+        }
+        _lastPosition = now;
+    }
     if (_active) {
         const float rate = getEmissionRate();
         if (rate > 0) {
@@ -223,8 +266,15 @@ void ParticleSystem::update(float dt) {
     }
     for (auto& p : _particles) {
         p.timeToLive -= dt;
-        p.velocity += _config.gravity * dt;
-        p.position += p.velocity * dt;
+        if (_config.mode == ParticleConfig::Mode::Radius) {
+            p.angle += p.degreesPerSecond * dt;
+            p.radius = std::max(0.0f, p.radius + p.deltaRadius * dt);
+            const float a = degreesToRadians(p.angle);
+            p.position = p.origin + Vec2{std::cos(a), std::sin(a)} * p.radius;
+        } else {
+            p.velocity += _config.gravity * dt;
+            p.position += p.velocity * dt;
+        }
         p.color = clampColor({p.color.r + p.colorDelta.r * dt, p.color.g + p.colorDelta.g * dt,
                               p.color.b + p.colorDelta.b * dt, p.color.a + p.colorDelta.a * dt});
         p.size = std::max(0.0f, p.size + p.sizeDelta * dt);
@@ -240,7 +290,7 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toWorld) {
         QuadCommand q;
         q.texture = tex;
         q.rect = {p.position.x - p.size * 0.5f, p.position.y - p.size * 0.5f, p.size, p.size};
-        q.transform = _config.relative ? toWorld : AffineTransform{};
+        q.transform = _config.relative || _config.parentSpace ? toWorld : AffineTransform{};
         q.color = Color4F{p.color.r * tint.r, p.color.g * tint.g, p.color.b * tint.b, p.color.a * tint.a}.toColor4B();
         q.blend = _config.additive ? BlendMode::Additive : BlendMode::Normal;
         renderer.drawQuad(q);

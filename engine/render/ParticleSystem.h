@@ -2,7 +2,10 @@
 // (at most `totalParticles` alive), live `life` +- `lifeVar` seconds, start
 // at the emitter (+- positionVar) with `speed` in direction `angle` (degrees,
 // counter-clockwise from +x, as the common emitter files have it), fall by
-// `gravity`, and change colour and size from start to end values.
+// `gravity`, and change colour and size from start to end values. In radius
+// mode a particle instead circles its point of birth: it starts at angle
+// `angle` on a circle of `startRadius`, turns `rotatePerSecond` degrees a
+// second and its radius goes to `endRadius` over its life.
 //
 // Description file: our JSON (see docs/engine.md). The simulation runs in
 // update() on every backend; the headless one draws nothing of it but the
@@ -12,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -42,9 +46,21 @@ struct ParticleConfig {
     float endSize = -1.0f;  // -1: the start size
     float endSizeVar = 0.0f;
     bool additive = false;
-    // Free: born particles stay where they were born when the emitter moves.
-    // Relative: they move with the emitter.
+    enum class Mode { Gravity, Radius };
+    Mode mode = Mode::Gravity;
+    float startRadius = 0.0f;
+    float startRadiusVar = 0.0f;
+    float endRadius = -1.0f;  // -1: the start radius
+    float endRadiusVar = 0.0f;
+    float rotatePerSecond = 0.0f;
+    float rotatePerSecondVar = 0.0f;
+    // Free: born particles stay where they were born in the world when the
+    // emitter moves. Relative: they move with the emitter. Parent: they keep
+    // their place in the emitter's parent while the emitter moves, so a
+    // moving emitter leaves a trail that moves with the parent (the emitter's
+    // own moves are followed; its rotation and scale are not).
     bool relative = false;
+    bool parentSpace = false;
     std::string texture;
 };
 
@@ -58,6 +74,13 @@ public:
         float size = 0;
         float sizeDelta = 0;  // per second
         float timeToLive = 0;
+        // Radius mode: the centre (where it was born), the angle in degrees,
+        // the turn per second, the radius and its change per second.
+        Vec2 origin;
+        float angle = 0;
+        float degreesPerSecond = 0;
+        float radius = 0;
+        float deltaRadius = 0;
     };
 
     explicit ParticleSystem(ParticleConfig config = {});
@@ -105,6 +128,7 @@ private:
     std::uint64_t _emitted = 0;
     bool _active = true;
     bool _autoRemove = false;
+    std::optional<Vec2> _lastPosition;  // parent space: where the emitter was at the last update
 };
 
 }  // namespace engine

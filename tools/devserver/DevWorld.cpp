@@ -404,6 +404,8 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             break;
         case 179:
             return revealRequest(f);
+        case 23:
+            return storeRequest(f);
         case 26:
             return mapRequest(f);
         case 255:
@@ -788,6 +790,15 @@ DevWorld::Frames DevWorld::dialogRequest(const native::Frame& f) {
 // The reveals' direct-rise query (179, 33) and dungeon leave (179, 29).
 DevWorld::Frames DevWorld::mapRequest(const native::Frame& f) {
     auto answer = map_.onRequest(f);
+    if (!answer) return {};
+    log(answer->log);
+    return numbered(std::move(answer->frames));
+}
+
+// The warehouse requests (23, n) from the hero in the world.
+DevWorld::Frames DevWorld::storeRequest(const native::Frame& f) {
+    if (!sessionHero()) return {};
+    auto answer = store_.onRequest(f);
     if (!answer) return {};
     log(answer->log);
     return numbered(std::move(answer->frames));

@@ -38,6 +38,7 @@
 #include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevReveal.h"
+#include "tools/devserver/DevStore.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
 #include "tools/devserver/DevRobots.h"
@@ -218,6 +219,7 @@ private:
     Frames movementRequest(const native::Frame& frame);
     Frames dialogRequest(const native::Frame& frame);
     Frames revealRequest(const native::Frame& frame);
+    Frames storeRequest(const native::Frame& frame);
     Frames mapRequest(const native::Frame& frame);
     Frames gmLine(const native::Frame& frame);
     // The skill list (5, 1), casts (5, 2) and (5, 25), picks (15, 1) and the
@@ -265,6 +267,7 @@ private:
     DevItems items_;
     DevSettings settings_;
     DevReveal reveal_;
+    DevStore store_;
     DevMap map_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;

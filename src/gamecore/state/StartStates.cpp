@@ -20,6 +20,7 @@
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/XLogicScene.h"
 #include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/gm/GMWin.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -155,6 +156,9 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     MenuItemWin::registerWindow();
     PkModeWin::registerIfAbsent();
     SkillOpenWin::registerIfAbsent();
+#ifndef NDEBUG
+    GMWin::registerWindow();  // the developer's GM window, opened by its name
+#endif
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
     if (!dependency || !resourceHelper::loadDependency(*dependency)) {

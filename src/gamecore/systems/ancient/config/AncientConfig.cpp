@@ -1,6 +1,7 @@
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <optional>
 
 #include "common/Log.h"
@@ -11,6 +12,7 @@ namespace {
 struct Table {
     bool loaded = false;
     std::vector<AncientConfig::ArtifactRow> rows;
+    std::optional<std::map<int, int>> stoneIcons;
 };
 
 Table& table() {
@@ -45,6 +47,26 @@ void load() {
 const std::vector<AncientConfig::ArtifactRow>& AncientConfig::getArtifactsConf() {
     load();
     return table().rows;
+}
+
+std::string AncientConfig::getIconById(int stoneId) {
+    auto& icons = table().stoneIcons;
+    if (!icons) {
+        icons.emplace();
+        if (auto json = tablefile::readObject(kStoneFile, "AncientConfig:")) {
+            for (const auto& [key, row] : json->items()) {
+                const auto id = tablefile::parseKey(key);
+                const auto icon = row.is_object() ? tablefile::int32(row, "iconId") : std::nullopt;
+                if (!id || !icon || *icon < 0) {
+                    Log::logError("AncientConfig: ArtifactsStoneConf row", key, "is invalid");
+                    continue;
+                }
+                (*icons)[*id] = *icon;
+            }
+        }
+    }
+    const auto it = icons->find(stoneId);
+    return "icon/artifacts/" + std::to_string(it == icons->end() ? 1 : it->second) + ".png";
 }
 
 void AncientConfig::reload() {

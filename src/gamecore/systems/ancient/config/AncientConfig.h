@@ -24,6 +24,12 @@ public:
 
     // The artifact rows in list order; rows without a usable id are left out (logged).
     static const std::vector<ArtifactRow>& getArtifactsConf();
+    // The soul-stone table (res/data/config/artifacts/ArtifactsStoneConf.json,
+    // stone id -> {"iconId": n}). The icon file of a stone:
+    // "icon/artifacts/<iconId>.png", "icon/artifacts/1.png" for an id without
+    // a row.
+    static constexpr const char* kStoneFile = "res/data/config/artifacts/ArtifactsStoneConf.json";
+    static std::string getIconById(int stoneId);
     // Forgets the table, so that the next use reads it again (tests).
     static void reload();
 };

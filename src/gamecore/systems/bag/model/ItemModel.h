@@ -239,11 +239,6 @@ public:
     void setItemCount(int itemId, int count);
     void setItemSeries(int itemId, std::int64_t series);
 
-    // ---- settings ----
-    // Asks for the restore potions' state (8, 37); its answer is (8, 38).
-    void reqXianluInfo() { PacketDispatcher::send_protocol(8, 37); }
-    // ---- end settings ----
-
 private:
     friend ModelSingleton;
     ItemModel();

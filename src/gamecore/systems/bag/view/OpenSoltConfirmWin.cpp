@@ -1,5 +1,6 @@
 #include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
 
+#include <string>
 #include <utility>
 
 #include "common/ui/UIManager.h"
@@ -9,18 +10,24 @@
 OpenSoltConfirmWin::OpenSoltConfirmWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                        engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
-      title_(requiredWidget<engine::Text>("Text_title")),
-      message_(requiredWidget<engine::Text>("Text_desc")) {
+      title_(requiredWidget<engine::Text>("text_title")),
+      message_(requiredWidget<engine::Text>("text_desc")) {
     // The buttons live in this window's view, which goes no later than the window.
-    requiredWidget<engine::Button>("Button_ok")->addClickEventListenerEx([this](engine::Widget*) { onConfirm(); });
-    requiredWidget<engine::Button>("Button_cancel")->addClickEventListenerEx([this](engine::Widget*) { onCancel(); });
-    requiredWidget<engine::Button>("Button_close")->addClickEventListenerEx([this](engine::Widget*) { onCancel(); });
+    requiredWidget<engine::Button>("btn_commit")->addClickEventListenerEx([this](engine::Widget*) { onConfirm(); });
+    requiredWidget<engine::Button>("btn_cancel")->addClickEventListenerEx([this](engine::Widget*) { onCancel(); });
+    requiredWidget<engine::Button>("btn_close")->addClickEventListenerEx([this](engine::Widget*) { onCancel(); });
 }
 
 void OpenSoltConfirmWin::setCustomData(std::string title, std::string message, std::function<void()> fn) {
     title_->setString(std::move(title));
     message_->setString(std::move(message));
     confirm_ = std::move(fn);
+}
+
+void OpenSoltConfirmWin::setData(int level, long long money, int slotCount, std::function<void()> fn) {
+    setCustomData("开启等级:" + std::to_string(level),
+                  "你是否愿意花费" + std::to_string(money) + "元宝提前解锁" + std::to_string(slotCount) + "个格子",
+                  std::move(fn));
 }
 
 void OpenSoltConfirmWin::onConfirm() {

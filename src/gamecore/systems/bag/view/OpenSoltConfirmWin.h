@@ -1,4 +1,5 @@
-// The generic confirm window "openSoltConfirmWin" of the bag: a title, a
+// The cell-opening confirm window "openSoltConfirmWin" of the bag, also the
+// general two-line prompt of engineUIHelper::openConfirmWin: a title, a
 // message and a confirm action. The confirm button closes the window and then
 // runs the action; without an action it does nothing at all. The cancel and
 // close buttons close the window.
@@ -27,6 +28,10 @@ public:
 
     // Writes the title and the message and keeps fn as the confirm action.
     void setCustomData(std::string title, std::string message, std::function<void()> fn);
+
+    // The cell-opening prompt: "开启等级:<level>" over "你是否愿意花费<money>
+    // 元宝提前解锁<slotCount>个格子"; fn becomes the confirm action.
+    void setData(int level, long long money, int slotCount, std::function<void()> fn);
 
     // What the buttons do.
     void onConfirm();

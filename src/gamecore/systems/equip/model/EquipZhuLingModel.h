@@ -15,6 +15,14 @@ public:
     // Asks for the soul-infusion view: (7, 43).
     void Init() { PacketDispatcher::send_protocol(7, 43); }
 
+    // The effect id of the soul-infusion row of that level for that equipment
+    // type; 0 when there is no such row (the rows come with the feature).
+    static int GetEffectId(int equipType, int level) {
+        (void)equipType;
+        (void)level;
+        return 0;
+    }
+
 private:
     friend ModelSingleton;
     EquipZhuLingModel() = default;

@@ -61,7 +61,50 @@ const std::map<int, std::vector<FabaoConfig::SkillRow>>& skillRows() {
     return *rows;
 }
 
+struct ListRow {
+    int type = 1;
+    int relateId = 0;
+};
+
+std::optional<std::map<int, ListRow>>& cachedList() {
+    static std::optional<std::map<int, ListRow>> rows;
+    return rows;
+}
+
+const std::map<int, ListRow>& listRows() {
+    auto& rows = cachedList();
+    if (rows) return *rows;
+    rows.emplace();
+    auto json = tablefile::readObject(FabaoConfig::kListFile, kOwner);
+    if (!json) return *rows;
+    for (const auto& [idKey, row] : json->items()) {
+        const auto id = tablefile::parseKey(idKey);
+        const auto type = row.is_object() ? tablefile::int32(row, "type") : std::nullopt;
+        if (!id || !type || (*type != 1 && *type != 2)) {
+            Log::logError(kOwner, "fabaoList row", idKey, "is invalid");
+            continue;
+        }
+        (*rows)[*id] = {*type, tablefile::int32(row, "relateID").value_or(*id)};
+    }
+    return *rows;
+}
+
 }  // namespace
+
+std::optional<int> FabaoConfig::getFabaoTypeById(int fabaoId) {
+    const auto& rows = listRows();
+    auto it = rows.find(fabaoId);
+    if (it == rows.end()) return std::nullopt;
+    return it->second.type;
+}
+
+std::optional<std::string> FabaoConfig::getPath(int fabaoId) {
+    const auto& rows = listRows();
+    auto it = rows.find(fabaoId);
+    if (it == rows.end()) return std::nullopt;
+    const int number = it->second.type == 2 ? it->second.relateId : fabaoId;
+    return "ui/common_/fabao_icon/fabao_" + std::to_string(number) + ".png";
+}
 
 std::vector<FabaoConfig::SkillRow> FabaoConfig::getSkillConfig(int configId) {
     const auto& rows = skillRows();
@@ -79,4 +122,5 @@ std::optional<std::string> FabaoConfig::getFabaoSkillPath(int skillId) {
 void FabaoConfig::reload() {
     cached().reset();
     cachedRows().reset();
+    cachedList().reset();
 }

@@ -30,6 +30,16 @@ public:
     // The display effect id of a quality.
     static int getShowEffectId(int quality) { return kShowEffectBase + quality - 1; }
 
+    // The treasure list (res/data/config/fabao/fabaoList.json, treasure id ->
+    // {"type": 1 normal or 2 high, "relateID": the icon number of a high
+    // treasure}). The type of a treasure; nothing for an id not listed.
+    static constexpr const char* kListFile = "res/data/config/fabao/fabaoList.json";
+    static std::optional<int> getFabaoTypeById(int fabaoId);
+    // The treasure's icon frame: "ui/common_/fabao_icon/fabao_<id>.png", a
+    // high treasure with its relateID instead of the id; nothing for an id
+    // not listed.
+    static std::optional<std::string> getPath(int fabaoId);
+
     // Forgets the table so that the next call reads the file again.
     static void reload();
 };

@@ -52,6 +52,7 @@ std::shared_ptr<engine::Layout> iconSlot(int icon, engine::Vec2 at) {
     if (auto image = std::dynamic_pointer_cast<engine::ImageView>(slot->view->seekWidgetByName("icon"))) {
         image->loadTexture(buffIconPath(icon));
         image->setScale(MainModel::kIconImageScale);
+        image->setVisible(true);  // an empty slot hides its icon
     }
     return slot->view;
 }

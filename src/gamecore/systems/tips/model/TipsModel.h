@@ -7,7 +7,11 @@
 
 #include <vector>
 
+#include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
+
+// The tooltip contexts that select a tooltip's button rows.
+enum class TipsStatus { BagWin = 1, NoButton = 4, EquipWin = 7 };
 
 class TipsModel : public ModelSingleton<TipsModel> {
 public:
@@ -21,13 +25,33 @@ public:
     // Uses `count` of the item of that bind flag.
     void onUse(int itemId, int bindFlag, int count) { uses_.push_back({itemId, bindFlag, count}); }
     const std::vector<Use>& uses() const { return uses_; }
-    // Opens the tooltip of the item.
-    void openTipsByItemId(int itemId) { opened_.push_back(itemId); }
+    // Opens the tooltip of the item (with the legend and wash sections when
+    // asked); the tooltip windows come with the feature, the requests are
+    // kept in order.
+    void openTipsByItemId(int itemId, bool isLegend = false, bool isWash = false) {
+        opened_.push_back(itemId);
+        openedFlags_.push_back({isLegend, isWash});
+    }
     const std::vector<int>& openedTips() const { return opened_; }
+    struct TipFlags {
+        bool legend = false;
+        bool wash = false;
+        bool operator==(const TipFlags&) const = default;
+    };
+    const std::vector<TipFlags>& openedTipFlags() const { return openedFlags_; }
+    // Opens the soul-stone tooltip of the record in that context.
+    struct ArtifactTip {
+        AwardRecord record;
+        TipsStatus context = TipsStatus::NoButton;
+    };
+    void showArtifactTips(const AwardRecord& record, TipsStatus context) { artifactTips_.push_back({record, context}); }
+    const std::vector<ArtifactTip>& artifactTips() const { return artifactTips_; }
 
     void fini() {
         uses_.clear();
         opened_.clear();
+        openedFlags_.clear();
+        artifactTips_.clear();
     }
 
 private:
@@ -35,4 +59,6 @@ private:
     TipsModel() = default;
     std::vector<Use> uses_;
     std::vector<int> opened_;
+    std::vector<TipFlags> openedFlags_;
+    std::vector<ArtifactTip> artifactTips_;
 };

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Writes the images of the item slot, its particle frame and the bag's
+dialogs: quality frames, slot marks, line marks, money and soul-stone icons,
+treasure icons, the spark texture and the dialog parts. Plain shapes drawn
+here; needs only Python. Run from anywhere:
+
+    python3 res/ui/bag/make_art.py
+"""
+import math
+import os
+import struct
+import zlib
+
+RES = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def png(rel, w, h, pixel):
+    path = os.path.join(RES, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    raw = bytearray()
+    for y in range(h):
+        raw.append(0)
+        for x in range(w):
+            raw.extend(pixel(x, y))
+
+    def chunk(tag, data):
+        body = tag + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+CLEAR = (0, 0, 0, 0)
+
+
+def frame(rgb):
+    # An 82 x 82 slot frame: a 4 px border in the quality colour round a dark well.
+    def pixel(x, y):
+        edge = min(x, y, 81 - x, 81 - y)
+        if edge < 4:
+            return rgb + (255,)
+        if edge < 6:
+            return tuple(c // 2 for c in rgb) + (255,)
+        return (38, 34, 44, 235)
+    return pixel
+
+
+def disc(rgb, size, ring=None):
+    r = size / 2.0
+
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - r, y + 0.5 - r)
+        if d > r - 0.5:
+            return CLEAR
+        if ring and d > r - 3:
+            return ring + (255,)
+        shade = int(30 * (1 - d / r))
+        return tuple(min(255, c + shade) for c in rgb) + (255,)
+    return pixel
+
+
+def plate(rgb, w, h, border=(40, 30, 20)):
+    def pixel(x, y):
+        edge = min(x, y, w - 1 - x, h - 1 - y)
+        if edge < 1:
+            return border + (255,)
+        return rgb + (240,)
+    return pixel
+
+
+def arrow_right(rgb, size):
+    # A right-pointing triangle (turned by the slot where it must point up).
+    def pixel(x, y):
+        cx = x + 0.5
+        cy = y + 0.5 - size / 2.0
+        if cx < size * 0.15 or cx > size * 0.9:
+            return CLEAR
+        half = (size * 0.9 - cx) * 0.55
+        return rgb + (255,) if abs(cy) <= half else CLEAR
+    return pixel
+
+
+def lock(rgb, size):
+    # A padlock: a shackle ring over a square body.
+    def pixel(x, y):
+        fx, fy = (x + 0.5) / size, (y + 0.5) / size
+        if 0.2 <= fx <= 0.8 and 0.45 <= fy <= 0.9:
+            return rgb + (255,)
+        d = math.hypot(fx - 0.5, fy - 0.45)
+        if fy < 0.45 and 0.18 <= d <= 0.28:
+            return rgb + (255,)
+        return CLEAR
+    return pixel
+
+
+def clock(size):
+    r = size / 2.0
+
+    def pixel(x, y):
+        dx, dy = x + 0.5 - r, y + 0.5 - r
+        d = math.hypot(dx, dy)
+        if d > r - 0.5:
+            return CLEAR
+        if d > r - 3:
+            return (230, 60, 40, 255)
+        if (abs(dx) < 1.2 and -r * 0.6 < dy < 0) or (abs(dy) < 1.2 and 0 < dx < r * 0.5):
+            return (40, 30, 20, 255)
+        return (255, 240, 210, 255)
+    return pixel
+
+
+def soft_dot(size):
+    r = size / 2.0
+
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - r, y + 0.5 - r) / r
+        a = max(0.0, 1.0 - d)
+        return (255, 255, 255, int(255 * a * a))
+    return pixel
+
+
+# Quality frames: white, green, blue, purple, orange, red.
+for name, rgb in [("rect_white", (220, 220, 220)), ("rect_green", (40, 190, 60)), ("rect_blue", (50, 130, 225)),
+                  ("rect_purple", (180, 70, 220)), ("rect_orange", (240, 150, 30)), ("slot_bg_red", (225, 40, 40))]:
+    png("ui/icon_color/%s.png" % name, 82, 82, frame(rgb))
+
+# Line marks: the seven advancement-line items (round) and their equipment (square).
+LINES = [("bing", (220, 80, 60)), ("chong", (90, 190, 90)), ("fa", (160, 90, 220)), ("ji", (230, 170, 50)),
+         ("qi", (200, 60, 120)), ("ying", (70, 160, 220)), ("yu", (120, 200, 230)), ("da", (230, 210, 90))]
+for name, rgb in LINES:
+    png("ui/icon_color/m_%s.png" % name, 24, 24, disc(rgb, 24, ring=(60, 40, 20)))
+    png("ui/icon_color/%s.png" % name, 22, 22, plate(rgb, 22, 22))
+# Stage and plus-level plates (a bar per step, up to ten, so they differ).
+for n in range(0, 21):
+    steps = min(n, 10)
+    png("ui/icon_color/grade%d.png" % n, 28, 14,
+        lambda x, y, s=steps: (250, 220, 120, 255) if 2 <= y <= 11 and x < 2 + s * 2.4 else (90, 60, 20, 200))
+    png("ui/icon_color/add%d.png" % n, 28, 14,
+        lambda x, y, s=steps: (120, 230, 120, 255) if 2 <= y <= 11 and x < 2 + s * 2.4 else (20, 70, 20, 200))
+
+# Slot marks.
+png("ui/common_/lock.png", 40, 40, lock((200, 200, 210), 40))
+png("ui/common_/lock_image.png", 22, 22, lock((250, 200, 60), 22))
+png("ui/common_/right_arrow.png", 24, 24, arrow_right((60, 220, 60), 24))
+png("ui/common_/new_notice.png", 16, 16, disc((235, 40, 30), 16))
+png("ui/common_/disable.png", 24, 24,
+    lambda x, y: (230, 40, 40, 255) if abs(x - y) < 2.5 or abs(x + y - 23) < 2.5 else CLEAR)
+png("ui/common_/timeLimit.png", 22, 22, clock(22))
+png("ui/common_/legend_gouyu.png", 14, 14, disc((250, 200, 40), 14))
+png("ui/common_/name_bg.png", 24, 24, plate((250, 220, 150), 24, 24, border=(200, 150, 60)))
+png("ui/bag/text_unidf.png", 56, 20, plate((200, 40, 40), 56, 20, border=(255, 230, 200)))
+png("ui/bag/bg_unidf.png", 82, 82, lambda x, y: (20, 20, 20, 150))
+png("ui/bag/text_wash.png", 56, 20, plate((40, 140, 200), 56, 20, border=(220, 240, 255)))
+png("ui/bag/text_can_wear.png", 56, 20, plate((40, 170, 60), 56, 20, border=(220, 255, 220)))
+
+# Dialog parts.
+png("ui/bag/panel_bg.png", 48, 48,
+    lambda x, y: (110, 72, 30, 255) if min(x, y, 47 - x, 47 - y) < 2 else
+    ((196, 150, 82, 255) if min(x, y, 47 - x, 47 - y) < 4 else (236, 224, 196, 250)))
+png("ui/bag/btn_blue.png", 40, 40, plate((60, 110, 190), 40, 40, border=(30, 50, 90)))
+png("ui/bag/btn_yellow.png", 40, 40, plate((220, 160, 50), 40, 40, border=(120, 80, 20)))
+png("ui/bag/field_bg.png", 40, 40, plate((255, 250, 235), 40, 40, border=(150, 120, 80)))
+
+# Money icons of the award types, soul-stone icons and treasure icons.
+MONEY = {1: (250, 200, 40), 2: (240, 160, 60), 3: (200, 140, 60), 4: (120, 180, 230), 5: (90, 200, 120),
+         6: (200, 120, 220), 7: (220, 80, 60), 8: (230, 210, 120), 9: (250, 240, 150), 11: (80, 220, 230),
+         12: (160, 160, 220), 16: (230, 120, 160), 30: (180, 180, 180), 35: (120, 230, 180), 38: (240, 180, 100)}
+for n, rgb in MONEY.items():
+    png("icon/money/%d.png" % n, 60, 60, disc(rgb, 60, ring=(90, 60, 20)))
+for n, rgb in [(1, (150, 150, 170)), (2, (90, 200, 230)), (3, (230, 90, 200))]:
+    png("icon/artifacts/%d.png" % n, 60, 60,
+        lambda x, y, c=rgb: c + (255,) if abs(x - 30) + abs(y - 30) < 26 else CLEAR)
+for n, rgb in [(1, (200, 120, 230)), (2, (230, 160, 60)), (3, (120, 200, 230))]:
+    png("ui/common_/fabao_icon/fabao_%d.png" % n, 60, 60, disc(rgb, 60, ring=(250, 240, 200)))
+
+# The spark of the slot's particle frames.
+png("test/point.png", 16, 16, soft_dot(16))
+png("particle/new/point_red.png", 16, 16,
+    lambda x, y: (255, 80, 60, int(255 * max(0.0, 1.0 - math.hypot(x - 7.5, y - 7.5) / 8.0))))
