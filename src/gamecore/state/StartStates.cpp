@@ -24,6 +24,7 @@
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "native/config/CCAppConfig.h"
@@ -154,6 +155,7 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     MainPanel::registerWindow();
     MenuItemWin::registerWindow();
     PkModeWin::registerIfAbsent();
+    BattleInfoNode::registerIfAbsent();
     SkillOpenWin::registerIfAbsent();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
