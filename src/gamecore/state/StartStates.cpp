@@ -24,6 +24,7 @@
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/common/ui/FbCountTimeWin.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
@@ -156,6 +157,7 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     MenuItemWin::registerWindow();
     PkModeWin::registerIfAbsent();
     BattleInfoNode::registerIfAbsent();
+    FbCountTimeWin::registerIfAbsent();
     SkillOpenWin::registerIfAbsent();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
