@@ -25,6 +25,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
+#include "gamecore/systems/common/ui/FbSidePanelWin.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
@@ -158,6 +159,7 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     PkModeWin::registerIfAbsent();
     BattleInfoNode::registerIfAbsent();
     FbCountTimeWin::registerIfAbsent();
+    FbSidePanelWin::registerIfAbsent();
     SkillOpenWin::registerIfAbsent();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
