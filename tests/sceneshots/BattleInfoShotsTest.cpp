@@ -60,19 +60,6 @@ protected:
         for (const auto& frame : answer->frames) capture->peer.send(frame);
     }
 
-    // Hiding the node changes the shot inside its box.
-    void expectDrawn(const RgbaImage& shot, Node& node, const char* what, int atLeast = 15) {
-        const Size size = node.getContentSize();
-        const Vec2 a = node.convertToWorldSpace({0, 0});
-        const Vec2 b = node.convertToWorldSpace({size.width, size.height});
-        const Rect box(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-        EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << what << " in view";
-        node.setVisible(false);
-        const RgbaImage bare = window.shoot("battle_info_without", 2);
-        node.setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), atLeast) << what << " is drawn";
-    }
-
     static constexpr std::int64_t kNow = 517108020;
     devserver::DevDungeon dungeon;
 };

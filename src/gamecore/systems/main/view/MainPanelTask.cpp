@@ -57,19 +57,6 @@ int wholePercent(std::int64_t hp, std::int64_t maxHp) {
     return static_cast<int>(std::llround(static_cast<double>(hp) * 100.0 / static_cast<double>(maxHp)));
 }
 
-float barPercent(std::int64_t value, std::int64_t maxValue) {
-    if (maxValue <= 0) return 0.0f;
-    return static_cast<float>(
-        std::clamp(static_cast<double>(value) * 100.0 / static_cast<double>(maxValue), 0.0, 100.0));
-}
-
-void setText(const engine::WidgetPtr& widget, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<engine::Text>(widget)) label->setString(text);
-}
-
-engine::WidgetPtr child(const engine::WidgetPtr& root, std::string_view name) {
-    return root ? engine::seekWidgetByName(root.get(), name) : nullptr;
-}
 
 }  // namespace
 

@@ -30,23 +30,23 @@ constexpr const char* kFont = "font0.ttf";
 constexpr engine::Color4B kChosenTitle{123, 38, 0, 255};
 constexpr engine::Color4B kOtherTitle{247, 240, 221, 255};
 
-float barPercent(std::int64_t value, std::int64_t maxValue) {
+}  // namespace
+
+TeamTabPage::~TeamTabPage() = default;
+
+float TeamTabPage::barPercent(std::int64_t value, std::int64_t maxValue) {
     if (maxValue <= 0) return 0.0f;
     return static_cast<float>(
         std::clamp(static_cast<double>(value) * 100.0 / static_cast<double>(maxValue), 0.0, 100.0));
 }
 
-void setText(const engine::WidgetPtr& widget, const std::string& text) {
+void TeamTabPage::setText(const engine::WidgetPtr& widget, const std::string& text) {
     if (auto label = std::dynamic_pointer_cast<engine::Text>(widget)) label->setString(text);
 }
 
-engine::WidgetPtr child(const engine::WidgetPtr& root, std::string_view name) {
+engine::WidgetPtr TeamTabPage::child(const engine::WidgetPtr& root, std::string_view name) {
     return root ? engine::seekWidgetByName(root.get(), name) : nullptr;
 }
-
-}  // namespace
-
-TeamTabPage::~TeamTabPage() = default;
 
 void TeamTabPage::initTabStrip(std::vector<engine::WidgetPtr> tabs, engine::WidgetPtr container) {
     tab_ = std::move(tabs);
@@ -55,11 +55,6 @@ void TeamTabPage::initTabStrip(std::vector<engine::WidgetPtr> tabs, engine::Widg
     group = std::make_unique<GroupButton>(
         tab_, [this](int index) { return chageTab(index); }, kSelectTabImage);
     createTeamPanel();
-}
-
-void TeamTabPage::forgetTeamPage() {
-    memberPanelTable.clear();
-    lastSelectMemberImage.reset();
 }
 
 // ---- tab strip ----

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -82,7 +83,12 @@ protected:
     void showTeamPage();
     // The member face of a role id, or nothing.
     engine::WidgetPtr memberFace(std::int64_t roleId, const TeamModel::TeamMember** record = nullptr) const;
-    void forgetTeamPage();
+    // value of maxValue in percent, 0 to 100; 0 for a maximum of 0 or less.
+    static float barPercent(std::int64_t value, std::int64_t maxValue);
+    // Sets the text of a text widget (nothing for another widget).
+    static void setText(const engine::WidgetPtr& widget, const std::string& text);
+    // The widget of that name under root, or nothing.
+    static engine::WidgetPtr child(const engine::WidgetPtr& root, std::string_view name);
 
 private:
     void onTeamTabTap();
