@@ -1,11 +1,14 @@
 // XianMoRelicModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler), its reset does nothing, and it keeps the id of the relic-battle dungeon, in
-// which players of other servers are told apart. The model's own data fills it; until that
-// model exists nobody does.
+// handler), and it keeps the id of the relic-battle dungeon, in which players of other
+// servers are told apart, the owner of the boss being fought (its entity handle and camp)
+// and the bosses' respawn records that the side panel "FbSidePanelWin" shows, and counts
+// the panel's requests for the relic quest data. The model's own data fills it; until that
+// model exists nobody does (tests set it).
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -16,7 +19,40 @@ public:
     void init_protocol_cc() {}
 
     // Reset: clears the data of the role that played; the dungeon id is no such data.
-    void fini() {}
+    void fini() {
+        occupyHandle_ = 0;
+        occupyCamp_ = 0;
+        flush_.clear();
+        taskRequests_ = 0;
+    }
+
+    // A boss's respawn record.
+    struct BossFlush {
+        std::int64_t leftRefreshTime = 0;  // seconds until it respawns
+    };
+    // Asks for the relic quest data (only counted here).
+    void requestTaskData() { ++taskRequests_; }
+    int taskDataRequests() const { return taskRequests_; }
+    // The owner of the boss being fought: its entity handle (0 for none) and camp (0 for none).
+    std::int64_t getOccupyHandle() const { return occupyHandle_; }
+    int getOccupyCampId() const { return occupyCamp_; }
+    void setOccupy(std::int64_t handle, int camp) {
+        occupyHandle_ = handle;
+        occupyCamp_ = camp;
+    }
+    // The respawn record of a boss, or nothing.
+    std::optional<BossFlush> getBossFlushDataByBossId(int bossId) const {
+        const auto it = flush_.find(bossId);
+        if (it == flush_.end()) return std::nullopt;
+        return it->second;
+    }
+    void setBossFlush(int bossId, std::optional<BossFlush> record) {
+        if (record) {
+            flush_[bossId] = *record;
+        } else {
+            flush_.erase(bossId);
+        }
+    }
 
     // The entity of the handle left the scene (the handle stands for the
     // entity: this model lies outside the world). The relic battle's figures
@@ -32,4 +68,8 @@ private:
     XianMoRelicModel() = default;
 
     std::optional<int> fubenId_;
+    std::int64_t occupyHandle_ = 0;
+    int occupyCamp_ = 0;
+    std::map<int, BossFlush> flush_;
+    int taskRequests_ = 0;
 };

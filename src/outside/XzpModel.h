@@ -3,6 +3,8 @@
 // handler), and its other operations do nothing.
 #pragma once
 
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class XzpModel : public ModelSingleton<XzpModel> {
@@ -10,7 +12,17 @@ public:
     // Registers nothing.
     void initXZPProtocol() {}
 
+    // The dungeon of the sect trial; none while unknown.
+    std::optional<int> getFubenId() const { return fubenId_; }
+    void setFubenId(std::optional<int> id) { fubenId_ = id; }
+    // Leaves the trial's state; the state lies with the model, so only the calls are counted.
+    void ExitXZP() { ++exits_; }
+    int exitCount() const { return exits_; }
+    void fini() { exits_ = 0; fubenId_.reset(); }
+
 private:
     friend ModelSingleton;
     XzpModel() = default;
+    std::optional<int> fubenId_;
+    int exits_ = 0;
 };

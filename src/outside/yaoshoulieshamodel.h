@@ -43,8 +43,18 @@ public:
         ZhenyaoTime.reset();
     }
 
-    // Reset: clears the data of the role that played; nothing is held.
-    void finish() {}
+    // Reset: clears the data of the role that played.
+    void finish() {
+        haveEnd = false;
+        isGuideing = false;
+        instruct = false;
+    }
+
+    // The hunt ended (set when the dungeon HUD closes over its window); its
+    // guide is running; the guide was left on the way out.
+    bool haveEnd = false;
+    bool isGuideing = false;
+    bool instruct = false;
 
     // Enters the demon altar or the demon tower; the entry lies with the model.
     void enterFengMo() {}

@@ -89,21 +89,6 @@ protected:
         ASSERT_NE(map, nullptr);
         for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
     }
-
-    // Hiding the node changes the shot inside its box.
-    void expectDrawn(const RgbaImage& shot, Node& node, const char* what, int atLeast = 15) {
-        const Size size = node.getContentSize();
-        const Vec2 a = node.convertToWorldSpace({0, 0});
-        const Vec2 b = node.convertToWorldSpace({size.width, size.height});
-        const Rect box(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
-        EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << what << " in view";
-        node.setVisible(false);
-        // One file per test: ctest runs the tests of this program side by side.
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const RgbaImage bare = window.shoot("map_without_" + test, 2);
-        node.setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), atLeast) << what << " is drawn";
-    }
 };
 
 TEST_F(MapShots, TheFieldCornerShowsTheDemonHuntButton) {

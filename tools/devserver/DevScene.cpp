@@ -32,9 +32,9 @@ std::uint16_t pixel16(double v) {
     return static_cast<std::uint16_t>(std::clamp(std::lround(v), 0L, 65535L));
 }
 
-native::Frame sceneEntry(MapPoint at, int sceneId) {
+native::Frame sceneEntry(MapPoint at, int sceneId, int fubenId) {
     native::NetPacket out;
-    out.writeWord(0);
+    out.writeWord(static_cast<std::uint16_t>(fubenId));
     out.writeWord(static_cast<std::uint16_t>(sceneId));
     out.writeInt(static_cast<std::int32_t>(std::lround(at.x)));
     out.writeInt(static_cast<std::int32_t>(std::lround(at.y)));

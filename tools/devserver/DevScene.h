@@ -46,9 +46,9 @@ std::uint16_t pixel16(double v);
 
 // Frames of this file come unnumbered (series 0); the world numbers them.
 
-// (0, 13): the hero enters a world scene (dungeon 0; 1001 unless told) at
-// the point, entry kind 0.
-native::Frame sceneEntry(MapPoint at, int sceneId = kSceneId);
+// (0, 13): the hero enters a scene (1001 unless told) of a dungeon (0, a
+// world scene, unless told) at the point, entry kind 0.
+native::Frame sceneEntry(MapPoint at, int sceneId = kSceneId, int fubenId = 0);
 
 // What the world knows of a hero for its hero message.
 struct HeroLook {

@@ -380,6 +380,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             return numbered(std::move(answer->frames));
         }
     }
+    if (auto answer = dungeon_.onRequest(f)) return dungeonAnswer(std::move(*answer));
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);
@@ -829,12 +830,22 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
+    if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = features_.gm(text, hero.roleId)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
     log(fmt::format("GM line not understood: {}", text));
     return {};
+}
+
+// A dungeon answer: an entry places the hero and brings the scene's creatures.
+DevWorld::Frames DevWorld::dungeonAnswer(DevDungeon::Answer answer) {
+    log(answer.log);
+    const auto hero = sessionHero();
+    if (!answer.placeAt || !hero) return numbered(std::move(answer.frames));
+    movement_.putHero(hero->roleId, *answer.placeAt);
+    return numbered(withCreatures(std::move(answer.frames)));
 }
 
 // ---- fights -------------------------------------------------------------------
@@ -862,6 +873,7 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
     if (f.systemId == 5) {
         auto cast = combat_.cast(f, *hero, nowMs());
         if (cast.heroMovedTo) movement_.skillMoved(hero->roleId, *cast.heroMovedTo);
+        for (auto& m : dungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         return numbered(std::move(cast.frames));
     }
     if (f.systemId == 15) {

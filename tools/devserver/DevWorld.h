@@ -30,6 +30,7 @@
 #include "tools/devserver/DevCombat.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
+#include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevMap.h"
@@ -233,6 +234,7 @@ private:
     std::int64_t nowMs() const;
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
+    Frames dungeonAnswer(DevDungeon::Answer answer);
     // The feature's unnumbered frames, numbered in the session's series.
     Frames numbered(Frames frames);
     // After a scene entry (0, 13) among the frames, the hero's companions,
@@ -266,6 +268,7 @@ private:
     DevHundun hundun_;
     DevItems items_;
     DevSettings settings_;
+    DevDungeon dungeon_;
     DevReveal reveal_;
     DevStore store_;
     DevMap map_;

@@ -20,6 +20,8 @@ public:
     void fini() {
         lastExitFuben_ = 0;
         componentClicks_.clear();
+        runningGuide_.reset();
+        exits_ = 0;
     }
 
     // Lets an interrupted guide step go on when its window condition holds
@@ -42,6 +44,16 @@ public:
     // Whether the guide's next instruction is the demon-hunt guide (YMLS); no
     // guide runs yet, so never.
     bool isYMLSInstruction() const { return false; }
+    // Whether the mail guide (MAIL) is the one running. The guide's steps are
+    // not built yet; the running guide is what startGuide last named.
+    bool isMAILInstruction() const { return runningGuide_ == instruct_index::MAIL; }
+    void startGuide(int guideId) { runningGuide_ = guideId; }
+    // Leaves the running guide.
+    void exit() {
+        runningGuide_.reset();
+        ++exits_;
+    }
+    int exitCount() const { return exits_; }
     void clearComponentClicks() { componentClicks_.clear(); }
 
     // The anger-skill step of the guide, run on every release of a treasure
@@ -57,4 +69,6 @@ private:
     int lastExitFuben_ = 0;
     int angerSkillSteps_ = 0;
     std::vector<int> componentClicks_;
+    std::optional<int> runningGuide_;
+    int exits_ = 0;
 };

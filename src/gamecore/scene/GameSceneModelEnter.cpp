@@ -28,6 +28,7 @@
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
@@ -49,6 +50,7 @@ constexpr std::array kHiddenOnWorldEntry = {"personalBossWin", "HunYanFbWin", "F
 // stand-in, so that they open, are found and close by name.
 void registerEntryWindows() {
     ClimbTipWin::registerIfAbsent();
+    BattleInfoNode::registerIfAbsent();
     for (const char* name : {MainPanel::kBattleInfoWindow, kFubenWin, kClimbTowerWin, ClimbTipWin::kWindowName,
                              KuaFuLeiTaiModel::kResultWindowName, JinjieFubenModel::kWindowName}) {
         StandInWin::registerIfAbsent(name);

@@ -25,6 +25,9 @@
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/common/ui/FbCountTimeWin.h"
+#include "gamecore/systems/common/ui/FbSidePanelWin.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "native/config/CCAppConfig.h"
@@ -155,6 +158,9 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     MainPanel::registerWindow();
     MenuItemWin::registerWindow();
     PkModeWin::registerIfAbsent();
+    BattleInfoNode::registerIfAbsent();
+    FbCountTimeWin::registerIfAbsent();
+    FbSidePanelWin::registerIfAbsent();
     SkillOpenWin::registerIfAbsent();
 #ifndef NDEBUG
     GMWin::registerWindow();  // the developer's GM window, opened by its name

@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -22,9 +24,13 @@ public:
     void hidebaguaLayer() { entered_ = false; }
     // Redraws the maze's rows in the HUD's bagua panel (the rows come with the feature).
     void updateData() {}
+    // The dungeon of the maze; none while unknown (its table comes with the feature).
+    std::optional<int> getFubenId() const { return fubenId_; }
+    void setFubenId(std::optional<int> id) { fubenId_ = id; }
 
 private:
     friend ModelSingleton;
     baguamijingmodel() = default;
     bool entered_ = false;
+    std::optional<int> fubenId_;
 };

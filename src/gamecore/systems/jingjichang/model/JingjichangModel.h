@@ -5,6 +5,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "common/ui/UIManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 
 class JingjichangModel : public ModelSingleton<JingjichangModel> {
@@ -16,6 +17,13 @@ public:
     bool wantTorequestData() {
         PacketDispatcher::send_protocol(39, 1);
         return true;
+    }
+
+    // Hides the activity count-down "countDownWin" when it is open.
+    static constexpr const char* kCountDownWindow = "countDownWin";
+    void HideCountdown() {
+        auto& ui = UIManager::instance();
+        if (ui.find_window(kCountDownWindow)) ui.hide_window(kCountDownWindow);
     }
 
 private:

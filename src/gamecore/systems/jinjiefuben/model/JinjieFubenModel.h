@@ -1,5 +1,6 @@
 // The advancement dungeon model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// arrived, but for the entry reply (172, 127) and the goal message (172, 202), which go to the open battle info node),
+// the index of the current dungeon and its reset; the feature completes it.
 // Game thread only.
 #pragma once
 
@@ -9,14 +10,28 @@
 #include <optional>
 #include "gamecore/systems/common/ui/StandInWin.h"
 
+struct ProtocolArgs;
+
 class JinjieFubenModel : public ModelSingleton<JinjieFubenModel> {
 public:
     // Registers the handlers of system 172, sub ids 125 to 128, 202.
-    void initJinjieFubenProtocol() { registerArrivals("JinjieFubenModel", 172, {125, 126, 127, 128, 202}); }
+    void initJinjieFubenProtocol();
 
-    // Reset: clears its dungeon-scene and tip flags, the chosen dungeon and its count tables. Nothing of it is held
-    // yet.
-    void fini() { jinjieScene_ = false; }
+    // (172, 127) entry reply: dungeon index, seconds left. The index becomes
+    // the current dungeon's; the open "battleInfoNode" starts its goals.
+    static void onEnterReply(const ProtocolArgs& args);
+    // (172, 202) goal progress: goal index (from 1), count; for the open "battleInfoNode".
+    static void onGoalProgress(const ProtocolArgs& args);
+
+    // The index of the current advancement dungeon (0 before any entry).
+    int getFbId() const { return fbId_; }
+    void setFbId(int index) { fbId_ = index; }
+
+    // Reset: clears its dungeon-scene and tip flags, the chosen dungeon and its count tables.
+    void fini() {
+        jinjieScene_ = false;
+        fbId_ = 0;
+    }
 
     // The hero came back from an advancement dungeon.
     bool getIsJinjieFubenScene() const { return jinjieScene_; }
@@ -42,5 +57,6 @@ private:
     friend ModelSingleton;
     JinjieFubenModel() = default;
     bool jinjieScene_ = false;
+    int fbId_ = 0;
     std::optional<int> refreshItem_;
 };

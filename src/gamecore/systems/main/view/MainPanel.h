@@ -39,6 +39,7 @@
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/systems/main/view/Joystick.h"
+#include "gamecore/systems/main/view/TeamTabPage.h"
 #include "outside/GroupButton.h"
 #include "outside/TaskCollectWin.h"
 #include "outside/TaskMiniWin.h"
@@ -61,7 +62,7 @@ class Text;
 class Widget;
 }  // namespace engine
 
-class MainPanel : public GUIWindow {
+class MainPanel : public GUIWindow, public TeamTabPage {
 public:
     static constexpr const char* kWindowName = "mainWin";
     static constexpr const char* kLayoutPath = "main/mainWin";
@@ -121,10 +122,8 @@ public:
     // ---- frame fields ----
     bool isHideRightTask = false;
     bool isNewPlayer = false;
-    int lastTabSelect = 1;
     int sex = 0;
     int iconId = 0;
-    std::vector<engine::WidgetPtr> memberPanelTable;
     std::optional<bool> sysOpenFinish;
     // The xianqipu collection state (0 while incomplete), once its panel knows it.
     std::optional<int> isCompleteCollect;
@@ -330,25 +329,15 @@ public:
     // ---- regions other parts of the HUD fill ----
 
     // ---- task, team, boss and statistics panels ----
-    // The tab strip of the task area: 1 the task page, 2 the team page.
-    // Returns true when the switch is refused (the team feature is closed).
-    bool chageTab(int index);
-    void changeTabPage(int index);
-    // The no-team list (three buttons); with needVisible the team tab is
-    // selected and the list shown.
-    void createTeamPanel(bool needVisible = false);
-    // The member list from the team model: a row per member, an invitation
-    // slot for each free place of the three.
-    void createMemberList();
+    // The tab strip and the team page are TeamTabPage's; the HUD's page
+    // switch, and the refreshes where the HUD differs, are its own.
+    void changeTabPage(int index) override;
+    // Only while the xianqipu collection is not incomplete.
     void updateTeamList();
-    // One member's bar: curBlood of that member's recorded maximum (maxBlood is not read).
-    void updateTeamMemberBlood(std::int64_t curBlood, std::int64_t maxBlood, std::int64_t roleId);
     // The hero's own level on its row.
     void updateMyTeamLv(const PlayerAvatar& hero);
     void updateFollowState(bool state);
-    // Applies the team model's member change to the member's entity.
-    void updateMemberData();
-    // The team red dots.
+    // The HUD's own team dot "notifyPoint" first, then the panel's dots.
     void updateNotifyPoint(bool state);
     void execExitTeam();
 
@@ -400,10 +389,6 @@ public:
     std::map<int, std::shared_ptr<BagSlot>> fyysAwardList;
     int completePercent = 0;
     bool delay = false;
-    std::unique_ptr<GroupButton> group;
-    std::shared_ptr<engine::ListView> teamList;
-    std::optional<std::vector<TeamModel::TeamMember>> memberDataList;
-    engine::WidgetPtr lastSelectMemberImage;
     engine::WidgetPtr notifyTeamPoint;
     // ---- end of task, team, boss and statistics panels ----
 
@@ -662,12 +647,9 @@ private:
 
     // Task, team, boss and statistics panels.
     void showTaskPage();
-    void showTeamPage();
-    void onTeamTabTap();
-    void tabTitles(int index);
+    engine::WidgetPtr tabTitle(int index) const override;
     void drawCollectBar(int percent);
     void setTabHeadersVisible(bool visible);
-    std::vector<engine::WidgetPtr> tab_;
     std::shared_ptr<engine::Text> bossName_, bossLevel_;
     std::unique_ptr<BossHPBar> bossHPView_;
     std::string bossNameShown_;

@@ -42,15 +42,9 @@
 
 namespace {
 
-constexpr const char* kSelectTabImage = "ui/mainpanel/select_tab.png";
-constexpr const char* kTeamButtonImage = "ui/mainpanel/task_bottom.png";
-constexpr const char* kMemberLayout = "csd/team/MemberNode.csb";
 constexpr const char* kCollectMarkImage = "ui/mainpanel/xianqi_collect_mark.png";
 constexpr const char* kTrailImage = "ui/common_/dian_1.png";
 constexpr const char* kFont = "font0.ttf";
-constexpr engine::Color4B kChosenTitle{123, 38, 0, 255};
-constexpr engine::Color4B kOtherTitle{247, 240, 221, 255};
-constexpr int kTeamRows = 3;
 constexpr float kBossBarWidth = 350.0f;
 constexpr float kBossBarHeight = 20.0f;
 constexpr float kCollectBarWidth = 179.0f;
@@ -63,19 +57,6 @@ int wholePercent(std::int64_t hp, std::int64_t maxHp) {
     return static_cast<int>(std::llround(static_cast<double>(hp) * 100.0 / static_cast<double>(maxHp)));
 }
 
-float barPercent(std::int64_t value, std::int64_t maxValue) {
-    if (maxValue <= 0) return 0.0f;
-    return static_cast<float>(
-        std::clamp(static_cast<double>(value) * 100.0 / static_cast<double>(maxValue), 0.0, 100.0));
-}
-
-void setText(const engine::WidgetPtr& widget, const std::string& text) {
-    if (auto label = std::dynamic_pointer_cast<engine::Text>(widget)) label->setString(text);
-}
-
-engine::WidgetPtr child(const engine::WidgetPtr& root, std::string_view name) {
-    return root ? engine::seekWidgetByName(root.get(), name) : nullptr;
-}
 
 }  // namespace
 
@@ -89,11 +70,7 @@ void MainPanel::initTaskPanel() {
     showArrowBtn_->addClickEventListener([this](engine::Widget*) { showOrHideTask(); });
 
     notifyTeamPoint = seekWidgetByName("notifyPoint");
-    tab_ = {requiredWidget<engine::Widget>("taskTab"), requiredWidget<engine::Widget>("teamTab")};
-    chageTab(1);
-    group = std::make_unique<GroupButton>(
-        tab_, [this](int index) { return chageTab(index); }, kSelectTabImage);
-    createTeamPanel();
+    initTabStrip({requiredWidget<engine::Widget>("taskTab"), requiredWidget<engine::Widget>("teamTab")}, contentPanel_);
     bossStatisticsPanel = std::make_unique<BossStatisticsPanel>(requiredWidget<engine::Widget>("FBStatisticsPanel"));
 }
 
@@ -145,28 +122,12 @@ void MainPanel::initCollectPanel() {
 
 // ---- tab strip ----
 
-bool MainPanel::chageTab(int index) {
-    auto& gating = GameSysModel::instance();
-    if (index == 2 && !gating.isSysEnabled(SystemIDS::siTeamFuben)) {
-        const int level = gating.getSysOpenLevel(SystemIDS::siTeamFuben).value_or(0);
-        ChatModel::instance().showText(std::to_string(level) + "级开启组队系统");
-        return true;
-    }
-    tabTitles(index);
-    changeTabPage(index);
-    return false;
-}
-
-void MainPanel::tabTitles(int index) {
-    for (int i = 1; i <= 2; ++i) {
-        if (auto title = seekWidgetByName<engine::Text>("tag_task_" + std::to_string(i))) {
-            title->setTextColor(i == index ? kChosenTitle : kOtherTitle);
-        }
-    }
+engine::WidgetPtr MainPanel::tabTitle(int index) const {
+    return seekWidgetByName("tag_task_" + std::to_string(index));
 }
 
 void MainPanel::changeTabPage(int index) {
-    if (teamList) teamList->setVisible(false);
+    hideTeamList();
     if (index == 1) {
         lastTabSelect = 1;
         showTaskPage();
@@ -178,19 +139,7 @@ void MainPanel::changeTabPage(int index) {
         contentPanel_->setVisible(true);
         baguaPanel_->setVisible(false);
     }
-    if (teamList) teamList->setVisible(true);
-    // The tap action replaces the one the tab had; it runs after the group's choice of this same tap.
-    tab_[1]->addClickEventListener([this](engine::Widget*) { onTeamTabTap(); });
-}
-
-void MainPanel::onTeamTabTap() {
-    auto& team = TeamModel::instance();
-    if (team.isHasTeamFb()) {
-        ChatModel::instance().showText("请先退出组队副本队伍");
-        return;
-    }
-    if (lastTabSelect == 2 && team.isHasYewaiTeam()) UIManager::instance().showWindow(TeamWin::kWindowName);
-    lastTabSelect = 2;
+    showTeamPage();
 }
 
 void MainPanel::showTaskPage() {
@@ -213,148 +162,13 @@ void MainPanel::showTaskPage() {
 
 // ---- team page ----
 
-void MainPanel::createTeamPanel(bool needVisible) {
-    if (teamList) teamList->removeFromParent();
-    teamList = engine::ListView::create();
-    teamList->setContentSize({233.0f, 165.0f});
-    teamList->setClippingEnabled(true);
-    teamList->setTouchEnabled(false);
-    teamList->setPosition({3.0f, -5.0f});
-    contentPanel_->addChild(teamList);
-    struct Entry {
-        const char* title;
-        std::function<void()> tap;
-    };
-    const Entry entries[] = {
-        {"点击创建队伍",
-         [] {
-             SkillModel::showTipsWin(
-                 "{c=fff1c4}是否创建一个新的队伍", std::string("提示"),
-                 [] { UIManager::instance().hide_window("skillResetTips"); },
-                 [] {
-                     if (TeamModel::instance().isHasTeamFb()) return;
-                     TeamWin::createMembers();
-                     UIManager::instance().hide_window("skillResetTips");
-                 });
-         }},
-        {"查看附近队伍",
-         [] {
-             if (!TeamModel::instance().isHasTeamFb()) UIManager::instance().showWindow("nearTeamWin");
-         }},
-        {"查看邀请列表", [] { UIManager::instance().showWindow("fbInviteTeamInfoWin"); }},
-    };
-    for (const Entry& entry : entries) {
-        auto button = engine::Button::create(kTeamButtonImage, {}, {}, engine::TextureResType::File);
-        button->setScale9Enabled(true);
-        button->setContentSize({220.0f, 55.0f});
-        button->setTitleFontName(kFont);
-        button->setTitleFontSize(22.0f);
-        button->setTitleText(entry.title);
-        button->addClickEventListener([tap = entry.tap](engine::Widget*) { tap(); });
-        teamList->pushBackCustomItem(button);
-    }
-    teamList->setVisible(false);
-    if (needVisible) {
-        group->setSelectIndex(2);
-        chageTab(2);
-        teamList->setVisible(true);
-    }
-}
-
-void MainPanel::createMemberList() {
-    const auto& record = TeamModel::instance().getTeamMemberDataTable();
-    memberDataList = record ? record->memberList : std::vector<TeamModel::TeamMember>{};
-    memberPanelTable.clear();
-    lastSelectMemberImage.reset();
-    if (memberDataList->empty()) return;
-
-    if (teamList) teamList->removeFromParent();
-    teamList = engine::ListView::create();
-    teamList->setContentSize({233.0f, 220.0f});
-    teamList->setClippingEnabled(false);
-    teamList->setPosition({0.0f, -60.0f});
-    contentPanel_->addChild(teamList);
-    const std::int64_t leader = record->leaderActorId;
-    for (int i = 1; i <= kTeamRows; ++i) {
-        auto node = engineHelper::createNode(kMemberLayout);
-        auto item = node ? engine::seekWidgetByName(node.get(), "Panel_1") : nullptr;
-        if (!item) {
-            Log::logError("MainPanel:createMemberList the member row layout has no Panel_1");
-            return;
-        }
-        item->removeFromParent();
-        auto addPanel = child(item, "addMemPanel");
-        auto info = child(item, "memInfoPanel");
-        const bool member = i <= static_cast<int>(memberDataList->size());
-        addPanel->setVisible(!member);
-        info->setVisible(member);
-        if (!member) {
-            addPanel->addClickEventListener(
-                [](engine::Widget*) { UIManager::instance().showWindow("inviteOtherWin"); });
-        } else {
-            const TeamModel::TeamMember data = (*memberDataList)[static_cast<std::size_t>(i - 1)];
-            memberPanelTable.push_back(info);
-            auto mark = child(info, "selectImage");
-            mark->setVisible(false);
-            child(info, "followFlag")->setVisible(false);
-            child(info, "leaderFlag")->setVisible(leader == data.actorId);
-            if (auto head = std::dynamic_pointer_cast<engine::ImageView>(child(info, "headImage"))) {
-                head->loadTexture(headImage(data.iconId, data.sex));
-                head->ignoreContentAdaptWithSize(true);
-            }
-            setText(child(info, "playName"), data.name);
-            setText(child(child(info, "quard"), "level"), std::to_string(data.level));
-            if (auto bar = std::dynamic_pointer_cast<engine::LoadingBar>(child(info, "bloodLoading"))) {
-                bar->setPercent(barPercent(data.hp, data.maxHp));
-            }
-            // The member button panel lies outside this window; it takes the record with the open.
-            info->addClickEventListener([this, mark, data](engine::Widget*) {
-                if (lastSelectMemberImage) lastSelectMemberImage->setVisible(false);
-                mark->setVisible(true);
-                lastSelectMemberImage = mark;
-                UIManager::instance().showWindow("memberBtnPanel", data);
-            });
-        }
-        teamList->pushBackCustomItem(item);
-    }
-    teamList->setVisible(true);
-}
-
 void MainPanel::updateTeamList() {
     if (isCompleteCollect == 0) return;
-    group->setSelectIndex(2);
-    chageTab(2);
-    createMemberList();
-}
-
-namespace {
-
-// The face of the member row of a role id, or nothing.
-engine::WidgetPtr memberFace(const std::optional<std::vector<TeamModel::TeamMember>>& members,
-                             const std::vector<engine::WidgetPtr>& faces, std::int64_t roleId,
-                             const TeamModel::TeamMember** record = nullptr) {
-    if (!members) return nullptr;
-    for (std::size_t i = 0; i < members->size() && i < faces.size(); ++i) {
-        if ((*members)[i].actorId != roleId) continue;
-        if (record) *record = &(*members)[i];
-        return faces[i];
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-void MainPanel::updateTeamMemberBlood(std::int64_t curBlood, std::int64_t, std::int64_t roleId) {
-    const TeamModel::TeamMember* member = nullptr;
-    auto face = memberFace(memberDataList, memberPanelTable, roleId, &member);
-    if (!face) return;
-    if (auto bar = std::dynamic_pointer_cast<engine::LoadingBar>(child(face, "bloodLoading"))) {
-        bar->setPercent(barPercent(curBlood, member->maxHp));
-    }
+    TeamTabPage::updateTeamList();
 }
 
 void MainPanel::updateMyTeamLv(const PlayerAvatar& hero) {
-    if (auto face = memberFace(memberDataList, memberPanelTable, hero.getID())) {
+    if (auto face = memberFace(hero.getID())) {
         setText(child(child(face, "quard"), "level"), std::to_string(hero.getLevel().value_or(0)));
     }
 }
@@ -362,33 +176,14 @@ void MainPanel::updateMyTeamLv(const PlayerAvatar& hero) {
 void MainPanel::updateFollowState(bool state) {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    if (auto face = memberFace(memberDataList, memberPanelTable, hero->getID())) {
+    if (auto face = memberFace(hero->getID())) {
         child(face, "followFlag")->setVisible(state);
-    }
-}
-
-void MainPanel::updateMemberData() {
-    const auto& change = TeamModel::instance().getMemberChangeDataTable();
-    auto entity = EntityManager::instance().get_entity(change.handle);
-    auto actor = std::dynamic_pointer_cast<Actor>(entity);
-    if (!actor) return;
-    for (const auto& entry : change.memberChangeList) {
-        // Ids are row numbers of the other-player property table; one outside it is skipped.
-        const auto* row = Avatar::playerPropertyRow(entry.id);
-        if (!row) {
-            Log::logWarn("MainPanel:updateMemberData no property row", entry.id);
-            continue;
-        }
-        if (row->setter) row->setter(*actor, static_cast<Actor::PropertyValue>(entry.value));
     }
 }
 
 void MainPanel::updateNotifyPoint(bool state) {
     if (notifyTeamPoint) notifyTeamPoint->setVisible(state);
-    if (!TeamModel::instance().isHasYewaiTeam() && teamList) {
-        if (auto third = teamList->getItem(2)) third->setNoticeVisibleState(state);
-    }
-    tab_[1]->setNoticeVisibleState(state);
+    TeamTabPage::updateNotifyPoint(state);
 }
 
 void MainPanel::execExitTeam() {

@@ -33,13 +33,25 @@ public:
     std::optional<int> getFubenId();
 
     // Reset: forgets the boss, window and fight data, stops its count-down and cancels its callback. Nothing of it is
-    // held yet; the table stays read.
-    void fini() {}
+    // held yet; the table stays read. The activity flags are cleared.
+    void fini() {
+        enterActivity = false;
+        isShowingGuishu = false;
+        isShowingData = false;
+    }
 
     // An entity left the scene: when it is the territory boss, the boss is
     // forgotten and the territory main panel shows 3 s later. No boss is held
     // yet, so nothing changes.
     void onEntityDestroy(const Entity&) {}
+
+    // True while the hero is inside the forbidden ground (the activity sets
+    // and clears it); the owner and data views it shows.
+    bool enterActivity = false;
+    bool isShowingGuishu = false;
+    bool isShowingData = false;
+    // Its clean-up on leaving: the views come with the feature, so only the flag is cleared.
+    void hideshoulingjingdiLayer() { enterActivity = false; }
 
 private:
     friend ModelSingleton;
