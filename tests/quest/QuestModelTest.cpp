@@ -22,10 +22,11 @@
 #include "native/storage/Preferences.h"
 #include "outside/TaskCollectWin.h"
 #include "outside/XianZongModel.h"
-#include "tests/state/StateTest.h"
+#include "tests/quest/QuestTest.h"
 
 namespace {
 
+using questtest::Quest;
 using testsupport::Body;
 
 // Quests of the shipped pages.
@@ -40,59 +41,6 @@ constexpr int kNoTargets = 9;   // branch without targets
 constexpr int kThreeThings = 12;
 constexpr int kNoConds = 14;    // main, waiting without conditions
 constexpr int kWeekly2 = 16;
-
-class Quest : public statetest::StateTest {
-protected:
-    void SetUp() override {
-        StateTest::SetUp();
-        playInTheScene();
-        NetManager::instance().setReconnectState(false);
-        CenterNotice::resetForTests();
-        EventSystem::instance().resetForTests();
-        taskcc::instance().registerTaskProtocol();
-        model().fini();
-        model().setWinTaskId(std::nullopt);
-    }
-    void TearDown() override {
-        model().fini();
-        StateTest::TearDown();
-    }
-
-    static TaskModel& model() { return TaskModel::instance(); }
-    void send(int sys, int sub, const Body& body) {
-        capture->peer.send(static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), body.bytes());
-        settle();
-    }
-    static std::vector<int> ids(const std::vector<TaskModel::Task>& list) {
-        std::vector<int> out;
-        for (const auto& t : list) out.push_back(t.taskId);
-        return out;
-    }
-    // (6,1) with the quests and their progress values.
-    static Body acceptedList(const std::vector<std::pair<int, std::vector<std::int32_t>>>& quests) {
-        Body b;
-        b.u16(static_cast<std::uint16_t>(quests.size()));
-        for (const auto& [id, values] : quests) {
-            b.u16(static_cast<std::uint16_t>(id)).u16(static_cast<std::uint16_t>(values.size()));
-            for (auto v : values) b.i32(v);
-        }
-        return b;
-    }
-    static Body idList(const std::vector<int>& quests) {
-        Body b;
-        b.u16(static_cast<std::uint16_t>(quests.size()));
-        for (int id : quests) b.u16(static_cast<std::uint16_t>(id));
-        return b;
-    }
-    std::vector<std::string> notices() const {
-        std::vector<std::string> out;
-        for (const auto& item : CenterNotice::items()) out.push_back(item->text());
-        return out;
-    }
-    std::vector<testsupport::SentFrame> sentOf(int sys, int sub) {
-        return capture->sentOf(sys, sub);
-    }
-};
 
 // ---- data ----
 

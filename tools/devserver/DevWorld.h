@@ -33,6 +33,7 @@
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevHud.h"
+#include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
@@ -256,6 +257,7 @@ private:
     DevFeatures features_;
     DevHud hud_;
     DevReveal reveal_;
+    DevQuests quests_;
     DevMap map_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;
