@@ -13,6 +13,7 @@ namespace {
 constexpr int kMainColour = 0xF6D600;
 constexpr int kOtherColour = 0x2B82DB;
 constexpr int kWhite = 0xFFFFFF;
+constexpr float kTopMargin = 44.0f;
 
 std::string element(int fontSize, std::uint32_t colour, const std::string& text) {
     if (text.empty()) return {};
@@ -74,7 +75,10 @@ void TaskMiniWin::rebuild() {
     for (const auto& t : model.getAcceptedTasks()) ids.push_back(t.taskId);
     for (const auto& t : model.getCanTakeTasks()) ids.push_back(t.taskId);
     if (const auto& waiting = model.getDisableTask()) ids.push_back(waiting->taskId);
+    // The rows hang from the top of the task area the list sits in, below its
+    // tabs (the list itself is placed lower in it).
     float top = kHeight;
+    if (const auto* area = view_->getParent()) top = area->getContentSize().height - view_->getPositionY() - kTopMargin;
     for (int taskId : ids) {
         const int state = model.getTaskState(taskId).value_or(0);
         std::string markup = createTaskString(taskId, state);

@@ -20,9 +20,12 @@
 #include "gamecore/systems/task/view/TaskDailyWin.h"
 #include "gamecore/systems/task/view/TaskWeeklyAward.h"
 #include "native/storage/Preferences.h"
+#include "engine/ui/Layout.h"
 #include "outside/TaskCollectWin.h"
+#include "outside/TaskMiniWin.h"
 #include "outside/XianZongModel.h"
 #include "tests/quest/QuestTest.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -227,6 +230,21 @@ TEST_F(Quest, AFinishedQuestWithAnNpcHandInQueuesTheRun) {
     ASSERT_EQ(hero->commandCount(), 1u);
     hero->onIdle();
     EXPECT_EQ(model().getLastDoneTask(), kKillWolves) << "the queued hand-in runs when the hero is idle";
+}
+
+TEST_F(Quest, ATappedHudRowRunsItsQuestOnceTheHeroIsIdle) {
+    send(6, 1, acceptedList({{kGreet, {0}}, {kKillWolves, {1}}}));
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    const auto& rows = hud->_taskminiwin->rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].taskId, kKillWolves) << "the list's order";
+    auto hero = EntityManager::instance().get_player_avatar();
+    hero->addCommandQueue([] {});
+    testsupport::tap(*rows[1].view);
+    ASSERT_EQ(hero->commandCount(), 1u) << "older queued steps go";
+    hero->onIdle();
+    EXPECT_EQ(model().getLastDoneTask(), kGreet);
 }
 
 // ---- rings ----
