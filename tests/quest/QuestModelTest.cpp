@@ -17,7 +17,11 @@
 #include "gamecore/systems/task/config/TaskConfig.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/task/model/taskcc.h"
+#include "gamecore/config/EntityConfig.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/task/view/TaskDailyWin.h"
+#include "gamecore/systems/task/view/TaskWindows.h"
 #include "gamecore/systems/task/view/TaskWeeklyAward.h"
 #include "native/storage/Preferences.h"
 #include "engine/ui/Layout.h"
@@ -247,6 +251,36 @@ TEST_F(Quest, ATappedHudRowRunsItsQuestOnceTheHeroIsIdle) {
     EXPECT_EQ(model().getLastDoneTask(), kGreet);
 }
 
+TEST_F(Quest, ATakeAtAnNpcGoesOnAndTheQuestWindowsShowTheQuest) {
+    send(0, 11, Body().u8(1).i64(77).u8(2).u32(kGreet));
+    EXPECT_EQ(model().getLastDoneTask(), std::nullopt) << "a hand-in result starts nothing";
+    send(0, 11, Body().u8(0).i64(77).u8(1).u32(kGreet));
+    EXPECT_EQ(model().getLastDoneTask(), std::nullopt) << "a refusal starts nothing";
+    send(0, 11, Body().u8(1).i64(77).u8(1).u32(kGreet));
+    EXPECT_EQ(model().getLastDoneTask(), kGreet);
+
+    send(6, 1, acceptedList({{kGreet, {0}}, {kDaily, {2}}}));
+    send(146, 1, Body().i32(20).i32(3).i32(kDaily).u8(0).u8(0));
+    ASSERT_TRUE(model().openDailyWinEx());
+    auto daily = std::dynamic_pointer_cast<TaskDailyWin>(ui().find_window(TaskDailyWin::kWindowName));
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->nameText(), "日常：除狼");
+    EXPECT_EQ(daily->ringText(), "已完成2/20环");
+    EXPECT_EQ(model().getDailyState(), GameSysModel::instance().isSysEnabled(SystemIDS::siRouine) ? 1 : -1);
+
+    taskwindows::registerAll();
+    auto branch = ui().showWindowAs<TaskBranchWin>(TaskBranchWin::kWindowName);
+    ASSERT_TRUE(branch);
+    branch->setData(model().getTaskItem(kGreet));
+    EXPECT_EQ(branch->nameText(), "问候村长");
+    EXPECT_EQ(branch->descText(), "去和村长打个招呼。");
+    capture->clearSent();
+    testsupport::tap(*branch->seekWidgetByName<engine::Widget>("Button_go"));
+    const auto handIn = sentOf(6, 2);
+    ASSERT_EQ(handIn.size(), 1u);
+    EXPECT_EQ(handIn[0].body, Body().u16(kGreet).bytes());
+}
+
 // ---- rings ----
 
 TEST_F(Quest, DailyRingsCountAndGoOnAfterAHandIn) {
@@ -336,6 +370,23 @@ TEST_F(Quest, HidingWhileCollectingStopsWithHandleZero) {
     EXPECT_TRUE(sentOf(26, 24).empty()) << "hiding an idle panel sends nothing";
     send(26, 24, Body().u64(0).u16(0).u16(0).i32(1).i32(3).u16(10011));
     EXPECT_FALSE(panel->isCollecting()) << "a state after hiding is ignored";
+}
+
+TEST_F(Quest, AnotherPlayersCollectStateIsNotTheHeros) {
+    model().showCollectMonsterPanel(0x501);
+    TaskCollectWin* panel = model().getCollectPanel();
+    ASSERT_NE(panel, nullptr);
+    model().autoCollect();
+    const std::int64_t other = 0x7000000000000999LL;
+    ASSERT_TRUE(EntityManager::instance().create_entity(other, EntityConfig::TYPE_AVATAR));
+    send(26, 24, Body().u64(static_cast<std::uint64_t>(other)).u16(0).u16(0).i32(2).i32(3).u16(10011));
+    EXPECT_EQ(panel->finishedCount(), 0) << "dropped";
+    EXPECT_NE(log->text().find("collect state of another player"), std::string::npos);
+    const auto hero = static_cast<std::uint64_t>(EntityManager::instance().get_player_avatar()->getHandle());
+    for (std::uint64_t handle : {hero, std::uint64_t{0x123456}}) {
+        send(26, 24, Body().u64(handle).u16(5).u16(6).i32(2).i32(3).u16(10011));
+    }
+    EXPECT_EQ(panel->finishedCount(), 2) << "the hero's own and an unknown handle count";
 }
 
 // ---- story dungeons ----

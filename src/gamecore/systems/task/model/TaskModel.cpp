@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineGlobal.h"
 #include "common/ui/UIManager.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/scene/Director.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/EntityManager.h"
@@ -31,6 +32,8 @@ constexpr const char* kFinishSound = "sound/Game/finish.mp3";
 constexpr int kFinishEffect = 4;
 constexpr int kFinishEffectZ = 999;
 constexpr int kEnterDungeonTarget = 7;
+constexpr const char* kWeeklySheet = "ui/task/0.plist";
+constexpr const char* kWeeklyTexture = "ui/task/0.png";
 
 std::shared_ptr<PlayerAvatar> hero() {
     return EntityManager::instance().get_player_avatar();
@@ -420,6 +423,8 @@ int TaskModel::getWeeklyCount() const {
 
 void TaskModel::openWeeklyWin(int taskId) {
     taskwindows::registerAll();
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    if (!frames.isSpriteFramesWithFileLoaded(kWeeklySheet)) frames.addSpriteFramesWithFile(kWeeklySheet, kWeeklyTexture);
     auto win = UIManager::instance().showWindowAs<TaskWeeklyWin>(TaskWeeklyWin::kWindowName);
     if (win) win->setData(getTaskItem(taskId), weekly_ ? weekly_->finishCount : 0);
 }
