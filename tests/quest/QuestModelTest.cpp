@@ -18,6 +18,7 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/task/model/taskcc.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/systems/fuben/view/FbNameLayer.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/task/view/TaskDailyWin.h"
@@ -116,6 +117,10 @@ TEST_F(Quest, AcceptedListPutsTheMainQuestFirstAndProgressCounts) {
     EXPECT_FALSE(model().isFinish(kKillWolves));
     EXPECT_EQ(model().getTaskState(kKillWolves), TaskState::Accepted);
     EXPECT_TRUE(model().isTaskMission(kGreet));
+    EXPECT_FALSE(TaskConfig::isIgnoreTargetText(kKillWolves));
+    EXPECT_FALSE(TaskConfig::isIgnoreTargetText(17)) << "not accepted";
+    send(6, 2, Body().u16(17));
+    EXPECT_TRUE(TaskConfig::isIgnoreTargetText(17)) << "the arena rank's count is not shown";
 
     send(6, 2, Body().u16(kThreeThings));
     const auto* three = model().getTaskItem(kThreeThings);
@@ -170,6 +175,14 @@ TEST_F(Quest, CanTakeListsWaitingQuestsAndTheLevelUp) {
     EXPECT_EQ(model().getCanTakeTasks().front().taskId, kLevel60) << "at the front of the can-take list";
     EXPECT_EQ(model().nextTaskCalls().back(), kLevel60);
     EXPECT_TRUE(model().getZhuanShengDisableTask()) << "the fly-up quest also needs a fly-up";
+
+    auto hero = EntityManager::instance().get_player_avatar();
+    model().updateTaskState(80);
+    EXPECT_TRUE(model().getZhuanShengDisableTask()) << "level 80 without a fly-up";
+    hero->setZhuanshengLevel(1);
+    model().updateTaskState(80);
+    EXPECT_FALSE(model().getZhuanShengDisableTask());
+    EXPECT_EQ(model().getCanTakeTasks().back().taskId, 10) << "a fly-up quest goes to the end";
 
     send(6, 13, Body().u8(1).u16(kNoConds));
     model().updateTaskState(200);
@@ -399,12 +412,18 @@ TEST_F(Quest, StoryDungeonsEnterTalkRunAndGoOn) {
     ASSERT_EQ(enter.size(), 1u);
     EXPECT_EQ(enter[0].body, Body().u16(27).bytes()) << "a uint16";
 
+    const int banners = FbNameLayer::shownCount();
     model().EnterFuben(27);
     EXPECT_TRUE(model().bossEnterCalls().empty()) << "27 talks at once";
+    EXPECT_EQ(FbNameLayer::lastShown(), 27);
     EXPECT_EQ(model().getFbWaveDelayTimes(), 1000);
     model().EnterFuben(0);
     EXPECT_EQ(model().getLastDoneTask(), 3) << "leaving 27 goes on with the quest";
     EXPECT_EQ(model().getCurFbid(), std::nullopt);
+    EXPECT_EQ(FbNameLayer::shownCount(), banners + 1) << "no banner outside dungeons";
+    model().EnterFuben(7);
+    EXPECT_EQ(FbNameLayer::lastShown(), 7) << "any dungeon shows its name";
+    EXPECT_EQ(model().getCurFbid(), std::nullopt) << "untouched when no quest asked";
 
     model().doNewerFubenTask(3, 28);
     model().EnterFuben(28);

@@ -7,6 +7,7 @@
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/net/NetManager.h"
+#include "gamecore/systems/fuben/view/FbNameLayer.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "native/net/NetPacket.h"
@@ -106,5 +107,6 @@ void TaskModel::EnterFuben(int fbid) {
             curFbid_.reset();
         }
     }
-    // The dungeon-name banner belongs to the dungeon framework's scene layer.
+    // Every dungeon shows its name, also one no quest asked for.
+    if (fbid > 0) FbNameLayer::showNameAction(fbid);
 }
