@@ -831,6 +831,12 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
     if (f.systemId == 5) {
         auto cast = combat_.cast(f, *hero, nowMs());
         if (cast.heroMovedTo) movement_.skillMoved(hero->roleId, *cast.heroMovedTo);
+        for (std::int32_t killed : combat_.takeKills()) {
+            if (auto counted = quests_.kill(killed)) {
+                log(counted->log);
+                for (auto& frame : counted->frames) cast.frames.push_back(std::move(frame));
+            }
+        }
         return numbered(std::move(cast.frames));
     }
     if (f.systemId == 15) {
