@@ -1,6 +1,8 @@
 // TaskCollectWin lies outside the client: the gathering bar the quest model
 // shows next to a collectable. This stand-in has a view and keeps the entity
-// it was given and whether a gathering runs.
+// it was given, whether a gathering runs, the time of the last started one and
+// how many finished. Starting a gathering sends the collect request with the
+// collectable's handle.
 // Game thread only.
 #pragma once
 
@@ -22,11 +24,26 @@ public:
     const std::optional<std::int64_t>& entity() const { return entity_; }
     bool isCollecting() const { return collecting_; }
     void stopCollect() { collecting_ = false; }
-    // Starts gathering the entity set last; nothing without one.
-    void autoCollect() { collecting_ = entity_.has_value(); }
+    // Starts gathering the entity set last (the collect request goes out);
+    // nothing without one.
+    void autoCollect();
+    // The server started the gathering: its progress shows for `time`.
+    void startCollect(int time) {
+        collecting_ = true;
+        time_ = time;
+    }
+    // The server finished it.
+    void finishCollect() {
+        collecting_ = false;
+        ++finished_;
+    }
+    const std::optional<int>& collectTime() const { return time_; }
+    int finishedCount() const { return finished_; }
 
 private:
     std::shared_ptr<engine::Layout> view_;
     std::optional<std::int64_t> entity_;
     bool collecting_ = false;
+    std::optional<int> time_;
+    int finished_ = 0;
 };

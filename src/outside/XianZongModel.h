@@ -23,8 +23,19 @@ public:
     bool isShowJBRadPoint() const { return redPoint_; }
     void setRedPoint(bool on) { redPoint_ = on; }
 
+    // A collect of the collectable with that entity id finished; the sect's
+    // treasure gathering counts it. The last id is kept.
+    void onCollectFinish(int monsterId) {
+        lastCollected_ = monsterId;
+        ++collects_;
+    }
+    int lastCollected() const { return lastCollected_; }
+    int collectCount() const { return collects_; }
+
 private:
     bool redPoint_ = false;
+    int lastCollected_ = 0;
+    int collects_ = 0;
     friend ModelSingleton;
     XianZongModel() = default;
 };

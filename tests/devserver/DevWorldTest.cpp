@@ -600,7 +600,7 @@ TEST_F(World, AMessageThatCannotBeReadIsLoggedAndAnsweredWithNothing) {
 
 TEST_F(World, MessagesItDoesNotServeGetNoAnswer) {
     logIn("dev01");
-    for (const auto& [sys, sub] : Ids{{6, 1}, {150, 2}, {0, 64}, {255, 255}, {8, 100}}) {
+    for (const auto& [sys, sub] : Ids{{6, 7}, {150, 2}, {0, 64}, {255, 255}, {8, 100}}) {
         EXPECT_TRUE(send(static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), Body().u32(7)).empty());
     }
 }

@@ -1,6 +1,7 @@
 // The property tables, the hero's money and the setters with their side
 // effects: toasts, floating texts, the HUD, the level-up chain, the feature
 // gating, the tower tip and the other players' name colours.
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/instruction/EventSystem.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "outside/yunyingtimemodel.h"
@@ -226,7 +228,9 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_EQ(YunYingModel::instance().calls().hundredReturn, 1);
     EXPECT_EQ(DailyActivityModel::instance().openCheckCount(), 1);
     EXPECT_EQ(OpenServerActivityModel::instance().openCheckCount(), 1);
-    EXPECT_EQ(TaskModel::instance().taskStateLevels(), (std::vector<int>{12}));
+    const auto& events = EventSystem::instance().posted();
+    EXPECT_NE(std::find(events.begin(), events.end(), EventSystem::Posted{"levelUp", 12}), events.end())
+        << "the quest model re-checks its waiting quests and tells the guide";
     EXPECT_EQ(EquipModel::instance().redPointCheckCount(), 1);
     EXPECT_EQ(hud().skillPanelBuilds, 1);
     EXPECT_EQ(h->getLevel(), 12);

@@ -155,7 +155,6 @@ TEST_F(HeroJump, ATeleportIsInRangeStrictlyWithin91PixelsAndAskedForOncePerEntry
 }
 
 TEST_F(HeroJump, TheNearestCollectMonsterWithin90PixelsShowsTheCollectPanel) {
-    auto& tasks = TaskModel::instance();
     const auto at = *hero->getPos();
     // Collect monsters are no actors: placed as the registry makes them.
     const auto collect = [&](std::int64_t handle, float x, float y) {
@@ -166,17 +165,15 @@ TEST_F(HeroJump, TheNearestCollectMonsterWithin90PixelsShowsTheCollectPanel) {
     auto far = collect(501, at.x + 90, at.y + 90);
     ASSERT_TRUE(far);
     hero->checkCollisionWithCollectMonster();
-    EXPECT_EQ(tasks.getCollectPanelMonster(), 501) << "exactly 90 px on both axes counts";
+    EXPECT_EQ(hero->getCurrentMonster().lock(), far) << "exactly 90 px on both axes counts";
     auto near = collect(502, at.x - 20, at.y);
     auto monster = figure(503, EntityConfig::TYPE_MONSTER, at.x, at.y);
     hero->checkCollisionWithCollectMonster();
-    EXPECT_EQ(tasks.getCollectPanelMonster(), 502) << "the nearest; a plain monster is no candidate";
-    EXPECT_EQ(hero->getCurrentMonster().lock(), near);
+    EXPECT_EQ(hero->getCurrentMonster().lock(), near) << "the nearest; a plain monster is no candidate";
 
     near->setPos(at.x - 91, at.y);
     far->setPos(at.x + 91, at.y);
     hero->checkCollisionWithCollectMonster();
-    EXPECT_EQ(tasks.getCollectPanelMonster(), std::nullopt);
     EXPECT_EQ(hero->getCurrentMonster().lock(), nullptr);
 }
 

@@ -27,6 +27,7 @@
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
+#include "tests/sceneshots/VillageHud.h"
 #include "tools/devserver/DevHeroProps.h"
 #include "tools/devserver/DevScene.h"
 #include "tools/devserver/DevWorld.h"
@@ -146,13 +147,8 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
 }
 
 TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {
-    MainPanel::open();
-    auto hud = MainPanel::find();
+    auto hud = sceneshots::hudInTheVillage(*capture, window);
     ASSERT_NE(hud, nullptr);
-    capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
-    XGameScene* map = nullptr;
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return (map = SceneManager::instance().getGameScene()) != nullptr; }));
-    for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
 
     auto title = hud->seekWidgetByName<Text>("tag_task_1");
     ASSERT_NE(title, nullptr);

@@ -299,6 +299,7 @@ Frames DevCombat::castAt(const SkillRule& rule, std::uint64_t caster, MapPoint c
         if (m->hp == 0) {
             h.state |= kResultDead;
             m->alive = false;
+            kills_.push_back(m->id);
             engaged_.erase(m->handle);
             deaths_[m->handle] = Death{nowMs + kDeathShowMs, nowMs + kDeathShowMs + kRespawnMs, roleId, false};
         } else {

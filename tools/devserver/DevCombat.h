@@ -39,6 +39,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "native/net/Framing.h"
@@ -191,6 +192,10 @@ public:
         bool hitBack;
     };
 
+    // The monster ids killed since the last call, in order (the quest book
+    // counts them).
+    std::vector<std::int32_t> takeKills() { return std::exchange(kills_, {}); }
+
 private:
     struct Fighter {
         std::int64_t hp = 0;
@@ -237,6 +242,7 @@ private:
     std::map<std::int32_t, Fighter> fighters_;
     std::map<std::uint64_t, Engagement> engaged_;  // by monster handle
     std::map<std::uint64_t, Death> deaths_;        // by monster handle
+    std::vector<std::int32_t> kills_;
     std::map<std::uint64_t, Drop> drops_;          // by drop handle
     std::uint64_t nextDropHandle_ = 4000001;
 };

@@ -381,6 +381,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         }
     }
     if (auto answer = dungeon_.onRequest(f)) return dungeonAnswer(std::move(*answer));
+    if (auto quest = quests_.onRequest(f)) {
+        log(quest->log);
+        return numbered(std::move(quest->frames));
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);
@@ -874,6 +878,12 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
         auto cast = combat_.cast(f, *hero, nowMs());
         if (cast.heroMovedTo) movement_.skillMoved(hero->roleId, *cast.heroMovedTo);
         for (auto& m : dungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
+        for (std::int32_t killed : combat_.takeKills()) {
+            if (auto counted = quests_.kill(killed)) {
+                log(counted->log);
+                for (auto& frame : counted->frames) cast.frames.push_back(std::move(frame));
+            }
+        }
         return numbered(std::move(cast.frames));
     }
     if (f.systemId == 15) {

@@ -38,6 +38,7 @@
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevSettings.h"
+#include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
 #include "tools/devserver/DevMovement.h"
@@ -271,6 +272,7 @@ private:
     DevDungeon dungeon_;
     DevReveal reveal_;
     DevStore store_;
+    DevQuests quests_;
     DevMap map_;
     DevDialogs dialogs_;
     std::mt19937_64 random_;

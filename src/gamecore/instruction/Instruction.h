@@ -2,6 +2,7 @@
 // Game thread only.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,9 +62,16 @@ public:
     void doAngerSkill() { ++angerSkillSteps_; }
     int angerSkillSteps() const { return angerSkillSteps_; }
 
+    // The continuation a guide step may pick up while an event runs; cleared
+    // once the event is over. No guide step takes it yet: it is only held.
+    void setCallBack(std::function<void()> callback) { callBack_ = std::move(callback); }
+    void clearCallBack() { callBack_ = nullptr; }
+    bool hasCallBack() const { return static_cast<bool>(callBack_); }
+
 private:
     friend ModelSingleton;
     Instruction() = default;
+    std::function<void()> callBack_;
     int inits_ = 0;
     int nextCalls_ = 0;
     int lastExitFuben_ = 0;

@@ -1,29 +1,75 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 
+#include <algorithm>
+#include <string>
+
+#include "common/Log.h"
+#include "common/helpers/EngineGlobal.h"
+#include "common/ui/UIManager.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Director.h"
+#include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/net/NetManager.h"
+#include "gamecore/instruction/EventSystem.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/sound/SoundManager.h"
+#include "gamecore/systems/activity/model/activitymodel.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/login/model/LoginModel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/poem/PoemWin.h"  // scene title card
+#include "gamecore/systems/task/view/TaskWindows.h"
+#include "native/storage/Preferences.h"
+
+namespace {
+
+constexpr const char* kAcceptSound = "sound/Game/accept.mp3";
+constexpr const char* kFinishSound = "sound/Game/finish.mp3";
+constexpr int kFinishEffect = 4;
+constexpr int kFinishEffectZ = 999;
+constexpr int kEnterDungeonTarget = 7;
+constexpr const char* kWeeklySheet = "ui/task/0.plist";
+constexpr const char* kWeeklyTexture = "ui/task/0.png";
+
+std::shared_ptr<PlayerAvatar> hero() {
+    return EntityManager::instance().get_player_avatar();
+}
+
+}  // namespace
 
 TaskModel& TaskModel::instance() {
     static TaskModel model;
     return model;
 }
 
+TaskModel::Task TaskModel::makeItem(int taskId, std::vector<std::int32_t> progress) {
+    Task item;
+    item.taskId = taskId;
+    item.progress = std::move(progress);
+    if (const TaskRecord* record = TaskConfig::getConfigById(taskId)) {
+        item.config = *record;
+        item.hasConfig = true;
+    }
+    return item;
+}
+
+// ---- start and reset ----
+
 void TaskModel::requestTasks() {
     PacketDispatcher::send_protocol(6, 1);
 }
 
-void TaskModel::requestQuit() {
-    // The catalogue's row has no encoder: the message is its header alone.
-    auto& net = NetManager::instance();
-    if (auto packet = net.get_NetPacket(179, 29)) net.send_packet(*packet);
+void TaskModel::requestDailyTask() {
+    PacketDispatcher::send_protocol(146, 1);
 }
 
 void TaskModel::init() {
+    taskwindows::registerAll();
     PacketDispatcher::send_protocol(6, 1);
     PacketDispatcher::send_protocol(146, 1);
     // ---- scene title card ----
@@ -33,38 +79,380 @@ void TaskModel::init() {
 }
 
 void TaskModel::fini() {
-    canTake_.clear();
-    guildTask_.reset();
+    stopCheckHeroRunTask();
     accepted_.clear();
+    canTake_.clear();
     disableTask_.reset();
     zhuanShengDisableTask_.reset();
-    lastDoneTask_.reset();
-    lastNpcWords_.reset();
-    levelStates_.clear();
-    idleStep_ = nullptr;
-    taskEffect_ = false;
-    collectPanel_.reset();
+    daily_.reset();
+    weekly_.reset();
+    guildTask_.reset();
+    mainTask_.reset();
+    curTaskId_.reset();
+    runTodoTaskId_.reset();
+    cancelTaskEffect();
+    collectHud_.reset();
+    collectPanel_ = nullptr;
+    resetActionStandIns();
 }
 
-void TaskModel::stopAI(std::function<void()> callback) {
-    MainPanel::stopAutoFight();
-    stopAutoRun();
-    auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero) return;
-    hero->clearCommand();
-    hero->addCommandQueue(std::move(callback));
+// ---- lists ----
+
+void TaskModel::removeFirst(std::vector<Task>& list, int taskId) {
+    auto it = std::find_if(list.begin(), list.end(), [taskId](const Task& t) { return t.taskId == taskId; });
+    if (it != list.end()) list.erase(it);
 }
 
-bool TaskModel::heroIdle() {
-    if (!idleStep_) return false;
-    // The step may hold the next one.
-    auto step = std::move(idleStep_);
-    idleStep_ = nullptr;
-    step();
+void TaskModel::setAcceptedTasks(std::vector<Task> tasks) {
+    accepted_ = std::move(tasks);
+    if (getJBTask()) guildTask_.reset();
+    for (const auto& item : accepted_) {
+        if (TaskConfig::isMainTask(item.taskId)) {
+            mainTask_ = item;
+            break;
+        }
+    }
+    updateTaskWin();
+}
+
+void TaskModel::addAcceptedTask(Task item) {
+    removeFirst(canTake_, item.taskId);
+    const int taskId = item.taskId;
+    if (TaskConfig::isMainTask(taskId)) {
+        mainTask_ = item;
+        accepted_.insert(accepted_.begin(), std::move(item));
+    } else {
+        accepted_.push_back(std::move(item));
+    }
+    if (TaskConfig::isGuildTask(taskId)) guildTask_.reset();
+    if (const Task* added = getTaskItem(taskId)) doNextTask(*added);
+    updateTaskWin();
+    EventSystem::instance().postEvent("acceptQuest", taskId);
+    SoundManager::instance().playEffect(kAcceptSound);
+}
+
+void TaskModel::removeAcceptedTask(int taskId) {
+    removeFirst(accepted_, taskId);
+}
+
+const TaskModel::Task* TaskModel::getTaskItem(int taskId) const {
+    for (const auto& item : accepted_) {
+        if (item.taskId == taskId) return &item;
+    }
+    return nullptr;
+}
+
+void TaskModel::setTaskProgress(int taskId, int index, std::int32_t value) {
+    auto it = std::find_if(accepted_.begin(), accepted_.end(), [taskId](const Task& t) { return t.taskId == taskId; });
+    if (it == accepted_.end()) return;
+    if (index < 0) return;
+    const auto at = static_cast<std::size_t>(index);
+    // Values up to the index that the server never sent count as 0.
+    if (it->progress.size() <= at) it->progress.resize(at + 1, 0);
+    it->progress[at] = value;
+    const Task item = *it;
+    updateTaskWin(&item);
+    if (!isFinish(taskId)) return;
+    const bool enterDungeon = !item.config.target.empty() && item.config.target.front().type == kEnterDungeonTarget;
+    if (!enterDungeon && SceneManager::instance().get_cur_fuben() <= 0) MainPanel::stopAutoFight();
+    if (item.config.fbid > 0) {
+        onNewerFubenFinish(item.config.fbid);
+        return;
+    }
+    if (TaskConfig::isDailyTask(taskId)) {
+        requestFinishDailyTasks(taskId);
+        dailyFirst_ = true;
+        return;
+    }
+    if (TaskConfig::isWeeklyTask(taskId)) {
+        PacketDispatcher::send_protocol(146, 9, {Value(taskId)});
+        weeklyFirst_ = true;
+        return;
+    }
+    if (item.hasConfig && item.config.comp.type == 0) {
+        if (auto h = hero()) {
+            h->addCommandQueue([] {
+                auto& model = TaskModel::instance();
+                model.doTask(model.getCurTaskId());
+            });
+        }
+    }
+}
+
+bool TaskModel::isFinish(int taskId) const {
+    if (TaskConfig::isGuildTask(taskId)) return false;
+    const Task* item = getTaskItem(taskId);
+    if (!item) return false;
+    const auto& targets = item->config.target;
+    if (targets.empty() || item->progress.empty()) return true;
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (i >= item->progress.size() || item->progress[i] < targets[i].count) return false;
+    }
     return true;
 }
 
+bool TaskModel::isTaskMission(int taskId) const {
+    const Task* item = getTaskItem(taskId);
+    if (!item || item->config.target.empty() || item->progress.empty()) return false;
+    return std::any_of(item->config.target.begin(), item->config.target.end(),
+                       [](const TaskTarget& t) { return TaskConfig::isTalkTask(t.type); });
+}
+
+void TaskModel::finishTask(int taskId) {
+    removeAcceptedTask(taskId);
+    updateTaskWin();
+    runTodoTaskId_.reset();
+    stopAutoR_ = EventSystem::instance().postEvent("finishQuest", taskId);
+    if (taskId == 1) {
+        LoginModel::instance().saveGameDot("dot_do_first_task");
+        auto& store = sharedUserDefault();
+        const std::int64_t count = store.getIntegerForKey(kDotCountKey, 1);
+        store.setIntegerForKey(kDotCountKey, count + 1);
+    }
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    EffectManage::playUIEffect(UIManager::instance().get_ui_root(), kFinishEffect, 0.5f * screen.width,
+                               0.8f * screen.height, kFinishEffectZ);
+    SoundManager::instance().playEffect(kFinishSound);
+}
+
+void TaskModel::onQuitTask(int taskId) {
+    removeAcceptedTask(taskId);
+    updateTaskWin();
+}
+
+void TaskModel::setCanTakeTasks(std::vector<Task> tasks) {
+    canTake_ = std::move(tasks);
+    updateTaskWin();
+}
+
+void TaskModel::addCanTakeTask(std::vector<Task> tasks) {
+    for (auto& item : tasks) {
+        if (TaskConfig::isMainTask(item.taskId)) {
+            mainTask_ = item;
+            canTake_.insert(canTake_.begin(), item);
+            doNextTask(item);
+        } else {
+            canTake_.push_back(std::move(item));
+        }
+    }
+    updateTaskWin();
+}
+
+void TaskModel::removeCanTakeTask(int taskId) {
+    removeFirst(canTake_, taskId);
+    updateTaskWin();
+}
+
+void TaskModel::setDisableTask(std::optional<Task> task) {
+    disableTask_ = std::move(task);
+    if (disableTask_) mainTask_ = disableTask_;
+    updateTaskWin();
+    activitymodel::instance().checkShowGuildRect();
+}
+
+void TaskModel::deleteDisableTask() {
+    disableTask_.reset();
+    activitymodel::instance().checkShowGuildRect();
+}
+
+void TaskModel::setZhuanShengDisableTask(std::optional<Task> task) {
+    zhuanShengDisableTask_ = std::move(task);
+    updateTaskWin();
+}
+
+void TaskModel::updateTaskState(int level) {
+    if (disableTask_) {
+        const Task item = *disableTask_;
+        updateTask(item, level);
+    }
+    if (zhuanShengDisableTask_) {
+        const Task item = *zhuanShengDisableTask_;
+        updateTask(item, level);
+    }
+    EventSystem::instance().postEvent("levelUp", level);
+}
+
+void TaskModel::updateTask(const Task& item, int level) {
+    const auto& conds = item.config.conds;
+    if (conds.empty()) return;
+    int levelLimit = 1;
+    int flyLimit = 0;
+    for (const auto& c : conds) {
+        if (c.type == 0) levelLimit = c.count;
+        if (c.type == 4) flyLimit = c.count;
+    }
+    auto h = hero();
+    const int flyLevel = h ? h->getZhuanshengLevel().value_or(0) : 0;
+    if (levelLimit > level || flyLevel < flyLimit) return;
+    if (TaskConfig::isMainTask(item.taskId)) {
+        deleteDisableTask();
+    } else if (TaskConfig::isFeiShengTask(item.taskId)) {
+        deleteZhuanShengDisableTask();
+    }
+    addCanTakeTask({item});
+}
+
+// ---- sect quest ----
+
+const TaskModel::Task* TaskModel::getJBTask() const {
+    for (const auto& item : accepted_) {
+        if (TaskConfig::isGuildTask(item.taskId)) return &item;
+    }
+    return nullptr;
+}
+
+void TaskModel::submitJBTask() {
+    const Task* item = getJBTask();
+    if (!item) return;
+    curTaskId_ = item->taskId;
+    setCurNpc(item->config.comp.npcId, TaskNPCState::SubmitTask);
+    runToDestNpcAndDialog(item->config.comp.npcId, item->config.comp.sceneId);
+}
+
+// ---- queries ----
+
+std::optional<int> TaskModel::getTaskState(int taskId) const {
+    if (getTaskItem(taskId)) return isFinish(taskId) ? TaskState::Finished : TaskState::Accepted;
+    for (const auto& item : canTake_) {
+        if (item.taskId == taskId) return TaskState::CanAccpet;
+    }
+    if (guildTask_ && TaskConfig::isGuildTask(taskId)) return TaskState::CanAccpet;
+    if (disableTask_ && disableTask_->taskId == taskId) return TaskState::CanNotAccpet;
+    if (zhuanShengDisableTask_ && zhuanShengDisableTask_->taskId == taskId) return TaskState::CanNotAccpet;
+    return std::nullopt;
+}
+
+bool TaskModel::isHasTask(int taskId) const {
+    if (getTaskItem(taskId)) return true;
+    for (const auto& item : canTake_) {
+        if (item.taskId == taskId) return true;
+    }
+    return (disableTask_ && disableTask_->taskId == taskId) ||
+           (zhuanShengDisableTask_ && zhuanShengDisableTask_->taskId == taskId);
+}
+
+// ---- rings ----
+
+void TaskModel::queueDoTask(std::optional<int> taskId, bool clear) {
+    auto h = hero();
+    if (!h) return;
+    if (clear) h->clearCommand();
+    h->addCommandQueue([taskId] { TaskModel::instance().doTask(taskId); });
+}
+
+void TaskModel::setDailyTask(DailyRecord record) {
+    daily_ = record;
+    auto& ui = UIManager::instance();
+    bool dropped = false;
+    if (record.finishCount >= kDailyRings) {
+        daily_.reset();
+        dropped = true;
+        if (ui.find_window(TaskDailyWin::kWindowName)) ui.hideWindow(TaskDailyWin::kWindowName);
+    } else if (auto win = std::dynamic_pointer_cast<TaskDailyWin>(ui.find_window(TaskDailyWin::kWindowName))) {
+        win->clearUI();
+        win->setData(getTaskItem(record.taskId), record.finishCount);
+    }
+    updateTaskWin();
+    if (!dailyFirst_) return;
+    dailyFirst_ = false;
+    if (winTaskId_ && TaskConfig::isWeeklyTask(*winTaskId_)) {
+        queueDoTask(winTaskId_, true);
+        return;
+    }
+    if (dropped) return;
+    const TaskRecord* quest = TaskConfig::getConfigById(record.taskId);
+    if (!quest) {
+        Log::logWarn("TaskModel:setDailyTask: no quest record for ring quest", record.taskId);
+        return;
+    }
+    winTaskId_ = record.taskId;
+    ChatModel::instance().showText("执行第" + std::to_string(record.finishCount + 1) + "环日常任务：" + quest->name);
+    queueDoTask(record.taskId, true);
+}
+
+void TaskModel::autoFinishDailyTask() {
+    PacketDispatcher::send_protocol(146, 5);
+}
+
+void TaskModel::requestFinishDailyTasks(int taskId) {
+    PacketDispatcher::send_protocol(146, 6, {Value(taskId)});
+}
+
+int TaskModel::getDailyState() const {
+    if (!GameSysModel::instance().isSysEnabled(SystemIDS::siRouine)) return -1;
+    return daily_ ? 1 : 2;
+}
+
+int TaskModel::getDailyCount() const {
+    return daily_ ? kDailyRings - daily_->finishCount : 0;
+}
+
+void TaskModel::openDailyWin(int taskId) {
+    taskwindows::registerAll();
+    auto win = UIManager::instance().showWindowAs<TaskDailyWin>(TaskDailyWin::kWindowName);
+    if (win) win->setData(getTaskItem(taskId), daily_ ? daily_->finishCount : 0);
+}
+
 bool TaskModel::openDailyWinEx() {
-    Toast::show("日常任务已经完成");
-    return false;
+    if (!daily_) {
+        Toast::show("日常任务已经完成");
+        return false;
+    }
+    openDailyWin(daily_->taskId);
+    return true;
+}
+
+void TaskModel::setWeeklyTask(WeeklyRecord record) {
+    weekly_ = record;
+    updateTaskWin();
+    if (!weeklyFirst_) return;
+    weeklyFirst_ = false;
+    if (winTaskId_ && TaskConfig::isDailyTask(*winTaskId_)) {
+        queueDoTask(winTaskId_, true);
+        return;
+    }
+    const TaskRecord* quest = TaskConfig::getConfigById(record.taskId);
+    if (!quest) {
+        Log::logWarn("TaskModel:setWeeklyTask: no quest record for ring quest", record.taskId);
+        return;
+    }
+    winTaskId_ = record.taskId;
+    ChatModel::instance().showText("执行第" + std::to_string(record.finishCount) + "环周环任务：" + quest->name);
+    queueDoTask(record.taskId, true);
+}
+
+int TaskModel::getWeeklyCount() const {
+    const int max = TaskConfig::getMaxLoop();
+    return weekly_ ? max - (weekly_->finishCount - 1) : max;
+}
+
+void TaskModel::openWeeklyWin(int taskId) {
+    taskwindows::registerAll();
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    if (!frames.isSpriteFramesWithFileLoaded(kWeeklySheet)) frames.addSpriteFramesWithFile(kWeeklySheet, kWeeklyTexture);
+    auto win = UIManager::instance().showWindowAs<TaskWeeklyWin>(TaskWeeklyWin::kWindowName);
+    if (win) win->setData(getTaskItem(taskId), weekly_ ? weekly_->finishCount : 0);
+}
+
+bool TaskModel::openWeeklyEx() {
+    if (!weekly_) {
+        Toast::show("周环任务已经完成");
+        return false;
+    }
+    openWeeklyWin(weekly_->taskId);
+    return true;
+}
+
+// ---- refresh ----
+
+void TaskModel::updateTaskWin(const Task* item) {
+    if (MainPanel::find()) {
+        if (item) {
+            MainPanel::updateTaskMiniWin(TaskMiniWin::TaskItem{item->taskId});
+        } else {
+            MainPanel::updateTaskMiniWin();
+        }
+    }
+    // The dungeon side panel's relic line is redrawn by the panel itself when
+    // it is built; nothing else listens here yet.
 }

@@ -1,153 +1,340 @@
-// The quest model. For now it holds only what the client core and the NPCs
-// call: the quest requests, the task lists an NPC click searches, the running
-// of a task and the NPC's words, and the reset. The lists are filled by the
-// quest messages once the feature is written (tests fill them directly).
+// The quest model: the client's copy of the player's quest book as the server
+// reports it. It keeps the accepted quests with their progress, the quests that
+// can be taken, the main and fly-up quests waiting for their conditions, the
+// sect quest on offer and the daily and weekly ring records; decides when an
+// accepted quest is finished; tells the HUD's quest list, the dungeon side
+// panel and the guide what changed; hands in ring quests and starts the next
+// ring by itself. The same object carries collecting (the HUD's collect panel
+// and (26, 24)) and the story dungeons ((179, 28), (179, 29)); the quest
+// actions and the auto-run live in their own sources.
+//
+// Lists are never sorted: a main quest goes to the front, any other quest to
+// the end, in message order. Removing takes out the first item with the id.
+//
+// Game thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
+
+#include "gamecore/systems/task/config/TaskConfig.h"
+
+class MainPanel;
+class TaskCollectWin;
+
+// The NPC step of the current quest: why the hero goes to the current NPC.
+namespace TaskNPCState {
+inline constexpr int GetTask = 1;
+inline constexpr int SubmitTask = 2;
+inline constexpr int Goto = 3;
+inline constexpr int Talk = 4;
+}  // namespace TaskNPCState
+
+// Sends the collect request (26, 24): the collectable's handle (0 stops the
+// collect in progress) and three zeros; x, y and the facing are not sent.
+void requestCollectTask(std::int64_t monsterHandler, int x = 0, int y = 0, int face = 0);
 
 class TaskModel {
 public:
-    // Where a task is taken (prom) or handed in (comp).
-    struct TaskNpc {
-        std::optional<int> npcId;
-        std::optional<int> sceneId;
-    };
-    struct TaskConfig {
-        TaskNpc prom;
-        TaskNpc comp;
-    };
+    // One quest of the lists: its id, its record (a copy; `hasConfig` false
+    // when the quest data has none) and, for accepted quests, one progress
+    // value per target of the record.
     struct Task {
         int taskId = 0;
-        TaskConfig config;
+        TaskRecord config;
+        std::vector<std::int32_t> progress;
+        bool hasConfig = false;
     };
+    // The daily ring record: `finishCount` is the number of finished rings.
+    struct DailyRecord {
+        std::int32_t totalCount = 0;
+        std::int32_t finishCount = 0;
+        std::int32_t taskId = 0;
+        int taskStage = 0;
+        int hasAward = 0;
+    };
+    // The weekly ring record: `finishCount` is the current ring, as sent.
+    struct WeeklyRecord {
+        std::int32_t totalCount = 0;
+        std::int32_t finishCount = 0;
+        std::int32_t taskId = 0;
+        int taskStage = 0;
+    };
+
+    // All daily rings: a record reaching it is dropped.
+    static constexpr int kDailyRings = 20;
+    // The preference raised when quest 1 is handed in.
+    static constexpr const char* kDotCountKey = "doDotCount";
 
     static TaskModel& instance();
 
     TaskModel(const TaskModel&) = delete;
     TaskModel& operator=(const TaskModel&) = delete;
 
-    // Sends (6, 1), the quest list request.
-    void requestTasks();
-    // Requests the quest list (6, 1), then the daily quests (146, 1).
+    // An item of the quest with its record; `progress` as given.
+    static Task makeItem(int taskId, std::vector<std::int32_t> progress = {});
+
+    // ---- start and reset ----
+
+    // Asks for the quest lists (6, 1) and the daily ring record (146, 1).
     void init();
-    // Reset: stops the hero-state check, forgets every quest list, the step
-    // held for the hero's idleness and the
-    // teleport list and removes the auto-run effect.
+    // Leaving the game scene: stops the run watchdog, empties the lists and
+    // records, drops the waiting quests, the offered sect quest, the main
+    // quest, the teleport plan and the current quest, hides the auto-run
+    // banner and forgets the collect panel. The window quest, the weekly award
+    // index, the hand-in flags and the guide-stop flag stay.
     void fini();
+    // Sends (6, 1).
+    void requestTasks();
+    // Sends (146, 1).
+    void requestDailyTask();
 
-    // ---- the task lists ----
+    // ---- accepted quests ----
 
-    // The tasks that can be taken, in order.
-    const std::vector<Task>& getCanTakeTasks() const { return canTake_; }
-    void setCanTakeTasks(std::vector<Task> tasks) { canTake_ = std::move(tasks); }
-    // The sect task, or none.
-    const std::optional<Task>& getGuildTask() const { return guildTask_; }
-    void setGuildTask(std::optional<Task> task) { guildTask_ = std::move(task); }
+    void setAcceptedTasks(std::vector<Task> tasks);
     const std::vector<Task>& getAcceptedTasks() const { return accepted_; }
-    void setAcceptedTasks(std::vector<Task> tasks) { accepted_ = std::move(tasks); }
-    // The main task and the rebirth task that cannot be taken yet, or none.
+    void addAcceptedTask(Task item);
+    void removeAcceptedTask(int taskId);
+    const Task* getTaskItem(int taskId) const;
+    // `index` counts from 0 (the first target).
+    void setTaskProgress(int taskId, int index, std::int32_t value);
+    bool isFinish(int taskId) const;
+    bool isTaskMission(int taskId) const;
+    void finishTask(int taskId);
+    void onQuitTask(int taskId);
+
+    // ---- can-take and waiting quests ----
+
+    void setCanTakeTasks(std::vector<Task> tasks);
+    const std::vector<Task>& getCanTakeTasks() const { return canTake_; }
+    void addCanTakeTask(std::vector<Task> tasks);
+    void removeCanTakeTask(int taskId);
+    void setDisableTask(std::optional<Task> task);
     const std::optional<Task>& getDisableTask() const { return disableTask_; }
-    void setDisableTask(std::optional<Task> task) { disableTask_ = std::move(task); }
+    void deleteDisableTask();
+    void setZhuanShengDisableTask(std::optional<Task> task);
     const std::optional<Task>& getZhuanShengDisableTask() const { return zhuanShengDisableTask_; }
-    void setZhuanShengDisableTask(std::optional<Task> task) { zhuanShengDisableTask_ = std::move(task); }
+    void deleteZhuanShengDisableTask() { zhuanShengDisableTask_.reset(); }
+    // The hero reached `level`: the waiting quests whose conditions now hold
+    // become can-take quests; the guide hears "levelUp".
+    void updateTaskState(int level);
+    void updateTask(const Task& item, int level);
+    // The last main quest seen (accepted, can-take or waiting).
+    const std::optional<Task>& getMainTask() const { return mainTask_; }
 
-    // ---- running ----
+    // ---- sect quest ----
 
-    // Carries out an accepted task or sends the hero to the NPC that gives
-    // one. For now it records the task id (the last one run).
-    void doTask(int taskId) { lastDoneTask_ = taskId; }
+    void setGuildTask(std::optional<Task> task) { guildTask_ = std::move(task); }
+    const std::optional<Task>& getGuildTask() const { return guildTask_; }
+    void deleteGuildTask() { guildTask_.reset(); }
+    const Task* getJBTask() const;
+    const std::optional<Task>& getCanAcceptJBTask() const { return guildTask_; }
+    // Sends the hero to hand in the accepted sect quest.
+    void submitJBTask();
+
+    // ---- queries ----
+
+    std::optional<int> getTaskState(int taskId) const;
+    bool isHasTask(int taskId) const;
+    // Lists are never sorted: leaves the list as it is.
+    static void sortTask(std::vector<Task>& /*list*/) {}
+
+    // ---- daily and weekly rings ----
+
+    void setDailyTask(DailyRecord record);
+    const std::optional<DailyRecord>& getDailyTask() const { return daily_; }
+    void deleteDailyTask() { daily_.reset(); }
+    // Sends (146, 5).
+    void autoFinishDailyTask();
+    // Sends (146, 6) with the quest id.
+    void requestFinishDailyTasks(int taskId);
+    // -1 while the daily-quest feature is closed, 2 without a record, else 1.
+    int getDailyState() const;
+    int getDailyCount() const;
+    void openDailyWin(int taskId);
+    // Without a daily record the toast "日常任务已经完成" and false.
+    bool openDailyWinEx();
+
+    void setWeeklyTask(WeeklyRecord record);
+    const std::optional<WeeklyRecord>& getWeeklyTask() const { return weekly_; }
+    void deleteWeeklyTask() { weekly_.reset(); }
+    void setWeeklyAwardIndex(std::int32_t index) { rewardIndex_ = index; }
+    std::int32_t getWeeklyAwardIndex() const { return rewardIndex_; }
+    static int getMaxWeeklyCount() { return TaskConfig::getMaxLoop(); }
+    // The weekly rings left.
+    int getWeeklyCount() const;
+    void openWeeklyWin(int taskId);
+    bool openWeeklyEx();
+    void setWinTaskId(std::optional<int> taskId) { winTaskId_ = taskId; }
+    const std::optional<int>& getWinTaskId() const { return winTaskId_; }
+
+    // The hand-in flags (set from a ring hand-in until the next ring record)
+    // and the guide-stop flag of the last finish.
+    bool isDailyHandInPending() const { return dailyFirst_; }
+    bool isWeeklyHandInPending() const { return weeklyFirst_; }
+    bool guideStoppedLastFinish() const { return stopAutoR_; }
+
+    // ---- current quest, shared with the quest actions and the auto-run ----
+
+    const std::optional<int>& getCurTaskId() const { return curTaskId_; }
+    void setCurTaskId(std::optional<int> taskId) { curTaskId_ = taskId; }
+    const std::optional<int>& getRunTodoTaskId() const { return runTodoTaskId_; }
+    void setRunTodoTaskId(std::optional<int> taskId) { runTodoTaskId_ = taskId; }
+    const std::optional<int>& getCurNpcId() const { return curNpcId_; }
+    const std::optional<int>& getCurNpcState() const { return curNpcState_; }
+    void setCurNpc(std::optional<int> npcId, std::optional<int> state) {
+        curNpcId_ = npcId;
+        curNpcState_ = state;
+    }
+
+    // ---- refresh ----
+
+    // Tells the HUD's quest list (and, for a relic quest, the dungeon side
+    // panel) what changed; without an item everything is redrawn.
+    void updateTaskWin(const Task* item = nullptr);
+
+    // ---- collecting ----
+
+    // The hero's collect check found the nearest collectable (by handle), or
+    // none is left.
+    void showCollectMonsterPanel(std::int64_t monsterHandle);
+    void hideCollectMonsterPanel();
+    // Starts an automatic series of `count` collects.
+    void autoCollect(std::optional<int> count = std::nullopt);
+    // Breaks off a collect in progress (the request with handle 0).
+    void stopCollect();
+    // The server's collect state: 0 refused, 1 started, 2 finished.
+    void collectResponse(int state, int time, int monsterid);
+    // The registered panel, or nullptr (also once the HUD is gone).
+    TaskCollectWin* getCollectPanel() const;
+    int getCollectCount() const { return collectCount_.value_or(1); }
+
+    // ---- story dungeons ----
+
+    void doNewerFubenTask(int taskId, int fbid);
+    // (179, 28) with the dungeon id as an unsigned 16-bit value.
+    void requestEnter(int fbid);
+    // (179, 29), the header alone; forgets the wave delay.
+    void requestQuit();
+    // The step after every scene load, with the current dungeon id.
+    void EnterFuben(int fbid);
+    const std::optional<int>& getFbWaveDelayTimes() const { return fbWaveDelayTimes_; }
+    const std::optional<int>& getCurFbid() const { return curFbid_; }
+    void onNewerFubenFinish(int /*fbid*/) {}
+    void onNewerFubenDoing() {}
+
+    // ---- quest actions and auto-run ----
+    // ---- end of quest actions and auto-run ----
+
+    // ---- called by the handlers, defined with the quest actions ----
+    // Least forms of the quest actions and the auto-run that the model calls;
+    // their sources replace these (bodies in TaskModelActionsStub.cpp and
+    // TaskModelRun.cpp).
+
+    // Carries out a quest. Here it records the quest id (the last one run)
+    // and makes it the current quest.
+    void doTask(std::optional<int> taskId);
     const std::optional<int>& getLastDoneTask() const { return lastDoneTask_; }
-    // Opens the NPC dialogue "talkDialogNpc" with the NPC's words. For now it
+    // After a quest enters a list: goes on with it when it is the main quest.
+    // Here it records the quest id.
+    void doNextTask(const Task& item);
+    const std::vector<int>& nextTaskCalls() const { return nextTasks_; }
+    // Plays a conversation, then calls `callback`. Here the callback runs at
+    // once.
+    void npcTalking(const std::vector<std::string>& npcTalks, const std::vector<std::string>& selfTalks,
+                    std::function<void()> callback, std::optional<int> npcId,
+                    std::optional<std::string> npcName = std::nullopt, bool isFuben = false);
+    // The boss entrance show of the dungeon, then `cb`. Here `cb` runs at
+    // once; the dungeon is recorded.
+    void doBossEnter(std::optional<std::string> bossName, std::function<void()> cb, int fbid);
+    const std::vector<int>& bossEnterCalls() const { return bossEnters_; }
+    // Runs to the current NPC in the scene and talks. Here the NPC and the
+    // scene are recorded.
+    void runToDestNpcAndDialog(std::optional<int> npcId, std::optional<int> sceneId);
+    // Stops the auto-run watchdog; nothing runs here.
+    void stopCheckHeroRunTask() {}
+    // Opens the NPC dialogue "talkDialogNpc" with the NPC's words. Here it
     // records the NPC id (the last one shown).
     void showNpcWords(int npcId) { lastNpcWords_ = npcId; }
     const std::optional<int>& getLastNpcWords() const { return lastNpcWords_; }
-    // Lets the hero run its current quest again (after the welcome dialog).
-    // For now it counts the calls.
+    // Lets the hero run its current quest again. Here it counts the calls.
     void continueTask() { ++continued_; }
     int continueTaskCalls() const { return continued_; }
-    // The hero reached a level: the quests waiting for it are checked again
-    // and the level-up event is posted (the quest steps come with the
-    // quests' feature; the level is kept).
-    void updateTaskState(int level) { levelStates_.push_back(level); }
-    const std::vector<int>& taskStateLevels() const { return levelStates_; }
-    // Stops the quest auto-run (a tap on the map, for one). No auto-run is
-    // held yet: for now it counts the calls.
-    void stopAutoRun() { ++autoRunStops_; }
+    // Stops the quest auto-run; breaks off a collect while the banner shows.
+    void stopAutoRun();
     int stopAutoRunCalls() const { return autoRunStops_; }
-
-    // Asks the server to leave the story dungeon: (179, 29), the header alone.
-    void requestQuit();
-
-    // ---- the auto-run ----
-
     // The hero stops this far short of an NPC it walks up to (4 tiles).
     static constexpr float kAskNpcKeepDistance = 128.0f;
-
-    // Runs the hero (always the hero, whoever asks) to the tile of the
-    // current scene: the point (32 x tile x, 32 x tile y) in map pixels, with
-    // the final move of the command type (CommandType; a plain walk without
-    // one): to a fight with the nearest monster of the id `commandParam`
-    // (any without one), up to an NPC, or a walk. The callback runs on
-    // arrival. Nothing happens (and the callback never runs) without both
-    // coordinates, without a hero or when no grid path leads there: the walk
-    // over the scene's jump points comes with the auto-run's feature.
+    // Runs the hero to the tile of the current scene with the final move of
+    // the command type; the callback runs on arrival.
     void runToDest(std::optional<float> tileX, std::optional<float> tileY, std::function<void()> callback = {},
                    std::optional<int> commandType = std::nullopt, std::optional<int> commandParam = std::nullopt);
-    // Removes the auto-run banner. No banner is shown yet: for now it counts
-    // the calls.
+    // Removes / shows the auto-run banner; a quest run is under way while
+    // it shows.
     void cancelTaskEffect() {
         ++taskEffectCancels_;
         taskEffect_ = false;
     }
-    // Shows the auto-run banner; a quest run is in progress while it shows.
     void createAutoEffect() { taskEffect_ = true; }
     bool isDoingTask() const { return taskEffect_; }
+    int cancelTaskEffectCalls() const { return taskEffectCancels_; }
     // Ends auto fight and any quest run, clears the hero's command queue and
     // queues the callback there (when given).
     void stopAI(std::function<void()> callback = {});
-
-    // ---- the collect panel ----
-
-    // The HUD's collect panel shows the collect monster of the handle, or
-    // hides (none). Collecting itself comes with the quests' feature.
-    void showCollectMonsterPanel(std::int64_t monsterHandle) { collectPanel_ = monsterHandle; }
-    void hideCollectMonsterPanel() { collectPanel_.reset(); }
-    const std::optional<std::int64_t>& getCollectPanelMonster() const { return collectPanel_; }
-    int cancelTaskEffectCalls() const { return taskEffectCancels_; }
-
-    // ---- the hero's idle hook ----
-
-    // Holds a quest step until the hero has nothing to do (a later step
-    // replaces it).
+    // Holds a quest step until the hero has nothing to do.
     void runWhenHeroIdle(std::function<void()> step) { idleStep_ = std::move(step); }
     bool hasHeroIdleStep() const { return static_cast<bool>(idleStep_); }
-    // Asked by the hero's action queue whenever the hero is idle, before its
-    // AI: runs the held step, if any, and answers whether one ran.
+    // Asked by the hero's action queue whenever the hero is idle.
     bool heroIdle();
-
-    // Opens the daily quest window on the current daily quest; true when it
-    // went. No daily record is held yet: the toast "日常任务已经完成" and false.
-    bool openDailyWinEx();
+    // ---- end of called by the handlers ----
 
 private:
     TaskModel() = default;
 
+    // Queues a call of doTask on the hero's command queue (nothing without
+    // a hero); `clear` empties the queue first.
+    static void queueDoTask(std::optional<int> taskId, bool clear);
+    void dropCanTake(int taskId);
+    static void removeFirst(std::vector<Task>& list, int taskId);
+    void resetActionStandIns();
+
+    std::vector<Task> accepted_;
     std::vector<Task> canTake_;
     std::optional<Task> guildTask_;
-    std::vector<Task> accepted_;
     std::optional<Task> disableTask_;
     std::optional<Task> zhuanShengDisableTask_;
+    std::optional<Task> mainTask_;
+    std::optional<DailyRecord> daily_;
+    std::optional<WeeklyRecord> weekly_;
+    std::int32_t rewardIndex_ = 0;
+    std::optional<int> winTaskId_;
+    bool dailyFirst_ = false;
+    bool weeklyFirst_ = false;
+    bool stopAutoR_ = false;
+    std::optional<int> curTaskId_;
+    std::optional<int> runTodoTaskId_;
+    std::optional<int> curNpcId_;
+    std::optional<int> curNpcState_;
+
+    std::weak_ptr<MainPanel> collectHud_;
+    TaskCollectWin* collectPanel_ = nullptr;
+    std::optional<int> collectCount_;
+
+    std::optional<int> curFbid_;
+    std::optional<int> fbWaveDelayTimes_;
+
+    // Stand-in records of the quest actions.
     std::optional<int> lastDoneTask_;
+    std::vector<int> nextTasks_;
+    std::vector<int> bossEnters_;
     std::optional<int> lastNpcWords_;
     int continued_ = 0;
     int autoRunStops_ = 0;
     int taskEffectCancels_ = 0;
-    std::vector<int> levelStates_;
     std::function<void()> idleStep_;
     bool taskEffect_ = false;
-    std::optional<std::int64_t> collectPanel_;
 };

@@ -1,5 +1,9 @@
-// The quest client: the quest messages of the server. For now it holds the least: its registration (handlers that only
-// note that a message arrived); the feature completes it.
+// The quest client's protocol controller: registers the handlers of the
+// quest messages, reads their payloads into quest items and records and hands
+// them to the quest model. The list messages come raw and are read field by
+// field; every count is checked against the bytes the message has left
+// before anything is read or allocated, so a short or lying message is
+// logged and dropped whole.
 // Game thread only.
 #pragma once
 
@@ -9,25 +13,34 @@
 #include <utility>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ProtocolArgs.h"
 
 class taskcc : public ModelSingleton<taskcc> {
 public:
-    // Registers the handlers of system 6, sub ids 1 to 5, 8 to 11, 13; system 0, sub id 11; system 26, sub id 24;
-    // system 146, sub ids 1, 7, 8.
-    void registerTaskProtocol() {
-        registerArrivals("taskcc", 6, {1, 2, 3, 4, 5, 8, 9, 10, 11, 13});
-        registerArrivals("taskcc", 0, {11});
-        registerArrivals("taskcc", 26, {24});
-        registerArrivals("taskcc", 146, {1, 7, 8});
-    }
+    // Registers the handlers of (6, 1), (6, 2), (6, 3), (6, 4), (6, 5), (6, 8),
+    // (6, 9), (6, 10), (6, 11), (6, 13), (0, 11), (26, 24), (146, 1), (146, 7)
+    // and (146, 8).
+    void registerTaskProtocol();
 
-    // Asks to talk to the NPC of that handle with the text. The quest
-    // messages come with the quest feature: until then the request is kept
-    // (the last one) and nothing is sent.
+    // Sends (146, 9), the weekly hand-in, with the quest id.
+    static void reqFinishWeeklyTask(int taskId);
+
+    // Asks to talk to the NPC of that handle with the text. The talk requests
+    // come with the NPC talks: until then the request is kept (the last one)
+    // and nothing is sent.
     void req_talk_to_npc(std::int64_t handle, std::string text) { lastTalk_ = {handle, std::move(text)}; }
     const std::optional<std::pair<std::int64_t, std::string>>& lastTalkRequest() const { return lastTalk_; }
     void fini() { lastTalk_.reset(); }
+
+    // The handlers (public for the tests that feed packets directly).
+    static void onAcceptedList(const ProtocolArgs& args);
+    static void onCanTakeList(const ProtocolArgs& args);
+    static void onCanTakeAdded(const ProtocolArgs& args);
+    static void onWaitingQuests(const ProtocolArgs& args);
+    static void onDailyRecord(const ProtocolArgs& args);
+    static void onWeeklyRecord(const ProtocolArgs& args);
+    static void onWeeklyAward(const ProtocolArgs& args);
+    static void onCollectState(const ProtocolArgs& args);
 
 private:
     friend ModelSingleton;

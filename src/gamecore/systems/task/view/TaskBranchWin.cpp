@@ -1,0 +1,22 @@
+#include "gamecore/systems/task/view/TaskBranchWin.h"
+
+#include <string>
+#include <utility>
+
+#include "common/ui/UIManager.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+
+void TaskBranchWin::registerWindow() {
+    auto& ui = UIManager::instance();
+    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TaskBranchWin>(kWindowName, kLayout);
+}
+
+void TaskBranchWin::setData(const TaskModel::Task* item) {
+    show("支线任务", item, "");
+}
+
+void TaskBranchWin::onGo() {
+    const auto taskId = shownTask();
+    UIManager::instance().hide_window(kWindowName);
+    if (taskId) PacketDispatcher::send_protocol(6, 2, {Value(*taskId)});
+}

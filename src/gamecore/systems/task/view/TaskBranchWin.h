@@ -1,0 +1,28 @@
+// The branch quest window "taskBranchWin": the accepted branch quest; its
+// go button hands it in.
+// Game thread only.
+#pragma once
+
+#include <optional>
+
+#include "gamecore/systems/task/view/TaskInfoWin.h"
+
+class TaskBranchWin : public TaskInfoWin {
+public:
+    using TaskInfoWin::TaskInfoWin;
+
+    static constexpr const char* kWindowName = "taskBranchWin";
+
+    static void registerWindow();
+
+    // The accepted item of the branch quest.
+    void setData(const TaskModel::Task* item);
+
+protected:
+    void onGo() override;
+
+public:
+
+private:
+    const char* windowName() const override { return kWindowName; }
+};

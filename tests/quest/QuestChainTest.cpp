@@ -1,0 +1,99 @@
+// The development world's quest chain played through the client's quest
+// model: the server side is the development server's quest book, its frames
+// carried by the loopback peer. The lists come on the first request, the
+// first quest is taken and its wolves counted, the hand-in offers the next
+// quest, which is collected and handed in, and the story dungeon's quest
+// enters its dungeon. The HUD's quest list shows each step.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "outside/RichTextHelper.h"
+#include "outside/TaskCollectWin.h"
+#include "outside/TaskMiniWin.h"
+#include "tests/quest/QuestTest.h"
+#include "tools/devserver/DevQuests.h"
+
+namespace {
+
+using questtest::Quest;
+
+class QuestChain : public Quest {
+protected:
+    // Hands the client's latest request of the pair to the development
+    // server's quest book and sends its answer back.
+    void serve(int sys, int sub) {
+        auto sent = capture->sentOf(sys, sub);
+        ASSERT_FALSE(sent.empty()) << sys << "," << sub;
+        const auto& last = sent.back();
+        auto answer = dev.onRequest(native::Frame{0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub),
+                                                  last.body});
+        ASSERT_TRUE(answer) << sys << "," << sub;
+        play(*answer);
+    }
+    void play(const devserver::DevQuests::Answer& answer) {
+        for (const auto& f : answer.frames) capture->peer.send(f.systemId, f.subId, f.body);
+        settle();
+    }
+    // The plain text of the HUD's quest row of the quest.
+    std::string hudLine(int taskId) {
+        auto hud = MainPanel::find();
+        if (!hud) return {};
+        for (const auto& row : hud->_taskminiwin->rows()) {
+            if (row.taskId == taskId) return RichTextHelper::plainText(row.markup);
+        }
+        return {};
+    }
+
+    devserver::DevQuests dev;
+};
+
+TEST_F(QuestChain, TakeCountHandInCollectAndEnterTheStoryDungeon) {
+    model().init();
+    serve(6, 1);
+    serve(146, 1);
+    EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestKillWolves}));
+    EXPECT_EQ(model().getDailyCount(), 20);
+    EXPECT_EQ(hudLine(devserver::kQuestKillWolves), "【主】 初入江湖(可接)\n   与村长交谈");
+
+    // Taken at the village head.
+    play(*dev.accept(devserver::kQuestKillWolves));
+    EXPECT_EQ(ids(model().getAcceptedTasks()), (std::vector<int>{devserver::kQuestKillWolves}));
+    EXPECT_TRUE(model().getCanTakeTasks().empty());
+    EXPECT_EQ(hudLine(devserver::kQuestKillWolves), "【主】 初入江湖(进行中)\n   初入江湖(0/3)");
+
+    for (int i = 0; i < 3; ++i) play(*dev.kill(10001));
+    EXPECT_EQ(model().getTaskState(devserver::kQuestKillWolves), TaskState::Finished);
+    EXPECT_EQ(hudLine(devserver::kQuestKillWolves), "【主】 初入江湖(已完成)\n   回复村长");
+    EXPECT_FALSE(dev.kill(10001)) << "a finished quest counts no more";
+
+    play(*dev.handIn(devserver::kQuestKillWolves));
+    EXPECT_TRUE(model().getAcceptedTasks().empty());
+    EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestCollect}));
+    EXPECT_EQ(model().nextTaskCalls().back(), devserver::kQuestCollect) << "the next main quest goes on";
+
+    // The collect quest: the panel of the nearest collectable, two collects.
+    play(*dev.accept(devserver::kQuestCollect));
+    model().showCollectMonsterPanel(0x901);
+    model().autoCollect(2);
+    serve(26, 24);
+    serve(26, 24);
+    EXPECT_EQ(model().getCollectPanel()->finishedCount(), 2);
+    EXPECT_TRUE(model().isFinish(devserver::kQuestCollect));
+    play(*dev.handIn(devserver::kQuestCollect));
+    EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestStoryDungeon}));
+
+    // The story dungeon's quest: entering is answered with its wave beaten.
+    play(*dev.accept(devserver::kQuestStoryDungeon));
+    model().setCurTaskId(devserver::kQuestStoryDungeon);
+    model().doNewerFubenTask(devserver::kQuestStoryDungeon, devserver::kStoryDungeonId);
+    serve(179, 28);
+    EXPECT_TRUE(model().isFinish(devserver::kQuestStoryDungeon));
+    play(*dev.handIn(devserver::kQuestStoryDungeon));
+    EXPECT_TRUE(model().getAcceptedTasks().empty());
+    EXPECT_TRUE(model().getCanTakeTasks().empty()) << "the end of the chain";
+}
+
+}  // namespace

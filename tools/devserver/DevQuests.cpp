@@ -1,0 +1,144 @@
+#include "tools/devserver/DevQuests.h"
+
+#include <algorithm>
+#include <array>
+
+#include <fmt/format.h>
+
+#include "native/net/NetPacket.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr std::array<int, 3> kChain = {kQuestKillWolves, kQuestCollect, kQuestStoryDungeon};
+
+native::Frame frame(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& out) {
+    return native::Frame{0, sys, sub, out.data()};
+}
+
+}  // namespace
+
+const DevQuests::Step* DevQuests::step(int taskId) {
+    static const std::array<Step, 3> steps = {
+        Step{kQuestKillWolves, 10001, 3},
+        Step{kQuestCollect, kCollectableId, 2},
+        Step{kQuestStoryDungeon, kStoryDungeonId, 1},
+    };
+    for (const auto& s : steps) {
+        if (s.taskId == taskId) return &s;
+    }
+    return nullptr;
+}
+
+std::optional<DevQuests::Answer> DevQuests::onRequest(const native::Frame& request) {
+    auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
+    if (request.systemId == 6 && request.subId == 1) {
+        native::NetPacket list;
+        list.writeWord(static_cast<std::uint16_t>(accepted_.size()));
+        for (const auto& [id, value] : accepted_) {
+            list.writeWord(static_cast<std::uint16_t>(id));
+            list.writeWord(1);
+            list.writeInt(value);
+        }
+        native::NetPacket offer;
+        offer.writeWord(static_cast<std::uint16_t>(canTake_.size()));
+        for (int id : canTake_) offer.writeWord(static_cast<std::uint16_t>(id));
+        native::NetPacket waiting;
+        waiting.writeByte(0);
+        return Answer{{frame(6, 1, list), frame(6, 5, offer), frame(6, 13, waiting)},
+                      fmt::format("quest lists: {} accepted, {} on offer", accepted_.size(), canTake_.size())};
+    }
+    if (request.systemId == 146 && request.subId == 1) {
+        native::NetPacket out;
+        out.writeInt(20);
+        out.writeInt(1);
+        out.writeInt(kQuestDaily);
+        out.writeByte(0);
+        out.writeByte(0);
+        return Answer{{frame(146, 1, out)}, "daily ring record: ring 1"};
+    }
+    if (request.systemId == 26 && request.subId == 24) {
+        const std::int64_t handle = in.readInt64();
+        if (handle == 0) return Answer{{}, "collect stopped"};
+        Answer answer;
+        for (int state : {1, 2}) {
+            native::NetPacket out;
+            out.writeUint64(0);
+            out.writeWord(0);
+            out.writeWord(0);
+            out.writeInt(state);
+            out.writeInt(kCollectTime);
+            out.writeWord(static_cast<std::uint16_t>(kCollectableId));
+            answer.frames.push_back(frame(26, 24, out));
+        }
+        if (auto p = progress(kQuestCollect, 1)) {
+            answer.frames.insert(answer.frames.end(), p->frames.begin(), p->frames.end());
+        }
+        answer.log = fmt::format("collected from {}", handle);
+        return answer;
+    }
+    if (request.systemId == 179 && request.subId == 28) {
+        const int fbid = in.readWord();
+        if (fbid != kStoryDungeonId) return Answer{{}, fmt::format("story dungeon {}: not in this world", fbid)};
+        auto p = progress(kQuestStoryDungeon, 1);
+        Answer answer = p.value_or(Answer{});
+        answer.log = fmt::format("story dungeon {}: no dungeon map here, its wave counts as beaten", fbid);
+        return answer;
+    }
+    return std::nullopt;
+}
+
+std::optional<DevQuests::Answer> DevQuests::accept(int taskId) {
+    auto it = std::find(canTake_.begin(), canTake_.end(), taskId);
+    if (it == canTake_.end()) return std::nullopt;
+    canTake_.erase(it);
+    accepted_[taskId] = 0;
+    native::NetPacket out;
+    out.writeWord(static_cast<std::uint16_t>(taskId));
+    return Answer{{frame(6, 2, out)}, fmt::format("quest {} taken", taskId)};
+}
+
+std::optional<DevQuests::Answer> DevQuests::progress(int taskId, std::int32_t by) {
+    auto it = accepted_.find(taskId);
+    const Step* s = step(taskId);
+    if (it == accepted_.end() || !s || it->second >= s->count) return std::nullopt;
+    it->second += by;
+    native::NetPacket out;
+    out.writeWord(static_cast<std::uint16_t>(taskId));
+    out.writeByte(0);
+    out.writeInt(it->second);
+    return Answer{{frame(6, 8, out)}, fmt::format("quest {}: {}/{}", taskId, it->second, s->count)};
+}
+
+std::optional<DevQuests::Answer> DevQuests::kill(std::int32_t monsterId) {
+    for (const auto& [id, value] : accepted_) {
+        const Step* s = step(id);
+        if (s && s->target == monsterId && id != kQuestCollect && id != kQuestStoryDungeon) return progress(id, 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<DevQuests::Answer> DevQuests::handIn(int taskId) {
+    auto it = accepted_.find(taskId);
+    const Step* s = step(taskId);
+    if (it == accepted_.end() || !s || it->second < s->count) return std::nullopt;
+    accepted_.erase(it);
+    Answer answer;
+    native::NetPacket done;
+    done.writeWord(static_cast<std::uint16_t>(taskId));
+    done.writeByte(0);
+    answer.frames.push_back(frame(6, 3, done));
+    auto next = std::find(kChain.begin(), kChain.end(), taskId);
+    if (next != kChain.end() && next + 1 != kChain.end()) {
+        canTake_.push_back(*(next + 1));
+        native::NetPacket offer;
+        offer.writeWord(1);
+        offer.writeWord(static_cast<std::uint16_t>(*(next + 1)));
+        answer.frames.push_back(frame(6, 9, offer));
+    }
+    answer.log = fmt::format("quest {} handed in", taskId);
+    return answer;
+}
+
+}  // namespace devserver

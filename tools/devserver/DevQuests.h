@@ -1,0 +1,83 @@
+// The quest book of the development world: a short main chain at the village
+// head and its answers.
+//
+// The chain (quest ids of the client's shipped quest pages): 1 "初入江湖",
+// kill three 山野狼 (10001); 2 "采集灵芝", collect two 灵芝 (10011); 3 "镇妖洞",
+// the story dungeon 26 (one 6051). Each is taken and handed in at the village
+// head (NPC 1). The daily ring record names the daily quest 6 at ring 1.
+//
+// Answers:
+// - (6, 1) the quest lists: the accepted quests with their progress (6, 1),
+//   the can-take quests (6, 5), the waiting quests (6, 13, none);
+// - (6, 5) the can-take quests again; (146, 1) the daily ring record;
+// - (26, 24) a collect request with a non-zero handle: started (1) and
+//   finished (2) for 灵芝, and the progress of the collect quest (6, 8);
+//   handle 0 (a stop) is logged;
+// - (179, 28) enter the story dungeon of quest 3: this world has no dungeon
+//   map, so its wave counts as beaten at once (6, 8).
+// The NPC talks take (accept) and hand in (handIn) a quest; kills count
+// through kill(). Quest 1 taken answers (6, 2); a hand-in answers (6, 3)
+// and offers the next quest of the chain (6, 9).
+//
+// Frames come back unnumbered (series 0); the world numbers them. Not
+// thread-safe: DevWorld calls in under its lock.
+//
+// Test and development tooling only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "native/net/Framing.h"
+
+namespace devserver {
+
+inline constexpr int kQuestKillWolves = 1;
+inline constexpr int kQuestCollect = 2;
+inline constexpr int kQuestStoryDungeon = 3;
+inline constexpr int kQuestDaily = 6;
+inline constexpr std::int32_t kCollectableId = 10011;
+inline constexpr int kStoryDungeonId = 26;
+// The collect time the panel shows.
+inline constexpr std::int32_t kCollectTime = 3;
+
+class DevQuests {
+public:
+    struct Answer {
+        std::vector<native::Frame> frames;
+        std::string log;
+    };
+
+    // A quest request from the client; nothing for another message. Throws
+    // native::PacketReadError for a body too short for its fields.
+    std::optional<Answer> onRequest(const native::Frame& request);
+
+    // The quest is taken: (6, 2); nothing when it is not on offer.
+    std::optional<Answer> accept(int taskId);
+    // The accepted quest is handed in when its target is reached: (6, 3) and
+    // the next quest of the chain on offer (6, 9); nothing otherwise.
+    std::optional<Answer> handIn(int taskId);
+    // A monster of that id died: the progress of accepted quests that count it.
+    std::optional<Answer> kill(std::int32_t monsterId);
+
+    const std::vector<int>& canTake() const { return canTake_; }
+    // Accepted quests and their first progress value.
+    const std::map<int, std::int32_t>& accepted() const { return accepted_; }
+
+private:
+    struct Step {
+        int taskId;
+        std::int32_t target;  // the entity (monster) or dungeon
+        std::int32_t count;
+    };
+    static const Step* step(int taskId);
+    std::optional<Answer> progress(int taskId, std::int32_t by);
+
+    std::vector<int> canTake_{kQuestKillWolves};
+    std::map<int, std::int32_t> accepted_;
+};
+
+}  // namespace devserver
