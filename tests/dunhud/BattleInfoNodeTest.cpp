@@ -231,7 +231,9 @@ TEST_F(BattleInfo, AGoalWithoutACountShowsNothingDoneAndDoesNotMoveOn) {
 
 TEST_F(BattleInfo, TheTowerPanelShowsTheFloorAndItsTime) {
     enter(3, kVillage);
-    node()->updateClimbLevelLeftTime(12, 65);
+    // The tower's entry reply: the floor and its total time.
+    capture->peer.send(48, 6, testsupport::Body().i16(12).u32(65).bytes());
+    settle();
     EXPECT_TRUE(panel("climbPanel")->isVisible());
     EXPECT_EQ(textIn("climbPanel", "floorNum"), "第12层");
     EXPECT_EQ(textIn("climbPanel", "downCount"), "01:05");

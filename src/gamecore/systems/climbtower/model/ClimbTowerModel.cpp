@@ -1,6 +1,17 @@
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
+
+void ClimbTowerModel::initFubenProtocol() {
+    PacketDispatcher::register_protocol_callback(
+        48, 6, [this](const ProtocolArgs& a) { onEnterFloor(a.asInt(0), a.asInt64(1)); });
+    registerArrivals("ClimbTowerModel", 48, {5, 9, 12});
+}
+
+void ClimbTowerModel::onEnterFloor(int floor, std::int64_t seconds) {
+    if (auto node = BattleInfoNode::find()) node->updateClimbLevelLeftTime(floor, seconds);
+}
 
 void ClimbTowerModel::startTipPeriod() {
     if (timer_) return;

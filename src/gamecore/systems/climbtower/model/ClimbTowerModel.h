@@ -15,8 +15,11 @@
 
 class ClimbTowerModel : public ModelSingleton<ClimbTowerModel> {
 public:
-    // Registers the handlers of system 48, sub ids 5, 6, 9, 12.
-    void initFubenProtocol() { registerArrivals("ClimbTowerModel", 48, {5, 6, 9, 12}); }
+    // Registers the handlers of system 48, sub ids 5, 6, 9, 12. The entry
+    // reply (48, 6) (floor, total seconds) reaches the open battle info node;
+    // the others only note that they came.
+    void initFubenProtocol();
+    void onEnterFloor(int floor, std::int64_t seconds);
 
     // Asks for the tower data: (48, 5).
     void requestPlayerData() { PacketDispatcher::send_protocol(48, 5); }
