@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include <cmath>
+
 #include "common/Log.h"
+#include "common/utils/Utils.h"
 #include "gamecore/config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/Avatar.h"
@@ -21,6 +24,8 @@ struct Tables {
     std::map<int, int> types;
     bool actionEventsRead = false;
     std::map<int, ActionEventEntry> actionEvents;
+    std::optional<std::array<int, 4>> openLevels;
+    std::optional<std::map<int, std::string>> describes;
     bool passiveEventsRead = false;
     std::map<int, SkillEventList> passiveEvents;
 };
@@ -143,7 +148,18 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
         for (const auto& level : *it) {
             SkillConfig::SubLevel sub;
             sub.cooldownTime = tablefile::number(level, "cooldownTime").value_or(0.0);
-            if (level.is_object()) sub.iconID = tablefile::int32(level, "iconID");
+            if (level.is_object()) {
+                sub.iconID = tablefile::int32(level, "iconID");
+                sub.desc = tablefile::text(level, "desc").value_or("");
+                sub.getDesc = tablefile::text(level, "getDesc").value_or("");
+                if (auto train = level.find("trainConds"); train != level.end() && train->is_array()) {
+                    for (const auto& c : *train) {
+                        auto kind = tablefile::int32(c, "cond");
+                        auto value = tablefile::number(c, "value");
+                        if (kind && value) sub.trainConds.push_back({*kind, *value});
+                    }
+                }
+            }
             if (auto conds = level.is_object() ? level.find("spellConds") : level.end();
                 level.is_object() && conds != level.end() && conds->is_array()) {
                 for (const auto& c : *conds) {
@@ -160,6 +176,13 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
                     if (range.is_object() && actions != range.end() && actions->is_array()) {
                         for (const auto& a : *actions) {
                             act.actions.push_back({tablefile::int32(a, "act"), tablefile::int32(a, "effect")});
+                        }
+                    }
+                    auto results = range.is_object() ? range.find("results") : range.end();
+                    if (range.is_object() && results != range.end() && results->is_array()) {
+                        for (const auto& res : *results) {
+                            act.results.push_back({tablefile::number(res, "param1").value_or(0.0),
+                                                   tablefile::number(res, "param2").value_or(0.0)});
                         }
                     }
                     auto hurts = range.is_object() ? range.find("specialHurt") : range.end();
@@ -370,8 +393,45 @@ SkillConfig::CastConds SkillConfig::checkConds(const Record& record, int level) 
             out.needTarget = true;
         }
     }
-    if (!hasDistance) Log::logWarn("SkillConfig: skill", record.id, "has no distance condition; its range is 1");
+    if (!hasDistance) {
+        Log::logWarn("SkillConfig:checkConds warning:skillid--------------------------", record.id, "need distance");
+    }
     return out;
+}
+
+const std::vector<SkillConfig::Result>* SkillConfig::getResultConfig(const Record& record, int level) {
+    if (level < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return nullptr;
+    const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
+    if (ranges.empty()) return nullptr;
+    return &ranges.front().results;
+}
+
+std::optional<engine::Vec2> SkillConfig::getSkillPos(const Entity& entity, const Entity& target, double distance,
+                                                     int moveType) {
+    const auto from = entity.getPos();
+    const auto to = target.getPos();
+    if (!from || !to) return std::nullopt;
+    const double dx = static_cast<double>(to->x) - from->x;
+    const double dy = static_cast<double>(to->y) - from->y;
+    if (std::sqrt(dx * dx + dy * dy) < distance) return std::nullopt;
+    if (moveType == 2) return Utils::calCanMovePoint2(*from, *to, distance, *from);
+    if (moveType == 3) return Utils::calCanMoveShortestDistancePoint(*from, *to, distance);
+    return std::nullopt;
+}
+
+const std::vector<int>& SkillConfig::getBeidongSkills() {
+    static const std::vector<int> passives = {701, 702, 703, 704, 705, 706};
+    return passives;
+}
+
+std::optional<std::string> SkillConfig::getNormaIconPath() {
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero) return std::nullopt;
+    return fmt::format("icon/skill/n_{}.png", hero->getSex() + 1);
+}
+
+std::string SkillConfig::get_skill_icon_by_Lv(int skillId, int level) {
+    return fmt::format("icon/skill/{}.png", getSkillIconId(skillId, level).value_or(1));
 }
 
 std::optional<std::pair<double, int>> SkillConfig::getSkillMoveArgs(const Record& record) {
@@ -411,12 +471,12 @@ void SkillConfig::reload() {
 
 SkillConfig::PlayerSkills SkillConfig::getSkillsByPlayer() {
     auto hero = EntityManager::instance().get_player_avatar();
-    if (hero && hero->getSex() != SEX::MALE) return PlayerSkills{11, {15, 16, 17, 18}};
-    return PlayerSkills{};
+    if (hero && hero->getSex() == SEX::MALE) return PlayerSkills{};
+    return PlayerSkills{11, {15, 16, 17, 18}};
 }
 
 std::array<int, 4> SkillConfig::getSkillOpenConfig() {
-    static std::optional<std::array<int, 4>> cachedLevels;
+    auto& cachedLevels = tables().openLevels;
     if (cachedLevels) return *cachedLevels;
     cachedLevels = std::array<int, 4>{1, 1, 1, 1};
     auto file = tablefile::readObject(kOpenFile, "SkillConfig:");
@@ -451,4 +511,24 @@ std::optional<int> SkillConfig::getSkillIconId(int skillId, int level) {
         if (auto own = record->skillSubLevel[static_cast<std::size_t>(level - 1)].iconID) return own;
     }
     return record->iconID;
+}
+
+std::string SkillConfig::getSkillDescribe(int skillId) {
+    auto& describes = tables().describes;
+    if (!describes) {
+        describes.emplace();
+        if (auto file = tablefile::readObject(kDescribeFile, "SkillConfig:")) {
+            for (const auto& [key, row] : file->items()) {
+                auto id = tablefile::parseKey(key);
+                auto text = row.is_object() ? tablefile::text(row, "describe") : std::nullopt;
+                if (!id || !text) {
+                    Log::logError("SkillConfig: skilldescribe row", key, "has no description");
+                    continue;
+                }
+                (*describes)[*id] = *text;
+            }
+        }
+    }
+    auto it = describes->find(skillId);
+    return it == describes->end() ? std::string() : it->second;
 }
