@@ -57,7 +57,9 @@ protected:
         const Rect screen{0, 0, 1136, 640};
         for (const Label& label : labels) {
             ASSERT_NE(label.widget, nullptr) << label.expected;
-            if (auto text = std::dynamic_pointer_cast<Text>(label.widget)) EXPECT_EQ(text->getString(), label.expected);
+            if (auto text = std::dynamic_pointer_cast<Text>(label.widget)) {
+                EXPECT_EQ(text->getString(), label.expected);
+            }
             const Rect box = label.widget->getWorldBoundingBox();
             EXPECT_TRUE(screen.containsPoint(box.origin)) << label.expected << " in view";
             label.widget->setVisible(false);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gamecore/systems/role/config/SkillConfig.h"
+#include "native/net/NetPacket.h"
 #include "tests/common/LogLines.h"
 #include "tests/skills/SkillsTest.h"
 
@@ -99,6 +100,21 @@ TEST_F(SkillConfigTest, TheLandingPointStaysWithinWalkableTiles) {
     // A blocked map: no walkable point toward the target.
     testsupport::showMap(testsupport::plainMap(63, 32, 0));
     EXPECT_FALSE(SkillConfig::getSkillPos(*hero, *far, 200, 2));
+}
+
+// The wire form keeps the skill-book fields and writes the cooldown back in
+// milliseconds, a negative one as ready.
+TEST_F(SkillConfigTest, TheWireFormReadsAndWritesTheSameBytes) {
+    const auto bytes = Body().u16(501).u8(9).u16(12).i32(2500).i32(300).u32(4000000000u).u8(1).bytes();
+    auto in = native::NetPacket::incoming(0, 5, 1, bytes);
+    const UserSkill skill = UserSkill::read(in);
+    EXPECT_DOUBLE_EQ(skill.cd, 2.5);
+    native::NetPacket out;
+    skill.write_pack(out);
+    EXPECT_EQ(out.data(), bytes);
+
+    auto negative = native::NetPacket::incoming(0, 5, 1, Body().u16(1).u8(1).u16(0).i32(-5).i32(0).u32(0).u8(0).bytes());
+    EXPECT_DOUBLE_EQ(UserSkill::read(negative).cd, 0.0);
 }
 
 }  // namespace
