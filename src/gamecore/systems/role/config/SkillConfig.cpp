@@ -320,10 +320,14 @@ std::optional<int> SkillConfig::getSkillIndex(int skillId) {
     return std::nullopt;
 }
 
+const SkillConfig::SubLevel* SkillConfig::getSubLevel(const Record* record, int level) {
+    if (!record || level < 1 || static_cast<std::size_t>(level) > record->skillSubLevel.size()) return nullptr;
+    return &record->skillSubLevel[static_cast<std::size_t>(level - 1)];
+}
+
 double SkillConfig::getSkillCDTime(int skillId, int level) {
-    const Record* record = loadSkillConfig(skillId);
-    if (!record || level < 1 || static_cast<std::size_t>(level) > record->skillSubLevel.size()) return 0.0;
-    return record->skillSubLevel[static_cast<std::size_t>(level - 1)].cooldownTime;
+    const SubLevel* sub = getSubLevel(loadSkillConfig(skillId), level);
+    return sub ? sub->cooldownTime : 0.0;
 }
 
 std::optional<int> SkillConfig::isFemaleSkill(int skillId, const Entity* entity) {
@@ -350,16 +354,18 @@ SkillConfig::RangeAction SkillConfig::getActions(const Record& record, int level
     if (auto female = isFemaleSkill(record.id, caster)) {
         if (const Record* variant = loadSkillConfig(*female)) source = variant;
     }
-    if (level < 1 || static_cast<std::size_t>(level) > source->skillSubLevel.size()) return {};
-    const auto& ranges = source->skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
+    const SubLevel* sub = getSubLevel(source, level);
+    if (!sub) return {};
+    const auto& ranges = sub->actRange;
     if (ranges.empty() || ranges.front().actions.empty()) return {};
     return ranges.front().actions.front();
 }
 
 const std::vector<SkillConfig::SpecialHurt>* SkillConfig::getSpecialHurt(const Record& record, int level,
                                                                          int rangeIndex) {
-    if (level < 1 || rangeIndex < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return nullptr;
-    const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
+    const SubLevel* sub = getSubLevel(&record, level);
+    if (!sub || rangeIndex < 1) return nullptr;
+    const auto& ranges = sub->actRange;
     if (static_cast<std::size_t>(rangeIndex) > ranges.size()) return nullptr;
     return &ranges[static_cast<std::size_t>(rangeIndex - 1)].specialHurt;
 }
@@ -382,9 +388,10 @@ std::pair<std::string, std::string> SkillConfig::getEffectResPath(int effectId) 
 
 SkillConfig::CastConds SkillConfig::checkConds(const Record& record, int level) {
     CastConds out;
-    if (level < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return out;
+    const SubLevel* sub = getSubLevel(&record, level);
+    if (!sub) return out;
     bool hasDistance = false;
-    for (const auto& c : record.skillSubLevel[static_cast<std::size_t>(level - 1)].spellConds) {
+    for (const auto& c : sub->spellConds) {
         if (c.cond == 13 || c.cond == 32) {
             out.needApproach = true;
             out.distance = c.value;
@@ -400,9 +407,9 @@ SkillConfig::CastConds SkillConfig::checkConds(const Record& record, int level) 
 }
 
 const std::vector<SkillConfig::Result>* SkillConfig::getResultConfig(const Record& record, int level) {
-    if (level < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return nullptr;
-    const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
-    if (ranges.empty()) return nullptr;
+    const SubLevel* sub = getSubLevel(&record, level);
+    if (!sub || sub->actRange.empty()) return nullptr;
+    const auto& ranges = sub->actRange;
     return &ranges.front().results;
 }
 
@@ -507,9 +514,7 @@ std::string SkillConfig::get_skill_icon(int skillId) {
 std::optional<int> SkillConfig::getSkillIconId(int skillId, int level) {
     const Record* record = loadSkillConfig(skillId);
     if (!record) return std::nullopt;
-    if (level >= 1 && static_cast<std::size_t>(level) <= record->skillSubLevel.size()) {
-        if (auto own = record->skillSubLevel[static_cast<std::size_t>(level - 1)].iconID) return own;
-    }
+    if (const SubLevel* sub = getSubLevel(record, level); sub && sub->iconID) return sub->iconID;
     return record->iconID;
 }
 

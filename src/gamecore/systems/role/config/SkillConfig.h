@@ -118,6 +118,8 @@ public:
 
     // The record of a skill id, or none (an id without a record, a missing shard).
     static const Record* loadSkillConfig(int skillId);
+    // The level entry (level from 1) of a record, or none.
+    static const SubLevel* getSubLevel(const Record* record, int level);
     // The kind of a skill id, or none.
     static std::optional<int> getSkillType(int skillId);
     // ---- the learned-skill records' lookups (the skill model's) ----

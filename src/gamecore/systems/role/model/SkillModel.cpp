@@ -50,10 +50,8 @@ void SkillModel::registerProtocol() {
 
 UserSkill SkillModel::makeRecord(int skillId, int level, std::int32_t cdMilliseconds, std::int32_t exp) {
     UserSkill record(skillId, level, cdMilliseconds, exp);
-    const SkillConfig::Record* config = SkillConfig::loadSkillConfig(skillId);
-    const bool hasLevel =
-        config && level >= 1 && static_cast<std::size_t>(level) <= config->skillSubLevel.size();
-    if (!hasLevel) {
+    const SkillConfig::SubLevel* sub = SkillConfig::getSubLevel(SkillConfig::loadSkillConfig(skillId), level);
+    if (!sub) {
         // Such a skill is ready at once after every cast; said once per
         // skill and level so that a long fight does not flood the log.
         static std::set<std::pair<int, int>> told;
@@ -61,7 +59,7 @@ UserSkill SkillModel::makeRecord(int skillId, int level, std::int32_t cdMillisec
             Log::logWarn("SkillModel: skill", skillId, "level", level, "has no record; its cooldown is 0");
         }
     }
-    record.maxCD = hasLevel ? SkillConfig::getSkillCDTime(skillId, level) / 1000.0 : 0.0;
+    record.maxCD = sub ? sub->cooldownTime / 1000.0 : 0.0;
     record.skillIndex = SkillConfig::getSkillIndex(skillId);
     return record;
 }

@@ -30,11 +30,6 @@ void hideTips(engine::Widget*) {
     UIManager::instance().hide_window(SkillTips::kWindowName);
 }
 
-const SkillConfig::SubLevel* levelOf(const SkillConfig::Record* record, int level) {
-    if (!record || level < 1 || static_cast<std::size_t>(level) > record->skillSubLevel.size()) return nullptr;
-    return &record->skillSubLevel[static_cast<std::size_t>(level - 1)];
-}
-
 std::string kindCaption(int skillId, bool isZhudong, const char* active) {
     if (skillId == 1) return "【普通攻击】";
     return isZhudong ? active : "【被动技能】";
@@ -120,8 +115,8 @@ void SkillTips::initView(const UserSkill& list, int level, bool isZhudong, bool 
     const int last = record ? static_cast<int>(record->skillSubLevel.size()) : 0;
     const int shown = std::min(level, last);
     const int next = std::min(level + 1, last);
-    const auto* shownLevel = levelOf(record, shown);
-    const auto* nextLevel = levelOf(record, next);
+    const auto* shownLevel = SkillConfig::getSubLevel(record, shown);
+    const auto* nextLevel = SkillConfig::getSubLevel(record, next);
 
     Builder b;
     b.caption(kindCaption(id, isZhudong, "【主动技能】")).body(SkillConfig::getSkillDescribe(id));
@@ -144,7 +139,7 @@ void SkillTips::initView(const UserSkill& list, int level, bool isZhudong, bool 
 
 void SkillTips::showthisLevel(int _id, bool isZhudong, bool isLearn) {
     const SkillConfig::Record* record = SkillConfig::loadSkillConfig(_id);
-    const auto* first = levelOf(record, 1);
+    const auto* first = SkillConfig::getSubLevel(record, 1);
     Builder b;
     b.caption(kindCaption(_id, isZhudong, "【主技能】"));
     if (auto describe = SkillConfig::getSkillDescribe(_id); !describe.empty()) b.body(describe);

@@ -61,13 +61,8 @@ void putRichText(const std::shared_ptr<engine::Widget>& area, const std::string&
     area->addChild(rich);
 }
 
-const SkillConfig::SubLevel* levelOf(const SkillConfig::Record* record, int level) {
-    if (!record || level < 1 || static_cast<std::size_t>(level) > record->skillSubLevel.size()) return nullptr;
-    return &record->skillSubLevel[static_cast<std::size_t>(level - 1)];
-}
-
 std::string descOf(const SkillConfig::Record* record, int level) {
-    const auto* sub = levelOf(record, level);
+    const auto* sub = SkillConfig::getSubLevel(record, level);
     return sub ? sub->desc : std::string();
 }
 
