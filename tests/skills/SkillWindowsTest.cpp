@@ -103,6 +103,18 @@ TEST_F(SkillWindows, LearnedRowsNameTheNextRebirthAndLevelSevenIsTheTop) {
     EXPECT_EQ(win->conditionText(), "升级条件：飞升为" + stage + "可升级技能");
 }
 
+// The open window follows a raise of a skill it shows, keeping the selected row.
+TEST_F(SkillWindows, TheOpenWindowFollowsTheServersLearnAndRaise) {
+    deliver(5, 1, skillList({{1}, {5, 2}}));
+    auto win = openSkillWin();
+    ASSERT_NE(win, nullptr);
+    win->selectRow(1);
+    deliver(5, 3, Body().u16(5).u8(3).bytes());
+    EXPECT_EQ(win->rows()[1].lv, "Lv.3");
+    EXPECT_EQ(win->selectedRow(), 1u);
+    EXPECT_EQ(win->titleText(), SkillConfig::loadSkillConfig(5)->name + " Lv.3");
+}
+
 TEST_F(SkillWindows, ThePassivePageShowsNoLevelsAndTheStageThatBringsEach) {
     deliver(5, 1, skillList({{1}, {702}}));
     auto win = openSkillWin();

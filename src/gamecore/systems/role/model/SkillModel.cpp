@@ -168,20 +168,22 @@ void SkillModel::refreshHudSlots() const {
 }
 
 void SkillModel::onSkillStudied(int skillId, int level) {
-    if (getIsStudiedSkill(skillId)) {
-        if (auto win = SkillWin::findOpen()) win->showTigs(skillId);
-    }
+    // An open skill window hears of a skill it already knew, once the
+    // record has changed, so that it shows the new level.
+    const bool known = getIsStudiedSkill(skillId) != nullptr;
     if (auto it = userSkills_->find(skillId); it != userSkills_->end()) {
         // The cooldowns stay those of the level the record was made at.
         it->second.level = level;
         refreshHudSlots();
-        return;
+    } else {
+        const UserSkill record = makeRecord(skillId, level, 0);
+        if (record.skillIndex && *record.skillIndex >= 1 && *record.skillIndex <= 4) {
+            SkillOpenWin::openBySkill(*record.skillIndex);
+        }
+        study(record);
     }
-    const UserSkill record = makeRecord(skillId, level, 0);
-    if (record.skillIndex && *record.skillIndex >= 1 && *record.skillIndex <= 4) {
-        SkillOpenWin::openBySkill(*record.skillIndex);
-    }
-    study(record);
+    if (!known) return;
+    if (auto win = SkillWin::findOpen()) win->showTigs(skillId);
 }
 
 void SkillModel::onSlotAssigned(native::NetPacket& packet) {
