@@ -4,9 +4,11 @@
 // lie outside), and its other operations do nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/YuLingSkillText.h"
 
 class YuLingPetModel : public ModelSingleton<YuLingPetModel> {
 public:
@@ -17,6 +19,13 @@ public:
     static std::string getYuLingNameByJieshu(int jieshu) { return std::to_string(jieshu) + "阶"; }
     // The icon of a spirit-taming skill.
     static std::string getSkillIconById(int skillId) { return "icon/skill/" + std::to_string(skillId) + ".png"; }
+    // The skill tip's texts of a line skill: its main description, a level's
+    // effect and condition (none past the top), its name.
+    static std::string getYuLingSkillMainDesc(int skillId) { return yuling_skill::mainDesc(skillId); }
+    static std::optional<yuling_skill::LevelText> getYuLingSkillDesc(int skillId, int level) {
+        return yuling_skill::levelText(skillId, level);
+    }
+    static std::string getSkillNameById(int skillId) { return yuling_skill::name(skillId); }
 
 private:
     friend ModelSingleton;

@@ -1,9 +1,10 @@
 // zhuanshengmodel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler), and its other operations do nothing.
+// handler), it answers the stages of the rebirth table, and its other operations do nothing.
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
 
 class zhuanshengmodel : public ModelSingleton<zhuanshengmodel> {
 public:
@@ -19,6 +20,10 @@ public:
 
     // Asks for the rebirth window's data; nothing is sent from here.
     void requestWinData() {}
+
+    // The stage of the rebirth level (its `title` names it), none past the
+    // last stage.
+    const zhuanshengconf::Row* getSkillZhuansheng(int level) const { return zhuanshengconf::byLevel(level); }
 
 private:
     friend ModelSingleton;

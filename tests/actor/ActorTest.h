@@ -149,8 +149,8 @@ protected:
         return h;
     }
 
-    static ActorSkill skill(int id, double cd = 0.0, double maxCD = 1.0) {
-        ActorSkill s;
+    static UserSkill skill(int id, double cd = 0.0, double maxCD = 1.0) {
+        UserSkill s;
         s.skillId = id;
         s.cd = cd;
         s.maxCD = maxCD;

@@ -75,8 +75,8 @@ struct Target {
     std::vector<Result> results;
 };
 
-ActorSkill skill(int id, double cd = 0.0, double maxCD = 0.0) {
-    ActorSkill s;
+UserSkill skill(int id, double cd = 0.0, double maxCD = 0.0) {
+    UserSkill s;
     s.skillId = id;
     s.cd = cd;
     s.maxCD = maxCD;

@@ -405,13 +405,16 @@ TEST_F(ClientRoad, TheSkillListReachesTheHeroAndAMonsterHitStrikesBackOnItsOwn) 
     // slots; normal attacks by combo index.
     std::map<int, std::pair<double, int>> skills;
     for (const auto& [id, s] : hero->getSkills()) skills[id] = {s.maxCD, s.skillIndex.value_or(0)};
-    EXPECT_EQ(skills, (std::map<int, std::pair<double, int>>{{5, {8.0, 1}}, {6, {10.0, 2}}, {7, {12.0, 3}}}));
+    // A level-1 hero: only the slot that opens at level 1.
+    EXPECT_EQ(skills, (std::map<int, std::pair<double, int>>{{5, {8.0, 1}}}));
     std::map<int, int> combo;
     for (const auto& [index, s] : hero->getNormalAttackSkills()) combo[index] = s.skillId;
     EXPECT_EQ(combo, (std::map<int, int>{{1, 1}, {2, 2}, {3, 3}, {4, 4}}));
-    ASSERT_NE(SkillModel::instance().getSkillBySkillIndex(2), nullptr);
-    EXPECT_EQ(SkillModel::instance().getSkillBySkillIndex(2)->skillId, 6);
-    EXPECT_EQ(SkillModel::instance().getSkillBySkillIndex(4), nullptr);
+    ASSERT_NE(SkillModel::instance().getSkillBySkillIndex(1), nullptr);
+    EXPECT_EQ(SkillModel::instance().getSkillBySkillIndex(1)->skillId, 5);
+    EXPECT_EQ(SkillModel::instance().getSkillBySkillIndex(2), nullptr);
+    // The hero casts from the model's own table.
+    EXPECT_EQ(&hero->getSkills(), &SkillModel::instance().getSkills());
 
     // A normal attack at a wolf from its tile; its blow back comes with no
     // request once the server's clock has moved on.

@@ -181,9 +181,15 @@ TEST_F(Combat, TheSkillListHoldsTheComboAndSkillsOfTheClientsTables) {
     }
     EXPECT_TRUE(r.done());
     EXPECT_EQ(normal, (std::vector<int>{1, 2, 3, 4})) << "the four combo steps";
-    EXPECT_GE(active.size(), 2u);
+    // A level-1 hero holds the active skills whose slots open at level 1.
+    std::vector<int> opened;
+    const auto open = table("res/data/config/skill/skillOpenConfig.json").at("openLevels");
+    for (int slot = 0; slot < 4; ++slot) {
+        if (open.at(slot).get<int>() <= 1) opened.push_back(5 + slot);
+    }
+    EXPECT_EQ(active, opened);
+    EXPECT_FALSE(active.empty());
     EXPECT_EQ(times.at("6"), 950);
-    EXPECT_NE(std::find(active.begin(), active.end(), 6), active.end());
 }
 
 TEST_F(Combat, ACastAtAMonsterInReachTellsTheCastAndTheHpItLost) {

@@ -65,7 +65,7 @@ TEST_F(SkillListAndKeys, TheSkillListFilesEachKindAndLaterListsReplaceOnlyWhatTh
     deliver(5, 1, skillList({{1}, {5, 1, 4500}, {22}, {601}, {701}}));
     auto& model = SkillModel::instance();
     ASSERT_EQ(model.getSkills().count(5), 1u);
-    const ActorSkill& five = model.getSkills().at(5);
+    const UserSkill& five = model.getSkills().at(5);
     EXPECT_DOUBLE_EQ(five.cd, 4.5);
     EXPECT_DOUBLE_EQ(five.maxCD, 8.0);
     EXPECT_EQ(five.skillIndex, 1);
@@ -73,7 +73,8 @@ TEST_F(SkillListAndKeys, TheSkillListFilesEachKindAndLaterListsReplaceOnlyWhatTh
     EXPECT_EQ(model.getNormalAttackSkills().size(), 1u);
     EXPECT_EQ(model.getNormalAttackSkills().at(1).skillId, 1);
     EXPECT_EQ(model.getShenBianSkills().count(601), 1u);
-    EXPECT_EQ(model.getotherSkill().count(22), 1u);
+    ASSERT_TRUE(model.getBsjSkill());
+    EXPECT_EQ(model.getBsjSkill()->skillId, 22) << "the anger skill";
     EXPECT_EQ(model.getotherSkill().count(701), 1u) << "a skill without a kind";
     EXPECT_EQ(hero->getSkills().count(5), 1u) << "the hero holds the active skills";
     EXPECT_EQ(hero->getNormalAttackSkills().count(1), 1u);
@@ -83,7 +84,7 @@ TEST_F(SkillListAndKeys, TheSkillListFilesEachKindAndLaterListsReplaceOnlyWhatTh
     deliver(5, 1, skillList({{5, 1, 0}, {1001}}));
     EXPECT_DOUBLE_EQ(model.getSkills().at(5).cd, 0.0);
     EXPECT_EQ(model.getNormalAttackSkills().at(1).skillId, 1001);
-    EXPECT_EQ(model.getotherSkill().count(22), 1u);
+    EXPECT_EQ(model.getotherSkill().count(701), 1u);
     EXPECT_EQ(hero->getNormalAttackSkills().at(1).skillId, 1001);
 
     // Leaving the scene empties the skills, the normal attacks and the others.

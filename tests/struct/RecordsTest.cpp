@@ -230,14 +230,14 @@ TEST(RoleAndSkillRecords, ReadTheirFieldsInOrder) {
     EXPECT_EQ(role.level, 60);
     EXPECT_EQ(role.job, 2);
     EXPECT_EQ(role.camp, 1);
-    const UserSkill skill(p);
-    EXPECT_EQ(skill.skill_id, 501);
-    EXPECT_EQ(skill.skill_level, 9);
-    EXPECT_EQ(skill.miji_id, 12);
-    EXPECT_EQ(skill.skill_cd, -1);
-    EXPECT_EQ(skill.skill_exp, 300);
-    EXPECT_EQ(skill.miji_time, 4000000000u);
-    EXPECT_EQ(skill.skill_stop, 1);
+    const UserSkill skill = UserSkill::read(p);
+    EXPECT_EQ(skill.skillId, 501);
+    EXPECT_EQ(skill.level, 9);
+    EXPECT_EQ(skill.mijiId, 12);
+    EXPECT_EQ(skill.cd, 0.0);  // a negative remaining cooldown reads as ready
+    EXPECT_EQ(skill.exp, 300);
+    EXPECT_EQ(skill.mijiTime, 4000000000u);
+    EXPECT_EQ(skill.skillStop, 1);
     EXPECT_EQ(p.remaining(), 0u);
     const UserRole empty;
     EXPECT_EQ(empty.id, 0);

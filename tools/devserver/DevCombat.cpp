@@ -221,18 +221,6 @@ bool DevCombat::heroDown(std::int32_t roleId) const {
     return it != fighters_.end() && it->second.down;
 }
 
-native::Frame DevCombat::skillList() {
-    native::NetPacket out;
-    out.writeByte(static_cast<std::uint8_t>(std::size(kHeroSkillIds)));
-    for (const std::int32_t id : kHeroSkillIds) {
-        out.writeWord(static_cast<std::uint16_t>(id));
-        out.writeByte(kHeroSkillLevel);
-        out.writeInt(0);  // cooldown left, milliseconds
-        out.writeInt(0);  // exp
-    }
-    return unnumbered(5, 1, out);
-}
-
 DevCombat::Cast DevCombat::cast(const native::Frame& request, const Hero& hero, std::int64_t nowMs) {
     auto in = reader(request);
     const Aim aim = readAim(in);

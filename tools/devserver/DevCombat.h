@@ -49,9 +49,7 @@
 
 namespace devserver {
 
-// The hero's skills of the skill list: the four normal attacks (the combo
-// steps 1 to 4) and three active skills (slots 1 to 3), all at level 1.
-inline constexpr std::int32_t kHeroSkillIds[] = {1, 2, 3, 4, 5, 6, 7};
+// The level of every skill the hero casts (the skill list's, DevSkills).
 inline constexpr std::uint8_t kHeroSkillLevel = 1;
 
 // The normal attacks of the hero's pet (灵宠扑击) and child (子女普攻), of the
@@ -125,9 +123,6 @@ public:
     // The hero enters the scene: the client forgets its drops and the
     // monsters forget the hero.
     void sceneEntered();
-
-    // (5, 1): the skill list.
-    static native::Frame skillList();
 
     struct Cast {
         Frames frames;

@@ -15,6 +15,7 @@
 #include "native/text/Percent.h"
 #include "tools/devserver/DevScene.h"
 #include "tools/devserver/DevTarget.h"
+#include "tools/devserver/DevSkills.h"
 
 namespace devserver {
 
@@ -873,7 +874,10 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
         if (options_.verbose) log(fmt::format("{} without a hero in the world", describe(f)));
         return {};
     }
-    if (f.systemId == 5 && f.subId == 1) return numbered({DevCombat::skillList()});
+    if (f.systemId == 5 && f.subId == 1) {
+        const auto role = roles_.find(hero->roleId);
+        return numbered({skillListFrame(role == roles_.end() ? 1 : role->second.role.level)});
+    }
     if (f.systemId == 5) {
         auto cast = combat_.cast(f, *hero, nowMs());
         if (cast.heroMovedTo) movement_.skillMoved(hero->roleId, *cast.heroMovedTo);

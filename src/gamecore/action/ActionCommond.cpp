@@ -200,7 +200,7 @@ void ActionCommond::useSkill(const std::shared_ptr<Actor>& actor, const SkillCon
                              std::optional<engine::Vec2> movePos, std::optional<TargetInfo> targetInfo) {
     if (!usable(actor) || !actor->isModelLoadFinish()) return;
     ActionSkill::Args args;
-    if (const ActorSkill* own = actor->getSkillById(skill.id)) {
+    if (const UserSkill* own = actor->getSkillById(skill.id)) {
         args.skill = *own;
     } else {
         args.skill.skillId = skill.id;
@@ -446,7 +446,7 @@ void ActionCommond::jitter(const std::shared_ptr<Actor>& actor, float seconds) {
 // ---- the client-side monster AI's commands ----
 
 void ActionCommond::monsterUseSkillByTarget(const std::shared_ptr<Actor>& monster, const std::shared_ptr<Actor>& target,
-                                            const ActorSkill& skill, float delay) {
+                                            const UserSkill& skill, float delay) {
     if (!usable(monster) || !target || !monster->isModelLoadFinish()) return;
     ActionSkill::Args args;
     args.skill = skill;

@@ -143,7 +143,7 @@ public:
     // [rest for the delay, the cast of the skill at the target] (nothing
     // without a target or while the monster's body model is loading).
     static void monsterUseSkillByTarget(const std::shared_ptr<Actor>& monster, const std::shared_ptr<Actor>& target,
-                                        const ActorSkill& skill, float delay);
+                                        const UserSkill& skill, float delay);
     // [walk to the map point, rest for the seconds].
     static void monsterMoveAndRest(const std::shared_ptr<Actor>& monster, float mapX, float mapY, float rest);
     // [patrol within the range (map pixels either side) around where the

@@ -30,13 +30,13 @@
 
 #include "engine/base/Types.h"
 #include "gamecore/action/Action.h"
-#include "gamecore/entity/ActorSkill.h"
+#include "gamecore/struct/UserSkill.h"
 #include "gamecore/entity/ActorTypes.h"
 
 class ActionSkill : public ActionBase {
 public:
     struct Args {
-        ActorSkill skill;
+        UserSkill skill;
         // The caster; the manager hands over its owner when none is given.
         std::shared_ptr<Actor> player;
         // Where the caster stands when the skill is done (map pixels).

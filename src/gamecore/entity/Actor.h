@@ -45,7 +45,7 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
-#include "gamecore/entity/ActorSkill.h"
+#include "gamecore/struct/UserSkill.h"
 #include "gamecore/entity/ActorTypes.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityEnums.h"
@@ -173,15 +173,20 @@ public:
     void setID(std::int32_t id) override;
     // A hook for the kinds that build their skills from their id; empty.
     virtual void initSkill() {}
-    virtual void setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills = {});
-    const std::map<int, ActorSkill>& getSkills() const;
-    std::map<int, ActorSkill>& getSkills();
-    const std::map<int, ActorSkill>& getNormalAttackSkills() const;
-    ActorSkill* getSkillById(int skillId);
+    // The actor keeps the tables it is given (the hero gets the skill
+    // model's own, so cooldowns run on the model's records); none stands for
+    // an empty table.
+    virtual void setSkills(SkillTablePtr skills, SkillTablePtr normalAttackSkills = nullptr);
+    // The same with tables of the actor's own.
+    void setSkills(SkillTable skills, SkillTable normalAttackSkills = {});
+    const SkillTable& getSkills() const;
+    SkillTable& getSkills();
+    const SkillTable& getNormalAttackSkills() const;
+    UserSkill* getSkillById(int skillId);
     // The cooldown check, with the transformation rule.
     bool canUseSkillById(int skillId) const;
     // The first ready skill in the use order (none while transformed).
-    const ActorSkill* getCanUseSkill() const;
+    const UserSkill* getCanUseSkill() const;
 
     // ---- jumps, dashes (ActorMovement), motion blur ----
 
@@ -376,6 +381,11 @@ public:
     void die();
     // A speech bubble over the head for 3 s.
     void talk(std::string_view text);
+    // A hit the server reports with the skill's attack and critical counts.
+    // It shows nothing of its own: hurt, damage numbers and death come with
+    // the scene's messages.
+    virtual void serverHurt(const std::shared_ptr<Entity>& /*attacker*/, int /*skillId*/, int /*time*/,
+                            int /*attackCount*/, int /*critCount*/) {}
     const std::shared_ptr<engine::ImageView>& getTalkPanel() const { return talkPanel_; }
     // The bubble's content size for a text of that many bytes.
     static engine::Size talkContentSize(std::size_t bytes);
@@ -391,7 +401,7 @@ public:
     // ======== skill use (ActorSkills) and animations ========
 
     // Starts showing a skill (needs a loaded body model).
-    void useSkill(const ActorSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos = std::nullopt,
+    void useSkill(const UserSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos = std::nullopt,
                   std::function<void()> lastFrame = {}, std::optional<TargetInfo> target = std::nullopt,
                   std::optional<float> hueShift = std::nullopt);
     virtual void doAttack(int index = 1);

@@ -77,7 +77,7 @@ void useNormalAttack() {
 void useSlotSkill(int slot) {
     auto hero = commandableHero();
     if (!hero) return;
-    const ActorSkill* skill = SkillModel::instance().getSkillBySkillIndex(slot);
+    const UserSkill* skill = SkillModel::instance().getSkillBySkillIndex(slot);
     if (!skill || !hero->canUseSkillById(skill->skillId)) return;
     if (const SkillConfig::Record* record = SkillConfig::loadSkillConfig(skill->skillId)) {
         ActionCommond::ApproachAndUseSkill(hero, *record);

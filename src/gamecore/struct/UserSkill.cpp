@@ -2,29 +2,40 @@
 
 #include <fmt/format.h>
 
-#include "common/Log.h"
+#include <cmath>
+#include <limits>
 
-UserSkill::UserSkill(native::NetPacket& pack) {
-    skill_id = pack.readWord();
-    skill_level = pack.readByte();
-    miji_id = pack.readWord();
-    skill_cd = pack.readInt();
-    skill_exp = pack.readInt();
-    miji_time = pack.readUInt();
-    skill_stop = pack.readByte();
-    Log::print("UserSkill", skill_id, skill_level, miji_id, skill_cd, skill_exp, miji_time, skill_stop);
+#include "common/Log.h"
+#include "native/net/NetPacket.h"
+
+UserSkill UserSkill::read(native::NetPacket& pack) {
+    const std::uint16_t id = pack.readWord();
+    const std::uint8_t lv = pack.readByte();
+    const std::uint16_t miji = pack.readWord();
+    const std::int32_t cdMs = pack.readInt();
+    const std::int32_t experience = pack.readInt();
+    const std::uint32_t mijiExpiry = pack.readUInt();
+    const std::uint8_t stop = pack.readByte();
+    UserSkill s(id, lv, cdMs, experience);
+    s.mijiId = miji;
+    s.mijiTime = mijiExpiry;
+    s.skillStop = stop;
+    Log::print("UserSkill", s.skillId, s.level, s.mijiId, cdMs, s.exp, s.mijiTime, static_cast<int>(s.skillStop));
+    return s;
 }
 
 void UserSkill::write_pack(native::NetPacket& pack) const {
-    pack.writeWord(skill_id);
-    pack.writeByte(skill_level);
-    pack.writeWord(miji_id);
-    pack.writeInt(skill_cd);
-    pack.writeInt(skill_exp);
-    pack.writeUInt(miji_time);
-    pack.writeByte(skill_stop);
+    const double ms = std::round(cd * 1000.0);
+    const double top = static_cast<double>(std::numeric_limits<std::int32_t>::max());
+    pack.writeWord(static_cast<std::uint16_t>(skillId));
+    pack.writeByte(static_cast<std::uint8_t>(level));
+    pack.writeWord(mijiId);
+    pack.writeInt(static_cast<std::int32_t>(ms < 0.0 ? 0.0 : (ms > top ? top : ms)));
+    pack.writeInt(exp);
+    pack.writeUInt(mijiTime);
+    pack.writeByte(skillStop);
 }
 
 std::string UserSkill::describe() const {
-    return fmt::format("UserSkill id={} level={}", skill_id, skill_level);
+    return fmt::format("UserSkill id={} level={}", skillId, level);
 }

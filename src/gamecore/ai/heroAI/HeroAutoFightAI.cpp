@@ -93,7 +93,7 @@ void HeroAutoFightAI::doAattack(const std::shared_ptr<Entity>&) {
         nextSkillId_.reset();
         if (cast(skillId)) return;
     }
-    if (const ActorSkill* ready = owner_.getCanUseSkill()) {
+    if (const UserSkill* ready = owner_.getCanUseSkill()) {
         if (cast(ready->skillId)) return;
     }
     if (owner_.getTransformId() > 0) {

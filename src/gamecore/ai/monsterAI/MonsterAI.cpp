@@ -170,7 +170,7 @@ void MonsterAI::doActions(const std::vector<Config::Action>& actions) {
                 auto target = targetEntity_.lock();
                 Actor* actor = target ? target->asActor() : nullptr;
                 if (!actor) break;
-                ActorSkill skill;
+                UserSkill skill;
                 skill.skillId = action.id;
                 skill.level = 1;
                 ActionCommond::monsterUseSkillByTarget(self(), std::shared_ptr<Actor>(target, actor), skill,
@@ -208,7 +208,7 @@ std::shared_ptr<Actor> MonsterAI::fightTarget() {
 void MonsterAI::attack() {
     auto target = fightTarget();
     if (!target) return;
-    if (const ActorSkill* skill = owner_.getCanUseSkill()) {
+    if (const UserSkill* skill = owner_.getCanUseSkill()) {
         ActionCommond::monsterUseSkillByTarget(self(), target, *skill, randomTime());
     } else {
         rest();

@@ -63,14 +63,14 @@ std::shared_ptr<Actor> livingTarget(const Actor::HitRecord& record) {
 
 // ---- the skill table ----
 
-void ActorSkills::setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills) {
-    skills_ = std::move(skills);
-    normalAttackSkills_ = std::move(normalAttackSkills);
+void ActorSkills::setSkills(SkillTablePtr skills, SkillTablePtr normalAttackSkills) {
+    skills_ = skills ? std::move(skills) : std::make_shared<SkillTable>();
+    normalAttackSkills_ = normalAttackSkills ? std::move(normalAttackSkills) : std::make_shared<SkillTable>();
 }
 
-ActorSkill* ActorSkills::getSkillById(int skillId) {
-    auto it = skills_.find(skillId);
-    return it == skills_.end() ? nullptr : &it->second;
+UserSkill* ActorSkills::getSkillById(int skillId) {
+    auto it = skills_->find(skillId);
+    return it == skills_->end() ? nullptr : &it->second;
 }
 
 bool ActorSkills::canUseSkillById(int skillId) const {
@@ -85,21 +85,21 @@ bool ActorSkills::canUseSkillById(int skillId) const {
         }
         return true;
     }
-    auto it = skills_.find(skillId);
-    return it != skills_.end() && it->second.cd == 0.0;
+    auto it = skills_->find(skillId);
+    return it != skills_->end() && it->second.cd == 0.0;
 }
 
-const ActorSkill* ActorSkills::getCanUseSkill() const {
+const UserSkill* ActorSkills::getCanUseSkill() const {
     if (actor_.getTransformId() > 0) return nullptr;
     const auto& sequence = SkillConfig::getSkillUseSequence();
     if (!sequence.empty()) {
         for (int id : sequence) {
-            auto it = skills_.find(id);
-            if (it != skills_.end() && it->second.cd == 0.0) return &it->second;
+            auto it = skills_->find(id);
+            if (it != skills_->end() && it->second.cd == 0.0) return &it->second;
         }
         return nullptr;
     }
-    for (const auto& [id, skill] : skills_) {
+    for (const auto& [id, skill] : *skills_) {
         if (skill.cd == 0.0) return &skill;
     }
     return nullptr;
@@ -110,7 +110,7 @@ const ActorSkill* ActorSkills::getCanUseSkill() const {
 void ActorSkills::setUsingSkillId(std::optional<int> skillId) {
     usingSkill_ = skillId;
     if (!skillId) return;
-    if (auto it = skills_.find(*skillId); it != skills_.end()) it->second.cd = it->second.maxCD;
+    if (auto it = skills_->find(*skillId); it != skills_->end()) it->second.cd = it->second.maxCD;
 }
 
 // ---- hit records ----
@@ -132,7 +132,7 @@ void ActorSkills::onSkillDone(int skillId) {
 
 // ---- the cast ----
 
-void ActorSkills::useSkill(const ActorSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
+void ActorSkills::useSkill(const UserSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
                            std::function<void()> lastFrame, std::optional<TargetInfo> target,
                            std::optional<float> hueShift) {
     auto model = actor_.getModel();
@@ -365,23 +365,28 @@ void ActorSkills::destroy() {
 
 // ---- the actor's forwarders ----
 
-void Actor::setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills) {
+void Actor::setSkills(SkillTablePtr skills, SkillTablePtr normalAttackSkills) {
     skills_->setSkills(std::move(skills), std::move(normalAttackSkills));
 }
 
-const std::map<int, ActorSkill>& Actor::getSkills() const {
+void Actor::setSkills(SkillTable skills, SkillTable normalAttackSkills) {
+    setSkills(std::make_shared<SkillTable>(std::move(skills)),
+              std::make_shared<SkillTable>(std::move(normalAttackSkills)));
+}
+
+const SkillTable& Actor::getSkills() const {
     return skills_->getSkills();
 }
 
-std::map<int, ActorSkill>& Actor::getSkills() {
+SkillTable& Actor::getSkills() {
     return skills_->getSkills();
 }
 
-const std::map<int, ActorSkill>& Actor::getNormalAttackSkills() const {
+const SkillTable& Actor::getNormalAttackSkills() const {
     return skills_->getNormalAttackSkills();
 }
 
-ActorSkill* Actor::getSkillById(int skillId) {
+UserSkill* Actor::getSkillById(int skillId) {
     return skills_->getSkillById(skillId);
 }
 
@@ -389,7 +394,7 @@ bool Actor::canUseSkillById(int skillId) const {
     return skills_->canUseSkillById(skillId);
 }
 
-const ActorSkill* Actor::getCanUseSkill() const {
+const UserSkill* Actor::getCanUseSkill() const {
     return skills_->getCanUseSkill();
 }
 
@@ -421,7 +426,7 @@ void Actor::onSkillDone(int skillId) {
     skills_->onSkillDone(skillId);
 }
 
-void Actor::useSkill(const ActorSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
+void Actor::useSkill(const UserSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
                      std::function<void()> lastFrame, std::optional<TargetInfo> target, std::optional<float> hueShift) {
     skills_->useSkill(skill, actionIndex, movePos, std::move(lastFrame), target, hueShift);
 }

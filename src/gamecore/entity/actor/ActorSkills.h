@@ -29,13 +29,15 @@ public:
 
     // ---- the skill table ----
 
-    void setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills);
-    const std::map<int, ActorSkill>& getSkills() const { return skills_; }
-    std::map<int, ActorSkill>& getSkills() { return skills_; }
-    const std::map<int, ActorSkill>& getNormalAttackSkills() const { return normalAttackSkills_; }
-    ActorSkill* getSkillById(int skillId);
+    // The tables are kept, not copied: the hero's are the skill model's own.
+    // None stands for an empty table of the actor's own.
+    void setSkills(SkillTablePtr skills, SkillTablePtr normalAttackSkills);
+    const SkillTable& getSkills() const { return *skills_; }
+    SkillTable& getSkills() { return *skills_; }
+    const SkillTable& getNormalAttackSkills() const { return *normalAttackSkills_; }
+    UserSkill* getSkillById(int skillId);
     bool canUseSkillById(int skillId) const;
-    const ActorSkill* getCanUseSkill() const;
+    const UserSkill* getCanUseSkill() const;
 
     // ---- the skill in use ----
 
@@ -52,7 +54,7 @@ public:
 
     // ---- the cast ----
 
-    void useSkill(const ActorSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
+    void useSkill(const UserSkill& skill, int actionIndex, std::optional<engine::Vec2> movePos,
                   std::function<void()> lastFrame, std::optional<TargetInfo> target, std::optional<float> hueShift);
     int getSelfMoveIndex() const { return selfMoveIndex_; }
     // Hit-stop: the body, weapon and wing models pause for the time.
@@ -67,8 +69,8 @@ private:
 
     Actor& actor_;
 
-    std::map<int, ActorSkill> skills_;
-    std::map<int, ActorSkill> normalAttackSkills_;
+    SkillTablePtr skills_ = std::make_shared<SkillTable>();
+    SkillTablePtr normalAttackSkills_ = std::make_shared<SkillTable>();
     std::optional<int> usingSkill_;
     std::map<int, std::map<std::int64_t, Actor::HitRecord>> attackingTarget_;
 

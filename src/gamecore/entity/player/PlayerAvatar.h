@@ -68,7 +68,8 @@ public:
     // The skill list arrived: both lists are kept, then every skill still
     // cooling down restarts its HUD animation with the time left and the
     // share of its full cooldown left, in whole percent.
-    void setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills = {}) override;
+    void setSkills(SkillTablePtr skills, SkillTablePtr normalAttackSkills = nullptr) override;
+    using Actor::setSkills;
     // The skill in use (the actor's rule: an own skill starts its full
     // cooldown); a transformation skill starts its full cooldown too.
     void setUsingSkillId(std::optional<int> skillId) override;

@@ -36,7 +36,7 @@ namespace {
 // The share of the full cooldown still to run, in whole percent. A skill
 // whose full cooldown is not above 0 shows as fully cooling (rather than
 // dividing by zero).
-int cooldownPercent(const ActorSkill& skill) {
+int cooldownPercent(const UserSkill& skill) {
     if (skill.maxCD <= 0.0) return 100;
     return static_cast<int>(std::floor(skill.cd / skill.maxCD * 100.0));
 }
@@ -51,7 +51,7 @@ constexpr float kFadeOutSeconds = 0.5f;
 
 // ---- cooldowns ----
 
-void PlayerAvatar::setSkills(std::map<int, ActorSkill> skills, std::map<int, ActorSkill> normalAttackSkills) {
+void PlayerAvatar::setSkills(SkillTablePtr skills, SkillTablePtr normalAttackSkills) {
     Actor::setSkills(std::move(skills), std::move(normalAttackSkills));
     for (const auto& [id, skill] : getSkills()) {
         if (skill.cd != 0.0) MainPanel::playSkillCDAnimation(id, skill.cd, cooldownPercent(skill));
@@ -66,7 +66,7 @@ void PlayerAvatar::setUsingSkillId(std::optional<int> skillId) {
 }
 
 void PlayerAvatar::playSkillCD(int skillId) {
-    if (const ActorSkill* own = getSkillById(skillId)) MainPanel::playSkillCDAnimation(skillId, own->cd);
+    if (const UserSkill* own = getSkillById(skillId)) MainPanel::playSkillCDAnimation(skillId, own->cd);
     const auto& transform = SkillModel::instance().getShenBianSkills();
     if (auto it = transform.find(skillId); it != transform.end()) {
         MainPanel::playSkillCDAnimation(skillId, it->second.maxCD);

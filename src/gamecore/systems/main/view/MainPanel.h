@@ -34,7 +34,7 @@
 
 #include "common/ui/GUIWindow.h"
 #include "engine/base/Types.h"
-#include "gamecore/entity/ActorSkill.h"
+#include "gamecore/struct/UserSkill.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "engine/ui/Widget.h"
@@ -492,7 +492,7 @@ public:
     std::shared_ptr<engine::Button> jumpBtn;
     std::shared_ptr<engine::Button> changeBtn;
     // The hero's own slot list; none until the first skill list.
-    std::optional<std::vector<ActorSkill>> orignSkillList;
+    std::optional<std::vector<UserSkill>> orignSkillList;
     std::shared_ptr<engine::Button> rideBtn;
     std::shared_ptr<engine::Button> manualFightBtn;
     std::shared_ptr<engine::Button> autoFightBtn;

@@ -201,14 +201,14 @@ std::optional<std::vector<int>> MainPanel::skillListInForce() const {
     if (const auto& transformed = SkillModel::instance().getCurUseSkillList()) return transformed;
     if (!orignSkillList) return std::nullopt;
     std::vector<int> ids;
-    for (const ActorSkill& skill : *orignSkillList) ids.push_back(skill.skillId);
+    for (const UserSkill& skill : *orignSkillList) ids.push_back(skill.skillId);
     return ids;
 }
 
 void MainPanel::setOrignSkill() {
-    std::vector<ActorSkill> list;
+    std::vector<UserSkill> list;
     for (int index = 1; index <= SKILL_NUM; ++index) {
-        if (const ActorSkill* skill = SkillModel::instance().getSkillBySkillIndex(index)) list.push_back(*skill);
+        if (const UserSkill* skill = SkillModel::instance().getSkillBySkillIndex(index)) list.push_back(*skill);
     }
     orignSkillList = std::move(list);
 }

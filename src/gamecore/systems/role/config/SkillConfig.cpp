@@ -4,7 +4,10 @@
 
 #include <set>
 
+#include <cmath>
+
 #include "common/Log.h"
+#include "common/utils/Utils.h"
 #include "gamecore/config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/Avatar.h"
@@ -21,6 +24,8 @@ struct Tables {
     std::map<int, int> types;
     bool actionEventsRead = false;
     std::map<int, ActionEventEntry> actionEvents;
+    std::optional<std::array<int, 4>> openLevels;
+    std::optional<std::map<int, std::string>> describes;
     bool passiveEventsRead = false;
     std::map<int, SkillEventList> passiveEvents;
 };
@@ -143,7 +148,18 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
         for (const auto& level : *it) {
             SkillConfig::SubLevel sub;
             sub.cooldownTime = tablefile::number(level, "cooldownTime").value_or(0.0);
-            if (level.is_object()) sub.iconID = tablefile::int32(level, "iconID");
+            if (level.is_object()) {
+                sub.iconID = tablefile::int32(level, "iconID");
+                sub.desc = tablefile::text(level, "desc").value_or("");
+                sub.getDesc = tablefile::text(level, "getDesc").value_or("");
+                if (auto train = level.find("trainConds"); train != level.end() && train->is_array()) {
+                    for (const auto& c : *train) {
+                        auto kind = tablefile::int32(c, "cond");
+                        auto value = tablefile::number(c, "value");
+                        if (kind && value) sub.trainConds.push_back({*kind, *value});
+                    }
+                }
+            }
             if (auto conds = level.is_object() ? level.find("spellConds") : level.end();
                 level.is_object() && conds != level.end() && conds->is_array()) {
                 for (const auto& c : *conds) {
@@ -160,6 +176,13 @@ std::optional<SkillConfig::Record> recordOf(int id, const json& row) {
                     if (range.is_object() && actions != range.end() && actions->is_array()) {
                         for (const auto& a : *actions) {
                             act.actions.push_back({tablefile::int32(a, "act"), tablefile::int32(a, "effect")});
+                        }
+                    }
+                    auto results = range.is_object() ? range.find("results") : range.end();
+                    if (range.is_object() && results != range.end() && results->is_array()) {
+                        for (const auto& res : *results) {
+                            act.results.push_back({tablefile::number(res, "param1").value_or(0.0),
+                                                   tablefile::number(res, "param2").value_or(0.0)});
                         }
                     }
                     auto hurts = range.is_object() ? range.find("specialHurt") : range.end();
@@ -297,10 +320,14 @@ std::optional<int> SkillConfig::getSkillIndex(int skillId) {
     return std::nullopt;
 }
 
+const SkillConfig::SubLevel* SkillConfig::getSubLevel(const Record* record, int level) {
+    if (!record || level < 1 || static_cast<std::size_t>(level) > record->skillSubLevel.size()) return nullptr;
+    return &record->skillSubLevel[static_cast<std::size_t>(level - 1)];
+}
+
 double SkillConfig::getSkillCDTime(int skillId, int level) {
-    const Record* record = loadSkillConfig(skillId);
-    if (!record || level < 1 || static_cast<std::size_t>(level) > record->skillSubLevel.size()) return 0.0;
-    return record->skillSubLevel[static_cast<std::size_t>(level - 1)].cooldownTime;
+    const SubLevel* sub = getSubLevel(loadSkillConfig(skillId), level);
+    return sub ? sub->cooldownTime : 0.0;
 }
 
 std::optional<int> SkillConfig::isFemaleSkill(int skillId, const Entity* entity) {
@@ -327,16 +354,18 @@ SkillConfig::RangeAction SkillConfig::getActions(const Record& record, int level
     if (auto female = isFemaleSkill(record.id, caster)) {
         if (const Record* variant = loadSkillConfig(*female)) source = variant;
     }
-    if (level < 1 || static_cast<std::size_t>(level) > source->skillSubLevel.size()) return {};
-    const auto& ranges = source->skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
+    const SubLevel* sub = getSubLevel(source, level);
+    if (!sub) return {};
+    const auto& ranges = sub->actRange;
     if (ranges.empty() || ranges.front().actions.empty()) return {};
     return ranges.front().actions.front();
 }
 
 const std::vector<SkillConfig::SpecialHurt>* SkillConfig::getSpecialHurt(const Record& record, int level,
                                                                          int rangeIndex) {
-    if (level < 1 || rangeIndex < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return nullptr;
-    const auto& ranges = record.skillSubLevel[static_cast<std::size_t>(level - 1)].actRange;
+    const SubLevel* sub = getSubLevel(&record, level);
+    if (!sub || rangeIndex < 1) return nullptr;
+    const auto& ranges = sub->actRange;
     if (static_cast<std::size_t>(rangeIndex) > ranges.size()) return nullptr;
     return &ranges[static_cast<std::size_t>(rangeIndex - 1)].specialHurt;
 }
@@ -359,9 +388,10 @@ std::pair<std::string, std::string> SkillConfig::getEffectResPath(int effectId) 
 
 SkillConfig::CastConds SkillConfig::checkConds(const Record& record, int level) {
     CastConds out;
-    if (level < 1 || static_cast<std::size_t>(level) > record.skillSubLevel.size()) return out;
+    const SubLevel* sub = getSubLevel(&record, level);
+    if (!sub) return out;
     bool hasDistance = false;
-    for (const auto& c : record.skillSubLevel[static_cast<std::size_t>(level - 1)].spellConds) {
+    for (const auto& c : sub->spellConds) {
         if (c.cond == 13 || c.cond == 32) {
             out.needApproach = true;
             out.distance = c.value;
@@ -370,8 +400,45 @@ SkillConfig::CastConds SkillConfig::checkConds(const Record& record, int level) 
             out.needTarget = true;
         }
     }
-    if (!hasDistance) Log::logWarn("SkillConfig: skill", record.id, "has no distance condition; its range is 1");
+    if (!hasDistance) {
+        Log::logWarn("SkillConfig:checkConds warning:skillid--------------------------", record.id, "need distance");
+    }
     return out;
+}
+
+const std::vector<SkillConfig::Result>* SkillConfig::getResultConfig(const Record& record, int level) {
+    const SubLevel* sub = getSubLevel(&record, level);
+    if (!sub || sub->actRange.empty()) return nullptr;
+    const auto& ranges = sub->actRange;
+    return &ranges.front().results;
+}
+
+std::optional<engine::Vec2> SkillConfig::getSkillPos(const Entity& entity, const Entity& target, double distance,
+                                                     int moveType) {
+    const auto from = entity.getPos();
+    const auto to = target.getPos();
+    if (!from || !to) return std::nullopt;
+    const double dx = static_cast<double>(to->x) - from->x;
+    const double dy = static_cast<double>(to->y) - from->y;
+    if (std::sqrt(dx * dx + dy * dy) < distance) return std::nullopt;
+    if (moveType == 2) return Utils::calCanMovePoint2(*from, *to, distance, *from);
+    if (moveType == 3) return Utils::calCanMoveShortestDistancePoint(*from, *to, distance);
+    return std::nullopt;
+}
+
+const std::vector<int>& SkillConfig::getBeidongSkills() {
+    static const std::vector<int> passives = {701, 702, 703, 704, 705, 706};
+    return passives;
+}
+
+std::optional<std::string> SkillConfig::getNormaIconPath() {
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hero) return std::nullopt;
+    return fmt::format("icon/skill/n_{}.png", hero->getSex() + 1);
+}
+
+std::string SkillConfig::get_skill_icon_by_Lv(int skillId, int level) {
+    return fmt::format("icon/skill/{}.png", getSkillIconId(skillId, level).value_or(1));
 }
 
 std::optional<std::pair<double, int>> SkillConfig::getSkillMoveArgs(const Record& record) {
@@ -411,12 +478,12 @@ void SkillConfig::reload() {
 
 SkillConfig::PlayerSkills SkillConfig::getSkillsByPlayer() {
     auto hero = EntityManager::instance().get_player_avatar();
-    if (hero && hero->getSex() != SEX::MALE) return PlayerSkills{11, {15, 16, 17, 18}};
-    return PlayerSkills{};
+    if (hero && hero->getSex() == SEX::MALE) return PlayerSkills{};
+    return PlayerSkills{11, {15, 16, 17, 18}};
 }
 
 std::array<int, 4> SkillConfig::getSkillOpenConfig() {
-    static std::optional<std::array<int, 4>> cachedLevels;
+    auto& cachedLevels = tables().openLevels;
     if (cachedLevels) return *cachedLevels;
     cachedLevels = std::array<int, 4>{1, 1, 1, 1};
     auto file = tablefile::readObject(kOpenFile, "SkillConfig:");
@@ -447,8 +514,26 @@ std::string SkillConfig::get_skill_icon(int skillId) {
 std::optional<int> SkillConfig::getSkillIconId(int skillId, int level) {
     const Record* record = loadSkillConfig(skillId);
     if (!record) return std::nullopt;
-    if (level >= 1 && static_cast<std::size_t>(level) <= record->skillSubLevel.size()) {
-        if (auto own = record->skillSubLevel[static_cast<std::size_t>(level - 1)].iconID) return own;
-    }
+    if (const SubLevel* sub = getSubLevel(record, level); sub && sub->iconID) return sub->iconID;
     return record->iconID;
+}
+
+std::string SkillConfig::getSkillDescribe(int skillId) {
+    auto& describes = tables().describes;
+    if (!describes) {
+        describes.emplace();
+        if (auto file = tablefile::readObject(kDescribeFile, "SkillConfig:")) {
+            for (const auto& [key, row] : file->items()) {
+                auto id = tablefile::parseKey(key);
+                auto text = row.is_object() ? tablefile::text(row, "describe") : std::nullopt;
+                if (!id || !text) {
+                    Log::logError("SkillConfig: skilldescribe row", key, "has no description");
+                    continue;
+                }
+                (*describes)[*id] = *text;
+            }
+        }
+    }
+    auto it = describes->find(skillId);
+    return it == describes->end() ? std::string() : it->second;
 }

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Types.h"
 #include "gamecore/action/SkillEvent.h"
 
 
@@ -54,8 +55,15 @@ public:
         std::optional<int> act;
         std::optional<int> effect;
     };
+    // A result of a range: for an attribute-giving skill the attribute type
+    // and its value.
+    struct Result {
+        double param1 = 0.0;
+        double param2 = 0.0;
+    };
     struct ActRange {
         std::vector<RangeAction> actions;
+        std::vector<Result> results;
         // By result index from 1: element 0 serves result 1.
         std::vector<SpecialHurt> specialHurt;
     };
@@ -66,8 +74,17 @@ public:
         int cond = 0;
         double value = 0.0;
     };
+    // A condition for learning a level; kind 1 is the role level needed.
+    struct TrainCond {
+        int cond = 0;
+        double value = 0.0;
+    };
     struct SubLevel {
         double cooldownTime = 0.0;  // milliseconds
+        // The effect of the level and how it is obtained (rich text).
+        std::string desc;
+        std::string getDesc;
+        std::vector<TrainCond> trainConds;
         // The icon of this level, when it has one of its own.
         std::optional<int> iconID;
         std::vector<SpellCond> spellConds;
@@ -101,6 +118,8 @@ public:
 
     // The record of a skill id, or none (an id without a record, a missing shard).
     static const Record* loadSkillConfig(int skillId);
+    // The level entry (level from 1) of a record, or none.
+    static const SubLevel* getSubLevel(const Record* record, int level);
     // The kind of a skill id, or none.
     static std::optional<int> getSkillType(int skillId);
     // ---- the learned-skill records' lookups (the skill model's) ----
@@ -144,21 +163,40 @@ public:
         double distance = 1.0;
     };
     static CastConds checkConds(const Record& record, int level = 1);
+    // The results of range 1 of the level (from 1), or none.
+    static const std::vector<Result>* getResultConfig(const Record& record, int level = 1);
+    // Where a displacement skill lands the caster: none while the target is
+    // nearer than `distance`; move type 2 the walkable point `distance` from
+    // the caster toward the target, 3 the nearest walkable point `distance`
+    // short of the target; any other type none. Scene coordinates.
+    static std::optional<engine::Vec2> getSkillPos(const Entity& entity, const Entity& target, double distance,
+                                                   int moveType);
+    // The rebirth passives 701 to 706, in this order.
+    static const std::vector<int>& getBeidongSkills();
+    // The normal-attack icon of the hero's sex ("icon/skill/n_<sex + 1>.png"),
+    // none without a hero.
+    static std::optional<std::string> getNormaIconPath();
+    // "icon/skill/<icon>.png" of the level's own icon (else the record's).
+    static std::string get_skill_icon_by_Lv(int skillId, int level);
+    // The main description of a skill (res/data/config/skill/skilldescribe.json,
+    // {"<id>": {"describe": "..."}}); empty when it has none.
+    static constexpr const char* kDescribeFile = "res/data/config/skill/skilldescribe.json";
+    static std::string getSkillDescribe(int skillId);
 
     // ---- the HUD's skill buttons ----
 
     // The hero's normal attack and its four active skills by slot: {1, {5, 6,
-    // 7, 8}} for a male hero (also without a hero), {11, {15, 16, 17, 18}}
-    // for a female one.
+    // 7, 8}} for a male hero, {11, {15, 16, 17, 18}} for any other sex and
+    // without a hero.
     struct PlayerSkills {
         int normalAttack = 1;
         std::array<int, 4> slots{5, 6, 7, 8};
     };
     static PlayerSkills getSkillsByPlayer();
     // The hero levels at which slots 1 to 4 open, ascending
-    // (res/data/config/skill/skillOpen.json, {"openLevels": [l1, l2, l3, l4]});
+    // (res/data/config/skill/skillOpenConfig.json, {"openLevels": [l1, l2, l3, l4]});
     // a missing or malformed table opens every slot at level 1 (logged).
-    static constexpr const char* kOpenFile = "res/data/config/skill/skillOpen.json";
+    static constexpr const char* kOpenFile = "res/data/config/skill/skillOpenConfig.json";
     static std::array<int, 4> getSkillOpenConfig();
     // "icon/skill/<iconID>.png" of the skill's record, icon id 1 without one.
     static std::string get_skill_icon(int skillId);

@@ -1,22 +1,29 @@
-// The skill model: the hero's skills, normal attacks and passive skills. For now it holds the least: the skill list
-// (5, 1), filed by skill kind and handed to the hero; a skill learnt or raised (5, 2) / (5, 3), a forgotten skill
-// (5, 11) and the unite skill's grant (5, 27), each passed on to the HUD's combat corner; the other registrations
-// (handlers that only note that a message arrived) and its reset; the feature completes it.
+// The skill model: the hero's learned skills filed by kind, the skill messages
+// of system 5 (list, learn or upgrade, slots, hits, forget, cast warnings,
+// joint skills), the two casting requests, the transformation state and the
+// entry to the common confirm dialog.
+//
+// The hero is given the active-skill and normal-attack tables themselves (they
+// are shared, not copied), so the hero's cooldowns run on the model's records.
+// Leaving the scene (fini, then reset) empties every skill collection and the
+// transformation state; a hero given the old tables keeps them.
 // Game thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <string>
+#include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
-#include "gamecore/entity/ActorSkill.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/struct/UserSkill.h"
 
 namespace native {
 class NetPacket;
@@ -24,43 +31,85 @@ class NetPacket;
 
 class SkillModel : public ModelSingleton<SkillModel> {
 public:
-    // Registers the handlers of system 5, sub ids 1 to 3, 6, 10, 11, 26, 27; system 26, sub ids 106 to 108, 117.
+    // The speech-bubble texts of the cast warnings, by skill id.
+    static const std::map<int, std::string>& warningNames();
+
+    // Registers, in this order: (5, 1); (5, 2) and (5, 3); (5, 6); (5, 10),
+    // (5, 11), (5, 26), (5, 27); then the realm messages (26, 106), (26, 107),
+    // (26, 108), (26, 117).
     void registerProtocol();
+
+    // ---- messages ----
 
     // The skill list (5, 1): count (uint8), then per entry skill id (uint16),
     // level (uint8), remaining cooldown in milliseconds (int32), exp (int32).
-    // Each entry is filed with `study`; then the hero, when there is one, is
-    // given the active skills and the normal attacks.
+    // The whole list is read before anything is filed; entries add to the
+    // collections or replace records of the same id, records the list does not
+    // name stay. Then the hero is given the tables and the HUD redraws.
     void onSkillList(native::NetPacket& packet);
-    // A skill learnt or raised to a level ((5, 2) and (5, 3): skill id, level). It is filed (a cooldown already
-    // running is kept), the hero gets the lists again and the HUD rebuilds its slots; a skill the hero did not have
-    // before whose slot index is 1 to 4 is greeted by the skill-open window.
+    // A skill learnt or raised ((5, 2) and (5, 3): skill id, level). A held
+    // active skill only takes the level (its cooldowns stay); any other is
+    // filed as a new record, a skill of slot index 1 to 4 announced by the
+    // skill-open window first. An open "skillWin" is told of an upgrade.
     void onSkillStudied(int skillId, int level);
-    // (5, 11): a skill is forgotten. A treasure skill also leaves its HUD button.
+    // (5, 6): count (uint8), then per entry skill id (int16) and slot (int32,
+    // -1 for none). A count of 0 is a failed assignment (logged). An open
+    // "skillWin" is told afterwards either way.
+    void onSlotAssigned(native::NetPacket& packet);
+    // (5, 10): a server hit. Both entities known: the hurt one's serverHurt.
+    void onServerHit(native::NetPacket& packet);
+    // (5, 11): a skill is forgotten (active, treasure and transformation
+    // skills; a treasure skill also leaves its HUD button).
     void onSkillForgotten(int skillId);
-    // (5, 27): the unite skill is offered (skill id uint16, end time int32 in server seconds) until the end time.
+    // (5, 26): a cast warning: skill id (int32), caster handle (int64), point
+    // count (uint8), range (int32), time (int32), then the points (int32 x,
+    // int32 y, map pixels). The skill's start effects show at every point
+    // (also with an unknown caster); a known caster says the warning name.
+    void onCastWarning(native::NetPacket& packet);
+    // (5, 27): the joint skill is offered (skill id uint16, end time int32 in
+    // server seconds) until the end time; dropped without the HUD.
     void onUniteSkill(native::NetPacket& packet);
 
-    // Files a record by the kind of its skill: a normal attack at its combo
-    // index (one without combo index is not filed), an active skill under its
-    // id, every other kind under its id among the other skills. A record of
-    // the same id or combo index is replaced.
-    void study(const ActorSkill& record);
+    // ---- records ----
 
     // A learned-skill record: the level's full cooldown and the slot index
-    // from the skill tables, the remaining cooldown given in milliseconds.
-    static ActorSkill makeRecord(int skillId, int level, std::int32_t cdMilliseconds);
+    // from the skill tables, the remaining cooldown given in milliseconds. A
+    // skill or level without a record gets the full cooldown 0 (logged once
+    // per skill and level).
+    static UserSkill makeRecord(int skillId, int level, std::int32_t cdMilliseconds, std::int32_t exp = 0);
+
+    // Files a record by the kind of its skill: a normal attack at its combo
+    // index (one without combo index is not filed), the anger skill as the one
+    // such record, active, treasure and transformation skills under their id,
+    // every other kind under its id among the other skills. A record of the
+    // same id or combo index is replaced. The HUD's slots follow.
+    void study(const UserSkill& record);
+    // A normal attack at its combo index; false when it has none.
+    bool studyNormalAttackSkills(const UserSkill& record);
+    // Removes a record by the kind of its skill.
+    void forgetSkill(int skillId);
+    void equipSkill(const UserSkill& record) { equipedSkills_.insert_or_assign(record.skillId, record); }
+    // Records the server's slot of a skill (-1: none).
+    void equipSkillToSlot(int skillId, int slot);
 
     // The active skills by id; the normal attacks by combo index 1 to 4; the
-    // skills of the other kinds by id.
-    const std::map<int, ActorSkill>& getSkills() const { return userSkills_; }
-    const std::map<int, ActorSkill>& getNormalAttackSkills() const { return normalAttackSkills_; }
-    const std::map<int, ActorSkill>& getotherSkill() const { return otherSkill_; }
+    // skills of the other kinds by id. The tables themselves.
+    const SkillTable& getSkills() const { return *userSkills_; }
+    const SkillTable& getNormalAttackSkills() const { return *normalAttackSkills_; }
+    const SkillTable& getotherSkill() const { return otherSkill_; }
+    const SkillTable& getFabaoSkills() const { return fabaoSkills_; }
+    const SkillTable& getEquipedSkills() const { return equipedSkills_; }
+    const std::optional<UserSkill>& getBsjSkill() const { return bsjSkill_; }
     // The active skill of a skill-button slot index (1 to 5), or none.
-    const ActorSkill* getSkillBySkillIndex(int index) const;
+    const UserSkill* getSkillBySkillIndex(int index) const;
+    const UserSkill* getStudiedSkill(int skillId) const;
+    // Among the active skills, then the other skills, then the normal attacks.
+    const UserSkill* getIsStudiedSkill(int skillId) const;
+
+    // ---- casting ----
 
     // (5, 2): use a skill at the target (handle 0 for none) and point (map
-    // pixels), the caster facing `dir` (0 to 7).
+    // pixels), the caster facing `dir` (0 to 7). Every call sends.
     static void requestUseSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir);
     // (5, 25): the same, with the map point where the hero stands after the skill.
     static void requestUseDisplacementSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir, int moveX,
@@ -74,39 +123,25 @@ public:
                             const std::optional<std::string>& btn1_title = {},
                             const std::optional<std::string>& btn2_title = {});
 
-    // Empties the hero's skill list and normal-attack list (leaving the scene).
-    void reset() {
-        userSkills_.clear();
-        normalAttackSkills_.clear();
-    }
+    // ---- leaving the scene ----
 
-    // Reset: empties the hero's skills of the remaining kinds (the passive skills).
-    void fini() {
-        otherSkill_.clear();
-        shenBianSkills_.clear();
-        normalSkillId_.reset();
-        curUseSkillList_.reset();
-        curAttackEvent_ = false;
-    }
+    // New empty tables of active skills and normal attacks; a hero given the
+    // old ones keeps them.
+    void reset();
+    // The other skills, the anger, treasure, transformation and slotted
+    // skills and the transformation state: all emptied, so that nothing of
+    // one role reaches the next.
+    void fini();
+
+    // ---- transformation ----
 
     // The hero's transformation skills by skill id, with their cooldowns.
-    std::map<int, ActorSkill>& getShenBianSkills() { return shenBianSkills_; }
+    SkillTable& getShenBianSkills() { return shenBianSkills_; }
     // The current and the full cooldown, in seconds, of a learnt transformation skill; none when it is not learnt.
-    std::optional<double> getShenBianSkillCD(int skillId) const {
-        auto it = shenBianSkills_.find(skillId);
-        return it == shenBianSkills_.end() ? std::nullopt : std::optional<double>(it->second.cd);
-    }
-    std::optional<double> getShenBianSkillMaxCD(int skillId) const {
-        auto it = shenBianSkills_.find(skillId);
-        return it == shenBianSkills_.end() ? std::nullopt : std::optional<double>(it->second.maxCD);
-    }
+    std::optional<double> getShenBianSkillCD(int skillId) const;
+    std::optional<double> getShenBianSkillMaxCD(int skillId) const;
     // The first transformation skill (by id) whose cooldown is over, or none.
-    std::optional<int> getCanUseShenBianSkill() const {
-        for (const auto& [id, skill] : shenBianSkills_) {
-            if (skill.cd == 0.0) return id;
-        }
-        return std::nullopt;
-    }
+    std::optional<int> getCanUseShenBianSkill() const;
 
     // The normal attack of the current transformation, none when it has none.
     const std::optional<int>& getNormalSkillId() const { return normalSkillId_; }
@@ -156,10 +191,16 @@ private:
     SkillModel() = default;
     // The open HUD's slots follow the learnt list again.
     void refreshHudSlots() const;
-    std::map<int, ActorSkill> userSkills_;
-    std::map<int, ActorSkill> normalAttackSkills_;
-    std::map<int, ActorSkill> otherSkill_;
-    std::map<int, ActorSkill> shenBianSkills_;
+    // The hero gets the tables (when there is a hero).
+    void handTablesToHero() const;
+
+    SkillTablePtr userSkills_ = std::make_shared<SkillTable>();
+    SkillTablePtr normalAttackSkills_ = std::make_shared<SkillTable>();
+    std::optional<UserSkill> bsjSkill_;
+    SkillTable fabaoSkills_;
+    SkillTable shenBianSkills_;
+    SkillTable otherSkill_;
+    SkillTable equipedSkills_;
     std::optional<int> normalSkillId_;
     std::optional<std::vector<int>> curUseSkillList_;
     bool curAttackEvent_ = false;

@@ -1,5 +1,6 @@
 #include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
 
+#include "common/Log.h"
 #include "gamecore/config/TableFile.h"
 
 namespace {
@@ -7,6 +8,7 @@ namespace {
 struct Cache {
     bool loaded = false;
     std::optional<zhuanshengconf::Row> first;
+    std::vector<zhuanshengconf::Row> rows;
 };
 
 Cache& cache() {
@@ -14,16 +16,10 @@ Cache& cache() {
     return c;
 }
 
-}  // namespace
-
-const std::optional<zhuanshengconf::Row>& zhuanshengconf::firstRow() {
-    auto& c = cache();
-    if (c.loaded) return c.first;
-    c.loaded = true;
-    const auto json = tablefile::readList(kFile, "zhuanshengconf:");
-    if (!json || json->empty() || !(*json)[0].is_object()) return c.first;
-    const auto& row = (*json)[0];
-    Row r;
+zhuanshengconf::Row rowOf(const nlohmann::json& row, int position) {
+    zhuanshengconf::Row r;
+    r.zsLv = tablefile::int32(row, "zsLv").value_or(tablefile::int32(row, "level").value_or(position));
+    r.title = tablefile::text(row, "title").value_or("");
     r.titleId = tablefile::int32(row, "titleId").value_or(0);
     if (auto it = row.find("attrs"); it != row.end() && it->is_array()) {
         for (const auto& a : *it) {
@@ -33,8 +29,48 @@ const std::optional<zhuanshengconf::Row>& zhuanshengconf::firstRow() {
             if (type && value) r.attrs.push_back({*type, *value});
         }
     }
-    c.first = std::move(r);
-    return c.first;
+    if (auto it = row.find("passiveSkill"); it != row.end() && it->is_array()) {
+        for (const auto& p : *it) {
+            if (auto id = p.is_object() ? tablefile::int32(p, "skillId") : std::nullopt) r.passiveSkill.push_back({*id});
+        }
+    }
+    return r;
+}
+
+const Cache& loaded() {
+    auto& c = cache();
+    if (c.loaded) return c;
+    c.loaded = true;
+    const auto json = tablefile::readList(zhuanshengconf::kFile, "zhuanshengconf:");
+    if (!json) return c;
+    int position = 0;
+    for (const auto& row : *json) {
+        ++position;
+        if (!row.is_object()) {
+            Log::logError("zhuanshengconf: row", position, "is not a stage");
+            continue;
+        }
+        c.rows.push_back(rowOf(row, position));
+    }
+    if (!json->empty() && (*json)[0].is_object()) c.first = c.rows.front();
+    return c;
+}
+
+}  // namespace
+
+const std::optional<zhuanshengconf::Row>& zhuanshengconf::firstRow() {
+    return loaded().first;
+}
+
+const std::vector<zhuanshengconf::Row>& zhuanshengconf::rows() {
+    return loaded().rows;
+}
+
+const zhuanshengconf::Row* zhuanshengconf::byLevel(int zsLv) {
+    for (const Row& row : rows()) {
+        if (row.zsLv == zsLv) return &row;
+    }
+    return nullptr;
 }
 
 void zhuanshengconf::reload() {
