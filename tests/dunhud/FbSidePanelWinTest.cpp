@@ -213,7 +213,9 @@ TEST_F(SidePanel, TheQuestRowRunsItsQuestOncePerTapAndGivesWayToTheLimitNotice) 
     win->flushXmTaskData(std::nullopt, 42);
     EXPECT_EQ(win->taskRow(), nullptr) << "a quest not accepted leaves the row";
 
-    TaskModel::instance().setAcceptedTasks({TaskModel::Task{42, {}}});
+    TaskModel::Task accepted;
+    accepted.taskId = 42;
+    TaskModel::instance().setAcceptedTasks({accepted});
     win->flushXmTaskData(3, 42);
     EXPECT_FALSE(win->seekWidgetByName("text_task_tip")->isVisible());
     ASSERT_NE(win->taskRow(), nullptr);

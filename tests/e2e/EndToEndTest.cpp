@@ -7,11 +7,13 @@
 // scene state, with no error in the log. A second run in the same process
 // signs in with the saved name and enters with the role it now has.
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -85,6 +87,10 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+// Set for a client process a test starts: where its server and data are.
+constexpr const char* kLoginUrlVariable = "RPG_E2E_LOGIN_URL";
+constexpr const char* kServerDataUrlVariable = "RPG_E2E_SERVER_DATA_URL";
+constexpr const char* kDataDirVariable = "RPG_E2E_DATA_DIR";
 constexpr auto kWaitLimit = std::chrono::seconds(20);
 
 class EndToEnd : public ::testing::Test {
@@ -94,13 +100,24 @@ protected:
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
         engine::Director::resetInstance();
         ASSERT_TRUE(backend.open());
-        native::setDataDir(dataDir_.path().string());
         engine::ResourceFiles::setSearchPaths({"res"});
-        devserver::DevServerOptions options;
-        options.httpPort = 0;
-        options.gamePort = 0;
-        server = std::make_unique<devserver::DevServer>(options);
-        pointClientAtServer();
+        // A client process that a test started for itself plays against that
+        // test's server and keeps its preferences in that test's data directory.
+        if (const char* login = std::getenv(kLoginUrlVariable)) {
+            const char* serverData = std::getenv(kServerDataUrlVariable);
+            const char* data = std::getenv(kDataDirVariable);
+            ASSERT_NE(serverData, nullptr);
+            ASSERT_NE(data, nullptr);
+            native::setDataDir(data);
+            pointClientAt(login, serverData);
+        } else {
+            native::setDataDir(dataDir_.path().string());
+            devserver::DevServerOptions options;
+            options.httpPort = 0;
+            options.gamePort = 0;
+            server = std::make_unique<devserver::DevServer>(options);
+            pointClientAt(server->url("/login/"), server->url("/login/getServerList"));
+        }
         resetAll();
         engine::setLogSink([this](engine::LogLevel level, std::string_view text) {
             if (level == engine::LogLevel::Error) engineErrors.emplace_back(text);
@@ -128,11 +145,11 @@ protected:
 
     // The application configuration of a development run: the login and
     // server-data addresses of the development server and its account password.
-    void pointClientAtServer() {
+    static void pointClientAt(const std::string& loginUrl, const std::string& serverDataUrl) {
         auto& config = native::CCAppConfig::sharedAppConfig();
         ASSERT_TRUE(config.loadFromText("{}"));
-        ASSERT_TRUE(config.applyOverride("default_login_url=" + server->url("/login/")));
-        ASSERT_TRUE(config.applyOverride("default_server_data_url=" + server->url("/login/getServerList")));
+        ASSERT_TRUE(config.applyOverride("default_login_url=" + loginUrl));
+        ASSERT_TRUE(config.applyOverride("default_server_data_url=" + serverDataUrl));
         ASSERT_TRUE(config.applyOverride("default_account_password=123456"));
         Config::load();
     }
@@ -277,7 +294,7 @@ protected:
     int sceneFinishes = 0;
     std::string createdName;
 
-private:
+protected:
     nativetest::TempDir dataDir_;
 };
 
@@ -451,38 +468,50 @@ constexpr int kChangedTarget = 3;
 constexpr int kChangedPlayers = 4;
 
 
+// The first client of the test below, run as a process of its own (this
+// program started again for this case only): it signs in, changes settings in
+// the settings window and goes back to login, then ends.
+TEST_F(EndToEnd, DISABLED_FirstClientChangesItsSettingsAndQuits) {
+    ASSERT_NE(std::getenv(kLoginUrlVariable), nullptr) << "only as the first client of the settings test";
+    boot();
+    frame();
+    auto enter = window<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(enter, nullptr);
+    enter->accountField()->setString("keeper03");
+    tap<engine::ImageView>(*enter, "Image_login");
+    enter.reset();
+    ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; }));
+    startAndWatchTheLoading(true);
+    ASSERT_EQ(stateId(), "SceneState");
+    ASSERT_TRUE(runUntil([] { return SettingModel::instance().getSettingInfo() != nullptr; }));
+    auto settings = ui().showWindowAs<SettingWin>(SettingWin::kWindowName);
+    ASSERT_NE(settings, nullptr);
+    SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, kChangedTarget);
+    SettingModel::instance().setInfoByIndex(SettingModel::EXPERIENCE_SETTING_3, 0);
+    SettingModel::instance().setInfoByIndex(SettingModel::NUMBER_OF_PLAYER, kChangedPlayers);
+    settings.reset();
+    SettingWin::backToLogin();
+    EXPECT_EQ(stateId(), "loginState");
+    for (int i = 0; i < 10; ++i) frame();
+}
+
 TEST_F(EndToEnd, SettingsSavedByOneClientProcessComeBackToTheNextProcess) {
-    // The first client is a process of its own: it signs in, changes settings
-    // in the settings window and goes back to login, then ends.
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        bool ok = false;
-        [&] {
-            boot();
-            frame();
-            auto enter = window<EnterWin>(EnterWin::kWindowName);
-            if (!enter) return;
-            enter->accountField()->setString("keeper03");
-            tap<engine::ImageView>(*enter, "Image_login");
-            enter.reset();
-            if (!runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; })) return;
-            startAndWatchTheLoading(true);
-            if (stateId() != "SceneState") return;
-            if (!runUntil([] { return SettingModel::instance().getSettingInfo() != nullptr; })) return;
-            auto settings = ui().showWindowAs<SettingWin>(SettingWin::kWindowName);
-            if (!settings) return;
-            SettingModel::instance().setInfoByIndex(SettingModel::SELECT_TARGET, kChangedTarget);
-            SettingModel::instance().setInfoByIndex(SettingModel::EXPERIENCE_SETTING_3, 0);
-            SettingModel::instance().setInfoByIndex(SettingModel::NUMBER_OF_PLAYER, kChangedPlayers);
-            settings.reset();
-            SettingWin::backToLogin();
-            ok = stateId() == "loginState";
-            for (int i = 0; i < 10; ++i) frame();
-        }();
-        std::fflush(nullptr);
-        _exit(ok && !::testing::Test::HasFailure() ? 0 : 1);
-    }
+    // The first client is a process of its own, started afresh (a copy of a
+    // process that runs threads cannot be trusted to run on).
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    env.push_back(std::string(kLoginUrlVariable) + "=" + server->url("/login/"));
+    env.push_back(std::string(kServerDataUrlVariable) + "=" + server->url("/login/getServerList"));
+    env.push_back(std::string(kDataDirVariable) + "=" + dataDir_.path().string());
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    std::string filter = "--gtest_filter=EndToEnd.DISABLED_FirstClientChangesItsSettingsAndQuits";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    std::vector<char*> argv{self.data(), filter.data(), disabled.data(), nullptr};
+    pid_t child = -1;
+    ASSERT_EQ(posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()), 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the first client process did not save and quit";

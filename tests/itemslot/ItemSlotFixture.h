@@ -33,7 +33,7 @@ inline constexpr int kPurpleItem = 102;   // colour 3
 inline constexpr int kRedItem = 104;      // colour 7 (above the top level)
 inline constexpr int kSword = 201;        // equipment, level 110
 inline constexpr int kMountGear = 250;    // mount gear (type 50), stage 4, level 3
-inline constexpr int kMountPill = 260;    // a mount-line item (type 111)
+inline constexpr int kMountPill = 260;    // a mount-line item (type 241)
 inline constexpr int kTimed = 270;        // lasts three days
 inline constexpr int kGuardian = 280;     // guardian gear
 inline constexpr int kMissing = 499;      // no template
@@ -52,9 +52,9 @@ inline void writeTables(const std::filesystem::path& root) {
       "201": {"name": "流光剑", "color": 2, "icon": 102, "type": 1, "level": 110,
               "conds": [{"cond": 1, "value": 110}, {"cond": 5, "value": 3}]},
       "250": {"name": "坐骑鞍", "color": 4, "icon": 103, "type": 50, "level": 3, "conds": [{"cond": 1, "value": 4}]},
-      "260": {"name": "坐骑直升丹", "color": 5, "icon": 101, "type": 111, "level": 1},
+      "260": {"name": "坐骑直升丹", "color": 5, "icon": 101, "type": 241, "level": 1},
       "270": {"name": "限时坐骑丹", "color": 5, "icon": 101, "type": 82, "level": 1, "time": 259200},
-      "280": {"name": "守护灵器", "color": 4, "icon": 103, "type": 12, "level": 1}
+      "280": {"name": "守护灵器", "color": 4, "icon": 103, "type": 11, "level": 1}
     })");
     writeFile(root / "res/data/config/fabao/fabaoList.json",
               R"({"3": {"type": 1}, "102": {"type": 2, "relateID": 2}})");
@@ -67,6 +67,11 @@ protected:
         EngineTest::SetUp();
         oldRoot_ = ResourcePaths::root();
         writeTables(tables_.path());
+        // The shipped bag pages: their cell counts and cell prices.
+        std::filesystem::create_directories(tables_.path() / "res/data/config/bag");
+        std::filesystem::copy_file((oldRoot_.empty() ? std::filesystem::current_path() : oldRoot_) / "res/data/config/bag/BagConfig.json",
+                                   tables_.path() / "res/data/config/bag/BagConfig.json",
+                                   std::filesystem::copy_options::overwrite_existing);
         ResourcePaths::setRoot(tables_.path());
         reloadTables();
         engine::ResourceFiles::setSearchPaths({"res"});

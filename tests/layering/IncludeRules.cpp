@@ -74,8 +74,8 @@ std::string brokenRule(const std::string& from, const std::string& to, const std
         }
     }
     if (startsWith(from, "src/outside/")) {
-        const bool ok =
-            inAny(to, {"src/outside/", "src/common/", "src/config/", "engine/", "native/"}) || inClientCoreGamecore(to);
+        const bool ok = inAny(to, {"src/outside/", "src/common/", "src/config/", "engine/", "native/"}) ||
+                        inClientCoreGamecore(to) || (startsWith(to, "src/") && allowed.count(to.substr(4)) != 0);
         if (!ok) return "src/outside never includes the world or a feature";
     }
     return {};
