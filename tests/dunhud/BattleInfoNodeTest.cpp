@@ -26,6 +26,7 @@
 #include "outside/XzpModel.h"
 #include "outside/xiuluoshilianmodel.h"
 #include "outside/yaoshoulieshamodel.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Tap.h"
 
@@ -46,6 +47,7 @@ protected:
         NetManager::instance().setReconnectState(false);
         FubenModel::instance().initFubenProtocol();
         JinjieFubenModel::instance().initJinjieFubenProtocol();
+        ClimbTowerModel::instance().initFubenProtocol();
         JinjieFubenModel::instance().fini();
         Instruction::instance().fini();
         XzpModel::instance().fini();

@@ -374,8 +374,8 @@ TEST_F(EndToEnd, InTheVillageAWolfTheHeroHitsStrikesBackAndTheHerosHpFollows) {
     ASSERT_EQ(stateId(), "SceneState");
     auto hero = EntityManager::instance().get_player_avatar();
     ASSERT_NE(hero, nullptr);
-    ASSERT_TRUE(runUntil([&] { return hero->getNormalAttackSkills().size() == 4 && hero->getSkills().size() == 3; }))
-        << "the skill list reached the hero";
+    ASSERT_TRUE(runUntil([&] { return hero->getNormalAttackSkills().size() == 4 && hero->getSkills().size() == 1; }))
+        << "the skill list reached the hero (a level-1 hero has the first slot skill only)";
 
     // The hero is put on a wolf's tile and casts its first combo step at it
     // as the approach-and-cast sends it; the wolf loses HP and, 1.5 s later,

@@ -312,5 +312,22 @@ TEST_F(BagSlots, TreasureAndSoulStoneAwards) {
     EXPECT_EQ(tips().artifactTips()[0].context, TipsStatus::NoButton);
 }
 
+TEST_F(BagSlots, AWashGlowPlaysForTheWashCountsTheTableNames) {
+    // A purple stage-1 piece: four wash attributes have a glow, three none.
+    auto parent = engine::Node::create();
+    UserItem item;
+    item.itemId = kPurpleItem;
+    item.colorLv = 3;
+    item.smith_num = 4;
+    EXPECT_TRUE(BagSlot::showWashEffect(item, parent.get()));
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+    item.smith_num = 3;
+    EXPECT_FALSE(BagSlot::showWashEffect(item, parent.get()));
+    item.itemId = kMissing;
+    item.smith_num = 4;
+    EXPECT_FALSE(BagSlot::showWashEffect(item, parent.get()));
+    EXPECT_EQ(parent->getChildrenCount(), 1u);
+}
+
 }  // namespace
 }  // namespace itemslottest

@@ -67,11 +67,14 @@ protected:
         EngineTest::SetUp();
         oldRoot_ = ResourcePaths::root();
         writeTables(tables_.path());
-        // The shipped bag pages: their cell counts and cell prices.
-        std::filesystem::create_directories(tables_.path() / "res/data/config/bag");
-        std::filesystem::copy_file((oldRoot_.empty() ? std::filesystem::current_path() : oldRoot_) / "res/data/config/bag/BagConfig.json",
-                                   tables_.path() / "res/data/config/bag/BagConfig.json",
-                                   std::filesystem::copy_options::overwrite_existing);
+        // The shipped bag pages (cell counts and prices), equipment stages and wash glows.
+        const auto shipped = oldRoot_.empty() ? std::filesystem::current_path() : oldRoot_;
+        for (const char* table : {"res/data/config/bag/BagConfig.json", "res/data/config/equip/EquipStages.json",
+                                  "res/data/config/equip/washEffectConfig.json"}) {
+            std::filesystem::create_directories((tables_.path() / table).parent_path());
+            std::filesystem::copy_file(shipped / table, tables_.path() / table,
+                                       std::filesystem::copy_options::overwrite_existing);
+        }
         ResourcePaths::setRoot(tables_.path());
         reloadTables();
         engine::ResourceFiles::setSearchPaths({"res"});

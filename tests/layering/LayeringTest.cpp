@@ -86,7 +86,7 @@ TEST_F(Fixture, EachBrokenRuleIsReportedWithItsFileAndLine) {
     const Case cases[] = {
         {"src/common/utils/UtilsUI.cpp", "gamecore/entity/Actor.h", "src/gamecore/entity/Actor.h"},
         {"src/config/Config.cpp", "gamecore/systems/bag/view/BagSlot.h", "src/gamecore/systems/bag/view/BagSlot.h"},
-        {"src/outside/TeamModel.cpp", "gamecore/entity/EntityManager.h", "src/gamecore/entity/EntityManager.h"},
+        {"src/outside/TeamModel.cpp", "gamecore/entity/Actor.h", "src/gamecore/entity/Actor.h"},
         {"engine/scene/Node.cpp", "common/helpers/Timer.h", "src/common/helpers/Timer.h"},
         {"native/net/NetPacket.cpp", "engine/scene/Node.h", "engine/scene/Node.h"},
         {"src/gamecore/net/NetManager.cpp", "tests/support/Peer.h", "tests/support/Peer.h"},

@@ -538,3 +538,16 @@ engine::Size BagSlot::getContentSize() const {
 void BagSlot::addChild(engine::NodePtr node, int z) {
     view->addChild(std::move(node), z);
 }
+
+bool BagSlot::showWashEffect(const UserItem& item, engine::Node* parent) {
+    if (!parent) return false;
+    const ItemRow* config = ItemConfig::getItemById(item.itemId);
+    if (!config) return false;
+    const int stage = EquipStageConfig::getStageByLevel(config->level);
+    const auto index = ItemConfig::getWashEffectIndex(item.colorLv, stage, item.smith_num);
+    if (!index || *index <= 0) return false;
+    // Six frames of the wash glow's sub-animation, additive over the parent.
+    EffectManage::playUIEffectEx(parent, 29, 35.0f, 30.0f, 99, std::nullopt, *index, 6);
+    return true;
+}
+

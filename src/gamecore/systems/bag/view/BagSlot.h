@@ -14,6 +14,8 @@
 // The caller adds `view` to a parent. Game thread only.
 #pragma once
 
+#include "gamecore/struct/UserItem.h"
+
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -104,6 +106,10 @@ public:
         int zhuling_level = 0;
     };
     void setZhuLingEff(const std::optional<ZhuLingData>& data);
+    // The wash glow of a bag item on another node: the glow of its quality,
+    // stage and number of wash attributes, when the wash table has one; true
+    // when a glow plays.
+    static bool showWashEffect(const UserItem& item, engine::Node* parent);
 
     // ---- tap actions ----
     // A completed tap calls fn (touch on).
