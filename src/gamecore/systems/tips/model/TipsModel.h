@@ -5,7 +5,10 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <vector>
+
+#include "gamecore/struct/UserItem.h"
 
 #include "gamecore/model/ModelSingleton.h"
 
@@ -24,10 +27,15 @@ public:
     // Opens the tooltip of the item.
     void openTipsByItemId(int itemId) { opened_.push_back(itemId); }
     const std::vector<int>& openedTips() const { return opened_; }
+    // Opens the tooltip of an owned item record (a worn piece beside its
+    // slot's upgrades); the series of the records opened are kept.
+    void openTips(const UserItem& item) { openedRecords_.push_back(item.series); }
+    const std::vector<std::int64_t>& openedRecordTips() const { return openedRecords_; }
 
     void fini() {
         uses_.clear();
         opened_.clear();
+        openedRecords_.clear();
     }
 
 private:
@@ -35,4 +43,5 @@ private:
     TipsModel() = default;
     std::vector<Use> uses_;
     std::vector<int> opened_;
+    std::vector<std::int64_t> openedRecords_;
 };
