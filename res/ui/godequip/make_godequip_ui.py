@@ -94,8 +94,9 @@ def fumo():
             text("Text_nextValue%d" % i, (340, 20), "", 20, "#8fe08f"),
         ], anchor=(0, 0.5)))
     return page([
-        panel("Panel_gauge", (530, 440), (200, 200)),
-        panel("Panel_icon", (530, 440), (100, 100)),
+        image("Image_gaugeBg", (530, 455), "ui/godequip/bar_bg.png", (160, 160)),
+        panel("Panel_gauge", (530, 455), (160, 160)),
+        panel("Panel_icon", (530, 455), (100, 100)),
         text("Text_curTitle", (300, 356), "当前", 20, "#c8b48c"),
         text("Text_curLv", (360, 356), "", 22, "#3a8fe0"),
         text("Text_nextTitle", (550, 356), "下一级", 20, "#c8b48c"),
@@ -161,6 +162,7 @@ def ronghun():
             text("Text_costCount%d" % i, (90, 30), "", 18, "#8fe08f"),
         ], anchor=(0, 0.5)))
     return page([
+        image("Image_ringBg", (cx, cy), "ui/godequip/loading_bg.png", (240, 240)),
         panel("Panel_ring", (cx, cy), (240, 240)),
         panel("Panel_piece", (cx, cy), (100, 100)),
         text("Text_pieceName", (cx, cy - 80), "", 20, anchor=(0.5, 0.5)),
@@ -255,8 +257,10 @@ def images():
     png("tab_off.png", 140, 52, rounded(140, 52, (92, 70, 44, 255), (150, 120, 80, 255)))
     png("item_bg.png", 260, 96, rounded(260, 96, (60, 46, 30, 230), (110, 86, 56, 255)))
     png("item_select.png", 260, 96, rounded(260, 96, (0, 0, 0, 0), (255, 210, 90, 255), 10))
-    png("bar.png", 200, 200, ring(200, 80, (90, 200, 255, 255)))
+    png("bar.png", 160, 160, ring(160, 64, (90, 200, 255, 255)))
     png("loading.png", 240, 240, ring(240, 100, (240, 160, 60, 255)))
+    png("bar_bg.png", 160, 160, ring(160, 64, (50, 60, 70, 255)))
+    png("loading_bg.png", 240, 240, ring(240, 100, (60, 50, 40, 255)))
     png("rongHunBg3.png", 34, 34, disc(34, (255, 190, 60, 255)))
     png("rongHunBg4.png", 34, 34, disc(34, (90, 80, 70, 255)))
     png("marker.png", 40, 40, ring(40, 14, (255, 255, 255, 255)))

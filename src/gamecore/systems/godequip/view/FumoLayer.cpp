@@ -22,7 +22,7 @@ using Config = GodEquipConfig;
 namespace txt = godequiptext;
 
 constexpr float kPieceScale = 1.1f;
-constexpr float kSuitWidth = 300.0f;
+constexpr float kSuitWidth = 250.0f;
 constexpr float kSuitHeight = 84.0f;
 
 std::string n(int i) {
@@ -61,6 +61,7 @@ FumoLayer::FumoLayer() : GodEquipSlotPage(kLayout) {
     gauge_->setName("gauge");
     gauge_->setType(engine::ProgressTimer::Type::Radial);
     gauge_->setRotation(-90.0f);
+    gauge_->setAnchorPoint({0.5f, 0.5f});
     const auto size = holder->getContentSize();
     gauge_->setPosition(size.width / 2, size.height / 2);
     gauge_->setPercentage(0.0f);
@@ -199,7 +200,7 @@ void FumoLayer::buildSuits() {
             return t;
         };
         line("title", Config::getFumoStageTransformLv(level) + "属性", 66, 20);
-        line("target", "全身装备附魔等级达到" + Config::getFumoTransformLv(level), 42, 18);
+        line("target", "全身装备附魔等级达到" + Config::getFumoTransformLv(level), 42, 16);
         std::string detail;
         if (!suit.attrs.empty()) {
             detail = txt::attrName(suit.attrs.front().type) + "+" +

@@ -87,6 +87,7 @@ void RongHunLayer::initRongHunAttrView() {
     ring_->setName("ring");
     ring_->setType(engine::ProgressTimer::Type::Radial);
     ring_->setReverseDirection(true);
+    ring_->setAnchorPoint({0.5f, 0.5f});
     const auto size = holder->getContentSize();
     ring_->setPosition(size.width / 2, size.height / 2);
     ring_->setPercentage(0.0f);
