@@ -14,6 +14,9 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PAGES = os.path.join(HERE, "..", "csd", "godequip")
+# The backgrounds the pages load in the background, and the star marks.
+ASYNC = os.path.join(HERE, "..", "..", "async_ui", "godequip")
+STARS = os.path.join(HERE, "..", "up_step")
 
 W, H = 1056, 540  # the hall's content area; every page is this size
 
@@ -210,7 +213,7 @@ def xuanjing():
 
 # ---- images ----
 
-def png(name, w, h, pixel):
+def png(name, w, h, pixel, folder=HERE):
     raw = bytearray()
     for y in range(h):
         raw.append(0)
@@ -222,7 +225,8 @@ def png(name, w, h, pixel):
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
     data += chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
-    with open(os.path.join(HERE, name), "wb") as f:
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
         f.write(data)
 
 
@@ -248,6 +252,27 @@ def ring(size, inner, colour):
     return pixel
 
 
+def star(size, colour):
+    c = (size - 1) / 2.0
+    points = []
+    for i in range(10):
+        r = c if i % 2 == 0 else c * 0.45
+        a = math.pi / 2 + i * math.pi / 5
+        points.append((c + r * math.cos(a), c - r * math.sin(a)))
+
+    def inside(x, y):
+        hit = False
+        for i in range(10):
+            (x1, y1), (x2, y2) = points[i], points[(i + 1) % 10]
+            if (y1 > y) != (y2 > y) and x < x1 + (y - y1) * (x2 - x1) / (y2 - y1):
+                hit = not hit
+        return hit
+
+    def pixel(x, y):
+        return colour if inside(x + 0.5, y + 0.5) else (0, 0, 0, 0)
+    return pixel
+
+
 def disc(size, colour):
     return ring(size, 0, colour)
 
@@ -255,7 +280,7 @@ def disc(size, colour):
 def images():
     png("tab_on.png", 140, 52, rounded(140, 52, (196, 150, 70, 255), (255, 226, 150, 255)))
     png("tab_off.png", 140, 52, rounded(140, 52, (92, 70, 44, 255), (150, 120, 80, 255)))
-    png("item_bg.png", 260, 96, rounded(260, 96, (60, 46, 30, 230), (110, 86, 56, 255)))
+    png("item_bg.png", 260, 96, rounded(260, 96, (226, 212, 182, 255), (150, 120, 80, 255)))
     png("item_select.png", 260, 96, rounded(260, 96, (0, 0, 0, 0), (255, 210, 90, 255), 10))
     png("bar.png", 160, 160, ring(160, 64, (90, 200, 255, 255)))
     png("loading.png", 240, 240, ring(240, 100, (240, 160, 60, 255)))
@@ -266,6 +291,17 @@ def images():
     png("marker.png", 40, 40, ring(40, 14, (255, 255, 255, 255)))
     png("hole.png", 74, 74, ring(74, 30, (150, 120, 200, 255)))
     png("max.png", 160, 60, rounded(160, 60, (160, 40, 40, 255), (255, 200, 120, 255)))
+    for band in range(11):
+        hue = (100 + band * 14, 80 + band * 12, 200 - band * 14, 255)
+        png("pingzhi_%d.png" % band, 60, 60, disc(60, hue))
+    for level in range(10):
+        png("stone%d.png" % level, 110, 110, ring(110, 40 - 4 * level, (120 + 12 * level, 90, 220 - 10 * level, 255)))
+    png("huancaiBg0.png", 240, 420, rounded(240, 420, (40, 48, 70, 255), (90, 100, 140, 255), 12), ASYNC)
+    png("huancaiBg1.png", 240, 420, rounded(240, 420, (70, 44, 80, 255), (160, 110, 170, 255), 12), ASYNC)
+    png("XuanJingBg.png", 390, 270, rounded(390, 270, (34, 30, 52, 255), (34, 30, 52, 255), 4), ASYNC)
+    png("XJBottom.png", 360, 360, ring(360, 150, (70, 60, 110, 255)), ASYNC)
+    png("stars.png", 26, 26, star(26, (255, 210, 60, 255)), STARS)
+    png("starsGrey.png", 26, 26, star(26, (90, 90, 90, 255)), STARS)
 
 
 def main():
