@@ -16,7 +16,6 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/godequip/model/GodEquipModel.h"
@@ -124,12 +123,6 @@ protected:
     static std::string picture(const GodEquipSlotPage& page, const std::string& name) {
         auto i = page.find<engine::ImageView>(name);
         return i ? i->getRenderFile() : "<no " + name + ">";
-    }
-    static std::string countOf(const GodEquipSlotPage& page, const std::string& holder) {
-        auto w = page.find(holder);
-        if (!w) return "<no " + holder + ">";
-        auto slot = engineUIHelper::findWidgetByName<engine::Text>(w.get(), "count");
-        return slot ? slot->getString() : "<empty>";
     }
     static std::vector<int> columnTypes(const GodEquipSlotPage& page) {
         std::vector<int> out;
@@ -256,8 +249,11 @@ TEST_F(HallPages, EligiblePiecesComeFirstAndGreyedEntriesTakeNoTouch) {
     EXPECT_FALSE(entries[0]->desc->isVisible()) << "no record: no line";
     EXPECT_EQ(page->currentPosition(), 6);
 
-    // The item slot of an entry opens the piece's tooltip.
-    tap(*entries[1]->bagSlot->view);
+    // The item slot of an entry selects it on touch-down too, and its tap opens the piece's tooltip.
+    touchDown(*entries[0]->bagSlot.area);
+    EXPECT_EQ(page->currentPosition(), 2);
+    tap(*entries[1]->bagSlot.area);
+    EXPECT_EQ(page->currentPosition(), 6);
     EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{9007}));
 }
 
@@ -300,7 +296,7 @@ TEST_F(HallPages, EnchantDetailFromLevelZeroToTheTop) {
     EXPECT_EQ(text(*page, "Text_nextName1"), "生命");
     EXPECT_FLOAT_EQ(page->gaugePercent(), 0.0f);
     EXPECT_FALSE(page->glowShown());
-    EXPECT_EQ(countOf(*page, "Panel_material"), "0/1");
+    EXPECT_EQ(text(*page, "Text_materialCount"), "0/1");
 
     enchant({{0, 1, 5}});
     EXPECT_EQ(text(*page, "Text_attrValue1"), "+3340");
@@ -323,7 +319,7 @@ TEST_F(HallPages, EnchantDetailFromLevelZeroToTheTop) {
     EXPECT_EQ(page->find<engine::Button>("Button_fumo")->getTitleText(), "已满阶");
     EXPECT_FLOAT_EQ(page->gaugePercent(), 50.0f);
     EXPECT_TRUE(page->glowShown());
-    EXPECT_EQ(countOf(*page, "Panel_material"), "0/1") << "the last row's material still shows";
+    EXPECT_EQ(text(*page, "Text_materialCount"), "0/1") << "the last row's material still shows";
 
     // Past the table's last level: the last row's top view.
     deliver(7, 49, Body().i8(0).i16(30).i16(0));
@@ -342,9 +338,9 @@ TEST_F(HallPages, EnchantSendsWithoutMaterialAndOnlyItsListsRefreshIt) {
 
     ItemModel::instance().setItemCount(39008, 3);
     soulFusion({{1, 4}});
-    EXPECT_EQ(countOf(*page, "Panel_material"), "0/1") << "(7, 53) leaves the enchant page";
+    EXPECT_EQ(text(*page, "Text_materialCount"), "0/1") << "(7, 53) leaves the enchant page";
     stars({{0, 1}});
-    EXPECT_EQ(countOf(*page, "Panel_material"), "3/1") << "(7, 50) redraws it";
+    EXPECT_EQ(text(*page, "Text_materialCount"), "3/1") << "(7, 50) redraws it";
 }
 
 TEST_F(HallPages, EnchantSuitsShowWhetherEveryPositionReachesTheLevel) {
@@ -382,7 +378,7 @@ TEST_F(HallPages, StarColourColumnsCostAndTheTop) {
     EXPECT_EQ(picture(*page, "Image_curStar1"), HuancaiLayer::kStarGrey);
     EXPECT_EQ(picture(*page, "Image_nextStar1"), HuancaiLayer::kStarLit);
     EXPECT_EQ(picture(*page, "Image_nextStar2"), HuancaiLayer::kStarGrey);
-    EXPECT_EQ(countOf(*page, "Panel_costItem"), "0/5");
+    EXPECT_EQ(text(*page, "Text_costCount"), "0/5");
     EXPECT_FALSE(page->find("Button_up")->isEnabled());
 
     ItemModel::instance().setItemCount(51112, 4);
@@ -395,7 +391,10 @@ TEST_F(HallPages, StarColourColumnsCostAndTheTop) {
     tap(*page->find("Button_up"));
     EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{7, 51, Body().i8(0)}}));
 
-    deliver(7, 49, Body().i8(3).i16(1).i16(0));  // an enchant result redraws the shown star-colour page
+    ItemModel::instance().setItemCount(51112, 0);
+    deliver(7, 49, Body().i8(3).i16(1).i16(0));
+    EXPECT_FALSE(page->find("Button_up")->isEnabled()) << "an enchant result redraws the shown star-colour page";
+    EXPECT_EQ(text(*page, "Text_costCount"), "0/5");
     stars({{0, 8}});
     EXPECT_EQ(text(*page, "Text_curLv"), "神装幻彩等阶:1阶8星");
     EXPECT_EQ(picture(*page, "Image_curStar8"), HuancaiLayer::kStarLit);

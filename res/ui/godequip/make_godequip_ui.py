@@ -106,6 +106,7 @@ def fumo():
         text("Text_nextLv", (630, 356), "", 22, "#3a8fe0"),
     ] + rows + [
         panel("Panel_material", (420, 110), (90, 90)),
+        text("Text_materialCount", (420, 52), "", 20, "#f0e6d2", anchor=(0.5, 0.5)),
         button("Button_fumo", (640, 110), (160, 60), "激活"),
         text("Text_suitTitle", (800, 520), "附魔套装", 22, "#ffd98a"),
         node("ListView", "ListView_suit", (790, 20), (260, 480), anchor=(0, 0), direction="vertical",
@@ -134,6 +135,7 @@ def huancai():
         panel("Panel_cost", (560, 70), (300, 100), [
             text("Text_costTitle", (10, 50), "消耗", 20, "#c8b48c"),
             panel("Panel_costItem", (130, 50), (90, 90)),
+            text("Text_costCount", (190, 50), "", 20, "#8fe08f"),
         ]),
         image("Image_max", (560, 70), "ui/godequip/max.png", (160, 60)),
         button("Button_up", (900, 70), (160, 60), "升星"),

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
@@ -62,16 +61,6 @@ void BagSlot::setClickToOpenTips() {
         auto slot = self.lock();
         if (slot && slot->itemId_) TipsModel::instance().openTipsByItemId(*slot->itemId_);
     });
-}
-
-void BagSlot::setDataById(int itemId) {
-    setIconByItemId(itemId);
-    setAwardData(AwardRecord{0, itemId, 0});
-    setClickToOpenTips();
-}
-
-void BagSlot::setCountString(std::string text) {
-    count_->setString(std::move(text));
 }
 
 void BagSlot::setScale(float scale) {

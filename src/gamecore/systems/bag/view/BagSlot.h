@@ -9,7 +9,6 @@
 
 #include <memory>
 #include <optional>
-#include <string>
 
 #include "engine/base/Types.h"
 #include "common/utils/AwardRecord.h"
@@ -45,12 +44,6 @@ public:
     // A click on the slot opens the tooltip of its item (nothing while the
     // slot holds no item id).
     void setClickToOpenTips();
-    // Shows the item as an award of that id with no count; a click opens the
-    // item's tooltip by id.
-    void setDataById(int itemId);
-    // Replaces the count text.
-    void setCountString(std::string text);
-    const std::shared_ptr<engine::Text>& countText() const { return count_; }
     const std::optional<int>& getItemId() const { return itemId_; }
     const std::shared_ptr<engine::ImageView>& iconImage() const { return icon_; }
     const std::shared_ptr<engine::ImageView>& qualityImage() const { return quality_; }

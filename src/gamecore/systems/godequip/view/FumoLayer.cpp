@@ -50,6 +50,7 @@ FumoLayer::FumoLayer() : GodEquipSlotPage(kLayout) {
     nextLv_ = widget<engine::Text>("Text_nextLv");
     icon_ = widget("Panel_icon");
     material_ = widget("Panel_material");
+    materialCount_ = widget<engine::Text>("Text_materialCount");
     button_ = widget<engine::Button>("Button_fumo");
     suits_ = widget<engine::ListView>("ListView_suit");
     for (int i = 1; i <= kRows; ++i) widget("Panel_attr" + n(i));
@@ -103,6 +104,7 @@ void FumoLayer::clearDetail() {
     nextLv_->setString("");
     icon_->removeAllChildren();
     material_->removeAllChildren();
+    materialCount_->setString("");
     setButtonState(*button_, false);
     button_->setTitleText("激活");
 }
@@ -159,11 +161,12 @@ void FumoLayer::drawDetail() {
     pieceSlot(*icon_, *piece_, kPieceScale);
 
     if (row) {
-        auto slot = itemSlot(*material_, row->consumeId);
-        slot->setCountString(std::to_string(ItemModel::instance().getItemCountById(row->consumeId)) + "/" +
-                             std::to_string(row->consumeCount));
+        itemSlot(*material_, row->consumeId);
+        materialCount_->setString(std::to_string(ItemModel::instance().getItemCountById(row->consumeId)) + "/" +
+                                  std::to_string(row->consumeCount));
     } else {
         material_->removeAllChildren();
+        materialCount_->setString("");
     }
     if (top) {
         setButtonState(*button_, false);

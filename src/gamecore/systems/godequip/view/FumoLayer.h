@@ -54,6 +54,7 @@ private:
     std::shared_ptr<engine::Text> nextLv_;
     std::shared_ptr<engine::Widget> icon_;
     std::shared_ptr<engine::Widget> material_;
+    std::shared_ptr<engine::Text> materialCount_;
     std::shared_ptr<engine::Button> button_;
     std::shared_ptr<engine::ListView> suits_;
     std::shared_ptr<engine::ProgressTimer> gauge_;

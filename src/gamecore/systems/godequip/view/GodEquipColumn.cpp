@@ -30,6 +30,28 @@ engine::Color4B opaque(engine::Color3B c) {
 
 }  // namespace
 
+GodEquipItemSlot godEquipItemSlot(engine::Node& parent, engine::Vec2 centre, std::optional<int> itemId, std::optional<int> colour,
+                                  float scale, std::function<void()> onTap) {
+    GodEquipItemSlot out;
+    out.slot = BagSlot::create();
+    if (itemId) out.slot->setIconByItemId(*itemId, colour);
+    out.slot->setAnchorPoint(0.5f, 0.5f);
+    out.slot->setPosition(centre.x, centre.y);
+    out.slot->setScale(scale);
+    parent.addChild(out.slot->view, 2);
+    out.area = engine::Layout::create();
+    out.area->setName("slotArea");
+    out.area->setContentSize({BagSlot::kSlotSize * scale, BagSlot::kSlotSize * scale});
+    out.area->setAnchorPoint({0.5f, 0.5f});
+    out.area->setPosition(centre);
+    out.area->setTouchEnabled(true);
+    out.area->addClickEventListenerEx([onTap = std::move(onTap)](engine::Widget*) {
+        if (onTap) onTap();
+    });
+    parent.addChild(out.area, 4);
+    return out;
+}
+
 int GodEquipColumn::stageOf(const ItemRow& itemTemplate) {
     return EquipStageConfig::getStageByLevel(itemTemplate.level);
 }
@@ -93,14 +115,7 @@ std::shared_ptr<GodEquipColumn::Entry> GodEquipColumn::makeEntry(const Slot& slo
         return entry;
     }
 
-    entry->bagSlot = BagSlot::create();
-    entry->bagSlot->setIconByItemId(entry->piece->itemId, entry->piece->colorLv);
-    entry->bagSlot->setAnchorPoint(0.5f, 0.5f);
-    entry->bagSlot->setPosition(slotCentre, kEntryHeight / 2);
-    entry->bagSlot->setScale(kSlotScale);
-    entry->view->addChild(entry->bagSlot->view, 2);
     writeName(*entry);
-
     // Selection on touch-down, on the entry and on its item slot alike; a
     // tap on the item slot also opens the piece's tooltip. The entry is held
     // by the column, which lives as long as the page whose tree holds the views.
@@ -109,12 +124,13 @@ std::shared_ptr<GodEquipColumn::Entry> GodEquipColumn::makeEntry(const Slot& slo
         if (type != engine::Widget::TouchEventType::Began) return;
         if (auto e = weak.lock(); e && onSelect_) onSelect_(*e);
     };
+    entry->bagSlot = godEquipItemSlot(*entry->view, {slotCentre, kEntryHeight / 2}, entry->piece->itemId,
+                                      entry->piece->colorLv, kSlotScale, [weak] {
+                                          if (auto e = weak.lock(); e && e->piece) TipsModel::instance().openTips(*e->piece);
+                                      });
     entry->view->setTouchEnabled(true);
     entry->view->addTouchEventListener(select);
-    entry->bagSlot->view->addTouchEventListener(select);
-    entry->bagSlot->view->addClickEventListenerEx([weak](engine::Widget*) {
-        if (auto e = weak.lock(); e && e->piece) TipsModel::instance().openTips(*e->piece);
-    });
+    entry->bagSlot.area->addTouchEventListener(select);
     return entry;
 }
 

@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "engine/base/Types.h"
+#include "engine/ui/Widget.h"
 #include "gamecore/struct/UserItem.h"
 
 namespace engine {
 class ImageView;
+class Node;
 class Layout;
 class ListView;
 class Text;
@@ -30,6 +32,17 @@ class Text;
 
 struct ItemRow;
 class BagSlot;
+
+// An item slot of the item (empty without one), centred at `centre` in the parent and scaled,
+// in the quality frame of `colour` (the template's without one), under a
+// clear touch area of the slot's size that takes its touches: a tap runs
+// `onTap` (the slot's own tap is not used).
+struct GodEquipItemSlot {
+    std::shared_ptr<BagSlot> slot;
+    std::shared_ptr<engine::Layout> area;
+};
+GodEquipItemSlot godEquipItemSlot(engine::Node& parent, engine::Vec2 centre, std::optional<int> itemId, std::optional<int> colour,
+                                  float scale, std::function<void()> onTap);
 
 class GodEquipColumn {
 public:
@@ -52,7 +65,7 @@ public:
         std::shared_ptr<engine::ImageView> placeholder;
         std::shared_ptr<engine::Text> name;
         std::shared_ptr<engine::Text> desc;
-        std::shared_ptr<BagSlot> bagSlot;
+        GodEquipItemSlot bagSlot;
         bool eligible() const { return piece != nullptr; }
     };
     // Whether the worn piece of the slot passes the page's rule.

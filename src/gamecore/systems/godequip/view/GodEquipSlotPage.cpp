@@ -35,29 +35,26 @@ void GodEquipSlotPage::selectPosition(int position) {
     onSelected();
 }
 
-std::shared_ptr<BagSlot> GodEquipSlotPage::pieceSlot(engine::Widget& holder, const UserItem& piece, float scale) {
-    holder.removeAllChildren();
-    auto slot = BagSlot::create();
-    slot->setIconByItemId(piece.itemId, piece.colorLv);
-    slot->setAnchorPoint(0.5f, 0.5f);
+namespace {
+
+engine::Vec2 centreOf(const engine::Widget& holder) {
     const auto size = holder.getContentSize();
-    slot->setPosition(size.width / 2, size.height / 2);
-    slot->setScale(scale);
-    const UserItem record = piece;
-    slot->view->addClickEventListenerEx([record](engine::Widget*) { TipsModel::instance().openTips(record); });
-    holder.addChild(slot->view);
-    return slot;
+    return {size.width / 2, size.height / 2};
 }
 
-std::shared_ptr<BagSlot> GodEquipSlotPage::itemSlot(engine::Widget& holder, int itemId) {
+}  // namespace
+
+void GodEquipSlotPage::pieceSlot(engine::Widget& holder, const UserItem& piece, float scale) {
     holder.removeAllChildren();
-    auto slot = BagSlot::create();
-    slot->setDataById(itemId);
-    slot->setAnchorPoint(0.5f, 0.5f);
-    const auto size = holder.getContentSize();
-    slot->setPosition(size.width / 2, size.height / 2);
-    holder.addChild(slot->view);
-    return slot;
+    const UserItem record = piece;
+    godEquipItemSlot(holder, centreOf(holder), piece.itemId, piece.colorLv, scale,
+                     [record] { TipsModel::instance().openTips(record); });
+}
+
+void GodEquipSlotPage::itemSlot(engine::Widget& holder, int itemId) {
+    holder.removeAllChildren();
+    godEquipItemSlot(holder, centreOf(holder), itemId, std::nullopt, 1.0f,
+                     [itemId] { TipsModel::instance().openTipsByItemId(itemId); });
 }
 
 void GodEquipSlotPage::setButtonState(engine::Widget& button, bool enabled) {

@@ -61,10 +61,10 @@ protected:
     // Draws the detail after a selection (and after a column built without one).
     virtual void onSelected() = 0;
 
-    // A new item slot of the piece in the holder, scaled; a tap opens its tooltip.
-    static std::shared_ptr<BagSlot> pieceSlot(engine::Widget& holder, const UserItem& piece, float scale);
-    // A new item slot of an item id in the holder, a tap opens its tooltip by id.
-    static std::shared_ptr<BagSlot> itemSlot(engine::Widget& holder, int itemId);
+    // A new item slot of the piece in the holder (emptied first), scaled; a tap opens its tooltip.
+    static void pieceSlot(engine::Widget& holder, const UserItem& piece, float scale);
+    // A new item slot of an item id in the holder (emptied first); a tap opens its tooltip by id.
+    static void itemSlot(engine::Widget& holder, int itemId);
     // Enables and brightens, or disables and greys, the button.
     static void setButtonState(engine::Widget& button, bool enabled);
 

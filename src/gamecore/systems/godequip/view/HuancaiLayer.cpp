@@ -50,6 +50,7 @@ HuancaiLayer::HuancaiLayer() : GodEquipSlotPage(kLayout) {
     }
     widget("Panel_cost");
     widget("Panel_costItem");
+    widget<engine::Text>("Text_costCount");
     widget("Image_max")->setVisible(false);
     button_ = widget<engine::Button>("Button_up");
     button_->addClickEventListenerEx([this](engine::Widget*) { onConfirm(); });
@@ -140,8 +141,8 @@ void HuancaiLayer::updateDetail() {
     cost->setVisible(true);
     max->setVisible(false);
     const int owned = ItemModel::instance().getItemCountById(cur->itemId);
-    auto slot = itemSlot(*widget("Panel_costItem"), cur->itemId);
-    slot->setCountString(std::to_string(owned) + "/" + std::to_string(cur->count));
+    itemSlot(*widget("Panel_costItem"), cur->itemId);
+    widget<engine::Text>("Text_costCount")->setString(std::to_string(owned) + "/" + std::to_string(cur->count));
     setButtonState(*button_, owned >= cur->count);
 }
 

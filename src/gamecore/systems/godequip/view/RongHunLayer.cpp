@@ -1,7 +1,9 @@
 #include "gamecore/systems/godequip/view/RongHunLayer.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
@@ -33,14 +35,12 @@ engine::Color4B opaque(engine::Color3B c) {
     return {c.r, c.g, c.b, 255};
 }
 
-// A slot item in the holder, made once; its click is the caller's.
-std::shared_ptr<BagSlot> holderSlot(engine::Widget& holder) {
-    auto slot = BagSlot::create();
-    slot->setAnchorPoint(0.5f, 0.5f);
+// An empty item slot in the holder's centre, made once and filled later.
+std::shared_ptr<BagSlot> holderSlot(engine::Widget& holder, std::function<void()> onTap) {
     const auto size = holder.getContentSize();
-    slot->setPosition(size.width / 2, size.height / 2);
-    holder.addChild(slot->view);
-    return slot;
+    return godEquipItemSlot(holder, {size.width / 2, size.height / 2}, std::nullopt, std::nullopt, 1.0f,
+                            std::move(onTap))
+        .slot;
 }
 
 }  // namespace
@@ -70,15 +70,12 @@ void RongHunLayer::initRongHunAttrView() {
         widget("Panel_cost" + n(i));
         widget<engine::Text>("Text_costName" + n(i));
         widget<engine::Text>("Text_costCount" + n(i));
-        auto slot = holderSlot(*widget("Panel_costItem" + n(i)));
-        slot->view->addClickEventListenerEx([this, i](engine::Widget*) {
+        costSlots_.push_back(holderSlot(*widget("Panel_costItem" + n(i)), [this, i] {
             const int id = costItemIds_[static_cast<std::size_t>(i - 1)];
             if (id > 0) TipsModel::instance().openTipsByItemId(id);
-        });
-        costSlots_.push_back(slot);
+        }));
     }
-    pieceSlot_ = holderSlot(*widget("Panel_piece"));
-    pieceSlot_->view->addClickEventListenerEx([this](engine::Widget*) {
+    pieceSlot_ = holderSlot(*widget("Panel_piece"), [this] {
         if (piece_) TipsModel::instance().openTips(*piece_);
     });
 

@@ -5,15 +5,18 @@
 // Game thread only.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
-#include "gamecore/struct/UserItem.h"
-
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/struct/UserItem.h"
 
 class TipsModel : public ModelSingleton<TipsModel> {
 public:
+    // Opens the tooltip of an owned item record (a worn piece with its
+    // slot's upgrades); the series of the records are kept in order.
+    void openTips(const UserItem& item) { openedRecords_.push_back(item.series); }
+    const std::vector<std::int64_t>& openedRecordTips() const { return openedRecords_; }
+
     struct Use {
         int itemId = 0;
         int bindFlag = 0;
@@ -27,21 +30,17 @@ public:
     // Opens the tooltip of the item.
     void openTipsByItemId(int itemId) { opened_.push_back(itemId); }
     const std::vector<int>& openedTips() const { return opened_; }
-    // Opens the tooltip of an owned item record (a worn piece beside its
-    // slot's upgrades); the series of the records opened are kept.
-    void openTips(const UserItem& item) { openedRecords_.push_back(item.series); }
-    const std::vector<std::int64_t>& openedRecordTips() const { return openedRecords_; }
 
     void fini() {
+        openedRecords_.clear();
         uses_.clear();
         opened_.clear();
-        openedRecords_.clear();
     }
 
 private:
     friend ModelSingleton;
     TipsModel() = default;
+    std::vector<std::int64_t> openedRecords_;
     std::vector<Use> uses_;
     std::vector<int> opened_;
-    std::vector<std::int64_t> openedRecords_;
 };
