@@ -133,14 +133,4 @@ inline int changedPixels(const engine::RgbaImage& a, const engine::RgbaImage& b,
     return count;
 }
 
-// How many pixels of the widget's box change when it is hidden: a new
-// screenshot without it against `shot` (the widget is shown again after).
-inline int drawnPixels(ShotWindow& window, const engine::RgbaImage& shot, engine::Widget& widget) {
-    const engine::Rect box = widget.getWorldBoundingBox();
-    widget.setVisible(false);
-    const engine::RgbaImage bare = window.shoot("without_widget", 2);
-    widget.setVisible(true);
-    return changedPixels(shot, bare, box);
-}
-
 }  // namespace testsupport
