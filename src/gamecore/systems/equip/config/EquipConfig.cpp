@@ -44,3 +44,10 @@ int EquipConfig::getLingqiModelId(int itemId) {
 void EquipConfig::reload() {
     cached().reset();
 }
+
+std::string EquipConfig::GetEquipTextByItemType(int type) {
+    static constexpr const char* kNames[] = {"武器", "衣服", "头盔", "护腕", "裤子",
+                                             "戒指", "项链", "饰品", "腰带", "鞋子"};
+    if (type < 1 || type > 10) return {};
+    return kNames[type - 1];
+}

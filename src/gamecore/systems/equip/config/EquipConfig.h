@@ -3,6 +3,8 @@
 // {"modelId": spirit-vessel model}). Game thread only.
 #pragma once
 
+#include <string>
+
 class EquipConfig {
 public:
     EquipConfig() = delete;
@@ -16,4 +18,7 @@ public:
 
     // Forgets the table so that the next call reads the file again.
     static void reload();
+
+    // The display name of an equipment slot type 1..10 ("武器" ... "鞋子"); empty for another.
+    static std::string GetEquipTextByItemType(int type);
 };

@@ -1,5 +1,6 @@
 #include "gamecore/systems/equip/model/EquipModel.h"
 
+#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
@@ -12,4 +13,13 @@ std::optional<bool> EquipModel::openStrongWin(std::optional<int> itemId) {
     if (!openPage(kStrongPage)) return false;
     strongPages_.push_back(itemId);
     return true;
+}
+
+std::shared_ptr<UserItem> EquipModel::getEquipByType(int type) const {
+    for (const auto& piece : worn_) {
+        if (!piece) continue;
+        const ItemRow* row = ItemConfig::getItemById(piece->itemId);
+        if (row && row->type == type) return piece;
+    }
+    return nullptr;
 }

@@ -105,6 +105,9 @@ public:
     // window comes with the guardian gear: the stacks offered are kept.
     void checkLingqiPopup(const std::shared_ptr<UserItem>& item) { lingqiChecks_.push_back(item); }
     const std::vector<std::shared_ptr<UserItem>>& lingqiChecks() const { return lingqiChecks_; }
+    // The worn piece whose template is of the slot type (1 to 10, also the
+    // guardian gear's type), or none when that slot is empty.
+    std::shared_ptr<UserItem> getEquipByType(int type) const;
 
 private:
     friend ModelSingleton;

@@ -6,6 +6,7 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/godequip/view/GodEquipHallPages.h"
+#include "gamecore/systems/godequip/view/GodEquipHallWin.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "native/net/NetPacket.h"
 
@@ -40,6 +41,7 @@ void GodEquipModel::BindProtocol() {
     bind(51, &GodEquipModel::getHuancaiResultInfo);
     bind(53, &GodEquipModel::getRongHunAllInfo);
     bind(66, &GodEquipModel::getXuanJingAllInfo);
+    GodEquipHallWin::registerWindow();
 }
 
 void GodEquipModel::followRole() {

@@ -62,7 +62,7 @@ public:
         bool operator==(const XuanJingInfo&) const = default;
     };
 
-    // Registers the six reply handlers of system 7.
+    // Registers the six reply handlers of system 7 and the hall window's class.
     void BindProtocol();
 
     // ---- queries ----

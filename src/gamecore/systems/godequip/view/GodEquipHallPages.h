@@ -7,6 +7,8 @@
 
 #include <string_view>
 
+#include "engine/scene/Node.h"
+
 class GodEquipPage {
 public:
     virtual ~GodEquipPage() = default;
@@ -15,6 +17,15 @@ public:
     // The page's class name, as the hall's tab rows name it ("FumoLayer",
     // "HuancaiLayer", "RongHunLayer", "XuanJingLayer", "EquipHundunCardLayer").
     virtual std::string_view pageClass() const = 0;
+
+    // What the hall uses of a page besides: its view, which the hall puts
+    // into its content area (a page without one cannot be shown), and the
+    // optional hooks after it is shown, before it is hidden and when the hall
+    // goes.
+    virtual engine::NodePtr getView() const { return nullptr; }
+    virtual void update() {}
+    virtual void onHide() {}
+    virtual void destroy() {}
 };
 
 class GodEquipHall {

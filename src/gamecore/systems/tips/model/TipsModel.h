@@ -9,12 +9,18 @@
 
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/struct/UserItem.h"
 
 // The tooltip contexts that select a tooltip's button rows.
 enum class TipsStatus { BagWin = 1, NoButton = 4, EquipWin = 7 };
 
 class TipsModel : public ModelSingleton<TipsModel> {
 public:
+    // Opens the tooltip of an owned item record (a worn piece with its
+    // slot's upgrades); the series of the records are kept in order.
+    void openTips(const UserItem& item) { openedRecords_.push_back(item.series); }
+    const std::vector<std::int64_t>& openedRecordTips() const { return openedRecords_; }
+
     struct Use {
         int itemId = 0;
         int bindFlag = 0;
@@ -48,6 +54,7 @@ public:
     const std::vector<ArtifactTip>& artifactTips() const { return artifactTips_; }
 
     void fini() {
+        openedRecords_.clear();
         uses_.clear();
         opened_.clear();
         openedFlags_.clear();
@@ -57,6 +64,7 @@ public:
 private:
     friend ModelSingleton;
     TipsModel() = default;
+    std::vector<std::int64_t> openedRecords_;
     std::vector<Use> uses_;
     std::vector<int> opened_;
     std::vector<TipFlags> openedFlags_;
