@@ -10,6 +10,13 @@ if(RPG_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every test program links the whole game statically; their debug sections
+# are written compressed, which keeps each program a fraction of the size
+# (debuggers and the sanitizers' symbolizer read them as they are).
+if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 # Collects the sources of one area: every .cpp below the given folders.
 function(rpg_sources out)
   set(all)
