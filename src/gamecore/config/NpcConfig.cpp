@@ -34,7 +34,13 @@ void load() {
             Log::logError(kOwner, "row", key, "has no NPC id or no modelID");
             continue;
         }
-        t.rows[*id] = NpcRow{*id, *model, tablefile::text(value, "npcName").value_or("")};
+        NpcRow row{*id, *model, tablefile::text(value, "npcName").value_or(""),
+                   tablefile::text(value, "sayWords").value_or(""), tablefile::flag(value, "needBtn").value_or(false),
+                   {}};
+        if (auto buttons = value.find("btnConf"); buttons != value.end() && buttons->is_array()) {
+            for (const auto& button : *buttons) row.btnConf.push_back(button.is_string() ? button.get<std::string>() : button.dump());
+        }
+        t.rows[*id] = std::move(row);
     }
 }
 

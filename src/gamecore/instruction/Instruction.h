@@ -2,6 +2,7 @@
 // Game thread only.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -49,9 +50,16 @@ public:
     void doAngerSkill() { ++angerSkillSteps_; }
     int angerSkillSteps() const { return angerSkillSteps_; }
 
+    // The continuation a guide step may take over while an event it handles
+    // runs (the quest dialog after an NPC talk); withdrawn right after.
+    void setCallBack(std::function<void()> callback) { callBack_ = std::move(callback); }
+    void clearCallBack() { callBack_ = nullptr; }
+    const std::function<void()>& getCallBack() const { return callBack_; }
+
 private:
     friend ModelSingleton;
     Instruction() = default;
+    std::function<void()> callBack_;
     int inits_ = 0;
     int nextCalls_ = 0;
     int lastExitFuben_ = 0;

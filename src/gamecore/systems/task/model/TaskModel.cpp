@@ -23,6 +23,7 @@ void TaskModel::requestQuit() {
 }
 
 void TaskModel::init() {
+    listenEnterScene();  // quest actions and auto-run
     PacketDispatcher::send_protocol(6, 1);
     PacketDispatcher::send_protocol(146, 1);
 }
@@ -33,21 +34,10 @@ void TaskModel::fini() {
     accepted_.clear();
     disableTask_.reset();
     zhuanShengDisableTask_.reset();
-    lastDoneTask_.reset();
-    lastNpcWords_.reset();
     levelStates_.clear();
     idleStep_ = nullptr;
-    taskEffect_ = false;
     collectPanel_.reset();
-}
-
-void TaskModel::stopAI(std::function<void()> callback) {
-    MainPanel::stopAutoFight();
-    stopAutoRun();
-    auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero) return;
-    hero->clearCommand();
-    hero->addCommandQueue(std::move(callback));
+    resetRun();  // quest actions and auto-run
 }
 
 bool TaskModel::heroIdle() {
