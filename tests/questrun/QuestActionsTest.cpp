@@ -337,5 +337,29 @@ TEST_F(QuestActions, IdleWordsCarryTheButtonSetting) {
     NpcConfig::reload();
 }
 
+TEST_F(QuestActions, TheBossEntranceHoldsTheHeroThenRunsItsContinuation) {
+    auto& tasks = TaskModel::instance();
+    int continued = 0;
+    tasks.doBossEnter(std::nullopt, [&] { ++continued; }, 55);
+    EXPECT_EQ(continued, 1) << "no show for that dungeon";
+
+    const auto figures = EntityManager::instance().entityCount();
+    tasks.doBossEnter(std::string("九尾妖狐"), [&] { ++continued; }, 28);
+    EXPECT_FALSE(hero->getCanControl());
+    EXPECT_TRUE(tasks.isBossEnterPlaying());
+    run(0.6f);
+    EXPECT_EQ(EntityManager::instance().entityCount(), figures + 3) << "the boss and its two shadows";
+    run(2.6f);
+    EXPECT_EQ(EntityManager::instance().entityCount(), figures + 1) << "the shadows merged into the boss";
+    run(6.0f);
+    EXPECT_EQ(continued, 1) << "the show lasts about 9.5 s";
+    EXPECT_FALSE(hero->getCanControl());
+    run(1.0f);
+    EXPECT_EQ(continued, 2);
+    EXPECT_TRUE(hero->getCanControl());
+    EXPECT_FALSE(tasks.isBossEnterPlaying());
+    EXPECT_EQ(EntityManager::instance().entityCount(), figures);
+}
+
 }  // namespace
 }  // namespace questruntest

@@ -354,6 +354,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hud->log);
         return numbered(std::move(hud->frames));
     }
+    if (auto talk = sessionHero() ? talk_.onRequest(f) : std::nullopt) {
+        log(talk->log);
+        return numbered(std::move(talk->frames));
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);

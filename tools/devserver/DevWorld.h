@@ -33,6 +33,7 @@
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevHud.h"
+#include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevMovement.h"
 #include "tools/devserver/DevPets.h"
@@ -255,6 +256,7 @@ private:
     DevMovement movement_;
     DevFeatures features_;
     DevHud hud_;
+    DevTalk talk_;
     DevReveal reveal_;
     DevMap map_;
     DevDialogs dialogs_;

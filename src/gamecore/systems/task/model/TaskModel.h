@@ -118,6 +118,9 @@ public:
     // then `cb`; `cb` at once for a dungeon without one.
     void doBossEnter(std::optional<std::string> bossName, std::function<void()> cb, int fbid);
     bool isBossEnterPlaying() const;
+    // The boss name panel on the UI root (strips sliding in, the dungeon's
+    // name image); nothing for a dungeon without a show.
+    std::shared_ptr<engine::Node> showBossPanel(const std::string& bossName, int fbid);
     // The kinds of the lines of a conversation.
     struct TalkLine {
         int kind = 0;  // 1 NPC, 2 hero, 3 pet
