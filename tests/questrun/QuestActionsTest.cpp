@@ -3,6 +3,7 @@
 // the continuation of the main quest and the guide links.
 #include <gtest/gtest.h>
 
+#include "gamecore/systems/activityex/model/ActivityExModel.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -359,6 +360,43 @@ TEST_F(QuestActions, TheBossEntranceHoldsTheHeroThenRunsItsContinuation) {
     EXPECT_TRUE(hero->getCanControl());
     EXPECT_FALSE(tasks.isBossEnterPlaying());
     EXPECT_EQ(EntityManager::instance().entityCount(), figures);
+}
+
+TEST_F(QuestActions, AGuideTargetFollowsItsLinkAndOneWithoutALinkOnlyLogs) {
+    useTestTables(TaskActionData::kRunFile, R"({"TaskAutoRunLevel": 30, "TaskLink": {"77": 13}})");
+    TaskActionData::reload();
+    questPage(R"({"11": {"id":11,"type":1,"target":[{"type":8,"id":77,"count":1}]},
+                  "12": {"id":12,"type":1,"target":[{"type":8,"id":78,"count":1}]}})");
+    auto& tasks = TaskModel::instance();
+    tasks.setAcceptedTasks({task(11), task(12)});
+    CenterNotice::resetForTests();
+    tasks.doTask(11);
+    // Link 13, the daily quests, goes through the router's gate: closed here.
+    EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"系统未开启"}));
+    tasks.doTask(12);
+    EXPECT_EQ(CenterNotice::shown().size(), 1u) << "no link: nothing but the log line";
+    EXPECT_EQ(posted("doTask"), (std::vector<std::string>{"doTask:11", "doTask:12"}));
+}
+
+TEST_F(QuestActions, TheActivityBossIsRunToInItsSceneOrReachedOverTheChain) {
+    auto& tasks = TaskModel::instance();
+    auto& activity = ActivityExModel::instance();
+    EXPECT_TRUE(tasks.gotoKillBossActivityHall()) << "the activity hall's action goes even without a boss";
+    activity.setBossMassage(ActivityExModel::BossMassage{10001, 2004, 24, 12});
+    tasks.gotoKillBoss();
+    EXPECT_FALSE(tasks.getPendingRun().has_value()) << "in the boss's scene: a run, no plan";
+
+    sceneTable(2005, R"({"scenceid":2005,"teleport":[{"toSceneid":2004,"posx":20,"posy":5}]})");
+    SceneManager::instance().set_cur_scene(2005);
+    ActionCommond::clearMoveOrder();
+    tasks.gotoKillBoss();
+    ASSERT_TRUE(tasks.getPendingRun().has_value());
+    EXPECT_EQ(tasks.getPendingRun()->goalSceneId, 2004);
+    EXPECT_EQ(tasks.getPendingRun()->param2, 10001) << "resumed as a tile target on the boss";
+    ASSERT_TRUE(ActionCommond::lastMoveOrder());
+    EXPECT_EQ(ActionCommond::lastMoveOrder()->mapX, 20 * 32.0f) << "to the teleport";
+    activity.setBossMassage(std::nullopt);
+    tasks.stopAutoRun();
 }
 
 }  // namespace
