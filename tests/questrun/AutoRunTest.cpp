@@ -8,6 +8,9 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/common/ui/Toast.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/model/CommandType.h"
 #include "gamecore/systems/task/model/FindPathOnJumpPoint.h"
 #include "tests/questrun/QuestRunTest.h"
@@ -228,6 +231,38 @@ TEST_F(AutoRun, BehindAWallTheRunGoesOverTheJumpPointThenMakesTheFinalMove) {
     EXPECT_EQ(ActionCommond::lastMoveOrder()->mapX, 50 * 32.0f);
     EXPECT_EQ(ActionCommond::lastMoveOrder()->mapY, 6 * 32.0f);
     EXPECT_EQ(arrived, 0);
+}
+
+TEST_F(AutoRun, FlyingIsAskedOutsideDungeonTwentyThreeAndRedBagsStayOnlyInSceneNine) {
+    auto& tasks = TaskModel::instance();
+    auto& scenes = SceneManager::instance();
+    scenes.set_cur_scene(2004);
+    Toast::resetForTests();
+    CenterNotice::resetForTests();
+    const auto refusals = [] { return Toast::shown().size() + CenterNotice::shown().size(); };
+    // The shipped village table (1001) has the area the teleport asks for.
+    hero->setLevel(10);
+    tasks.flyToScene(2004);
+    scenes.set_cur_fuben(23);
+    tasks.flyToScene(1001);
+    EXPECT_EQ(refusals(), 0u) << "already there; and never inside dungeon 23";
+    EXPECT_EQ(hero->commandCount(), 0u);
+    scenes.set_cur_fuben(27);
+    tasks.flyToScene(1001);
+    EXPECT_EQ(refusals(), 1u) << "the scene manager refuses inside another dungeon";
+    scenes.set_cur_fuben(0);
+    tasks.flyToScene(1001);
+    EXPECT_EQ(hero->commandCount(), 1u) << "the teleport waits for the hero's next idle turn";
+    hero->clearCommand();
+
+    auto& activity = ActivityExModel::instance();
+    const int removed = activity.redBagRemovalCount();
+    scenes.set_cur_scene(9);
+    tasks.enterScene();
+    EXPECT_EQ(activity.redBagRemovalCount(), removed);
+    scenes.set_cur_scene(2004);
+    tasks.enterScene();
+    EXPECT_EQ(activity.redBagRemovalCount(), removed + 1);
 }
 
 }  // namespace
