@@ -3,6 +3,7 @@
 // the continuation of the main quest and the guide links.
 #include <gtest/gtest.h>
 
+#include "gamecore/instruction/Instruction.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
@@ -31,6 +32,8 @@ constexpr const char* kQuests = R"({
  "8": {"id":8,"type":0,"name":"飞升","conds":[{"type":0,"count":30},{"type":4,"count":2}]},
  "9": {"id":9,"type":1,"name":"支线完成"},
  "69": {"id":69,"type":0,"name":"爬塔","target":[{"type":7,"id":40,"count":1,"sceneid":2004}]},
+ "13": {"id":13,"type":0,"name":"复命","comp":{"npcId":7,"sceneId":2004},
+        "CompMsTalks":["辛苦了","1"],"CompMsSelfTalks":[]},
  "10": {"id":10,"type":0,"name":"传话","target":[{"type":6,"id":7,"count":1,"sceneid":2004}],
         "PassMsTalks":["你来了","1"],"PassMsSelfTalks":[]}
 })";
@@ -187,6 +190,26 @@ TEST_F(QuestActions, TheTakeDialogShowsTheQuestAndItsButtonSendsTheNpcOperation)
     EXPECT_EQ(sent[0].sub, 5);
     EXPECT_EQ(sent[0].body, testsupport::Body().i64(900).u8(1).u32(2).bytes());
     EXPECT_FALSE(window<NpcDialog>());
+}
+
+TEST_F(QuestActions, AFinishedQuestIsHandedInAtItsNpcAfterTheGuideIsAsked) {
+    auto npc = npcAt(902, 7, "老者", centre(12), centre(6));
+    auto& tasks = TaskModel::instance();
+    tasks.setAcceptedTasks({task(13)});
+    tasks.doTask(13);
+    EXPECT_EQ(tasks.getCurNpcState(), TaskModel::TaskNPCState::SubmitTask);
+    ASSERT_TRUE(runUntil([&] { return window<TalkDialogNpc>() != nullptr; }));
+    EXPECT_EQ(playThrough(), (std::vector<std::string>{"npc:辛苦了"}));
+    EXPECT_EQ(posted("completedTaskNpcTalk"), (std::vector<std::string>{"completedTaskNpcTalk:13"}));
+    EXPECT_FALSE(Instruction::instance().getCallBack()) << "the continuation is withdrawn";
+    auto dialog = window<NpcDialog>();
+    ASSERT_TRUE(dialog) << "no guide step took the event";
+    EXPECT_EQ(dialog->button()->getTitleText(), NpcDialog::kHandInTitle);
+    forget();
+    dialog->onButton();
+    const auto sent = sentOfSystem(0);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, testsupport::Body().i64(902).u8(2).u32(13).bytes());
 }
 
 TEST_F(QuestActions, NoDialogInsideADungeonOrWithoutTheNpc) {
