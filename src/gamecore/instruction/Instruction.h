@@ -67,6 +67,7 @@ public:
     void setCallBack(std::function<void()> callback) { callBack_ = std::move(callback); }
     void clearCallBack() { callBack_ = nullptr; }
     bool hasCallBack() const { return static_cast<bool>(callBack_); }
+    const std::function<void()>& getCallBack() const { return callBack_; }
 
 private:
     friend ModelSingleton;
