@@ -17,6 +17,7 @@
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/FbSidePanelWin.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
@@ -459,6 +460,7 @@ void TaskModel::updateTaskWin(const Task* item) {
             MainPanel::updateTaskMiniWin();
         }
     }
-    // The dungeon side panel's relic line is redrawn by the panel itself when
-    // it is built; nothing else listens here yet.
+    if (item && item->config.type == TaskConfig::TYPE_RELIC) {
+        if (auto panel = FbSidePanelWin::find()) panel->flushXmTaskData(std::nullopt, item->taskId);
+    }
 }
