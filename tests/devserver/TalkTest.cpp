@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/devserver/DevWorldTestSupport.h"
+#include "tools/devserver/DevQuests.h"
 
 namespace devservertest {
 namespace {
@@ -35,6 +36,20 @@ TEST_F(Talk, ATakeIsConfirmedAndTheQuestAccepted) {
     Reader accepted(answer[1]);
     EXPECT_EQ(accepted.u16(), 2);
     EXPECT_TRUE(accepted.done());
+}
+
+TEST_F(Talk, ATakeOfTheChainsQuestMovesItIntoTheQuestBook) {
+    enter();
+    ASSERT_EQ(ids(operation(900, 1, devserver::kQuestKillWolves)), (Ids{{0, 11}, {6, 2}}));
+    const Frames lists = send(6, 1, Body());
+    ASSERT_EQ(ids(lists), (Ids{{6, 1}, {6, 5}, {6, 13}}));
+    Reader accepted(lists[0]);
+    EXPECT_EQ(accepted.u16(), 1) << "one accepted quest";
+    EXPECT_EQ(accepted.u16(), devserver::kQuestKillWolves);
+    Reader offer(lists[1]);
+    EXPECT_EQ(offer.u16(), 0) << "no longer on offer";
+    // Its target is not reached: the hand-in is confirmed and nothing more.
+    EXPECT_EQ(ids(operation(900, 2, devserver::kQuestKillWolves)), (Ids{{0, 11}}));
 }
 
 TEST_F(Talk, OtherOperationsAreConfirmedAloneAndBadOnesRefused) {
