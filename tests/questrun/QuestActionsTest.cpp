@@ -307,6 +307,19 @@ TEST_F(QuestActions, AFinishedBranchQuestOpensItsWindowAndAnUnknownQuestOnlyBeco
     EXPECT_EQ(tasks.getLastDoneTask(), 777);
 }
 
+TEST_F(QuestActions, UpgradeTipsShowOncePastMainQuestForty) {
+    questPage(R"({"40": {"id":40,"type":0,"name":"四十"}, "41": {"id":41,"type":0,"name":"四十一"},
+                  "50": {"id":50,"type":1,"name":"支线"}})");
+    auto& tasks = TaskModel::instance();
+    EXPECT_FALSE(tasks.isShowUpstepTips()) << "no main quest seen";
+    tasks.setAcceptedTasks({task(50), task(40)});
+    EXPECT_FALSE(tasks.isShowUpstepTips());
+    tasks.setAcceptedTasks({task(50), task(41)});
+    EXPECT_TRUE(tasks.isShowUpstepTips());
+    tasks.setAcceptedTasks({task(50)});
+    EXPECT_TRUE(tasks.isShowUpstepTips()) << "the last main quest seen counts";
+}
+
 TEST_F(QuestActions, TheMainQuestGoesOnByItselfOnlyAtLowLevels) {
     useTestTables(TaskConfig::kRunFile, R"({"TaskAutoRunLevel": 30, "TaskLink": {"5": 12}})");
     TaskConfig::reloadTables();
