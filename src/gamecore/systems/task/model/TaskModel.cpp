@@ -78,7 +78,6 @@ void TaskModel::init() {
 }
 
 void TaskModel::fini() {
-    stopCheckHeroRunTask();
     accepted_.clear();
     canTake_.clear();
     disableTask_.reset();
