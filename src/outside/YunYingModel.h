@@ -13,6 +13,11 @@ public:
     // Its first request when the game scene is entered; nothing to send here.
     void requestClothesScore() {}
 
+    // The treasure-bowl event's window lies with the operations model: the
+    // openings are counted.
+    void openYiYuanJB() { ++yiYuanJBOpens_; }
+    int yiYuanJBOpenCount() const { return yiYuanJBOpens_; }
+
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 
@@ -38,4 +43,5 @@ private:
     YunYingModel() = default;
     int consumeRequests_ = 0;
     Calls calls_;
+    int yiYuanJBOpens_ = 0;
 };

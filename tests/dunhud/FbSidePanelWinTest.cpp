@@ -213,9 +213,13 @@ TEST_F(SidePanel, TheQuestRowRunsItsQuestOncePerTapAndGivesWayToTheLimitNotice) 
     win->flushXmTaskData(std::nullopt, 42);
     EXPECT_EQ(win->taskRow(), nullptr) << "a quest not accepted leaves the row";
 
-    TaskModel::Task accepted;
-    accepted.taskId = 42;
-    TaskModel::instance().setAcceptedTasks({accepted});
+    // A relic quest of three kills, none yet: not finished, so a tap runs it.
+    TaskModel::Task relic = TaskModel::makeItem(42, {0});
+    relic.config.type = TaskConfig::TYPE_RELIC;
+    relic.config.name = "斩妖";
+    relic.config.target = {TaskTarget{0, 10001, 3, 0}};
+    relic.hasConfig = true;
+    TaskModel::instance().setAcceptedTasks({relic});
     win->flushXmTaskData(3, 42);
     EXPECT_FALSE(win->seekWidgetByName("text_task_tip")->isVisible());
     ASSERT_NE(win->taskRow(), nullptr);
@@ -236,6 +240,15 @@ TEST_F(SidePanel, TheQuestRowRunsItsQuestOncePerTapAndGivesWayToTheLimitNotice) 
     engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
     row->onTouchEnded(&touch, &ended);
     EXPECT_EQ(hero()->commandCount(), 1u);
+
+    // Progress in the quest book redraws the open panel's row; the quest,
+    // now finished, runs nothing when tapped.
+    const auto before = win->taskRow();
+    TaskModel::instance().setTaskProgress(42, 0, 3);
+    EXPECT_NE(win->taskRow(), before);
+    hero()->clearCommand();
+    win->onTaskItemClick(42);
+    EXPECT_EQ(hero()->commandCount(), 0u);
 
     win->flushXmTaskData(6, 42);
     EXPECT_TRUE(win->seekWidgetByName("text_task_tip")->isVisible());

@@ -87,7 +87,7 @@ TEST_F(QuestChain, TakeCountHandInCollectAndEnterTheStoryDungeon) {
 
     // The story dungeon's quest: entering is answered with its wave beaten.
     play(*dev.accept(devserver::kQuestStoryDungeon));
-    model().setCurTaskId(devserver::kQuestStoryDungeon);
+    model().setLastDoneTask(devserver::kQuestStoryDungeon);
     model().doNewerFubenTask(devserver::kQuestStoryDungeon, devserver::kStoryDungeonId);
     serve(179, 28);
     EXPECT_TRUE(model().isFinish(devserver::kQuestStoryDungeon));

@@ -225,7 +225,7 @@ TEST_F(Quest, FinishingQuestOneRaisesTheDotCountAndTellsTheGuide) {
     model().setRunTodoTaskId(kKillWolves);
     send(6, 3, Body().u16(kKillWolves).i8(0));
     EXPECT_EQ(ids(model().getAcceptedTasks()), (std::vector<int>{kGreet}));
-    EXPECT_EQ(model().getRunTodoTaskId(), std::nullopt);
+    EXPECT_EQ(model().getCurTaskId(), std::nullopt);
     EXPECT_EQ(sharedUserDefault().getIntegerForKey(TaskModel::kDotCountKey, 0), 2);
     const auto& events = EventSystem::instance().posted();
     EXPECT_NE(std::find(events.begin(), events.end(), EventSystem::Posted{"finishQuest", kKillWolves}), events.end());
@@ -238,7 +238,7 @@ TEST_F(Quest, FinishingQuestOneRaisesTheDotCountAndTellsTheGuide) {
 
 TEST_F(Quest, AFinishedQuestWithAnNpcHandInQueuesTheRun) {
     send(6, 1, acceptedList({{kKillWolves, {2}}}));
-    model().setCurTaskId(kKillWolves);
+    model().setLastDoneTask(kKillWolves);
     auto hero = EntityManager::instance().get_player_avatar();
     hero->clearCommand();
     send(6, 8, Body().u16(kKillWolves).u8(0).i32(3));
@@ -406,7 +406,7 @@ TEST_F(Quest, AnotherPlayersCollectStateIsNotTheHeros) {
 
 TEST_F(Quest, StoryDungeonsEnterTalkRunAndGoOn) {
     capture->clearSent();
-    model().setCurTaskId(3);
+    model().setLastDoneTask(3);
     model().doNewerFubenTask(3, 27);
     auto enter = sentOf(179, 28);
     ASSERT_EQ(enter.size(), 1u);

@@ -386,6 +386,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(quest->log);
         return numbered(std::move(quest->frames));
     }
+    if (auto talk = sessionHero() ? talk_.onRequest(f, quests_) : std::nullopt) {
+        log(talk->log);
+        return numbered(std::move(talk->frames));
+    }
     switch (f.systemId) {
         case 1:
             if (f.subId == 0) return loginServerLogin(f);

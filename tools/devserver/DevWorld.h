@@ -39,6 +39,7 @@
 #include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevQuests.h"
+#include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
 #include "tools/devserver/DevMovement.h"
@@ -270,6 +271,7 @@ private:
     DevItems items_;
     DevSettings settings_;
     DevDungeon dungeon_;
+    DevTalk talk_;
     DevReveal reveal_;
     DevStore store_;
     DevQuests quests_;

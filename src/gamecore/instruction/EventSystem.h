@@ -42,6 +42,10 @@ public:
     // The latest events posted (at most kKeptEvents), oldest first.
     const std::vector<Posted>& posted() const { return posted_; }
 
+    // Whether the guide has actions configured for the event and sub id; none
+    // are configured yet.
+    bool isHaveEvent(std::string_view /*event*/, int /*subId*/) const { return false; }
+
     // Forgets the events posted so far (tests); the start stays as it is.
     void resetForTests() { posted_.clear(); }
 

@@ -62,11 +62,12 @@ public:
     void doAngerSkill() { ++angerSkillSteps_; }
     int angerSkillSteps() const { return angerSkillSteps_; }
 
-    // The continuation a guide step may pick up while an event runs; cleared
-    // once the event is over. No guide step takes it yet: it is only held.
+    // The continuation a guide step may take over while an event it handles
+    // runs (the quest dialog after an NPC talk); withdrawn right after. No
+    // guide step takes it yet: it is only held.
     void setCallBack(std::function<void()> callback) { callBack_ = std::move(callback); }
     void clearCallBack() { callBack_ = nullptr; }
-    bool hasCallBack() const { return static_cast<bool>(callBack_); }
+    const std::function<void()>& getCallBack() const { return callBack_; }
 
 private:
     friend ModelSingleton;

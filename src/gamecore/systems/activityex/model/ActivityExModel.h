@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -25,6 +27,21 @@ public:
     bool isShowBossPanel() const { return false; }
     void showBossPanel(bool) {}
 
+    // The activity boss of the day: its monster id, scene and tile. None is
+    // announced yet.
+    struct BossMassage {
+        int bossId = 0;
+        int scene = 0;
+        int pos_x = 0;
+        int pos_y = 0;
+    };
+    std::optional<BossMassage> getBossMassage() const { return boss_; }
+    void setBossMassage(std::optional<BossMassage> boss) { boss_ = boss; }
+    // Removes the red bags on screen (after a scene load); none is shown yet,
+    // the calls are counted.
+    void removeAllRedBag() { ++redBagRemovals_; }
+    int redBagRemovalCount() const { return redBagRemovals_; }
+
     // Reset: removes every red bag and boss red bag. Nothing of it is held yet.
     void fini() {}
 
@@ -39,4 +56,6 @@ private:
     ActivityExModel() = default;
     int foregroundCalls_ = 0;
     int dataUpdates_ = 0;
+    std::optional<BossMassage> boss_;
+    int redBagRemovals_ = 0;
 };

@@ -35,34 +35,6 @@ constexpr engine::Color3B kRespawned{133, 244, 138};
 constexpr float kTaskFontSize = 18.0f;
 constexpr float kTaskLineSpace = 50.0f;
 
-// The quest type marks by type; types without one have none.
-const char* typeMark(int type) {
-    switch (type) {
-        case 0: return "【主】";
-        case 1: return "【支】";
-        case 2: return "【副】";
-        case 3: return "【常】";
-        case 4: return "【宗】";
-        case 10: return "【升】";
-        case 11: return "【周】";
-        case 12: return "【神】";
-        default: return "";
-    }
-}
-
-struct StateText {
-    const char* text;
-    unsigned colour;
-};
-StateText stateText(int state) {
-    switch (state) {
-        case 1: return {"(可接)", 0x85F48A};
-        case 2: return {"(进行中)", 0xF6D600};
-        case 3: return {"(已完成)", 0x85F48A};
-        default: return {"", 0x85F48A};
-    }
-}
-
 // One rich-text element; the text is escaped so that marks in it stay text.
 std::string element(int fontSize, unsigned colour, std::string_view text) {
     return fmt::format("{{t=label,fs={},c={:06X},txt={}}}", fontSize, colour, Utils::escapeRichText(text));
@@ -292,13 +264,23 @@ void FbSidePanelWin::flushXmTaskData(std::optional<int> curCount, int taskId) {
         }
         taskTip_->setVisible(false);
     }
-    const auto& accepted = TaskModel::instance().getAcceptedTasks();
-    const auto it = std::find_if(accepted.begin(), accepted.end(),
-                                 [taskId](const TaskModel::Task& t) { return t.taskId == taskId; });
-    if (it == accepted.end()) return;
+    auto& model = TaskModel::instance();
+    const TaskModel::Task* task = model.getTaskItem(taskId);
+    if (!task) return;
     TaskItem item;
     item.taskId = taskId;
-    const int state = kStateAccepted;
+    if (task->hasConfig) {
+        item.type = task->config.type;
+        item.name = task->config.name;
+        for (int st = TaskState::CanAccpet; st <= TaskState::CanNotAccpet; ++st) {
+            item.content[st] = task->config.contentFor(st);
+        }
+        for (const auto& target : task->config.target) item.targetCounts.push_back(target.count);
+    }
+    item.progress.assign(task->progress.begin(), task->progress.end());
+    item.isTaskMission = model.isTaskMission(taskId);
+    item.isIgnoreTargetText = TaskConfig::isIgnoreTargetText(taskId);
+    const int state = model.isFinish(taskId) ? kStateFinished : kStateAccepted;
 
     taskPanel_->removeAllChildren();
     const float width = taskPanel_->getContentSize().width - 10.0f;
@@ -318,7 +300,7 @@ void FbSidePanelWin::flushXmTaskData(std::optional<int> curCount, int taskId) {
 }
 
 std::string FbSidePanelWin::createTaskString(const TaskItem& taskItem, int state) {
-    std::string mark = typeMark(taskItem.type);
+    std::string mark(TaskConfig::typeText(taskItem.type));
     if (taskItem.type == kTypeRelic) {
         auto hero = EntityManager::instance().get_player_avatar();
         const int camp = hero ? hero->getGuildCamp() : 0;
@@ -326,8 +308,7 @@ std::string FbSidePanelWin::createTaskString(const TaskItem& taskItem, int state
     }
     std::string out = element(18, 0xF6D600, mark + " ");
     out += element(18, taskItem.type == kTypeMain ? 0xF6D600 : 0x2B82DB, taskItem.name);
-    const StateText st = stateText(state);
-    out += element(18, st.colour, st.text);
+    out += element(18, TaskConfig::stateTextColor(state), TaskConfig::stateText(state));
     out += "\n";
     const auto content = taskItem.content.find(state);
     out += element(16, 0xFFFFFF, "   " + (content == taskItem.content.end() ? std::string() : content->second));
@@ -343,9 +324,15 @@ std::string FbSidePanelWin::createTaskString(const TaskItem& taskItem, int state
 }
 
 void FbSidePanelWin::onTaskItemClick(int taskId) {
+    auto& model = TaskModel::instance();
+    if (model.isFinish(taskId)) return;
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
-    auto run = [taskId] { TaskModel::instance().doTask(taskId); };
+    auto run = [taskId] {
+        auto& tasks = TaskModel::instance();
+        tasks.stopCollect();
+        tasks.doTask(taskId);
+    };
     if (hero->isAutoFight()) {
         MainPanel::stopAutoFight();
         hero->endAutoFight();
@@ -353,7 +340,7 @@ void FbSidePanelWin::onTaskItemClick(int taskId) {
         hero->addCommandQueue(run);
         return;
     }
-    if (hero->isIdle() || hero->getCanControl()) {
+    if (hero->isIdle() || (hero->getCanControl() && model.getCurTaskId() != taskId)) {
         MainPanel::stopAutoFight();
         hero->stopAllActions();
         hero->clearCommand();

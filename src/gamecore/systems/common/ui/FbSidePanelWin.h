@@ -8,7 +8,8 @@
 // hides it on entry into a field scene.
 //
 // A boss health bar with a zero maximum shows empty and 0 %. The quest row
-// runs its quest once per tap, when the touch ends.
+// shows the accepted quest as the quest book holds it (kind, name, state
+// line, progress) and runs its quest once per tap, when the touch ends.
 //
 // Game thread only.
 #pragma once
@@ -23,6 +24,7 @@
 
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/main/view/TeamTabPage.h"
+#include "gamecore/systems/task/config/TaskConfig.h"
 #include "outside/GUIListView.h"
 #include "outside/XianMoRelicConf.h"
 
@@ -39,11 +41,11 @@ public:
     static constexpr const char* kAwardWindow = "guishuzhe_reward";
     static constexpr float kSlideDistance = 330.0f;
     static constexpr float kSlideSeconds = 0.18f;
-    static constexpr int kTypeMain = 0;
-    static constexpr int kTypeDaily = 3;
-    static constexpr int kTypeRelic = 12;
-    static constexpr int kStateAccepted = 2;
-    static constexpr int kStateFinished = 3;
+    static constexpr int kTypeMain = TaskConfig::TYPE_MAIN;
+    static constexpr int kTypeDaily = TaskConfig::TYPE_DAILY;
+    static constexpr int kTypeRelic = TaskConfig::TYPE_RELIC;
+    static constexpr int kStateAccepted = TaskState::Accepted;
+    static constexpr int kStateFinished = TaskState::Finished;
 
     // What the quest row shows of a relic quest.
     struct TaskItem {

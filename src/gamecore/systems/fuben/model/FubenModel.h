@@ -45,10 +45,17 @@ public:
         return openByLevel();
     }
     const std::optional<int>& getRefreshItem() const { return refreshItem_; }
+    // The entry window of the dungeon (the id kept for the window); true when it opened.
+    bool _OpenFubenWinById(int fbId) {
+        entryFuben_ = fbId;
+        return openByLevel();
+    }
+    const std::optional<int>& getEntryFuben() const { return entryFuben_; }
 
 private:
     friend ModelSingleton;
     FubenModel() = default;
     bool isExpFuben_ = false;
     std::optional<int> refreshItem_;
+    std::optional<int> entryFuben_;
 };

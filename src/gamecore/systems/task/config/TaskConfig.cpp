@@ -146,6 +146,8 @@ struct SideTables {
     std::int64_t finishNeedYb = 0;
     WeeklyTaskConf weekly;
     std::map<int, QuestFubenRow> fuben;
+    int autoRunLevel = 0;
+    std::map<int, int> links;
 };
 
 std::vector<int> ints(const json& row, const char* key) {
@@ -191,6 +193,15 @@ SideTables& side() {
             t.fuben.emplace(*id, std::move(row));
         }
     }
+    if (auto run = tablefile::readObject(TaskConfig::kRunFile, kOwner)) {
+        t.autoRunLevel = intOr(*run, "TaskAutoRunLevel");
+        if (auto links = run->find("TaskLink"); links != run->end() && links->is_object()) {
+            for (const auto& [key, value] : links->items()) {
+                auto id = tablefile::parseKey(key);
+                if (id && value.is_number_integer()) t.links[*id] = value.get<int>();
+            }
+        }
+    }
     return t;
 }
 
@@ -199,6 +210,13 @@ SideTables& side() {
 std::string TaskRecord::contentFor(int state) const {
     if (state < 1 || static_cast<std::size_t>(state) > content.size()) return {};
     return content[static_cast<std::size_t>(state - 1)];
+}
+
+int TaskRecord::condCount(int condType, int fallback) const {
+    for (const auto& c : conds) {
+        if (c.type == condType) return c.count;
+    }
+    return fallback;
 }
 
 std::string_view TaskConfig::typeText(int type) {
@@ -302,6 +320,22 @@ std::size_t TaskConfig::cachedPages() {
     return pages().size();
 }
 
+int TaskConfig::getTaskAutoRunLevel() {
+    return side().autoRunLevel;
+}
+
+std::optional<int> TaskConfig::getTaskLink(int systemId) {
+    const auto& links = side().links;
+    auto it = links.find(systemId);
+    if (it == links.end()) return std::nullopt;
+    return it->second;
+}
+
 void TaskConfig::reloadTables() {
     side() = SideTables{};
+}
+
+void TaskConfig::reloadAllForTests() {
+    reloadTables();
+    pages().clear();
 }

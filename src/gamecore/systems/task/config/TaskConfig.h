@@ -1,8 +1,9 @@
 // Read-only access to the quest data: the numbering the quest client shares
 // (quest kinds, states, move kinds, state texts and colours, loop award
 // kinds), the quest records read page by page, the kind and target tests, the
-// daily and weekly ring tables, the NPC words and buttons and the story
-// dungeons.
+// daily and weekly ring tables, the NPC words and buttons, the story
+// dungeons and the run table (the auto-run level limit `TaskAutoRunLevel`
+// and the feature-target links `TaskLink`).
 //
 // Quest records live in pages of 500 ids, "res/data/config/quest/Quest<n>.json"
 // for ids 500·n to 500·n + 499. A page is read on first use and kept for the
@@ -90,6 +91,9 @@ struct TaskRecord {
 
     // The list line of a state, empty when the record has none for it.
     std::string contentFor(int state) const;
+    // The count of the first condition of the type (0 the hero's level, 4
+    // the fly-up level), or the fallback.
+    int condCount(int condType, int fallback) const;
 };
 
 // One story dungeon (`questfubenconf`).
@@ -126,6 +130,7 @@ public:
     static constexpr const char* kLoopFile = "res/data/config/quest/loopQuestConfig.json";
     static constexpr const char* kWeekLoopFile = "res/data/config/quest/weekLoopQuestConfig.json";
     static constexpr const char* kQuestFubenFile = "res/data/config/fuben/questfubenconf.json";
+    static constexpr const char* kRunFile = "res/data/config/quest/TaskRunConf.json";
 
     static constexpr int TYPE_MAIN = 0;
     static constexpr int TYPE_BRANCH = 1;
@@ -195,11 +200,19 @@ public:
     }
     static int getMaxLoop() { return getWeeklyTaskConf().maxLoopId; }
 
+    // Up to this hero level the main quest goes on by itself (0 without a
+    // run table).
+    static int getTaskAutoRunLevel();
+    // The link-router link of a feature target id, or nothing.
+    static std::optional<int> getTaskLink(int systemId);
+
     // How many pages were read so far (the cache's size).
     static std::size_t cachedPages();
-    // Forgets the side tables (ring, weekly, story dungeons) so the next
-    // read loads them again. The page cache stays, as in play.
+    // Forgets the side tables (ring, weekly, story dungeons, run table) so
+    // the next read loads them again. The page cache stays, as in play.
     static void reloadTables();
+    // Forgets the quest pages too, for tests that write pages of their own.
+    static void reloadAllForTests();
 
 private:
     static bool isKind(std::optional<int> taskId, int type) {

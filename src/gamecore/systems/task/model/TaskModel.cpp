@@ -17,12 +17,12 @@
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/FbSidePanelWin.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/poem/PoemWin.h"  // scene title card
 #include "gamecore/systems/task/view/TaskWindows.h"
 #include "native/storage/Preferences.h"
 
@@ -70,16 +70,14 @@ void TaskModel::requestDailyTask() {
 
 void TaskModel::init() {
     taskwindows::registerAll();
+    // Every scene load ends in enterScene, which also opens the scene title
+    // card outside dungeons.
+    listenEnterScene();
     PacketDispatcher::send_protocol(6, 1);
     PacketDispatcher::send_protocol(146, 1);
-    // ---- scene title card ----
-    // Each completed entry into a field scene opens the title card.
-    PoemWin::listenSceneEntries();
-    // ---- end of scene title card ----
 }
 
 void TaskModel::fini() {
-    stopCheckHeroRunTask();
     accepted_.clear();
     canTake_.clear();
     disableTask_.reset();
@@ -88,12 +86,23 @@ void TaskModel::fini() {
     weekly_.reset();
     guildTask_.reset();
     mainTask_.reset();
-    curTaskId_.reset();
-    runTodoTaskId_.reset();
-    cancelTaskEffect();
     collectHud_.reset();
     collectPanel_ = nullptr;
-    resetActionStandIns();
+    idleStep_ = nullptr;
+    nextTasks_.clear();
+    bossEnters_.clear();
+    // The runs: watchdog, teleport plan, pending run, current quest and NPC,
+    // the banner.
+    resetRun();
+}
+
+bool TaskModel::heroIdle() {
+    if (!idleStep_) return false;
+    // The step may hold the next one.
+    auto step = std::move(idleStep_);
+    idleStep_ = nullptr;
+    step();
+    return true;
 }
 
 // ---- lists ----
@@ -173,7 +182,7 @@ void TaskModel::setTaskProgress(int taskId, int index, std::int32_t value) {
         if (auto h = hero()) {
             h->addCommandQueue([] {
                 auto& model = TaskModel::instance();
-                model.doTask(model.getCurTaskId());
+                model.doTask(model.getLastDoneTask());
             });
         }
     }
@@ -273,14 +282,9 @@ void TaskModel::updateTaskState(int level) {
 }
 
 void TaskModel::updateTask(const Task& item, int level) {
-    const auto& conds = item.config.conds;
-    if (conds.empty()) return;
-    int levelLimit = 1;
-    int flyLimit = 0;
-    for (const auto& c : conds) {
-        if (c.type == 0) levelLimit = c.count;
-        if (c.type == 4) flyLimit = c.count;
-    }
+    if (item.config.conds.empty()) return;
+    const int levelLimit = item.config.condCount(0, 1);
+    const int flyLimit = item.config.condCount(4, 0);
     auto h = hero();
     const int flyLevel = h ? h->getZhuanshengLevel().value_or(0) : 0;
     if (levelLimit > level || flyLevel < flyLimit) return;
@@ -306,7 +310,9 @@ void TaskModel::submitJBTask() {
     if (!item) return;
     curTaskId_ = item->taskId;
     setCurNpc(item->config.comp.npcId, TaskNPCState::SubmitTask);
-    runToDestNpcAndDialog(item->config.comp.npcId, item->config.comp.sceneId);
+    if (item->config.comp.npcId && item->config.comp.sceneId) {
+        runToDestNpcAndDialog(*item->config.comp.sceneId, *item->config.comp.npcId);
+    }
 }
 
 // ---- queries ----
@@ -453,6 +459,7 @@ void TaskModel::updateTaskWin(const Task* item) {
             MainPanel::updateTaskMiniWin();
         }
     }
-    // The dungeon side panel's relic line is redrawn by the panel itself when
-    // it is built; nothing else listens here yet.
+    if (item && item->config.type == TaskConfig::TYPE_RELIC) {
+        if (auto panel = FbSidePanelWin::find()) panel->flushXmTaskData(std::nullopt, item->taskId);
+    }
 }

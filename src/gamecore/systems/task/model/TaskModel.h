@@ -21,18 +21,18 @@
 #include <string>
 #include <vector>
 
+#include <map>
+
+#include "gamecore/scene/SceneConfig.h"
 #include "gamecore/systems/task/config/TaskConfig.h"
 
 class MainPanel;
 class TaskCollectWin;
-
-// The NPC step of the current quest: why the hero goes to the current NPC.
-namespace TaskNPCState {
-inline constexpr int GetTask = 1;
-inline constexpr int SubmitTask = 2;
-inline constexpr int Goto = 3;
-inline constexpr int Talk = 4;
-}  // namespace TaskNPCState
+class Timer;
+namespace engine {
+class Node;
+class EventListenerCustom;
+}  // namespace engine
 
 // Sends the collect request (26, 24): the collectable's handle (0 stops the
 // collect in progress) and three zeros; x, y and the facing are not sent.
@@ -142,6 +142,9 @@ public:
     bool isHasTask(int taskId) const;
     // Lists are never sorted: leaves the list as it is.
     static void sortTask(std::vector<Task>& /*list*/) {}
+    // The upgrade tips show once the main quest's id is above 40.
+    bool isShowUpstepTips() const { return mainTask_ && mainTask_->taskId > kUpstepTipsQuest; }
+    static constexpr int kUpstepTipsQuest = 40;
 
     // ---- daily and weekly rings ----
 
@@ -178,12 +181,15 @@ public:
     bool isWeeklyHandInPending() const { return weeklyFirst_; }
     bool guideStoppedLastFinish() const { return stopAutoR_; }
 
-    // ---- current quest, shared with the quest actions and the auto-run ----
+    // ---- current quest, pending run and current NPC ----
 
-    const std::optional<int>& getCurTaskId() const { return curTaskId_; }
-    void setCurTaskId(std::optional<int> taskId) { curTaskId_ = taskId; }
-    const std::optional<int>& getRunTodoTaskId() const { return runTodoTaskId_; }
+    // The current quest: the one of the last doTask (the watchdog redoes it).
+    const std::optional<int>& getLastDoneTask() const { return curTaskId_; }
+    void setLastDoneTask(std::optional<int> taskId) { curTaskId_ = taskId; }
+    // The quest whose run is pending.
+    const std::optional<int>& getCurTaskId() const { return runTodoTaskId_; }
     void setRunTodoTaskId(std::optional<int> taskId) { runTodoTaskId_ = taskId; }
+    // The NPC the hero goes to and why (a TaskNPCState value).
     const std::optional<int>& getCurNpcId() const { return curNpcId_; }
     const std::optional<int>& getCurNpcState() const { return curNpcState_; }
     void setCurNpc(std::optional<int> npcId, std::optional<int> state) {
@@ -228,69 +234,149 @@ public:
     void onNewerFubenDoing() {}
 
     // ---- quest actions and auto-run ----
-    // ---- end of quest actions and auto-run ----
 
-    // ---- called by the handlers, defined with the quest actions ----
-    // Least forms of the quest actions and the auto-run that the model calls;
-    // their sources replace these (bodies in TaskModelActionsStub.cpp and
-    // TaskModelRun.cpp).
+    // What the hero goes to an NPC for.
+    struct TaskNPCState {
+        static constexpr int GetTask = 1;
+        static constexpr int SubmitTask = 2;
+        static constexpr int Goto = 3;
+        static constexpr int Talk = 4;
+    };
+    // The story dungeons with a boss entrance show.
+    static bool hasBossEnter(int fbid);
+    // The boss entrance show of the dungeon (about 9.5 s, the hero held),
+    // then `cb`; `cb` at once for a dungeon without one.
+    void doBossEnter(std::optional<std::string> bossName, std::function<void()> cb, int fbid);
+    bool isBossEnterPlaying() const;
+    // The dungeons doBossEnter was asked for, in order, since the last reset.
+    const std::vector<int>& bossEnterCalls() const { return bossEnters_; }
+    // The boss name panel on the UI root (strips sliding in, the dungeon's
+    // name image); nothing for a dungeon without a show.
+    std::shared_ptr<engine::Node> showBossPanel(const std::string& bossName, int fbid);
+    // The kinds of the lines of a conversation.
+    struct TalkLine {
+        int kind = 0;  // 1 NPC, 2 hero, 3 pet
+        std::string text;
+        bool operator==(const TalkLine&) const = default;
+    };
+    // A run waiting for its goal scene: handed to runToDoSomething once the
+    // hero stands in `goalSceneId` (or in a scene outside the plan).
+    struct PendingRun {
+        int goalSceneId = 0;
+        std::optional<float> first;   // command kind, or x
+        std::optional<float> second;  // command parameter, or y
+        std::function<void()> callback;
+        bool isTalk = false;
+        std::optional<int> param2;
+    };
 
-    // Carries out a quest. Here it records the quest id (the last one run)
-    // and makes it the current quest.
+    // Acts on the quest by its state and first target: a run to its NPC or
+    // its monsters, its story dungeon, a window, a guide link or a hand-in.
     void doTask(std::optional<int> taskId);
-    const std::optional<int>& getLastDoneTask() const { return lastDoneTask_; }
-    // After a quest enters a list: goes on with it when it is the main quest.
-    // Here it records the quest id.
-    void doNextTask(const Task& item);
-    const std::vector<int>& nextTaskCalls() const { return nextTasks_; }
-    // Plays a conversation, then calls `callback`. Here the callback runs at
-    // once.
+    // The talk of a talk target, then (0, 5) operation 3.
+    void talkMission();
+    // The take or hand-in dialog "npcDialog" of the current quest at the current NPC.
+    void showTaskDetailPanel();
+    // Plays the merged conversation line by line, then the callback. Unless
+    // `isFuben`, the NPC must stand in the scene (else a log line, no callback).
+    // A talk list holds its lines in order, then the order string ("1,3").
     void npcTalking(const std::vector<std::string>& npcTalks, const std::vector<std::string>& selfTalks,
                     std::function<void()> callback, std::optional<int> npcId,
                     std::optional<std::string> npcName = std::nullopt, bool isFuben = false);
-    // The boss entrance show of the dungeon, then `cb`. Here `cb` runs at
-    // once; the dungeon is recorded.
-    void doBossEnter(std::optional<std::string> bossName, std::function<void()> cb, int fbid);
-    const std::vector<int>& bossEnterCalls() const { return bossEnters_; }
-    // Runs to the current NPC in the scene and talks. Here the NPC and the
-    // scene are recorded.
-    void runToDestNpcAndDialog(std::optional<int> npcId, std::optional<int> sceneId);
-    // Stops the auto-run watchdog; nothing runs here.
-    void stopCheckHeroRunTask() {}
-    // Opens the NPC dialogue "talkDialogNpc" with the NPC's words. Here it
-    // records the NPC id (the last one shown).
-    void showNpcWords(int npcId) { lastNpcWords_ = npcId; }
+    // The conversation by position (1, 2, ...), the hero's line winning a shared position.
+    static std::map<int, TalkLine> mergeTalks(const std::vector<std::string>& npcTalks,
+                                              const std::vector<std::string>& selfTalks);
+    // The NPC's idle words in "talkDialogNpc".
+    void showNpcWords(int npcId);
     const std::optional<int>& getLastNpcWords() const { return lastNpcWords_; }
-    // Lets the hero run its current quest again. Here it counts the calls.
-    void continueTask() { ++continued_; }
+    // After a quest enters a list: unless the guide took over at the last
+    // finish, goes on with a main quest (not quest 1) at low levels, on the
+    // hero's next idle moment.
+    void doNextTask(const Task& item);
+    // The quests doNextTask was called with, in order, since the last reset.
+    const std::vector<int>& nextTaskCalls() const { return nextTasks_; }
+    // Goes on with the current quest, else the first accepted main quest.
+    void continueTask();
     int continueTaskCalls() const { return continued_; }
-    // Stops the quest auto-run; breaks off a collect while the banner shows.
-    void stopAutoRun();
-    int stopAutoRunCalls() const { return autoRunStops_; }
+    // After a guide step: the first accepted main quest without a guide "doTask" event.
+    void continueTask2();
+    // The battlefield quest: (172, 140), the header alone.
+    void doXMZCTask(int taskId, int fbid);
+    // A guide target: the link router opens the feature's link.
+    void doNewerTask(int systemId);
+    void doJBPTask();
+    void openBranchTaskWin(int taskId);
+    // (6, 2) with the quest id.
+    void finishBranchTask(int taskId);
+    // The activity boss: run there and fight it.
+    void gotoKillBoss();
+    bool gotoKillBossActivityHall();
+
     // The hero stops this far short of an NPC it walks up to (4 tiles).
     static constexpr float kAskNpcKeepDistance = 128.0f;
-    // Runs the hero to the tile of the current scene with the final move of
-    // the command type; the callback runs on arrival.
+    // The watchdog's period.
+    static constexpr float kWatchdogInterval = 0.1f;
+
+    // Runs the hero to the tile (fractions kept) of the current map, over the
+    // grid or, when no grid path leads there, over the jump points, and ends
+    // with the final move of the command kind; the callback runs on arrival.
     void runToDest(std::optional<float> tileX, std::optional<float> tileY, std::function<void()> callback = {},
                    std::optional<int> commandType = std::nullopt, std::optional<int> commandParam = std::nullopt);
-    // Removes / shows the auto-run banner; a quest run is under way while
+    // The walk over the jump points to the tile, then the final move.
+    void runToDestOnJumpPoint(float tileX, float tileY, std::function<void()> callback,
+                              std::optional<int> commandType, std::optional<int> commandParam);
+    // The jump-point targets (map pixel centres) of a route of tiles.
+    static std::vector<std::pair<float, float>> jumpTargets(const std::vector<int>& route);
+    // A run to a target of any scene with the banner shown: in the scene at
+    // once (with the watchdog), else along the teleport chain (or flown).
+    // False when the run ended at once: its target is missing from the
+    // current scene's table (the banner hidden, the watchdog stopped).
+    bool runToDoSomething(int goalSceneId, std::optional<float> commandType, std::optional<float> commandParam,
+                          std::function<void()> taskcallback = {}, bool autofly = false, bool isTalk = false,
+                          std::optional<int> param2 = std::nullopt);
+    bool runToDestNpcAndDialog(int goalSceneId, int npcId);
+    bool goAndKillMonster(int sceneId, int monsterId, int count);
+    void gotoGuaJi(int sceneId, int monsterId);
+    // The shortest teleport chain: scene -> the teleport to take there.
+    static std::map<int, SceneTeleport> findPathTeleport(int curSceneId, int targetSceneId);
+    void startRunOnTeleport(int curSceneId, int targetSceneId);
+    // The world-map teleport to the scene (nothing there already or in dungeon 23).
+    void flyToScene(int sceneId);
+    // The end of every scene load: the next hop, or the pending run; the
+    // story dungeon step and, outside dungeons, the scene title card.
+    void enterScene();
+    // Listens to the end of scene loads (once).
+    void listenEnterScene();
+    // Shows / removes the auto-run banner; a quest run is under way while
     // it shows.
-    void cancelTaskEffect() {
-        ++taskEffectCancels_;
-        taskEffect_ = false;
-    }
-    void createAutoEffect() { taskEffect_ = true; }
-    bool isDoingTask() const { return taskEffect_; }
+    void createAutoEffect();
+    void cancelTaskEffect();
+    bool isDoingTask() const { return autoMoveShown_; }
     int cancelTaskEffectCalls() const { return taskEffectCancels_; }
-    // Ends auto fight and any quest run, clears the hero's command queue and
+    void checkHeroRunTask();
+    void stopCheckHeroRunTask();
+    bool isWatchdogRunning() const;
+    // Stops the quest run; breaks off a collect while the banner shows.
+    void stopAutoRun();
+    int stopAutoRunCalls() const { return autoRunStops_; }
+    void stopAutoFight();
+    // Ends auto fight and any run, clears the hero's command queue and
     // queues the callback there (when given).
     void stopAI(std::function<void()> callback = {});
-    // Holds a quest step until the hero has nothing to do.
+    const std::optional<std::map<int, SceneTeleport>>& getTeleportList() const { return teleportList_; }
+    const std::optional<PendingRun>& getPendingRun() const { return findPathTaskData_; }
+    // The reset of the runs when the scene state is left.
+    void resetRun();
+
+    // ---- the hero's idle hook ----
+
+    // Holds a quest step until the hero has nothing to do (a later step
+    // replaces it).
     void runWhenHeroIdle(std::function<void()> step) { idleStep_ = std::move(step); }
     bool hasHeroIdleStep() const { return static_cast<bool>(idleStep_); }
-    // Asked by the hero's action queue whenever the hero is idle.
+    // Asked by the hero's action queue whenever the hero is idle, before its
+    // AI: runs the held step, if any, and answers whether one ran.
     bool heroIdle();
-    // ---- end of called by the handlers ----
 
 private:
     TaskModel() = default;
@@ -298,9 +384,7 @@ private:
     // Queues a call of doTask on the hero's command queue (nothing without
     // a hero); `clear` empties the queue first.
     static void queueDoTask(std::optional<int> taskId, bool clear);
-    void dropCanTake(int taskId);
     static void removeFirst(std::vector<Task>& list, int taskId);
-    void resetActionStandIns();
 
     std::vector<Task> accepted_;
     std::vector<Task> canTake_;
@@ -315,10 +399,6 @@ private:
     bool dailyFirst_ = false;
     bool weeklyFirst_ = false;
     bool stopAutoR_ = false;
-    std::optional<int> curTaskId_;
-    std::optional<int> runTodoTaskId_;
-    std::optional<int> curNpcId_;
-    std::optional<int> curNpcState_;
 
     std::weak_ptr<MainPanel> collectHud_;
     TaskCollectWin* collectPanel_ = nullptr;
@@ -327,14 +407,23 @@ private:
     std::optional<int> curFbid_;
     std::optional<int> fbWaveDelayTimes_;
 
-    // Stand-in records of the quest actions.
-    std::optional<int> lastDoneTask_;
+    std::optional<int> curTaskId_;
+    std::optional<int> runTodoTaskId_;
+    std::optional<int> curNpcId_;
+    std::optional<int> curNpcState_;
+    std::optional<std::map<int, SceneTeleport>> teleportList_;
+    std::optional<PendingRun> findPathTaskData_;
+    engine::Node* autoMoveEffect_ = nullptr;
+    bool autoMoveShown_ = false;
+    std::shared_ptr<Timer> checkHeroStateTimer_;
+    std::shared_ptr<engine::EventListenerCustom> enterSceneListener_;
+    std::function<void()> idleStep_;
+    std::optional<int> lastNpcWords_;
+
+    // Counters and records read by tests and the views.
     std::vector<int> nextTasks_;
     std::vector<int> bossEnters_;
-    std::optional<int> lastNpcWords_;
     int continued_ = 0;
     int autoRunStops_ = 0;
     int taskEffectCancels_ = 0;
-    std::function<void()> idleStep_;
-    bool taskEffect_ = false;
 };

@@ -14,11 +14,6 @@
 
 namespace {
 
-// The dungeons whose opening talk follows a boss entrance show.
-bool hasBossEntrance(int fbid) {
-    return fbid == 26 || fbid == 28 || fbid == 30 || fbid == 31;
-}
-
 // The dungeons after which the quest does not go on by itself.
 bool endsWithoutContinuing(int fbid) {
     return fbid >= 54 && fbid <= 59;
@@ -93,7 +88,7 @@ void TaskModel::EnterFuben(int fbid) {
         // at once, is not stopped again straight away.
         stopAI();
         if (row) fbWaveDelayTimes_ = row->delayTimes;
-        if (hasBossEntrance(fbid)) {
+        if (hasBossEnter(fbid)) {
             doBossEnter(std::nullopt, talk, fbid);
         } else {
             talk();
