@@ -1,6 +1,8 @@
 // zhuanshengmodel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler), and its other operations do nothing.
+// handler); its window request brings up the rebirth window by name (the empty
+// stand-in until the feature registers its own class), and its other
+// operations do nothing.
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
@@ -17,8 +19,11 @@ public:
     // character dot reads it); set by the feature.
     bool needRed = false;
 
-    // Asks for the rebirth window's data; nothing is sent from here.
-    void requestWinData() {}
+    static constexpr const char* kWindowName = "zhuanshengWin";
+
+    // Brings up the rebirth window "zhuanshengWin"; nothing is sent from
+    // here (the window's data is the feature's).
+    void requestWinData();
 
 private:
     friend ModelSingleton;
