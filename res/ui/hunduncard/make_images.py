@@ -64,6 +64,17 @@ def star(size, colour):
     return lambda x, y: (*colour, 255) if inside(x + 0.5, y + 0.5) else (0, 0, 0, 0)
 
 
+def arrow(w, h, colour):
+    def px(x, y):
+        half = (w / 2.0) * min(1.0, (y + 1) / (h * 0.5))
+        if y < h * 0.5 and abs(x + 0.5 - w / 2.0) <= half:
+            return (*colour, 255)
+        if y >= h * 0.5 and abs(x + 0.5 - w / 2.0) <= w * 0.2:
+            return (*colour, 255)
+        return (0, 0, 0, 0)
+    return px
+
+
 def background(w, h, top, bottom):
     def px(x, y):
         t = y / (h - 1)
@@ -96,6 +107,7 @@ def main():
     png("ui/hunduncard/star.png", 18, 18, star(18, (0xff, 0xd2, 0x3c)))
     png("ui/up_step/stars.png", 32, 32, star(32, (0xff, 0xd2, 0x3c)))
     png("ui/up_step/starsGrey.png", 32, 32, star(32, (0x70, 0x70, 0x70)))
+    png("ui/hunduncard/up.png", 16, 20, arrow(16, 20, (0x3c, 0xd2, 0x3c)))
     png("ui/hunduncard/puton.png", 80, 32, button(80, 32, (0x60, 0x18, 0x18), (0x40, 0x10, 0x10), (0xc4, 0x1c, 0x1c)))
     png("async_ui/hunduncard/bg.png", 860, 540, background(860, 540, (0x30, 0x1c, 0x3c), (0x12, 0x0a, 0x18)))
     png("async_ui/hunduncard/bg2.png", 860, 540, background(860, 540, (0x1c, 0x26, 0x3c), (0x0a, 0x0e, 0x18)))

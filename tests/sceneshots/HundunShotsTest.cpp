@@ -1,0 +1,146 @@
+// The chaos-card window "HundunCardWin" and its star-up window drawn by the
+// desktop backend over the development village, fed by the development
+// server's own answer to the owned-card request (26, 153): the first group's
+// cards with their names and levels, the tab and button labels; then the
+// star-up window of an owned card with its button and count. The screenshots
+// (sceneshots/ under RPG_BUILD_DIR) are read back: each text is what the
+// frames give and is drawn (hiding it changes its pixels). Skips without a
+// display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/hunduncard/model/HundunCardModel.h"
+#include "gamecore/systems/hunduncard/view/HundunCardCell.h"
+#include "gamecore/systems/hunduncard/view/HundunCardLayer.h"
+#include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
+#include "gamecore/systems/hunduncard/view/HundunCardWin.h"
+#include "native/net/NetPacket.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tests/support/Tap.h"
+#include "tools/devserver/DevHundun.h"
+#include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevWorld.h"
+
+namespace {
+
+using namespace engine;
+
+class HundunShots : public testsupport::ShotWorldTest {
+protected:
+    HundunShots() : ShotWorldTest("sceneshots", "chaos-card screenshots") {}
+
+    void TearDown() override {
+        if (window.isOpen()) HundunCardModel::instance().fini();
+        ShotWorldTest::TearDown();
+    }
+
+    // The hero in the village, its tiles arrived.
+    bool heroInTheVillage() {
+        capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
+        devserver::HeroLook look;
+        look.roleId = 45;
+        look.name = "阿奴";
+        look.level = 150;
+        capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
+        if (!testsupport::pumpUntil([] { return EntityManager::instance().get_player_avatar() != nullptr; })) {
+            return false;
+        }
+        XGameScene* map = SceneManager::instance().getGameScene();
+        for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
+        return true;
+    }
+
+    // The development world's answer to the owned-card request, sent by the peer.
+    void ownedCardsFromTheWorld() {
+        devserver::DevHundun world;
+        const auto answer = world.handle(native::Frame{0, 26, 153, {}});
+        ASSERT_TRUE(answer.has_value());
+        const std::size_t before = HundunCardModel::instance().getAllCardData().size();
+        for (const auto& frame : answer->frames) capture->peer.send(frame);
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return HundunCardModel::instance().getAllCardData().size() != before; }));
+    }
+
+    // Hiding the node changes at least `least` pixels of its box in the shot.
+    void expectDrawn(const RgbaImage& shot, const std::shared_ptr<Widget>& node, const std::string& what,
+                     int least = 15) {
+        ASSERT_NE(node, nullptr) << what;
+        const Rect box = node->getWorldBoundingBox();
+        EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << what << " in view";
+        node->setVisible(false);
+        const RgbaImage bare = window.shoot("hundun_without_text", 2);
+        node->setVisible(true);
+        EXPECT_GT(testsupport::changedPixels(shot, bare, box), least) << what << " is drawn";
+    }
+
+    std::shared_ptr<HundunCardWin> openCardWindow() {
+        HundunCardModel::instance().init_protocol();
+        if (!heroInTheVillage()) return nullptr;
+        auto win = UIManager::instance().showWindowAs<HundunCardWin>(HundunCardWin::kWindowName);
+        if (!win) return nullptr;
+        ownedCardsFromTheWorld();
+        window.runFrames(2);
+        return win;
+    }
+};
+
+TEST_F(HundunShots, TheCardWindowShowsTheFirstGroupWithTheOwnedCard) {
+    auto win = openCardWindow();
+    ASSERT_NE(win, nullptr);
+    HundunCardLayer* page = win->currentPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->cardOrder(), (std::vector<int>{4, 3, 2}));
+    // The world owns card 2 at star 0 (level 1); cards 3 and 4 are not owned.
+    HundunCardCell* owned = page->cardItem(2);
+    HundunCardCell* other = page->cardItem(4);
+    ASSERT_NE(owned, nullptr);
+    ASSERT_NE(other, nullptr);
+    EXPECT_EQ(owned->nameText(), "青鸾仙子");
+    EXPECT_EQ(owned->levelText(), "1");
+    EXPECT_EQ(other->nameText(), "玄冥老祖");
+    EXPECT_EQ(other->levelText(), "0");
+    auto title = win->seekWidgetByName<Text>("Text_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "混沌牌");
+    EXPECT_EQ(win->tab(1)->getTitleText(), "天罡");
+
+    const RgbaImage shot = window.shoot("hundun_card_window", 3);
+    expectDrawn(shot, title, "the title");
+    expectDrawn(shot, engineUIHelper::seekWidgetByName(owned->view().get(), "Text_name"), "the owned card's name");
+    expectDrawn(shot, engineUIHelper::seekWidgetByName(owned->view().get(), "Text_level"), "its level", 5);
+    expectDrawn(shot, engineUIHelper::seekWidgetByName(other->view().get(), "Text_name"), "a card not owned");
+    expectDrawn(shot, win->tab(1), "the first tab");
+}
+
+TEST_F(HundunShots, TheStarUpWindowShowsTheNextStep) {
+    auto win = openCardWindow();
+    ASSERT_NE(win, nullptr);
+    HundunCardCell* owned = win->currentPage()->cardItem(2);
+    ASSERT_NE(owned, nullptr);
+    testsupport::tap(*owned->view());
+    auto step = std::dynamic_pointer_cast<HundunCardUpstepWin>(
+        UIManager::instance().find_window(HundunCardUpstepWin::kWindowName));
+    ASSERT_NE(step, nullptr);
+    window.runFrames(2);
+    EXPECT_EQ(step->actionButton()->getTitleText(), "升星");
+    EXPECT_EQ(step->countText()->getString(), "0/1");
+    EXPECT_EQ(step->equipBlock().condition->getString(), "(该混沌牌升级到2级时)");
+    const RgbaImage shot = window.shoot("hundun_star_up", 3);
+    expectDrawn(shot, step->actionButton(), "the button");
+    expectDrawn(shot, step->countText(), "the count", 5);
+    expectDrawn(shot, step->equipBlock().condition, "the condition");
+    expectDrawn(shot, step->card()->view(), "the card", 200);
+}
+
+}  // namespace
