@@ -18,6 +18,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -81,6 +82,21 @@ protected:
         engineUIHelper::resetForTests();
         root.reset();
         window.close();
+    }
+
+    // Hiding the node changes more than `least` pixels of its box in the
+    // shot. The bare shot is one file per test: ctest runs the tests of a
+    // program side by side.
+    void expectDrawn(const engine::RgbaImage& shot, const std::shared_ptr<engine::Widget>& node, const std::string& what,
+                     int least = 15) {
+        ASSERT_NE(node, nullptr) << what;
+        const engine::Rect box = node->getWorldBoundingBox();
+        EXPECT_TRUE(engine::Rect(0, 0, 1136, 640).containsPoint(box.origin)) << what << " in view";
+        node->setVisible(false);
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const engine::RgbaImage bare = window.shoot("without_text_" + test, 2);
+        node->setVisible(true);
+        EXPECT_GT(changedPixels(shot, bare, box), least) << what << " is drawn";
     }
 
     ShotWindow window;
