@@ -108,12 +108,18 @@ TEST_F(EquipHundunCardPage, TheWeaponIsSelectedAtOnceAndTheSocketsShowTheModelAt
     EXPECT_EQ(page->socket(4).attrValue(), "+75000");
     EXPECT_EQ(page->socket(2).cardId(), 0);
 
-    // A socket list alone redraws nothing; the next redraw shows it.
-    deliver(26, 155, Body().u8(1).u8(0).u8(1).i16(1).u8(6));
+    // A socket list alone redraws nothing; the next redraw (here an enchant
+    // list, which refreshes the hall's current page) shows it. A card the
+    // table lacks keeps its empty record: only its picture falls back.
+    deliver(26, 155, Body().u8(1).u8(0).u8(2).i16(1).u8(6).i16(77).u8(5));
     EXPECT_EQ(page->socket(4).cardId(), 2);
-    page->updateView();
+    deliver(7, 48, Body().u8(1).u8(0).i16(1).i16(0));
     EXPECT_EQ(page->socket(4).cardId(), 0);
     EXPECT_EQ(page->socket(6).cardId(), 1);
+    EXPECT_EQ(page->socket(5).cardId(), 77);
+    EXPECT_EQ(page->socket(5).icon()->getRenderFile(), "icon/hunduncard/default.png");
+    EXPECT_EQ(page->socket(5).frame()->getRenderFile(), "ui/hunduncard/color_1.png");
+    EXPECT_EQ(page->socket(5).attrValue(), "");
 
     // The helmet's part has no sockets; selecting it empties them.
     page->touchEntry(1);

@@ -14,7 +14,9 @@
 #include "gamecore/systems/hunduncard/view/HundunCardLayer.h"
 #include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
 #include "gamecore/systems/hunduncard/view/SelectHundunCardWin.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
 #include "outside/zhuanshengmodel.h"
 #include "tests/hundun/HundunViewTest.h"
 
@@ -160,6 +162,8 @@ TEST_F(HundunCardWindows, TheActivationWindowOfACardNotOwned) {
     EXPECT_EQ(step->needCount(), 1);
     EXPECT_EQ(step->countText()->getString(), "0/1");
     EXPECT_FALSE(step->actionButton()->getNoticeVisibleState());
+    testsupport::tap(*step->costSlot()->view);
+    EXPECT_EQ(TipsModel::instance().openedTips(), (std::vector<int>{50075})) << "the cost item's tooltip";
     const auto& star0 = model().getStarConfByCardId(3, 0).attrs;
     for (int i = 0; i < HundunCardUpstepWin::kAttrRows; ++i) {
         const auto& row = step->attrRow(i);

@@ -28,6 +28,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
 #include "tests/control/ControlTest.h"
 #include "tests/support/Tap.h"
 
@@ -71,6 +72,7 @@ protected:
         HundunCardWin::registerWindows();
         ui.registerWindow<TestHall>(GodEquipHall::kWindowName, "common/standInWin");
         model().fini();
+        TipsModel::instance().fini();
         EquipModel::instance().getEquiInfo().clear();
     }
     void TearDown() override {
@@ -82,6 +84,7 @@ protected:
         ResourcePaths::setRoot(oldResourceRoot);
         model().reloadTable();
         ItemModel::instance().fini();
+        TipsModel::instance().fini();
         GameSysModel::instance().fini();
         ControlTest::TearDown();
     }

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Draws the chaos-card windows' pictures: tab buttons, card frames by
 colour, star marks, the increase arrow, the socketed mark, the page
-backgrounds and one simple card picture per card of the card table. Plain
+backgrounds, one simple card picture per card of the card table and the
+default card picture. Plain
 shapes drawn with the image writer of the login art; needs only Python.
 Run from anywhere:
 
@@ -86,6 +87,8 @@ def main():
     with open(os.path.join(RES, "data/config/hunduncard/HundunCardConf.json"), encoding="utf-8") as f:
         for row in json.load(f):
             png("icon/hunduncard/%d.png" % row["cardId"], card(row["cardId"], QUALITY.get(row.get("color", 1), QUALITY[1])))
+    # The picture of a card id the table lacks.
+    png("icon/hunduncard/default.png", card(0, (0x80, 0x80, 0x80)))
 
 
 if __name__ == "__main__":

@@ -5,12 +5,16 @@
 #include <fmt/format.h>
 
 #include "common/CommonDefines.h"
+#include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 
 namespace hunduncardlook {
 
 int frameColor(int color) { return color >= 1 && color <= 5 ? color : 1; }
 
-std::string iconPath(int cardId) { return fmt::format("icon/hunduncard/{}.png", cardId); }
+std::string iconPath(int cardId) {
+    if (HundunCardModel::instance().getConfByCardId(cardId).cardId == 0) return "icon/hunduncard/default.png";
+    return fmt::format("icon/hunduncard/{}.png", cardId);
+}
 
 std::string itemFramePath(int color) { return fmt::format("ui/hunduncard/frame_nomal_{}.png", frameColor(color)); }
 

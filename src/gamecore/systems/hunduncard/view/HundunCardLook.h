@@ -15,7 +15,8 @@ namespace hunduncardlook {
 inline constexpr int kStarMarks = 5;
 
 int frameColor(int color);
-// "icon/hunduncard/<id>.png".
+// "icon/hunduncard/<id>.png"; the default picture for an id the card table
+// lacks (such a card keeps its empty record: no name, colour 1, no rows).
 std::string iconPath(int cardId);
 // The frame of a card item on a page: "ui/hunduncard/frame_nomal_<colour>.png".
 std::string itemFramePath(int color);
