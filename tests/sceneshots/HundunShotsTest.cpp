@@ -2,7 +2,9 @@
 // desktop backend over the development village, fed by the development
 // server's own answer to the owned-card request (26, 153): the first group's
 // cards with their names and levels, the tab and button labels; then the
-// star-up window of an owned card with its button and count. The screenshots
+// star-up window of an owned card with its button and count; and the hall's
+// chaos-card page with the worn weapon, the placeholders and the world's
+// sockets (26, 155). The screenshots
 // (sceneshots/ under RPG_BUILD_DIR) are read back: each text is what the
 // frames give and is drawn (hiding it changes its pixels). Skips without a
 // display.
@@ -12,13 +14,19 @@
 
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
+#include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
+#include "gamecore/systems/hunduncard/view/EquipHundunCardLayer.h"
+#include "gamecore/systems/hunduncard/view/HundunCardTile.h"
 #include "gamecore/systems/hunduncard/view/HundunCardCell.h"
 #include "gamecore/systems/hunduncard/view/HundunCardLayer.h"
 #include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
@@ -129,6 +137,46 @@ TEST_F(HundunShots, TheStarUpWindowShowsTheNextStep) {
     expectDrawn(shot, step->countText(), "the count", 5);
     expectDrawn(shot, step->equipBlock().condition, "the condition");
     expectDrawn(shot, step->card()->view(), "the card", 200);
+}
+
+TEST_F(HundunShots, TheHallsCardPageShowsTheWornPieceAndItsSockets) {
+    HundunCardModel::instance().init_protocol();
+    ASSERT_TRUE(heroInTheVillage());
+    auto weapon = std::make_shared<UserItem>();
+    weapon->itemId = 1000;
+    weapon->colorLv = 4;
+    EquipModel::instance().getEquiInfo().push_back(weapon);
+    ownedCardsFromTheWorld();
+    // The world's sockets: card 1 in socket 1 of the weapon.
+    devserver::DevHundun world;
+    const auto sockets = world.handle(native::Frame{0, 26, 155, {}});
+    ASSERT_TRUE(sockets.has_value());
+    for (const auto& frame : sockets->frames) capture->peer.send(frame);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !HundunCardModel::instance().getEquipCardData().empty(); }));
+
+    // The page in a plain frame, as the hall shows it in its content area.
+    auto frame = GUIWindow::create("common/standInWin");
+    ASSERT_NE(frame, nullptr);
+    EquipHundunCardLayer page;
+    page.view()->setPosition(140.0f, 50.0f);
+    frame->view->addChild(page.view());
+    UIManager::instance().get_ui_root()->addChild(frame->windowView);
+    window.runFrames(2);
+
+    ASSERT_NE(page.currentItem(), nullptr);
+    const auto& entry = page.equipList().front();
+    EXPECT_EQ(entry.name->getString(), ItemConfig::getEqupTextByColor(4) + "天罡剑");
+    EXPECT_EQ(entry.desc->getString(), "零等");
+    const auto& placeholder = page.equipList()[1];
+    EXPECT_EQ(placeholder.name->getString(), "未获得六阶以上");
+    EXPECT_EQ(page.socket(1).attrValue(), "+300000");
+
+    const RgbaImage shot = window.shoot("hundun_equip_page", 3);
+    expectDrawn(shot, entry.name, "the piece's name");
+    expectDrawn(shot, placeholder.name, "a placeholder's name");
+    expectDrawn(shot, page.pieceImage(), "the piece's picture", 50);
+    frame->windowView->removeFromParent();
+    EquipModel::instance().getEquiInfo().clear();
 }
 
 }  // namespace

@@ -27,7 +27,7 @@
 namespace {
 
 constexpr std::array<const char*, 10> kCapitalDigits = {"零", "壹", "贰", "叁", "肆", "伍", "陆", "柒", "捌", "玖"};
-constexpr const char* kHighlight = "ui/common_/select_frame.png";
+constexpr const char* kHighlight = "ui/common_/bg_item_select.png";
 constexpr engine::Size kEntrySize{300.0f, 96.0f};
 constexpr engine::Color4B kGrey{150, 150, 150, 255};
 
@@ -125,6 +125,9 @@ void EquipHundunCardLayer::buildEquipList() {
         entry.widget = engine::Layout::create();
         entry.widget->setContentSize(kEntrySize);
         entry.highlight = engine::ImageView::create(kHighlight);
+        entry.highlight->setScale9Enabled(true);
+        entry.highlight->ignoreContentAdaptWithSize(false);
+        entry.highlight->setContentSize(kEntrySize);
         entry.highlight->setAnchorPoint({0.0f, 0.0f});
         entry.highlight->setVisible(false);
         entry.widget->addChild(entry.highlight);
