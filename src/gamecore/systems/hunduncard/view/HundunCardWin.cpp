@@ -17,6 +17,7 @@
 #include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
 #include "gamecore/systems/hunduncard/view/SelectHundunCardWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/role/view/RoleWinView.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
@@ -145,7 +146,7 @@ void HundunCardWin::destroy() {
 }
 
 void HundunCardWin::onRole() {
-    StandInWin::show(kRoleWindow);
+    StandInWin::show(RoleWinView::kWindowName);
     UIManager::instance().hide_window(kWindowName);
 }
 

@@ -28,7 +28,6 @@ public:
     static constexpr const char* kLayout = "hunduncard/HundunCardWin";
     static constexpr const char* kTabNormal = "ui/common_/side_btn_normal.png";
     static constexpr const char* kTabSelect = "ui/common_/side_btn_select.png";
-    static constexpr const char* kRoleWindow = "roleWin";
     static constexpr const char* kMarryWindow = "MarryRoleWin";
     static constexpr const char* kShenBianWindow = "ShenBianHall";
 
