@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -18,7 +20,6 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/Widget.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -84,19 +85,21 @@ protected:
         window.close();
     }
 
-    // Hiding the node changes more than `least` pixels of its box in the
-    // shot. The bare shot is one file per test: ctest runs the tests of a
-    // program side by side.
-    void expectDrawn(const engine::RgbaImage& shot, const std::shared_ptr<engine::Widget>& node, const std::string& what,
-                     int least = 15) {
-        ASSERT_NE(node, nullptr) << what;
-        const engine::Rect box = node->getWorldBoundingBox();
+    // Hiding the node changes the shot inside its box (a shot without it is
+    // written as "without_<suite>_<test>", one file per test: ctest runs the
+    // tests of a program side by side).
+    void expectDrawn(const engine::RgbaImage& shot, engine::Node& node, const char* what, int atLeast = 15) {
+        const engine::Size size = node.getContentSize();
+        const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+        const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+        const engine::Rect box(std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y));
         EXPECT_TRUE(engine::Rect(0, 0, 1136, 640).containsPoint(box.origin)) << what << " in view";
-        node->setVisible(false);
-        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        const engine::RgbaImage bare = window.shoot("without_text_" + test, 2);
-        node->setVisible(true);
-        EXPECT_GT(changedPixels(shot, bare, box), least) << what << " is drawn";
+        node.setVisible(false);
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        const engine::RgbaImage bare =
+            window.shoot(std::string("without_") + info->test_suite_name() + "_" + info->name(), 2);
+        node.setVisible(true);
+        EXPECT_GT(changedPixels(shot, bare, box), atLeast) << what << " is drawn";
     }
 
     ShotWindow window;
