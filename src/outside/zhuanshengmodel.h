@@ -1,8 +1,6 @@
 // zhuanshengmodel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
-// handler); its window request brings up the rebirth window by name (the empty
-// stand-in until the feature registers its own class), and its other
-// operations do nothing.
+// handler), and its other operations do nothing.
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
@@ -21,8 +19,9 @@ public:
 
     static constexpr const char* kWindowName = "zhuanshengWin";
 
-    // Brings up the rebirth window "zhuanshengWin"; nothing is sent from
-    // here (the window's data is the feature's).
+    // Brings up the rebirth window "zhuanshengWin" by name (the empty
+    // stand-in until the feature registers its own class); nothing is sent
+    // from here (the window's data is the feature's).
     void requestWinData();
 
 private:

@@ -78,8 +78,6 @@ def main():
         png("ui/hunduncard/frame_nomal_%d.png" % c, frame(144, 194, colour, 4, (40, 28, 18, 200)))
         png("ui/hunduncard/color_%d.png" % c, frame(106, 126, colour, 3))
     png("ui/hunduncard/star.png", star(18, (0xff, 0xd2, 0x3c)))
-    png("ui/up_step/stars.png", star(32, (0xff, 0xd2, 0x3c)))
-    png("ui/up_step/starsGrey.png", star(32, (0x70, 0x70, 0x70)))
     png("ui/hunduncard/up.png", arrow(16, 20, (0x3c, 0xd2, 0x3c)))
     png("ui/hunduncard/puton.png", button(80, 32, (0x60, 0x18, 0x18), (0x40, 0x10, 0x10), (0xc4, 0x1c, 0x1c)))
     png("async_ui/hunduncard/bg.png", background(860, 540, (0x30, 0x1c, 0x3c), (0x12, 0x0a, 0x18)))
