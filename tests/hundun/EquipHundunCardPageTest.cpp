@@ -171,7 +171,7 @@ TEST_F(EquipHundunCardPage, TheChooserListsFreeCardsFirstAndPutsTheChoiceIntoThe
     Page* page = openPage();
     ASSERT_NE(page, nullptr);
     testsupport::tap(*std::dynamic_pointer_cast<engine::Widget>(
-        engineUIHelper::seekWidgetByName(page->view().get(), "Panel_card3")));
+        engineUIHelper::seekWidgetByName(page->getView().get(), "Panel_card3")));
     auto win = chooser();
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->index(), 3);

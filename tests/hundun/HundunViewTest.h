@@ -48,7 +48,7 @@ public:
         if (mode != 5) return;
         if (!page) {
             page = std::make_shared<EquipHundunCardLayer>();
-            view->addChild(page->view());
+            view->addChild(page->getView());
         }
         current = page.get();
     }

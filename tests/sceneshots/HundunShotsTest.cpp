@@ -158,8 +158,8 @@ TEST_F(HundunShots, TheHallsCardPageShowsTheWornPieceAndItsSockets) {
     auto frame = GUIWindow::create("common/standInWin");
     ASSERT_NE(frame, nullptr);
     EquipHundunCardLayer page;
-    page.view()->setPosition(140.0f, 50.0f);
-    frame->view->addChild(page.view());
+    page.getView()->setPosition(140.0f, 50.0f);
+    frame->view->addChild(page.getView());
     UIManager::instance().get_ui_root()->addChild(frame->windowView);
     window.runFrames(2);
 

@@ -92,7 +92,8 @@ public:
     // "未获得六阶以上" and the like, by the least stage gate (digits above 10).
     static std::string gateText(int gate);
 
-    const engine::NodePtr& view() const { return view_; }
+    // The page's view, which the hall puts into its content area.
+    engine::NodePtr getView() const { return view_; }
     const std::vector<Entry>& equipList() const { return equipList_; }
     int currentPos() const { return currentPos_; }
     const std::shared_ptr<UserItem>& currentItem() const { return currentItem_; }
