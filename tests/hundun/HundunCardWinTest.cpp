@@ -15,6 +15,7 @@
 #include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
 #include "gamecore/systems/hunduncard/view/SelectHundunCardWin.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "outside/zhuanshengmodel.h"
@@ -70,6 +71,15 @@ TEST_F(HundunCardWindows, OpeningShowsGroupOneAndTheDotsComeWithTheCardList) {
     model().checkAllRed();
     for (int t = 1; t <= 4; ++t) EXPECT_FALSE(win->tab(t)->getNoticeVisibleState()) << t;
     EXPECT_FALSE(win->cardButton()->getNoticeVisibleState());
+}
+
+TEST_F(HundunCardWindows, TheCardLinkOpensThisWindowByName) {
+    setCardFeatureOpen(true);
+    forget();
+    EXPECT_TRUE(HyperLink::gotoLink(HyperLinkIds::HundunCard));
+    auto win = std::dynamic_pointer_cast<HundunCardWin>(ui().find_window(HundunCardWin::kWindowName));
+    ASSERT_NE(win, nullptr) << "the card window, not a stand-in";
+    EXPECT_EQ(sent26(), (std::vector<SentFrame>{{26, 153, {}}}));
 }
 
 TEST_F(HundunCardWindows, CardsGoByColourThenIdAndNotOwnedCardsLookEmpty) {
