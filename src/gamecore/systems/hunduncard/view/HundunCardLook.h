@@ -8,7 +8,6 @@
 #include <string>
 
 #include "engine/base/Types.h"
-#include "gamecore/config/AttributeType.h"
 
 namespace hunduncardlook {
 

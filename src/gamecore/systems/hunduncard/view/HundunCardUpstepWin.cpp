@@ -13,7 +13,6 @@
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/hunduncard/view/HundunCardCell.h"
 #include "gamecore/systems/hunduncard/view/HundunCardLook.h"
-#include "gamecore/systems/tips/model/TipsModel.h"
 
 namespace {
 
