@@ -18,8 +18,12 @@ public:
     // character dot reads it); set by the feature.
     bool needRed = false;
 
-    // Asks for the rebirth window's data; nothing is sent from here.
-    void requestWinData() {}
+    static constexpr const char* kWindowName = "zhuanshengWin";
+
+    // Brings up the rebirth window "zhuanshengWin" by name (the empty
+    // stand-in until the feature registers its own class); nothing is sent
+    // from here (the window's data is the feature's).
+    void requestWinData();
 
     // The stage of the rebirth level (its `title` names it), none past the
     // last stage.

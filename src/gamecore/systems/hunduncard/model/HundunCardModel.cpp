@@ -10,6 +10,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/hunduncard/view/HundunCardViews.h"
+#include "gamecore/systems/hunduncard/view/HundunCardWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
@@ -98,6 +99,9 @@ void HundunCardModel::init_protocol() {
     bind(154, &HundunCardModel::onCardUpstep);
     bind(155, &HundunCardModel::onEquipCard);
     bind(156, &HundunCardModel::onEquipPutOnCard);
+    // The card windows open by name (links, the character panels, the card
+    // chooser), so their classes are known from the start.
+    HundunCardWin::registerWindows();
 }
 
 // ---- the card table ----
@@ -215,16 +219,20 @@ void HundunCardModel::updateEquipCardData(int posType, int cardId, int posIndex)
     equipCardData_.push_back({posType, {{cardId, posIndex}}});
 }
 
+std::optional<Attribute> HundunCardModel::getSocketAttr(int cardId) const {
+    // The card's level at its owned star (0 when not owned) picks the row;
+    // the star itself is never compared with the rows' card levels.
+    const int star = getCardDataByCardId(cardId).star;
+    const int level = getStarConfByCardId(cardId, star).level;
+    const AttributeList attrs = getCardAddAttrByLevel(cardId, level).first;
+    if (attrs.empty()) return std::nullopt;
+    return attrs.front();
+}
+
 std::vector<HundunCardModel::SocketAttr> HundunCardModel::getCardAttrsByPosType(int slotType) const {
     std::vector<SocketAttr> out;
     for (const auto& socket : getEquipCardInfo(slotType)) {
-        // The card's level at its owned star (0 when not owned) picks the row;
-        // the star itself is never compared with the rows' card levels.
-        const int star = getCardDataByCardId(socket.cardId).star;
-        const int level = getStarConfByCardId(socket.cardId, star).level;
-        const AttributeList attrs = getCardAddAttrByLevel(socket.cardId, level).first;
-        if (attrs.empty()) continue;
-        out.push_back({attrs.front(), getConfByCardId(socket.cardId).color});
+        if (auto attr = getSocketAttr(socket.cardId)) out.push_back({*attr, getConfByCardId(socket.cardId).color});
     }
     return out;
 }

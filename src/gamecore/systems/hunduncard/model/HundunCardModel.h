@@ -120,10 +120,17 @@ public:
     std::vector<SocketInfo> getEquipCardInfo(int slotType = 1) const;
     void updateEquipCardData(int posType, int cardId, int posIndex);
     std::vector<SocketAttr> getCardAttrsByPosType(int slotType) const;
+    // The first attribute the card adds to a part at its owned star (star 0
+    // when not owned); nothing below the card's first equipment-attribute row.
+    std::optional<Attribute> getSocketAttr(int cardId) const;
 
     // ---- red dots ----
 
     std::vector<bool> getAllRedState() const;
+    // One card against the bag: not owned, the activation cost is there;
+    // owned below its top star, the next star's cost is there; at the top
+    // star, never. The feature gate is the caller's.
+    bool isCardRed(int cardId) const { return cardIsRed(getConfByCardId(cardId)); }
     bool getTotalRed() const;
     void checkAllRed() const;
 

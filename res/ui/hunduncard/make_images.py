@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Draws the chaos-card windows' pictures: tab buttons, card frames by
+colour, star marks, the increase arrow, the socketed mark, the page
+backgrounds, one simple card picture per card of the card table and the
+default card picture. Plain
+shapes drawn with the image writer of the login art; needs only Python.
+Run from anywhere:
+
+    python3 res/ui/hunduncard/make_images.py
+"""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "login"))
+from make_art import RES, Image, flat, png  # noqa: E402
+
+QUALITY = {1: (0x12, 0xB9, 0x1E), 2: (0x2B, 0x82, 0xD8), 3: (0xC5, 0x3A, 0xDA), 4: (0xCF, 0x9E, 0x1C), 5: (0xFF, 0x00, 0x00)}
+
+
+def rgba(c, a=255):
+    return (*c[:3], a)
+
+
+def button(w, h, top, bottom, edge):
+    img = Image(w, h)
+    img.rounded_rect(0, 0, w, h, 8, lambda x, y: rgba(tuple(
+        int(top[i] + (bottom[i] - top[i]) * y / (h - 1)) for i in range(3))), 2, rgba(edge))
+    return img
+
+
+def frame(w, h, colour, border, fill=(0, 0, 0, 0)):
+    img = Image(w, h)
+    img.rounded_rect(0, 0, w, h, 6, flat(fill), border, rgba(colour))
+    return img
+
+
+def star(size, colour):
+    img = Image(size, size)
+    c, outer, inner = size / 2.0, size / 2.0, size * 0.21
+    points = []
+    for k in range(10):
+        r = outer if k % 2 == 0 else inner
+        a = -math.pi / 2 + k * math.pi / 5
+        points.append((c + r * math.cos(a), c + r * math.sin(a)))
+    img.polygon(points, flat(rgba(colour)))
+    return img
+
+
+def arrow(w, h, colour):
+    img = Image(w, h)
+    img.polygon([(w / 2, 0), (w, h * 0.5), (w * 0.7, h * 0.5), (w * 0.7, h), (w * 0.3, h), (w * 0.3, h * 0.5),
+                 (0, h * 0.5)], flat(rgba(colour)))
+    return img
+
+
+def background(w, h, top, bottom):
+    img = Image(w, h)
+    img.vertical_gradient([(0.0, rgba(top)), (1.0, rgba(bottom))])
+    img.disc(w * 0.7, h * 0.45, w * 0.45, lambda x, y, t: (255, 255, 255, int(30 * (1 - t))))
+    return img
+
+
+def card(cardId, colour):
+    img = Image(110, 110)
+    hue = (cardId * 47) % 360
+    base = [int(128 + 100 * math.cos(math.radians(hue + k * 120))) for k in range(3)]
+    img.disc(55, 55, 52, lambda x, y, t: rgba(colour))
+    img.disc(55, 55, 48, lambda x, y, t: tuple(int(v * (1 - 0.6 * t)) for v in base) + (255,))
+    return img
+
+
+def main():
+    png("ui/common_/side_btn_normal.png", button(120, 64, (0x5a, 0x40, 0x28), (0x3a, 0x28, 0x18), (0x8a, 0x6a, 0x40)))
+    png("ui/common_/side_btn_select.png", button(120, 64, (0xe8, 0xb8, 0x50), (0xa8, 0x70, 0x20), (0xff, 0xe2, 0x7a)))
+    for c, colour in QUALITY.items():
+        png("ui/hunduncard/frame_nomal_%d.png" % c, frame(144, 194, colour, 4, (40, 28, 18, 200)))
+        png("ui/hunduncard/color_%d.png" % c, frame(106, 126, colour, 3))
+    png("ui/hunduncard/star.png", star(18, (0xff, 0xd2, 0x3c)))
+    png("ui/hunduncard/up.png", arrow(16, 20, (0x3c, 0xd2, 0x3c)))
+    png("ui/hunduncard/puton.png", button(80, 32, (0x60, 0x18, 0x18), (0x40, 0x10, 0x10), (0xc4, 0x1c, 0x1c)))
+    png("async_ui/hunduncard/bg.png", background(860, 540, (0x30, 0x1c, 0x3c), (0x12, 0x0a, 0x18)))
+    png("async_ui/hunduncard/bg2.png", background(860, 540, (0x1c, 0x26, 0x3c), (0x0a, 0x0e, 0x18)))
+    with open(os.path.join(RES, "data/config/hunduncard/HundunCardConf.json"), encoding="utf-8") as f:
+        for row in json.load(f):
+            png("icon/hunduncard/%d.png" % row["cardId"], card(row["cardId"], QUALITY.get(row.get("color", 1), QUALITY[1])))
+    # The picture of a card id the table lacks.
+    png("icon/hunduncard/default.png", card(0, (0x80, 0x80, 0x80)))
+
+
+if __name__ == "__main__":
+    main()
