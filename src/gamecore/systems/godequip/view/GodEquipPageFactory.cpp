@@ -9,6 +9,7 @@
 #include "gamecore/systems/godequip/view/HuancaiLayer.h"
 #include "gamecore/systems/godequip/view/RongHunLayer.h"
 #include "gamecore/systems/godequip/view/XuanJingLayer.h"
+#include "gamecore/systems/hunduncard/view/EquipHundunCardLayer.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::unique_ptr<GodEquipPage> make() {
 
 struct Line {
     std::string_view name;
-    Creator create;  // none while the page class is not built
+    Creator create;
 };
 
 // One line per page class of the hall.
@@ -30,7 +31,7 @@ constexpr Line kPages[] = {
     {"FumoLayer", &make<FumoLayer>},
     {"HuancaiLayer", &make<HuancaiLayer>},
     {"XuanJingLayer", &make<XuanJingLayer>},
-    {"EquipHundunCardLayer", nullptr},
+    {"EquipHundunCardLayer", &make<EquipHundunCardLayer>},
 };
 
 const Line* find(std::string_view name) {
