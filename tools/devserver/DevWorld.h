@@ -37,6 +37,7 @@
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevSettings.h"
+#include "tools/devserver/DevTitles.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
 #include "tools/devserver/DevMovement.h"
@@ -266,6 +267,7 @@ private:
     DevHundun hundun_;
     DevItems items_;
     DevSettings settings_;
+    DevTitles titles_;
     DevReveal reveal_;
     DevStore store_;
     DevMap map_;
