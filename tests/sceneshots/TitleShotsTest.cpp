@@ -16,6 +16,9 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/chenghao/model/ChenghaoModel.h"
 #include "gamecore/systems/chenghao/view/ChenghaoWin.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/headtitle/view/HeadTitleWin.h"
 #include "native/net/NetPacket.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -38,9 +41,11 @@ protected:
         if (IsSkipped()) return;
         ChenghaoModel::instance().fini();
         ChenghaoWin::registerWindow();
+        HeadTitleWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(ChenghaoWin::kWindowName);
+        UIManager::instance().hide_window(HeadTitleWin::kWindowName);
         ChenghaoModel::instance().fini();
         ShotWorldTest::TearDown();
     }
@@ -91,6 +96,26 @@ TEST_F(TitleShots, TheTitlesWindowShowsTabsOwnedRowsAndTheFigure) {
     auto figure = win->seekWidgetByName<Text>("Text_fightvalue");
     EXPECT_NE(figure->getString(), "0");
     EXPECT_GT(inked(img, *figure, gold), 10) << "the combat power of the activated titles";
+}
+
+TEST_F(TitleShots, TheHeadTitleWindowShowsBothSidesAndTheConditions) {
+    auto hero = EntityManager::instance().create_player_avatar(0x7000000000000556LL);
+    hero->setHeadTitle(2);
+    hero->setFightValue(12000);
+    auto win = UIManager::instance().showWindowAs<HeadTitleWin>(HeadTitleWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    const RgbaImage img = window.shoot("headtitle_2", 10);
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    for (const Case& c : {Case{"textTitleCur", "中期"}, Case{"textTitleNext", "后期"}, Case{"next_txt_1", "生命"},
+                          Case{"fightValue", "12000"}, Case{"itemName", "集齐洗髓丹:"}}) {
+        auto text = win->seekWidgetByName<Text>(c.name);
+        ASSERT_NE(text, nullptr) << c.name;
+        EXPECT_EQ(text->getString(), c.text) << c.name;
+        EXPECT_GT(inked(img, *text, [](int r, int g, int b) { return r + g + b > 300; }), 10) << c.name;
+    }
 }
 
 }  // namespace
