@@ -26,6 +26,7 @@
 #include "gamecore/systems/headtitle/model/HeadTitleModel.h"
 #include "gamecore/systems/headtitle/view/HeadTitleWin.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
+#include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/mall/model/MallModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/control/ControlTest.h"
@@ -130,8 +131,11 @@ TEST_F(HeadTitle, AnAnswerChangesTheEntityItNamesAndTheHeroWindow) {
     EXPECT_EQ(win->shownLevel(), 0) << "another player's answer leaves the window";
     EXPECT_EQ(hero->getHeadTitle(), 0);
 
+    MenuItemWin::setSysNoticeState(MenuSysNames::headTitleWin, true);
     answer(0x7999, 5);
     EXPECT_EQ(other->getHeadTitle(), 4) << "a handle not in view changes nothing";
+    EXPECT_EQ(MenuItemModel::instance().storedState(MenuSysNames::headTitleWin), false)
+        << "the cultivation dot is recomputed whatever came (the feature is closed here)";
     answer(0x7100, -2);
     EXPECT_EQ(other->getHeadTitle(), 4) << "a negative level is refused";
 
