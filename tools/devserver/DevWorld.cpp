@@ -380,6 +380,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             log(answer->log);
             return numbered(std::move(answer->frames));
         }
+        if (auto answer = titles_.handle(f, {hero->roleId, heroHandle(hero->roleId)})) {
+            log(answer->log);
+            return numbered(std::move(answer->frames));
+        }
     }
     if (auto answer = dungeon_.onRequest(f)) return dungeonAnswer(std::move(*answer));
     if (auto quest = quests_.onRequest(f)) {
@@ -676,6 +680,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     if (!firstEntry) return out;
     for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
     for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
+    for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
     return out;
 }

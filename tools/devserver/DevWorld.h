@@ -40,6 +40,7 @@
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevTalk.h"
+#include "tools/devserver/DevTitles.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
 #include "tools/devserver/DevMovement.h"
@@ -272,6 +273,7 @@ private:
     DevSettings settings_;
     DevDungeon dungeon_;
     DevTalk talk_;
+    DevTitles titles_;
     DevReveal reveal_;
     DevStore store_;
     DevQuests quests_;

@@ -3,7 +3,9 @@
 (chenghaoConf.json): the four server-opening ranking prizes as the game
 publishes them, then titles of our own in every tab (a timed one, the title
 17 that is worn as soon as it is gained, privileged titles of a channel and
-a title with a large id). Run from anywhere:
+a title with a large id), and the head-title table titlesConf.json: one row
+per cultivation level, three levels sharing each icon, every third level
+needing an item. Run from anywhere:
 
     python3 res/data/config/chenghao/make_titles.py
 """
@@ -38,9 +40,29 @@ ROWS = [
 ]
 
 
+HEAD_NAMES = ["炼气初期", "炼气中期", "炼气后期", "筑基初期", "筑基中期", "筑基后期",
+              "金丹初期", "金丹中期", "金丹后期"]
+# The item the higher levels need (a stack of the bag's pills).
+HEAD_ITEM = 42001
+
+
+def head_rows():
+    rows = []
+    for n, name in enumerate(HEAD_NAMES, start=1):
+        needs = [{"itemId": HEAD_ITEM, "count": n // 3}] if n % 3 == 0 else []
+        rows.append({"name": name, "icon": (n + 2) // 3,
+                     "attrs": [{"type": 3, "value": 2000 * n}, {"type": 5, "value": 200 * n},
+                               {"type": 7, "value": 100 * n}],
+                     "needFightPower": 1000 * n * n, "needItems": needs})
+    return rows
+
+
 def main():
     with open(os.path.join(HERE, "chenghaoConf.json"), "w", encoding="utf-8") as f:
         json.dump(ROWS, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    with open(os.path.join(HERE, "titlesConf.json"), "w", encoding="utf-8") as f:
+        json.dump(head_rows(), f, ensure_ascii=False, indent=1)
         f.write("\n")
 
 

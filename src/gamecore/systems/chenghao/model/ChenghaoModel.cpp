@@ -6,6 +6,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chenghao/view/ChenghaoViews.h"
+#include "gamecore/systems/chenghao/view/ChenghaoWin.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
@@ -65,6 +66,7 @@ void ChenghaoModel::reloadTable() {
 }
 
 void ChenghaoModel::registerProtocol() {
+    ChenghaoWin::registerWindow();
     PacketDispatcher::register_protocol_callback(kSys, 1, [this](const ProtocolArgs& a) { repInfo(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 2, [this](const ProtocolArgs& a) { repAddNewOne(a.pack()); });
 }

@@ -55,6 +55,10 @@ public:
     std::optional<ChenghaoEntry> getInfoById(int id) const;
     // Drops one entry (the titles window, when a countdown ends).
     void removeInfo(int id) { entries_.erase(id); }
+    // The seconds left of an owned title, as the titles window counts them down.
+    void setLeftTime(int id, std::int32_t seconds) {
+        if (auto it = entries_.find(id); it != entries_.end()) it->second.leftTime = seconds;
+    }
     int getCurrentId() const { return currentId_; }
     int getSpecialCurrentId() const { return specialCurrentId_; }
     int pendingActivation() const { return pendingActivation_; }

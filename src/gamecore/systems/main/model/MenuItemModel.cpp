@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/ui/UIManager.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -12,6 +13,7 @@
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/headtitle/config/HeadTitleConfig.h"
+#include "gamecore/systems/headtitle/view/HeadTitleViews.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
 #include "gamecore/systems/infiniteGloves/model/InfiniteGlovesModel.h"
@@ -101,6 +103,10 @@ void MenuItemModel::solveUpstepWin(std::optional<int> /*itemId*/) {
 // ---- cultivation ----
 
 std::optional<bool> MenuItemModel::solveXiuwei(std::optional<int> /*itemId*/) {
+    // The open head-title window tests the same fight value.
+    if (auto* win = dynamic_cast<HeadTitleWinView*>(UIManager::instance().find_window(HeadTitleWinView::kWindowName).get())) {
+        win->updateFightValue();
+    }
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siXiuwei)) {
         MenuItemWin::setSysNoticeState(MenuSysNames::headTitleWin, false);
         return std::nullopt;
