@@ -7,6 +7,8 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -31,6 +33,10 @@ ClothesWinView* openWindow() {
 }  // namespace
 
 ClothesModel::ClothesModel() {
+    listenToItems();
+}
+
+void ClothesModel::listenToItems() {
     // Bag changes can make a star affordable.
     itemListener_ = CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent,
                                                    [](engine::EventCustom*) { ClothesModel::instance().checkRedPoint(); });
@@ -254,4 +260,13 @@ void ClothesModel::onClotheseOverTime(int id) {
 void ClothesModel::fini() {
     tipsDailogList_.clear();
     isShow_.reset();
+}
+
+void ClothesModel::resetForTests() {
+    fini();
+    stopTimers();
+    list_.reset();
+    // Each test runs on a fresh engine event dispatcher.
+    if (itemListener_) engine::Director::instance().getEventDispatcher().removeEventListener(itemListener_);
+    listenToItems();
 }

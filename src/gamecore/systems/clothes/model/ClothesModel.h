@@ -108,12 +108,16 @@ public:
 
     // Reset: forgets the held-back dialogs and the red dot; the list and its timers stay.
     void fini();
+    // Tests: forgets the list and stops its timers as well, and listens to the
+    // bag again.
+    void resetForTests();
 
 private:
     friend ModelSingleton;
     ClothesModel();
     ~ClothesModel();
 
+    void listenToItems();
     void stopTimers();
     void refreshWindow(int id, bool starUp);
 
