@@ -36,6 +36,7 @@
 #include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
+#include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
@@ -264,6 +265,7 @@ private:
     DevHud hud_;
     DevGodEquip godEquip_;
     DevHundun hundun_;
+    DevFashion fashion_;
     DevItems items_;
     DevSettings settings_;
     DevReveal reveal_;
