@@ -219,6 +219,9 @@ TEST_F(FashionWin, StarsFollowTheSelectedFashionAndTheNextStarsMaterial) {
     EXPECT_EQ(win->starImages(), 5);
     EXPECT_TRUE(material->isVisible());
     EXPECT_EQ(text(*win, "Text_m_num"), "2/2");
+    auto holder = at<engine::Widget>(*win, "Panel_m_item");
+    ASSERT_EQ(holder->getChildrenCount(), 1u);
+    EXPECT_EQ(holder->getChildren().front()->getName(), "bagSlot") << "the item slot of the material";
     EXPECT_TRUE(at<engine::Widget>(*win, "up_arrow_1")->isVisible()) << "attack bonus of star 1";
     EXPECT_EQ(std::dynamic_pointer_cast<engine::Text>(
                   engineUIHelper::seekWidgetByName(at<engine::Widget>(*win, "up_arrow_1").get(), "up_value"))
