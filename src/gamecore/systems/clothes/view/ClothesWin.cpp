@@ -327,8 +327,11 @@ void ClothesWin::setClothesStar() {
         return;
     }
     materialHolder_->removeAllChildren();
+    materialSlot_.reset();
     if (next->itemId > 0) {
-        auto slot = BagSlot::create();
+        // The window keeps the slot: its view lives as long as the slot.
+        auto& slot = materialSlot_;
+        slot = BagSlot::create();
         slot->setIconByItemId(next->itemId);
         slot->view->setAnchorPoint({0.5f, 0.5f});
         const engine::Size size = materialHolder_->getContentSize();

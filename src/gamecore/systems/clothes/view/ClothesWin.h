@@ -29,6 +29,8 @@ class Text;
 class Widget;
 }  // namespace engine
 
+class BagSlot;
+
 class ClothesWin : public GUIWindow, public ClothesWinView {
 public:
     static constexpr const char* kLayout = "clothes/clothesWin";
@@ -108,6 +110,7 @@ private:
     std::shared_ptr<engine::Widget> material_;
     std::shared_ptr<engine::Widget> materialHolder_;
     std::shared_ptr<engine::Text> materialNum_;
+    std::shared_ptr<BagSlot> materialSlot_;
     std::shared_ptr<engine::Button> upStar_;
     std::shared_ptr<engine::Widget> upStarDot_;
     std::shared_ptr<engine::Widget> effectHolder_;
