@@ -149,8 +149,9 @@ TEST_F(Fashion, NewsOutsideADungeonOpensTheDialogAtOnceAndInsideItWaitsInOrder) 
     EXPECT_FALSE(model().getClothesDataList().has_value()) << "the news does not make a list";
 
     SceneManager::instance().set_cur_fuben(0);
-    // Each held-back dialog is shown in arrival order: the one dialog is filled again, the last one stays.
-    model().showAllClothesDialog();
+    // Leaving the dungeon shows each held-back dialog in arrival order: the
+    // one dialog is filled again, so the last one stays.
+    SceneManager::instance().quiteFuben(3001);
     ASSERT_NE(dialog(), nullptr);
     EXPECT_EQ(dialog()->clothesId(), 4);
     EXPECT_TRUE(model().deferredDialogs().empty());
