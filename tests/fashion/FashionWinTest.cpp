@@ -136,6 +136,20 @@ TEST_F(FashionWin, EachStateSetsItsMarkAndMainButton) {
     EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{163, 2, Body().u16(1)}, {163, 3, Body().u16(4)}}));
 }
 
+TEST_F(FashionWin, AListAfterAnActivationSelectsTheWornFashionAndAnExpiredWornOneKeepsTheWornMark) {
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    deliver(163, 1, list(1, {{1, 0, 0, 1, 0}, {4, 0, 0, 0, 0}}));
+    win->updateSelect(4);
+    tap(*win->wearButton());
+    deliver(163, 1, list(1, {{1, 0, 0, 1, 0}, {4, 0, 0, 1, 0}}));
+    EXPECT_EQ(win->curIndex(), *win->indexOf(1));
+
+    deliver(163, 1, list(1, {{1, 0, 1, 1, 0}}));
+    EXPECT_EQ(at<engine::ImageView>(*win, "Image_state")->getRenderFile(), "ui/clothes/puton.png");
+    EXPECT_FALSE(win->wearButton()->isVisible());
+}
+
 TEST_F(FashionWin, RowsAreGreyByTheirOwnEntry) {
     // The first rows of the display order are owned, but 6 is expired.
     deliver(163, 1, list(1, {{1, 0, 0, 1, 0}, {6, 0, 1, 1, 0}}));
