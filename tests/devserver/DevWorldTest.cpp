@@ -420,8 +420,8 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     const std::int32_t id = create("青云子").first;
     const Frames frames = send(255, 5, Body().i32(id).str("corvel"));
     Ids expected = withCreatures({{255, 5}, {0, 61}, {0, 13}, {0, 3}});
-    // The hero's buffs, its god-equipment lists, the news of a title gained and the server time.
-    expected.insert(expected.end(), {{4, 4}, {7, 48}, {7, 50}, {43, 2}, {26, 8}});
+    // The hero's buffs, its god-equipment lists, the news of a title gained, the fashion news and the server time.
+    expected.insert(expected.end(), {{4, 4}, {7, 48}, {7, 50}, {43, 2}, {163, 4}, {26, 8}});
     ASSERT_EQ(ids(frames), expected);
 
     Reader result(frames[0]);

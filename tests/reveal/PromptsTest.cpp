@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/clothes/model/ClothesModel.h"
+#include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/MaterialDialog.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
@@ -99,16 +100,21 @@ TEST_F(Prompts, TheEquipButtonUsesANonEquipmentItemOnceAndTheCloseButtonUsesNoth
 }
 
 TEST_F(Prompts, TheFashionPromptAlwaysOpensTheFashionWindowOnItsFashion) {
-    ClothesDialog::show(3005);
+    ClothesDialog::show(1);
     auto win = std::dynamic_pointer_cast<ClothesDialog>(UIManager::instance().find_window(ClothesDialog::kWindowName));
     ASSERT_NE(win, nullptr);
-    EXPECT_EQ(win->icon()->getRenderFile(), "icon/clothes/3005.png");
-    ClothesDialog::show(3006);
-    EXPECT_EQ(win->clothesId(), 3006) << "one window, filled again";
+    EXPECT_EQ(win->icon()->getRenderFile(), "icon/clothes/1000.png") << "the model of the first sex";
+    ClothesDialog::show(2);
+    EXPECT_EQ(win->clothesId(), 2) << "one window, filled again";
     auto go = win->equipButton();
     win.reset();
     tap(*go);
-    EXPECT_EQ(ClothesModel::instance().openedById(), (std::vector<int>{3006}));
+    auto clothes = ClothesWin::find();
+    ASSERT_NE(clothes, nullptr);
+    ASSERT_TRUE(clothes->indexOf(2).has_value());
+    EXPECT_EQ(clothes->curIndex(), *clothes->indexOf(2));
+    clothes.reset();
+    UIManager::instance().hide_window(ClothesWinView::kWindowName);
     EXPECT_EQ(UIManager::instance().find_window(ClothesDialog::kWindowName), nullptr);
 }
 

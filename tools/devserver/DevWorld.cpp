@@ -364,6 +364,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hundun->log);
         return numbered(std::move(hundun->frames));
     }
+    if (auto fashion = fashion_.handle(f)) {
+        log(fashion->log);
+        return numbered(std::move(fashion->frames));
+    }
     if (auto items = items_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(items->log);
         return numbered(std::move(items->frames));
@@ -681,6 +685,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
     for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
+    for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
     return out;
 }

@@ -37,6 +37,7 @@
 #include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
+#include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevTalk.h"
@@ -269,6 +270,7 @@ private:
     DevHud hud_;
     DevGodEquip godEquip_;
     DevHundun hundun_;
+    DevFashion fashion_;
     DevItems items_;
     DevSettings settings_;
     DevDungeon dungeon_;

@@ -1,66 +1,133 @@
-// The fashion model. For now it holds the least: its registration (handlers that only note that a message arrived),
-// its reset and the operations the client core calls; the feature completes it.
+// The fashion model: the hero's fashions as the server last reported them
+// (replaced whole by each list reply, none before the first), the expiry
+// timers of fashions with less than an hour left, the can-activate dialogs
+// held back while the hero is inside a dungeon, the red dot of the character
+// menu, the suit rows reached, and the wear, activate and star-up requests of
+// system 163.
+//
+// A reply is read whole before it changes anything: a count that the bytes
+// left cannot hold, or a payload cut short, changes nothing.
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/clothes/config/ClothesConfig.h"
+
+class Callback;
+
+namespace engine {
+class EventListenerCustom;
+}
+namespace native {
+class NetPacket;
+}
+
+// One owned fashion.
+struct ClothesEntry {
+    int id = 0;          // unsigned 16 bits
+    std::int32_t t = 0;  // seconds left
+    bool over = false;   // expired
+    // Owned but not yet activated (the activation byte was 0).
+    bool awaitingActivation = false;
+    int star = 0;  // the star level reached, 0 = none
+};
+
+struct ClothesDataList {
+    int curId = 0;  // the worn fashion, 0 = none
+    int count = 0;  // the owned count for the suit bonus
+    std::vector<ClothesEntry> clothesGot;
+};
+
+// The state of one fashion id in the window.
+enum class ClothesState { NotGained = 1, CanWear = 2, Worn = 3, Expired = 4, CanActivate = 5 };
 
 class ClothesModel : public ModelSingleton<ClothesModel> {
 public:
-    // Registers the handlers of system 163, sub ids 1, 2, 4, 5.
-    void init_clothes_cc() { registerArrivals("ClothesModel", 163, {1, 2, 4, 5}); }
-
-    // Asks for the fashion list: (163, 1).
-    void requestAllClothesData() { PacketDispatcher::send_protocol(163, 1); }
-
-    // The icon of a fashion: "icon/clothes/<id>.png" (the fashion table, with
-    // the model per sex, comes with the feature); nothing for an id below 1.
-    static std::optional<std::string> getClothesIcon(int id) {
-        if (id < 1) return std::nullopt;
-        return "icon/clothes/" + std::to_string(id) + ".png";
-    }
-    // Asks for the fashion list (163, 1) and opens "clothesWin" on that
-    // fashion; the window comes with the feature: the ids opened are kept.
-    void openClothesWinById(int id) {
-        requestAllClothesData();
-        openedById_.push_back(id);
-    }
-    const std::vector<int>& openedById() const { return openedById_; }
-
-    // Reset: forgets the pending tip dialogs and the shown mark. Nothing of it is held yet.
-    void fini() {
-        redPoint_ = false;
-        openedById_.clear();
-    }
-
-    // Shows each queued fashion dialog, then forgets the queue (nothing is
-    // queued yet: only the calls are counted).
-    void showAllClothesDialog() { ++clothesDialogShows_; }
-    int clothesDialogShowCount() const { return clothesDialogShows_; }
-
-    // Asks for the fashion list (163, 1) and opens the fashion window "clothesWin".
     static constexpr const char* kWindowName = "clothesWin";
-    void openClothesWin() {
-        requestAllClothesData();
-        StandInWin::show(kWindowName);
-    }
+    static constexpr int kSys = 163;
+    // A fashion with fewer seconds left than this gets an expiry timer.
+    static constexpr std::int32_t kTimerBelow = 3600;
 
-    // The system menu's red dot: on while a fashion piece can be activated or raised. Off until the feature
-    // reports it (setRedPoint), and after the reset.
-    bool isNeedRedPoinst() const { return redPoint_; }
-    void setRedPoint(bool on) { redPoint_ = on; }
+    // Registers the handlers of 163/1, 163/2, 163/4 and 163/5.
+    void init_clothes_cc();
+
+    // ---- requests ----
+    void requestAllClothesData();  // (163, 1)
+    void onWear(int id);           // (163, 2)
+    void onRequestActive(int id);  // (163, 3)
+    void onRequestUpStar(int id);  // (163, 5)
+
+    // (163, 1), then the window "clothesWin".
+    void openClothesWin();
+    // (163, 1), then the window with that fashion's row selected, its details not filled.
+    void openClothesWinById(int id);
+
+    // ---- state ----
+    const std::optional<ClothesDataList>& getClothesDataList() const { return list_; }
+    const ClothesEntry* getClothesData(int id) const;
+    ClothesState stateOf(int id) const;
+    const SuitConf* getCurSuitData() const;
+    const SuitConf* getNextSuitData() const;
+    bool isCanActive(int id) const;
+    bool isCanUpStar(int id) const;
+    // The icon "icon/clothes/<model id for the hero's sex>.png"; nothing for
+    // an id the fashion table lacks.
+    static std::optional<std::string> getClothesIcon(int id);
+    // The hero's sex (0 when there is no hero yet).
+    static int heroSex();
+    // The ids of the expiry timers running now.
+    std::vector<int> timedIds() const;
+
+    // ---- the red dot ----
+    bool isNeedRedPoinst() const { return isShow_.value_or(false); }
+    // Sets the flag directly (what the server-driven check would compute).
+    void setRedPoint(bool on) { isShow_ = on; }
+    void checkRedPoint();
+
+    // ---- the can-activate dialogs ----
+    // Now, or held back inside a dungeon.
+    void showClothesDialog(int id);
+    // The held-back dialogs in arrival order, then forgotten (on leaving a dungeon).
+    void showAllClothesDialog();
+    const std::vector<int>& deferredDialogs() const { return tipsDailogList_; }
+
+    // ---- replies (the registered handlers; also called by tests) ----
+    void setClothesDataList(native::NetPacket& packet);  // (163, 1)
+    void onWearResult(int code, int id);                 // (163, 2)
+    void onCanActive(native::NetPacket& packet);         // (163, 4)
+    void updateClotheStarNum(native::NetPacket& packet);  // (163, 5)
+
+    // Expiry notice of one timer: only logged.
+    void onClotheseOverTime(int id);
+
+    // Reset: forgets the held-back dialogs and the red dot; the list and its timers stay.
+    void fini();
+    // Tests: forgets the list and stops its timers as well, and listens to the
+    // bag again.
+    void resetForTests();
 
 private:
-    bool redPoint_ = false;
     friend ModelSingleton;
-    ClothesModel() = default;
-    int clothesDialogShows_ = 0;
-    std::vector<int> openedById_;
+    ClothesModel();
+    ~ClothesModel();
+
+    void listenToItems();
+    void stopTimers();
+    void refreshWindow(int id, bool starUp);
+
+    std::optional<ClothesDataList> list_;
+    struct Timer {
+        int id = 0;
+        std::shared_ptr<Callback> callback;
+    };
+    std::vector<Timer> clothesTimers_;
+    std::vector<int> tipsDailogList_;
+    std::optional<bool> isShow_;
+    std::shared_ptr<engine::EventListenerCustom> itemListener_;
 };

@@ -12,4 +12,6 @@ public:
     virtual void updateXiangqianNotice() = 0;
     // The head button's dot, from the role information model.
     virtual void updateRoleHeadRedPoint() = 0;
+    // The fashion button's dot, from the fashion model.
+    virtual void updateFashionRedPoint() {}
 };

@@ -1,0 +1,108 @@
+// The fashion window drawn by the desktop backend: the list rows' names, the
+// worn fashion's details (its description, the time left of a time-limited
+// fashion, the combat power), the suit labels, and the star row with the
+// material of the next star. The screenshots go into sceneshots/ of the
+// build folder and are read back. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/helpers/EngineUIHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/clothes/model/ClothesModel.h"
+#include "gamecore/systems/clothes/view/ClothesWin.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
+
+namespace {
+
+using namespace engine;
+using testsupport::inked;
+
+// The pale captions and names; the gold of the figures; the green of the bonus.
+const auto pale = [](int r, int g, int b) { return r > 190 && g > 180 && b > 120; };
+const auto gold = [](int r, int g, int b) { return r > 200 && g > 170 && b < 90; };
+const auto green = [](int r, int g, int b) { return g > 190 && r < 170 && b < 170; };
+
+class FashionShots : public testsupport::ShotWorldTest {
+protected:
+    FashionShots() : ShotWorldTest("sceneshots", "fashion window screenshots") {}
+    void SetUp() override {
+        ShotWorldTest::SetUp();
+        if (IsSkipped()) return;
+        ClothesModel::instance().resetForTests();
+        ItemModel::instance().fini();
+        hero_ = EntityManager::instance().create_player_avatar(0x7000000000000777LL);
+        ClothesWin::registerWindow();
+    }
+    void TearDown() override {
+        UIManager::instance().hide_window(ClothesWinView::kWindowName);
+        ClothesModel::instance().resetForTests();
+        ItemModel::instance().fini();
+        ShotWorldTest::TearDown();
+    }
+    static void list(const testsupport::Body& body) {
+        auto packet = native::NetPacket::incoming(0, 163, 1, body);
+        ClothesModel::instance().setClothesDataList(packet);
+    }
+    std::shared_ptr<PlayerAvatar> hero_;
+};
+
+TEST_F(FashionShots, TheWornFashionItsSuitAndItsStarsAreDrawn) {
+    ItemModel::instance().setItemCount(102, 3);
+    // Worn: 6 (time-limited, a day and an hour left); 5 at star 2; 4 awaiting activation.
+    testsupport::Body body;
+    body.u16(6).u16(3);
+    body.u16(6).i32(86400 + 3600).u8(0).u8(1).u8(0);
+    body.u16(5).i32(0).u8(0).u8(1).u8(2);
+    body.u16(4).i32(0).u8(0).u8(0).u8(0);
+    // The list before the window sorts its rows; the one after fills them.
+    list(body);
+    UIManager::instance().showWindow(ClothesWinView::kWindowName);
+    auto win = ClothesWin::find();
+    ASSERT_NE(win, nullptr);
+    list(body);
+    const RgbaImage img = window.shoot("clothes_worn", 10);
+    ASSERT_EQ(img.width, 1136);
+
+    auto left = win->seekWidgetByName<Text>("text_left_time");
+    EXPECT_EQ(left->getString(), "剩余时间: 1天1小时");
+    EXPECT_GT(inked(img, *left, gold), 20) << "the time left";
+    auto desc = win->seekWidgetByName<Text>("text_desc");
+    EXPECT_EQ(desc->getString(), "限时活动获得");
+    EXPECT_GT(inked(img, *desc, pale), 20);
+    auto count = win->seekWidgetByName<Text>("text_suit_count");
+    EXPECT_EQ(count->getString(), "(3/4)");
+    EXPECT_GT(inked(img, *count, gold), 10);
+    auto add = win->seekWidgetByName<Text>("text_suit_add");
+    EXPECT_EQ(add->getString(), "10%");
+    EXPECT_GT(inked(img, *add, green), 10);
+    auto suit = win->seekWidgetByName<Text>("text_suit_text");
+    EXPECT_EQ(suit->getString(), "集齐4件时装");
+    EXPECT_GT(inked(img, *suit, pale), 20);
+    auto name = std::dynamic_pointer_cast<Text>(engineUIHelper::seekWidgetByName(win->listItem(0).get(), "text_name"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "流云霓裳") << "the fashion awaiting activation comes first";
+    EXPECT_GT(inked(img, *name, pale), 20);
+
+    // The star-up fashion: five stars, two lit, and the material of star 3.
+    win->updateSelect(5);
+    const RgbaImage stars = window.shoot("clothes_stars", 4);
+    auto row = win->seekWidgetByName<Widget>("Panel_stars");
+    EXPECT_EQ(row->getChildrenCount(), 5u);
+    const auto lit = [](int r, int g, int b) { return r > 220 && g > 170 && b < 100; };
+    EXPECT_GT(inked(stars, *row, lit), 50) << "lit stars";
+    auto num = win->seekWidgetByName<Text>("Text_m_num");
+    EXPECT_EQ(num->getString(), "3/3");
+    EXPECT_GT(inked(stars, *num, pale), 10);
+    EXPECT_TRUE(win->seekWidgetByName<Widget>("Panel_material")->isVisible());
+}
+
+}  // namespace
