@@ -108,12 +108,13 @@ def row(pictures):
     condition tip, the button with its red dot, the in-use mark."""
     children = pictures + [
         text("Text_name", "", (130, 95), 22, "#f6d600"),
-        panel("Panel_text", (300, 50), (130, 25)),
+        panel("Panel_text", (300, 50), (130, 25), backgroundColor="#d9cfb8", backgroundOpacity=255),
         text("Text_attr", "", (440, 95), 18, "#85f48a"),
         text("Text_cond", "", (440, 45), 18, "#cdd9e4"),
         button("Button_set", "未激活", (720, 60), children=[
             image("Image_red", "ui/common_/red_dot.png", (100, 40), visible=False)]),
-        image("Image_inuse", "ui/decorate/in_use.png", (720, 60), visible=False),
+        image("Image_inuse", "ui/decorate/in_use.png", (720, 60), visible=False, children=[
+            text("Text_inuse", "使用中", (55, 22), 20, "#ffffff", (0.5, 0.5))]),
     ]
     return {"version": 1, "root": panel("root", (800, 120), (0, 0), children, backgroundColor="#26324a",
                                          backgroundOpacity=255)}
@@ -135,7 +136,7 @@ def decorate_win():
     return window((900, 560), tabs + pages + [
         text("Text_title", "头像选择", (700, 510), 26, "#f0e0b0", (0.5, 0.5)),
         button("upStarBtn", "升星", (800, 30)),
-        button("closeBtn", "X", (872, 532), "ui/common_/circle_red.png", 20, scale=0.6),
+        button("closeBtn", "X", (872, 532), "ui/common_/circle_red.png", 20),
     ])
 
 
@@ -178,7 +179,7 @@ def up_star_win():
         ]),
         button("getItemBtn", "分解", (250, 30), "ui/common_/btn_white.png"),
         button("upgradeBtn", "升级", (650, 30)),
-        button("closeBtn", "X", (872, 532), "ui/common_/circle_red.png", 20, scale=0.6),
+        button("closeBtn", "X", (872, 532), "ui/common_/circle_red.png", 20),
     ]
     return window((900, 560), children)
 
@@ -196,7 +197,7 @@ def resolve_win():
          "touchEnabled": True},
         text("selectAllLabel", "全选", (355, 40), 20, "#ffffff"),
         button("resolveBtn", "分解", (540, 40)),
-        button("closeBtn", "X", (612, 492), "ui/common_/circle_red.png", 20, scale=0.6),
+        button("closeBtn", "X", (612, 492), "ui/common_/circle_red.png", 20),
     ])
 
 
