@@ -379,6 +379,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             log(answer->log);
             return numbered(std::move(answer->frames));
         }
+        if (auto answer = decorate_.handle(f, hero->roleId, serverTime())) {
+            log(answer->log);
+            return numbered(std::move(answer->frames));
+        }
     }
     switch (f.systemId) {
         case 1:

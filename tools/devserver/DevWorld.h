@@ -33,6 +33,7 @@
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevMap.h"
+#include "tools/devserver/DevDecorate.h"
 #include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
@@ -266,6 +267,7 @@ private:
     DevHundun hundun_;
     DevItems items_;
     DevSettings settings_;
+    DevDecorate decorate_;
     DevReveal reveal_;
     DevStore store_;
     DevMap map_;
