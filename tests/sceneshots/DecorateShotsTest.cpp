@@ -14,6 +14,8 @@
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/decorate_up_star/model/DecorateUpStarModel.h"
+#include "gamecore/systems/decorate_up_star/view/DecorateUpStarWin.h"
 #include "gamecore/systems/role/model/RoleInfoModel.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "native/net/NetPacket.h"
@@ -40,9 +42,11 @@ protected:
         hero_->setSex(0);
         hero_->setIconID(1);
         DecorateWin::registerWindow();
+        DecorateUpStarWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(DecorateWin::kWindowName);
+        UIManager::instance().hide_window(DecorateUpStarWin::kWindowName);
         RoleInfoModel::instance().fini();
         ShotWorldTest::TearDown();
     }
@@ -91,6 +95,22 @@ TEST_F(DecorateShots, TheBubbleTabShowsItsRowsAndTheFrameTabTheModelsState) {
     EXPECT_EQ(frameName->getString(), "教师节头像框");
     EXPECT_GT(inked(frames, *frameName, gold), 20);
     EXPECT_FALSE(win->seekWidgetByName<Widget>("Panel_bubble")->isVisible());
+}
+
+TEST_F(DecorateShots, TheStarUpWindowShowsItsTitleAttributesAndMaterial) {
+    auto win = UIManager::instance().showWindowAs<DecorateUpStarWin>(DecorateUpStarWin::kWindowName, 2);
+    ASSERT_NE(win, nullptr);
+    win->flushWin(2, 3, 1);
+    const RgbaImage img = window.shoot("decorate_upstar", 6);
+    auto title = win->seekWidgetByName<Text>("text_title");
+    EXPECT_EQ(title->getString(), "头像框升级");
+    EXPECT_GT(inked(img, *title, light), 20);
+    auto next = win->seekWidgetByName<Text>("next_value_1");
+    EXPECT_EQ(next->getString(), "2000000");
+    EXPECT_GT(inked(img, *next, [](int r, int g, int b) { return g > 180 && r < 180 && b < 180; }), 10);
+    auto need = win->seekWidgetByName<Text>("item_need_count");
+    EXPECT_EQ(need->getString(), "x 2 (拥有0个)");
+    EXPECT_GT(inked(img, *need, light), 10);
 }
 
 }  // namespace
