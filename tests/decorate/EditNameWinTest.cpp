@@ -73,6 +73,7 @@ TEST_F(EditNameWinTest, TheNameChecksInOrder) {
         {"", "请输入名字"},
         {"一二三四五六七", "很抱歉，名字不能超过6个字"},
         {"笑\xF0\x9F\x98\x80", "很抱歉，名字包含非法内容"},
+        {"官方小明", "很抱歉，名字包含非法内容"},
     };
     auto win = open();
     ASSERT_NE(win, nullptr);
