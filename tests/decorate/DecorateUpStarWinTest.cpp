@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/helpers/Timer.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -166,7 +167,11 @@ TEST_F(DecorateUpStarWinTest, ResolveListsRowsOfSixAndSendsTheChosenStacksWhole)
 
     tap(*win->slots()[0]->view);
     EXPECT_TRUE(win->chosen()[0]);
-    EXPECT_TRUE(win->slots()[0]->view->getChildByName("check_mark")->isVisible());
+    auto check = win->slots()[0]->view->getChildByName<engine::ImageView>("check_mark");
+    EXPECT_TRUE(check->isVisible());
+    EXPECT_EQ(check->getRenderFileType(), engine::TextureResType::Frame);
+    EXPECT_NE(engine::SpriteFrameCache::getInstance().getSpriteFrameByName(DecorateResolveWin::kCheckMark), nullptr)
+        << "the check mark comes from the sheet";
     EXPECT_EQ(text<engine::Text>(*win, "itemCount"), "5") << "one stack of 5";
     win->releaseSlot(3);
     EXPECT_EQ(text<engine::Text>(*win, "itemCount"), "6");
@@ -195,6 +200,7 @@ TEST_F(DecorateUpStarWinTest, SelectAllAndAFreshOpeningChoosesNothing) {
     EXPECT_EQ(win->chosen(), (std::vector<bool>{false, false}));
     EXPECT_EQ(text<engine::Text>(*win, "itemCount"), "0");
     win->setSelectAll(true);
+    win.reset();
     UIManager::instance().hide_window(DecorateResolveWin::kWindowName);
     win = openResolve(1);
     EXPECT_EQ(win->chosen(), (std::vector<bool>{false, false}));

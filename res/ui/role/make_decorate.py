@@ -234,9 +234,10 @@ def main():
     png("res/ui/decorate/bar.png", 60, 20, frame((120, 110, 90, 255), (230, 170, 40, 255), 2))
     png("res/ui/up_step/stars.png", 40, 40, star((250, 210, 40, 255)))
     png("res/ui/up_step/starsGrey.png", 40, 40, star((110, 110, 110, 255)))
-    # The check mark as the one frame of the resolve window's sprite sheet.
+    # The check mark as the one frame of the resolve window's sprite sheet
+    # (the sheet "ui/ronglian/0.plist" is read from its JSON form).
     png("res/ui/ronglian/0.png", 40, 40, tick)
-    with open("res/ui/ronglian/0.plist", "w", encoding="utf-8") as f:
+    with open("res/ui/ronglian/0.json", "w", encoding="utf-8") as f:
         json.dump({"frames": [{"name": "ui/ronglian/check_box.png", "rect": [0, 0, 40, 40]}]}, f)
         f.write("\n")
 
