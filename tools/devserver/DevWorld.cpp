@@ -397,6 +397,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto talk = sessionHero() ? talk_.onRequest(f, quests_) : std::nullopt) {
         log(talk->log);
         return numbered(std::move(talk->frames));
+        if (auto answer = decorate_.handle(f, hero->roleId, serverTime())) {
+            log(answer->log);
+            return numbered(std::move(answer->frames));
+        }
     }
     switch (f.systemId) {
         case 1:

@@ -34,6 +34,7 @@
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevMap.h"
+#include "tools/devserver/DevDecorate.h"
 #include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
@@ -276,6 +277,7 @@ private:
     DevDungeon dungeon_;
     DevTalk talk_;
     DevTitles titles_;
+    DevDecorate decorate_;
     DevReveal reveal_;
     DevStore store_;
     DevQuests quests_;

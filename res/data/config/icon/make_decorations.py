@@ -2,7 +2,9 @@
 """Writes the decoration tables of the development world beside this script:
 head icons (IconConf.json), chat bubbles (BubbleConf.json) and head frames
 (IconFrameConf.json), the first rows as the game publishes them, the rest
-our own; and the rename record (../changename/ChangeNameConf.json). Run from
+our own; the three star tables of the decoration star-up (IconStarConf.json,
+IconFrameStarConf.json, BubbleStarConf.json, the same ten rows each); and the
+rename record (../changename/ChangeNameConf.json). Run from
 anywhere:
 
     python3 res/data/config/icon/make_decorations.py
@@ -39,6 +41,29 @@ FRAMES = [
     entry("iconFrameId", 2, "中秋头像框", "道具激活", [(3, 90000)], "", [(1, 62022)]),
     entry("iconFrameId", 3, "宗门头像框", "道具激活", [(7, 6000)], "", [(1, 62023)]),
 ]
+# star, needItemCnt, maxProgressVal, life, attack, defence
+STARS = [
+    (1, 1, 1, 200000, 30000, 10000),
+    (2, 1, 2, 600000, 90000, 30000),
+    (3, 1, 3, 1200000, 180000, 60000),
+    (4, 2, 2, 2000000, 300000, 100000),
+    (5, 2, 3, 3200000, 480000, 160000),
+    (6, 2, 4, 4800000, 720000, 240000),
+    (7, 3, 3, 6600000, 990000, 330000),
+    (8, 3, 4, 9000000, 1350000, 450000),
+    (9, 4, 4, 12200000, 1830000, 610000),
+    (10, 4, 5, 16200000, 2430000, 810000),
+]
+STAR_MATERIAL = 50065
+
+
+def star_rows():
+    return [{"star": star, "needItemId": STAR_MATERIAL, "needItemCnt": cnt, "maxProgressVal": need,
+             "addProgressOneTime": 1,
+             "attrs": [{"type": 3, "value": life}, {"type": 5, "value": attack}, {"type": 7, "value": defence}]}
+            for star, cnt, need, life, attack, defence in STARS]
+
+
 # The cooldown in minutes: seven days.
 CHANGE_NAME = {"ChangeCd": 10080, "ItemId": 50021, "NeedItemCount": 1}
 
@@ -53,6 +78,8 @@ def main():
     write(os.path.join(HERE, "IconConf.json"), HEADS)
     write(os.path.join(HERE, "BubbleConf.json"), BUBBLES)
     write(os.path.join(HERE, "IconFrameConf.json"), FRAMES)
+    for name in ("IconStarConf", "IconFrameStarConf", "BubbleStarConf"):
+        write(os.path.join(HERE, name + ".json"), star_rows())
     write(os.path.join(HERE, "..", "changename", "ChangeNameConf.json"), CHANGE_NAME)
 
 

@@ -1,0 +1,246 @@
+#!/usr/bin/env python3
+"""Writes the layouts of the decoration windows and the rename window, with
+their plain images (our own art): the decoration window and its three row
+layouts (csd/role/head_item, Bubble_item, IconFrame_item), the rename window,
+the star-up and resolve windows, the head pictures, bubble backgrounds, frame
+layers, the row buttons, the stars and the check mark. Run from the
+repository root; it rewrites the files."""
+import json
+import os
+import struct
+import zlib
+
+FONT = "font0.ttf"
+
+
+def png(path, w, h, pixel):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y, w, h)) for x in range(w)) for y in range(h))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def frame(border, fill, edge=3):
+    def pixel(x, y, w, h):
+        inside = edge <= x < w - edge and edge <= y < h - edge
+        return fill if inside else border
+    return pixel
+
+
+def disc(colour, ring=None):
+    def pixel(x, y, w, h):
+        d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
+        if ring and w / 2 - 5 <= d <= w / 2 - 1:
+            return ring
+        return colour if d <= w / 2 - 1 else (0, 0, 0, 0)
+    return pixel
+
+
+def ring(colour, inner):
+    def pixel(x, y, w, h):
+        d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
+        return colour if inner <= d <= w / 2 - 1 else (0, 0, 0, 0)
+    return pixel
+
+
+def star(colour):
+    def pixel(x, y, w, h):
+        cx, cy = x - w / 2 + 0.5, y - h / 2 + 0.5
+        return colour if abs(cx) + abs(cy) <= w / 2 - 1 or abs(cx) * 2 + abs(cy) * 0.6 <= w / 3 else (0, 0, 0, 0)
+    return pixel
+
+
+def tick(x, y, w, h):
+    on_short = abs((y - h * 0.55) - (x - w * 0.2)) < 3 and w * 0.2 <= x <= w * 0.45
+    on_long = abs((y - h * 0.8) + (x - w * 0.45) * 1.4) < 3 and w * 0.45 <= x <= w * 0.85
+    return (90, 230, 90, 255) if on_short or on_long else (0, 0, 0, 0)
+
+
+def text(name, value, pos, size=20, colour="#ffffff", anchor=(0, 0.5), **extra):
+    node = {"kind": "Text", "name": name, "text": value, "fontName": FONT, "fontSize": size, "textColor": colour,
+            "anchor": list(anchor), "position": list(pos)}
+    node.update(extra)
+    return node
+
+
+def image(name, path, pos, anchor=(0.5, 0.5), **extra):
+    node = {"kind": "ImageView", "name": name, "image": path, "anchor": list(anchor), "position": list(pos)}
+    node.update(extra)
+    return node
+
+
+def button(name, title, pos, normal="ui/common_/btn_yellow2.png", size=20, **extra):
+    node = {"kind": "Button", "name": name, "title": title, "fontSize": size, "titleColor": "#3a2a14",
+            "normal": normal, "anchor": [0.5, 0.5], "position": list(pos), "touchEnabled": True}
+    node.update(extra)
+    return node
+
+
+def panel(name, size, pos, children=(), **extra):
+    node = {"kind": "Layout", "name": name, "size": list(size), "anchor": [0, 0], "position": list(pos),
+            "children": list(children)}
+    node.update(extra)
+    return node
+
+
+def window(size, children):
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": list(size), "anchor": [0.5, 0.5],
+                                   "position": [568, 320], "touchEnabled": True,
+                                   "children": [panel("Panel_bg", size, (0, 0), backgroundColor="#1c2433",
+                                                      backgroundOpacity=240)] + children}}
+
+
+def write(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False)
+        f.write("\n")
+
+
+def row(pictures):
+    """One decoration row, 800 x 120: picture, title, text panel, attributes,
+    condition tip, the button with its red dot, the in-use mark."""
+    children = pictures + [
+        text("Text_name", "", (130, 95), 22, "#f6d600"),
+        panel("Panel_text", (300, 50), (130, 25), backgroundColor="#d9cfb8", backgroundOpacity=255),
+        text("Text_attr", "", (440, 95), 18, "#85f48a"),
+        text("Text_cond", "", (440, 45), 18, "#cdd9e4"),
+        button("Button_set", "未激活", (720, 60), children=[
+            image("Image_red", "ui/common_/red_dot.png", (100, 40), visible=False)]),
+        image("Image_inuse", "ui/decorate/in_use.png", (720, 60), visible=False, children=[
+            text("Text_inuse", "使用中", (55, 22), 20, "#ffffff", (0.5, 0.5))]),
+    ]
+    return {"version": 1, "root": panel("root", (800, 120), (0, 0), children, backgroundColor="#26324a",
+                                         backgroundOpacity=255)}
+
+
+def head_picture(name="Image_head"):
+    return image(name, "icon/head/icon_head_0_0.png", (60, 60))
+
+
+def decorate_win():
+    pages = []
+    for name, list_name in (("Panel_head", "list_head"), ("Panel_frame", "list_frame"),
+                            ("Panel_bubble", "list_bubble")):
+        pages.append(panel(name, (820, 420), (40, 60), [
+            {"kind": "ListView", "name": list_name, "size": [820, 420], "position": [0, 0],
+             "direction": "vertical", "itemsMargin": 8, "backgroundColor": "#101722", "backgroundOpacity": 200}]))
+    tabs = [button("tab_%d" % (i + 1), t, (110 + 170 * i, 510), "ui/common_/tab_top1.png", 22)
+            for i, t in enumerate(("头像", "头像框", "气泡"))]
+    return window((900, 560), tabs + pages + [
+        text("Text_title", "头像选择", (700, 510), 26, "#f0e0b0", (0.5, 0.5)),
+        button("upStarBtn", "升星", (800, 30)),
+        button("closeBtn", "X", (872, 532), "ui/common_/circle_red.png", 20),
+    ])
+
+
+def edit_name_win():
+    return window((560, 320), [
+        text("Text_title", "改名", (280, 290), 26, "#f0e0b0", (0.5, 0.5)),
+        image("Image_input", "ui/decorate/input_bg.png", (280, 200), scale9=True, size=[420, 50]),
+        {"kind": "TextField", "name": "TextField_name", "placeholder": "请输入新名字", "maxLength": 100,
+         "fontSize": 22, "textColor": "#ffffff", "inputMode": "singleLine", "areaSize": [400, 40],
+         "anchor": [0, 0.5], "position": [80, 200], "touchEnabled": True},
+        text("Text_notice", "", (280, 135), 20, "#f6d600", (0.5, 0.5)),
+        button("cancelBtn", "取消", (160, 50), "ui/common_/btn_white.png"),
+        button("okBtn", "确定", (400, 50)),
+    ])
+
+
+def up_star_win():
+    children = [text("text_title", "", (450, 530), 26, "#f0e0b0", (0.5, 0.5))]
+    children += [image("Image_stars%d" % (i + 1), "ui/up_step/starsGrey.png", (225 + 50 * i, 470))
+                 for i in range(10)]
+    children += [text("fightLabel", "战力", (250, 410), 22, "#f0e0b0", (0.5, 0.5)),
+                 text("text_cur_fight", "0", (330, 410), 22, "#f6d600", (0, 0.5)),
+                 image("image_fight_up", "ui/decorate/arrow_up.png", (520, 410), visible=False),
+                 text("text_next_fight", "0", (560, 410), 22, "#85f48a", (0, 0.5))]
+    for i in range(1, 4):
+        y = 400 - 50 * i
+        children += [text("cur_txt_%d" % i, "", (250, y), 20, "#cdd9e4", (0.5, 0.5)),
+                     text("cur_value_%d" % i, "0", (330, y), 20, "#ffffff", (0, 0.5)),
+                     image("image_temp_%d" % i, "ui/common_/right_arrow.png", (500, y)),
+                     text("next_value_%d" % i, "0", (560, y), 20, "#85f48a", (0, 0.5)),
+                     image("upFlag_%d" % i, "ui/decorate/arrow_up.png", (700, y), visible=False, children=[
+                         text("up_value", "", (20, 10), 18, "#85f48a")])]
+    children += [
+        {"kind": "LoadingBar", "name": "LoadingBar_exp", "image": "ui/decorate/bar.png", "scale9": True,
+         "size": [600, 20], "anchor": [0.5, 0.5], "position": [450, 180], "percent": 0},
+        panel("panel_consume", (600, 100), (150, 60), [
+            {"kind": "Node", "name": "node_1", "position": [50, 50]},
+            text("itemName", "", (110, 70), 20, "#ffffff"),
+            text("item_need_count", "", (110, 30), 20, "#cdd9e4"),
+        ]),
+        button("getItemBtn", "分解", (250, 30), "ui/common_/btn_white.png"),
+        button("upgradeBtn", "升级", (650, 30)),
+        button("closeBtn", "X", (872, 532), "ui/common_/circle_red.png", 20),
+    ]
+    return window((900, 560), children)
+
+
+def resolve_win():
+    return window((640, 520), [
+        text("Text_title", "分解", (320, 495), 26, "#f0e0b0", (0.5, 0.5)),
+        {"kind": "ListView", "name": "list_item", "size": [600, 280], "position": [20, 180],
+         "direction": "vertical", "itemsMargin": 6, "backgroundColor": "#101722", "backgroundOpacity": 200},
+        text("text_resolve_tip", "", (320, 140), 18, "#cdd9e4", (0.5, 0.5)),
+        text("countLabel", "可获得精华:", (30, 80), 20, "#f0e0b0"),
+        text("itemCount", "0", (160, 80), 20, "#f6d600"),
+        {"kind": "CheckBox", "name": "check_box", "background": "ui/common_/checkbox_bg.png",
+         "cross": "ui/common_/select_btn.png", "size": [36, 36], "anchor": [0.5, 0.5], "position": [330, 40],
+         "touchEnabled": True},
+        text("selectAllLabel", "全选", (355, 40), 20, "#ffffff"),
+        button("resolveBtn", "分解", (540, 40)),
+        button("closeBtn", "X", (612, 492), "ui/common_/circle_red.png", 20),
+    ])
+
+
+def main():
+    write("res/ui/csd/role/head_item.json", row([head_picture()]))
+    write("res/ui/csd/role/Bubble_item.json", row([
+        image("Image_bubble", "icon/bubble/0/bg.png", (60, 60)), head_picture()]))
+    write("res/ui/csd/role/IconFrame_item.json", row([
+        image("Image_frame_back", "icon/iconFrame/0/1.png", (60, 60)), head_picture(),
+        image("Image_frame_front", "icon/iconFrame/0/2.png", (60, 60))]))
+    write("res/ui/role/decorateWin.json", decorate_win())
+    write("res/ui/role/editNameWin.json", edit_name_win())
+    write("res/ui/decorate/decorateUpStarWin.json", up_star_win())
+    write("res/ui/decorate/decorateResolveWin.json", resolve_win())
+
+    heads = [(200, 120, 80), (90, 150, 220), (220, 200, 120), (140, 90, 200), (230, 110, 140)]
+    for i, (r, g, b) in enumerate(heads):
+        for sex in (0, 1):
+            tone = (r, g, b, 255) if sex == 0 else (min(r + 30, 255), g, min(b + 40, 255), 255)
+            png("res/icon/head/icon_head_%d_%d.png" % (i, sex), 96, 96, disc(tone, (250, 240, 220, 255)))
+    bubbles = [(70, 80, 100), (170, 110, 200), (220, 70, 70), (90, 180, 150)]
+    for i, (r, g, b) in enumerate(bubbles):
+        png("res/icon/bubble/%d/bg.png" % i, 110, 110, frame((240, 230, 200, 255), (r, g, b, 200), 4))
+    frames = [(150, 150, 160), (230, 190, 60), (120, 200, 240), (200, 90, 60)]
+    for i, (r, g, b) in enumerate(frames):
+        png("res/icon/iconFrame/%d/1.png" % i, 112, 112, disc((r // 2, g // 2, b // 2, 255)))
+        png("res/icon/iconFrame/%d/2.png" % i, 112, 112, ring((r, g, b, 255), 49))
+    png("res/ui/common_/btn_yellow_normal.png", 140, 52, frame((150, 110, 30, 255), (240, 200, 80, 255)))
+    png("res/ui/common_/btn_red(medium).png", 140, 52, frame((130, 30, 30, 255), (220, 70, 60, 255)))
+    png("res/ui/decorate/in_use.png", 110, 44, frame((60, 150, 70, 255), (40, 110, 50, 230)))
+    png("res/ui/decorate/input_bg.png", 40, 40, frame((140, 130, 110, 255), (16, 22, 34, 255), 2))
+    png("res/ui/decorate/arrow_up.png", 20, 24,
+        lambda x, y, w, h: (90, 230, 90, 255) if abs(x - w / 2) <= (y if y < h / 2 else 3) else (0, 0, 0, 0))
+    png("res/ui/decorate/bar.png", 60, 20, frame((120, 110, 90, 255), (230, 170, 40, 255), 2))
+    png("res/ui/up_step/stars.png", 40, 40, star((250, 210, 40, 255)))
+    png("res/ui/up_step/starsGrey.png", 40, 40, star((110, 110, 110, 255)))
+    # The check mark as the one frame of the resolve window's sprite sheet
+    # (the sheet "ui/ronglian/0.plist" is read from its JSON form).
+    png("res/ui/ronglian/0.png", 40, 40, tick)
+    with open("res/ui/ronglian/0.json", "w", encoding="utf-8") as f:
+        json.dump({"frames": [{"name": "ui/ronglian/check_box.png", "rect": [0, 0, 40, 40]}]}, f)
+        f.write("\n")
+
+
+if __name__ == "__main__":
+    main()
