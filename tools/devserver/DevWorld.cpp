@@ -388,6 +388,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             log(answer->log);
             return numbered(std::move(answer->frames));
         }
+        if (auto answer = decorate_.handle(f, hero->roleId, serverTime())) {
+            log(answer->log);
+            return numbered(std::move(answer->frames));
+        }
     }
     if (auto answer = dungeon_.onRequest(f)) return dungeonAnswer(std::move(*answer));
     if (auto quest = quests_.onRequest(f)) {
@@ -397,10 +401,6 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto talk = sessionHero() ? talk_.onRequest(f, quests_) : std::nullopt) {
         log(talk->log);
         return numbered(std::move(talk->frames));
-        if (auto answer = decorate_.handle(f, hero->roleId, serverTime())) {
-            log(answer->log);
-            return numbered(std::move(answer->frames));
-        }
     }
     switch (f.systemId) {
         case 1:
