@@ -141,6 +141,9 @@ void FbSidePanelWin::initXianMoRelicView() {
     bossHp_->setScale9Enabled(true);
     bossConf = XianMoRelicConf::getBossConf();
     if (!bossAdapter_) {
+        // The list starts empty: the row template lies elsewhere in the layout
+        // or, when the list holds it, is taken out (its clones are the rows).
+        bossList_->removeAllItems();
         bossAdapter_ = std::make_unique<GUIListView<XianMoRelicConf::Boss>>(
             bossList_,
             [this](int) {

@@ -53,7 +53,6 @@ HundunCardUpstepWin::HundunCardUpstepWin(engine::NodePtr root, WINDOW_TYPE type,
     cell_->view()->setTouchEnabled(false);
     slot_ = BagSlot::create();
     slotPanel_->addChild(slot_->view);
-    slot_->setClickToOpenTips();
 
     action_->addClickEventListener([this](engine::Widget*) { clickActiveCard(); });
     close->addClickEventListener([](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
@@ -107,7 +106,11 @@ void HundunCardUpstepWin::drawCost() {
     action_->setEnabled(!top);
     action_->setBright(!top);
     haveCount_ = ItemModel::instance().getItemCountById(needItemId_);
-    if (needItemId_ > 0) slot_->setIconByItemId(needItemId_);
+    if (needItemId_ > 0) {
+        slot_->setIconByItemId(needItemId_);
+        // A tap opens the tooltip of the item shown.
+        slot_->setClickToOpenTips();
+    }
     count_->setString(fmt::format("{}/{}", haveCount_, needCount_));
     action_->setNoticeVisibleState(!top && haveCount_ >= needCount_);
 }
