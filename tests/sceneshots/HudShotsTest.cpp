@@ -52,20 +52,7 @@ protected:
     // The HUD open over the village with a hero of the level as the
     // development server sends it, its tiles arrived.
     std::shared_ptr<MainPanel> hudOverTheVillage(int level) {
-        MainPanel::open();
-        auto hud = MainPanel::find();
-        if (!hud) return nullptr;
-        capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
-        devserver::HeroLook look;
-        look.roleId = 43;
-        look.name = "赵灵儿";
-        look.level = level;
-        capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
-        const auto heroArrived = [] { return EntityManager::instance().get_player_avatar() != nullptr; };
-        if (!testsupport::pumpUntil(heroArrived)) return nullptr;
-        XGameScene* map = SceneManager::instance().getGameScene();
-        for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
-        return hud;
+        return sceneshots::hudWithHeroInTheVillage(*capture, window, 43, "赵灵儿", level);
     }
 };
 

@@ -25,6 +25,7 @@
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
+#include "tests/sceneshots/VillageHud.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tools/devserver/DevRobots.h"
 #include "tools/devserver/DevScene.h"
@@ -52,20 +53,7 @@ protected:
 
     std::shared_ptr<MainPanel> hudOverTheVillage() {
         WorldLevelModel::instance().registerProtocol();
-        MainPanel::open();
-        auto hud = MainPanel::find();
-        if (!hud) return nullptr;
-        capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
-        devserver::HeroLook look;
-        look.roleId = 44;
-        look.name = "林月如";
-        look.level = kLevel;
-        capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
-        const auto heroArrived = [] { return EntityManager::instance().get_player_avatar() != nullptr; };
-        if (!testsupport::pumpUntil(heroArrived)) return nullptr;
-        XGameScene* map = SceneManager::instance().getGameScene();
-        for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
-        return hud;
+        return sceneshots::hudWithHeroInTheVillage(*capture, window, 44, "林月如", kLevel);
     }
 
     // Hiding the node changes at least `least` pixels of its box in the shot.

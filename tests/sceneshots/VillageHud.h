@@ -3,7 +3,9 @@
 // have arrived.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
@@ -11,7 +13,9 @@
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
+#include "gamecore/entity/EntityManager.h"
 #include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevWorld.h"
 
 namespace sceneshots {
 
@@ -26,6 +30,27 @@ inline std::shared_ptr<MainPanel> hudInTheVillage(testsupport::SentCapture& capt
         return nullptr;
     }
     for (int i = 0; i < 600 && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
+    return hud;
+}
+
+// The open HUD with a hero of that role, name and level as the development
+// server sends it, its tiles arrived; nullptr when something did not come.
+inline std::shared_ptr<MainPanel> hudWithHeroInTheVillage(testsupport::SentCapture& capture,
+                                                         testsupport::ShotWindow& window, std::int32_t roleId,
+                                                         const std::string& name, int level) {
+    MainPanel::open();
+    auto hud = MainPanel::find();
+    if (!hud) return nullptr;
+    capture.peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
+    devserver::HeroLook look;
+    look.roleId = roleId;
+    look.name = name;
+    look.level = level;
+    capture.peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
+    const auto heroArrived = [] { return EntityManager::instance().get_player_avatar() != nullptr; };
+    if (!testsupport::pumpUntil(heroArrived)) return nullptr;
+    XGameScene* map = SceneManager::instance().getGameScene();
+    for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
     return hud;
 }
 
