@@ -98,4 +98,14 @@ std::optional<bool> flag(const nlohmann::json& row, std::string_view key) {
     return std::nullopt;
 }
 
+AttributeList attributes(const nlohmann::json& row, std::string_view key) {
+    AttributeList out;
+    const nlohmann::json* list = member(row, key);
+    if (!list || !list->is_array()) return out;
+    for (const auto& a : *list) {
+        if (auto type = int32(a, "type")) out.push_back({*type, number(a, "value").value_or(0.0)});
+    }
+    return out;
+}
+
 }  // namespace tablefile

@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "gamecore/config/AttributeType.h"
+
 namespace tablefile {
 
 // The file's top-level JSON object, or nothing (logged) when the file is
@@ -34,5 +36,10 @@ std::optional<double> number(const nlohmann::json& row, std::string_view key);
 std::optional<std::string> text(const nlohmann::json& row, std::string_view key);
 // true/false, or a number (0 false, anything else true) as the tables write flags.
 std::optional<bool> flag(const nlohmann::json& row, std::string_view key);
+
+// An attribute list member ([{"type", "value"}...]): entries without a whole
+// type are left out, a missing value reads 0; empty when the member is absent
+// or not a list.
+AttributeList attributes(const nlohmann::json& row, std::string_view key);
 
 }  // namespace tablefile

@@ -41,11 +41,7 @@ void ChenghaoModel::loadTable() {
         Conf c;
         c.id = *id;
         c.Desc = tablefile::text(row, "Desc").value_or("");
-        if (auto attrs = row.find("attrs"); attrs != row.end() && attrs->is_array()) {
-            for (const auto& a : *attrs) {
-                if (auto type = tablefile::int32(a, "type")) c.attrs.push_back({*type, tablefile::number(a, "value").value_or(0)});
-            }
-        }
+        c.attrs = tablefile::attributes(row, "attrs");
         c.titleType = tablefile::int32(row, "titleType").value_or(0);
         c.titleIndex = tablefile::int32(row, "titleIndex").value_or(0);
         c.type = tablefile::int32(row, "type").value_or(1);

@@ -7,16 +7,6 @@ namespace {
 
 constexpr const char* kOwner = "ClothesConfig:";
 
-AttributeList attributes(const nlohmann::json& row, const char* key) {
-    AttributeList out;
-    auto list = row.find(key);
-    if (list == row.end() || !list->is_array()) return out;
-    for (const auto& a : *list) {
-        if (auto type = tablefile::int32(a, "type")) out.push_back({*type, tablefile::number(a, "value").value_or(0)});
-    }
-    return out;
-}
-
 std::vector<ClothesConf> loadFashions() {
     std::vector<ClothesConf> out;
     auto rows = tablefile::readList(ClothesConfig::kFashionFile, kOwner);
@@ -32,7 +22,7 @@ std::vector<ClothesConf> loadFashions() {
         c.name = tablefile::text(row, "name").value_or("");
         c.desc = tablefile::text(row, "desc").value_or("");
         c.type = tablefile::int32(row, "type").value_or(1);
-        c.attrs = attributes(row, "attrs");
+        c.attrs = tablefile::attributes(row, "attrs");
         if (auto models = row.find("modelId"); models != row.end() && models->is_array()) {
             for (const auto& m : *models) c.modelId.push_back(tablefile::int32(m, "modId").value_or(0));
         }
@@ -47,7 +37,7 @@ std::vector<ClothesConf> loadFashions() {
             std::vector<ClothesStar> levels;
             for (const auto& s : *stars) {
                 levels.push_back({tablefile::int32(s, "itemId").value_or(0), tablefile::int32(s, "count").value_or(0),
-                                  attributes(s, "attrs")});
+                                  tablefile::attributes(s, "attrs")});
             }
             c.starConf = std::move(levels);
         }

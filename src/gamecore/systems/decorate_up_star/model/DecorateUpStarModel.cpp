@@ -38,11 +38,7 @@ std::vector<DecorateUpStarModel::StarRow> readStars(const char* file) {
         r.needItemId = tablefile::int32(row, "needItemId").value_or(0);
         r.needItemCnt = tablefile::int32(row, "needItemCnt").value_or(0);
         r.maxProgressVal = tablefile::int32(row, "maxProgressVal").value_or(0);
-        if (auto attrs = row.find("attrs"); attrs != row.end() && attrs->is_array()) {
-            for (const auto& a : *attrs) {
-                if (auto type = tablefile::int32(a, "type")) r.attrs.push_back({*type, tablefile::number(a, "value").value_or(0)});
-            }
-        }
+        r.attrs = tablefile::attributes(row, "attrs");
         out.push_back(std::move(r));
     }
     return out;

@@ -20,11 +20,7 @@ std::vector<HeadTitleConfig::Level> readTable() {
             Log::logError(kOwner, "level", out.size() + 1, "has no integer icon");
         }
         level.fightValue = tablefile::integer(row, "needFightPower").value_or(0);
-        if (auto attrs = row.find("attrs"); attrs != row.end() && attrs->is_array()) {
-            for (const auto& a : *attrs) {
-                if (auto type = tablefile::int32(a, "type")) level.attrs.push_back({*type, tablefile::number(a, "value").value_or(0)});
-            }
-        }
+        level.attrs = tablefile::attributes(row, "attrs");
         if (auto items = row.find("needItems"); items != row.end() && items->is_array()) {
             for (const auto& i : *items) {
                 level.items.push_back({tablefile::int32(i, "itemId").value_or(0), tablefile::int32(i, "count").value_or(0)});

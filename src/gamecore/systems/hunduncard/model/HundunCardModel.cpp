@@ -26,18 +26,6 @@ const HundunCardModel::CardConf& emptyCard() {
     return none;
 }
 
-AttributeList attributes(const nlohmann::json& row, std::string_view key) {
-    AttributeList out;
-    auto it = row.find(key);
-    if (it == row.end() || !it->is_array()) return out;
-    for (const auto& e : *it) {
-        auto type = tablefile::int32(e, "type");
-        if (!type) continue;
-        out.push_back({*type, tablefile::number(e, "value").value_or(0.0)});
-    }
-    return out;
-}
-
 int intOr(const nlohmann::json& row, std::string_view key, int fallback = 0) {
     return tablefile::int32(row, key).value_or(fallback);
 }
@@ -74,12 +62,12 @@ void HundunCardModel::loadTable() {
         if (auto stars = row.find("StarConf"); stars != row.end() && stars->is_array()) {
             for (const auto& s : *stars) {
                 card.StarConf.push_back({intOr(s, "star"), intOr(s, "level"), intOr(s, "needItemId"),
-                                         intOr(s, "needItemCnt"), attributes(s, "attrs")});
+                                         intOr(s, "needItemCnt"), tablefile::attributes(s, "attrs")});
             }
         }
         if (auto equip = row.find("EquipAttrConf"); equip != row.end() && equip->is_array()) {
             for (const auto& e : *equip) {
-                card.EquipAttrConf.push_back({intOr(e, "cardLv"), intOr(e, "nextLevel"), attributes(e, "attrs")});
+                card.EquipAttrConf.push_back({intOr(e, "cardLv"), intOr(e, "nextLevel"), tablefile::attributes(e, "attrs")});
             }
         }
         table_.push_back(std::move(card));

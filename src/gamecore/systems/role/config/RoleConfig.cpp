@@ -35,11 +35,7 @@ std::vector<RoleConfig::Decoration> readDecorations(const char* file, std::strin
         d.title = tablefile::text(row, "title").value_or("");
         d.describe = tablefile::text(row, "describe").value_or("");
         d.condTip = tablefile::text(row, "condTip").value_or("");
-        if (auto attrs = row.find("Attributes"); attrs != row.end() && attrs->is_array()) {
-            for (const auto& a : *attrs) {
-                if (auto type = tablefile::int32(a, "type")) d.Attributes.push_back({*type, tablefile::number(a, "value").value_or(0)});
-            }
-        }
+        d.Attributes = tablefile::attributes(row, "Attributes");
         out.push_back(std::move(d));
     }
     return out;
