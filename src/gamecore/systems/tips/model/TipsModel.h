@@ -10,9 +10,7 @@
 #include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
-
-// The tooltip contexts that select a tooltip's button rows.
-enum class TipsStatus { BagWin = 1, NoButton = 4, EquipWin = 7 };
+#include "gamecore/systems/tips/view/TipsWindow.h"
 
 class TipsModel : public ModelSingleton<TipsModel> {
 public:

@@ -1,0 +1,83 @@
+// What the tooltip model needs of a tooltip window: the context values that
+// pick its buttons, the add-button operation, and the data and comparison
+// operations the router calls. Each tooltip window implements the
+// interfaces it offers; the model asks for them at run time, so a window
+// without one simply gets no such call.
+// Game thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamecore/struct/UserItem.h"
+
+// The tooltip contexts that select a tooltip's button rows. Openers pass the
+// numbers; the values never change.
+enum class TipsStatus {
+    BagWin = 1,
+    StoreWin = 2,
+    roleWin = 3,
+    NoButton = 4,
+    PutIn = 5,
+    PutOff = 6,
+    EquipWin = 7,
+    UpStep = 8,
+    EquipQianghua = 9,
+    ComparisonWin = 10,
+    BringUp = 11,
+    Warehouse = 12,
+};
+
+// What a window hands a button's action when the button is clicked: the
+// material and special windows pass the item id and the bind flag, the gear
+// windows their item record.
+struct TipsClickArgs {
+    std::shared_ptr<UserItem> record;
+    int itemId = 0;
+    int bindFlag = 0;
+};
+
+// A button's action; the result goes back to the window ("equipTips" stays
+// open on true).
+using TipsClick = std::function<bool(const TipsClickArgs&)>;
+
+// The add-button operation: one button per call, in the calls' order.
+class TipsButtonHost {
+public:
+    virtual ~TipsButtonHost() = default;
+    virtual void addBtn(const std::string& label, TipsClick click, bool redDot, const std::string& name) = 0;
+};
+
+// The data a tooltip window receives from the router.
+class TipsDataWindow {
+public:
+    virtual ~TipsDataWindow() = default;
+    // (record, bag slot index, item id, context); either the record or the
+    // item id is given.
+    virtual void setData(std::shared_ptr<UserItem> record, int slotIndex, std::optional<int> itemId,
+                         std::optional<TipsStatus> status) = 0;
+};
+
+// A window that shows gains and losses against the worn piece of its slot.
+class TipsComparable {
+public:
+    virtual ~TipsComparable() = default;
+    struct Attr {
+        int type = 0;
+        double value = 0;
+    };
+    // The template base attributes of the worn piece, given before the data.
+    virtual void setWearEquipAttrs(const std::vector<Attr>& attrs) = 0;
+};
+
+// The upgrade, child and curse-seal gear windows: the id-only view and the
+// worn mark of the left window of an overlay.
+class TipsGearWindow {
+public:
+    virtual ~TipsGearWindow() = default;
+    virtual void setDataByItemId(int itemId) = 0;
+    virtual void showPutOnTap() = 0;
+};
