@@ -10,9 +10,21 @@ if(RPG_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Every test program links the whole game statically; their debug sections
-# are written compressed, which keeps each program a fraction of the size
-# (debuggers and the sanitizers' symbolizer read them as they are).
+# The debug build makes the game and its layers shared libraries, so that
+# each test program carries only its own code: linked statically, every one
+# of them held a sanitized copy of the whole game (over 400 MB each, tens of
+# gigabytes together) and took most of the build's time to link. The
+# release build that players run stays one static program.
+option(RPG_SHARED_LIBS "Build the project's own libraries as shared libraries" OFF)
+if(RPG_SHARED_LIBS)
+  set(RPG_LIBRARY_KIND SHARED)
+else()
+  set(RPG_LIBRARY_KIND STATIC)
+endif()
+
+# Debug sections are written compressed, which keeps the libraries and
+# programs a fraction of the size (debuggers and the sanitizers' symbolizer
+# read them as they are).
 if(CMAKE_BUILD_TYPE STREQUAL "Debug")
   add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
