@@ -86,7 +86,7 @@ class DragonSoulTest : public controltest::ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        for (const char* folder : {"res/ui/common", "res/ui/dragonSoul"}) useShippedLayouts(folder);
+        for (const char* folder : {"res/ui/common", "res/ui/dragonSoul", "res/ui/role"}) useShippedLayouts(folder);
         auto& ui = UIManager::instance();
         ui.resetForTests();
         ui.switchScene(scene.get());
