@@ -48,7 +48,8 @@ TEST(DragonSoulWorld, PartsAndStepsComeBackAsTheModelReadsThem) {
     EXPECT_TRUE(model.posIsActive(0));
     EXPECT_FALSE(model.posIsActive(2));
     for (const auto& part : *model.getEquiTab()) {
-        for (const auto& a : part.atts) EXPECT_NE(model.getIsPerent(a.itype), -1) << "type " << a.itype << " in the table";
+        for (const auto& a : part.atts)
+            EXPECT_NE(model.getIsPerent(a.itype), -1) << "type " << a.itype << " in the table";
     }
 
     apply(ask(world, 46, Body().u8(2).i32(0)));

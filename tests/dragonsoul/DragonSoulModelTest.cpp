@@ -2,11 +2,10 @@
 // player's part lists as the loopback peer sends them, suit counts and skill
 // levels, attribute sums with the worn pieces' base attributes, the rune
 // rows, the requests byte for byte, malformed lists, and the red dot.
-#include "tests/dragonsoul/DragonSoulTest.h"
-
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
+#include "tests/dragonsoul/DragonSoulTest.h"
 
 namespace dragonsoultest {
 namespace {
@@ -61,8 +60,7 @@ TEST_F(DragonSoulTest, TheHeroListIsKeptInArrivalOrderWithItsSuitLevels) {
 
     sendHero(3, 2, {{0, 2, {{5, 2500000}, {75, 6}}}, {1, 0, {}}});
     ASSERT_TRUE(model().getEquiTab());
-    EXPECT_EQ(*model().getEquiTab(),
-              (Model::PartList{{0, 2, {{5, 2500000}, {75, 6}}}, {1, 0, {}}}));
+    EXPECT_EQ(*model().getEquiTab(), (Model::PartList{{0, 2, {{5, 2500000}, {75, 6}}}, {1, 0, {}}}));
     EXPECT_EQ(model().getSkillAttackLev(), 3);
     EXPECT_EQ(model().getSkillDefenceLev(), 2);
     EXPECT_TRUE(model().posIsActive(0));
@@ -151,7 +149,8 @@ TEST_F(DragonSoulTest, AnotherPlayersListIsKeptApartAndReplacedWhole) {
     OtherRoleModel::instance().setOtherPlayerData(record);
     sendOther(0, 0, {{0, 1, {{5, 10}}}});
     EXPECT_EQ(*model().getAllAttrsVal(model().getOtherEquiTab(), false), (Model::Sums{{5, 10 + 1800}, {13, 50}}));
-    EXPECT_EQ(*model().getAllAttrsVal(model().getOtherEquiTab(), true), (Model::Sums{{5, 10}})) << "the hero wears nothing";
+    EXPECT_EQ(*model().getAllAttrsVal(model().getOtherEquiTab(), true), (Model::Sums{{5, 10}}))
+        << "the hero wears nothing";
 }
 
 TEST_F(DragonSoulTest, AListThatCannotBeReadWholeChangesNothing) {
@@ -159,7 +158,8 @@ TEST_F(DragonSoulTest, AListThatCannotBeReadWholeChangesNothing) {
     const auto before = *model().getEquiTab();
     forget();
     for (const auto& body : {
-             std::vector<std::uint8_t>(Body().i32(9).i32(9).u8(3).u8(0).i32(1).u8(0)),  // three parts announced, one sent
+             std::vector<std::uint8_t>(
+                 Body().i32(9).i32(9).u8(3).u8(0).i32(1).u8(0)),  // three parts announced, one sent
              std::vector<std::uint8_t>(Body().i32(9).i32(9).u8(1).u8(0).i32(1).u8(4).u8(5).i32(1)),  // attributes short
              std::vector<std::uint8_t>(Body().i32(9)),
          }) {
@@ -182,10 +182,10 @@ TEST_F(DragonSoulTest, TheRequestsGoOutByteForByte) {
     model().reqActivateOrUp(3, kRune);
     model().reqOtherDragonSoulData(123456);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sent7().size() >= 4; }));
-    EXPECT_EQ(sent7(), (std::vector<SentFrame>{{7, 45, {}},
-                                               {7, 46, Body().u8(9).i32(0)},
-                                               {7, 46, Body().u8(3).i32(kRune)},
-                                               {7, 47, Body().i32(123456)}}));
+    EXPECT_EQ(
+        sent7(),
+        (std::vector<SentFrame>{
+            {7, 45, {}}, {7, 46, Body().u8(9).i32(0)}, {7, 46, Body().u8(3).i32(kRune)}, {7, 47, Body().i32(123456)}}));
 }
 
 TEST_F(DragonSoulTest, TheRuneRowFollowsTheNextLevelCappedAtTheRuneRows) {
@@ -262,7 +262,8 @@ TEST_F(DragonSoulRedDot, WhetherAPartQualifies) {
     // The weapon's row L needs L attack materials and body refining L - 1.
     for (const Case& c : {
              Case{"activation with the material", tenParts({}), kAttackMaterial, 1, 0, true},
-             Case{"activation without the body-refining level known", tenParts({}), kAttackMaterial, 1, std::nullopt, false},
+             Case{"activation without the body-refining level known", tenParts({}), kAttackMaterial, 1, std::nullopt,
+                  false},
              Case{"a breakthrough with too few", tenParts({2}), kAttackMaterial, 2, 6, false},
              Case{"a breakthrough with enough", tenParts({2}), kAttackMaterial, 3, 6, true},
              Case{"a breakthrough below the body-refining level", tenParts({2}), kAttackMaterial, 3, 1, false},

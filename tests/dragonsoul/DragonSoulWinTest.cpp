@@ -1,8 +1,6 @@
 // The dragon-soul window over the shipped layout: the five part states and
 // their panels, activation and breakthrough with their refusals, the value
 // texts, the runes and the rate, the two-step close, and the suit skills.
-#include "tests/dragonsoul/DragonSoulTest.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -14,6 +12,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
 #include "gamecore/systems/role/view/SkillTips.h"
+#include "tests/dragonsoul/DragonSoulTest.h"
 #include "tests/support/Pump.h"
 
 namespace dragonsoultest {
@@ -123,11 +122,11 @@ TEST_F(DragonSoulWindow, EachStateShowsItsPanelAndMarks) {
         State state;
         bool arrow, add, level, frameGrey, iconGrey;
     };
-    for (const Case& c : {Case{1, State::ACTIVATE, false, true, false, false, true},
-                          Case{2, State::NONE, false, false, false, true, true},
-                          Case{6, State::UP, true, false, true, false, false},
-                          Case{7, State::OVER, false, false, true, false, false},
-                          Case{8, State::OVER, false, false, true, false, false}}) {
+    for (const Case& c :
+         {Case{1, State::ACTIVATE, false, true, false, false, true},
+          Case{2, State::NONE, false, false, false, true, true}, Case{6, State::UP, true, false, true, false, false},
+          Case{7, State::OVER, false, false, true, false, false},
+          Case{8, State::OVER, false, false, true, false, false}}) {
         const auto& p = win->ring().part(c.k);
         EXPECT_EQ(p.state, c.state) << c.k;
         EXPECT_EQ(p.arrow->isVisible(), c.arrow) << c.k;

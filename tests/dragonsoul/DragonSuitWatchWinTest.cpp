@@ -1,12 +1,11 @@
 // The read-only view of another player's dragon souls: drawn from that
 // player's list and record only, redrawn by every (7, 47), closed alone.
-#include "tests/dragonsoul/DragonSoulTest.h"
-
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/dragonSoul/view/DragonSuitWatchWin.h"
+#include "tests/dragonsoul/DragonSoulTest.h"
 
 namespace dragonsoultest {
 namespace {

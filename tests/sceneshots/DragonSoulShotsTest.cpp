@@ -21,12 +21,12 @@
 #include "gamecore/systems/dragonSoul/view/DragonSuitWatchWin.h"
 #include "native/net/NetPacket.h"
 #include "outside/LianTiModel.h"
+#include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevDragonSoul.h"
-#include "tests/sceneshots/VillageHud.h"
 
 namespace {
 
@@ -45,7 +45,9 @@ protected:
         ShotWorldTest::TearDown();
     }
 
-    bool heroInTheVillage() { return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", 150) != nullptr; }
+    bool heroInTheVillage() {
+        return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", 150) != nullptr;
+    }
 
     // The world's answer to the request, sent by the peer; returns once the
     // model holds it.

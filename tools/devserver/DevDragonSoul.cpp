@@ -76,8 +76,7 @@ std::optional<DevDragonSoul::Answer> DevDragonSoul::handle(const native::Frame& 
             if (pos > 9) return Answer{{}, fmt::format("dragon-soul step of position {} refused", pos)};
             auto& level = levels_[static_cast<std::size_t>(pos)];
             if (level < kTopLevel) ++level;
-            return Answer{{list(45, levels_)},
-                          fmt::format("dragon soul {} at level {} (rune {})", pos, level, rune)};
+            return Answer{{list(45, levels_)}, fmt::format("dragon soul {} at level {} (rune {})", pos, level, rune)};
         }
         default: {
             const int player = in.readInt();

@@ -18,8 +18,8 @@ LongHunConf::AttrRecord readAttr(int type, const nlohmann::json& row) {
     a.isPercent = intOr(row, "isPercent");
     if (auto levels = row.find("attrLevelConf"); levels != row.end() && levels->is_array()) {
         for (const auto& l : *levels) {
-            a.attrLevelConf.push_back({tablefile::number(l, "minValue").value_or(0),
-                                       tablefile::number(l, "maxValue").value_or(0)});
+            a.attrLevelConf.push_back(
+                {tablefile::number(l, "minValue").value_or(0), tablefile::number(l, "maxValue").value_or(0)});
         }
     }
     return a;
@@ -76,7 +76,8 @@ LongHunConf LongHunConf::load() {
             RuneRecord r;
             r.itemId = *id;
             if (auto levels = row.find("hfLevelConf"); levels != row.end() && levels->is_array()) {
-                for (const auto& l : *levels) r.hfLevelConf.push_back({intOr(l, "level"), intOr(l, "count"), intOr(l, "addRate")});
+                for (const auto& l : *levels)
+                    r.hfLevelConf.push_back({intOr(l, "level"), intOr(l, "count"), intOr(l, "addRate")});
             }
             conf.hufuConf.push_back(std::move(r));
         }

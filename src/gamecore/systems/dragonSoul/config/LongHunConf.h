@@ -21,7 +21,7 @@ struct LongHunConf {
     struct AttrRecord {
         int type = 0;
         std::string typeName;
-        int isPercent = 0;  // 0 plain, 1 per ten thousand, 2 percentage
+        int isPercent = 0;                 // 0 plain, 1 per ten thousand, 2 percentage
         std::vector<Range> attrLevelConf;  // [level - 1]
     };
     struct LevelRow {

@@ -49,7 +49,8 @@ DragonSoulModel::DragonSoulModel() : conf_(LongHunConf::load()) {}
 
 void DragonSoulModel::initDragonSoulProtocol() {
     PacketDispatcher::register_protocol_callback(kSys, 45, [this](const ProtocolArgs& a) { retSvrData(a.pack()); });
-    PacketDispatcher::register_protocol_callback(kSys, 47, [this](const ProtocolArgs& a) { retSvrOtherData(a.pack()); });
+    PacketDispatcher::register_protocol_callback(kSys, 47,
+                                                 [this](const ProtocolArgs& a) { retSvrOtherData(a.pack()); });
     // Both windows open by name (the role window, links, another player's panel).
     DragonSoulWin::registerWindow();
     DragonSuitWatchWin::registerWindow();
@@ -149,7 +150,8 @@ const DragonSoulModel::Part* DragonSoulModel::entry(const std::optional<PartList
 
 // ---- sums and counts ----
 
-std::optional<DragonSoulModel::Sums> DragonSoulModel::getAllAttrsVal(const std::optional<PartList>& list, bool own) const {
+std::optional<DragonSoulModel::Sums> DragonSoulModel::getAllAttrsVal(const std::optional<PartList>& list,
+                                                                     bool own) const {
     if (!list || list->empty()) return std::nullopt;
     Sums sums;
     for (const auto& part : *list) {

@@ -108,9 +108,9 @@ public:
 
     // ---- requests: one message each, nothing changes locally ----
 
-    void requestDragonSoulData();                        // (7, 45)
-    void reqActivateOrUp(int pos, int runeItemId);       // (7, 46)
-    void reqOtherDragonSoulData(int playerId);           // (7, 47)
+    void requestDragonSoulData();                   // (7, 45)
+    void reqActivateOrUp(int pos, int runeItemId);  // (7, 46)
+    void reqOtherDragonSoulData(int playerId);      // (7, 47)
 
     // ---- replies (the registered handlers; also called by tests) ----
 

@@ -8,15 +8,15 @@
 #include "common/helpers/Callback.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/UIManager.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
-#include "common/ui/UIManager.h"
 #include "gamecore/struct/UserSkill.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "outside/LianTiModel.h"
@@ -65,14 +65,22 @@ std::string slotName(int slotType) {
 
 std::optional<std::string> iconPath(int type) {
     switch (type) {
-        case 5: return "ui/dragonSoul/soul_10.png";
-        case 75: return "ui/dragonSoul/soul_11.png";
-        case 76: return "ui/dragonSoul/soul_09.png";
-        case 77: return "ui/dragonSoul/soul_06.png";
-        case 78: return "ui/dragonSoul/soul_11.png";
-        case 79: return "ui/dragonSoul/soul_10.png";
-        case 80: return "ui/dragonSoul/soul_07.png";
-        default: return std::nullopt;
+        case 5:
+            return "ui/dragonSoul/soul_10.png";
+        case 75:
+            return "ui/dragonSoul/soul_11.png";
+        case 76:
+            return "ui/dragonSoul/soul_09.png";
+        case 77:
+            return "ui/dragonSoul/soul_06.png";
+        case 78:
+            return "ui/dragonSoul/soul_11.png";
+        case 79:
+            return "ui/dragonSoul/soul_10.png";
+        case 80:
+            return "ui/dragonSoul/soul_07.png";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -84,7 +92,8 @@ std::string serverValueText(int isPercent, long long value) {
 
 std::string tableValueText(int isPercent, const LongHunConf::Range& range) {
     if (micro(range.minValue) == micro(range.maxValue)) return bound(isPercent, range.minValue);
-    if (isPercent == 1 || isPercent == 2) return bound(isPercent, range.minValue) + "-" + bound(isPercent, range.maxValue);
+    if (isPercent == 1 || isPercent == 2)
+        return bound(isPercent, range.minValue) + "-" + bound(isPercent, range.maxValue);
     return plain(range.minValue) + "--" + plain(range.maxValue);
 }
 
@@ -234,7 +243,8 @@ void DragonSoulRing::showHighlight(int k) {
             }
         });
     }
-    for (int i = 1; i <= DragonSoulModel::kParts; ++i) parts_[static_cast<std::size_t>(i - 1)].light->setVisible(i == k);
+    for (int i = 1; i <= DragonSoulModel::kParts; ++i)
+        parts_[static_cast<std::size_t>(i - 1)].light->setVisible(i == k);
     oldPos_ = k;
 }
 

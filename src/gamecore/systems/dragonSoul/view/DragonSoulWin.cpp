@@ -220,8 +220,8 @@ void DragonSoulWin::drawAttrRows(const DragonSoulModel::Part& part, const LongHu
     }
     if (current) {
         const std::string nextRate = std::to_string((next ? next : current)->equipBaseAttrRate) + "%";
-        w_.attrs->pushBackCustomItem(look::attributeRow(
-            baseName, std::nullopt, std::to_string(current->equipBaseAttrRate) + "%", nextRate));
+        w_.attrs->pushBackCustomItem(
+            look::attributeRow(baseName, std::nullopt, std::to_string(current->equipBaseAttrRate) + "%", nextRate));
     }
 }
 

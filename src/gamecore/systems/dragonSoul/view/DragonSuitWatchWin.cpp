@@ -35,9 +35,9 @@ void DragonSuitWatchWin::buildFigure() {
     figure_.reset();
     const auto& record = OtherRoleModel::instance().getOtherPlayerData();
     if (!record) return;
-    figure_ = EntityManager::instance().createShowPlayerModel(ring_->figureArea().get(), record->attributeAt(kBodyAt),
-                                                              record->attributeAt(kWeaponAt),
-                                                              record->attributeAt(kWingAt));
+    figure_ =
+        EntityManager::instance().createShowPlayerModel(ring_->figureArea().get(), record->attributeAt(kBodyAt),
+                                                        record->attributeAt(kWeaponAt), record->attributeAt(kWingAt));
 }
 
 void DragonSuitWatchWin::upDataEquPanelInfo() {

@@ -3,14 +3,13 @@
 // Game thread only.
 #pragma once
 
-#include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
-
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/struct/UserItem.h"
 
 class OtherRoleModel : public ModelSingleton<OtherRoleModel> {

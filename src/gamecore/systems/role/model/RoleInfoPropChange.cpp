@@ -84,14 +84,15 @@ constexpr int kInvestmentBubble = 3;
 void playAscension() {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero || !hero->getRoot()) return;
-    CsbFile::create(hero->getRoot().get(), kAscensionEffect, [](const std::shared_ptr<CsbFile>& file, int, std::optional<int>) {
-        if (!file) return;
-        std::weak_ptr<CsbFile> weak = file;
-        file->registerLastFrameFunc([weak] {
-            if (auto f = weak.lock()) f->remove();
-        });
-        file->playByName("act_01", false);
-    });
+    CsbFile::create(hero->getRoot().get(), kAscensionEffect,
+                    [](const std::shared_ptr<CsbFile>& file, int, std::optional<int>) {
+                        if (!file) return;
+                        std::weak_ptr<CsbFile> weak = file;
+                        file->registerLastFrameFunc([weak] {
+                            if (auto f = weak.lock()) f->remove();
+                        });
+                        file->playByName("act_01", false);
+                    });
 }
 
 void refreshRoleAttributes() {
@@ -103,7 +104,8 @@ void refreshRoleAttributes() {
 // plan runs; its push bubble only at exactly the plan's feature level.
 void offerInvestment(int level) {
     auto& touzi = touzimodel::instance();
-    if (level < touzi.getOpenTouziLevel() || !yunyingtimemodel::instance().getTimeById(kInvestmentActivity) || touzi.btn) {
+    if (level < touzi.getOpenTouziLevel() || !yunyingtimemodel::instance().getTimeById(kInvestmentActivity) ||
+        touzi.btn) {
         return;
     }
     touzi.requestTouziData();
