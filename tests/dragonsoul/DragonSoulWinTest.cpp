@@ -324,6 +324,25 @@ TEST_F(DragonSoulWindow, TheCloseButtonFirstDeselectsThenClosesWithTheRoleWindow
     EXPECT_FALSE(UIManager::instance().find_window(RoleWinView::kWindowName));
 }
 
+TEST_F(DragonSoulWindow, ItsDelayedMarksAndHighlightStopWithTheWindow) {
+    auto win = open();
+    sendHero(0, 0, tenParts({1, 2}));
+    win->touchPart(2);  // the highlight's loop starts 0.45 s later
+    win->clickGet();
+    EXPECT_TRUE(UIManager::instance().find_window("kfBossHallWin")) << "the cross-server boss hall";
+    sendHero(0, 0, tenParts({1, 3}));  // the marks follow 0.02 s later
+    UIManager::instance().hide_window(DragonSoulWinView::kWindowName);
+    win.reset();
+    step(4, 0.25f);  // nothing runs on the closed window
+    EXPECT_FALSE(UIManager::instance().find_window(DragonSoulWinView::kWindowName));
+
+    // Reopened, the window starts from the summary with the model's list.
+    win = open();
+    EXPECT_EQ(win->curState(), State::DEFUALT);
+    EXPECT_EQ(win->curPos(), 0);
+    EXPECT_FALSE(win->ring().summaryList()->getItems().empty());
+}
+
 TEST_F(DragonSoulWindow, TouchingAPartWithoutDataDoesNothing) {
     auto win = open();
     win->touchPart(3);
