@@ -21,6 +21,7 @@ struct OperationalActivitiesConfig {
     static constexpr int JINJIETEHUI_5 = 15;
     static constexpr int JINJIETEHUI_6 = 16;
     static constexpr int JINJIETEHUI_7 = 17;
+    static constexpr int TOUZIJIHUA = 18;  // the investment plan
 
     // The icon file of a key; none when the table gives it none.
     static std::optional<std::string> iconConfig(int activityIndex) {

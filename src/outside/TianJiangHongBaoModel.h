@@ -3,6 +3,8 @@
 // handler), and its other operations do nothing.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 
 class TianJiangHongBaoModel : public ModelSingleton<TianJiangHongBaoModel> {
@@ -19,4 +21,9 @@ public:
 private:
     friend ModelSingleton;
     TianJiangHongBaoModel() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void checkIsOpen() { StandInCalls::note("TianJiangHongBaoModel::checkIsOpen"); }
 };

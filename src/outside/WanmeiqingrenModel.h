@@ -3,6 +3,8 @@
 // handler), and its other operations do nothing.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 
 class WanmeiqingrenModel : public ModelSingleton<WanmeiqingrenModel> {
@@ -16,4 +18,9 @@ public:
 private:
     friend ModelSingleton;
     WanmeiqingrenModel() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void checkWanmeiqingrenIsOpen() { StandInCalls::note("WanmeiqingrenModel::checkWanmeiqingrenIsOpen"); }
 };

@@ -3,6 +3,8 @@
 // handler), and its other operations do nothing.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 
 class ZhiZunBaoXiangModel : public ModelSingleton<ZhiZunBaoXiangModel> {
@@ -16,4 +18,11 @@ public:
 private:
     friend ModelSingleton;
     ZhiZunBaoXiangModel() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void checkZhiZunLingDunIsOpen() { StandInCalls::note("ZhiZunBaoXiangModel::checkZhiZunLingDunIsOpen"); }
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void checkZhiZunHunRenIsOpen() { StandInCalls::note("ZhiZunBaoXiangModel::checkZhiZunHunRenIsOpen"); }
 };

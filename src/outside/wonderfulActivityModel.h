@@ -3,6 +3,8 @@
 // handler), and its other operations do nothing.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include <vector>
 
@@ -33,4 +35,9 @@ private:
     wonderfulActivityModel() = default;
     bool openServer_ = false;
     std::vector<int> openedPages_;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void FlushMainPanelBtn() { StandInCalls::note("wonderfulActivityModel::FlushMainPanelBtn"); }
 };

@@ -26,6 +26,8 @@ public:
         if (running_.count(id) == 0) return std::nullopt;
         return Yunying{id};
     }
+    // True while the activity has a time record.
+    bool getTimeById(int id) const { return running_.count(id) != 0; }
     void setRunning(int id, bool running) {
         if (running) running_.insert(id);
         else running_.erase(id);

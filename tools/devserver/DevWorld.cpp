@@ -364,6 +364,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hundun->log);
         return numbered(std::move(hundun->frames));
     }
+    if (auto dragonSoul = dragonSoul_.handle(f)) {
+        log(dragonSoul->log);
+        return numbered(std::move(dragonSoul->frames));
+    }
     if (auto fashion = fashion_.handle(f)) {
         log(fashion->log);
         return numbered(std::move(fashion->frames));

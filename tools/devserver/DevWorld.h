@@ -38,6 +38,7 @@
 #include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
+#include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevQuests.h"
@@ -288,6 +289,7 @@ private:
     DevRobots robots_;
     DevCombat combat_;
     DevPets pets_;
+    DevDragonSoul dragonSoul_;
 };
 
 }  // namespace devserver

@@ -4,6 +4,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include <cstdint>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -13,6 +15,9 @@
 
 class activitymodel : public ModelSingleton<activitymodel> {
 public:
+    // Set while the HUD activity countdown runs; the notice is not re-sorted then.
+    bool downCountTimer = false;
+
     // Registers the handlers of system 172, sub id 139; system 26, sub ids 36, 60, 111 to 115.
     void initactivityFubenProtocol() {
         registerArrivals("activitymodel", 172, {139});
@@ -84,4 +89,9 @@ private:
     bool activityIconShown_ = false;
     bool attention_ = false;
     int guildRectChecks_ = 0;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD activity notice's order; noted until the rule is built.
+    void sortMainWinActivity() { StandInCalls::note("activitymodel::sortMainWinActivity"); }
 };

@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/campvocation/control/RankLayerCC.h"
 #include "gamecore/systems/campvocation/control/ShenMoLuCC.h"
@@ -18,4 +20,9 @@ public:
 private:
     friend ModelSingleton;
     CampLayerModel() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the camp post page; noted until the rule is built.
+    void updateWin() { StandInCalls::note("CampLayerModel::updateWin"); }
 };

@@ -2,12 +2,18 @@
 // Game thread only.
 #pragma once
 
+#include <string>
+
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 
 class RankLayerModel : public ModelSingleton<RankLayerModel> {
 public:
     // Clears the camp rank data and sorts the camp table again; nothing is held yet.
     void init() {}
+    // The hero changed camp: the camp rank views follow; noted until they are built.
+    void changeCamp(int camp) { StandInCalls::note("RankLayerModel::changeCamp " + std::to_string(camp)); }
 
 private:
     friend ModelSingleton;

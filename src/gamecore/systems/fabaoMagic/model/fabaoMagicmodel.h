@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
@@ -42,4 +44,9 @@ private:
     friend ModelSingleton;
     fabaoMagicmodel() = default;
     bool action_ = false;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void showBtn() { StandInCalls::note("fabaoMagicmodel::showBtn"); }
 };

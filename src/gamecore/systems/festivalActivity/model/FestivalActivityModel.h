@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/festivalActivity/model/FestivalDaJiYanHuaModel.h"
@@ -35,4 +37,9 @@ public:
 private:
     friend ModelSingleton;
     FestivalActivityModel() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void showBtn() { StandInCalls::note("FestivalActivityModel::showBtn"); }
 };

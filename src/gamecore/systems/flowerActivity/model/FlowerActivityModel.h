@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 
 class FlowerActivityModel : public ModelSingleton<FlowerActivityModel> {
@@ -17,4 +19,9 @@ public:
 private:
     friend ModelSingleton;
     FlowerActivityModel() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void FlushMainPanelBtn() { StandInCalls::note("FlowerActivityModel::FlushMainPanelBtn"); }
 };

@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include <cstdint>
 #include <string>
 
@@ -37,4 +39,9 @@ public:
 private:
     friend ModelSingleton;
     GuildCC() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the sect views of the camp; noted until the rule is built.
+    void getGuildCampChange() { StandInCalls::note("GuildCC::getGuildCampChange"); }
 };

@@ -2,6 +2,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 
 class HeFuActivityModel : public ModelSingleton<HeFuActivityModel> {
@@ -13,4 +15,9 @@ public:
 private:
     friend ModelSingleton;
     HeFuActivityModel() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void addHeFuActivityBtn() { StandInCalls::note("HeFuActivityModel::addHeFuActivityBtn"); }
 };

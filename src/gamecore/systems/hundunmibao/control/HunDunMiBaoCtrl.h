@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -21,4 +23,9 @@ public:
 private:
     friend ModelSingleton;
     HunDunMiBaoCtrl() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void ShowActivity() { StandInCalls::note("HunDunMiBaoCtrl::ShowActivity"); }
 };

@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -18,4 +20,19 @@ public:
 private:
     friend ModelSingleton;
     huiRenTeHuiModel() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void checkLingDunTeHuiIsOpen() { StandInCalls::note("huiRenTeHuiModel::checkLingDunTeHuiIsOpen"); }
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void checkHunRenTeHuiIsOpen() { StandInCalls::note("huiRenTeHuiModel::checkHunRenTeHuiIsOpen"); }
+    // Follows the soul-blade offer's data; noted until the rule is built.
+    void requestHunRenTehuiData() { StandInCalls::note("huiRenTeHuiModel::requestHunRenTehuiData"); }
+    // Follows the soul-blade offer's red dot; noted until the rule is built.
+    void checkHRTeHuiRed() { StandInCalls::note("huiRenTeHuiModel::checkHRTeHuiRed"); }
+    // Follows the spirit-shield offer's data; noted until the rule is built.
+    void requestLingDunTehuiData() { StandInCalls::note("huiRenTeHuiModel::requestLingDunTehuiData"); }
+    // Follows the spirit-shield offer's red dot; noted until the rule is built.
+    void checkLDTeHuiRed() { StandInCalls::note("huiRenTeHuiModel::checkLDTeHuiRed"); }
 };

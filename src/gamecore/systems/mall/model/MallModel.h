@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 #include <optional>
@@ -34,4 +36,9 @@ private:
     friend ModelSingleton;
     MallModel() = default;
     std::optional<OpenArgs> lastOpen_;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the shop's money labels; noted until the rule is built.
+    void updateMoney() { StandInCalls::note("MallModel::updateMoney"); }
 };

@@ -3,9 +3,14 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/struct/UserItem.h"
 
 class OtherRoleModel : public ModelSingleton<OtherRoleModel> {
 public:
@@ -16,7 +21,23 @@ public:
     // window; the window and its follow-up requests come with the feature.
     void sendOtherPlayerData(std::int64_t roleId) { PacketDispatcher::send_protocol(7, 5, {roleId}); }
 
+    // ---- the viewed player's panel record as the dragon-soul views read it
+    // (the least; the other player's panel fills it from (7, 5)) ----
+    struct OtherPlayerData {
+        int id = 0;
+        std::vector<int> attributesData;  // attributesData[p - 1]: the value at position p
+        std::vector<UserItem> EquitData;  // the worn pieces, in the order sent
+        // The value at position p (from 1), or none.
+        std::optional<int> attributeAt(int p) const {
+            if (p < 1 || p > static_cast<int>(attributesData.size())) return std::nullopt;
+            return attributesData[static_cast<std::size_t>(p - 1)];
+        }
+    };
+    const std::optional<OtherPlayerData>& getOtherPlayerData() const { return otherPlayerData_; }
+    void setOtherPlayerData(std::optional<OtherPlayerData> data) { otherPlayerData_ = std::move(data); }
+
 private:
     friend ModelSingleton;
     OtherRoleModel() = default;
+    std::optional<OtherPlayerData> otherPlayerData_;
 };

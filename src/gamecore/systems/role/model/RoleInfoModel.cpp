@@ -81,15 +81,6 @@ void RoleInfoModel::init() {
         CustomEvent::HeroPropChange, [](engine::EventCustom* event) { RoleInfoModel::instance().onHeroPropChange(event); });
 }
 
-void RoleInfoModel::onHeroPropChange(engine::EventCustom* event) {
-    const auto* changes = event ? event->getUserDataAs<Value::Map>() : nullptr;
-    if (!changes) return;
-    // The decoration window follows the hero's current entry of each kind.
-    if (changes->count("iconId")) refreshDecorateTab(DecorateWinView::kHeadTab);
-    if (changes->count("iconFrameId")) refreshDecorateTab(DecorateWinView::kFrameTab);
-    if (changes->count("bubbleId")) refreshDecorateTab(DecorateWinView::kBubbleTab);
-}
-
 // ---- requests ----
 
 void RoleInfoModel::requestRoleHeadActivateList() {

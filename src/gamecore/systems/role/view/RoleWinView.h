@@ -14,4 +14,6 @@ public:
     virtual void updateRoleHeadRedPoint() = 0;
     // The fashion button's dot, from the fashion model.
     virtual void updateFashionRedPoint() {}
+    // The attribute panel, after the head title, ascension level or sect changed.
+    virtual void updateAttribute() {}
 };

@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 #include <memory>
@@ -30,4 +32,9 @@ public:
 private:
     friend ModelSingleton;
     ShenJieFengHuoModel() = default;
+
+    // ---- operations whose rule comes with the feature: each notes the call ----
+public:
+    // Follows the HUD entry for the hero's new level; noted until the rule is built.
+    void UpdateIconVisible() { StandInCalls::note("ShenJieFengHuoModel::UpdateIconVisible"); }
 };

@@ -3,6 +3,14 @@
 // Game thread only.
 #pragma once
 
+#include <string>
+
+#include "outside/StandInCalls.h"
+
+namespace engine {
+class Widget;
+}
+
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -16,6 +24,11 @@ public:
     // opening, 3 investment.
     void setShowDanchuangBtn(int kind) { showDanchuangBtn_ = kind; }
     std::optional<int> getShowDanchuangBtn() const { return showDanchuangBtn_; }
+    // Attaches the push bubble of the kind (3: investment) to a HUD button;
+    // the bubble comes with the feature, the call is noted.
+    void openTuisongWindow(int kind, engine::Widget* /*button*/) {
+        StandInCalls::note("tanchaung_win::openTuisongWindow " + std::to_string(kind));
+    }
 
 private:
     friend ModelSingleton;

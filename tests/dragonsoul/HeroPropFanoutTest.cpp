@@ -1,0 +1,199 @@
+// The hero property fan-out of the role information model: which features a
+// change of each property reaches, the fixed order of the level's HUD entry
+// checks, the investment plan's one button and bubble, and windows refreshed
+// only while they are open.
+#include <gtest/gtest.h>
+
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "gamecore/protocol/Value.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/activity/model/activitymodel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/role/model/RoleInfoModel.h"
+#include "gamecore/systems/role/view/RoleWinView.h"
+#include "outside/OperationalActivitiesConfig.h"
+#include "outside/StandInCalls.h"
+#include "outside/touzimodel.h"
+#include "outside/yunyingtimemodel.h"
+#include "tests/dragonsoul/DragonSoulTest.h"
+
+namespace dragonsoultest {
+namespace {
+
+const std::vector<std::string> kLevelEntries = {
+    "fabaoMagicmodel::showBtn",
+    "wonderfulActivityModel::FlushMainPanelBtn",
+    "HeFuActivityModel::addHeFuActivityBtn",
+    "longkubaozangmodel::showActivity",
+    "HunDunMiBaoCtrl::ShowActivity",
+    "LimitFanFanModel::showLimitFanFanBtn",
+    "MysteryModel::showMysteryStoreBtn",
+    "ZhiZunBaoXiangModel::checkZhiZunLingDunIsOpen",
+    "ZhiZunBaoXiangModel::checkZhiZunHunRenIsOpen",
+    "GodBigGiftModel::showGodBigGiftBtn",
+    "XingYunDaZhuanPanModel::showXYDZPBtn",
+    "FestivalActivityModel::showBtn",
+    "GuoQingActivityModel::showBtn",
+    "CriticalDayModel::showCriticalDayBtn",
+    "MidautumnActModel::showMidautumnActBtn",
+    "DengLongModel::checkShowBtn",
+    "huiRenTeHuiModel::checkLingDunTeHuiIsOpen",
+    "huiRenTeHuiModel::checkHunRenTeHuiIsOpen",
+    "juBaoGeModel::checkJuBaoGeIsOpen",
+    "MarryRecordModel::showMarryRecordBtnRedPoint",
+    "MarryRecordModel::showMarryRecordBtn",
+    "LimitmachineModel::showLimitBtn",
+    "caiShenJuBaoModel::checkJuBaoGeIsOpen",
+    "MysteryLimitBuyModel::showMysteryStoreBtn",
+    "chongZhiHLModel::checkChongZhiHLIsOpen",
+    "TianChiModel::showActivityBtn",
+    "ShenJieFengHuoModel::UpdateIconVisible",
+    "ZiNvTeHuiModel::showZiNvTeHuiActBtn",
+    "ShenWenHuiModel::showShenWenTeHuiActBtn",
+    "WanmeiqingrenModel::checkWanmeiqingrenIsOpen",
+    "FlowerActivityModel::FlushMainPanelBtn",
+    "biaoBaiModel::checkIsOpen",
+    "GroupActivityModel::FlushMainPanelBtn",
+    "QiuwangzhengbaModel::checkIsOpen",
+    "DailyRechargeModel::checkIsOpen",
+    "JingxuansudiModel::checkIsOpen",
+    "TianJiangHongBaoModel::checkIsOpen",
+    "GuoQingZaDanModel::checkIsOpen",
+    "BenzhoujingxuanModel::checkIsOpen",
+    "linglonghuanjingModel::checkIsOpen",
+    "SnowmanActivityModel::checkIsOpen",
+};
+const std::string kSort = "activitymodel::sortMainWinActivity";
+
+// A role window that counts its attribute refreshes.
+class CountingRoleWin : public GUIWindow, public RoleWinView {
+public:
+    using GUIWindow::GUIWindow;
+    void updateXiangqianNotice() override {}
+    void updateRoleHeadRedPoint() override {}
+    void updateAttribute() override { ++attributes; }
+    int attributes = 0;
+};
+
+class HeroPropFanout : public DragonSoulTest {
+protected:
+    void SetUp() override {
+        DragonSoulTest::SetUp();
+        RoleInfoModel::instance().init();
+        StandInCalls::clear();
+        touzimodel::instance().fini();
+        yunyingtimemodel::instance().fini();
+        activitymodel::instance().downCountTimer = false;
+        SceneManager::instance().set_cur_fuben(0);
+    }
+    void TearDown() override {
+        touzimodel::instance().fini();
+        yunyingtimemodel::instance().fini();
+        activitymodel::instance().downCountTimer = false;
+        SceneManager::instance().set_cur_fuben(0);
+        StandInCalls::clear();
+        DragonSoulTest::TearDown();
+    }
+    static void change(Value::Map changes) {
+        StandInCalls::clear();
+        CustomEventHelper::dispatchEvent(CustomEvent::HeroPropChange, std::move(changes));
+    }
+    static std::vector<std::string> calls() { return StandInCalls::recent(); }
+    static std::vector<std::string> with(std::vector<std::string> head, const std::vector<std::string>& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    }
+};
+
+TEST_F(HeroPropFanout, TheLevelReSortsTheNoticeOutsideDungeonsAndAsksEveryEntryInOrder) {
+    change({{"level", Value(40)}});
+    EXPECT_EQ(calls(), with({kSort}, kLevelEntries));
+
+    SceneManager::instance().set_cur_fuben(7);
+    change({{"level", Value(41)}});
+    EXPECT_EQ(calls(), kLevelEntries) << "in a dungeon: no re-sort, every level step";
+
+    SceneManager::instance().set_cur_fuben(0);
+    activitymodel::instance().downCountTimer = true;
+    change({{"level", Value(42)}, {"skillPoint", Value(3)}});
+    EXPECT_EQ(calls(), kLevelEntries) << "while the countdown runs neither re-sorts";
+
+    activitymodel::instance().downCountTimer = false;
+    change({{"skillPoint", Value(3)}});
+    EXPECT_EQ(calls(), std::vector<std::string>{kSort}) << "the skill points alone: the re-sort only";
+    EXPECT_EQ(ItemModel::instance().lastLevelUpTipsLevel(), 42);
+}
+
+TEST_F(HeroPropFanout, EachPropertyReachesItsFeatures) {
+    struct Case {
+        const char* property;
+        std::vector<std::string> calls;
+    };
+    yunyingtimemodel::instance().setRunning(65, true);
+    for (const Case& c : {
+             Case{"noBindYuanBao", {"DengLongModel::requestDengLongWinData", "MallModel::updateMoney"}},
+             Case{"bindYuanBao", {"MallModel::updateMoney"}},
+             Case{"guildCamp", {"GuildCC::getGuildCampChange", "RankLayerModel::changeCamp 2"}},
+             Case{"campVocation", {"CampLayerModel::updateWin"}},
+             Case{"lingQiPoint", {"MingXingModel::updateLayerPlayerData"}},
+             Case{"hunRenDamage", {"huiRenTeHuiModel::checkHRTeHuiRed"}},
+             Case{"lingDunDamage", {"huiRenTeHuiModel::checkLDTeHuiRed"}},
+             Case{"hp", {}},
+             Case{"noSuchProperty", {}},
+         }) {
+        change({{c.property, Value(2)}});
+        EXPECT_EQ(calls(), c.calls) << c.property;
+    }
+    yunyingtimemodel::instance().setRunning(65, false);
+    change({{"noBindYuanBao", Value(2)}});
+    EXPECT_EQ(calls(), std::vector<std::string>{"MallModel::updateMoney"}) << "no lantern activity, no lantern data";
+}
+
+TEST_F(HeroPropFanout, AscensionAndSectRefreshTheRoleWindowOnlyWhileOpen) {
+    change({{"zhuanshengLevel", Value(1)}});
+    EXPECT_TRUE(UIManager::instance().find_window("zhuanshengcg")) << "the ascension window opens";
+    UIManager::instance().registerWindow<CountingRoleWin>(RoleWinView::kWindowName, "common/standInWin");
+    auto role = UIManager::instance().showWindowAs<CountingRoleWin>(RoleWinView::kWindowName);
+    ASSERT_TRUE(role);
+    change({{"zhuanshengLevel", Value(2)}, {"headTitle", Value(3)}, {"guildId", Value(9)}, {"level", Value(5)}});
+    EXPECT_EQ(role->attributes, 3);
+}
+
+TEST_F(HeroPropFanout, TheInvestmentButtonComesOnceAndItsBubbleOnlyAtTheFeaturesLevel) {
+    openMainHud();
+    ASSERT_TRUE(MainPanel::find());
+    change({{"level", Value(1)}});
+    ASSERT_FALSE(calls().empty()) << "the listener outlives the HUD's opening";
+    yunyingtimemodel::instance().setRunning(18, true);
+    touzimodel::instance().setOpenTouziLevel(20);
+    change({{"level", Value(19)}});
+    EXPECT_FALSE(touzimodel::instance().btn) << "below the plan's level";
+
+    change({{"level", Value(25)}});  // the plan's feature level (177)
+    ASSERT_TRUE(touzimodel::instance().btn);
+    EXPECT_TRUE(touzimodel::instance().btn->getNoticeVisibleState());
+    auto first = calls();
+    EXPECT_EQ(std::vector<std::string>(first.begin() + 1, first.begin() + 3),
+              (std::vector<std::string>{"touzimodel::requestTouziData", "tanchaung_win::openTuisongWindow 3"}));
+    const auto button = touzimodel::instance().btn;
+
+    change({{"level", Value(26)}});
+    EXPECT_EQ(touzimodel::instance().btn, button) << "no second button";
+    EXPECT_EQ(calls(), with({kSort}, kLevelEntries)) << "no second request, no second bubble";
+
+    // While the HUD already shows the key no button comes back: the step ends.
+    touzimodel::instance().fini();
+    change({{"level", Value(30)}});
+    EXPECT_FALSE(touzimodel::instance().btn);
+    EXPECT_EQ(calls()[2], kLevelEntries.front());
+
+    // A plan first offered above the feature's level has no bubble.
+    MainPanel::removeSecondRowMenu(OperationalActivitiesConfig::TOUZIJIHUA);
+    change({{"level", Value(31)}});
+    ASSERT_TRUE(touzimodel::instance().btn);
+    EXPECT_EQ(calls()[2], kLevelEntries.front());
+}
+
+}  // namespace
+}  // namespace dragonsoultest
