@@ -51,3 +51,9 @@ std::string EquipConfig::GetEquipTextByItemType(int type) {
     if (type < 1 || type > 10) return {};
     return kNames[type - 1];
 }
+
+// ---- equipment tooltips: the strengthen row of a level ----
+const EquipConfig::StrongRow* EquipConfig::getStrongConf(int level) {
+    (void)level;
+    return nullptr;
+}

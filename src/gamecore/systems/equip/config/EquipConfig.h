@@ -4,6 +4,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "gamecore/config/AttributeType.h"
 
 class EquipConfig {
 public:
@@ -21,4 +24,21 @@ public:
 
     // The display name of an equipment slot type 1..10 ("武器" ... "鞋子"); empty for another.
     static std::string GetEquipTextByItemType(int type);
+
+    // ---- equipment tooltips: the strengthen row of a level ----
+    // What a strengthen level gives a slot type: its total bonus attributes.
+    struct StrongTypeConf {
+        AttributeList attrs;
+    };
+    struct StrongRow {
+        int strengthenLevel = 0;
+        // The gem holes open on a piece at this level.
+        int GemHoldNum = 0;
+        // By slot type: entry t - 1 is slot type t.
+        std::vector<StrongTypeConf> typeConf;
+    };
+    // The strengthen row of the level; none for level 0 and for a level
+    // without a row. The strengthen pages come with the equipment tables:
+    // until then every level answers none.
+    static const StrongRow* getStrongConf(int level);
 };

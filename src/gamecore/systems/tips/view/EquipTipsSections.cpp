@@ -1,0 +1,244 @@
+// The slot sections of the equipment tooltip: what the game keeps on an
+// equipment slot rather than on a piece (chaos cards, dragon soul, enchant
+// with its suits, star colour, soul fusion, xuanjing). Each reads the slot's
+// model once, while the tooltip is filled.
+#include <algorithm>
+
+#include "common/helpers/EngineUIHelper.h"
+#include "common/utils/StringEx.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
+#include "gamecore/config/AttributeType.h"
+#include "gamecore/systems/godequip/config/GodEquipConfig.h"
+#include "gamecore/systems/godequip/model/GodEquipModel.h"
+#include "gamecore/systems/hunduncard/model/HundunCardModel.h"
+#include "gamecore/systems/tips/view/EquipTips.h"
+#include "gamecore/systems/tips/view/TipsText.h"
+#include "common/CommonDefines.h"
+
+namespace {
+
+constexpr const char* kSixBlanks = "      ";
+constexpr int kFumoRows = 3;
+constexpr int kFourRows = 4;
+constexpr int kSuitRows = 4;
+constexpr int kStones = 6;
+
+void setRow(const std::shared_ptr<engine::Text>& type, const std::shared_ptr<engine::Text>& value,
+            const std::string& typeText, const std::string& valueText) {
+    if (type) {
+        type->setVisible(true);
+        type->setString(typeText);
+    }
+    if (value) {
+        value->setVisible(true);
+        value->setString(valueText);
+    }
+}
+
+void hideRow(const std::shared_ptr<engine::Text>& type, const std::shared_ptr<engine::Text>& value) {
+    if (type) type->setVisible(false);
+    if (value) value->setVisible(false);
+}
+
+// "+ " and the value; ten-thousandth types in their percent form.
+std::string plusBlankValue(const AttrEntry& a) {
+    const std::string v = IsWanPercentAttrs(a.type) ? tipstext::displayText(getAttributeValue(a.type, a.value))
+                                                    : stringEX::numberText(a.value);
+    return "+ " + v;
+}
+
+}  // namespace
+
+std::optional<int> EquipTips::ronghunBadge(int level) {
+    const int n = level / 10;
+    if (n <= 0) return std::nullopt;
+    return n;
+}
+
+std::array<std::string, 6> EquipTips::xuanjingStones(int level) {
+    std::array<std::string, kStones> out;
+    for (int k = 1; k <= kStones; ++k) {
+        out[static_cast<std::size_t>(k - 1)] =
+            "ui/bag/xuanjing" + std::to_string(k) + (k <= level ? ".png" : "_grag.png");
+    }
+    return out;
+}
+
+bool EquipTips::fillHundun(int slotType, bool otherView) {
+    // The client holds no chaos cards of a viewed player: while another
+    // player's panel is open the section is left out rather than showing the
+    // hero's cards as theirs.
+    if (otherView) return false;
+    const auto entries = HundunCardModel::instance().getCardAttrsByPosType(slotType);
+    if (entries.empty()) return false;
+    for (int k = 1; k <= Hundun_Attr_count; ++k) {
+        const std::string n = std::to_string(k);
+        auto type = sectionText("Panel_hundun_attr", "hundun_type" + n);
+        auto value = sectionText("Panel_hundun_attr", "hundun_value" + n);
+        if (static_cast<std::size_t>(k) > entries.size()) {
+            hideRow(type, value);
+            continue;
+        }
+        const auto& e = entries[static_cast<std::size_t>(k - 1)];
+        setRow(type, value, tipstext::attrName(e.attrs.type), "+" + stringEX::numberText(e.attrs.value));
+        if (auto c = QualityColorCommon(e.color)) {
+            const engine::Color4B colour(c->r, c->g, c->b, 255);
+            if (type) type->setTextColor(colour);
+            if (value) value->setTextColor(colour);
+        }
+    }
+    return true;
+}
+
+bool EquipTips::addDragonSoulAttri(const UserItem& /*item*/) {
+    // The dragon souls of the slots come with their model; until it holds
+    // them no slot has an entry, and the section stays hidden.
+    setDragonPos(false);
+    return false;
+}
+
+void EquipTips::setDragonPos(bool show) {
+    if (auto p = panel("Panel_longhun")) p->setVisible(show);
+}
+
+bool EquipTips::fillFumo(int slotType, bool otherView) {
+    auto level = sectionText("Panel_fumo", "text_fumo_level");
+    if (level) level->setString("");
+    // The viewed player's enchant records are not held here.
+    if (otherView) return false;
+    auto& model = GodEquipModel::instance();
+    const auto* rec = model.getFumoInfoByPos(slotType - 1);
+    if (!rec || rec->fumoLv <= 0) return false;
+    // A level without a table row leaves the section out.
+    const auto* row = GodEquipConfig::getFumoInfoByPosAndLv(slotType - 1, rec->fumoLv);
+    if (!row) return false;
+    if (level) level->setString(std::string("附魔等级") + kSixBlanks + GodEquipConfig::getFumoTransformLv(rec->fumoLv));
+    for (int i = 1; i <= kFumoRows; ++i) {
+        const std::string n = std::to_string(i);
+        auto type = sectionText("Panel_fumo", "fumo_attr_type_" + n);
+        auto value = sectionText("Panel_fumo", "fumo_attr_value_" + n);
+        if (static_cast<std::size_t>(i) > row->attrs.size()) {
+            hideRow(type, value);
+            continue;
+        }
+        const auto& a = row->attrs[static_cast<std::size_t>(i - 1)];
+        setRow(type, value, tipstext::attrName(a.type),
+               (a.value > 0 ? "+" : "") + stringEX::numberText(a.value));
+    }
+    const auto& suits = GodEquipConfig::getFumoStageAttAllCfg();
+    for (int i = 1; i <= kSuitRows; ++i) {
+        auto line = sectionText("Panel_fumo", "text_fumo_stageAtt" + std::to_string(i));
+        if (!line) continue;
+        const bool exists = static_cast<std::size_t>(i) <= suits.size();
+        const auto* suit = exists ? &suits[static_cast<std::size_t>(i - 1)] : nullptr;
+        const bool active = suit && !suit->attrs.empty() && !suit->requireLevels.empty() &&
+                            model.isStageAttActivite(suit->requireLevels);
+        line->setVisible(active);
+        if (!active) continue;
+        const auto& a = suit->attrs.front();
+        line->setString(tipstext::attrName(a.type) + "+" + tipstext::displayText(getAttributeValue(a.type, a.value)) +
+                        "  (" + GodEquipConfig::getFumoStageTransformLv(suit->requireLevels.front().level) + ")");
+    }
+    return true;
+}
+
+bool EquipTips::fillHuancai(int slotType, bool otherView) {
+    auto level = sectionText("Panel_huancai", "text_huancai_level");
+    if (level) level->setString("");
+    auto normalBg = seekWidgetByName("tipsBg");
+    auto bg = seekWidgetByName<engine::ImageView>("huancaiBg");
+    auto cover = seekWidgetByName<engine::ImageView>("huancaiCover");
+    auto plainBackground = [&] {
+        if (normalBg) normalBg->setVisible(true);
+        if (bg) bg->setVisible(false);
+        if (cover) cover->setVisible(false);
+    };
+    plainBackground();
+    if (otherView) return false;
+    const auto* rec = GodEquipModel::instance().getHuancaiInfoByPos(slotType - 1);
+    if (!rec || rec->star <= 0) return false;
+    const auto* row = GodEquipConfig::getHuancaiInfoByPosAndStar(slotType - 1, rec->star);
+    if (!row) return false;
+    if (level) level->setString(std::string("幻彩等级") + kSixBlanks + GodEquipConfig::getHuancaiTransformLv(rec->star));
+    for (int i = 1; i <= kFourRows; ++i) {
+        const std::string n = std::to_string(i);
+        auto type = sectionText("Panel_huancai", "huancai_attr_type_" + n);
+        auto value = sectionText("Panel_huancai", "huancai_attr_value_" + n);
+        if (static_cast<std::size_t>(i) > row->attrs.size()) {
+            hideRow(type, value);
+            continue;
+        }
+        const auto& a = row->attrs[static_cast<std::size_t>(i - 1)];
+        setRow(type, value, tipstext::attrName(a.type),
+               (a.value > 0 ? "+" : "") + tipstext::displayText(getAttributeValue(a.type, a.value)));
+    }
+    if (row->tips <= 0) return false;
+    if (normalBg) normalBg->setVisible(false);
+    const std::string index = std::to_string(row->tips);
+    if (bg) {
+        bg->setVisible(true);
+        setUITextureAsync(bg, "async_ui/huancai/huancaiBg" + index + ".png");
+    }
+    if (cover) {
+        cover->setVisible(true);
+        setUITextureAsync(cover, "async_ui/huancai/huancaiCover" + index + ".png");
+    }
+    return true;
+}
+
+bool EquipTips::fillRonghun(int slotType, bool otherView) {
+    for (int i = 1; i <= kFourRows; ++i) {
+        const std::string n = std::to_string(i);
+        setRow(sectionText("Panel_ronghun", "ronghun_attr_type_" + n), sectionText("Panel_ronghun", "ronghun_attr_value_" + n),
+               "", "");
+    }
+    auto badge = seekWidgetByName<engine::ImageView>("Image_ronghun");
+    if (badge) badge->setVisible(false);
+    // The viewed player's soul-fusion list is not held here.
+    if (otherView) return false;
+    const auto* rec = GodEquipModel::instance().getRongHunDataByType(slotType);
+    if (!rec || rec->level <= 0) return false;
+    const auto* attrs = GodEquipConfig::getAttrConf(slotType, rec->level);
+    if (!attrs) return false;
+    for (int i = 1; i <= kFourRows && static_cast<std::size_t>(i) <= attrs->size(); ++i) {
+        const std::string n = std::to_string(i);
+        const auto& a = (*attrs)[static_cast<std::size_t>(i - 1)];
+        setRow(sectionText("Panel_ronghun", "ronghun_attr_type_" + n), sectionText("Panel_ronghun", "ronghun_attr_value_" + n),
+               tipstext::attrName(a.type), plusBlankValue(a));
+    }
+    if (const auto n = ronghunBadge(rec->level); n && badge) {
+        badge->setVisible(true);
+        badge->loadTexture("ui/godequip/ronghun" + std::to_string(*n) + ".png", engine::TextureResType::Frame);
+    }
+    return true;
+}
+
+bool EquipTips::fillXuanjing(int slotType, bool otherView) {
+    for (int i = 1; i <= kFourRows; ++i) {
+        const std::string n = std::to_string(i);
+        setRow(sectionText("Panel_xuanjing", "xuanjing_attr_type_" + n),
+               sectionText("Panel_xuanjing", "xuanjing_attr_value_" + n), "", "");
+    }
+    // The client holds no xuanjing records of a viewed player.
+    if (otherView) return false;
+    const auto* rec = GodEquipModel::instance().getXuanJingDataByPos(slotType);
+    if (!rec || rec->level <= 0) return false;
+    const auto attrs = GodEquipConfig::getTipsLevelAllConf(slotType, rec->level);
+    if (!attrs) return false;
+    for (int i = 1; i <= kFourRows && static_cast<std::size_t>(i) <= attrs->size(); ++i) {
+        const std::string n = std::to_string(i);
+        auto type = sectionText("Panel_xuanjing", "xuanjing_attr_type_" + n);
+        auto value = sectionText("Panel_xuanjing", "xuanjing_attr_value_" + n);
+        const auto& a = (*attrs)[static_cast<std::size_t>(i - 1)];
+        setRow(type, value, tipstext::attrName(a.type), plusBlankValue(a));
+        if (type && value) engineUIHelper::adjustText(type.get(), value.get(), 5);
+    }
+    const auto stones = xuanjingStones(rec->level);
+    for (int k = 1; k <= kStones; ++k) {
+        if (auto image = seekWidgetByName<engine::ImageView>("Image_xuanjing" + std::to_string(k))) {
+            image->loadTexture(stones[static_cast<std::size_t>(k - 1)]);
+        }
+    }
+    return true;
+}
