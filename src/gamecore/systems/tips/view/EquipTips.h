@@ -37,6 +37,7 @@ class ScrollView;
 class Button;
 }  // namespace engine
 class BagSlot;
+struct ItemRow;
 
 class EquipTips : public GUIWindow, public TipsButtonHost, public TipsDataWindow, public TipsComparable {
 public:
@@ -126,7 +127,7 @@ public:
 private:
     using TextPtr = std::shared_ptr<engine::Text>;
 
-    void fillHeader(const UserItem& item, const struct ItemRow& row);
+    void fillHeader(const UserItem& item, const ItemRow& row);
     // Gives the open-hole number of the strengthen row.
     int fillBaseAttrs(const UserItem& item, const ItemRow& row);
     bool fillWash(const UserItem& item);

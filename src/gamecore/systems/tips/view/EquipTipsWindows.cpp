@@ -1,7 +1,10 @@
 #include "gamecore/systems/tips/view/EquipTipsWindows.h"
 
 #include "common/ui/UIManager.h"
+#include "gamecore/systems/tips/view/ChildEquipTips.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
+#include "gamecore/systems/tips/view/UpstepEquipTips.h"
+#include "gamecore/systems/tips/view/ZhouYinEquipTips.h"
 
 namespace {
 
@@ -14,4 +17,7 @@ void registerIfAbsent() {
 
 void registerEquipTipsWindows() {
     registerIfAbsent<EquipTips>();
+    registerIfAbsent<UpstepEquipTips>();
+    registerIfAbsent<ChildEquipTips>();
+    registerIfAbsent<ZhouYinEquipTips>();
 }
