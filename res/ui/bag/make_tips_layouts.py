@@ -191,7 +191,7 @@ def gear_tips():
 
 def lingqi_tip():
     w = 355
-    top = panel("topPanel", 0, 0, w, 130, [
+    top = panel("topPanel", 0, 400, w, 130, [
         text("text_name", 110, 104, size=22),
         text("text_level", 110, 78),
         text("text_position", 200, 78),
@@ -207,8 +207,8 @@ def lingqi_tip():
                  children=[image("Image_1", -10, 10, "ui/common_/up.png")]),
         ], visible=False)
         attrs.append(row)
-    base = panel("basePanel", 0, 0, w, 40, attrs)
-    secs = [panel(n, 0, 0, w, 30, []) for n in ("descPanel", "pathPanel", "timePanel")]
+    base = panel("basePanel", 0, 300, w, 40, attrs)
+    secs = [panel(n, 0, y, w, 30, []) for n, y in (("descPanel", 200), ("pathPanel", 100), ("timePanel", 0))]
     frame = panel("Panel_1", 0, 0, w, 300, [image("", 0, 0, "ui/bag/tips_bg.png", anchor=(0, 0), scale9=True,
                                                   sizePercent=[1, 1]), top, base] + secs
                   + [panel("btns_panel", w + 6, 0, 124, 48, [])])

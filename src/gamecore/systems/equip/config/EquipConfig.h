@@ -22,7 +22,8 @@ public:
     // Forgets the table so that the next call reads the file again.
     static void reload();
 
-    // The display name of an equipment slot type 1..10 ("武器" ... "鞋子"); empty for another.
+    // The display name of an equipment slot type 1..10 ("武器" ... "鞋子") and
+    // of the guardian gear's type ("灵器"); empty for another.
     static std::string GetEquipTextByItemType(int type);
 
     // ---- equipment tooltips: the strengthen row of a level ----

@@ -3,6 +3,7 @@
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/tips/view/ChildEquipTips.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
+#include "gamecore/systems/tips/view/LingqiTip.h"
 #include "gamecore/systems/tips/view/UpstepEquipTips.h"
 #include "gamecore/systems/tips/view/ZhouYinEquipTips.h"
 
@@ -20,4 +21,5 @@ void registerEquipTipsWindows() {
     registerIfAbsent<UpstepEquipTips>();
     registerIfAbsent<ChildEquipTips>();
     registerIfAbsent<ZhouYinEquipTips>();
+    registerIfAbsent<LingqiTip>();
 }
