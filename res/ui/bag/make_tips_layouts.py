@@ -217,28 +217,29 @@ def lingqi_tip():
 
 def undefine_tips():
     w, h = 360, 580
-    content_h = 3 * 27 + 10 + 30 + 6 * 27 + 330 + 20
+    row = 27
+    base_h = 3 * row + 10
+    wash_h = 30 + 6 * row
+    legend_h = 3 * row + 30
+    gem_h = 330  # the equipment tooltip's gem section, never shown here
     base = []
     for i in range(1, 4):
-        y = content_h - 24 - 27 * (i - 1)
+        y = base_h - 18 - row * (i - 1)
         com = text(f"text_attr_com{i}", 290, y, colour="#ffffff")
         com["children"] = [image("Image_1", -10, 10, "ui/common_/up.png")]
         base += [text(f"text_attr{i}", 10, y), text(f"text_attr_add{i}", 190, y, visible=False), com]
-    wash_top = content_h - 24 - 27 * 3 - 10
-    wash = [text("", 10, 0, "洗炼属性", colour=TITLE_COLOUR, position=[10, wash_top])]
-    for i in range(1, 7):
-        y = wash_top - 27 * i
-        wash += [text(f"wash_type{i}", 10, y), text(f"wash_value{i}", 150, y)]
-    legend = panel("Panel_legend", 0, 0, 340, 3 * 27 + 30, [title("传奇属性", 3 * 27 + 30)]
-                   + rows("jinglian_type", "jinglian_value", 3, 3 * 27 + 30 - 40, step=27))
-    sections = [panel("Panel_baseattr", 0, 0, 340, content_h, base),
-                panel("Panel_addattrs", 0, 0, 340, content_h, wash), legend]
+    wash = [title("洗炼属性", wash_h)] + rows("wash_type", "wash_value", 6, wash_h - 42, step=row)
+    legend = panel("Panel_legend", 0, 0, 340, legend_h, [title("传奇属性", legend_h)]
+                   + rows("jinglian_type", "jinglian_value", 3, legend_h - 40, step=row))
+    sections = [panel("Panel_baseattr", 0, 0, 340, base_h, base),
+                panel("Panel_addattrs", 0, 0, 340, wash_h, wash), legend]
     kids = [image("", 0, 0, "ui/bag/tips_bg.png", anchor=(0, 0), scale9=True, size=[w, h])]
     header(kids, w, h)
     kids += [
         image("undefine", w - 60, h - 40, "ui/bag/text_unidf.png"),
-        {"kind": "ScrollView", "name": "ScrollView_1", "size": [340, 370], "innerSize": [340, content_h],
-         "anchor": [0, 0], "position": [10, 70], "direction": "vertical", "children": sections},
+        {"kind": "ScrollView", "name": "ScrollView_1", "size": [340, 300],
+         "innerSize": [340, base_h + wash_h + gem_h], "anchor": [0, 0], "position": [10, 70],
+         "direction": "vertical", "children": sections},
         text("", 16, 30, "售价："),
         image("Image_money_icon", 80, 30, scale=0.6),
         text("text_sale", 100, 30),
@@ -248,7 +249,7 @@ def undefine_tips():
              "position": [0, 0], "touchEnabled": True},
             {"kind": "Button", "name": "sellBtn", "title": "出售", "fontSize": 22, "titleColor": "#ffffff",
              "normal": "ui/bag/btn_blue.png", "scale9": True, "size": [124, 48], "anchor": [0, 0],
-             "position": [0, 58], "touchEnabled": True},
+             "position": [0, -55], "touchEnabled": True},
         ]),
     ]
     write("bag/undefineTipsWin", panel("root", 0, 0, w, h, kids))

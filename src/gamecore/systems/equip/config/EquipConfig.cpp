@@ -61,3 +61,8 @@ const EquipConfig::StrongRow* EquipConfig::getStrongConf(int level) {
     (void)level;
     return nullptr;
 }
+
+bool EquipConfig::hasLegendStage(int stage) {
+    (void)stage;
+    return false;
+}

@@ -42,4 +42,8 @@ public:
     // without a row. The strengthen pages come with the equipment tables:
     // until then every level answers none.
     static const StrongRow* getStrongConf(int level);
+    // Whether the legend attribute table has a row of that equipment stage
+    // (any slot type). The legend table comes with the equipment tables:
+    // until then no stage has one.
+    static bool hasLegendStage(int stage);
 };

@@ -4,6 +4,7 @@
 #include "gamecore/systems/tips/view/ChildEquipTips.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/LingqiTip.h"
+#include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "gamecore/systems/tips/view/UpstepEquipTips.h"
 #include "gamecore/systems/tips/view/ZhouYinEquipTips.h"
 
@@ -22,4 +23,5 @@ void registerEquipTipsWindows() {
     registerIfAbsent<ChildEquipTips>();
     registerIfAbsent<ZhouYinEquipTips>();
     registerIfAbsent<LingqiTip>();
+    registerIfAbsent<UndefineTipsWin>();
 }
