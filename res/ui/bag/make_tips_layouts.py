@@ -165,7 +165,7 @@ def equip_tips():
         text("", 16, 30, "售价："),
         image("Image_money_icon", 80, 30, scale=0.6),
         text("text_sale", 100, 30),
-        panel("btns_panel", w + 6, 20, 124, 48, []),
+        panel("btns_panel", w + 6, h - 110, 124, 48, []),
     ]
     write("bag/equipTips", panel("root", 0, 0, w, h, kids))
 
@@ -185,7 +185,7 @@ def gear_tips():
                                             text("text_sale", 100, 20)])
     frame = panel("Panel_1", 0, 0, w, 300, [image("", 0, 0, "ui/bag/tips_bg.png", anchor=(0, 0), scale9=True,
                                                   sizePercent=[1, 1]), top, base, desc, path, sale,
-                                            panel("btns_panel", w + 6, 20, 124, 48, [])])
+                                            panel("btns_panel", w + 6, 200, 124, 48, [])])
     write("bag/gearEquipTips", panel("root", 568, 0, w, 300, [frame], anchor=(0.5, 0)))
 
 
