@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/godequip/model/GodEquipModel.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
@@ -46,6 +47,8 @@ protected:
         EquipModel::instance().getEquiInfo().clear();
         ItemModel::instance().clear();
         TipsModel::instance().fini();
+        DragonSoulModel::instance().equiTab.clear();
+        DragonSoulModel::instance().otherEquiTab.clear();
     }
 
     static std::shared_ptr<UserItem> piece(int itemId, std::int64_t series = 77, int colorLv = 4) {

@@ -8,7 +8,10 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "gamecore/systems/common/ui/StandInWin.h"
+#include "engine/ui/Helper.h"
+#include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "tests/equiptips/EquipTipsFixture.h"
 
@@ -167,6 +170,16 @@ TEST_F(EquipTipsWin, SlotSectionsFollowTheSlotAndAreLeftOutForAViewedPlayer) {
     ASSERT_TRUE(viewed);
     EXPECT_EQ(viewed->columnSections(), Strings{"Panel_baseattr"})
         << "the client holds no xuanjing of the viewed player: the hero's is not shown as theirs";
+    UIManager::instance().hide_window(EquipTips::kWindowName);
+
+    OtherRoleModel::instance().rongHunData = std::vector<GodEquipModel::RongHunInfo>{{1, 35}};
+    auto fused = open(piece(kWeapon, 6));
+    OtherRoleModel::instance().rongHunData.reset();
+    ASSERT_TRUE(fused);
+    EXPECT_EQ(fused->columnSections(), (Strings{"Panel_baseattr", "Panel_ronghun"})) << "the viewed player's soul fusion";
+    auto badge = fused->seekWidgetByName<engine::ImageView>("Image_ronghun");
+    EXPECT_TRUE(badge->isVisible());
+    EXPECT_EQ(badge->getRenderFile(), "ui/godequip/ronghun3.png");
 }
 
 TEST_F(EquipTipsWin, SlotSectionRules) {
@@ -249,6 +262,45 @@ TEST_F(EquipTipsWin, ButtonsStandDownwardAndAClickClosesUnlessTheActionKeepsItOp
     tap(*guideButton);
     EXPECT_EQ(clicked.size(), 2u);
     EXPECT_FALSE(isOpen(EquipTips::kWindowName));
+}
+
+TEST_F(EquipTipsWin, DragonSoulSectionListsTheSlotsEntryAndTheViewedPlayersSkills) {
+    auto& souls = DragonSoulModel::instance();
+    souls.equiTab = {{0, 3, {{5, 12000}, {3, 800}}}, {1, 0, {}}};
+    souls.otherEquiTab = {{0, 1, {{5, 100}}}};
+    auto win = open(piece(kWeapon));
+    ASSERT_TRUE(win);
+    const auto& column = win->columnSections();
+    EXPECT_NE(std::find(column.begin(), column.end(), "Panel_longhun"), column.end());
+    auto list = win->seekWidgetByName<engine::ListView>("ListView_longhun");
+    EXPECT_EQ(list->getItems().size(), 2u) << "one row per attribute of part 0";
+    UIManager::instance().hide_window(EquipTips::kWindowName);
+
+    auto clothes = open(piece(kClothes));
+    ASSERT_TRUE(clothes);
+    EXPECT_FALSE(clothes->seekWidgetByName("Panel_longhun")->isVisible()) << "part 1 has no attributes";
+    UIManager::instance().hide_window(EquipTips::kWindowName);
+
+    StandInWin::registerIfAbsent(EquipTips::kOtherRoleWindow);
+    ASSERT_TRUE(StandInWin::show(EquipTips::kOtherRoleWindow));
+    auto viewed = open(piece(kWeapon, 5));
+    ASSERT_TRUE(viewed);
+    auto rows = viewed->seekWidgetByName<engine::ListView>("ListView_longhun")->getItems();
+    ASSERT_EQ(rows.size(), 3u) << "the viewed player's one attribute and the two skill lines";
+    auto skill = engine::seekWidgetByName<engine::Text>(rows[1].get(), "Text_typeAndVal");
+    EXPECT_EQ(str(skill), "龙魂技能：龙魂.攻 (未激活:0/5)");
+    EXPECT_FALSE(engine::seekWidgetByName(rows[1].get(), "Text_typeVal")->isVisible());
+
+    struct Mode {
+        int mode;
+        double val;
+        std::string text;
+    };
+    for (const auto& m : std::vector<Mode>{{0, 12050, "120.5"}, {1, 125, "0.0125%"}, {2, 7, "7%"}, {-1, 9, ""}}) {
+        EXPECT_EQ(EquipTips::dragonSoulValue(m.mode, m.val), m.text) << m.mode;
+    }
+    EXPECT_EQ(EquipTips::dragonSoulSkillLine("攻", 4), "龙魂技能：龙魂.攻 (未激活:4/5)");
+    EXPECT_EQ(EquipTips::dragonSoulSkillLine("守", 5), "龙魂技能：龙魂.守 (已激活:5/5)");
 }
 
 }  // namespace

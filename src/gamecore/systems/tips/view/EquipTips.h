@@ -121,6 +121,11 @@ public:
     static std::string huancaiLevelText(int star);
     // The soul-fusion badge: floor(level / 10), nothing below 1.
     static std::optional<int> ronghunBadge(int level);
+    // A dragon-soul value by its display mode: 0 val / 100, 1 val / 10000
+    // and "%", 2 val and "%", any other mode empty.
+    static std::string dragonSoulValue(int mode, double val);
+    // The viewed player's dragon-soul skill line of a kind ("攻" or "守").
+    static std::string dragonSoulSkillLine(const std::string& kind, int count);
     // The xuanjing stone images 1 to 6: lit up to the level, grey beyond.
     static std::array<std::string, 6> xuanjingStones(int level);
 

@@ -5,6 +5,11 @@
 #include <algorithm>
 
 #include "common/helpers/EngineUIHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ListView.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "common/utils/StringEx.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -12,6 +17,7 @@
 #include "gamecore/systems/godequip/config/GodEquipConfig.h"
 #include "gamecore/systems/godequip/model/GodEquipModel.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
+#include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "common/CommonDefines.h"
@@ -91,11 +97,53 @@ bool EquipTips::fillHundun(int slotType, bool otherView) {
     return true;
 }
 
-bool EquipTips::addDragonSoulAttri(const UserItem& /*item*/) {
-    // The dragon souls of the slots come with their model; until it holds
-    // them no slot has an entry, and the section stays hidden.
+std::string EquipTips::dragonSoulValue(int mode, double val) {
+    switch (mode) {
+        case 0: return stringEX::numberText(val / 100);
+        case 1: return stringEX::numberText(val / 10000) + "%";
+        case 2: return stringEX::numberText(val) + "%";
+        default: return "";
+    }
+}
+
+std::string EquipTips::dragonSoulSkillLine(const std::string& kind, int count) {
+    return std::string("龙魂技能：龙魂.") + kind + (count < 5 ? " (未激活:" : " (已激活:") + std::to_string(count) + "/5)";
+}
+
+bool EquipTips::addDragonSoulAttri(const UserItem& item) {
+    const ItemRow* row = ItemConfig::getItemById(item.itemId);
+    if (!row) return false;
     setDragonPos(false);
-    return false;
+    auto& model = DragonSoulModel::instance();
+    const bool otherView = UIManager::instance().find_window(kOtherRoleWindow) != nullptr;
+    const auto& list = otherView ? model.otherEquiTab : model.equiTab;
+    // Entry t of the list is part t - 1.
+    if (row->type < 1 || static_cast<std::size_t>(row->type) > list.size()) return false;
+    const auto& soul = list[static_cast<std::size_t>(row->type - 1)];
+    if (soul.atts.empty()) return false;
+    auto listView = seekWidgetByName<engine::ListView>("ListView_longhun");
+    auto model_row = seekWidgetByName("Panel_longhunModel");
+    if (!listView || !model_row) return false;
+    listView->removeAllItems();
+    auto addRow = [&](const std::string& name, const std::optional<std::string>& value) {
+        auto copy = model_row->clone();
+        copy->setVisible(true);
+        if (auto t = engine::seekWidgetByName<engine::Text>(copy.get(), "Text_typeAndVal")) t->setString(name);
+        if (auto t = engine::seekWidgetByName<engine::Text>(copy.get(), "Text_typeVal")) {
+            t->setVisible(value.has_value());
+            t->setString(value.value_or(""));
+        }
+        listView->pushBackCustomItem(copy);
+    };
+    for (const auto& a : soul.atts) {
+        addRow(model.getAttrName(a.itype).value_or(""), dragonSoulValue(model.getIsPerent(a.itype), a.val));
+    }
+    if (otherView) {
+        addRow(dragonSoulSkillLine("攻", model.getOtherAttackSkillNum().value_or(0)), std::nullopt);
+        addRow(dragonSoulSkillLine("守", model.getOtherDefenceSkillNum().value_or(0)), std::nullopt);
+    }
+    setDragonPos(true);
+    return true;
 }
 
 void EquipTips::setDragonPos(bool show) {
@@ -105,10 +153,19 @@ void EquipTips::setDragonPos(bool show) {
 bool EquipTips::fillFumo(int slotType, bool otherView) {
     auto level = sectionText("Panel_fumo", "text_fumo_level");
     if (level) level->setString("");
-    // The viewed player's enchant records are not held here.
-    if (otherView) return false;
+    // The records of the current view: the viewed player's while their
+    // panel is open, the hero's otherwise.
     auto& model = GodEquipModel::instance();
-    const auto* rec = model.getFumoInfoByPos(slotType - 1);
+    const auto& other = OtherRoleModel::instance();
+    auto fumoOf = [&](int pos) { return otherView ? other.getFumoInfoByPos(pos) : model.getFumoInfoByPos(pos); };
+    auto suitActive = [&](const std::vector<GodEquipConfig::RequireLevel>& levels) {
+        if (!otherView) return model.isStageAttActivite(levels);
+        return std::all_of(levels.begin(), levels.end(), [&](const GodEquipConfig::RequireLevel& r) {
+            const auto* f = fumoOf(r.posId);
+            return f && f->fumoLv >= r.level;
+        });
+    };
+    const auto* rec = fumoOf(slotType - 1);
     if (!rec || rec->fumoLv <= 0) return false;
     // A level without a table row leaves the section out.
     const auto* row = GodEquipConfig::getFumoInfoByPosAndLv(slotType - 1, rec->fumoLv);
@@ -133,7 +190,7 @@ bool EquipTips::fillFumo(int slotType, bool otherView) {
         const bool exists = static_cast<std::size_t>(i) <= suits.size();
         const auto* suit = exists ? &suits[static_cast<std::size_t>(i - 1)] : nullptr;
         const bool active = suit && !suit->attrs.empty() && !suit->requireLevels.empty() &&
-                            model.isStageAttActivite(suit->requireLevels);
+                            suitActive(suit->requireLevels);
         line->setVisible(active);
         if (!active) continue;
         const auto& a = suit->attrs.front();
@@ -155,8 +212,8 @@ bool EquipTips::fillHuancai(int slotType, bool otherView) {
         if (cover) cover->setVisible(false);
     };
     plainBackground();
-    if (otherView) return false;
-    const auto* rec = GodEquipModel::instance().getHuancaiInfoByPos(slotType - 1);
+    const auto* rec = otherView ? OtherRoleModel::instance().getHuancaiInfoByPos(slotType - 1)
+                                : GodEquipModel::instance().getHuancaiInfoByPos(slotType - 1);
     if (!rec || rec->star <= 0) return false;
     const auto* row = GodEquipConfig::getHuancaiInfoByPosAndStar(slotType - 1, rec->star);
     if (!row) return false;
@@ -195,9 +252,17 @@ bool EquipTips::fillRonghun(int slotType, bool otherView) {
     }
     auto badge = seekWidgetByName<engine::ImageView>("Image_ronghun");
     if (badge) badge->setVisible(false);
-    // The viewed player's soul-fusion list is not held here.
-    if (otherView) return false;
-    const auto* rec = GodEquipModel::instance().getRongHunDataByType(slotType);
+    // The viewed player's entry of the slot type; none before their list came.
+    const GodEquipModel::RongHunInfo* rec = nullptr;
+    if (otherView) {
+        const auto& list = OtherRoleModel::instance().rongHunData;
+        if (list) {
+            auto it = std::find_if(list->begin(), list->end(), [&](const auto& r) { return r.type == slotType; });
+            if (it != list->end()) rec = &*it;
+        }
+    } else {
+        rec = GodEquipModel::instance().getRongHunDataByType(slotType);
+    }
     if (!rec || rec->level <= 0) return false;
     const auto* attrs = GodEquipConfig::getAttrConf(slotType, rec->level);
     if (!attrs) return false;
