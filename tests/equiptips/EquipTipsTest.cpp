@@ -13,6 +13,7 @@
 #include "engine/ui/Helper.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
+#include "outside/zhuanshengmodel.h"
 #include "tests/equiptips/EquipTipsFixture.h"
 
 namespace {
@@ -301,6 +302,36 @@ TEST_F(EquipTipsWin, DragonSoulSectionListsTheSlotsEntryAndTheViewedPlayersSkill
     }
     EXPECT_EQ(EquipTips::dragonSoulSkillLine("攻", 4), "龙魂技能：龙魂.攻 (未激活:4/5)");
     EXPECT_EQ(EquipTips::dragonSoulSkillLine("守", 5), "龙魂技能：龙魂.守 (已激活:5/5)");
+}
+
+TEST_F(EquipTipsWin, AloneItClosesOnATouchBesideItNotOnItsBody) {
+    auto item = piece(kWeapon);
+    item->strong = 0;
+    auto win = open(item);
+    ASSERT_TRUE(win);
+    auto body = std::dynamic_pointer_cast<engine::Widget>(win->view);
+    ASSERT_TRUE(body);
+    tap(*body);
+    EXPECT_TRUE(isOpen(EquipTips::kWindowName));
+    auto frame = std::dynamic_pointer_cast<engine::Widget>(win->windowView);
+    ASSERT_TRUE(frame);
+    tap(*frame);
+    EXPECT_FALSE(isOpen(EquipTips::kWindowName));
+}
+
+TEST_F(EquipTipsWin, AscensionLineInRedUntilTheHeroReachesIt) {
+    // The weapon template asks for ascension 5.
+    auto win = open(piece(kWeapon));
+    ASSERT_TRUE(win);
+    auto line = win->text("text_feisheng_lv");
+    EXPECT_EQ(str(line), "飞升：" + zhuanshengmodel::instance().getZhuangshengNameByLevel(5));
+    EXPECT_EQ(line->getTextColor(), engine::Color4B(255, 0, 0, 255));
+    UIManager::instance().hide_window(EquipTips::kWindowName);
+
+    heroAvatar->setZhuanshengLevel(5);
+    auto reached = open(piece(kWeapon));
+    ASSERT_TRUE(reached);
+    EXPECT_EQ(reached->text("text_feisheng_lv")->getTextColor(), engine::Color4B(255, 255, 255, 255));
 }
 
 }  // namespace

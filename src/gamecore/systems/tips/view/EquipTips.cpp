@@ -24,6 +24,7 @@
 #include "gamecore/systems/equip/model/EquipZhuLingModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/TipsButton.h"
+#include "gamecore/systems/tips/view/TipsFrame.h"
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/zhuanshengmodel.h"
 
@@ -60,12 +61,7 @@ EquipTips::EquipTips(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     for (const char* name : {"huancaiBg", "huancaiCover"}) {
         if (auto image = seekWidgetByName(name)) image->setVisible(false);
     }
-    // A tooltip shown alone closes when the player touches beside it.
-    if (windowView != view) {
-        if (auto frameWidget = std::dynamic_pointer_cast<engine::Widget>(windowView)) {
-            frameWidget->addClickEventListenerEx([this](engine::Widget*) { closeWin(); });
-        }
-    }
+    tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
 void EquipTips::registerWindow() {

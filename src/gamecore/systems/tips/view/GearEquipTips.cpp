@@ -15,6 +15,7 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/TipsButton.h"
+#include "gamecore/systems/tips/view/TipsFrame.h"
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/GUIRichText.h"
 
@@ -55,12 +56,7 @@ GearEquipTips::GearEquipTips(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     worn->setRotation(45.66f);
     putOnTap_->addChild(worn);
     seekWidgetByName("Panel_top")->addChild(putOnTap_);
-    // A tooltip shown alone closes when the player touches beside it.
-    if (windowView != view) {
-        if (auto frameWidget = std::dynamic_pointer_cast<engine::Widget>(windowView)) {
-            frameWidget->addClickEventListenerEx([this](engine::Widget*) { closeWin(); });
-        }
-    }
+    tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
 std::shared_ptr<engine::Text> GearEquipTips::text(const std::string& name) const {

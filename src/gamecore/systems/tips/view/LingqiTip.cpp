@@ -19,6 +19,7 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/TipsButton.h"
+#include "gamecore/systems/tips/view/TipsFrame.h"
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "engine/ui/Helper.h"
 #include "outside/GUIRichText.h"
@@ -40,11 +41,7 @@ LingqiTip::LingqiTip(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
         requiredWidget<engine::Widget>(name);
     }
     for (int n = 1; n <= kAttrRows; ++n) requiredWidget<engine::Widget>("attr_" + std::to_string(n))->setVisible(false);
-    if (windowView != view) {
-        if (auto frameWidget = std::dynamic_pointer_cast<engine::Widget>(windowView)) {
-            frameWidget->addClickEventListenerEx([this](engine::Widget*) { closeWin(); });
-        }
-    }
+    tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
 void LingqiTip::registerWindow() {

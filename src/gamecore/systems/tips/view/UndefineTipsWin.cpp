@@ -24,6 +24,7 @@
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
+#include "gamecore/systems/tips/view/TipsFrame.h"
 #include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/HunDunMiBaoConf.h"
 #include "outside/zhuanshengmodel.h"
@@ -51,11 +52,7 @@ UndefineTipsWin::UndefineTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     requiredWidget<engine::Button>("sellBtn")->addClickEventListenerInstruction([this](engine::Widget*) {
         onSaleClick();
     });
-    if (windowView != view) {
-        if (auto frameWidget = std::dynamic_pointer_cast<engine::Widget>(windowView)) {
-            frameWidget->addClickEventListenerEx([this](engine::Widget*) { closeWin(); });
-        }
-    }
+    tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
 void UndefineTipsWin::registerWindow() {
