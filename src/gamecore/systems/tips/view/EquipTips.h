@@ -39,7 +39,11 @@ class Button;
 class BagSlot;
 struct ItemRow;
 
-class EquipTips : public GUIWindow, public TipsButtonHost, public TipsDataWindow, public TipsComparable {
+class EquipTips : public GUIWindow,
+                  public TipsButtonHost,
+                  public TipsDataWindow,
+                  public TipsComparable,
+                  public TipsEquipWindow {
 public:
     static constexpr const char* kWindowName = "equipTips";
     static constexpr const char* kLayout = "bag/equipTips";
@@ -69,7 +73,7 @@ public:
 
     // ---- what the opener calls ----
 
-    void isShowStrong(bool flag) { showStrong_ = flag; }
+    void isShowStrong(bool flag) override { showStrong_ = flag; }
     void setWearEquipAttrs(const std::vector<Attr>& attrs) override { wearAttrs_ = attrs; }
     // Fills the window from the record (the other arguments are ignored); a
     // record whose item id has no template leaves the window empty (logged).
@@ -79,8 +83,8 @@ public:
     // Hides "equipTips" and removes a comparison overlay.
     void closeWin();
     // The button of that widget name in the button panel, or nothing.
-    std::shared_ptr<engine::Button> getInstructionChild(const std::string& name) const;
-    void showPutOnTap();
+    std::shared_ptr<engine::Button> getInstructionChild(const std::string& name) const override;
+    void showPutOnTap() override;
     // Fills the dragon-soul section of the item's slot; true when it has rows.
     bool addDragonSoulAttri(const UserItem& item);
     void setDragonPos(bool show);

@@ -25,7 +25,11 @@ class Widget;
 class BagSlot;
 struct ItemRow;
 
-class UndefineTipsWin : public GUIWindow, public TipsButtonHost, public TipsDataWindow, public TipsComparable {
+class UndefineTipsWin : public GUIWindow,
+                        public TipsButtonHost,
+                        public TipsDataWindow,
+                        public TipsComparable,
+                        public TipsIdentifyWindow {
 public:
     static constexpr const char* kWindowName = "undefineTipsWin";
     static constexpr const char* kLayout = "bag/undefineTipsWin";
@@ -47,7 +51,7 @@ public:
     // template view asks for the pool's identification attributes with
     // `isWash` and for the recommended legend attributes with `isNeedLegend`.
     void setData(std::shared_ptr<UserItem> record, int slotIndex, std::optional<int> itemId,
-                 std::optional<TipsStatus> status, bool isNeedLegend, bool isWash);
+                 std::optional<TipsStatus> status, bool isNeedLegend, bool isWash) override;
     void setData(std::shared_ptr<UserItem> record, int slotIndex, std::optional<int> itemId,
                  std::optional<TipsStatus> status) override {
         setData(std::move(record), slotIndex, itemId, status, false, false);
@@ -55,11 +59,11 @@ public:
     // The rows of the context's button set are not shown here.
     void addBtn(const std::string&, TipsClick, bool, const std::string&) override {}
     // Hides the button panel and makes it ignore touches.
-    void hideButton();
+    void hideButton() override;
     // Hides the window and removes the comparison overlay.
     void closeWin();
     // Identify: a hero below the piece's level gets "没达到鉴定等级".
-    void onTestClick();
+    void onTestClick() override;
     // Opens the sale window for the record, then closes.
     void onSaleClick();
 
