@@ -13,13 +13,15 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/LingqiTip.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 #include "tests/equiptips/EquipTipsFixture.h"
 
 namespace {
 
 // 2500: attack 3000, type 32, crit rate (10) 0.05, type 41, type 15 at 125
-// ten-thousandths, then life 500, defence 100, crit 50 (eight listed, six
-// after the skipped two); 2501: crit rate 0.12 and attack 2000.
+// ten-thousandths, then life 500, defence 100, crit 50 and dodge 20 (nine
+// listed, seven after the skipped two: one more than the rows); 2501: crit
+// rate 0.12 and attack 2000.
 constexpr int kGuardian = 2500;
 constexpr int kGuardian2 = 2501;
 
@@ -53,6 +55,7 @@ TEST_F(LingqiTipWin, SkipsTheHiddenTypesAndWritesPercentForms) {
         EXPECT_FALSE(shown(win->rowText(r.row, "text_attr_add1")));
     }
     EXPECT_EQ(str(win->rowText(1, "text_attr1")), "攻击");
+    EXPECT_EQ(str(win->rowText(6, "text_attr1")), tipstext::attrName(9)) << "the seventh attribute has no row";
     EXPECT_EQ(str(win->text("text_level")), "1级");
     EXPECT_EQ(str(win->text("text_position")), "灵器:");
     EXPECT_EQ(str(win->text("text_fight_value")),
