@@ -13,6 +13,7 @@
 #include "engine/ui/Helper.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/zhuanshengmodel.h"
 #include "tests/equiptips/EquipTipsFixture.h"
 
@@ -332,6 +333,36 @@ TEST_F(EquipTipsWin, AscensionLineInRedUntilTheHeroReachesIt) {
     auto reached = open(piece(kWeapon));
     ASSERT_TRUE(reached);
     EXPECT_EQ(reached->text("text_feisheng_lv")->getTextColor(), engine::Color4B(255, 255, 255, 255));
+}
+
+TEST_F(EquipTipsWin, EnchantAndStarColourOfTheSlotWithSuitsAndBackground) {
+    // Every part enchanted to 12 but part 1 to 11: the suit of level 6 holds,
+    // the suit of level 12 does not. Part 0 at star 16 (art index 2).
+    testsupport::Body enchant;
+    enchant.i8(10);
+    for (int pos = 0; pos < 10; ++pos) enchant.i8(static_cast<std::int8_t>(pos)).i16(pos == 1 ? 11 : 12).i16(0);
+    deliver(7, 48, enchant);
+    deliver(7, 50, testsupport::Body().i8(1).i8(0).u8(16));
+
+    auto win = open(piece(kWeapon));
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->columnSections(), (Strings{"Panel_baseattr", "Panel_fumo", "Panel_huancai"}));
+    EXPECT_EQ(str(win->sectionText("Panel_fumo", "text_fumo_level")), "附魔等级      1阶12段");
+    EXPECT_EQ(str(win->sectionText("Panel_fumo", "fumo_attr_value_1")), "+41840");
+    EXPECT_EQ(str(win->sectionText("Panel_fumo", "text_fumo_stageAtt1")),
+              tipstext::attrName(3) + "+20000  (" + GodEquipConfig::getFumoStageTransformLv(6) + ")");
+    EXPECT_FALSE(shown(win->sectionText("Panel_fumo", "text_fumo_stageAtt2"))) << "part 1 is at 11";
+    EXPECT_EQ(str(win->sectionText("Panel_huancai", "text_huancai_level")), "幻彩等级      2阶8星");
+    EXPECT_FALSE(win->seekWidgetByName("tipsBg")->isVisible());
+    EXPECT_TRUE(win->seekWidgetByName("huancaiBg")->isVisible());
+    UIManager::instance().hide_window(EquipTips::kWindowName);
+
+    auto clothes = open(piece(kClothes));
+    ASSERT_TRUE(clothes);
+    EXPECT_EQ(clothes->columnSections(), (Strings{"Panel_baseattr", "Panel_fumo"})) << "part 1: enchant, no star";
+    EXPECT_EQ(str(clothes->sectionText("Panel_fumo", "text_fumo_level")), "附魔等级      1阶11段");
+    EXPECT_TRUE(clothes->seekWidgetByName("tipsBg")->isVisible());
+    EXPECT_FALSE(clothes->seekWidgetByName("huancaiBg")->isVisible());
 }
 
 }  // namespace
