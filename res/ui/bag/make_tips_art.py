@@ -53,3 +53,20 @@ png("ui/common_/bind.png", 24, 24, lock((230, 70, 50), 24))
 for k in range(1, 7):
     png(f"ui/bag/xuanjing{k}.png", 32, 32, stone((90 + 25 * k, 120, 240 - 20 * k), 32))
     png(f"ui/bag/xuanjing{k}_grag.png", 32, 32, stone((110, 110, 110), 32))
+
+# The soul-fusion quality badges 1 to 10, one sheet "ui/godequip/0" whose
+# frames the tooltip loads when it is built.
+BADGES = 10
+COLOURS = [(60, 200, 80), (60, 130, 230), (170, 80, 220), (240, 170, 40), (230, 60, 50)]
+
+
+def badge_sheet(x, y):
+    n = x // 32
+    return disc(COLOURS[n % len(COLOURS)], 32, ring=(250, 240, 200))(x % 32, y)
+
+
+png("ui/godequip/0.png", 32 * BADGES, 32, badge_sheet)
+with open(os.path.join(RES, "ui", "godequip", "0.json"), "w", encoding="utf-8") as f:
+    frames = ",\n".join(
+        f'    {{"name": "ui/godequip/ronghun{n}.png", "rect": [{32 * (n - 1)}, 0, 32, 32]}}' for n in range(1, BADGES + 1))
+    f.write('{\n  "frames": [\n' + frames + "\n  ]\n}\n")
