@@ -365,4 +365,23 @@ TEST_F(EquipTipsWin, EnchantAndStarColourOfTheSlotWithSuitsAndBackground) {
     EXPECT_FALSE(clothes->seekWidgetByName("huancaiBg")->isVisible());
 }
 
+TEST_F(EquipTipsWin, SoulFusionRowsAndBadgeOfTheHerosSlot) {
+    struct Case {
+        int level;
+        std::string attack;
+        bool badge;
+    };
+    for (const auto& c : std::vector<Case>{{9, "+ 67500", false}, {10, "+ 75000", true}}) {
+        deliver(7, 53, testsupport::Body().u8(1).u8(1).i32(c.level));
+        auto win = open(piece(kWeapon));
+        ASSERT_TRUE(win);
+        EXPECT_EQ(win->columnSections(), (Strings{"Panel_baseattr", "Panel_ronghun"})) << c.level;
+        EXPECT_EQ(str(win->sectionText("Panel_ronghun", "ronghun_attr_value_1")), c.attack);
+        EXPECT_EQ(str(win->sectionText("Panel_ronghun", "ronghun_attr_value_2")), "+ 3%") << "ten-thousandths";
+        EXPECT_EQ(str(win->sectionText("Panel_ronghun", "ronghun_attr_value_4")), "") << "three attributes";
+        EXPECT_EQ(win->seekWidgetByName("Image_ronghun")->isVisible(), c.badge) << c.level;
+        UIManager::instance().hide_window(EquipTips::kWindowName);
+    }
+}
+
 }  // namespace
