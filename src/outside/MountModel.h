@@ -167,6 +167,16 @@ public:
     }
     bool getArrowState(int line) const { return isLine(line) && arrows_[index(line)]; }
 
+
+    // ---- gear tooltips ----
+    // The current grade of the advancement line that gear item belongs to;
+    // none while that line has no data (the owning feature tells which line
+    // a gear belongs to: until then none).
+    std::optional<int> getGradeByItem(int itemId) const {
+        (void)itemId;
+        return std::nullopt;
+    }
+
 private:
     friend ModelSingleton;
     MountModel() = default;

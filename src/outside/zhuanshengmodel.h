@@ -3,6 +3,8 @@
 // handler), it answers the stages of the rebirth table, and its other operations do nothing.
 #pragma once
 
+#include <string>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
 
@@ -28,6 +30,15 @@ public:
     // The stage of the rebirth level (its `title` names it), none past the
     // last stage.
     const zhuanshengconf::Row* getSkillZhuansheng(int level) const { return zhuanshengconf::byLevel(level); }
+
+
+    // ---- equipment tooltips ----
+    // The display name of a rebirth level (its stage's title); the level as
+    // "<n>转" when the table has no stage of it.
+    std::string getZhuangshengNameByLevel(int level) const {
+        if (const auto* row = getSkillZhuansheng(level)) return row->title;
+        return std::to_string(level) + "转";
+    }
 
 private:
     friend ModelSingleton;

@@ -135,6 +135,16 @@ EntitySizeConfig loadSizes() {
             if (quality && text.is_string()) c.itemPrefixQualityName[*quality] = text.get<std::string>();
         }
     }
+    eachModel(*json, "legendAttr", [&](int slotType, const nlohmann::json& types) {
+        if (!types.is_array()) return false;
+        std::vector<int> list;
+        for (const auto& t : types) {
+            if (!t.is_number_integer()) return false;
+            if (list.size() < 3) list.push_back(t.get<int>());
+        }
+        c.legendAttr[slotType] = std::move(list);
+        return true;
+    });
     if (json->contains("hpBarDelayShowLevel")) {
         if (auto level = tablefile::int32(*json, "hpBarDelayShowLevel")) {
             c.hpBarDelayShowLevel = *level;

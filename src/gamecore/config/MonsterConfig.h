@@ -17,6 +17,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,6 +60,9 @@ struct EntitySizeConfig {
     // Quality level -> the prefix of an equipment name (a level without an
     // entry has none).
     std::map<int, std::string> itemPrefixQualityName;
+    // Equipment slot type -> the legend attribute types a piece of that slot
+    // can carry (at most three); absent for a slot without legend attributes.
+    std::map<int, std::vector<int>> legendAttr;
 };
 
 class MonsterConfig {

@@ -34,6 +34,7 @@
 #include "native/sdk/YRHelper.h"
 #include "native/time/Clock.h"
 #include "outside/UpdateManager.h"
+#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     FbCountTimeWin::registerIfAbsent();
     FbSidePanelWin::registerIfAbsent();
     SkillOpenWin::registerIfAbsent();
+    registerEquipTipsWindows();
 #ifndef NDEBUG
     GMWin::registerWindow();  // the developer's GM window, opened by its name
 #endif

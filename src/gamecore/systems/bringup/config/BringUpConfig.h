@@ -9,6 +9,7 @@
 // set here until the children's feature reads it. Game thread only.
 #pragma once
 
+#include <utility>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,16 @@ public:
 
     // Forgets the tables so that the next call reads the files again.
     static void reload();
+
+
+    // ---- gear tooltips: the child's blessing stages ----
+    // The (age, period) of a child grade; (1, 1) for a grade without a row.
+    // The blessing-stage table comes with the children's feature: until then
+    // every grade answers (1, 1).
+    static std::pair<int, int> getAgeAndPeriodByGrade(int grade) {
+        (void)grade;
+        return {1, 1};
+    }
 
 private:
     static inline std::optional<int> togetherSkillId_;

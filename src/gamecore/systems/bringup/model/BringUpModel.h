@@ -3,6 +3,7 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
 #include <cstdint>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -18,7 +19,10 @@ public:
 
     // Reset: forgets the adoption, grade, model, equipment, fight and activation data of the child and its red dots.
     // Nothing of it is held yet.
-    void fini() { redPoint_ = false; }
+    void fini() {
+        redPoint_ = false;
+        childGrade_.reset();
+    }
 
     // Asks the server to make the hero's child use the skill on the target at the map point:
     // (188, 25) u16 skill id, int64 target handle, u16 x, u16 y, u8 direction.
@@ -29,8 +33,16 @@ public:
     bool getBringUpRedPoint() const { return redPoint_; }
     void setRedPoint(bool on) { redPoint_ = on; }
 
+
+    // ---- gear tooltips: the child's grade ----
+    // The child's current grade; none before the child's data has arrived
+    // (the feature sets it).
+    std::optional<int> getChildGrade() const { return childGrade_; }
+    void setChildGrade(std::optional<int> grade) { childGrade_ = grade; }
+
 private:
     bool redPoint_ = false;
     friend ModelSingleton;
     BringUpModel() = default;
+    std::optional<int> childGrade_;
 };

@@ -1,5 +1,7 @@
 #include "gamecore/systems/equip/config/EquipConfig.h"
 
+#include "outside/ItemType.h"
+
 #include <map>
 #include <optional>
 
@@ -48,6 +50,19 @@ void EquipConfig::reload() {
 std::string EquipConfig::GetEquipTextByItemType(int type) {
     static constexpr const char* kNames[] = {"武器", "衣服", "头盔", "护腕", "裤子",
                                              "戒指", "项链", "饰品", "腰带", "鞋子"};
+    // Guardian gear is worn beside the ten under a type of its own.
+    if (type == ItemType::Lingqi) return "灵器";
     if (type < 1 || type > 10) return {};
     return kNames[type - 1];
+}
+
+// ---- equipment tooltips: the strengthen row of a level ----
+const EquipConfig::StrongRow* EquipConfig::getStrongConf(int level) {
+    (void)level;
+    return nullptr;
+}
+
+bool EquipConfig::hasLegendStage(int stage) {
+    (void)stage;
+    return false;
 }

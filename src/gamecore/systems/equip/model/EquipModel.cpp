@@ -1,6 +1,7 @@
 #include "gamecore/systems/equip/model/EquipModel.h"
 
 #include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
@@ -22,4 +23,25 @@ std::shared_ptr<UserItem> EquipModel::getEquipByType(int type) const {
         if (row && row->type == type) return piece;
     }
     return nullptr;
+}
+
+// ---- equipment tooltips: the colour of a legend attribute ----
+double _G_getMaxLegendAttrValue(const ItemRow& itemInfo, int attrType) {
+    (void)itemInfo;
+    (void)attrType;
+    return 0;
+}
+
+engine::Color3B _G_getLegendColor(int value) {
+    int index = 0;
+    if (value > 20 && value <= 40) index = 1;
+    else if (value > 40 && value <= 60) index = 2;
+    else if (value > 60 && value <= 80) index = 3;
+    else if (value > 80 && value <= 100) index = 4;
+    return ItemConfig::getColor(index).value_or(engine::Color3B::WHITE);
+}
+
+void EquipModel::requestTestEquit(std::int64_t series, int index) {
+    ItemModel::instance().setInsertPos(index);
+    testRequests_.push_back({series, index});
 }

@@ -7,7 +7,10 @@
 #include <optional>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
+
+#include "engine/base/Types.h"
 
 #include "gamecore/struct/UserItem.h"
 
@@ -55,6 +58,7 @@ public:
         strongPages_.clear();
         strongCountUpdates_ = 0;
         lingqiChecks_.clear();
+        testRequests_.clear();
     }
 
     // The number of equipment pieces the hero wears (the worn list is the
@@ -109,6 +113,13 @@ public:
     // guardian gear's type), or none when that slot is empty.
     std::shared_ptr<UserItem> getEquipByType(int type) const;
 
+    // ---- equipment tooltips: identify ----
+    // Identifies the piece of that series: hands `index` to the bag as the
+    // position the identified piece comes back to; the request (7, 7) comes
+    // with the equipment messages: the series and positions are kept.
+    void requestTestEquit(std::int64_t series, int index);
+    const std::vector<std::pair<std::int64_t, int>>& testRequests() const { return testRequests_; }
+
 private:
     friend ModelSingleton;
     EquipModel() = default;
@@ -119,4 +130,16 @@ private:
     int wornCount_ = 0;
     std::vector<std::optional<int>> strongPages_;
     std::vector<std::int64_t> putOnRequests_;
+    std::vector<std::pair<std::int64_t, int>> testRequests_;
 };
+
+// ---- equipment tooltips: the colour of a legend attribute ----
+struct ItemRow;
+// The top of the legend attribute's value range for the template's slot type
+// and stage; 0 without a row (the legend table comes with the equipment
+// tables).
+double _G_getMaxLegendAttrValue(const ItemRow& itemInfo, int attrType);
+// The colour of a legend attribute at `value` percent of its maximum: white
+// to 20, green to 40, blue to 60, purple to 80, yellow to 100, white beyond
+// and below 0.
+engine::Color3B _G_getLegendColor(int value);

@@ -7,6 +7,12 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gamecore/config/AttributeType.h"
+
 class EquipZhuLingModel : public ModelSingleton<EquipZhuLingModel> {
 public:
     // Registers the handlers of system 7, sub ids 43, 44.
@@ -21,6 +27,22 @@ public:
         (void)equipType;
         (void)level;
         return 0;
+    }
+
+
+    // ---- equipment tooltips: the casting level of a piece ----
+    // The name of the casting level of that slot; "" without a row (the rows
+    // come with the casting feature).
+    static std::string GetLevelName(int slot, int level) {
+        (void)slot;
+        (void)level;
+        return {};
+    }
+    // The attributes of that casting level; none without a row.
+    static std::optional<std::vector<Attribute>> GetAttrs(int slot, int level) {
+        (void)slot;
+        (void)level;
+        return std::nullopt;
     }
 
 private:

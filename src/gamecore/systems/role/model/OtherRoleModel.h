@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/godequip/model/GodEquipModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/struct/UserItem.h"
@@ -35,6 +36,19 @@ public:
     };
     const std::optional<OtherPlayerData>& getOtherPlayerData() const { return otherPlayerData_; }
     void setOtherPlayerData(std::optional<OtherPlayerData> data) { otherPlayerData_ = std::move(data); }
+    // ---- equipment tooltips: the viewed player's slot upgrades ----
+    // The viewed player's enchant and star-colour records of part 0..9 and
+    // soul-fusion list; none until the view-player replies are read (the
+    // feature reads them).
+    const GodEquipModel::FumoInfo* getFumoInfoByPos(int pos) const {
+        (void)pos;
+        return nullptr;
+    }
+    const GodEquipModel::HuancaiInfo* getHuancaiInfoByPos(int pos) const {
+        (void)pos;
+        return nullptr;
+    }
+    std::optional<std::vector<GodEquipModel::RongHunInfo>> rongHunData;
 
 private:
     friend ModelSingleton;

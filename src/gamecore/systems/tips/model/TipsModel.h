@@ -59,6 +59,15 @@ public:
         artifactTips_.clear();
     }
 
+
+    // ---- equipment tooltips: closing a comparison overlay ----
+    // Removes the equipment comparison overlay (equipment, upgrade, child and
+    // curse-seal gear) with both its windows; nothing when none is up. The
+    // overlays come with the routing: until then there is none to remove.
+    void coloseEquipTips() {}
+    // The same for the guardian-gear overlay.
+    void closeEquipLingqiTips() {}
+
 private:
     friend ModelSingleton;
     TipsModel() = default;

@@ -81,3 +81,33 @@ public:
     virtual void setDataByItemId(int itemId) = 0;
     virtual void showPutOnTap() = 0;
 };
+
+// ---- the equipment and identify windows ----
+
+namespace engine {
+class Button;
+}
+
+// The equipment window: the strengthen flag set by the opener before the
+// data, the worn tag of the left window of an overlay, and the guide's look
+// up of a button by its widget name.
+class TipsEquipWindow {
+public:
+    virtual ~TipsEquipWindow() = default;
+    virtual void isShowStrong(bool flag) = 0;
+    virtual void showPutOnTap() = 0;
+    virtual std::shared_ptr<engine::Button> getInstructionChild(const std::string& name) const = 0;
+};
+
+// The unidentified-equipment window: the template view of an item id with
+// the pool's identification attributes and the recommended legend
+// attributes, its own buttons hidden (the market, the id-only view), and
+// the identify click the guide runs.
+class TipsIdentifyWindow {
+public:
+    virtual ~TipsIdentifyWindow() = default;
+    virtual void setData(std::shared_ptr<UserItem> record, int slotIndex, std::optional<int> itemId,
+                         std::optional<TipsStatus> status, bool isNeedLegend, bool isWash) = 0;
+    virtual void hideButton() = 0;
+    virtual void onTestClick() = 0;
+};

@@ -1,0 +1,47 @@
+#include "gamecore/systems/tips/view/TipsText.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "common/utils/StringEx.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
+
+namespace tipstext {
+
+std::string attrName(int type) {
+    return std::string(getAttributeTypeText(type).value_or(""));
+}
+
+std::string displayText(const AttributeDisplay& value) {
+    if (const auto* text = std::get_if<std::string>(&value)) return *text;
+    return stringEX::numberText(std::get<double>(value));
+}
+
+std::string valueText(const Value& value) {
+    if (value.isString()) return value.asString();
+    if (value.isNumber()) return stringEX::numberText(value.asDouble());
+    return "";
+}
+
+double valueNumber(const Value& value) {
+    if (value.isNumber()) return value.asDouble();
+    if (value.isString()) {
+        const std::string& text = value.asString();
+        char* end = nullptr;
+        const double number = std::strtod(text.c_str(), &end);
+        if (end != text.c_str()) return number;
+    }
+    return 0;
+}
+
+engine::Color3B legendColour(const ItemRow& row, int type, double rawValue) {
+    const double maximum = _G_getMaxLegendAttrValue(row, type);
+    if (maximum == 0) return engine::Color3B::WHITE;
+    return _G_getLegendColor(static_cast<int>(std::floor(rawValue / maximum * 100)));
+}
+
+std::string signedAttrValue(int type, double value) {
+    return "+" + displayText(getAttributeValue(type, value));
+}
+
+}  // namespace tipstext

@@ -1,0 +1,16 @@
+#include "gamecore/systems/tips/view/UpstepEquipTips.h"
+
+#include "outside/MountModel.h"
+#include "common/ui/UIManager.h"
+
+void UpstepEquipTips::registerWindow() {
+    UIManager::instance().registerWindow<UpstepEquipTips>(kWindowName, kLayout, WINDOW_TYPE::NORMAL);
+}
+
+std::string UpstepEquipTips::gradeText(int required) const {
+    return std::to_string(required) + "阶";
+}
+
+std::optional<int> UpstepEquipTips::currentGrade(int itemId) const {
+    return MountModel::instance().getGradeByItem(itemId);
+}

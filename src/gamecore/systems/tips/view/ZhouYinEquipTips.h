@@ -1,0 +1,19 @@
+// The tooltip "ZhouYinEquipTips" of the child's curse-seal gear.
+// Game thread only.
+#pragma once
+
+#include "gamecore/systems/tips/view/GearEquipTips.h"
+
+class ZhouYinEquipTips : public GearEquipTips {
+public:
+    static constexpr const char* kWindowName = "ZhouYinEquipTips";
+
+    using GearEquipTips::GearEquipTips;
+    static void registerWindow();
+
+    const char* windowName() const override { return kWindowName; }
+    // Five curse-seal grades to a 阶: ⌈v / 5⌉ followed by "阶" (11 "3阶", 10 "2阶").
+    std::string gradeText(int required) const override;
+    // The current curse-seal grade.
+    std::optional<int> currentGrade(int itemId) const override;
+};

@@ -1,0 +1,149 @@
+// The equipment comparison drawn by the desktop backend over the development
+// village: a mask, the touched weapon's tooltip on the right with its arrows
+// and buttons, and the worn weapon's tooltip on the left with its worn tag,
+// built through the tooltip windows as the tooltip model builds them (made
+// from the layout, untracked by the window manager). The screenshot
+// (sceneshots/ under RPG_BUILD_DIR) is read back: each text is what the
+// windows were given and is drawn (hiding it changes its pixels). Skips
+// without a display.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/utils/StringEx.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
+#include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/tips/view/EquipTips.h"
+#include "gamecore/systems/tips/view/EquipTipsWindows.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevWorld.h"
+
+namespace {
+
+using namespace engine;
+
+// Shipped templates: 天罡剑 (attack 8100, armour break 225) and 流光剑.
+constexpr int kTouchedWeapon = 1000;
+constexpr int kWornWeapon = 500;
+
+class EquipTipsShots : public testsupport::ShotWorldTest {
+protected:
+    EquipTipsShots() : ShotWorldTest("sceneshots", "equipment tooltip screenshots") {}
+
+    void TearDown() override {
+        if (mask) mask->removeFromParent();
+        touched.reset();
+        worn.reset();
+        EquipModel::instance().getEquiInfo().clear();
+        ShotWorldTest::TearDown();
+    }
+
+    bool heroInTheVillage() {
+        capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
+        devserver::HeroLook look;
+        look.roleId = 46;
+        look.name = "阿奴";
+        look.level = 150;
+        capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
+        if (!testsupport::pumpUntil([] { return EntityManager::instance().get_player_avatar() != nullptr; })) {
+            return false;
+        }
+        XGameScene* map = SceneManager::instance().getGameScene();
+        for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
+        return true;
+    }
+
+    static std::shared_ptr<UserItem> piece(int itemId, std::int64_t series) {
+        auto item = std::make_shared<UserItem>();
+        item->series = series;
+        item->itemId = static_cast<std::uint16_t>(itemId);
+        item->colorLv = 4;
+        item->count = 1;
+        item->flag = 9;  // identified and bound
+        item->holes = {0, 0, 0, 0};
+        return item;
+    }
+
+    // One overlay window made from the layout, untracked, at x on the mask.
+    std::shared_ptr<EquipTips> overlayWindow(float x, const std::string& tag) {
+        const auto* cls = UIManager::instance().windowClass(EquipTips::kWindowName);
+        if (!cls) return nullptr;
+        auto win = GUIWindow::create<EquipTips>(cls->layoutPath, WINDOW_TYPE::NONE);
+        if (!win) return nullptr;
+        win->view->setName(tag);
+        win->view->setPosition(x, (640 - 580) / 2.0f);
+        mask->addChild(win->view);
+        return win;
+    }
+
+    void buildComparison() {
+        registerEquipTipsWindows();
+        mask = Layout::create();
+        mask->setContentSize({1136, 640});
+        mask->setTouchEnabled(true);
+        UIManager::instance().get_ui_root()->addChild(mask, 100);
+
+        auto wornPiece = piece(kWornWeapon, 1);
+        EquipModel::instance().getEquiInfo().push_back(wornPiece);
+        touched = overlayWindow(550, "t1");
+        worn = overlayWindow(190, "t2");
+        ASSERT_TRUE(touched && worn);
+        std::vector<TipsComparable::Attr> wornAttrs;
+        for (const auto& a : ItemConfig::getItemById(kWornWeapon)->staitcAttrs) wornAttrs.push_back({a.type, a.value});
+        touched->setWearEquipAttrs(wornAttrs);
+        touched->setData(piece(kTouchedWeapon, 2), 3, std::nullopt, TipsStatus::BagWin);
+        for (const char* label : {"装备", "出售", "熔炼"}) {
+            touched->addBtn(label, [](const TipsClickArgs&) { return true; }, false, "");
+        }
+        worn->setData(wornPiece, 1, std::nullopt, TipsStatus::BagWin);
+    }
+
+    std::shared_ptr<Layout> mask;
+    std::shared_ptr<EquipTips> touched;
+    std::shared_ptr<EquipTips> worn;
+};
+
+TEST_F(EquipTipsShots, TheTouchedWeaponBesideTheWornOne) {
+    ASSERT_TRUE(heroInTheVillage());
+    buildComparison();
+    ASSERT_TRUE(touched && worn);
+    window.runFrames(2);
+
+    auto name = touched->text("text_name");
+    EXPECT_EQ(name->getString(), ItemConfig::getEqupTextByColor(4) + "天罡剑");
+    auto diff = touched->sectionText("Panel_baseattr", "text_attr_com1");
+    ASSERT_TRUE(diff && diff->isVisible());
+    const double wornAttack = ItemConfig::getItemById(kWornWeapon)->staitcAttrs.front().value;
+    EXPECT_EQ(diff->getString(), stringEX::numberText(8100 - wornAttack));
+    ASSERT_EQ(touched->buttons().size(), 3u);
+    EXPECT_EQ(touched->buttons()[1]->getTitleText(), "出售");
+    auto tag = worn->seekWidgetByName("Image_puton");
+    ASSERT_TRUE(tag);
+    EXPECT_TRUE(tag->isVisible());
+    EXPECT_FALSE(touched->seekWidgetByName("Image_puton")->isVisible());
+    auto wornName = worn->text("text_name");
+    EXPECT_EQ(wornName->getString(), ItemConfig::getEqupTextByColor(4) + "流光剑");
+
+    const RgbaImage shot = window.shoot("equip_tips_comparison", 3);
+    expectDrawn(shot, *name, "the touched weapon's name");
+    expectDrawn(shot, *diff, "the attack gained");
+    expectDrawn(shot, *diff->getChildByName("Image_1"), "its arrow", 5);
+    expectDrawn(shot, *touched->buttons()[0], "the equip button");
+    expectDrawn(shot, *wornName, "the worn weapon's name");
+    expectDrawn(shot, *tag, "the worn tag");
+}
+
+}  // namespace
