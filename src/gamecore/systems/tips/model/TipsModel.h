@@ -67,4 +67,14 @@ private:
     std::vector<int> opened_;
     std::vector<TipFlags> openedFlags_;
     std::vector<ArtifactTip> artifactTips_;
+
+    // ---- used by the equipment model (least form; the tooltip model's own
+    // version replaces it) ----
+public:
+    // Closes the open equipment tooltips and their comparison overlay.
+    void coloseEquipTips() { ++equipTipsClosed_; }
+    int equipTipsClosedCount() const { return equipTipsClosed_; }
+
+private:
+    int equipTipsClosed_ = 0;
 };
