@@ -1,6 +1,6 @@
 // Fixture of the equipment model tests: the drop fixture (loopback game
 // server peer, real registration pass, window manager on the scene) with
-// the growth window's layout, the hero with strengthening open, and a test
+// the hero with strengthening open, and a test
 // page class that records what the models call on it.
 #pragma once
 
@@ -89,8 +89,6 @@ class EquipTest : public dropstest::DropsTest {
 protected:
     void SetUp() override {
         DropsTest::SetUp();
-        const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui/equip";
-        std::filesystem::copy(shipped, dir.path() / "res/ui/equip", std::filesystem::copy_options::recursive);
         ItemConfig::reload();
         EquipConfig::reload();
         EquipZhuLingModel::reload();
@@ -170,9 +168,8 @@ protected:
     static std::string lastNotice() { return CenterNotice::current().value_or(""); }
 
     std::shared_ptr<EquipBaseWin> openWindow(int tab = 1) {
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(EquipBaseWin::kWindowName)) EquipBaseWin::registerWindow();
-        auto win = std::dynamic_pointer_cast<EquipBaseWin>(ui.showWindow(EquipBaseWin::kWindowName));
+        EquipBaseWin::ensureRegistered();
+        auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
         if (win) win->openTab(tab);
         return win;
     }

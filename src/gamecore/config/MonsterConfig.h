@@ -59,6 +59,10 @@ struct EntitySizeConfig {
     // Quality level -> the prefix of an equipment name (a level without an
     // entry has none).
     std::map<int, std::string> itemPrefixQualityName;
+    // The hero level above which a better piece got is no longer offered
+    // for putting on at once.
+    int equipShowLv = kDefaultEquipShowLv;
+    static constexpr int kDefaultEquipShowLv = 80;
 };
 
 class MonsterConfig {

@@ -89,7 +89,7 @@ void EquipModel::init_equip_cc() {
     on(7, 34, [](const ProtocolArgs& a) { instance().doResultUpQuality(a.asInt(0)); });
     on(7, 38, [](const ProtocolArgs& a) { instance().doResultUpStage(a.asInt(0)); });
     on(26, 200, [](const ProtocolArgs& a) { instance().onFirstTime(a.asInt(0), a.asInt(1)); });
-    if (!UIManager::instance().isRegistered(EquipBaseWin::kWindowName)) EquipBaseWin::registerWindow();
+    EquipBaseWin::ensureRegistered();
 }
 
 void EquipModel::initEquip() {
@@ -366,9 +366,8 @@ void EquipModel::updateStrongItemCount() {
 // ---- entry points ----
 
 bool EquipModel::openBase(int tab, std::optional<int> itemId) {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(EquipBaseWin::kWindowName)) EquipBaseWin::registerWindow();
-    auto win = std::dynamic_pointer_cast<EquipBaseWin>(ui.showWindow(EquipBaseWin::kWindowName));
+    EquipBaseWin::ensureRegistered();
+    auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
     if (!win) return false;
     std::optional<int> slotType;
     if (itemId) {

@@ -24,6 +24,13 @@ std::string tabName(int position) { return "Button_tab" + std::to_string(positio
 
 void EquipBaseWin::registerWindow() { UIManager::instance().registerWindow<EquipBaseWin>(kWindowName, kLayout); }
 
+void EquipBaseWin::ensureRegistered() {
+    // A stand-in registered under the name before the equipment model gives
+    // way to the real window.
+    const auto* cls = UIManager::instance().windowClass(kWindowName);
+    if (!cls || cls->layoutPath != kLayout) registerWindow();
+}
+
 void EquipBaseWin::registerLayer(std::string className, LayerFactory factory) {
     layerClasses()[std::move(className)] = std::move(factory);
 }

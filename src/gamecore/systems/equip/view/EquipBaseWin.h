@@ -90,7 +90,7 @@ public:
 class EquipBaseWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = "equipBaseWin";
-    static constexpr const char* kLayout = "equip/equipBaseWin";
+    static constexpr const char* kLayout = "csd/equip/equipBaseWin";
     static constexpr const char* kTitleDir = "ui/equip/";
     static constexpr int kMaxTabs = 7;
 
@@ -100,6 +100,8 @@ public:
                  std::any param);
 
     static void registerWindow();
+    // Registers the window unless it is registered already.
+    static void ensureRegistered();
     // Makes the pages of a class name (a later registration replaces an earlier one).
     static void registerLayer(std::string className, LayerFactory factory);
     static void unregisterLayer(const std::string& className);
