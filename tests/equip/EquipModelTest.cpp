@@ -4,6 +4,9 @@
 #include "tests/equip/EquipTest.h"
 
 #include "common/ui/UIManager.h"
+#include "engine/ui/Button.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -262,6 +265,28 @@ TEST_F(Entry, RenewalTextAndTheExpiryPromptOnlyForExpiredGuardianGearOnce) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, Body().u8(3).u8(1).bytes());
     EXPECT_NE(UIManager::instance().find_window("ProtectPayWin"), nullptr);
+}
+
+TEST_F(Entry, TheRenewalDialogAsksOnceTheGoldIsThereAndItsButtonRenews) {
+    auto h = player();
+    auto gear = piece(7, 50014);
+    h->setNoBindYuanBao(100);
+    model().showPayLingqi(gear, 388);
+    EXPECT_EQ(UIManager::instance().find_window(SkillResetTips::kWindowName), nullptr) << "gold short";
+    h->setNoBindYuanBao(400);
+    model().showPayLingqi(gear, 388);
+    auto win = std::dynamic_pointer_cast<SkillResetTips>(UIManager::instance().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->rightCaption(), "确认");
+    EXPECT_TRUE(win->getBreakBtn()->isVisible());
+    forget();
+    auto confirm = win->getButtonConfirm();
+    win.reset();
+    testsupport::tap(*confirm);
+    const auto sent = sentOf(7, 42);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, Body().i64(7).bytes());
+    EXPECT_EQ(UIManager::instance().find_window(SkillResetTips::kWindowName), nullptr);
 }
 
 }  // namespace

@@ -13,7 +13,10 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/model/StructQueue.h"
+#include "gamecore/config/MonsterConfig.h"
+#include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/MaterialDialog.h"
+#include "outside/VipcardModel.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
@@ -221,6 +224,45 @@ TEST_F(Prompts, TheLevelUpPillIsOfferedHalfASecondLaterForTheRightRow) {
     run(0.6f);
     EXPECT_TRUE(bag().needlevelUpTips()) << "deferred inside a dungeon";
     (void)hero;
+}
+
+TEST_F(Prompts, ABetterPieceGotBelowTheShowLevelOffersToPutItOn) {
+    auto hero = heroFigure();
+    auto equipWin = [] { return UIManager::instance().find_window(EquipDialog::kWindowName); };
+    hero->setLevel(MonsterConfig::getEntitySizeConfig().equipShowLv + 1);
+    bag().add_BagItem(stack(1, 100));
+    EXPECT_EQ(equipWin(), nullptr) << "above the show level";
+    hero->setLevel(10);
+    bag().add_BagItem(stack(2, 39000));
+    EXPECT_EQ(equipWin(), nullptr) << "not equipment";
+    EquipModel::instance().getEquiInfo().push_back(stack(9, 100));
+    bag().add_BagItem(stack(3, 100));
+    EXPECT_EQ(equipWin(), nullptr) << "no better than the worn piece of that id";
+    EquipModel::instance().getEquiInfo().clear();
+    bag().add_BagItem(stack(3, 100));
+    EXPECT_NE(equipWin(), nullptr);
+    UIManager::instance().hide_window(EquipDialog::kWindowName);
+
+    deliver(7, 2, dropstest::Body().u64(4));  // nothing worn: no last series
+    EquipModel::instance().getEquiInfo().push_back(stack(4, 100));
+    deliver(7, 2, dropstest::Body().u64(4));
+    bag().add_BagItem(stack(4, 100));
+    EXPECT_EQ(equipWin(), nullptr) << "the piece just taken off";
+
+    VipcardModel::instance().setCardState(1, 1);
+    bag().needShowVipCardDialog(stack(5, 50005));
+    EXPECT_NE(equipWin(), nullptr);
+    VipcardModel::instance().setCardState(1, 0);
+}
+
+TEST_F(Prompts, CurrencyChangesRecomputeTheBagDot) {
+    heroFigure()->setLevel(200);
+    put(stack(1, 500, 1, 0));
+    EXPECT_FALSE(bagDot().has_value());
+    bag().onHeroPropChange({{"hp", Value(3)}});
+    EXPECT_FALSE(bagDot().has_value()) << "not a currency";
+    bag().onHeroPropChange({{"bindCoin", Value(3)}});
+    EXPECT_EQ(bagDot(), true);
 }
 
 }  // namespace
