@@ -141,6 +141,11 @@ TEST_F(Strengthen, AResultGoesToTheOldestWaitingRequestNotToThePagesNewSelection
     deliver(7, 9, Body().u8(0).u8(9));
     EXPECT_EQ(state(1).rate, 0);
     EXPECT_EQ(state(2).rate, 0);
+
+    // Nor once the strengthen page has gone.
+    model().requestStrongEquip(1, 0);
+    win->openTab(4);
+    EXPECT_TRUE(model().strongWaiting().empty());
 }
 
 TEST_F(Strengthen, TheStateListAsksThePageToRebuildAndTheClosedWindowStoresNothing) {

@@ -88,6 +88,8 @@ void EquipBaseWin::selectTab(int position) {
     if (selected_ == position) return;
     dropLayer();
     selected_ = position;
+    // A fresh strengthen page has sent nothing yet: no earlier reply is its.
+    if (tabIds_[static_cast<std::size_t>(position)] == kStrongTab) EquipModel::instance().forgetStrongRequests();
     for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setHighlighted(static_cast<int>(i) == position);
     const auto p = static_cast<std::size_t>(position);
     if (title_) title_->loadTexture(std::string(kTitleDir) + tabTitles_[p]);
@@ -125,6 +127,7 @@ void EquipBaseWin::update() {
 
 void EquipBaseWin::dropLayer() {
     if (!currentLayer_) return;
+    if (selectedTabId() == kStrongTab) EquipModel::instance().forgetStrongRequests();
     auto layer = std::move(currentLayer_);
     layer->destroy();
     if (auto view = layer->getView()) view->removeFromParent();

@@ -93,6 +93,9 @@ public:
     static constexpr const char* kLayout = "csd/equip/equipBaseWin";
     static constexpr const char* kTitleDir = "ui/equip/";
     static constexpr int kMaxTabs = 7;
+    // The strengthen tab: its requests are forgotten when its page is made
+    // or goes.
+    static constexpr int kStrongTab = 1;
 
     using LayerFactory = std::function<std::unique_ptr<EquipBaseLayer>()>;
 
