@@ -130,6 +130,21 @@ TEST_F(Prompts, AnItemGetEffectFliesInGrowsWaitsAndShrinksAway) {
     EXPECT_EQ(effectNode(), nullptr) << "removed at the end";
 }
 
+TEST_F(Prompts, ACoinFliesAlongItsCurveThenAwayOnTheSceneLayer) {
+    auto* layer = SceneManager::instance().getSceneEffectRoot();
+    ASSERT_NE(layer, nullptr);
+    bag().showMoneyEffect({"icon/money/s3.png", 100.0f, 200.0f});
+    auto coin = layer->getChildByName(ItemModel::kCoinEffectName);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_NEAR(coin->getPositionX(), 150.0f, 0.5f);
+    EXPECT_NEAR(coin->getPositionY(), 130.0f, 0.5f);
+    run(1.1f);
+    EXPECT_NEAR(coin->getPositionX(), 300.0f, 0.5f);
+    EXPECT_NEAR(coin->getPositionY(), -20.0f, 0.5f);
+    run(1.0f);
+    EXPECT_EQ(layer->getChildByName(ItemModel::kCoinEffectName), nullptr);
+}
+
 TEST_F(Prompts, CoinsAndStacksShareTheQueueButEachPlaysAsItsOwnKind) {
     bag().showGetEffect(stack(1, 39000));
     bag().showMoneyEffect({"icon/money/s3.png", 100.0f, 200.0f});
