@@ -18,6 +18,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/struct/UserItem.h"
 
 class Callback;
 
@@ -168,15 +169,6 @@ public:
     bool getArrowState(int line) const { return isLine(line) && arrows_[index(line)]; }
 
 
-    // ---- gear tooltips ----
-    // The current grade of the advancement line that gear item belongs to;
-    // none while that line has no data (the owning feature tells which line
-    // a gear belongs to: until then none).
-    std::optional<int> getGradeByItem(int itemId) const {
-        (void)itemId;
-        return std::nullopt;
-    }
-
 private:
     friend ModelSingleton;
     MountModel() = default;
@@ -191,4 +183,31 @@ private:
     std::vector<std::optional<int>> popTipChecks_;
     std::shared_ptr<TipQuietTable> callBack_;
     std::array<bool, kLineCount> arrows_{};
+
+    // ---- advancement gear as the equipment checks read it ----
+public:
+    // The hero's grade in the line of the gear item; none while that line is
+    // not open (what the owning feature set; nothing by default).
+    std::optional<int> getGradeByItem(int itemId) const {
+        const auto it = gearGrades_.find(itemId);
+        if (it == gearGrades_.end()) return std::nullopt;
+        return it->second;
+    }
+    void setGradeByItem(int itemId, std::optional<int> grade) {
+        if (grade) {
+            gearGrades_[itemId] = *grade;
+        } else {
+            gearGrades_.erase(itemId);
+        }
+    }
+    // The gear piece in use of an item type, or none.
+    std::shared_ptr<UserItem> getEquipItem(int itemType) const {
+        const auto it = gearInUse_.find(itemType);
+        return it == gearInUse_.end() ? nullptr : it->second;
+    }
+    void setEquipItem(int itemType, std::shared_ptr<UserItem> piece) { gearInUse_[itemType] = std::move(piece); }
+
+private:
+    std::map<int, int> gearGrades_;
+    std::map<int, std::shared_ptr<UserItem>> gearInUse_;
 };

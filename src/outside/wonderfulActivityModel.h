@@ -29,12 +29,16 @@ public:
     // the pages asked for are kept.
     void openYunYingWin(int index) { openedPages_.push_back(index); }
     const std::vector<int>& openedPages() const { return openedPages_; }
+    // Recomputes the event red dot; nothing is held here, the calls are counted.
+    void checkShowRedPoint() { ++redPointChecks_; }
+    int redPointCheckCount() const { return redPointChecks_; }
 
 private:
     friend ModelSingleton;
     wonderfulActivityModel() = default;
     bool openServer_ = false;
     std::vector<int> openedPages_;
+    int redPointChecks_ = 0;
 
     // ---- operations whose rule comes with the feature: each notes the call ----
 public:

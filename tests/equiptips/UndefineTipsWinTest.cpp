@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/WireBody.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
 #include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "tests/equiptips/EquipTipsFixture.h"
+#include "tests/support/WireBody.h"
 
 namespace {
 
@@ -75,17 +77,25 @@ TEST_F(UndefineTips, IdentifyChecksTheHeroLevelAndFixesTheInsertPosition) {
     };
     for (const auto& c : cases) {
         EquipModel::instance().fini();
+        ItemModel::instance().setInsertPos(std::nullopt);
         CenterNotice::resetForTests();
         sendLevel(c.heroLevel);
         auto win = open(unidentified(c.count), c.slotIndex);
         ASSERT_TRUE(win);
+        forget();
         win->onTestClick();
+        std::vector<testsupport::SentFrame> identify;
+        for (auto& f : capture->sent()) {
+            if (f.sys == 7 && f.sub == 7) identify.push_back(f);
+        }
         if (c.position) {
-            ASSERT_EQ(EquipModel::instance().testRequests().size(), 1u) << c.heroLevel;
-            EXPECT_EQ(EquipModel::instance().testRequests()[0], (std::pair<std::int64_t, int>{600, *c.position}));
+            ASSERT_EQ(identify.size(), 1u) << c.heroLevel;
+            EXPECT_EQ(identify[0].body, testsupport::Body().i64(600).bytes());
+            EXPECT_EQ(ItemModel::instance().insertPos(), c.position);
             EXPECT_FALSE(isOpen(UndefineTipsWin::kWindowName));
         } else {
-            EXPECT_TRUE(EquipModel::instance().testRequests().empty());
+            EXPECT_TRUE(identify.empty());
+            EXPECT_EQ(ItemModel::instance().insertPos(), std::nullopt);
             EXPECT_EQ(notices(), std::vector<std::string>{"没达到鉴定等级"});
             EXPECT_TRUE(isOpen(UndefineTipsWin::kWindowName)) << "the window stays";
             UIManager::instance().hide_window(UndefineTipsWin::kWindowName);

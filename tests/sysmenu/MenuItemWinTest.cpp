@@ -192,7 +192,7 @@ TEST_F(Menu, TheStrengthenEntryRecordsOnlyWhenItsPageOpened) {
     EXPECT_EQ(lastNotice(), "请先穿上装备");
     EXPECT_FALSE(isOpen("equipBaseWin"));
     EXPECT_NE(menu(), nullptr) << "a declined strengthen leaves the menu up";
-    EquipModel::instance().setWornCount(2);
+    EquipModel::instance().getEquiInfo().push_back(std::make_shared<UserItem>());
     tapEntry("duanzaoBtn");
     EXPECT_TRUE(isOpen("equipBaseWin"));
     EXPECT_EQ(recorded(), "equipBaseWin");

@@ -61,6 +61,7 @@ protected:
         GuildModel::instance().fini();
         TeamModel::instance().fini();
         EquipModel::instance().fini();
+        EquipModel::instance().getEquiInfo().clear();
         FriendModel::instance().fini();
         Instruction::instance().clearComponentClicks();
         CenterNotice::resetForTests();

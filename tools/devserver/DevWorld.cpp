@@ -356,6 +356,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hud->log);
         return numbered(std::move(hud->frames));
     }
+    if (auto equip = equip_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
+        log(equip->log);
+        return numbered(std::move(equip->frames));
+    }
     if (auto godEquip = godEquip_.handle(f)) {
         log(godEquip->log);
         return numbered(std::move(godEquip->frames));

@@ -36,6 +36,7 @@
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevDecorate.h"
 #include "tools/devserver/DevGodEquip.h"
+#include "tools/devserver/DevEquip.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevDragonSoul.h"
@@ -180,6 +181,7 @@ public:
     std::vector<Creature> creatures() const;
     // The bags of the roles (tests).
     DevItems& items() { return items_; }
+    DevEquip& equip() { return equip_; }
     // The role's hero as the fight has it: HP, bound money, knocked down.
     std::int64_t heroHp(std::int32_t roleId) const;
     std::int64_t heroMoney(std::int32_t roleId) const;
@@ -271,6 +273,7 @@ private:
     DevFeatures features_;
     DevHud hud_;
     DevGodEquip godEquip_;
+    DevEquip equip_;
     DevHundun hundun_;
     DevFashion fashion_;
     DevItems items_;

@@ -152,6 +152,7 @@ EntitySizeConfig loadSizes() {
             Log::logError(kOwner, "entitySizeConfig hpBarDelayShowLevel is not a whole number");
         }
     }
+    if (const auto level = tablefile::int32(*json, "equipShowLv")) c.equipShowLv = *level;
     return c;
 }
 

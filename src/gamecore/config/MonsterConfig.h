@@ -63,6 +63,10 @@ struct EntitySizeConfig {
     // Equipment slot type -> the legend attribute types a piece of that slot
     // can carry (at most three); absent for a slot without legend attributes.
     std::map<int, std::vector<int>> legendAttr;
+    // The hero level above which a better piece got is no longer offered
+    // for putting on at once.
+    int equipShowLv = kDefaultEquipShowLv;
+    static constexpr int kDefaultEquipShowLv = 80;
 };
 
 class MonsterConfig {

@@ -8,6 +8,9 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/helpers/EngineEventHelper.h"
+#include "common/helpers/Callback.h"
+#include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Text.h"
 #include "gamecore/config/TableFile.h"
@@ -61,6 +64,7 @@ constexpr const char* kMaterialTips = "materialTips";
 }  // namespace
 
 ItemModel::ItemModel() : bag_(std::make_shared<BagList>()) {}
+ItemModel::~ItemModel() = default;
 
 // ---- registration ----
 
@@ -78,10 +82,21 @@ void ItemModel::InitItemProtocol() {
     on(35, [](const ProtocolArgs&) { instance().onCompoundDone(); });
     on(36, [](const ProtocolArgs&) {});
     on(38, [](const ProtocolArgs& a) { instance().onXianluPacket(a.pack()); });
+    // The currencies the bag's red dot and the coin displays follow.
+    if (propListener_) engineEventHelper::removeEventListener(propListener_);
+    propListener_ = CustomEventHelper::listenEvent(CustomEvent::HeroPropChange, [](engine::EventCustom* e) {
+        if (const auto* changes = e ? e->getUserDataAs<Value::Map>() : nullptr) instance().onHeroPropChange(*changes);
+    });
 }
 
 void ItemModel::fini() {
     clear();
+    // Entries still waiting stay and play first once the next effect starts.
+    if (effectTimer_) effectTimer_->stop();
+    effectTimer_.reset();
+    deferredMaterials_.reset();
+    if (levelUpCb_) levelUpCb_->cancel();
+    playedEffects_.clear();
     materialDialogShows_ = 0;
     bagWindowUpdates_ = 0;
     useRequests_.clear();
@@ -222,13 +237,6 @@ bool ItemModel::isFullJingYanYu(const UserItem& item) {
 
 void ItemModel::dispatchItemChange(int itemId) { CustomEventHelper::dispatchEvent(CustomEvent::ItemChangeEvent, itemId); }
 
-void ItemModel::checkQuickEquip(const Stack& /*stack*/) {}
-
-void ItemModel::checkAndShowJingYanYuTip(std::optional<BagList> stacks) {
-    needJingYanYuTips_ = false;
-    ++jingYanYuChecks_;
-    lastJadeStacks_ = std::move(stacks);
-}
 
 // ---- handlers ----
 

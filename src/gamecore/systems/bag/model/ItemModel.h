@@ -30,10 +30,15 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/struct/UserItem.h"
+#include "gamecore/protocol/Value.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/bag/model/StructQueue.h"
 #include "gamecore/systems/common/ui/StandInWin.h"
 
+class Callback;
+class Timer;
 namespace engine {
+class EventListenerCustom;
 class Text;
 }
 
@@ -106,37 +111,67 @@ public:
     void onCompoundDone();
     void onXianluPacket(native::NetPacket& pack);
 
-    // ---- effects, prompts and red dots (their behaviour comes later) ----
-    void showGetEffect(const Stack& /*stack*/) {}
-    void showRedPoint() {}
-    void checkNoticeItem() {}
-    void needShowVipCardDialog(const Stack& /*stack*/) {}
-    void needShowMaterialDialog(const Stack& /*stack*/) {}
-    void updateCoin() {}
-    // The experience-jade prompt for the stacks (none: the full jades of the
-    // bag); clears the pending mark.
-    void checkAndShowJingYanYuTip(std::optional<BagList> stacks = std::nullopt);
-    int jingYanYuCheckCount() const { return jingYanYuChecks_; }
-    const std::optional<BagList>& lastJingYanYuStacks() const { return lastJadeStacks_; }
-
+    // ---- item-get effects, prompts and the bag red dot ----
     // A money flight: the icon flies from the point (map pixels) towards the bag.
     struct MoneyEffect {
         std::string icon;
         float x = 0.0f;
         float y = 0.0f;
     };
-    void showMoneyEffect(MoneyEffect effect) { moneyEffects_.push_back(std::move(effect)); }
+    // What the effect queue holds: a stack got, or a coin record.
+    struct GetEffect {
+        Stack stack;
+        std::optional<MoneyEffect> coin;
+    };
+    static constexpr float kEffectInterval = 0.2f;
+    // More than this many waiting entries drop a new one.
+    static constexpr long long kEffectWaitCap = 10;
+    static constexpr int kEffectZOrder = 100;
+    static constexpr const char* kEffectName = "itemGetEffect";
+    static constexpr const char* kCoinEffectName = "coinGetEffect";
+    static constexpr float kLevelUpTipsDelay = 0.5f;
+
+    // Queues the item-get effect of the stack (a waiting entry of the same
+    // item id drops it).
+    void showGetEffect(const Stack& stack);
+    // Plays one item-get effect on the UI root.
+    void runGetEffect(const Stack& stack);
+    // Queues a flying-coin effect from a scene position.
+    void showMoneyEffect(MoneyEffect effect);
+    void runGetMoneyEffect(const MoneyEffect& effect);
     const std::vector<MoneyEffect>& moneyEffects() const { return moneyEffects_; }
+    // The waiting entries and whether the effect timer runs.
+    long long waitingEffects() const { return effectQueue_ ? effectQueue_->getCount() : 0; }
+    bool effectTimerRunning() const;
+    // The effects played so far (item ids; coins as 0), oldest first.
+    const std::vector<int>& playedEffects() const { return playedEffects_; }
+
+    // Recomputes the bag red dot; true when it is on.
+    bool showRedPoint();
+    void checkNoticeItem();
+    void onHeroPropChange(const Value::Map& changes);
+    void updateCoin();
+    void updateYuanbao();
+    void needShowVipCardDialog(const Stack& stack);
+    void needShowMaterialDialog(const Stack& stack);
+    // The experience-jade prompt for the stacks (none: the full jades of the
+    // bag); clears the pending mark.
+    void checkAndShowJingYanYuTip(std::optional<BagList> stacks = std::nullopt);
+    int jingYanYuCheckCount() const { return jingYanYuChecks_; }
+    const std::optional<BagList>& lastJingYanYuStacks() const { return lastJadeStacks_; }
 
     bool needlevelUpTips() const { return needLevelUpTips_; }
     void setNeedlevelUpTips(bool flag) { needLevelUpTips_ = flag; }
     void needShowlevelUp(bool flag) { needLevelUpTips_ = flag; }
     bool needCheckJingYanYuTips() const { return needJingYanYuTips_; }
     void setNeedCheckJingYanYuTips(bool flag) { needJingYanYuTips_ = flag; }
-    void levelUpTips(int level) { lastLevelUpTipsLevel_ = level; }
+    // The level-up pill prompt for the hero level, 0.5 s from now.
+    void levelUpTips(int level);
     std::optional<int> lastLevelUpTipsLevel() const { return lastLevelUpTipsLevel_; }
-    void showAllMaterialDialog() { ++materialDialogShows_; }
+    // Opens the material prompts deferred in a dungeon and forgets them.
+    void showAllMaterialDialog();
     int materialDialogShowCount() const { return materialDialogShows_; }
+    const std::optional<BagList>& deferredMaterialDialogs() const { return deferredMaterials_; }
 
     // ---- queries ----
     static bool isExpire(const UserItem* item);
@@ -242,8 +277,12 @@ public:
 private:
     friend ModelSingleton;
     ItemModel();
+    ~ItemModel();
 
     void dispatchItemChange(int itemId);
+    void playNextEffect();
+    void openQuickEquip(const Stack& stack);
+    void showLevelUpDialog(int level);
     void checkQuickEquip(const Stack& stack);
     void checkMaterialTipsOn(std::int64_t series, bool keepOpen);
 
@@ -255,6 +294,14 @@ private:
     std::optional<int> pendingCompound_;
 
     std::vector<MoneyEffect> moneyEffects_;
+    std::unique_ptr<StructQueue<GetEffect>> effectQueue_;
+    std::shared_ptr<Timer> effectTimer_;
+    // Whether the coin effect started the running timer.
+    bool coinTimer_ = false;
+    std::vector<int> playedEffects_;
+    std::optional<BagList> deferredMaterials_;
+    std::shared_ptr<Callback> levelUpCb_;
+    std::shared_ptr<engine::EventListenerCustom> propListener_;
     bool needLevelUpTips_ = false;
     bool needJingYanYuTips_ = false;
     std::optional<int> lastLevelUpTipsLevel_;

@@ -3,6 +3,9 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -14,7 +17,17 @@ public:
     // Reset: forgets the refining selection and data. Nothing of it is held yet.
     void fini() {}
 
+    // The refine states of the slots: {slot type, 1 = can be refined}; none
+    // before the refine data arrives (filled with the refine feature).
+    struct State {
+        int pos = 0;
+        int state = 0;
+    };
+    const std::optional<std::vector<State>>& stateData() const { return stateData_; }
+    void setStateData(std::optional<std::vector<State>> states) { stateData_ = std::move(states); }
+
 private:
     friend ModelSingleton;
     jinglianmodel() = default;
+    std::optional<std::vector<State>> stateData_;
 };

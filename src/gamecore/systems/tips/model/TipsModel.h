@@ -60,11 +60,6 @@ public:
     }
 
 
-    // ---- equipment tooltips: closing a comparison overlay ----
-    // Removes the equipment comparison overlay (equipment, upgrade, child and
-    // curse-seal gear) with both its windows; nothing when none is up. The
-    // overlays come with the routing: until then there is none to remove.
-    void coloseEquipTips() {}
     // The same for the guardian-gear overlay.
     void closeEquipLingqiTips() {}
 
@@ -76,4 +71,14 @@ private:
     std::vector<int> opened_;
     std::vector<TipFlags> openedFlags_;
     std::vector<ArtifactTip> artifactTips_;
+
+    // ---- used by the equipment model (least form; the tooltip model's own
+    // version replaces it) ----
+public:
+    // Closes the open equipment tooltips and their comparison overlay.
+    void coloseEquipTips() { ++equipTipsClosed_; }
+    int equipTipsClosedCount() const { return equipTipsClosed_; }
+
+private:
+    int equipTipsClosed_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/utils/StringEx.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 
 namespace tipstext {
@@ -35,9 +36,9 @@ double valueNumber(const Value& value) {
 }
 
 engine::Color3B legendColour(const ItemRow& row, int type, double rawValue) {
-    const double maximum = _G_getMaxLegendAttrValue(row, type);
+    const double maximum = _G_getMaxLegendAttrValue(row.id, type);
     if (maximum == 0) return engine::Color3B::WHITE;
-    return _G_getLegendColor(static_cast<int>(std::floor(rawValue / maximum * 100)));
+    return _G_getLegendColor(static_cast<int>(std::floor(rawValue / maximum * 100))).value_or(engine::Color3B::WHITE);
 }
 
 std::string signedAttrValue(int type, double value) {

@@ -224,12 +224,12 @@ void UndefineTipsWin::setData(std::shared_ptr<UserItem> record, int slotIndex, s
     } else if (templateLegend) {
         legendShown = true;
         const auto& types = MonsterConfig::getEntitySizeConfig().legendAttr.at(row.type);
-        const engine::Color4B c(_G_getLegendColor(kFullShare));
+        const engine::Color4B c(_G_getLegendColor(kFullShare).value_or(engine::Color3B::WHITE));
         for (std::size_t k = 0; k < types.size() && k < static_cast<std::size_t>(kLegendRows); ++k) {
             const std::string n = std::to_string(k + 1);
             auto type = sectionText("Panel_legend", "jinglian_type" + n);
             auto value = sectionText("Panel_legend", "jinglian_value" + n);
-            const double maximum = _G_getMaxLegendAttrValue(row, types[k]);
+            const double maximum = _G_getMaxLegendAttrValue(row.id, types[k]);
             if (type) {
                 type->setString(tipstext::attrName(types[k]));
                 type->setTextColor(c);

@@ -1,0 +1,283 @@
+// What the bag tells the player: the item-get and coin effects with their
+// shared queue and timing, the bag red dot, and the material, jade and
+// level-up pill prompts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/helpers/EngineGlobal.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/RichText.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/bag/model/StructQueue.h"
+#include "gamecore/config/MonsterConfig.h"
+#include "gamecore/systems/common/ui/EquipDialog.h"
+#include "gamecore/systems/common/ui/MaterialDialog.h"
+#include "outside/VipcardModel.h"
+#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/main/model/HudNoticeStore.h"
+#include "gamecore/systems/role/view/TanchuangTips.h"
+#include "tests/drops/DropsTest.h"
+
+namespace {
+
+class Prompts : public dropstest::DropsTest {
+protected:
+    void SetUp() override {
+        DropsTest::SetUp();
+        ItemConfig::reload();
+        // Entries a reset leaves waiting play out first.
+        if (bag().waitingEffects() > 0) {
+            bag().showMoneyEffect({"icon/money/s3.png", 0.0f, 0.0f});
+            run(3.0f);
+        }
+        reset();
+    }
+    void TearDown() override {
+        reset();
+        DropsTest::TearDown();
+    }
+    static void reset() {
+        bag().fini();
+        EquipModel::instance().getEquiInfo().clear();
+        EquipModel::instance().fini();
+        MaterialDialog::destroy();
+        tanchuangTips::closeJingYanYuTip();
+        HudNoticeStore::instance().resetForTests();
+        bag().setNeedCheckJingYanYuTips(false);
+        bag().setNeedlevelUpTips(false);
+        SceneManager::instance().set_cur_fuben(0);
+    }
+    static ItemModel& bag() { return ItemModel::instance(); }
+    static ItemModel::Stack stack(std::int64_t series, int itemId, int count = 1, int flag = 8) {
+        auto s = std::make_shared<UserItem>();
+        s->series = series;
+        s->itemId = static_cast<std::uint16_t>(itemId);
+        s->count = static_cast<std::uint16_t>(count);
+        s->flag = static_cast<std::uint8_t>(flag);
+        s->holes.assign(4, 0);
+        return s;
+    }
+    static void put(const ItemModel::Stack& s) { const_cast<ItemModel::BagList&>(bag().getAllBagItem()).push_back(s); }
+    static std::optional<bool> bagDot() { return HudNoticeStore::instance().state(ItemModel::kBagWindow); }
+    static engine::Node* effectNode() {
+        auto* root = UIManager::instance().get_ui_root();
+        return root ? root->getChildByName(ItemModel::kEffectName).get() : nullptr;
+    }
+};
+
+TEST(EffectQueue, PositionsOnlyGrowAndAPopClearsTheFront) {
+    StructQueue<int> q;
+    EXPECT_TRUE(q.isEmpty());
+    EXPECT_EQ(q.pop(), std::nullopt);
+    q.push(4);
+    q.push(5);
+    EXPECT_EQ(q.getCount(), 2);
+    EXPECT_EQ(*q.getTop(), 4);
+    EXPECT_EQ(q.pop(), 4);
+    q.push(6);
+    EXPECT_EQ(q.pop(), 5);
+    EXPECT_EQ(q.pop(), 6);
+    EXPECT_TRUE(q.isEmpty());
+    EXPECT_EQ(q.getTop(), nullptr);
+}
+
+TEST_F(Prompts, OneIdThriceOnePlaysOneWaitsOneIsDropped) {
+    for (int i = 0; i < 3; ++i) bag().showGetEffect(stack(i + 1, 39000));
+    EXPECT_EQ(bag().playedEffects(), std::vector<int>{39000});
+    EXPECT_EQ(bag().waitingEffects(), 1);
+    run(0.25f);
+    EXPECT_EQ(bag().playedEffects(), (std::vector<int>{39000, 39000}));
+    run(0.25f);
+    EXPECT_FALSE(bag().effectTimerRunning()) << "stops at the first empty tick";
+}
+
+TEST_F(Prompts, FifteenIdsPlayOneAtOnceElevenWaitAndThreeAreDropped) {
+    for (int i = 0; i < 15; ++i) bag().showGetEffect(stack(i + 1, 40001 + (i % 5) + 100 * (i / 5)));
+    EXPECT_EQ(bag().playedEffects().size(), 1u);
+    EXPECT_EQ(bag().waitingEffects(), 11);
+    run(11 * 0.2f + 0.05f);
+    EXPECT_EQ(bag().playedEffects().size(), 12u);
+    EXPECT_TRUE(bag().effectTimerRunning());
+    run(0.2f);
+    EXPECT_FALSE(bag().effectTimerRunning());
+}
+
+TEST_F(Prompts, AnItemGetEffectFliesInGrowsWaitsAndShrinksAway) {
+    const float h = WIN_SIZE.height;
+    bag().showGetEffect(stack(1, 39000));
+    auto* node = effectNode();
+    ASSERT_NE(node, nullptr);
+    EXPECT_NEAR(node->getPositionX(), 645.0f, 0.5f);
+    EXPECT_NEAR(node->getPositionY(), 0.38f * h, 0.5f);
+    EXPECT_NEAR(node->getScale(), 0.1f, 0.01f);
+    run(0.2f);
+    EXPECT_NEAR(node->getPositionX(), 553.0f, 0.5f);
+    EXPECT_NEAR(node->getPositionY(), 0.55f * h, 0.5f);
+    EXPECT_NEAR(node->getScale(), 1.0f, 0.01f);
+    run(0.2f);
+    EXPECT_NEAR(node->getPositionX(), 553.0f, 0.5f) << "still waiting at 0.4 s";
+    run(0.35f);  // half way through the last move
+    ASSERT_NE(effectNode(), nullptr);
+    EXPECT_NEAR(node->getPositionX(), (553.0f + 940.0f) / 2, 2.0f);
+    EXPECT_NEAR(node->getPositionY(), (0.55f * h + 590.0f) / 2, 2.0f);
+    EXPECT_NEAR(node->getScale(), 0.55f, 0.02f);
+    run(0.45f);
+    EXPECT_EQ(effectNode(), nullptr) << "removed at the end";
+}
+
+TEST_F(Prompts, ACoinFliesAlongItsCurveThenAwayOnTheSceneLayer) {
+    auto* layer = SceneManager::instance().getSceneEffectRoot();
+    ASSERT_NE(layer, nullptr);
+    bag().showMoneyEffect({"icon/money/s3.png", 100.0f, 200.0f});
+    auto coin = layer->getChildByName(ItemModel::kCoinEffectName);
+    ASSERT_NE(coin, nullptr);
+    EXPECT_NEAR(coin->getPositionX(), 150.0f, 0.5f);
+    EXPECT_NEAR(coin->getPositionY(), 130.0f, 0.5f);
+    run(1.1f);
+    EXPECT_NEAR(coin->getPositionX(), 300.0f, 0.5f);
+    EXPECT_NEAR(coin->getPositionY(), -20.0f, 0.5f);
+    run(1.0f);
+    EXPECT_EQ(layer->getChildByName(ItemModel::kCoinEffectName), nullptr);
+}
+
+TEST_F(Prompts, CoinsAndStacksShareTheQueueButEachPlaysAsItsOwnKind) {
+    bag().showGetEffect(stack(1, 39000));
+    bag().showMoneyEffect({"icon/money/s3.png", 100.0f, 200.0f});
+    bag().showGetEffect(stack(2, 39001));
+    run(0.45f);
+    EXPECT_EQ(bag().playedEffects(), (std::vector<int>{39000, 0, 39001}));
+    run(0.3f);
+    bag().showMoneyEffect({"icon/money/s3.png", 100.0f, 200.0f});
+    bag().showGetEffect(stack(3, 39002));
+    run(0.25f);
+    EXPECT_EQ(bag().playedEffects(), (std::vector<int>{39000, 0, 39001, 0, 39002}));
+
+    bag().fini();
+    EXPECT_FALSE(bag().effectTimerRunning()) << "the reset stops the timer";
+}
+
+TEST_F(Prompts, TheBagDotFollowsUnidentifiedGearByLevelBetterGearAndFullJades) {
+    auto hero = heroFigure();
+    hero->setLevel(109);
+    put(stack(1, 500, 1, 0));  // unidentified, template level 110
+    EXPECT_FALSE(bag().showRedPoint());
+    hero->setLevel(110);
+    EXPECT_TRUE(bag().showRedPoint());
+    EXPECT_EQ(bagDot(), true);
+
+    bag().fini();
+    for (int id : {11000, 11500, 10100}) put(stack(id, id, 1, 0));
+    EXPECT_FALSE(bag().showRedPoint()) << "advancement gear never";
+    put(stack(20, 130));  // identified clothes, nothing worn
+    EXPECT_TRUE(bag().showRedPoint());
+    EquipModel::instance().getEquiInfo().push_back(stack(21, 130));
+    EXPECT_FALSE(bag().showRedPoint()) << "no better than the worn one";
+    put(stack(22, ItemModel::kFullJadeItem));
+    EXPECT_TRUE(bag().showRedPoint());
+}
+
+TEST_F(Prompts, AFullJadeInADungeonLightsTheDotWithoutPushTipAndWaits) {
+    heroFigure()->setLevel(30);
+    SceneManager::instance().set_cur_fuben(5);
+    put(stack(1, ItemModel::kFullJadeItem));
+    bag().checkAndShowJingYanYuTip();
+    EXPECT_EQ(bagDot(), true);
+    EXPECT_EQ(tanchuangTips::jingYanYuTip(), nullptr);
+    EXPECT_TRUE(bag().needCheckJingYanYuTips());
+    SceneManager::instance().set_cur_fuben(0);
+    bag().checkAndShowJingYanYuTip();
+    EXPECT_NE(tanchuangTips::jingYanYuTip(), nullptr);
+    EXPECT_FALSE(bag().needCheckJingYanYuTips());
+}
+
+TEST_F(Prompts, MaterialsGotInADungeonWaitForTheWayOut) {
+    SceneManager::instance().set_cur_fuben(5);
+    bag().needShowMaterialDialog(stack(1, 50002));
+    bag().needShowMaterialDialog(stack(2, 50002));
+    bag().needShowMaterialDialog(stack(3, 39000));
+    EXPECT_EQ(MaterialDialog::openCount(), 0u);
+    ASSERT_TRUE(bag().deferredMaterialDialogs());
+    EXPECT_EQ(bag().deferredMaterialDialogs()->size(), 2u);
+    SceneManager::instance().set_cur_fuben(0);
+    bag().showAllMaterialDialog();
+    EXPECT_EQ(MaterialDialog::openCount(), 1u) << "one prompt per item id";
+    EXPECT_FALSE(bag().deferredMaterialDialogs());
+}
+
+TEST_F(Prompts, TheLevelUpPillIsOfferedHalfASecondLaterForTheRightRow) {
+    auto hero = heroFigure();
+    put(stack(1, 50001, 1, 0));
+    auto text = [] {
+        std::string out;
+        auto win = std::dynamic_pointer_cast<TanchuangTips>(UIManager::instance().find_window(TanchuangTips::kWindowName));
+        if (!win || !win->textBlock()) return out;
+        for (const auto& e : win->textBlock()->getElements()) {
+            if (auto t = std::dynamic_pointer_cast<engine::RichElementText>(e)) out += t->getText();
+        }
+        return out;
+    };
+    for (int level : {68, 79}) {
+        bag().levelUpTips(level);
+        run(0.6f);
+        EXPECT_EQ(UIManager::instance().find_window(TanchuangTips::kWindowName), nullptr) << level;
+    }
+    bag().levelUpTips(70);
+    run(0.4f);
+    EXPECT_EQ(UIManager::instance().find_window(TanchuangTips::kWindowName), nullptr) << "not before 0.5 s";
+    run(0.2f);
+    const std::string shown = text();
+    EXPECT_NE(shown.find("您拥有一颗69级直升丹，可以在69级以下（包括69级）直接提升一级。"), std::string::npos) << shown;
+
+    SceneManager::instance().set_cur_fuben(3);
+    UIManager::instance().hide_window(TanchuangTips::kWindowName);
+    bag().levelUpTips(70);
+    run(0.6f);
+    EXPECT_TRUE(bag().needlevelUpTips()) << "deferred inside a dungeon";
+    (void)hero;
+}
+
+TEST_F(Prompts, ABetterPieceGotBelowTheShowLevelOffersToPutItOn) {
+    auto hero = heroFigure();
+    auto equipWin = [] { return UIManager::instance().find_window(EquipDialog::kWindowName); };
+    hero->setLevel(MonsterConfig::getEntitySizeConfig().equipShowLv + 1);
+    bag().add_BagItem(stack(1, 100));
+    EXPECT_EQ(equipWin(), nullptr) << "above the show level";
+    hero->setLevel(10);
+    bag().add_BagItem(stack(2, 39000));
+    EXPECT_EQ(equipWin(), nullptr) << "not equipment";
+    EquipModel::instance().getEquiInfo().push_back(stack(9, 100));
+    bag().add_BagItem(stack(3, 100));
+    EXPECT_EQ(equipWin(), nullptr) << "no better than the worn piece of that id";
+    EquipModel::instance().getEquiInfo().clear();
+    bag().add_BagItem(stack(3, 100));
+    EXPECT_NE(equipWin(), nullptr);
+    UIManager::instance().hide_window(EquipDialog::kWindowName);
+
+    deliver(7, 2, dropstest::Body().u64(4));  // nothing worn: no last series
+    EquipModel::instance().getEquiInfo().push_back(stack(4, 100));
+    deliver(7, 2, dropstest::Body().u64(4));
+    bag().add_BagItem(stack(4, 100));
+    EXPECT_EQ(equipWin(), nullptr) << "the piece just taken off";
+
+    VipcardModel::instance().setCardState(1, 1);
+    bag().needShowVipCardDialog(stack(5, 50005));
+    EXPECT_NE(equipWin(), nullptr);
+    VipcardModel::instance().setCardState(1, 0);
+}
+
+TEST_F(Prompts, CurrencyChangesRecomputeTheBagDot) {
+    heroFigure()->setLevel(200);
+    put(stack(1, 500, 1, 0));
+    EXPECT_FALSE(bagDot().has_value());
+    bag().onHeroPropChange({{"hp", Value(3)}});
+    EXPECT_FALSE(bagDot().has_value()) << "not a currency";
+    bag().onHeroPropChange({{"bindCoin", Value(3)}});
+    EXPECT_EQ(bagDot(), true);
+}
+
+}  // namespace

@@ -1,0 +1,221 @@
+#include "tools/devserver/DevEquip.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/equip/config/EquipConfig.h"
+#include "native/net/NetPacket.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr std::uint8_t kIdentified = 8;
+constexpr std::int8_t kCommonPage = 1;
+
+native::Frame frame(int sys, int sub, const native::NetPacket& body) {
+    return native::Frame{0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), body.data()};
+}
+
+int slotOf(int itemId) {
+    const ItemRow* row = ItemConfig::getItemById(itemId);
+    return row ? row->type : -1;
+}
+
+UserItem piece(std::int64_t series, int itemId, int strong, int colorLv) {
+    UserItem u;
+    u.series = series;
+    u.itemId = static_cast<std::uint16_t>(itemId);
+    u.strong = static_cast<std::uint8_t>(strong);
+    u.colorLv = static_cast<std::uint8_t>(colorLv);
+    u.count = 1;
+    u.flag = kIdentified;
+    u.holes.assign(4, 0);
+    return u;
+}
+
+UserItem fromStack(const DevItems::Stack& s) {
+    UserItem u = piece(s.series, s.itemId, 0, s.colorLv);
+    u.flag = static_cast<std::uint8_t>(s.flag);
+    u.deadline = s.deadline;
+    return u;
+}
+
+DevItems::Stack toStack(const UserItem& u) {
+    return DevItems::Stack{u.series, u.itemId, 1, u.flag.value_or(0), u.colorLv, u.deadline};
+}
+
+native::Frame record(int sys, int sub, const UserItem& u) {
+    native::NetPacket p;
+    u.write_pack(p);
+    return frame(sys, sub, p);
+}
+
+native::Frame series64(int sub, std::int64_t series) {
+    native::NetPacket p;
+    p.writeUint64(static_cast<std::uint64_t>(series));
+    return frame(7, sub, p);
+}
+
+native::Frame leaveBag(std::int64_t series) {
+    native::NetPacket p;
+    p.writeInt64(series);
+    p.writeChar(kCommonPage);
+    return frame(8, 1, p);
+}
+
+native::Frame wornList(const std::vector<DevEquip::Worn>& worn) {
+    native::NetPacket p;
+    p.writeByte(static_cast<std::uint8_t>(worn.size()));
+    for (const auto& w : worn) w.item.write_pack(p);
+    return frame(7, 3, p);
+}
+
+native::Frame strongList(const std::vector<DevEquip::Worn>& worn) {
+    native::NetPacket p;
+    p.writeByte(static_cast<std::uint8_t>(worn.size()));
+    for (const auto& w : worn) {
+        p.writeUint64(static_cast<std::uint64_t>(w.item.series));
+        p.writeByte(static_cast<std::uint8_t>(w.rate));
+        p.writeByte(static_cast<std::uint8_t>(w.tupo));
+    }
+    return frame(7, 8, p);
+}
+
+}  // namespace
+
+DevEquip::State& DevEquip::state(std::int32_t roleId) {
+    auto [it, fresh] = states_.try_emplace(roleId);
+    if (fresh) {
+        State& s = it->second;
+        s.nextSeries = static_cast<std::int64_t>(static_cast<std::uint32_t>(roleId)) * 1'000'000 + 900'001;
+        // An orange weapon part of the way, clothes at a breakthrough, a plain hat.
+        s.worn.push_back({piece(s.nextSeries++, 100, 5, 4), 0, 0});
+        s.worn.push_back({piece(s.nextSeries++, 130, 10, 2), 0, 0});
+        s.worn.push_back({piece(s.nextSeries++, 131, 0, 0), 0, 0});
+        s.cast[0] = 2;
+    }
+    return it->second;
+}
+
+std::vector<DevEquip::Worn>& DevEquip::wornOf(std::int32_t roleId) { return state(roleId).worn; }
+
+std::optional<DevEquip::Answer> DevEquip::handle(const native::Frame& request, std::int32_t roleId, DevItems& items) {
+    if (request.systemId != 7) return std::nullopt;
+    auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
+    State& s = state(roleId);
+    auto wornAt = [&s](std::int64_t series) {
+        return std::find_if(s.worn.begin(), s.worn.end(), [series](const Worn& w) { return w.item.series == series; });
+    };
+    switch (request.subId) {
+        case 4:
+            return Answer{{wornList(s.worn)}, fmt::format("worn list of {} pieces sent", s.worn.size())};
+        case 8:
+            return Answer{{strongList(s.worn)}, "strengthen states sent"};
+        case 43: {
+            native::NetPacket p;
+            p.writeByte(static_cast<std::uint8_t>(s.cast.size()));
+            for (std::size_t i = 0; i < s.cast.size(); ++i) {
+                p.writeByte(static_cast<std::uint8_t>(i + 1));
+                p.writeChar(std::int8_t{0});
+                p.writeByte(static_cast<std::uint8_t>(s.cast[i]));
+            }
+            return Answer{{frame(7, 43, p)}, "casting view sent"};
+        }
+        case 1: {
+            const std::int64_t series = in.readInt64();
+            auto& bag = items.bagOf(roleId);
+            const auto it = std::find_if(bag.begin(), bag.end(), [series](const DevItems::Stack& x) { return x.series == series; });
+            const int slot = it == bag.end() ? -1 : slotOf(it->itemId);
+            if (it == bag.end() || slot < 1 || (slot > 10 && !EquipConfig::isLingqiId(it->itemId))) {
+                return Answer{{}, fmt::format("put-on of {} refused", series)};
+            }
+            Answer a;
+            Worn next{fromStack(*it), 0, 0};
+            next.item.flag = static_cast<std::uint8_t>(next.item.flag.value_or(0) | kIdentified);
+            bag.erase(it);
+            a.frames.push_back(leaveBag(series));
+            const auto old = std::find_if(s.worn.begin(), s.worn.end(), [slot](const Worn& w) { return slotOf(w.item.itemId) == slot; });
+            if (old != s.worn.end()) {
+                bag.push_back(toStack(old->item));
+                a.frames.push_back(record(8, 2, old->item));
+                *old = next;
+            } else {
+                s.worn.push_back(next);
+            }
+            a.frames.push_back(series64(1, series));
+            a.log = fmt::format("piece {} put on in slot {}", series, slot);
+            return a;
+        }
+        case 2: {
+            const std::int64_t series = in.readInt64();
+            const auto it = wornAt(series);
+            if (it == s.worn.end()) return Answer{{}, fmt::format("take-off of {} refused", series)};
+            items.bagOf(roleId).push_back(toStack(it->item));
+            Answer a{{record(8, 2, it->item), series64(2, series)}, fmt::format("piece {} taken off", series)};
+            s.worn.erase(it);
+            return a;
+        }
+        case 7: {
+            const std::int64_t series = in.readInt64();
+            auto& bag = items.bagOf(roleId);
+            const auto it = std::find_if(bag.begin(), bag.end(), [series](const DevItems::Stack& x) { return x.series == series; });
+            if (it == bag.end()) return Answer{{}, fmt::format("identify of {} refused", series)};
+            it->flag |= kIdentified;
+            native::NetPacket p;
+            p.writeInt64(series);
+            return Answer{{record(8, 9, fromStack(*it)), frame(7, 30, p)}, fmt::format("piece {} identified", series)};
+        }
+        case 9: {
+            const std::int64_t series = in.readInt64();
+            in.readByte();
+            const auto it = wornAt(series);
+            if (it == s.worn.end()) return Answer{{}, fmt::format("strengthen of {} refused", series)};
+            const ItemRow* row = ItemConfig::getItemById(it->item.itemId);
+            const int cap = row ? EquipStageConfig::getStageMaxLevelByLevel(row->level) : 0;
+            const auto* now = EquipConfig::getStrongConf(it->item.strong);
+            const auto* cost = now ? now->typeConfOf(slotOf(it->item.itemId)) : nullptr;
+            const bool blocked = cost && cost->tupoNeedItemId && it->tupo == 0;
+            const bool success = !blocked && it->item.strong < cap;
+            if (success) {
+                ++it->item.strong;
+                it->rate = 0;
+                it->tupo = 0;
+            } else {
+                it->rate = std::min(it->rate + 5, 100);
+            }
+            native::NetPacket p;
+            p.writeByte(success ? 1 : 0);
+            p.writeByte(static_cast<std::uint8_t>(it->rate));
+            return Answer{{record(8, 9, it->item), frame(7, 9, p)},
+                          fmt::format("strengthen of {}: {} at level {}", series, success ? "success" : "failure", it->item.strong)};
+        }
+        case 10: {
+            const std::int64_t series = in.readInt64();
+            in.readByte();
+            const auto it = wornAt(series);
+            if (it == s.worn.end()) return Answer{{}, fmt::format("breakthrough of {} refused", series)};
+            it->tupo = 1;
+            return Answer{{series64(10, series)}, fmt::format("breakthrough of {} made", series)};
+        }
+        case 44: {
+            const int slot = in.readByte();
+            if (slot < 1 || slot > 10) return Answer{{}, fmt::format("casting of slot {} refused", slot)};
+            int& level = s.cast[static_cast<std::size_t>(slot - 1)];
+            const bool rose = level < kCastTop;
+            if (rose) ++level;
+            native::NetPacket p;
+            p.writeByte(static_cast<std::uint8_t>(slot));
+            p.writeByte(rose ? 1 : 0);
+            p.writeByte(0);
+            p.writeByte(static_cast<std::uint8_t>(level));
+            return Answer{{frame(7, 44, p)}, fmt::format("casting of slot {}: level {}", slot, level)};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace devserver
