@@ -1,0 +1,29 @@
+// The button every tooltip window puts in its button column: the "btn" of
+// the layout "csd/bag/tips_btn", titled with its label, its red dot
+// "Image_1" shown only when asked, and the widget name of its row, so that
+// the new-player guide can find it and fire its click.
+// Game thread only.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Button;
+}
+
+namespace TipsButton {
+
+inline constexpr const char* kLayout = "csd/bag/tips_btn";
+inline constexpr const char* kRedDot = "ui/common_/new_notice.png";
+// The height step between two buttons of a column.
+inline constexpr float kStep = 55.0f;
+
+// The button, detached from its layout and not yet placed; nullptr (with the
+// loader's error line) when the layout cannot be loaded. `guideClick` makes
+// the click one the guide can observe and fire; otherwise a plain click.
+std::shared_ptr<engine::Button> createBtn(const std::string& text, std::function<void()> func, bool isShowPoint,
+                                          const std::string& name, bool guideClick = true);
+
+}  // namespace TipsButton
