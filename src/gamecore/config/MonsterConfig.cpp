@@ -135,6 +135,21 @@ EntitySizeConfig loadSizes() {
             if (quality && text.is_string()) c.itemPrefixQualityName[*quality] = text.get<std::string>();
         }
     }
+    if (const auto ids = json->find("onekeyItemIdExcept"); ids != json->end() && ids->is_array()) {
+        for (const auto& id : *ids) {
+            if (id.is_number_integer()) c.onekeyItemIdExcept.push_back(id.get<int>());
+        }
+    }
+    if (const auto legend = json->find("legendAttr"); legend != json->end() && legend->is_object()) {
+        for (const auto& [key, types] : legend->items()) {
+            const auto slot = tablefile::parseKey(key);
+            if (!slot || !types.is_array()) continue;
+            auto& list = c.legendAttr[*slot];
+            for (const auto& type : types) {
+                if (type.is_number_integer()) list.push_back(type.get<int>());
+            }
+        }
+    }
     if (json->contains("hpBarDelayShowLevel")) {
         if (auto level = tablefile::int32(*json, "hpBarDelayShowLevel")) {
             c.hpBarDelayShowLevel = *level;

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 #include <optional>
 #include <set>
 #include <string>
@@ -59,6 +60,11 @@ struct EntitySizeConfig {
     // Quality level -> the prefix of an equipment name (a level without an
     // entry has none).
     std::map<int, std::string> itemPrefixQualityName;
+    // Item ids that never offer one-key use.
+    std::vector<int> onekeyItemIdExcept;
+    // Equipment slot type -> the legend attribute types that slot can carry
+    // (a slot without an entry carries none).
+    std::map<int, std::vector<int>> legendAttr;
 };
 
 class MonsterConfig {

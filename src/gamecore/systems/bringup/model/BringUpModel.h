@@ -3,6 +3,16 @@
 // Game thread only.
 #pragma once
 
+#include "gamecore/struct/UserItem.h"
+
+#include "gamecore/protocol/PacketDispatcher.h"
+
+#include <optional>
+
+#include <memory>
+
+#include <map>
+
 #include <cstdint>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -18,7 +28,11 @@ public:
 
     // Reset: forgets the adoption, grade, model, equipment, fight and activation data of the child and its red dots.
     // Nothing of it is held yet.
-    void fini() { redPoint_ = false; }
+    void fini() {
+        redPoint_ = false;
+        equipList_.reset();
+        takeOnSeries_.reset();
+    }
 
     // Asks the server to make the hero's child use the skill on the target at the map point:
     // (188, 25) u16 skill id, int64 target handle, u16 x, u16 y, u8 direction.
@@ -29,8 +43,27 @@ public:
     bool getBringUpRedPoint() const { return redPoint_; }
     void setRedPoint(bool on) { redPoint_ = on; }
 
+    // ---- worn gear (tooltips) ----
+    // The worn gear keyed by template type; nothing before the data arrived
+    // (the feature fills it).
+    using EquipList = std::map<int, std::shared_ptr<UserItem>>;
+    std::optional<EquipList>& equipItemList() { return equipList_; }
+    const std::optional<EquipList>& getEquipItemList() const { return equipList_; }
+    // Put on / take off a piece: (188, 33) / (188, 34) with the series.
+    void requestTakeOnEquip(std::int64_t series) {
+        takeOnSeries_ = series;
+        PacketDispatcher::send_protocol(kSys, 33, {series});
+    }
+    void requestTakeOffEquip(std::int64_t series) {
+        PacketDispatcher::send_protocol(kSys, 34, {series});
+    }
+    // The bag piece of the last put-on request.
+    std::optional<std::int64_t> takeOnSeries() const { return takeOnSeries_; }
+
 private:
     bool redPoint_ = false;
+    std::optional<EquipList> equipList_;
+    std::optional<std::int64_t> takeOnSeries_;
     friend ModelSingleton;
     BringUpModel() = default;
 };

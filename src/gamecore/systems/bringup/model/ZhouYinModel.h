@@ -3,6 +3,18 @@
 // Game thread only.
 #pragma once
 
+#include "gamecore/struct/UserItem.h"
+
+#include "gamecore/protocol/PacketDispatcher.h"
+
+#include <cstdint>
+
+#include <optional>
+
+#include <memory>
+
+#include <map>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -12,15 +24,38 @@ public:
     void initZhouYinProtocol() { registerArrivals("ZhouYinModel", 190, {1, 18, 19, 35, 36, 40, 41}); }
 
     // Reset: forgets the curse-seal grade, equipment lists, pill counts and red dots. Nothing of it is held yet.
-    void fini() { redPoint_ = false; }
+    void fini() {
+        redPoint_ = false;
+        equipList_.reset();
+        takeOnSeries_.reset();
+    }
 
     // The system menu's red dot: on while a curse seal can be raised. Off until the feature
     // reports it (setRedPoint), and after the reset.
     bool getZhouYinRedPoint() const { return redPoint_; }
     void setRedPoint(bool on) { redPoint_ = on; }
 
+    // ---- worn gear (tooltips) ----
+    // The worn gear keyed by template type; empty before the data arrived
+    // (the feature fills it).
+    using EquipList = std::map<int, std::shared_ptr<UserItem>>;
+    std::optional<EquipList>& equipItemList() { return equipList_; }
+    const std::optional<EquipList>& getEquipItemList() const { return equipList_; }
+    // Put on / take off a piece: (190, 18) / (190, 19) with the series.
+    void requestTakeOnEquip(std::int64_t series) {
+        takeOnSeries_ = series;
+        PacketDispatcher::send_protocol(190, 18, {series});
+    }
+    void requestTakeOffEquip(std::int64_t series) {
+        PacketDispatcher::send_protocol(190, 19, {series});
+    }
+    // The bag piece of the last put-on request.
+    std::optional<std::int64_t> takeOnSeries() const { return takeOnSeries_; }
+
 private:
     bool redPoint_ = false;
+    std::optional<EquipList> equipList_;
+    std::optional<std::int64_t> takeOnSeries_;
     friend ModelSingleton;
     ZhouYinModel() = default;
 };

@@ -3,6 +3,7 @@
 // {"modelId": spirit-vessel model}). Game thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 
 class EquipConfig {
@@ -21,4 +22,8 @@ public:
 
     // The display name of an equipment slot type 1..10 ("武器" ... "鞋子"); empty for another.
     static std::string GetEquipTextByItemType(int type);
+
+    // The renewal price in yuanbao of a guardian-gear piece; nothing until
+    // the renewal table is read.
+    static std::optional<int> getEquipXuFeiNeedYB(int /*itemId*/) { return std::nullopt; }
 };

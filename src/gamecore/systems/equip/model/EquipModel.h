@@ -44,6 +44,7 @@ public:
     template <typename Item>
     void requestPutOnEquit(std::int64_t series, const Item& /*item*/) {
         putOnRequests_.push_back(series);
+        PacketDispatcher::send_protocol(7, 1, {series});
     }
     const std::vector<std::int64_t>& putOnRequests() const { return putOnRequests_; }
 
@@ -51,6 +52,7 @@ public:
     void fini() {
         redPointChecks_ = 0;
         putOnRequests_.clear();
+        payOffers_.clear();
         wornCount_ = 0;
         strongPages_.clear();
         strongCountUpdates_ = 0;
@@ -109,6 +111,26 @@ public:
     // guardian gear's type), or none when that slot is empty.
     std::shared_ptr<UserItem> getEquipByType(int type) const;
 
+    // ---- least operations the tooltips call (the equipment feature completes them) ----
+    // Takes the worn piece off: (7, 2) with its series.
+    void requestPutDownEquit(std::int64_t series) { PacketDispatcher::send_protocol(7, 2, {series}); }
+    // The growth checks of a piece; none holds until the checks are built.
+    bool isCanWash(const UserItem& /*item*/) const { return false; }
+    bool isCanStrong(const UserItem& /*item*/) const { return false; }
+    bool isCanBreak(const UserItem& /*item*/) const { return false; }
+    bool isCanLayIn(const UserItem& /*item*/) const { return false; }
+    // Asks whether washing was used before: (26, 200) with system 2.
+    void requestIsFristTimeWash() { PacketDispatcher::send_protocol(26, 200, {2}); }
+    // Opens the bag window on its smelting tab.
+    void openRongLianWin(int /*itemId*/) { StandInWin::show("bagWin", 2); }
+    // Offers the renewal of the guardian gear at that price; the offers are kept.
+    void showPayLingqi(const std::shared_ptr<UserItem>& item, std::optional<int> price) {
+        payOffers_.emplace_back(item, price);
+    }
+    const std::vector<std::pair<std::shared_ptr<UserItem>, std::optional<int>>>& payOffers() const {
+        return payOffers_;
+    }
+
 private:
     friend ModelSingleton;
     EquipModel() = default;
@@ -119,4 +141,5 @@ private:
     int wornCount_ = 0;
     std::vector<std::optional<int>> strongPages_;
     std::vector<std::int64_t> putOnRequests_;
+    std::vector<std::pair<std::shared_ptr<UserItem>, std::optional<int>>> payOffers_;
 };

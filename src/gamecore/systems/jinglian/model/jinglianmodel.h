@@ -14,6 +14,10 @@ public:
     // Reset: forgets the refining selection and data. Nothing of it is held yet.
     void fini() {}
 
+    // Whether the slot type can be refined now; false until the refine
+    // states arrive.
+    bool isCanJinglian(int /*slotType*/) const { return false; }
+
 private:
     friend ModelSingleton;
     jinglianmodel() = default;

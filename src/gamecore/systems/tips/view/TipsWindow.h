@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/UiTypes.h"
 #include "gamecore/struct/UserItem.h"
 
 // The tooltip contexts that select a tooltip's button rows. Openers pass the
@@ -80,4 +81,21 @@ public:
     virtual ~TipsGearWindow() = default;
     virtual void setDataByItemId(int itemId) = 0;
     virtual void showPutOnTap() = 0;
+};
+
+// What the router and the guide's hooks ask of the equipment and identify
+// windows beyond their data; a window overrides what it offers.
+class TipsEquipWindow {
+public:
+    virtual ~TipsEquipWindow() = default;
+    // The strengthen figures (opened from a worn-equipment panel).
+    virtual void setShowStrong(bool /*flag*/) {}
+    // The identify window's own identify and sale buttons hidden (market, template view).
+    virtual void hideButton() {}
+    // The template view's legend and wash sections, given before the data.
+    virtual void setTemplateFlags(bool /*isLegend*/, bool /*isWash*/) {}
+    // The identify button's click (the guide presses it).
+    virtual void onTestClick() {}
+    // The button of that widget name, or nullptr (the guide finds buttons by name).
+    virtual engine::WidgetPtr getInstructionChild(const std::string& /*name*/) { return nullptr; }
 };
