@@ -35,7 +35,8 @@ public:
     void requestGetWarehouseItem(const std::vector<WarehouseEntry>& entries) {
         ValueList series;
         for (const auto& entry : entries) series.emplace_back(entry.series);
-        PacketDispatcher::send_protocol(175, 79, {Value(std::move(series))});
+        const auto count = static_cast<std::int64_t>(series.size());
+        PacketDispatcher::send_protocol(175, 79, {Value(count), Value(std::move(series))});
     }
 
 private:
