@@ -67,12 +67,12 @@ void TipsModel::openOverlay(std::optional<Overlay>& slot, std::shared_ptr<GUIWin
     mask->setBackGroundImageCapInsets(engine::Rect(5, 5, 5, 5));
     mask->setTouchEnabled(true);
     mask->setSwallowTouches(true);
-    mask->addTouchEventListener([this, close, raw = mask.get()](engine::Widget*, engine::Widget::TouchEventType type) {
-        if (type != engine::Widget::TouchEventType::Ended) return;
-        // Only the overlay still on the screen closes its slot.
-        const auto& shown = close == &TipsModel::closeEquipLingqiTips ? curEquipLingqiTip_ : curEquipTip_;
-        if (shown && shown->mask.get() == raw) (this->*close)();
-    });
+    mask->addTouchEventListener(
+        [this, &slot, close, raw = mask.get()](engine::Widget*, engine::Widget::TouchEventType type) {
+            if (type != engine::Widget::TouchEventType::Ended) return;
+            // Only the overlay still on the screen closes its slot.
+            if (slot && slot->mask.get() == raw) (this->*close)();
+        });
     const float y = (WIN_SIZE.height - kTipsHeight) / 2;
     auto place = [&](const std::shared_ptr<GUIWindow>& window, float x, const char* name) {
         if (!window || !window->windowView) return;
@@ -115,6 +115,14 @@ void TipsModel::coloseEquipTips() {
 
 void TipsModel::closeEquipLingqiTips() {
     removeOverlay(curEquipLingqiTip_);
+}
+
+void TipsModel::closeEquipArtifactsTips() {
+    removeOverlay(curEquipArtifactsTip_);
+}
+
+void TipsModel::closeGossipCardItemTips() {
+    removeOverlay(curGossipCardItemTips_);
 }
 
 void TipsModel::setWearAttrs(GUIWindow* window, const UserItem& worn) {
@@ -379,6 +387,8 @@ void TipsModel::clickInstructionZhuangBeiButton() {
 void TipsModel::fini() {
     removeOverlay(curEquipTip_);
     removeOverlay(curEquipLingqiTip_);
+    removeOverlay(curEquipArtifactsTip_);
+    removeOverlay(curGossipCardItemTips_);
     jianDingWin_.reset();
     zhuangBeiWin_.reset();
     if (callback_delay_show) callback_delay_show->cancel();

@@ -38,6 +38,9 @@
 
 class Callback;
 class GUIWindow;
+struct AncientStoneRecord;
+struct AncientStoneState;
+struct GossipCardRecord;
 
 class TipsModel;
 
@@ -55,6 +58,18 @@ struct TipsBtnRow {
 using TipsBtnSet = std::vector<TipsBtnRow>;
 // A status without a set gives no buttons, like an empty set.
 using TipsBtnTable = std::map<TipsStatus, TipsBtnSet>;
+
+// The rows of the soul-stone and gossip-card tooltips, whose windows pass
+// their own records.
+template <typename Record>
+struct TipsRecordBtnRow {
+    std::string name;
+    std::string text;
+    std::function<void(TipsModel&, const Record&)> click;
+    std::function<bool(TipsModel&, const Record&)> condition;
+};
+template <typename Record>
+using TipsRecordBtnTable = std::map<TipsStatus, std::vector<TipsRecordBtnRow<Record>>>;
 
 class TipsModel : public ModelSingleton<TipsModel> {
 public:
@@ -113,6 +128,35 @@ public:
     void showComparisonUpstepEquipTip(int itemId);
     void showComparisonChildEquipTip(int itemId);
     void showComparisonZhouYinEquipTip(int itemId);
+
+    // ---- soul stones and gossip cards ----
+
+    // The stone of the artifact window: compared (from the bag) with the
+    // stone inlaid in its hole.
+    void showArtifactTips(const AncientStoneRecord& stone, TipsStatus status);
+    // A bag stone beside the level-up window's main stone.
+    void showArtifactSwallowTips(const AncientStoneRecord& mainStone, const AncientStoneRecord& stone,
+                                 TipsStatus status);
+    void openArtifactsTips(const AncientStoneRecord& stone, TipsStatus status,
+                           const std::optional<AncientStoneState>& compared,
+                           std::optional<TipsStatus> comparedStatus);
+    void closeEquipArtifactsTips();
+    void openGossipCardItemTips(const GossipCardRecord& card, TipsStatus status,
+                                const std::vector<GossipCardRecord>& wear);
+    void closeGossipCardItemTips();
+    const std::optional<Overlay>& currentArtifactsTip() const { return curEquipArtifactsTip_; }
+    const std::optional<Overlay>& currentGossipCardTip() const { return curGossipCardItemTips_; }
+
+    static const TipsRecordBtnTable<AncientStoneRecord>& AncientTipBtns();
+    static const TipsRecordBtnTable<GossipCardRecord>& GossipCardItemTipBtns();
+    bool isShowArtifactLv(const AncientStoneRecord& stone);
+    bool isShowArtifactEquip(const AncientStoneRecord& stone);
+    void onLvUp(const AncientStoneRecord& stone);
+    void onLayIn(const AncientStoneRecord& stone);
+    void onLayOut(const AncientStoneRecord& stone);
+    void onGossipCardWear(const GossipCardRecord& card);
+    void onGossipCardDisboard(const GossipCardRecord& card);
+    void onGossipCardDelect(const GossipCardRecord& card);
 
     // Removes the equipment overlay (equipment, upgrade, child and curse-seal
     // gear share it) and forgets the guide's windows.
@@ -211,8 +255,8 @@ public:
     const std::vector<Use>& uses() const { return uses_; }
     const std::vector<int>& openedTips() const { return opened_; }
     const std::vector<TipFlags>& openedTipFlags() const { return openedFlags_; }
-    // The soul-stone tooltip of an award slot's record in that context.
-    void showArtifactTips(const AwardRecord& record, TipsStatus context) { artifactTips_.push_back({record, context}); }
+    // The soul-stone tooltip of an award slot's stone in that context.
+    void showArtifactTips(const AwardRecord& record, TipsStatus context);
     const std::vector<ArtifactTip>& artifactTips() const { return artifactTips_; }
 
     // Registers the tooltip windows of this model that are not registered yet.
@@ -248,6 +292,8 @@ private:
 
     std::optional<Overlay> curEquipTip_;
     std::optional<Overlay> curEquipLingqiTip_;
+    std::optional<Overlay> curEquipArtifactsTip_;
+    std::optional<Overlay> curGossipCardItemTips_;
     std::shared_ptr<GUIWindow> jianDingWin_;
     std::shared_ptr<GUIWindow> zhuangBeiWin_;
     std::shared_ptr<Callback> callback_delay_show;
