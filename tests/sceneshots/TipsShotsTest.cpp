@@ -34,6 +34,9 @@ namespace {
 
 using namespace engine;
 using testsupport::inked;
+using testsupport::inkMask;
+using testsupport::maskAgreement;
+using testsupport::windowBox;
 
 constexpr int kStone = 101;
 
@@ -52,31 +55,6 @@ bool blue(int r, int g, int b) {
     return b > 170 && r < 90 && g > 90 && g < 170;
 }
 
-std::vector<bool> mask(const RgbaImage& img, Rect box, bool (*ink)(int, int, int)) {
-    std::vector<bool> out;
-    for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y)
-        for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
-            const int py = img.height - 1 - y;
-            out.push_back(ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2)));
-        }
-    return out;
-}
-
-double agreement(const std::vector<bool>& a, const std::vector<bool>& b) {
-    if (a.size() != b.size() || a.empty()) return 0;
-    std::size_t same = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) same += a[i] == b[i] ? 1 : 0;
-    return static_cast<double>(same) / static_cast<double>(a.size());
-}
-
-Rect onWindow(const Node& node) {
-    const Size size = node.getContentSize();
-    const Vec2 a = node.convertToWorldSpace({0, 0});
-    const Vec2 b = node.convertToWorldSpace({size.width, size.height});
-    return {std::floor(std::min(a.x, b.x)), std::floor(std::min(a.y, b.y)), std::ceil(std::abs(b.x - a.x)),
-            std::ceil(std::abs(b.y - a.y))};
-}
-
 class TipsShots : public ::testing::Test {
 protected:
     TipsShots() : window("tipsshots") {}
@@ -88,7 +66,7 @@ protected:
         oldRoot_ = ResourcePaths::root();
         writeFile(tables_.path() / "res/data/config/item/StdItems0.json", R"({
           "101": {"name": "灵石", "color": 2, "icon": 101, "type": 100, "level": 1, "link": -1, "dealPrice": 100,
-                  "desc": "{c=ffffff}可用于合成", "getPath": "{c=ffff00}商城购买"}
+                  "desc": "可用于合成", "getPath": "{c=ffff00}商城购买"}
         })");
         ResourcePaths::setRoot(tables_.path());
         reloadTables();
@@ -167,22 +145,22 @@ TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {
 
     const RgbaImage img = window.shoot("materialTips", 3);
     ASSERT_EQ(img.width, 1136);
-    const Rect nameBox = onWindow(*name);
-    ASSERT_EQ(nameBox.size, onWindow(*nameRef).size);
+    const Rect nameBox = windowBox(*name);
+    ASSERT_EQ(nameBox.size, windowBox(*nameRef).size);
     EXPECT_GT(inked(img, nameBox, blue), 30) << "the name in the blue of its quality";
-    EXPECT_GT(agreement(mask(img, nameBox, blue), mask(img, onWindow(*nameRef), blue)), 0.95) << "reads 灵石";
-    const Rect countBox = onWindow(*count);
-    ASSERT_EQ(countBox.size, onWindow(*countRef).size);
-    EXPECT_GT(agreement(mask(img, countBox, dark), mask(img, onWindow(*countRef), dark)), 0.95) << "reads 2个";
+    EXPECT_GT(maskAgreement(inkMask(img, nameBox, blue), inkMask(img, windowBox(*nameRef), blue)), 0.95) << "reads 灵石";
+    const Rect countBox = windowBox(*count);
+    ASSERT_EQ(countBox.size, windowBox(*countRef).size);
+    EXPECT_GT(maskAgreement(inkMask(img, countBox, dark), inkMask(img, windowBox(*countRef), dark)), 0.95) << "reads 2个";
 
     // The buttons stand in a column from 8 upwards, each with its white title.
     const std::vector<std::string> titles = {"出售", "使用", "一键使用"};
     for (std::size_t i = 0; i < titles.size(); ++i) {
         const auto& button = tips->buttons()[i];
         EXPECT_EQ(button->getTitleText(), titles[i]);
-        EXPECT_GT(inked(img, onWindow(*button), white), 40) << titles[i];
+        EXPECT_GT(inked(img, windowBox(*button), white), 40) << titles[i];
     }
-    EXPECT_LT(onWindow(*tips->buttons()[0]).getMinY(), onWindow(*tips->buttons()[1]).getMinY());
+    EXPECT_LT(windowBox(*tips->buttons()[0]).getMinY(), windowBox(*tips->buttons()[1]).getMinY());
 }
 
 }  // namespace

@@ -106,6 +106,10 @@ inline void writeTables(const std::filesystem::path& root) {
               R"({"addAttrConf": [{"attrType": 5, "attrValue": 30, "refineStoneId": 104}]})");
     writeFile(root / "res/data/config/special/specialItem.json",
               R"([{"itemId": 290, "itemType": 6, "modelId": [3001]}])");
+    // Read once per program (the fashion table is never reloaded): every test writes the same.
+    writeFile(root / "res/data/config/fashion/fashionConf.json",
+              R"([{"id": 4, "name": "流云霓裳", "type": 1, "attrs": [], "modelId": [{"modId": 1008, "sex": 0}],
+                   "way": 0, "cond": [106], "link": 0, "starConf": []}])");
     writeFile(root / "res/data/config/monster/entitySizeConfig.json", R"({"onekeyItemIdExcept": [108]})");
 }
 

@@ -58,7 +58,7 @@ TEST_F(TipsTest, AFashionIsUsedAndItsWindowReopensWithItSelected) {
     step(1, 0.25f);
     auto clothes = std::dynamic_pointer_cast<TestClothes>(ui().find_window(ClothesWinView::kWindowName));
     ASSERT_TRUE(clothes) << "0.2 s later the window opens";
-    EXPECT_TRUE(clothes->selected.empty()) << "no fashion row unlocks with this token";
+    EXPECT_EQ(clothes->selected, (std::vector<int>{4})) << "the fashion the token unlocks";
 }
 
 TEST_F(TipsTest, AVipCardOpensItsWindowWhateverItsLink) {

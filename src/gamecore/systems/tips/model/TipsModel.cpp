@@ -372,11 +372,13 @@ void TipsModel::showComparisonZhouYinEquipTip(int itemId) {
 // ---- guide hooks ----
 
 void TipsModel::clickInstructionJianDingButton() {
-    if (auto* window = dynamic_cast<TipsEquipWindow*>(jianDingWin_.get())) window->onTestClick();
+    auto remembered = jianDingWin_.lock();
+    if (auto* window = dynamic_cast<TipsEquipWindow*>(remembered.get())) window->onTestClick();
 }
 
 void TipsModel::clickInstructionZhuangBeiButton() {
-    auto* window = dynamic_cast<TipsEquipWindow*>(zhuangBeiWin_.get());
+    auto remembered = zhuangBeiWin_.lock();
+    auto* window = dynamic_cast<TipsEquipWindow*>(remembered.get());
     if (!window) return;
     auto button = window->getInstructionChild("btnZhuangBei");
     if (button && button->instructionCB()) button->instructionCB()(button.get());

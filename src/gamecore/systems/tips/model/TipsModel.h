@@ -170,8 +170,8 @@ public:
     // remembered last. Nothing when there is none.
     void clickInstructionJianDingButton();
     void clickInstructionZhuangBeiButton();
-    const std::shared_ptr<GUIWindow>& jianDingWin() const { return jianDingWin_; }
-    const std::shared_ptr<GUIWindow>& zhuangBeiWin() const { return zhuangBeiWin_; }
+    std::shared_ptr<GUIWindow> jianDingWin() const { return jianDingWin_.lock(); }
+    std::shared_ptr<GUIWindow> zhuangBeiWin() const { return zhuangBeiWin_.lock(); }
 
     // ---- buttons ----
 
@@ -294,8 +294,9 @@ private:
     std::optional<Overlay> curEquipLingqiTip_;
     std::optional<Overlay> curEquipArtifactsTip_;
     std::optional<Overlay> curGossipCardItemTips_;
-    std::shared_ptr<GUIWindow> jianDingWin_;
-    std::shared_ptr<GUIWindow> zhuangBeiWin_;
+    // Not owned: a window closed otherwise is simply gone for the hooks.
+    std::weak_ptr<GUIWindow> jianDingWin_;
+    std::weak_ptr<GUIWindow> zhuangBeiWin_;
     std::shared_ptr<Callback> callback_delay_show;
 
     std::vector<std::int64_t> openedRecords_;

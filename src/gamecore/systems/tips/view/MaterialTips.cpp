@@ -17,7 +17,8 @@
 
 namespace {
 
-constexpr engine::Color3B kTextColour{0xCD, 0xD9, 0xE4};
+// Unmarked text on the light panel.
+constexpr engine::Color3B kTextColour{0x3A, 0x2A, 0x14};
 constexpr engine::Color3B kExpiryColour{185, 29, 17};
 constexpr int kFontSize = 20;
 constexpr float kBindScale = 0.8f;
