@@ -119,7 +119,8 @@ class TestTip : public GUIWindow,
                 public TipsButtonHost,
                 public TipsComparable,
                 public TipsGearWindow,
-                public TipsEquipWindow {
+                public TipsEquipWindow,
+                public TipsIdentifyWindow {
 public:
     using GUIWindow::GUIWindow;
     using GUIWindow::setData;
@@ -147,11 +148,15 @@ public:
     void setWearEquipAttrs(const std::vector<Attr>& attrs) override { wornAttrs = attrs; }
     void setDataByItemId(int id) override { itemId = id; }
     void showPutOnTap() override { putOnTap = true; }
-    void setShowStrong(bool flag) override { showStrong = flag; }
+    void isShowStrong(bool flag) override { showStrong = flag; }
+    void setData(std::shared_ptr<UserItem> r, int slot, std::optional<int> id, std::optional<TipsStatus> s,
+                 bool legend, bool wash) override {
+        setData(std::move(r), slot, id, s);
+        flags = {legend, wash};
+    }
     void hideButton() override { buttonsHidden = true; }
-    void setTemplateFlags(bool legend, bool wash) override { flags = {legend, wash}; }
     void onTestClick() override { ++identifyClicks; }
-    engine::WidgetPtr getInstructionChild(const std::string& name) override {
+    std::shared_ptr<engine::Button> getInstructionChild(const std::string& name) const override {
         for (const auto& w : widgets) {
             if (w->getName() == name) return w;
         }

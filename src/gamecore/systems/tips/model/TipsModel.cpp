@@ -8,6 +8,7 @@
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -229,7 +230,7 @@ void TipsModel::openEquip(const std::shared_ptr<UserItem>& item, TipsStatus stat
         } else {
             jianDingWin_ = touched;
             if (market) {
-                if (auto* equip = dynamic_cast<TipsEquipWindow*>(touched.get())) equip->hideButton();
+                if (auto* identify = dynamic_cast<TipsIdentifyWindow*>(touched.get())) identify->hideButton();
             }
         }
         setData(touched.get(), item, slotIndex, std::nullopt, status);
@@ -241,7 +242,7 @@ void TipsModel::openEquip(const std::shared_ptr<UserItem>& item, TipsStatus stat
     if (!window) return;
     const bool worn_panel = status == TipsStatus::roleWin || status == TipsStatus::EquipWin;
     if (worn_panel || status == TipsStatus::EquipQianghua) {
-        if (auto* equip = dynamic_cast<TipsEquipWindow*>(window.get())) equip->setShowStrong(true);
+        if (auto* equip = dynamic_cast<TipsEquipWindow*>(window.get())) equip->isShowStrong(true);
     }
     if (worn_panel) zhuangBeiWin_ = window;
     setData(window.get(), item, slotIndex, std::nullopt, status);
@@ -331,11 +332,12 @@ void TipsModel::showComparisonEquipTip(int itemId, bool isLegend, bool isWash) {
         view = UIManager::instance().showWindow(kUndefineTips);
     }
     if (!view) return;
-    if (auto* equip = dynamic_cast<TipsEquipWindow*>(view.get())) {
-        equip->hideButton();
-        equip->setTemplateFlags(isLegend, isWash);
+    if (auto* identify = dynamic_cast<TipsIdentifyWindow*>(view.get())) {
+        identify->hideButton();
+        identify->setData(nullptr, 1, itemId, std::nullopt, isLegend, isWash);
+    } else {
+        setData(view.get(), nullptr, 1, itemId, std::nullopt);
     }
-    setData(view.get(), nullptr, 1, itemId, std::nullopt);
 }
 
 void TipsModel::openGearById(int itemId) {
@@ -373,7 +375,7 @@ void TipsModel::showComparisonZhouYinEquipTip(int itemId) {
 
 void TipsModel::clickInstructionJianDingButton() {
     auto remembered = jianDingWin_.lock();
-    if (auto* window = dynamic_cast<TipsEquipWindow*>(remembered.get())) window->onTestClick();
+    if (auto* window = dynamic_cast<TipsIdentifyWindow*>(remembered.get())) window->onTestClick();
 }
 
 void TipsModel::clickInstructionZhuangBeiButton() {

@@ -30,7 +30,7 @@ std::shared_ptr<engine::Button> createBtn(const std::string& text, std::function
         btn->addClickEventListenerEx(std::move(click));
     }
     if (auto dot = btn->getChildByName<engine::ImageView>("Image_1")) {
-        if (isShowPoint) dot->loadTexture(kRedDot);
+        if (isShowPoint) dot->loadTexture(kRedDotImage);
         dot->setVisible(isShowPoint);
     }
     if (!name.empty()) btn->setName(name);

@@ -16,7 +16,7 @@ class Button;
 namespace TipsButton {
 
 inline constexpr const char* kLayout = "csd/bag/tips_btn";
-inline constexpr const char* kRedDot = "ui/common_/new_notice.png";
+inline constexpr const char* kRedDotImage = "ui/common_/new_notice.png";
 // The height step between two buttons of a column.
 inline constexpr float kStep = 55.0f;
 
@@ -24,6 +24,6 @@ inline constexpr float kStep = 55.0f;
 // loader's error line) when the layout cannot be loaded. `guideClick` makes
 // the click one the guide can observe and fire; otherwise a plain click.
 std::shared_ptr<engine::Button> createBtn(const std::string& text, std::function<void()> func, bool isShowPoint,
-                                          const std::string& name, bool guideClick = true);
+                                          const std::string& name = {}, bool guideClick = true);
 
 }  // namespace TipsButton

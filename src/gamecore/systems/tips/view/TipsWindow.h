@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/ui/UiTypes.h"
 #include "gamecore/struct/UserItem.h"
 
 struct AncientStoneRecord;
@@ -86,21 +85,34 @@ public:
     virtual void showPutOnTap() = 0;
 };
 
-// What the router and the guide's hooks ask of the equipment and identify
-// windows beyond their data; a window overrides what it offers.
+// ---- the equipment and identify windows ----
+
+namespace engine {
+class Button;
+}
+
+// The equipment window: the strengthen flag set by the opener before the
+// data, the worn tag of the left window of an overlay, and the guide's look
+// up of a button by its widget name.
 class TipsEquipWindow {
 public:
     virtual ~TipsEquipWindow() = default;
-    // The strengthen figures (opened from a worn-equipment panel).
-    virtual void setShowStrong(bool /*flag*/) {}
-    // The identify window's own identify and sale buttons hidden (market, template view).
-    virtual void hideButton() {}
-    // The template view's legend and wash sections, given before the data.
-    virtual void setTemplateFlags(bool /*isLegend*/, bool /*isWash*/) {}
-    // The identify button's click (the guide presses it).
-    virtual void onTestClick() {}
-    // The button of that widget name, or nullptr (the guide finds buttons by name).
-    virtual engine::WidgetPtr getInstructionChild(const std::string& /*name*/) { return nullptr; }
+    virtual void isShowStrong(bool flag) = 0;
+    virtual void showPutOnTap() = 0;
+    virtual std::shared_ptr<engine::Button> getInstructionChild(const std::string& name) const = 0;
+};
+
+// The unidentified-equipment window: the template view of an item id with
+// the pool's identification attributes and the recommended legend
+// attributes, its own buttons hidden (the market, the id-only view), and
+// the identify click the guide runs.
+class TipsIdentifyWindow {
+public:
+    virtual ~TipsIdentifyWindow() = default;
+    virtual void setData(std::shared_ptr<UserItem> record, int slotIndex, std::optional<int> itemId,
+                         std::optional<TipsStatus> status, bool isNeedLegend, bool isWash) = 0;
+    virtual void hideButton() = 0;
+    virtual void onTestClick() = 0;
 };
 
 // The soul-stone window "AncientTip": the stone (or the stone id when there
