@@ -33,6 +33,16 @@ TEST_F(TipsTest, AStackOfOneCannotGoAboveOrBelowOne) {
     EXPECT_FALSE(ui().find_window(TipsModel::kSaleWin));
 }
 
+TEST_F(TipsTest, AnItemWithoutPriceStillSellsForNothing) {
+    auto window = sale(item(kGem, 72, 3, 0));
+    ASSERT_TRUE(window);
+    window->onAddClick();
+    EXPECT_EQ(label(*window, "input_get"), "0");
+    capture->clearSent();
+    window->onSaleClick();
+    EXPECT_EQ(bodies(8, 36), (std::vector<std::vector<std::uint8_t>>{seriesCount(72, 2)}));
+}
+
 TEST_F(TipsTest, ACountTypedOnThePadSetsTheMoneyAndTheSale) {
     auto window = sale(item(kStone, 71, 20, 0));
     ASSERT_TRUE(window);
@@ -75,6 +85,34 @@ TEST_F(TipsTest, ASpecialItemPreviewsItsLookWithTheMaterialButtons) {
     window = std::dynamic_pointer_cast<SpecialTips>(ui().find_window(TipsModel::kSpecialTips));
     ASSERT_TRUE(window);
     EXPECT_FALSE(window->getItem());
+}
+
+TEST_F(TipsTest, ASuitWithoutAttributesShowsItsTextsInTheSubBlock) {
+    auto box = item(kSuitBox, 81, 1, 0);
+    box->deadline = 50;
+    GameModel::instance().setServerTime(100);
+    tips().openTips(box, TipsStatus::BagWin);
+    auto window = std::dynamic_pointer_cast<SpecialTips>(ui().find_window(TipsModel::kSpecialTips));
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->preview()) << "the hero figure in the suit";
+    EXPECT_TRUE(window->seekWidgetByName("sub")->isVisible());
+    EXPECT_FALSE(window->seekWidgetByName("main")->isVisible());
+    EXPECT_FALSE(window->seekWidgetByName("fightBg")->isVisible());
+    std::vector<std::string> texts;
+    for (const auto& child : window->seekWidgetByName("displayPanel")->getChildren()) {
+        if (auto text = std::dynamic_pointer_cast<engine::Text>(child)) texts.push_back(text->getString());
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"到期时间：", "已过期"}));
+}
+
+TEST_F(TipsTest, TheFightValueCountsOnlyTheShownAttributes) {
+    TipsModel::registerWindows();
+    auto window = std::dynamic_pointer_cast<SpecialTips>(ui().showWindow(TipsModel::kSpecialTips));
+    ASSERT_TRUE(window);
+    window->setData(kMountLook, nullptr);
+    // 900 life at 0.1 and 80 attack at 1.05 (the shipped valuation): 90 + 84.
+    EXPECT_EQ(window->seekWidgetByName<engine::TextAtlas>("AtlasLabel_4")->getString(), "174");
+    EXPECT_TRUE(window->buttons().empty()) << "opened by id: no buttons";
 }
 
 TEST_F(TipsTest, SpecialTipRowsAreFoundByItemId) {

@@ -63,6 +63,9 @@ inline constexpr int kChildGear = 270;   // child gear (type 70)
 inline constexpr int kSealGear = 275;    // curse-seal gear (type 177)
 inline constexpr int kGuardian = 280;    // guardian gear
 inline constexpr int kMountLook = 290;   // special item: a mount look
+inline constexpr int kMountPill = 109;   // upgrade pill of the mount line
+inline constexpr int kMountShape = 110;  // opens the mount line's activation prompt
+inline constexpr int kSuitBox = 111;     // special item: a fashion suit, no attributes
 inline constexpr int kVipCard = 50004;
 
 inline constexpr int kBound = 1;
@@ -84,6 +87,9 @@ inline void writeTables(const std::filesystem::path& root) {
       "106": {"name": "霓裳", "color": 4, "icon": 101, "type": 228, "level": 1, "link": 32},
       "107": {"name": "灵石碎片", "color": 1, "icon": 101, "type": 100, "level": 1},
       "108": {"name": "令牌", "color": 1, "icon": 101, "type": 240, "level": 1, "link": -1, "dealPrice": 5},
+      "109": {"name": "坐骑直升丹", "color": 4, "icon": 101, "type": 251, "level": 1, "link": 41},
+      "110": {"name": "幻形卡", "color": 4, "icon": 101, "type": 100, "level": 1, "link": 43},
+      "111": {"name": "霓裳礼盒", "color": 4, "icon": 101, "type": 100, "level": 1},
       "201": {"name": "流光剑", "color": 3, "icon": 102, "type": 1, "level": 10,
               "staitcAttrs": [{"type": 5, "value": 120}], "conds": [{"cond": 1, "value": 1}, {"cond": 5, "value": 3}]},
       "202": {"name": "青锋剑", "color": 2, "icon": 102, "type": 1, "level": 10, "staitcAttrs": [{"type": 5, "value": 100}]},
@@ -105,7 +111,8 @@ inline void writeTables(const std::filesystem::path& root) {
     writeFile(root / "res/data/config/equip/EquipJingLianGeneralConf.json",
               R"({"addAttrConf": [{"attrType": 5, "attrValue": 30, "refineStoneId": 104}]})");
     writeFile(root / "res/data/config/special/specialItem.json",
-              R"([{"itemId": 290, "itemType": 6, "modelId": [3001]}])");
+              R"([{"itemId": 290, "itemType": 6, "modelId": [3001]}, {"itemId": 110, "itemType": 6, "modelId": [3002]},
+                  {"itemId": 111, "itemType": 1, "modelId": [1008, 2008]}])");
     // Read once per program (the fashion table is never reloaded): every test writes the same.
     writeFile(root / "res/data/config/fashion/fashionConf.json",
               R"([{"id": 4, "name": "流云霓裳", "type": 1, "attrs": [], "modelId": [{"modId": 1008, "sex": 0}],

@@ -3,6 +3,8 @@
 #include "gamecore/systems/clothes/view/ClothesWinView.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "outside/ActiveStepWin.h"
 #include "tests/support/Tap.h"
 #include "tests/tips/TipsFixture.h"
 
@@ -77,6 +79,40 @@ TEST_F(TipsTest, AnUnusableOrUnownedItemSendsNothing) {
     tips().onUse(kCompound, 0);   // no link
     tips().onOneKeyUse(kFashion, 0);
     EXPECT_TRUE(bodies(8, 7).empty());
+}
+
+
+TEST_F(TipsTest, AnUpgradePillBelowItsTriggerStageAsksFirst) {
+    bag({item(kMountPill, 90, 1, 0)});
+    auto& mount = MountModel::instance();
+    tips().onUse(kMountPill, 0);
+    EXPECT_EQ(CenterNotice::shown().back(), "系统未开启") << "the mount line is closed";
+    capture->clearSent();
+
+    mount.getSysModel()[0].stage = 3;
+    mount.triggers()[{1, kMountPill}] = 5;
+    tips().onUse(kMountPill, 0);
+    EXPECT_TRUE(bodies(8, 7).empty());
+    auto dialog = std::dynamic_pointer_cast<SkillResetTips>(ui().find_window(SkillResetTips::kWindowName));
+    ASSERT_TRUE(dialog);
+    testsupport::tap(*dialog->getButtonConfirm());
+    EXPECT_EQ(bodies(8, 7), (Bodies{seriesCount(90, 0)}));
+    EXPECT_EQ(mount.openedWindows(), (std::vector<std::pair<int, bool>>{{1, false}}));
+
+    mount.getSysModel()[0].stage = 5;
+    tips().onUse(kMountPill, 0);
+    EXPECT_EQ(bodies(8, 7).size(), 2u) << "at the trigger stage it is used at once";
+    EXPECT_FALSE(ui().find_window(SkillResetTips::kWindowName));
+}
+
+TEST_F(TipsTest, AShapeItemOpensItsLinesActivationPromptOnlyWhenTheLineIsOpen) {
+    ActiveStepWin::openedLines().clear();
+    tips().onUse(kMountShape, 0);
+    EXPECT_EQ(CenterNotice::shown().back(), "系统未开启");
+    EXPECT_TRUE(ActiveStepWin::openedLines().empty());
+    enableFeature(SystemIDS::siMount);
+    tips().onUse(kMountShape, 0);
+    EXPECT_EQ(ActiveStepWin::openedLines(), (std::vector<int>{1}));
 }
 
 }  // namespace
