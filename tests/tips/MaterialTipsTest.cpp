@@ -98,3 +98,18 @@ TEST_F(TipsTest, TimedStacksShowTheirExpiryAndRecipesTheirCost) {
 
 }  // namespace
 }  // namespace tipstest
+
+namespace tipstest {
+namespace {
+
+TEST_F(TipsTest, ATouchBesideTheMaterialTooltipClosesIt) {
+    tips().openTipsByItemId(kStone);
+    auto window = material();
+    ASSERT_TRUE(window);
+    ASSERT_NE(window->windowView, window->view);
+    testsupport::tap(*std::static_pointer_cast<engine::Widget>(window->windowView));
+    EXPECT_FALSE(material());
+}
+
+}  // namespace
+}  // namespace tipstest

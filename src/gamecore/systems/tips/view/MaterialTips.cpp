@@ -13,6 +13,7 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/tips/view/TipsButton.h"
+#include "gamecore/systems/tips/view/TipsFrame.h"
 #include "outside/GUIRichText.h"
 
 namespace {
@@ -42,6 +43,7 @@ MaterialTips::MaterialTips(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
       frame_(requiredWidget<engine::Widget>("Panel_1")),
       btnsPanel_(requiredWidget<engine::Widget>("btns_panel")) {
     view->setAnchorPoint({0.5f, 0.0f});
+    tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
 void MaterialTips::registerWindow() {

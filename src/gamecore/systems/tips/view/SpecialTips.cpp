@@ -22,6 +22,7 @@
 #include "gamecore/systems/fabao/view/Fabao.h"
 #include "gamecore/systems/tips/config/SpecialTipConfig.h"
 #include "gamecore/systems/tips/view/TipsButton.h"
+#include "gamecore/systems/tips/view/TipsFrame.h"
 #include "outside/GUIRichText.h"
 
 namespace {
@@ -77,6 +78,7 @@ SpecialTips::SpecialTips(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     expiryValue_->setAnchorPoint({0.0f, 0.0f});
     expiryValue_->setPosition(half - 40, 9);
     display_->addChild(expiryValue_);
+    tipsframe::closeOnTouchBeside(*this, [this] { closeWin(); });
 }
 
 void SpecialTips::registerWindow() {
