@@ -89,6 +89,10 @@ public:
         opened_.clear();
         hasOpen_ = false;
         arrows_ = {};
+        gearInUse_.clear();
+        putOn_.clear();
+        putOff_.clear();
+        triggers_.clear();
     }
 
     static bool isLine(int line) { return line >= 1 && line <= kLineCount; }
@@ -168,6 +172,32 @@ public:
     }
     bool getArrowState(int line) const { return isLine(line) && arrows_[index(line)]; }
 
+    // ---- tooltips and item use ----
+    // The worn gear of the advancement lines by template type (what the
+    // owning feature put there; empty by default).
+    std::map<int, std::shared_ptr<UserItem>>& wornGear() { return gearInUse_; }
+    // Puts on / takes off the gear of its line; the requests of the lines
+    // come with the feature: the series asked for are kept.
+    void putOnEquip(const UserItem& item) { putOn_.push_back(item.series); }
+    void putOffEquip(const UserItem& item) { putOff_.push_back(item.series); }
+    const std::vector<std::int64_t>& putOnRequests() const { return putOn_; }
+    const std::vector<std::int64_t>& putOffRequests() const { return putOff_; }
+    // The stage from which the line's pill works best (set by the feature), or nothing.
+    std::map<std::pair<int, int>, int>& triggers() { return triggers_; }
+    std::optional<int> getTrigger(int line, int itemId) const {
+        auto it = triggers_.find({line, itemId});
+        return it == triggers_.end() ? std::nullopt : std::optional<int>(it->second);
+    }
+    // The lines' names and feature ids, by line - 1.
+    static const std::array<std::string, kLineCount>& getSysName() {
+        static const std::array<std::string, kLineCount> kNames = {"坐骑", "翅膀", "神兵", "宠物",
+                                                                   "法器", "剑气", "影迹"};
+        return kNames;
+    }
+    static const std::array<int, kLineCount>& getSysIds() {
+        static const std::array<int, kLineCount> kIds = {6, 7, 9, 8, 10, 11, 12};
+        return kIds;
+    }
 
 private:
     friend ModelSingleton;
@@ -210,4 +240,7 @@ public:
 private:
     std::map<int, int> gearGrades_;
     std::map<int, std::shared_ptr<UserItem>> gearInUse_;
+    std::vector<std::int64_t> putOn_;
+    std::vector<std::int64_t> putOff_;
+    std::map<std::pair<int, int>, int> triggers_;
 };

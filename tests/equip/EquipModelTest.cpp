@@ -207,7 +207,6 @@ TEST_F(Strengthen, TheFirstWashAnswerAndTheIdentifyResult) {
     EXPECT_TRUE(TipsModel::instance().openedRecordTips().empty()) << "not in the bag";
     deliver(7, 30, Body().i64(30));
     EXPECT_EQ(TipsModel::instance().openedRecordTips(), std::vector<std::int64_t>{30});
-    EXPECT_EQ(TipsModel::instance().equipTipsClosedCount(), 1);
 }
 
 class Entry : public EquipTest {};

@@ -37,6 +37,9 @@ namespace {
 
 using namespace engine;
 using testsupport::inked;
+using testsupport::inkMask;
+using testsupport::maskAgreement;
+using testsupport::windowBox;
 
 bool white(int r, int g, int b) {
     return r > 240 && g > 240 && b > 240;
@@ -46,25 +49,6 @@ bool dark(int r, int g, int b) {
 }
 bool near(int r, int g, int b, int R, int G, int B) {
     return std::abs(r - R) < 30 && std::abs(g - G) < 30 && std::abs(b - B) < 30;
-}
-
-// The pixels that `ink` accepts in a box of the screenshot, as a mask.
-std::vector<bool> mask(const RgbaImage& img, Rect box, bool (*ink)(int, int, int)) {
-    std::vector<bool> out;
-    for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y)
-        for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
-            const int py = img.height - 1 - y;
-            out.push_back(ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2)));
-        }
-    return out;
-}
-
-// Share of the pixels of `a` that agree with `b` (two boxes of one size).
-double agreement(const std::vector<bool>& a, const std::vector<bool>& b) {
-    if (a.size() != b.size() || a.empty()) return 0;
-    std::size_t same = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) same += a[i] == b[i] ? 1 : 0;
-    return static_cast<double>(same) / static_cast<double>(a.size());
 }
 
 class ItemSlotShots : public ::testing::Test {
@@ -106,13 +90,6 @@ protected:
         scene->addChild(s->view);
         slots_.push_back(s);
         return s;
-    }
-    static Rect onWindow(const Node& node) {
-        const Size size = node.getContentSize();
-        const Vec2 a = node.convertToWorldSpace({0, 0});
-        const Vec2 b = node.convertToWorldSpace({size.width, size.height});
-        return {std::floor(std::min(a.x, b.x)), std::floor(std::min(a.y, b.y)), std::ceil(std::abs(b.x - a.x)),
-                std::ceil(std::abs(b.y - a.y))};
     }
     // The border pixel half-way up the slot's left edge.
     static bool borderIs(const RgbaImage& img, const BagSlot& s, int R, int G, int B) {
@@ -179,23 +156,23 @@ TEST_F(ItemSlotShots, ARowOfSlotsShowsQualitiesCountsAndMarks) {
             << "quality " << q;
 
     // "1万": white glyphs where the reference has them.
-    const Rect countBox = onWindow(*tenThousands->getCountStringNode());
-    const Rect refBox = onWindow(*reference);
+    const Rect countBox = windowBox(*tenThousands->getCountStringNode());
+    const Rect refBox = windowBox(*reference);
     EXPECT_EQ(tenThousands->getCountStringNode()->getString(), "1万");
     EXPECT_GT(inked(img, countBox, white), 40) << "the count is drawn";
     ASSERT_EQ(countBox.size, refBox.size);
-    EXPECT_GT(agreement(mask(img, countBox, white), mask(img, refBox, white)), 0.97) << "and it reads 1万";
+    EXPECT_GT(maskAgreement(inkMask(img, countBox, white), inkMask(img, refBox, white)), 0.97) << "and it reads 1万";
 
     // The lock of the bound piece (flag 9), none for flag 8 (identified only).
     const auto lockColour = [](int r, int g, int b) { return near(r, g, b, 250, 200, 60); };
-    EXPECT_GT(inked(img, onWindow(*bound->mark(BagSlot::Mark::Bound)), lockColour), 30);
-    const Rect noLock = {onWindow(*identifiedOnly->view).origin + Vec2{4, 6}, {22, 22}};
+    EXPECT_GT(inked(img, windowBox(*bound->mark(BagSlot::Mark::Bound)), lockColour), 30);
+    const Rect noLock = {windowBox(*identifiedOnly->view).origin + Vec2{4, 6}, {22, 22}};
     EXPECT_LT(inked(img, noLock, lockColour), 5);
     // The time-limit clock's red ring and the unidentified banner.
-    EXPECT_GT(inked(img, onWindow(*timed->mark(BagSlot::Mark::TimeLimit)),
+    EXPECT_GT(inked(img, windowBox(*timed->mark(BagSlot::Mark::TimeLimit)),
                     [](int r, int g, int b) { return near(r, g, b, 230, 60, 40); }),
               30);
-    EXPECT_GT(inked(img, onWindow(*unidentified->mark(BagSlot::Mark::Unidentified)),
+    EXPECT_GT(inked(img, windowBox(*unidentified->mark(BagSlot::Mark::Unidentified)),
                     [](int r, int g, int b) { return near(r, g, b, 200, 40, 40); }),
               300);
 }
@@ -213,7 +190,7 @@ TEST_F(ItemSlotShots, TheSellDialogShowsTheItemAndTheCount) {
     auto reference = Text::create("小还丹", name->getFontName(), name->getFontSize());
     reference->setTextColor(name->getTextColor());
     window.runFrames(30);
-    const Rect nameBox = onWindow(*name);
+    const Rect nameBox = windowBox(*name);
     const Vec2 at = name->convertToWorldSpace({0, 0});
     reference->setAnchorPoint({0, 0});
     reference->setPosition(at.x > 500 ? at.x - 400 : at.x + 400, 40 + (at.y - std::floor(at.y)));
@@ -227,11 +204,11 @@ TEST_F(ItemSlotShots, TheSellDialogShowsTheItemAndTheCount) {
 
     const RgbaImage img = window.shoot("sellItemWin", 3);
     EXPECT_GT(inked(img, nameBox, dark), 60) << "the item name";
-    const Rect refBox = onWindow(*reference);
+    const Rect refBox = windowBox(*reference);
     ASSERT_EQ(nameBox.size, refBox.size);
-    EXPECT_GT(agreement(mask(img, nameBox, dark), mask(img, refBox, dark)), 0.95) << "reads 小还丹";
-    EXPECT_GT(inked(img, onWindow(*w->countField()), dark), 20) << "the count 4";
-    EXPECT_GT(inked(img, onWindow(*max), dark), 20) << "\" / 5\"";
+    EXPECT_GT(maskAgreement(inkMask(img, nameBox, dark), inkMask(img, refBox, dark)), 0.95) << "reads 小还丹";
+    EXPECT_GT(inked(img, windowBox(*w->countField()), dark), 20) << "the count 4";
+    EXPECT_GT(inked(img, windowBox(*max), dark), 20) << "\" / 5\"";
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "config/Config.h"
 #include "engine/backend/sdl/ImageFile.h"
@@ -112,6 +114,34 @@ inline int inked(const engine::RgbaImage& img, engine::Rect box, const std::func
 inline int inked(const engine::RgbaImage& img, const engine::Node& widget,
                  const std::function<bool(int, int, int)>& ink) {
     return inked(img, dynamic_cast<const engine::Widget&>(widget).getWorldBoundingBox(), ink);
+}
+
+// Which pixels of a box (window pixels, y up) `ink` accepts, row by row: a
+// text drawn in a window compared with the same text drawn alone.
+inline std::vector<bool> inkMask(const engine::RgbaImage& img, engine::Rect box, bool (*ink)(int, int, int)) {
+    std::vector<bool> out;
+    for (int y = static_cast<int>(box.getMinY()); y < static_cast<int>(box.getMaxY()); ++y)
+        for (int x = static_cast<int>(box.getMinX()); x < static_cast<int>(box.getMaxX()); ++x) {
+            const int py = img.height - 1 - y;
+            out.push_back(ink(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2)));
+        }
+    return out;
+}
+// Share of the pixels of two masks of one size that agree; 0 for masks of
+// different sizes or empty ones.
+inline double maskAgreement(const std::vector<bool>& a, const std::vector<bool>& b) {
+    if (a.size() != b.size() || a.empty()) return 0;
+    std::size_t same = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) same += a[i] == b[i] ? 1 : 0;
+    return static_cast<double>(same) / static_cast<double>(a.size());
+}
+// A node's box on the window in whole pixels.
+inline engine::Rect windowBox(const engine::Node& node) {
+    const engine::Size size = node.getContentSize();
+    const engine::Vec2 a = node.convertToWorldSpace({0, 0});
+    const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
+    return {std::floor(std::min(a.x, b.x)), std::floor(std::min(a.y, b.y)), std::ceil(std::abs(b.x - a.x)),
+            std::ceil(std::abs(b.y - a.y))};
 }
 
 // Pixels that differ clearly between two screenshots of the same size inside

@@ -58,6 +58,8 @@ public:
 
     // The role's bag (the starting bag before the role's first request).
     std::vector<Stack>& bagOf(std::int32_t roleId);
+    // The whole bag as its pages (8, 4), after a change made through bagOf.
+    std::vector<native::Frame> bagPages(std::int32_t roleId) { return pages(bag(roleId)); }
 
 private:
     struct Bag {

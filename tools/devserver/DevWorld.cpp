@@ -380,6 +380,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(items->log);
         return numbered(std::move(items->frames));
     }
+    if (auto tips = tips_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
+        log(tips->log);
+        return numbered(std::move(tips->frames));
+    }
     // ---- target panel and world level ----
     const auto heroRole = roles_.find(session_.roleId);
     if (auto target = DevTarget::handle(f, heroRole == roles_.end() ? 1 : heroRole->second.role.level)) {

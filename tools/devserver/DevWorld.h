@@ -33,6 +33,7 @@
 #include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
+#include "tools/devserver/DevTips.h"
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevDecorate.h"
 #include "tools/devserver/DevGodEquip.h"
@@ -277,6 +278,7 @@ private:
     DevHundun hundun_;
     DevFashion fashion_;
     DevItems items_;
+    DevTips tips_;
     DevSettings settings_;
     DevDungeon dungeon_;
     DevTalk talk_;

@@ -145,6 +145,11 @@ EntitySizeConfig loadSizes() {
         c.legendAttr[slotType] = std::move(list);
         return true;
     });
+    if (const auto ids = json->find("onekeyItemIdExcept"); ids != json->end() && ids->is_array()) {
+        for (const auto& id : *ids) {
+            if (id.is_number_integer()) c.onekeyItemIdExcept.push_back(id.get<int>());
+        }
+    }
     if (json->contains("hpBarDelayShowLevel")) {
         if (auto level = tablefile::int32(*json, "hpBarDelayShowLevel")) {
             c.hpBarDelayShowLevel = *level;

@@ -67,6 +67,8 @@ struct EntitySizeConfig {
     // for putting on at once.
     int equipShowLv = kDefaultEquipShowLv;
     static constexpr int kDefaultEquipShowLv = 80;
+    // Item ids that never offer one-key use.
+    std::vector<int> onekeyItemIdExcept;
 };
 
 class MonsterConfig {

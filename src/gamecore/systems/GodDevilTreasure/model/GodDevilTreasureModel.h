@@ -3,6 +3,11 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
+#include "gamecore/protocol/PacketDispatcher.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -12,12 +17,30 @@ public:
     void init_protocol_cc() { registerArrivals("GodDevilTreasureModel", 175, {75, 76, 77, 78, 80, 81, 82, 83}); }
 
     // Reset: forgets its records, awards, button and warehouse data. Nothing of it is held yet.
-    void fini() {}
+    void fini() { warehouse_.clear(); }
 
     // The operational activity of the god-devil treasure.
     static constexpr int actId = 105;
 
+    // ---- warehouse ----
+    struct WarehouseEntry {
+        int itemId = 0;
+        std::int64_t series = 0;
+        bool operator==(const WarehouseEntry&) const = default;
+    };
+    // The warehouse list (the feature fills it from its messages).
+    std::vector<WarehouseEntry>& warehouseData() { return warehouse_; }
+    const std::vector<WarehouseEntry>& getWarehouseData() const { return warehouse_; }
+    // Takes the entries out: (175, 79) with their count and each series.
+    void requestGetWarehouseItem(const std::vector<WarehouseEntry>& entries) {
+        ValueList series;
+        for (const auto& entry : entries) series.emplace_back(entry.series);
+        const auto count = static_cast<std::int64_t>(series.size());
+        PacketDispatcher::send_protocol(175, 79, {Value(count), Value(std::move(series))});
+    }
+
 private:
     friend ModelSingleton;
     GodDevilTreasureModel() = default;
+    std::vector<WarehouseEntry> warehouse_;
 };

@@ -13,6 +13,7 @@ struct Table {
     bool loaded = false;
     std::vector<AncientConfig::ArtifactRow> rows;
     std::optional<std::map<int, int>> stoneIcons;
+    std::optional<std::map<int, AncientConfig::StoneRow>> stones;
 };
 
 Table& table() {
@@ -67,6 +68,56 @@ std::string AncientConfig::getIconById(int stoneId) {
     }
     const auto it = icons->find(stoneId);
     return "icon/artifacts/" + std::to_string(it == icons->end() ? 1 : it->second) + ".png";
+}
+
+namespace {
+
+const AncientConfig::StoneRow* stoneRow(int stoneId) {
+    auto& stones = table().stones;
+    if (!stones) {
+        stones.emplace();
+        if (auto json = tablefile::readObject(AncientConfig::kStoneFile, "AncientConfig:")) {
+            for (const auto& [key, row] : json->items()) {
+                const auto id = tablefile::parseKey(key);
+                if (!id || !row.is_object()) continue;
+                AncientConfig::StoneRow out;
+                if (auto text = tablefile::text(row, "CanNotInlay")) {
+                    out.canNotInlay = *text;
+                } else if (auto number = tablefile::int32(row, "CanNotInlay")) {
+                    out.canNotInlay = std::to_string(*number);
+                }
+                out.pos = tablefile::int32(row, "pos").value_or(0);
+                if (auto levels = row.find("StoneLevel"); levels != row.end() && levels->is_array()) {
+                    for (const auto& level : *levels) {
+                        if (!level.is_object()) continue;
+                        out.levels.push_back({tablefile::int32(level, "level").value_or(0),
+                                              tablefile::int32(level, "needExp").value_or(0)});
+                    }
+                }
+                (*stones)[*id] = std::move(out);
+            }
+        }
+    }
+    auto it = stones->find(stoneId);
+    return it == stones->end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+std::string AncientConfig::getCanNotInlay(int stoneId) {
+    const auto* row = stoneRow(stoneId);
+    return row ? row->canNotInlay : std::string();
+}
+
+int AncientConfig::getStonePos(int stoneId) {
+    const auto* row = stoneRow(stoneId);
+    return row ? row->pos : 0;
+}
+
+const std::vector<AncientConfig::StoneLevel>& AncientConfig::getStoneInfo(int stoneId) {
+    static const std::vector<StoneLevel> kNone;
+    const auto* row = stoneRow(stoneId);
+    return row ? row->levels : kNone;
 }
 
 void AncientConfig::reload() {

@@ -30,6 +30,25 @@ public:
     // a row.
     static constexpr const char* kStoneFile = "res/data/config/artifacts/ArtifactsStoneConf.json";
     static std::string getIconById(int stoneId);
+    // The stone rows of the same table, as far as the stone tooltips read
+    // them: {"CanNotInlay": "0" (may be inlaid) or another text, "pos": hole
+    // counted from 0, "StoneLevel": [{"level", "needExp"}], the last row the
+    // top level}.
+    struct StoneLevel {
+        int level = 0;
+        int needExp = 0;
+    };
+    struct StoneRow {
+        std::string canNotInlay = "0";
+        int pos = 0;
+        std::vector<StoneLevel> levels;
+    };
+    // The row's CanNotInlay; empty for a stone without a row.
+    static std::string getCanNotInlay(int stoneId);
+    // The stone's hole counted from 0 (0 without a row).
+    static int getStonePos(int stoneId);
+    // The stone's level rows; empty without a row.
+    static const std::vector<StoneLevel>& getStoneInfo(int stoneId);
     // Forgets the table, so that the next use reads it again (tests).
     static void reload();
 };

@@ -4,10 +4,34 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <tuple>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/systems/ancient/config/AncientConfig.h"
+
+// A soul stone's state as the server sent it.
+struct AncientStoneState {
+    int id = 0;
+    std::int64_t series = 0;
+    int level = 0;
+    int exp = 0;
+};
+
+// A soul-stone record of the artifact windows: the stone, its state, its
+// artifact and, for an inlaid stone, its hole counted from 1.
+struct AncientStoneRecord {
+    int id = 0;
+    std::int64_t series = 0;
+    AncientStoneState data;
+    int artifactsId = 0;
+    std::optional<int> pos;
+};
 
 class AncientModel : public ModelSingleton<AncientModel> {
 public:
@@ -25,9 +49,40 @@ public:
     void requestShenXuUIData() { PacketDispatcher::send_protocol(140, 12); }
 
     // Reset: forgets the artifact, bag and soul-stone data and the chosen artifact. Nothing of it is held yet.
-    void fini() {}
+    void fini() {
+        artifacts_.reset();
+        swapped_.reset();
+    }
+
+    // ---- stones and holes (tooltips) ----
+    struct Hole {
+        int pos = 0;  // counted from 1
+        AncientStoneState stoneData;
+    };
+    // Per artifact id its filled holes; nothing before the artifact data
+    // arrived (the feature fills it).
+    using ArtifactsInfo = std::map<int, std::vector<Hole>>;
+    std::optional<ArtifactsInfo>& artifactsInfo() { return artifacts_; }
+    const std::optional<ArtifactsInfo>& getAllArtfactsInfo() const { return artifacts_; }
+    // Inlays the stone: (140, 4) with the artifact and the stone's series.
+    void reqLayIn(int artifactsId, std::int64_t series, int stoneId) {
+        layInStone_ = stoneId;
+        PacketDispatcher::send_protocol(140, 4, {artifactsId, series});
+    }
+    // Takes the stone of the hole (from 1) out: (140, 5) with the artifact and the hole - 1.
+    void reqLayOut(int artifactsId, int hole, int stoneId) {
+        layOutStone_ = {artifactsId, hole, stoneId};
+        PacketDispatcher::send_protocol(140, 5, {artifactsId, hole - 1});
+    }
+    // The stone that leaves its hole.
+    void setSwapItemHoleData(const AncientStoneState& state) { swapped_ = state; }
+    const std::optional<AncientStoneState>& swapItemHoleData() const { return swapped_; }
 
 private:
     friend ModelSingleton;
     AncientModel() = default;
+    std::optional<ArtifactsInfo> artifacts_;
+    std::optional<int> layInStone_;
+    std::optional<std::tuple<int, int, int>> layOutStone_;
+    std::optional<AncientStoneState> swapped_;
 };

@@ -4,6 +4,15 @@
 #pragma once
 
 #include <optional>
+#include "gamecore/struct/UserItem.h"
+
+#include "gamecore/protocol/PacketDispatcher.h"
+
+
+#include <memory>
+
+#include <map>
+
 #include <cstdint>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -22,6 +31,8 @@ public:
     void fini() {
         redPoint_ = false;
         childGrade_.reset();
+        equipList_.reset();
+        takeOnSeries_.reset();
     }
 
     // Asks the server to make the hero's child use the skill on the target at the map point:
@@ -39,9 +50,27 @@ public:
     // (the feature sets it).
     std::optional<int> getChildGrade() const { return childGrade_; }
     void setChildGrade(std::optional<int> grade) { childGrade_ = grade; }
+    // ---- worn gear (tooltips) ----
+    // The worn gear keyed by template type; nothing before the data arrived
+    // (the feature fills it).
+    using EquipList = std::map<int, std::shared_ptr<UserItem>>;
+    std::optional<EquipList>& equipItemList() { return equipList_; }
+    const std::optional<EquipList>& getEquipItemList() const { return equipList_; }
+    // Put on / take off a piece: (188, 33) / (188, 34) with the series.
+    void requestTakeOnEquip(std::int64_t series) {
+        takeOnSeries_ = series;
+        PacketDispatcher::send_protocol(kSys, 33, {series});
+    }
+    void requestTakeOffEquip(std::int64_t series) {
+        PacketDispatcher::send_protocol(kSys, 34, {series});
+    }
+    // The bag piece of the last put-on request.
+    std::optional<std::int64_t> takeOnSeries() const { return takeOnSeries_; }
 
 private:
     bool redPoint_ = false;
+    std::optional<EquipList> equipList_;
+    std::optional<std::int64_t> takeOnSeries_;
     friend ModelSingleton;
     BringUpModel() = default;
     std::optional<int> childGrade_;

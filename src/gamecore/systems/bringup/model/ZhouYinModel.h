@@ -4,6 +4,17 @@
 #pragma once
 
 #include <optional>
+#include "gamecore/struct/UserItem.h"
+
+#include "gamecore/protocol/PacketDispatcher.h"
+
+#include <cstdint>
+
+
+#include <memory>
+
+#include <map>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -16,6 +27,8 @@ public:
     void fini() {
         redPoint_ = false;
         grade_.reset();
+        equipList_.reset();
+        takeOnSeries_.reset();
     }
 
     // The system menu's red dot: on while a curse seal can be raised. Off until the feature
@@ -29,9 +42,27 @@ public:
     // feature sets it).
     std::optional<int> getCurZhouYinGrade() const { return grade_; }
     void setCurZhouYinGrade(std::optional<int> grade) { grade_ = grade; }
+    // ---- worn gear (tooltips) ----
+    // The worn gear keyed by template type; empty before the data arrived
+    // (the feature fills it).
+    using EquipList = std::map<int, std::shared_ptr<UserItem>>;
+    std::optional<EquipList>& equipItemList() { return equipList_; }
+    const std::optional<EquipList>& getEquipItemList() const { return equipList_; }
+    // Put on / take off a piece: (190, 18) / (190, 19) with the series.
+    void requestTakeOnEquip(std::int64_t series) {
+        takeOnSeries_ = series;
+        PacketDispatcher::send_protocol(190, 18, {series});
+    }
+    void requestTakeOffEquip(std::int64_t series) {
+        PacketDispatcher::send_protocol(190, 19, {series});
+    }
+    // The bag piece of the last put-on request.
+    std::optional<std::int64_t> takeOnSeries() const { return takeOnSeries_; }
 
 private:
     bool redPoint_ = false;
+    std::optional<EquipList> equipList_;
+    std::optional<std::int64_t> takeOnSeries_;
     friend ModelSingleton;
     ZhouYinModel() = default;
     std::optional<int> grade_;

@@ -225,12 +225,14 @@ std::shared_ptr<UserItem> EquipModel::getMaxGemStone(int gemType) const {
     return best;
 }
 
-bool EquipModel::isCanWash(const Record& item) const {
-    if (!item) return false;
+bool EquipModel::isCanWash(const Record& item) const { return item && isCanWash(*item); }
+
+bool EquipModel::isCanWash(const UserItem& piece) const {
+    const UserItem* item = &piece;
     const ItemRow* row = templateOf(*item);
     if (!row) return false;
     const auto worn = getEquipByType(row->type);
-    if (!worn || worn == item) return false;
+    if (!worn || worn.get() == item) return false;
     const auto used = [](const UserItem& u) {
         return std::min<std::size_t>(std::min<std::size_t>(u.smith_num, kMaxWash), u.smiths.size());
     };

@@ -168,6 +168,7 @@ public:
     bool isCanUpgradGem(int gemId) const;
     std::shared_ptr<UserItem> getMaxGemStone(int gemType) const;
     bool isCanWash(const Record& item) const;
+    bool isCanWash(const UserItem& item) const;
     bool isCanUpQuality(const UserItem& item) const;
     bool isCanUpStage(const UserItem& item) const;
     bool isCanExchangeWear(const UserItem& item) const;

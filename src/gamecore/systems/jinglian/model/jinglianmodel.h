@@ -25,6 +25,9 @@ public:
     };
     const std::optional<std::vector<State>>& stateData() const { return stateData_; }
     void setStateData(std::optional<std::vector<State>> states) { stateData_ = std::move(states); }
+    // Whether the slot type can be refined now; false until the refine
+    // states arrive.
+    bool isCanJinglian(int /*slotType*/) const { return false; }
 
 private:
     friend ModelSingleton;

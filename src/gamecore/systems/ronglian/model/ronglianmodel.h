@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include "gamecore/struct/UserItem.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -13,6 +15,10 @@ public:
 
     // Reset: forgets the smelting selection and data. Nothing of it is held yet.
     void fini() {}
+
+    // Whether the piece may be smelted; nothing passes until the smelting
+    // rules are built.
+    bool isCanRonglian(const UserItem& /*item*/) const { return false; }
 
 private:
     friend ModelSingleton;

@@ -2,28 +2,39 @@
 
 #include <utility>
 
-#include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ResourceHelper.h"
 #include "common/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Helper.h"
 
-std::shared_ptr<engine::Button> TipsButton::createBtn(const std::string& text, std::function<void()> func,
-                                                      bool isShowPoint, const std::string& name) {
-    auto loaded = engineUIHelper::createCSB(kLayout);
-    auto btn = loaded.ok() ? loaded.node->getChildByName<engine::Button>("btn") : nullptr;
+namespace TipsButton {
+
+std::shared_ptr<engine::Button> createBtn(const std::string& text, std::function<void()> func, bool isShowPoint,
+                                          const std::string& name, bool guideClick) {
+    const auto root = resourceHelper::loadCSB(kLayout).getNode();
+    if (!root) return nullptr;
+    auto btn = root->getChildByName<engine::Button>("btn");
     if (!btn) {
-        Log::logError(std::string("TipsButton: the layout ") + kLayout + " has no button btn");
+        Log::logError("TipsButton: the layout has no button btn", kLayout);
         return nullptr;
     }
     btn->removeFromParent(false);
     btn->setTitleText(text);
-    btn->addClickEventListenerInstruction([func = std::move(func)](engine::Widget*) {
-        if (func) func();
-    });
+    auto click = [fn = std::move(func)](engine::Widget*) {
+        if (fn) fn();
+    };
+    if (guideClick) {
+        btn->addClickEventListenerInstruction(std::move(click));
+    } else {
+        btn->addClickEventListenerEx(std::move(click));
+    }
     if (auto dot = btn->getChildByName<engine::ImageView>("Image_1")) {
-        dot->loadTexture(kRedDotImage);
+        if (isShowPoint) dot->loadTexture(kRedDotImage);
         dot->setVisible(isShowPoint);
     }
     if (!name.empty()) btn->setName(name);
     return btn;
 }
+
+}  // namespace TipsButton

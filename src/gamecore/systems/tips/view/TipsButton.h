@@ -1,5 +1,7 @@
-// The shared tooltip button: every tooltip window's add-button operation
-// makes its buttons here, from the layout "csd/bag/tips_btn".
+// The button every tooltip window puts in its button column: the "btn" of
+// the layout "csd/bag/tips_btn", titled with its label, its red dot
+// "Image_1" shown only when asked, and the widget name of its row, so that
+// the new-player guide can find it and fire its click.
 // Game thread only.
 #pragma once
 
@@ -11,18 +13,17 @@ namespace engine {
 class Button;
 }
 
-class TipsButton {
-public:
-    TipsButton() = delete;
+namespace TipsButton {
 
-    static constexpr const char* kLayout = "csd/bag/tips_btn";
-    static constexpr const char* kRedDotImage = "ui/common_/new_notice.png";
+inline constexpr const char* kLayout = "csd/bag/tips_btn";
+inline constexpr const char* kRedDotImage = "ui/common_/new_notice.png";
+// The height step between two buttons of a column.
+inline constexpr float kStep = 55.0f;
 
-    // The layout's "btn", detached from the loaded node, titled `text`; its
-    // click runs `func` and is one the new-player guide can observe and fire;
-    // its red dot "Image_1" shows only with `isShowPoint`; a non-empty `name`
-    // becomes its widget name. Nothing (logged) when the layout cannot be
-    // loaded or has no "btn".
-    static std::shared_ptr<engine::Button> createBtn(const std::string& text, std::function<void()> func,
-                                                     bool isShowPoint, const std::string& name = {});
-};
+// The button, detached from its layout and not yet placed; nullptr (with the
+// loader's error line) when the layout cannot be loaded. `guideClick` makes
+// the click one the guide can observe and fire; otherwise a plain click.
+std::shared_ptr<engine::Button> createBtn(const std::string& text, std::function<void()> func, bool isShowPoint,
+                                          const std::string& name = {}, bool guideClick = true);
+
+}  // namespace TipsButton

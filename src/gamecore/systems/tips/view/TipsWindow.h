@@ -14,6 +14,9 @@
 
 #include "gamecore/struct/UserItem.h"
 
+struct AncientStoneRecord;
+struct GossipCardRecord;
+
 // The tooltip contexts that select a tooltip's button rows. Openers pass the
 // numbers; the values never change.
 enum class TipsStatus {
@@ -110,4 +113,25 @@ public:
                          std::optional<TipsStatus> status, bool isNeedLegend, bool isWash) = 0;
     virtual void hideButton() = 0;
     virtual void onTestClick() = 0;
+};
+
+// The soul-stone window "AncientTip": the stone (or the stone id when there
+// is no record) in a context; EquipWin marks it worn. A button calls its
+// function with the window's record and then closes the window.
+class TipsStoneWindow {
+public:
+    virtual ~TipsStoneWindow() = default;
+    virtual void setData(const AncientStoneRecord& record, std::optional<int> stoneId, TipsStatus status) = 0;
+    virtual void addBtn(const std::string& text, std::function<void(const AncientStoneRecord&)> func) = 0;
+};
+
+// The gossip-card window "GossipCardItemTip": the card with its set bonuses
+// over the wear data; EquipWin (or setIsWear) marks it worn. Buttons as the
+// soul-stone window's.
+class TipsCardWindow {
+public:
+    virtual ~TipsCardWindow() = default;
+    virtual void setData(const GossipCardRecord& card, TipsStatus status, const std::vector<GossipCardRecord>& wear) = 0;
+    virtual void setIsWear(bool flag) = 0;
+    virtual void addBtn(const std::string& text, std::function<void(const GossipCardRecord&)> func) = 0;
 };

@@ -1,0 +1,24 @@
+// ActiveStepWin lies outside the client: the activation prompt of an
+// advancement line. This stand-in keeps the lines it was asked for and
+// shows the placeholder window "activeStepWin" with the line as parameter.
+#pragma once
+
+#include <vector>
+
+#include "gamecore/systems/common/ui/StandInWin.h"
+
+namespace ActiveStepWin {
+
+inline constexpr const char* kWindowName = "activeStepWin";
+
+inline std::vector<int>& openedLines() {
+    static std::vector<int> lines;
+    return lines;
+}
+
+inline void createTipWin(int line) {
+    openedLines().push_back(line);
+    StandInWin::show(kWindowName, line);
+}
+
+}  // namespace ActiveStepWin

@@ -1,0 +1,166 @@
+// The material tooltip drawn by the desktop backend: "materialTips" of an
+// owned stack with its name, count, description and its column of three
+// buttons, read back from the screenshot (tipsshots/ under the build
+// folder). The texts are checked against the same texts drawn alone. Skips
+// without a display.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/Log.h"
+#include "common/ResourcePaths.h"
+#include "common/ui/UIManager.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/tips/config/SpecialTipConfig.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/MaterialTips.h"
+#include "tests/native/TempDir.h"
+#include "tests/support/Display.h"
+#include "tests/support/ShotWindow.h"
+
+namespace {
+
+using namespace engine;
+using testsupport::inked;
+using testsupport::inkMask;
+using testsupport::maskAgreement;
+using testsupport::windowBox;
+
+constexpr int kStone = 101;
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+bool white(int r, int g, int b) {
+    return r > 200 && g > 200 && b > 200;
+}
+bool dark(int r, int g, int b) {
+    return r < 90 && g < 80 && b < 60;
+}
+bool blue(int r, int g, int b) {
+    return b > 170 && r < 90 && g > 90 && g < 170;
+}
+
+class TipsShots : public ::testing::Test {
+protected:
+    TipsShots() : window("tipsshots") {}
+    void SetUp() override {
+        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
+        if (!window.open("tooltip screenshots", dataDir_.path().string(), "{}"))
+            GTEST_SKIP() << "the display cannot be opened";
+        Log::silencePrint();
+        oldRoot_ = ResourcePaths::root();
+        writeFile(tables_.path() / "res/data/config/item/StdItems0.json", R"({
+          "101": {"name": "灵石", "color": 2, "icon": 101, "type": 100, "level": 1, "link": -1, "dealPrice": 100,
+                  "desc": "可用于合成", "getPath": "{c=ffff00}商城购买"}
+        })");
+        ResourcePaths::setRoot(tables_.path());
+        reloadTables();
+        scene = Scene::create();
+        Director::instance().runWithScene(scene);
+        auto& ui = UIManager::instance();
+        ui.resetForTests();
+        ui.init();
+        ui.switchScene(scene.get());
+        TipsModel::instance().fini();
+    }
+    void TearDown() override {
+        if (!window.isOpen()) return;
+        TipsModel::instance().fini();
+        ItemModel::instance().setBagData(0, {});
+        UIManager::instance().resetForTests();
+        ResourcePaths::setRoot(oldRoot_);
+        reloadTables();
+        scene.reset();
+        window.close();
+    }
+    static void reloadTables() {
+        ItemConfig::reload();
+        SpecialTipConfig::reload();
+    }
+    static std::shared_ptr<UserItem> stack(std::int64_t series) {
+        auto s = std::make_shared<UserItem>();
+        s->itemId = kStone;
+        s->series = series;
+        s->count = 1;
+        s->flag = 0;
+        return s;
+    }
+    // The same text drawn alone on a plain backdrop, at the fraction of a
+    // pixel of the shown one; returns the reference.
+    std::shared_ptr<Text> referenceOf(const Text& shown, float x, float y, Color3B backdropColour) {
+        auto reference = Text::create(shown.getString(), shown.getFontName(), shown.getFontSize());
+        reference->setTextColor(shown.getTextColor());
+        const Vec2 at = shown.convertToWorldSpace({0, 0});
+        reference->setAnchorPoint({0, 0});
+        reference->setPosition(x + (at.x - std::floor(at.x)), y + (at.y - std::floor(at.y)));
+        auto backdrop = Layout::create();
+        backdrop->setContentSize({shown.getContentSize().width + 20, shown.getContentSize().height + 20});
+        backdrop->setBackGroundColorType(Layout::BackGroundColorType::Solid);
+        backdrop->setBackGroundColor(backdropColour);
+        backdrop->setPosition(x - 10, y - 10);
+        scene->addChild(backdrop);
+        scene->addChild(reference);
+        return reference;
+    }
+
+    testsupport::ShotWindow window;
+    std::shared_ptr<Scene> scene;
+
+private:
+    nativetest::TempDir dataDir_;
+    nativetest::TempDir tables_;
+    std::filesystem::path oldRoot_;
+};
+
+TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {
+    auto first = stack(1);
+    ItemModel::instance().setBagData(2, {first, stack(2)});
+    TipsModel::instance().openTips(first, TipsStatus::BagWin);
+    auto tips = std::dynamic_pointer_cast<MaterialTips>(UIManager::instance().find_window(MaterialTips::kWindowName));
+    ASSERT_TRUE(tips);
+    ASSERT_EQ(tips->buttons().size(), 3u);
+    auto name = tips->seekWidgetByName<Text>("text_name");
+    auto count = tips->seekWidgetByName<Text>("text_count");
+    ASSERT_TRUE(name && count);
+    EXPECT_EQ(name->getString(), "灵石");
+    EXPECT_EQ(count->getString(), "2个");
+    window.runFrames(30);
+    auto nameRef = referenceOf(*name, 40, 560, {236, 224, 196});
+    auto countRef = referenceOf(*count, 40, 500, {236, 224, 196});
+
+    const RgbaImage img = window.shoot("materialTips", 3);
+    ASSERT_EQ(img.width, 1136);
+    const Rect nameBox = windowBox(*name);
+    ASSERT_EQ(nameBox.size, windowBox(*nameRef).size);
+    EXPECT_GT(inked(img, nameBox, blue), 30) << "the name in the blue of its quality";
+    EXPECT_GT(maskAgreement(inkMask(img, nameBox, blue), inkMask(img, windowBox(*nameRef), blue)), 0.95) << "reads 灵石";
+    const Rect countBox = windowBox(*count);
+    ASSERT_EQ(countBox.size, windowBox(*countRef).size);
+    EXPECT_GT(maskAgreement(inkMask(img, countBox, dark), inkMask(img, windowBox(*countRef), dark)), 0.95) << "reads 2个";
+
+    // The buttons stand in a column from 8 upwards, each with its white title.
+    const std::vector<std::string> titles = {"出售", "使用", "一键使用"};
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        const auto& button = tips->buttons()[i];
+        EXPECT_EQ(button->getTitleText(), titles[i]);
+        EXPECT_GT(inked(img, windowBox(*button), white), 40) << titles[i];
+    }
+    EXPECT_LT(windowBox(*tips->buttons()[0]).getMinY(), windowBox(*tips->buttons()[1]).getMinY());
+}
+
+}  // namespace
