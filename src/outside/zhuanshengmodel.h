@@ -3,6 +3,8 @@
 // handler), it answers the stages of the rebirth table, and its other operations do nothing.
 #pragma once
 
+#include <string>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
 
@@ -32,4 +34,13 @@ public:
 private:
     friend ModelSingleton;
     zhuanshengmodel() = default;
+
+    // ---- least operation the character windows call ----
+public:
+    // The display name of a rebirth level: its stage's name; empty past the table.
+    std::string getZhuangshengNameByLevel(int level) const {
+        const auto* row = zhuanshengconf::byLevel(level);
+        return row ? row->title : std::string();
+    }
+    // ---- end of the least operation ----
 };

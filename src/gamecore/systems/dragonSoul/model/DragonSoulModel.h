@@ -3,6 +3,8 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
@@ -28,4 +30,13 @@ private:
     friend ModelSingleton;
     DragonSoulModel() = default;
     int redPointCalls_ = 0;
+
+    // ---- least operations the character windows call (the dragon-soul feature completes them) ----
+public:
+    // Asks for another player's dragon souls: (7, 47) with the player's id.
+    void reqOtherDragonSoulData(std::int32_t playerId) { PacketDispatcher::send_protocol(7, 47, {playerId}); }
+    // Whether the hero's dragon soul of the part (slot type - 1) is active;
+    // none is held yet.
+    bool posIsActive(int /*pos*/) const { return false; }
+    // ---- end of the least operations ----
 };

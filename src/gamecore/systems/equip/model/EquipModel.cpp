@@ -23,3 +23,11 @@ std::shared_ptr<UserItem> EquipModel::getEquipByType(int type) const {
     }
     return nullptr;
 }
+
+// ---- least operation the equipment slot layer needs (the equipment feature completes it) ----
+#include "gamecore/systems/role/view/equip_Layer.h"
+
+void EquipModel::updateEquipLayer() {
+    if (auto layer = equip_Layer::getInstance()) layer->updateWin();
+}
+// ---- end of the least operation ----

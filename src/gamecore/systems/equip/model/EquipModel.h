@@ -119,4 +119,14 @@ private:
     int wornCount_ = 0;
     std::vector<std::optional<int>> strongPages_;
     std::vector<std::int64_t> putOnRequests_;
+
+    // ---- least operations the equipment slot layer calls (the equipment feature completes them) ----
+public:
+    // Whether the worn piece can be strengthened, broken through or inlaid now; nothing can yet.
+    bool isCanStrong(const UserItem& /*item*/) const { return false; }
+    bool isCanBreak(const UserItem& /*item*/) const { return false; }
+    bool isCanLayIn(const UserItem& /*item*/) const { return false; }
+    // Refreshes the registered equipment slot layer, if any.
+    void updateEquipLayer();
+    // ---- end of the least operations ----
 };

@@ -26,4 +26,10 @@ public:
 private:
     friend ModelSingleton;
     EquipZhuLingModel() = default;
+
+    // ---- least operation the equipment slot layer calls (the casting feature completes it) ----
+public:
+    // The hero's casting level of the slot type; none is held yet.
+    int GetZhuLingLevel(int /*equipType*/) const { return 0; }
+    // ---- end of the least operation ----
 };

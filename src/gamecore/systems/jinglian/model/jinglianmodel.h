@@ -17,4 +17,10 @@ public:
 private:
     friend ModelSingleton;
     jinglianmodel() = default;
+
+    // ---- least operation the equipment slot layer calls (the refining feature completes it) ----
+public:
+    // Whether the worn piece of the slot type can be refined now; nothing can yet.
+    bool isCanJinglian(int /*slotType*/) const { return false; }
+    // ---- end of the least operation ----
 };

@@ -67,4 +67,19 @@ private:
     std::vector<int> opened_;
     std::vector<TipFlags> openedFlags_;
     std::vector<ArtifactTip> artifactTips_;
+
+    // ---- least operation the worn-equipment slots call (the tooltip feature completes it) ----
+public:
+    // Opens the tooltip of a worn piece in the given context; the series are
+    // kept as by openTips(item), the contexts beside them.
+    void openTips(const UserItem& item, TipsStatus context) {
+        openTips(item);
+        openedContexts_.push_back(context);
+    }
+    const std::vector<TipsStatus>& openedRecordContexts() const { return openedContexts_; }
+    void clearOpenedRecordContexts() { openedContexts_.clear(); }
+
+private:
+    std::vector<TipsStatus> openedContexts_;
+    // ---- end of the least operation ----
 };
