@@ -5,10 +5,63 @@ shared equipment slot layer (csd/role/equip_Layer). Run from the repository
 root; it rewrites the files."""
 import json
 import os
+import struct
+import zlib
 
 FONT = "font0.ttf"
 LABEL = "#f0e0b0"
 VALUE = "#ffffff"
+
+
+def png(path, w, h, pixel):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y, w, h)) for x in range(w)) for y in range(h))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def frame(border, fill, edge=3):
+    def pixel(x, y, w, h):
+        inside = edge <= x < w - edge and edge <= y < h - edge
+        return fill if inside else border
+    return pixel
+
+
+def disc(colour, ring):
+    def pixel(x, y, w, h):
+        d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
+        if w / 2 - 5 <= d <= w / 2 - 1:
+            return ring
+        return colour if d <= w / 2 - 1 else (0, 0, 0, 0)
+    return pixel
+
+
+# Quality frames 1 (white) to 6 (red), the soul-fusion frames, the empty
+# slots, the round buttons and the small pieces of the character windows.
+QUALITY = [(200, 200, 200, 255), (90, 200, 90, 255), (80, 140, 240, 255), (180, 90, 230, 255),
+           (240, 160, 40, 255), (230, 60, 60, 255)]
+
+
+def art():
+    base = "res/ui/role_win/"
+    for i, colour in enumerate(QUALITY, 1):
+        png(base + "equip_bg%d.png" % i, 80, 80, frame(colour, (40, 44, 60, 255), 4))
+        png(base + "ronghun_%d.png" % i, 80, 80, frame(colour, (70, 30, 30, 255), 6))
+    for k in range(1, 12):
+        png(base + "equip_icon%d.png" % k, 80, 80, frame((110, 110, 130, 255), (34, 38, 52, 255), 2))
+    png(base + "round_btn.png", 70, 70, disc((60, 70, 100, 255), (220, 190, 120, 255)))
+    png(base + "zhanli_bg.png", 190, 36, frame((220, 190, 120, 255), (60, 40, 20, 230), 2))
+    png(base + "btn_select.png", 120, 44, frame((250, 220, 140, 255), (240, 200, 110, 255), 2))
+    png(base + "btn_normal.png", 120, 44, frame((150, 140, 120, 255), (120, 110, 90, 255), 2))
+    png(base + "text_bg.png", 60, 20, frame((0, 0, 0, 160), (0, 0, 0, 160), 1))
+    png(base + "gouyu.png", 16, 16, disc((240, 200, 60, 255), (240, 200, 60, 255)))
+    png(base + "line.png", 560, 4, frame((220, 190, 120, 255), (220, 190, 120, 255), 1))
 
 
 def text(name, value, pos, size=20, colour=VALUE, anchor=(0, 0.5), **extra):
@@ -24,9 +77,12 @@ def image(name, path, pos, anchor=(0.5, 0.5), **extra):
     return node
 
 
-def button(name, title, pos, normal="ui/common_/btn_yellow2.png", size=20, **extra):
+def button(name, title, pos, normal="ui/common_/btn_yellow2.png", size=20, box=None, **extra):
     node = {"kind": "Button", "name": name, "title": title, "fontSize": size, "titleColor": "#3a2a14",
             "normal": normal, "anchor": [0.5, 0.5], "position": list(pos), "touchEnabled": True}
+    if box:
+        node["size"] = list(box)
+        node["scale9"] = True
     node.update(extra)
     return node
 
@@ -143,7 +199,7 @@ def role_win():
     row = []
     for i, (name, child) in enumerate((("btn_hunren", "icon"), ("btn_lingdun", "icon"), ("btn_dragonSoul", "Image_icom"),
                                         ("btn_anQi", "Image_icom"), ("btn_gloves", "Image_icom"))):
-        row.append(button(name, "", (520 + 86 * i, 40), "ui/role_win/round_btn.png",
+        row.append(button(name, "", (520 + 86 * i, 40), "ui/role_win/round_btn.png", box=(70, 70),
                           children=[image(child, "", (35, 35))]))
     side = []
     for i, (name, title) in enumerate((("btn_fashion", "时装"), ("btn_xiangqian", "称号"), ("btn_head", "头像"),
@@ -205,3 +261,4 @@ if __name__ == "__main__":
     write("res/ui/csd/role/equip_Layer.json", equip_layer())
     write("res/ui/role/roleWin.json", role_win())
     write("res/ui/role/OtherRoleWin.json", other_role_win())
+    art()
