@@ -133,7 +133,7 @@ def slot_columns(red_dot=True):
 
 def equip_layer():
     role = panel("Panel_role", (200, 360), (110, 80), [
-        image("Image_zhanliBG", "ui/role_win/zhanli_bg.png", (100, 20), size=[190, 36], scale9=True, children=[
+        image("Image_zhanliBG", "ui/role_win/zhanli_bg.png", (100, 340), size=[190, 36], scale9=True, children=[
             text("fightValueLabel", "战力", (20, 18), 20, LABEL),
             text("fightValueNumber", "0", (80, 18), 22, "#f6d600")]),
     ])
@@ -170,9 +170,10 @@ def role_rows(with_go):
         text("label_feisheng", "飞升", (20, 278), 20, LABEL), text("text_feisheng_value", "", (120, 278)),
         text("label_xianjie", "仙阶", (20, 244), 20, LABEL), text("text_xianjie_value", "", (120, 244)),
         text("label_guild", "仙宗", (20, 210), 20, LABEL), text("text_guild_name", "", (120, 210)),
-        text("label_post", "官职", (20, 176), 20, LABEL), text("text_post_name", "", (120, 176)),
         text("label_marry", "仙侣", (20, 142), 20, LABEL), text("text_marry_name", "", (120, 142)),
     ]
+    if with_go:
+        rows += [text("label_post", "官职", (20, 176), 20, LABEL), text("text_post_name", "", (120, 176))]
     if with_go:
         for n, y in ((1, 312), (2, 278), (3, 244), (4, 210), (5, 176)):
             rows.append(panel("panel_goto_%d" % n, (70, 30), (310, y - 15), [
@@ -226,13 +227,13 @@ def other_role_win():
     equip = panel("Panel_equip", (420, 460), (20, 20), slot_columns(red_dot=False) + [
         image("Image_playerbg", "", (210, 250), size=[200, 300], ignoreSize=False),
         image("Image_zhanli", "ui/role_win/zhanli_bg.png", (210, 40), children=[
-            text("ZhanliNumber", "0", (40, 18), 22, "#f6d600")]),
+            text("fightValueLabel", "战力", (20, 18), 20, LABEL), text("ZhanliNumber", "0", (80, 18), 22, "#f6d600")]),
     ])
     playerdata = panel("Panel_playerdata", (960, 500), (0, 0), [
         equip, role_rows(False), attribute_page(),
-        button("Button_equip", "宝石套装", (520, 50), size=18),
-        button("Button_qianghua", "强化套装", (660, 50), size=18),
-        button("Button_dragon", "龙魂", (800, 50), size=18),
+        button("Button_equip", "宝石套装", (520, 50), size=18, box=(120, 44)),
+        button("Button_qianghua", "强化套装", (660, 50), size=18, box=(120, 44)),
+        button("Button_dragon", "龙魂", (800, 50), size=18, box=(120, 44)),
     ])
     holders = [image("equipBg_%d" % n, "ui/role_win/equip_icon%d.png" % n, (620 + 100 * (n - 1), 80),
                      size=[80, 80], ignoreSize=False) for n in (1, 2, 3)]
@@ -251,8 +252,8 @@ def other_role_win():
     return window((1000, 600), [
         playerdata, upstep,
         image("Image_61", "ui/role_win/line.png", (700, 520)),
-        button("Button_attributes", "角色属性", (120, 565), "ui/common_/tab_top1.png"),
-        button("Button_upstep", "进阶", (260, 565), "ui/common_/tab_top1.png"),
+        button("Button_attributes", "角色属性", (110, 565), "ui/common_/tab_top1.png"),
+        button("Button_upstep", "进阶", (270, 565), "ui/common_/tab_top1.png"),
         button("closeBtn", "X", (972, 572), "ui/common_/circle_red.png"),
     ] + sub_page_switch())
 

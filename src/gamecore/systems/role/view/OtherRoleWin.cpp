@@ -286,6 +286,7 @@ void OtherRoleWin::initLines() {
         tab->setPosition(kTabWidth / 2.0f, kTabHeight / 2.0f);
         auto label = engine::Text::create(SystemData_[i].label, "", 22.0f);
         label->setTextColor(kTabLabel);
+        label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition(kTabWidth / 2.0f, kTabHeight / 2.0f);
         item->addChild(tab);
         item->addChild(label, 1);

@@ -119,6 +119,7 @@ bool equip_Layer::build() {
         if (lingqiItem_) openTips(lingqiItem_);
     });
     textShouhu_ = engine::Text::create(kNoGuardian, "font0.ttf", 18.0f);
+    textShouhu_->setAnchorPoint({0.5f, 0.5f});
     const engine::Size size = btnLingqi_->getContentSize();
     textShouhu_->setPosition(size.width / 2.0f, size.height / 2.0f);
     btnLingqi_->addChild(textShouhu_, 2);
