@@ -22,6 +22,7 @@
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -85,6 +86,7 @@ protected:
         MarryModel::instance().setPartnerName("");
         XianjieModel::instance().fini();
         MountModel::instance().clearAttrs();
+        GuildModel::instance().fini();
     }
 
     // The hero at that level with both open words sent (bits as given).

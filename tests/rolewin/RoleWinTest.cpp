@@ -5,6 +5,8 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "engine/ui/Button.h"
+#include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
+#include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/role/view/RoleWin.h"
 #include "gamecore/systems/role/view/equip_Layer.h"
@@ -198,10 +200,12 @@ TEST_F(RoleWinTest, OpeningAsksForThePartnerDataAndRedDotsAndShowsTheirAnswers) 
     w->updateMarryRedPoint();
     EXPECT_EQ(textOf(*w, "text_marry_name"), "碧瑶");
     EXPECT_TRUE(shown(*w, "Image_marry_red"));
-    w->updateGuildName("");
-    EXPECT_EQ(textOf(*w, "text_guild_name"), "尚未加入仙宗");
-    w->updateGuildName("天音寺");
+    GuildModel::instance().setGuildName("天音寺");
     EXPECT_EQ(textOf(*w, "text_guild_name"), "天音寺");
+    tap(*w->seekWidgetByName("btn_go_4"));
+    EXPECT_TRUE(isOpen("guildWin")) << "in a sect";
+    GuildModel::instance().setGuildName("");
+    EXPECT_EQ(textOf(*w, "text_guild_name"), "尚未加入仙宗");
 }
 
 TEST_F(RoleWinTest, GatedButtonsBelowTheirOpenLevelAnswerAndOpenNothing) {
@@ -229,6 +233,35 @@ TEST_F(RoleWinTest, GatedButtonsBelowTheirOpenLevelAnswerAndOpenNothing) {
     tap(*w->dragonSoulButton());
     EXPECT_TRUE(isOpen("dragonSoulWin"));
     EXPECT_TRUE(isOpen(RoleWinView::kWindowName)) << "the hub stays open";
+}
+
+TEST_F(RoleWinTest, SiblingButtonsCloseTheHubAndOpenTheirWindow) {
+    struct Case {
+        const char* button;
+        const char* window;
+    };
+    for (const Case c : {Case{"Button_marry", "MarryRoleWin"}, Case{"editNameBtn", "EditNameWin"},
+                         Case{"Button_shenbian", "ShenBianHall"}}) {
+        SCOPED_TRACE(c.button);
+        hero(150, 0, kHigh | (1u << (SystemIDS::siShenBian - 32)));
+        const int dots = DragonSoulModel::instance().redPointCallCount();
+        auto w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(DragonSoulModel::instance().redPointCallCount(), dots + 1) << "the dragon-soul dot is set on opening";
+        auto b = w->seekWidgetByName(c.button);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisible());
+        tap(*b);
+        EXPECT_FALSE(isOpen(RoleWinView::kWindowName));
+        EXPECT_TRUE(isOpen(c.window));
+        UIManager::instance().hide_window(c.window);
+    }
+    // A closed feature's button is not shown.
+    hero(100, 0, kHigh);
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->seekWidgetByName("Button_hundun")->isVisible());
+    EXPECT_FALSE(w->seekWidgetByName("Button_shenbian")->isVisible());
 }
 
 TEST_F(RoleWinTest, TheWindowOwnsARegisteredEquipmentLayerInTheCharacterStatus) {
