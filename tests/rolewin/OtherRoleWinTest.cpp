@@ -151,6 +151,16 @@ TEST_F(OtherRoleWinTest, TheAdvancementPageFillsTheLineSelectedLast) {
     line(25, 100, {});
     EXPECT_EQ(textOf(*w, "stageNum"), "") << "a stage outside 1 to 20 has no numeral";
 
+    // Back to the player data and to the advancement tab: the first line again.
+    tap(*w->seekWidgetByName("Button_attributes"));
+    EXPECT_TRUE(shown(*w, "Panel_playerdata"));
+    EXPECT_TRUE(shown(*w, "panel_role_btn"));
+    EXPECT_FALSE(shown(*w, "Panel_upstep"));
+    forget();
+    tap(*w->seekWidgetByName("Button_upstep"));
+    EXPECT_EQ(w->currentPageIndex(), 3);
+    EXPECT_EQ(sentOf(7, 20), (std::vector<SentFrame>{{7, 20, Body().i32(kPlayer).i32(9).bytes()}}));
+
     // A reply after the panel closed changes nothing.
     UIManager::instance().hide_window(OtherRoleWin::kWindowName);
     line(3, 1, {});
