@@ -83,7 +83,7 @@ TEST(RoleWorld, UnknownLinesAndOtherMessagesGetNothing) {
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->frames.empty());
     EXPECT_FALSE(devserver::DevRole::handle(native::Frame{1, 7, 4, {}}));
-    EXPECT_EQ(ask(148, 7).subId, 7);
+    EXPECT_EQ(ask(148, 7).subId, 2);
     EXPECT_EQ(ask(148, 11).subId, 11);
 }
 

@@ -115,15 +115,10 @@ Answer line(std::int32_t id, std::int32_t featureId) {
 std::optional<DevRole::Answer> DevRole::handle(const native::Frame& request) {
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
     if (request.systemId == 148) {
-        native::NetPacket p;
-        if (request.subId == 7) {
-            p.writeString("");
-            return Answer{{out(148, 7, p)}, "partner data sent: no partner"};
-        }
-        if (request.subId == 11) {
-            p.writeByte(0);
-            return Answer{{out(148, 11, p)}, "marriage red dots sent: none"};
-        }
+        // The marriage model notes these replies without reading them yet: their bodies stay empty.
+        const native::NetPacket empty;
+        if (request.subId == 7) return Answer{{out(148, 2, empty)}, "partner data sent: no partner"};
+        if (request.subId == 11) return Answer{{out(148, 11, empty)}, "marriage red dots sent: none"};
         return std::nullopt;
     }
     if (request.systemId != 7) return std::nullopt;
