@@ -102,6 +102,25 @@ TEST_F(RoleWinTest, TheRoleRowsFollowTheHeroAndTheViewersGates) {
     EXPECT_FALSE(shown(*w, "Button_zhuansheng"));
 }
 
+TEST_F(RoleWinTest, TheAttributeRefreshRereadsTheHeroWithoutTestingTheGatesAgain) {
+    auto h = hero(120);  // cultivation and rebirth closed
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(textOf(*w, "text_feisheng_value"), "剑侠客");
+    h->setAttack(777);
+    h->setHeadTitle(1);
+    h->setZhuanshengLevel(1);
+    EXPECT_EQ(textOf(*w, "Text_attack_data"), "0") << "a snapshot until the refresh";
+    w->updateAttribute();
+    EXPECT_EQ(textOf(*w, "Text_attack_data"), "777");
+    EXPECT_EQ(textOf(*w, "Text_xiuwei_value"), "初期");
+    EXPECT_TRUE(shown(*w, "image_xiuwei"));
+    EXPECT_EQ(textOf(*w, "text_feisheng_value"), "一转");
+    h->setHeadTitle(0);
+    w->updateAttribute();
+    EXPECT_FALSE(shown(*w, "image_xiuwei"));
+}
+
 TEST_F(RoleWinTest, TheImmortalRankTextCoversTheTableEnds) {
     openHero();
     auto w = open();
