@@ -199,11 +199,17 @@ TEST_F(RoleWinTest, RefreshRequestsInOneFrameMakeOneRefreshAndDestroyCancelsIt) 
     run(0.05f);
     EXPECT_EQ(w->iconRefreshCount(), 1);
 
+    HunRenLingDunModel::instance().setHunRen({2, 1, false});
+    HunRenLingDunModel::instance().setLingDun({1, 1, false});
+    run(0.05f);
+    EXPECT_EQ(w->iconRefreshCount(), 2) << "the soul-blade model's changes in one frame";
+    EXPECT_EQ(label(*w->seekWidgetByName("btn_hunren")), "2阶下品");
+
     w->updateHunRenLingDun();
     UIManager::instance().hide_window(RoleWinView::kWindowName);
     EXPECT_FALSE(w->iconRefreshPending());
     run(0.05f);
-    EXPECT_EQ(w->iconRefreshCount(), 1);
+    EXPECT_EQ(w->iconRefreshCount(), 2);
 }
 
 TEST_F(RoleWinTest, OpeningAsksForThePartnerDataAndRedDotsAndShowsTheirAnswers) {

@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/role/view/RoleWinView.h"
 
 class HunRenLingDunModel : public ModelSingleton<HunRenLingDunModel> {
 public:
@@ -38,14 +40,25 @@ private:
     // ---- least operations the character window calls (the soul-blade feature completes them) ----
 public:
     // The current grade (0 not activated), quality index and red dot of the
-    // soul blade and of the spirit shield; set by the feature.
+    // soul blade and of the spirit shield; set by the feature, which also
+    // schedules the icon refresh of the open character window.
     struct Piece {
         int grade = 0;
         int quality = 0;
         bool redPoint = false;
     };
-    void setHunRen(Piece p) { hunRen_ = p; }
-    void setLingDun(Piece p) { lingDun_ = p; }
+    void setHunRen(Piece p) {
+        hunRen_ = p;
+        refreshRoleWin();
+    }
+    void setLingDun(Piece p) {
+        lingDun_ = p;
+        refreshRoleWin();
+    }
+    static void refreshRoleWin() {
+        auto window = UIManager::instance().find_window(RoleWinView::kWindowName);
+        if (auto* role = dynamic_cast<RoleWinView*>(window.get())) role->updateHunRenLingDun();
+    }
     int GetHunRenCurGrade() const { return hunRen_.grade; }
     int GetHunRenCurQuality() const { return hunRen_.quality; }
     bool GetHunRenHasRedPoint() const { return hunRen_.redPoint; }
