@@ -168,6 +168,17 @@ TEST_F(OtherRoleWinTest, TheAdvancementPageFillsTheLineSelectedLast) {
     EXPECT_EQ(OtherRoleModel::instance().getOtherPlayerSystemData()->jieshu, 3);
 }
 
+TEST_F(OtherRoleWinTest, ASecondPlayersPanelReplacesAnOpenPanel) {
+    hero(60);
+    auto first = view({{3, 50}}, {}, {}, "甲");
+    ASSERT_NE(first, nullptr);
+    auto second = view({{3, 70}}, {}, {}, "乙");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(textOf(*second, "Text_name"), "乙");
+    EXPECT_EQ(textOf(*second, "Text_LV"), "70");
+}
+
 TEST_F(OtherRoleWinTest, APlayerWithoutLinesKeepsThePlayerDataPage) {
     hero(60);
     auto w = view({});

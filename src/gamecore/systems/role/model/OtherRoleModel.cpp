@@ -97,7 +97,11 @@ void OtherRoleModel::onOtherPlayerData(native::NetPacket& packet) {
 
     const std::int32_t id = d.id;
     playerData_ = std::move(d);
-    UIManager::instance().showWindow(kWindowName);
+    // The panel reads the record only when it is built: a panel still open
+    // for an earlier player is built again for this one.
+    auto& ui = UIManager::instance();
+    if (ui.find_window(kWindowName)) ui.hide_window(kWindowName);
+    ui.showWindow(kWindowName);
     DragonSoulModel::instance().reqOtherDragonSoulData(id);
 }
 
