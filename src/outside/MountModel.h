@@ -9,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -243,4 +244,22 @@ private:
     std::vector<std::int64_t> putOn_;
     std::vector<std::int64_t> putOff_;
     std::map<std::pair<int, int>, int> triggers_;
+    // ---- least operation another player's panel calls ----
+public:
+    // One attribute of a line at a stage.
+    struct Attr {
+        int type = 0;
+        std::int32_t value = 0;
+    };
+    // The attribute list of line 1..7 at a stage: what was set; empty otherwise.
+    std::vector<Attr> getAttrs(int line, int stage) const {
+        auto it = attrs_.find({line, stage});
+        return it == attrs_.end() ? std::vector<Attr>{} : it->second;
+    }
+    void setAttrs(int line, int stage, std::vector<Attr> list) { attrs_[{line, stage}] = std::move(list); }
+    void clearAttrs() { attrs_.clear(); }
+
+private:
+    std::map<std::pair<int, int>, std::vector<Attr>> attrs_;
+    // ---- end of the least operation ----
 };

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,25 @@ public:
     }
     static void setStars(std::vector<StepRow> stepRows) { rows() = std::move(stepRows); }
 
+    // ---- least operations the character windows call ----
+    // The star entries of a step (from 1); empty outside the table.
+    static StepRow getStarByLv(int step) {
+        if (step < 1 || step > static_cast<int>(rows().size())) return {};
+        return rows()[static_cast<std::size_t>(step - 1)];
+    }
+    // The name of a step (from 1); empty without one.
+    static std::string getStepNameByLv(int step) {
+        if (step < 1 || step > static_cast<int>(names().size())) return {};
+        return names()[static_cast<std::size_t>(step - 1)];
+    }
+    static void setStepNames(std::vector<std::string> stepNames) { names() = std::move(stepNames); }
+    // ---- end of the least operations ----
+
 private:
+    static std::vector<std::string>& names() {
+        static std::vector<std::string> n;
+        return n;
+    }
     static std::vector<StepRow>& rows() {
         static std::vector<StepRow> r;
         return r;

@@ -141,10 +141,10 @@ TEST_F(DragonSoulTest, AnotherPlayersListIsKeptApartAndReplacedWhole) {
     EXPECT_EQ(model().getOtherDefenceSkillNum(), 1);
 
     // Their worn pieces come from the viewed player's record.
-    OtherRoleModel::OtherPlayerData record;
+    OtherRoleModel::PlayerData record;
     record.id = 77;
-    UserItem sword;
-    sword.itemId = kWeapon;
+    auto sword = std::make_shared<UserItem>();
+    sword->itemId = kWeapon;
     record.EquitData.push_back(sword);
     OtherRoleModel::instance().setOtherPlayerData(record);
     sendOther(0, 0, {{0, 1, {{5, 10}}}});

@@ -22,11 +22,11 @@ protected:
         return w;
     }
     static void record(int id) {
-        OtherRoleModel::OtherPlayerData r;
+        OtherRoleModel::PlayerData r;
         r.id = id;
         r.attributesData = {0, 0, 150, 0, 1001, 2001, 0};
-        UserItem sword;
-        sword.itemId = kWeapon;
+        auto sword = std::make_shared<UserItem>();
+        sword->itemId = kWeapon;
         r.EquitData.push_back(sword);
         OtherRoleModel::instance().setOtherPlayerData(r);
     }

@@ -174,9 +174,9 @@ TEST_F(EquipTipsWin, SlotSectionsFollowTheSlotAndAreLeftOutForAViewedPlayer) {
         << "the client holds no xuanjing of the viewed player: the hero's is not shown as theirs";
     UIManager::instance().hide_window(EquipTips::kWindowName);
 
-    OtherRoleModel::instance().rongHunData = std::vector<GodEquipModel::RongHunInfo>{{1, 35}};
+    OtherRoleModel::instance().rongHunData = {{1, 35}};
     auto fused = open(piece(kWeapon, 6));
-    OtherRoleModel::instance().rongHunData.reset();
+    OtherRoleModel::instance().rongHunData.clear();
     ASSERT_TRUE(fused);
     EXPECT_EQ(fused->columnSections(), (Strings{"Panel_baseattr", "Panel_ronghun"})) << "the viewed player's soul fusion";
     auto badge = fused->seekWidgetByName<engine::ImageView>("Image_ronghun");

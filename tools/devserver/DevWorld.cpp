@@ -1,4 +1,5 @@
 #include "tools/devserver/DevWorld.h"
+#include "tools/devserver/DevRole.h"
 
 #include <fmt/format.h>
 #include <utf8.h>
@@ -383,6 +384,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto tips = tips_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(tips->log);
         return numbered(std::move(tips->frames));
+    }
+    if (auto role = DevRole::handle(f)) {
+        log(role->log);
+        return numbered(std::move(role->frames));
     }
     // ---- target panel and world level ----
     const auto heroRole = roles_.find(session_.roleId);

@@ -177,7 +177,9 @@ AttributeList DragonSoulModel::getOtherEquBaseAttri(int slotType) const {
     const auto& record = OtherRoleModel::instance().getOtherPlayerData();
     if (!record) return {};
     for (const auto& piece : record->EquitData) {
-        if (ItemConfig::getItemTypeById(piece.itemId) == slotType) return ItemConfig::getStaitcAttrsById(piece.itemId);
+        if (piece && ItemConfig::getItemTypeById(piece->itemId) == slotType) {
+            return ItemConfig::getStaitcAttrsById(piece->itemId);
+        }
     }
     return {};
 }

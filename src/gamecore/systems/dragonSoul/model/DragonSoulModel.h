@@ -15,6 +15,7 @@
 // Game thread only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>

@@ -36,8 +36,8 @@ void DragonSuitWatchWin::buildFigure() {
     const auto& record = OtherRoleModel::instance().getOtherPlayerData();
     if (!record) return;
     figure_ =
-        EntityManager::instance().createShowPlayerModel(ring_->figureArea().get(), record->attributeAt(kBodyAt),
-                                                        record->attributeAt(kWeaponAt), record->attributeAt(kWingAt));
+        EntityManager::instance().createShowPlayerModel(ring_->figureArea().get(), record->attribute(kBodyAt),
+                                                        record->attribute(kWeaponAt), record->attribute(kWingAt));
 }
 
 void DragonSuitWatchWin::upDataEquPanelInfo() {

@@ -28,6 +28,7 @@
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
+#include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "outside/ItemType.h"
 
@@ -293,7 +294,7 @@ void EquipModel::onIdentified(std::int64_t series) {
     if (!record) return;
     auto& tips = TipsModel::instance();
     tips.coloseEquipTips();
-    tips.openTips(*record);
+    tips.openTips(record, TipsStatus::BagWin);
 }
 
 void EquipModel::doResultUpQuality(int result) {
@@ -353,8 +354,7 @@ EquipModel::Record EquipModel::getEquiById(std::int64_t series) const {
 // ---- refreshes ----
 
 void EquipModel::updateEquipLayer() {
-    // The role panel's equipment layer draws the worn list each time it is
-    // shown; nothing here holds a live one to redraw.
+    if (auto layer = equip_Layer::getInstance()) layer->updateWin();
 }
 
 void EquipModel::updateCoin() {

@@ -1,8 +1,12 @@
 #include "gamecore/systems/guild/model/GuildModel.h"
 
+#include <utility>
+
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "common/ui/UIManager.h"
 #include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/role/view/RoleWinView.h"
 
 bool GuildModel::isInGuildScene() const {
     const auto& scene = SceneManager::instance();
@@ -23,4 +27,11 @@ void GuildModel::openGuildWeapon() {
         return;
     }
     StandInWin::show("guildWeaponWin");
+}
+
+void GuildModel::setGuildName(std::optional<std::string> name) {
+    guildName_ = std::move(name);
+    if (auto* role = dynamic_cast<RoleWinView*>(UIManager::instance().find_window(RoleWinView::kWindowName).get())) {
+        role->updateGuildName(guildName_.value_or(""));
+    }
 }

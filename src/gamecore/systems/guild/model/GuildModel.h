@@ -21,10 +21,13 @@ public:
         funds_ = 0;
         leftTime_.reset();
         boxLeftNum_.reset();
+        guildName_.reset();
     }
 
     // The hero's sect name; none while no sect is held.
-    std::optional<std::string> getGuildName() const { return std::nullopt; }
+    std::optional<std::string> getGuildName() const { return guildName_; }
+    // Keeps the sect name (none: no sect) and shows it on the open character window.
+    void setGuildName(std::optional<std::string> name);
     // The hero's job position (1 to 5) in the loaded member list; 1 when the hero is not in it.
     int getMyJobPos() const { return jobPos_; }
     void setMyJobPos(int job) { jobPos_ = job; }
@@ -96,4 +99,6 @@ private:
     std::int64_t funds_ = 0;
     std::optional<int> leftTime_;
     std::optional<int> boxLeftNum_;
+    // ---- the sect name the character window shows ----
+    std::optional<std::string> guildName_;
 };

@@ -3,7 +3,11 @@
 // Game thread only.
 #pragma once
 
+#include <string>
+#include <utility>
+
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class MarryModel : public ModelSingleton<MarryModel> {
@@ -29,4 +33,17 @@ private:
     bool redPoint_ = false;
     friend ModelSingleton;
     MarryModel() = default;
+
+    // ---- least operations the character window calls (the marriage feature completes them) ----
+public:
+    // Asks for the partner data (148, 7) and the marriage red dots (148, 11).
+    void requestPartnerData() { PacketDispatcher::send_protocol(148, 7); }
+    void requestRedPoint() { PacketDispatcher::send_protocol(148, 11); }
+    // The partner's name; empty without a partner (set by the feature).
+    const std::string& getPartnerName() const { return partnerName_; }
+    void setPartnerName(std::string name) { partnerName_ = std::move(name); }
+
+private:
+    std::string partnerName_;
+    // ---- end of the least operations ----
 };

@@ -13,6 +13,7 @@
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
 #include "gamecore/systems/role/view/RoleInfoViews.h"
+#include "gamecore/systems/role/view/RoleWin.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
 #include "native/net/NetPacket.h"
 
@@ -63,6 +64,7 @@ RoleInfoModel::~RoleInfoModel() = default;
 void RoleInfoModel::init_roleinfo_cc() {
     DecorateWin::registerWindow();
     EditNameWin::registerWindow();
+    RoleWin::registerWindow();
     const auto bind = [this](int sub, void (RoleInfoModel::*handler)(native::NetPacket&)) {
         PacketDispatcher::register_protocol_callback(kSys, sub,
                                                      [this, handler](const ProtocolArgs& a) { (this->*handler)(a.pack()); });

@@ -1,7 +1,10 @@
 // What the models need of the character window "roleWin" (built with the
-// character panels), to put their red dots on its buttons while it is open.
+// character panels), to refresh its pieces and put their red dots on its
+// buttons while it is open.
 // Game thread only.
 #pragma once
+
+#include <string>
 
 class RoleWinView {
 public:
@@ -14,6 +17,18 @@ public:
     virtual void updateRoleHeadRedPoint() = 0;
     // The fashion button's dot, from the fashion model.
     virtual void updateFashionRedPoint() {}
-    // The attribute panel, after the head title, ascension level or sect changed.
+    // The attribute texts, the cultivation row and the rebirth name, re-read
+    // from the hero (the hero property fan-out).
     virtual void updateAttribute() {}
+    // The sect row, from the sect model.
+    virtual void updateGuildName(const std::string& /*name*/) {}
+    // The immortal-rank row from a 0-based step and star, from its model.
+    virtual void updateXianjie(int /*step*/, int /*star*/) {}
+    // Schedules the refresh of the soul-blade, spirit-shield and dragon-soul icons.
+    virtual void updateHunRenLingDun() {}
+    // The partner row and the partner dot, from the marriage model.
+    virtual void updateMarryName() {}
+    virtual void updateMarryRedPoint() {}
+    // The rebirth dot, from the rebirth model.
+    virtual void updateRedPoint() {}
 };

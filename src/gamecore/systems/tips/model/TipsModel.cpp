@@ -150,6 +150,7 @@ void TipsModel::openTips(const UserItem& item, std::optional<TipsStatus> status,
 void TipsModel::openTips(const std::shared_ptr<UserItem>& item, std::optional<TipsStatus> status, int slotIndex) {
     if (!item) return;
     openedRecords_.push_back(item->series);
+    openedContexts_.push_back(status);
     if (!ItemConfig::getItemById(item->itemId)) {
         Log::logError("TipsModel: no template for item", item->itemId);
         return;
@@ -398,6 +399,7 @@ void TipsModel::fini() {
     if (callback_delay_show) callback_delay_show->cancel();
     callback_delay_show.reset();
     openedRecords_.clear();
+    openedContexts_.clear();
     uses_.clear();
     opened_.clear();
     openedFlags_.clear();

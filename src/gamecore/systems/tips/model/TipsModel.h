@@ -252,6 +252,8 @@ public:
         TipsStatus context = TipsStatus::NoButton;
     };
     const std::vector<std::int64_t>& openedRecordTips() const { return openedRecords_; }
+    // The context each of those records was opened in (none: no context given).
+    const std::vector<std::optional<TipsStatus>>& openedRecordContexts() const { return openedContexts_; }
     const std::vector<Use>& uses() const { return uses_; }
     const std::vector<int>& openedTips() const { return opened_; }
     const std::vector<TipFlags>& openedTipFlags() const { return openedFlags_; }
@@ -304,4 +306,5 @@ private:
     std::vector<int> opened_;
     std::vector<TipFlags> openedFlags_;
     std::vector<ArtifactTip> artifactTips_;
+    std::vector<std::optional<TipsStatus>> openedContexts_;
 };

@@ -156,20 +156,26 @@ bool EquipTips::fillFumo(int slotType, bool otherView) {
     // panel is open, the hero's otherwise.
     auto& model = GodEquipModel::instance();
     const auto& other = OtherRoleModel::instance();
-    auto fumoOf = [&](int pos) { return otherView ? other.getFumoInfoByPos(pos) : model.getFumoInfoByPos(pos); };
+    // The enchant level of a slot position; 0 without a record.
+    auto fumoOf = [&](int pos) {
+        if (otherView) {
+            const auto* f = other.getFumoInfoByPos(pos);
+            return f ? f->fumoLv : 0;
+        }
+        const auto* f = model.getFumoInfoByPos(pos);
+        return f ? f->fumoLv : 0;
+    };
     auto suitActive = [&](const std::vector<GodEquipConfig::RequireLevel>& levels) {
         if (!otherView) return model.isStageAttActivite(levels);
-        return std::all_of(levels.begin(), levels.end(), [&](const GodEquipConfig::RequireLevel& r) {
-            const auto* f = fumoOf(r.posId);
-            return f && f->fumoLv >= r.level;
-        });
+        return std::all_of(levels.begin(), levels.end(),
+                           [&](const GodEquipConfig::RequireLevel& r) { return fumoOf(r.posId) >= r.level; });
     };
-    const auto* rec = fumoOf(slotType - 1);
-    if (!rec || rec->fumoLv <= 0) return false;
+    const int fumoLv = fumoOf(slotType - 1);
+    if (fumoLv <= 0) return false;
     // A level without a table row leaves the section out.
-    const auto* row = GodEquipConfig::getFumoInfoByPosAndLv(slotType - 1, rec->fumoLv);
+    const auto* row = GodEquipConfig::getFumoInfoByPosAndLv(slotType - 1, fumoLv);
     if (!row) return false;
-    if (level) level->setString(std::string("附魔等级") + kSixBlanks + GodEquipConfig::getFumoTransformLv(rec->fumoLv));
+    if (level) level->setString(std::string("附魔等级") + kSixBlanks + GodEquipConfig::getFumoTransformLv(fumoLv));
     for (int i = 1; i <= kFumoRows; ++i) {
         const std::string n = std::to_string(i);
         auto type = sectionText("Panel_fumo", "fumo_attr_type_" + n);
@@ -211,12 +217,16 @@ bool EquipTips::fillHuancai(int slotType, bool otherView) {
         if (cover) cover->setVisible(false);
     };
     plainBackground();
-    const auto* rec = otherView ? OtherRoleModel::instance().getHuancaiInfoByPos(slotType - 1)
-                                : GodEquipModel::instance().getHuancaiInfoByPos(slotType - 1);
-    if (!rec || rec->star <= 0) return false;
-    const auto* row = GodEquipConfig::getHuancaiInfoByPosAndStar(slotType - 1, rec->star);
+    int star = 0;
+    if (otherView) {
+        if (const auto* rec = OtherRoleModel::instance().getHuancaiInfoByPos(slotType - 1)) star = rec->star;
+    } else if (const auto* rec = GodEquipModel::instance().getHuancaiInfoByPos(slotType - 1)) {
+        star = rec->star;
+    }
+    if (star <= 0) return false;
+    const auto* row = GodEquipConfig::getHuancaiInfoByPosAndStar(slotType - 1, star);
     if (!row) return false;
-    if (level) level->setString(std::string("幻彩等级") + kSixBlanks + GodEquipConfig::getHuancaiTransformLv(rec->star));
+    if (level) level->setString(std::string("幻彩等级") + kSixBlanks + GodEquipConfig::getHuancaiTransformLv(star));
     for (int i = 1; i <= kFourRows; ++i) {
         const std::string n = std::to_string(i);
         auto type = sectionText("Panel_huancai", "huancai_attr_type_" + n);
@@ -252,18 +262,14 @@ bool EquipTips::fillRonghun(int slotType, bool otherView) {
     auto badge = seekWidgetByName<engine::ImageView>("Image_ronghun");
     if (badge) badge->setVisible(false);
     // The viewed player's entry of the slot type; none before their list came.
-    const GodEquipModel::RongHunInfo* rec = nullptr;
+    int ronghunLv = 0;
     if (otherView) {
-        const auto& list = OtherRoleModel::instance().rongHunData;
-        if (list) {
-            auto it = std::find_if(list->begin(), list->end(), [&](const auto& r) { return r.type == slotType; });
-            if (it != list->end()) rec = &*it;
-        }
-    } else {
-        rec = GodEquipModel::instance().getRongHunDataByType(slotType);
+        if (const auto* rec = OtherRoleModel::instance().getRongHunDataByType(slotType)) ronghunLv = rec->level;
+    } else if (const auto* rec = GodEquipModel::instance().getRongHunDataByType(slotType)) {
+        ronghunLv = rec->level;
     }
-    if (!rec || rec->level <= 0) return false;
-    const auto* attrs = GodEquipConfig::getAttrConf(slotType, rec->level);
+    if (ronghunLv <= 0) return false;
+    const auto* attrs = GodEquipConfig::getAttrConf(slotType, ronghunLv);
     if (!attrs) return false;
     for (int i = 1; i <= kFourRows && static_cast<std::size_t>(i) <= attrs->size(); ++i) {
         const std::string n = std::to_string(i);
@@ -271,7 +277,7 @@ bool EquipTips::fillRonghun(int slotType, bool otherView) {
         setRow(sectionText("Panel_ronghun", "ronghun_attr_type_" + n), sectionText("Panel_ronghun", "ronghun_attr_value_" + n),
                tipstext::attrName(a.type), plusBlankValue(a));
     }
-    if (const auto n = ronghunBadge(rec->level); n && badge) {
+    if (const auto n = ronghunBadge(ronghunLv); n && badge) {
         badge->setVisible(true);
         badge->loadTexture("ui/godequip/ronghun" + std::to_string(*n) + ".png", engine::TextureResType::Frame);
     }

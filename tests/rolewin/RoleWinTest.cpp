@@ -1,0 +1,307 @@
+// The character window: the attribute forms, the role rows and their gates,
+// the go buttons, the deferred icon refresh of the soul blade, spirit shield
+// and dragon souls, the partner requests, and the equipment layer it owns.
+#include <gtest/gtest.h>
+
+#include "common/helpers/EngineUIHelper.h"
+#include "engine/ui/Button.h"
+#include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
+#include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/role/view/RoleWin.h"
+#include "gamecore/systems/role/view/equip_Layer.h"
+#include "tests/rolewin/RoleFixture.h"
+
+namespace rolewintest {
+namespace {
+
+constexpr std::uint32_t kHigh = (1u << (SystemIDS::siZhuansheng - 32)) | (1u << (SystemIDS::siLingDun - 32)) |
+                                (1u << (SystemIDS::siHunRen - 32)) | (1u << (SystemIDS::siMarry - 32));
+
+class RoleWinTest : public RoleFixture {
+protected:
+    // The hero with every role row open (cultivation, advancement, rebirth, blades, partner).
+    std::shared_ptr<PlayerAvatar> openHero(int level = 120) {
+        return hero(level, bit(SystemIDS::siXiuwei) | bit(SystemIDS::siJinjie), kHigh);
+    }
+    static std::shared_ptr<RoleWin> open() { return UIManager::instance().showWindowAs<RoleWin>(RoleWinView::kWindowName); }
+    static engine::Widget& child(engine::Widget& parent, std::string_view name) {
+        auto w = engineUIHelper::findWidgetByName<engine::Widget>(&parent, name);
+        EXPECT_NE(w, nullptr) << name;
+        return *w;
+    }
+    static bool grey(engine::Widget& w) {
+        const auto gray = engineUIHelper::grayProgramId();
+        return gray && w.getProgram() == *gray;
+    }
+    static std::string label(engine::Widget& button) {
+        std::string out;
+        for (const auto& c : button.getChildren()) {
+            if (auto t = std::dynamic_pointer_cast<engine::Text>(c)) out = t->getString();
+        }
+        return out;
+    }
+};
+
+TEST_F(RoleWinTest, AttributesShowAsIntegersAndTheThreeRatesAsShortestPercentages) {
+    auto h = openHero();
+    h->setAttack(1234);
+    struct Case {
+        std::int32_t append;
+        std::int64_t critical;
+        const char* appendText;
+        const char* criticalText;
+    };
+    for (const Case c : {Case{150, 15000, "1.5%", "150%"}, Case{200, 12345, "2%", "123.45%"}, Case{0, 0, "0%", "0%"}}) {
+        SCOPED_TRACE(c.appendText);
+        h->setAttackAppend(c.append);
+        h->setCriticalStrikeDamage(c.critical);
+        auto w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(textOf(*w, "Text_more_hurt"), c.appendText);
+        EXPECT_EQ(textOf(*w, "Text_baoji_hurt"), c.criticalText);
+        EXPECT_EQ(textOf(*w, "Text_attack_data"), "1234");
+        UIManager::instance().hide_window(RoleWinView::kWindowName);
+    }
+}
+
+TEST_F(RoleWinTest, TheRoleRowsFollowTheHeroAndTheViewersGates) {
+    auto h = openHero();
+    h->setName("青衫客");
+    h->setHeadTitle(4);
+    h->setZhuanshengLevel(2);
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(textOf(*w, "Text_LV"), "120");
+    EXPECT_EQ(textOf(*w, "Text_name"), "青衫客");
+    EXPECT_EQ(textOf(*w, "Text_xiuwei_value"), "初期") << "the last two characters of 筑基初期";
+    EXPECT_TRUE(shown(*w, "image_xiuwei"));
+    EXPECT_FALSE(shown(*w, "Text_xiuwei_show"));
+    EXPECT_EQ(textOf(*w, "text_feisheng_value"), "二转");
+    EXPECT_EQ(textOf(*w, "text_xianjie_value"), "散仙零星") << "stored step 0 star 0";
+    EXPECT_EQ(textOf(*w, "text_guild_name"), "尚未加入仙宗");
+    EXPECT_EQ(textOf(*w, "text_post_name"), "请加入阵营");
+    EXPECT_EQ(textOf(*w, "text_marry_name"), "暂无仙侣");
+    EXPECT_TRUE(shown(*w, "Button_marry"));
+    UIManager::instance().hide_window(RoleWinView::kWindowName);
+
+    // Closed features: the go panels hide and the rows read their defaults.
+    h = hero(120);
+    h->setGuildCamp(2);
+    h->setCampVocation(2);
+    w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(shown(*w, "panel_goto_1"));
+    EXPECT_FALSE(shown(*w, "image_xiuwei"));
+    EXPECT_FALSE(shown(*w, "panel_goto_2"));
+    EXPECT_EQ(textOf(*w, "text_feisheng_value"), "剑侠客");
+    EXPECT_FALSE(shown(*w, "panel_goto_3"));
+    EXPECT_EQ(textOf(*w, "text_xianjie_value"), "散仙零星");
+    EXPECT_EQ(textOf(*w, "text_post_name"), "魔将") << "camp 2, post row 3";
+    EXPECT_FALSE(shown(*w, "Button_marry"));
+    EXPECT_FALSE(shown(*w, "Button_zhuansheng"));
+}
+
+TEST_F(RoleWinTest, TheAttributeRefreshRereadsTheHeroWithoutTestingTheGatesAgain) {
+    auto h = hero(120);  // cultivation and rebirth closed
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(textOf(*w, "text_feisheng_value"), "剑侠客");
+    h->setAttack(777);
+    h->setHeadTitle(1);
+    h->setZhuanshengLevel(1);
+    EXPECT_EQ(textOf(*w, "Text_attack_data"), "0") << "a snapshot until the refresh";
+    w->updateAttribute();
+    EXPECT_EQ(textOf(*w, "Text_attack_data"), "777");
+    EXPECT_EQ(textOf(*w, "Text_xiuwei_value"), "初期");
+    EXPECT_TRUE(shown(*w, "image_xiuwei"));
+    EXPECT_EQ(textOf(*w, "text_feisheng_value"), "一转");
+    h->setHeadTitle(0);
+    w->updateAttribute();
+    EXPECT_FALSE(shown(*w, "image_xiuwei"));
+}
+
+TEST_F(RoleWinTest, TheImmortalRankTextCoversTheTableEnds) {
+    openHero();
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    struct Case {
+        int step;
+        int star;
+        const char* text;
+    };
+    // Three steps in the table: the last one reached shows the step before with its star count + 1.
+    for (const Case c : {Case{0, 0, "散仙零星"}, Case{1, 9, "真仙九星"}, Case{0, 10, "散仙十星"}, Case{0, 12, "散仙12星"},
+                         Case{2, 4, "真仙十星"}, Case{5, 0, "真仙零星"}}) {
+        SCOPED_TRACE(c.text);
+        w->updateXianjie(c.step, c.star);
+        EXPECT_EQ(textOf(*w, "text_xianjie_value"), c.text);
+    }
+    XianjieModel::instance().setData(XianjieModel::Data{1, 2});
+    UIManager::instance().hide_window(RoleWinView::kWindowName);
+    w = open();
+    EXPECT_EQ(textOf(*w, "text_xianjie_value"), "真仙二星");
+}
+
+TEST_F(RoleWinTest, TheGoButtonsOfSectAndCampAnswerWithoutOne) {
+    openHero();
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    tap(*w->seekWidgetByName("btn_go_5"));
+    EXPECT_EQ(notices(), (std::vector<std::string>{"请先加入阵营归属"}));
+    tap(*w->seekWidgetByName("btn_go_4"));
+    EXPECT_EQ(notices().back(), "系统未开启") << "no sect and the sect feature closed";
+    EXPECT_FALSE(isOpen("guildListWin"));
+    sendWord("systemOpenL", bit(SystemIDS::siGuildSys));
+    tap(*w->seekWidgetByName("btn_go_4"));
+    EXPECT_TRUE(isOpen("guildListWin"));
+}
+
+TEST_F(RoleWinTest, SoulBladeIconsFollowTheGradeAfterOneDeferredRefresh) {
+    openHero();
+    struct Case {
+        int grade;
+        int quality;
+        const char* file;
+        bool grey;
+        const char* label;
+    };
+    for (const Case c : {Case{12, 2, "icon/hunrenlingdun/hunren_10.png", false, "12阶中品"},
+                         Case{0, 0, "icon/hunrenlingdun/hunren_1.png", true, "未激活"},
+                         Case{3, 4, "icon/hunrenlingdun/hunren_3.png", false, "3阶极品"}}) {
+        SCOPED_TRACE(c.label);
+        HunRenLingDunModel::instance().setHunRen({c.grade, c.quality, true});
+        auto w = open();
+        ASSERT_NE(w, nullptr);
+        auto& blade = *w->seekWidgetByName("btn_hunren");
+        EXPECT_EQ(label(blade), "未激活") << "before the refresh";
+        EXPECT_TRUE(w->iconRefreshPending());
+        run(0.05f);
+        EXPECT_EQ(w->iconRefreshCount(), 1);
+        auto& icon = static_cast<engine::ImageView&>(child(blade, "icon"));
+        EXPECT_EQ(icon.getRenderFile(), c.file);
+        if (engineUIHelper::grayProgramId()) {
+            EXPECT_EQ(grey(icon), c.grey);
+        }
+        EXPECT_EQ(label(blade), c.label);
+        EXPECT_TRUE(blade.getNoticeVisibleState());
+        UIManager::instance().hide_window(RoleWinView::kWindowName);
+    }
+}
+
+TEST_F(RoleWinTest, RefreshRequestsInOneFrameMakeOneRefreshAndDestroyCancelsIt) {
+    openHero();
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    w->updateHunRenLingDun();
+    w->updateHunRenLingDun();
+    w->updateHunRenLingDun();
+    run(0.05f);
+    EXPECT_EQ(w->iconRefreshCount(), 1);
+
+    HunRenLingDunModel::instance().setHunRen({2, 1, false});
+    HunRenLingDunModel::instance().setLingDun({1, 1, false});
+    run(0.05f);
+    EXPECT_EQ(w->iconRefreshCount(), 2) << "the soul-blade model's changes in one frame";
+    EXPECT_EQ(label(*w->seekWidgetByName("btn_hunren")), "2阶下品");
+
+    w->updateHunRenLingDun();
+    UIManager::instance().hide_window(RoleWinView::kWindowName);
+    EXPECT_FALSE(w->iconRefreshPending());
+    run(0.05f);
+    EXPECT_EQ(w->iconRefreshCount(), 2);
+}
+
+TEST_F(RoleWinTest, OpeningAsksForThePartnerDataAndRedDotsAndShowsTheirAnswers) {
+    openHero();
+    forget();
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(sentOf(148, 7).size(), 1u);
+    EXPECT_EQ(sentOf(148, 11).size(), 1u);
+    MarryModel::instance().setPartnerName("碧瑶");
+    MarryModel::instance().setRedPoint(true);
+    w->updateMarryName();
+    w->updateMarryRedPoint();
+    EXPECT_EQ(textOf(*w, "text_marry_name"), "碧瑶");
+    EXPECT_TRUE(shown(*w, "Image_marry_red"));
+    GuildModel::instance().setGuildName("天音寺");
+    EXPECT_EQ(textOf(*w, "text_guild_name"), "天音寺");
+    tap(*w->seekWidgetByName("btn_go_4"));
+    EXPECT_TRUE(isOpen("guildWin")) << "in a sect";
+    GuildModel::instance().setGuildName("");
+    EXPECT_EQ(textOf(*w, "text_guild_name"), "尚未加入仙宗");
+}
+
+TEST_F(RoleWinTest, GatedButtonsBelowTheirOpenLevelAnswerAndOpenNothing) {
+    openHero(20);
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    run(0.05f);
+    auto& dragon = *w->dragonSoulButton();
+    if (engineUIHelper::grayProgramId()) {
+        EXPECT_TRUE(grey(child(dragon, "Image_icom")));
+    }
+    tap(dragon);
+    EXPECT_EQ(notices(), (std::vector<std::string>{"龙魂套装118级开放"}));
+    EXPECT_FALSE(isOpen("dragonSoulWin"));
+    auto& gloves = *w->seekWidgetByName("btn_gloves");
+    EXPECT_EQ(label(gloves), "未开启");
+    tap(gloves);
+    EXPECT_EQ(notices().back(), "无限手套21级开放");
+    EXPECT_FALSE(isOpen("InfiniteGlovesWin"));
+    UIManager::instance().hide_window(RoleWinView::kWindowName);
+
+    openHero(120);
+    w = open();
+    EXPECT_EQ(label(*w->seekWidgetByName("btn_gloves")), "无限手套");
+    tap(*w->dragonSoulButton());
+    EXPECT_TRUE(isOpen("dragonSoulWin"));
+    EXPECT_TRUE(isOpen(RoleWinView::kWindowName)) << "the hub stays open";
+}
+
+TEST_F(RoleWinTest, SiblingButtonsCloseTheHubAndOpenTheirWindow) {
+    struct Case {
+        const char* button;
+        const char* window;
+    };
+    for (const Case c : {Case{"Button_marry", "MarryRoleWin"}, Case{"editNameBtn", "EditNameWin"},
+                         Case{"Button_shenbian", "ShenBianHall"}}) {
+        SCOPED_TRACE(c.button);
+        hero(150, 0, kHigh | (1u << (SystemIDS::siShenBian - 32)));
+        const int dots = DragonSoulModel::instance().redPointCallCount();
+        auto w = open();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(DragonSoulModel::instance().redPointCallCount(), dots + 1) << "the dragon-soul dot is set on opening";
+        auto b = w->seekWidgetByName(c.button);
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(b->isVisible());
+        tap(*b);
+        EXPECT_FALSE(isOpen(RoleWinView::kWindowName));
+        EXPECT_TRUE(isOpen(c.window));
+        UIManager::instance().hide_window(c.window);
+    }
+    // A closed feature's button is not shown.
+    hero(100, 0, kHigh);
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->seekWidgetByName("Button_hundun")->isVisible());
+    EXPECT_FALSE(w->seekWidgetByName("Button_shenbian")->isVisible());
+}
+
+TEST_F(RoleWinTest, TheWindowOwnsARegisteredEquipmentLayerInTheCharacterStatus) {
+    openHero();
+    wear({piece(1, kWeapon, 2)});
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->equipLayer(), nullptr);
+    EXPECT_EQ(equip_Layer::getInstance(), w->equipLayer());
+    EXPECT_EQ(w->equipLayer()->winType(), TipsStatus::roleWin);
+    tap(*w->equipLayer()->getInstructionChild("Button_1"));
+    EXPECT_EQ(TipsModel::instance().openedRecordContexts(), (std::vector<std::optional<TipsStatus>>{TipsStatus::roleWin}));
+    UIManager::instance().hide_window(RoleWinView::kWindowName);
+    EXPECT_EQ(equip_Layer::getInstance(), nullptr);
+}
+
+}  // namespace
+}  // namespace rolewintest

@@ -1,0 +1,122 @@
+// The character window and another player's panel drawn by the desktop
+// backend: the hero's name, immortal rank and camp post with the worn
+// weapon's strengthen text in the slot layer, and the attribute page; the
+// viewed robot player's name, sect and fight value as the development
+// world sends them. The screenshots go into sceneshots/ of the build folder
+// and are read back. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/role/model/OtherRoleModel.h"
+#include "gamecore/systems/role/view/OtherRoleWin.h"
+#include "gamecore/systems/role/view/RolePanelText.h"
+#include "gamecore/systems/role/view/RoleWin.h"
+#include "gamecore/systems/role/view/equip_Layer.h"
+#include "native/net/NetPacket.h"
+#include "outside/XianjieConfig.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
+#include "tools/devserver/DevRobots.h"
+#include "tools/devserver/DevRole.h"
+
+namespace {
+
+using namespace engine;
+using testsupport::inked;
+
+const auto light = [](int r, int g, int b) { return r > 180 && g > 180 && b > 170; };
+const auto green = [](int r, int g, int b) { return g > 180 && r < 180 && b < 180; };
+const auto gold = [](int r, int g, int b) { return r > 200 && g > 170 && b < 90; };
+
+class RoleShots : public testsupport::ShotWorldTest {
+protected:
+    RoleShots() : ShotWorldTest("sceneshots", "character window screenshots") {}
+    void SetUp() override {
+        ShotWorldTest::SetUp();
+        if (IsSkipped()) return;
+        hero_ = EntityManager::instance().create_player_avatar(0x7000000000000777LL);
+        hero_->setName("青衫客");
+        hero_->setLevel(90);
+        hero_->setAttack(3200);
+        hero_->setAttackAppend(150);
+        hero_->setCriticalStrikeDamage(15000);
+        hero_->setFightValue(123456);
+        XianjieConfig::setStars({XianjieConfig::StepRow(10), XianjieConfig::StepRow(10), XianjieConfig::StepRow(10)});
+        XianjieConfig::setStepNames({"散仙", "真仙", "玄仙"});
+        RoleWin::registerWindow();
+        OtherRoleWin::registerWindow();
+    }
+    void TearDown() override {
+        UIManager::instance().hide_window(RoleWinView::kWindowName);
+        UIManager::instance().hide_window(OtherRoleWin::kWindowName);
+        EquipModel::instance().getEquiInfo().clear();
+        OtherRoleModel::instance().resetForTests();
+        XianjieConfig::setStars({});
+        XianjieConfig::setStepNames({});
+        ShotWorldTest::TearDown();
+    }
+    static void expectInked(const RgbaImage& img, const GUIWindow& win, const char* name, const std::string& value,
+                            bool (*colour)(int, int, int), int least = 10) {
+        auto text = win.seekWidgetByName<Text>(name);
+        ASSERT_NE(text, nullptr) << name;
+        EXPECT_EQ(text->getString(), value) << name;
+        EXPECT_GT(inked(img, *text, colour), least) << name;
+    }
+    std::shared_ptr<PlayerAvatar> hero_;
+};
+
+TEST_F(RoleShots, TheCharacterWindowShowsTheRoleDataTheSlotsAndTheAttributes) {
+    auto weapon = std::make_shared<UserItem>();
+    weapon->series = 1;
+    weapon->itemId = 100;
+    weapon->colorLv = 5;
+    weapon->strong = 12;
+    weapon->legendStarNum = 2;
+    EquipModel::instance().getEquiInfo() = {weapon};
+    auto win = UIManager::instance().showWindowAs<RoleWin>(RoleWinView::kWindowName);
+    ASSERT_NE(win, nullptr);
+    const RgbaImage img = window.shoot("role_data", 10);
+    ASSERT_EQ(img.width, 1136);
+    expectInked(img, *win, "Text_name", "青衫客", +light);
+    expectInked(img, *win, "Text_LV", "90", +light);
+    expectInked(img, *win, "text_post_name", "请加入阵营", +light);
+    expectInked(img, *win, "text_guild_name", "尚未加入仙宗", +light);
+    ASSERT_NE(win->equipLayer(), nullptr);
+    auto strong = dynamic_cast<Text*>(win->equipLayer()->getInstructionChild("Text_1"));
+    ASSERT_NE(strong, nullptr);
+    EXPECT_EQ(strong->getString(), "+12");
+    EXPECT_GT(inked(img, *strong, green), 4) << "the weapon's strengthen level";
+
+    RolePanelText::selectSubPage(*win, 2);
+    const RgbaImage attrs = window.shoot("role_attributes", 4);
+    expectInked(attrs, *win, "Text_attack_data", "3200", +light);
+    expectInked(attrs, *win, "Text_more_hurt", "1.5%", +light);
+    expectInked(attrs, *win, "Text_baoji_hurt", "150%", +light);
+}
+
+TEST_F(RoleShots, AnotherPlayersPanelShowsTheRobotAsTheWorldSendsIt) {
+    testsupport::Body id;
+    id.i32(devserver::kRobotId);
+    auto answer = devserver::DevRole::handle(native::Frame{1, 7, 5, id.bytes()});
+    ASSERT_TRUE(answer);
+    ASSERT_EQ(answer->frames.size(), 1u);
+    auto packet = native::NetPacket::incoming(0, 7, 5, answer->frames[0].body);
+    OtherRoleModel::instance().onOtherPlayerData(packet);
+    auto win = OtherRoleWin::find();
+    ASSERT_NE(win, nullptr);
+    const RgbaImage img = window.shoot("other_role", 10);
+    expectInked(img, *win, "Text_name", devserver::kRobotName, +light);
+    expectInked(img, *win, "text_guild_name", "云游宗", +light);
+    expectInked(img, *win, "ZhanliNumber", "88888", +gold);
+    expectInked(img, *win, "Text_LV", "80", +light);
+}
+
+}  // namespace
