@@ -18,6 +18,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/struct/UserItem.h"
 
 class Callback;
 
@@ -88,6 +89,7 @@ public:
         opened_.clear();
         hasOpen_ = false;
         arrows_ = {};
+        wornGear_.clear();
     }
 
     static bool isLine(int line) { return line >= 1 && line <= kLineCount; }
@@ -181,4 +183,42 @@ private:
     std::vector<std::optional<int>> popTipChecks_;
     std::shared_ptr<TipQuietTable> callBack_;
     std::array<bool, kLineCount> arrows_{};
+
+public:
+    // ---- the lines' worn gear (bag window and smelting) ----
+    // The line (1 to 7) an advancement-gear kind belongs to: 50-52 mount,
+    // 55-57 wings, 60-62 divine weapon, 65-67 pet, 197-199 artefact, 202-204
+    // sword aura, 208-210 shadow trace; 0 for other kinds.
+    static int lineOfGearType(int type) {
+        static constexpr std::array<int, kLineCount> kFirst = {50, 55, 60, 65, 197, 202, 208};
+        for (int line = 1; line <= kLineCount; ++line) {
+            const int first = kFirst[index(line)];
+            if (type >= first && type <= first + 2) return line;
+        }
+        return 0;
+    }
+    // The hero's worn gear of that gear kind, or none; what the owning
+    // feature put there.
+    std::shared_ptr<UserItem> getEquipItem(int type) const {
+        auto it = wornGear_.find(type);
+        return it == wornGear_.end() ? nullptr : it->second;
+    }
+    void setEquipItem(int type, std::shared_ptr<UserItem> item) {
+        if (item) {
+            wornGear_[type] = std::move(item);
+        } else {
+            wornGear_.erase(type);
+        }
+    }
+    // The current grade of the line the gear of that template kind belongs
+    // to, nothing while the line is closed.
+    std::optional<int> getGradeByType(int type) const {
+        const int line = lineOfGearType(type);
+        return line ? states_[index(line)].stage : std::nullopt;
+    }
+    std::shared_ptr<UserItem> getItemByType(int type) const { return getEquipItem(type); }
+    void clearEquipItems() { wornGear_.clear(); }
+
+private:
+    std::map<int, std::shared_ptr<UserItem>> wornGear_;
 };

@@ -5,7 +5,13 @@
 
 #include <cstdint>
 
+#include <map>
+#include <memory>
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
 class BringUpModel : public ModelSingleton<BringUpModel> {
@@ -18,7 +24,10 @@ public:
 
     // Reset: forgets the adoption, grade, model, equipment, fight and activation data of the child and its red dots.
     // Nothing of it is held yet.
-    void fini() { redPoint_ = false; }
+    void fini() {
+        redPoint_ = false;
+        clearWorn();
+    }
 
     // Asks the server to make the hero's child use the skill on the target at the map point:
     // (188, 25) u16 skill id, int64 target handle, u16 x, u16 y, u8 direction.
@@ -33,4 +42,32 @@ private:
     bool redPoint_ = false;
     friend ModelSingleton;
     BringUpModel() = default;
+
+public:
+    // ---- grade and worn gear for the bag window ----
+    // The child grade, nothing before its data arrives.
+    std::optional<int> getChildGrade() const { return grade_; }
+    void setGrade(std::optional<int> grade) { grade_ = grade; }
+    // The worn child gear of the same item kind as the id, or none.
+    std::shared_ptr<UserItem> getItemByItemId(int itemId) const {
+        const auto type = ItemConfig::getItemTypeById(itemId);
+        if (!type) return nullptr;
+        auto it = worn_.find(*type);
+        return it == worn_.end() ? nullptr : it->second;
+    }
+    void setWornItem(int type, std::shared_ptr<UserItem> item) {
+        if (item) {
+            worn_[type] = std::move(item);
+        } else {
+            worn_.erase(type);
+        }
+    }
+    void clearWorn() {
+        worn_.clear();
+        grade_.reset();
+    }
+
+private:
+    std::optional<int> grade_;
+    std::map<int, std::shared_ptr<UserItem>> worn_;
 };

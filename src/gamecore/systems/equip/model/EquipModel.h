@@ -109,6 +109,19 @@ public:
     // guardian gear's type), or none when that slot is empty.
     std::shared_ptr<UserItem> getEquipByType(int type) const;
 
+    // ---- bag window marks (least forms until the equipment model is complete) ----
+    // True when nothing is worn in the stack's slot, or when the first base
+    // attribute of its template beats the worn piece's.
+    bool isCanExchangeWear(const UserItem& item) const;
+    // False while the piece needs an ascension level (requirement code 5)
+    // that the hero lacks; the hero has no ascension level here, so any
+    // such requirement above 0 keeps the piece from being worn.
+    bool isCanWear(const UserItem& item) const;
+    // True when the bag piece can give a wash attribute to the worn piece of
+    // its type: it has wash attributes and the worn one has fewer than 6, or
+    // one of its values beats the worn piece's weakest.
+    bool isCanWash(const UserItem& item) const;
+
 private:
     friend ModelSingleton;
     EquipModel() = default;

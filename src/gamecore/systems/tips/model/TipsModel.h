@@ -67,4 +67,22 @@ private:
     std::vector<int> opened_;
     std::vector<TipFlags> openedFlags_;
     std::vector<ArtifactTip> artifactTips_;
+
+public:
+    // ---- bag grid (least form until the tooltip routing is complete) ----
+    // Opens the tooltip of a bag record with the buttons of the context; the
+    // slot index is the record's place in the bag window's page. Kept in order.
+    struct BagTip {
+        std::int64_t series = 0;
+        TipsStatus context = TipsStatus::NoButton;
+        int index = 0;
+    };
+    void openTips(const UserItem& item, TipsStatus context, int index) {
+        bagTips_.push_back({item.series, context, index});
+    }
+    const std::vector<BagTip>& bagTips() const { return bagTips_; }
+    void clearBagTips() { bagTips_.clear(); }
+
+private:
+    std::vector<BagTip> bagTips_;
 };

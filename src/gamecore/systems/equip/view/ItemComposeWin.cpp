@@ -1,0 +1,32 @@
+#include "gamecore/systems/equip/view/ItemComposeWin.h"
+
+#include <utility>
+
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/Widget.h"
+
+void ItemComposeWin::registerWindow() {
+    UIManager::instance().registerWindow<ItemComposeWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
+    static bool listening = false;
+    if (listening) return;
+    listening = true;
+    CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom*) {
+        auto win = std::dynamic_pointer_cast<ItemComposeWin>(UIManager::instance().find_window(kWindowName));
+        if (win) win->numberChange();
+    });
+}
+
+ItemComposeWin::ItemComposeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
+                               engine::NodePtr frame, std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    // The number pad is not built yet; touching the count field opens nothing.
+    recipe_ = std::make_unique<ComposeRecipePanel>(view, nullptr);
+    requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx(
+        [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
+}
+
+ItemComposeWin::~ItemComposeWin() = default;
+
+void ItemComposeWin::setData(int itemId) { recipe_->setData(itemId); }
