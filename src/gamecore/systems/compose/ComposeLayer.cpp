@@ -6,6 +6,7 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "engine/input/EventListener.h"
 #include "common/helpers/ResourceHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
@@ -21,15 +22,17 @@
 #include "gamecore/systems/compose/ComposeMenuItem.h"
 
 void ComposeLayer::listen() {
-    static bool listening = false;
-    if (listening) return;
-    listening = true;
-    CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom* event) {
+    // Kept for the run; listening again replaces only listeners that a reset
+    // of the dispatcher took away.
+    static std::shared_ptr<engine::EventListenerCustom> number;
+    static std::shared_ptr<engine::EventListenerCustom> items;
+    if (number && number->isRegistered() && items && items->isRegistered()) return;
+    number = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom* event) {
         if (auto* layer = dynamic_cast<NumberChangeLayer*>(BagWin::currentLayerOfOpenWindow())) {
             layer->updateNumberChange(event);
         }
     });
-    CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent, [](engine::EventCustom* event) {
+    items = CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent, [](engine::EventCustom* event) {
         if (auto* layer = dynamic_cast<ComposeRedPointLayer*>(BagWin::currentLayerOfOpenWindow())) {
             layer->updateComposeRedPoint(event);
         }

@@ -5,14 +5,14 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/input/EventListener.h"
 #include "engine/ui/Widget.h"
 
 void ItemComposeWin::registerWindow() {
     UIManager::instance().registerWindow<ItemComposeWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-    static bool listening = false;
-    if (listening) return;
-    listening = true;
-    CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom*) {
+    static std::shared_ptr<engine::EventListenerCustom> number;
+    if (number && number->isRegistered()) return;
+    number = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom*) {
         auto win = std::dynamic_pointer_cast<ItemComposeWin>(UIManager::instance().find_window(kWindowName));
         if (win) win->numberChange();
     });

@@ -314,12 +314,14 @@ void ronglianWin::showReward(const std::vector<SmeltReward>& rewards) {
     if (!overlay || !holder) return;
     overlay->setVisible(true);
     holder->removeAllChildren();
+    rewardSlots_.clear();
     const int n = std::min<int>(kMaxRewards, static_cast<int>(rewards.size()));
     const float y = holder->getContentSize().height / 2;
     for (int i = 1; i <= n; ++i) {
         auto slot = createslot(rewards[static_cast<std::size_t>(i - 1)]);
         slot->setPosition(50.0f + 90.0f * static_cast<float>(i - 1), y);
         holder->addChild(slot->view);
+        rewardSlots_.push_back(std::move(slot));
     }
 }
 

@@ -92,6 +92,7 @@ private:
     std::shared_ptr<Timer> timer_;
     std::shared_ptr<Timer> retired_;
     std::vector<std::shared_ptr<BagSlot>> slots_;
+    std::vector<std::shared_ptr<BagSlot>> rewardSlots_;
     std::vector<std::shared_ptr<engine::ImageView>> marks_;
     float barPercent_ = 0.0f;
 };
