@@ -58,6 +58,10 @@ public:
 
     // The role's bag (the starting bag before the role's first request).
     std::vector<Stack>& bagOf(std::int32_t roleId);
+    // Takes `count` from the role's stack of that series: its count change
+    // (8, 3) or its removal (8, 1); nothing for an unknown series or a count
+    // the stack does not hold.
+    std::optional<native::Frame> takeFromStack(std::int32_t roleId, std::int64_t series, int count);
 
 private:
     struct Bag {

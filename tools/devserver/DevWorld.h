@@ -33,6 +33,7 @@
 #include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
+#include "tools/devserver/DevBag.h"
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevDecorate.h"
 #include "tools/devserver/DevGodEquip.h"
@@ -273,6 +274,7 @@ private:
     DevHundun hundun_;
     DevFashion fashion_;
     DevItems items_;
+    DevBag bag_;
     DevSettings settings_;
     DevDungeon dungeon_;
     DevTalk talk_;
