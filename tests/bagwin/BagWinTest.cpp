@@ -285,7 +285,8 @@ TEST_F(SmeltTest, ManualGridListsEachUnitAndSendsTheChosenSeries) {
     auto grid = std::dynamic_pointer_cast<engine::ListView>(layer->seekWidgetByName("ListView_1"));
     ASSERT_EQ(layer->itemList.size(), 17u) << "a stack of 3 gives three slots";
     ASSERT_EQ(grid->getItems().size(), 3u) << "8 + 8 + 1";
-    EXPECT_EQ(grid->getItems()[2]->getChildren().size(), 1u);
+    EXPECT_NE(layer->gridSlot(17), nullptr);
+    EXPECT_EQ(layer->gridSlot(18), nullptr) << "the last row holds one slot";
     EXPECT_FALSE(layer->isChecked(1));
     EXPECT_EQ(layer->gridSlot(1)->getCountStringNode()->getString(), "1");
 

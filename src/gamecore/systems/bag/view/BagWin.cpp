@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/render/SpriteFrame.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -37,6 +38,8 @@ const engine::Color3B kNormalColour{247, 240, 221};
 constexpr const char* kPagePressed = "ui/common_/v_btn_press.png";
 constexpr const char* kModeSelected = "ui/common_/tab_top2.png";
 constexpr int kJadeTipsType = 90;
+constexpr const char* kSmeltSheet = "ui/ronglian/0.plist";
+constexpr const char* kSmeltSheetTexture = "ui/ronglian/0.png";
 
 void colour(const std::shared_ptr<engine::Text>& label, bool selected) {
     if (label) label->setTextColor(engine::Color4B(selected ? kSelectedColour : kNormalColour));
@@ -121,6 +124,10 @@ BagWin::BagWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timel
             return false;
         },
         kPagePressed);
+
+    // The smelting grid's check mark is a frame of this sheet.
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    if (!frames.isSpriteFramesWithFileLoaded(kSmeltSheet)) frames.addSpriteFramesWithFile(kSmeltSheet, kSmeltSheetTexture);
 
     // The equipment layer of the character panels hangs in "Panel_equip"
     // once that layer exists; until then the panel stays empty.
@@ -311,15 +318,12 @@ void BagWin::fillSlot(BagSlot& slot, const UserItem& item, Candidates& candidate
         slot.setIsShowCount(false);
         if (item.legendStarNum != 0) slot.setChuanQiAttr(item.legendStarNum);
         if (!identified) {
-            if (!row || row->level > heroLevel) slot.setIsCanTest(true);
+            slot.setIsCanTest(row && row->level <= heroLevel);
         } else {
             auto& equip = EquipModel::instance();
             if (row && equip.getEquipByType(row->type)) slot.setIsCanWash(equip.isCanWash(item));
             slot.setIsCanExchangeWear(equip.isCanExchangeWear(item));
-            if (!equip.isCanWear(item)) {
-                slot.setIsCanTest(true);
-                slot.setIsCanExchangeWear(false);
-            }
+            slot.setIsCanWear(equip.isCanWear(item));
         }
     } else if (ItemModel::isUpStepEquip(item.itemId)) {
         if (row) grade = MountModel::instance().getGradeByType(row->type);

@@ -213,8 +213,9 @@ std::shared_ptr<engine::Widget> ronglianWin::createOneRow(int row, int count) {
         slot->setIsShowCount(false);
         slot->setCount(isAutoRonglian ? record->count : 1);
         auto mark = engine::ImageView::create(kCheckMark, engine::TextureResType::Frame);
-        mark->setPosition({BagSlot::kSlotSize * 0.8f, BagSlot::kSlotSize * 0.8f});
-        slot->addChild(mark, 10);
+        // On the row above every slot, so the next slot does not cover it.
+        mark->setPosition({kSlotStep * static_cast<float>(c - 1) + BagSlot::kSlotSize * 0.8f, BagSlot::kSlotSize * 0.8f});
+        layout->addChild(mark, 10);
         mark->setVisible(isAutoRonglian);
         if (isAutoRonglian) updateSelectData(record, true, i);
         slot->view->addTouchEventListener([this, i](engine::Widget*, Touch type) {
