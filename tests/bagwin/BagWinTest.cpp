@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/bag/view/BagWin.h"
@@ -527,6 +529,55 @@ TEST_F(ComposeTest, TheComposeWindowRefreshesOrCloses) {
     setBag({});
     deliver(8, 35);
     EXPECT_FALSE(UIManager::instance().find_window(ItemComposeWin::kWindowName)) << "used up: closed";
+}
+
+}  // namespace
+
+namespace {
+
+// Recipes the shipped table does not hold: one that needs no material per
+// compose makes nothing (nothing divides by its count), and so does none.
+TEST(ComposeCountRules, RecipesThatCannotMakeAnything) {
+    struct Case {
+        const char* what;
+        std::optional<CompoundRecipe> recipe;
+        int owned;
+        int max;
+    };
+    const std::vector<Case> cases{
+        {"no recipe", std::nullopt, 50, 0},
+        {"zero per compose", CompoundRecipe{1, 0, 2, {100, 0}, 100}, 50, 0},
+        {"negative per compose", CompoundRecipe{1, -3, 2, {100, 0}, 100}, 50, 0},
+        {"none owned", CompoundRecipe{1, 4, 2, {100, 0}, 100}, 0, 0},
+        {"exactly three composes", CompoundRecipe{1, 4, 2, {100, 0}, 100}, 12, 3},
+        {"free recipe", CompoundRecipe{1, 4, 2, {0, 0}, 100}, 13, 3},
+    };
+    for (const auto& c : cases) {
+        ComposeCount count;
+        count.setRecipe(c.recipe ? &*c.recipe : nullptr, c.owned);
+        EXPECT_EQ(count.maxCount(), c.max) << c.what;
+        EXPECT_EQ(count.chosen(), c.max > 0 ? 1 : 0) << c.what;
+        count.change(c.max);
+        EXPECT_EQ(count.money(), (c.recipe ? c.recipe->needMoney.count : 0) * c.max) << c.what;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A smelt result whose reward count the packet cannot hold fails that
+// message only; a negative count reads no rewards.
+class SmeltReplies : public BagWinTest {};
+
+TEST_F(SmeltReplies, BadRewardCounts) {
+    deliver(7, 24, Body().i32(9).i32(-2));
+    EXPECT_TRUE(toasted("本次熔炼获得9经验值"));
+    deliver(7, 24, Body().i32(10).i32(1000).i32(kGem1).i32(1));
+    EXPECT_FALSE(toasted("本次熔炼获得10经验值"));
+    EXPECT_EQ(errorBanners(7), 1u);
+    deliver(7, 24, Body().i32(11).i32(0));
+    EXPECT_TRUE(toasted("本次熔炼获得11经验值")) << "play goes on";
 }
 
 }  // namespace
