@@ -27,6 +27,7 @@
 #include "gamecore/systems/compose/ComposeMenuItem.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
+#include "gamecore/systems/jingyanyu/view/jingyanyuTips.h"
 #include "gamecore/systems/ronglian/model/ronglianmodel.h"
 #include "gamecore/systems/ronglian/view/ronglianWin.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
@@ -92,6 +93,7 @@ protected:
         ronglianmodel::instance().fini();
         TipsModel::instance().fini();
         TipsModel::instance().clearBagTips();
+        jingyanyuTips::instance().fini();
     }
     static void setBag(const ItemModel::BagList& list) {
         ItemModel::instance().setBagData(static_cast<int>(list.size()), list);
@@ -187,6 +189,41 @@ TEST_F(BagWinTest, TheUpArrowsOfATypeOnlyWhenOpenedForIt) {
     win->setCurentPage(3, 52);
     EXPECT_EQ(state(*win->slot(3, 1)), "Down") << "worse pieces show for every type";
     EXPECT_EQ(state(*win->slot(3, 2)), "") << "arrows only for type 52";
+}
+
+TEST_F(BagWinTest, ExperienceJadeAndEquipmentMarks) {
+    // Capacity in bytes 2 to 5 of the spare bytes, stored = duration_max x 65536 + duration.
+    const auto jade = [](std::int64_t series, std::uint32_t capacity, std::uint32_t stored) {
+        auto s = stack(ItemModel::kJadeItem, series);
+        for (int i = 0; i < 4; ++i) s->void_bytes_tab[static_cast<std::size_t>(1 + i)] = static_cast<std::uint8_t>(capacity >> (8 * i));
+        s->duration_max = static_cast<std::uint16_t>(stored >> 16);
+        s->duration = static_cast<std::uint16_t>(stored & 0xFFFF);
+        return s;
+    };
+    setBag({jade(1, 0, 0), jade(2, 70000, 70000), jade(3, 70000, 69999), stack(ItemModel::kFullJadeItem, 4),
+            stack(kSword, 5, 3), stack(kStage5Sword, 6, 1, 0)});
+    auto win = open();
+    win->setCurentPage(4);
+    struct Case {
+        int index;
+        bool red;
+        bool disabled;
+    };
+    for (const Case c : {Case{1, false, true}, Case{2, true, false}, Case{3, false, true}, Case{4, true, false}}) {
+        const auto& slot = *win->slot(4, c.index);
+        EXPECT_EQ(slot.markShown(BagSlot::Mark::Red), c.red) << "slot " << c.index;
+        EXPECT_EQ(slot.markShown(BagSlot::Mark::Disabled), c.disabled) << "slot " << c.index;
+    }
+    EXPECT_EQ(win->slot(4, 2)->getCountStringNode()->getString(), "");
+    EXPECT_FALSE(win->slot(4, 5)->getCountStringNode()->isVisible()) << "equipment never shows a count";
+    EXPECT_TRUE(win->slot(4, 6)->markShown(BagSlot::Mark::Unidentified));
+    EXPECT_TRUE(win->slot(4, 6)->markShown(BagSlot::Mark::Shade)) << "level 110 above the hero's 60";
+    EXPECT_FALSE(win->slot(4, 5)->markShown(BagSlot::Mark::Shade));
+    EXPECT_TRUE(win->slot(4, 5)->markShown(BagSlot::Mark::CanWear)) << "nothing worn of its type";
+    win->slot(4, 2)->tap();
+    ASSERT_EQ(jingyanyuTips::instance().opened().size(), 1u) << "a jade opens the jade tip";
+    EXPECT_EQ(jingyanyuTips::instance().opened()[0], (jingyanyuTips::Opened{2, 70000, 70000}));
+    EXPECT_TRUE(TipsModel::instance().bagTips().empty());
 }
 
 TEST_F(BagWinTest, TapsOpenTheTooltipAndAreSafePastTheItems) {
