@@ -17,6 +17,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -28,6 +30,7 @@
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/jingyanyu/view/jingyanyuTips.h"
+#include "gamecore/systems/mall/view/InputBuyNumWin.h"
 #include "gamecore/systems/ronglian/model/ronglianmodel.h"
 #include "gamecore/systems/ronglian/view/ronglianWin.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
@@ -73,6 +76,7 @@ protected:
     void SetUp() override {
         LinkTest::SetUp();
         useShippedLayouts("res/ui/bag");
+        useShippedLayouts("res/ui/mall");
         BagWin::registerWindow();
         ItemComposeWin::registerWindow();
         ComposeLayer::listen();
@@ -483,10 +487,20 @@ TEST_F(ComposeTest, CountRulesOfTheTab) {
     EXPECT_TRUE(toasted(ComposeCount::kInvalid));
     EXPECT_TRUE(capture->sentOf(8, 35).empty());
 
-    // The number pad wrote 5 into the field and fired its event.
-    std::dynamic_pointer_cast<engine::Text>(layer->seekWidgetByName("input_count"))->setString("5");
-    CustomEventHelper::dispatchEvent(CustomEvent::InputNumEvent, 5);
+    // The number pad writes into the field and fires its event.
+    layer->showInputWin();
+    auto pad = std::dynamic_pointer_cast<InputBuyNumWin>(UIManager::instance().find_window(InputBuyNumWin::kWindowName));
+    ASSERT_NE(pad, nullptr);
+    pad->onDigit(5);
     EXPECT_EQ(layer->recipe().count().chosen(), 5);
+    pad->onDigit(0);
+    EXPECT_TRUE(toasted(InputBuyNumWin::kDefaultNotice));
+    EXPECT_EQ(text(layer->view.get(), "input_count"), "12") << "50 capped at the maximum";
+    pad->onDelete();
+    pad->onDelete();
+    pad->onDigit(5);
+    EXPECT_EQ(layer->recipe().count().chosen(), 5);
+    EXPECT_EQ(text(layer->view.get(), "Text_money"), "5000");
     layer->onComposeBtnClick();
     EXPECT_EQ(capture->sentOf(8, 35), (std::vector<SentFrame>{{8, 35, Body().i32(kShard).i32(5)}}));
 
@@ -507,6 +521,11 @@ TEST_F(ComposeTest, TooFewMaterialsAndProductsWithoutRecipe) {
     layer->onAddClick();
     EXPECT_TRUE(toasted(ComposeCount::kTooMany));
     EXPECT_EQ(text(layer->view.get(), "input_count"), "0");
+    layer->showInputWin();
+    auto pad = std::dynamic_pointer_cast<InputBuyNumWin>(UIManager::instance().find_window(InputBuyNumWin::kWindowName));
+    ASSERT_NE(pad, nullptr);
+    pad->onDigit(3);
+    EXPECT_EQ(text(layer->view.get(), "input_count"), "0") << "a maximum of 0 forces 0";
     layer->onMenuSelect(1, true);
     EXPECT_EQ(text(layer->view.get(), "Text_count2"), "") << "a group id shows the blank state";
     EXPECT_FALSE(layer->recipe().material());
@@ -547,6 +566,23 @@ TEST_F(ComposeTest, TheMenuOpensAndShutsItsLevels) {
     EXPECT_EQ(group.openSubgroup(), 1);
     group.onTopTap();
     EXPECT_FALSE(group.isOpen());
+}
+
+TEST_F(ComposeTest, TheNumberPadCapsByMoneyWhenGivenOne) {
+    EntityManager::instance().get_player_avatar()->setBindCoin(2500);
+    auto label = engine::Text::create("0");
+    auto pad = InputBuyNumWin::createByLabel(label, 10, 1000, std::string("铜钱不足"), 0);
+    ASSERT_NE(pad, nullptr);
+    pad->onDigit(5);
+    EXPECT_EQ(label->getString(), "2") << "2500 pays for two";
+    EXPECT_TRUE(toasted("铜钱不足"));
+    auto free = InputBuyNumWin::createByLabel(label, 10, 1000);
+    free->onDigit(9);
+    EXPECT_EQ(label->getString(), "9") << "no money kind: only the maximum caps";
+    free->onDigit(9);
+    EXPECT_EQ(label->getString(), "10");
+    testsupport::tap(*pad->seekWidgetByName("ok_btn"));
+    EXPECT_FALSE(UIManager::instance().find_window(InputBuyNumWin::kWindowName));
 }
 
 TEST_F(ComposeTest, TheComposeWindowRefreshesOrCloses) {

@@ -42,7 +42,7 @@ void ComposeLayer::listen() {
 ComposeLayer::ComposeLayer() {
     view = resourceHelper::loadCSB(kLayout, false, false).getNode();
     if (!view) throw std::runtime_error(std::string("ComposeLayer: no layout ") + kLayout);
-    recipe_ = std::make_unique<ComposeRecipePanel>(view, [this] { showInputWin(); });
+    recipe_ = std::make_unique<ComposeRecipePanel>(view);
     const auto hero = EntityManager::instance().get_player_avatar();
     updateCoin(hero ? hero->getMoneyByType(0).value_or(0) : 0);
 

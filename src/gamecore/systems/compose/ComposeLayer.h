@@ -54,9 +54,9 @@ public:
     void onAddClick() { recipe_->onAddClick(); }
     void onDownClick() { recipe_->onDownClick(); }
     void onMaxClick() { recipe_->onMaxClick(); }
-    // The number pad is not built yet: it would write into "input_count" and
-    // fire the input event, which comes back through updateNumberChange.
-    void showInputWin() {}
+    // The number pad writes into "input_count" and fires the input event,
+    // which comes back through updateNumberChange.
+    void showInputWin() { recipe_->showInputWin(); }
     void _onCountChange(long long count) { recipe_->countChange(count); }
     void setDefaultCount() { recipe_->setDefaultCount(); }
     void checkRedPoint(int id, bool isRed);

@@ -10,6 +10,7 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/mall/view/InputBuyNumWin.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ constexpr float kSlotInset = 9.0f;
 
 }  // namespace
 
-ComposeRecipePanel::ComposeRecipePanel(engine::NodePtr root, std::function<void()> onPad)
+ComposeRecipePanel::ComposeRecipePanel(engine::NodePtr root)
     : root_(std::move(root)), slot1_(BagSlot::create()), slot2_(BagSlot::create()) {
     if (auto bg = find("count_bg")) {
         bg->setTouchEnabled(true);
-        bg->addTouchEventListener([fn = std::move(onPad)](engine::Widget*, Touch type) {
-            if (type == Touch::Began && fn) fn();
+        bg->addTouchEventListener([this](engine::Widget*, Touch type) {
+            if (type == Touch::Began) showInputWin();
         });
     }
     if (auto field = std::dynamic_pointer_cast<engine::Text>(find("input_count"))) field->setAnchorPoint({0.5f, 0.5f});
@@ -86,6 +87,13 @@ void ComposeRecipePanel::setData(std::optional<int> material) {
     slot2_->setClickToOpenTips();
     count_.setRecipe(recipe, owned);
     showCount();
+}
+
+void ComposeRecipePanel::showInputWin() {
+    auto field = std::dynamic_pointer_cast<engine::Text>(find("input_count"));
+    if (!field) return;
+    const ItemRow* row = material_ ? ItemConfig::getItemById(*material_) : nullptr;
+    InputBuyNumWin::createByLabel(field, count_.maxCount(), row ? row->dealPrice : 0);
 }
 
 void ComposeRecipePanel::setDefaultCount() {

@@ -21,8 +21,8 @@ class BagSlot;
 
 class ComposeRecipePanel {
 public:
-    // Binds the widgets under the root; `onPad` runs when the count field is touched.
-    ComposeRecipePanel(engine::NodePtr root, std::function<void()> onPad);
+    // Binds the widgets under the root.
+    explicit ComposeRecipePanel(engine::NodePtr root);
     ~ComposeRecipePanel();
 
     // The material's recipe, or the blank state without one (or without a recipe).
@@ -36,6 +36,8 @@ public:
     // Applies the number now in the count field (the number pad's event).
     void applyField();
     void setDefaultCount();
+    // Opens the number pad bound to the count field, capped at the maximum.
+    void showInputWin();
     // The bag changed after a compose: owned count and maximum follow.
     void update();
 

@@ -21,8 +21,7 @@ void ItemComposeWin::registerWindow() {
 ItemComposeWin::ItemComposeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
-    // The number pad is not built yet; touching the count field opens nothing.
-    recipe_ = std::make_unique<ComposeRecipePanel>(view, nullptr);
+    recipe_ = std::make_unique<ComposeRecipePanel>(view);
     requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
 }
