@@ -48,7 +48,7 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         hero_ = EntityManager::instance().create_player_avatar(0x7000000000000888LL);
-        hero_->setLevel(60);
+        hero_->setLevel(100);
         hero_->setBindCoin(123456);
         BagWin::registerWindow();
         ComposeLayer::listen();
@@ -93,6 +93,7 @@ TEST_F(BagShots, TheBagPageItsMarksTheSmeltingAndTheComposeTabs) {
     ASSERT_NE(win, nullptr);
     win->setCurentPage(4);
     window.runFrames(2);
+    for (const char* tab : {"tag_2", "tag_3"}) EXPECT_TRUE(win->seekWidgetByName(tab)->isVisible()) << tab << " open at 100";
     auto counter = win->seekWidgetByName<Text>("gridcount_txt");
     auto money = win->seekWidgetByName<Text>("text_menoy");
     EXPECT_EQ(counter->getString(), "7/450");
@@ -101,7 +102,7 @@ TEST_F(BagShots, TheBagPageItsMarksTheSmeltingAndTheComposeTabs) {
     auto gear = win->slot(4, 3);
     auto jade = win->slot(4, 4);
     ASSERT_TRUE(unidentified->markShown(BagSlot::Mark::Unidentified));
-    ASSERT_TRUE(unidentified->markShown(BagSlot::Mark::Shade)) << "level 110 for a hero of 60";
+    ASSERT_TRUE(unidentified->markShown(BagSlot::Mark::Shade)) << "level 110 for a hero of 100";
     ASSERT_TRUE(jade->markShown(BagSlot::Mark::Red));
     ASSERT_NE(gear->stateImage(), nullptr);
     EXPECT_NE(gear->stateImage()->getRenderFile().find("right_arrow"), std::string::npos);
