@@ -171,7 +171,15 @@ void ComposeMenuItem::setOpenMoreSubMenu(bool grow, bool open, std::optional<int
     view->setContentSize({kWidth, itemHeight});
     top_->setPosition({0.0f, itemHeight});
     container_->setPosition({0.0f, itemHeight - h});
-    if (auto list = scroll_.lock()) list->refreshView();
+    auto list = scroll_.lock();
+    if (!list) return;
+    list->refreshView();
+    if (grow && subgroupId) {
+        // Bring the opened subgroup into view: the subgroup opened last
+        // before this call, as a share of the list's whole height.
+        const float total = std::max(list->getInnerContainerSize().height, h);
+        list->jumpToPercentVertical(std::min(100.0f, static_cast<float>(lastSub_) * h / total * 100.0f));
+    }
 }
 
 void ComposeMenuItem::onMoreSubMenuClick(int n) {
