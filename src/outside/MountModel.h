@@ -262,4 +262,26 @@ public:
 private:
     std::map<std::pair<int, int>, std::vector<Attr>> attrs_;
     // ---- end of the least operation ----
+
+    // ---- the lines' worn gear (bag window and smelting) ----
+public:
+    // The line (1 to 7) an advancement-gear kind belongs to: 50-52 mount,
+    // 55-57 wings, 60-62 divine weapon, 65-67 pet, 197-199 artefact, 202-204
+    // sword aura, 208-210 shadow trace; 0 for other kinds.
+    static int lineOfGearType(int type) {
+        static constexpr std::array<int, kLineCount> kFirst = {50, 55, 60, 65, 197, 202, 208};
+        for (int line = 1; line <= kLineCount; ++line) {
+            const int first = kFirst[index(line)];
+            if (type >= first && type <= first + 2) return line;
+        }
+        return 0;
+    }
+    // The current grade of the line the gear of that template kind belongs
+    // to, nothing while the line is closed.
+    std::optional<int> getGradeByType(int type) const {
+        const int line = lineOfGearType(type);
+        return line ? states_[index(line)].stage : std::nullopt;
+    }
+    std::shared_ptr<UserItem> getItemByType(int type) const { return getEquipItem(type); }
+    void clearEquipItems() { gearInUse_.clear(); }
 };

@@ -106,6 +106,13 @@ native::Frame DevItems::take(Bag& b, std::size_t at, int count) {
     return unnumbered(1, out);
 }
 
+std::optional<native::Frame> DevItems::takeFromStack(std::int32_t roleId, std::int64_t series, int count) {
+    Bag& b = bag(roleId);
+    const auto it = std::find_if(b.stacks.begin(), b.stacks.end(), [&](const Stack& s) { return s.series == series; });
+    if (it == b.stacks.end() || count < 1 || count > it->count) return std::nullopt;
+    return take(b, static_cast<std::size_t>(it - b.stacks.begin()), count);
+}
+
 std::optional<DevItems::Answer> DevItems::handle(const native::Frame& request, std::int32_t roleId) {
     if (request.systemId != kBagSys) return std::nullopt;
     switch (request.subId) {

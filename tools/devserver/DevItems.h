@@ -60,6 +60,10 @@ public:
     std::vector<Stack>& bagOf(std::int32_t roleId);
     // The whole bag as its pages (8, 4), after a change made through bagOf.
     std::vector<native::Frame> bagPages(std::int32_t roleId) { return pages(bag(roleId)); }
+    // Takes `count` from the role's stack of that series: its count change
+    // (8, 3) or its removal (8, 1); nothing for an unknown series or a count
+    // the stack does not hold.
+    std::optional<native::Frame> takeFromStack(std::int32_t roleId, std::int64_t series, int count);
 
 private:
     struct Bag {

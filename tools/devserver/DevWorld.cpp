@@ -389,6 +389,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(role->log);
         return numbered(std::move(role->frames));
     }
+    if (auto smelt = bag_.handle(f, items_, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
+        log(smelt->log);
+        return numbered(std::move(smelt->frames));
+    }
     // ---- target panel and world level ----
     const auto heroRole = roles_.find(session_.roleId);
     if (auto target = DevTarget::handle(f, heroRole == roles_.end() ? 1 : heroRole->second.role.level)) {

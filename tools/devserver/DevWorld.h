@@ -34,6 +34,7 @@
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevTips.h"
+#include "tools/devserver/DevBag.h"
 #include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevDecorate.h"
 #include "tools/devserver/DevGodEquip.h"
@@ -279,6 +280,7 @@ private:
     DevFashion fashion_;
     DevItems items_;
     DevTips tips_;
+    DevBag bag_;
     DevSettings settings_;
     DevDungeon dungeon_;
     DevTalk talk_;

@@ -537,6 +537,13 @@ const CompoundRecipe* ItemConfig::getCompoundByItemId(int itemId) { return keyed
 
 bool ItemConfig::isCanCompound(int itemId) { return getCompoundByItemId(itemId) != nullptr; }
 
+std::optional<int> ItemConfig::getCompoundMaterialOf(int productId) {
+    for (const auto& [material, recipe] : side().compounds) {
+        if (recipe.compoundId == productId) return recipe.needItemId;
+    }
+    return std::nullopt;
+}
+
 const std::vector<RefineAttrRow>& ItemConfig::getRefineRows() { return side().refines; }
 
 bool ItemConfig::isCanJinglian(int itemId) {

@@ -214,6 +214,9 @@ public:
     // ---- side tables ----
     static const CompoundRecipe* getCompoundByItemId(int itemId);
     static bool isCanCompound(int itemId);
+    // The material of the first recipe, in material id order, that makes the
+    // product; nothing when none does.
+    static std::optional<int> getCompoundMaterialOf(int productId);
     static bool isCanJinglian(int itemId);
     static const std::vector<RefineAttrRow>& getRefineRows();
     static const GiftRow* getGiftConfig(int itemId);

@@ -18,7 +18,10 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/compose/ComposeLayer.h"
+#include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/quanminliehun/model/QuanminModel.h"
@@ -87,6 +90,10 @@ void ItemModel::InitItemProtocol() {
     propListener_ = CustomEventHelper::listenEvent(CustomEvent::HeroPropChange, [](engine::EventCustom* e) {
         if (const auto* changes = e ? e->getUserDataAs<Value::Map>() : nullptr) instance().onHeroPropChange(*changes);
     });
+    // The bag window, its compose tab's listeners and the compose window.
+    BagWin::registerWindow();
+    ComposeLayer::listen();
+    ItemComposeWin::registerWindow();
 }
 
 void ItemModel::fini() {
@@ -608,16 +615,39 @@ void ItemModel::requestExpandBagSlot(int cellNumber, int bagType) {
 }
 
 bool ItemModel::openBagWin(bool upstep, std::optional<int> itemType) {
-    StandInWin::show(kBagWindow, upstep ? std::any(itemType.value_or(0)) : std::any());
+    auto shown = StandInWin::show(kBagWindow, upstep ? std::any(itemType.value_or(0)) : std::any());
     sortItems();
+    if (auto win = std::dynamic_pointer_cast<BagWin>(shown)) {
+        if (upstep) {
+            win->setCurentPage(ItemConfig::ITEM_TYPE_BAG_UPSETP, itemType);
+        } else {
+            win->setDefaultPage();
+        }
+    }
     return true;
+}
+
+void ItemModel::updateBagWindow() {
+    ++bagWindowUpdates_;
+    if (auto win = BagWin::find()) win->updateItems();
 }
 
 void ItemModel::respondCompound(std::optional<int> itemId) {
     // A reply that names no pending item refreshes nothing: a compose window
     // of another item must not close for it.
     if (!itemId) return;
-    if (UIManager::instance().find_window(kBagWindow) && getItemCountById(*itemId) > 0) updateBagWindow();
+    const bool left = getItemCountById(*itemId) > 0;
+    if (left) {
+        if (auto* layer = dynamic_cast<ComposeUpdateLayer*>(BagWin::currentLayerOfOpenWindow())) layer->composeUpdate();
+    }
+    auto& ui = UIManager::instance();
+    if (auto win = std::dynamic_pointer_cast<ItemComposeWin>(ui.find_window(ItemComposeWin::kWindowName))) {
+        if (left) {
+            win->update();
+        } else {
+            ui.hide_window(ItemComposeWin::kWindowName);
+        }
+    }
 }
 
 void ItemModel::useItemSuccess(int itemId) {

@@ -88,8 +88,8 @@ public:
     void setInsertPos(std::optional<int> pos) { insertPos_ = pos; }
     std::optional<int> insertPos() const { return insertPos_; }
     void setIsIgnoreEffect(bool ignore) { ignoreEffect_ = ignore; }
-    // Refreshes the open bag window (counted).
-    void updateBagWindow() { ++bagWindowUpdates_; }
+    // Refreshes the open bag window (also counted).
+    void updateBagWindow();
     int bagWindowUpdateCount() const { return bagWindowUpdates_; }
     // The hero's open cells of a bag type; 40 for another type, none, or an
     // unset count.

@@ -3,20 +3,16 @@
 // Game thread only.
 #pragma once
 
-#include <optional>
-#include "gamecore/struct/UserItem.h"
-
-#include "gamecore/protocol/PacketDispatcher.h"
-
-
-#include <memory>
-
-#include <map>
-
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 
 class BringUpModel : public ModelSingleton<BringUpModel> {
 public:
@@ -74,4 +70,15 @@ private:
     friend ModelSingleton;
     BringUpModel() = default;
     std::optional<int> childGrade_;
+
+public:
+    // The worn child gear of the same item kind as the id, or none.
+    std::shared_ptr<UserItem> getItemByItemId(int itemId) const {
+        const auto type = ItemConfig::getItemTypeById(itemId);
+        if (!type || !equipList_) return nullptr;
+        auto it = equipList_->find(*type);
+        return it == equipList_->end() ? nullptr : it->second;
+    }
+
+private:
 };

@@ -1,9 +1,9 @@
-// The shared number pad "inputBuyNumWin", bound to a text label: each digit
-// or delete rewrites the entry (an empty entry is 0), caps it by the money
-// the hero holds when a money type is given and by the maximum (with the
-// notice, "已达到上限" by default; a maximum of 0 forces 0), writes it into
-// the label, announces "input_num_event" with it and pulses the label.
-// "btn_ok" closes the pad.
+// The number pad "inputBuyNumWin": ten digit keys, a delete key and "ok_btn".
+// It is bound to a text label of the window that opened it; each key gives
+// a new value, capped by the maximum (a maximum of 0 forces 0) and, with a
+// money kind, by what the hero's money of that kind pays at the unit price
+// (with the notice, "已达到上限" by default), writes it into the label and
+// fires the input event (InputNumEvent) with it. "ok_btn" closes the pad.
 // Game thread only.
 #pragma once
 
@@ -27,25 +27,27 @@ public:
 
     InputBuyNumWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);
-    static void registerWindow();
 
-    // Opens the pad bound to the label; nothing when it cannot be shown.
-    static std::shared_ptr<InputBuyNumWin> createByLabel(std::shared_ptr<engine::Text> label, std::int64_t maximum,
-                                                         std::int64_t unitPrice,
+    static void registerWindow();
+    // Opens the pad bound to the label (registering it first when needed);
+    // the pad, or nothing when the window manager gave none.
+    static std::shared_ptr<InputBuyNumWin> createByLabel(const std::shared_ptr<engine::Text>& label, int maximum,
+                                                         std::int64_t price,
                                                          std::optional<std::string> notice = std::nullopt,
                                                          std::optional<int> moneyType = std::nullopt);
 
+    // The keys.
     void onDigit(int digit);
     void onDelete();
-    std::int64_t entry() const { return entry_; }
+    long long value() const { return value_; }
 
 private:
-    void apply(std::int64_t value);
+    void apply(long long proposed);
 
-    std::shared_ptr<engine::Text> label_;
-    std::int64_t maximum_ = 0;
-    std::int64_t unitPrice_ = 0;
-    std::optional<std::string> notice_;
+    std::weak_ptr<engine::Text> label_;
+    int maximum_ = 0;
+    std::int64_t price_ = 0;
+    std::string notice_ = kDefaultNotice;
     std::optional<int> moneyType_;
-    std::int64_t entry_ = 0;
+    long long value_ = 0;
 };

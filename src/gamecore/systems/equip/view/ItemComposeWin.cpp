@@ -1,0 +1,31 @@
+#include "gamecore/systems/equip/view/ItemComposeWin.h"
+
+#include <utility>
+
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/input/EventListener.h"
+#include "engine/ui/Widget.h"
+
+void ItemComposeWin::registerWindow() {
+    UIManager::instance().registerWindow<ItemComposeWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
+    static std::shared_ptr<engine::EventListenerCustom> number;
+    if (number && number->isRegistered()) return;
+    number = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom*) {
+        auto win = std::dynamic_pointer_cast<ItemComposeWin>(UIManager::instance().find_window(kWindowName));
+        if (win) win->numberChange();
+    });
+}
+
+ItemComposeWin::ItemComposeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
+                               engine::NodePtr frame, std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    recipe_ = std::make_unique<ComposeRecipePanel>(view);
+    requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx(
+        [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
+}
+
+ItemComposeWin::~ItemComposeWin() = default;
+
+void ItemComposeWin::setData(int itemId) { recipe_->setData(itemId); }

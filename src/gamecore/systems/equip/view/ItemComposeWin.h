@@ -1,0 +1,36 @@
+// The item compose window "itemComposeWin", opened from a material's
+// tooltip: one source item, its recipe, how many times to compose and the
+// compose button (8.35). The compose reply refreshes it while the bag still
+// holds the source and closes it otherwise (the bag model decides).
+// Game thread only.
+#pragma once
+
+#include <any>
+#include <memory>
+
+#include "common/ui/GUIWindow.h"
+#include "gamecore/systems/compose/ComposeRecipePanel.h"
+
+class ItemComposeWin : public GUIWindow {
+public:
+    static constexpr const char* kWindowName = "itemComposeWin";
+    static constexpr const char* kLayout = "bag/itemComposeWin";
+
+    ItemComposeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                   std::any param);
+    ~ItemComposeWin() override;
+
+    // Registers the window and, once, the number pad's listener.
+    static void registerWindow();
+
+    void setData(int itemId);
+    // After a compose while the bag still holds the source.
+    void update() { recipe_->update(); }
+    // The number pad wrote into the count field.
+    void numberChange() { recipe_->applyField(); }
+
+    ComposeRecipePanel& recipe() { return *recipe_; }
+
+private:
+    std::unique_ptr<ComposeRecipePanel> recipe_;
+};
