@@ -109,6 +109,13 @@ public:
     // guardian gear's type), or none when that slot is empty.
     std::shared_ptr<UserItem> getEquipByType(int type) const;
 
+    // ---- for the new-player guide ----
+    // Whether the worn weapon can be strengthened now: a weapon is worn (the
+    // strengthen rules come with the equipment growth; until then a worn
+    // weapon counts as strengthenable).
+    bool isWeaponCanStrong() const { return getEquipByType(kWeaponType) != nullptr; }
+    static constexpr int kWeaponType = 1;
+
 private:
     friend ModelSingleton;
     EquipModel() = default;

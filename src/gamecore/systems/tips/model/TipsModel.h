@@ -59,6 +59,17 @@ public:
         artifactTips_.clear();
     }
 
+    // ---- click routines of the new-player guide ----
+    // The identify window's test click and the equipment tips' put-on button,
+    // pressed by a guide step (counted until the tips windows are built).
+    void clickInstructionJianDingButton() { ++guideClicks_.jianDing; }
+    void clickInstructionZhuangBeiButton() { ++guideClicks_.zhuangBei; }
+    struct GuideClicks {
+        int jianDing = 0;
+        int zhuangBei = 0;
+    };
+    const GuideClicks& guideClicks() const { return guideClicks_; }
+
 private:
     friend ModelSingleton;
     TipsModel() = default;
@@ -67,4 +78,5 @@ private:
     std::vector<int> opened_;
     std::vector<TipFlags> openedFlags_;
     std::vector<ArtifactTip> artifactTips_;
+    GuideClicks guideClicks_;
 };
