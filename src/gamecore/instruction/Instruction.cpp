@@ -78,6 +78,9 @@ void Instruction::fini(bool quiting) {
 
 void Instruction::scene_leave(bool quiting) {
     fini(quiting);
+    // A continuation of the stay that ends is not run in the next one.
+    callBack_ = nullptr;
+    todoCallback_ = false;
     played_.clear();
     instruction_components_.clear();
     mini_task_quests_.clear();

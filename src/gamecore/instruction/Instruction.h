@@ -109,6 +109,9 @@ public:
     void open_new_sys(int sysId, bool advance = true);
     void do_custom_action();
     void doAngerSkill();
+    // The hero arrived at the tile of follow-up action 2: auto fight, the
+    // anger-skill button shown the first time.
+    void beginAngerLesson(const InstructionStep& record);
     void autoRunInstruction();
     int angerCount() const { return angerCount_; }
     bool angerLessonRunning() const { return angerInfo_.has_value(); }

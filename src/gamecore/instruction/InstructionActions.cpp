@@ -66,14 +66,17 @@ void Instruction::runCustomAction(std::optional<InstructionStep> action) {
     inputBlockTimer_->start(kInputBlockSeconds, [this](float) { liftInputBlock(); });
     const InstructionStep record = *action;
     // The hero walks to the map tile itself (tile rows count from the map's top).
-    TaskModel::instance().runToDest(static_cast<float>(*record.tx), static_cast<float>(*record.ty), [this, record] {
-        hudAutoFight();
-        setFinishToDoCallback(true);
-        onComponentInstruction(record);
-        angerCount_ = 1;
-        angerInfo_ = record;
-        liftInputBlock();
-    });
+    TaskModel::instance().runToDest(static_cast<float>(*record.tx), static_cast<float>(*record.ty),
+                                    [this, record] { beginAngerLesson(record); });
+}
+
+void Instruction::beginAngerLesson(const InstructionStep& record) {
+    hudAutoFight();
+    setFinishToDoCallback(true);
+    onComponentInstruction(record);
+    angerCount_ = 1;
+    angerInfo_ = record;
+    liftInputBlock();
 }
 
 bool Instruction::isInputBlocked() const {
