@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/backend/sdl/ImageFile.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/instruction/FullScreenPanel.h"
@@ -52,7 +53,7 @@ protected:
     }
 
     // The drawn pixels of a node: hiding it changes them.
-    void expectDrawn(const RgbaImage& shot, Node& node, const char* what) {
+    void expectDrawn(const RgbaImage& shot, Widget& node, const char* what) {
         SCOPED_TRACE(what);
         const Rect box = node.getWorldBoundingBox();
         EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "in view";
@@ -97,7 +98,7 @@ TEST_F(GuideShots, AGuideStepOfOurOwnShowsAnNpcTalkBubble) {
     ASSERT_NE(bubble, nullptr);
     auto dialog = bubble->dialogNode();
     ASSERT_NE(dialog, nullptr);
-    auto text = dialog->getChildByName("dialogText");
+    auto text = std::dynamic_pointer_cast<Widget>(dialog->getChildByName("dialogText"));
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(textOf(text.get()), "少侠，村口有野狼出没，快去看看");
     ASSERT_EQ(GuideModel::instance().tips().size(), 1u);

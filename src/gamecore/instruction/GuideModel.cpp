@@ -81,7 +81,9 @@ std::shared_ptr<GuideLayer> GuideLayer::create(float x, float y, const std::stri
     if (guide.isFaBaoSkillInstruction()) layer->index_ = 2;
     layer->initUI(text, showTips, timeCount, std::move(timeoutClick));
     if (!layer->view_) return nullptr;
-    layer->view_->setPosition({x, y});
+    // The layout's position of the bubble is its offset from the point.
+    const engine::Vec2 offset = layer->view_->getPosition();
+    layer->view_->setPosition({x + offset.x, y + offset.y});
     return layer;
 }
 

@@ -23,6 +23,8 @@ constexpr const char* kDialogBottom = "ui/common/dialog_bottom.png";
 constexpr const char* kDialogTail = "ui/common/dialog_bottom2.png";
 constexpr float kTextWidth = 320.0f;
 constexpr int kTextFontSize = 20;
+// Dark text on the light speech box.
+const engine::Color3B kTextColour{50, 55, 59};
 constexpr float kRise = 400.0f;
 constexpr float kRiseSeconds = 0.5f;
 constexpr float kLeaveSeconds = 0.5f;
@@ -51,7 +53,7 @@ engine::NodePtr InstructionNpcDialog(engine::Node* parent, const std::string& te
         node->setTag(InstructionNPCTalk::kDialogTag);
         parent->addChild(node, 10);
     }
-    auto box = GUIRichText::create(ChatModel::AnalyzeInfo(text), kTextWidth, kTextFontSize, engine::Color3B::WHITE);
+    auto box = GUIRichText::create(ChatModel::AnalyzeInfo(text), kTextWidth, kTextFontSize, kTextColour);
     const auto& textView = box->view();
     textView->formatText();
     const float w = std::min(kTextWidth, box->getTextMaxWidth());
@@ -66,6 +68,7 @@ engine::NodePtr InstructionNpcDialog(engine::Node* parent, const std::string& te
     if (direction < 0) tail->setFlippedX(true);
     node->addChild(tail);
     textView->setName("dialogText");
+    textView->setAnchorPoint({0.0f, 0.0f});
     textView->setPosition({10.0f - half, 35.0f});
     node->addChild(textView, 1);
     node->setPosition({x, y});
