@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/PetModel.h"
 #include "tests/guide/GuideTest.h"
@@ -100,6 +101,21 @@ TEST_F(GuideTest, TheItemTipsStepPointsAtItsFixedPoint) {
     ASSERT_TRUE(guide().start(instruct_index::IDENTIFY));
     ASSERT_NE(mask(), nullptr);
     EXPECT_EQ(mask()->hole()->getPosition(), engine::Vec2(743, 215 + (screen().height - 640) / 2));
+}
+
+TEST_F(GuideTest, TheItemTipsStepMovesRightWhenAPieceOfTheFirstItemsTypeIsWorn) {
+    useGuides(R"("17": {"pauseAI": false, "1": {"component_ui": "tipsWin", "component_id": 400, "width": 120, "height": 50}})");
+    // A sword in the bag and another sword worn: the tips show both side by side.
+    ItemModel::instance().setItemCount(100, 1);
+    auto worn = std::make_shared<UserItem>();
+    worn->itemId = 110;
+    worn->series = 4242;
+    EquipModel::instance().getEquiInfo().push_back(worn);
+    ASSERT_TRUE(guide().start(instruct_index::IDENTIFY));
+    ASSERT_NE(mask(), nullptr);
+    EXPECT_EQ(mask()->hole()->getPosition(), engine::Vec2(903, 202 + (screen().height - 640) / 2));
+    EquipModel::instance().getEquiInfo().clear();
+    ItemModel::instance().clear();
 }
 
 TEST_F(GuideTest, ThePlayerHeadStepFallsBackToTheLowerLeftPoint) {
