@@ -21,7 +21,17 @@ public:
     // u8 direction.
     void reqUseSkill(int skillId, std::int64_t targetHandle, int mapX, int mapY, int dir);
 
+    // The pet list's size: the most pets the hero may own and how many it
+    // owns (the stand-in holds what it is told; 0 of 0 at first).
+    struct PetInfo {
+        int max_num = 0;
+        int curr_num = 0;
+    };
+    PetInfo get_pet_info() const { return info_; }
+    void setPetInfo(PetInfo info) { info_ = info; }
+
 private:
     friend ModelSingleton;
     PetModel() = default;
+    PetInfo info_;
 };

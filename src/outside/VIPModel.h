@@ -3,6 +3,8 @@
 // handler), and its other operations do nothing.
 #pragma once
 
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class VIPModel : public ModelSingleton<VIPModel> {
@@ -11,12 +13,17 @@ public:
     void registerProtocol() {}
 
     // Reset: clears the data of the role that played; nothing is held.
-    void fini() {}
+    void fini() { level_.reset(); }
 
-    // The hero's VIP level first; the stand-in knows none and gives 0.
-    int getVIPInfo() const { return 0; }
+    // The hero's VIP level, 0 while none is known.
+    int getVIPInfo() const { return level_.value_or(0); }
+    // The hero's VIP level, or nothing while none is known (the stand-in
+    // knows the level it is told).
+    std::optional<int> getVIPLevel() const { return level_; }
+    void setVIPLevel(std::optional<int> level) { level_ = level; }
 
 private:
     friend ModelSingleton;
     VIPModel() = default;
+    std::optional<int> level_;
 };

@@ -267,6 +267,11 @@ void UIManager::closeAllWindowEx(std::optional<std::string_view> keep) {
     closeWhere([&](const Entry& e) { return !keep || e.name != kept; });
 }
 
+void UIManager::close_all_window_except(std::optional<std::string_view> keep) {
+    const std::string kept = keep ? std::string(*keep) : std::string();
+    closeWhere([&](const Entry& e) { return e.window->windowType != WINDOW_TYPE::MAIN && (!keep || e.name != kept); });
+}
+
 void UIManager::showMainUI(bool flag) {
     mainUiShown_ = flag;
     for (auto& e : open_) applyVisibility(e);

@@ -137,6 +137,8 @@ public:
     void close_all_dialog();
     // Every open window but the named one (all without a name).
     void closeAllWindowEx(std::optional<std::string_view> keep = std::nullopt);
+    // Every open window but the main HUD and the named one.
+    void close_all_window_except(std::optional<std::string_view> keep);
 
     void showMainUI(bool flag);
     void setWindowVisible(bool flag);

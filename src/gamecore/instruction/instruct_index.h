@@ -22,3 +22,19 @@ struct instruct_index {
     static constexpr int FaBao_Tow = 18;
     static constexpr int SKILL_UP = 19;
 };
+
+// The interface components a guide step can point at. The main HUD turns
+// 300 + n and 350 to 355 into its widgets; 200, 400 and 401 the guide
+// places itself.
+struct instruct_comps {
+    static constexpr int MENU_PLAYER_HEAD = 200;
+    static constexpr int MENU_BUTTON_BASE = 300;
+    static constexpr int SKILL_ANGER_BTN = 350;
+    static constexpr int AUTO_FIGHT_BTN = 351;
+    static constexpr int YMLS_BTN = 352;
+    static constexpr int MAIL_BTN = 353;
+    static constexpr int RETURN_BTN = 354;
+    static constexpr int SKILL_ANGER_BTN2 = 355;
+    static constexpr int IDENTIFY_BTN = 400;
+    static constexpr int PUTON_BTN = 401;
+};

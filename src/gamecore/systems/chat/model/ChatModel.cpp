@@ -1,5 +1,8 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInstant.h"
@@ -113,4 +116,26 @@ void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
         return;
     }
     otherPlayermodel::instance().showDataWin(playerId, teamId, sectId);
+}
+
+// ---- chat markup of guide texts ----
+
+std::string ChatModel::AnalyzeInfo(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "#c") == 0 && i + 8 <= text.size()) {
+            const std::string_view hex = text.substr(i + 2, 6);
+            const bool isHex = std::all_of(hex.begin(), hex.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+            if (isHex) {
+                out += "{c=";
+                out.append(hex);
+                out += "}";
+                i += 7;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
 }

@@ -119,6 +119,12 @@ public:
     void SetSpeakerMute(bool mute) { speakerMuted_ = mute; }
     bool isSpeakerMuted() const { return speakerMuted_; }
 
+    // ---- chat markup of guide texts ----
+    // The chat colour codes ("#c" and six hex digits) as rich-text colour
+    // marks; a "#c" without six hex digits stays text.
+    static std::string AnalyzeInfo(std::string_view text);
+
+
 private:
     friend ModelSingleton;
     ChatModel() = default;

@@ -32,6 +32,7 @@
 #include <utility>
 #include <vector>
 
+#include "gamecore/instruction/InstructionHost.h"
 #include "common/ui/GUIWindow.h"
 #include "engine/base/Types.h"
 #include "gamecore/struct/UserSkill.h"
@@ -62,7 +63,7 @@ class Text;
 class Widget;
 }  // namespace engine
 
-class MainPanel : public GUIWindow, public TeamTabPage {
+class MainPanel : public GUIWindow, public TeamTabPage, public InstructionComponentHost, public InstructionChildHost {
 public:
     static constexpr const char* kWindowName = "mainWin";
     static constexpr const char* kLayoutPath = "main/mainWin";
@@ -146,12 +147,9 @@ public:
     void hideNewPlayerIcon(bool visible);
 
     // ---- the new-player guide ----
-    struct GuideTarget {
-        engine::WidgetPtr widget;
-        engine::Vec2 pos;
-    };
-    std::optional<GuideTarget> find_component(int id) const;
-    engine::WidgetPtr getInstructionChild(std::string_view name) const;
+    using GuideTarget = GuideComponent;
+    std::optional<GuideTarget> find_component(int id) const override;
+    engine::WidgetPtr getInstructionChild(std::string_view name) const override;
 
     // ---- hero, money and device state ----
     void updateProp(std::string_view prop);

@@ -140,6 +140,13 @@ public:
 
     std::optional<int> getTaskState(int taskId) const;
     bool isHasTask(int taskId) const;
+    // Whether the quest is among the accepted ones (accepted or finished),
+    // and whether that accepted quest's objectives are complete.
+    bool if_task_accpet(int taskId) const {
+        const auto state = getTaskState(taskId);
+        return state == TaskState::Accepted || state == TaskState::Finished;
+    }
+    bool is_task_finished(int taskId) const { return getTaskState(taskId) == TaskState::Finished; }
     // Lists are never sorted: leaves the list as it is.
     static void sortTask(std::vector<Task>& /*list*/) {}
     // The upgrade tips show once the main quest's id is above 40.

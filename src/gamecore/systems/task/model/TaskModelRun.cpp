@@ -388,6 +388,8 @@ bool TaskModel::isWatchdogRunning() const {
 void TaskModel::stopAutoRun() {
     ++autoRunStops_;
     Log::logInfo("TaskModel:stopAutoRun()");
+    // A guide's walk that blocked the input ends with the run.
+    if (Instruction::exists()) Instruction::instance().liftInputBlock();
     if (auto hero = EntityManager::instance().get_player_avatar()) {
         hero->setJumpCallback({});
         hero->stopMove();
