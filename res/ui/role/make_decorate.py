@@ -7,23 +7,15 @@ layers, the row buttons, the stars and the check mark. Run from the
 repository root; it rewrites the files."""
 import json
 import os
-import struct
-import zlib
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import pngart  # noqa: E402
 
 FONT = "font0.ttf"
 
 
 def png(path, w, h, pixel):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y, w, h)) for x in range(w)) for y in range(h))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0))
-    data += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as f:
-        f.write(data)
+    pngart.write(path, w, h, lambda x, y: pixel(x, y, w, h))
 
 
 def frame(border, fill, edge=3):
