@@ -17,6 +17,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/instruction/Instruction.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -238,6 +239,20 @@ TEST_F(BagWinTest, TapsOpenTheTooltipAndAreSafePastTheItems) {
     win->slot(4, 1)->tap();
     ASSERT_EQ(TipsModel::instance().openedRecordTips(), std::vector<std::int64_t>{7});
     EXPECT_EQ(TipsModel::instance().openedRecordContexts(), std::vector<std::optional<TipsStatus>>{TipsStatus::BagWin});
+
+    // The identify guide's routine taps the first slot of the current page.
+    EXPECT_TRUE(Instruction::runClickRoutine("BagWin:clickInstructionJianDingItem"));
+    EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{7, 7}));
+}
+
+TEST_F(BagWinTest, TheEquipmentModelsSmeltingEntryShowsTheBagsSmeltingTab) {
+    EquipModel::instance().getEquiInfo().push_back(stack(kGem1, 90));
+    ASSERT_TRUE(EquipModel::instance().openRongLianWin());
+    auto win = std::dynamic_pointer_cast<BagWin>(UIManager::instance().find_window(BagWin::kWindowName));
+    ASSERT_TRUE(win);
+    EXPECT_EQ(win->getCurrentMode(), 2);
+    EXPECT_NE(dynamic_cast<ronglianWin*>(win->getCurrentLayer()), nullptr);
+    EquipModel::instance().getEquiInfo().clear();
 }
 
 TEST_F(BagWinTest, ARefreshBeforeAnyPageFillsNothing) {

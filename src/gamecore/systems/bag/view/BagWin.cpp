@@ -419,6 +419,12 @@ void BagWin::showItemDetail(const std::shared_ptr<UserItem>& item, int index) {
     Instruction::instance().handleUIComponentClick(instruct_index::IDENTIFY);
 }
 
+bool BagWin::runInstructionRoutine(std::string_view routine) {
+    if (routine != "clickInstructionJianDingItem") return false;
+    clickInstructionJianDingItem();
+    return true;
+}
+
 void BagWin::clickInstructionJianDingItem() {
     if (page_ < 1 || items_.empty() || !items_.front()) return;
     onItemClick(items_.front(), 1);

@@ -21,11 +21,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
 #include "gamecore/struct/UserItem.h"
+#include "gamecore/instruction/InstructionHost.h"
 #include "gamecore/systems/bag/view/BagTabLayer.h"
+#include "gamecore/systems/bag/view/BagTabs.h"
 
 namespace engine {
 class ListView;
@@ -35,7 +38,7 @@ class Widget;
 class BagSlot;
 class GroupButton;
 
-class BagWin : public GUIWindow {
+class BagWin : public GUIWindow, public BagTabs, public InstructionRoutineHost {
 public:
     static constexpr const char* kWindowName = "bagWin";
     static constexpr const char* kLayout = "bag/bagWin";
@@ -66,7 +69,7 @@ public:
     // The current tab layer of the open window, or nothing.
     static BagTabLayer* currentLayerOfOpenWindow();
 
-    void selectTag(int index);
+    void selectTag(int index) override;
     void changeMode(int index);
     int getCurrentMode() const { return mode_; }
     BagTabLayer* getCurrentLayer() const { return layer_.get(); }
@@ -75,7 +78,9 @@ public:
     void setCurentPage(int index, std::optional<int> type = std::nullopt);
     void changeBagType(int page, std::optional<int> type = std::nullopt);
     void updateItems(std::optional<int> type = std::nullopt);
-    void updateCoin();
+    void updateCoin() override;
+    // The guide's click routine "clickInstructionJianDingItem".
+    bool runInstructionRoutine(std::string_view routine) override;
     int getCurBagType() const { return page_; }
     void onItemClick(const std::shared_ptr<UserItem>& item, int index);
     void showItemDetail(const std::shared_ptr<UserItem>& item, int index);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "gamecore/instruction/InstructionHost.h"
 #include "gamecore/struct/UserItem.h"
 
 namespace engine {
@@ -87,7 +88,7 @@ public:
     virtual void onResultUpStage() = 0;
 };
 
-class EquipBaseWin : public GUIWindow {
+class EquipBaseWin : public GUIWindow, public InstructionChildHost {
 public:
     static constexpr const char* kWindowName = "equipBaseWin";
     static constexpr const char* kLayout = "csd/equip/equipBaseWin";
@@ -125,7 +126,7 @@ public:
     // Flag k lights the red dot of the k-th tab; missing flags are off.
     void showRedPoint(const std::vector<bool>& flags);
     const std::vector<bool>& redPoints() const { return redPoints_; }
-    engine::WidgetPtr getInstructionChild(std::string_view name) const;
+    engine::WidgetPtr getInstructionChild(std::string_view name) const override;
     void update();
 
     void destroy() override;
