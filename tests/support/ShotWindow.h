@@ -80,7 +80,14 @@ public:
         const char* build = std::getenv("RPG_BUILD_DIR");
         const std::filesystem::path folder = std::filesystem::path(build ? build : "build/dev") / folder_;
         std::filesystem::create_directories(folder);
-        const auto file = folder / (name + ".png");
+        // The test's own name leads the file name: the suites' programs run
+        // side by side, and two tests writing one file read each other's
+        // half-written pictures.
+        std::string stem = name;
+        if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info()) {
+            stem = std::string(test->test_suite_name()) + "." + test->name() + "-" + name;
+        }
+        const auto file = folder / (stem + ".png");
         engine::RgbaImage img;
         EXPECT_TRUE(backend.saveScreenshot(file.string())) << file;
         EXPECT_TRUE(engine::readImageFile(file.string(), img)) << file;
