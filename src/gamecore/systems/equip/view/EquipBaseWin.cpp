@@ -10,6 +10,7 @@
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/instruction/instruct_index.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/equip/view/EquipPages.h"
 
 namespace {
 
@@ -22,7 +23,10 @@ std::string tabName(int position) { return "Button_tab" + std::to_string(positio
 
 }  // namespace
 
-void EquipBaseWin::registerWindow() { UIManager::instance().registerWindow<EquipBaseWin>(kWindowName, kLayout); }
+void EquipBaseWin::registerWindow() {
+    UIManager::instance().registerWindow<EquipBaseWin>(kWindowName, kLayout);
+    registerEquipPages();
+}
 
 void EquipBaseWin::ensureRegistered() {
     // A stand-in registered under the name before the equipment model gives
