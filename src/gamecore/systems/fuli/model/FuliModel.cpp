@@ -1,5 +1,6 @@
 #include "gamecore/systems/fuli/model/FuliModel.h"
 
+#include "engine/ui/Widget.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 
@@ -20,4 +21,11 @@ void FuliModel::init_fuli_cc() {
 void FuliModel::init() {
     PacketDispatcher::send_protocol(150, 2);
     PacketDispatcher::send_protocol(150, 6);
+}
+
+void FuliModel::setButtonState(engine::Widget& button, bool state) {
+    button.setEnabled(state);
+    button.setTouchEnabled(state);
+    button.setBright(state);
+    if (state) button.setVisible(true);
 }

@@ -4,11 +4,20 @@
 #pragma once
 
 #include <optional>
+
 #include "gamecore/model/GameModel.h"
+
+namespace engine {
+class Widget;
+}
 
 class FuliModel {
 public:
     static FuliModel& instance();
+
+    // A button the player may press (touchable, bright and shown) or not
+    // (greyed and untouchable).
+    static void setButtonState(engine::Widget& button, bool state);
 
     FuliModel(const FuliModel&) = delete;
     FuliModel& operator=(const FuliModel&) = delete;
