@@ -3,6 +3,7 @@
 // replies, the page's list with its stage lines and arrows, the lock from a
 // tap until the reply, and the requests the page sends, read byte for byte
 // at the loopback peer.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,21 @@ TEST_F(Jinglian, ThePageListsWornPiecesBySlotWithStageAndSlotNamesWithoutTheGuar
     EXPECT_TRUE(p->column().row(1)->desc->isVisible());
     EXPECT_EQ(markers(p->column()), (std::vector<bool>{false, true, false}));
     EXPECT_EQ(p->selectedIndex(), 1);
+    // The large slot opens the selected piece's tooltip without buttons; a stone its own by id.
+    TipsModel::instance().fini();
+    auto large = p->seekWidgetByName("Panel_equip");
+    ASSERT_NE(large, nullptr);
+    ASSERT_FALSE(large->getChildren().empty());
+    auto slot = std::dynamic_pointer_cast<engine::Widget>(large->getChildren().front());
+    ASSERT_NE(slot, nullptr);
+    testsupport::tap(*slot);
+    EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{9001}));
+    EXPECT_EQ(TipsModel::instance().openedRecordContexts(),
+              (std::vector<std::optional<TipsStatus>>{TipsStatus::NoButton}));
+    auto stone = std::dynamic_pointer_cast<engine::Widget>(p->seekWidgetByName("Panel_stone2")->getChildren().front());
+    ASSERT_NE(stone, nullptr);
+    testsupport::tap(*stone);
+    EXPECT_EQ(TipsModel::instance().openedTips(), (std::vector<int>{39200}));
     EXPECT_EQ(p->column().selected(), 1);
     EXPECT_FALSE(p->waitingServer()) << "the request made at creation does not lock";
     EXPECT_EQ(sentOf(7, 39), (std::vector<SentFrame>{{7, 39, guid(9001).bytes()}}));

@@ -153,6 +153,11 @@ TEST_F(ZhuLingPage, LevelZeroShowsTheNextLevelAgainstZero) {
     EXPECT_TRUE(p->nextSlot()->view->isVisible());
     EXPECT_EQ(p->curSlot()->getItemId(), kStageTen);
     EXPECT_EQ(p->nextSlot()->getItemId(), kStageTen);
+    // Either detail slot opens the tooltip of the item id it shows.
+    TipsModel::instance().fini();
+    testsupport::tap(*p->curSlot()->view);
+    testsupport::tap(*p->nextSlot()->view);
+    EXPECT_EQ(TipsModel::instance().openedTips(), (std::vector<int>{kStageTen, kStageTen}));
 }
 
 TEST_F(ZhuLingPage, TheViewReplyRedrawsLevelsRatesAndTheTopLevelHidesTheNext) {

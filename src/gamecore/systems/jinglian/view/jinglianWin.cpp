@@ -104,14 +104,10 @@ void jinglianWin::createjinglianEquipList() {
         const ItemRow* tmpl = row->entry.piece ? ItemConfig::getItemById(row->entry.piece->itemId) : nullptr;
         const int stage = tmpl ? EquipStageConfig::getStageByLevel(tmpl->level) : 0;
         column_.setDesc(i, std::to_string(stage) + "阶" + jinglianmodel::getEquip_type_name(type));
+        // Lit when the list holds an entry of the slot with state 1.
         bool lit = false;
         if (states) {
-            for (const auto& s : *states) {
-                if (s.pos == type) {
-                    lit = s.state == 1;
-                    break;
-                }
-            }
+            for (const auto& s : *states) lit = lit || (s.pos == type && s.state == 1);
         }
         column_.setMarker(i, lit);
     }
