@@ -18,7 +18,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 PAGES = os.path.join(HERE, "..", "csd", "equip")
 
 W, H = 930, 540  # the window's page area; both pages are this size
-ARROW = "ui/common_/arrow_03.png"
+UP = "ui/equip/zhuling_up.png"  # the gain of the next level
+NEXT = "ui/equip/zhuling_next.png"  # from the current to the next slot
 
 
 # ---- layout helpers ----
@@ -74,18 +75,18 @@ def zhuling():
         rows.append(panel("Panel_attr%d" % i, (300, y), (620, 34), [
             text("Text_attrName%d" % i, (20, 17), "", 20),
             text("Text_attrValue%d" % i, (120, 17), "", 20, "#8fe08f"),
-            image("Image_arrow%d" % i, (250, 17), ARROW, (24, 24)),
+            image("Image_arrow%d" % i, (250, 17), UP, (20, 24)),
             text("Text_attrAdd%d" % i, (270, 17), "", 20, "#8fe08f"),
             text("Text_nextAttrName%d" % i, (400, 17), "", 20),
             text("Text_nextAttrValue%d" % i, (500, 17), "", 20, "#8fe08f"),
         ], anchor=(0, 0.5)))
     return page([
         image("Image_detailBg", (610, 270), "ui/equip/zhuling_bg.png", (640, 540)),
-        text("Text_curTitle", (330, 500), "当前", 20, "#c8b48c"),
+        text("Text_curTitle", (345, 500), "当前", 20, "#c8b48c"),
         panel("Panel_cur", (440, 430), (100, 100)),
         text("Text_curName", (440, 365), "", 20, anchor=(0.5, 0.5)),
         text("Text_curLevel", (440, 338), "", 20, "#ffd98a", anchor=(0.5, 0.5)),
-        image("Image_toNext", (610, 430), ARROW, (40, 40)),
+        image("Image_toNext", (610, 430), NEXT, (48, 36)),
         text("Text_nextTitle", (670, 500), "下一级", 20, "#c8b48c"),
         panel("Panel_next", (780, 430), (100, 100)),
         text("Text_nextName", (780, 365), "", 20, anchor=(0.5, 0.5)),
@@ -94,7 +95,7 @@ def zhuling():
         panel("Panel_fight", (300, 148), (620, 34), [
             text("Text_fightTitle", (20, 17), "战力", 20, "#c8b48c"),
             text("Text_fightValue", (120, 17), "", 20, "#ffd98a"),
-            image("Image_fightArrow", (250, 17), ARROW, (24, 24)),
+            image("Image_fightArrow", (250, 17), UP, (20, 24)),
             text("Text_fightAdd", (270, 17), "", 20, "#8fe08f"),
             text("Text_nextFightTitle", (400, 17), "战力", 20, "#c8b48c"),
             text("Text_nextFightValue", (500, 17), "", 20, "#ffd98a"),
@@ -133,7 +134,6 @@ def jinglian():
         image("Image_detailBg", (610, 270), "ui/equip/zhuling_bg.png", (640, 540)),
         panel("Panel_equip", (420, 450), (110, 110)),
         text("Text_equipName", (420, 380), "", 22, anchor=(0.5, 0.5)),
-        image("Image_fightBg", (700, 450), "ui/common_/fight_bg.png", (200, 44)),
         text("Text_fightTitle", (620, 450), "战力", 22, "#c8b48c"),
         text("Text_fight", (680, 450), "0", 22, "#ffd98a"),
     ] + rows + [
@@ -189,10 +189,34 @@ def title(w, h, fill, edge):
     return pixel
 
 
+def up_arrow(w, h, colour):
+    """An arrow pointing up: a triangle over a stem."""
+    def pixel(x, y):
+        head = h * 0.5
+        if y < head:
+            half = (y + 1) / head * (w / 2.0)
+            return colour if abs(x + 0.5 - w / 2.0) <= half else (0, 0, 0, 0)
+        return colour if abs(x + 0.5 - w / 2.0) <= w * 0.2 else (0, 0, 0, 0)
+    return pixel
+
+
+def right_arrow(w, h, colour):
+    """An arrow pointing right: a stem and a triangle."""
+    def pixel(x, y):
+        start = w * 0.55
+        if x >= start:
+            half = (w - x) / (w - start) * (h / 2.0)
+            return colour if abs(y + 0.5 - h / 2.0) <= half else (0, 0, 0, 0)
+        return colour if abs(y + 0.5 - h / 2.0) <= h * 0.18 else (0, 0, 0, 0)
+    return pixel
+
+
 def images():
-    png("zhuling_bg.png", 64, 64, rounded(64, 64, (40, 32, 24, 235), (110, 86, 56, 255), 10))
+    png("zhuling_bg.png", 640, 540, rounded(640, 540, (40, 32, 24, 235), (110, 86, 56, 255), 16))
+    png("zhuling_up.png", 20, 24, up_arrow(20, 24, (90, 220, 100, 255)))
+    png("zhuling_next.png", 48, 36, right_arrow(48, 36, (240, 200, 90, 255)))
     png("zhuling_fail.png", 260, 80, cross_banner(260, 80))
-    png("jinglian_row.png", 64, 43, rounded(64, 43, (56, 44, 32, 230), (120, 96, 64, 255), 8))
+    png("jinglian_row.png", 620, 86, rounded(620, 86, (56, 44, 32, 230), (120, 96, 64, 255), 10))
     png("zhuling.png", 200, 50, title(200, 50, (90, 40, 120, 255), (230, 190, 255, 255)))
     png("jinglian.png", 200, 50, title(200, 50, (40, 80, 120, 255), (190, 225, 255, 255)))
 
