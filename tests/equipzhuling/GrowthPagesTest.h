@@ -24,8 +24,8 @@
 
 namespace growthpagestest {
 
-using equiptest::Body;
 using dropstest::SentFrame;
+using equiptest::Body;
 using Types = std::vector<int>;
 using Strings = std::vector<std::string>;
 

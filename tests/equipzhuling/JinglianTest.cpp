@@ -75,7 +75,7 @@ TEST_F(Jinglian, SlotNamesAreTheTenSlotTypes) {
     const struct {
         std::optional<int> slot;
         const char* name;
-    } cases[] = {{1, "武器"}, {2, "衣服"}, {5, "裤子"}, {8, "饰品"}, {10, "鞋子"},
+    } cases[] = {{1, "武器"}, {2, "衣服"}, {5, "裤子"}, {8, "饰品"},       {10, "鞋子"},
                  {0, ""},     {11, ""},    {-1, ""},    {std::nullopt, ""}};
     for (const auto& c : cases) EXPECT_EQ(Model::getEquip_type_name(c.slot), c.name) << c.slot.value_or(-99);
 }
@@ -215,8 +215,8 @@ TEST_F(Jinglian, ATapLocksTheListUntilTheRefineDataComes) {
     forget();
     press(*p, "Button_jinglian");
     press(*p, "Button_onekey");
-    EXPECT_EQ(sentOf(7, 40), (std::vector<SentFrame>{{7, 40, guid(9003).u8(1).bytes()},
-                                                      {7, 40, guid(9003).u8(2).bytes()}}));
+    EXPECT_EQ(sentOf(7, 40),
+              (std::vector<SentFrame>{{7, 40, guid(9003).u8(1).bytes()}, {7, 40, guid(9003).u8(2).bytes()}}));
 }
 
 TEST_F(Jinglian, TheRefineDataFillsTheRowsAndRowsWithoutAnEntryStayEmpty) {
@@ -231,8 +231,8 @@ TEST_F(Jinglian, TheRefineDataFillsTheRowsAndRowsWithoutAnEntryStayEmpty) {
         const char* add;
         const char* progress;
         bool capped;
-    } rows[] = {{"2/1", "300", "+30", "4/10", false}, {"0/1", "90", "+9", "15/15", true},
-                {"7/1", "-5", "+0", "20/3", true}};
+    } rows[] = {
+        {"2/1", "300", "+30", "4/10", false}, {"0/1", "90", "+9", "15/15", true}, {"7/1", "-5", "+0", "20/3", true}};
     for (int i = 1; i <= 3; ++i) {
         const auto& r = rows[i - 1];
         const std::string s = std::to_string(i);

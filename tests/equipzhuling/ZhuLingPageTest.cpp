@@ -32,8 +32,11 @@ protected:
     // A (7, 44) reply: slot, outcome (1 success, 0 failure), rate bonus, level.
     void result(int slot, int outcome, int rate, int level) {
         deliver(7, 44,
-                Body().u8(static_cast<std::uint8_t>(slot)).u8(static_cast<std::uint8_t>(outcome))
-                    .u8(static_cast<std::uint8_t>(rate)).u8(static_cast<std::uint8_t>(level)));
+                Body()
+                    .u8(static_cast<std::uint8_t>(slot))
+                    .u8(static_cast<std::uint8_t>(outcome))
+                    .u8(static_cast<std::uint8_t>(rate))
+                    .u8(static_cast<std::uint8_t>(level)));
     }
     static std::string attr(int type) { return std::string(getAttributeTypeText(type).value_or("")); }
     static std::shared_ptr<engine::ImageView> failPicture(const EquipZhuLingLayer& p) {
@@ -50,7 +53,9 @@ TEST_F(ZhuLingPage, ListPutsThePreselectedOrangePieceFirstThenTheOthersThenPlace
     } cases[] = {
         {"orange in 2 and 5, 5 preselected", {{2, 4}, {5, 4}, {1, 3}}, 5, {5, 2, 1, 3, 4, 6, 7, 8, 9, 10}},
         {"no preselection", {{2, 4}, {5, 5}}, std::nullopt, {2, 5, 1, 3, 4, 6, 7, 8, 9, 10}},
-        {"a purple preselected stays among the placeholders", {{2, 4}, {5, 4}, {1, 3}}, 1,
+        {"a purple preselected stays among the placeholders",
+         {{2, 4}, {5, 4}, {1, 3}},
+         1,
          {2, 5, 1, 3, 4, 6, 7, 8, 9, 10}},
         {"nothing orange", {{1, 3}, {4, 2}}, 4, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
     };
@@ -68,8 +73,8 @@ TEST_F(ZhuLingPage, ListPutsThePreselectedOrangePieceFirstThenTheOthersThenPlace
         EXPECT_EQ(rowTypes(p->column()), c.order);
         EXPECT_EQ(p->currentPosition(), 1);
         EXPECT_EQ(p->column().selected(), 1);
-        const int accepted = static_cast<int>(std::count_if(c.worn.begin(), c.worn.end(),
-                                                            [](const auto& w) { return w.second > 3; }));
+        const int accepted =
+            static_cast<int>(std::count_if(c.worn.begin(), c.worn.end(), [](const auto& w) { return w.second > 3; }));
         for (int i = 1; i <= 10; ++i) {
             const auto* row = p->column().row(i);
             ASSERT_NE(row, nullptr);
@@ -87,7 +92,8 @@ TEST_F(ZhuLingPage, CastingSendsTheSlotAndAPlaceholderOnlyToasts) {
     forget();
     auto* p = open(five->itemId);
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(sentOf(7, 43), (std::vector<SentFrame>{{7, 43, {}}})) << "the page asks for every slot's data when it is made";
+    EXPECT_EQ(sentOf(7, 43), (std::vector<SentFrame>{{7, 43, {}}}))
+        << "the page asks for every slot's data when it is made";
     forget();
     press(*p, "Button_zhuling");
     EXPECT_EQ(sentOf(7, 44), (std::vector<SentFrame>{{7, 44, Body().u8(5).bytes()}}));

@@ -1,12 +1,12 @@
 #include "gamecore/systems/equip/view/EquipZhuLingLayer.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <exception>
 #include <stdexcept>
 #include <string>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
@@ -30,7 +30,9 @@ namespace {
 
 using Model = EquipZhuLingModel;
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+    return std::to_string(i);
+}
 
 // A figure as the page writes it: whole numbers without a fraction.
 std::string number(double value) {
@@ -86,7 +88,8 @@ std::unique_ptr<EquipBaseLayer> EquipZhuLingLayer::create() {
 EquipZhuLingLayer::EquipZhuLingLayer() {
     Model::instance().RequestViewInfo();
     view_ = std::dynamic_pointer_cast<engine::Widget>(resourceHelper::loadCSB(kLayout).getNode());
-    if (!view_) throw std::runtime_error(std::string("the spirit-casting page layout ") + kLayout + " cannot be loaded");
+    if (!view_)
+        throw std::runtime_error(std::string("the spirit-casting page layout ") + kLayout + " cannot be loaded");
     // Every widget the page writes must be there before anything is drawn.
     for (const char* name : {"Text_curName", "Text_nextName", "Text_curLevel", "Text_nextLevel", "Text_fightValue",
                              "Text_nextFightTitle", "Text_nextFightValue", "Text_fightAdd", "Text_cost", "Text_rate"}) {
@@ -96,8 +99,8 @@ EquipZhuLingLayer::EquipZhuLingLayer() {
     for (int i = 1; i <= Count_attr; ++i) {
         widget("Panel_attr" + n(i));
         widget("Image_arrow" + n(i));
-        for (const char* part : {"Text_attrName", "Text_attrValue", "Text_nextAttrName", "Text_nextAttrValue",
-                                 "Text_attrAdd"}) {
+        for (const char* part :
+             {"Text_attrName", "Text_attrValue", "Text_nextAttrName", "Text_nextAttrValue", "Text_attrAdd"}) {
             widget<engine::Text>(part + n(i));
         }
     }
@@ -176,8 +179,8 @@ void EquipZhuLingLayer::clearDetail() {
         widget<engine::Text>(name)->setString("");
     }
     for (int i = 1; i <= Count_attr; ++i) {
-        for (const char* part : {"Text_attrName", "Text_attrValue", "Text_nextAttrName", "Text_nextAttrValue",
-                                 "Text_attrAdd"}) {
+        for (const char* part :
+             {"Text_attrName", "Text_attrValue", "Text_nextAttrName", "Text_nextAttrValue", "Text_attrAdd"}) {
             widget<engine::Text>(part + n(i))->setString("");
         }
         widget("Image_arrow" + n(i))->setVisible(false);
@@ -238,9 +241,10 @@ void EquipZhuLingLayer::refreshDetail() {
     showFight(cur, next);
 
     const auto cost = Model::GetConsumeItem(slot, level + 1);
-    widget<engine::Text>("Text_cost")->setString(
-        cost ? ItemConfig::getItemNameByItemId(cost->itemId).value_or("") + "*" + std::to_string(cost->count)
-             : std::string());
+    widget<engine::Text>("Text_cost")
+        ->setString(cost
+                        ? ItemConfig::getItemNameByItemId(cost->itemId).value_or("") + "*" + std::to_string(cost->count)
+                        : std::string());
     widget<engine::Text>("Text_rate")->setString(std::to_string(model.GetSuccRate(slot, level + 1)) + "%");
 }
 

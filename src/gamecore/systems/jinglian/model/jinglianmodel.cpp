@@ -20,19 +20,26 @@ jinglianWin* refinePage() {
 }
 
 constexpr std::array<const char*, 10> kSlotNames = {"武器", "衣服", "头盔", "护腕", "裤子",
-                                                     "戒指", "项链", "饰品", "腰带", "鞋子"};
+                                                    "戒指", "项链", "饰品", "腰带", "鞋子"};
 
 }  // namespace
 
 void jinglianmodel::initjinglianmodelProtocol() {
-    PacketDispatcher::register_protocol_callback(7, 39, [](const ProtocolArgs& a) { instance().receivJinglianData(a.pack()); });
-    PacketDispatcher::register_protocol_callback(7, 40, [](const ProtocolArgs& a) { instance().receivJinglianResult(a.pack()); });
-    PacketDispatcher::register_protocol_callback(7, 41, [](const ProtocolArgs& a) { instance().receivJinglianState(a.pack()); });
+    PacketDispatcher::register_protocol_callback(
+        7, 39, [](const ProtocolArgs& a) { instance().receivJinglianData(a.pack()); });
+    PacketDispatcher::register_protocol_callback(
+        7, 40, [](const ProtocolArgs& a) { instance().receivJinglianResult(a.pack()); });
+    PacketDispatcher::register_protocol_callback(
+        7, 41, [](const ProtocolArgs& a) { instance().receivJinglianState(a.pack()); });
 }
 
-void jinglianmodel::requestjinglianData(std::int64_t guid) { PacketDispatcher::send_protocol(7, 39, {guid}); }
+void jinglianmodel::requestjinglianData(std::int64_t guid) {
+    PacketDispatcher::send_protocol(7, 39, {guid});
+}
 
-void jinglianmodel::requestjinglian(std::int64_t guid, int kind) { PacketDispatcher::send_protocol(7, 40, {guid, kind}); }
+void jinglianmodel::requestjinglian(std::int64_t guid, int kind) {
+    PacketDispatcher::send_protocol(7, 40, {guid, kind});
+}
 
 bool jinglianmodel::isCanJinglian(int slotType) const {
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siJinglian) || !stateData_) return false;

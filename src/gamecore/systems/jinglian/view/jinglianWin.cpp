@@ -18,7 +18,9 @@
 
 namespace {
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+    return std::to_string(i);
+}
 
 // An item slot in the holder's centre; a tap runs `onTap`.
 std::shared_ptr<BagSlot> holderSlot(engine::Widget& holder, float scale, std::function<void()> onTap) {
@@ -57,8 +59,8 @@ jinglianWin::jinglianWin() {
     // The three refine rows: each stone's tooltip on a tap.
     for (int i = 1; i <= kRows; ++i) {
         const int stone = kStoneIds[static_cast<std::size_t>(i - 1)];
-        auto slot = holderSlot(*widget("Panel_stone" + n(i)), 1.0f,
-                               [stone] { TipsModel::instance().openTipsByItemId(stone); });
+        auto slot =
+            holderSlot(*widget("Panel_stone" + n(i)), 1.0f, [stone] { TipsModel::instance().openTipsByItemId(stone); });
         slot->setIconByItemId(stone);
         stoneSlots_[static_cast<std::size_t>(i - 1)] = slot;
         for (const char* part : {"Text_stone", "Text_total", "Text_add", "Text_progress", "Text_progressTitle",
@@ -68,10 +70,12 @@ jinglianWin::jinglianWin() {
     }
     widget<engine::Text>("Text_fight")->setString("0");
     widget<engine::Text>("Text_equipName")->setString("");
-    widget<engine::Button>("Button_jinglian")->addClickEventListenerEx(
-        [this](engine::Widget*) { onRefine(jinglianmodel::kRefineOnce); });
-    widget<engine::Button>("Button_onekey")->addClickEventListenerEx(
-        [this](engine::Widget*) { onRefine(jinglianmodel::kRefineAll); });
+    widget<engine::Button>("Button_jinglian")->addClickEventListenerEx([this](engine::Widget*) {
+        onRefine(jinglianmodel::kRefineOnce);
+    });
+    widget<engine::Button>("Button_onekey")->addClickEventListenerEx([this](engine::Widget*) {
+        onRefine(jinglianmodel::kRefineAll);
+    });
     // The rows show nothing until the first refine data.
     updateWinView(0, {});
 
@@ -95,8 +99,9 @@ void jinglianWin::createjinglianEquipList() {
     auto entries = equipOrderAllWorn(std::nullopt);
     pieces_.clear();
     for (const auto& e : entries) pieces_.push_back(e.piece);
-    column_.build(*widget<engine::ListView>(kList), std::move(entries), "", [this](int index) { onTouchEntry(index); },
-                  EquipListColumn::SelectOn::TouchStart);
+    column_.build(
+        *widget<engine::ListView>(kList), std::move(entries), "", [this](int index) { onTouchEntry(index); },
+        EquipListColumn::SelectOn::TouchStart);
     const auto& states = jinglianmodel::instance().stateData();
     for (int i = 1; i <= column_.size(); ++i) {
         const auto* row = column_.row(i);
@@ -121,7 +126,9 @@ void jinglianWin::remember(int index) {
     colorLv_ = piece_ ? piece_->colorLv : 0;
 }
 
-void jinglianWin::setSelectEquip(int index) { column_.select(index); }
+void jinglianWin::setSelectEquip(int index) {
+    column_.select(index);
+}
 
 void jinglianWin::onTouchEntry(int index) {
     if (index < 1 || index > static_cast<int>(pieces_.size())) return;
@@ -162,8 +169,7 @@ void jinglianWin::updateWinView(int fight, const std::vector<jinglianmodel::Entr
         stone->setString(std::to_string(e.number) + "/1");
         total->setString(std::to_string(e.totalAttr));
         add->setString("+" + std::to_string(e.improvement));
-        add->setPositionX(total->getPositionX() +
-                          total->getContentSize().width * (1.0f - total->getAnchorPoint().x));
+        add->setPositionX(total->getPositionX() + total->getContentSize().width * (1.0f - total->getAnchorPoint().x));
         progress->setString(std::to_string(e.curCount) + "/" + std::to_string(e.limit));
         const bool capped = e.curCount >= e.limit;
         progress->setVisible(!capped);
