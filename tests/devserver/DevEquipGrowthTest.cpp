@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/jinglian/model/jinglianmodel.h"
 #include "native/net/NetPacket.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevEquip.h"
@@ -224,16 +225,14 @@ TEST_F(EquipGrowthWorld, RefiningSpendsAStonePerRowUpToTheCapAndReportsTheStates
     struct Row {
         int total, gain, done, stones, cap;
     };
+    // Read by the refine model's own reader.
     auto rows = [&](const native::Frame& f) {
+        EXPECT_EQ(f.subId, 39);
         auto p = packet(f);
-        p.readInt();
-        const int n = p.readByte();
-        std::vector<Row> out;
-        for (int i = 0; i < n; ++i) {
-            Row r{p.readInt(), p.readInt(), p.readInt(), p.readInt(), p.readInt()};
-            out.push_back(r);
-        }
+        const auto data = jinglianmodel::readData(p);
         EXPECT_EQ(p.remaining(), 0u);
+        std::vector<Row> out;
+        for (const auto& e : data.entries) out.push_back({e.totalAttr, e.improvement, e.curCount, e.number, e.limit});
         return out;
     };
     auto states = [&](const native::Frame& f) {
