@@ -13,6 +13,7 @@
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/jinglian/model/jinglianmodel.h"
 #include "native/net/NetPacket.h"
+#include "tests/devserver/DevWorldTestSupport.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevEquip.h"
 #include "tools/devserver/DevEquipGrowth.h"
@@ -329,6 +330,32 @@ TEST_F(EquipGrowthWorld, OtherMessagesAreNotItsAndShortBodiesThrow) {
     EXPECT_FALSE(answer(8, 9, Body()));
     EXPECT_THROW(answer(7, 9, Body().u8(1)), native::PacketReadError);
     EXPECT_THROW(answer(26, 126, Body().u8(2)), native::PacketReadError);
+}
+
+// The world passes the growth requests of the entered hero on, numbered, on its clock.
+class EquipGrowthInTheWorld : public devservertest::WorldTest {
+protected:
+    void SetUp() override {
+        logIn("dev01");
+        roleId = create("青云子").first;
+        send(255, 5, Body().i32(roleId).str("corvel"));
+    }
+    std::int32_t roleId = 0;
+};
+
+TEST_F(EquipGrowthInTheWorld, TheEnteredHerosRequestsReachTheGrowthAnswers) {
+    const auto& bag = world.items().bagOf(roleId);
+    const auto gear = std::find_if(bag.begin(), bag.end(), [](const auto& s) { return s.itemId == 50014; });
+    ASSERT_NE(gear, bag.end());
+    const auto renewed = send(7, 42, Body().i64(gear->series).bytes());
+    ASSERT_EQ(devservertest::ids(renewed), (Ids{{8, 9}}));
+    EXPECT_NE(renewed[0].series, 0);
+    auto p = native::NetPacket::incoming(0, 8, 9, renewed[0].body);
+    const UserItem u(p);
+    const auto serverNow = static_cast<std::uint32_t>(devservertest::kNow - devserver::kServerTimeBase);
+    EXPECT_EQ(u.deadline, serverNow + 2592000u);
+    EXPECT_EQ(devservertest::ids(send(7, 8)), (Ids{{7, 8}, {7, 41}}));
+    EXPECT_EQ(devservertest::ids(send(26, 200, Body().u8(2).bytes())), (Ids{{26, 200}}));
 }
 
 }  // namespace
