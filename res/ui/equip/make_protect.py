@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the images of the guardian gear renewal window and the experience
 meter: the renewal window's frame and figure well, the meter's strip, its
-digit atlas (0 to 9, 24 x 32 cells, each glyph a 5 x 7 letter drawn here and
+digit atlas (0 to 9, 34 x 46 cells, drawn at 0.7 by the layout, each glyph a 5 x 7 letter drawn here and
 blown up) and the ten-thousand mark. Plain shapes; needs only Python. Run
 from anywhere:
 
@@ -42,7 +42,7 @@ WAN = [
     "#.....##.",
 ]
 
-CELL_W, CELL_H, SCALE = 24, 32, 4
+CELL_W, CELL_H, SCALE = 34, 46, 6
 
 
 def png(name, w, h, pixel):
