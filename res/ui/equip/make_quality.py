@@ -1,63 +1,52 @@
 #!/usr/bin/env python3
 """Writes the layouts of the quality-up page, the stage-up page and the
-material source window of the equipment window, the plain images they use
-(the attribute arrow, the item panel frame, the picker frame) and, when they
-are missing, the grey slot pictures "icon/upQuality/1.jpg" .. "10.jpg" that
-stand in a list row for a slot without a piece. Shapes drawn here; needs
-only Python. Run from anywhere:
+material source window of the equipment window, and the plain images they
+use (the attribute arrow, the item panel frame, the picker frame). Shapes
+drawn here; needs only Python. Run from anywhere:
 
     python3 res/ui/equip/make_quality.py
 """
-import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 UI = os.path.normpath(os.path.join(HERE, ".."))
-RES = os.path.normpath(os.path.join(UI, ".."))
 sys.path.insert(0, UI)
-sys.path.insert(0, os.path.join(UI, "login"))
+import layoutart  # noqa: E402
 import pngart  # noqa: E402
-import make_art  # noqa: E402  (its baseline JPEG writer and RGBA image)
 
 PAGES = os.path.join(UI, "csd", "equip")
 W, H = 930, 540  # the page area of the equipment window
+LIST_W = 290  # the width of a list row
 
 
-# ---- layout helpers ----
+# ---- layout helpers (positions first, as the pages read best) ----
 
-def node(kind, name, pos, size=None, anchor=(0.5, 0.5), children=None, **kw):
-    n = {"kind": kind, "name": name, "position": list(pos), "anchor": list(anchor)}
-    if size:
-        n["size"] = list(size)
-    n.update(kw)
-    if children:
-        n["children"] = children
-    return n
-
-
-def panel(name, pos, size, children=None, anchor=(0.5, 0.5), **kw):
-    return node("Layout", name, pos, size, anchor, children, **kw)
+def panel(name, pos, size, children=(), anchor=(0.5, 0.5), **kw):
+    return layoutart.panel(name, size, pos, children, anchor=list(anchor), **kw)
 
 
 def text(name, pos, s="", size=20, color="#f0e6d2", anchor=(0.0, 0.5), **kw):
-    return node("Text", name, pos, anchor=anchor, text=s, fontSize=size, textColor=color, **kw)
+    return layoutart.text(name, s, pos, size, color, anchor, **kw)
 
 
 def image(name, pos, path, size=None, **kw):
-    return node("ImageView", name, pos, size, image=path, **kw)
+    if size:
+        kw["size"] = list(size)
+    return layoutart.image(name, path, pos, **kw)
 
 
 def button(name, pos, size, title, normal="ui/common_/btn_yellow2.png", font=22, **kw):
-    return node("Button", name, pos, size, normal=normal, title=title, fontSize=font, titleColor="#3a2408",
-                scale9=True, **kw)
+    return layoutart.button(name, title, pos, normal, font, size, **kw)
+
+
+def listview(name, pos, size, anchor=(0, 0), **kw):
+    return {"kind": "ListView", "name": name, "position": list(pos), "size": list(size), "anchor": list(anchor),
+            "direction": "vertical", **kw}
 
 
 def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    layoutart.write(path, doc, indent=1)
 
 
 # ---- the two growth pages ----
@@ -71,7 +60,7 @@ def item_panel(name, x):
 
 
 def attr_row(i, y):
-    return panel("Panel_attr%d" % i, (300, y), (600, 30), [
+    return panel("Panel_attr%d" % i, (310, y), (600, 30), [
         text("text_attr%d_key" % i, (0, 15), "", 19, "#d8c8a8"),
         text("text_attr%d_value" % i, (110, 15), "", 19, "#ffffff"),
         text("text_attr%d_result" % i, (330, 15), "", 19, "#ffffff"),
@@ -81,7 +70,7 @@ def attr_row(i, y):
 
 
 def cost_panel():
-    return panel("Panel_cost", (300, 95), (420, 80), [
+    return panel("Panel_cost", (310, 95), (420, 80), [
         panel("Panel_cost_slot", (40, 40), (64, 64)),
         text("text_cost_name", (90, 55), "", 20, "#f0e6d2"),
         text("text_has_num", (90, 22), "", 20, "#ffffff"),
@@ -92,9 +81,9 @@ def cost_panel():
 def common_children(rows, tip):
     rows_y = [300 - 34 * k for k in range(rows)]
     children = [
-        node("ListView", "listview_equip", (0, 0), (270, H), anchor=(0, 0), direction="vertical", itemsMargin=4,
-             backgroundColor="#2a2016", backgroundOpacity=200),
-        panel("Image_detail", (600, 270), (650, 540), backgroundColor="#241b12", backgroundOpacity=220),
+        listview("listview_equip", (0, 0), (LIST_W, H), itemsMargin=4, backgroundColor="#2a2016",
+                 backgroundOpacity=200),
+        panel("Image_detail", (615, 270), (630, 540), backgroundColor="#241b12", backgroundOpacity=220),
         item_panel("Panel_item1", 440),
         image("Image_arrow", (600, 430), "ui/common_/right_arrow.png", (48, 40)),
         item_panel("Panel_item2", 760),
@@ -128,8 +117,8 @@ def stage_page():
         # the list; the full-page panel under the list closes it.
         panel("model", (0, 0), (290, 92), anchor=(0, 0), visible=False, touchEnabled=True),
         panel("selectItemPanel", (0, 0), (W, H), anchor=(0, 0), touchEnabled=False, zOrder=20),
-        node("ListView", "listView", (620, 160), (290, 280), anchor=(0.5, 0), direction="vertical", itemsMargin=4,
-             backgroundColor="#3a2c1c", backgroundOpacity=240, visible=False, zOrder=21),
+        listview("listView", (620, 160), (290, 280), anchor=(0.5, 0), itemsMargin=4, backgroundColor="#3a2c1c",
+                 backgroundOpacity=240, visible=False, zOrder=21),
     ]
     return {"version": 1, "root": panel("root", (0, 0), (W, H), children, anchor=(0, 0))}
 
@@ -150,7 +139,7 @@ def material_window():
         panel("Image_bg", (568, 320), (540, 460), [
             text("Text_title", (270, 430), "获取途径", 24, "#ffd98a", anchor=(0.5, 0.5)),
             button("btn_close", (515, 435), (48, 48), "X", normal="ui/common_/btn_red(medium).png"),
-            node("ListView", "ListView_path", (30, 20), (480, 380), anchor=(0, 0), direction="vertical"),
+            listview("ListView_path", (30, 20), (480, 380)),
             row,
         ], backgroundColor="#2a2016", backgroundOpacity=250),
     ]
@@ -167,49 +156,15 @@ def up_arrow(x, y):
     return (49, 216, 67, 255) if 5 <= x <= 10 else (0, 0, 0, 0)
 
 
-def framed(w, h, fill, border):
-    def px(x, y):
-        edge = min(x, y, w - 1 - x, h - 1 - y)
-        if edge < 2:
-            return border
-        return fill
-    return px
-
-
-def slot_picture(slot_type):
-    # A dark slot with a faint ring and the slot's number as pips.
-    img = make_art.Image(82, 82, (46, 40, 34, 255))
-    for y in range(82):
-        for x in range(82):
-            d = ((x - 40.5) ** 2 + (y - 40.5) ** 2) ** 0.5
-            if 30 <= d <= 33:
-                img.blend(x, y, (120, 108, 90, 255))
-            if min(x, y, 81 - x, 81 - y) < 3:
-                img.blend(x, y, (92, 80, 64, 255))
-    for k in range(slot_type):
-        cx = 19 + (k % 5) * 11
-        cy = 34 + (k // 5) * 14
-        for y in range(cy - 3, cy + 4):
-            for x in range(cx - 3, cx + 4):
-                if (x - cx) ** 2 + (y - cy) ** 2 <= 9:
-                    img.blend(x, y, (150, 138, 118, 255))
-    return img
-
-
 def main():
     write(os.path.join(PAGES, "equip_quality_layer.json"), quality_page())
     write(os.path.join(PAGES, "equip_up_stage_layer.json"), stage_page())
     write(os.path.join(PAGES, "getMaterialPathWin.json"), material_window())
     pngart.write(os.path.join(HERE, "quality_up_arrow.png"), 16, 20, up_arrow)
-    pngart.write(os.path.join(HERE, "quality_item_bg.png"), 48, 48,
-                 framed(48, 48, (58, 44, 30, 230), (150, 112, 60, 255)))
-    pngart.write(os.path.join(HERE, "quality_pick_bg.png"), 90, 90,
-                 framed(90, 90, (40, 32, 24, 240), (207, 158, 28, 255)))
-    # The slot pictures are shared with other pages: written only when missing.
-    for slot_type in range(1, 11):
-        relative = "icon/upQuality/%d.jpg" % slot_type
-        if not os.path.exists(os.path.join(RES, relative)):
-            make_art.jpeg(relative, slot_picture(slot_type))
+    pngart.png(os.path.join(HERE, "quality_item_bg.png"), 48, 48,
+               pngart.frame((150, 112, 60, 255), (58, 44, 30, 230), edge=2))
+    pngart.png(os.path.join(HERE, "quality_pick_bg.png"), 90, 90,
+               pngart.frame((207, 158, 28, 255), (40, 32, 24, 240), edge=2))
 
 
 if __name__ == "__main__":

@@ -3,8 +3,12 @@
 #include <memory>
 
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
+#include "gamecore/systems/equip/view/EquipUpQualityLayer.h"
+#include "gamecore/systems/equip/view/EquipUpStageLayer.h"
 
 // One line per page class:
 //   EquipBaseWin::registerLayer("EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); });
 void registerEquipPages() {
+    EquipBaseWin::registerLayer("EquipUpQualityLayer", makeGrowthPage<EquipUpQualityLayer>);
+    EquipBaseWin::registerLayer("EquipUpStageLayer", makeGrowthPage<EquipUpStageLayer>);
 }
