@@ -70,6 +70,11 @@ public:
     int curIndex() const { return curIndex_; }
     const EquipListColumn& column() const { return column_; }
     std::optional<int> needItemId() const { return needItemid_; }
+    // The item slots of the piece now, the piece after and the material
+    // (none while not shown).
+    const std::shared_ptr<BagSlot>& nowSlot() const { return nowSlot_; }
+    const std::shared_ptr<BagSlot>& afterSlot() const { return afterSlot_; }
+    const std::shared_ptr<BagSlot>& costSlot() const { return costSlot_; }
     // The widget of that name and kind in the view, or none.
     template <typename T = engine::Widget>
     std::shared_ptr<T> find(std::string_view name) const;

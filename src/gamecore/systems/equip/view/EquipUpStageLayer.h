@@ -42,6 +42,10 @@ public:
     void chooseStack(const std::shared_ptr<UserItem>& stack);
 
     const std::shared_ptr<UserItem>& chosen() const { return needItem_; }
+    // The chosen stack's slot on "selectBtn" (none while nothing is chosen).
+    const std::shared_ptr<BagSlot>& pickSlot() const { return pickSlot_; }
+    // The item slots of the picker, in picker order.
+    const std::vector<std::shared_ptr<BagSlot>>& pickerSlots() const { return pickerSlots_; }
     // The stacks the picker shows, in picker order.
     const std::vector<std::shared_ptr<UserItem>>& pickerStacks() const { return pickerStacks_; }
 
