@@ -154,6 +154,12 @@ TEST_F(UpStage, PickingAStackFillsTheButtonAndTheRightLegendColumn) {
     tapAt(*row, {250, 46});
     EXPECT_EQ(page->chosen(), second);
     EXPECT_EQ(text(*page, "text_attr4_result"), "");
+
+    // A placeholder has no material: the picker empties with the choice.
+    page->setSelectEquip(2);
+    EXPECT_EQ(page->chosen(), nullptr);
+    EXPECT_TRUE(page->pickerStacks().empty());
+    EXPECT_TRUE(page->find<engine::ListView>("listView")->getItems().empty());
 }
 
 TEST_F(UpStage, TheRequestGoesOnlyWithAChosenStackAndACoinChangeDropsTheChoice) {

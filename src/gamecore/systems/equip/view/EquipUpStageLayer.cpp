@@ -86,6 +86,8 @@ void EquipUpStageLayer::drawEmpty() {
     clearLegendRows();
     widget("Panel_tips")->setVisible(false);
     widget("Panel_cost")->setVisible(false);
+    // No material without a piece: the last piece's stacks are not offered.
+    popWin();
 }
 
 void EquipUpStageLayer::drawPiece(const UserItem& piece) {
