@@ -54,7 +54,9 @@ protected:
     EquipUpQualityLayer* quality(std::optional<int> slotType = std::nullopt) {
         return open<EquipUpQualityLayer>(2, slotType);
     }
-    EquipUpStageLayer* stage(std::optional<int> slotType = std::nullopt) { return open<EquipUpStageLayer>(3, slotType); }
+    EquipUpStageLayer* stage(std::optional<int> slotType = std::nullopt) {
+        return open<EquipUpStageLayer>(3, slotType);
+    }
 
     // The list as slot types, a placeholder as its negative slot type.
     static std::vector<int> types(const EquipGrowthPage& page) {
@@ -77,9 +79,7 @@ protected:
     static int itemOf(const std::shared_ptr<BagSlot>& slot) {
         return slot && slot->view->getParent() ? slot->getItemId().value_or(0) : 0;
     }
-    static void press(const EquipGrowthPage& page, const std::string& name) {
-        testsupport::tap(*page.find(name));
-    }
+    static void press(const EquipGrowthPage& page, const std::string& name) { testsupport::tap(*page.find(name)); }
     // A stack of a material that expired before the server's time.
     static std::shared_ptr<UserItem> expiredStack(std::int64_t series, int itemId, int count) {
         auto s = piece(series, itemId);

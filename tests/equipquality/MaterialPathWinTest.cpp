@@ -1,9 +1,8 @@
 // The material source window: its rows from the source table, their
 // icons, and the go buttons that follow the rows' links.
-#include "tests/equipquality/EquipQualityTest.h"
-
 #include "engine/ui/ImageView.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
+#include "tests/equipquality/EquipQualityTest.h"
 
 namespace equipqualitytest {
 namespace {

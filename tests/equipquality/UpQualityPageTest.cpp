@@ -12,8 +12,8 @@ TEST_F(UpQuality, EligiblePiecesComeFirstInSlotOrderWithTheBeginSlotInFrontThenP
     player(kHeroLevel);
     // Slot 1 orange with a row, slot 2 orange without one, slot 3 red
     // without one, slot 7 purple.
-    model().setEquiInfo({piece(1, kRowWeapon, 0, 4), piece(2, kClothes, 0, 4), piece(3, kHat, 0, 5),
-                         piece(4, kNecklace, 0, 3)});
+    model().setEquiInfo(
+        {piece(1, kRowWeapon, 0, 4), piece(2, kClothes, 0, 4), piece(3, kHat, 0, 5), piece(4, kNecklace, 0, 3)});
     struct Case {
         std::optional<int> begin;
         std::vector<int> want;
@@ -45,8 +45,8 @@ TEST_F(UpQuality, NothingEligibleShowsTenPlaceholdersAnEmptyDetailAndTheButtonOn
     EXPECT_EQ(page->getCurItem(), nullptr);
     EXPECT_EQ(itemOf(page->nowSlot()), 0);
     EXPECT_EQ(itemOf(page->afterSlot()), 0);
-    for (const char* t : {"text_attr1_key", "text_attr1_value", "text_attr3_add", "strong_cur_fvalue",
-                          "next_strong_add_text_0"}) {
+    for (const char* t :
+         {"text_attr1_key", "text_attr1_value", "text_attr3_add", "strong_cur_fvalue", "next_strong_add_text_0"}) {
         EXPECT_EQ(text(*page, t), "") << t;
     }
     EXPECT_FALSE(shown(*page, "up_arrow_1"));

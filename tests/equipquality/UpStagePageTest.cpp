@@ -1,9 +1,8 @@
 // The stage-up page: red pieces first with their stage texts, the material
 // picker (unexpired stacks only, three to a row), the choice and what drops
 // it, the legend columns, and the request that goes only with a choice.
-#include "tests/equipquality/EquipQualityTest.h"
-
 #include "gamecore/config/AttributeType.h"
+#include "tests/equipquality/EquipQualityTest.h"
 
 namespace equipqualitytest {
 namespace {

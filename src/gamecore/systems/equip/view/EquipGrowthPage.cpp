@@ -1,9 +1,9 @@
 #include "gamecore/systems/equip/view/EquipGrowthPage.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <utility>
-
-#include <fmt/format.h>
 
 #include "common/helpers/ResourceHelper.h"
 #include "engine/ui/Button.h"
@@ -19,7 +19,9 @@
 
 namespace {
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+    return std::to_string(i);
+}
 
 }  // namespace
 
@@ -49,7 +51,9 @@ EquipGrowthPage::EquipGrowthPage(std::string_view layout, std::string missingTex
     mainButton_->addClickEventListenerEx([this](engine::Widget*) { onUpQualityClick(); });
 }
 
-engine::WidgetPtr EquipGrowthPage::seekWidgetByName(std::string_view name) const { return find(name); }
+engine::WidgetPtr EquipGrowthPage::seekWidgetByName(std::string_view name) const {
+    return find(name);
+}
 
 void EquipGrowthPage::setBeginType(std::optional<int> slotType) {
     beginType_ = slotType;
@@ -125,7 +129,9 @@ std::string EquipGrowthPage::number(double value) {
     return fmt::format("{}", value);
 }
 
-int EquipGrowthPage::ownedCount(int itemId) { return ItemModel::instance().getItemCountById(itemId); }
+int EquipGrowthPage::ownedCount(int itemId) {
+    return ItemModel::instance().getItemCountById(itemId);
+}
 
 void EquipGrowthPage::writeCounts(engine::Text& has, engine::Text& need, int owned, int needed) {
     has.setString(fmt::format("{}/", owned));
@@ -217,7 +223,8 @@ void EquipGrowthPage::drawAttrRows(const ItemRow* now, const ItemRow* after, boo
             }
         }
         panel->setVisible(true);
-        widget<engine::Text>("text_attr" + n(i) + "_key")->setString(std::string(getAttributeTypeText(attr.type).value_or("")));
+        widget<engine::Text>("text_attr" + n(i) + "_key")
+            ->setString(std::string(getAttributeTypeText(attr.type).value_or("")));
         widget<engine::Text>("text_attr" + n(i) + "_value")->setString(number(attr.value));
         widget<engine::Text>("text_attr" + n(i) + "_result")->setString(number(next));
         widget<engine::Text>("text_attr" + n(i) + "_add")->setString(number(next - attr.value));
@@ -225,4 +232,6 @@ void EquipGrowthPage::drawAttrRows(const ItemRow* now, const ItemRow* after, boo
     }
 }
 
-void EquipGrowthPage::setTitle(const std::string& title) { mainButton_->setTitleText(title); }
+void EquipGrowthPage::setTitle(const std::string& title) {
+    mainButton_->setTitleText(title);
+}

@@ -16,12 +16,14 @@
 
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/Log.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "engine/base/Types.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
@@ -110,7 +112,7 @@ protected:
     // A new item slot named "slot" in the holder, replacing the old one,
     // centred and scaled; a tap runs `onTap`. The caller keeps it.
     static std::shared_ptr<BagSlot> putSlot(engine::Widget& holder, int itemId, std::optional<int> colour, float scale,
-                                     std::function<void()> onTap);
+                                            std::function<void()> onTap);
     // Removes the item slot named "slot" from the holder.
     static void removeSlot(engine::Widget& holder);
     // Both item panels: the piece's slot (tap: its tooltip without buttons)
@@ -139,11 +141,7 @@ protected:
     std::optional<int> needItemCount_;
     std::shared_ptr<BagSlot> nowSlot_, afterSlot_, costSlot_;
     std::shared_ptr<engine::Button> mainButton_;
-
 };
-
-#include "common/Log.h"
-#include "common/helpers/EngineUIHelper.h"
 
 // The page factory of the growth pages: a page whose layout cannot be made
 // logs and gives no page.

@@ -26,9 +26,13 @@ const EquipConfig::GrowthRow* EquipUpQualityLayer::growthRow(int itemId) const {
     return EquipConfig::getEquipUpQualityConf(itemId);
 }
 
-bool EquipUpQualityLayer::canGrow(const UserItem& piece) const { return EquipModel::instance().isCanUpQuality(piece); }
+bool EquipUpQualityLayer::canGrow(const UserItem& piece) const {
+    return EquipModel::instance().isCanUpQuality(piece);
+}
 
-void EquipUpQualityLayer::beginRefresh() { FuliModel::setButtonState(*widget("btn_getcost"), true); }
+void EquipUpQualityLayer::beginRefresh() {
+    FuliModel::setButtonState(*widget("btn_getcost"), true);
+}
 
 void EquipUpQualityLayer::drawEmpty() {
     clearPanels();

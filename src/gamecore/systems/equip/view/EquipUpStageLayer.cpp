@@ -15,7 +15,9 @@
 
 namespace {
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+    return std::to_string(i);
+}
 
 const engine::Color4B kRed{255, 0, 0, 255};
 
@@ -28,7 +30,8 @@ std::string legendText(const UserItem::LegendAttr& attr) {
 EquipUpStageLayer::EquipUpStageLayer() : EquipGrowthPage(kLayout, kMissing, &EquipUpStageLayer::accepts) {
     for (int k = 1; k <= kLegendRows; ++k) {
         const int row = k + kAttrRows;
-        for (const char* part : {"_key", "_value", "_result", "_add"}) widget<engine::Text>("text_attr" + n(row) + part);
+        for (const char* part : {"_key", "_value", "_result", "_add"})
+            widget<engine::Text>("text_attr" + n(row) + part);
         widget("up_arrow_" + n(row));
     }
     widget<engine::Text>("Text_35")->setString(kTopStage);
@@ -41,7 +44,9 @@ EquipUpStageLayer::EquipUpStageLayer() : EquipGrowthPage(kLayout, kMissing, &Equ
     widget<engine::Button>("selectBtn")->addClickEventListenerEx([this](engine::Widget*) { openPicker(); });
 }
 
-bool EquipUpStageLayer::accepts(const UserItem& piece, const ItemRow& /*itemTemplate*/) { return piece.colorLv > 4; }
+bool EquipUpStageLayer::accepts(const UserItem& piece, const ItemRow& /*itemTemplate*/) {
+    return piece.colorLv > 4;
+}
 
 std::string EquipUpStageLayer::stageText(int itemId) {
     const ItemRow* row = ItemConfig::getItemById(itemId);
@@ -52,7 +57,9 @@ const EquipConfig::GrowthRow* EquipUpStageLayer::growthRow(int itemId) const {
     return EquipConfig::getEquipUpStageConf(itemId);
 }
 
-bool EquipUpStageLayer::canGrow(const UserItem& piece) const { return EquipModel::instance().isCanUpStage(piece); }
+bool EquipUpStageLayer::canGrow(const UserItem& piece) const {
+    return EquipModel::instance().isCanUpStage(piece);
+}
 
 void EquipUpStageLayer::drawRowExtra(int position, const UserItem& piece) {
     column_.setDesc(position, stageText(piece.itemId));

@@ -23,8 +23,9 @@ void GetMaterialPathWin::ensureRegistered() {
 GetMaterialPathWin::GetMaterialPathWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                        engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
-    requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
+    requiredWidget<engine::Widget>("btn_close")->addClickEventListenerEx([](engine::Widget*) {
+        UIManager::instance().hide_window(kWindowName);
+    });
     list_ = requiredWidget<engine::ListView>("ListView_path");
     auto rowTemplate = requiredWidget<engine::Widget>("Panel_row");
     auto model = rowTemplate->clone();
@@ -39,8 +40,10 @@ void GetMaterialPathWin::setItemId(int itemId) {
     for (const auto& row : rows_) {
         list_->pushBackDefaultItem();
         auto item = list_->getItems().back();
-        if (auto name = engineUIHelper::findWidgetByName<engine::Text>(item.get(), "Text_name")) name->setString(row.title);
-        if (auto desc = engineUIHelper::findWidgetByName<engine::Text>(item.get(), "Text_desc")) desc->setString(row.desc);
+        if (auto name = engineUIHelper::findWidgetByName<engine::Text>(item.get(), "Text_name"))
+            name->setString(row.title);
+        if (auto desc = engineUIHelper::findWidgetByName<engine::Text>(item.get(), "Text_desc"))
+            desc->setString(row.desc);
         if (auto icon = engineUIHelper::findWidgetByName<engine::ImageView>(item.get(), "Image_icon")) {
             icon->ignoreContentAdaptWithSize(true);
             // An explicitly ungated link (-1) belongs to no feature.
