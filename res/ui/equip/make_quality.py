@@ -70,7 +70,7 @@ def attr_row(i, y):
 
 
 def cost_panel():
-    return panel("Panel_cost", (310, 95), (420, 80), [
+    return panel("Panel_cost", (310, 60), (420, 80), [
         panel("Panel_cost_slot", (40, 40), (64, 64)),
         text("text_cost_name", (90, 55), "", 20, "#f0e6d2"),
         text("text_has_num", (90, 22), "", 20, "#ffffff"),
@@ -79,7 +79,7 @@ def cost_panel():
 
 
 def common_children(rows, tip):
-    rows_y = [300 - 34 * k for k in range(rows)]
+    rows_y = [270 - 32 * k for k in range(rows)]
     children = [
         listview("listview_equip", (0, 0), (LIST_W, H), itemsMargin=4, backgroundColor="#2a2016",
                  backgroundOpacity=200),
@@ -87,12 +87,11 @@ def common_children(rows, tip):
         item_panel("Panel_item1", 440),
         image("Image_arrow", (600, 430), "ui/common_/right_arrow.png", (48, 40)),
         item_panel("Panel_item2", 760),
-        text("strong_cur_fvalue", (440, 320), "", 20, "#ffd98a", anchor=(0.5, 0.5)),
     ]
     children += [attr_row(i, y) for i, y in enumerate(rows_y, start=1)]
     children += [
         cost_panel(),
-        panel("Panel_tips", (600, 95), (420, 60), [tip], visible=False),
+        panel("Panel_tips", (560, 60), (420, 60), [tip], visible=False),
         button("btn_uplevel", (820, 50), (150, 56), "升品"),
     ]
     return children
@@ -102,7 +101,10 @@ def quality_page():
     children = common_children(3, text("Text_tips", (210, 30), "该装备已是红装，可前往升阶", 20, "#ffd98a",
                                        anchor=(0.5, 0.5)))
     children += [
-        text("next_strong_add_text_0", (760, 320), "", 20, "#ffd98a", anchor=(0.5, 0.5)),
+        text("Text_fight1", (440, 312), "战力", 20, "#d8c8a8", anchor=(1.0, 0.5)),
+        text("strong_cur_fvalue", (450, 312), "", 20, "#ffd98a"),
+        text("Text_fight2", (760, 312), "战力", 20, "#d8c8a8", anchor=(1.0, 0.5)),
+        text("next_strong_add_text_0", (770, 312), "", 20, "#ffd98a"),
         button("btn_getcost", (820, 120), (150, 56), "获取材料", normal="ui/common_/btn_white.png"),
     ]
     return {"version": 1, "root": panel("root", (0, 0), (W, H), children, anchor=(0, 0))}
@@ -111,13 +113,15 @@ def quality_page():
 def stage_page():
     children = common_children(6, text("Text_35", (210, 30), "", 20, "#ffd98a", anchor=(0.5, 0.5)))
     children += [
-        text("Text_pick", (620, 170), "选择材料", 18, "#d8c8a8", anchor=(0.5, 0.5)),
-        button("selectBtn", (620, 110), (90, 90), "", normal="ui/equip/quality_pick_bg.png"),
+        # Kept in the layout like the quality page's; this page writes no fight value.
+        text("strong_cur_fvalue", (450, 312), "", 20, "#ffd98a"),
+        text("Text_pick", (865, 230), "选择材料", 18, "#d8c8a8", anchor=(0.5, 0.5)),
+        button("selectBtn", (865, 165), (90, 90), "", normal="ui/equip/quality_pick_bg.png"),
         # The picker: a row template (three item slots 90 points apart) and
         # the list; the full-page panel under the list closes it.
         panel("model", (0, 0), (290, 92), anchor=(0, 0), visible=False, touchEnabled=True),
         panel("selectItemPanel", (0, 0), (W, H), anchor=(0, 0), touchEnabled=False, zOrder=20),
-        listview("listView", (620, 160), (290, 280), anchor=(0.5, 0), itemsMargin=4, backgroundColor="#3a2c1c",
+        listview("listView", (700, 215), (290, 280), anchor=(0.5, 0), itemsMargin=4, backgroundColor="#3a2c1c",
                  backgroundOpacity=240, visible=False, zOrder=21),
     ]
     return {"version": 1, "root": panel("root", (0, 0), (W, H), children, anchor=(0, 0))}
