@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
+#include "gamecore/systems/swallow/view/SwallowWin.h"
 
 // One line per page class:
 //   EquipBaseWin::registerLayer("EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); });
 void registerEquipPages() {
+    EquipBaseWin::registerLayer("SwallowWin", [] { return std::make_unique<SwallowWin>(); });
 }
