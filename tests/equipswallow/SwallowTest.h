@@ -27,7 +27,9 @@ using equiptest::kNecklace;
 using equiptest::kWeapon;
 using testsupport::Body;
 
-// Weapons (slot type 1) of later stages than kWeapon.
+// The hero level at which the swallow tab opens.
+inline constexpr int kSwallowLevel = 140;
+// A weapon (slot type 1) of a later stage than kWeapon.
 inline constexpr int kWeaponLater = 500;
 
 class SwallowTest : public equiptest::EquipTest {
@@ -46,10 +48,10 @@ protected:
     // The real swallow page behind the tab (the equipment fixture puts a recording page there).
     std::shared_ptr<EquipBaseWin> openSwallow(std::optional<int> slotType = std::nullopt) {
         EquipBaseWin::registerLayer(SwallowWin::kClassName, [] { return std::make_unique<SwallowWin>(); });
-        player(120);
+        player(kSwallowLevel);
         EquipBaseWin::ensureRegistered();
         auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
-        if (win) win->openTab(1, slotType);
+        if (win) win->openTab(5, slotType);
         return win;
     }
     // The swallow page made fresh and given the slot type, as the host does.
