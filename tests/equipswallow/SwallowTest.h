@@ -12,7 +12,6 @@
 
 #include "engine/ui/Text.h"
 #include "gamecore/config/AttributeType.h"
-#include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/swallow/model/SwallowModel.h"
 #include "gamecore/systems/swallow/view/SwallowWin.h"
@@ -103,7 +102,6 @@ protected:
         if (win) win->setData(std::any(bagPiece));
         return win;
     }
-    static std::string lastToast() { return Toast::shown().empty() ? std::string() : Toast::shown().back(); }
     bool banner(int sid) const { return log->contains("PacketDispatcher Error Begin--sid=" + std::to_string(sid)); }
 
     std::unique_ptr<native::ScopedLogCapture> log;
