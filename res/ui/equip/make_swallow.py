@@ -98,7 +98,7 @@ def swallow_page():
 
 def wash_side(prefix, slot_x, pick_x, step, caption):
     kids = [
-        text("Text_%sCaption" % prefix, (slot_x, 600), caption, 22, "#ffd98a", anchor=(0.5, 0.5)),
+        text("Text_%sCaption" % prefix, (slot_x, 462), caption, 20, "#ffd98a", anchor=(0.5, 0.5)),
         image("Image_%sFrame" % prefix, (slot_x, 530), "ui/equip/swallow_slot.png"),
         panel("Panel_%sSlot" % prefix, (slot_x, 530), (100, 100)),
         text("Text_%sName" % prefix, (pick_x, 560), "", 22),
