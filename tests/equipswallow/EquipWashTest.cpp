@@ -8,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/instruction/Instruction.h"
+#include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/tips/view/TipsWindow.h"
 #include "tests/equipswallow/SwallowTest.h"
 #include "tests/support/Tap.h"
@@ -263,6 +264,14 @@ TEST_F(EquipWash, TheTooltipsWashButtonAsksTheFirstWashFlagAndOpensTheRealWindow
     ASSERT_NE(win, nullptr);
     EXPECT_EQ(win->rightPiece(), bag);
     EXPECT_EQ(win->chosenLeft(), 4);
+}
+
+TEST_F(EquipWash, TheWashLinkOpensNothing) {
+    setUpPieces(3, {smith(3, 50)});
+    player();
+    EXPECT_FALSE(HyperLink::gotoLink(HyperLinkIds::Wash));
+    EXPECT_EQ(EquipWashWin::find(), nullptr);
+    EXPECT_EQ(EquipBaseWin::find(), nullptr);
 }
 
 }  // namespace
