@@ -111,6 +111,26 @@ TEST_F(SwallowTest, SevenCandidatesMakeRowsOfThreeThreeAndOne) {
     p->onCatcherClick();
     EXPECT_FALSE(p->gridShown());
     EXPECT_FALSE(p->seekWidgetByName("Image_plus")->isVisible());
+
+    // By touch: the right slot opens the grid, a candidate's slot takes that candidate.
+    p->setSelectEquip(1);
+    EXPECT_TRUE(p->seekWidgetByName("Image_plus")->isVisible());
+    testsupport::tap(*p->seekWidgetByName("Panel_rightSlot"));
+    ASSERT_TRUE(p->gridShown());
+    grid->refreshView();
+    auto second = grid->getItem(0)->getChildByName("candidate2");
+    ASSERT_NE(second, nullptr);
+    auto area = std::dynamic_pointer_cast<engine::Widget>(second->getChildByName("slotArea"));
+    ASSERT_NE(area, nullptr);
+    testsupport::tap(*area);
+    EXPECT_FALSE(p->gridShown());
+    ASSERT_NE(p->curSelItem(), nullptr);
+    EXPECT_EQ(p->curSelItem()->series, 21);
+    testsupport::tap(*p->seekWidgetByName("Panel_rightSlot"));
+    EXPECT_TRUE(p->gridShown()) << "the chosen piece's slot opens the grid again";
+    testsupport::tap(*p->seekWidgetByName("Panel_catcher"));
+    EXPECT_FALSE(p->gridShown());
+    EXPECT_EQ(p->curSelItem()->series, 21);
 }
 
 TEST_F(SwallowTest, LegendRowsFollowTheStarsOfBothSides) {

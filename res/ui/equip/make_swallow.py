@@ -88,7 +88,7 @@ def swallow_page():
     kids.append(button("Button_swallow", (607, 50), (170, 58), "吞噬"))
     # The catcher covers the page while the grid shows; the grid lies above it.
     kids.append(panel("Panel_catcher", (0, 0), (PAGE_W, PAGE_H), anchor=(0, 0), visible=False, touchEnabled=True))
-    kids.append(node("ListView", "ListView_candidates", (640, 380), (330, 300), anchor=(0, 1),
+    kids.append(node("ListView", "ListView_candidates", (590, 380), (330, 300), anchor=(0, 1),
                      direction="vertical", itemsMargin=6, visible=False, backgroundImage="ui/equip/swallow_grid.png",
                      backgroundScale9=True))
     return {"version": 1, "root": panel("root", (0, 0), (PAGE_W, PAGE_H), kids, anchor=(0, 0))}
@@ -197,7 +197,7 @@ def main():
     pngart.write(os.path.join(HERE, "swallow_slot.png"), 104, 104, box(104, 104, (40, 30, 20, 255), (180, 140, 70, 255), 3))
     pngart.write(os.path.join(HERE, "swallow_plus.png"), 90, 90, plus)
     pngart.write(os.path.join(HERE, "swallow_arrow.png"), 80, 40, arrow)
-    pngart.write(os.path.join(HERE, "swallow_grid.png"), 40, 40, box(40, 40, (30, 24, 16, 240), (180, 140, 70, 255)))
+    pngart.write(os.path.join(HERE, "swallow_grid.png"), 40, 40, box(40, 40, (30, 24, 16, 255), (180, 140, 70, 255)))
     pngart.write(os.path.join(HERE, "wash_box.png"), 30, 30, box(30, 30, (30, 24, 16, 255), (200, 170, 110, 255)))
     pngart.write(os.path.join(HERE, "wash_mark.png"), 30, 30, tick)
     pngart.write(os.path.join(HERE, "wash_divide.png"), 4, 520, lambda x, y: (120, 90, 50, 255))

@@ -148,11 +148,14 @@ void SwallowWin::clearDetail() {
     }
     leftSlot_->removeAllChildren();
     rightSlot_->removeAllChildren();
+    leftItem_.reset();
+    rightItem_.reset();
     leftName_->setString("");
     rightName_->setString("");
 }
 
-std::shared_ptr<BagSlot> SwallowWin::putSlot(engine::Widget& holder, const UserItem& item, float scale) {
+std::shared_ptr<BagSlot> SwallowWin::putSlot(engine::Widget& holder, const UserItem& item, float scale,
+                                             std::function<void()> onTap) {
     holder.removeAllChildren();
     auto slot = BagSlot::create();
     slot->setIconByItemId(item.itemId, item.colorLv);
@@ -161,6 +164,15 @@ std::shared_ptr<BagSlot> SwallowWin::putSlot(engine::Widget& holder, const UserI
     slot->setPosition(size.width / 2, size.height / 2);
     slot->setScale(scale);
     holder.addChild(slot->view, 1);
+    if (onTap) {
+        // A touch area over the slot takes the tap.
+        auto area = engine::Layout::create();
+        area->setName("slotArea");
+        area->setContentSize(size);
+        area->setTouchEnabled(true);
+        area->addClickEventListenerEx([onTap = std::move(onTap)](engine::Widget*) { onTap(); });
+        holder.addChild(area, 2);
+    }
     return slot;
 }
 
@@ -170,19 +182,15 @@ void SwallowWin::updateUI() {
     candidates_.clear();
     gridRows_.clear();
     grid_->removeAllItems();
+    gridItems_.clear();
     showGrid(false);
     const auto entry = getCurEntry();
     if (!entry || entry->placeholder()) return;
 
     const UserItem& worn = *entry->piece;
-    putSlot(*leftSlot_, worn, kDetailScale);
-    auto tap = engine::Layout::create();
-    tap->setName("Area_leftSlot");
-    tap->setContentSize(leftSlot_->getContentSize());
-    tap->setTouchEnabled(true);
     const std::shared_ptr<UserItem> piece = entry->piece;
-    tap->addClickEventListenerEx([piece](engine::Widget*) { TipsModel::instance().openTips(piece, TipsStatus::NoButton); });
-    leftSlot_->addChild(tap, 2);
+    leftItem_ = putSlot(*leftSlot_, worn, kDetailScale,
+                        [piece] { TipsModel::instance().openTips(piece, TipsStatus::NoButton); });
     leftName_->setString(ItemConfig::getItemNameByItemId(worn.itemId).value_or(""));
     leftName_->setTextColor(opaque(kRed));
 
@@ -226,9 +234,7 @@ void SwallowWin::buildGrid() {
             holder->setContentSize({BagSlot::kSlotSize, BagSlot::kSlotSize});
             holder->setAnchorPoint({0.5f, 0.5f});
             holder->setPosition({kGridFirstX + kGridStep * static_cast<float>(k - first), kGridRowH / 2});
-            holder->setTouchEnabled(true);
-            holder->addClickEventListenerEx([this, k](engine::Widget*) { onCandidateClick(k); });
-            putSlot(*holder, *candidates_[k], 1.0f);
+            gridItems_.push_back(putSlot(*holder, *candidates_[k], 1.0f, [this, k] { onCandidateClick(k); }));
             line->addChild(holder, 1);
             members.push_back(k);
         }
@@ -276,7 +282,7 @@ void SwallowWin::onCandidateClick(std::size_t index) {
 void SwallowWin::chooseCandidate(const std::shared_ptr<UserItem>& item) {
     plus_->setVisible(false);
     curSelItem_ = item;
-    putSlot(*rightSlot_, *item, kDetailScale);
+    rightItem_ = putSlot(*rightSlot_, *item, kDetailScale, [this] { onRightSlotClick(); });
     const ItemRow* row = templateOf(*item);
     rightName_->setString(row ? row->name : std::string());
     const auto colour = ItemConfig::getColor(row ? row->color : 0).value_or(engine::Color3B{255, 255, 255});

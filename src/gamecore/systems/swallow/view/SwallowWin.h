@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -101,7 +102,9 @@ private:
     void buildGrid();
     void showGrid(bool on);
     void chooseCandidate(const std::shared_ptr<UserItem>& item);
-    static std::shared_ptr<BagSlot> putSlot(engine::Widget& holder, const UserItem& item, float scale);
+    // A new item slot of the record in the holder (emptied first); a tap on it runs onTap.
+    static std::shared_ptr<BagSlot> putSlot(engine::Widget& holder, const UserItem& item, float scale,
+                                            std::function<void()> onTap = {});
 
     std::shared_ptr<engine::Widget> view_;
     std::shared_ptr<engine::ListView> list_;
@@ -113,6 +116,10 @@ private:
     std::shared_ptr<engine::Text> leftName_;
     std::shared_ptr<engine::Text> rightName_;
     std::array<AttrRow, kRows> rows_;
+    // The item slots drawn in the holders (a slot's view goes with its object).
+    std::shared_ptr<BagSlot> leftItem_;
+    std::shared_ptr<BagSlot> rightItem_;
+    std::vector<std::shared_ptr<BagSlot>> gridItems_;
     EquipListColumn column_;
     std::optional<int> beginType_;
     bool built_ = false;
