@@ -266,6 +266,39 @@ TEST_F(EquipWash, TheTooltipsWashButtonAsksTheFirstWashFlagAndOpensTheRealWindow
     EXPECT_EQ(win->chosenLeft(), 4);
 }
 
+TEST_F(EquipWash, TheGuideCanPressThePickBoxesTheWashAndTheCloseButton) {
+    auto bag = setUpPieces(3, {smith(3, 50)});
+    auto win = openWash(bag);
+    ASSERT_NE(win, nullptr);
+    auto press = [&](const char* name) {
+        auto w = win->seekWidgetByName(name);
+        ASSERT_NE(w, nullptr) << name;
+        ASSERT_TRUE(w->instructionCB()) << name;
+        w->instructionCB()(w.get());
+    };
+    press("Button_leftPick2");
+    EXPECT_EQ(win->chosenLeft(), 2);
+    forget();
+    press("Button_wash");
+    EXPECT_EQ(sentOf(7, 11).size(), 1u);
+    press("Button_close");
+    EXPECT_EQ(EquipWashWin::find(), nullptr);
+}
+
+TEST_F(EquipWash, MalformedRepliesAreReportedAndLeaveTheWindowAsItWas) {
+    auto bag = setUpPieces(3, {smith(3, 50)});
+    auto win = openWash(bag);
+    ASSERT_NE(win, nullptr);
+    win->onSelectAttrChange(2);
+    deliver(7, 11);
+    EXPECT_TRUE(banner(7));
+    deliver(26, 200, Body().u8(2));
+    EXPECT_TRUE(banner(26));
+    ASSERT_EQ(EquipWashWin::find(), win);
+    EXPECT_EQ(win->chosenLeft(), 2);
+    EXPECT_FALSE(win->getGuidePos(1));
+}
+
 TEST_F(EquipWash, TheWashLinkOpensNothing) {
     setUpPieces(3, {smith(3, 50)});
     player();

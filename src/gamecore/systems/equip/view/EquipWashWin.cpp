@@ -70,12 +70,13 @@ std::shared_ptr<EquipWashWin> EquipWashWin::find() {
 EquipWashWin::EquipWashWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                            std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    // The pick boxes, the wash button and the close button are clicks the guide can press.
     findSide(leftSide_, "left", true);
     findSide(rightSide_, "right", false);
     requiredWidget<engine::ImageView>("Image_money");
     requiredWidget<engine::Text>("Text_money");
-    requiredWidget<engine::Widget>("Button_wash")->addClickEventListenerEx([this](engine::Widget*) { onWashClick(); });
-    requiredWidget<engine::Widget>("Button_close")->addClickEventListenerEx([](engine::Widget*) {
+    requiredWidget<engine::Widget>("Button_wash")->addClickEventListenerInstruction([this](engine::Widget*) { onWashClick(); });
+    requiredWidget<engine::Widget>("Button_close")->addClickEventListenerInstruction([](engine::Widget*) {
         reportGuide();
         UIManager::instance().hide_window(kWindowName);
     });
@@ -95,7 +96,7 @@ void EquipWashWin::findSide(Side& side, const std::string& prefix, bool left) {
         row.pick = requiredWidget<engine::Button>("Button_" + prefix + "Pick" + n);
         row.mark = requiredWidget<engine::ImageView>("Image_" + prefix + "Mark" + n);
         auto onPick = [this, left, i](engine::Widget*) { pick(left, i); };
-        row.pick->addClickEventListenerEx(onPick);
+        row.pick->addClickEventListenerInstruction(onPick);
         auto area = engineUIHelper::addAreaToWidget(row.pick->getParent(), row.pick.get(), onPick, 2, std::nullopt,
                                                     std::nullopt, kPickAreaW, kPickAreaH);
         if (area) area->setName("Area_" + prefix + "Pick" + n);
