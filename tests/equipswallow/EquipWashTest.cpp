@@ -3,9 +3,9 @@
 // worn piece taken off meanwhile, and the first-wash guide.
 #include <gtest/gtest.h>
 
+#include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/scene/Director.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/systems/common/link/HyperLink.h"

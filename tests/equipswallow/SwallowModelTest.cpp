@@ -23,8 +23,7 @@ TEST_F(SwallowTest, SeriesOrSlotTypesThatCannotBeSentSendNothing) {
         int slot;
         const char* guid;
     };
-    const Case cases[] = {{3, ""},  {3, "12a"}, {3, " 12"}, {3, "99999999999999999999"},
-                          {0, "5"}, {11, "5"},  {-1, "5"}};
+    const Case cases[] = {{3, ""}, {3, "12a"}, {3, " 12"}, {3, "99999999999999999999"}, {0, "5"}, {11, "5"}, {-1, "5"}};
     for (const Case& c : cases) SwallowModel::instance().reqSwallow(c.slot, std::string_view(c.guid));
     EXPECT_TRUE(sentOf(26, 126).empty());
     EXPECT_TRUE(log->contains("SwallowModel:"));
@@ -42,7 +41,8 @@ TEST_F(SwallowTest, OnlyASuccessfulReplyRedrawsTheCurrentPage) {
     for (const Case c : {Case{0, false}, Case{2, false}, Case{1, true}}) {
         equiptest::RecordingPage::calls.clear();
         deliver(26, 126, Body().u8(c.result));
-        const bool redrawn = !equiptest::RecordingPage::calls.empty() && equiptest::RecordingPage::calls.back() == "updateUI";
+        const bool redrawn =
+            !equiptest::RecordingPage::calls.empty() && equiptest::RecordingPage::calls.back() == "updateUI";
         EXPECT_EQ(redrawn, c.redraw) << int(c.result);
     }
     // Without the window a success changes nothing and fails nothing.

@@ -26,7 +26,9 @@ std::shared_ptr<engine::Text> text(const SwallowWin& p, const std::string& name)
     return std::dynamic_pointer_cast<engine::Text>(p.seekWidgetByName(name));
 }
 
-void tapButton(SwallowWin& p) { testsupport::tap(*p.seekWidgetByName("Button_swallow")); }
+void tapButton(SwallowWin& p) {
+    testsupport::tap(*p.seekWidgetByName("Button_swallow"));
+}
 
 TEST_F(SwallowTest, RedPiecesComeFirstThePreselectedOneLeadingThenPlaceholders) {
     model().setEquiInfo({legend(1, kWeapon, 4, {{3, 10}}), legend(2, kClothes, 5, {{3, 10}}),
@@ -74,13 +76,13 @@ TEST_F(SwallowTest, CandidatesAreOrangePiecesOfTheSlotAndStageWithLegendStars) {
     model().setEquiInfo({legend(1, kWeapon, 5, {{3, 10}})});
     ASSERT_NE(EquipStageConfig::getStageByLevel(ItemConfig::getItemById(kWeapon)->level),
               EquipStageConfig::getStageByLevel(ItemConfig::getItemById(kWeaponLater)->level));
-    inBag(legend(10, kWeapon, 4, {{3, 5}}));            // taken
-    inBag(legend(11, kWeapon, 5, {{3, 5}}));            // red: never a candidate
-    inBag(legend(12, kWeapon, 4, {}));                  // no star
-    inBag(legend(13, kWeaponLater, 4, {{3, 5}}));       // another stage
-    inBag(legend(14, kClothes, 4, {{3, 5}}));           // another slot
-    inBag(legend(15, kWeapon, 3, {{3, 5}}));            // purple
-    inBag(legend(16, kWeapon, 4, {{3, 5}, {5, 7}}));    // taken
+    inBag(legend(10, kWeapon, 4, {{3, 5}}));          // taken
+    inBag(legend(11, kWeapon, 5, {{3, 5}}));          // red: never a candidate
+    inBag(legend(12, kWeapon, 4, {}));                // no star
+    inBag(legend(13, kWeaponLater, 4, {{3, 5}}));     // another stage
+    inBag(legend(14, kClothes, 4, {{3, 5}}));         // another slot
+    inBag(legend(15, kWeapon, 3, {{3, 5}}));          // purple
+    inBag(legend(16, kWeapon, 4, {{3, 5}, {5, 7}}));  // taken
     auto p = page();
     EXPECT_EQ(seriesOf(p->candidates()), (std::vector<std::int64_t>{10, 16}));
 }

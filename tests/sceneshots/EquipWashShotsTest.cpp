@@ -33,7 +33,9 @@ using testsupport::windowBox;
 constexpr int kWeapon = 100;
 
 // Text ink on the window's dark background: any clearly lit pixel.
-bool lit(int r, int g, int b) { return std::max({r, g, b}) > 110; }
+bool lit(int r, int g, int b) {
+    return std::max({r, g, b}) > 110;
+}
 
 std::shared_ptr<UserItem> washedWeapon(std::int64_t series, int colorLv, const std::vector<UserItem::Smith>& attrs) {
     auto u = std::make_shared<UserItem>();
@@ -100,7 +102,7 @@ TEST_F(EquipWashShots, TheWashWindowShowsBothPiecesRowsAndMoney) {
     win->setData(bag_);
     window.runFrames(3);
 
-    const char* names[] = {"Text_leftName", "Text_leftAttr1", "Text_leftAttr2", "Text_leftAttr4",
+    const char* names[] = {"Text_leftName",   "Text_leftAttr1",  "Text_leftAttr2", "Text_leftAttr4",
                            "Text_rightAttr1", "Text_rightAttr2", "Text_money"};
     std::vector<std::pair<std::shared_ptr<Text>, std::shared_ptr<Text>>> pairs;
     float y = 320;

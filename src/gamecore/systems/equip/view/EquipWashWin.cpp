@@ -42,9 +42,13 @@ int stageOf(const UserItem& item) {
     return row ? EquipStageConfig::getStageByLevel(row->level) : 0;
 }
 
-std::string attrName(int type) { return std::string(getAttributeTypeText(type).value_or("")); }
+std::string attrName(int type) {
+    return std::string(getAttributeTypeText(type).value_or(""));
+}
 
-void reportGuide() { Instruction::instance().handleUIComponentClick(instruct_index::Wash); }
+void reportGuide() {
+    Instruction::instance().handleUIComponentClick(instruct_index::Wash);
+}
 
 }  // namespace
 
@@ -53,7 +57,8 @@ void reportGuide() { Instruction::instance().handleUIComponentClick(instruct_ind
 void EquipWashWin::ensureRegistered() {
     auto& ui = UIManager::instance();
     const auto* wash = ui.windowClass(kWindowName);
-    if (!wash || wash->layoutPath != kLayout) ui.registerWindow<EquipWashWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
+    if (!wash || wash->layoutPath != kLayout)
+        ui.registerWindow<EquipWashWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
     const auto* result = ui.windowClass(EquipWashResultWin::kWindowName);
     if (!result || result->layoutPath != EquipWashResultWin::kLayout) {
         ui.registerWindow<EquipWashResultWin>(EquipWashResultWin::kWindowName, EquipWashResultWin::kLayout,
@@ -75,7 +80,9 @@ EquipWashWin::EquipWashWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     findSide(rightSide_, "right", false);
     requiredWidget<engine::ImageView>("Image_money");
     requiredWidget<engine::Text>("Text_money");
-    requiredWidget<engine::Widget>("Button_wash")->addClickEventListenerInstruction([this](engine::Widget*) { onWashClick(); });
+    requiredWidget<engine::Widget>("Button_wash")->addClickEventListenerInstruction([this](engine::Widget*) {
+        onWashClick();
+    });
     requiredWidget<engine::Widget>("Button_close")->addClickEventListenerInstruction([](engine::Widget*) {
         reportGuide();
         UIManager::instance().hide_window(kWindowName);
@@ -338,8 +345,9 @@ EquipWashResultWin::EquipWashResultWin(engine::NodePtr root, WINDOW_TYPE type, e
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     old_ = requiredWidget<engine::Text>("Text_old");
     new_ = requiredWidget<engine::Text>("Text_new");
-    requiredWidget<engine::Widget>("Button_ok")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
+    requiredWidget<engine::Widget>("Button_ok")->addClickEventListenerEx([](engine::Widget*) {
+        UIManager::instance().hide_window(kWindowName);
+    });
 }
 
 std::string EquipWashResultWin::resultLine(const UserItem::Smith& attr) {

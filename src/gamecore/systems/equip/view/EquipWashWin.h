@@ -33,10 +33,7 @@ class Widget;
 }  // namespace engine
 class BagSlot;
 
-class EquipWashWin : public GUIWindow,
-                     public EquipWashView,
-                     public InstructionWashHost,
-                     public InstructionRoutineHost {
+class EquipWashWin : public GUIWindow, public EquipWashView, public InstructionWashHost, public InstructionRoutineHost {
 public:
     static constexpr const char* kWindowName = "equipWashWin";
     static constexpr const char* kLayout = "equip/equipWashWin";

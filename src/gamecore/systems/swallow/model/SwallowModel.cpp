@@ -10,7 +10,6 @@
 
 void SwallowModel::initSwallowModelProtocol() {
     PacketDispatcher::register_protocol_callback(kSystem, kSwallow, [](const ProtocolArgs& a) {
-        if (!a.hasPacket()) throw std::runtime_error("swallow reply without its packet");
         instance().swallowResponse(a.pack());
     });
 }

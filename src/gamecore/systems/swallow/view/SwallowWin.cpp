@@ -26,21 +26,27 @@ constexpr float kGridRowH = 96;
 constexpr float kGridStep = 110;
 constexpr float kGridFirstX = 55;
 
-engine::Color4B opaque(engine::Color3B c) { return {c.r, c.g, c.b, 255}; }
+engine::Color4B opaque(engine::Color3B c) {
+    return {c.r, c.g, c.b, 255};
+}
 
-const ItemRow* templateOf(const UserItem& item) { return ItemConfig::getItemById(item.itemId); }
+const ItemRow* templateOf(const UserItem& item) {
+    return ItemConfig::getItemById(item.itemId);
+}
 
 int stageOf(const UserItem& item) {
     const ItemRow* row = templateOf(item);
     return row ? EquipStageConfig::getStageByLevel(row->level) : -1;
 }
 
-std::string attrName(int type) { return std::string(getAttributeTypeText(type).value_or("")); }
+std::string attrName(int type) {
+    return std::string(getAttributeTypeText(type).value_or(""));
+}
 
 // The legend rows a record shows here: its stars, at most three and at most its entries.
 int legendRows(const UserItem& item) {
-    return std::min<int>({static_cast<int>(item.legendStarNum), static_cast<int>(item.legendAttr.size()),
-                          SwallowWin::kRows});
+    return std::min<int>(
+        {static_cast<int>(item.legendStarNum), static_cast<int>(item.legendAttr.size()), SwallowWin::kRows});
 }
 
 }  // namespace
@@ -86,7 +92,9 @@ engine::WidgetPtr SwallowWin::seekWidgetByName(std::string_view name) const {
     return engineUIHelper::findWidgetByName<engine::Widget>(view_.get(), name);
 }
 
-bool SwallowWin::accepts(const UserItem& piece) { return piece.colorLv > 4; }
+bool SwallowWin::accepts(const UserItem& piece) {
+    return piece.colorLv > 4;
+}
 
 void SwallowWin::setBeginType(std::optional<int> slotType) {
     beginType_ = slotType;
@@ -249,7 +257,9 @@ std::vector<int> SwallowWin::gridRows() const {
     return out;
 }
 
-bool SwallowWin::gridShown() const { return grid_->isVisible(); }
+bool SwallowWin::gridShown() const {
+    return grid_->isVisible();
+}
 
 void SwallowWin::showGrid(bool on) {
     grid_->setVisible(on);
@@ -304,8 +314,7 @@ void SwallowWin::chooseCandidate(const std::shared_ptr<UserItem>& item) {
 
 void SwallowWin::onSwallowClick() {
     if (!curSelItem_) return;
-    const auto candidate = std::move(curSelItem_);
-    curSelItem_.reset();
+    const auto candidate = std::exchange(curSelItem_, nullptr);
     // The bag may have lost the piece since it was chosen.
     if (!ItemModel::instance().getItemBySeries(candidate->series)) {
         Log::logWarn("SwallowWin: the chosen piece has left the bag; nothing sent");
