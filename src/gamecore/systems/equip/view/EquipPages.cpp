@@ -3,10 +3,14 @@
 #include <memory>
 
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
+#include "gamecore/systems/equip/view/EquipZhuLingLayer.h"
+#include "gamecore/systems/jinglian/view/jinglianWin.h"
 #include "gamecore/systems/swallow/view/SwallowWin.h"
 
 // One line per page class:
 //   EquipBaseWin::registerLayer("EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); });
 void registerEquipPages() {
+    EquipBaseWin::registerLayer("jinglianWin", [] { return jinglianWin::create(); });
+    EquipBaseWin::registerLayer("EquipZhuLingLayer", [] { return EquipZhuLingLayer::create(); });
     EquipBaseWin::registerLayer("SwallowWin", [] { return std::make_unique<SwallowWin>(); });
 }
