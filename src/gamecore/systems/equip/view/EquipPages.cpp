@@ -7,6 +7,7 @@
 #include "gamecore/systems/equip/view/EquipUpStageLayer.h"
 #include "gamecore/systems/equip/view/EquipZhuLingLayer.h"
 #include "gamecore/systems/jinglian/view/jinglianWin.h"
+#include "gamecore/systems/swallow/view/SwallowWin.h"
 
 // One line per page class:
 //   EquipBaseWin::registerLayer("EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); });
@@ -15,4 +16,5 @@ void registerEquipPages() {
     EquipBaseWin::registerLayer("EquipUpStageLayer", makeGrowthPage<EquipUpStageLayer>);
     EquipBaseWin::registerLayer("jinglianWin", [] { return jinglianWin::create(); });
     EquipBaseWin::registerLayer("EquipZhuLingLayer", [] { return EquipZhuLingLayer::create(); });
+    EquipBaseWin::registerLayer("SwallowWin", [] { return std::make_unique<SwallowWin>(); });
 }
