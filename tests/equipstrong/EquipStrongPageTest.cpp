@@ -241,7 +241,8 @@ TEST_F(StrongPage, AutoBuyLetsARequestGoOnlyWhenTheMaterialAloneIsShort) {
         p->onStrongClick();
         const auto sent = sentOf(7, 9);
         if (c.flag) {
-            EXPECT_EQ(sent, (std::vector<SentFrame>{{7, 9, Body().i64(1).u8(static_cast<std::uint8_t>(*c.flag)).bytes()}}));
+            EXPECT_EQ(sent,
+                      (std::vector<SentFrame>{{7, 9, Body().i64(1).u8(static_cast<std::uint8_t>(*c.flag)).bytes()}}));
         } else {
             EXPECT_TRUE(sent.empty());
         }
@@ -369,6 +370,25 @@ TEST_F(StrongPage, TheRowsRedDotFollowsWhetherThePieceCanGrow) {
     model().updateStrongItemCount();
     EXPECT_TRUE(p->column().row(1)->marker->isVisible());
     EXPECT_FALSE(p->column().row(2)->marker->isVisible());
+}
+
+}  // namespace
+}  // namespace strongtest
+
+namespace strongtest {
+namespace {
+
+TEST_F(StrongPage, ThePiecesSlotOpensItsStrengthenTooltipAndTheMaterialsSlotItsItemTooltip) {
+    player();
+    open({piece(1, kWeapon, 2)}, {{1, 0, 0}});
+    auto& tips = TipsModel::instance();
+    auto pieceSlot = page()->find("Panel_equp_icon")->getChildren().front();
+    testsupport::tap(dynamic_cast<engine::Widget&>(*pieceSlot));
+    EXPECT_EQ(tips.openedRecordTips(), std::vector<std::int64_t>{1});
+    EXPECT_EQ(tips.openedRecordContexts(), std::vector<std::optional<TipsStatus>>{TipsStatus::EquipQianghua});
+    auto materialSlot = page()->find("Panel_cost_icon")->getChildren().front();
+    testsupport::tap(dynamic_cast<engine::Widget&>(*materialSlot));
+    EXPECT_EQ(tips.openedTips(), std::vector<int>{kStone});
 }
 
 }  // namespace

@@ -36,11 +36,14 @@
 
 namespace {
 
-std::string n(int i) { return std::to_string(i); }
+std::string n(int i) {
+    return std::to_string(i);
+}
 
 // A number in its shortest form: 180 for 180.0, 12.5 for 12.5.
 std::string numberText(double v) {
-    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15) return fmt::format("{}", static_cast<long long>(v));
+    if (std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e15)
+        return fmt::format("{}", static_cast<long long>(v));
     return fmt::format("{}", v);
 }
 
@@ -67,7 +70,9 @@ void setText(const std::shared_ptr<engine::Text>& t, const std::string& s) {
     if (t) t->setString(s);
 }
 
-int bagCount(int itemId) { return ItemModel::instance().getItemCountById(itemId); }
+int bagCount(int itemId) {
+    return ItemModel::instance().getItemCountById(itemId);
+}
 
 }  // namespace
 
@@ -119,9 +124,13 @@ EquipStrongWin::EquipStrongWin() {
     EquipModel::instance().requestStrongMessage();
 }
 
-EquipStrongWin::~EquipStrongWin() { destroy(); }
+EquipStrongWin::~EquipStrongWin() {
+    destroy();
+}
 
-engine::NodePtr EquipStrongWin::getView() const { return view_; }
+engine::NodePtr EquipStrongWin::getView() const {
+    return view_;
+}
 
 engine::WidgetPtr EquipStrongWin::seekWidgetByName(std::string_view name) const {
     return std::dynamic_pointer_cast<engine::Widget>(engineUIHelper::findWidgetByName(view_.get(), name));
@@ -135,7 +144,9 @@ void EquipStrongWin::destroy() {
 
 // ---- list ----
 
-void EquipStrongWin::setEqupListData() { list_ = equipOrderAllWorn(beginType_); }
+void EquipStrongWin::setEqupListData() {
+    list_ = equipOrderAllWorn(beginType_);
+}
 
 void EquipStrongWin::createEquipList() {
     setEqupListData();
@@ -238,7 +249,8 @@ void EquipStrongWin::updateUI() {
         drawAttributes(*piece, *tmpl, now, next);
 
         const std::string rate = numberText(next->scussRate / 100.0) + "%";
-        for (auto [name, value] : {std::pair{"text_success_rate", rate}, std::pair{"text_add_rate", std::string(kAddRate)}}) {
+        for (auto [name, value] :
+             {std::pair{"text_success_rate", rate}, std::pair{"text_add_rate", std::string(kAddRate)}}) {
             auto text = find<engine::Text>(name);
             if (!text) continue;
             const std::string& format = formats_[name];
@@ -259,7 +271,7 @@ void EquipStrongWin::updateUI() {
             const std::string icon = ItemConfig::getMoneyIconByType(money.type);
             if (auto img = find<engine::ImageView>("coin_img")) img->loadTexture(icon);
             if (auto img = find<engine::ImageView>("coin_img_has")) img->loadTexture(icon);
-            setText(find<engine::Text>("text_menoy"), n(static_cast<int>(money.count)));
+            setText(find<engine::Text>("text_menoy"), fmt::format("{}", money.count));
         }
     }
     showCostSide(*piece, level);
@@ -316,8 +328,7 @@ void EquipStrongWin::showCostSide(const UserItem&, int level) {
             materialSlot_->setAnchorPoint(0.5f, 0.5f);
             const auto size = holder->getContentSize();
             materialSlot_->setPosition(size.width / 2, size.height / 2);
-            const int id = *materialId_;
-            materialSlot_->setClickEvent([id] { TipsModel::instance().openTipsByItemId(id); });
+            materialSlot_->setClickToOpenTips();
             holder->addChild(materialSlot_->view);
         }
         setText(find<engine::Text>("cost_item_name"), materialName());
@@ -408,7 +419,9 @@ void EquipStrongWin::stopCharge() {
     chargeEffect_.reset();
 }
 
-float EquipStrongWin::chargePercent() const { return charge_ ? charge_->getPercentage() : 0.0f; }
+float EquipStrongWin::chargePercent() const {
+    return charge_ ? charge_->getPercentage() : 0.0f;
+}
 
 void EquipStrongWin::onTopoClick() {
     const auto piece = getCurItem();
@@ -468,8 +481,9 @@ void EquipStrongWin::runResultAction(bool success) {
         successTimer_.start(kSuccessTime, [this](float) { removeSuccessEffect(); });
     } else if (result_) {
         result_->stopAllActions();
-        result_->runAction(engine::Sequence::create({engine::FadeIn::create(kFadeIn), engine::DelayTime::create(kFadeHold),
-                                                     engine::FadeOut::create(kFadeOut)}));
+        result_->runAction(
+            engine::Sequence::create({engine::FadeIn::create(kFadeIn), engine::DelayTime::create(kFadeHold),
+                                      engine::FadeOut::create(kFadeOut)}));
     }
     if (strongButton_) FuliModel::setButtonState(*strongButton_, true);
 }
