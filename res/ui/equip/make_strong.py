@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the equipment window's layout "csd/equip/equipBaseWin", the layout
 of its strengthen page "csd/equip/equip_strong", and the pictures they use
-(our own shapes): the top tabs, the seven title pictures, the check-box
+(our own shapes): the top tabs, the title pictures of the strengthen,
+quality, stage, gem and swallow tabs, the check-box
 tick, the charge ring, the failure picture and the success effect frames
 (UI frame effect 32). Run from the repository root; it rewrites the files:
 
@@ -133,10 +134,10 @@ def pictures():
     png(COMMON + "tab_top_s_1.png", 100, 52, tab_picture((74, 52, 30, 255), (140, 104, 60, 255), (96, 70, 40, 255)))
     png(COMMON + "tab_top_s_2.png", 100, 52, tab_picture((236, 196, 120, 255), (255, 236, 180, 255),
                                                          (250, 222, 160, 255)))
-    titles = ["strong_title.png", "title_upQuality.png", "title_upstage.png", "layin_title.png", "swallow.png",
-              "jinglian.png", "zhuling.png"]
+    # The refine and spirit-casting titles are drawn by those pages' own script.
+    titles = ["strong_title.png", "title_upQuality.png", "title_upstage.png", "layin_title.png", "swallow.png"]
     marks = [(255, 120, 60, 255), (200, 120, 255, 255), (255, 80, 80, 255), (90, 200, 255, 255),
-             (120, 230, 120, 255), (255, 220, 90, 255), (255, 160, 220, 255)]
+             (120, 230, 120, 255)]
     for k, (name, mark) in enumerate(zip(titles, marks)):
         png(EQUIP + name, 200, 50, title_picture((120, 60, 24, 255), mark, k + 1))
     png(EQUIP + "check_tick.png", 36, 36, tick)
