@@ -28,3 +28,27 @@ def write(path, w, h, pixel):
         os.makedirs(folder, exist_ok=True)
     with open(path, "wb") as f:
         f.write(encode(w, h, pixel))
+
+
+def png(path, w, h, pixel):
+    """Writes a w x h image whose pixel function also takes the size:
+    pixel(x, y, w, h)."""
+    return write(path, w, h, lambda x, y: pixel(x, y, w, h))
+
+
+def frame(border, fill, edge=3):
+    """A box: `fill` inside a border `edge` pixels wide."""
+    def pixel(x, y, w, h):
+        inside = edge <= x < w - edge and edge <= y < h - edge
+        return fill if inside else border
+    return pixel
+
+
+def disc(colour, ring=None):
+    """A filled circle, with a ring 4 pixels wide at its edge when given."""
+    def pixel(x, y, w, h):
+        d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
+        if ring and w / 2 - 5 <= d <= w / 2 - 1:
+            return ring
+        return colour if d <= w / 2 - 1 else (0, 0, 0, 0)
+    return pixel

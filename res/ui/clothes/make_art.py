@@ -6,11 +6,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import pngart  # noqa: E402
+from pngart import frame, png  # noqa: E402
 
-
-def png(path, w, h, pixel):
-    pngart.write(path, w, h, lambda x, y: pixel(x, y, w, h))
 
 
 def star(colour):
@@ -42,12 +39,6 @@ def badge(fill):
         return fill if x + y < w + h * 0.4 and y < h else (0, 0, 0, 0)
     return pixel
 
-
-def frame(border, fill, edge=3):
-    def pixel(x, y, w, h):
-        inside = edge <= x < w - edge and edge <= y < h - edge
-        return fill if inside else border
-    return pixel
 
 
 def arrow(x, y, w, h):

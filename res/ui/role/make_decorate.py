@@ -9,29 +9,13 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import pngart  # noqa: E402
-
-FONT = "font0.ttf"
-
-
-def png(path, w, h, pixel):
-    pngart.write(path, w, h, lambda x, y: pixel(x, y, w, h))
+from layoutart import FONT, button, image, panel, text, window  # noqa: E402
+from layoutart import write as write_json  # noqa: E402
+from pngart import disc, frame, png  # noqa: E402
 
 
-def frame(border, fill, edge=3):
-    def pixel(x, y, w, h):
-        inside = edge <= x < w - edge and edge <= y < h - edge
-        return fill if inside else border
-    return pixel
 
 
-def disc(colour, ring=None):
-    def pixel(x, y, w, h):
-        d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
-        if ring and w / 2 - 5 <= d <= w / 2 - 1:
-            return ring
-        return colour if d <= w / 2 - 1 else (0, 0, 0, 0)
-    return pixel
 
 
 def ring(colour, inner):
@@ -41,12 +25,6 @@ def ring(colour, inner):
     return pixel
 
 
-def star(colour):
-    def pixel(x, y, w, h):
-        cx, cy = x - w / 2 + 0.5, y - h / 2 + 0.5
-        return colour if abs(cx) + abs(cy) <= w / 2 - 1 or abs(cx) * 2 + abs(cy) * 0.6 <= w / 3 else (0, 0, 0, 0)
-    return pixel
-
 
 def tick(x, y, w, h):
     on_short = abs((y - h * 0.55) - (x - w * 0.2)) < 3 and w * 0.2 <= x <= w * 0.45
@@ -54,45 +32,10 @@ def tick(x, y, w, h):
     return (90, 230, 90, 255) if on_short or on_long else (0, 0, 0, 0)
 
 
-def text(name, value, pos, size=20, colour="#ffffff", anchor=(0, 0.5), **extra):
-    node = {"kind": "Text", "name": name, "text": value, "fontName": FONT, "fontSize": size, "textColor": colour,
-            "anchor": list(anchor), "position": list(pos)}
-    node.update(extra)
-    return node
 
 
-def image(name, path, pos, anchor=(0.5, 0.5), **extra):
-    node = {"kind": "ImageView", "name": name, "image": path, "anchor": list(anchor), "position": list(pos)}
-    node.update(extra)
-    return node
 
 
-def button(name, title, pos, normal="ui/common_/btn_yellow2.png", size=20, **extra):
-    node = {"kind": "Button", "name": name, "title": title, "fontSize": size, "titleColor": "#3a2a14",
-            "normal": normal, "anchor": [0.5, 0.5], "position": list(pos), "touchEnabled": True}
-    node.update(extra)
-    return node
-
-
-def panel(name, size, pos, children=(), **extra):
-    node = {"kind": "Layout", "name": name, "size": list(size), "anchor": [0, 0], "position": list(pos),
-            "children": list(children)}
-    node.update(extra)
-    return node
-
-
-def window(size, children):
-    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": list(size), "anchor": [0.5, 0.5],
-                                   "position": [568, 320], "touchEnabled": True,
-                                   "children": [panel("Panel_bg", size, (0, 0), backgroundColor="#1c2433",
-                                                      backgroundOpacity=240)] + children}}
-
-
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False)
-        f.write("\n")
 
 
 def row(pictures):
@@ -194,16 +137,16 @@ def resolve_win():
 
 
 def main():
-    write("res/ui/csd/role/head_item.json", row([head_picture()]))
-    write("res/ui/csd/role/Bubble_item.json", row([
+    write_json("res/ui/csd/role/head_item.json", row([head_picture()]))
+    write_json("res/ui/csd/role/Bubble_item.json", row([
         image("Image_bubble", "icon/bubble/0/bg.png", (60, 60)), head_picture()]))
-    write("res/ui/csd/role/IconFrame_item.json", row([
+    write_json("res/ui/csd/role/IconFrame_item.json", row([
         image("Image_frame_back", "icon/iconFrame/0/1.png", (60, 60)), head_picture(),
         image("Image_frame_front", "icon/iconFrame/0/2.png", (60, 60))]))
-    write("res/ui/role/decorateWin.json", decorate_win())
-    write("res/ui/role/editNameWin.json", edit_name_win())
-    write("res/ui/decorate/decorateUpStarWin.json", up_star_win())
-    write("res/ui/decorate/decorateResolveWin.json", resolve_win())
+    write_json("res/ui/role/decorateWin.json", decorate_win())
+    write_json("res/ui/role/editNameWin.json", edit_name_win())
+    write_json("res/ui/decorate/decorateUpStarWin.json", up_star_win())
+    write_json("res/ui/decorate/decorateResolveWin.json", resolve_win())
 
     heads = [(200, 120, 80), (90, 150, 220), (220, 200, 120), (140, 90, 200), (230, 110, 140)]
     for i, (r, g, b) in enumerate(heads):
@@ -224,8 +167,8 @@ def main():
     png("res/ui/decorate/arrow_up.png", 20, 24,
         lambda x, y, w, h: (90, 230, 90, 255) if abs(x - w / 2) <= (y if y < h / 2 else 3) else (0, 0, 0, 0))
     png("res/ui/decorate/bar.png", 60, 20, frame((120, 110, 90, 255), (230, 170, 40, 255), 2))
-    png("res/ui/up_step/stars.png", 40, 40, star((250, 210, 40, 255)))
-    png("res/ui/up_step/starsGrey.png", 40, 40, star((110, 110, 110, 255)))
+    # The stars of the star-up window are the god-equipment hall's
+    # (res/ui/godequip/make_godequip_ui.py draws them).
     # The check mark as the one frame of the resolve window's sprite sheet
     # (the sheet "ui/ronglian/0.plist" is read from its JSON form).
     png("res/ui/ronglian/0.png", 40, 40, tick)

@@ -3,35 +3,18 @@
 "roleWin" (role/roleWin), another player's panel (role/OtherRoleWin) and the
 shared equipment slot layer (csd/role/equip_Layer). Run from the repository
 root; it rewrites the files."""
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import pngart  # noqa: E402
+from layoutart import FONT, button, image, panel, text, window  # noqa: E402
+from layoutart import write as write_json  # noqa: E402
+from pngart import disc, frame, png  # noqa: E402
 
-FONT = "font0.ttf"
 LABEL = "#f0e0b0"
 VALUE = "#ffffff"
 
 
-def png(path, w, h, pixel):
-    pngart.write(path, w, h, lambda x, y: pixel(x, y, w, h))
 
-
-def frame(border, fill, edge=3):
-    def pixel(x, y, w, h):
-        inside = edge <= x < w - edge and edge <= y < h - edge
-        return fill if inside else border
-    return pixel
-
-
-def disc(colour, ring):
-    def pixel(x, y, w, h):
-        d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
-        if w / 2 - 5 <= d <= w / 2 - 1:
-            return ring
-        return colour if d <= w / 2 - 1 else (0, 0, 0, 0)
-    return pixel
 
 
 # Quality frames 1 (white) to 6 (red), the soul-fusion frames, the empty
@@ -56,48 +39,10 @@ def art():
     png(base + "line.png", 560, 4, frame((220, 190, 120, 255), (220, 190, 120, 255), 1))
 
 
-def text(name, value, pos, size=20, colour=VALUE, anchor=(0, 0.5), **extra):
-    node = {"kind": "Text", "name": name, "text": value, "fontName": FONT, "fontSize": size, "textColor": colour,
-            "anchor": list(anchor), "position": list(pos)}
-    node.update(extra)
-    return node
 
 
-def image(name, path, pos, anchor=(0.5, 0.5), **extra):
-    node = {"kind": "ImageView", "name": name, "image": path, "anchor": list(anchor), "position": list(pos)}
-    node.update(extra)
-    return node
 
 
-def button(name, title, pos, normal="ui/common_/btn_yellow2.png", size=20, box=None, **extra):
-    node = {"kind": "Button", "name": name, "title": title, "fontSize": size, "titleColor": "#3a2a14",
-            "normal": normal, "anchor": [0.5, 0.5], "position": list(pos), "touchEnabled": True}
-    if box:
-        node["size"] = list(box)
-        node["scale9"] = True
-    node.update(extra)
-    return node
-
-
-def panel(name, size, pos, children=(), **extra):
-    node = {"kind": "Layout", "name": name, "size": list(size), "anchor": [0, 0], "position": list(pos),
-            "children": list(children)}
-    node.update(extra)
-    return node
-
-
-def window(size, children):
-    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": list(size), "anchor": [0.5, 0.5],
-                                   "position": [568, 320], "touchEnabled": True,
-                                   "children": [panel("Panel_bg", size, (0, 0), backgroundColor="#1c2433",
-                                                      backgroundOpacity=240)] + children}}
-
-
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 def slot(k, pos, red_dot=True):
@@ -251,7 +196,7 @@ def other_role_win():
 
 
 if __name__ == "__main__":
-    write("res/ui/csd/role/equip_Layer.json", equip_layer())
-    write("res/ui/role/roleWin.json", role_win())
-    write("res/ui/role/OtherRoleWin.json", other_role_win())
+    write_json("res/ui/csd/role/equip_Layer.json", equip_layer(), indent=1)
+    write_json("res/ui/role/roleWin.json", role_win(), indent=1)
+    write_json("res/ui/role/OtherRoleWin.json", other_role_win(), indent=1)
     art()

@@ -6,18 +6,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-import pngart  # noqa: E402
+from pngart import frame, png  # noqa: E402
 
 
-def png(path, w, h, pixel):
-    pngart.write(path, w, h, lambda x, y: pixel(x, y, w, h))
-
-
-def frame(border, fill, edge=3):
-    def pixel(x, y, w, h):
-        inside = edge <= x < w - edge and edge <= y < h - edge
-        return fill if inside else border
-    return pixel
 
 
 def tick(x, y, w, h):

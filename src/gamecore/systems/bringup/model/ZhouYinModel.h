@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 
@@ -12,7 +11,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/struct/UserItem.h"
-#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/bringup/model/WornGear.h"
 
 class ZhouYinModel : public ModelSingleton<ZhouYinModel> {
 public:
@@ -23,8 +22,7 @@ public:
     void fini() {
         redPoint_ = false;
         grade_.reset();
-        equipList_.reset();
-        takeOnSeries_.reset();
+        gear_.reset();
     }
 
     // The system menu's red dot: on while a curse seal can be raised. Off until the feature
@@ -41,36 +39,25 @@ public:
     // ---- worn gear (tooltips) ----
     // The worn gear keyed by template type; empty before the data arrived
     // (the feature fills it).
-    using EquipList = std::map<int, std::shared_ptr<UserItem>>;
-    std::optional<EquipList>& equipItemList() { return equipList_; }
-    const std::optional<EquipList>& getEquipItemList() const { return equipList_; }
+    using EquipList = WornGear::EquipList;
+    std::optional<EquipList>& equipItemList() { return gear_.list(); }
+    const std::optional<EquipList>& getEquipItemList() const { return gear_.list(); }
     // Put on / take off a piece: (190, 18) / (190, 19) with the series.
-    void requestTakeOnEquip(std::int64_t series) {
-        takeOnSeries_ = series;
-        PacketDispatcher::send_protocol(190, 18, {series});
-    }
-    void requestTakeOffEquip(std::int64_t series) {
-        PacketDispatcher::send_protocol(190, 19, {series});
-    }
+    void requestTakeOnEquip(std::int64_t series) { gear_.requestTakeOn(series); }
+    void requestTakeOffEquip(std::int64_t series) { gear_.requestTakeOff(series); }
     // The bag piece of the last put-on request.
-    std::optional<std::int64_t> takeOnSeries() const { return takeOnSeries_; }
+    std::optional<std::int64_t> takeOnSeries() const { return gear_.takeOnSeries(); }
 
 private:
     bool redPoint_ = false;
-    std::optional<EquipList> equipList_;
-    std::optional<std::int64_t> takeOnSeries_;
+    WornGear gear_{190, 18, 19};
     friend ModelSingleton;
     ZhouYinModel() = default;
     std::optional<int> grade_;
 
 public:
-    // The worn curse-seal gear of the same item kind as the id, or none.
-    std::shared_ptr<UserItem> getItemByItemId(int itemId) const {
-        const auto type = ItemConfig::getItemTypeById(itemId);
-        if (!type || !equipList_) return nullptr;
-        auto it = equipList_->find(*type);
-        return it == equipList_->end() ? nullptr : it->second;
-    }
+    // The worn piece of the same item kind as the id, or none.
+    std::shared_ptr<UserItem> getItemByItemId(int itemId) const { return gear_.byItemId(itemId); }
 
 private:
 };

@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Draws the pictures of the equipment list's empty slots (our own art):
+"icon/upQuality/1.jpg" to "10.jpg", one greyed outline per slot type (the
+files hold PNG data; the image loader reads them by their content). Run from
+the repository root; it rewrites the files."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pngart import png  # noqa: E402
+
+SIZE = 82
+EDGE = (96, 92, 86, 255)
+FILL = (44, 42, 40, 255)
+MARK = (120, 116, 108, 255)
+
+
+def slot_picture(kind):
+    """A dark square with a grey border and a simple mark for the slot type:
+    its number of short bars, up to five in a row and five below."""
+    def pixel(x, y, w, h):
+        if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
+            return EDGE
+        for k in range(kind):
+            row, col = divmod(k, 5)
+            bx = 14 + col * 12
+            by = 30 + row * 16
+            if bx <= x < bx + 6 and by <= y < by + 10:
+                return MARK
+        return FILL
+    return pixel
+
+
+def main():
+    for kind in range(1, 11):
+        png("res/icon/upQuality/%d.jpg" % kind, SIZE, SIZE, slot_picture(kind))
+
+
+if __name__ == "__main__":
+    main()
