@@ -26,7 +26,7 @@ namespace {
 constexpr const char* kOwner = "EquipGemstoneWin:";
 
 template <typename T = engine::Widget>
-std::shared_ptr<T> find(const engine::Node* root, std::string_view name) {
+std::shared_ptr<T> findIn(const engine::Node* root, std::string_view name) {
     return engineUIHelper::findWidgetByName<T>(root, name);
 }
 
@@ -70,12 +70,12 @@ EquipGemstoneWin::EquipGemstoneWin() {
         view_ = engine::Widget::create();
         return;
     }
-    equipList_ = find<engine::ListView>(view_.get(), "listview_equip");
-    gemList_ = find<engine::ListView>(view_.get(), "listview_gems");
-    strongLevel_ = find<engine::Text>(view_.get(), "text_strong_level");
-    equipPanel_ = find(view_.get(), "panel_equip");
+    equipList_ = findIn<engine::ListView>(view_.get(), "listview_equip");
+    gemList_ = findIn<engine::ListView>(view_.get(), "listview_gems");
+    strongLevel_ = findIn<engine::Text>(view_.get(), "text_strong_level");
+    equipPanel_ = findIn(view_.get(), "panel_equip");
     for (int i = 1; i <= kHoles; ++i) {
-        auto holder = find(view_.get(), "panel_gem" + std::to_string(i));
+        auto holder = findIn(view_.get(), "panel_gem" + std::to_string(i));
         auto slot = GemSlot::create(i);
         if (!holder || !slot) {
             Log::logError(kOwner, "hole", i, "cannot be made");
@@ -161,13 +161,13 @@ void EquipGemstoneWin::buildList() {
     for (const auto& row : column_.rows()) {
         RowHoles strip;
         if (auto root = resourceHelper::loadCSB(kRowHoles).getNode()) {
-            strip.strip = find(root.get(), "gem_holes");
+            strip.strip = findIn(root.get(), "gem_holes");
             if (strip.strip && row.view) {
                 strip.strip->removeFromParent();
                 row.view->addChild(strip.strip, 3);
                 for (int i = 1; i <= kHoles; ++i) {
-                    strip.bg[static_cast<std::size_t>(i - 1)] = find(strip.strip.get(), "baoshi_bg" + std::to_string(i));
-                    strip.icon[static_cast<std::size_t>(i - 1)] = find(strip.strip.get(), "baoshi" + std::to_string(i));
+                    strip.bg[static_cast<std::size_t>(i - 1)] = findIn(strip.strip.get(), "baoshi_bg" + std::to_string(i));
+                    strip.icon[static_cast<std::size_t>(i - 1)] = findIn(strip.strip.get(), "baoshi" + std::to_string(i));
                 }
             }
         }

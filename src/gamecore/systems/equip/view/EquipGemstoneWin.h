@@ -54,6 +54,10 @@ public:
     void setBeginType(std::optional<int> slotType) override;
     void update() override {}
     engine::WidgetPtr seekWidgetByName(std::string_view name) const override;
+    template <typename T>
+    std::shared_ptr<T> find(std::string_view name) const {
+        return std::dynamic_pointer_cast<T>(seekWidgetByName(name));
+    }
     void updateUI() override;
     void showGemstoneList(int hole) override;
     void onSelectHold(int hole) override;
