@@ -76,17 +76,18 @@ def pictures():
 def page():
     """The gem page, the size of the equipment window's page area."""
     holes = []
-    for i, pos in enumerate([(400, 400), (560, 400), (400, 250), (560, 250)], start=1):
+    for i, pos in enumerate([(420, 330), (600, 330), (420, 170), (600, 170)], start=1):
         holes.append(panel("panel_gem%d" % i, (150, 140), (pos[0] - 75, pos[1] - 70)))
     children = [
         {"kind": "ListView", "name": "listview_equip", "position": [0, 0], "anchor": [0, 0], "size": [290, 540],
          "direction": "vertical", "itemsMargin": 4, "backgroundColor": "#2a2016", "backgroundOpacity": 200},
         panel("panel_detail", (620, 540), (300, 0), backgroundColor="#241b12", backgroundOpacity=220),
-        panel("panel_equip", (90, 90), (435, 440)),
-        text("text_strong_level", "", (535, 485), 24, GREEN),
-        text("text_gems_title", "可镶嵌宝石", (330, 150), 20, GOLD),
-        {"kind": "ListView", "name": "listview_gems", "position": [310, 10], "anchor": [0, 0], "size": [600, 120],
-         "direction": "horizontal", "itemsMargin": 10, "backgroundColor": "#1a140e", "backgroundOpacity": 200},
+        panel("panel_equip", (90, 90), (465, 430)),
+        text("text_strong_level", "", (565, 475), 24, GREEN),
+        text("text_gems_title", "可镶嵌宝石", (770, 505), 20, GOLD),
+        {"kind": "ListView", "name": "listview_gems", "position": [750, 10], "anchor": [0, 0], "size": [160, 470],
+         "direction": "vertical", "gravity": "centerHorizontal", "itemsMargin": 10, "backgroundColor": "#1a140e",
+         "backgroundOpacity": 200},
     ] + holes
     return {"version": 1, "root": panel("root", (930, 540), (0, 0), children)}
 
