@@ -171,6 +171,7 @@ TEST_F(GemPage, NoGemOfTheKindSendsNothingAndLeavesTheListEmpty) {
     EXPECT_EQ(page->selectedHole(), 2);
     EXPECT_TRUE(page->hole(2)->isSelected());
     EXPECT_FALSE(page->hole(2)->redPointShown()) << "an expired stack is no gem";
+    EXPECT_FALSE(page->column().row(1)->marker->isVisible());
     EXPECT_EQ(model().getMaxGemStone(Gemstone_type::defense), nullptr);
 }
 
@@ -252,6 +253,33 @@ TEST_F(GemPage, TheInlayReplyRedrawsThePieceAndReselectsItsHole) {
     EXPECT_TRUE(page->hole(2)->isSelected());
     EXPECT_TRUE(page->listedGems().empty()) << "the bag has no defence gem left";
     EXPECT_TRUE(dynamic_cast<engine::ImageView*>(page->rowHoleIcon(1, 2))->isVisible());
+}
+
+TEST_F(GemPage, APieceTakenOffWhileThePageIsOpenRebuildsTheListOnTheNextRefresh) {
+    player();
+    wornList({piece(1, kWeapon, 10), piece(2, kClothes, 10), piece(3, kHat, 10)});
+    auto* page = openGems();
+    ASSERT_NE(page, nullptr);
+    page->setSelectEquip(3);
+    ASSERT_EQ(page->getCurItem()->series, 3);
+
+    deliver(7, 2, Body().u64(3));
+    model().updateCoin();
+    EXPECT_EQ(page->column().size(), 2);
+    ASSERT_NE(page->getCurItem(), nullptr);
+    EXPECT_EQ(page->getCurItem()->series, 2) << "the last row stays selected";
+    forget();
+    page->hole(1)->tapArrow();
+    EXPECT_EQ(inlays(), std::vector<std::vector<std::uint8_t>>{inlay(2, 0, 1)}) << "the request names a worn piece";
+
+    deliver(7, 2, Body().u64(1));
+    deliver(7, 2, Body().u64(2));
+    model().updateCoin();
+    EXPECT_EQ(page->column().size(), 0);
+    EXPECT_EQ(page->getCurItem(), nullptr);
+    forget();
+    page->hole(1)->tapArrow();
+    EXPECT_TRUE(inlays().empty());
 }
 
 TEST_F(GemPage, WithOnlyGuardianGearWornTheListIsEmptyAndNothingIsSent) {
