@@ -41,6 +41,23 @@ const EquipConfig::StrongTypeConf* costOf(std::optional<int> level, int slotType
 
 int bagCount(int itemId) { return ItemModel::instance().getItemCountById(itemId); }
 
+// The bag's gems of a gem kind (the hole they go into); none for another number.
+ItemModel::BagList gemsOfKind(int kind) {
+    auto& bag = ItemModel::instance();
+    switch (kind) {
+        case Gemstone_type::attack:
+            return bag.getGemAttack();
+        case Gemstone_type::defense:
+            return bag.getGemDefense();
+        case Gemstone_type::life:
+            return bag.getGemLife();
+        case Gemstone_type::color:
+            return bag.getGemColor();
+        default:
+            return {};
+    }
+}
+
 // The first-level gem of each gem item type.
 std::optional<int> firstGemOf(int gemType) {
     switch (gemType) {
@@ -139,26 +156,12 @@ bool EquipModel::isCanLayIn(const UserItem& item) const {
     const int open = strongRow ? std::clamp(strongRow->GemHoldNum, 0, 4) : 0;
     const auto h = hero();
     const int vip = h ? h->getVIP().value_or(0) : 0;
-    auto& bag = ItemModel::instance();
     for (int hole = 1; hole <= open; ++hole) {
         const int gem = holeOf(item, hole);
         if (gem == 0) {
-            ItemModel::BagList gems;
-            switch (hole) {
-                case Gemstone_type::attack:
-                    gems = bag.getGemAttack();
-                    break;
-                case Gemstone_type::defense:
-                    gems = bag.getGemDefense();
-                    break;
-                case Gemstone_type::life:
-                    gems = bag.getGemLife();
-                    break;
-                default:
-                    if (vip >= kPrismVip) gems = bag.getGemColor();
-                    break;
-            }
-            if (!unexpired(gems).empty()) return true;
+            // The prism hole takes a gem only from the VIP level up.
+            if (hole == Gemstone_type::color && vip < kPrismVip) continue;
+            if (!unexpired(gemsOfKind(hole)).empty()) return true;
         } else if (isCanUpgradGem(gem)) {
             return true;
         }
@@ -203,24 +206,7 @@ bool EquipModel::isCanUpgradGem(int gemId) const {
 }
 
 std::shared_ptr<UserItem> EquipModel::getMaxGemStone(int gemType) const {
-    auto& bag = ItemModel::instance();
-    ItemModel::BagList gems;
-    switch (gemType) {
-        case Gemstone_type::attack:
-            gems = bag.getGemAttack();
-            break;
-        case Gemstone_type::defense:
-            gems = bag.getGemDefense();
-            break;
-        case Gemstone_type::life:
-            gems = bag.getGemLife();
-            break;
-        case Gemstone_type::color:
-            gems = bag.getGemColor();
-            break;
-        default:
-            return nullptr;
-    }
+    const ItemModel::BagList gems = gemsOfKind(gemType);
     std::shared_ptr<UserItem> best;
     int bestLevel = -1;
     for (const auto& g : unexpired(gems)) {

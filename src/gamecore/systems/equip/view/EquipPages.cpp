@@ -4,9 +4,13 @@
 
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
 #include "gamecore/systems/equip/view/EquipGemstoneWin.h"
+#include "gamecore/systems/equip/view/EquipZhuLingLayer.h"
+#include "gamecore/systems/jinglian/view/jinglianWin.h"
 
 // One line per page class:
 //   EquipBaseWin::registerLayer("EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); });
 void registerEquipPages() {
     EquipBaseWin::registerLayer("EquipGemstoneWin", [] { return std::make_unique<EquipGemstoneWin>(); });
+    EquipBaseWin::registerLayer("jinglianWin", [] { return jinglianWin::create(); });
+    EquipBaseWin::registerLayer("EquipZhuLingLayer", [] { return EquipZhuLingLayer::create(); });
 }
