@@ -18,6 +18,7 @@
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
 #include "gamecore/systems/equip/view/EquipGemstoneWin.h"
+#include "gamecore/systems/equip/view/EquipSuitWin.h"
 #include "gamecore/systems/equip/view/GemSlot.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -108,6 +109,33 @@ TEST_F(EquipGemShots, TheGemTabShowsTheHolesOfTheSelectedWeapon) {
     expectDrawn(shot, level, "the strengthen level");
     expectDrawn(shot, first->name, "the weapon's name in the list");
     expectDrawn(shot, std::dynamic_pointer_cast<Widget>(page->gemSlots()[0]->view), "the first gem of the list", 100);
+}
+
+TEST_F(EquipGemShots, TheSuitWindowShowsTheReachedAndTheNextStrengthenSuit) {
+    EquipSuitWin::Worn list;
+    for (int i = 0; i < 10; ++i) list.push_back(record(810 + i, 100, 35 + i % 5));
+    auto win = EquipSuitWin::show();
+    ASSERT_NE(win, nullptr);
+    win->setStrongSuitData(list);
+    auto cur = win->seekWidgetByName<Text>("text_cur");
+    auto next = win->seekWidgetByName<Text>("text_next");
+    auto tips = win->seekWidgetByName<Text>("text_next_tips");
+    auto add = win->seekWidgetByName("Panel_attr1");
+    ASSERT_TRUE(cur && next && tips && add);
+    EXPECT_EQ(cur->getString(), "全身强化+30");
+    EXPECT_EQ(next->getString(), "全身强化+40");
+    EXPECT_EQ(tips->getString(), "已强化40级以上装备:");
+    auto hp = std::dynamic_pointer_cast<Text>(add->seekWidgetByName("text_add_attr_value"));
+    ASSERT_NE(hp, nullptr);
+    EXPECT_EQ(hp->getString(), "5140");
+    EXPECT_FALSE(win->seekWidgetByName("Button_1")->isVisible()) << "not the hero's own list";
+
+    const RgbaImage shot = window.shoot("suit_window", 3);
+    expectDrawn(shot, cur, "the reached suit");
+    expectDrawn(shot, next, "the next suit");
+    expectDrawn(shot, tips, "the requirement");
+    expectDrawn(shot, hp, "the life increase");
+    expectDrawn(shot, win->seekWidgetByName("text_title"), "the title");
 }
 
 }  // namespace

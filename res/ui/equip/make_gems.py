@@ -129,7 +129,7 @@ def row_holes():
 
 
 def attr_row(i):
-    y = 250 - (i - 1) * 44
+    y = 222 - (i - 1) * 44
     return panel("Panel_attr%d" % i, (600, 40), (20, y), [
         text("text_attr_text", "", (10, 20), 20, CREAM),
         text("text_attr_value", "", (100, 20), 20, CREAM),
