@@ -25,10 +25,8 @@ TEST_F(GemPage, HolesOpenByTheStrengthenRowAndThePrismAlsoByVip) {
     };
     // The strengthen table opens 1 hole from +5, 2 from +10, 3 from +20, 4 from +30.
     const Case cases[] = {
-        {0, 5, {false, false, false, false}, false},
-        {5, 0, {true, false, false, false}, false},
-        {10, 0, {true, true, false, false}, false},
-        {30, 4, {true, true, true, false}, false},
+        {0, 5, {false, false, false, false}, false}, {5, 0, {true, false, false, false}, false},
+        {10, 0, {true, true, false, false}, false},  {30, 4, {true, true, true, false}, false},
         {30, 5, {true, true, true, true}, true},
     };
     for (const auto& c : cases) {

@@ -50,15 +50,33 @@ TEST_F(SuitWin, StrengthenSuitLevelsAndTheNextRow) {
     };
     const Case cases[] = {
         // Ten pieces at 35 to 39: level 3; row 4 is next, nobody at 40 yet.
-        {{35, 36, 37, 38, 39, 35, 36, 37, 38, 39}, "全身强化+30", "全身强化+40", "已强化40级以上装备:", "0", "+7800", "5140"},
+        {{35, 36, 37, 38, 39, 35, 36, 37, 38, 39},
+         "全身强化+30",
+         "全身强化+40",
+         "已强化40级以上装备:",
+         "0",
+         "+7800",
+         "5140"},
         // Nine pieces, however high: no suit; row 1 is next with nine at 10 or above.
         {{100, 100, 100, 100, 100, 100, 100, 100, 100}, "无", "全身强化+10", "已强化10级以上装备:", "9", "+0", "340"},
         // One piece below 10 stops at row 1, whatever the others reach.
         {{9, 90, 90, 90, 90, 90, 90, 90, 90, 90}, "无", "全身强化+10", "已强化10级以上装备:", "9", "+0", "340"},
         // Rows after the first unmet one are not looked at.
-        {{20, 20, 20, 20, 20, 20, 20, 20, 20, 19}, "全身强化+10", "全身强化+20", "已强化20级以上装备:", "9", "+340", "3260"},
+        {{20, 20, 20, 20, 20, 20, 20, 20, 20, 19},
+         "全身强化+10",
+         "全身强化+20",
+         "已强化20级以上装备:",
+         "9",
+         "+340",
+         "3260"},
         // At the top the next side repeats the last row with no increase.
-        {{180, 180, 180, 180, 180, 180, 180, 180, 180, 180}, "全身强化+180", "全身强化+180", "已强化180级以上装备:", "10", "+372500", "0"},
+        {{180, 180, 180, 180, 180, 180, 180, 180, 180, 180},
+         "全身强化+180",
+         "全身强化+180",
+         "已强化180级以上装备:",
+         "10",
+         "+372500",
+         "0"},
     };
     auto win = open();
     ASSERT_NE(win, nullptr);
@@ -105,7 +123,7 @@ TEST_F(SuitWin, GemSuitCountsHolesOneToThreeOnlyAndHigherGemsCount) {
         const char* count;
     };
     const Case cases[] = {
-        {{0, 0, 0, kAttackGem + 4}, "无", "0"},               // the prism hole never counts
+        {{0, 0, 0, kAttackGem + 4}, "无", "0"},                 // the prism hole never counts
         {{kAttackGem, 0, 0, kPrismGem}, "10个一级宝石", "10"},  // 10 of 20 for row 2
         {{kAttackGem + 4, kDefenseGem + 1, kLifeGem, kPrismGem + 4}, "30个一级宝石", "20"},  // 20 at level 2 or above
     };

@@ -221,10 +221,12 @@ TEST_F(OtherRoleWinTest, TheSuitButtonsOpenTheSuitWindowOnTheViewedPiecesWithout
         const char* button;
         const char* title;
         int kind;
-    } cases[] = {{"Button_qianghua", "强化套装加成", EquipSuitWin::kStrongSuit}, {"Button_equip", "镶嵌套装加成", EquipSuitWin::kGemSuit}};
+    } cases[] = {{"Button_qianghua", "强化套装加成", EquipSuitWin::kStrongSuit},
+                 {"Button_equip", "镶嵌套装加成", EquipSuitWin::kGemSuit}};
     for (const auto& c : cases) {
         tap(*w->seekWidgetByName(c.button));
-        auto suit = std::dynamic_pointer_cast<EquipSuitWin>(UIManager::instance().find_window(EquipSuitWin::kWindowName));
+        auto suit =
+            std::dynamic_pointer_cast<EquipSuitWin>(UIManager::instance().find_window(EquipSuitWin::kWindowName));
         ASSERT_NE(suit, nullptr) << c.button;
         EXPECT_EQ(suit->kind(), c.kind);
         EXPECT_EQ(textOf(*suit, "text_title"), c.title);

@@ -311,7 +311,8 @@ TEST_F(RoleWinTest, TheStrengthenSuitButtonShowsTheHerosOwnSuitWithTheGoToButton
     auto w = open();
     ASSERT_NE(w, nullptr);
     tap(*w->seekWidgetByName("btn_qianghua"));
-    auto suit = std::dynamic_pointer_cast<EquipSuitWin>(UIManager::instance().find_window(EquipSuitWin::kWindowName));
+    auto suit =
+        std::dynamic_pointer_cast<EquipSuitWin>(UIManager::instance().find_window(EquipSuitWin::kWindowName));
     ASSERT_NE(suit, nullptr);
     EXPECT_EQ(suit->kind(), EquipSuitWin::kStrongSuit);
     EXPECT_EQ(textOf(*suit, "text_cur"), "无");

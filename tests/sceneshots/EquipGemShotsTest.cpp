@@ -12,9 +12,9 @@
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
 #include "gamecore/systems/equip/view/EquipGemstoneWin.h"
@@ -63,7 +63,8 @@ protected:
     }
 
     // Hiding the node changes at least `least` pixels of its box in the shot.
-    void expectDrawn(const RgbaImage& shot, const std::shared_ptr<Widget>& node, const std::string& what, int least = 15) {
+    void expectDrawn(const RgbaImage& shot, const std::shared_ptr<Widget>& node, const std::string& what,
+                     int least = 15) {
         ASSERT_NE(node, nullptr) << what;
         const Rect box = node->getWorldBoundingBox();
         EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << what << " in view";

@@ -107,7 +107,9 @@ int EquipGemstoneWin::openHoles(const UserItem& piece) {
     return open;
 }
 
-bool EquipGemstoneWin::isHoleOpen(const UserItem& piece, int hole) { return hole >= 1 && hole <= openHoles(piece); }
+bool EquipGemstoneWin::isHoleOpen(const UserItem& piece, int hole) {
+    return hole >= 1 && hole <= openHoles(piece);
+}
 
 ItemModel::BagList EquipGemstoneWin::gemsOf(int hole) {
     auto& bag = ItemModel::instance();
@@ -132,8 +134,9 @@ ItemModel::BagList EquipGemstoneWin::gemsOf(int hole) {
     for (const auto& stack : all) {
         if (stack && !ItemModel::isExpire(stack.get())) out.push_back(stack);
     }
-    std::stable_sort(out.begin(), out.end(),
-                     [](const ItemModel::Stack& a, const ItemModel::Stack& b) { return levelOf(a->itemId) > levelOf(b->itemId); });
+    std::stable_sort(out.begin(), out.end(), [](const ItemModel::Stack& a, const ItemModel::Stack& b) {
+        return levelOf(a->itemId) > levelOf(b->itemId);
+    });
     return out;
 }
 
@@ -166,8 +169,10 @@ void EquipGemstoneWin::buildList() {
                 strip.strip->removeFromParent();
                 row.view->addChild(strip.strip, 3);
                 for (int i = 1; i <= kHoles; ++i) {
-                    strip.bg[static_cast<std::size_t>(i - 1)] = findIn(strip.strip.get(), "baoshi_bg" + std::to_string(i));
-                    strip.icon[static_cast<std::size_t>(i - 1)] = findIn(strip.strip.get(), "baoshi" + std::to_string(i));
+                    strip.bg[static_cast<std::size_t>(i - 1)] =
+                        findIn(strip.strip.get(), "baoshi_bg" + std::to_string(i));
+                    strip.icon[static_cast<std::size_t>(i - 1)] =
+                        findIn(strip.strip.get(), "baoshi" + std::to_string(i));
                 }
             }
         }
@@ -199,7 +204,8 @@ void EquipGemstoneWin::updateUI() {
         if (sameSlots) {
             for (std::size_t i = 0; i < entries.size(); ++i) {
                 const int position = static_cast<int>(i) + 1;
-                if (column_.row(position)->entry.piece != entries[i].piece) column_.setPiece(position, entries[i].piece);
+                if (column_.row(position)->entry.piece != entries[i].piece)
+                    column_.setPiece(position, entries[i].piece);
                 pieces_[i] = entries[i].piece;
             }
         } else {

@@ -31,7 +31,9 @@ std::string attrName(int type) {
 
 }  // namespace
 
-void EquipSuitWin::registerWindow() { UIManager::instance().registerWindow<EquipSuitWin>(kWindowName, kLayout); }
+void EquipSuitWin::registerWindow() {
+    UIManager::instance().registerWindow<EquipSuitWin>(kWindowName, kLayout);
+}
 
 void EquipSuitWin::ensureRegistered() {
     const auto* cls = UIManager::instance().windowClass(kWindowName);
@@ -60,9 +62,11 @@ EquipSuitWin::EquipSuitWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
 std::vector<EquipSuitWin::Row> EquipSuitWin::rowsOf(int kind) {
     std::vector<Row> rows;
     if (kind == kStrongSuit) {
-        for (const auto& r : EquipConfig::getStrongSuitConf()) rows.push_back({r.level, r.needLevel, r.needStrongCount, r.desc, r.attrs});
+        for (const auto& r : EquipConfig::getStrongSuitConf())
+            rows.push_back({r.level, r.needLevel, r.needStrongCount, r.desc, r.attrs});
     } else if (kind == kGemSuit) {
-        for (const auto& r : EquipConfig::getGemSuitConf()) rows.push_back({r.level, r.needGemLevel, r.needGemNbr, r.desc, r.addAttrs});
+        for (const auto& r : EquipConfig::getGemSuitConf())
+            rows.push_back({r.level, r.needGemLevel, r.needGemNbr, r.desc, r.addAttrs});
     }
     return rows;
 }
@@ -102,8 +106,12 @@ EquipSuitWin::Result EquipSuitWin::compute(int kind, const std::vector<Row>& row
 
 // ---- the data calls ----
 
-void EquipSuitWin::setStrongSuitData(const Worn& list) { show(kStrongSuit, list); }
-void EquipSuitWin::setGemSuitData(const Worn& list) { show(kGemSuit, list); }
+void EquipSuitWin::setStrongSuitData(const Worn& list) {
+    show(kStrongSuit, list);
+}
+void EquipSuitWin::setGemSuitData(const Worn& list) {
+    show(kGemSuit, list);
+}
 
 void EquipSuitWin::setText(const char* name, const std::string& value) const {
     if (auto t = seekWidgetByName<engine::Text>(name)) t->setString(value);
@@ -148,8 +156,7 @@ void EquipSuitWin::show(int kind, const Worn& list) {
         panel->setVisible(used);
         if (!used) continue;
         const Attribute& after = next.attrs[index];
-        const double before =
-            r.current && index < r.current->attrs.size() ? r.current->attrs[index].value : 0.0;
+        const double before = r.current && index < r.current->attrs.size() ? r.current->attrs[index].value : 0.0;
         const int nameType = r.current && index < r.current->attrs.size() ? r.current->attrs[index].type : after.type;
         auto text = [&panel](const char* name, const std::string& value) {
             if (auto t = std::dynamic_pointer_cast<engine::Text>(panel->seekWidgetByName(name))) t->setString(value);

@@ -41,9 +41,9 @@ public:
     };
     // What the window shows for a list.
     struct Result {
-        int level = 0;                // 0: no suit reached
-        const Row* current = nullptr; // none at level 0
-        const Row* next = nullptr;    // none only without rows
+        int level = 0;                 // 0: no suit reached
+        const Row* current = nullptr;  // none at level 0
+        const Row* next = nullptr;     // none only without rows
         int nextCount = 0;
         long long currentFight = 0;
         long long nextFight = 0;

@@ -90,7 +90,9 @@ std::string GemSlot::lockText(int gemType) {
     }
 }
 
-bool GemSlot::prism() const { return type_ == Gemstone_type::color; }
+bool GemSlot::prism() const {
+    return type_ == Gemstone_type::color;
+}
 
 void GemSlot::setLock(bool flag) {
     lock_ = flag;
@@ -175,7 +177,9 @@ void GemSlot::setUpTips(bool flag) {
     if (uplevel_) uplevel_->setVisible(flag);
 }
 
-bool GemSlot::upTipsShown() const { return uplevel_ && uplevel_->isVisible(); }
+bool GemSlot::upTipsShown() const {
+    return uplevel_ && uplevel_->isVisible();
+}
 
 void GemSlot::setRedPoint(bool flag) {
     if (!flag && !redPoint_) return;
@@ -188,7 +192,9 @@ void GemSlot::setRedPoint(bool flag) {
     redPoint_->setVisible(flag);
 }
 
-bool GemSlot::redPointShown() const { return redPoint_ && redPoint_->isVisible(); }
+bool GemSlot::redPointShown() const {
+    return redPoint_ && redPoint_->isVisible();
+}
 
 void GemSlot::tap() {
     if (lock_ || !onClick_) return;
