@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/equip/view/GemSlot.h"
+#include "gamecore/systems/tips/view/TipsWindow.h"
 #include "tests/equipgems/GemTest.h"
 #include "tests/support/Tap.h"
 
@@ -218,6 +219,11 @@ TEST_F(GemPage, OpenedFromAPieceListsItFirstTheRestBySlotType) {
     EXPECT_EQ(order, (std::vector<std::int64_t>{2, 3, 4, 1}));
     EXPECT_EQ(page->getCurItem()->series, 2);
     EXPECT_TRUE(page->column().row(1)->selectedBg->isVisible());
+    ASSERT_NE(page->pieceSlot(), nullptr);
+    page->pieceSlot()->tap();
+    EXPECT_EQ(TipsModel::instance().openedRecordTips(), std::vector<std::int64_t>{2});
+    EXPECT_EQ(TipsModel::instance().openedRecordContexts(),
+              (std::vector<std::optional<TipsStatus>>{TipsStatus::NoButton}));
 
     // A touch on another row selects it and hole 1.
     auto list = page->find<engine::ListView>("listview_equip");
