@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """Draws the pictures of the equipment list's empty slots (our own art):
 "icon/upQuality/1.jpg" to "10.jpg", one greyed outline per slot type (the
-files hold PNG data; the image loader reads them by their content). Run from
+files hold PNG data; the image loader reads them by their content), and the
+row background and selection mark of the list. Run from
 the repository root; it rewrites the files."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pngart import png  # noqa: E402
+from pngart import frame, png  # noqa: E402
 
 SIZE = 82
 EDGE = (96, 92, 86, 255)
@@ -31,9 +32,19 @@ def slot_picture(kind):
     return pixel
 
 
+def selected(x, y, w, h):
+    """A deep gold border, 4 pixels wide, over a faint gold wash."""
+    if x < 4 or y < 4 or x >= w - 4 or y >= h - 4:
+        return (196, 120, 20, 255)
+    return (240, 190, 80, 70)
+
+
 def main():
     for kind in range(1, 11):
         png("res/icon/upQuality/%d.jpg" % kind, SIZE, SIZE, slot_picture(kind))
+    # The row of the list and its selection mark.
+    png("res/ui/equip/row_bg.png", 290, 96, frame((150, 120, 80, 255), (232, 220, 194, 255), 2))
+    png("res/ui/equip/row_selected.png", 290, 96, selected)
 
 
 if __name__ == "__main__":

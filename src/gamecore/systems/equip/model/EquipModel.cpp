@@ -24,6 +24,7 @@
 #include "gamecore/systems/equip/config/EquipConfig.h"
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
 #include "gamecore/systems/equip/view/EquipWashView.h"
+#include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -94,6 +95,8 @@ void EquipModel::init_equip_cc() {
     on(7, 38, [](const ProtocolArgs& a) { instance().doResultUpStage(a.asInt(0)); });
     on(26, 200, [](const ProtocolArgs& a) { instance().onFirstTime(a.asInt(0), a.asInt(1)); });
     EquipBaseWin::ensureRegistered();
+    // The wash windows.
+    EquipWashWin::ensureRegistered();
 }
 
 void EquipModel::initEquip() {
