@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
+#include "gamecore/systems/equip/view/EquipGemstoneWin.h"
 #include "gamecore/systems/equip/view/EquipStrongWin.h"
 #include "gamecore/systems/equip/view/EquipUpQualityLayer.h"
 #include "gamecore/systems/equip/view/EquipUpStageLayer.h"
@@ -12,6 +13,7 @@
 
 void registerEquipPages() {
     EquipBaseWin::registerLayer("EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); });
+    EquipBaseWin::registerLayer("EquipGemstoneWin", [] { return std::make_unique<EquipGemstoneWin>(); });
     EquipBaseWin::registerLayer("EquipUpQualityLayer", makeGrowthPage<EquipUpQualityLayer>);
     EquipBaseWin::registerLayer("EquipUpStageLayer", makeGrowthPage<EquipUpStageLayer>);
     EquipBaseWin::registerLayer("jinglianWin", [] { return jinglianWin::create(); });
