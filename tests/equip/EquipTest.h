@@ -93,6 +93,9 @@ protected:
         EquipConfig::reload();
         EquipZhuLingModel::reload();
         reset();
+        // The window registers the real page classes when it is registered:
+        // that comes first, so the recording pages below replace them.
+        EquipBaseWin::ensureRegistered();
         for (const char* name : kPageClasses) {
             EquipBaseWin::registerLayer(name, [] { return std::make_unique<RecordingPage>(); });
         }

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "gamecore/systems/equip/view/EquipSuitWin.h"
 #include "gamecore/systems/godequip/config/GodEquipConfig.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/role/view/OtherRoleWin.h"
@@ -207,6 +208,32 @@ TEST_F(OtherRoleWinTest, TheDragonButtonIsGatedOnTheViewedPlayersLevel) {
     tap(*w->seekWidgetByName("Button_dragon"));
     EXPECT_TRUE(isOpen("dragonSuitWatchWin"));
     EXPECT_EQ(sentOf(7, 47), (std::vector<SentFrame>{{7, 47, Body().i32(kPlayer).bytes()}}));
+}
+
+
+TEST_F(OtherRoleWinTest, TheSuitButtonsOpenTheSuitWindowOnTheViewedPiecesWithoutTheGoToButton) {
+    useShippedLayouts("res/ui/csd/equip");
+    hero(60);
+    auto weapon = piece(1, kWeapon, 7, 12);
+    auto w = view({}, {}, {weapon, piece(3, kGuardian, 3)});
+    ASSERT_NE(w, nullptr);
+    const struct {
+        const char* button;
+        const char* title;
+        int kind;
+    } cases[] = {{"Button_qianghua", "强化套装加成", EquipSuitWin::kStrongSuit},
+                 {"Button_equip", "镶嵌套装加成", EquipSuitWin::kGemSuit}};
+    for (const auto& c : cases) {
+        tap(*w->seekWidgetByName(c.button));
+        auto suit =
+            std::dynamic_pointer_cast<EquipSuitWin>(UIManager::instance().find_window(EquipSuitWin::kWindowName));
+        ASSERT_NE(suit, nullptr) << c.button;
+        EXPECT_EQ(suit->kind(), c.kind);
+        EXPECT_EQ(textOf(*suit, "text_title"), c.title);
+        EXPECT_EQ(textOf(*suit, "text_cur"), "无");
+        EXPECT_FALSE(shown(*suit, "Button_1")) << "another player's pieces";
+    }
+    EXPECT_EQ(textOf(*UIManager::instance().find_window(EquipSuitWin::kWindowName), "text_cur_value"), "0");
 }
 
 }  // namespace

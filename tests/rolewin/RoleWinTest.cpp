@@ -6,6 +6,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "engine/ui/Button.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
+#include "gamecore/systems/equip/view/EquipSuitWin.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/role/view/RoleWin.h"
@@ -301,6 +302,22 @@ TEST_F(RoleWinTest, TheWindowOwnsARegisteredEquipmentLayerInTheCharacterStatus) 
     EXPECT_EQ(TipsModel::instance().openedRecordContexts(), (std::vector<std::optional<TipsStatus>>{TipsStatus::roleWin}));
     UIManager::instance().hide_window(RoleWinView::kWindowName);
     EXPECT_EQ(equip_Layer::getInstance(), nullptr);
+}
+
+TEST_F(RoleWinTest, TheStrengthenSuitButtonShowsTheHerosOwnSuitWithTheGoToButton) {
+    useShippedLayouts("res/ui/csd/equip");
+    openHero();
+    EquipModel::instance().setEquiInfo({piece(1, kWeapon, 0, 12), piece(2, kClothes, 0, 30)});
+    auto w = open();
+    ASSERT_NE(w, nullptr);
+    tap(*w->seekWidgetByName("btn_qianghua"));
+    auto suit =
+        std::dynamic_pointer_cast<EquipSuitWin>(UIManager::instance().find_window(EquipSuitWin::kWindowName));
+    ASSERT_NE(suit, nullptr);
+    EXPECT_EQ(suit->kind(), EquipSuitWin::kStrongSuit);
+    EXPECT_EQ(textOf(*suit, "text_cur"), "无");
+    EXPECT_EQ(textOf(*suit, "text_cur_value"), "2") << "both pieces are at 10 or above";
+    EXPECT_TRUE(shown(*suit, "Button_1"));
 }
 
 }  // namespace

@@ -156,6 +156,12 @@ MONEY = {1: (250, 200, 40), 2: (240, 160, 60), 3: (200, 140, 60), 4: (120, 180, 
          12: (160, 160, 220), 16: (230, 120, 160), 30: (180, 180, 180), 35: (120, 230, 180), 38: (240, 180, 100)}
 for n, rgb in MONEY.items():
     png("icon/money/%d.png" % n, 60, 60, disc(rgb, 60, ring=(90, 60, 20)))
+# The small icons of the money kinds beside cost and owned texts ("s1.png",
+# yuanbao, is drawn apart).
+for name, rgb in [("s2", (240, 160, 60)), ("s3", (200, 200, 210)), ("s4", (120, 180, 230)), ("s6", (200, 120, 220)),
+                  ("s7", (220, 80, 60)), ("s8", (230, 210, 120)), ("s16", (230, 120, 160)), ("s35", (120, 230, 180)),
+                  ("s38", (240, 180, 100))]:
+    png("icon/money/%s.png" % name, 22, 22, disc(rgb, 22, ring=(90, 60, 20)))
 for n, rgb in [(1, (150, 150, 170)), (2, (90, 200, 230)), (3, (230, 90, 200))]:
     png("icon/artifacts/%d.png" % n, 60, 60,
         lambda x, y, c=rgb: c + (255,) if abs(x - 30) + abs(y - 30) < 26 else CLEAR)

@@ -2,7 +2,7 @@
 """Writes the pictures and small files of the effect helpers: the digit strips
 of the fight-value panel (gold counter digits, white difference digits that
 the panel tints), its up and down arrows and its layout; the side ornament and
-glyphs of the auto-fight and auto-pathing banners; a frame sheet of four
+glyphs of the auto-fight and auto-pathing banners; a frame sheet of five
 frames (effect 8) and one with a sub-effect (effect 29, sub-effect 2); the
 frame-action effect 7001 (sheet and action file); and the boss-death flourish.
 Plain shapes drawn here; needs only Python. Run from anywhere:
@@ -155,7 +155,7 @@ def frame_sheet(folder, names, rgb):
 
 
 def frame_sheets():
-    frame_sheet("frame/uieffect/8", ["frame/uieffect/8/%05d.png" % i for i in range(4)], (255, 200, 60))
+    frame_sheet("frame/uieffect/8", ["frame/uieffect/8/%05d.png" % i for i in range(5)], (255, 200, 60))
     frame_sheet("frame/uieffect/29", ["frame/uieffect/29/2/%05d.png" % i for i in range(3)], (90, 200, 255))
     names = ["frame/effect/7001/%05d.png" % i for i in range(4)]
     frame_sheet("frame/effect/7001", names, (255, 120, 200))

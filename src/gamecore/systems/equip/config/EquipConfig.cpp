@@ -103,6 +103,8 @@ struct Tables {
     };
     std::optional<std::map<int, Guard>> guard;
     std::optional<std::vector<EquipConfig::LegendAttrRow>> legend;
+    // The whole-body strengthen suit.
+    std::optional<std::vector<EquipConfig::StrongSuitRow>> strongSuit;
 };
 
 Tables& tables() {
@@ -213,6 +215,21 @@ const std::vector<EquipConfig::GemSuitRow>& EquipConfig::getGemSuitConf() {
                               tablefile::text(r, "desc").value_or(""), tablefile::attributes(r, "addAttrs")});
     }
     return *t.gemSuit;
+}
+
+// The strengthen suit table, a list of rows in suit level order.
+const std::vector<EquipConfig::StrongSuitRow>& EquipConfig::getStrongSuitConf() {
+    auto& t = tables();
+    if (t.strongSuit) return *t.strongSuit;
+    t.strongSuit.emplace();
+    const auto table = tablefile::readList(path("StrongSuitLevel"), kOwner);
+    if (!table) return *t.strongSuit;
+    for (const auto& r : *table) {
+        if (!r.is_object()) continue;
+        t.strongSuit->push_back({intOr(r, "level"), intOr(r, "needLevel"), intOr(r, "needStrongCount"),
+                                 tablefile::text(r, "desc").value_or(""), tablefile::attributes(r, "attrs")});
+    }
+    return *t.strongSuit;
 }
 
 std::optional<EquipConfig::MoneyCost> EquipConfig::getWashMoney(int stageNo) {

@@ -93,6 +93,16 @@ public:
     static int strongPageLoads(int page);
 
     static const std::vector<GemSuitRow>& getGemSuitConf();
+    // The whole-body strengthen suit: row i is suit level i.
+    struct StrongSuitRow {
+        int level = 0;
+        int needLevel = 0;
+        int needStrongCount = 0;
+        std::string desc;
+        AttributeList attrs;
+    };
+    static const std::vector<StrongSuitRow>& getStrongSuitConf();
+
     // The wash cost of an equipment stage; none for a stage without a row.
     static std::optional<MoneyCost> getWashMoney(int stage);
     static const GrowthRow* getEquipUpQualityConf(int itemId);

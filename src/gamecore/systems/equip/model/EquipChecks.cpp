@@ -97,6 +97,15 @@ bool growable(const UserItem& item, const EquipConfig::GrowthRow* row) {
     return bagCount(row->material->itemId) >= row->material->count;
 }
 
+// The stacks of a bag list that have not expired: an expired gem is no gem
+// the player has.
+ItemModel::BagList unexpired(ItemModel::BagList stacks) {
+    stacks.erase(std::remove_if(stacks.begin(), stacks.end(),
+                                [](const ItemModel::Stack& s) { return !s || ItemModel::isExpire(s.get()); }),
+                 stacks.end());
+    return stacks;
+}
+
 double firstStaticValue(const ItemRow* row) {
     return row && !row->staitcAttrs.empty() ? row->staitcAttrs.front().value : 0.0;
 }
@@ -152,7 +161,7 @@ bool EquipModel::isCanLayIn(const UserItem& item) const {
         if (gem == 0) {
             // The prism hole takes a gem only from the VIP level up.
             if (hole == Gemstone_type::color && vip < kPrismVip) continue;
-            if (!gemsOfKind(hole).empty()) return true;
+            if (!unexpired(gemsOfKind(hole)).empty()) return true;
         } else if (isCanUpgradGem(gem)) {
             return true;
         }
@@ -165,7 +174,7 @@ bool EquipModel::isCanUpgradGem(int gemId) const {
     if (!gem) return false;
     const int type = gem->type;
     const int level = gem->level;
-    const auto gems = ItemModel::instance().getBagData(type);
+    const auto gems = unexpired(ItemModel::instance().getBagData(type));
     int highest = 0;
     for (const auto& g : gems) {
         const ItemRow* r = ItemConfig::getItemById(g->itemId);
@@ -200,7 +209,7 @@ std::shared_ptr<UserItem> EquipModel::getMaxGemStone(int gemType) const {
     const ItemModel::BagList gems = gemsOfKind(gemType);
     std::shared_ptr<UserItem> best;
     int bestLevel = -1;
-    for (const auto& g : gems) {
+    for (const auto& g : unexpired(gems)) {
         const ItemRow* r = ItemConfig::getItemById(g->itemId);
         const int lv = r ? r->level : 0;
         if (lv > bestLevel) {

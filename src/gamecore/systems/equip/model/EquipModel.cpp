@@ -24,6 +24,7 @@
 #include "gamecore/systems/equip/config/EquipConfig.h"
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
 #include "gamecore/systems/equip/view/EquipWashView.h"
+#include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -99,6 +100,8 @@ void EquipModel::init_equip_cc() {
     // The guardian gear renewal window and the experience meter.
     ProtectPayWin::registerWindow();
     ExpAddWin::registerWindow();
+    // The wash windows.
+    EquipWashWin::ensureRegistered();
 }
 
 void EquipModel::initEquip() {

@@ -1,11 +1,15 @@
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
 
+#include <exception>
 #include <string>
 #include <utility>
 
+#include "common/Log.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/instruction/instruct_index.h"
@@ -19,13 +23,20 @@ std::map<std::string, EquipBaseWin::LayerFactory>& layerClasses() {
     return classes;
 }
 
-std::string tabName(int position) { return "Button_tab" + std::to_string(position + 1); }
+// While the window's own page classes are being registered: they leave a
+// name that is taken already alone.
+bool& ownPagesPass() {
+    static bool pass = false;
+    return pass;
+}
 
 }  // namespace
 
 void EquipBaseWin::registerWindow() {
     UIManager::instance().registerWindow<EquipBaseWin>(kWindowName, kLayout);
+    ownPagesPass() = true;
     registerEquipPages();
+    ownPagesPass() = false;
 }
 
 void EquipBaseWin::ensureRegistered() {
@@ -36,6 +47,7 @@ void EquipBaseWin::ensureRegistered() {
 }
 
 void EquipBaseWin::registerLayer(std::string className, LayerFactory factory) {
+    if (ownPagesPass() && layerClasses().count(className) != 0) return;
     layerClasses()[std::move(className)] = std::move(factory);
 }
 
@@ -51,61 +63,76 @@ EquipBaseWin::EquipBaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     panel_ = requiredWidget<engine::Widget>("Panel_1");
     title_ = seekWidgetByName<engine::ImageView>("Image_title");
     const auto rows = EquipModel::instance().checkOpenMenu();
-    for (int i = 0; i < kMaxTabs; ++i) {
-        auto button = requiredWidget<engine::Button>(tabName(i));
-        const bool used = i < static_cast<int>(rows.size());
-        button->setVisible(used);
-        if (used) {
-            const auto& row = rows[static_cast<std::size_t>(i)];
-            button->setTitleText(row.text);
-            tabIds_.push_back(row.id);
-            tabLayers_.emplace_back(row.layer);
-            tabTitles_.emplace_back(row.title);
-            button->addClickEventListenerEx([this, i](engine::Widget*) { selectTab(i); });
-            tabs_.push_back(button);
-        }
+    for (const auto& row : rows) {
+        tabIds_.push_back(row.id);
+        tabLayers_.emplace_back(row.layer);
+        tabTitles_.emplace_back(row.title);
     }
+    auto tabPanel = requiredWidget<engine::Widget>("Panel_tab");
+    menu_.create(rows, tabPanel.get(), [this](int position) { onMenuClick(position); });
+    tabs_ = menu_.getMenuList();
     redPoints_.assign(tabs_.size(), false);
     if (auto close = seekWidgetByName<engine::Button>("Button_close")) {
-        close->addClickEventListenerEx([](engine::Widget*) {
-            UIManager::instance().hide_window(kWindowName);
-            Instruction::instance().handleUIComponentClick(instruct_index::Strong);
-        });
+        close->addClickEventListenerInstruction([this](engine::Widget*) { onClose(); });
+        if (auto* parent = close->getParent()) {
+            // Centred on the control, so a touch near it closes too.
+            const auto at = close->getPosition();
+            closeArea_ = engineUIHelper::addAreaToWidget(
+                parent, close.get(), [this](engine::Widget*) { onClose(); }, engineUIHelper::kAreaKindInstruction,
+                at.x - engineUIHelper::kAreaDefaultWidth / 2, at.y - engineUIHelper::kAreaDefaultHeight / 2);
+            if (closeArea_) closeArea_->setName("Panel_close_area");
+        }
     }
+}
+
+void EquipBaseWin::onClose() {
+    UIManager::instance().hide_window(kWindowName);
+    Instruction::instance().handleUIComponentClick(instruct_index::Strong);
 }
 
 void EquipBaseWin::openTab(int id, std::optional<int> slotType) {
     slotType_ = slotType;
     if (tabs_.empty()) return;
-    int position = 0;
+    int position = 1;
     for (std::size_t i = 0; i < tabIds_.size(); ++i) {
         if (tabIds_[i] == id) {
-            position = static_cast<int>(i);
+            position = static_cast<int>(i) + 1;
             break;
         }
     }
-    selectTab(position);
+    onMenuClick(position);
+    menu_.setSelect(position);
 }
 
-void EquipBaseWin::selectTab(int position) {
-    if (position < 0 || position >= static_cast<int>(tabs_.size())) return;
-    if (selected_ == position) return;
+void EquipBaseWin::selectTab(int position) { menu_.onClick(position + 1); }
+
+void EquipBaseWin::onMenuClick(int position) {
+    if (position < 1 || position > static_cast<int>(tabs_.size())) return;
     dropLayer();
-    selected_ = position;
+    const auto p = static_cast<std::size_t>(position - 1);
+    selected_ = position - 1;
     // A fresh strengthen page has sent nothing yet: no earlier reply is its.
-    if (tabIds_[static_cast<std::size_t>(position)] == kStrongTab) EquipModel::instance().forgetStrongRequests();
-    for (std::size_t i = 0; i < tabs_.size(); ++i) tabs_[i]->setHighlighted(static_cast<int>(i) == position);
-    const auto p = static_cast<std::size_t>(position);
-    if (title_) title_->loadTexture(std::string(kTitleDir) + tabTitles_[p]);
+    if (tabIds_[p] == kStrongTab) EquipModel::instance().forgetStrongRequests();
     const auto it = layerClasses().find(tabLayers_[p]);
-    if (it == layerClasses().end() || !it->second) return;
-    currentLayer_ = it->second();
-    if (!currentLayer_) return;
-    if (auto view = currentLayer_->getView()) {
-        panel_->addChild(view);
-        view->setVisible(true);
+    if (it != layerClasses().end() && it->second) {
+        try {
+            currentLayer_ = it->second();
+        } catch (const std::exception& e) {
+            Log::logError("equipBaseWin: the page", tabLayers_[p], "cannot be made:", e.what());
+        }
     }
-    currentLayer_->setBeginType(slotType_);
+    if (currentLayer_) {
+        if (auto view = currentLayer_->getView()) {
+            panel_->addChild(view);
+            view->setVisible(true);
+        }
+        setBeginType(slotType_);
+    }
+    if (title_) title_->loadTexture(std::string(kTitleDir) + tabTitles_[p]);
+}
+
+void EquipBaseWin::setBeginType(std::optional<int> slotType) {
+    if (currentLayer_) currentLayer_->setBeginType(slotType);
 }
 
 std::optional<int> EquipBaseWin::selectedTabId() const {

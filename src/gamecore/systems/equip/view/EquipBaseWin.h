@@ -1,9 +1,14 @@
 // The tabbed equipment growth window "equipBaseWin": one tab per row of the
-// equipment model's open tab list (taken once, when the window is made), one
-// page at a time in the main panel "Panel_1". Choosing a tab that is not
-// the selected one destroys the current page and makes a fresh page of the
-// class its row names; the class is found among the registered page
-// classes, and a row whose class is not registered shows no page.
+// equipment model's open tab list (taken once, when the window is made, and
+// laid out by EquipTopMenu on the panel "Panel_tab"), one page at a time in
+// the main panel "Panel_1". Tabs are numbered by position (1-based) in that
+// list; openTab turns a row id into its position. Opening a position always
+// destroys the current page and makes a fresh page of the class its row
+// names (also when the same position is opened again through openTab); a
+// tap on the selected tab does nothing. The class is found among the
+// registered page classes, and a row whose class is not registered shows no
+// page. The slot type given to openTab is handed to every page opened until
+// the next openTab.
 //
 // The model reaches the page through getCurrentLayer and calls an optional
 // operation only when the page implements that operation's interface below
@@ -23,9 +28,11 @@
 #include "common/ui/GUIWindow.h"
 #include "gamecore/instruction/InstructionHost.h"
 #include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/equip/view/EquipTopMenu.h"
 
 namespace engine {
 class Button;
+class Layout;
 class ImageView;
 class Widget;
 }  // namespace engine
@@ -106,18 +113,24 @@ public:
     static void registerWindow();
     // Registers the window unless it is registered already.
     static void ensureRegistered();
-    // Makes the pages of a class name (a later registration replaces an earlier one).
+    // Makes the pages of a class name (a later registration replaces an
+    // earlier one; the window's own page classes only take names that are
+    // still free when the window class is registered).
     static void registerLayer(std::string className, LayerFactory factory);
     static void unregisterLayer(const std::string& className);
 
     // The open window, or none.
     static std::shared_ptr<EquipBaseWin> find();
 
-    // Remembers the slot type and selects the tab of that id (the first tab
-    // when no tab has it).
+    // Remembers the slot type and opens the tab of that id anew (the first
+    // tab when no tab has it), marking it selected.
     void openTab(int id, std::optional<int> slotType = std::nullopt);
     // A touch on the tab at that position (from 0); the selected one does nothing.
     void selectTab(int position);
+    // Opens the tab at the position (from 1): a new page of its class.
+    void onMenuClick(int position);
+    // Hands the slot type to the current page.
+    void setBeginType(std::optional<int> slotType);
     EquipBaseLayer* getCurrentLayer() const { return currentLayer_.get(); }
     // The id of the selected tab, or none before the first.
     std::optional<int> selectedTabId() const;
@@ -131,13 +144,24 @@ public:
 
     void destroy() override;
 
+    // ---- menu, position and preselection ----
+    const EquipTopMenu& topMenu() const { return menu_; }
+    // The position (from 1) of the current tab, none before the first opening.
+    std::optional<int> currentPosition() const { return selected_ ? std::optional<int>(*selected_ + 1) : std::nullopt; }
+    std::optional<int> preselectedSlot() const { return slotType_; }
+    // The transparent touch area over the close control.
+    const std::shared_ptr<engine::Layout>& closeArea() const { return closeArea_; }
+    void onClose();
+
 private:
     void dropLayer();
 
     std::vector<int> tabIds_;
     std::vector<std::string> tabLayers_;
     std::vector<std::string> tabTitles_;
-    std::vector<std::shared_ptr<engine::Button>> tabs_;
+    std::vector<std::shared_ptr<engine::ImageView>> tabs_;
+    EquipTopMenu menu_;
+    std::shared_ptr<engine::Layout> closeArea_;
     std::vector<bool> redPoints_;
     std::shared_ptr<engine::Widget> panel_;
     std::shared_ptr<engine::ImageView> title_;

@@ -1,6 +1,5 @@
 // What the equipment model asks of the wash window "equipWashWin": the
-// result of a wash and the first-wash guide. The window implements it; a
-// window that does not is simply not asked.
+// result of a wash and the first-wash guide. EquipWashWin implements it.
 // Game thread only.
 #pragma once
 

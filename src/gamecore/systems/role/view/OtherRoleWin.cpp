@@ -26,7 +26,7 @@
 #include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/equip/model/EquipZhuLingModel.h"
-#include "gamecore/systems/equip/view/EquipSuitView.h"
+#include "gamecore/systems/equip/view/EquipSuitWin.h"
 #include "gamecore/systems/godequip/config/GodEquipConfig.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
@@ -115,14 +115,14 @@ OtherRoleWin::OtherRoleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     }
     if (auto b = seekWidgetByName("Button_equip")) {
         b->addClickEventListenerEx([this](engine::Widget*) {
-            if (auto suit = std::dynamic_pointer_cast<EquipSuitView>(StandInWin::show(EquipSuitView::kWindowName))) {
+            if (auto suit = EquipSuitWin::show()) {
                 suit->setGemSuitData(myEquip_);
             }
         });
     }
     if (auto b = seekWidgetByName("Button_qianghua")) {
         b->addClickEventListenerEx([this](engine::Widget*) {
-            if (auto suit = std::dynamic_pointer_cast<EquipSuitView>(StandInWin::show(EquipSuitView::kWindowName))) {
+            if (auto suit = EquipSuitWin::show()) {
                 suit->setStrongSuitData(myEquip_);
             }
         });

@@ -23,7 +23,7 @@
 #include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
-#include "gamecore/systems/equip/view/EquipSuitView.h"
+#include "gamecore/systems/equip/view/EquipSuitWin.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
@@ -219,7 +219,7 @@ void RoleWin::initRoleData() {
     }
     if (auto b = seekWidgetByName("btn_qianghua")) {
         b->addClickEventListenerEx([](engine::Widget*) {
-            auto suit = std::dynamic_pointer_cast<EquipSuitView>(open(EquipSuitView::kWindowName));
+            auto suit = EquipSuitWin::show();
             if (suit) suit->setStrongSuitData(EquipModel::instance().getEquiInfo());
         });
     }
