@@ -124,12 +124,14 @@ TEST_F(EquipGrowthWorld, QualityThenStageUpTakeTheRowsMaterialAndChangeThePiece)
     ASSERT_EQ(ids(up), (Ids{{8, 3}, {8, 9}, {7, 34}}));
     EXPECT_EQ(count(39100), 35);
     EXPECT_EQ(record(up[1]).itemId, 110);
+    EXPECT_EQ(record(up[1]).colorLv, 5) << "orange rises to red";
     EXPECT_EQ(record(up[1]).holes.at(0), 40201) << "the rest of the piece stays";
     EXPECT_EQ(byteOf(up[2]), 1);
 
-    const auto stage = ask(7, 37, Body().i64(sword).i64(0));
+    // The stage-up page names the material stack it picked.
+    const auto stage = ask(7, 37, Body().i64(sword).i64(stack(520)->series));
     ASSERT_EQ(ids(stage), (Ids{{8, 3}, {8, 9}, {7, 38}}));
-    EXPECT_EQ(count(520), 2);
+    EXPECT_EQ(count(520), 2) << "the named stack gives the material once";
     EXPECT_EQ(record(stage[1]).itemId, 201);
     EXPECT_EQ(byteOf(stage[2]), 1);
 

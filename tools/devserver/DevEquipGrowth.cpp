@@ -272,17 +272,28 @@ DevEquipGrowth::Answer DevEquipGrowth::qualityOrStage(native::NetPacket& in, std
         !w ? nullptr : (stage ? EquipConfig::getEquipUpStageConf(w->item.itemId) : EquipConfig::getEquipUpQualityConf(w->item.itemId));
     if (!row) return Answer{{byteReply(7, reply, 0)}, fmt::format("{} of {}: no piece or no row", what, series)};
     Answer a;
+    std::int64_t alsoUsed = consumed;
     if (row->material) {
-        auto taken = takeItems(roleId, row->material->itemId, row->material->count, items);
-        if (!taken) {
-            return Answer{{byteReply(7, reply, 0)},
-                          fmt::format("{} of {}: fewer than {} of {}", what, series, row->material->count, row->material->itemId)};
+        // The stage-up page names the material stack it picked: the material
+        // comes from there when it holds enough.
+        const DevItems::Stack* named = consumed ? stackOf(items, roleId, consumed) : nullptr;
+        if (named && named->itemId == row->material->itemId && named->count >= row->material->count) {
+            if (auto f = items.takeFromStack(roleId, consumed, row->material->count)) a.frames.push_back(*f);
+            alsoUsed = 0;
+        } else {
+            auto taken = takeItems(roleId, row->material->itemId, row->material->count, items);
+            if (!taken) {
+                return Answer{{byteReply(7, reply, 0)}, fmt::format("{} of {}: fewer than {} of {}", what, series,
+                                                                    row->material->count, row->material->itemId)};
+            }
+            a.frames = std::move(*taken);
         }
-        a.frames = std::move(*taken);
     }
-    if (consumed != 0) {
-        if (auto f = items.takeFromStack(roleId, consumed, 1)) a.frames.push_back(*f);
+    if (alsoUsed != 0) {
+        if (auto f = items.takeFromStack(roleId, alsoUsed, 1)) a.frames.push_back(*f);
     }
+    // A quality rise is a colour level more (orange becomes red).
+    if (!stage) w->item.colorLv = static_cast<std::uint8_t>(w->item.colorLv + 1);
     w->item.itemId = static_cast<std::uint16_t>(row->toItemId);
     a.frames.push_back(itemData(w->item));
     a.frames.push_back(byteReply(7, reply, 1));

@@ -13,12 +13,14 @@
 //   (7, 8)  strengthen states      DevEquip's (7, 8), then the refine states
 //                                  (7, 41)
 //   (7, 33) quality up: series     the row's material leaves the bag, the
-//                                  piece becomes the row's next piece:
-//                                  (8, 9), (7, 34) 1; without a row or the
-//                                  material (7, 34) 0
-//   (7, 37) stage up: series,      the same with the stage-up row; the named
-//           consumed series        bag piece (0: none) is used up too:
-//                                  (7, 38) 1 or 0
+//                                  piece becomes the row's next piece, a
+//                                  colour level higher: (8, 9), (7, 34) 1;
+//                                  without a row or the material (7, 34) 0
+//   (7, 37) stage up: series,      the same with the stage-up row (the
+//           consumed series        colour stays); the material comes from
+//                                  the named stack when it is the material,
+//                                  else the named stack (0: none) is used up
+//                                  too: (7, 38) 1 or 0
 //   (7, 14) gem: series, gem       a gem stack of the hole's kind: one gem
 //           series, hole 1..4      goes into the hole (the gem there goes
 //                                  back to the bag); gem series 0 raises the
