@@ -193,7 +193,7 @@ TEST_F(EquipGrowthWorld, GemsGoIntoTheHoleOfTheirKindAndRise) {
     EXPECT_EQ(worn(0).item.holes.at(0), 40203);
 }
 
-TEST_F(EquipGrowthWorld, AWashMovesOneAttributeUsesUpTheBagPieceAndCanBeUndone) {
+TEST_F(EquipGrowthWorld, AWashMovesOneAttributeFromTheBagPieceAndCanBeUndone) {
     auto firstFlag = [&] {
         auto p = packet(ask(26, 200, Body().u8(2)).at(0));
         EXPECT_EQ(p.readByte(), 2);
@@ -203,21 +203,39 @@ TEST_F(EquipGrowthWorld, AWashMovesOneAttributeUsesUpTheBagPieceAndCanBeUndone) 
     const std::int64_t hat = worn(2).item.series;
     const std::int64_t from = stack(131)->series;
     const auto washed = ask(7, 11, Body().i64(hat).i64(from).u8(3).u8(2));
-    ASSERT_EQ(ids(washed), (Ids{{8, 1}, {8, 9}, {7, 11}}));
+    ASSERT_EQ(ids(washed), (Ids{{8, 9}, {8, 9}, {7, 11}}));
+    const UserItem bagPiece = record(washed[0]);
+    EXPECT_EQ(bagPiece.series, from);
+    ASSERT_EQ(bagPiece.smith_num, 2) << "the bag piece gives the attribute away";
+    EXPECT_EQ(bagPiece.smiths.at(1).value, 80);
     const UserItem after = record(washed[1]);
     ASSERT_EQ(after.smith_num, 3);
     EXPECT_EQ(after.smiths.at(2).type, 3);
     EXPECT_EQ(after.smiths.at(2).value, 1200);
     EXPECT_EQ(after.smiths.at(0).value, 200) << "the other places stay";
     EXPECT_EQ(byteOf(washed[2]), 3);
-    EXPECT_EQ(stack(131), nullptr);
     EXPECT_EQ(firstFlag(), 1);
 
+    const auto replaced = ask(7, 11, Body().i64(hat).i64(from).u8(1).u8(1));
+    ASSERT_EQ(ids(replaced), (Ids{{8, 9}, {8, 9}, {7, 11}}));
+    EXPECT_EQ(record(replaced[1]).smiths.at(0).value, 450) << "in place of the chosen row";
+    EXPECT_EQ(record(replaced[1]).smith_num, 3);
     const auto undone = ask(7, 12);
-    ASSERT_EQ(ids(undone), (Ids{{8, 9}, {7, 12}}));
+    ASSERT_EQ(ids(undone), (Ids{{8, 9}, {8, 9}, {7, 12}}));
     EXPECT_EQ(record(undone[0]).smith_num, 2);
+    EXPECT_EQ(record(undone[1]).smiths.at(0).value, 200);
     EXPECT_TRUE(ask(7, 12).empty()) << "one undo per wash";
-    EXPECT_TRUE(ask(7, 11, Body().i64(hat).i64(from).u8(1).u8(1)).empty()) << "the bag piece is gone";
+
+    struct Refused {
+        const char* what;
+        Body body;
+    };
+    const std::vector<Refused> refused = {
+        {"a taken row the bag piece lacks", Body().i64(hat).i64(from).u8(1).u8(3)},
+        {"a place past the first empty one", Body().i64(hat).i64(from).u8(5).u8(1)},
+        {"a bag piece of another slot", Body().i64(hat).i64(stack(111)->series).u8(1).u8(1)},
+    };
+    for (const auto& r : refused) EXPECT_TRUE(ask(7, 11, r.body).empty()) << r.what;
     auto other = packet(ask(26, 200, Body().u8(5)).at(0));
     other.readByte();
     EXPECT_EQ(other.readByte(), 1);

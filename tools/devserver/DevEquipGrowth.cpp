@@ -204,7 +204,7 @@ std::optional<DevEquipGrowth::Answer> DevEquipGrowth::handle(const native::Frame
         case 11:
             return wash(in, role, equip, items);
         case 12:
-            return washRevert(role, equip);
+            return washRevert(role, equip, items);
         case 14:
             return gem(in, role, equip, items);
         case 33:
@@ -347,15 +347,16 @@ DevEquipGrowth::Answer DevEquipGrowth::wash(native::NetPacket& in, std::int32_t 
     const int place = in.readByte();
     const int taken = in.readByte();
     DevEquip::Worn* w = wornOf(equip, roleId, wornSeries);
-    const DevItems::Stack* s = stackOf(items, roleId, bagSeries);
-    const std::vector<UserItem::Smith> from = s && s->record ? s->record->smiths : std::vector<UserItem::Smith>{};
-    if (!w || !s || taken < 1 || static_cast<std::size_t>(taken) > from.size() || place < 1 || place > kMaxSmiths ||
-        slotOf(s->itemId) != slotOf(w->item.itemId)) {
+    DevItems::Stack* s = stackOf(items, roleId, bagSeries);
+    const std::size_t fromCount = s && s->record ? s->record->smiths.size() : 0;
+    if (!w || !s || taken < 1 || static_cast<std::size_t>(taken) > fromCount || place < 1 || place > kMaxSmiths ||
+        static_cast<std::size_t>(place) > w->item.smiths.size() + 1 || slotOf(s->itemId) != slotOf(w->item.itemId)) {
         return Answer{{}, fmt::format("wash of {} from {} refused", wornSeries, bagSeries)};
     }
     auto& to = w->item.smiths;
+    auto& from = s->record->smiths;
     State& st = state(roleId);
-    st.lastWash = Wash{wornSeries, to, w->item.smith_num};
+    st.lastWash = Wash{wornSeries, to, w->item.smith_num, bagSeries, from, s->record->smith_num};
     const UserItem::Smith moved = from[static_cast<std::size_t>(taken - 1)];
     if (static_cast<std::size_t>(place) <= to.size()) {
         to[static_cast<std::size_t>(place - 1)] = moved;
@@ -363,23 +364,30 @@ DevEquipGrowth::Answer DevEquipGrowth::wash(native::NetPacket& in, std::int32_t 
         to.push_back(moved);
     }
     w->item.smith_num = static_cast<std::uint8_t>(to.size());
+    from.erase(from.begin() + (taken - 1));
+    s->record->smith_num = static_cast<std::uint8_t>(from.size());
     st.washed = true;
-    Answer a;
-    if (auto f = items.takeFromStack(roleId, bagSeries, 1)) a.frames.push_back(*f);
-    a.frames.push_back(itemData(w->item));
-    a.frames.push_back(byteReply(7, 11, place));
-    a.log = fmt::format("wash of {}: place {} from {}", wornSeries, place, bagSeries);
-    return a;
+    return Answer{{itemData(recordOf(*s)), itemData(w->item), byteReply(7, 11, place)},
+                  fmt::format("wash of {}: place {} from row {} of {}", wornSeries, place, taken, bagSeries)};
 }
 
-DevEquipGrowth::Answer DevEquipGrowth::washRevert(std::int32_t roleId, DevEquip& equip) {
+DevEquipGrowth::Answer DevEquipGrowth::washRevert(std::int32_t roleId, DevEquip& equip, DevItems& items) {
     State& st = state(roleId);
     DevEquip::Worn* w = st.lastWash ? wornOf(equip, roleId, st.lastWash->series) : nullptr;
     if (!w) return Answer{{}, "wash revert refused: no wash to undo"};
+    Answer a;
+    if (DevItems::Stack* s = stackOf(items, roleId, st.lastWash->bagSeries); s && s->record) {
+        s->record->smiths = st.lastWash->bagSmiths;
+        s->record->smith_num = st.lastWash->bagSmithNum;
+        a.frames.push_back(itemData(recordOf(*s)));
+    }
     w->item.smiths = st.lastWash->smiths;
     w->item.smith_num = st.lastWash->smithNum;
     st.lastWash.reset();
-    return Answer{{itemData(w->item), frame(7, 12, native::NetPacket())}, fmt::format("wash of {} undone", w->item.series)};
+    a.frames.push_back(itemData(w->item));
+    a.frames.push_back(frame(7, 12, native::NetPacket()));
+    a.log = fmt::format("wash of {} undone", w->item.series);
+    return a;
 }
 
 native::Frame DevEquipGrowth::refineFrame(std::int32_t roleId, const UserItem& piece, DevItems& items) {

@@ -28,11 +28,12 @@
 //                                  its level from the bag: (8, 9), (7, 14)
 //                                  series, hole
 //   (7, 11) wash: worn series,     the bag piece's wash attribute at the
-//           bag series, worn       taken place goes to the worn piece's
-//           place, taken place     place (appended past its last); the bag
-//                                  piece is used up: (8, 1), (8, 9), (7, 11)
-//   (7, 12) wash revert            the latest wash's worn attributes come
-//                                  back: (8, 9), (7, 12)
+//           bag series, worn       taken place moves to the worn piece's
+//           place, taken place     place (or after its last): (8, 9) with
+//                                  the bag piece, (8, 9) with the worn one,
+//                                  (7, 11) place
+//   (7, 12) wash revert            the latest wash is undone on both:
+//                                  (8, 9), (8, 9), (7, 12)
 //   (26, 200) first time: system   (26, 200) system, flag: for washing (2)
 //                                  1 once the role has washed, else 0; 1 for
 //                                  any other system
@@ -110,6 +111,9 @@ private:
         std::int64_t series = 0;
         std::vector<UserItem::Smith> smiths;
         std::uint8_t smithNum = 0;
+        std::int64_t bagSeries = 0;
+        std::vector<UserItem::Smith> bagSmiths;
+        std::uint8_t bagSmithNum = 0;
     };
     struct State {
         std::map<std::int64_t, std::array<int, kRefineRows>> refines;
@@ -124,7 +128,7 @@ private:
     Answer qualityOrStage(native::NetPacket& in, std::int32_t roleId, DevEquip& equip, DevItems& items, bool stage);
     Answer gem(native::NetPacket& in, std::int32_t roleId, DevEquip& equip, DevItems& items);
     Answer wash(native::NetPacket& in, std::int32_t roleId, DevEquip& equip, DevItems& items);
-    Answer washRevert(std::int32_t roleId, DevEquip& equip);
+    Answer washRevert(std::int32_t roleId, DevEquip& equip, DevItems& items);
     Answer refineData(native::NetPacket& in, std::int32_t roleId, DevEquip& equip, DevItems& items);
     Answer refine(native::NetPacket& in, std::int32_t roleId, DevEquip& equip, DevItems& items);
     Answer swallow(native::NetPacket& in, std::int32_t roleId, DevEquip& equip, DevItems& items);
