@@ -14,7 +14,6 @@
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/Text.h"
 #include "gamecore/instruction/Instruction.h"
-#include "gamecore/systems/equip/view/EquipPages.h"
 #include "gamecore/systems/equip/view/EquipStrongWin.h"
 #include "tests/equip/EquipTest.h"
 #include "tests/support/Tap.h"
@@ -38,7 +37,9 @@ class StrongTest : public equiptest::EquipTest {
 protected:
     void SetUp() override {
         EquipTest::SetUp();
-        registerEquipPages();
+        // The strengthen page is the real one; the other tabs keep the
+        // recording pages.
+        EquipBaseWin::registerLayer("EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); });
         Instruction::instance().clearComponentClicks();
     }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the equipment list's empty slots (our own art):
+"""Writes the row layout of the equipment window's list of worn pieces
+("csd/equip/strong_item") and draws its pictures (our own art): the empty slots
 "icon/upQuality/1.jpg" to "10.jpg", one greyed outline per slot type (the
 files hold PNG data; the image loader reads them by their content), and the
 row background and selection mark of the list. Run from
@@ -8,6 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pagenodes import image, panel, text, write  # noqa: E402
 from pngart import frame, png  # noqa: E402
 
 SIZE = 82
@@ -39,7 +41,25 @@ def selected(x, y, w, h):
     return (240, 190, 80, 70)
 
 
+def row_layout():
+    """The row: "item_panel" with its background, the selection mark
+    "selected_bg", the slot holder "slot_panel" with the red-dot picture
+    "up_level" above the slot, the name line (outlined, so that every
+    quality colour and the placeholder grey read on the parchment) and the
+    description line."""
+    item = panel("item_panel", (0, 0), (290, 96), anchor=(0, 0), children=[
+        image("row_bg", (145, 48), "ui/equip/row_bg.png", (286, 92), scale9=True),
+        image("selected_bg", (145, 48), "ui/equip/row_selected.png", (290, 96), scale9=True),
+        panel("slot_panel", (10, 7), (82, 82), anchor=(0, 0), children=[
+            image("up_level", (72, 72), "ui/common_/up.png")]),
+        text("equip_nane_text", (104, 64), "", 20, "#fff1c4", outline={"color": "#3a2410", "size": 2}),
+        text("equip_desc", (104, 32), "", 18, "#8fd14f"),
+    ])
+    return {"version": 1, "root": panel("root", (0, 0), (290, 96), anchor=(0, 0), children=[item])}
+
+
 def main():
+    write("res/ui/csd/equip/strong_item.json", row_layout())
     for kind in range(1, 11):
         png("res/icon/upQuality/%d.jpg" % kind, SIZE, SIZE, slot_picture(kind))
     # The row of the list and its selection mark.

@@ -6,11 +6,11 @@ here; needs only Python. Run from anywhere:
 
     python3 res/ui/equip/make_swallow.py
 """
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import pngart  # noqa: E402
+from pagenodes import button, image, node, panel, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PAGES = os.path.join(HERE, "..", "csd", "equip")
@@ -19,42 +19,6 @@ PAGE_W, PAGE_H = 930, 540  # the page area of the growth window
 WIN_W, WIN_H = 1136, 640   # design size of a full window
 ROWS = 6                   # wash rows per side
 STARS = 3                  # legend rows of the swallow page
-
-
-# ---- layout helpers ----
-
-def node(kind, name, pos, size=None, anchor=(0.5, 0.5), children=None, **kw):
-    n = {"kind": kind, "name": name, "position": list(pos), "anchor": list(anchor)}
-    if size:
-        n["size"] = list(size)
-    n.update(kw)
-    if children:
-        n["children"] = children
-    return n
-
-
-def panel(name, pos, size, children=None, anchor=(0.5, 0.5), **kw):
-    return node("Layout", name, pos, size, anchor, children, **kw)
-
-
-def text(name, pos, s="", size=20, color="#f0e6d2", anchor=(0.0, 0.5), **kw):
-    return node("Text", name, pos, anchor=anchor, text=s, fontSize=size, textColor=color, **kw)
-
-
-def image(name, pos, path="", size=None, **kw):
-    return node("ImageView", name, pos, size, image=path, **kw)
-
-
-def button(name, pos, size, title, normal="ui/common_/btn_yellow2.png", font=22, scale9=True, **kw):
-    return node("Button", name, pos, size, normal=normal, title=title, fontSize=font, titleColor="#3a2408",
-                scale9=scale9, **kw)
-
-
-def write(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
 
 
 # ---- the swallow page ----

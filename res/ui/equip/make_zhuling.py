@@ -7,12 +7,12 @@ Run from anywhere:
 
     python3 res/ui/equip/make_zhuling.py
 """
-import json
 import math
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import pngart  # noqa: E402
+from pagenodes import button, column_page, image, panel, text, write  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PAGES = os.path.join(HERE, "..", "csd", "equip")
@@ -22,48 +22,10 @@ UP = "ui/equip/zhuling_up.png"  # the gain of the next level
 NEXT = "ui/equip/zhuling_next.png"  # from the current to the next slot
 
 
-# ---- layout helpers ----
-
-def node(kind, name, pos, size=None, anchor=(0.5, 0.5), children=None, **kw):
-    n = {"kind": kind, "name": name, "position": list(pos), "anchor": list(anchor)}
-    if size:
-        n["size"] = list(size)
-    n.update(kw)
-    if children:
-        n["children"] = children
-    return n
-
-
-def panel(name, pos, size, children=None, anchor=(0.5, 0.5), **kw):
-    return node("Layout", name, pos, size, anchor, children, **kw)
-
-
-def text(name, pos, s="", size=20, color="#f0e6d2", anchor=(0.0, 0.5), **kw):
-    return node("Text", name, pos, anchor=anchor, text=s, fontSize=size, textColor=color, **kw)
-
-
-def image(name, pos, path="", size=None, **kw):
-    return node("ImageView", name, pos, size, image=path, **kw)
-
-
-def button(name, pos, size, title, normal="ui/common_/btn_yellow2.png", font=22, **kw):
-    return node("Button", name, pos, size, normal=normal, title=title, fontSize=font, titleColor="#3a2408",
-                scale9=True, **kw)
-
-
-def column():
-    return node("ListView", "ListView_equip", (0, 0), (270, H), anchor=(0, 0), direction="vertical",
-                itemsMargin=4, backgroundColor="#2a2016", backgroundOpacity=200)
-
+# ---- layout helpers (the rest come from pagenodes) ----
 
 def page(children):
-    return {"version": 1, "root": panel("root", (0, 0), (W, H), [column()] + children, anchor=(0, 0))}
-
-
-def write(path, doc):
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    return column_page(children, W, H)
 
 
 # ---- the spirit-casting page (detail from x 290) ----
