@@ -12,6 +12,7 @@
 #include "native/net/NetPacket.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevEquip.h"
+#include "tools/devserver/DevEquipGrowth.h"
 
 namespace {
 
@@ -20,8 +21,12 @@ constexpr std::int32_t kRole = 7;
 
 class EquipWorld : public ::testing::Test {
 protected:
+    // Strengthening and the other growth requests are answered by the
+    // growth answers on the same worn pieces.
     std::vector<native::Frame> ask(int sub, const Body& body = {}) {
-        auto answer = world.handle(native::Frame{1, 7, static_cast<std::uint8_t>(sub), body.bytes()}, kRole, items);
+        const native::Frame f{1, 7, static_cast<std::uint8_t>(sub), body.bytes()};
+        if (auto grown = growth.handle(f, {kRole, 0}, world, items)) return grown->frames;
+        auto answer = world.handle(f, kRole, items);
         EXPECT_TRUE(answer);
         return answer ? answer->frames : std::vector<native::Frame>{};
     }
@@ -43,6 +48,7 @@ protected:
 
     devserver::DevItems items;
     devserver::DevEquip world;
+    devserver::DevEquipGrowth growth;
 };
 
 TEST_F(EquipWorld, TheListsReadWholeByTheClientsModels) {

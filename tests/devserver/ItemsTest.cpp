@@ -50,12 +50,14 @@ protected:
     std::int32_t roleId = 0;
 };
 
-TEST_F(Items, TheBagComesInTwoPagesNumberedOneOfTwo) {
+TEST_F(Items, TheBagComesInPagesOfEightNumberedOneOfTheirCount) {
     const auto frames = send(8, 2);
-    ASSERT_EQ(ids(frames), (Ids{{8, 4}, {8, 4}}));
+    const std::size_t n = world.items().bagOf(roleId).size();
+    const std::size_t pageCount = (n + devserver::DevItems::kPageStacks - 1) / devserver::DevItems::kPageStacks;
+    ASSERT_EQ(ids(frames), Ids(pageCount, {8, 4}));
     Reader first(frames[0]);
     EXPECT_EQ(first.u8(), 1);
-    EXPECT_EQ(first.u8(), 2);
+    EXPECT_EQ(first.u8(), pageCount);
     EXPECT_EQ(first.u16(), devserver::DevItems::kPageStacks);
     int pages = 0;
     const auto bag = stacks(frames, &pages);

@@ -37,14 +37,18 @@ UserItem piece(std::int64_t series, int itemId, int strong, int colorLv) {
 }
 
 UserItem fromStack(const DevItems::Stack& s) {
-    UserItem u = piece(s.series, s.itemId, 0, s.colorLv);
+    UserItem u = s.record.value_or(piece(s.series, s.itemId, 0, s.colorLv));
+    u.series = s.series;
+    u.itemId = static_cast<std::uint16_t>(s.itemId);
+    u.colorLv = static_cast<std::uint8_t>(s.colorLv);
+    u.count = 1;
     u.flag = static_cast<std::uint8_t>(s.flag);
     u.deadline = s.deadline;
     return u;
 }
 
 DevItems::Stack toStack(const UserItem& u) {
-    return DevItems::Stack{u.series, u.itemId, 1, u.flag.value_or(0), u.colorLv, u.deadline};
+    return DevItems::Stack{u.series, u.itemId, 1, u.flag.value_or(0), u.colorLv, u.deadline, u};
 }
 
 native::Frame record(int sys, int sub, const UserItem& u) {
@@ -91,10 +95,20 @@ DevEquip::State& DevEquip::state(std::int32_t roleId) {
     if (fresh) {
         State& s = it->second;
         s.nextSeries = static_cast<std::int64_t>(static_cast<std::uint32_t>(roleId)) * 1'000'000 + 900'001;
-        // An orange weapon part of the way, clothes at a breakthrough, a plain hat.
+        // An orange weapon part of the way with an attack gem (it can rise
+        // in quality), red clothes at a breakthrough with one legend star
+        // (they can swallow), a hat with two wash attributes.
         s.worn.push_back({piece(s.nextSeries++, 100, 5, 4), 0, 0});
-        s.worn.push_back({piece(s.nextSeries++, 130, 10, 2), 0, 0});
+        s.worn.back().item.holes[0] = 40201;
+        s.worn.push_back({piece(s.nextSeries++, 130, 10, 5), 0, 0});
+        UserItem& clothes = s.worn.back().item;
+        clothes.legendStarNum = 1;
+        clothes.legendAttrsNum = 1;
+        clothes.legendAttr.push_back({5, {}, {}, 120});
         s.worn.push_back({piece(s.nextSeries++, 131, 0, 0), 0, 0});
+        UserItem& hat = s.worn.back().item;
+        hat.smiths = {{1, 2, 3, 200}, {2, 1, 7, 15}};
+        hat.smith_num = 2;
         s.cast[0] = 2;
     }
     return it->second;
@@ -167,38 +181,6 @@ std::optional<DevEquip::Answer> DevEquip::handle(const native::Frame& request, s
             native::NetPacket p;
             p.writeInt64(series);
             return Answer{{record(8, 9, fromStack(*it)), frame(7, 30, p)}, fmt::format("piece {} identified", series)};
-        }
-        case 9: {
-            const std::int64_t series = in.readInt64();
-            in.readByte();
-            const auto it = wornAt(series);
-            if (it == s.worn.end()) return Answer{{}, fmt::format("strengthen of {} refused", series)};
-            const ItemRow* row = ItemConfig::getItemById(it->item.itemId);
-            const int cap = row ? EquipStageConfig::getStageMaxLevelByLevel(row->level) : 0;
-            const auto* now = EquipConfig::getStrongConf(it->item.strong);
-            const auto* cost = now ? now->typeConfOf(slotOf(it->item.itemId)) : nullptr;
-            const bool blocked = cost && cost->tupoNeedItemId && it->tupo == 0;
-            const bool success = !blocked && it->item.strong < cap;
-            if (success) {
-                ++it->item.strong;
-                it->rate = 0;
-                it->tupo = 0;
-            } else {
-                it->rate = std::min(it->rate + 5, 100);
-            }
-            native::NetPacket p;
-            p.writeByte(success ? 1 : 0);
-            p.writeByte(static_cast<std::uint8_t>(it->rate));
-            return Answer{{record(8, 9, it->item), frame(7, 9, p)},
-                          fmt::format("strengthen of {}: {} at level {}", series, success ? "success" : "failure", it->item.strong)};
-        }
-        case 10: {
-            const std::int64_t series = in.readInt64();
-            in.readByte();
-            const auto it = wornAt(series);
-            if (it == s.worn.end()) return Answer{{}, fmt::format("breakthrough of {} refused", series)};
-            it->tupo = 1;
-            return Answer{{series64(10, series)}, fmt::format("breakthrough of {} made", series)};
         }
         case 44: {
             const int slot = in.readByte();

@@ -10,14 +10,12 @@
 //   (7, 2)  take off: series       the piece enters the bag (8, 2), (7, 2)
 //   (7, 7)  identify: series       the stack's identified bit: (8, 9) with
 //                                  the record, then (7, 30) with the series
-//   (7, 9)  strengthen: series,    one level more (the stage cap, or a
-//           auto flag              breakthrough due, fails with rate + 5):
-//                                  (8, 9) with the record, (7, 9) result
-//   (7, 10) breakthrough: series   tupo 1: (7, 10) with the series
 //   (7, 44) cast: slot type        one casting level more (30 at most):
 //                                  (7, 44) slot, 1, 0, level
 //
-// Materials and money are not checked. Unknown series and slot types are
+// Strengthening, breakthroughs and the other growth requests are
+// DevEquipGrowth's, on the same worn pieces. Materials and money are not
+// checked here. Unknown series and slot types are
 // refused (logged, nothing sent). Each role keeps its worn list for the
 // run. Frames come back unnumbered (series 0); the world numbers them. Not
 // thread-safe: DevWorld calls in under its lock.

@@ -28,14 +28,14 @@ native::NetPacket reader(const native::Frame& f) {
 }
 
 void writeStack(native::NetPacket& out, const DevItems::Stack& s) {
-    UserItem u;
+    UserItem u = s.record.value_or(UserItem{});
     u.series = s.series;
     u.itemId = static_cast<std::uint16_t>(s.itemId);
     u.count = static_cast<std::uint16_t>(s.count);
     u.flag = static_cast<std::uint8_t>(s.flag);
     u.colorLv = static_cast<std::uint8_t>(s.colorLv);
     u.deadline = s.deadline;
-    u.holes.assign(4, 0);
+    if (!s.record) u.holes.assign(4, 0);
     u.write_pack(out);
 }
 
@@ -48,6 +48,31 @@ native::Frame countFrame(const DevItems::Stack& s) {
     return unnumbered(3, out);
 }
 
+UserItem equipRecord(int itemId, int colorLv) {
+    UserItem u;
+    u.itemId = static_cast<std::uint16_t>(itemId);
+    u.colorLv = static_cast<std::uint8_t>(colorLv);
+    u.count = 1;
+    u.flag = 8;
+    u.holes.assign(4, 0);
+    return u;
+}
+
+UserItem washCandidate() {
+    UserItem u = equipRecord(131, 3);
+    u.smiths = {{3, 4, 5, 450}, {4, 3, 3, 1200}, {5, 5, 9, 80}};
+    u.smith_num = 3;
+    return u;
+}
+
+UserItem swallowCandidate() {
+    UserItem u = equipRecord(111, 4);
+    u.legendStarNum = 2;
+    u.legendAttrsNum = 2;
+    u.legendAttr = {{5, {}, {}, 260}, {7, {}, {}, 90}};
+    return u;
+}
+
 // The starting bag: equipment identified and not, gems, pills, cards,
 // compound materials, a time-limited pill, gear, a full jade and a gift box.
 std::vector<DevItems::Stack> startingBag() {
@@ -56,6 +81,17 @@ std::vector<DevItems::Stack> startingBag() {
         {0, 50000, 20, 1},   {0, 39000, 12},        {0, 38051, 60, 1}, {0, 64001, 1, 1, 5, 0},
         {0, 11500, 1, 0, 2}, {0, 46016, 1},         {0, 8000, 2, 1},   {0, 43001, 3},     {0, 62018, 4},
         {0, 50001, 2, 1},    {0, 10100, 1, 0, 2},
+        // The equipment growth window's materials: quality-up (39100) and
+        // stage-up (520) materials, gems of two more kinds, refine stones.
+        {0, 39100, 40, 1},   {0, 520, 3, 1},        {0, 40101, 3, 1},  {0, 40202, 2, 1},  {0, 39200, 10, 1},
+        {0, 39201, 10, 1},   {0, 39202, 10, 1},
+        // A hat with three wash attributes to wash from, orange clothes
+        // with two legend stars to swallow, an expired and a running
+        // guardian gear.
+        {0, 131, 1, 8, 3, 0, washCandidate()},
+        {0, 111, 1, 8, 4, 0, swallowCandidate()},
+        {0, 50014, 1, 9, 4, 1},
+        {0, 50015, 1, 9, 3, kDay * 365 * 20},
     };
 }
 

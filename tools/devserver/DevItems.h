@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/struct/UserItem.h"
 #include "native/net/Framing.h"
 
 namespace devserver {
@@ -47,6 +48,9 @@ public:
         int flag = 0;
         int colorLv = 0;
         std::uint32_t deadline = 0;
+        // The whole record of a piece that carries more than the fields
+        // above (wash and legend attributes, gems); the fields above win.
+        std::optional<UserItem> record = std::nullopt;
     };
 
     static constexpr int kPageStacks = 8;

@@ -357,6 +357,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hud->log);
         return numbered(std::move(hud->frames));
     }
+    if (auto growth = growth_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, serverTime()}, equip_, items_)) {
+        log(growth->log);
+        return numbered(std::move(growth->frames));
+    }
     if (auto equip = equip_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(equip->log);
         return numbered(std::move(equip->frames));

@@ -39,6 +39,7 @@
 #include "tools/devserver/DevDecorate.h"
 #include "tools/devserver/DevGodEquip.h"
 #include "tools/devserver/DevEquip.h"
+#include "tools/devserver/DevEquipGrowth.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevDragonSoul.h"
@@ -184,6 +185,7 @@ public:
     // The bags of the roles (tests).
     DevItems& items() { return items_; }
     DevEquip& equip() { return equip_; }
+    DevEquipGrowth& equipGrowth() { return growth_; }
     // The role's hero as the fight has it: HP, bound money, knocked down.
     std::int64_t heroHp(std::int32_t roleId) const;
     std::int64_t heroMoney(std::int32_t roleId) const;
@@ -276,6 +278,7 @@ private:
     DevHud hud_;
     DevGodEquip godEquip_;
     DevEquip equip_;
+    DevEquipGrowth growth_;
     DevHundun hundun_;
     DevFashion fashion_;
     DevItems items_;

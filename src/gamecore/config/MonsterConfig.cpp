@@ -150,6 +150,19 @@ EntitySizeConfig loadSizes() {
             if (id.is_number_integer()) c.onekeyItemIdExcept.push_back(id.get<int>());
         }
     }
+    // Guardian gear item id -> [format string, {attribute type: true, ...}].
+    eachModel(*json, "lingqiTips", [&](int itemId, const nlohmann::json& e) {
+        if (!e.is_array() || e.size() < 2 || !e[0].is_string() || !e[1].is_object()) return false;
+        EntitySizeConfig::LingqiTip tip;
+        tip.format = e[0].get<std::string>();
+        for (const auto& [typeKey, on] : e[1].items()) {
+            const auto type = tablefile::parseKey(typeKey);
+            if (!type) return false;
+            if (!on.is_null() && on != false) tip.types.insert(*type);
+        }
+        c.lingqiTips[itemId] = std::move(tip);
+        return true;
+    });
     if (json->contains("hpBarDelayShowLevel")) {
         if (auto level = tablefile::int32(*json, "hpBarDelayShowLevel")) {
             c.hpBarDelayShowLevel = *level;

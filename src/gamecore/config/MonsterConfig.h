@@ -69,6 +69,14 @@ struct EntitySizeConfig {
     static constexpr int kDefaultEquipShowLv = 80;
     // Item ids that never offer one-key use.
     std::vector<int> onekeyItemIdExcept;
+
+    // Guardian gear attribute lines: item id -> a format string with one
+    // placeholder per shown attribute and the attribute types it shows.
+    struct LingqiTip {
+        std::string format;
+        std::set<int> types;
+    };
+    std::map<int, LingqiTip> lingqiTips;
 };
 
 class MonsterConfig {

@@ -25,6 +25,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/protect/ExpAddWin.h"
 #include "outside/RichTextHelper.h"
 #include "outside/TeamModel.h"
 
@@ -443,6 +444,12 @@ std::shared_ptr<engine::Widget> MainModel::createKillBossBtn(engine::Node* paren
 }
 
 // ---- forwarding and reset ----
+
+void MainModel::updateExp(std::uint64_t exp) {
+    meterExp_ = exp;
+    auto win = std::dynamic_pointer_cast<ExpAddWin>(UIManager::instance().find_window(ExpAddWin::kWindowName));
+    if (win) win->updateExp(exp);
+}
 
 void MainModel::recodeTouchTime() {
     ++touchRecords_;

@@ -146,9 +146,9 @@ public:
     void recodeTouchTime();
     int touchRecords() const { return touchRecords_; }
 
-    // The hero's experience for the experience meter ("ExpAddWin", when
-    // open; the meter comes with its own feature: the value is kept).
-    void updateExp(std::uint64_t exp) { meterExp_ = exp; }
+    // The hero's experience for the experience meter: passed to the open
+    // "ExpAddWin"; the latest value is kept either way.
+    void updateExp(std::uint64_t exp);
     std::optional<std::uint64_t> meterExp() const { return meterExp_; }
 
     // Reset at logout: stops the count-down, forgets the strip state (hero, team flag, open tips) and the HUD
