@@ -1,3 +1,4 @@
+#include <cmath>
 #include "common/utils/StringEx.h"
 
 #include <fmt/format.h>
@@ -68,6 +69,12 @@ stringEX::PathParts stringEX::splitpath(std::string_view path) {
 
 std::string stringEX::numberText(double value) {
     return fmt::format("{:.14g}", value);
+}
+
+std::string stringEX::figureText(double value) {
+    if (!std::isfinite(value)) return "0";
+    if (value == std::floor(value) && std::fabs(value) < 1e15) return fmt::format("{}", static_cast<long long>(value));
+    return fmt::format("{}", value);
 }
 
 std::optional<std::int64_t> stringEX::wholeNumber(std::string_view text) {

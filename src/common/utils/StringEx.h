@@ -29,6 +29,10 @@ public:
     // A number as it is joined into a text without a format: the shortest
     // form with up to 14 significant digits ("1", "0.5", "1e+15").
     static std::string numberText(double value);
+    // A figure as the growth pages write it: a whole number without a
+    // fraction (below 1e15 in size), any other in fmt's shortest form; NaN
+    // and infinities as "0".
+    static std::string figureText(double value);
 
     // A whole decimal number ("42", " -7 ", "+3"), blanks around it allowed;
     // nothing for anything else or a number outside 64 bits.

@@ -7,27 +7,18 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/StringEx.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 
 namespace {
 
 constexpr const char* kOwner = "EquipSuitWin:";
-
-std::string number(double value) {
-    if (!std::isfinite(value)) return "0";
-    if (value == std::floor(value) && std::fabs(value) < 1e15) return fmt::format("{}", static_cast<long long>(value));
-    return fmt::format("{}", value);
-}
-
-std::string attrName(int type) {
-    const auto text = getAttributeTypeText(type);
-    return text ? std::string(*text) : std::string();
-}
 
 }  // namespace
 
@@ -161,10 +152,10 @@ void EquipSuitWin::show(int kind, const Worn& list) {
         auto text = [&panel](const char* name, const std::string& value) {
             if (auto t = std::dynamic_pointer_cast<engine::Text>(panel->seekWidgetByName(name))) t->setString(value);
         };
-        text("text_attr_text", attrName(nameType));
-        text("text_attr_value", "+" + number(before));
-        text("text_next_atrr_value", "+" + number(after.value));
-        text("text_add_attr_value", number(after.value - before));
+        text("text_attr_text", tipstext::attrName(nameType));
+        text("text_attr_value", "+" + stringEX::figureText(before));
+        text("text_next_atrr_value", "+" + stringEX::figureText(after.value));
+        text("text_add_attr_value", stringEX::figureText(after.value - before));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/ResourceHelper.h"
+#include "common/utils/StringEx.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/ui/Button.h"
@@ -25,6 +26,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/equip/model/EquipZhuLingModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 
 namespace {
 
@@ -32,18 +34,6 @@ using Model = EquipZhuLingModel;
 
 std::string n(int i) {
     return std::to_string(i);
-}
-
-// A figure as the page writes it: whole numbers without a fraction.
-std::string number(double value) {
-    if (!std::isfinite(value)) return "0";
-    if (value == std::floor(value) && std::fabs(value) < 1e15) return fmt::format("{}", static_cast<long long>(value));
-    return fmt::format("{}", value);
-}
-
-std::string attrName(int type) {
-    const auto text = getAttributeTypeText(type);
-    return text ? std::string(*text) : std::string();
 }
 
 const Attribute* at(const AttributeList* list, int i) {
@@ -255,20 +245,20 @@ void EquipZhuLingLayer::showAttrRows(const AttributeList* cur, const AttributeLi
         auto name = widget<engine::Text>("Text_attrName" + n(i));
         auto value = widget<engine::Text>("Text_attrValue" + n(i));
         if (c) {
-            name->setString(attrName(c->type));
-            value->setString("+" + number(c->value));
+            name->setString(tipstext::attrName(c->type));
+            value->setString("+" + stringEX::figureText(c->value));
         } else if (x) {
-            name->setString(attrName(x->type));
+            name->setString(tipstext::attrName(x->type));
             value->setString("0");
         } else {
             name->setString("");
             value->setString("");
         }
-        widget<engine::Text>("Text_nextAttrName" + n(i))->setString(x ? attrName(x->type) : std::string());
-        widget<engine::Text>("Text_nextAttrValue" + n(i))->setString(x ? "+" + number(x->value) : std::string());
+        widget<engine::Text>("Text_nextAttrName" + n(i))->setString(x ? tipstext::attrName(x->type) : std::string());
+        widget<engine::Text>("Text_nextAttrValue" + n(i))->setString(x ? "+" + stringEX::figureText(x->value) : std::string());
         const double gain = (x ? x->value : 0.0) - (c ? c->value : 0.0);
         widget("Image_arrow" + n(i))->setVisible(gain > 0);
-        widget<engine::Text>("Text_attrAdd" + n(i))->setString(gain > 0 ? number(gain) : std::string());
+        widget<engine::Text>("Text_attrAdd" + n(i))->setString(gain > 0 ? stringEX::figureText(gain) : std::string());
     }
 }
 

@@ -6,15 +6,15 @@
 #include <fmt/format.h>
 
 #include "common/CommonDefines.h"
+#include "common/utils/StringEx.h"
 #include "gamecore/config/AttributeType.h"
 #include "gamecore/struct/AttrTypes.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 
 namespace godequiptext {
 
 std::string number(double value) {
-    if (!std::isfinite(value)) return "0";
-    if (value == std::floor(value) && std::fabs(value) < 1e15) return fmt::format("{}", static_cast<long long>(value));
-    return fmt::format("{}", value);
+    return stringEX::figureText(value);
 }
 
 std::string signedNumber(double value) {
@@ -32,8 +32,7 @@ std::string wanOrPlain(int type, double value) {
 }
 
 std::string attrName(int type) {
-    const auto text = getAttributeTypeText(type);
-    return text ? std::string(*text) : std::string();
+    return tipstext::attrName(type);
 }
 
 std::string digit(int value) {

@@ -18,6 +18,7 @@
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/swallow/model/SwallowModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ const ItemRow* templateOf(const UserItem& item) {
 int stageOf(const UserItem& item) {
     const ItemRow* row = templateOf(item);
     return row ? EquipStageConfig::getStageByLevel(row->level) : -1;
-}
-
-std::string attrName(int type) {
-    return std::string(getAttributeTypeText(type).value_or(""));
 }
 
 // The legend rows a record shows here: its stars, at most three and at most its entries.
@@ -205,7 +202,7 @@ void SwallowWin::updateUI() {
     for (int i = 1; i <= legendRows(worn); ++i) {
         const auto& attr = worn.legendAttr[i - 1];
         AttrRow& row = rows_[i - 1];
-        row.leftName->setString(attrName(attr.type));
+        row.leftName->setString(tipstext::attrName(attr.type));
         row.leftValue->setString("+" + attr.value.toString());
         row.panel->setVisible(true);
     }
@@ -302,7 +299,7 @@ void SwallowWin::chooseCandidate(const std::shared_ptr<UserItem>& item) {
         AttrRow& line = rows_[k - 1];
         if (k <= stars) {
             const auto& attr = item->legendAttr[k - 1];
-            line.rightName->setString(attrName(attr.type));
+            line.rightName->setString(tipstext::attrName(attr.type));
             line.rightValue->setString("+" + attr.value.toString());
             line.panel->setVisible(true);
         } else {
