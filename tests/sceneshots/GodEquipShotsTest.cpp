@@ -51,18 +51,6 @@ protected:
         }
         ShotWorldTest::TearDown();
     }
-
-    // Hiding the node changes at least `least` pixels of its box in the shot.
-    void expectDrawn(const RgbaImage& shot, const std::shared_ptr<Widget>& node, const std::string& what,
-                     int least = 15) {
-        ASSERT_NE(node, nullptr) << what;
-        const Rect box = node->getWorldBoundingBox();
-        EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << what << " in view";
-        node->setVisible(false);
-        const RgbaImage bare = window.shoot("godequip_without_text", 2);
-        node->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), least) << what << " is drawn";
-    }
 };
 
 TEST_F(GodEquipShots, TheEnchantPageShowsTheWeaponsLevelsAndAttributes) {

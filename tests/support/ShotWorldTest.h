@@ -88,7 +88,7 @@ protected:
     // Hiding the node changes the shot inside its box (a shot without it is
     // written as "without_<suite>_<test>", one file per test: ctest runs the
     // tests of a program side by side).
-    void expectDrawn(const engine::RgbaImage& shot, engine::Node& node, const char* what, int atLeast = 15) {
+    void expectDrawn(const engine::RgbaImage& shot, engine::Node& node, const std::string& what, int atLeast = 15) {
         const engine::Size size = node.getContentSize();
         const engine::Vec2 a = node.convertToWorldSpace({0, 0});
         const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
@@ -100,6 +100,17 @@ protected:
             window.shoot(std::string("without_") + info->test_suite_name() + "_" + info->name(), 2);
         node.setVisible(true);
         EXPECT_GT(changedPixels(shot, bare, box), atLeast) << what << " is drawn";
+    }
+    // The same for a node held by pointer; none fails the test.
+    template <typename N>
+    void expectDrawn(const engine::RgbaImage& shot, N* node, const std::string& what, int atLeast = 15) {
+        ASSERT_NE(node, nullptr) << what;
+        expectDrawn(shot, static_cast<engine::Node&>(*node), what, atLeast);
+    }
+    template <typename N>
+    void expectDrawn(const engine::RgbaImage& shot, const std::shared_ptr<N>& node, const std::string& what,
+                     int atLeast = 15) {
+        expectDrawn(shot, node.get(), what, atLeast);
     }
 
     ShotWindow window;
