@@ -1,5 +1,6 @@
 """The PNG writer of the layout and art scripts under res/ui: an RGBA image
 from a pixel function, written without any image library."""
+import math
 import os
 import struct
 import zlib
@@ -51,4 +52,19 @@ def disc(colour, ring=None):
         if ring and w / 2 - 5 <= d <= w / 2 - 1:
             return ring
         return colour if d <= w / 2 - 1 else (0, 0, 0, 0)
+    return pixel
+
+
+def rounded(w, h, fill, edge, radius=8):
+    """A w x h box with rounded corners: `fill` inside a 2-pixel `edge`;
+    pixel(x, y)."""
+    def pixel(x, y):
+        dx = max(radius - x, 0, x - (w - 1 - radius))
+        dy = max(radius - y, 0, y - (h - 1 - radius))
+        d = math.hypot(dx, dy)
+        if d > radius:
+            return (0, 0, 0, 0)
+        if d > radius - 2 or x < 2 or y < 2 or x > w - 3 or y > h - 3:
+            return edge
+        return fill
     return pixel

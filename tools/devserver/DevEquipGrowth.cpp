@@ -57,19 +57,6 @@ int slotOf(int itemId) {
     return row ? row->type : -1;
 }
 
-// The bag stack as the record the bag pages send.
-UserItem recordOf(const DevItems::Stack& s) {
-    UserItem u = s.record.value_or(UserItem{});
-    if (!s.record) u.holes.assign(4, 0);
-    u.series = s.series;
-    u.itemId = static_cast<std::uint16_t>(s.itemId);
-    u.count = static_cast<std::uint16_t>(s.count);
-    u.flag = static_cast<std::uint8_t>(s.flag);
-    u.colorLv = static_cast<std::uint8_t>(s.colorLv);
-    u.deadline = s.deadline;
-    return u;
-}
-
 DevItems::Stack* stackOf(DevItems& items, std::int32_t roleId, std::int64_t series) {
     auto& bag = items.bagOf(roleId);
     const auto it = std::find_if(bag.begin(), bag.end(), [series](const DevItems::Stack& s) { return s.series == series; });
@@ -168,7 +155,7 @@ native::Frame DevEquipGrowth::giveOne(std::int32_t roleId, int itemId, DevItems&
     DevItems::Stack s{state(roleId).nextSeries++, itemId, 1, 1, row ? row->color : 0};
     bag.push_back(s);
     native::NetPacket p;
-    recordOf(s).write_pack(p);
+    DevItems::recordOf(s).write_pack(p);
     return frame(8, 2, p);
 }
 
@@ -367,7 +354,7 @@ DevEquipGrowth::Answer DevEquipGrowth::wash(native::NetPacket& in, std::int32_t 
     from.erase(from.begin() + (taken - 1));
     s->record->smith_num = static_cast<std::uint8_t>(from.size());
     st.washed = true;
-    return Answer{{itemData(recordOf(*s)), itemData(w->item), byteReply(7, 11, place)},
+    return Answer{{itemData(DevItems::recordOf(*s)), itemData(w->item), byteReply(7, 11, place)},
                   fmt::format("wash of {}: place {} from row {} of {}", wornSeries, place, taken, bagSeries)};
 }
 
@@ -379,7 +366,7 @@ DevEquipGrowth::Answer DevEquipGrowth::washRevert(std::int32_t roleId, DevEquip&
     if (DevItems::Stack* s = stackOf(items, roleId, st.lastWash->bagSeries); s && s->record) {
         s->record->smiths = st.lastWash->bagSmiths;
         s->record->smith_num = st.lastWash->bagSmithNum;
-        a.frames.push_back(itemData(recordOf(*s)));
+        a.frames.push_back(itemData(DevItems::recordOf(*s)));
     }
     w->item.smiths = st.lastWash->smiths;
     w->item.smith_num = st.lastWash->smithNum;
@@ -516,7 +503,7 @@ DevEquipGrowth::Answer DevEquipGrowth::renew(native::NetPacket& in, const Asker&
     if (DevItems::Stack* s = stackOf(items, asker.roleId, series); s && EquipConfig::isLingqiId(s->itemId)) {
         s->deadline = extend(s->deadline, s->itemId);
         if (s->record) s->record->deadline = s->deadline;
-        return Answer{{itemData(recordOf(*s))}, fmt::format("guardian gear {} renewed to {}", series, s->deadline)};
+        return Answer{{itemData(DevItems::recordOf(*s))}, fmt::format("guardian gear {} renewed to {}", series, s->deadline)};
     }
     if (DevEquip::Worn* w = wornOf(equip, asker.roleId, series); w && EquipConfig::isLingqiId(w->item.itemId)) {
         w->item.deadline = extend(w->item.deadline, w->item.itemId);

@@ -27,17 +27,7 @@ native::NetPacket reader(const native::Frame& f) {
     return native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
 }
 
-void writeStack(native::NetPacket& out, const DevItems::Stack& s) {
-    UserItem u = s.record.value_or(UserItem{});
-    u.series = s.series;
-    u.itemId = static_cast<std::uint16_t>(s.itemId);
-    u.count = static_cast<std::uint16_t>(s.count);
-    u.flag = static_cast<std::uint8_t>(s.flag);
-    u.colorLv = static_cast<std::uint8_t>(s.colorLv);
-    u.deadline = s.deadline;
-    if (!s.record) u.holes.assign(4, 0);
-    u.write_pack(out);
-}
+void writeStack(native::NetPacket& out, const DevItems::Stack& s) { DevItems::recordOf(s).write_pack(out); }
 
 // (8, 3): the stack's new count.
 native::Frame countFrame(const DevItems::Stack& s) {
@@ -96,6 +86,18 @@ std::vector<DevItems::Stack> startingBag() {
 }
 
 }  // namespace
+
+UserItem DevItems::recordOf(const Stack& s) {
+    UserItem u = s.record.value_or(UserItem{});
+    u.series = s.series;
+    u.itemId = static_cast<std::uint16_t>(s.itemId);
+    u.count = static_cast<std::uint16_t>(s.count);
+    u.flag = static_cast<std::uint8_t>(s.flag);
+    u.colorLv = static_cast<std::uint8_t>(s.colorLv);
+    u.deadline = s.deadline;
+    if (!s.record) u.holes.assign(4, 0);
+    return u;
+}
 
 DevItems::Bag& DevItems::bag(std::int32_t roleId) {
     auto [it, fresh] = bags_.try_emplace(roleId);

@@ -53,6 +53,9 @@ public:
         std::optional<UserItem> record = std::nullopt;
     };
 
+    // The stack as the item record the bag messages carry.
+    static UserItem recordOf(const Stack& s);
+
     static constexpr int kPageStacks = 8;
     static constexpr int kOpenCells = 40;
 

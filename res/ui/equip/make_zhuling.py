@@ -7,7 +7,6 @@ Run from anywhere:
 
     python3 res/ui/equip/make_zhuling.py
 """
-import math
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
@@ -110,22 +109,9 @@ def png(name, w, h, pixel):
     pngart.write(os.path.join(HERE, name), w, h, pixel)
 
 
-def rounded(w, h, fill, edge, radius=8):
-    def pixel(x, y):
-        dx = max(radius - x, 0, x - (w - 1 - radius))
-        dy = max(radius - y, 0, y - (h - 1 - radius))
-        d = math.hypot(dx, dy)
-        if d > radius:
-            return (0, 0, 0, 0)
-        if d > radius - 2 or x < 2 or y < 2 or x > w - 3 or y > h - 3:
-            return edge
-        return fill
-    return pixel
-
-
 def cross_banner(w, h):
     """A red banner with a pale cross on its left: the failed cast."""
-    base = rounded(w, h, (150, 36, 30, 230), (255, 190, 120, 255), 14)
+    base = pngart.rounded(w, h, (150, 36, 30, 230), (255, 190, 120, 255), 14)
     cx, cy, r = h / 2.0 + 6, h / 2.0, h * 0.28
 
     def pixel(x, y):
@@ -141,7 +127,7 @@ def cross_banner(w, h):
 
 def title(w, h, fill, edge):
     """A title plate with a diamond on each side."""
-    base = rounded(w, h, fill, edge, 12)
+    base = pngart.rounded(w, h, fill, edge, 12)
 
     def pixel(x, y):
         for cx in (22, w - 23):
@@ -174,11 +160,11 @@ def right_arrow(w, h, colour):
 
 
 def images():
-    png("zhuling_bg.png", 640, 540, rounded(640, 540, (40, 32, 24, 235), (110, 86, 56, 255), 16))
+    png("zhuling_bg.png", 640, 540, pngart.rounded(640, 540, (40, 32, 24, 235), (110, 86, 56, 255), 16))
     png("zhuling_up.png", 20, 24, up_arrow(20, 24, (90, 220, 100, 255)))
     png("zhuling_next.png", 48, 36, right_arrow(48, 36, (240, 200, 90, 255)))
     png("zhuling_fail.png", 260, 80, cross_banner(260, 80))
-    png("jinglian_row.png", 620, 86, rounded(620, 86, (56, 44, 32, 230), (120, 96, 64, 255), 10))
+    png("jinglian_row.png", 620, 86, pngart.rounded(620, 86, (56, 44, 32, 230), (120, 96, 64, 255), 10))
     png("zhuling.png", 200, 50, title(200, 50, (90, 40, 120, 255), (230, 190, 255, 255)))
     png("jinglian.png", 200, 50, title(200, 50, (40, 80, 120, 255), (190, 225, 255, 255)))
 

@@ -181,19 +181,6 @@ def png(name, w, h, pixel, folder=HERE):
     pngart.write(os.path.join(folder, name), w, h, pixel)
 
 
-def rounded(w, h, fill, edge, radius=8):
-    def pixel(x, y):
-        dx = max(radius - x, 0, x - (w - 1 - radius))
-        dy = max(radius - y, 0, y - (h - 1 - radius))
-        d = math.hypot(dx, dy)
-        if d > radius:
-            return (0, 0, 0, 0)
-        if d > radius - 2 or x < 2 or y < 2 or x > w - 3 or y > h - 3:
-            return edge
-        return fill
-    return pixel
-
-
 def ring(size, inner, colour):
     c = (size - 1) / 2.0
 
@@ -229,10 +216,10 @@ def disc(size, colour):
 
 
 def images():
-    png("tab_on.png", 140, 52, rounded(140, 52, (196, 150, 70, 255), (255, 226, 150, 255)))
-    png("tab_off.png", 140, 52, rounded(140, 52, (92, 70, 44, 255), (150, 120, 80, 255)))
-    png("item_bg.png", 260, 96, rounded(260, 96, (226, 212, 182, 255), (150, 120, 80, 255)))
-    png("item_select.png", 260, 96, rounded(260, 96, (0, 0, 0, 0), (255, 210, 90, 255), 10))
+    png("tab_on.png", 140, 52, pngart.rounded(140, 52, (196, 150, 70, 255), (255, 226, 150, 255)))
+    png("tab_off.png", 140, 52, pngart.rounded(140, 52, (92, 70, 44, 255), (150, 120, 80, 255)))
+    png("item_bg.png", 260, 96, pngart.rounded(260, 96, (226, 212, 182, 255), (150, 120, 80, 255)))
+    png("item_select.png", 260, 96, pngart.rounded(260, 96, (0, 0, 0, 0), (255, 210, 90, 255), 10))
     png("bar.png", 160, 160, ring(160, 64, (90, 200, 255, 255)))
     png("loading.png", 240, 240, ring(240, 100, (240, 160, 60, 255)))
     png("bar_bg.png", 160, 160, ring(160, 64, (50, 60, 70, 255)))
@@ -241,15 +228,15 @@ def images():
     png("rongHunBg4.png", 34, 34, disc(34, (90, 80, 70, 255)))
     png("marker.png", 40, 40, ring(40, 14, (255, 255, 255, 255)))
     png("hole.png", 74, 74, ring(74, 30, (150, 120, 200, 255)))
-    png("max.png", 160, 60, rounded(160, 60, (160, 40, 40, 255), (255, 200, 120, 255)))
+    png("max.png", 160, 60, pngart.rounded(160, 60, (160, 40, 40, 255), (255, 200, 120, 255)))
     for band in range(11):
         hue = (100 + band * 14, 80 + band * 12, 200 - band * 14, 255)
         png("pingzhi_%d.png" % band, 60, 60, disc(60, hue))
     for level in range(10):
         png("stone%d.png" % level, 110, 110, ring(110, 40 - 4 * level, (120 + 12 * level, 90, 220 - 10 * level, 255)))
-    png("huancaiBg0.png", 240, 420, rounded(240, 420, (40, 48, 70, 255), (90, 100, 140, 255), 12), ASYNC)
-    png("huancaiBg1.png", 240, 420, rounded(240, 420, (70, 44, 80, 255), (160, 110, 170, 255), 12), ASYNC)
-    png("XuanJingBg.png", 390, 270, rounded(390, 270, (34, 30, 52, 255), (34, 30, 52, 255), 4), ASYNC)
+    png("huancaiBg0.png", 240, 420, pngart.rounded(240, 420, (40, 48, 70, 255), (90, 100, 140, 255), 12), ASYNC)
+    png("huancaiBg1.png", 240, 420, pngart.rounded(240, 420, (70, 44, 80, 255), (160, 110, 170, 255), 12), ASYNC)
+    png("XuanJingBg.png", 390, 270, pngart.rounded(390, 270, (34, 30, 52, 255), (34, 30, 52, 255), 4), ASYNC)
     png("XJBottom.png", 360, 360, ring(360, 150, (70, 60, 110, 255)), ASYNC)
     png("stars.png", 26, 26, star(26, (255, 210, 60, 255)), STARS)
     png("starsGrey.png", 26, 26, star(26, (90, 90, 90, 255)), STARS)

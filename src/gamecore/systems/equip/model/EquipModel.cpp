@@ -23,7 +23,6 @@
 #include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
-#include "gamecore/systems/equip/view/EquipWashView.h"
 #include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
@@ -283,7 +282,7 @@ void EquipModel::onTupoResult(std::int64_t series) {
 
 void EquipModel::doResultWash(int place) {
     auto win = UIManager::instance().find_window(kWashWin);
-    if (auto* wash = dynamic_cast<EquipWashView*>(win.get())) wash->doWashSuccess(place);
+    if (auto* wash = dynamic_cast<EquipWashWin*>(win.get())) wash->doWashSuccess(place);
     ItemModel::instance().updateBagWindow();
 }
 
@@ -323,7 +322,7 @@ void EquipModel::onFirstTime(int sysId, int flag) {
     if (!*isFirstI_) return;
     auto win = UIManager::instance().find_window(kWashWin);
     if (!win) return;
-    if (auto* wash = dynamic_cast<EquipWashView*>(win.get())) wash->doGuide();
+    if (auto* wash = dynamic_cast<EquipWashWin*>(win.get())) wash->doGuide();
     EventSystem::instance().postEvent("equipWash", 1);
 }
 

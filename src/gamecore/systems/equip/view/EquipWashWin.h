@@ -23,7 +23,6 @@
 #include "common/ui/GUIWindow.h"
 #include "gamecore/instruction/InstructionHost.h"
 #include "gamecore/struct/UserItem.h"
-#include "gamecore/systems/equip/view/EquipWashView.h"
 
 namespace engine {
 class Button;
@@ -33,7 +32,7 @@ class Widget;
 }  // namespace engine
 class BagSlot;
 
-class EquipWashWin : public GUIWindow, public EquipWashView, public InstructionWashHost, public InstructionRoutineHost {
+class EquipWashWin : public GUIWindow, public InstructionWashHost, public InstructionRoutineHost {
 public:
     static constexpr const char* kWindowName = "equipWashWin";
     static constexpr const char* kLayout = "equip/equipWashWin";
@@ -65,9 +64,9 @@ public:
     void onSelectAttrChangeRight(int row);
     void onWashClick();
 
-    // EquipWashView
-    void doWashSuccess(int index) override;
-    void doGuide() override;
+    // The equipment model's calls: the result of a wash, the first-wash guide.
+    void doWashSuccess(int index);
+    void doGuide();
     // InstructionWashHost: point 1 the right side, 2 the left; none before doGuide.
     std::optional<engine::Vec2> getGuidePos(int n) const override;
     // InstructionRoutineHost: "clickInstructionLeftCheckItem" picks the last
