@@ -1,5 +1,16 @@
 # Shared build settings for the project's own targets.
 
+# Compiler cache (Debian's ccache): a source compiled before, in this clone or
+# in another one on the same machine, comes from the cache. Paths are hashed
+# relative to the source folder so that clones in different folders share it.
+find_program(RPG_CCACHE ccache)
+if(RPG_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(rpg_ccache_launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}
+    CCACHE_NOHASHDIR=1 ${RPG_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${rpg_ccache_launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${rpg_ccache_launcher})
+endif()
+
 # Warnings of our own code are errors; third-party headers come in as SYSTEM.
 function(rpg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
