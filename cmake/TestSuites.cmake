@@ -25,13 +25,15 @@ function(rpg_add_test_suites target)
   # The properties go to the listing script as one argument; ';' and '|' are
   # kept apart so that a property whose value is a list survives.
   string(REPLACE ";" "|" props "LABELS;${target};${arg_PROPERTIES}")
-  add_custom_command(TARGET ${target} POST_BUILD
+  add_custom_command(OUTPUT ${tests_file}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
       ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DNAME=${target}
         -DWORKING_DIRECTORY=${arg_WORKING_DIRECTORY} -DOUTPUT=${tests_file}
         "-DPROPERTIES=${props}" -P ${RPG_TEST_SUITES_SCRIPT}
+    DEPENDS ${target} ${RPG_TEST_SUITES_SCRIPT}
     COMMENT "Listing the test suites of ${target}"
     VERBATIM)
+  add_custom_target(${target}_suites ALL DEPENDS ${tests_file})
   set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_include.cmake)
   file(WRITE ${include_file}
     "if(EXISTS \"${tests_file}\")\n"
