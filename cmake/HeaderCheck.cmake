@@ -27,12 +27,7 @@ function(rpg_header_check)
     list(APPEND checks ${check})
   endforeach()
   # Checks of headers since moved or removed.
-  file(GLOB_RECURSE old_checks ${out_dir}/*.cpp)
-  foreach(old ${old_checks})
-    if(NOT old IN_LIST checks)
-      file(REMOVE ${old})
-    endif()
-  endforeach()
+  rpg_remove_stale_files(${out_dir} ${checks})
 
   add_library(rpg_header_check OBJECT EXCLUDE_FROM_ALL ${checks})
   # The includes that the headers' own libraries give their users and

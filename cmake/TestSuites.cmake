@@ -1,6 +1,7 @@
 # CTest registration of a GoogleTest program, one CTest test per test suite
 # (every case of one TEST/TEST_F/TEST_P group runs in one process), named
-# "<program>:<suite>" and labelled with the program's name.
+# "<program>:<suite>", labelled with the program's name and given at most two
+# minutes.
 #
 # A sanitized test program takes about half a second of CPU to start (the
 # dynamic loader relocates the game library, the sanitizers map their
@@ -24,7 +25,9 @@ function(rpg_add_test_suites target)
   set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
   # The properties go to the listing script as one argument; ';' and '|' are
   # kept apart so that a property whose value is a list survives.
-  string(REPLACE ";" "|" props "LABELS;${target};${arg_PROPERTIES}")
+  # No suite may hold the run for more than two minutes: one that grows past
+  # that fails and is to be split (the dev preset allows other tests ten).
+  string(REPLACE ";" "|" props "LABELS;${target};TIMEOUT;120;${arg_PROPERTIES}")
   add_custom_command(OUTPUT ${tests_file}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
       ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DNAME=${target}

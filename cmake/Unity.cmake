@@ -123,12 +123,7 @@ function(rpg_unity target)
   endforeach()
 
   # Batch files of sources since moved or removed would only confuse a reader.
-  file(GLOB old_files ${out_dir}/*.cpp)
-  foreach(old ${old_files})
-    if(NOT old IN_LIST unity_files)
-      file(REMOVE ${old})
-    endif()
-  endforeach()
+  rpg_remove_stale_files(${out_dir} ${unity_files})
 
   # GCC does not warn of a class with a member of an anonymous namespace's
   # type in the file it compiles, only in files that file includes, and a
@@ -257,4 +252,15 @@ function(_rpg_unity_write out_dir batch out_var)
   set(file ${out_dir}/${name}.cpp)
   file(CONFIGURE OUTPUT ${file} CONTENT "${text}" @ONLY)
   set(${out_var} ${file} PARENT_SCOPE)
+endfunction()
+
+# Removes the generated .cpp files below `dir` that are not among the given
+# ones (what a moved or deleted source left behind).
+function(rpg_remove_stale_files dir)
+  file(GLOB_RECURSE found ${dir}/*.cpp)
+  foreach(old ${found})
+    if(NOT old IN_LIST ARGN)
+      file(REMOVE ${old})
+    endif()
+  endforeach()
 endfunction()
