@@ -165,6 +165,23 @@ TEST_F(ConsoleWindows, EachRefusalIsOneLineAndOpensNothing) {
     }
 }
 
+// A developer may open any window in any state: each answers one line and
+// the client goes on, at the login screen and in the scene with a hero.
+TEST_F(ConsoleWindows, EveryRegisteredWindowOpensAndClosesWithoutHarm) {
+    for (const bool inScene : {false, true}) {
+        SCOPED_TRACE(inScene ? "in the scene" : "at the login screen");
+        if (inScene) enterScene();
+        for (const std::string& name : ui().registeredNames()) {
+            SCOPED_TRACE(name);
+            const std::string answer = ask("open " + name);
+            EXPECT_TRUE(answer.starts_with("opened " + name) || answer.starts_with("refused: ")) << answer;
+            step(2);
+            ask("close " + name);
+            step(1);
+        }
+    }
+}
+
 TEST_F(ConsoleWindows, AShotTakesAPlainPngNameAndNeedsAWindow) {
     for (const char* name : {"../up.png", "a/b.png", "/tmp/x.png", "x.txt", ".png", ".hidden.png", "x..png",
                              "空格 x.png", "x.png/..", "x.PNG"}) {
