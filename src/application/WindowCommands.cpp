@@ -83,16 +83,17 @@ std::string WindowCommands::open(const std::string& text) {
         param = paramText;
     }
 
-    if (const auto lock = MenuItemWin::lockOf(name)) return refused(fmt::format("{} is locked: {}", name, *lock));
-
     // A parameter is read when the window is built: an open window is built afresh.
     if (param.has_value() && ui.find_window(name)) ui.hide_window(name);
     if (!ui.showWindow(name, std::move(param))) return refused(fmt::format("{} could not be opened (see the log)", name));
     if (!ui.find_window(name)) return refused(fmt::format("{} closed itself as it opened (see the log)", name));
+    std::string answer = "opened " + name;
     if (!paramText.empty() && taken.kind == WindowTextParam::Kind::None) {
-        return fmt::format("opened {} (it takes no parameter: the text is not used)", name);
+        answer += " (it takes no parameter: the text is not used)";
     }
-    return "opened " + name;
+    // The console opens what a player could not yet: it says so.
+    if (const auto lock = MenuItemWin::lockOf(name)) answer += fmt::format(" (its menu entry is locked: {})", *lock);
+    return answer;
 }
 
 std::string WindowCommands::close(const std::string& text) {

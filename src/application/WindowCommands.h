@@ -8,9 +8,11 @@
 //   window opened already is opened afresh when a text is given, so the new
 //   parameter takes effect. One refusal, beginning "refused:", otherwise: no
 //   window of that name, a parameter the window cannot open without (or one
-//   that no text can give), a text that is not the number asked for, a
-//   system-menu entry still locked for the hero (its lock, as the menu's
-//   notice says it), or a window that could not be built (see the log).
+//   that no text can give), a text that is not the number asked for, or the
+//   window manager's refusal: a window that could not be built or closed
+//   itself as it opened (the log says why). A window whose system-menu entry
+//   is still locked for the hero opens all the same; the answer adds the
+//   lock as the menu's notice says it.
 // - `close <name>`: closes the open window ("closed <name>").
 // - `shot <name.png>`: writes the next frame drawn into the folder "shots"
 //   of the data directory and answers with the file's path once it is

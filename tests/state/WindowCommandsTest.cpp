@@ -131,6 +131,15 @@ TEST_F(ConsoleWindows, TheTextBecomesTheParameterOfAWindowThatTakesOne) {
     EXPECT_EQ(ask("open pauseWin 3"), "opened pauseWin (it takes no parameter: the text is not used)");
 }
 
+TEST_F(ConsoleWindows, AWindowOfALockedMenuEntryOpensAndTheAnswerSaysSo) {
+    // No hero yet: every gated entry of the system menu is locked; the
+    // skill entry opens at the level of its feature row.
+    EXPECT_EQ(ask("open skillWin"), "opened skillWin (its menu entry is locked: 128级开启)");
+    EXPECT_NE(ui().find_window("skillWin"), nullptr);
+    // The bag entry has no gate.
+    EXPECT_EQ(ask("open bagWin"), "opened bagWin");
+}
+
 TEST_F(ConsoleWindows, EachRefusalIsOneLineAndOpensNothing) {
     // A window whose layout is missing cannot be built.
     ui().registerWindow<StandInWin>("brokenWin", "no/such/layout");
@@ -144,8 +153,6 @@ TEST_F(ConsoleWindows, EachRefusalIsOneLineAndOpensNothing) {
         {"open itemTipsWin zwei", "refused: itemTipsWin takes a whole number: the item id"},
         {"open itemTipsWin 22x", "refused: itemTipsWin takes a whole number: the item id"},
         {"open ProtectPayWin 7", "refused: ProtectPayWin needs a parameter that no text gives: the guardian gear record"},
-        // No hero yet: the system menu's skill entry is locked.
-        {"open skillWin", "refused: skillWin is locked: "},
         {"open brokenWin", "refused: brokenWin could not be opened (see the log)"},
         {"close noSuchWin", "refused: no window is registered as noSuchWin"},
         {"open", "usage: open <name> [text]"},
