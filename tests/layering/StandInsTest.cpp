@@ -2,8 +2,6 @@
 // the tree, and on a small tree that shows each disagreement caught.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,16 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void writeFile(const fs::path& path, const std::string& text) {
+// A file of the small tree, with its folders.
+void put(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
-    std::ofstream(path) << text;
+    nativetest::writeAll(path.string(), text);
 }
 
 std::vector<std::string> problemsOf(const fs::path& root, const std::string& doc) {
@@ -38,7 +30,7 @@ std::vector<std::string> problemsOf(const fs::path& root, const std::string& doc
 TEST(StandIns, TheMarkersAndTheInventoryAgree) {
     const fs::path root = fs::current_path();
     ASSERT_TRUE(fs::is_regular_file(root / "docs/stand-ins.md")) << "the tests run from the project root";
-    const std::string doc = readFile(root / "docs/stand-ins.md");
+    const std::string doc = nativetest::readAll((root / "docs/stand-ins.md").string());
     EXPECT_GT(standins::rowsOf(doc).entries.size(), 100u) << "the table was not read";
     for (const auto& p : problemsOf(root, doc)) ADD_FAILURE() << p;
 }
@@ -47,12 +39,12 @@ TEST(StandIns, EachDisagreementIsNamedWithItsPlace) {
     nativetest::TempDir dir;
     const fs::path root = dir.path();
     const std::string head = "// A stand-in.\n";
-    writeFile(root / "src/gamecore/systems/a/AModel.h", head + "// stand-in: 28\n#pragma once\n");
-    writeFile(root / "src/outside/BModel.h", head + "// stand-in: outside\n#pragma once\n");
-    writeFile(root / "src/gamecore/systems/c/CModel.h", head + "// stand-in: 23\n#pragma once\n");
-    writeFile(root / "src/outside/Built.h", "// Built.\n#pragma once\n");
-    writeFile(root / "src/outside/Twice.h", "// stand-in: outside\n// stand-in: outside\n#pragma once\n");
-    writeFile(root / "src/outside/Odd.h", "// stand-in: later\n#pragma once\n");
+    put(root / "src/gamecore/systems/a/AModel.h", head + "// stand-in: 28\n#pragma once\n");
+    put(root / "src/outside/BModel.h", head + "// stand-in: outside\n#pragma once\n");
+    put(root / "src/gamecore/systems/c/CModel.h", head + "// stand-in: 23\n#pragma once\n");
+    put(root / "src/outside/Built.h", "// Built.\n#pragma once\n");
+    put(root / "src/outside/Twice.h", "// stand-in: outside\n// stand-in: outside\n#pragma once\n");
+    put(root / "src/outside/Odd.h", "// stand-in: later\n#pragma once\n");
     const std::string doc =
         "# Stand-ins\n"
         "| file | classes | completed by | today |\n"
