@@ -45,8 +45,7 @@ std::optional<int> wholeNumber(const std::string& text) {
 
 void WindowCommands::addTo(native::DevConsole& console) {
     console.addCommand("windows", "the registered window names", &WindowCommands::windows);
-    console.addCommand("open", "open <name> [text]: shows a window (the text is its parameter)",
-                       &WindowCommands::open);
+    console.addCommand("open", "open <name> [text]: shows a window (the text is its parameter)", &WindowCommands::open);
     console.addCommand("close", "close <name>: closes a window", &WindowCommands::close);
     console.addDeferredCommand("shot", "shot <name.png>: the next frame into the data folder's shots",
                                &WindowCommands::shot);
@@ -85,7 +84,8 @@ std::string WindowCommands::open(const std::string& text) {
 
     // A parameter is read when the window is built: an open window is built afresh.
     if (param.has_value() && ui.find_window(name)) ui.hide_window(name);
-    if (!ui.showWindow(name, std::move(param))) return refused(fmt::format("{} could not be opened (see the log)", name));
+    if (!ui.showWindow(name, std::move(param)))
+        return refused(fmt::format("{} could not be opened (see the log)", name));
     if (!ui.find_window(name)) return refused(fmt::format("{} closed itself as it opened (see the log)", name));
     std::string answer = "opened " + name;
     if (!paramText.empty() && taken.kind == WindowTextParam::Kind::None) {

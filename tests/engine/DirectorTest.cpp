@@ -226,7 +226,8 @@ TEST_F(DirectorTest, AFrameRequestIsWrittenAfterTheNextFrameIsDrawnAndAnsweredOn
     director().writeNextFrame("a.png", [&](bool ok) {
         answers.push_back(std::string("a ") + (ok ? "written" : "failed"));
         // Asked from an answer: the frame after.
-        director().writeNextFrame("b.png", [&](bool ok2) { answers.push_back(std::string("b ") + (ok2 ? "written" : "failed")); });
+        director().writeNextFrame(
+            "b.png", [&](bool ok2) { answers.push_back(std::string("b ") + (ok2 ? "written" : "failed")); });
     });
     EXPECT_TRUE(writes.empty()) << "nothing before a frame";
     step(1);
@@ -245,7 +246,8 @@ TEST_F(DirectorTest, AFrameRequestIsWrittenAfterTheNextFrameIsDrawnAndAnsweredOn
     EXPECT_TRUE(director().canWriteFrames());
     director().clearFrameWriter(&owner);
     EXPECT_FALSE(director().canWriteFrames());
-    director().writeNextFrame("c.png", [&](bool ok) { answers.push_back(std::string("c ") + (ok ? "written" : "failed")); });
+    director().writeNextFrame("c.png",
+                              [&](bool ok) { answers.push_back(std::string("c ") + (ok ? "written" : "failed")); });
     step(1);
     EXPECT_EQ(answers.back(), "c failed");
     EXPECT_EQ(writes.size(), 2u);

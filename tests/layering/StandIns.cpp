@@ -56,8 +56,9 @@ Found markersUnder(const fs::path& root) {
             std::smatch m;
             const std::string text = trim(line);
             if (!std::regex_match(text, m, kMarker)) {
-                found.problems.push_back("src/" + header + ":" + std::to_string(number) +
-                                         ": a marker is \"// stand-in: <number>\" or \"// stand-in: outside\": " + text);
+                found.problems.push_back(
+                    "src/" + header + ":" + std::to_string(number) +
+                    ": a marker is \"// stand-in: <number>\" or \"// stand-in: outside\": " + text);
                 continue;
             }
             if (++seen > 1) {
@@ -86,8 +87,8 @@ Found rowsOf(const std::string& markdown) {
             continue;
         }
         if (const auto [it, fresh] = rowOf.emplace(cells[0], number); !fresh) {
-            found.problems.push_back(where + cells[0] + " is listed again (first on line " + std::to_string(it->second) +
-                                     ")");
+            found.problems.push_back(where + cells[0] + " is listed again (first on line " +
+                                     std::to_string(it->second) + ")");
             continue;
         }
         found.entries.push_back({cells[0], m[1].str(), number});

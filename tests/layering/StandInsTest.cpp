@@ -50,12 +50,12 @@ TEST(StandIns, EachDisagreementIsNamedWithItsPlace) {
         "| file | classes | completed by | today |\n"
         "|---|---|---|---|\n"
         "| gamecore/systems/a/AModel.h | `AModel` | 28 Small growth systems | records |\n"  // line 4: agrees
-        "| gamecore/systems/c/CModel.h | `CModel` | 24 Arenas | records |\n"              // line 5: other subsystem
+        "| gamecore/systems/c/CModel.h | `CModel` | 24 Arenas | records |\n"                // line 5: other subsystem
         "| outside/Built.h | `Built` | outside | nothing |\n"                               // line 6: no marker
         "| outside/Twice.h | `Twice` | outside | nothing |\n"                               // line 7
         "| outside/Gone.h | `Gone` | outside | nothing |\n"                                 // line 8: no such header
         "| outside/Gone.h | `Gone` | outside | nothing |\n"                                 // line 9: again
-        "| outside/Nameless.h | `Nameless` | soon | nothing |\n";                            // line 10
+        "| outside/Nameless.h | `Nameless` | soon | nothing |\n";                           // line 10
     const std::vector<std::string> expected = {
         "src/outside/Odd.h:1: a marker is \"// stand-in: <number>\" or \"// stand-in: outside\": // stand-in: later",
         "src/outside/Twice.h:2: a second marker",

@@ -80,8 +80,8 @@ TEST_F(ConsoleWindows, EveryWindowIsRegisteredFromStartUpOn) {
     ASSERT_GT(declared.size(), 50u) << "the headers were not found: the tests run from the source root";
     for (const std::string& name : declared) EXPECT_TRUE(ui().isRegistered(name)) << "declared: " << name;
     // The windows that only tests had opened before.
-    for (const char* name : {"pauseWin", "confirmWin", "sellItemWin", "getMaterialWin", "itemTipsWin",
-                             "normalDialog", "purchaseWin", "buyStrengthWin", "bagWin", "skillWin"}) {
+    for (const char* name : {"pauseWin", "confirmWin", "sellItemWin", "getMaterialWin", "itemTipsWin", "normalDialog",
+                             "purchaseWin", "buyStrengthWin", "bagWin", "skillWin"}) {
         EXPECT_TRUE(ui().isRegistered(name)) << name;
     }
 }
@@ -124,7 +124,8 @@ TEST_F(ConsoleWindows, TheTextBecomesTheParameterOfAWindowThatTakesOne) {
     auto tip = std::dynamic_pointer_cast<ItemTipsWin>(ui().find_window("itemTipsWin"));
     ASSERT_NE(tip, nullptr);
     ASSERT_NE(tip->tipPanel(), nullptr);
-    auto name = std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(tip->tipPanel().get(), "itemName"));
+    auto name =
+        std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(tip->tipPanel().get(), "itemName"));
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->getString(), "三彩宝石");
 
@@ -152,7 +153,8 @@ TEST_F(ConsoleWindows, EachRefusalIsOneLineAndOpensNothing) {
         {"open itemTipsWin", "refused: itemTipsWin needs a parameter: the item id"},
         {"open itemTipsWin zwei", "refused: itemTipsWin takes a whole number: the item id"},
         {"open itemTipsWin 22x", "refused: itemTipsWin takes a whole number: the item id"},
-        {"open ProtectPayWin 7", "refused: ProtectPayWin needs a parameter that no text gives: the guardian gear record"},
+        {"open ProtectPayWin 7",
+         "refused: ProtectPayWin needs a parameter that no text gives: the guardian gear record"},
         {"open brokenWin", "refused: brokenWin could not be opened (see the log)"},
         {"close noSuchWin", "refused: no window is registered as noSuchWin"},
         {"open", "usage: open <name> [text]"},

@@ -176,12 +176,12 @@ void registerStartWindows() {
     // The system menu, which gives every entry without a window of its own a
     // stand-in, and the stand-ins of the models' windows.
     MenuItemWin::registerWindow();
-    for (const char* name : {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
-                             FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
-                             GossipCardWinView::kWindowName,
-                             pkModel::kWindowName, jingyanlunmodel::kWindowName, JinjieFubenModel::kWindowName,
-                             LiudaolunhuiModel::kWindowName, MallModel::kWindowName, RankModel::kWindowName,
-                             ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
+    for (const char* name :
+         {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
+          FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
+          GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
+          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, MallModel::kWindowName, RankModel::kWindowName,
+          ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }
 }
