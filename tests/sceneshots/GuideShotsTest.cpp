@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/backend/sdl/ImageFile.h"
@@ -28,6 +29,7 @@
 #include "gamecore/instruction/InstructionConfig.h"
 #include "gamecore/instruction/InstructionNPCTalk.h"
 #include "gamecore/model/GameModel.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "outside/GUIRichText.h"
 #include "tests/sceneshots/VillageHud.h"
@@ -39,16 +41,16 @@ namespace {
 
 using namespace engine;
 using testsupport::inkMask;
-using testsupport::maskAgreement;
 using testsupport::windowBox;
 
 constexpr const char* kAutoFightTip = "点击此处自动打怪模式";
 // The light panel the references are drawn on, like the bubbles' paper.
 const Color3B kPaper{236, 230, 214};
 
-// The dark text of the guide's bubbles on their light paper.
+// The text of the guide's bubbles on their light paper, dark or coloured:
+// any pixel with a strong channel missing.
 bool darkInk(int r, int g, int b) {
-    return std::max({r, g, b}) < 120;
+    return std::min({r, g, b}) < 100;
 }
 
 const RichElementText* firstText(const RichText& rich) {
@@ -77,6 +79,14 @@ protected:
     // shown text's font size and colour, its width), on a paper panel at a
     // free place of the screen, on the same fraction of a pixel.
     std::shared_ptr<RichText> reference(const Widget& shown, const std::string& expected, Vec2 at) {
+        return referenceOfMarkup(shown, expected, at);
+    }
+    // The same from the talk's own markup (colours and faces), read as the
+    // talk bubbles read it.
+    std::shared_ptr<RichText> talkReference(const Widget& shown, const std::string& talk, Vec2 at) {
+        return referenceOfMarkup(shown, ChatModel::AnalyzeInfo(talk), at);
+    }
+    std::shared_ptr<RichText> referenceOfMarkup(const Widget& shown, const std::string& expected, Vec2 at) {
         const auto* rich = dynamic_cast<const RichText*>(&shown);
         EXPECT_NE(rich, nullptr) << "a rich text";
         const RichElementText* style = rich ? firstText(*rich) : nullptr;
@@ -101,15 +111,36 @@ protected:
 
     // The shown text reads the expected string: its ink agrees with the
     // reference's pixel for pixel (a changed string moves the glyphs).
-    void expectReads(const RgbaImage& shot, const Widget& shown, const RichText& copy, const std::string& what) {
+    // With `width`, only that much of the line from its left edge is compared
+    // (what follows, a face, is no text).
+    void expectReads(const RgbaImage& shot, const Widget& shown, const RichText& copy, const std::string& what,
+                     std::optional<float> width = std::nullopt) {
         SCOPED_TRACE(what);
-        const Rect box = windowBox(shown);
-        const Rect refBox = windowBox(copy);
+        Rect box = windowBox(shown);
+        Rect refBox = windowBox(copy);
+        if (width) {
+            box.size = {std::ceil(*width), refBox.size.height};
+            refBox.size = box.size;
+        }
+        // A line may run past the screen's edge: what is on the screen is compared.
+        const float onScreen = std::min(box.size.width, static_cast<float>(shot.width) - box.origin.x);
+        if (onScreen < box.size.width) {
+            box.size.width = onScreen;
+            refBox.size.width = onScreen;
+        }
         EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "in view";
         ASSERT_EQ(box.size, refBox.size) << "laid out as the expected string";
         const auto drawn = inkMask(shot, box, darkInk);
         EXPECT_GT(std::count(drawn.begin(), drawn.end(), true), 40) << "drawn";
-        EXPECT_GT(maskAgreement(drawn, inkMask(shot, refBox, darkInk)), 0.97);
+        // Of the pixels either inks, the share both ink: the background, the
+        // same in both, does not water a changed glyph down.
+        const auto expected = inkMask(shot, refBox, darkInk);
+        std::size_t both = 0, either = 0;
+        for (std::size_t i = 0; i < drawn.size() && i < expected.size(); ++i) {
+            both += drawn[i] && expected[i] ? 1 : 0;
+            either += drawn[i] || expected[i] ? 1 : 0;
+        }
+        EXPECT_GT(either ? static_cast<double>(both) / static_cast<double>(either) : 0.0, 0.9);
     }
 
     // A tap through the window's input at a point of the screen.
@@ -195,11 +226,16 @@ TEST_F(GuideShots, AGuideStepOfOurOwnShowsAnNpcTalkBubble) {
     ASSERT_NE(text, nullptr);
     ASSERT_EQ(GuideModel::instance().tips().size(), 1u);
     const auto& tip = *GuideModel::instance().tips()[0];
-    auto talkCopy = reference(*text, "少侠，村口有野狼出没，快去看看", {40, 580});
+    // The shipped talk: "村口" marked in red; the face at its end is left out.
+    auto talkCopy = talkReference(*text, "少侠，#cd0620a村口#c32373b有野狼出没，快去看看", {40, 580});
     auto tipCopy = reference(*tip.message(), "跟着村长，去村口看看", {40, 500});
     ASSERT_TRUE(talkCopy && tipCopy);
     const RgbaImage shot = window.shoot("guide_npc_talk", 3);
-    expectReads(shot, *text, *talkCopy, "the talk");
+    float textWidth = 0;
+    for (const auto& piece : talkCopy->getChildren()) {
+        textWidth = std::max(textWidth, piece->getPositionX() + piece->getContentSize().width);
+    }
+    expectReads(shot, *text, *talkCopy, "the talk", textWidth);
     expectReads(shot, *tip.message(), *tipCopy, "the village tip");
 }
 
