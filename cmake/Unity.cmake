@@ -124,6 +124,11 @@ function(rpg_unity target)
 
   # Batch files of sources since moved or removed would only confuse a reader.
   rpg_remove_stale_files(${out_dir} ${unity_files})
+  # A source that gains a name of its batch's neighbours is batched anew
+  # (CMake runs again, in a second or two; batches that stay the same are
+  # not rebuilt).
+  list(TRANSFORM batched PREPEND ${root}/)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${batched})
 
   # GCC does not warn of a class with a member of an anonymous namespace's
   # type in the file it compiles, only in files that file includes, and a
