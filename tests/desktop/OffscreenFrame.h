@@ -46,10 +46,11 @@ public:
 
 class Frame {
 public:
-    // False when the backend does not open; `renderer` says which one drew.
-    bool open(engine::RendererChoice choice) {
+    // False when the backend does not open. `freshCaches` false keeps what
+    // the render caches hold (programs added before the renderer).
+    bool open(engine::RendererChoice choice, bool freshCaches = true) {
         engine::Director::resetInstance();
-        engine::resetRenderCaches();
+        if (freshCaches) engine::resetRenderCaches();
         engine::ResourceFiles::setSearchPaths({"res"});
         engine::BackendConfig config;
         config.frameSize = {static_cast<float>(kFrameWidth), static_cast<float>(kFrameHeight)};

@@ -679,10 +679,12 @@ std::array<int, 4> GlesRenderer::pixelBox(const Rect& r) const {
         y0 = std::min(y0, py);
         y1 = std::max(y1, py);
     }
-    const int ix0 = static_cast<int>(std::floor(x0));
-    const int iy0 = static_cast<int>(std::floor(y0));
-    const int ix1 = static_cast<int>(std::ceil(x1));
-    const int iy1 = static_cast<int>(std::ceil(y1));
+    // Edges on a pixel boundary stay there despite the projection's rounding.
+    constexpr float kSlack = 1e-3f;
+    const int ix0 = static_cast<int>(std::floor(x0 + kSlack));
+    const int iy0 = static_cast<int>(std::floor(y0 + kSlack));
+    const int ix1 = static_cast<int>(std::ceil(x1 - kSlack));
+    const int iy1 = static_cast<int>(std::ceil(y1 - kSlack));
     return {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
 }
 
