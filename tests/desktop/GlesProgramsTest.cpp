@@ -83,7 +83,12 @@ public:
     }
     int width() const { return _w; }
     int height() const { return _h; }
-    Texture2DPtr texture() const { return Texture2D::createWithPixels(_w, _h, _bytes); }
+    // Sampled linearly, as the reference is.
+    Texture2DPtr texture() const {
+        auto t = Texture2D::createWithPixels(_w, _h, _bytes);
+        if (t) t->setLinearFilter(true);
+        return t;
+    }
     C4 texel(int i, int j) const {
         i = std::clamp(i, 0, _w - 1);
         j = std::clamp(j, 0, _h - 1);
@@ -527,7 +532,13 @@ TEST_F(GlesPrograms, EachProgramChangesThePictureAsItsNameSays) {
              EXPECT_EQ(s.at(1, 1), offscreen::kBackground) << "beyond the radius: transparent";
              EXPECT_GT(s.at(16, 16).g, 150) << "the disc's colour in the middle";
          }},
-        {"cs_waterScreenSpace", quarters_, [] { return SH::waterSpaceNM("test/sheet.png"); },
+        {"cs_waterScreenSpace", quarters_,
+         [] {
+             auto s = SH::waterSpaceNM("test/sheet.png");
+             // The builder leaves the texture's sampling; the reference filters linearly.
+             TextureCache::getInstance().addImage("test/sheet.png")->setLinearFilter(true);
+             return s;
+         },
          [&](const Fragment& f) {
              const C4 m = sheet.sample(f.screenX(), f.screenY() + 0.01f * f.time);
              return C4{m.r, m.g, m.b, 1.0f};

@@ -35,8 +35,10 @@ public:
     explicit ShotWindow(std::string folder) : folder_(std::move(folder)) {}
 
     // False when the display cannot be opened (the test skips then). The
-    // application configuration is read from `appConfig`.
-    bool open(const std::string& title, const std::string& dataDir, std::string_view appConfig) {
+    // application configuration is read from `appConfig`. SDL's software
+    // renderer draws unless `renderer` asks for OpenGL ES 2.
+    bool open(const std::string& title, const std::string& dataDir, std::string_view appConfig,
+              engine::RendererChoice renderer = engine::RendererChoice::Sdl) {
         useSoftwareDisplay();
         native::setDataDir(dataDir);
         engine::Director::resetInstance();
@@ -46,6 +48,7 @@ public:
         engine::BackendConfig config;
         config.title = title;
         config.resizable = false;
+        config.renderer = renderer;
         if (!backend.open(config)) return false;
         opened_ = true;
         EXPECT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(std::string(appConfig)));
@@ -149,6 +152,32 @@ inline engine::Rect windowBox(const engine::Node& node) {
     const engine::Vec2 b = node.convertToWorldSpace({size.width, size.height});
     return {std::floor(std::min(a.x, b.x)), std::floor(std::min(a.y, b.y)), std::ceil(std::abs(b.x - a.x)),
             std::ceil(std::abs(b.y - a.y))};
+}
+
+// The share of the pixels of screenshot `a` that screenshot `b` (of the same
+// size) matches within `tolerance` in every channel, at the same place or,
+// with `reach` 1, at one of its neighbours (two renderers may place a
+// picture half a pixel apart); 0 for pictures of different sizes.
+inline double agreement(const engine::RgbaImage& a, const engine::RgbaImage& b, int tolerance, int reach = 0) {
+    if (a.width != b.width || a.height != b.height || a.width == 0) return 0;
+    auto matches = [&](int x, int y, int bx, int by) {
+        if (bx < 0 || by < 0 || bx >= b.width || by >= b.height) return false;
+        for (int c = 0; c < 3; ++c) {
+            if (std::abs(a.channel(x, y, c) - b.channel(bx, by, c)) > tolerance) return false;
+        }
+        return true;
+    };
+    long same = 0;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            bool found = false;
+            for (int dy = -reach; dy <= reach && !found; ++dy) {
+                for (int dx = -reach; dx <= reach && !found; ++dx) found = matches(x, y, x + dx, y + dy);
+            }
+            same += found ? 1 : 0;
+        }
+    }
+    return static_cast<double>(same) / (static_cast<double>(a.width) * a.height);
 }
 
 // Pixels that differ clearly between two screenshots of the same size inside

@@ -7,6 +7,11 @@
 // used: no texture repeat beyond power-of-two sizes (others clamp), no
 // mipmaps, 16-bit indices, the stencil buffer for shape clips.
 //
+// Textures are sampled at the nearest texel unless one asks for linear
+// filtering (Texture2D::setLinearFilter): map tiles from one sheet then meet
+// without seams where the camera stands between pixels, and the pictures
+// agree with those of SDL's software renderer.
+//
 // Colours are premultiplied by their alpha throughout: textures are
 // premultiplied when uploaded, vertex colours when written, and blending
 // treats every fragment as premultiplied (normal: one, one minus source

@@ -304,7 +304,7 @@ void SdlRenderer::flush() {
     _batchTexture = nullptr;
 }
 
-void SdlRenderer::appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows) {
+void SdlRenderer::appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows, bool fan) {
     startBatch(texture, blend);
     const int base = static_cast<int>(_vertices.size());
     _vertices.insert(_vertices.end(), _grid.begin(), _grid.end());
@@ -314,7 +314,19 @@ void SdlRenderer::appendGrid(SDL_Texture* texture, BlendMode blend, int columns,
             const int br = bl + 1;
             const int tl = bl + columns + 1;
             const int tr = tl + 1;
-            _indices.insert(_indices.end(), {bl, br, tr, bl, tr, tl});
+            if (!fan) {
+                _indices.insert(_indices.end(), {bl, br, tr, bl, tr, tl});
+                continue;
+            }
+            // Four triangles around the cell's middle: no two of them make a rectangle.
+            const auto& a = _vertices[static_cast<std::size_t>(bl)];
+            const auto& b = _vertices[static_cast<std::size_t>(tr)];
+            SDL_Vertex mid = a;
+            mid.position = {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
+            mid.tex_coord = {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2};
+            const int m = static_cast<int>(_vertices.size());
+            _vertices.push_back(mid);
+            _indices.insert(_indices.end(), {bl, br, m, br, tr, m, tr, tl, m, tl, bl, m});
         }
     }
     endPiece();
@@ -382,13 +394,17 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
             vert.tex_coord = lerp(leftUv, rightUv, tx);
         }
     }
+    // SDL's software renderer copies two triangles that make an upright
+    // rectangle as a rectangle, and a quad turned a quarter then shows its
+    // picture unturned: such a quad goes out as triangles around its middle.
+    const bool turned = sdlTex && std::fabs(pos[1].x - pos[0].x) < 0.01f && std::fabs(pos[3].y - pos[0].y) < 0.01f;
     ++_stats.quads;
-    appendGrid(sdlTex, q.blend, columns, rows);
+    appendGrid(sdlTex, q.blend, columns, rows, turned);
     if (look.addPass && sdlTex) {
         const Color4B add(toByte(look.add[0] * 255), toByte(look.add[1] * 255), toByte(look.add[2] * 255),
                           toByte(std::clamp(look.add[3], 0.0f, 1.0f) * q.color.a));
         for (auto& vert : _grid) vert.color = toSdl(add);
-        appendGrid(sdlTex, BlendMode::Additive, columns, rows);
+        appendGrid(sdlTex, BlendMode::Additive, columns, rows, turned);
     }
 }
 

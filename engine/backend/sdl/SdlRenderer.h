@@ -116,8 +116,9 @@ private:
     void dropStencils();
     // Starts (or goes on with) the batch of this texture and blend mode.
     void startBatch(SDL_Texture* texture, BlendMode blend);
-    // Adds the tiles of _grid ((columns + 1) x (rows + 1) vertices) to the batch.
-    void appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows);
+    // Adds the tiles of _grid ((columns + 1) x (rows + 1) vertices) to the
+    // batch, each as two triangles or, with `fan`, four around its middle.
+    void appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows, bool fan);
     // After each quad or triangle list: draws at once when not batching.
     void endPiece();
     // Draws the pending batch.
