@@ -182,6 +182,39 @@ TEST_P(BothRenderers, ARenderTargetKeepsTheTopOfItsAreaOnTop) {
     EXPECT_LE(gap(Frame::at(img, 745, 110), kBackground), 3) << "outside";
 }
 
+// Draws one quad of a texture it does not hold.
+class QuadOf : public Node {
+public:
+    TextureId texture = kNoTexture;
+    void draw(Renderer& renderer, const AffineTransform& toWorld) override {
+        QuadCommand q;
+        q.texture = texture;
+        q.rect = {0, 0, 40, 40};
+        q.transform = toWorld;
+        renderer.drawQuad(q);
+    }
+};
+
+// Lets go of a texture when drawn.
+class LetGo : public Node {
+public:
+    Texture2DPtr texture;
+    void draw(Renderer&, const AffineTransform&) override { texture.reset(); }
+};
+
+TEST_P(BothRenderers, AQuadWhoseTextureGoesLaterInTheFrameIsStillDrawn) {
+    auto letGo = engine::create<LetGo>();
+    letGo->texture = Frame::swatch({250, 200, 0, 255});
+    auto user = engine::create<QuadOf>();
+    user->texture = letGo->texture->getName();
+    user->setPosition(100, 100);
+    frame.scene->addChild(user);
+    frame.scene->addChild(letGo);
+    // The texture goes while the quad waits in the batch.
+    const RgbaImage img = frame.shoot(0);
+    EXPECT_EQ(Frame::at(img, 120, 120), (Color3B{250, 200, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderers, BothRenderers, ::testing::Values(RendererChoice::Sdl, RendererChoice::Gles2),
                          [](const auto& info) { return std::string(rendererChoiceName(info.param)); });
 
@@ -323,33 +356,6 @@ TEST_F(Gles, BatchesBreakWhereTheyMustAndThePictureIsThatOfSingleQuads) {
     const RgbaImage single = frame.shoot();
     EXPECT_LT(batchedCalls, frame.backend.lastFrameStats().geometryCalls);
     EXPECT_EQ(differing(batched, single), 0);
-}
-
-TEST_F(Gles, AQuadWhoseTextureGoesLaterInTheFrameIsStillDrawn) {
-    // Draws one quad of a texture it does not hold; the next node lets the texture go.
-    struct QuadOf : Node {
-        TextureId texture = kNoTexture;
-        void draw(Renderer& renderer, const AffineTransform& toWorld) override {
-            QuadCommand q;
-            q.texture = texture;
-            q.rect = {0, 0, 40, 40};
-            q.transform = toWorld;
-            renderer.drawQuad(q);
-        }
-    };
-    struct LetGo : Node {
-        Texture2DPtr texture;
-        void draw(Renderer&, const AffineTransform&) override { texture.reset(); }
-    };
-    auto letGo = engine::create<LetGo>();
-    letGo->texture = Frame::swatch({250, 200, 0, 255});
-    auto user = engine::create<QuadOf>();
-    user->texture = letGo->texture->getName();
-    user->setPosition(100, 100);
-    frame.scene->addChild(user);
-    frame.scene->addChild(letGo);
-    const RgbaImage img = frame.shoot(0);
-    EXPECT_EQ(Frame::at(img, 120, 120), (Color3B{250, 200, 0}));
 }
 
 TEST_F(Gles, AProgramThatDoesNotCompileIsRefusedAndLogged) {

@@ -98,20 +98,13 @@ const ProgramUniform* findValue(const std::vector<ProgramUniform>& values, std::
     return nullptr;
 }
 
-std::string shaderLog(GLuint shader) {
+// The info log of a shader or a program object.
+template <typename GetLength, typename GetLog>
+std::string infoLog(GLuint object, GetLength getLength, GetLog getLog) {
     GLint length = 0;
-    glGetShaderiv(shader, GL_INFO_LOG_LENGTH, &length);
+    getLength(object, GL_INFO_LOG_LENGTH, &length);
     std::string log(static_cast<std::size_t>(std::max(0, length)), '\0');
-    if (length > 0) glGetShaderInfoLog(shader, length, nullptr, log.data());
-    while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
-    return log;
-}
-
-std::string programLog(GLuint program) {
-    GLint length = 0;
-    glGetProgramiv(program, GL_INFO_LOG_LENGTH, &length);
-    std::string log(static_cast<std::size_t>(std::max(0, length)), '\0');
-    if (length > 0) glGetProgramInfoLog(program, length, nullptr, log.data());
+    if (length > 0) getLog(object, length, nullptr, log.data());
     while (!log.empty() && (log.back() == '\0' || log.back() == '\n')) log.pop_back();
     return log;
 }
@@ -129,7 +122,7 @@ GLuint compileStage(GLenum kind, std::string_view declarations, std::string_view
     GLint ok = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
     if (ok != GL_TRUE) {
-        error = std::string(kind == GL_VERTEX_SHADER ? "vertex stage: " : "fragment stage: ") + shaderLog(shader);
+        error = std::string(kind == GL_VERTEX_SHADER ? "vertex stage: " : "fragment stage: ") + infoLog(shader, glGetShaderiv, glGetShaderInfoLog);
         glDeleteShader(shader);
         return 0;
     }
@@ -183,8 +176,7 @@ bool GlesRenderer::init(std::string& error) {
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &_maxTextureSize);
     _stock = std::make_unique<Program>();
     _shape = std::make_unique<Program>();
-    if (!compile(*_stock, "stock", kStockVertex, kStockFragment, error) ||
-        !compile(*_shape, "stencil", kStockVertex, kShapeFragment, error)) {
+    if (!compile(*_stock, kStockVertex, kStockFragment, error) || !compile(*_shape, kStockVertex, kShapeFragment, error)) {
         return false;
     }
     const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -249,8 +241,8 @@ void GlesRenderer::releaseAll() {
 
 // ---- programs ----
 
-bool GlesRenderer::compile(Program& program, std::string_view name, std::string_view vertex,
-                           std::string_view fragment, std::string& error) const {
+bool GlesRenderer::compile(Program& program, std::string_view vertex, std::string_view fragment,
+                           std::string& error) const {
     GLuint vs = compileStage(GL_VERTEX_SHADER, GLProgram::kVertexDeclarations, vertex, error);
     if (vs == 0) return false;
     GLuint fs = compileStage(GL_FRAGMENT_SHADER, GLProgram::kFragmentDeclarations, fragment, error);
@@ -272,7 +264,7 @@ bool GlesRenderer::compile(Program& program, std::string_view name, std::string_
     GLint ok = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        error = "link: " + programLog(id);
+        error = "link: " + infoLog(id, glGetProgramiv, glGetProgramInfoLog);
         glDeleteProgram(id);
         return false;
     }
@@ -297,7 +289,6 @@ bool GlesRenderer::compile(Program& program, std::string_view name, std::string_
         if (uniform.rfind("eng_", 0) == 0 || uniform.rfind("gl_", 0) == 0) continue;
         p.uniforms.push_back({uniform, glGetUniformLocation(id, uniform.c_str()), type});
     }
-    (void)name;
     program = std::move(p);
     return true;
 }
@@ -312,7 +303,7 @@ bool GlesRenderer::prepareProgram(std::string_view name, std::string_view vertex
     if (!_ready) return true;
     Program compiled;
     std::string error;
-    if (!compile(compiled, name, vertexSource, fragmentSource, error)) {
+    if (!compile(compiled, vertexSource, fragmentSource, error)) {
         logError("GlesRenderer: program '{}' does not compile: {}", name, error);
         return false;
     }
@@ -359,7 +350,7 @@ GlesRenderer::Program* GlesRenderer::programFor(ProgramId id) {
     std::string error;
     if (!source) {
         error = "the program cache has no such program";
-    } else if (compile(compiled, name, source->getVertexSource(), source->getFragmentSource(), error)) {
+    } else if (compile(compiled, source->getVertexSource(), source->getFragmentSource(), error)) {
         auto& kept = _programs[name];
         kept = std::make_unique<Program>(std::move(compiled));
         slot.program = kept.get();
@@ -565,7 +556,6 @@ void GlesRenderer::beginFrame(const FrameInfo& info) {
     glClearStencil(0);
     glStencilMask(0xFF);
     glClear(GL_COLOR_BUFFER_BIT | (_frameStencilBits > 0 ? GL_STENCIL_BUFFER_BIT : 0));
-    _inFrame = true;
 }
 
 void GlesRenderer::endFrame() {
@@ -585,7 +575,6 @@ void GlesRenderer::endFrame() {
     }
     if (_present) _present();
     _lastStats = _stats;
-    _inFrame = false;
 }
 
 void GlesRenderer::capture() {

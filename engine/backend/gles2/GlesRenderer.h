@@ -155,8 +155,8 @@ private:
         bool open = false;
     };
 
-    bool compile(Program& program, std::string_view name, std::string_view vertex, std::string_view fragment,
-                 std::string& error) const;
+    // Compiles and links the two stages with the engine's declarations in front.
+    bool compile(Program& program, std::string_view vertex, std::string_view fragment, std::string& error) const;
     void destroyProgram(Program& program) const;
     Program* programFor(ProgramId id);
     // The program a quad is drawn with: the stencil's in a shape phase.
@@ -213,7 +213,6 @@ private:
     Name _vertexBuffer = 0;
     Name _indexBuffer = 0;
     bool _batching = true;
-    bool _inFrame = false;
     bool _errorLogged = false;
 };
 

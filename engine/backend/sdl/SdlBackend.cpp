@@ -180,11 +180,7 @@ bool SdlBackend::open(const BackendConfig& config) {
     if (config.renderer == RendererChoice::Gles2) {
         std::string error;
         if (openGlesWindow(config, flags, error)) {
-            int w = 0;
-            int h = 0;
-            SDL_GetWindowSize(_impl->window, &w, &h);
-            startServices(config, std::make_shared<SdlAudio>(), {static_cast<float>(w), static_cast<float>(h)});
-            SDL_StartTextInput();
+            startWindowServices(config);
             return true;
         }
         logNoGles(error);
@@ -205,12 +201,16 @@ bool SdlBackend::open(const BackendConfig& config) {
         close();
         return false;
     }
+    startWindowServices(config);
+    return true;
+}
+
+void SdlBackend::startWindowServices(const BackendConfig& config) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(_impl->window, &w, &h);
     startServices(config, std::make_shared<SdlAudio>(), {static_cast<float>(w), static_cast<float>(h)});
     SDL_StartTextInput();
-    return true;
 }
 
 bool SdlBackend::openGlesWindow(const BackendConfig& config, std::uint32_t windowFlags, std::string& error) {

@@ -85,6 +85,8 @@ private:
     bool openGlesWindow(const BackendConfig& config, std::uint32_t windowFlags, std::string& error);
     bool openGlesOffscreen(const BackendConfig& config, std::string& error);
     void startServices(const BackendConfig& config, std::shared_ptr<AudioEngine> audio, Size frameSize);
+    // The services of an open window, with its sound and text input.
+    void startWindowServices(const BackendConfig& config);
     std::unique_ptr<Impl> _impl;
     std::string _fontPath;
     bool _quit = false;
