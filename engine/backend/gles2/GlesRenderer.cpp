@@ -422,6 +422,10 @@ TextureInfo GlesRenderer::loadTexture(const std::string& path) {
     RgbaImage image;
     std::string error;
     Texture t;
+    if (!_ready) {
+        t.found = false;
+        return {add(t), 0, 0, false};
+    }
     if (!decodeImageFile(path, image, error)) {
         logInfo("GlesRenderer: image '{}' not loaded ({}); drawn as a placeholder", path, error);
         t.found = false;
@@ -441,6 +445,7 @@ TextureInfo GlesRenderer::loadTexture(const std::string& path) {
 }
 
 TextureInfo GlesRenderer::createTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (!_ready) return {};
     if (width <= 0 || height <= 0 || width > std::min(kMaxSide, _maxTextureSize) ||
         height > std::min(kMaxSide, _maxTextureSize) ||
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
@@ -471,6 +476,7 @@ void GlesRenderer::releaseTexture(TextureId id) {
 }
 
 TextureInfo GlesRenderer::createRenderTarget(int width, int height) {
+    if (!_ready) return {};
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192 || width > _maxTextureSize ||
         height > _maxTextureSize) {
         return {};
@@ -604,6 +610,10 @@ void GlesRenderer::capture() {
 }
 
 void GlesRenderer::beginRenderTarget(TextureId target, const Rect& designArea, Color4B clear, bool doClear) {
+    if (!_ready) {
+        Renderer::beginRenderTarget(target, designArea, clear, doClear);
+        return;
+    }
     flush();
     Renderer::beginRenderTarget(target, designArea, clear, doClear);
     Surface s;
@@ -642,7 +652,7 @@ void GlesRenderer::beginRenderTarget(TextureId target, const Rect& designArea, C
 void GlesRenderer::endRenderTarget() {
     flush();
     Renderer::endRenderTarget();
-    if (_surfaces.size() <= 1) return;
+    if (!_ready || _surfaces.size() <= 1) return;
     // Stencils the target left open end with it.
     for (int open = surface().stencilDepth; open > 0 && !_stencils.empty(); --open) _stencils.pop_back();
     _surfaces.pop_back();
@@ -688,6 +698,7 @@ void GlesRenderer::applyClip() {
 }
 
 void GlesRenderer::pushClip(const Rect& designRect) {
+    if (!_ready) return;
     flush();
     auto box = pixelBox(designRect);
     auto& clips = surface().clips;
@@ -705,7 +716,7 @@ void GlesRenderer::pushClip(const Rect& designRect) {
 
 void GlesRenderer::popClip() {
     auto& clips = surface().clips;
-    if (clips.empty()) return;
+    if (!_ready || clips.empty()) return;
     flush();
     clips.pop_back();
     applyClip();
