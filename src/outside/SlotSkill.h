@@ -10,6 +10,7 @@
 // once when a sweep runs out by itself, the stop, the running test and the
 // removal. The sweep runs on the button's own actions, so it ends with the
 // button. Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <functional>

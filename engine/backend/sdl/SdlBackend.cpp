@@ -329,10 +329,12 @@ void SdlBackend::startServices(const BackendConfig& config, std::shared_ptr<Audi
     _impl->audio = std::move(audio);
     _input.setMouseEmulatesTouch(false);
     attachToDirector(_impl->renderer, _impl->audio, _impl->text, frameSize);
+    Director::instance().setFrameWriter(this, [this](const std::string& path) { return saveScreenshot(path); });
     _quit = false;
 }
 
 void SdlBackend::close() {
+    if (Director* d = Director::current()) d->clearFrameWriter(this);
     if (_impl->renderer || _impl->audio || _impl->text) {
         _input.cancelAllTouches();
         detachFromDirector(_impl->renderer.get(), _impl->audio.get(), _impl->text.get());

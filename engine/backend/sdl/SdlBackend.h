@@ -65,6 +65,7 @@ public:
     AudioEngine& audio() override;
     TextService& text() override;
     // Draws the current scene once more, reads it back and writes it as PNG.
+    // While open, the backend is the director's frame writer with this.
     bool saveScreenshot(const std::string& path) override;
     // The same without the file: the frame's pixels.
     bool captureFrame(RgbaImage& out);

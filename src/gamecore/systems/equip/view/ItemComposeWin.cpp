@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/Log.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/UIManager.h"
@@ -29,3 +30,11 @@ ItemComposeWin::ItemComposeWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
 ItemComposeWin::~ItemComposeWin() = default;
 
 void ItemComposeWin::setData(int itemId) { recipe_->setData(itemId); }
+
+void ItemComposeWin::setData(const std::any& data) {
+    if (const int* itemId = std::any_cast<int>(&data)) {
+        setData(*itemId);
+        return;
+    }
+    Log::logError("ItemComposeWin: no item id to compose");
+}

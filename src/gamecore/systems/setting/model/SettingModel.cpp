@@ -9,6 +9,7 @@
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 #include "gamecore/protocol/Value.h"
 #include "gamecore/scene/SceneManager.h"
@@ -73,6 +74,19 @@ void SettingModel::registerProtocol() {
     });
 }
 
+void SettingModel::reqSettingInfo() {
+    const auto hero = EntityManager::instance().get_player_avatar();
+    askingRole_ = hero ? std::optional<std::int32_t>(hero->getID()) : std::nullopt;
+    // (A table stored without a role, as setForTests stores one, is kept.)
+    if (table_ && tableRole_ && tableRole_ != askingRole_) {
+        Log::print("SettingModel: another role entered; the last role's settings are forgotten");
+        table_.reset();
+        tableRole_.reset();
+        handOver();
+    }
+    PacketDispatcher::send_protocol(kSys, 1);
+}
+
 void SettingModel::repSettingInfo(const std::vector<std::pair<int, int>>& pairs) {
     Log::print("SettingModel: the settings answer with", pairs.size(), "settings");
     Table table;
@@ -89,6 +103,7 @@ void SettingModel::repSettingInfo(const std::vector<std::pair<int, int>>& pairs)
 void SettingModel::setSettingInfo(Table table) {
     if (table.find(SKILL_1_ID) == table.end()) table = defaults();
     table_ = std::move(table);
+    tableRole_ = askingRole_;
     handOver();
     if (auto win = openWindow()) win->updateWin(*table_);
     applyToGame();
