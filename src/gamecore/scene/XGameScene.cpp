@@ -320,6 +320,9 @@ bool XGameScene::initWithMapData(native::MapData map, std::string name) {
 bool XGameScene::adoptMap(native::MapData map, std::string name, bool debug) {
     leaveMap();
     map_ = std::make_unique<native::MapData>(std::move(map));
+    // The path search's index is made on a worker while the scene loads; the
+    // first search waits for it only if it comes before it is done.
+    map_->grid.prepareSearchIndex();
     mapFile_ = std::move(name);
     animate_ = nextAnimate_;
     particles_ = nextParticles_;
