@@ -259,6 +259,5 @@ void ClothesModel::resetForTests() {
     stopTimers();
     list_.reset();
     // Each test runs on a fresh engine event dispatcher.
-    if (itemListener_) engine::Director::instance().getEventDispatcher().removeEventListener(itemListener_);
     listenToItems();
 }
