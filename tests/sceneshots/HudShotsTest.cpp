@@ -4,7 +4,8 @@
 // synced server time through the client core's clock step. The screenshot
 // (sceneshots/ under RPG_BUILD_DIR) is read back: the level, the HP
 // figures, the fight value, both yuanbao and the clock are the texts the
-// hero's values give and each is drawn (hiding it changes its pixels); the
+// hero's values give, and each is drawn as a fresh copy of its widget draws
+// the expected string (their inks compared pixel by pixel); the
 // joystick, the skill slots, the normal attack and the fight button are
 // drawn where the layout puts them. Skips without a display.
 #include <gtest/gtest.h>
@@ -109,11 +110,9 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
         EXPECT_EQ(text->getString(), label.text) << label.widget;
         const Rect box = text->getWorldBoundingBox();
         EXPECT_TRUE(screen.containsPoint(box.origin)) << label.widget << " in view";
-        text->setVisible(false);
-        const RgbaImage bare = window.shoot("hud_village_without_text", 2);
-        text->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15)
-            << label.widget << " \"" << label.text << "\" is drawn";
+        const testsupport::TextInk ink = testsupport::compareWithReference(window, shot, *text, label.text);
+        EXPECT_GT(ink.shown, 15) << label.widget << " is drawn";
+        EXPECT_GT(ink.overlap, 0.99) << label.widget << " shows \"" << label.text << "\"";
     }
     for (const char* name : controls) {
         auto control = hud->seekWidgetByName(name);
@@ -146,10 +145,9 @@ TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {
     const RgbaImage shot = window.shoot("hud_task_tab", 3);
     const Rect box = title->getWorldBoundingBox();
     EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "the title is in view";
-    title->setVisible(false);
-    const RgbaImage bare = window.shoot("hud_task_tab_without_title", 2);
-    title->setVisible(true);
-    EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"任务\" is drawn";
+    const testsupport::TextInk ink = testsupport::compareWithReference(window, shot, *title, "任务");
+    EXPECT_GT(ink.shown, 15) << "the title is drawn";
+    EXPECT_GT(ink.overlap, 0.99) << "the title shows \"任务\"";
 }
 
 // The right-top corner's bag and mall captions and the next feature's open
@@ -186,10 +184,9 @@ TEST_F(HudShots, TheRightTopMenusAndTheNextFeatureShowOverTheVillage) {
         EXPECT_EQ(label.text->getString(), label.expected);
         const Rect box = label.text->getWorldBoundingBox();
         EXPECT_TRUE(screen.containsPoint(box.origin)) << label.expected << " in view";
-        label.text->setVisible(false);
-        const RgbaImage bare = window.shoot("hud_right_top_without_text", 2);
-        label.text->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"" << label.expected << "\" is drawn";
+        const testsupport::TextInk ink = testsupport::compareWithReference(window, shot, *label.text, label.expected);
+        EXPECT_GT(ink.shown, 15) << label.expected << " is drawn";
+        EXPECT_GT(ink.overlap, 0.99) << "the caption shows \"" << label.expected << "\"";
     }
 }
 
