@@ -230,12 +230,9 @@ BENCHMARK(BM_SceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nFrames after a burst of %d malformed messages against frames without one:\n", kBurst);
-    reporter.printRatio("BM_SceneFrame/1", "BM_SceneFrame/0");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\nFrames after a burst of %d malformed messages against frames without one%s:\n", kBurst,
+                    reporter.usedMedians() ? " (medians)" : "");
+        reporter.printRatio("BM_SceneFrame/1", "BM_SceneFrame/0");
+    });
 }

@@ -437,16 +437,12 @@ BENCHMARK(BM_TouchDispatch)->Arg(0)->Arg(1)->UseManualTime()->Iterations(4000)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    // The sprite frame against its floor: the bare loop that computes the same
-    // transforms the sprites get (they move and turn), and the one that only
-    // moves them.
-    std::printf("\nSprite frame as a multiple of the bare loop%s:\n", reporter.usedMedians() ? " (medians)" : "");
-    reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/1");
-    reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/0");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        // The sprite frame against its floor: the bare loop that computes the
+        // same transforms the sprites get (they move and turn), and the one
+        // that only moves them.
+        std::printf("\nSprite frame as a multiple of the bare loop%s:\n", reporter.usedMedians() ? " (medians)" : "");
+        reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/1");
+        reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/0");
+    });
 }

@@ -161,14 +161,10 @@ BENCHMARK(BM_NearestTarget)->Arg(1000)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\n10,000 entities against 1,000:\n");
-    reporter.printRatio("BM_CreateDestroy/10000/0", "BM_CreateDestroy/1000/0");
-    reporter.printRatio("BM_CreateDestroy/10000/1", "BM_CreateDestroy/1000/1");
-    reporter.printRatio("BM_CreateLookupDestroy/10000/0", "BM_CreateLookupDestroy/1000/0");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\n10,000 entities against 1,000%s:\n", reporter.usedMedians() ? " (medians)" : "");
+        reporter.printRatio("BM_CreateDestroy/10000/0", "BM_CreateDestroy/1000/0");
+        reporter.printRatio("BM_CreateDestroy/10000/1", "BM_CreateDestroy/1000/1");
+        reporter.printRatio("BM_CreateLookupDestroy/10000/0", "BM_CreateLookupDestroy/1000/0");
+    });
 }
