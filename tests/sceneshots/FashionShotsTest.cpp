@@ -49,13 +49,8 @@ protected:
         auto packet = native::NetPacket::incoming(0, 163, 1, body);
         ClothesModel::instance().setClothesDataList(packet);
     }
-    // The text shows `expected` and it is drawn as a fresh widget draws it.
     void expectShows(const RgbaImage& shot, const std::shared_ptr<Text>& text, const std::string& expected) {
-        ASSERT_NE(text, nullptr) << expected;
-        EXPECT_EQ(text->getString(), expected);
-        const testsupport::TextInk ink = testsupport::compareWithReference(window, shot, *text, expected);
-        EXPECT_GT(ink.shown, 10) << expected << " is drawn";
-        EXPECT_GT(ink.overlap, 0.99) << text->getName() << " shows \"" << expected << "\"";
+        testsupport::expectTextShows(window, shot, text, expected);
     }
     std::shared_ptr<PlayerAvatar> hero_;
 };

@@ -107,12 +107,8 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
     for (const Label& label : labels) {
         auto text = hud->seekWidgetByName<Text>(label.widget);
         ASSERT_NE(text, nullptr) << label.widget;
-        EXPECT_EQ(text->getString(), label.text) << label.widget;
-        const Rect box = text->getWorldBoundingBox();
-        EXPECT_TRUE(screen.containsPoint(box.origin)) << label.widget << " in view";
-        const testsupport::TextInk ink = testsupport::compareWithReference(window, shot, *text, label.text);
-        EXPECT_GT(ink.shown, 15) << label.widget << " is drawn";
-        EXPECT_GT(ink.overlap, 0.99) << label.widget << " shows \"" << label.text << "\"";
+        EXPECT_TRUE(screen.containsPoint(text->getWorldBoundingBox().origin)) << label.widget << " in view";
+        testsupport::expectTextShows(window, shot, text, label.text, 15);
     }
     for (const char* name : controls) {
         auto control = hud->seekWidgetByName(name);
@@ -138,16 +134,12 @@ TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {
 
     auto title = hud->seekWidgetByName<Text>("tag_task_1");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), "任务");
     auto tab = hud->seekWidgetByName("taskTab");
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->isVisible());
     const RgbaImage shot = window.shoot("hud_task_tab", 3);
-    const Rect box = title->getWorldBoundingBox();
-    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "the title is in view";
-    const testsupport::TextInk ink = testsupport::compareWithReference(window, shot, *title, "任务");
-    EXPECT_GT(ink.shown, 15) << "the title is drawn";
-    EXPECT_GT(ink.overlap, 0.99) << "the title shows \"任务\"";
+    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(title->getWorldBoundingBox().origin)) << "the title is in view";
+    testsupport::expectTextShows(window, shot, title, "任务", 15);
 }
 
 // The right-top corner's bag and mall captions and the next feature's open
@@ -181,12 +173,8 @@ TEST_F(HudShots, TheRightTopMenusAndTheNextFeatureShowOverTheVillage) {
     const Rect screen{0, 0, 1136, 640};
     for (const Label& label : labels) {
         ASSERT_NE(label.text, nullptr) << label.expected;
-        EXPECT_EQ(label.text->getString(), label.expected);
-        const Rect box = label.text->getWorldBoundingBox();
-        EXPECT_TRUE(screen.containsPoint(box.origin)) << label.expected << " in view";
-        const testsupport::TextInk ink = testsupport::compareWithReference(window, shot, *label.text, label.expected);
-        EXPECT_GT(ink.shown, 15) << label.expected << " is drawn";
-        EXPECT_GT(ink.overlap, 0.99) << "the caption shows \"" << label.expected << "\"";
+        EXPECT_TRUE(screen.containsPoint(label.text->getWorldBoundingBox().origin)) << label.expected << " in view";
+        testsupport::expectTextShows(window, shot, label.text, label.expected, 15);
     }
 }
 

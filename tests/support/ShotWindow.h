@@ -251,4 +251,15 @@ inline TextInk compareWithReference(ShotWindow& window, const engine::RgbaImage&
     return out;
 }
 
+// The text holds `expected`, is drawn (at least `leastInk` pixels) and is
+// drawn as a fresh copy of its widget draws that string.
+inline void expectTextShows(ShotWindow& window, const engine::RgbaImage& shot, const std::shared_ptr<engine::Text>& text,
+                            const std::string& expected, int leastInk = 10) {
+    ASSERT_NE(text, nullptr) << expected;
+    EXPECT_EQ(text->getString(), expected);
+    const TextInk ink = compareWithReference(window, shot, *text, expected);
+    EXPECT_GT(ink.shown, leastInk) << text->getName() << " is drawn";
+    EXPECT_GT(ink.overlap, 0.99) << text->getName() << " shows \"" << expected << "\"";
+}
+
 }  // namespace testsupport
