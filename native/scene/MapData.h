@@ -64,13 +64,15 @@ public:
     // Starts making the search index on a worker thread over a copy of the
     // grid (about 2 s for a 1024 x 1024 debug build), so that a map can
     // have it made while its scene loads instead of at its first search.
-    // Nothing when it is made or being made. A change of the grid drops the
-    // running preparation (waiting for the worker to end).
+    // Nothing when it is made or being made. A change of the grid, or the
+    // end of the last grid sharing it, drops a running preparation after
+    // waiting for its worker to end.
     void prepareSearchIndex() const;
     // The index is made or being made.
     bool hasSearchIndex() const { return index_ != nullptr || pending_.valid(); }
 
 private:
+    void dropSearchIndex();
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
@@ -78,8 +80,6 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> cells_;
-    void dropSearchIndex();
-
     mutable std::shared_ptr<const MapSearchIndex> index_;
     // The running preparation's result, until searchIndex takes it.
     mutable std::shared_future<std::shared_ptr<const MapSearchIndex>> pending_;
