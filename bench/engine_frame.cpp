@@ -453,25 +453,21 @@ BENCHMARK(BM_TouchDispatch)->Arg(0)->Arg(1)->UseManualTime()->Iterations(4000)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    // The sprite frame against its floor: the bare loop that computes the same
-    // transforms the sprites get (they move and turn), and the one that only
-    // moves them.
-    std::printf("\nSprite frame as a multiple of the bare loop%s:\n", reporter.usedMedians() ? " (medians)" : "");
-    reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/1");
-    reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/0");
-    // The desktop frame through each renderer, side by side.
-    std::printf("\nDesktop frame%s:              SDL (software)       OpenGL ES 2\n",
-                reporter.usedMedians() ? " (medians)" : "");
-    for (const char* args : {"2000/200", "2000/0"}) {
-        const double sdl = reporter.timeOf(std::string("BM_DesktopFrame/") + args);
-        const double gles = reporter.timeOf(std::string("BM_GlesFrame/") + args);
-        auto cell = [](double t) { return t > 0 ? std::to_string(static_cast<long>(t)) + " us" : std::string("-"); };
-        std::printf("  %-8s sprites/widgets   %16s   %16s\n", args, cell(sdl).c_str(), cell(gles).c_str());
-    }
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        // The sprite frame against its floor: the bare loop that computes the
+        // same transforms the sprites get (they move and turn), and the one
+        // that only moves them.
+        std::printf("\nSprite frame as a multiple of the bare loop%s:\n", reporter.usedMedians() ? " (medians)" : "");
+        reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/1");
+        reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/0");
+        // The desktop frame through each renderer, side by side.
+        std::printf("\nDesktop frame%s:              SDL (software)       OpenGL ES 2\n",
+                    reporter.usedMedians() ? " (medians)" : "");
+        for (const char* args : {"2000/200", "2000/0"}) {
+            const double sdl = reporter.timeOf(std::string("BM_DesktopFrame/") + args);
+            const double gles = reporter.timeOf(std::string("BM_GlesFrame/") + args);
+            auto cell = [](double t) { return t > 0 ? std::to_string(static_cast<long>(t)) + " us" : std::string("-"); };
+            std::printf("  %-8s sprites/widgets   %16s   %16s\n", args, cell(sdl).c_str(), cell(gles).c_str());
+        }
+    });
 }

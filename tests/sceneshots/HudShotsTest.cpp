@@ -4,7 +4,8 @@
 // synced server time through the client core's clock step. The screenshot
 // (sceneshots/ under RPG_BUILD_DIR) is read back: the level, the HP
 // figures, the fight value, both yuanbao and the clock are the texts the
-// hero's values give and each is drawn (hiding it changes its pixels); the
+// hero's values give, and each is drawn as a fresh copy of its widget draws
+// the expected string (their inks compared pixel by pixel); the
 // joystick, the skill slots, the normal attack and the fight button are
 // drawn where the layout puts them. Skips without a display.
 #include <gtest/gtest.h>
@@ -106,14 +107,8 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
     for (const Label& label : labels) {
         auto text = hud->seekWidgetByName<Text>(label.widget);
         ASSERT_NE(text, nullptr) << label.widget;
-        EXPECT_EQ(text->getString(), label.text) << label.widget;
-        const Rect box = text->getWorldBoundingBox();
-        EXPECT_TRUE(screen.containsPoint(box.origin)) << label.widget << " in view";
-        text->setVisible(false);
-        const RgbaImage bare = window.shoot("hud_village_without_text", 2);
-        text->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15)
-            << label.widget << " \"" << label.text << "\" is drawn";
+        EXPECT_TRUE(screen.containsPoint(text->getWorldBoundingBox().origin)) << label.widget << " in view";
+        testsupport::expectTextShows(window, shot, text, label.text, 15);
     }
     for (const char* name : controls) {
         auto control = hud->seekWidgetByName(name);
@@ -139,17 +134,12 @@ TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {
 
     auto title = hud->seekWidgetByName<Text>("tag_task_1");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), "任务");
     auto tab = hud->seekWidgetByName("taskTab");
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->isVisible());
     const RgbaImage shot = window.shoot("hud_task_tab", 3);
-    const Rect box = title->getWorldBoundingBox();
-    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "the title is in view";
-    title->setVisible(false);
-    const RgbaImage bare = window.shoot("hud_task_tab_without_title", 2);
-    title->setVisible(true);
-    EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"任务\" is drawn";
+    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(title->getWorldBoundingBox().origin)) << "the title is in view";
+    testsupport::expectTextShows(window, shot, title, "任务", 15);
 }
 
 // The right-top corner's bag and mall captions and the next feature's open
@@ -183,13 +173,8 @@ TEST_F(HudShots, TheRightTopMenusAndTheNextFeatureShowOverTheVillage) {
     const Rect screen{0, 0, 1136, 640};
     for (const Label& label : labels) {
         ASSERT_NE(label.text, nullptr) << label.expected;
-        EXPECT_EQ(label.text->getString(), label.expected);
-        const Rect box = label.text->getWorldBoundingBox();
-        EXPECT_TRUE(screen.containsPoint(box.origin)) << label.expected << " in view";
-        label.text->setVisible(false);
-        const RgbaImage bare = window.shoot("hud_right_top_without_text", 2);
-        label.text->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"" << label.expected << "\" is drawn";
+        EXPECT_TRUE(screen.containsPoint(label.text->getWorldBoundingBox().origin)) << label.expected << " in view";
+        testsupport::expectTextShows(window, shot, label.text, label.expected, 15);
     }
 }
 

@@ -337,7 +337,9 @@ void MainPanel::showRightTopMenus(bool isShow) {
         if (arrow) arrow->runAction(engine::MoveTo::create(kMenusSlideSeconds, rest));
     }
     steps.push_back(engine::MoveBy::create(kMenusSlideSeconds, {0.0f, isShow ? -kMenusSlide : kMenusSlide}));
-    steps.push_back(engine::CallFunc::create([this, arrow, rest, isShow] {
+    std::weak_ptr<const int> alive = aliveToken_;
+    steps.push_back(engine::CallFunc::create([this, alive, arrow, rest, isShow] {
+        if (alive.expired()) return;
         if (arrow) {
             if (isShow) {
                 arrow->setScaleY(1.0f);

@@ -436,11 +436,12 @@ void MainPanel::updateCollectPercent() {
     const engine::Vec2 target =
         collectPanel_->convertToNodeSpace(collectBar_->convertToWorldSpace(collectMark_->getPosition()));
     std::weak_ptr<engine::MotionStreak> weakTrail = trail;
+    std::weak_ptr<const int> alive = aliveToken_;
     trail->runAction(engine::Sequence::create({
         engine::MoveTo::create(0.5f, target),
         engine::DelayTime::create(0.5f),
-        engine::CallFunc::create([this, weakTrail] {
-            drawCollectBar(completePercent);
+        engine::CallFunc::create([this, alive, weakTrail] {
+            if (!alive.expired()) drawCollectBar(completePercent);
             if (auto t = weakTrail.lock()) t->removeFromParent();
         }),
     }));
