@@ -33,8 +33,10 @@
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
-#include "outside/BossHPBar.h"
+#include "gamecore/systems/main/view/HudDeviceState.h"
+#include "gamecore/systems/main/view/HudHeroPanel.h"
 #include "gamecore/systems/main/view/MiniMap.h"
+#include "outside/BossHPBar.h"
 #include "outside/TeamFbModel.h"
 
 namespace {
@@ -60,29 +62,31 @@ engine::ActionPtr tween(float seconds, engine::Vec2 by) {
 
 MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param)
-    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
+      hero_(std::make_unique<HudHeroPanel>(*this)),
+      device_(std::make_unique<HudDeviceState>(*this)) {
     // 1-2: the frame fields start as declared; the regions come from the layout.
     initFrameWidgets();
     // 3: the two fight-mode buttons.
     initFightButtons();
-    initChatList();         // 4
-    initRightMenuPanel();   // 5
-    initJoytickPanel();     // 6
-    initLeftTopPanel();     // 7
-    initTaskPanel();        // 8
-    initCollectPanel();     // 9
-    initMapPanel();         // 10
-    initSkillPanel();       // 11
-    initPkModePanel();      // 12
-    initMoneyPanel();       // 13
-    initPhoneStatePanel();  // 14
-    initBossPanel();        // 15
-    initStatisticsPanel();  // 16
-    initSysOpenPanel();     // 17
-    initYouMeTalkPanel();   // 18
-    requestStartData();     // 19
-    initVipCards();         // 20
-    initRestoreDan();       // 21
+    initChatList();                  // 4
+    initRightMenuPanel();            // 5
+    initJoytickPanel();              // 6
+    hero_->initLeftTopPanel();       // 7
+    initTaskPanel();                 // 8
+    initCollectPanel();              // 9
+    initMapPanel();                  // 10
+    initSkillPanel();                // 11
+    hero_->initPkModePanel();        // 12
+    hero_->initMoneyPanel();         // 13
+    device_->initPhoneStatePanel();  // 14
+    initBossPanel();                 // 15
+    initStatisticsPanel();           // 16
+    initSysOpenPanel();              // 17
+    device_->initYouMeTalkPanel();   // 18
+    requestStartData();              // 19
+    initVipCards();                  // 20
+    initRestoreDan();                // 21
     // 22: the announcement gives way to the HUD.
     if (UIManager::instance().find_window(kWebviewWindow)) UIManager::instance().hideWindow(kWebviewWindow);
     startRefresh();  // 23
@@ -116,27 +120,27 @@ Joystick* MainPanel::findJoystick() {
 // ---- construction ----
 
 void MainPanel::initFrameWidgets() {
-    userPanel_ = requiredWidget<engine::Widget>("UserPanel");
-    taskPanel_ = requiredWidget<engine::Widget>("taskPanel");
-    collectPanel_ = requiredWidget<engine::Widget>("collectPanel");
-    rightMapPanel_ = requiredWidget<engine::Widget>("rightMapPanel");
-    rightTopMenuPanel_ = requiredWidget<engine::Widget>("rightTopMenuPanel");
-    skillPanel_ = requiredWidget<engine::Widget>("SkillPanel");
-    leftBottomPanel_ = requiredWidget<engine::Widget>("LeftBottomPanel");
-    mapName_ = requiredWidget<engine::Text>("mapName");
-    pkModelPanel_ = requiredWidget<engine::Widget>("PKModelPanel");
-    batteryBg_ = requiredWidget<engine::Widget>("Image_battery_bg");
-    baguaPanel_ = requiredWidget<engine::Widget>("baguaPanel");
-    bossBuffPanel_ = requiredWidget<engine::Widget>("Panel_boss_buff");
-    bossBuffPanel_->setVisible(false);
+    regions_.userPanel = requiredWidget<engine::Widget>("UserPanel");
+    regions_.taskPanel = requiredWidget<engine::Widget>("taskPanel");
+    regions_.collectPanel = requiredWidget<engine::Widget>("collectPanel");
+    regions_.rightMapPanel = requiredWidget<engine::Widget>("rightMapPanel");
+    regions_.rightTopMenuPanel = requiredWidget<engine::Widget>("rightTopMenuPanel");
+    regions_.skillPanel = requiredWidget<engine::Widget>("SkillPanel");
+    regions_.leftBottomPanel = requiredWidget<engine::Widget>("LeftBottomPanel");
+    regions_.mapName = requiredWidget<engine::Text>("mapName");
+    regions_.pkModelPanel = requiredWidget<engine::Widget>("PKModelPanel");
+    regions_.batteryBg = requiredWidget<engine::Widget>("Image_battery_bg");
+    regions_.baguaPanel = requiredWidget<engine::Widget>("baguaPanel");
+    regions_.bossBuffPanel = requiredWidget<engine::Widget>("Panel_boss_buff");
+    regions_.bossBuffPanel->setVisible(false);
     manualFightBtn = requiredWidget<engine::Button>("manualFightBtn");
     autoFightBtn = requiredWidget<engine::Button>("autoFightBtn");
     for (const char* name : {"Image_4", "Image_4_0"})
         requiredWidget<engine::ImageView>(name)->ignoreContentAdaptWithSize(true);
-    restoreDanPanel_ = requiredWidget<engine::Widget>("restoreDanPanel");
-    contentPanel_ = requiredWidget<engine::Widget>("contentPanel");
-    showArrowBtn_ = requiredWidget<engine::Widget>("showArrowBtn");
-    sysOpenPanel_ = seekWidgetByName("Panel_sysopen");
+    regions_.restoreDanPanel = requiredWidget<engine::Widget>("restoreDanPanel");
+    regions_.contentPanel = requiredWidget<engine::Widget>("contentPanel");
+    regions_.showArrowBtn = requiredWidget<engine::Widget>("showArrowBtn");
+    regions_.sysOpenPanel = seekWidgetByName("Panel_sysopen");
 }
 
 void MainPanel::initFightButtons() {
@@ -155,13 +159,11 @@ void MainPanel::initFightButtons() {
 void MainPanel::initChatList() {
     chatStrip_ = ChatModel::instance().createChatView();
     chatStrip_->setPosition(kChatStripPos);
-    leftBottomPanel_->addChild(chatStrip_);
+    regions_.leftBottomPanel->addChild(chatStrip_);
     activitymodel::instance()._init();
     MailModel::instance()._init();
-    loadingbarExp_ = requiredWidget<engine::LoadingBar>("LoadingBar_exp");
-    loadingbarExp_->setScale9Enabled(true);
+    hero_->initExpBar();
 }
-
 
 void MainPanel::requestStartData() {
     TeamFbModel::instance().requestPlayerLeftCount();
@@ -179,7 +181,7 @@ void MainPanel::initVipCards() {
 }
 
 void MainPanel::initRestoreDan() {
-    restoreDanPanel_->setScale(kRestoreDanScale);
+    regions_.restoreDanPanel->setScale(kRestoreDanScale);
 }
 
 void MainPanel::startRefresh() {
@@ -228,22 +230,22 @@ void MainPanel::showSkillPanel() {
 
 void MainPanel::showSkill() {
     GetXianqipuBtn()->setVisible(false);
-    contentPanel_->setVisible(false);
-    rightTopMenuPanel_->setVisible(false);
-    taskPanel_->setVisible(false);
-    if (sysOpenPanel_) sysOpenPanel_->setVisible(false);
-    if (isCompleteCollect == 0) collectPanel_->setVisible(false);
+    regions_.contentPanel->setVisible(false);
+    regions_.rightTopMenuPanel->setVisible(false);
+    regions_.taskPanel->setVisible(false);
+    if (regions_.sysOpenPanel) regions_.sysOpenPanel->setVisible(false);
+    if (isCompleteCollect == 0) regions_.collectPanel->setVisible(false);
 }
 
 void MainPanel::resetSomeThing() {
-    contentPanel_->setVisible(true);
-    rightTopMenuPanel_->setVisible(true);
-    taskPanel_->setVisible(true);
+    regions_.contentPanel->setVisible(true);
+    regions_.rightTopMenuPanel->setVisible(true);
+    regions_.taskPanel->setVisible(true);
     showRightTopMenus(true);
-    if (sysOpenPanel_ && sysOpenFinish != true) sysOpenPanel_->setVisible(true);
+    if (regions_.sysOpenPanel && sysOpenFinish != true) regions_.sysOpenPanel->setVisible(true);
     GetXianqipuBtn()->setVisible(true);
     if (isCompleteCollect == 0) {
-        collectPanel_->setVisible(true);
+        regions_.collectPanel->setVisible(true);
         GetXianqipuBtn()->setVisible(false);
     }
     userHead->setTouchEnabled(true);
@@ -272,9 +274,9 @@ void MainPanel::showOrHideTask(std::optional<bool> flag) {
 }
 
 void MainPanel::slideTaskOut() {
-    auto arrow = showArrowBtn_;
+    auto arrow = regions_.showArrowBtn;
     BossStatisticsPanel* statistics = bossStatisticsPanel.get();
-    taskPanel_->runAction(engine::Sequence::create({
+    regions_.taskPanel->runAction(engine::Sequence::create({
         engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
         engine::CallFunc::create([arrow, statistics] {
             arrow->setRotation(-180.0f);
@@ -282,8 +284,8 @@ void MainPanel::slideTaskOut() {
             statistics->needShow();
         }),
     }));
-    contentPanel_->setVisible(false);
-    if (collectPanel_->isVisible()) collectPanel_->runAction(tween(kTweenSeconds, {-kTaskSlide, 0.0f}));
+    regions_.contentPanel->setVisible(false);
+    if (regions_.collectPanel->isVisible()) regions_.collectPanel->runAction(tween(kTweenSeconds, {-kTaskSlide, 0.0f}));
     if (!BossStatisticsPanel::getNeedShow()) {
         if (ActivityExModel::instance().isShowBossPanel()) ActivityExModel::instance().showBossPanel(true);
         if (FestivalHuGuoChuMoModel::instance().isShowBossPanel()) {
@@ -294,17 +296,18 @@ void MainPanel::slideTaskOut() {
 
 void MainPanel::slideTaskIn() {
     auto slideBack = [this] {
-        contentPanel_->setVisible(true);
-        auto arrow = showArrowBtn_;
+        regions_.contentPanel->setVisible(true);
+        auto arrow = regions_.showArrowBtn;
         arrow->runAction(engine::Sequence::create({
             engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
             engine::CallFunc::create([arrow] { arrow->setRotation(0.0f); }),
         }));
-        taskPanel_->runAction(engine::Sequence::create({
+        regions_.taskPanel->runAction(engine::Sequence::create({
             engine::DelayTime::create(kTweenSeconds),
             engine::MoveBy::create(kTweenSeconds, {kTaskSlide, 0.0f}),
         }));
-        if (collectPanel_->isVisible()) collectPanel_->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
+        if (regions_.collectPanel->isVisible())
+            regions_.collectPanel->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
     };
     // The statistics panel gives way first when it shows.
     if (bossStatisticsPanel->isVisible()) {
@@ -318,12 +321,10 @@ void MainPanel::slideTaskIn() {
 }
 
 void MainPanel::showOrHideUserWin(bool flag) {
-    pkModelPanel_->setVisible(flag);
-    userPanel_->setVisible(flag);
-    rightMapPanel_->setVisible(flag);
-    timeLabel_->setVisible(flag);
-    signalIcon_->setVisible(flag);
-    batteryBg_->setVisible(flag);
+    regions_.pkModelPanel->setVisible(flag);
+    regions_.userPanel->setVisible(flag);
+    regions_.rightMapPanel->setVisible(flag);
+    device_->setShown(flag);
 }
 
 void MainPanel::hideNewPlayerIcon(bool visible) {
@@ -345,7 +346,7 @@ std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
     if (id > kMenuButtonBase && id <= kMenuButtonBase + kFirstRowSize) {
         auto button = firstRowButton(id - kMenuButtonBase);
         if (!button) return std::nullopt;
-        return GuideTarget{button, rightTopMenuPanel_->convertToWorldSpace(button->getPosition())};
+        return GuideTarget{button, regions_.rightTopMenuPanel->convertToWorldSpace(button->getPosition())};
     }
     switch (id) {
         case kSkillAngerBtn:
@@ -356,7 +357,7 @@ std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
             return GuideTarget{button, {at.x - 40.0f, at.y + 40.0f}};
         }
         case kAutoFightBtn:
-            return GuideTarget{manualFightBtn, skillPanel_->convertToWorldSpace(manualFightBtn->getPosition())};
+            return GuideTarget{manualFightBtn, regions_.skillPanel->convertToWorldSpace(manualFightBtn->getPosition())};
         case kYmlsBtn: {
             auto button = seekWidgetByName("ymlsBtn");
             if (!button) return std::nullopt;
@@ -401,22 +402,11 @@ MainPanel::Shown MainPanel::shown() {
     out.systemTipShowing = hud->showingSystemTipEffect;
     out.rideButton = hud->rideBtn->isVisible();
     out.miniMapPanel = hud->miniMapPanel_->isVisible();
-    out.latencyBars = hud->currentSignalLevel_.value_or(4);
-    out.latencyFill = hud->signalIcon_->getPercent() / 100.0;
-    out.latencyHueShift = hud->signalHue_;
-    out.battery = static_cast<int>(hud->batteryIcon_->getPercent());
-    const std::string& clock = hud->timeLabel_->getString();
-    if (!clock.empty()) out.clock = clock;
-    out.mapName = hud->mapName_->getString();
-    out.userPanel = hud->userPanel_->isVisible();
+    hud->device_->fillShown(out);
+    out.mapName = hud->regions_.mapName->getString();
+    out.userPanel = hud->regions_.userPanel->isVisible();
     out.autoFight = hud->autoFightBtn->isVisible();
-    out.expText = hud->textExp_->getString();
-    out.pkMode = hud->btnPKModes_[1]->getTag() - 1;
-    out.sex = hud->sex;
-    out.headIcon = hud->iconId;
-    out.headNotice = hud->userHead->getNoticeVisibleState();
-    const engine::Vec2 dot = hud->userHead->getNoticePos();
-    out.headNoticePos = std::make_pair(dot.x, dot.y);
+    hud->hero_->fillShown(out);
     out.taskMiniRefreshes = hud->_taskminiwin->updates();
     auto& bar = out.bossBar;
     bar.shown = hud->targetPanel->isVisible();
@@ -434,6 +424,16 @@ MainPanel::Shown MainPanel::shown() {
     return out;
 }
 
-void MainPanel::openSystemMenu() {
-    if (auto hud = find()) hud->onHeadTap();
+// ---- what the frame shares with its parts ----
+
+HudRegions& HudPart::regions() const {
+    return hud_.regions_;
+}
+
+HudShown& HudPart::record() const {
+    return hud_.record_;
+}
+
+void HudPart::setVisible(std::string_view widgetName, bool visible) const {
+    hud_.setVisible(widgetName, visible);
 }

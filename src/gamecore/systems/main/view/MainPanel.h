@@ -38,6 +38,8 @@
 #include "gamecore/struct/UserSkill.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
+#include "gamecore/systems/main/view/HudPart.h"
+#include "gamecore/systems/main/view/HudShown.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/TeamTabPage.h"
@@ -47,6 +49,8 @@
 #include "outside/TeamModel.h"
 
 class BagSlot;
+class HudDeviceState;
+class HudHeroPanel;
 class BossHPBar;
 class Callback;
 class PlayerAvatar;
@@ -151,7 +155,7 @@ public:
     std::optional<GuideTarget> find_component(int id) const override;
     engine::WidgetPtr getInstructionChild(std::string_view name) const override;
 
-    // ---- hero, money and device state ----
+    // ---- hero panel (HudHeroPanel) and device state (HudDeviceState) ----
     void updateProp(std::string_view prop);
     void updateYuanbao(std::int64_t value);
     void updatebindYuanbao(std::int64_t value);
@@ -162,22 +166,20 @@ public:
     void updateSex(int value);
     void updateHead(int value);
     void noticeUserHead(bool state);
+    // The PK buttons 1, 3 and 4 with the tag each carries (mode + 1).
+    std::shared_ptr<engine::Button> pkButton(int index) const;
     void setLantencyState(double ms);
     void updateBattery(int percent);
     void updateSystemTime();
-    // The voice-talk panel stays hidden (no voice service): nothing to roll.
-    void SetIsRollYouMeTalkText(bool flag);
+    // The signal bar's last hue offset.
+    int signalHue() const;
     // The latency level of a delay: 4 up to 100 ms, 3 up to 1000, 2 up to
     // 10000, else 1; and the hue offset of the signal bar for a level.
     static int latencyLevel(double ms);
     static int latencyHue(int level);
     // The clock text of an hour and a minute ("9:05").
     static std::string clockText(int hour, int minute);
-    // The PK buttons 1, 3 and 4 with the tag each carries (mode + 1).
-    std::shared_ptr<engine::Button> pkButton(int index) const;
-    // The signal bar's last hue offset.
-    int signalHue() const { return signalHue_; }
-    // The head image path of an icon id and a sex.
+    // The head image path of an icon id and a sex; the PK button's image of a mode.
     static std::string headImage(int iconId, int sex);
     static std::string pkImage(int mode);
 
@@ -534,62 +536,9 @@ private:
 public:
     // ---- end of skill buttons, fight modes, treasure, change-god, unite ----
 
-    // What the open HUD shows, read back from its widgets and the records of
-    // the regions that are not drawn yet; the defaults while it is not open.
-    struct BossBar {
-        bool shown = false;
-        // The name cut before its first "(" (without the level suffix).
-        std::string name;
-        std::int64_t hp = 0;
-        std::int64_t maxHp = 0;
-        // hp / max hp as a whole percentage; 0 when max hp is 0.
-        int percent = 0;
-        std::optional<int> level;
-        // The top-right menus are hidden while the bar shows.
-        bool topRightMenusHidden = false;
-    };
-    struct Shown {
-        int latencyBars = 4;
-        double latencyFill = 1.0;
-        int latencyHueShift = 0;
-        // The battery bar in percent.
-        std::optional<int> battery;
-        // The clock; none while it shows nothing.
-        std::optional<std::string> clock;
-        // The first-row positions shown besides the bag and the mall (which
-        // always show) and the xianqipu button (which follows its collection).
-        std::set<int> rightMenuButtons;
-        bool rideButton = false;
-        bool systemTipShowing = false;
-        BossBar bossBar;
-        std::optional<int> changeGodBtnCD;
-        std::string mapName;
-        bool userPanel = true;
-        bool autoFight = false;
-        bool miniMapPanel = false;
-        int resets = 0;
-        // The hero's values the HUD was asked to refresh, in order.
-        std::vector<std::string> refreshedProps;
-        // The experience figures, the mode PK button 1 shows, the head's sex
-        // and icon id.
-        std::string expText;
-        int pkMode = 0;
-        int sex = 0;
-        int headIcon = 0;
-        int skillPanelBuilds = 0;
-        std::optional<std::int64_t> anger;
-        struct SkillCD {
-            int skillId = 0;
-            double seconds = 0;
-            std::optional<int> percent;
-            bool operator==(const SkillCD&) const = default;
-        };
-        std::optional<SkillCD> skillCD;
-        // The head button's red dot and its place.
-        bool headNotice = false;
-        std::optional<std::pair<float, float>> headNoticePos;
-        int taskMiniRefreshes = 0;
-    };
+    // What the open HUD shows (HudShown.h); the defaults while it is not open.
+    using Shown = HudShown;
+    using BossBar = HudShown::BossBar;
     static Shown shown();
 
 private:
@@ -598,50 +547,29 @@ private:
     void initFightButtons();
     void initChatList();
     void initRightMenuPanel();
-    void initLeftTopPanel();
     void initTaskPanel();
     void initCollectPanel();
     void initMapPanel();
-    void initPkModePanel();
-    void initMoneyPanel();
-    void initPhoneStatePanel();
     void initBossPanel();
     void initStatisticsPanel();
     void initSysOpenPanel();
-    void initYouMeTalkPanel();
     void requestStartData();
     void initVipCards();
     void initRestoreDan();
     void startRefresh();
 
-    void onHeadTap();
     void setVisible(std::string_view widgetName, bool visible) const;
     void slideTaskOut();
     void slideTaskIn();
-    // The HP bar as a fraction, drawn by cutting its width.
-    void drawHpBar(double fraction);
 
     // Regions the frame looks up.
-    engine::WidgetPtr userPanel_, taskPanel_, collectPanel_, rightMapPanel_, rightTopMenuPanel_, skillPanel_,
-        leftBottomPanel_, pkModelPanel_, batteryBg_, baguaPanel_, bossBuffPanel_, restoreDanPanel_, contentPanel_,
-        showArrowBtn_, sysOpenPanel_;
-    std::shared_ptr<engine::Text> mapName_;
+    HudRegions regions_;
     // The map corner's mini-map panel, the demon-hunt panel and its button.
     engine::WidgetPtr miniMapPanel_, bossBg_, killBossBtn_;
     std::shared_ptr<CsbFileEffect> autoFightBtnEffect_;
     Callback* refresh_ = nullptr;
     engine::NodePtr chatStrip_;
 
-    // Hero panel, money and device state.
-    std::shared_ptr<engine::Text> userLevel_, bloodCurNum_, bloodTotalNum_, zhanliText_, textYuanbao_, textBindYuanbao_,
-        textExp_, timeLabel_;
-    std::shared_ptr<engine::ImageView> vip_, hp_;
-    std::shared_ptr<engine::LoadingBar> loadingbarExp_, signalIcon_, batteryIcon_;
-    std::array<std::shared_ptr<engine::Button>, 5> btnPKModes_{};
-    float hpBarWidth_ = 0.0f;
-    std::optional<int> curLevel_;
-    std::optional<int> currentSignalLevel_;
-    int signalHue_ = 0;
 
     // Task, team, boss and statistics panels.
     void showTaskPage();
@@ -660,7 +588,10 @@ private:
     // ---- end of task, team, boss and statistics panels ----
 
     // Records of regions that are not drawn yet.
-    Shown record_;
+    HudShown record_;
+    friend class HudPart;
+    std::unique_ptr<HudHeroPanel> hero_;
+    std::unique_ptr<HudDeviceState> device_;
 
     // ---- world level icon ----
 public:

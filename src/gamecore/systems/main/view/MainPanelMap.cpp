@@ -37,11 +37,11 @@ void MainPanel::initMapPanel() {
     miniMapPanel_ = requiredWidget<engine::Widget>("Panel_bg");
     auto mapButton = requiredWidget<engine::Widget>("Button_1");
     auto nameButton = requiredWidget<engine::Widget>("btnMapName");
-    mapName_->setLocalZOrder(kMapNameZ);
+    regions_.mapName->setLocalZOrder(kMapNameZ);
     mapButton->addClickEventListener(openMapWindow);
     nameButton->addClickEventListener(openMapWindow);
     const engine::Vec2 at = nameButton->getPosition();
-    engineUIHelper::addAreaToWidget(rightMapPanel_.get(), nameButton.get(), openMapWindow, 0,
+    engineUIHelper::addAreaToWidget(regions_.rightMapPanel.get(), nameButton.get(), openMapWindow, 0,
                                     at.x - nameButton->getContentSize().width / 2.0f, at.y - 30.0f);
     MiniMap::init(miniMapPanel_.get(), mapButton.get());
 
@@ -86,5 +86,5 @@ void MainPanel::updateMapLayout() {
 }
 
 void MainPanel::setMapName(std::string_view name) {
-    if (auto hud = find()) hud->mapName_->setString(std::string(name));
+    if (auto hud = find()) hud->regions_.mapName->setString(std::string(name));
 }

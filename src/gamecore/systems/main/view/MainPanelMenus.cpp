@@ -122,8 +122,8 @@ void MainPanel::initRightMenuPanel() {
 
     for (int index = 1; index <= kFirstRowSize; ++index) {
         const FirstRowEntry& entry = kFirstRow[static_cast<std::size_t>(index - 1)];
-        auto button = MainModel::instance().createBtnAndText(rightTopMenuPanel_.get(), entry.factoryIndex, entry.name,
-                                                             entry.caption, firstRowClick(index));
+        auto button = MainModel::instance().createBtnAndText(regions_.rightTopMenuPanel.get(), entry.factoryIndex,
+                                                             entry.name, entry.caption, firstRowClick(index));
         button->setVisible(false);
         if (entry.noticeKey)
             HudNoticeStore::instance().setNoticeState(button, entry.noticeKey, std::nullopt, aliveToken_);
@@ -268,7 +268,7 @@ engine::WidgetPtr MainPanel::addRowMenu(std::vector<engine::WidgetPtr>& row, flo
         }
     }
     button->setTag(activityIndex);
-    rightTopMenuPanel_->addChild(button);
+    regions_.rightTopMenuPanel->addChild(button);
     placeAt(button, {slotX(static_cast<int>(row.size()) + 1), y});
     button->addClickEventListenerEx([fn = std::move(btnClickFun)](engine::Widget*) {
         if (fn) fn();
@@ -324,7 +324,7 @@ void MainPanel::setMarryRecordBtnRedPoint(bool visible) {
 // ---- the corner's slide ----
 
 void MainPanel::showRightTopMenus(bool isShow) {
-    auto panel = rightTopMenuPanel_;
+    auto panel = regions_.rightTopMenuPanel;
     if (panel->getNumberOfRunningActions() > 0) return;
     if (menusArrow_) menusArrow_->stopAllActions();
     if (isShow == rightTopMenusIsShow_) return;
@@ -361,7 +361,7 @@ void MainPanel::effectOpenXianqiPu() {
     auto button = GetXianqipuBtn();
     if (!button) return;
     auto trail = engine::MotionStreak::create(kTrailFade, 0.0f, kTrailStroke, kTrailColour, kTrailTexture);
-    collectPanel_->addChild(trail);
+    regions_.collectPanel->addChild(trail);
     const engine::Vec2 at = button->getPosition();
     std::weak_ptr<const int> alive = aliveToken_;
     trail->runAction(engine::Sequence::create({
@@ -371,7 +371,7 @@ void MainPanel::effectOpenXianqiPu() {
         engine::CallFunc::create([this, alive, trail] {
             if (!alive.expired()) {
                 MainPanel* hud = this;
-                hud->collectPanel_->setVisible(false);
+                hud->regions_.collectPanel->setVisible(false);
                 for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2"}) hud->setVisible(name, true);
                 if (auto xianqipu = hud->GetXianqipuBtn()) xianqipu->setVisible(true);
                 if (auto bar = hud->seekWidgetByName<engine::LoadingBar>("LoadingBar_collect")) bar->setPercent(100);

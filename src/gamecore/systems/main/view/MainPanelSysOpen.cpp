@@ -33,8 +33,8 @@ constexpr std::size_t kVipCards = 3;
 // ---- the next-feature panel ----
 
 void MainPanel::initSysOpenPanel() {
-    if (!sysOpenPanel_) return;
-    sysOpenPanel_->setLocalZOrder(kSysOpenZOrder);
+    if (!regions_.sysOpenPanel) return;
+    regions_.sysOpenPanel->setLocalZOrder(kSysOpenZOrder);
     sysImage_ = seekWidgetByName<engine::ImageView>("Image_sys");
     sysOpenLevel_ = seekWidgetByName<engine::Text>("Text_openlevel");
     sysName_ = seekWidgetByName<engine::Text>("Text_sysname");
@@ -47,7 +47,7 @@ void MainPanel::updateSysOpenPanel(int lv) {
     const auto next = gating.getNextSysTip(lv);
     if (!next) {
         sysOpenFinish = true;
-        if (sysOpenPanel_) sysOpenPanel_->setVisible(false);
+        if (regions_.sysOpenPanel) regions_.sysOpenPanel->setVisible(false);
     } else {
         // A HUD built while the gating model still remembers the feature
         // (a rebuilt HUD) draws it once as well.
@@ -100,8 +100,8 @@ void MainPanel::initDanData() {
 
     if (!restoreCD_) restoreCD_ = &createCallback();
     if (!restoreHold_) restoreHold_ = &createCallback();
-    restoreDanPanel_->setTouchEnabled(true);
-    restoreDanPanel_->addTouchEventListener(
+    regions_.restoreDanPanel->setTouchEnabled(true);
+    regions_.restoreDanPanel->addTouchEventListener(
         [this](engine::Widget*, engine::Widget::TouchEventType type) { onRestoreDanTouch(type); });
 }
 

@@ -57,7 +57,6 @@ int wholePercent(std::int64_t hp, std::int64_t maxHp) {
     return static_cast<int>(std::llround(static_cast<double>(hp) * 100.0 / static_cast<double>(maxHp)));
 }
 
-
 }  // namespace
 
 // ---- construction ----
@@ -65,12 +64,13 @@ int wholePercent(std::int64_t hp, std::int64_t maxHp) {
 void MainPanel::initTaskPanel() {
     _taskminiwin = std::make_unique<TaskMiniWin>();
     _taskminiwin->view()->setPosition({1.0f, -78.0f});
-    contentPanel_->addChild(_taskminiwin->view());
-    contentPanel_->setTouchEnabled(false);
-    showArrowBtn_->addClickEventListener([this](engine::Widget*) { showOrHideTask(); });
+    regions_.contentPanel->addChild(_taskminiwin->view());
+    regions_.contentPanel->setTouchEnabled(false);
+    regions_.showArrowBtn->addClickEventListener([this](engine::Widget*) { showOrHideTask(); });
 
     notifyTeamPoint = seekWidgetByName("notifyPoint");
-    initTabStrip({requiredWidget<engine::Widget>("taskTab"), requiredWidget<engine::Widget>("teamTab")}, contentPanel_);
+    initTabStrip({requiredWidget<engine::Widget>("taskTab"), requiredWidget<engine::Widget>("teamTab")},
+                 regions_.contentPanel);
     bossStatisticsPanel = std::make_unique<BossStatisticsPanel>(requiredWidget<engine::Widget>("FBStatisticsPanel"));
 }
 
@@ -135,9 +135,9 @@ void MainPanel::changeTabPage(int index) {
     }
     if (index != 2) return;
     if (baguamijingmodel::instance().isEntered()) {
-        taskPanel_->setVisible(true);
-        contentPanel_->setVisible(true);
-        baguaPanel_->setVisible(false);
+        regions_.taskPanel->setVisible(true);
+        regions_.contentPanel->setVisible(true);
+        regions_.baguaPanel->setVisible(false);
     }
     showTeamPage();
 }
@@ -147,16 +147,16 @@ void MainPanel::showTaskPage() {
     list->setVisible(true);
     auto title = seekWidgetByName<engine::Text>("tag_task_1");
     if (baguamijingmodel::instance().isEntered()) {
-        contentPanel_->setVisible(false);
+        regions_.contentPanel->setVisible(false);
         if (title) title->setString("通缉");
-        baguaPanel_->setVisible(true);
+        regions_.baguaPanel->setVisible(true);
         list->setVisible(false);
         baguamijingmodel::instance().updateData();
         return;
     }
-    contentPanel_->setVisible(true);
+    regions_.contentPanel->setVisible(true);
     if (title) title->setString("任务");
-    baguaPanel_->setVisible(false);
+    regions_.baguaPanel->setVisible(false);
     setVisible("shoujingjingdi", false);
 }
 
@@ -230,7 +230,7 @@ void MainPanel::updateBossBlood(std::int64_t curHp, std::int64_t maxHp) {
 
 void MainPanel::initBossBUffview(std::int64_t change, std::int64_t maxnumber, const std::any&) {
     showingBossPanel = true;
-    bossBuffPanel_->setVisible(true);
+    regions_.bossBuffPanel->setVisible(true);
     updateBossBuffview(change, maxnumber);
 }
 
@@ -241,7 +241,7 @@ void MainPanel::updateBossBuffview(std::int64_t change, std::int64_t maxnumber) 
 
 void MainPanel::hide_bossBuff() {
     showingBossPanel = false;
-    bossBuffPanel_->setVisible(false);
+    regions_.bossBuffPanel->setVisible(false);
     showBossHpBar(false);
 }
 
@@ -364,11 +364,11 @@ void MainPanel::updateSnowmanBossPanel(bool flag) {
         auto window = std::dynamic_pointer_cast<KillSnowBossWin>(ui.find_window(KillSnowBossWin::kWindowName));
         if (!window) window = std::dynamic_pointer_cast<KillSnowBossWin>(ui.showWindow(KillSnowBossWin::kWindowName));
         if (window) window->flushRankData();
-        taskPanel_->setVisible(false);
+        regions_.taskPanel->setVisible(false);
         return;
     }
     if (ui.find_window(KillSnowBossWin::kWindowName)) ui.hideWindow(KillSnowBossWin::kWindowName);
-    taskPanel_->setVisible(true);
+    regions_.taskPanel->setVisible(true);
 }
 
 // ---- gathering bar host ----
@@ -409,14 +409,14 @@ void MainPanel::changeCollectPanel(int complete, int percent, int isEffect) {
     isCompleteCollect = complete;
     completePercent = std::clamp(percent, 0, 100);
     if (complete == 1) {
-        if (isEffect == 0) collectPanel_->setVisible(false);
+        if (isEffect == 0) regions_.collectPanel->setVisible(false);
         // The completion shows the headers and a full bar either way.
         if (isEffect == 1) drawCollectBar(100);
         setTabHeadersVisible(true);
         return;
     }
     if (isEffect != 0) return;
-    collectPanel_->setVisible(true);
+    regions_.collectPanel->setVisible(true);
     setTabHeadersVisible(false);
     if (!delay) {
         drawCollectBar(completePercent);
@@ -432,9 +432,9 @@ void MainPanel::updateCollectPercent() {
             trail->setPosition({at.x, -at.y});
         }
     }
-    collectPanel_->addChild(trail);
+    regions_.collectPanel->addChild(trail);
     const engine::Vec2 target =
-        collectPanel_->convertToNodeSpace(collectBar_->convertToWorldSpace(collectMark_->getPosition()));
+        regions_.collectPanel->convertToNodeSpace(collectBar_->convertToWorldSpace(collectMark_->getPosition()));
     std::weak_ptr<engine::MotionStreak> weakTrail = trail;
     trail->runAction(engine::Sequence::create({
         engine::MoveTo::create(0.5f, target),
