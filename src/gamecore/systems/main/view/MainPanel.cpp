@@ -34,7 +34,11 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/HudDeviceState.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
 #include "gamecore/systems/main/view/HudHeroPanel.h"
+#include "gamecore/systems/main/view/HudSkillButtons.h"
+#include "gamecore/systems/main/view/HudTransformButtons.h"
+#include "gamecore/systems/main/view/HudTreasureButtons.h"
 #include "gamecore/systems/main/view/MiniMap.h"
 #include "outside/BossHPBar.h"
 #include "outside/TeamFbModel.h"
@@ -43,10 +47,6 @@ namespace {
 
 constexpr const char* kWebviewWindow = "webviewWin";
 constexpr const char* kVipCardWindow = "vipcardWin";
-// The auto-fight button's looping effect.
-constexpr int kAutoFightBtnEffect = 33;
-constexpr engine::Vec2 kAutoFightBtnEffectPos{32.0f, 34.0f};
-constexpr int kAutoFightBtnEffectZ = 100;
 constexpr float kRestoreDanScale = 0.8f;
 // The scene activities that keep the task area in a dungeon: the bagua maze
 // (the boss forbidden ground keeps no entry flag yet).
@@ -64,19 +64,45 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
                      std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
       hero_(std::make_unique<HudHeroPanel>(*this)),
-      device_(std::make_unique<HudDeviceState>(*this)) {
+      device_(std::make_unique<HudDeviceState>(*this)),
+      skills_(std::make_unique<HudSkillButtons>(*this)),
+      fight_(std::make_unique<HudFightModes>(*this)),
+      treasure_(std::make_unique<HudTreasureButtons>(*this)),
+      transform_(std::make_unique<HudTransformButtons>(*this)),
+      btnNormalAttack(skills_->btnNormalAttack),
+      jumpBtn(skills_->jumpBtn),
+      changeBtn(skills_->changeBtn),
+      rideBtn(skills_->rideBtn),
+      manualFightBtn(fight_->manualFightBtn),
+      autoFightBtn(fight_->autoFightBtn),
+      changeGodBtn(transform_->changeGodBtn),
+      uniteSkillBtn(transform_->uniteSkillBtn),
+      skillPosTable(skills_->skillPosTable),
+      slotSkillTables(skills_->slotSkillTables),
+      btnFabaoSkills(treasure_->btnFabaoSkills),
+      slotJumpSkill(skills_->slotJumpSkill),
+      changeGodSkillSlot(transform_->changeGodSkillSlot),
+      autoFightEffect(fight_->autoFightEffect),
+      fabaoSkillPanel(treasure_->fabaoSkillPanel),
+      BianShen_bg(transform_->BianShen_bg),
+      angerBar(treasure_->angerBar),
+      angerEffectCsb(treasure_->angerEffectCsb),
+      uniteSkillId(transform_->uniteSkillId) {
     // 1-2: the frame fields start as declared; the regions come from the layout.
     initFrameWidgets();
     // 3: the two fight-mode buttons.
-    initFightButtons();
-    initChatList();                  // 4
-    initRightMenuPanel();            // 5
-    initJoytickPanel();              // 6
-    hero_->initLeftTopPanel();       // 7
-    initTaskPanel();                 // 8
-    initCollectPanel();              // 9
-    initMapPanel();                  // 10
-    initSkillPanel();                // 11
+    fight_->initFightButtons();
+    initChatList();               // 4
+    initRightMenuPanel();         // 5
+    skills_->initJoytickPanel();  // 6
+    hero_->initLeftTopPanel();    // 7
+    initTaskPanel();              // 8
+    initCollectPanel();           // 9
+    initMapPanel();               // 10
+    // 11: the skill buttons, then the treasure, change-god and unite buttons.
+    skills_->initSkillPanel();
+    treasure_->initFabaoControls();
+    transform_->init();
     hero_->initPkModePanel();        // 12
     hero_->initMoneyPanel();         // 13
     device_->initPhoneStatePanel();  // 14
@@ -133,27 +159,12 @@ void MainPanel::initFrameWidgets() {
     regions_.baguaPanel = requiredWidget<engine::Widget>("baguaPanel");
     regions_.bossBuffPanel = requiredWidget<engine::Widget>("Panel_boss_buff");
     regions_.bossBuffPanel->setVisible(false);
-    manualFightBtn = requiredWidget<engine::Button>("manualFightBtn");
-    autoFightBtn = requiredWidget<engine::Button>("autoFightBtn");
     for (const char* name : {"Image_4", "Image_4_0"})
         requiredWidget<engine::ImageView>(name)->ignoreContentAdaptWithSize(true);
     regions_.restoreDanPanel = requiredWidget<engine::Widget>("restoreDanPanel");
     regions_.contentPanel = requiredWidget<engine::Widget>("contentPanel");
     regions_.showArrowBtn = requiredWidget<engine::Widget>("showArrowBtn");
     regions_.sysOpenPanel = seekWidgetByName("Panel_sysopen");
-}
-
-void MainPanel::initFightButtons() {
-    manualFightBtn->addClickEventListenerInstruction([this](engine::Widget* sender) {
-        if (sender->isVisible()) autoFight();
-        Instruction::instance().handleUIComponentClick(kGuideAutoFight);
-    });
-    autoFightBtn->addClickEventListener([this](engine::Widget* sender) {
-        if (sender->isVisible()) manualFight();
-    });
-    autoFightBtnEffect_ =
-        EffectManage::playUIEffectForEver(autoFightBtn.get(), kAutoFightBtnEffect, kAutoFightBtnEffectPos.x,
-                                          kAutoFightBtnEffectPos.y, kAutoFightBtnEffectZ);
 }
 
 void MainPanel::initChatList() {
@@ -203,7 +214,10 @@ void MainPanel::destroy() {
     // skill itself (destroySkillPanel); the list, the bar and the award slots
     // are held by their regions, which release them with their own state.
     MiniMap::destroy();
-    destroySkillPanel();
+    skills_->destroy();
+    treasure_->destroy();
+    fight_->destroy();
+    transform_->destroy();
     if (refresh_) refresh_->cancel();
     if (bossHPView_) bossHPView_->destroy();
     for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();
@@ -211,7 +225,7 @@ void MainPanel::destroy() {
     rightMenusView_.clear();
     aliveToken_.reset();
     memberPanelTable.clear();
-    autoFightBtnEffect_.reset();
+    fight_->releaseButtonEffect();
     GUIWindow::destroy();
 }
 
@@ -400,12 +414,12 @@ MainPanel::Shown MainPanel::shown() {
         if (hud->rightMenusView_[static_cast<std::size_t>(index - 1)]->isVisible()) out.rightMenuButtons.insert(index);
     }
     out.systemTipShowing = hud->showingSystemTipEffect;
-    out.rideButton = hud->rideBtn->isVisible();
+    hud->skills_->fillShown(out);
     out.miniMapPanel = hud->miniMapPanel_->isVisible();
     hud->device_->fillShown(out);
     out.mapName = hud->regions_.mapName->getString();
     out.userPanel = hud->regions_.userPanel->isVisible();
-    out.autoFight = hud->autoFightBtn->isVisible();
+    hud->fight_->fillShown(out);
     hud->hero_->fillShown(out);
     out.taskMiniRefreshes = hud->_taskminiwin->updates();
     auto& bar = out.bossBar;

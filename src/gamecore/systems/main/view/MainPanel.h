@@ -50,7 +50,11 @@
 
 class BagSlot;
 class HudDeviceState;
+class HudFightModes;
 class HudHeroPanel;
+class HudSkillButtons;
+class HudTransformButtons;
+class HudTreasureButtons;
 class BossHPBar;
 class Callback;
 class PlayerAvatar;
@@ -68,6 +72,15 @@ class Widget;
 }  // namespace engine
 
 class MainPanel : public GUIWindow, public TeamTabPage, public InstructionComponentHost, public InstructionChildHost {
+    // The parts, made first: names below that callers read live in them.
+    friend class HudPart;
+    std::unique_ptr<HudHeroPanel> hero_;
+    std::unique_ptr<HudDeviceState> device_;
+    std::unique_ptr<HudSkillButtons> skills_;
+    std::unique_ptr<HudFightModes> fight_;
+    std::unique_ptr<HudTreasureButtons> treasure_;
+    std::unique_ptr<HudTransformButtons> transform_;
+
 public:
     static constexpr const char* kWindowName = "mainWin";
     static constexpr const char* kLayoutPath = "main/mainWin";
@@ -392,49 +405,13 @@ public:
     engine::WidgetPtr notifyTeamPoint;
     // ---- end of task, team, boss and statistics panels ----
 
-    // ---- skill buttons, fight modes, treasure, change-god, unite ----
-    // The combat corner: the normal attack, four skill slots, the jump, the
-    // change of target, the ride button and the two fight-mode buttons; the
-    // treasure buttons with the anger gauge and the formation panel, the
-    // change-god (transformation) button and the unite-skill button. Built
-    // by initJoytickPanel and initSkillPanel during construction; the
-    // frame's destroy runs destroySkillPanel. The class-level operations
-    // find the HUD by its window name and do nothing without it.
+    // ---- the combat corner: skill buttons (HudSkillButtons), fight modes
+    // (HudFightModes), treasure buttons and anger (HudTreasureButtons), the
+    // change-god and unite buttons (HudTransformButtons) ----
     static constexpr int SKILL_NUM = 4;
-    static constexpr int kFabaoButtons = 3;
     static constexpr int kJumpButtonSkillId = -1;
-    static constexpr float kSlotSize = 86.0f;
-    static constexpr float kNormalAttackSize = 116.0f;
-    static constexpr float kSlotPressScale = 1.1f;
     static constexpr float kTransformedAttackScale = 1.2f;
-    static constexpr float kChangeGodScale = 0.8f;
-    // A hold of treasure button 1 this long opens the formation panel.
-    static constexpr float kFabaoHoldSeconds = 1.0f;
-    static constexpr float kUniteWatchSeconds = 1.0f;
-    // The change-god cooldown when the skill model has none, and its skill
-    // when the transformation names none.
-    static constexpr double kDefaultShenBianCD = 30.0;
-    static constexpr int kDefaultShenBianSkill = 368;
-    // Guide told when the formation panel opens or a treasure is chosen.
-    static constexpr int kGuideFaBaoTow = 18;
-    static constexpr const char* kAngerFrame = "ui/mainpanel/anger_progress.png";
-    static constexpr const char* kAngerEffect = "frame_res/csb/effect/1020/act_all.csb";
-    static constexpr const char* kAngerEffectTimeline = "1020_0";
-    static constexpr int kChangeGodReadyEffect = 62;
-    static constexpr int kUniteEffect = 306;
-
-    // ---- construction and end ----
-    void initJoytickPanel();
-    void initSkillPanel();
-    // The sweeps of the slots, the jump, the treasure and change-god buttons
-    // go, the auto-fight banner is removed, the treasure holds are cancelled
-    // and the unite skill ends.
-    void destroySkillPanel();
-
-    // ---- skill buttons and fight modes ----
     static void showRideBtn(bool flag);
-    // The ride button's tap: the next mount state, when the hero may ride.
-    void onRideTap();
     // The guarded cast of one skill.
     void useSkill(int skillId);
     static void playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent = std::nullopt);
@@ -445,18 +422,12 @@ public:
     void updateSkill(int count);
     static void updateSkillPanel();
     void updateSkillByStudy(int slot);
-    const std::array<std::shared_ptr<engine::Button>, SKILL_NUM>& getSkillBtnTable() const { return skillBtnTable; }
+    const std::array<std::shared_ptr<engine::Button>, SKILL_NUM>& getSkillBtnTable() const;
     void updateCurAttackEvent(bool flag);
     void autoFight();
     void manualFight();
     static void startAutoFight();
     static void stopAutoFight();
-    // The skill ids of the slot list in force (the transformed list while
-    // the hero is transformed, else the hero's own), entry i for slot
-    // button i; none before the first skill list.
-    std::optional<std::vector<int>> skillListInForce() const;
-
-    // ---- treasure, change-god, unite ----
     static void updateAngerValue(std::int64_t value);
     void updateFabaoSkill(const std::vector<FabaoModel::FazhenData>& list);
     void forgetFabaoSkill(int skillId);
@@ -464,77 +435,25 @@ public:
     void clickChangeFabaoSkillInstruction();
     static void setAngerBtnVisible(bool flag);
     static void setSkillPanelVisible(bool flag);
+    bool isFabaoPanelHeld() const;
+    int fabaoButtonSkill(int i) const;
+    bool isFabaoHoldPending(int i) const;
     void updateShenBianBtn();
-    void ChangeGod();
-    void autoChangeGod();
     static void updateChangeGobBtnCD(int transformId);
     void flushUniteSkill(int skillId, std::int64_t endTime);
-    void endUniteSkill();
-    // The unite skill's tap.
-    void onUniteTap();
-    // The formation panel is held open by a release of button 1.
-    bool isFabaoPanelHeld() const { return fabaoPanelHeld_; }
-    // The treasure skill treasure button i (1 to 3) stands for, 0 for none.
-    int fabaoButtonSkill(int i) const;
-    // The 1 s hold of treasure button i (1 to 3) is pending.
-    bool isFabaoHoldPending(int i) const;
+    // The combat corner's widgets and values under the names callers read.
+    std::shared_ptr<engine::Button>&btnNormalAttack, &jumpBtn, &changeBtn, &rideBtn, &manualFightBtn, &autoFightBtn,
+        &changeGodBtn, &uniteSkillBtn;
+    std::array<engine::Vec2, SKILL_NUM>& skillPosTable;
+    std::array<std::shared_ptr<SlotSkill>, SKILL_NUM>& slotSkillTables;
+    std::array<std::shared_ptr<SlotSkill>, 3>& btnFabaoSkills;
+    std::shared_ptr<SlotSkill>&slotJumpSkill, &changeGodSkillSlot;
+    engine::Node*& autoFightEffect;
+    engine::WidgetPtr &fabaoSkillPanel, &BianShen_bg;
+    std::shared_ptr<engine::ProgressTimer>& angerBar;
+    std::shared_ptr<CsbFileEffect>& angerEffectCsb;
+    int& uniteSkillId;
 
-    // ---- fields ----
-    using TouchHandler = std::function<void(engine::Widget*, int)>;
-    std::shared_ptr<engine::Button> btnNormalAttack;
-    TouchHandler orignAttactEvent;
-    TouchHandler curAttackEvent;
-    std::array<std::shared_ptr<engine::Button>, SKILL_NUM> skillBtnTable{};
-    std::array<engine::WidgetPtr, SKILL_NUM> skillBgTable{};
-    std::array<engine::Vec2, SKILL_NUM> skillPosTable{};
-    std::array<std::shared_ptr<SlotSkill>, SKILL_NUM> slotSkillTables{};
-    std::shared_ptr<SlotSkill> slotJumpSkill;
-    std::shared_ptr<engine::Button> jumpBtn;
-    std::shared_ptr<engine::Button> changeBtn;
-    // The hero's own slot list; none until the first skill list.
-    std::optional<std::vector<UserSkill>> orignSkillList;
-    std::shared_ptr<engine::Button> rideBtn;
-    std::shared_ptr<engine::Button> manualFightBtn;
-    std::shared_ptr<engine::Button> autoFightBtn;
-    engine::Node* autoFightEffect = nullptr;
-    engine::WidgetPtr angerBarBG;
-    engine::WidgetPtr fabaoSkillPanel;
-    std::array<std::shared_ptr<SlotSkill>, kFabaoButtons> btnFabaoSkills{};
-    std::shared_ptr<engine::Button> btnFabaoSkill;
-    std::shared_ptr<engine::ProgressTimer> angerBar;
-    std::shared_ptr<CsbFileEffect> angerEffectCsb;
-    std::shared_ptr<engine::Button> changeGodBtn;
-    engine::WidgetPtr BianShen_bg;
-    std::shared_ptr<SlotSkill> changeGodSkillSlot;
-    std::shared_ptr<CsbFileEffect> effectNode;
-    std::shared_ptr<engine::Button> uniteSkillBtn;
-    int uniteSkillId = 0;
-    // The unite skill's end watch; idle while the button is hidden.
-    Timer* uniteSkillTime = nullptr;
-
-private:
-    void onNormalAttackTouch(int type);
-    void onSlotTouch(int slot, int type);
-    void onJumpTap();
-    void onChangeTargetTap();
-    void onFabaoTouch(int i, int type);
-    void chooseFabao(int entry);
-    void showFabaoPanel();
-    std::shared_ptr<engine::Button> fabaoButton(int i) const;
-    void initFabaoControls();
-    // Null-safe visibility of a widget the corner may not have built yet.
-    static void setShown(const engine::WidgetPtr& widget, bool visible);
-
-    // The normal attack's scale before the transformation, while transformed.
-    std::optional<float> attackScaleBeforeTransform_;
-    std::shared_ptr<CsbFileEffect> uniteEffect_;
-    bool fabaoPanelHeld_ = false;
-    // The 1 s hold of each treasure button, owned by the window (its end
-    // stops them; destroySkillPanel cancels them first).
-    std::array<Callback*, kFabaoButtons> fabaoHolds_{};
-
-public:
-    // ---- end of skill buttons, fight modes, treasure, change-god, unite ----
 
     // What the open HUD shows (HudShown.h); the defaults while it is not open.
     using Shown = HudShown;
@@ -544,7 +463,6 @@ public:
 private:
     // Construction steps, in order.
     void initFrameWidgets();
-    void initFightButtons();
     void initChatList();
     void initRightMenuPanel();
     void initTaskPanel();
@@ -566,7 +484,6 @@ private:
     HudRegions regions_;
     // The map corner's mini-map panel, the demon-hunt panel and its button.
     engine::WidgetPtr miniMapPanel_, bossBg_, killBossBtn_;
-    std::shared_ptr<CsbFileEffect> autoFightBtnEffect_;
     Callback* refresh_ = nullptr;
     engine::NodePtr chatStrip_;
 
@@ -589,9 +506,6 @@ private:
 
     // Records of regions that are not drawn yet.
     HudShown record_;
-    friend class HudPart;
-    std::unique_ptr<HudHeroPanel> hero_;
-    std::unique_ptr<HudDeviceState> device_;
 
     // ---- world level icon ----
 public:
