@@ -36,6 +36,7 @@
 #include "gamecore/systems/main/view/HudDeviceState.h"
 #include "gamecore/systems/main/view/HudFightModes.h"
 #include "gamecore/systems/main/view/HudHeroPanel.h"
+#include "gamecore/systems/main/view/HudRightTopMenus.h"
 #include "gamecore/systems/main/view/HudSkillButtons.h"
 #include "gamecore/systems/main/view/HudTransformButtons.h"
 #include "gamecore/systems/main/view/HudTreasureButtons.h"
@@ -69,6 +70,7 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
       fight_(std::make_unique<HudFightModes>(*this)),
       treasure_(std::make_unique<HudTreasureButtons>(*this)),
       transform_(std::make_unique<HudTransformButtons>(*this)),
+      menus_(std::make_unique<HudRightTopMenus>(*this)),
       btnNormalAttack(skills_->btnNormalAttack),
       jumpBtn(skills_->jumpBtn),
       changeBtn(skills_->changeBtn),
@@ -92,13 +94,13 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     initFrameWidgets();
     // 3: the two fight-mode buttons.
     fight_->initFightButtons();
-    initChatList();               // 4
-    initRightMenuPanel();         // 5
-    skills_->initJoytickPanel();  // 6
-    hero_->initLeftTopPanel();    // 7
-    initTaskPanel();              // 8
-    initCollectPanel();           // 9
-    initMapPanel();               // 10
+    initChatList();                // 4
+    menus_->initRightMenuPanel();  // 5
+    skills_->initJoytickPanel();   // 6
+    hero_->initLeftTopPanel();     // 7
+    initTaskPanel();               // 8
+    initCollectPanel();            // 9
+    initMapPanel();                // 10
     // 11: the skill buttons, then the treasure, change-god and unite buttons.
     skills_->initSkillPanel();
     treasure_->initFabaoControls();
@@ -222,8 +224,7 @@ void MainPanel::destroy() {
     if (bossHPView_) bossHPView_->destroy();
     for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();
     fyysAwardList.clear();
-    rightMenusView_.clear();
-    aliveToken_.reset();
+    menus_->destroy();
     memberPanelTable.clear();
     fight_->releaseButtonEffect();
     GUIWindow::destroy();
@@ -358,7 +359,7 @@ std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
         return engine::Vec2{origin.x + by.x, origin.y + by.y};
     };
     if (id > kMenuButtonBase && id <= kMenuButtonBase + kFirstRowSize) {
-        auto button = firstRowButton(id - kMenuButtonBase);
+        auto button = menus_->firstRowButton(id - kMenuButtonBase);
         if (!button) return std::nullopt;
         return GuideTarget{button, regions_.rightTopMenuPanel->convertToWorldSpace(button->getPosition())};
     }
@@ -407,12 +408,7 @@ MainPanel::Shown MainPanel::shown() {
     auto hud = find();
     if (!hud) return {};
     Shown out = hud->record_;
-    // The first-row buttons shown since construction (the bag and the mall
-    // always show; the xianqipu button follows its collection).
-    for (int index = 1; index <= static_cast<int>(hud->rightMenusView_.size()); ++index) {
-        if (index == kBtnBag || index == kBtnMall || index == kBtnXianqipu) continue;
-        if (hud->rightMenusView_[static_cast<std::size_t>(index - 1)]->isVisible()) out.rightMenuButtons.insert(index);
-    }
+    hud->menus_->fillShown(out);
     out.systemTipShowing = hud->showingSystemTipEffect;
     hud->skills_->fillShown(out);
     out.miniMapPanel = hud->miniMapPanel_->isVisible();

@@ -52,6 +52,7 @@ class BagSlot;
 class HudDeviceState;
 class HudFightModes;
 class HudHeroPanel;
+class HudRightTopMenus;
 class HudSkillButtons;
 class HudTransformButtons;
 class HudTreasureButtons;
@@ -80,6 +81,7 @@ class MainPanel : public GUIWindow, public TeamTabPage, public InstructionCompon
     std::unique_ptr<HudFightModes> fight_;
     std::unique_ptr<HudTreasureButtons> treasure_;
     std::unique_ptr<HudTransformButtons> transform_;
+    std::unique_ptr<HudRightTopMenus> menus_;
 
 public:
     static constexpr const char* kWindowName = "mainWin";
@@ -196,39 +198,24 @@ public:
     static std::string headImage(int iconId, int sex);
     static std::string pkImage(int mode);
 
-    // ---- right-top menus, activity rows and red dots ----
-    // The first row: eight feature buttons in a fixed order (the guide's
-    // components 301 to 308 are 300 + the position); the visible ones stand
-    // from the right in that order, except the xianqipu button (position 6),
-    // which keeps its own place. The second and third rows hold the buttons
-    // that feature models add by activity key, one per key and row. All of
-    // them ride on "rightTopMenuPanel", placed by fractions of its size.
+    // ---- the right-top corner (HudRightTopMenus) ----
+    // The first row's positions (the guide's components 301 to 308 are 300 +
+    // the position), the rows' heights and the xianqipu button's place, as
+    // fractions of "rightTopMenuPanel", and the corner's slide.
     static constexpr int kFirstRowSize = 8;
     static constexpr int kBtnBag = 1, kBtnActivity = 2, kBtnFuli = 3, kBtnMall = 4, kBtnCross = 5, kBtnXianqipu = 6,
                          kBtnKfBoss = 7, kBtnHunBao = 8;
-    static constexpr float kFirstRowY = 0.75f;
-    static constexpr float kSecondRowY = 0.4f;
-    static constexpr float kThirdRowY = 0.05f;
+    static constexpr float kFirstRowY = 0.75f, kSecondRowY = 0.4f, kThirdRowY = 0.05f;
     static constexpr engine::Vec2 kXianqipuPos{0.9564f, 0.4333f};
-    // The corner's slide: its distance and its tweens' length.
     static constexpr float kMenusSlide = 270.0f;
-    static constexpr float kMenusSlideSeconds = 0.25f;
-    static constexpr float kMenusToggleRest = 0.1f;
-    // Slot k of a row lies at 0.84 - 0.132 (k - 1) of the panel's width,
-    // from the right; slots go on leftwards past the ninth.
-    static float slotX(int slot);
-
     using RowClick = std::function<void()>;
     // Class-level (they find the open HUD): a new row button at the row's
     // next slot, or nothing without the HUD or when the key stands there.
     static engine::WidgetPtr addSecondRowMenu(int activityIndex, std::string str, RowClick btnClickFun = {});
     static engine::WidgetPtr addThirdRowMenu(int activityIndex, std::string str, RowClick btnClickFun = {},
                                              bool isHaveTimeStr = false);
-    // Removes the key's button and closes the gap; nothing when absent.
     static void removeSecondRowMenu(int activityIndex);
     static void removeThirdRowMenu(int activityIndex);
-    // Shows first-row button `index` (when given), re-packs the first row
-    // and gives that button back; nothing without an index or the HUD.
     static engine::WidgetPtr updateRightMenuPanel(std::optional<int> index = std::nullopt);
     // The red dots by window name (HudNoticeStore); both work without a HUD.
     static engine::WidgetPtr setSysNoticeState(std::string_view winName, bool state);
@@ -237,47 +224,20 @@ public:
     static engine::WidgetPtr GetBtnActivity();
     static void setMarryRecordBtn(bool visible);
     static void setMarryRecordBtnRedPoint(bool visible);
-
     bool findSecondRowBtn(int activityIndex) const;
     bool findThirdRowBtn(int activityIndex) const;
-    // Slides the corner into view (true) or out of it (false); ignored
-    // while a slide runs.
     void showRightTopMenus(bool isShow);
-    bool rightTopMenusIsShow() const { return rightTopMenusIsShow_; }
+    bool rightTopMenusIsShow() const;
     void updateCrossBtn(bool visible);
     void updateHunBaoBtn(bool visible);
     engine::WidgetPtr getBtnHunBao() const;
     engine::WidgetPtr GetXianqipuBtn() const;
     void updateXianqipuBtn();
-    // The trail from the collection panel to the xianqipu button when the
-    // collection completes.
     void effectOpenXianqiPu();
-    // The first row in its order (empty once the HUD is destroyed) and the
-    // two activity rows in slot order.
-    const std::vector<engine::WidgetPtr>& rightMenusView() const { return rightMenusView_; }
-    const std::vector<engine::WidgetPtr>& secondRowMenus() const { return sceondRowMenus_; }
-    const std::vector<engine::WidgetPtr>& thirdRowMenus() const { return thirdRowMenus_; }
+    const std::vector<engine::WidgetPtr>& rightMenusView() const;
+    const std::vector<engine::WidgetPtr>& secondRowMenus() const;
+    const std::vector<engine::WidgetPtr>& thirdRowMenus() const;
 
-private:
-    engine::WidgetPtr firstRowButton(int index) const;
-    void repackFirstRow();
-    engine::WidgetPtr addRowMenu(std::vector<engine::WidgetPtr>& row, float y, int activityIndex, std::string str,
-                                 RowClick btnClickFun, bool third, bool isHaveTimeStr);
-    void removeRowMenu(std::vector<engine::WidgetPtr>& row, float y, int activityIndex);
-    void setFirstRowButton(int index, bool visible);
-
-    std::vector<engine::WidgetPtr> rightMenusView_;
-    std::vector<engine::WidgetPtr> sceondRowMenus_;
-    std::vector<engine::WidgetPtr> thirdRowMenus_;
-    engine::WidgetPtr marryRecordBtn_, menusArrow_, menusToggle_;
-    engine::Vec2 menusArrowPos_;
-    bool rightTopMenusIsShow_ = true;
-    // Lives as long as the HUD is not destroyed: red-dot bindings and the
-    // trail's end test it.
-    std::shared_ptr<const int> aliveToken_ = std::make_shared<const int>(0);
-
-public:
-    // ---- end of right-top menus, activity rows and red dots ----
 
     // ---- next-feature panel, restore potion, VIP cards, tip effect ----
     // At each change of the hero's level: the next feature and its level,

@@ -16,6 +16,7 @@
 #include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/main/view/HudRightTopMenus.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
@@ -67,7 +68,7 @@ void MainPanel::updateSysOpenPanel(int lv) {
         }
     }
     const auto opened = [&](int index, int sysId) {
-        auto button = firstRowButton(index);
+        auto button = menus_->firstRowButton(index);
         if (button && !button->isVisible() && gating.isSysEnabled(sysId)) updateRightMenuPanel(index);
     };
     opened(kBtnActivity, SystemIDS::siActivity);
