@@ -36,8 +36,10 @@
 #include "gamecore/systems/main/view/HudDeviceState.h"
 #include "gamecore/systems/main/view/HudFightModes.h"
 #include "gamecore/systems/main/view/HudHeroPanel.h"
+#include "gamecore/systems/main/view/HudRestorePotion.h"
 #include "gamecore/systems/main/view/HudRightTopMenus.h"
 #include "gamecore/systems/main/view/HudSkillButtons.h"
+#include "gamecore/systems/main/view/HudSysOpen.h"
 #include "gamecore/systems/main/view/HudTransformButtons.h"
 #include "gamecore/systems/main/view/HudTreasureButtons.h"
 #include "gamecore/systems/main/view/MiniMap.h"
@@ -47,8 +49,6 @@
 namespace {
 
 constexpr const char* kWebviewWindow = "webviewWin";
-constexpr const char* kVipCardWindow = "vipcardWin";
-constexpr float kRestoreDanScale = 0.8f;
 // The scene activities that keep the task area in a dungeon: the bagua maze
 // (the boss forbidden ground keeps no entry flag yet).
 bool enteredTaskActivity() {
@@ -71,6 +71,9 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
       treasure_(std::make_unique<HudTreasureButtons>(*this)),
       transform_(std::make_unique<HudTransformButtons>(*this)),
       menus_(std::make_unique<HudRightTopMenus>(*this)),
+      sysOpen_(std::make_unique<HudSysOpen>(*this)),
+      potion_(std::make_unique<HudRestorePotion>(*this)),
+      showingSystemTipEffect(sysOpen_->showingSystemTipEffect),
       btnNormalAttack(skills_->btnNormalAttack),
       jumpBtn(skills_->jumpBtn),
       changeBtn(skills_->changeBtn),
@@ -110,11 +113,11 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     device_->initPhoneStatePanel();  // 14
     initBossPanel();                 // 15
     initStatisticsPanel();           // 16
-    initSysOpenPanel();              // 17
+    sysOpen_->initSysOpenPanel();    // 17
     device_->initYouMeTalkPanel();   // 18
     requestStartData();              // 19
-    initVipCards();                  // 20
-    initRestoreDan();                // 21
+    sysOpen_->initVipCards();        // 20
+    potion_->initRestoreDan();       // 21
     // 22: the announcement gives way to the HUD.
     if (UIManager::instance().find_window(kWebviewWindow)) UIManager::instance().hideWindow(kWebviewWindow);
     startRefresh();  // 23
@@ -181,20 +184,6 @@ void MainPanel::initChatList() {
 void MainPanel::requestStartData() {
     TeamFbModel::instance().requestPlayerLeftCount();
     DragonSoulModel::instance().requestDragonSoulData();
-}
-
-void MainPanel::initVipCards() {
-    for (int i = 1; i <= 3; ++i) {
-        if (auto card = seekWidgetByName("Button_vipcard" + std::to_string(i))) {
-            card->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow(kVipCardWindow); });
-            card->setVisible(false);
-        }
-        setVisible("vip_bg_" + std::to_string(i), false);
-    }
-}
-
-void MainPanel::initRestoreDan() {
-    regions_.restoreDanPanel->setScale(kRestoreDanScale);
 }
 
 void MainPanel::startRefresh() {
@@ -409,7 +398,7 @@ MainPanel::Shown MainPanel::shown() {
     if (!hud) return {};
     Shown out = hud->record_;
     hud->menus_->fillShown(out);
-    out.systemTipShowing = hud->showingSystemTipEffect;
+    hud->sysOpen_->fillShown(out);
     hud->skills_->fillShown(out);
     out.miniMapPanel = hud->miniMapPanel_->isVisible();
     hud->device_->fillShown(out);

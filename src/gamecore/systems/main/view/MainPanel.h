@@ -52,7 +52,9 @@ class BagSlot;
 class HudDeviceState;
 class HudFightModes;
 class HudHeroPanel;
+class HudRestorePotion;
 class HudRightTopMenus;
+class HudSysOpen;
 class HudSkillButtons;
 class HudTransformButtons;
 class HudTreasureButtons;
@@ -82,6 +84,8 @@ class MainPanel : public GUIWindow, public TeamTabPage, public InstructionCompon
     std::unique_ptr<HudTreasureButtons> treasure_;
     std::unique_ptr<HudTransformButtons> transform_;
     std::unique_ptr<HudRightTopMenus> menus_;
+    std::unique_ptr<HudSysOpen> sysOpen_;
+    std::unique_ptr<HudRestorePotion> potion_;
 
 public:
     static constexpr const char* kWindowName = "mainWin";
@@ -239,53 +243,26 @@ public:
     const std::vector<engine::WidgetPtr>& thirdRowMenus() const;
 
 
-    // ---- next-feature panel, restore potion, VIP cards, tip effect ----
-    // At each change of the hero's level: the next feature and its level,
-    // and the first-row buttons the level has opened.
-    void updateSysOpenPanel(int lv);
-    // The restore-potion button from the settings' choice and the bag's
-    // potion state; arms its touches (a tap uses a potion, a 2 s hold opens
-    // the settings).
-    void initDanData();
-    // Starts the potion cooldown for the potion state's cool time, then
-    // refreshes the button.
-    void useRestoreDan();
-    static constexpr float kRestoreHoldSeconds = 2.0f;
+    // ---- the feature panels (HudSysOpen) and the restore potion (HudRestorePotion) ----
     static constexpr const char* kSettingWindow = "settingWin";
-    static constexpr const char* kPotionCooldownText = "药剂使用冷却中!";
-    bool isRestoreDanCD() const;
-    // Class-level: the three VIP-card buttons and their backgrounds show.
+    void updateSysOpenPanel(int lv);
+    // How many times the next-feature panel changed what it shows.
+    int sysOpenPanelChanges() const;
     static void showVipCardBtns();
-    // Card i in full colour for a state of 1 or 3, tinted otherwise (the
-    // first three records only).
     struct VipCardInfo {
         int state = 0;
     };
     void updateVIPCard(const std::vector<VipCardInfo>& infos);
-    // Class-level: the new-feature tip, once until destroySystemTipEffect.
     static void showSystemTipEffect(int sysid);
     static void destroySystemTipEffect(int sysid);
-    bool showingSystemTipEffect = false;
-    // How many times the next-feature panel changed what it shows.
-    int sysOpenPanelChanges() const { return sysOpenPanelChanges_; }
+    void initworldLevel();
+    const engine::WidgetPtr& worldLevelIcon() const;
+    void initDanData();
+    void useRestoreDan();
+    bool isRestoreDanCD() const;
+    // Set while the tip effect of a newly opened feature shows.
+    bool& showingSystemTipEffect;
 
-private:
-    void onRestoreDanTouch(engine::Widget::TouchEventType type);
-
-    std::shared_ptr<engine::ImageView> sysImage_;
-    std::shared_ptr<engine::Text> sysOpenLevel_, sysName_;
-    engine::WidgetPtr btnSystemStart_;
-    int sysOpenPanelChanges_ = 0;
-    bool sysOpenDrawn_ = false;
-    // The restore potion: the chosen potion's count, whether a choice is
-    // made, the cooldown and the long press.
-    int restoreCount_ = 0;
-    bool restoreUnset_ = true;
-    Callback* restoreCD_ = nullptr;
-    Callback* restoreHold_ = nullptr;
-
-public:
-    // ---- end of next-feature panel, restore potion, VIP cards, tip effect ----
 
     // ---- map corner ----
     // The map name above its siblings, and where the demon-hunt button stands.
@@ -430,10 +407,7 @@ private:
     void initMapPanel();
     void initBossPanel();
     void initStatisticsPanel();
-    void initSysOpenPanel();
     void requestStartData();
-    void initVipCards();
-    void initRestoreDan();
     void startRefresh();
 
     void setVisible(std::string_view widgetName, bool visible) const;
@@ -467,14 +441,4 @@ private:
     // Records of regions that are not drawn yet.
     HudShown record_;
 
-    // ---- world level icon ----
-public:
-    // Shows the world-level icon "worldlevel"; its tap asks for the figures.
-    // Only the first call of a HUD does anything.
-    void initworldLevel();
-    const engine::WidgetPtr& worldLevelIcon() const { return worldlevel_; }
-
-private:
-    engine::WidgetPtr worldlevel_;
-    // ---- end of world level icon ----
 };
