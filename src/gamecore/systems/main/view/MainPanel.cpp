@@ -33,9 +33,11 @@
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
+#include "gamecore/systems/main/view/HudChatStrip.h"
 #include "gamecore/systems/main/view/HudDeviceState.h"
 #include "gamecore/systems/main/view/HudFightModes.h"
 #include "gamecore/systems/main/view/HudHeroPanel.h"
+#include "gamecore/systems/main/view/HudMapCorner.h"
 #include "gamecore/systems/main/view/HudRestorePotion.h"
 #include "gamecore/systems/main/view/HudRightTopMenus.h"
 #include "gamecore/systems/main/view/HudSkillButtons.h"
@@ -73,6 +75,8 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
       menus_(std::make_unique<HudRightTopMenus>(*this)),
       sysOpen_(std::make_unique<HudSysOpen>(*this)),
       potion_(std::make_unique<HudRestorePotion>(*this)),
+      map_(std::make_unique<HudMapCorner>(*this)),
+      chat_(std::make_unique<HudChatStrip>(*this)),
       showingSystemTipEffect(sysOpen_->showingSystemTipEffect),
       btnNormalAttack(skills_->btnNormalAttack),
       jumpBtn(skills_->jumpBtn),
@@ -97,13 +101,17 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     initFrameWidgets();
     // 3: the two fight-mode buttons.
     fight_->initFightButtons();
-    initChatList();                // 4
+    // 4: the chat strip, the activity and mail models, the experience bar.
+    chat_->initChatList();
+    activitymodel::instance()._init();
+    MailModel::instance()._init();
+    hero_->initExpBar();
     menus_->initRightMenuPanel();  // 5
     skills_->initJoytickPanel();   // 6
     hero_->initLeftTopPanel();     // 7
     initTaskPanel();               // 8
     initCollectPanel();            // 9
-    initMapPanel();                // 10
+    map_->initMapPanel();          // 10
     // 11: the skill buttons, then the treasure, change-god and unite buttons.
     skills_->initSkillPanel();
     treasure_->initFabaoControls();
@@ -170,15 +178,6 @@ void MainPanel::initFrameWidgets() {
     regions_.contentPanel = requiredWidget<engine::Widget>("contentPanel");
     regions_.showArrowBtn = requiredWidget<engine::Widget>("showArrowBtn");
     regions_.sysOpenPanel = seekWidgetByName("Panel_sysopen");
-}
-
-void MainPanel::initChatList() {
-    chatStrip_ = ChatModel::instance().createChatView();
-    chatStrip_->setPosition(kChatStripPos);
-    regions_.leftBottomPanel->addChild(chatStrip_);
-    activitymodel::instance()._init();
-    MailModel::instance()._init();
-    hero_->initExpBar();
 }
 
 void MainPanel::requestStartData() {
@@ -400,9 +399,8 @@ MainPanel::Shown MainPanel::shown() {
     hud->menus_->fillShown(out);
     hud->sysOpen_->fillShown(out);
     hud->skills_->fillShown(out);
-    out.miniMapPanel = hud->miniMapPanel_->isVisible();
+    hud->map_->fillShown(out);
     hud->device_->fillShown(out);
-    out.mapName = hud->regions_.mapName->getString();
     out.userPanel = hud->regions_.userPanel->isVisible();
     hud->fight_->fillShown(out);
     hud->hero_->fillShown(out);

@@ -49,9 +49,11 @@
 #include "outside/TeamModel.h"
 
 class BagSlot;
+class HudChatStrip;
 class HudDeviceState;
 class HudFightModes;
 class HudHeroPanel;
+class HudMapCorner;
 class HudRestorePotion;
 class HudRightTopMenus;
 class HudSysOpen;
@@ -86,6 +88,8 @@ class MainPanel : public GUIWindow, public TeamTabPage, public InstructionCompon
     std::unique_ptr<HudRightTopMenus> menus_;
     std::unique_ptr<HudSysOpen> sysOpen_;
     std::unique_ptr<HudRestorePotion> potion_;
+    std::unique_ptr<HudMapCorner> map_;
+    std::unique_ptr<HudChatStrip> chat_;
 
 public:
     static constexpr const char* kWindowName = "mainWin";
@@ -99,8 +103,6 @@ public:
     static constexpr float kTaskSlide = 330.0f;
     // The pending refresh after construction.
     static constexpr float kRefreshDelay = 0.5f;
-    // Where the chat strip goes in the bottom-left region.
-    static constexpr engine::Vec2 kChatStripPos{343.0f, 10.0f};
     // The red dot of the head button, in the button's space.
     static constexpr engine::Vec2 kHeadNoticePos{20.0f, 75.0f};
 
@@ -264,17 +266,11 @@ public:
     bool& showingSystemTipEffect;
 
 
-    // ---- map corner ----
-    // The map name above its siblings, and where the demon-hunt button stands.
-    static constexpr int kMapNameZ = 5;
-    static constexpr engine::Vec2 kKillBossPos{47.0f, 47.0f};
-    // The map-name label of the open HUD.
+    // ---- the map corner (HudMapCorner) ----
     static void setMapName(std::string_view name);
-    // The corner in the field (the demon-hunt button, bright while its
-    // feature is open) or in a dungeon (the mini map).
+    // The corner in the field (the demon-hunt button) or in a dungeon (the mini map).
     static void updateMapLayout();
     static void onKillBossClick();
-    // ---- end of map corner ----
 
     // ---- regions other parts of the HUD fill ----
 
@@ -400,11 +396,9 @@ public:
 private:
     // Construction steps, in order.
     void initFrameWidgets();
-    void initChatList();
     void initRightMenuPanel();
     void initTaskPanel();
     void initCollectPanel();
-    void initMapPanel();
     void initBossPanel();
     void initStatisticsPanel();
     void requestStartData();
@@ -416,10 +410,7 @@ private:
 
     // Regions the frame looks up.
     HudRegions regions_;
-    // The map corner's mini-map panel, the demon-hunt panel and its button.
-    engine::WidgetPtr miniMapPanel_, bossBg_, killBossBtn_;
     Callback* refresh_ = nullptr;
-    engine::NodePtr chatStrip_;
 
 
     // Task, team, boss and statistics panels.
