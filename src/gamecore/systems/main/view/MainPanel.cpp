@@ -33,6 +33,7 @@
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
+#include "gamecore/systems/main/view/HudBossPanels.h"
 #include "gamecore/systems/main/view/HudChatStrip.h"
 #include "gamecore/systems/main/view/HudDeviceState.h"
 #include "gamecore/systems/main/view/HudFightModes.h"
@@ -42,6 +43,7 @@
 #include "gamecore/systems/main/view/HudRightTopMenus.h"
 #include "gamecore/systems/main/view/HudSkillButtons.h"
 #include "gamecore/systems/main/view/HudSysOpen.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/main/view/HudTransformButtons.h"
 #include "gamecore/systems/main/view/HudTreasureButtons.h"
 #include "gamecore/systems/main/view/MiniMap.h"
@@ -51,16 +53,6 @@
 namespace {
 
 constexpr const char* kWebviewWindow = "webviewWin";
-// The scene activities that keep the task area in a dungeon: the bagua maze
-// (the boss forbidden ground keeps no entry flag yet).
-bool enteredTaskActivity() {
-    return baguamijingmodel::instance().isEntered();
-}
-
-engine::ActionPtr tween(float seconds, engine::Vec2 by) {
-    return engine::MoveBy::create(seconds, by);
-}
-
 }  // namespace
 
 MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -77,7 +69,14 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
       potion_(std::make_unique<HudRestorePotion>(*this)),
       map_(std::make_unique<HudMapCorner>(*this)),
       chat_(std::make_unique<HudChatStrip>(*this)),
+      task_(std::make_unique<HudTaskPanel>(*this)),
+      bosses_(std::make_unique<HudBossPanels>(*this)),
       showingSystemTipEffect(sysOpen_->showingSystemTipEffect),
+      _taskminiwin(task_->_taskminiwin),
+      bossStatisticsPanel(task_->bossStatisticsPanel),
+      targetPanel(bosses_->targetPanel),
+      showingBossPanel(bosses_->showingBossPanel),
+      fyysAwardList(bosses_->fyysAwardList),
       btnNormalAttack(skills_->btnNormalAttack),
       jumpBtn(skills_->jumpBtn),
       changeBtn(skills_->changeBtn),
@@ -109,9 +108,15 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     menus_->initRightMenuPanel();  // 5
     skills_->initJoytickPanel();   // 6
     hero_->initLeftTopPanel();     // 7
-    initTaskPanel();               // 8
-    initCollectPanel();            // 9
-    map_->initMapPanel();          // 10
+    // 8: the quest list, the tab strip of the team page and the statistics
+    // panel the task area slides for.
+    task_->initTaskPanel();
+    notifyTeamPoint = seekWidgetByName("notifyPoint");
+    initTabStrip({requiredWidget<engine::Widget>("taskTab"), requiredWidget<engine::Widget>("teamTab")},
+                 regions_.contentPanel);
+    task_->makeStatisticsPanel();
+    task_->initCollectPanel();  // 9
+    map_->initMapPanel();       // 10
     // 11: the skill buttons, then the treasure, change-god and unite buttons.
     skills_->initSkillPanel();
     treasure_->initFabaoControls();
@@ -119,8 +124,8 @@ MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     hero_->initPkModePanel();        // 12
     hero_->initMoneyPanel();         // 13
     device_->initPhoneStatePanel();  // 14
-    initBossPanel();                 // 15
-    initStatisticsPanel();           // 16
+    bosses_->initBossPanel();        // 15
+    bosses_->initStatisticsPanel();  // 16
     sysOpen_->initSysOpenPanel();    // 17
     device_->initYouMeTalkPanel();   // 18
     requestStartData();              // 19
@@ -209,9 +214,7 @@ void MainPanel::destroy() {
     fight_->destroy();
     transform_->destroy();
     if (refresh_) refresh_->cancel();
-    if (bossHPView_) bossHPView_->destroy();
-    for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();
-    fyysAwardList.clear();
+    bosses_->destroy();
     menus_->destroy();
     memberPanelTable.clear();
     fight_->releaseButtonEffect();
@@ -256,71 +259,6 @@ void MainPanel::resetSomeThing() {
     setVisible("FBStatisticsNode", false);
     updateSnowmanBossPanel(false);
     ++record_.resets;
-}
-
-void MainPanel::showOrHideTask(std::optional<bool> flag) {
-    if (SceneManager::instance().get_cur_fuben() != 0 && !BossStatisticsPanel::getNeedShow() &&
-        !enteredTaskActivity()) {
-        flag = false;
-    }
-    if (flag) {
-        if (*flag == isHideRightTask) return;
-        isHideRightTask = *flag;
-    } else {
-        isHideRightTask = !isHideRightTask;
-    }
-    if (isHideRightTask) {
-        slideTaskOut();
-    } else {
-        slideTaskIn();
-    }
-}
-
-void MainPanel::slideTaskOut() {
-    auto arrow = regions_.showArrowBtn;
-    BossStatisticsPanel* statistics = bossStatisticsPanel.get();
-    regions_.taskPanel->runAction(engine::Sequence::create({
-        engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
-        engine::CallFunc::create([arrow, statistics] {
-            arrow->setRotation(-180.0f);
-            arrow->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
-            statistics->needShow();
-        }),
-    }));
-    regions_.contentPanel->setVisible(false);
-    if (regions_.collectPanel->isVisible()) regions_.collectPanel->runAction(tween(kTweenSeconds, {-kTaskSlide, 0.0f}));
-    if (!BossStatisticsPanel::getNeedShow()) {
-        if (ActivityExModel::instance().isShowBossPanel()) ActivityExModel::instance().showBossPanel(true);
-        if (FestivalHuGuoChuMoModel::instance().isShowBossPanel()) {
-            FestivalHuGuoChuMoModel::instance().showBossPanel(true);
-        }
-    }
-}
-
-void MainPanel::slideTaskIn() {
-    auto slideBack = [this] {
-        regions_.contentPanel->setVisible(true);
-        auto arrow = regions_.showArrowBtn;
-        arrow->runAction(engine::Sequence::create({
-            engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
-            engine::CallFunc::create([arrow] { arrow->setRotation(0.0f); }),
-        }));
-        regions_.taskPanel->runAction(engine::Sequence::create({
-            engine::DelayTime::create(kTweenSeconds),
-            engine::MoveBy::create(kTweenSeconds, {kTaskSlide, 0.0f}),
-        }));
-        if (regions_.collectPanel->isVisible())
-            regions_.collectPanel->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
-    };
-    // The statistics panel gives way first when it shows.
-    if (bossStatisticsPanel->isVisible()) {
-        bossStatisticsPanel->needHide(slideBack);
-    } else {
-        slideBack();
-    }
-    ActivityExModel::instance().showBossPanel(false);
-    FestivalHuGuoChuMoModel::instance().showBossPanel(false);
-    setVisible("FBStatisticsNode", false);
 }
 
 void MainPanel::showOrHideUserWin(bool flag) {
@@ -404,20 +342,8 @@ MainPanel::Shown MainPanel::shown() {
     out.userPanel = hud->regions_.userPanel->isVisible();
     hud->fight_->fillShown(out);
     hud->hero_->fillShown(out);
-    out.taskMiniRefreshes = hud->_taskminiwin->updates();
-    auto& bar = out.bossBar;
-    bar.shown = hud->targetPanel->isVisible();
-    if (bar.shown) {
-        bar.name = hud->bossNameShown_;
-        bar.hp = hud->bossHPView_->hp();
-        bar.maxHp = hud->bossHPView_->maxHp();
-        bar.percent = static_cast<int>(std::lround(hud->bossHPView_->percent()));
-        const std::string& level = hud->bossLevel_->getString();
-        if (!level.empty()) bar.level = std::stoi(level);
-    }
-    // The bar sends the right-top corner away while it shows (the slide
-    // itself takes a quarter second).
-    bar.topRightMenusHidden = hud->targetPanel->isVisible() || !hud->rightTopMenusIsShow();
+    hud->task_->fillShown(out);
+    hud->bosses_->fillShown(out);
     return out;
 }
 

@@ -49,6 +49,7 @@
 #include "outside/TeamModel.h"
 
 class BagSlot;
+class HudBossPanels;
 class HudChatStrip;
 class HudDeviceState;
 class HudFightModes;
@@ -57,6 +58,7 @@ class HudMapCorner;
 class HudRestorePotion;
 class HudRightTopMenus;
 class HudSysOpen;
+class HudTaskPanel;
 class HudSkillButtons;
 class HudTransformButtons;
 class HudTreasureButtons;
@@ -90,6 +92,8 @@ class MainPanel : public GUIWindow, public TeamTabPage, public InstructionCompon
     std::unique_ptr<HudRestorePotion> potion_;
     std::unique_ptr<HudMapCorner> map_;
     std::unique_ptr<HudChatStrip> chat_;
+    std::unique_ptr<HudTaskPanel> task_;
+    std::unique_ptr<HudBossPanels> bosses_;
 
 public:
     static constexpr const char* kWindowName = "mainWin";
@@ -272,11 +276,8 @@ public:
     static void updateMapLayout();
     static void onKillBossClick();
 
-    // ---- regions other parts of the HUD fill ----
-
-    // ---- task, team, boss and statistics panels ----
-    // The tab strip and the team page are TeamTabPage's; the HUD's page
-    // switch, and the refreshes where the HUD differs, are its own.
+    // ---- the left panel: the team page (this frame's TeamTabPage), the task
+    // side (HudTaskPanel) and the boss side (HudBossPanels) ----
     void changeTabPage(int index) override;
     // Only while the xianqipu collection is not incomplete.
     void updateTeamList();
@@ -286,57 +287,37 @@ public:
     // The HUD's own team dot "notifyPoint" first, then the panel's dots.
     void updateNotifyPoint(bool state);
     void execExitTeam();
-
-    // Class-level: the quest list redraws one quest, or all without one.
+    engine::WidgetPtr notifyTeamPoint;
     static void updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item = std::nullopt);
-    // Class-level: the boss target panel, shown (with the name cut before its
-    // first "(" and the health in brackets) or hidden.
+    // Swaps the task area for the snowman-boss window (true) or back.
+    void updateSnowmanBossPanel(bool flag);
+    TaskCollectWin* showCollectTaskPanel();
+    TaskCollectWin* hideCollectTaskPanel();
+    void changeCollectPanel(int complete, int percent, int isEffect);
+    void updateCollectPercent();
     static void showBossHpBar(bool isShow, std::optional<std::string_view> bossName = std::nullopt,
                               std::optional<std::int64_t> hp = std::nullopt,
                               std::optional<std::int64_t> maxhp = std::nullopt,
                               std::optional<int> level = std::nullopt);
-    void updateBossBlood(std::int64_t curHp, std::int64_t maxHp);
     // The shield bar: change of maxnumber (the buff record is not read).
     void initBossBUffview(std::int64_t change, std::int64_t maxnumber, const std::any& buff = {});
     void updateBossBuffview(std::int64_t change, std::int64_t maxnumber);
     void hide_bossBuff();
-    // The statistics face and the window "Button_4" opens.
     void setShowStatisticsWindowName(std::string windowName);
     struct RankEntry {
         std::string name;
         std::int64_t value = 0;
     };
-    // Class-level: the top-3 ranking and the own row; does nothing without the HUD.
     static void updateFBStatisticsInfo(const std::optional<std::vector<RankEntry>>& rankInfo,
                                        std::optional<int> selfRank, std::int64_t selfValue,
                                        const std::optional<std::string>& guildName = std::nullopt);
-    // The score label of a value: over 1000 without a sect name, thousands and "k".
-    static std::string statisticsValue(std::int64_t value, bool withGuildName);
-    // The sealed-beast score row: score, the grade shown, its flag (0 not
-    // earned, 1 claimable, 2 all claimed) and the grade count.
     void updateFyysScorePanel(std::int64_t score, int awardGrade, int flag, int awardCount);
-    // Swaps the task area for the snowman-boss window (true) or back.
-    void updateSnowmanBossPanel(bool flag);
-    // The gathering bar, made on first use; hide gives nothing before a show.
-    TaskCollectWin* showCollectTaskPanel();
-    TaskCollectWin* hideCollectTaskPanel();
-    // A collection state report (isCompleteCollect 0/1, percent 0 to 100, effect 0/1).
-    void changeCollectPanel(int complete, int percent, int isEffect);
-    // The progress trail, then the bar redrawn from the stored percent.
-    void updateCollectPercent();
+    std::unique_ptr<TaskMiniWin>& _taskminiwin;
+    std::unique_ptr<BossStatisticsPanel>& bossStatisticsPanel;
+    engine::WidgetPtr& targetPanel;
+    bool& showingBossPanel;
+    std::map<int, std::shared_ptr<BagSlot>>& fyysAwardList;
 
-    std::unique_ptr<TaskMiniWin> _taskminiwin;
-    engine::WidgetPtr targetPanel;
-    bool showingBossPanel = false;
-    std::shared_ptr<engine::Text> Text_bossbuff_time;
-    std::unique_ptr<BossStatisticsPanel> bossStatisticsPanel;
-    std::optional<std::string> statisticsWindowName;
-    int fyyscurAwardGrade = 0;
-    std::map<int, std::shared_ptr<BagSlot>> fyysAwardList;
-    int completePercent = 0;
-    bool delay = false;
-    engine::WidgetPtr notifyTeamPoint;
-    // ---- end of task, team, boss and statistics panels ----
 
     // ---- the combat corner: skill buttons (HudSkillButtons), fight modes
     // (HudFightModes), treasure buttons and anger (HudTreasureButtons), the
@@ -397,37 +378,17 @@ private:
     // Construction steps, in order.
     void initFrameWidgets();
     void initRightMenuPanel();
-    void initTaskPanel();
-    void initCollectPanel();
-    void initBossPanel();
-    void initStatisticsPanel();
     void requestStartData();
     void startRefresh();
 
     void setVisible(std::string_view widgetName, bool visible) const;
-    void slideTaskOut();
-    void slideTaskIn();
 
     // Regions the frame looks up.
     HudRegions regions_;
     Callback* refresh_ = nullptr;
 
 
-    // Task, team, boss and statistics panels.
-    void showTaskPage();
     engine::WidgetPtr tabTitle(int index) const override;
-    void drawCollectBar(int percent);
-    void setTabHeadersVisible(bool visible);
-    std::shared_ptr<engine::Text> bossName_, bossLevel_;
-    std::unique_ptr<BossHPBar> bossHPView_;
-    std::string bossNameShown_;
-    std::array<std::pair<std::shared_ptr<engine::Text>, std::shared_ptr<engine::Text>>, 3> rankTable_{};
-    std::shared_ptr<engine::Text> selfRank_, selfScore_, playerName_;
-    std::unique_ptr<TaskCollectWin> collectWin_;
-    std::shared_ptr<engine::LoadingBar> collectBar_;
-    std::shared_ptr<engine::Text> collectText_;
-    std::shared_ptr<engine::ImageView> collectMark_;
-    // ---- end of task, team, boss and statistics panels ----
 
     // Records of regions that are not drawn yet.
     HudShown record_;
