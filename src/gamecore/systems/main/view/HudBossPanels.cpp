@@ -23,6 +23,7 @@
 #include "gamecore/systems/guild/model/GuildConfig.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/HudShown.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/TeamTabPage.h"
 #include "outside/BossHPBar.h"
 
@@ -151,7 +152,7 @@ void HudBossPanels::setShowStatisticsWindowName(std::string windowName) {
     }
 }
 
-void HudBossPanels::updateFBStatisticsInfo(const std::optional<std::vector<MainPanel::RankEntry>>& rankInfo,
+void HudBossPanels::updateFBStatisticsInfo(const std::optional<std::vector<HudRankEntry>>& rankInfo,
                                            std::optional<int> selfRank, std::int64_t selfValue,
                                            const std::optional<std::string>& guildName) {
     const bool withGuild = guildName.has_value();
@@ -263,31 +264,31 @@ void HudBossPanels::fillShown(HudShown& out) const {
 
 void MainPanel::showBossHpBar(bool isShow, std::optional<std::string_view> bossName, std::optional<std::int64_t> hp,
                               std::optional<std::int64_t> maxhp, std::optional<int> level) {
-    if (auto hud = find()) hud->bosses_->showBossHpBar(isShow, bossName, hp, maxhp, level);
+    if (auto hud = find()) hud->parts_.bosses->showBossHpBar(isShow, bossName, hp, maxhp, level);
 }
 
 void MainPanel::initBossBUffview(std::int64_t change, std::int64_t maxnumber, const std::any&) {
-    bosses_->initBossBUffview(change, maxnumber);
+    parts_.bosses->initBossBUffview(change, maxnumber);
 }
 
 void MainPanel::updateBossBuffview(std::int64_t change, std::int64_t maxnumber) {
-    bosses_->updateBossBuffview(change, maxnumber);
+    parts_.bosses->updateBossBuffview(change, maxnumber);
 }
 
 void MainPanel::hide_bossBuff() {
-    bosses_->hide_bossBuff();
+    parts_.bosses->hide_bossBuff();
 }
 
 void MainPanel::setShowStatisticsWindowName(std::string windowName) {
-    bosses_->setShowStatisticsWindowName(std::move(windowName));
+    parts_.bosses->setShowStatisticsWindowName(std::move(windowName));
 }
 
 void MainPanel::updateFBStatisticsInfo(const std::optional<std::vector<RankEntry>>& rankInfo,
                                        std::optional<int> selfRank, std::int64_t selfValue,
                                        const std::optional<std::string>& guildName) {
-    if (auto hud = find()) hud->bosses_->updateFBStatisticsInfo(rankInfo, selfRank, selfValue, guildName);
+    if (auto hud = find()) hud->parts_.bosses->updateFBStatisticsInfo(rankInfo, selfRank, selfValue, guildName);
 }
 
 void MainPanel::updateFyysScorePanel(std::int64_t score, int awardGrade, int flag, int awardCount) {
-    bosses_->updateFyysScorePanel(score, awardGrade, flag, awardCount);
+    parts_.bosses->updateFyysScorePanel(score, awardGrade, flag, awardCount);
 }

@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "gamecore/systems/main/view/HudPart.h"
-#include "gamecore/systems/main/view/MainPanel.h"
 
 class BagSlot;
 class BossHPBar;
@@ -43,9 +42,8 @@ public:
     void updateBossBuffview(std::int64_t change, std::int64_t maxnumber);
     void hide_bossBuff();
     void setShowStatisticsWindowName(std::string windowName);
-    void updateFBStatisticsInfo(const std::optional<std::vector<MainPanel::RankEntry>>& rankInfo,
-                                std::optional<int> selfRank, std::int64_t selfValue,
-                                const std::optional<std::string>& guildName);
+    void updateFBStatisticsInfo(const std::optional<std::vector<HudRankEntry>>& rankInfo, std::optional<int> selfRank,
+                                std::int64_t selfValue, const std::optional<std::string>& guildName);
     void updateFyysScorePanel(std::int64_t score, int awardGrade, int flag, int awardCount);
     void fillShown(HudShown& out) const;
 

@@ -15,6 +15,16 @@
 #include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
+namespace {
+
+// The hue offset of the signal bar for a latency level.
+int latencyHue(int level) {
+    if (level <= 2) return -90;
+    return level == 3 ? -30 : 0;
+}
+
+}  // namespace
+
 // ---- construction ----
 
 void HudDeviceState::initPhoneStatePanel() {
@@ -36,7 +46,7 @@ void HudDeviceState::initYouMeTalkPanel() {
 
 void HudDeviceState::setLantencyState(double ms) {
     const int level = MainPanel::latencyLevel(ms);
-    signalHue_ = MainPanel::latencyHue(level);
+    signalHue_ = latencyHue(level);
     // The hue goes on the bar's program with every estimate.
     shader_helper::AdjustHSV(static_cast<float>(signalHue_), 0.0f, 0.0f);
     if (currentSignalLevel_ == level) return;
@@ -96,27 +106,22 @@ int MainPanel::latencyLevel(double ms) {
     return 4;
 }
 
-int MainPanel::latencyHue(int level) {
-    if (level <= 2) return -90;
-    return level == 3 ? -30 : 0;
-}
-
 std::string MainPanel::clockText(int hour, int minute) {
     return fmt::format("{}:{:02}", hour, minute);
 }
 
 void MainPanel::setLantencyState(double ms) {
-    device_->setLantencyState(ms);
+    parts_.device->setLantencyState(ms);
 }
 
 void MainPanel::updateBattery(int percent) {
-    device_->updateBattery(percent);
+    parts_.device->updateBattery(percent);
 }
 
 void MainPanel::updateSystemTime() {
-    device_->updateSystemTime();
+    parts_.device->updateSystemTime();
 }
 
 int MainPanel::signalHue() const {
-    return device_->signalHue();
+    return parts_.device->signalHue();
 }

@@ -88,11 +88,7 @@ void HudFightModes::fillShown(HudShown& out) const {
 // ---- the frame's operations of the fight modes ----
 
 void MainPanel::autoFight() {
-    fight_->autoFight();
-}
-
-void MainPanel::manualFight() {
-    fight_->manualFight();
+    parts_.fight->autoFight();
 }
 
 void MainPanel::startAutoFight() {
@@ -100,5 +96,5 @@ void MainPanel::startAutoFight() {
 }
 
 void MainPanel::stopAutoFight() {
-    if (auto hud = find()) hud->manualFight();
+    if (auto hud = find()) hud->parts_.fight->manualFight();
 }

@@ -34,6 +34,11 @@ constexpr const char* kNoSystemMenuHere = "该副本不可打开系统界面";
 // The PK buttons 1, 3 and 4; there is no PK button 2.
 constexpr std::array<int, 3> kPkButtons = {1, 3, 4};
 constexpr int kNoButtonMode = 4;
+constexpr const char* kMenuWindow = "menuItemWin";
+// Guides told of a tap on the head.
+constexpr int kGuideRideUpStep = 5;
+constexpr int kGuideFaBao = 7;
+constexpr int kGuideSkillUp = 19;
 
 std::shared_ptr<PlayerAvatar> hero() {
     return EntityManager::instance().get_player_avatar();
@@ -91,8 +96,8 @@ void HudHeroPanel::onHeadTap() {
         ChatModel::instance().showText(kNoSystemMenuHere);
         return;
     }
-    UIManager::instance().showWindow(MainPanel::kMenuWindow);
-    for (const int guide : {MainPanel::kGuideRideUpStep, MainPanel::kGuideFaBao, MainPanel::kGuideSkillUp}) {
+    UIManager::instance().showWindow(kMenuWindow);
+    for (const int guide : {kGuideRideUpStep, kGuideFaBao, kGuideSkillUp}) {
         Instruction::instance().handleUIComponentClick(guide);
     }
     const auto& view = hud_.view;
@@ -246,49 +251,41 @@ std::string MainPanel::pkImage(int mode) {
 }
 
 void MainPanel::openSystemMenu() {
-    if (auto hud = find()) hud->hero_->onHeadTap();
+    if (auto hud = find()) hud->parts_.hero->onHeadTap();
 }
 
 void MainPanel::updateProp(std::string_view prop) {
-    hero_->updateProp(prop);
+    parts_.hero->updateProp(prop);
 }
 
 void MainPanel::updateYuanbao(std::int64_t value) {
-    hero_->updateYuanbao(value);
-}
-
-void MainPanel::updatebindYuanbao(std::int64_t value) {
-    hero_->updatebindYuanbao(value);
+    parts_.hero->updateYuanbao(value);
 }
 
 void MainPanel::updateHeroBlood(std::optional<std::int64_t> curHp, std::optional<std::int64_t> maxHp) {
-    hero_->updateHeroBlood(curHp, maxHp);
-}
-
-void MainPanel::updteFightValue(std::int64_t value) {
-    hero_->updteFightValue(value);
+    parts_.hero->updateHeroBlood(curHp, maxHp);
 }
 
 void MainPanel::updateExp(std::uint64_t exp, std::uint64_t maxExp) {
-    hero_->updateExp(exp, maxExp);
+    parts_.hero->updateExp(exp, maxExp);
 }
 
 void MainPanel::updatePkModel(int pkMode) {
-    hero_->updatePkModel(pkMode);
+    parts_.hero->updatePkModel(pkMode);
 }
 
 void MainPanel::updateSex(int value) {
-    hero_->updateSex(value);
+    parts_.hero->updateSex(value);
 }
 
 void MainPanel::updateHead(int value) {
-    hero_->updateHead(value);
+    parts_.hero->updateHead(value);
 }
 
 void MainPanel::noticeUserHead(bool state) {
-    hero_->noticeUserHead(state);
+    parts_.hero->noticeUserHead(state);
 }
 
 std::shared_ptr<engine::Button> MainPanel::pkButton(int index) const {
-    return hero_->pkButton(index);
+    return parts_.hero->pkButton(index);
 }

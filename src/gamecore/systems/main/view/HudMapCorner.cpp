@@ -103,9 +103,9 @@ void MainPanel::onKillBossClick() {
 }
 
 void MainPanel::updateMapLayout() {
-    if (auto hud = find()) hud->map_->updateMapLayout();
+    if (auto hud = find()) hud->parts_.map->updateMapLayout();
 }
 
 void MainPanel::setMapName(std::string_view name) {
-    if (auto hud = find()) hud->map_->setMapName(name);
+    if (auto hud = find()) hud->parts_.map->setMapName(name);
 }

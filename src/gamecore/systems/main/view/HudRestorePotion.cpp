@@ -100,13 +100,13 @@ void HudRestorePotion::useRestoreDan() {
 // ---- the frame's operations of the restore potion ----
 
 void MainPanel::initDanData() {
-    potion_->initDanData();
+    parts_.potion->initDanData();
 }
 
 void MainPanel::useRestoreDan() {
-    potion_->useRestoreDan();
+    parts_.potion->useRestoreDan();
 }
 
 bool MainPanel::isRestoreDanCD() const {
-    return potion_->isRestoreDanCD();
+    return parts_.potion->isRestoreDanCD();
 }

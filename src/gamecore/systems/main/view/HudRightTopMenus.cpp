@@ -361,7 +361,7 @@ void HudRightTopMenus::fillShown(HudShown& out) const {
 // ---- what the frame shares ----
 
 HudRightTopMenus& HudPart::menus() const {
-    return *hud_.menus_;
+    return *hud_.parts_.menus;
 }
 
 // ---- the frame's operations of the right-top corner ----
@@ -369,49 +369,45 @@ HudRightTopMenus& HudPart::menus() const {
 engine::WidgetPtr MainPanel::addSecondRowMenu(int activityIndex, std::string str, RowClick btnClickFun) {
     auto hud = find();
     if (!hud) return nullptr;
-    return hud->menus_->addRowMenu(HudRightTopMenus::Row::Second, activityIndex, std::move(str), std::move(btnClickFun),
-                                   false);
+    return hud->parts_.menus->addRowMenu(HudRightTopMenus::Row::Second, activityIndex, std::move(str),
+                                         std::move(btnClickFun), false);
 }
 
 engine::WidgetPtr MainPanel::addThirdRowMenu(int activityIndex, std::string str, RowClick btnClickFun,
                                              bool isHaveTimeStr) {
     auto hud = find();
     if (!hud) return nullptr;
-    return hud->menus_->addRowMenu(HudRightTopMenus::Row::Third, activityIndex, std::move(str), std::move(btnClickFun),
-                                   isHaveTimeStr);
+    return hud->parts_.menus->addRowMenu(HudRightTopMenus::Row::Third, activityIndex, std::move(str),
+                                         std::move(btnClickFun), isHaveTimeStr);
 }
 
 void MainPanel::removeSecondRowMenu(int activityIndex) {
-    if (auto hud = find()) hud->menus_->removeRowMenu(HudRightTopMenus::Row::Second, activityIndex);
-}
-
-void MainPanel::removeThirdRowMenu(int activityIndex) {
-    if (auto hud = find()) hud->menus_->removeRowMenu(HudRightTopMenus::Row::Third, activityIndex);
+    if (auto hud = find()) hud->parts_.menus->removeRowMenu(HudRightTopMenus::Row::Second, activityIndex);
 }
 
 bool MainPanel::findSecondRowBtn(int activityIndex) const {
-    return menus_->findRowBtn(HudRightTopMenus::Row::Second, activityIndex);
+    return parts_.menus->findRowBtn(HudRightTopMenus::Row::Second, activityIndex);
 }
 
 bool MainPanel::findThirdRowBtn(int activityIndex) const {
-    return menus_->findRowBtn(HudRightTopMenus::Row::Third, activityIndex);
+    return parts_.menus->findRowBtn(HudRightTopMenus::Row::Third, activityIndex);
 }
 
 const std::vector<engine::WidgetPtr>& MainPanel::rightMenusView() const {
-    return menus_->rightMenusView();
+    return parts_.menus->rightMenusView();
 }
 
 const std::vector<engine::WidgetPtr>& MainPanel::secondRowMenus() const {
-    return menus_->rowMenus(HudRightTopMenus::Row::Second);
+    return parts_.menus->rowMenus(HudRightTopMenus::Row::Second);
 }
 
 const std::vector<engine::WidgetPtr>& MainPanel::thirdRowMenus() const {
-    return menus_->rowMenus(HudRightTopMenus::Row::Third);
+    return parts_.menus->rowMenus(HudRightTopMenus::Row::Third);
 }
 
 engine::WidgetPtr MainPanel::updateRightMenuPanel(std::optional<int> index) {
     auto hud = find();
-    return hud ? hud->menus_->updateRightMenuPanel(index) : nullptr;
+    return hud ? hud->parts_.menus->updateRightMenuPanel(index) : nullptr;
 }
 
 engine::WidgetPtr MainPanel::setSysNoticeState(std::string_view winName, bool state) {
@@ -421,7 +417,7 @@ engine::WidgetPtr MainPanel::setSysNoticeState(std::string_view winName, bool st
 void MainPanel::setNoticeState(const engine::WidgetPtr& btn, std::string_view winName,
                                std::optional<engine::Vec2> pos) {
     if (auto hud = find()) {
-        hud->menus_->setNoticeState(btn, winName, pos);
+        hud->parts_.menus->setNoticeState(btn, winName, pos);
     } else {
         HudNoticeStore::instance().setNoticeState(btn, winName, pos, nullptr);
     }
@@ -429,45 +425,45 @@ void MainPanel::setNoticeState(const engine::WidgetPtr& btn, std::string_view wi
 
 engine::WidgetPtr MainPanel::GetBtnActivity() {
     auto hud = find();
-    return hud ? hud->menus_->firstRowButton(kBtnActivity) : nullptr;
+    return hud ? hud->parts_.menus->firstRowButton(kBtnActivity) : nullptr;
 }
 
 engine::WidgetPtr MainPanel::GetXianqipuBtn() const {
-    return menus_->firstRowButton(kBtnXianqipu);
+    return parts_.menus->firstRowButton(kBtnXianqipu);
 }
 
 engine::WidgetPtr MainPanel::getBtnHunBao() const {
-    return menus_->firstRowButton(kBtnHunBao);
+    return parts_.menus->firstRowButton(kBtnHunBao);
 }
 
 void MainPanel::updateCrossBtn(bool visible) {
-    menus_->setFirstRowButton(kBtnCross, visible);
+    parts_.menus->setFirstRowButton(kBtnCross, visible);
 }
 
 void MainPanel::updateHunBaoBtn(bool visible) {
-    menus_->setFirstRowButton(kBtnHunBao, visible);
+    parts_.menus->setFirstRowButton(kBtnHunBao, visible);
 }
 
 void MainPanel::updateXianqipuBtn() {
-    menus_->updateXianqipuBtn();
+    parts_.menus->updateXianqipuBtn();
 }
 
 void MainPanel::setMarryRecordBtn(bool visible) {
-    if (auto hud = find()) hud->menus_->setMarryRecordBtn(visible);
+    if (auto hud = find()) hud->parts_.menus->setMarryRecordBtn(visible);
 }
 
 void MainPanel::setMarryRecordBtnRedPoint(bool visible) {
-    if (auto hud = find()) hud->menus_->setMarryRecordBtnRedPoint(visible);
+    if (auto hud = find()) hud->parts_.menus->setMarryRecordBtnRedPoint(visible);
 }
 
 void MainPanel::showRightTopMenus(bool isShow) {
-    menus_->showRightTopMenus(isShow);
+    parts_.menus->showRightTopMenus(isShow);
 }
 
 bool MainPanel::rightTopMenusIsShow() const {
-    return menus_->rightTopMenusIsShow();
+    return parts_.menus->rightTopMenusIsShow();
 }
 
 void MainPanel::effectOpenXianqiPu() {
-    menus_->effectOpenXianqiPu();
+    parts_.menus->effectOpenXianqiPu();
 }

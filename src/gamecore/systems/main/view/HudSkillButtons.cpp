@@ -317,49 +317,45 @@ void HudSkillButtons::fillShown(HudShown& out) const {
 // ---- the frame's operations of the skill buttons ----
 
 void MainPanel::showRideBtn(bool flag) {
-    if (auto hud = find()) hud->skills_->showRideBtn(flag);
+    if (auto hud = find()) hud->parts_.skills->showRideBtn(flag);
 }
 
 void MainPanel::useSkill(int skillId) {
-    skills_->useSkill(skillId);
+    parts_.skills->useSkill(skillId);
 }
 
 void MainPanel::playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent) {
-    if (auto hud = find()) hud->skills_->playSkillCDAnimation(skillId, seconds, percent);
-}
-
-void MainPanel::stopSkillCDAnimation(int slot) {
-    if (auto hud = find()) hud->skills_->stopSkillCDAnimation(slot);
+    if (auto hud = find()) hud->parts_.skills->playSkillCDAnimation(skillId, seconds, percent);
 }
 
 void MainPanel::setOrignSkill() {
-    skills_->setOrignSkill();
+    parts_.skills->setOrignSkill();
 }
 
 void MainPanel::updateSkillInfoState() {
-    skills_->updateSkillInfoState();
+    parts_.skills->updateSkillInfoState();
 }
 
 void MainPanel::updateSkillIcon() {
-    skills_->updateSkillIcon();
+    parts_.skills->updateSkillIcon();
 }
 
 void MainPanel::updateSkill(int count) {
-    skills_->updateSkill(count);
+    parts_.skills->updateSkill(count);
 }
 
 void MainPanel::updateSkillPanel() {
-    if (auto hud = find()) hud->skills_->updateSkillPanel();
+    if (auto hud = find()) hud->parts_.skills->updateSkillPanel();
 }
 
 void MainPanel::updateSkillByStudy(int slot) {
-    skills_->updateSkillByStudy(slot);
+    parts_.skills->updateSkillByStudy(slot);
 }
 
 const std::array<std::shared_ptr<engine::Button>, MainPanel::SKILL_NUM>& MainPanel::getSkillBtnTable() const {
-    return skills_->skillBtnTable;
+    return parts_.skills->skillBtnTable;
 }
 
 void MainPanel::updateCurAttackEvent(bool flag) {
-    skills_->updateCurAttackEvent(flag);
+    parts_.skills->updateCurAttackEvent(flag);
 }

@@ -13,6 +13,7 @@
 #include "gamecore/systems/main/model/WorldLevelModel.h"
 #include "gamecore/systems/main/view/HudRightTopMenus.h"
 #include "gamecore/systems/main/view/HudShown.h"
+#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
 
 namespace {
@@ -93,7 +94,7 @@ void HudSysOpen::showVipCardBtns() {
     }
 }
 
-void HudSysOpen::updateVIPCard(const std::vector<MainPanel::VipCardInfo>& infos) {
+void HudSysOpen::updateVIPCard(const std::vector<HudVipCardInfo>& infos) {
     for (std::size_t i = 0; i < infos.size() && i < kVipCards; ++i) {
         auto card = hud_.seekWidgetByName("Button_vipcard" + std::to_string(i + 1));
         if (!card) continue;
@@ -132,34 +133,30 @@ void HudSysOpen::fillShown(HudShown& out) const {
 // ---- the frame's operations of the feature panels ----
 
 void MainPanel::updateSysOpenPanel(int lv) {
-    sysOpen_->updateSysOpenPanel(lv);
+    parts_.sysOpen->updateSysOpenPanel(lv);
 }
 
 int MainPanel::sysOpenPanelChanges() const {
-    return sysOpen_->sysOpenPanelChanges();
+    return parts_.sysOpen->sysOpenPanelChanges();
 }
 
 void MainPanel::showVipCardBtns() {
-    if (auto hud = find()) hud->sysOpen_->showVipCardBtns();
+    if (auto hud = find()) hud->parts_.sysOpen->showVipCardBtns();
 }
 
 void MainPanel::updateVIPCard(const std::vector<VipCardInfo>& infos) {
-    sysOpen_->updateVIPCard(infos);
+    parts_.sysOpen->updateVIPCard(infos);
 }
 
 void MainPanel::showSystemTipEffect(int sysid) {
-    if (auto hud = find()) hud->sysOpen_->showSystemTipEffect(sysid);
+    if (auto hud = find()) hud->parts_.sysOpen->showSystemTipEffect(sysid);
 }
 
 void MainPanel::destroySystemTipEffect(int sysid) {
-    if (auto hud = find()) hud->sysOpen_->showingSystemTipEffect = false;
+    if (auto hud = find()) hud->parts_.sysOpen->showingSystemTipEffect = false;
     GameSysModel::instance().destroySystemTipEffect({sysid}, kTipPosition);
 }
 
 void MainPanel::initworldLevel() {
-    sysOpen_->initworldLevel();
-}
-
-const engine::WidgetPtr& MainPanel::worldLevelIcon() const {
-    return sysOpen_->worldLevelIcon();
+    parts_.sysOpen->initworldLevel();
 }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "gamecore/systems/main/view/HudPart.h"
-#include "gamecore/systems/main/view/MainPanel.h"
 
 namespace engine {
 class ImageView;
@@ -29,7 +28,7 @@ public:
     void showVipCardBtns();
     // Card i in full colour for a state of 1 or 3, tinted otherwise (the
     // first three records only).
-    void updateVIPCard(const std::vector<MainPanel::VipCardInfo>& infos);
+    void updateVIPCard(const std::vector<HudVipCardInfo>& infos);
     // The tip effect, once until destroySystemTipEffect clears the mark.
     void showSystemTipEffect(int sysid);
     // How many times the next-feature panel changed what it shows.

@@ -276,29 +276,29 @@ void HudTaskPanel::fillShown(HudShown& out) const {
 // ---- the frame's operations of the task side ----
 
 void MainPanel::updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item) {
-    if (auto hud = find()) hud->task_->updateTaskMiniWin(item);
+    if (auto hud = find()) hud->parts_.task->updateTaskMiniWin(item);
 }
 
 void MainPanel::showOrHideTask(std::optional<bool> flag) {
-    task_->showOrHideTask(flag);
+    parts_.task->showOrHideTask(flag);
 }
 
 void MainPanel::updateSnowmanBossPanel(bool flag) {
-    task_->updateSnowmanBossPanel(flag);
+    parts_.task->updateSnowmanBossPanel(flag);
 }
 
 TaskCollectWin* MainPanel::showCollectTaskPanel() {
-    return task_->showCollectTaskPanel();
+    return parts_.task->showCollectTaskPanel();
 }
 
 TaskCollectWin* MainPanel::hideCollectTaskPanel() {
-    return task_->hideCollectTaskPanel();
+    return parts_.task->hideCollectTaskPanel();
 }
 
 void MainPanel::changeCollectPanel(int complete, int percent, int isEffect) {
-    task_->changeCollectPanel(complete, percent, isEffect);
+    parts_.task->changeCollectPanel(complete, percent, isEffect);
 }
 
 void MainPanel::updateCollectPercent() {
-    task_->updateCollectPercent();
+    parts_.task->updateCollectPercent();
 }

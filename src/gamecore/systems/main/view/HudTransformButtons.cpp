@@ -169,14 +169,14 @@ void HudTransformButtons::onUniteTap() {
 // ---- the frame's operations of the change-god and unite buttons ----
 
 void MainPanel::updateShenBianBtn() {
-    transform_->updateShenBianBtn();
+    parts_.transform->updateShenBianBtn();
 }
 
 void MainPanel::updateChangeGobBtnCD(int transformId) {
     if (transformId <= 0) return;
-    if (auto hud = find()) hud->transform_->updateChangeGobBtnCD(transformId);
+    if (auto hud = find()) hud->parts_.transform->updateChangeGobBtnCD(transformId);
 }
 
 void MainPanel::flushUniteSkill(int skillId, std::int64_t endTime) {
-    transform_->flushUniteSkill(skillId, endTime);
+    parts_.transform->flushUniteSkill(skillId, endTime);
 }

@@ -227,41 +227,37 @@ void HudTreasureButtons::setAngerBtnVisible(bool flag) {
 // ---- the frame's operations of the treasure buttons ----
 
 void MainPanel::updateAngerValue(std::int64_t value) {
-    if (auto hud = find()) hud->treasure_->updateAngerValue(value);
+    if (auto hud = find()) hud->parts_.treasure->updateAngerValue(value);
 }
 
 void MainPanel::updateFabaoSkill(const std::vector<FabaoModel::FazhenData>& list) {
-    treasure_->updateFabaoSkill(list);
+    parts_.treasure->updateFabaoSkill(list);
 }
 
 void MainPanel::forgetFabaoSkill(int skillId) {
-    treasure_->forgetFabaoSkill(skillId);
+    parts_.treasure->forgetFabaoSkill(skillId);
 }
 
 void MainPanel::clickFabaoSkillPanelInstruction() {
-    treasure_->clickFabaoSkillPanelInstruction();
+    parts_.treasure->clickFabaoSkillPanelInstruction();
 }
 
 void MainPanel::clickChangeFabaoSkillInstruction() {
-    treasure_->clickChangeFabaoSkillInstruction();
-}
-
-void MainPanel::setAngerBtnVisible(bool flag) {
-    if (auto hud = find()) hud->treasure_->setAngerBtnVisible(flag);
+    parts_.treasure->clickChangeFabaoSkillInstruction();
 }
 
 void MainPanel::setSkillPanelVisible(bool flag) {
-    if (auto hud = find()) hud->treasure_->setSkillPanelVisible(flag);
+    if (auto hud = find()) hud->parts_.treasure->setSkillPanelVisible(flag);
 }
 
 bool MainPanel::isFabaoPanelHeld() const {
-    return treasure_->isFabaoPanelHeld();
+    return parts_.treasure->isFabaoPanelHeld();
 }
 
 int MainPanel::fabaoButtonSkill(int i) const {
-    return treasure_->fabaoButtonSkill(i);
+    return parts_.treasure->fabaoButtonSkill(i);
 }
 
 bool MainPanel::isFabaoHoldPending(int i) const {
-    return treasure_->isFabaoHoldPending(i);
+    return parts_.treasure->isFabaoHoldPending(i);
 }

@@ -1,6 +1,7 @@
 // The HUD's frame: construction in its fixed order, the field and dungeon
-// layouts, the task-panel slide, the new-player layout, the guide lookups
-// and what destruction releases. The hero panel is MainPanelHero.cpp.
+// layouts, the new-player layout, the guide's lookups, what destruction
+// releases and what the HUD shows. The parts live in the Hud*.cpp files,
+// each with the frame's forwarders to it; the team page is MainPanelTeam.cpp.
 #include "gamecore/systems/main/view/MainPanel.h"
 
 #include <cmath>
@@ -53,87 +54,95 @@
 namespace {
 
 constexpr const char* kWebviewWindow = "webviewWin";
+// The pending refresh after construction.
+constexpr float kRefreshDelay = 0.5f;
+
 }  // namespace
 
 MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
-      hero_(std::make_unique<HudHeroPanel>(*this)),
-      device_(std::make_unique<HudDeviceState>(*this)),
-      skills_(std::make_unique<HudSkillButtons>(*this)),
-      fight_(std::make_unique<HudFightModes>(*this)),
-      treasure_(std::make_unique<HudTreasureButtons>(*this)),
-      transform_(std::make_unique<HudTransformButtons>(*this)),
-      menus_(std::make_unique<HudRightTopMenus>(*this)),
-      sysOpen_(std::make_unique<HudSysOpen>(*this)),
-      potion_(std::make_unique<HudRestorePotion>(*this)),
-      map_(std::make_unique<HudMapCorner>(*this)),
-      chat_(std::make_unique<HudChatStrip>(*this)),
-      task_(std::make_unique<HudTaskPanel>(*this)),
-      bosses_(std::make_unique<HudBossPanels>(*this)),
-      showingSystemTipEffect(sysOpen_->showingSystemTipEffect),
-      _taskminiwin(task_->_taskminiwin),
-      bossStatisticsPanel(task_->bossStatisticsPanel),
-      targetPanel(bosses_->targetPanel),
-      showingBossPanel(bosses_->showingBossPanel),
-      fyysAwardList(bosses_->fyysAwardList),
-      btnNormalAttack(skills_->btnNormalAttack),
-      jumpBtn(skills_->jumpBtn),
-      changeBtn(skills_->changeBtn),
-      rideBtn(skills_->rideBtn),
-      manualFightBtn(fight_->manualFightBtn),
-      autoFightBtn(fight_->autoFightBtn),
-      changeGodBtn(transform_->changeGodBtn),
-      uniteSkillBtn(transform_->uniteSkillBtn),
-      skillPosTable(skills_->skillPosTable),
-      slotSkillTables(skills_->slotSkillTables),
-      btnFabaoSkills(treasure_->btnFabaoSkills),
-      slotJumpSkill(skills_->slotJumpSkill),
-      changeGodSkillSlot(transform_->changeGodSkillSlot),
-      autoFightEffect(fight_->autoFightEffect),
-      fabaoSkillPanel(treasure_->fabaoSkillPanel),
-      BianShen_bg(transform_->BianShen_bg),
-      angerBar(treasure_->angerBar),
-      angerEffectCsb(treasure_->angerEffectCsb),
-      uniteSkillId(transform_->uniteSkillId) {
+      parts_{.hero = std::make_unique<HudHeroPanel>(*this),
+             .device = std::make_unique<HudDeviceState>(*this),
+             .chat = std::make_unique<HudChatStrip>(*this),
+             .menus = std::make_unique<HudRightTopMenus>(*this),
+             .sysOpen = std::make_unique<HudSysOpen>(*this),
+             .potion = std::make_unique<HudRestorePotion>(*this),
+             .map = std::make_unique<HudMapCorner>(*this),
+             .task = std::make_unique<HudTaskPanel>(*this),
+             .bosses = std::make_unique<HudBossPanels>(*this),
+             .skills = std::make_unique<HudSkillButtons>(*this),
+             .fight = std::make_unique<HudFightModes>(*this),
+             .treasure = std::make_unique<HudTreasureButtons>(*this),
+             .transform = std::make_unique<HudTransformButtons>(*this)},
+      showingSystemTipEffect(parts_.sysOpen->showingSystemTipEffect),
+      showingBossPanel(parts_.bosses->showingBossPanel),
+      _taskminiwin(parts_.task->_taskminiwin),
+      bossStatisticsPanel(parts_.task->bossStatisticsPanel),
+      fyysAwardList(parts_.bosses->fyysAwardList),
+      targetPanel(parts_.bosses->targetPanel),
+      fabaoSkillPanel(parts_.treasure->fabaoSkillPanel),
+      BianShen_bg(parts_.transform->BianShen_bg),
+      btnNormalAttack(parts_.skills->btnNormalAttack),
+      jumpBtn(parts_.skills->jumpBtn),
+      changeBtn(parts_.skills->changeBtn),
+      rideBtn(parts_.skills->rideBtn),
+      manualFightBtn(parts_.fight->manualFightBtn),
+      autoFightBtn(parts_.fight->autoFightBtn),
+      changeGodBtn(parts_.transform->changeGodBtn),
+      uniteSkillBtn(parts_.transform->uniteSkillBtn),
+      skillPosTable(parts_.skills->skillPosTable),
+      slotSkillTables(parts_.skills->slotSkillTables),
+      btnFabaoSkills(parts_.treasure->btnFabaoSkills),
+      slotJumpSkill(parts_.skills->slotJumpSkill),
+      changeGodSkillSlot(parts_.transform->changeGodSkillSlot),
+      autoFightEffect(parts_.fight->autoFightEffect),
+      angerBar(parts_.treasure->angerBar),
+      angerEffectCsb(parts_.treasure->angerEffectCsb),
+      uniteSkillId(parts_.transform->uniteSkillId) {
     // 1-2: the frame fields start as declared; the regions come from the layout.
     initFrameWidgets();
     // 3: the two fight-mode buttons.
-    fight_->initFightButtons();
+    parts_.fight->initFightButtons();
     // 4: the chat strip, the activity and mail models, the experience bar.
-    chat_->initChatList();
+    parts_.chat->initChatList();
     activitymodel::instance()._init();
     MailModel::instance()._init();
-    hero_->initExpBar();
-    menus_->initRightMenuPanel();  // 5
-    skills_->initJoytickPanel();   // 6
-    hero_->initLeftTopPanel();     // 7
+    parts_.hero->initExpBar();
+    parts_.menus->initRightMenuPanel();  // 5
+    parts_.skills->initJoytickPanel();   // 6
+    parts_.hero->initLeftTopPanel();     // 7
     // 8: the quest list, the tab strip of the team page and the statistics
     // panel the task area slides for.
-    task_->initTaskPanel();
-    notifyTeamPoint = seekWidgetByName("notifyPoint");
+    parts_.task->initTaskPanel();
+    notifyTeamPoint_ = seekWidgetByName("notifyPoint");
     initTabStrip({requiredWidget<engine::Widget>("taskTab"), requiredWidget<engine::Widget>("teamTab")},
                  regions_.contentPanel);
-    task_->makeStatisticsPanel();
-    task_->initCollectPanel();  // 9
-    map_->initMapPanel();       // 10
+    parts_.task->makeStatisticsPanel();
+    parts_.task->initCollectPanel();  // 9
+    parts_.map->initMapPanel();       // 10
     // 11: the skill buttons, then the treasure, change-god and unite buttons.
-    skills_->initSkillPanel();
-    treasure_->initFabaoControls();
-    transform_->init();
-    hero_->initPkModePanel();        // 12
-    hero_->initMoneyPanel();         // 13
-    device_->initPhoneStatePanel();  // 14
-    bosses_->initBossPanel();        // 15
-    bosses_->initStatisticsPanel();  // 16
-    sysOpen_->initSysOpenPanel();    // 17
-    device_->initYouMeTalkPanel();   // 18
-    requestStartData();              // 19
-    sysOpen_->initVipCards();        // 20
-    potion_->initRestoreDan();       // 21
+    parts_.skills->initSkillPanel();
+    parts_.treasure->initFabaoControls();
+    parts_.transform->init();
+    parts_.hero->initPkModePanel();        // 12
+    parts_.hero->initMoneyPanel();         // 13
+    parts_.device->initPhoneStatePanel();  // 14
+    parts_.bosses->initBossPanel();        // 15
+    parts_.bosses->initStatisticsPanel();  // 16
+    parts_.sysOpen->initSysOpenPanel();    // 17
+    parts_.device->initYouMeTalkPanel();   // 18
+    // 19: the data the HUD asks for at its start.
+    TeamFbModel::instance().requestPlayerLeftCount();
+    DragonSoulModel::instance().requestDragonSoulData();
+    parts_.sysOpen->initVipCards();   // 20
+    parts_.potion->initRestoreDan();  // 21
     // 22: the announcement gives way to the HUD.
     if (UIManager::instance().find_window(kWebviewWindow)) UIManager::instance().hideWindow(kWebviewWindow);
-    startRefresh();  // 23
+    // 23: the hero's data is not complete when the HUD is built: the buttons
+    // that depend on it refresh half a second later.
+    refresh_ = &createCallback();
+    refresh_->start(kRefreshDelay, [this](float) { updateShenBianBtn(); });
 }
 
 MainPanel::~MainPanel() = default;
@@ -185,39 +194,24 @@ void MainPanel::initFrameWidgets() {
     regions_.sysOpenPanel = seekWidgetByName("Panel_sysopen");
 }
 
-void MainPanel::requestStartData() {
-    TeamFbModel::instance().requestPlayerLeftCount();
-    DragonSoulModel::instance().requestDragonSoulData();
-}
-
-void MainPanel::startRefresh() {
-    // The hero's data is not complete when the HUD is built: the buttons that
-    // depend on it refresh half a second later.
-    if (refresh_) refresh_->cancel();
-    refresh_ = &createCallback();
-    refresh_->start(kRefreshDelay, [this](float) { updateShenBianBtn(); });
-}
-
 // ---- destruction ----
 
 void MainPanel::destroy() {
-    // In order: the mini map (1), the skill, jump, treasure and restore-pill
-    // slots (2), the auto-fight banner (3), the transformation slots (4), the
-    // pending refresh (5), the right-top list (6), the boss bar (7), the
-    // award slots (8), the team rows (9) and the unite skill (10). The combat
-    // corner releases its slots, the banner, the treasure holds and the unite
-    // skill itself (destroySkillPanel); the list, the bar and the award slots
-    // are held by their regions, which release them with their own state.
+    // In order: the mini map; the slots and sweeps of the skill buttons and
+    // the treasure buttons (with their holds); the auto-fight banner; the
+    // change-god slot and the unite skill; the pending refresh; the boss bar
+    // and the award slots; the right-top list and its red-dot bindings; the
+    // team rows; the auto-fight button's effect.
     MiniMap::destroy();
-    skills_->destroy();
-    treasure_->destroy();
-    fight_->destroy();
-    transform_->destroy();
+    parts_.skills->destroy();
+    parts_.treasure->destroy();
+    parts_.fight->destroy();
+    parts_.transform->destroy();
     if (refresh_) refresh_->cancel();
-    bosses_->destroy();
-    menus_->destroy();
+    parts_.bosses->destroy();
+    parts_.menus->destroy();
     memberPanelTable.clear();
-    fight_->releaseButtonEffect();
+    parts_.fight->releaseButtonEffect();
     GUIWindow::destroy();
 }
 
@@ -255,7 +249,7 @@ void MainPanel::resetSomeThing() {
         GetXianqipuBtn()->setVisible(false);
     }
     userHead->setTouchEnabled(true);
-    manualFight();
+    parts_.fight->manualFight();
     setVisible("FBStatisticsNode", false);
     updateSnowmanBossPanel(false);
     ++record_.resets;
@@ -265,7 +259,7 @@ void MainPanel::showOrHideUserWin(bool flag) {
     regions_.pkModelPanel->setVisible(flag);
     regions_.userPanel->setVisible(flag);
     regions_.rightMapPanel->setVisible(flag);
-    device_->setShown(flag);
+    parts_.device->setShown(flag);
 }
 
 void MainPanel::hideNewPlayerIcon(bool visible) {
@@ -278,16 +272,16 @@ void MainPanel::hideNewPlayerIcon(bool visible) {
 
 // ---- the new-player guide ----
 
-std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
+std::optional<GuideComponent> MainPanel::find_component(int id) const {
     const auto parentOrigin = [](const engine::WidgetPtr& widget, engine::Vec2 by) {
         auto* parent = widget->getParent();
         const engine::Vec2 origin = parent ? parent->convertToWorldSpace({0.0f, 0.0f}) : engine::Vec2{};
         return engine::Vec2{origin.x + by.x, origin.y + by.y};
     };
     if (id > kMenuButtonBase && id <= kMenuButtonBase + kFirstRowSize) {
-        auto button = menus_->firstRowButton(id - kMenuButtonBase);
+        auto button = parts_.menus->firstRowButton(id - kMenuButtonBase);
         if (!button) return std::nullopt;
-        return GuideTarget{button, regions_.rightTopMenuPanel->convertToWorldSpace(button->getPosition())};
+        return GuideComponent{button, regions_.rightTopMenuPanel->convertToWorldSpace(button->getPosition())};
     }
     switch (id) {
         case kSkillAngerBtn:
@@ -295,19 +289,20 @@ std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
             auto button = seekWidgetByName("Button_fabao1");
             if (!button) return std::nullopt;
             const engine::Vec2 at = button->getPosition();
-            return GuideTarget{button, {at.x - 40.0f, at.y + 40.0f}};
+            return GuideComponent{button, {at.x - 40.0f, at.y + 40.0f}};
         }
         case kAutoFightBtn:
-            return GuideTarget{manualFightBtn, regions_.skillPanel->convertToWorldSpace(manualFightBtn->getPosition())};
+            return GuideComponent{manualFightBtn,
+                                  regions_.skillPanel->convertToWorldSpace(manualFightBtn->getPosition())};
         case kYmlsBtn: {
             auto button = seekWidgetByName("ymlsBtn");
             if (!button) return std::nullopt;
-            return GuideTarget{button, parentOrigin(button, {45.0f, 50.0f})};
+            return GuideComponent{button, parentOrigin(button, {45.0f, 50.0f})};
         }
         case kMailBtn: {
             auto button = ChatModel::instance().mail_Btn();
             if (!button) return std::nullopt;
-            return GuideTarget{button, parentOrigin(button, {35.0f, 100.0f})};
+            return GuideComponent{button, parentOrigin(button, {35.0f, 100.0f})};
         }
         case kReturnBtn: {
             auto info = UIManager::instance().find_window(kBattleInfoWindow);
@@ -316,7 +311,7 @@ std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
             const engine::Vec2 at = exit->getPosition();
             auto* parent = exit->getParent();
             const engine::Vec2 moved{at.x, at.y - 35.0f};
-            return GuideTarget{exit, parent ? parent->convertToWorldSpace(moved) : moved};
+            return GuideComponent{exit, parent ? parent->convertToWorldSpace(moved) : moved};
         }
         default:
             return std::nullopt;
@@ -334,16 +329,16 @@ MainPanel::Shown MainPanel::shown() {
     auto hud = find();
     if (!hud) return {};
     Shown out = hud->record_;
-    hud->menus_->fillShown(out);
-    hud->sysOpen_->fillShown(out);
-    hud->skills_->fillShown(out);
-    hud->map_->fillShown(out);
-    hud->device_->fillShown(out);
+    hud->parts_.menus->fillShown(out);
+    hud->parts_.sysOpen->fillShown(out);
+    hud->parts_.skills->fillShown(out);
+    hud->parts_.map->fillShown(out);
+    hud->parts_.device->fillShown(out);
     out.userPanel = hud->regions_.userPanel->isVisible();
-    hud->fight_->fillShown(out);
-    hud->hero_->fillShown(out);
-    hud->task_->fillShown(out);
-    hud->bosses_->fillShown(out);
+    hud->parts_.fight->fillShown(out);
+    hud->parts_.hero->fillShown(out);
+    hud->parts_.task->fillShown(out);
+    hud->parts_.bosses->fillShown(out);
     return out;
 }
 

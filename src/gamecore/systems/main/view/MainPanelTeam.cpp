@@ -19,7 +19,7 @@ void MainPanel::changeTabPage(int index) {
     hideTeamList();
     if (index == 1) {
         lastTabSelect = 1;
-        task_->showTaskPage();
+        parts_.task->showTaskPage();
         return;
     }
     if (index != 2) return;
@@ -51,7 +51,7 @@ void MainPanel::updateFollowState(bool state) {
 }
 
 void MainPanel::updateNotifyPoint(bool state) {
-    if (notifyTeamPoint) notifyTeamPoint->setVisible(state);
+    if (notifyTeamPoint_) notifyTeamPoint_->setVisible(state);
     TeamTabPage::updateNotifyPoint(state);
 }
 
