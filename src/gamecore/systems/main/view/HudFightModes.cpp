@@ -66,12 +66,10 @@ void HudFightModes::manualFight() {
     if (h && h->isAutoFight()) {
         setShown(autoFightBtn, false);
         setShown(manualFightBtn, true);
-        // The fight's own walk (an approach, the run to the next monsters)
-        // ends with it, and the server is told where the hero stopped.
-        if (h->isMoving()) h->stopMove();
         h->endAutoFight();
     }
-    // A walk (the fight's own, or the stick's) stops with the fight mode.
+    // A run (the fight's own walk, or the stick's) stops with the fight mode;
+    // any other move (a jump, a flying hero's glide) goes on.
     if (h && !h->isJumping() && h->getDoingAction().find("run") != std::string::npos) {
         h->stopAllActions();
         h->clearCommand();
