@@ -14,12 +14,16 @@
 #include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
+#include "outside/SlotSkill.h"
 
 namespace {
 
 constexpr float kRestoreDanScale = 0.8f;
 constexpr float kRestoreHoldSeconds = 2.0f;
 constexpr const char* kPotionCooldownText = "药剂使用冷却中!";
+// The sweep of a cooldown starts fully covered.
+constexpr int kSweepPercent = 100;
+constexpr int kSweepFactor = 1;
 
 }  // namespace
 
@@ -28,7 +32,16 @@ void HudRestorePotion::initRestoreDan() {
 }
 
 bool HudRestorePotion::isRestoreDanCD() const {
-    return restoreCD_ && !restoreCD_->isIdle();
+    return slotRestoreBtn_ && slotRestoreBtn_->isCD();
+}
+
+void HudRestorePotion::makeSweep() {
+    if (!slotRestoreBtn_) slotRestoreBtn_ = SlotSkill::create(hud_.seekWidgetByName("skillBg_1"));
+}
+
+void HudRestorePotion::destroy() {
+    if (slotRestoreBtn_) slotRestoreBtn_->destroy();
+    slotRestoreBtn_.reset();
 }
 
 void HudRestorePotion::initDanData() {
@@ -48,7 +61,7 @@ void HudRestorePotion::initDanData() {
     setVisible("numbg_1", !empty);
     if (icon) engineUIHelper::setIsGray(empty, icon.get());
 
-    if (!restoreCD_) restoreCD_ = &hud_.createCallback();
+    makeSweep();
     if (!restoreHold_) restoreHold_ = &hud_.createCallback();
     const auto& panel = regions().restoreDanPanel;
     panel->setTouchEnabled(true);
@@ -90,10 +103,12 @@ void HudRestorePotion::onRestoreDanTouch(engine::Widget::TouchEventType type) {
 }
 
 void HudRestorePotion::useRestoreDan() {
-    if (!restoreCD_) restoreCD_ = &hud_.createCallback();
+    makeSweep();
     // The cool time goes on in the unit the potion message carries it.
     const int coolTime = ItemModel::instance().getXianluInfo()[0];
-    if (coolTime > 0) restoreCD_->start(static_cast<float>(coolTime), [](float) {});
+    if (coolTime > 0 && slotRestoreBtn_) {
+        slotRestoreBtn_->play_skill_cd_animation(coolTime, kSweepPercent, kSweepFactor);
+    }
     initDanData();
 }
 

@@ -73,6 +73,7 @@ void HudTreasureButtons::initFabaoControls() {
     angerBar = engine::ProgressTimer::create(angerSprite);
     angerBar->setType(engine::ProgressTimer::Type::Radial);
     angerBar->setPercentage(0.0f);
+    angerBar->setAnchorPoint({0.5f, 0.5f});
     angerBar->setPosition(centreOf(*btnFabaoSkill));
     btnFabaoSkill->addChild(angerBar);
 }

@@ -197,14 +197,15 @@ void MainPanel::initFrameWidgets() {
 // ---- destruction ----
 
 void MainPanel::destroy() {
-    // In order: the mini map; the slots and sweeps of the skill buttons and
-    // the treasure buttons (with their holds); the auto-fight banner; the
-    // change-god slot and the unite skill; the pending refresh; the boss bar
-    // and the award slots; the right-top list and its red-dot bindings; the
-    // team rows; the auto-fight button's effect.
+    // In order: the mini map; the slots and sweeps of the skill buttons, the
+    // treasure buttons (with their holds) and the restore potion; the
+    // auto-fight banner; the change-god slot and the unite skill; the pending
+    // refresh; the boss bar and the award slots; the right-top list and its
+    // red-dot bindings; the team rows; the auto-fight button's effect.
     MiniMap::destroy();
     parts_.skills->destroy();
     parts_.treasure->destroy();
+    parts_.potion->destroy();
     parts_.fight->destroy();
     parts_.transform->destroy();
     if (refresh_) refresh_->cancel();
