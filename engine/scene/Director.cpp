@@ -156,6 +156,7 @@ void Director::drawScene() {
     info.scaleY = _scaleY;
     info.clearColor = _clearColor;
     info.frameNumber = _totalFrames;
+    info.time = static_cast<float>(static_cast<double>(_totalFrames) * _animationInterval);
     _renderer->beginFrame(info);
     if (_runningScene) _runningScene->visit(*_renderer);
     _renderer->endFrame();
