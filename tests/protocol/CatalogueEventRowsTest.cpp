@@ -94,44 +94,22 @@ TEST_F(EventRows, TheCatalogueHoldsExactlyTheRowsOfTheTables) {
 }
 
 TEST(EventRowsCounts, EachSystemHasTheRequestsAndRepliesItsTableStates) {
-    struct Count {
-        int requests;
-        int replies;
-        int raw;
-    };
-    const std::map<int, Count> counts = {
-        {13, {8, 12, 1}},    {18, {2, 1, 1}},     {22, {1, 2, 1}},        {31, {2, 3, 0}},     {32, {12, 14, 4}},
-        {40, {13, 14, 7}},   {44, {9, 11, 3}},    {46, {36, 44, 18}},     {50, {13, 14, 7}},   {51, {1, 1, 0}},
-        {52, {5, 6, 2}},     {53, {7, 11, 7}},    {54, {3, 4, 1}},        {55, {2, 2, 0}},     {56, {3, 2, 1}},
-        {57, {2, 4, 4}},     {58, {5, 7, 7}},     {59, {9, 9, 9}},        {66, {2, 2, 2}},     {128, {3, 2, 2}},
-        {132, {3, 1, 1}},    {133, {8, 5, 1}},    {134, {2, 2, 1}},       {142, {2, 1, 1}},    {143, {16, 6, 5}},
-        {149, {5, 3, 3}},    {150, {13, 9, 4}},   {151, {178, 127, 125}}, {152, {17, 12, 10}}, {153, {1, 3, 1}},
-        {158, {38, 38, 22}}, {161, {19, 17, 14}}, {162, {8, 8, 8}},       {175, {17, 20, 20}}, {187, {1, 1, 1}},
-        {189, {1, 1, 1}},    {191, {70, 59, 59}},
-    };
-    std::map<int, Count> seen;
-    int requests = 0;
-    int replies = 0;
-    for (const DumpRow& r : tables()) {
-        Count& c = seen[r.sys];
-        if (r.toServer) {
-            ++c.requests;
-            ++requests;
-        } else {
-            ++c.replies;
-            ++replies;
-            if (startsWith(r.form, "raw-pass")) ++c.raw;
-        }
-    }
-    EXPECT_EQ(requests, 537);
-    EXPECT_EQ(replies, 478);
-    ASSERT_EQ(seen.size(), counts.size());
-    for (const auto& [sys, want] : counts) {
-        SCOPED_TRACE("system " + std::to_string(sys));
-        EXPECT_EQ(seen[sys].requests, want.requests);
-        EXPECT_EQ(seen[sys].replies, want.replies);
-        EXPECT_EQ(seen[sys].raw, want.raw);
-    }
+    std::size_t toServer = 0;
+    for (const DumpRow& r : tables()) toServer += r.toServer ? 1 : 0;
+    EXPECT_EQ(toServer, 537u);
+    EXPECT_EQ(tables().size() - toServer, 478u);
+    cattest::expectSystemCounts(
+        tables(),
+        {
+            {13, {8, 12, 1}},    {18, {2, 1, 1}},     {22, {1, 2, 1}},        {31, {2, 3, 0}},     {32, {12, 14, 4}},
+            {40, {13, 14, 7}},   {44, {9, 11, 3}},    {46, {36, 44, 18}},     {50, {13, 14, 7}},   {51, {1, 1, 0}},
+            {52, {5, 6, 2}},     {53, {7, 11, 7}},    {54, {3, 4, 1}},        {55, {2, 2, 0}},     {56, {3, 2, 1}},
+            {57, {2, 4, 4}},     {58, {5, 7, 7}},     {59, {9, 9, 9}},        {66, {2, 2, 2}},     {128, {3, 2, 2}},
+            {132, {3, 1, 1}},    {133, {8, 5, 1}},    {134, {2, 2, 1}},       {142, {2, 1, 1}},    {143, {16, 6, 5}},
+            {149, {5, 3, 3}},    {150, {13, 9, 4}},   {151, {178, 127, 125}}, {152, {17, 12, 10}}, {153, {1, 3, 1}},
+            {158, {38, 38, 22}}, {161, {19, 17, 14}}, {162, {8, 8, 8}},       {175, {17, 20, 20}}, {187, {1, 1, 1}},
+            {189, {1, 1, 1}},    {191, {70, 59, 59}},
+        });
 }
 
 TEST(EventRowsSession, EveryEncoderWritesItsSampleArgumentsByteForByte) {

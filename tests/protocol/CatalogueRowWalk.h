@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -282,6 +283,34 @@ inline void expectTheDumpHoldsExactly(const std::vector<DumpRow>& rows, const st
         if (systems.count(std::stoi(line.substr(0, line.find(' '))))) actual.push_back(line);
     }
     EXPECT_EQ(actual, expected);
+}
+
+// How many encoders, decoders and raw passes a system has.
+struct SystemCount {
+    int encoders;
+    int decoders;
+    int raw;
+};
+
+// The rows hold exactly the systems of `counts`, each with its numbers.
+inline void expectSystemCounts(const std::vector<DumpRow>& rows, const std::map<int, SystemCount>& counts) {
+    std::map<int, SystemCount> seen;
+    for (const DumpRow& r : rows) {
+        SystemCount& c = seen[r.sys];
+        if (r.toServer) {
+            ++c.encoders;
+        } else {
+            ++c.decoders;
+            if (startsWith(r.form, "raw-pass")) ++c.raw;
+        }
+    }
+    ASSERT_EQ(seen.size(), counts.size());
+    for (const auto& [sys, want] : counts) {
+        SCOPED_TRACE("system " + std::to_string(sys));
+        EXPECT_EQ(seen[sys].encoders, want.encoders);
+        EXPECT_EQ(seen[sys].decoders, want.decoders);
+        EXPECT_EQ(seen[sys].raw, want.raw);
+    }
 }
 
 // Sends every row to the server with its sample arguments through the session

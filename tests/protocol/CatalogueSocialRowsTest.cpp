@@ -898,34 +898,25 @@ TEST_F(SocialRows, TheCatalogueHoldsExactlyTheRowsOfTheTables) {
 }
 
 TEST(SocialRowsCounts, EachSystemHasItsNumberOfEncodersDecodersAndRawPasses) {
-    struct Count {
-        int encoders;
-        int decoders;
-        int raw;
-    };
-    const std::map<int, Count> counts = {
-        {43, {6, 6, 6}},     {28, {6, 9, 4}},     {25, {22, 19, 8}}, {41, {5, 9, 1}},     {10, {63, 55, 40}},
-        {16, {19, 18, 18}},  {148, {15, 11, 11}}, {144, {8, 9, 9}},  {154, {27, 18, 15}}, {138, {28, 30, 25}},
-        {20, {59, 84, 76}},  {39, {13, 13, 6}},   {48, {7, 5, 2}},   {35, {4, 6, 0}},     {172, {26, 31, 20}},
-        {174, {28, 19, 18}}, {183, {28, 48, 43}},
-    };
-    std::map<int, Count> seen;
-    for (const DumpRow& r : tables()) {
-        Count& c = seen[r.sys];
-        if (r.toServer) {
-            ++c.encoders;
-        } else {
-            ++c.decoders;
-            if (startsWith(r.form, "raw-pass")) ++c.raw;
-        }
-    }
-    ASSERT_EQ(seen.size(), counts.size());
-    for (const auto& [sys, want] : counts) {
-        SCOPED_TRACE("system " + std::to_string(sys));
-        EXPECT_EQ(seen[sys].encoders, want.encoders);
-        EXPECT_EQ(seen[sys].decoders, want.decoders);
-        EXPECT_EQ(seen[sys].raw, want.raw);
-    }
+    cattest::expectSystemCounts(tables(), {
+                                              {43, {6, 6, 6}},
+                                              {28, {6, 9, 4}},
+                                              {25, {22, 19, 8}},
+                                              {41, {5, 9, 1}},
+                                              {10, {63, 55, 40}},
+                                              {16, {19, 18, 18}},
+                                              {148, {15, 11, 11}},
+                                              {144, {8, 9, 9}},
+                                              {154, {27, 18, 15}},
+                                              {138, {28, 30, 25}},
+                                              {20, {59, 84, 76}},
+                                              {39, {13, 13, 6}},
+                                              {48, {7, 5, 2}},
+                                              {35, {4, 6, 0}},
+                                              {172, {26, 31, 20}},
+                                              {174, {28, 19, 18}},
+                                              {183, {28, 48, 43}},
+                                          });
 }
 
 TEST(SocialRowsSession, EveryEncoderWritesItsSampleArgumentsByteForByte) {
