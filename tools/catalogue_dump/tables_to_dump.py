@@ -66,10 +66,10 @@ def drop_parentheses(text):
     return "".join(out)
 
 
-def type_of(piece, where):
-    m = TYPE_RE.match(piece.strip())
+def type_of(chunk, where):
+    m = TYPE_RE.match(chunk.strip())
     if not m:
-        fail(f"{where}: no type word in '{piece}'")
+        fail(f"{where}: no type word in '{chunk}'")
     return TYPE_WORDS[m.group(1)]
 
 
@@ -96,17 +96,17 @@ def parse_fields(text, where):
     fields = []
     for segment in text.split(";"):
         segment = segment.split(":")[0]
-        for piece in segment.split(","):
-            piece = piece.strip()
-            if not piece:
+        for chunk in segment.split(","):
+            chunk = chunk.strip()
+            if not chunk:
                 continue
-            fixed = re.fullmatch(r"always (-?\d+)", piece)
+            fixed = re.fullmatch(r"always (-?\d+)", chunk)
             if fixed:
                 fields[-1] += "=" + fixed.group(1)
-            elif piece.startswith("boolean"):
+            elif chunk.startswith("boolean"):
                 fields.append("bool")
             else:
-                fields.append(type_of(piece, where))
+                fields.append(type_of(chunk, where))
     return fields
 
 
