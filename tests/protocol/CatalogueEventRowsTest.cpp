@@ -295,6 +295,39 @@ TEST(EventRowsSession, NoLogLineBannerOrCheckMessageCarriesAGiftCode) {
     Log::silencePrint();
 }
 
+// A confession or a wish the string field cannot carry fails its send; the
+// error names the pair, the field and its type, never the player's text.
+TEST(EventRowsSession, AnEncoderErrorNamesThePlayersTextByItsFieldAlone) {
+    const std::string confession = "表白" + std::string(70000, 'L');
+    const std::string wish = "心愿" + std::string(70000, 'W');
+    cattest::LoopbackSession session;
+    loadAllProtocols();
+    Log::setPrintToRelease();
+    native::MessageSink::clear();
+    native::ScopedLogCapture log;
+    PacketDispatcher::send_protocol(175, 1, {confession, 2, 7, "好友", 1});
+    PacketDispatcher::send_protocol(175, 1, {"我喜欢你", 2, 7, wish, 1});
+    PacketDispatcher::send_protocol(151, 234, {2, wish, 1});
+    PacketDispatcher::send_protocol(187, 1);
+    const auto frames = session.frames(1);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].systemId, 187) << "the failed requests must not be sent";
+    EXPECT_EQ(cattest::occurrences(log.text(), cattest::banner(175, 1)), 2u) << log.text();
+    EXPECT_TRUE(log.contains(cattest::banner(151, 234))) << log.text();
+    EXPECT_TRUE(log.contains("field 1 (string): writeString: 70006 bytes exceed the limit")) << log.text();
+    EXPECT_TRUE(log.contains("field 4 (string): writeString: 70006 bytes exceed the limit")) << log.text();
+    EXPECT_TRUE(log.contains("field 2 (string): writeString: 70006 bytes exceed the limit")) << log.text();
+    for (const std::string& text : {std::string("表白"), std::string("心愿"), std::string("LLLL"), std::string("WWWW"),
+                                    std::string("我喜欢你"), std::string("好友")}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(log.contains(text)) << log.text().substr(0, 2000);
+        for (const std::string& message : native::MessageSink::recent()) {
+            EXPECT_EQ(message.find(text), std::string::npos) << message.substr(0, 2000);
+        }
+    }
+    Log::silencePrint();
+}
+
 // ---- the argument check -------------------------------------------------------
 
 #ifndef NDEBUG
