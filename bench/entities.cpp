@@ -7,6 +7,7 @@
 #include <random>
 #include <unordered_map>
 
+#include "application/Ports.h"
 #include "common/Log.h"
 #include "config/Config.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -155,4 +156,12 @@ BENCHMARK(BM_NearestTarget)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The registry asks the features through the ports, as in play.
+int main(int argc, char** argv) {
+    assembly::installPorts();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

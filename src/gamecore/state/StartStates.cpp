@@ -18,7 +18,7 @@
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/state/GameStates.h"
-#include "gamecore/state/XLogicScene.h"
+#include "common/ui/XLogicScene.h"
 #include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/gm/GMWin.h"
 #include "gamecore/systems/login/model/LoginModel.h"

@@ -6,9 +6,9 @@
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void Avatar::doWeaponAction(std::string_view name) {
 void Avatar::doWingAction(std::string_view action, std::string_view name) {
     if (!wingModel_) return;
     if (EntityConfig::isWingAction(action)) {
-        if (!SettingModel::instance().isHideExterior() && !wingModel_->isFadeIn() && getTransformId() <= 0 &&
+        if (!hidesExterior() && !wingModel_->isFadeIn() && getTransformId() <= 0 &&
             !delayShowWing_) {
             delayShowWing_ = std::make_unique<Callback>();
             std::weak_ptr<Avatar> weak = sharedAvatar();

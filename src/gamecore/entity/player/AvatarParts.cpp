@@ -7,20 +7,20 @@
 #include "common/Log.h"
 #include "engine/scene/Node.h"
 #include "gamecore/config/MonsterConfig.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FigureLooks.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Jianqiao.h"
+#include "gamecore/entity/companion/Lingqi.h"
+#include "gamecore/entity/companion/Yingji.h"
+#include "gamecore/entity/companion/Zhanqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/equip/config/EquipConfig.h"
-#include "gamecore/systems/equip/view/Lingqi.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/jianqiao/view/Jianqiao.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
-#include "gamecore/systems/yingji/view/Yingji.h"
-#include "gamecore/systems/zhanqi/view/Zhanqi.h"
 #include "outside/MountsConfig.h"
 
 namespace {
@@ -41,7 +41,7 @@ float upstepScale(int type, int modelId) {
 }
 
 bool hideExterior() {
-    return SettingModel::instance().isHideExterior();
+    return hidesExterior();
 }
 
 template <typename Companion>
@@ -210,7 +210,8 @@ void Avatar::setLingqiId(int id) {
     const int previous = lingqiId_;
     lingqiId_ = id;
     if (id > 0 && id != previous) {
-        const int model = EquipConfig::getLingqiModelId(id);
+        const auto* looks = FigureLooks::port.get();
+        const int model = looks ? looks->lingqiModel(id) : 0;
         startPending(lingqiLoadTimer_, kLingqiLoadDelay, Part::Lingqi, partPath("pet", model),
                      &Avatar::onLingqiLoaded);
     } else if (id == 0) {

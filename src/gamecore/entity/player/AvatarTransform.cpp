@@ -3,15 +3,15 @@
 // that hides the weapon, wing, treasure and vessel.
 #include <vector>
 
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FigureLooks.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
-#include "gamecore/systems/equip/view/Lingqi.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/role/model/SkillModel.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
-#include "gamecore/systems/shenbian/config/ShenBianConfig.h"
+#include "gamecore/entity/player/HeroHud.h"
+#include "gamecore/entity/player/HeroSkills.h"
 
 void Avatar::setTransformId(int id) {
     const bool hero = EntityManager::instance().isPlayerAvatar(this);
@@ -20,14 +20,15 @@ void Avatar::setTransformId(int id) {
     if (id > 0) {
         transformReturnCB_.cancel();
         mountState_ = EntityConfig::MOUNT_STATE_NONE;
-        if (const auto model = ShenBianConfig::getModelIDByTransId(id)) setModelID(*model);
+        const auto* looks = FigureLooks::port.get();
+        if (const auto model = looks ? looks->transformModel(id) : std::nullopt) setModelID(*model);
         // The first entry is the normal attack when it is active; the other
         // active entries are the skills the HUD offers.
         std::optional<int> normalAttack;
         std::vector<int> skills;
-        const auto entries = ShenBianConfig::getSkill(id);
+        const auto entries = looks ? looks->transformSkills(id) : std::vector<FigureLooks::TransformSkill>{};
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].isBeiDong) continue;
+            if (entries[i].passive) continue;
             if (i == 0) {
                 normalAttack = entries[i].skillId;
             } else {
@@ -35,10 +36,7 @@ void Avatar::setTransformId(int id) {
             }
         }
         if (hero) {
-            auto& skillModel = SkillModel::instance();
-            skillModel.setNormalSkillId(normalAttack);
-            skillModel.setCurUseSkillList(std::move(skills));
-            skillModel.updateCurAttackEvent(true);
+            if (auto* heroSkills = HeroSkills::port.get()) heroSkills->transformed(normalAttack, std::move(skills));
         }
         setModleOnTransform(false);
     } else if (orignModelID_ && *orignModelID_ < kTransformModelMin) {
@@ -48,12 +46,13 @@ void Avatar::setTransformId(int id) {
             if (!self || !self->isValid() || !self->orignModelID_) return;
             self->setModelID(*self->orignModelID_);
             if (hero) {
-                SkillModel::instance().setCurUseSkillList(std::nullopt);
-                SkillModel::instance().updateCurAttackEvent(false);
+                if (auto* heroSkills = HeroSkills::port.get()) heroSkills->transformEnded();
             }
         });
     }
-    if (hero) MainPanel::updateChangeGobBtnCD(transformId_);
+    if (hero) {
+        if (auto* hud = HeroHud::port.get()) hud->showTransformCooldown(transformId_);
+    }
 }
 
 void Avatar::checkGodState() {
@@ -64,7 +63,7 @@ void Avatar::checkGodState() {
 // model switch, the display cap, the hide-exterior setting or the masked look
 // of the hidden-identity scene (wing and treasure) stays hidden.
 void Avatar::setModleOnTransform(bool show) {
-    const bool exterior = SettingModel::instance().isHideExterior();
+    const bool exterior = hidesExterior();
     const bool masked = needHideIdentity();
     if (weaponModel_) {
         const bool shown = show && modelVisible_ && !isJumping() && !getIsTransformState();

@@ -20,7 +20,7 @@
 #include <utility>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 
 namespace engine {

@@ -42,8 +42,8 @@
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/TeamTabPage.h"
 #include "outside/GroupButton.h"
-#include "outside/TaskCollectWin.h"
-#include "outside/TaskMiniWin.h"
+#include "gamecore/systems/task/view/TaskCollectWin.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
 #include "outside/TeamModel.h"
 
 class BagSlot;
