@@ -34,13 +34,6 @@
 #include "common/utils/MapTile.h"
 #include "engine/base/Types.h"
 
-// A point of the logic grid.
-struct TilePos {
-    int x = 0;
-    int y = 0;
-    bool operator==(const TilePos&) const = default;
-};
-
 // The visual record of a scene: what the native map scene is given.
 struct SceneVisual {
     int id = 0;
