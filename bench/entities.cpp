@@ -1,12 +1,17 @@
 // The entity registry: creating, looking up and destroying entities by
-// handle, and the nearest-target search of the hero over many monsters.
+// handle, and the nearest-target search of the hero over many monsters. At
+// the end the time of 10,000 entities created and destroyed is printed
+// against that of 1,000 (linear work gives about 10x; the entities' working
+// set outgrowing the caches adds some).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <unordered_map>
 
+#include "RatioReporter.h"
 #include "application/Ports.h"
 #include "common/Log.h"
 #include "config/Config.h"
@@ -159,9 +164,10 @@ BENCHMARK(BM_NearestTarget)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // The registry asks the features through the ports, as in play.
 int main(int argc, char** argv) {
     assembly::installPorts();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\n10,000 entities against 1,000%s:\n", reporter.usedMedians() ? " (medians)" : "");
+        reporter.printRatio("BM_CreateDestroy/10000/0", "BM_CreateDestroy/1000/0");
+        reporter.printRatio("BM_CreateDestroy/10000/1", "BM_CreateDestroy/1000/1");
+        reporter.printRatio("BM_CreateLookupDestroy/10000/0", "BM_CreateLookupDestroy/1000/0");
+    });
 }

@@ -11,6 +11,7 @@
 #include "config/Config.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/sound/SoundManager.h"
@@ -57,20 +58,28 @@ void SettingModel::registerProtocol() {
     PacketDispatcher::register_protocol_callback(kSys, 1, [](const ProtocolArgs& a) {
         native::NetPacket& packet = a.pack();
         // A negative count reads as none; the whole answer is read before anything changes.
-        const std::int32_t count = std::max<std::int32_t>(packet.readInt(), 0);
-        if (static_cast<std::size_t>(count) > packet.remaining() / kPairBytes) {
-            Log::logError("settings answer: " + std::to_string(count) + " settings in " +
-                          std::to_string(packet.remaining()) + " bytes; ignored");
-            return;
-        }
+        const std::size_t count = packet.readCount<std::int32_t>(kPairBytes);
         std::vector<std::pair<int, int>> pairs;
-        pairs.reserve(static_cast<std::size_t>(count));
-        for (std::int32_t i = 0; i < count; ++i) {
+        pairs.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
             const std::int32_t key = packet.readInt();
             pairs.emplace_back(key, packet.readInt());
         }
         SettingModel::instance().repSettingInfo(pairs);
     });
+}
+
+void SettingModel::reqSettingInfo() {
+    const auto hero = EntityManager::instance().get_player_avatar();
+    askingRole_ = hero ? std::optional<std::int32_t>(hero->getID()) : std::nullopt;
+    // (A table stored without a role, as setForTests stores one, is kept.)
+    if (table_ && tableRole_ && tableRole_ != askingRole_) {
+        Log::print("SettingModel: another role entered; the last role's settings are forgotten");
+        table_.reset();
+        tableRole_.reset();
+        handOver();
+    }
+    PacketDispatcher::send_protocol(kSys, 1);
 }
 
 void SettingModel::repSettingInfo(const std::vector<std::pair<int, int>>& pairs) {
@@ -89,6 +98,7 @@ void SettingModel::repSettingInfo(const std::vector<std::pair<int, int>>& pairs)
 void SettingModel::setSettingInfo(Table table) {
     if (table.find(SKILL_1_ID) == table.end()) table = defaults();
     table_ = std::move(table);
+    tableRole_ = askingRole_;
     handOver();
     if (auto win = openWindow()) win->updateWin(*table_);
     applyToGame();

@@ -1,11 +1,8 @@
 #include "gamecore/systems/snowman/view/KillSnowBossWin.h"
 
 #include "common/helpers/CustomEvent.h"
-#include "common/helpers/CustomEventHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/input/Event.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/scene/Director.h"
 #include "gamecore/entity/EntityManager.h"
 
 KillSnowBossWin::KillSnowBossWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
@@ -18,19 +15,9 @@ KillSnowBossWin::KillSnowBossWin(engine::NodePtr root, WINDOW_TYPE type, engine:
     });
 }
 
-KillSnowBossWin::~KillSnowBossWin() {
-    stopListening();
-}
-
 void KillSnowBossWin::destroy() {
-    stopListening();
-    GUIWindow::destroy();
-}
-
-void KillSnowBossWin::stopListening() {
-    if (!leaveListener_) return;
-    if (auto* director = engine::Director::current()) director->getEventDispatcher().removeEventListener(leaveListener_);
     leaveListener_.reset();
+    GUIWindow::destroy();
 }
 
 void KillSnowBossWin::registerWindow() {

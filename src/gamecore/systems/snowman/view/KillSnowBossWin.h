@@ -3,23 +3,20 @@
 // and what it hears while it is open when an entity leaves the scene (the
 // scene model's EntityLeftScene announcement); the feature completes it.
 // Game thread only.
+// stand-in: 36
 #pragma once
 
 #include <any>
 #include <memory>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "gamecore/entity/EntityFwd.h"
-
-namespace engine {
-class EventListenerCustom;
-}
 
 class KillSnowBossWin : public GUIWindow {
 public:
     KillSnowBossWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                     std::any param);
-    ~KillSnowBossWin() override;
 
     static constexpr const char* kWindowName = "KillSnowBossWin";
     static constexpr const char* kLayoutPath = "common/standInWin";
@@ -38,8 +35,6 @@ public:
     void destroy() override;
 
 private:
-    void stopListening();
-
     bool bossPanelShown_ = true;
-    std::shared_ptr<engine::EventListenerCustom> leaveListener_;
+    EventListenerHandle leaveListener_;
 };
