@@ -6,7 +6,6 @@
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/config/EntityConfig.h"
-#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/AvatarWear.h"
