@@ -25,7 +25,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 #include "gamecore/systems/compose/ComposeLayer.h"
 #include "gamecore/systems/compose/ComposeMenuItem.h"
 #include "gamecore/systems/equip/model/EquipModel.h"

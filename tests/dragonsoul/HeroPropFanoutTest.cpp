@@ -6,7 +6,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/StandInWin.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/common/link/HyperLink.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/snowman/model/SnowmanActivityModel.h"
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"

@@ -1,5 +1,6 @@
 #include "gamecore/state/StartWindows.h"
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/instruction/RideLayer.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/systems/bag/view/BagWin.h"
@@ -14,7 +15,6 @@
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
 #include "gamecore/systems/common/ui/FbSidePanelWin.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/dialogs/BuyStrengthWin.h"
 #include "gamecore/systems/common/ui/dialogs/NormalDialog.h"
 #include "gamecore/systems/common/ui/dialogs/PauseWin.h"
