@@ -53,8 +53,11 @@
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
-#include "gamecore/systems/mall/model/MallModel.h"
 #include "gamecore/systems/mall/view/InputBuyNumWin.h"
+#include "gamecore/systems/mall/view/MallGetLoad.h"
+#include "gamecore/systems/mall/view/MallWin.h"
+#include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
+#include "outside/YaoShouLieShaWin.h"
 #include "gamecore/systems/map/view/LinePanel.h"
 #include "gamecore/systems/map/view/MapWin.h"
 #include "gamecore/systems/poem/PoemWin.h"
@@ -128,6 +131,10 @@ void registerStartWindows() {
     OpenSoltConfirmWin::registerWindow();
     ItemComposeWin::registerWindow();
     InputBuyNumWin::registerWindow();
+
+    // The mall.
+    MallWin::registerWindow();
+    MallGetLoad::registerWindow();
     TipsModel::registerWindows();
     registerEquipTipsWindows();
 
@@ -172,6 +179,8 @@ void registerStartWindows() {
     // Activities.
     KillSnowBossWin::registerWindow();
     UpStepWin::registerIfAbsent();
+    YaoShouLieShaWin::registerIfAbsent();
+    HunRenLingDunWin::registerIfAbsent();
 
     // The system menu, which gives every entry without a window of its own a
     // stand-in, and the stand-ins of the models' windows.
@@ -180,7 +189,7 @@ void registerStartWindows() {
          {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
           FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
-          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, MallModel::kWindowName, RankModel::kWindowName,
+          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, RankModel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }
