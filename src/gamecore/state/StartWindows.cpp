@@ -56,6 +56,7 @@
 #include "gamecore/systems/mall/view/InputBuyNumWin.h"
 #include "gamecore/systems/mall/view/MallGetLoad.h"
 #include "gamecore/systems/mall/view/MallWin.h"
+#include "gamecore/systems/recharge/view/RechargeWin.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
 #include "outside/YaoShouLieShaWin.h"
 #include "gamecore/systems/map/view/LinePanel.h"
@@ -135,6 +136,7 @@ void registerStartWindows() {
     // The mall.
     MallWin::registerWindow();
     MallGetLoad::registerWindow();
+    RechargeWin::registerWindow();
     TipsModel::registerWindows();
     registerEquipTipsWindows();
 
