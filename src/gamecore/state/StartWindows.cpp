@@ -57,6 +57,7 @@
 #include "gamecore/systems/mall/view/MallGetLoad.h"
 #include "gamecore/systems/mall/view/MallWin.h"
 #include "gamecore/systems/recharge/view/RechargeWin.h"
+#include "gamecore/systems/market/view/MarketWindows.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
 #include "outside/YaoShouLieShaWin.h"
 #include "gamecore/systems/map/view/LinePanel.h"
@@ -137,6 +138,12 @@ void registerStartWindows() {
     MallWin::registerWindow();
     MallGetLoad::registerWindow();
     RechargeWin::registerWindow();
+
+    // The market.
+    Market_allwin::registerWindow();
+    Market_buy_win::registerWindow();
+    Market_mywin::registerWindow();
+    Market_shelves_win::registerWindow();
     TipsModel::registerWindows();
     registerEquipTipsWindows();
 
