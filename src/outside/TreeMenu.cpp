@@ -9,8 +9,8 @@ namespace {
 
 constexpr float kRowHeight = 44;
 constexpr float kIndent = 16;
-const engine::Color3B kCaption(255, 241, 196);
-const engine::Color3B kSelected(129, 56, 13);
+const engine::Color3B kCaption(58, 42, 20);
+const engine::Color3B kSelected(196, 28, 28);
 
 }  // namespace
 

@@ -125,14 +125,16 @@ DevShop::Answer DevShop::mallBuy(const native::Frame& f, std::int32_t roleId, De
     if (cost > *balance) return refuse(fmt::format("{} costs {}, the hero has {}", count, cost, *balance));
     *balance -= cost;
     bought_[roleId][goodsId] = already + count;
+    // The result comes before the balance: the mall window lowers its shown
+    // balance on the result and reads the hero's again on the change.
     Answer a;
-    a.frames.push_back(DevFeatures::heroRow(type == 3 ? "noBindYuanBao" : "bindYuanBao", *balance));
-    a.frames.push_back(items.give(roleId, goods->itemId, count));
     native::NetPacket ok;
     ok.writeChar(std::int8_t{1});
     ok.writeChar(static_cast<std::int8_t>(label));
     ok.writeInt(goodsId);
     a.frames.push_back(unnumbered(12, 1, ok));
+    a.frames.push_back(items.give(roleId, goods->itemId, count));
+    a.frames.push_back(DevFeatures::heroRow(type == 3 ? "noBindYuanBao" : "bindYuanBao", *balance));
     a.log = fmt::format("mall purchase: {} x item {} for {} (money type {}), {} left", count, goods->itemId, cost, type,
                         *balance);
     return a;

@@ -29,7 +29,7 @@ def listview(name, size, pos, margin=4, **extra):
 
 
 def mall_window():
-    tabs = [button("mallType_%d" % (i + 1), caption, (150 + 150 * i, 535), normal="ui/common_/tab_top1.png",
+    tabs = [button("mallType_%d" % (i + 1), caption, (210 + 150 * i, 535), normal="ui/common_/tab_top1.png",
                    box=(140, 46), size=22, titleColor="#fff1c4")
             for i, caption in enumerate(["热卖", "绑元", "礼包", "兑换"])]
     price_panel = panel("curPricePanel", (320, 80), (610, 246), [
@@ -53,6 +53,7 @@ def mall_window():
         image("advertImage", "ui/mall/advert.png", (90, 250)),
         listview("goodsList", (420, 460), (170, 20), 6),
         text("itemName", "", (610, 470), 22, INK),
+        panel("Panel_desc", (330, 128), (605, 331), backgroundColor="#3a3f4a", backgroundOpacity=255),
         listview("descList", (320, 120), (610, 335), 2, gravity="left"),
         price_panel,
         text("Text_countCap", "数量", (610, 210), 20, INK),
@@ -73,8 +74,8 @@ def mall_window():
 
 
 def goods_cell():
-    badge = image("Image_discount", "ui/mall/discount.png", (178, 78))
-    badge["children"] = [text("Text_discount", "", (24, 24), 14, "#ffffff", anchor=(0.5, 0.5))]
+    badge = image("Image_discount", "ui/mall/discount.png", (186, 86), scale=0.75)
+    badge["children"] = [text("Text_discount", "", (24, 24), 16, "#ffffff", anchor=(0.5, 0.5))]
     cell = panel("Panel_item", (200, 100), (0, 0), [
         image("Image_select", "ui/mall/cell_select.png", (100, 50), visible=False),
         panel("Panel_slot", (82, 82), (9, 9)),

@@ -26,6 +26,7 @@ def lit(word, x, y, scale):
 def window():
     vip = panel("Panel_vip", (860, 96), (20, 440), [
         image("Image_vipIcon", "icon/vip/vip0.png", (50, 48)),
+        image("Image_vipBarBg", "ui/recharge/vip_bar_bg.png", (310, 60), size=[424, 26], scale9=True),
         {"kind": "LoadingBar", "name": "LoadingBar_vip", "image": "ui/recharge/vip_bar.png", "scale9": True,
          "size": [420, 22], "anchor": [0, 0.5], "position": [100, 60], "percent": 0},
         text("Text_vipExp", "0/0", (310, 60), 18, "#ffffff", anchor=(0.5, 0.5)),
@@ -125,5 +126,6 @@ if __name__ == "__main__":
     png("res/ui/recharge/limit.png", 56, 28, badge("LIMIT", (220, 120, 20, 255), 56, 28))
     png("res/ui/recharge/item_bg.png", 48, 48, frame((176, 140, 70, 255), (52, 40, 60, 255), 3))
     png("res/ui/recharge/vip_bar.png", 32, 22, frame((120, 90, 30, 255), (240, 190, 60, 255), 2))
+    png("res/ui/recharge/vip_bar_bg.png", 32, 26, frame((120, 90, 30, 255), (20, 24, 32, 255), 2))
     for level in range(0, 11):
         png("res/icon/vip/vip%d.png" % level, 64, 48, vip_icon(level))

@@ -121,7 +121,7 @@ void MallModel::onBoughtCounts(native::NetPacket& pack) {
     int remaining = 0;
     if (curBuyItem_) {
         const auto it = std::find_if(list.begin(), list.end(), [&](const MallItemStruct& r) { return r.id == curBuyItem_->id; });
-        if (it != list.end()) remaining = curBuyItem_->singleBuyLimit - it->buyCount;
+        if (it != list.end()) remaining = std::max(0, curBuyItem_->singleBuyLimit - it->buyCount);
     }
     if (auto win = std::dynamic_pointer_cast<YaoShouLieShaWin>(ui.find_window(YaoShouLieShaWin::kWindowName))) {
         if (win->lookZhenyao) {

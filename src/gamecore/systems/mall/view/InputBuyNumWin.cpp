@@ -1,5 +1,6 @@
 #include "gamecore/systems/mall/view/InputBuyNumWin.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/helpers/CustomEvent.h"
@@ -43,7 +44,8 @@ std::shared_ptr<InputBuyNumWin> InputBuyNumWin::createByLabel(const std::shared_
     auto pad = ui.showWindowAs<InputBuyNumWin>(kWindowName);
     if (!pad) return nullptr;
     pad->label_ = label;
-    pad->maximum_ = maximum;
+    // A maximum below 0 (a limit already passed) takes only 0, as 0 does.
+    pad->maximum_ = maximum ? std::optional<int>(std::max(0, *maximum)) : std::nullopt;
     pad->price_ = price;
     pad->notice_ = std::move(notice);
     pad->moneyType_ = moneyType;

@@ -43,6 +43,11 @@ int tabItemIndex = 0;
 engine::Color3B colour3(ColorRGB c) { return engine::Color3B(c.r, c.g, c.b); }
 engine::Color4B colour4(ColorRGB c) { return engine::Color4B(c.r, c.g, c.b, 255); }
 
+// What is left of a limit; never below 0, which would cap the pad below 0.
+int remainingOf(const MallConfig::Goods& goods, const MallItemStruct& bought) {
+    return std::max(0, goods.singleBuyLimit - bought.buyCount);
+}
+
 bool offersGetLoad(int topTab, int subTab) {
     return (topTab == 2 && subTab == 1) || (topTab == 4 && (subTab == 1 || subTab == 2));
 }
@@ -374,7 +379,7 @@ void MallWin::setSelectState(int cell) {
         if (hasBuyDataList_) {
             for (const auto& r : *hasBuyDataList_) {
                 if (r.id == goods.id) {
-                    left = goods.singleBuyLimit - r.buyCount;
+                    left = remainingOf(goods, r);
                     break;
                 }
             }
@@ -389,10 +394,11 @@ void MallWin::setSelectState(int cell) {
 
 void MallWin::updateLeftBuyData(std::vector<MallItemStruct> list) {
     hasBuyDataList_ = std::move(list);
-    if (!curAward_) return;
+    // Goods without a limit keep no maximum, whatever the server counted.
+    if (!curAward_ || curAward_->singleBuyLimit == 0) return;
     for (const auto& r : *hasBuyDataList_) {
         if (r.id != curAward_->id) continue;
-        const int left = curAward_->singleBuyLimit - r.buyCount;
+        const int left = remainingOf(*curAward_, r);
         leftBuyCount_->setString(std::to_string(left));
         curItemMaxNum_ = left;
         return;

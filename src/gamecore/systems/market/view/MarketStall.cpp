@@ -6,6 +6,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/CustomEvent.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/input/Event.h"
 #include "engine/layout/LayoutLoader.h"
@@ -41,6 +42,13 @@ std::string heroGold() {
     return std::to_string(hero ? hero->getNoBindYuanBao().value_or(0) : 0);
 }
 
+// The pad beside the dialog, clear of its fields.
+constexpr float kPadX = 960;
+
+void placePad(const std::shared_ptr<InputBuyNumWin>& pad) {
+    if (pad && pad->view) pad->view->setPositionX(kPadX);
+}
+
 std::shared_ptr<Market_shelves_win> openShelves() {
     auto& ui = UIManager::instance();
     if (!ui.isRegistered(Market_shelves_win::kWindowName)) Market_shelves_win::registerWindow();
@@ -64,7 +72,8 @@ Market_mywin::Market_mywin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
       myList_(requiredWidget<engine::ListView>("ListView_my")),
       title_(requiredWidget<engine::Text>("Text_title")),
       gold_(requiredWidget<engine::Text>("Text_gold")) {
-    UIManager::instance().hide_window(Market_allwin::kWindowName);
+    // The browse window waits hidden for the all-goods tab.
+    UIManager::instance().hide_window(Market_allwin::kWindowName, false);
     const auto hide = [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); };
     requiredWidget<engine::Widget>("Panel_back")->addClickEventListenerEx(hide);
     requiredWidget<engine::Button>("Button_return")->addClickEventListenerEx(hide);
@@ -93,6 +102,10 @@ Market_mywin::Market_mywin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
 
 void Market_mywin::destroy() {
     MarketModel::instance().destroyData();
+    // Leaving the market from the stall closes the hidden browse window too
+    // (so the system menu that opened it comes back); the all-goods tab
+    // shows it again instead.
+    if (!toBrowse_) UIManager::instance().hide_window(Market_allwin::kWindowName);
     GUIWindow::destroy();
 }
 
@@ -121,6 +134,7 @@ void Market_mywin::updateView() {
 void Market_mywin::updateYuanbaoView() { gold_->setString(heroGold()); }
 
 void Market_mywin::onTabAll() {
+    toBrowse_ = true;
     UIManager::instance().hide_window(kWindowName);
     auto& ui = UIManager::instance();
     if (!ui.isRegistered(Market_allwin::kWindowName)) Market_allwin::registerWindow();
@@ -342,8 +356,10 @@ void Market_shelves_win::initSellingView(int itemId, std::int64_t series, int co
     count_ = count;
     fill(itemId, series, item);
     sell_->setVisible(false);
-    add_->setTouchEnabled(false);
-    sub_->setTouchEnabled(false);
+    for (auto* b : {add_.get(), sub_.get()}) {
+        b->setTouchEnabled(false);
+        engineUIHelper::setIsGray(true, b);
+    }
     down_->setVisible(true);
     up_->setVisible(true);
     refresh();
@@ -371,13 +387,13 @@ void Market_shelves_win::onSub() {
 
 void Market_shelves_win::onPriceField() {
     priceFlag_ = true;
-    InputBuyNumWin::createByLabel(priceLabel_, kPriceCap, 0, std::string(kPriceCapNotice));
+    placePad(InputBuyNumWin::createByLabel(priceLabel_, kPriceCap, 0, std::string(kPriceCapNotice)));
 }
 
 void Market_shelves_win::onCountField() {
     if (listed_) return;
     priceFlag_ = false;
-    InputBuyNumWin::createByLabel(countLabel_, countCap_, 0, std::string(kCountCapNotice));
+    placePad(InputBuyNumWin::createByLabel(countLabel_, countCap_, 0, std::string(kCountCapNotice)));
 }
 
 void Market_shelves_win::onPadNumber(int number) {

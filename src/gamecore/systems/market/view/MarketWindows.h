@@ -185,6 +185,7 @@ private:
     std::vector<std::shared_ptr<BagSlot>> gridCells_;
     std::vector<marketview::ListCell> listingCells_;
     int rows_ = 0;
+    bool toBrowse_ = false;
 };
 
 class Market_shelves_win : public GUIWindow {
