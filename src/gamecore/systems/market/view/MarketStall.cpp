@@ -341,6 +341,9 @@ void Market_shelves_win::fill(int itemId, std::int64_t series, const UserItem& i
 void Market_shelves_win::initSellView(int itemId, std::int64_t series, int count, const UserItem& item) {
     listed_ = false;
     countCap_ = count;
+    // The dialog is hidden, not closed: a new listing starts from one, never
+    // from the last stack's count.
+    count_ = 1;
     fill(itemId, series, item);
     add_->setTouchEnabled(true);
     sub_->setTouchEnabled(true);
