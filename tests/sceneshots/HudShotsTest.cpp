@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include <string>
@@ -23,6 +24,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/support/Pump.h"
@@ -176,6 +178,60 @@ TEST_F(HudShots, TheRightTopMenusAndTheNextFeatureShowOverTheVillage) {
         EXPECT_TRUE(screen.containsPoint(label.text->getWorldBoundingBox().origin)) << label.expected << " in view";
         testsupport::expectTextShows(window, shot, label.text, label.expected, 15);
     }
+}
+
+// The restore potion's cooldown sweep: the dark cover lies centred over the
+// potion's background, darkening it in full at the start and about half as
+// much at half the cool time, and is gone once the cool time has run out.
+TEST_F(HudShots, ThePotionCooldownSweepDarkensThePotionButton) {
+    auto hud = hudOverTheVillage(kLevel);
+    ASSERT_NE(hud, nullptr);
+    // The potion state is the bag model's, which outlives this case.
+    struct PotionStateBack {
+        ~PotionStateBack() { ItemModel::instance().setXianluInfo({}); }
+    } back;
+    ItemModel::instance().onXianluInfo({0, 5, 1000, 1, 5000});
+    hud->initDanData();
+    auto background = hud->seekWidgetByName("skillBg_1");
+    ASSERT_NE(background, nullptr);
+    const Rect box = background->getWorldBoundingBox();
+    ASSERT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "the potion is in view";
+    // The channels' sum over the background's box, and over its four quarters.
+    const auto brightness = [](const RgbaImage& img, Rect area) {
+        long sum = 0;
+        testsupport::inked(img, area, [&](int r, int g, int b) {
+            sum += r + g + b;
+            return false;
+        });
+        return sum;
+    };
+    const float w = box.size.width / 2, h = box.size.height / 2;
+    const std::vector<Rect> quarters = {{box.getMinX(), box.getMinY(), w, h},
+                                        {box.getMinX() + w, box.getMinY(), w, h},
+                                        {box.getMinX(), box.getMinY() + h, w, h},
+                                        {box.getMinX() + w, box.getMinY() + h, w, h}};
+
+    const RgbaImage ready = window.shoot("hud_potion_ready", 3);
+    ItemModel::instance().onXianluInfo({4, 5, 1000, 1, 5000});
+    hud->useRestoreDan();
+    const RgbaImage cooling = window.shoot("hud_potion_cooling", 1);
+    window.runFrames(119);
+    const RgbaImage halfway = window.shoot("hud_potion_halfway", 1);
+    window.runFrames(130);
+    const RgbaImage over = window.shoot("hud_potion_over", 1);
+
+    const long area = static_cast<long>(box.size.width * box.size.height);
+    const long full = brightness(ready, box) - brightness(cooling, box);
+    EXPECT_GT(full, area * 20) << "the cover darkens the background";
+    for (const Rect& quarter : quarters) {
+        EXPECT_GT(brightness(ready, quarter) - brightness(cooling, quarter), full / 8)
+            << "the cover lies over every quarter of the background, centred on it";
+    }
+    const long half = brightness(ready, box) - brightness(halfway, box);
+    EXPECT_GT(half, full * 3 / 10) << "half the cool time: about half the cover";
+    EXPECT_LT(half, full * 7 / 10);
+    EXPECT_LT(std::abs(brightness(ready, box) - brightness(over, box)), full / 20)
+        << "nothing is left after the cool time";
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
-// The HUD's right-top corner: the first row of feature buttons in its fixed
-// order, the two activity rows that feature models fill by key, the red dots
-// through the store that outlives the HUD, the corner's slide, the xianqipu
-// button with its trail and the marriage-record button.
+// The right-top corner: the first row of feature buttons, the two activity
+// rows, the red dots, the slide, the xianqipu trail and the marriage-record
+// button, with the frame's forwarders to them.
+#include "gamecore/systems/main/view/HudRightTopMenus.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
 
 #include "common/Log.h"
-#include "common/ui/UIManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/MotionStreak.h"
@@ -23,6 +23,7 @@
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
 #include "gamecore/systems/main/model/MainModel.h"
+#include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/shenjiefenghuo/model/ShenJieFengHuoModel.h"
 #include "outside/OperationalActivitiesConfig.h"
@@ -39,6 +40,10 @@ constexpr int kGuideIdentify = 17;
 constexpr const char* kRowIconFolder = "ui/mainpanel/icon/";
 constexpr const char* kRowIconFallback = "09.png";
 constexpr engine::Vec2 kXianqipuNoticePos{47.0f, 78.0f};
+// The corner's slide: its tweens' length and the rest before the toggle
+// takes touches again.
+constexpr float kMenusSlideSeconds = 0.25f;
+constexpr float kMenusToggleRest = 0.1f;
 // The xianqipu trail.
 constexpr float kTrailFade = 7.0f;
 constexpr float kTrailStroke = 50.0f;
@@ -102,41 +107,51 @@ MainModel::ClickFunction firstRowClick(int index) {
     }
 }
 
+// Slot k of a row lies at 0.84 - 0.132 (k - 1) of the panel's width, from
+// the right; slots go on leftwards past the ninth.
+float slotX(int slot) {
+    return 0.84f - 0.132f * static_cast<float>(slot - 1);
+}
+
 void placeAt(const engine::WidgetPtr& button, engine::Vec2 percent) {
     button->setPositionType(engine::Widget::PositionType::Percent);
     button->setPositionPercent(percent);
 }
 
-}  // namespace
-
-float MainPanel::slotX(int slot) {
-    return 0.84f - 0.132f * static_cast<float>(slot - 1);
+float rowY(HudRightTopMenus::Row row) {
+    return row == HudRightTopMenus::Row::Second ? MainPanel::kSecondRowY : MainPanel::kThirdRowY;
 }
+
+bool rowHolds(const std::vector<engine::WidgetPtr>& row, int activityIndex) {
+    return std::any_of(row.begin(), row.end(), [&](const auto& button) { return button->getTag() == activityIndex; });
+}
+
+}  // namespace
 
 // ---- building the corner ----
 
-void MainPanel::initRightMenuPanel() {
-    marryRecordBtn_ = seekWidgetByName("btn_marry_record");
+void HudRightTopMenus::initRightMenuPanel() {
+    marryRecordBtn_ = hud_.seekWidgetByName("btn_marry_record");
     if (marryRecordBtn_)
         marryRecordBtn_->addClickEventListener([](engine::Widget*) { openWindow(kMarryRecordWindow); });
 
-    for (int index = 1; index <= kFirstRowSize; ++index) {
+    for (int index = 1; index <= MainPanel::kFirstRowSize; ++index) {
         const FirstRowEntry& entry = kFirstRow[static_cast<std::size_t>(index - 1)];
-        auto button = MainModel::instance().createBtnAndText(rightTopMenuPanel_.get(), entry.factoryIndex, entry.name,
-                                                             entry.caption, firstRowClick(index));
+        auto button = MainModel::instance().createBtnAndText(regions().rightTopMenuPanel.get(), entry.factoryIndex,
+                                                             entry.name, entry.caption, firstRowClick(index));
         button->setVisible(false);
         if (entry.noticeKey)
             HudNoticeStore::instance().setNoticeState(button, entry.noticeKey, std::nullopt, aliveToken_);
         rightMenusView_.push_back(std::move(button));
     }
-    rightMenusView_[kBtnBag - 1]->setVisible(true);
-    rightMenusView_[kBtnMall - 1]->setVisible(true);
+    rightMenusView_[MainPanel::kBtnBag - 1]->setVisible(true);
+    rightMenusView_[MainPanel::kBtnMall - 1]->setVisible(true);
     repackFirstRow();
     updateXianqipuBtn();
 
     setVisible("btnMoreStrong", false);
-    menusArrow_ = seekWidgetByName("btnMenusHide");
-    menusToggle_ = seekWidgetByName("btnHidePanel");
+    menusArrow_ = hud_.seekWidgetByName("btnMenusHide");
+    menusToggle_ = hud_.seekWidgetByName("btnHidePanel");
     if (menusArrow_) {
         menusArrow_->setTouchEnabled(false);
         menusArrowPos_ = menusArrow_->getPosition();
@@ -150,103 +165,61 @@ void MainPanel::initRightMenuPanel() {
     }
 }
 
+void HudRightTopMenus::destroy() {
+    rightMenusView_.clear();
+    aliveToken_.reset();
+}
+
 // ---- the first row ----
 
-engine::WidgetPtr MainPanel::firstRowButton(int index) const {
+engine::WidgetPtr HudRightTopMenus::firstRowButton(int index) const {
     if (index < 1 || index > static_cast<int>(rightMenusView_.size())) return nullptr;
     return rightMenusView_[static_cast<std::size_t>(index - 1)];
 }
 
-void MainPanel::repackFirstRow() {
+void HudRightTopMenus::repackFirstRow() {
     int slot = 0;
     for (int index = 1; index <= static_cast<int>(rightMenusView_.size()); ++index) {
         const auto& button = rightMenusView_[static_cast<std::size_t>(index - 1)];
-        if (index == kBtnXianqipu) {
-            placeAt(button, kXianqipuPos);
+        if (index == MainPanel::kBtnXianqipu) {
+            placeAt(button, MainPanel::kXianqipuPos);
         } else if (button->isVisible()) {
-            placeAt(button, {slotX(++slot), kFirstRowY});
+            placeAt(button, {slotX(++slot), MainPanel::kFirstRowY});
         }
     }
 }
 
-engine::WidgetPtr MainPanel::updateRightMenuPanel(std::optional<int> index) {
-    auto hud = find();
-    if (!hud) return nullptr;
-    auto button = index ? hud->firstRowButton(*index) : nullptr;
+engine::WidgetPtr HudRightTopMenus::updateRightMenuPanel(std::optional<int> index) {
+    auto button = index ? firstRowButton(*index) : nullptr;
     if (button) button->setVisible(true);
-    hud->repackFirstRow();
+    repackFirstRow();
     return button;
 }
 
-void MainPanel::setFirstRowButton(int index, bool visible) {
+void HudRightTopMenus::setFirstRowButton(int index, bool visible) {
     auto button = firstRowButton(index);
     if (!button) return;
     button->setVisible(visible);
     repackFirstRow();
 }
 
-void MainPanel::updateCrossBtn(bool visible) {
-    setFirstRowButton(kBtnCross, visible);
-}
-
-void MainPanel::updateHunBaoBtn(bool visible) {
-    setFirstRowButton(kBtnHunBao, visible);
-}
-
-engine::WidgetPtr MainPanel::getBtnHunBao() const {
-    return firstRowButton(kBtnHunBao);
-}
-
-engine::WidgetPtr MainPanel::GetXianqipuBtn() const {
-    return firstRowButton(kBtnXianqipu);
-}
-
-engine::WidgetPtr MainPanel::GetBtnActivity() {
-    auto hud = find();
-    return hud ? hud->firstRowButton(kBtnActivity) : nullptr;
-}
-
 // ---- the activity rows ----
 
-engine::WidgetPtr MainPanel::addSecondRowMenu(int activityIndex, std::string str, RowClick btnClickFun) {
-    auto hud = find();
-    if (!hud) return nullptr;
-    return hud->addRowMenu(hud->sceondRowMenus_, kSecondRowY, activityIndex, std::move(str), std::move(btnClickFun),
-                           false, false);
+std::vector<engine::WidgetPtr>& HudRightTopMenus::rowOf(Row row) {
+    return row == Row::Second ? sceondRowMenus_ : thirdRowMenus_;
 }
 
-engine::WidgetPtr MainPanel::addThirdRowMenu(int activityIndex, std::string str, RowClick btnClickFun,
-                                             bool isHaveTimeStr) {
-    auto hud = find();
-    if (!hud) return nullptr;
-    return hud->addRowMenu(hud->thirdRowMenus_, kThirdRowY, activityIndex, std::move(str), std::move(btnClickFun), true,
-                           isHaveTimeStr);
+const std::vector<engine::WidgetPtr>& HudRightTopMenus::rowMenus(Row row) const {
+    return row == Row::Second ? sceondRowMenus_ : thirdRowMenus_;
 }
 
-void MainPanel::removeSecondRowMenu(int activityIndex) {
-    if (auto hud = find()) hud->removeRowMenu(hud->sceondRowMenus_, kSecondRowY, activityIndex);
+bool HudRightTopMenus::findRowBtn(Row row, int activityIndex) const {
+    return rowHolds(rowMenus(row), activityIndex);
 }
 
-void MainPanel::removeThirdRowMenu(int activityIndex) {
-    if (auto hud = find()) hud->removeRowMenu(hud->thirdRowMenus_, kThirdRowY, activityIndex);
-}
-
-namespace {
-bool rowHolds(const std::vector<engine::WidgetPtr>& row, int activityIndex) {
-    return std::any_of(row.begin(), row.end(), [&](const auto& button) { return button->getTag() == activityIndex; });
-}
-}  // namespace
-
-bool MainPanel::findSecondRowBtn(int activityIndex) const {
-    return rowHolds(sceondRowMenus_, activityIndex);
-}
-
-bool MainPanel::findThirdRowBtn(int activityIndex) const {
-    return rowHolds(thirdRowMenus_, activityIndex);
-}
-
-engine::WidgetPtr MainPanel::addRowMenu(std::vector<engine::WidgetPtr>& row, float y, int activityIndex,
-                                        std::string str, RowClick btnClickFun, bool third, bool isHaveTimeStr) {
+engine::WidgetPtr HudRightTopMenus::addRowMenu(Row which, int activityIndex, std::string str, RowClick btnClickFun,
+                                               bool isHaveTimeStr) {
+    auto& row = rowOf(which);
     if (rowHolds(row, activityIndex)) {
         Log::logInfo("MainPanel: activity key already on its row:", activityIndex);
         return nullptr;
@@ -257,7 +230,7 @@ engine::WidgetPtr MainPanel::addRowMenu(std::vector<engine::WidgetPtr>& row, flo
         kRowIconFolder + OperationalActivitiesConfig::iconConfig(activityIndex).value_or(kRowIconFallback);
     auto [button, caption] = MainModel::instance().createCaptionedButton(std::move(skeleton), frame, std::move(str));
     caption->setTag(activityIndex);
-    if (third) {
+    if (which == Row::Third) {
         caption->setName("text");
         caption->setLocalZOrder(99);
         if (isHaveTimeStr) {
@@ -268,8 +241,8 @@ engine::WidgetPtr MainPanel::addRowMenu(std::vector<engine::WidgetPtr>& row, flo
         }
     }
     button->setTag(activityIndex);
-    rightTopMenuPanel_->addChild(button);
-    placeAt(button, {slotX(static_cast<int>(row.size()) + 1), y});
+    regions().rightTopMenuPanel->addChild(button);
+    placeAt(button, {slotX(static_cast<int>(row.size()) + 1), rowY(which)});
     button->addClickEventListenerEx([fn = std::move(btnClickFun)](engine::Widget*) {
         if (fn) fn();
     });
@@ -277,7 +250,8 @@ engine::WidgetPtr MainPanel::addRowMenu(std::vector<engine::WidgetPtr>& row, flo
     return button;
 }
 
-void MainPanel::removeRowMenu(std::vector<engine::WidgetPtr>& row, float y, int activityIndex) {
+void HudRightTopMenus::removeRowMenu(Row which, int activityIndex) {
+    auto& row = rowOf(which);
     const auto it =
         std::find_if(row.begin(), row.end(), [&](const auto& button) { return button->getTag() == activityIndex; });
     if (it == row.end()) {
@@ -286,23 +260,18 @@ void MainPanel::removeRowMenu(std::vector<engine::WidgetPtr>& row, float y, int 
     }
     (*it)->removeFromParent();
     const auto from = static_cast<std::size_t>(row.erase(it) - row.begin());
-    for (std::size_t i = from; i < row.size(); ++i) placeAt(row[i], {slotX(static_cast<int>(i) + 1), y});
+    for (std::size_t i = from; i < row.size(); ++i) placeAt(row[i], {slotX(static_cast<int>(i) + 1), rowY(which)});
 }
 
 // ---- red dots ----
 
-engine::WidgetPtr MainPanel::setSysNoticeState(std::string_view winName, bool state) {
-    return HudNoticeStore::instance().setSysNoticeState(winName, state);
+void HudRightTopMenus::setNoticeState(const engine::WidgetPtr& btn, std::string_view winName,
+                                      std::optional<engine::Vec2> pos) {
+    HudNoticeStore::instance().setNoticeState(btn, winName, pos, aliveToken_);
 }
 
-void MainPanel::setNoticeState(const engine::WidgetPtr& btn, std::string_view winName,
-                               std::optional<engine::Vec2> pos) {
-    auto hud = find();
-    HudNoticeStore::instance().setNoticeState(btn, winName, pos, hud ? hud->aliveToken_ : nullptr);
-}
-
-void MainPanel::updateXianqipuBtn() {
-    auto button = GetXianqipuBtn();
+void HudRightTopMenus::updateXianqipuBtn() {
+    auto button = firstRowButton(MainPanel::kBtnXianqipu);
     if (!button) return;
     const bool pending = xianqipu_model::instance().GetIsHasRedPoint();
     button->setNoticeVisibleState(pending);
@@ -311,20 +280,18 @@ void MainPanel::updateXianqipuBtn() {
 
 // ---- the marriage record ----
 
-void MainPanel::setMarryRecordBtn(bool visible) {
-    auto hud = find();
-    if (hud && hud->marryRecordBtn_) hud->marryRecordBtn_->setVisible(visible);
+void HudRightTopMenus::setMarryRecordBtn(bool visible) {
+    if (marryRecordBtn_) marryRecordBtn_->setVisible(visible);
 }
 
-void MainPanel::setMarryRecordBtnRedPoint(bool visible) {
-    auto hud = find();
-    if (hud && hud->marryRecordBtn_) hud->marryRecordBtn_->setNoticeVisibleState(visible);
+void HudRightTopMenus::setMarryRecordBtnRedPoint(bool visible) {
+    if (marryRecordBtn_) marryRecordBtn_->setNoticeVisibleState(visible);
 }
 
 // ---- the corner's slide ----
 
-void MainPanel::showRightTopMenus(bool isShow) {
-    auto panel = rightTopMenuPanel_;
+void HudRightTopMenus::showRightTopMenus(bool isShow) {
+    auto panel = regions().rightTopMenuPanel;
     if (panel->getNumberOfRunningActions() > 0) return;
     if (menusArrow_) menusArrow_->stopAllActions();
     if (isShow == rightTopMenusIsShow_) return;
@@ -336,7 +303,8 @@ void MainPanel::showRightTopMenus(bool isShow) {
         steps.push_back(engine::DelayTime::create(kMenusSlideSeconds));
         if (arrow) arrow->runAction(engine::MoveTo::create(kMenusSlideSeconds, rest));
     }
-    steps.push_back(engine::MoveBy::create(kMenusSlideSeconds, {0.0f, isShow ? -kMenusSlide : kMenusSlide}));
+    steps.push_back(
+        engine::MoveBy::create(kMenusSlideSeconds, {0.0f, isShow ? -MainPanel::kMenusSlide : MainPanel::kMenusSlide}));
     std::weak_ptr<const int> alive = aliveToken_;
     steps.push_back(engine::CallFunc::create([this, alive, arrow, rest, isShow] {
         if (alive.expired()) return;
@@ -344,7 +312,7 @@ void MainPanel::showRightTopMenus(bool isShow) {
             if (isShow) {
                 arrow->setScaleY(1.0f);
             } else {
-                arrow->runAction(engine::MoveTo::create(kMenusSlideSeconds, {rest.x, rest.y - kMenusSlide}));
+                arrow->runAction(engine::MoveTo::create(kMenusSlideSeconds, {rest.x, rest.y - MainPanel::kMenusSlide}));
                 arrow->setScaleY(-1.0f);
             }
         }
@@ -359,11 +327,11 @@ void MainPanel::showRightTopMenus(bool isShow) {
 
 // ---- the xianqipu trail ----
 
-void MainPanel::effectOpenXianqiPu() {
-    auto button = GetXianqipuBtn();
+void HudRightTopMenus::effectOpenXianqiPu() {
+    auto button = firstRowButton(MainPanel::kBtnXianqipu);
     if (!button) return;
     auto trail = engine::MotionStreak::create(kTrailFade, 0.0f, kTrailStroke, kTrailColour, kTrailTexture);
-    collectPanel_->addChild(trail);
+    regions().collectPanel->addChild(trail);
     const engine::Vec2 at = button->getPosition();
     std::weak_ptr<const int> alive = aliveToken_;
     trail->runAction(engine::Sequence::create({
@@ -372,14 +340,132 @@ void MainPanel::effectOpenXianqiPu() {
         engine::DelayTime::create(0.2f),
         engine::CallFunc::create([this, alive, trail] {
             if (!alive.expired()) {
-                MainPanel* hud = this;
-                hud->collectPanel_->setVisible(false);
-                for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2"}) hud->setVisible(name, true);
-                if (auto xianqipu = hud->GetXianqipuBtn()) xianqipu->setVisible(true);
-                if (auto bar = hud->seekWidgetByName<engine::LoadingBar>("LoadingBar_collect")) bar->setPercent(100);
-                if (auto label = hud->seekWidgetByName<engine::Text>("Text_collect")) label->setString("100%");
+                regions().collectPanel->setVisible(false);
+                for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2"}) setVisible(name, true);
+                if (auto xianqipu = firstRowButton(MainPanel::kBtnXianqipu)) xianqipu->setVisible(true);
+                if (auto bar = hud_.seekWidgetByName<engine::LoadingBar>("LoadingBar_collect")) bar->setPercent(100);
+                if (auto label = hud_.seekWidgetByName<engine::Text>("Text_collect")) label->setString("100%");
             }
             trail->removeFromParent();
         }),
     }));
+}
+
+void HudRightTopMenus::fillShown(HudShown& out) const {
+    // The first-row buttons shown since construction (the bag and the mall
+    // always show; the xianqipu button follows its collection).
+    for (int index = 1; index <= static_cast<int>(rightMenusView_.size()); ++index) {
+        if (index == MainPanel::kBtnBag || index == MainPanel::kBtnMall || index == MainPanel::kBtnXianqipu) continue;
+        if (rightMenusView_[static_cast<std::size_t>(index - 1)]->isVisible()) out.rightMenuButtons.insert(index);
+    }
+}
+
+// ---- what the frame shares ----
+
+HudRightTopMenus& HudPart::menus() const {
+    return *hud_.parts_.menus;
+}
+
+// ---- the frame's operations of the right-top corner ----
+
+engine::WidgetPtr MainPanel::addSecondRowMenu(int activityIndex, std::string str, RowClick btnClickFun) {
+    auto hud = find();
+    if (!hud) return nullptr;
+    return hud->parts_.menus->addRowMenu(HudRightTopMenus::Row::Second, activityIndex, std::move(str),
+                                         std::move(btnClickFun), false);
+}
+
+engine::WidgetPtr MainPanel::addThirdRowMenu(int activityIndex, std::string str, RowClick btnClickFun,
+                                             bool isHaveTimeStr) {
+    auto hud = find();
+    if (!hud) return nullptr;
+    return hud->parts_.menus->addRowMenu(HudRightTopMenus::Row::Third, activityIndex, std::move(str),
+                                         std::move(btnClickFun), isHaveTimeStr);
+}
+
+void MainPanel::removeSecondRowMenu(int activityIndex) {
+    if (auto hud = find()) hud->parts_.menus->removeRowMenu(HudRightTopMenus::Row::Second, activityIndex);
+}
+
+bool MainPanel::findSecondRowBtn(int activityIndex) const {
+    return parts_.menus->findRowBtn(HudRightTopMenus::Row::Second, activityIndex);
+}
+
+bool MainPanel::findThirdRowBtn(int activityIndex) const {
+    return parts_.menus->findRowBtn(HudRightTopMenus::Row::Third, activityIndex);
+}
+
+const std::vector<engine::WidgetPtr>& MainPanel::rightMenusView() const {
+    return parts_.menus->rightMenusView();
+}
+
+const std::vector<engine::WidgetPtr>& MainPanel::secondRowMenus() const {
+    return parts_.menus->rowMenus(HudRightTopMenus::Row::Second);
+}
+
+const std::vector<engine::WidgetPtr>& MainPanel::thirdRowMenus() const {
+    return parts_.menus->rowMenus(HudRightTopMenus::Row::Third);
+}
+
+engine::WidgetPtr MainPanel::updateRightMenuPanel(std::optional<int> index) {
+    auto hud = find();
+    return hud ? hud->parts_.menus->updateRightMenuPanel(index) : nullptr;
+}
+
+engine::WidgetPtr MainPanel::setSysNoticeState(std::string_view winName, bool state) {
+    return HudNoticeStore::instance().setSysNoticeState(winName, state);
+}
+
+void MainPanel::setNoticeState(const engine::WidgetPtr& btn, std::string_view winName,
+                               std::optional<engine::Vec2> pos) {
+    if (auto hud = find()) {
+        hud->parts_.menus->setNoticeState(btn, winName, pos);
+    } else {
+        HudNoticeStore::instance().setNoticeState(btn, winName, pos, nullptr);
+    }
+}
+
+engine::WidgetPtr MainPanel::GetBtnActivity() {
+    auto hud = find();
+    return hud ? hud->parts_.menus->firstRowButton(kBtnActivity) : nullptr;
+}
+
+engine::WidgetPtr MainPanel::GetXianqipuBtn() const {
+    return parts_.menus->firstRowButton(kBtnXianqipu);
+}
+
+engine::WidgetPtr MainPanel::getBtnHunBao() const {
+    return parts_.menus->firstRowButton(kBtnHunBao);
+}
+
+void MainPanel::updateCrossBtn(bool visible) {
+    parts_.menus->setFirstRowButton(kBtnCross, visible);
+}
+
+void MainPanel::updateHunBaoBtn(bool visible) {
+    parts_.menus->setFirstRowButton(kBtnHunBao, visible);
+}
+
+void MainPanel::updateXianqipuBtn() {
+    parts_.menus->updateXianqipuBtn();
+}
+
+void MainPanel::setMarryRecordBtn(bool visible) {
+    if (auto hud = find()) hud->parts_.menus->setMarryRecordBtn(visible);
+}
+
+void MainPanel::setMarryRecordBtnRedPoint(bool visible) {
+    if (auto hud = find()) hud->parts_.menus->setMarryRecordBtnRedPoint(visible);
+}
+
+void MainPanel::showRightTopMenus(bool isShow) {
+    parts_.menus->showRightTopMenus(isShow);
+}
+
+bool MainPanel::rightTopMenusIsShow() const {
+    return parts_.menus->rightTopMenusIsShow();
+}
+
+void MainPanel::effectOpenXianqiPu() {
+    parts_.menus->effectOpenXianqiPu();
 }
