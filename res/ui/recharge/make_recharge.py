@@ -52,7 +52,7 @@ def window():
 
 def item():
     bonus = image("Image_bonus", "ui/recharge/bonus.png", (225, 172), visible=False)
-    bonus["children"] = [text("Text_bonus", "0", (40, 16), 16, "#ffffff", anchor=(0.5, 0.5))]
+    bonus["children"] = [text("Text_bonus", "0", (46, 16), 16, "#ffffff", anchor=(0.5, 0.5))]
     price = panel("Panel_price", (160, 36), (57, 14), [
         image("Image_priceIcon", "ui/recharge/rmb.png", (20, 18)),
         text("Text_price", "0", (40, 18), 20, "#ffffff"),
@@ -105,9 +105,12 @@ def vip_icon(level):
     return pixel
 
 
-def badge(word, colour, w, h):
+def badge(word, colour, w, h, left=None):
+    """A framed badge with the word centred, or starting `left` pixels in
+    (the bonus badge keeps its middle for the amount drawn over it)."""
     def pixel(x, y, w_, h_):
-        if lit(word, x - (w - 6 * len(word) * 2 + 2) // 2, y - (h - 14) // 2, 2):
+        start = (w - 6 * len(word) * 2 + 2) // 2 if left is None else left
+        if lit(word, x - start, y - (h - 14) // 2, 2):
             return (255, 255, 255, 255)
         edge = x < 2 or y < 2 or x >= w - 2 or y >= h - 2
         return (255, 230, 160, 255) if edge else colour
@@ -122,7 +125,7 @@ if __name__ == "__main__":
     png("res/ui/recharge/rmb.png", 32, 32, currency("Y", (200, 50, 40, 255)))
     png("res/ui/recharge/money1.png", 32, 32, currency("S", (40, 120, 200, 255)))
     png("res/ui/recharge/money2.png", 32, 32, currency("D", (40, 150, 80, 255)))
-    png("res/ui/recharge/bonus.png", 80, 32, badge("+", (200, 40, 30, 255), 80, 32))
+    png("res/ui/recharge/bonus.png", 80, 32, badge("+", (200, 40, 30, 255), 80, 32, left=6))
     png("res/ui/recharge/limit.png", 56, 28, badge("LIMIT", (220, 120, 20, 255), 56, 28))
     png("res/ui/recharge/item_bg.png", 48, 48, frame((176, 140, 70, 255), (52, 40, 60, 255), 3))
     png("res/ui/recharge/vip_bar.png", 32, 22, frame((120, 90, 30, 255), (240, 190, 60, 255), 2))

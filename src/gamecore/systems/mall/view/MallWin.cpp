@@ -157,6 +157,9 @@ void MallWin::markTopTabs(int index) {
     for (std::size_t i = 0; i < topTabs_.size(); ++i) {
         const bool on = static_cast<int>(i) + 1 == index;
         topTabs_[i]->setTitleColor(colour3(on ? CommonColor::TEXT_TAB_SELECT_COLOR : CommonColor::TEXT_TAB_COLOR));
+        // The selected caption is dark: the shown tab takes the light look as
+        // its own image, the others the dark one, so both captions read.
+        topTabs_[i]->loadTextureNormal(on ? kTopTabLook : kTopTabNormal);
     }
 }
 

@@ -42,6 +42,7 @@ public:
     static constexpr const char* kLayout = "mall/mallWin";
     static constexpr const char* kCellLayout = "csd/mall/mall_item";
     static constexpr const char* kTopTabLook = "ui/common_/tab_top2.png";
+    static constexpr const char* kTopTabNormal = "ui/common_/tab_top1.png";
     static constexpr const char* kSubTabLook = "ui/common_/btn_yellow2.png";
     static constexpr const char* kDiscountImage = "ui/mall/discount.png";
     static constexpr const char* kNoCount = "请选择购买数量";
