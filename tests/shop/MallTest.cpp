@@ -246,6 +246,33 @@ TEST_F(MallTest, RemainingPurchasesFollowTheBoughtCountsByGoodsId) {
     EXPECT_EQ(win->curItemMaxNum(), std::nullopt) << "another row's counts change nothing";
 }
 
+TEST_F(MallTest, APurchaseCountsAgainstTheShownLimitUntilFreshCountsArrive) {
+    auto win = open(1);
+    win->setSelectState(3);  // 初级强化石, a limit of 20, 10 each
+    tap(*win, "showNumBtn");
+    auto pad = std::dynamic_pointer_cast<InputBuyNumWin>(UIManager::instance().find_window(InputBuyNumWin::kWindowName));
+    ASSERT_NE(pad, nullptr);
+    pad->onDigit(1);
+    pad->onDigit(5);
+    tap(*pad, "ok_btn");
+    ASSERT_EQ(text(*win, "num"), "15");
+    buyResult(1, 1, 1003);
+    EXPECT_EQ(text(*win, "ownMoney"), "738");
+    EXPECT_EQ(text(*win, "leftBuyCount"), "5");
+    EXPECT_EQ(win->curItemMaxNum(), 5);
+    EXPECT_EQ(text(*win, "num"), "5") << "the count follows what is left";
+    EXPECT_EQ(text(*win, "consumeNum"), "50");
+    buyResult(1, 1, 1003);
+    EXPECT_EQ(text(*win, "leftBuyCount"), "0");
+    EXPECT_EQ(text(*win, "num"), "0");
+    forget();
+    tap(*win, "buyBtn");
+    EXPECT_TRUE(sentOf(12, 1).empty());
+    EXPECT_TRUE(noticed(MallWin::kNoCount));
+    boughtCounts({{1003, 12}});
+    EXPECT_EQ(text(*win, "leftBuyCount"), "8") << "the server's counts hold";
+}
+
 TEST_F(MallTest, TheBoughtCountsGiveTheDemonHuntWindowTheRemainingOfTheLookedUpGoods) {
     YaoShouLieShaWin::registerIfAbsent();
     auto hunt = UIManager::instance().showWindowAs<YaoShouLieShaWin>(YaoShouLieShaWin::kWindowName);
