@@ -61,8 +61,13 @@ int DevShop::boughtCount(std::int32_t roleId, int goodsId) const {
 }
 
 std::vector<native::Frame> DevShop::balanceFrames(std::int32_t roleId) {
+    // Only what the hero message's balances no longer say.
     const Purse& p = purseOf(roleId);
-    return {DevFeatures::heroRow("noBindYuanBao", p.yuanbao), DevFeatures::heroRow("bindYuanBao", p.bindYuanbao)};
+    const Purse start;
+    std::vector<native::Frame> out;
+    if (p.yuanbao != start.yuanbao) out.push_back(DevFeatures::heroRow("noBindYuanBao", p.yuanbao));
+    if (p.bindYuanbao != start.bindYuanbao) out.push_back(DevFeatures::heroRow("bindYuanBao", p.bindYuanbao));
+    return out;
 }
 
 std::optional<DevShop::Answer> DevShop::handle(const native::Frame& f, std::int32_t roleId, DevItems& items) {

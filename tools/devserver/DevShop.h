@@ -89,8 +89,8 @@ public:
     Purse& purseOf(std::int32_t roleId) { return purses_[roleId]; }
     const std::vector<Listing>& listings() const { return listings_; }
     int boughtCount(std::int32_t roleId, int goodsId) const;
-    // The balances as hero property lists (0, 7), for a hero that enters
-    // again after having spent or gained.
+    // The balances that differ from the hero message's as hero property
+    // lists (0, 7), for a hero that enters again after having spent or gained.
     std::vector<native::Frame> balanceFrames(std::int32_t roleId);
 
 private:
