@@ -594,7 +594,8 @@ TEST_F(ComposeTest, TheNumberPadCapsByMoneyWhenGivenOne) {
     free->onDigit(9);
     EXPECT_EQ(label->getString(), "10");
     testsupport::tap(*pad->seekWidgetByName("ok_btn"));
-    EXPECT_FALSE(UIManager::instance().find_window(InputBuyNumWin::kWindowName));
+    ASSERT_TRUE(UIManager::instance().find_window(InputBuyNumWin::kWindowName)) << "OK only hides the pad";
+    EXPECT_FALSE(pad->windowView->isVisible());
 }
 
 TEST_F(ComposeTest, TheComposeWindowRefreshesOrCloses) {

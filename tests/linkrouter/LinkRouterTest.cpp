@@ -233,6 +233,7 @@ TEST_F(LinkTest, RequestRoutesSendTheirRequests) {
 }
 
 TEST_F(LinkTest, TheMallOpensOnThePageAndItemAsked) {
+    useShippedLayouts("res/ui/mall");
     hero();
     sendLevel(200);
     EXPECT_TRUE(HyperLink::gotoLink(L::Store));
