@@ -1,4 +1,4 @@
-// What the client core asks of the world: the hero's id, the walk grid of
+// What the client core asks of the world: the hero's id and VIP level, the walk grid of
 // the current map, the server's sync range of other players, the developer
 // print of the scene's nodes, and the proof of life of the connection.
 //
@@ -21,6 +21,9 @@ public:
 
     // The hero's id, none without a hero.
     virtual std::optional<std::int32_t> heroId() const = 0;
+    // The hero's VIP property, none without a hero or before the server
+    // told it.
+    virtual std::optional<int> heroVipLevel() const = 0;
     // A point of the scene layer in map units (the walk grid's tiles are
     // maptile::kWidth by maptile::kHeight of them).
     virtual engine::Vec2 mapPosOf(engine::Vec2 scenePoint) const = 0;

@@ -9,8 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "gamecore/entity/EntityManager.h"
-#include "gamecore/entity/player/PlayerAvatar.h"
+#include "common/WorldQueries.h"
 #include "gamecore/model/ModelSingleton.h"
 
 class VIPModel : public ModelSingleton<VIPModel> {
@@ -39,8 +38,8 @@ public:
     // the hero's VIP property.
     std::optional<int> getVIPLevel() const {
         if (level_) return level_;
-        const auto hero = EntityManager::instance().get_player_avatar();
-        return hero ? hero->getVIP() : std::nullopt;
+        const auto* world = WorldQueries::port.get();
+        return world ? world->heroVipLevel() : std::nullopt;
     }
     void setVIPLevel(std::optional<int> level) { level_ = level; }
     void setRechargeTotal(std::int64_t total) { total_ = total; }

@@ -18,6 +18,10 @@ public:
         if (!hero) return std::nullopt;
         return hero->getID();
     }
+    std::optional<int> heroVipLevel() const override {
+        auto hero = EntityManager::instance().get_player_avatar();
+        return hero ? hero->getVIP() : std::nullopt;
+    }
     engine::Vec2 mapPosOf(engine::Vec2 scenePoint) const override {
         return SceneManager::instance().GLPosToMapPos(scenePoint.x, scenePoint.y);
     }
