@@ -196,7 +196,8 @@ void HudTreasureButtons::updateAngerValue(std::int64_t value) {
         angerEffectCsb = EffectManage::play_csb_effect_forever(kAngerEffect, angerBar.get(), centre.x, centre.y,
                                                                kAngerEffectTimeline);
         if (angerEffectCsb) {
-            if (const auto& sprite = angerEffectCsb->getSprite()) sprite->setBlendMode(engine::BlendMode::AdditiveByDestinationAlpha);
+            if (const auto& sprite = angerEffectCsb->getSprite())
+                sprite->setBlendMode(engine::BlendMode::AdditiveByDestinationAlpha);
         }
     }
     if (angerEffectCsb) angerEffectCsb->setVisible(true);
