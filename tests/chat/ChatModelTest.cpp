@@ -256,6 +256,19 @@ TEST_F(ChatInScene, SystemTipsGoWhereTheirRowSays) {
     EXPECT_NE(UIManager::instance().find_window(ChatNoticeWin::kWindowName), nullptr) << "the marquee opens";
 }
 
+TEST_F(ChatInScene, ASpeakerTipShowsItsTextInTheSpeakerLine) {
+    useTips(R"({"108": ["%s喊话", "s", 1, 0]})");
+    tip(108, Body().str("甲"));
+    ASSERT_TRUE(strip()->speakerRunning());
+    std::string shown;
+    for (const auto& e : strip()->speakerText()->getElements()) {
+        if (auto t = std::dynamic_pointer_cast<engine::RichElementText>(e)) shown += t->getText();
+    }
+    EXPECT_EQ(shown, "甲喊话");
+    EXPECT_EQ(listSize(1), 0u) << "taken out of the queue";
+    EXPECT_EQ(strip()->rowCount(), 1u) << "and shown as a row";
+}
+
 TEST_F(ChatInScene, TheMarqueeCrossesTwiceThenCloses) {
     auto from = std::make_shared<ChatSender>();
     from->systemChannel = 0;

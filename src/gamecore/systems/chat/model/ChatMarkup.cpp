@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <fmt/printf.h>
 
+#include "common/utils/StringEx.h"
 #include "common/utils/Utils.h"
 #include "gamecore/struct/AttrTypes.h"
 #include "gamecore/struct/UserItem.h"
@@ -49,13 +50,6 @@ std::string textBlock(std::string_view text) {
     return block(ChatMsgType::TEXT, "text", Utils::encodeChatTextAttri(text));
 }
 
-template <typename T>
-std::optional<T> number(std::string_view text) {
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -105,7 +99,7 @@ ChatBlock ChatModel::parseChatTextBlock(std::string_view inside) {
     b.attriParams = RichTextHelper::parseAttriParams(inside);
     b.msgType = ChatMsgType::MAX;
     if (const std::string* type = b.attr("type")) {
-        if (const auto n = number<int>(*type)) b.msgType = *n;
+        if (const auto n = stringEX::wholeNumber(*type)) b.msgType = static_cast<int>(*n);
     }
     return b;
 }
@@ -161,7 +155,7 @@ UserItem ChatModel::decodeItemData(std::string_view payload) {
     std::size_t at = 0;
     const auto next = [&]() -> std::optional<std::int64_t> {
         if (at >= fields.size()) return std::nullopt;
-        return number<std::int64_t>(fields[at++]);
+        return stringEX::wholeNumber(fields[at++]);
     };
     UserItem item;
     if (auto v = next()) item.itemId = static_cast<std::uint16_t>(*v);
@@ -203,7 +197,7 @@ UserItem ChatModel::decodeItemData(std::string_view payload) {
         // Pairs past the last field are left out.
         for (std::int64_t i = 0; i < m && at + 2 <= fields.size(); ++i) {
             UserItem::LegendAttr a;
-            a.type = static_cast<std::uint8_t>(number<int>(fields[at++]).value_or(0));
+            a.type = static_cast<std::uint8_t>(stringEX::wholeNumber(fields[at++]).value_or(0));
             const std::string_view raw = fields[at++];
             double value = 0;
             const auto [end, ec] = std::from_chars(raw.data(), raw.data() + raw.size(), value);

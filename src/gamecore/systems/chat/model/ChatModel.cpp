@@ -14,6 +14,7 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/StringEx.h"
 #include "config/ServerParms.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -397,12 +398,12 @@ void ChatModel::sendPrivateChatMsg(const Value& roleId, std::string_view text, i
     if (roleId.isNumber()) {
         id = roleId.asInt64();
     } else if (roleId.isString()) {
-        const std::string& digits = roleId.asString();
-        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
-        if (ec != std::errc() || end != digits.data() + digits.size()) {
+        const auto digits = stringEX::wholeNumber(roleId.asString());
+        if (!digits) {
             Log::logError("ChatModel.sendPrivateChatMsg: the receiver is no role id");
             return;
         }
+        id = *digits;
     } else {
         return;
     }
@@ -481,11 +482,8 @@ void ChatModel::_init() {
     isAutoState();
     first_ = true;
     const std::string stored = native::Preferences::shared().getStringForKey("VoiceId", "");
-    int id = 0;
-    const auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), id);
-    voiceid_ = (!stored.empty() && ec == std::errc() && end == stored.data() + stored.size())
-                   ? std::optional<int>(id)
-                   : std::nullopt;
+    const auto id = stringEX::wholeNumber(stored);
+    voiceid_ = id ? std::optional<int>(static_cast<int>(*id)) : std::nullopt;
 }
 
 void ChatModel::fini() {
@@ -558,13 +556,8 @@ std::string ChatModel::pack(const PackValue& value) {
     switch (value.kind) {
         case PackValue::Kind::Nil: return "nil";
         case PackValue::Kind::Bool: return value.boolean ? "true" : "false";
-        case PackValue::Kind::Number: {
-            if (!std::isfinite(value.number)) return "0";
-            if (value.number == std::floor(value.number) && std::fabs(value.number) < 1e15) {
-                return fmt::format("{}", static_cast<long long>(value.number));
-            }
-            return fmt::sprintf("%.14g", value.number);
-        }
+        case PackValue::Kind::Number:
+            return std::isfinite(value.number) ? stringEX::numberText(value.number) : "0";
         case PackValue::Kind::String: {
             std::string out = "'";
             for (unsigned char c : value.text) {

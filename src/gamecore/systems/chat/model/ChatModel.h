@@ -150,6 +150,9 @@ public:
     // The rows of the HUD's strip.
     std::string mainPanelRichText(const ChatMsg& chatMsg) const;
     static std::string SystemRichText(const ChatMsg& chatMsg);
+    // A system tip's own text in that size and colour: the marks of its
+    // template act (the values the server filled in were escaped).
+    static std::string systemTipText(std::string_view text, int size, int colour);
     std::string mainPanelVoiceText(const ChatMsg& chatMsg) const;
 
     // ---- sending (9, 1), (9, 2), (9, 3) ----

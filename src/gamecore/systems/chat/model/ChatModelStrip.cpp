@@ -5,6 +5,7 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/StringEx.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/struct/UserItem.h"
@@ -23,11 +24,7 @@ constexpr const char* kChatSetUpWindow = "chatSetUp";
 constexpr const char* kActivityWindow = "activityPromptWin";
 constexpr const char* kNotHere = "您当前不在该场景无法寻路";
 
-int leadingNumber(std::string_view text) {
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
+int wholeOr0(std::string_view text) { return static_cast<int>(stringEX::wholeNumber(text).value_or(0)); }
 
 bool chatWindowOpen() { return UIManager::instance().find_window(ChatWin::kWindowName) != nullptr; }
 
@@ -40,13 +37,13 @@ void openChatWindow() {
 void onRowLink(const ChatMsgPtr& record, const std::string& data) {
     if (data.empty()) return;
     const std::size_t dash = data.find('-');
-    const int kind = dash != std::string::npos ? leadingNumber(std::string_view(data).substr(0, dash))
+    const int kind = dash != std::string::npos ? wholeOr0(std::string_view(data).substr(0, dash))
                                                : data[0] - '0';
     const ChatSender& from = *record->getFrom();
     switch (kind) {
         case 2: {
             if (from.itemData.empty()) {
-                TipsModel::instance().openTipsByItemId(leadingNumber(std::string_view(data).substr(1)));
+                TipsModel::instance().openTipsByItemId(wholeOr0(std::string_view(data).substr(1)));
             } else {
                 TipsModel::instance().openTips(ChatModel::decodeItemData(from.itemData));
             }
@@ -56,8 +53,8 @@ void onRowLink(const ChatMsgPtr& record, const std::string& data) {
             if (!from.x || !from.y) return;
             MainPanel::stopAutoFight();
             auto& scenes = SceneManager::instance();
-            const int scene = leadingNumber(from.sceneid);
-            const int dungeon = leadingNumber(from.fubenid);
+            const int scene = wholeOr0(from.sceneid);
+            const int dungeon = wholeOr0(from.fubenid);
             // The walk goes within the hero's scene; another scene or dungeon only toasts.
             if (scene != scenes.get_cur_scene() || dungeon != scenes.get_cur_fuben()) {
                 ChatModel::instance().showText(kNotHere);
@@ -156,9 +153,14 @@ void ChatModel::showMainSpeakerMsg() {
     if (!s || s->speakerRunning()) return;
     const ChatMsgPtr record = getSpeakerMsgs();
     if (!record) return;
+    // A plain speaker tip has no blocks to draw: its text is the line.
+    const ChatSender& from = *record->getFrom();
+    const std::string body = from.isMyMsg && from.isText
+                                 ? systemTipText(from.chatText, getMainChatTextFontSize(),
+                                                 getMainChannelTextColor(ChatChannel::CHANNEL_SPEAKER))
+                                 : mainchatMsgsToRichText(*record);
     const std::string markup =
-        senderSpeakerToRichText(ChatChannel::CHANNEL_SPEAKER, *record->getFrom(), ChatChannel::CHANNEL_SPEAKER) +
-        mainchatMsgsToRichText(*record);
+        senderSpeakerToRichText(ChatChannel::CHANNEL_SPEAKER, from, ChatChannel::CHANNEL_SPEAKER) + body;
     s->showSpeaker(markup, [this] {
         if (CheckSpeakerMsgs()) showMainSpeakerMsg();
     });

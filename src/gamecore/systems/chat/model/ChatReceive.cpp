@@ -8,6 +8,8 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/StringEx.h"
+#include "common/utils/Utils.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
@@ -25,12 +27,9 @@ constexpr std::int32_t kTipAutoFight = 200013;
 constexpr std::int32_t kTipNotToasted = 200030;
 constexpr const char* kRechargeWindow = "rechargeWin";
 
-template <typename T>
-std::optional<T> number(std::string_view text) {
-    T value{};
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+std::optional<float> coordinate(std::string_view text) {
+    const auto n = stringEX::wholeNumber(text);
+    return n ? std::optional<float>(static_cast<float>(*n)) : std::nullopt;
 }
 
 // The text between `open` and the next `close` after it, or nothing.
@@ -172,7 +171,7 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
             Log::print("ChatModel.onRecvChatMsg", "a voice line that cannot be split is shown as text");
         } else {
             from->msgURL = "http" + data.substr(0, bar1);
-            from->voiceTime = number<int>(data.substr(bar1 + 1, bar2 - bar1 - 1)).value_or(0);
+            from->voiceTime = static_cast<int>(stringEX::wholeNumber(data.substr(bar1 + 1, bar2 - bar1 - 1)).value_or(0));
             from->voiceText = data.substr(bar2 + 1);
             const int channel = line.channelId;
             if (channel >= 0 && channel < static_cast<int>(autoState_.size()) && autoState_[channel]) {
@@ -199,8 +198,8 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
         if (scene && x && y && f != std::string::npos) {
             from->type = ChatMsgType::POSI;
             from->sceneid = std::string(*scene);
-            from->x = number<float>(*x);
-            from->y = number<float>(*y);
+            from->x = coordinate(*x);
+            from->y = coordinate(*y);
             from->fubenid = value.substr(f + 3);
         }
     }
@@ -288,7 +287,8 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
         }
         const std::size_t link = text.find("<link=");
         if (link != std::string::npos) {
-            from->link = number<int>(std::string_view(text).substr(link + 6, text.size() - link - 7));
+            const auto id = stringEX::wholeNumber(std::string_view(text).substr(link + 6, text.size() - link - 7));
+            if (id) from->link = static_cast<int>(*id);
             from->isText = false;
         }
         // Any other markup tip is drawn from its blocks too.

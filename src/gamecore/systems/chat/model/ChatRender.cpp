@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/utils/StringEx.h"
 #include "common/utils/Utils.h"
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -38,11 +39,7 @@ std::string button(std::string_view caption, int num, std::string_view data, int
     return RichTextHelper::button(caption, ChatModel::eventName(num), data, flag, colour, size);
 }
 
-int numberOr0(std::string_view text) {
-    int value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return ec == std::errc() && end == text.data() + text.size() ? value : 0;
-}
+int numberOr0(std::string_view text) { return static_cast<int>(stringEX::wholeNumber(text).value_or(0)); }
 
 std::string decoded(const std::string* value) { return value ? Utils::decodeChatTextAttri(*value) : std::string(); }
 
@@ -158,6 +155,8 @@ std::string channelImage(int channel) {
 }
 
 }  // namespace
+
+std::string ChatModel::systemTipText(std::string_view text, int size, int colour) { return tipRun(text, size, colour); }
 
 int ChatModel::getItemColor(int level) {
     switch (level) {
