@@ -30,6 +30,7 @@
 #include "native/storage/Preferences.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/RecordingUrlLauncher.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -154,6 +155,9 @@ TEST_F(ChatInScene, TheStripHoldsTenRowsAndLaysOutItsIcons) {
     ASSERT_EQ(strip()->rowCount(), 10u);
     const auto first = strip()->rowText(0);
     ASSERT_NE(first, nullptr);
+    testsupport::tap(*strip()->rowText(9));
+    EXPECT_NE(UIManager::instance().find_window(ChatWin::kWindowName), nullptr) << "a tap on a row opens the chat window";
+    UIManager::instance().hide_window(ChatWin::kWindowName);
     std::string shown;
     for (const auto& e : first->getElements()) {
         if (auto t = std::dynamic_pointer_cast<engine::RichElementText>(e)) shown += t->getText();
