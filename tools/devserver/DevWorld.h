@@ -49,6 +49,7 @@
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevTalk.h"
+#include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevTitles.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
@@ -296,6 +297,8 @@ private:
     DevDungeon dungeon_;
     DevTalk talk_;
     DevTitles titles_;
+    DevChat chat_;
+    DevChat::Speaker chatSpeaker() const;
     DevDecorate decorate_;
     DevReveal reveal_;
     DevStore store_;

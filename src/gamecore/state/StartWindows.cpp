@@ -8,6 +8,7 @@
 #include "gamecore/systems/bag/view/GetMaterialWin.h"
 #include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
 #include "gamecore/systems/bag/view/SellConfirmWin.h"
+#include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/chenghao/view/ChenghaoWin.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
@@ -104,6 +105,8 @@ void registerStartWindows() {
     MapWin::registerWindow();
     LinePanel::registerWindow();
     ChatWin::registerIfAbsent();
+    ChatNoticeWin::registerIfAbsent();
+    ChatPlayerWin::registerIfAbsent();
     RideLayer::registerWindow();
 #ifndef NDEBUG
     GMWin::registerWindow();  // the developer's GM window, opened by its name
