@@ -22,8 +22,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/state/baseState.h"
-#include "gamecore/state/gameStateManager.h"
+#include "gamecore/model/GameFlow.h"
 #include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/chat/view/ChatStrip.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
@@ -640,8 +639,7 @@ PackValue packMessage(const ChatMsg& m) {
 
 void ChatModel::saveChatData() {
     ++calls_.saveChatData;
-    const baseState* state = gameStateManager::instance().getState();
-    if (state && state->id == "loginState") return;
+    if (const auto* flow = GameFlow::port.get(); flow && flow->atLogin()) return;
     const auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
     const std::filesystem::path path = historyPath();
