@@ -806,12 +806,16 @@ DevWorld::Frames DevWorld::numbered(Frames frames) {
 }
 
 DevWorld::Frames DevWorld::withCreatures(Frames frames) {
-    const bool entry =
-        std::any_of(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
-    if (!entry) return frames;
+    const auto entry =
+        std::find_if(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
+    if (entry == frames.end()) return frames;
+    // The entry names its dungeon, then its scene (uint16 each).
+    auto body = native::NetPacket::incoming(entry->series, entry->systemId, entry->subId, entry->body);
+    body.readWord();
+    const int sceneId = body.readWord();
     for (auto& m : companionsEntered()) frames.push_back(std::move(m));
     combat_.sceneEntered();
-    for (auto& m : creatures_.sceneFrames(now())) frames.push_back(std::move(m));
+    for (auto& m : creatures_.sceneFrames(now(), sceneId)) frames.push_back(std::move(m));
     for (auto& m : robots_.sceneEntered(creatures_.creatures(), now())) frames.push_back(std::move(m));
     return frames;
 }
