@@ -106,6 +106,19 @@ EFFECTS = {
     10006: (lambda: glow(120, hexc("#a8ffd8", 230)), 15, 1.4),
     10007: (lambda: ring(140, hexc("#ffd27a", 230), 6), 18, 1.4),
     108: (lambda: glow(100, hexc("#ffeeaa", 220)), 15, 1.3),
+    # The knock-away burst of the dash show and the other hits and marks of
+    # the action and buff tables (their layouts are written by hand).
+    6: (lambda: flame(110, hexc("#ffffff"), hexc("#ffd060", 230)), 15, 1.3),
+    7: (lambda: glow(90, hexc("#ffb0a0", 230)), 15, 1.3),
+    8: (lambda: glow(90, hexc("#b0d0ff", 230)), 15, 1.3),
+    800: (lambda: slash(130, 56, hexc("#fff0c0", 230)), 15, 1.1),
+    2005: (lambda: ring(120, hexc("#ff9a5a", 220), 6), 20, 1.2),
+    2010: (lambda: ring(110, hexc("#9affc0", 220), 6), 20, 1.2),
+    2011: (lambda: ring(110, hexc("#c09aff", 220), 6), 20, 1.2),
+    2360: (lambda: glow(120, hexc("#ffe070", 220)), 18, 1.3),
+    2903: (lambda: glow(120, hexc("#a0f0ff", 220)), 18, 1.3),
+    8001: (lambda: glow(100, hexc("#fff8d0", 230)), 15, 1.2),
+    50021: (lambda: ring(140, hexc("#ffd27a", 220), 8), 20, 1.3),
 }
 
 
