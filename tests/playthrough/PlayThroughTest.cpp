@@ -232,6 +232,14 @@ protected:
         ASSERT_EQ(gameStateManager::instance().getStateId(), "SceneState");
     }
 
+    // The frame on screen, written into playthrough/ of the build folder.
+    void shot(const std::string& name) {
+        const char* build = std::getenv("RPG_BUILD_DIR");
+        const auto folder = std::filesystem::path(build ? build : "build/dev") / "playthrough";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(backend.saveScreenshot((folder / (name + ".png")).string())) << name;
+    }
+
     // The lines of the session's log that name something missing.
     std::vector<std::string> missingLines() const {
         std::vector<std::string> lines = engineLines;
@@ -311,6 +319,7 @@ TEST_F(PlayThrough, TheVillageTheWolvesTheWindowsAndTheDungeonMissNoArtOrSound) 
         runUntil([&] { return hero->getActionManager().isIdle(); });
     }
     ASSERT_TRUE(near(heroMapPos(), wolfAt, 64)) << "the hero walks to the wolves";
+    shot("wolves");
 
     // The combo (J) and the first skill (1) until a wolf falls and leaves its
     // loot, which the hero picks up.
@@ -332,6 +341,7 @@ TEST_F(PlayThrough, TheVillageTheWolvesTheWindowsAndTheDungeonMissNoArtOrSound) 
         }
         ASSERT_NE(ui().find_window(name), nullptr) << name;
         frames(90);
+        shot(name);
         ui().closeWindow(name);
         frames(10);
     }
@@ -341,6 +351,7 @@ TEST_F(PlayThrough, TheVillageTheWolvesTheWindowsAndTheDungeonMissNoArtOrSound) 
     ASSERT_TRUE(runUntil([] { return SceneManager::instance().isFuben(); })) << "in the dungeon";
     ASSERT_TRUE(runUntil([] { return BattleInfoNode::find() != nullptr; })) << "with its battle info";
     frames(120);
+    shot("dungeon");
     testsupport::tap(*BattleInfoNode::find()->seekWidgetByName<engine::Widget>("exitBtn"));
     ASSERT_TRUE(runUntil([] { return window<GUIWindow>(BattleInfoNode::kTipsWindow) != nullptr; }));
     frames(30);
