@@ -52,8 +52,10 @@
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
+#include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneDropModel.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/XGameScene.h"
 #include "gamecore/sound/AudioManager.h"
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/state/GameStates.h"
@@ -72,6 +74,7 @@
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/systems/startgame/StartGameDialog.h"
 #include "native/config/CCAppConfig.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/platform/Pollers.h"
@@ -89,6 +92,11 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr auto kWaitLimit = std::chrono::seconds(30);
+// The loudest sample, of 32767, of what counts as heard.
+constexpr int kHeard = 1000;
+// Longer than the mixer's buffers: what they held when a sound stopped has
+// been written once this has passed.
+constexpr auto kMixerDrain = std::chrono::milliseconds(400);
 
 class PlayThrough : public ::testing::Test {
 protected:
@@ -96,7 +104,9 @@ protected:
         if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
         testsupport::useSoftwareDisplay();
         unsetenv("DBUS_SESSION_BUS_ADDRESS");
-        audioFile = testsupport::DiskAudio::start("playthrough");
+        // One file per test: ctest runs the tests of a program side by side.
+        audioFile = testsupport::DiskAudio::start(
+            std::string("playthrough_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         native::setDataDir(dataDir.path().string());
         engine::Director::resetInstance();
         engine::resetRenderCaches();
@@ -163,6 +173,11 @@ protected:
         FeatureModules::resetForTests();
         GameSceneModel::instance().fini();
         EntityManager::instance().fini(false);
+        // The scene manager of one session ends with it: the next one builds
+        // its scene and listens for its entries again.
+        SceneCamera::instance().fini();
+        SceneManager::instance().fini(false);
+        XGameScene::resetSharedScene();
         Popup::destroyAll();
         LoadingOverlay::resetForTests();
         ChatModel::instance().clearTipsForTests();
@@ -232,6 +247,52 @@ protected:
         ASSERT_EQ(gameStateManager::instance().getStateId(), "SceneState");
     }
 
+    // The start-game dialog greets the new role; a tap closes it once its
+    // count-down allows. What else the first minutes bring up (the new
+    // fashion's prompt) is closed, as a player closes it.
+    void settleIn() {
+        ASSERT_TRUE(runUntil([] { return window<GUIWindow>("startGameDialog") != nullptr; }));
+        frames(static_cast<int>((StartGameDialog::kCountdown - StartGameDialog::kClickBelow + 1) / kFrame) + 10);
+        if (auto dialog = window<GUIWindow>("startGameDialog")) {
+            testsupport::tap(*dialog->seekWidgetByName<engine::Widget>("Panel_1"));
+        }
+        ASSERT_TRUE(runUntil([] { return window<GUIWindow>("startGameDialog") == nullptr; }));
+        frames(30);
+        for (const auto& name : ui().getCurAllActiveWinNameByOrder()) {
+            if (name != MainPanel::kWindowName) ui().closeWindow(name);
+        }
+        frames(10);
+    }
+
+    // Frames for a while of real time: the audio thread writes at the pace
+    // of a sound card.
+    void runFor(std::chrono::milliseconds span) {
+        const auto end = std::chrono::steady_clock::now() + span;
+        while (std::chrono::steady_clock::now() < end) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    // The experience dungeon, by the GM line, until its battle info shows.
+    void enterExperienceDungeon() {
+        ChatModel::instance().sendGMChatInfo("@expfb");
+        ASSERT_TRUE(runUntil([] { return SceneManager::instance().isFuben(); })) << "in the dungeon";
+        ASSERT_TRUE(runUntil([] { return BattleInfoNode::find() != nullptr; })) << "with its battle info";
+    }
+
+    // Out of the dungeon by its exit button and the confirmation, until the
+    // village's entry has finished.
+    void leaveDungeon() {
+        const int finishesBefore = sceneFinishes;
+        testsupport::tap(*BattleInfoNode::find()->seekWidgetByName<engine::Widget>("exitBtn"));
+        ASSERT_TRUE(runUntil([] { return window<GUIWindow>(BattleInfoNode::kTipsWindow) != nullptr; }));
+        frames(30);
+        testsupport::tap(*window<GUIWindow>(BattleInfoNode::kTipsWindow)->seekWidgetByName<engine::Button>("Button_confirm"));
+        ASSERT_TRUE(runUntil([&] { return !SceneManager::instance().isFuben() && sceneFinishes > finishesBefore; }))
+            << "back in the village";
+    }
+
     // The frame on screen, written into playthrough/ of the build folder.
     void shot(const std::string& name) {
         const char* build = std::getenv("RPG_BUILD_DIR");
@@ -278,16 +339,7 @@ TEST_F(PlayThrough, TheVillageTheWolvesTheWindowsAndTheDungeonMissNoArtOrSound) 
     enterAsNewcomer("player50");
     auto hero = EntityManager::instance().get_player_avatar();
     ASSERT_NE(hero, nullptr);
-    // The start-game dialog greets the new role and closes by itself.
-    ASSERT_TRUE(runUntil([] { return window<GUIWindow>("startGameDialog") != nullptr; }));
-    ASSERT_TRUE(runUntil([] { return window<GUIWindow>("startGameDialog") == nullptr; }));
-    frames(30);
-    // What else the first minutes bring up (the new fashion's prompt) is
-    // closed, as a player closes it.
-    for (const auto& name : ui().getCurAllActiveWinNameByOrder()) {
-        if (name != MainPanel::kWindowName) ui().closeWindow(name);
-    }
-    frames(10);
+    ASSERT_NO_FATAL_FAILURE(settleIn());
 
     // A tap on the ground beside the first wolf walks the hero there.
     const devserver::Creature wolf = server->world().creatures().at(1);
@@ -347,17 +399,67 @@ TEST_F(PlayThrough, TheVillageTheWolvesTheWindowsAndTheDungeonMissNoArtOrSound) 
     }
 
     // The experience dungeon; its exit button and the confirmation lead back.
-    ChatModel::instance().sendGMChatInfo("@expfb");
-    ASSERT_TRUE(runUntil([] { return SceneManager::instance().isFuben(); })) << "in the dungeon";
-    ASSERT_TRUE(runUntil([] { return BattleInfoNode::find() != nullptr; })) << "with its battle info";
+    ASSERT_NO_FATAL_FAILURE(enterExperienceDungeon());
     frames(120);
     shot("dungeon");
-    testsupport::tap(*BattleInfoNode::find()->seekWidgetByName<engine::Widget>("exitBtn"));
-    ASSERT_TRUE(runUntil([] { return window<GUIWindow>(BattleInfoNode::kTipsWindow) != nullptr; }));
-    frames(30);
-    testsupport::tap(*window<GUIWindow>(BattleInfoNode::kTipsWindow)->seekWidgetByName<engine::Button>("Button_confirm"));
-    ASSERT_TRUE(runUntil([] { return !SceneManager::instance().isFuben(); })) << "back in the village";
+    ASSERT_NO_FATAL_FAILURE(leaveDungeon());
     frames(120);
+
+    // The music and the skills were heard.
+    EXPECT_GT(testsupport::DiskAudio::loudest(audioFile), kHeard);
+    for (const auto& line : missingLines()) ADD_FAILURE() << line;
+}
+
+// The switches of the settings window decide what is heard: with the
+// music off the skills still sound, with both off neither a skill nor a scene
+// entry is heard, and the music coming back on is heard again.
+TEST_F(PlayThrough, TheMusicAndSoundSwitchesDecideWhatIsHeard) {
+    ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("player50s"));
+    ASSERT_NO_FATAL_FAILURE(settleIn());
+    ASSERT_TRUE(runUntil([] { return SettingModel::instance().getSettingInfo() != nullptr; }))
+        << "the settings kept on the server arrive";
+    auto& settings = SettingModel::instance();
+    const auto switches = [&](bool music, bool sound) {
+        settings.setInfoByIndex(SettingModel::EXPERIENCE_SETTING_7, music ? 1 : 0);
+        settings.setInfoByIndex(SettingModel::EXPERIENCE_SETTING_8, sound ? 1 : 0);
+        settings.applyToGame();
+        runFor(kMixerDrain);
+    };
+    // The combo key, a few times over a second and a half.
+    const auto attack = [&] {
+        for (int i = 0; i < 6; ++i) {
+            key(engine::KeyCode::J);
+            runFor(std::chrono::milliseconds(250));
+        }
+    };
+    const auto& file = audioFile;
+    using testsupport::DiskAudio;
+
+    // Music off, sounds on: the music stops and the combo's cuts are heard.
+    switches(false, true);
+    auto mark = DiskAudio::written(file);
+    runFor(std::chrono::milliseconds(300));
+    EXPECT_EQ(DiskAudio::loudest(file, mark), 0) << "the music stops";
+    mark = DiskAudio::written(file);
+    attack();
+    runFor(kMixerDrain);
+    EXPECT_GT(DiskAudio::loudest(file, mark), kHeard) << "the combo's cuts are heard";
+
+    // Both off: neither the combo nor the dungeon's entry is heard.
+    switches(false, false);
+    mark = DiskAudio::written(file);
+    attack();
+    ASSERT_NO_FATAL_FAILURE(enterExperienceDungeon());
+    runFor(std::chrono::milliseconds(500));
+    EXPECT_EQ(DiskAudio::loudest(file, mark), 0) << "silence with both switches off";
+
+    // The music back on, the sounds still off: the village's track is heard
+    // after the way back.
+    switches(true, false);
+    ASSERT_NO_FATAL_FAILURE(leaveDungeon());
+    mark = DiskAudio::written(file);
+    runFor(std::chrono::milliseconds(500));
+    EXPECT_GT(DiskAudio::loudest(file, mark), kHeard) << "the village's music is heard";
 
     for (const auto& line : missingLines()) ADD_FAILURE() << line;
 }

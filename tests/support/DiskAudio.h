@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -29,12 +30,21 @@ struct DiskAudio {
         return file;
     }
 
-    // The largest absolute sample written so far (0: silence, or nothing written).
-    static int loudest(const std::filesystem::path& file) {
+    // The bytes written so far: a mark for loudest() between two moments.
+    static std::uintmax_t written(const std::filesystem::path& file) {
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(file, ec);
+        return ec ? 0 : size;
+    }
+
+    // The largest absolute sample written from byte `from` on, up to byte
+    // `to` when given (0: silence, or nothing written).
+    static int loudest(const std::filesystem::path& file, std::uintmax_t from = 0, std::uintmax_t to = UINTMAX_MAX) {
         std::ifstream in(file, std::ios::binary);
         std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::size_t end = static_cast<std::size_t>(std::min<std::uintmax_t>(to, bytes.size()));
         int peak = 0;
-        for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        for (std::size_t i = static_cast<std::size_t>(from) & ~std::size_t{1}; i + 1 < end; i += 2) {
             const auto sample = static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
                                                           (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
             const int level = sample < 0 ? -static_cast<int>(sample) : sample;
