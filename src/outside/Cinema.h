@@ -2,6 +2,7 @@
 // stand-in is the least they need: no movie ships, so a movie played ends on
 // the next frame (its end callback runs then); the plays are kept.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <functional>

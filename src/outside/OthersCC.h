@@ -1,6 +1,7 @@
 // OthersCC, the controller of the miscellaneous world requests, lies outside the client.
 // This stand-in is the least its callers need: the collection request, kept (the last
 // ones, in order) instead of sent, since its message lies outside the client too.
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 // text of createTaskString's form; a tap runs that quest. It also counts its
 // updates and keeps the quest item of the last one (none = all).
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <memory>

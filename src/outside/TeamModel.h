@@ -2,6 +2,7 @@
 // registration method registers nothing (a pair it took could hide a later model's
 // handler); follow mode is a plain switch and the requests to follow a party member
 // again are kept (the party protocol lies outside the client).
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // is an empty window under that name that counts the refreshes of its
 // buttons (`updateBtnState`), so the callers behave as with the real one.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include "common/ui/UIManager.h"

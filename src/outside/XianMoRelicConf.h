@@ -3,6 +3,7 @@
 // place in 32-px logic tiles), the award records of a boss's owner and the
 // relic quest limit. The table's own data fills it; until that table exists
 // nobody does (tests set it).
+// stand-in: outside
 #pragma once
 
 #include <optional>

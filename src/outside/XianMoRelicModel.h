@@ -5,6 +5,7 @@
 // and the bosses' respawn records that the side panel "FbSidePanelWin" shows, and counts
 // the panel's requests for the relic quest data. The model's own data fills it; until that
 // model exists nobody does (tests set it).
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

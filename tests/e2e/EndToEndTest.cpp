@@ -139,7 +139,6 @@ protected:
     }
 
     void TearDown() override {
-        if (finishListener) engine::Director::instance().getEventDispatcher().removeEventListener(finishListener);
         finishListener.reset();
         log.reset();
         engine::setLogSink({});
@@ -304,7 +303,7 @@ protected:
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<native::ScopedLogCapture> log;
     std::vector<std::string> engineErrors;
-    std::shared_ptr<engine::EventListenerCustom> finishListener;
+    EventListenerHandle finishListener;
     int sceneFinishes = 0;
     std::string createdName;
 

@@ -75,7 +75,7 @@ protected:
 
     std::shared_ptr<PlayerAvatar> heroNow() const { return registry().get_player_avatar(); }
 
-    std::shared_ptr<engine::EventListenerCustom> listener;
+    EventListenerHandle listener;
     std::vector<Value::Map> changes;
 };
 
@@ -119,7 +119,8 @@ TEST_F(HeroMessages, TheCreateTimeCountsFromTheServerClocksBase) {
 
 TEST_F(HeroMessages, ACrossServerUpdateMovesTheHandleAndReappliesRowsWithoutANewName) {
     int creationFinishes = 0;
-    CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish, [&](engine::EventCustom*) { ++creationFinishes; });
+    const auto listener = CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish,
+                                                         [&](engine::EventCustom*) { ++creationFinishes; });
     createHero();
     auto h = heroNow();
     ASSERT_NE(h, nullptr);

@@ -3,7 +3,7 @@
 // its guide order and its packing, the activity rows by key, the red dots
 // that wait for their button, the corner's slide, the marriage button; the
 // next-feature panel with its preview window, the restore potion (tap,
-// hold, cooldown), the VIP cards and the new-feature tip.
+// hold, cooldown and its sweep), the VIP cards and the new-feature tip.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include "common/ui/UIManager.h"
 #include "engine/input/Event.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
@@ -418,6 +419,37 @@ TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
     testsupport::tap(*widget("restoreDanPanel"));
     EXPECT_EQ(ItemModel::instance().useRequests().size(), 1u);
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"药剂使用冷却中!"}));
+}
+
+// The cooldown's sweep covers the potion's background in full at the start,
+// turns away over the cool time and leaves the potion usable again.
+TEST_F(HudMenus, ThePotionCooldownSweepsOverItsBackgroundForTheCoolTime) {
+    SettingModel::instance().setForTests(SettingModel::SELECT_RESTORE_DAN, 2);
+    const int potion = SettingModel::instance().getXianluID()[1];
+    ItemModel::instance().setItemSeries(potion, 777);
+    ItemModel::instance().onXianluInfo({0, 0, 100, 3, 200});
+    hud()->initDanData();
+    std::shared_ptr<engine::ProgressTimer> cover;
+    for (const auto& child : widget("skillBg_1")->getChildren()) {
+        if (auto sweep = std::dynamic_pointer_cast<engine::ProgressTimer>(child)) cover = sweep;
+    }
+    ASSERT_NE(cover, nullptr) << "the sweep lies over the potion's background";
+    EXPECT_FALSE(cover->isVisible()) << "no cooldown yet";
+
+    ItemModel::instance().onXianluInfo({2, 0, 100, 2, 200});
+    hud()->useRestoreDan();
+    EXPECT_TRUE(hud()->isRestoreDanCD());
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_FLOAT_EQ(cover->getPercentage(), 100.0f);
+    step(10, 0.1f);
+    EXPECT_NEAR(cover->getPercentage(), 50.0f, 6.0f) << "half the cool time, half the cover";
+    EXPECT_TRUE(hud()->isRestoreDanCD());
+    step(11, 0.1f);
+    EXPECT_FALSE(hud()->isRestoreDanCD());
+    EXPECT_FALSE(cover->isVisible());
+    testsupport::tap(*widget("restoreDanPanel"));
+    EXPECT_EQ(ItemModel::instance().useRequests(), (std::vector<ItemModel::UseRequest>{{777, 1}}))
+        << "usable again once the sweep has run out";
 }
 
 TEST_F(HudMenus, HoldingThePotionTwoSecondsOpensTheSettings) {

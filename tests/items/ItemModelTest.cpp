@@ -94,7 +94,7 @@ protected:
     std::vector<int> events;
 
 private:
-    std::shared_ptr<engine::EventListenerCustom> listener_;
+    EventListenerHandle listener_;
 };
 
 TEST_F(Bag, TheWholeBagReplacesTheOldOneOnlyWithItsLastPage) {

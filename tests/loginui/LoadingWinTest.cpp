@@ -20,7 +20,7 @@ protected:
             CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, [this](engine::EventCustom*) { ++finishes; });
     }
     void TearDown() override {
-        director().getEventDispatcher().removeEventListener(listener);
+        listener.reset();
         LoginUiTest::TearDown();
     }
 
@@ -44,7 +44,7 @@ protected:
     float bar(const LoadingWin& w) { return widget<engine::LoadingBar>(w, "LoadingBar")->getPercent(); }
     static std::size_t registrations() { return PacketRegister::debugRunOrder().size(); }
 
-    std::shared_ptr<engine::EventListenerCustom> listener;
+    EventListenerHandle listener;
     std::vector<int> loaded;
     int enterRequests = 0;
     int finishes = 0;

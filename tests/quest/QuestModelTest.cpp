@@ -25,6 +25,7 @@
 #include "gamecore/systems/task/view/TaskWindows.h"
 #include "gamecore/systems/task/view/TaskWeeklyAward.h"
 #include "native/storage/Preferences.h"
+#include "native/system/SystemHelpers.h"
 #include "engine/ui/Layout.h"
 #include "outside/TaskCollectWin.h"
 #include "outside/TaskMiniWin.h"
@@ -63,7 +64,17 @@ TEST_F(Quest, PagesOf500IdsAreReadOnceAndTagsFollowTheKind) {
     EXPECT_LE(TaskConfig::cachedPages(), before + 3);
     const auto* again = TaskConfig::getConfigById(500);
     EXPECT_EQ(again, TaskConfig::getConfigById(500)) << "the cached page answers";
-    EXPECT_EQ(TaskConfig::getConfigById(1500), nullptr) << "no page 3";
+    {
+        // A missing page is read and logged once, however many ids name it.
+        native::ScopedLogCapture log;
+        EXPECT_EQ(TaskConfig::getConfigById(1500), nullptr) << "no page 3";
+        EXPECT_EQ(TaskConfig::getConfigById(1777), nullptr);
+        EXPECT_EQ(TaskConfig::getConfigById(1500), nullptr);
+        const std::string& text = log.text();
+        std::size_t lines = 0;
+        for (auto at = text.find("Quest3.json"); at != std::string::npos; at = text.find("Quest3.json", at + 1)) ++lines;
+        EXPECT_LE(lines, 1u) << text;
+    }
     EXPECT_EQ(TaskConfig::getConfigById(std::nullopt), nullptr);
     EXPECT_FALSE(TaskConfig::isMainTask(1500));
 

@@ -514,7 +514,7 @@ TEST_F(SkillEffects, TheAuraShowsEveryTenSecondsUntilDestroyed) {
     auto model = CsbFileAction::create(a->getModelRoot().get(), actortest::kFigure);
     Baqi aura(model, a);
     EXPECT_FALSE(model->isVisible());
-    EXPECT_EQ(model->getSprite()->getBlendMode(), engine::BlendMode::Additive);
+    EXPECT_EQ(model->getSprite()->getBlendMode(), engine::BlendMode::AdditiveByDestinationAlpha);
     run(9.9f);
     EXPECT_EQ(aura.shows(), 0);
     run(0.2f);

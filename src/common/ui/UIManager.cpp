@@ -50,12 +50,12 @@ UIManager::UIManager() : root_(makeRoot()) {
 // ---- registry ----
 
 void UIManager::registerWindow(std::string name, std::string layoutPath, WindowFactory factory, WINDOW_TYPE type,
-                               int flag) {
+                               int flag, WindowTextParam textParam) {
     if (name.empty() || !factory) {
         Log::logError("UIManager.registerWindow: a window name and a class are needed");
         return;
     }
-    registry_[std::move(name)] = WindowClass{std::move(layoutPath), type, flag, std::move(factory)};
+    registry_[std::move(name)] = WindowClass{std::move(layoutPath), type, flag, std::move(factory), textParam};
 }
 
 bool UIManager::isRegistered(std::string_view name) const {
@@ -65,6 +65,14 @@ bool UIManager::isRegistered(std::string_view name) const {
 const UIManager::WindowClass* UIManager::windowClass(std::string_view name) const {
     auto it = registry_.find(std::string(name));
     return it == registry_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> UIManager::registeredNames() const {
+    std::vector<std::string> names;
+    names.reserve(registry_.size());
+    for (const auto& [name, cls] : registry_) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // ---- set-up ----

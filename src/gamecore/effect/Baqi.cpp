@@ -11,7 +11,7 @@ Baqi::Baqi(std::shared_ptr<CsbFileAction> model, const std::shared_ptr<Entity>& 
     : model_(std::move(model)), master_(master) {
     if (!model_) return;
     model_->setVisible(false);
-    if (const auto& sprite = model_->getSprite()) sprite->setBlendMode(engine::BlendMode::Additive);
+    if (const auto& sprite = model_->getSprite()) sprite->setBlendMode(engine::BlendMode::AdditiveByDestinationAlpha);
     std::weak_ptr<CsbFileAction> weak = model_;
     model_->registerLastFrameFunc([weak] {
         if (auto model = weak.lock()) model->setVisible(false);

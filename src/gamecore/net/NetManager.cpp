@@ -183,6 +183,9 @@ void NetManager::disconnect() {
 }
 
 void NetManager::closeSocket() {
+    awaitingLoginReply_ = false;
+    awaitingStartReply_ = false;
+    awaitingReconnectResult_ = false;
     if (socket_ != nullptr) socket_->Close();
 }
 
@@ -241,6 +244,7 @@ void NetManager::onConnected() {
             packet->writeString(password_);
             packet->writeInt(realServerId_);
             send_packet(*packet);
+            awaitingLoginReply_ = true;
             LoginModel::instance().saveGameDot("dot_check_key");
             break;
         }
@@ -250,6 +254,7 @@ void NetManager::onConnected() {
             packet->writeInt(accountId_);
             packet->writeString(gameServerKey_);
             send_packet(*packet);
+            awaitingStartReply_ = true;
             LoginModel::instance().saveGameDot("dot_check_aid");
             break;
         }
@@ -261,6 +266,7 @@ void NetManager::onConnected() {
             packet->writeInt(hero->getID());
             packet->writeString(reconnectKey_);
             send_packet(*packet);
+            awaitingReconnectResult_ = true;
             break;
         }
         default:
@@ -270,6 +276,9 @@ void NetManager::onConnected() {
 }
 
 void NetManager::onSocketError() {
+    awaitingLoginReply_ = false;
+    awaitingStartReply_ = false;
+    awaitingReconnectResult_ = false;
     if (inSceneState()) {
         if (heroExists()) {
             reconnectStart();
@@ -298,17 +307,29 @@ void NetManager::on_pack_recv(native::NetPacket& packet, int sysId, int subId, i
     GameSceneModel::instance().reset_connect_check_count();
     auto& net = instance();
     if (sysId == 1 && subId == 0) {
+        if (!std::exchange(net.awaitingLoginReply_, false)) {
+            Log::logWarn("NetManager: a login-server reply (1, 0) that no login waits for is dropped");
+            return;
+        }
         net.onLoginServerReply(packet);
         return;
     }
     if (sysId == 255 && subId == 1) {
+        if (!std::exchange(net.awaitingStartReply_, false)) {
+            Log::logWarn("NetManager: a game-server reply (255, 1) that no login waits for is dropped");
+            return;
+        }
         net.startGame(packet);
         return;
     }
     if (sysId == 0 && subId == 61) {
         net.onReconnectKey(packet);
     } else if (sysId == 0 && subId == 62) {
-        net.onReconnectResult(packet);
+        if (std::exchange(net.awaitingReconnectResult_, false)) {
+            net.onReconnectResult(packet);
+        } else {
+            Log::logWarn("NetManager: a reconnect result (0, 62) that no reconnect waits for is dropped");
+        }
     }
     PacketDispatcher::do_game_logic(sysId, subId, packet, size);
 }
@@ -545,6 +566,9 @@ void NetManager::resetForTests() {
     socket_ = nullptr;
     initialised_ = false;
     state_ = kLoginServer;
+    awaitingLoginReply_ = false;
+    awaitingStartReply_ = false;
+    awaitingReconnectResult_ = false;
     credentialsStored_ = false;
     account_.clear();
     native::wipe(password_);

@@ -198,6 +198,15 @@ private:
 
     std::int32_t accountId_ = 0;
     std::string gameServerKey_;
+    // The handshake's and the reconnect's replies are taken only on the
+    // connection that asked for them and only once: set when (1, 0), (255, 1)
+    // or (255, 9) is sent, cleared when its reply arrives or the connection
+    // ends. Any other (1, 0), (255, 1) or (0, 62) (a server's stray or forged
+    // frame in the world) is dropped, so it can neither close the connection
+    // nor open the login's or the reconnect's popups.
+    bool awaitingLoginReply_ = false;
+    bool awaitingStartReply_ = false;
+    bool awaitingReconnectResult_ = false;
     std::string reconnectAddress_;
     int reconnectPort_ = 0;
     std::string reconnectKey_;

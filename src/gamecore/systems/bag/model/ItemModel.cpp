@@ -87,7 +87,6 @@ void ItemModel::InitItemProtocol() {
     on(36, [](const ProtocolArgs&) {});
     on(38, [](const ProtocolArgs& a) { instance().onXianluPacket(a.pack()); });
     // The currencies the bag's red dot and the coin displays follow.
-    if (propListener_) engineEventHelper::removeEventListener(propListener_);
     propListener_ = CustomEventHelper::listenEvent(CustomEvent::HeroPropChange, [](engine::EventCustom* e) {
         if (const auto* changes = e ? e->getUserDataAs<Value::Map>() : nullptr) instance().onHeroPropChange(*changes);
     });

@@ -11,8 +11,8 @@
 
 void ItemComposeWin::registerWindow() {
     UIManager::instance().registerWindow<ItemComposeWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-    static std::shared_ptr<engine::EventListenerCustom> number;
-    if (number && number->isRegistered()) return;
+    static EventListenerHandle number;
+    if (number.isListening()) return;
     number = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom*) {
         auto win = std::dynamic_pointer_cast<ItemComposeWin>(UIManager::instance().find_window(kWindowName));
         if (win) win->numberChange();

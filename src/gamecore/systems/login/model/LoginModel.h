@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
+
 namespace engine {
 class EventCustom;
 class EventListenerCustom;
@@ -165,7 +167,7 @@ private:
     std::optional<YRLoginData> yrLoginData_;
     std::optional<std::string> pfromid_;
     std::optional<std::string> phoneId_;
-    std::shared_ptr<engine::EventListenerCustom> listener_;
+    EventListenerHandle listener_;
     // The 0.1 s delays of the SDK events, one per event.
     std::vector<std::unique_ptr<Callback>> pending_;
 };

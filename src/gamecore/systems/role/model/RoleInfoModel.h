@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -121,5 +122,5 @@ private:
     std::optional<bool> roleHeadRedPoint_;
     std::optional<std::map<int, int>> bubbleList_;
     std::optional<std::map<int, int>> iconFrameList_;
-    std::shared_ptr<engine::EventListenerCustom> propListener_;
+    EventListenerHandle propListener_;
 };

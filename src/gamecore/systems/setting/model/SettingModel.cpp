@@ -58,15 +58,10 @@ void SettingModel::registerProtocol() {
     PacketDispatcher::register_protocol_callback(kSys, 1, [](const ProtocolArgs& a) {
         native::NetPacket& packet = a.pack();
         // A negative count reads as none; the whole answer is read before anything changes.
-        const std::int32_t count = std::max<std::int32_t>(packet.readInt(), 0);
-        if (static_cast<std::size_t>(count) > packet.remaining() / kPairBytes) {
-            Log::logError("settings answer: " + std::to_string(count) + " settings in " +
-                          std::to_string(packet.remaining()) + " bytes; ignored");
-            return;
-        }
+        const std::size_t count = packet.readCount<std::int32_t>(kPairBytes);
         std::vector<std::pair<int, int>> pairs;
-        pairs.reserve(static_cast<std::size_t>(count));
-        for (std::int32_t i = 0; i < count; ++i) {
+        pairs.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
             const std::int32_t key = packet.readInt();
             pairs.emplace_back(key, packet.readInt());
         }

@@ -23,6 +23,7 @@
 
 #include <map>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/systems/task/config/TaskConfig.h"
 
@@ -423,7 +424,7 @@ private:
     engine::Node* autoMoveEffect_ = nullptr;
     bool autoMoveShown_ = false;
     std::shared_ptr<Timer> checkHeroStateTimer_;
-    std::shared_ptr<engine::EventListenerCustom> enterSceneListener_;
+    EventListenerHandle enterSceneListener_;
     std::function<void()> idleStep_;
     std::optional<int> lastNpcWords_;
 
