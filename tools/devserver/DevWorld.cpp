@@ -703,6 +703,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
         look.level = r.role.level;
         look.createTime = r.createTime;
         look.at = at;
+        look.looks = looks_.heroLooks(r.role.id);
         for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
     }
     for (auto& m : numbered(companionsEntered())) out.push_back(std::move(m));
@@ -887,6 +888,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
+    if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = features_.gm(text, hero.roleId)) {
         log(answer->log);
         return numbered(std::move(answer->frames));

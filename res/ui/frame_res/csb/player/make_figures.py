@@ -325,6 +325,8 @@ def main():
     floating("flyingmount", 1001, cloud(hexc("#c0e0ff")))
     # Companions: a treasure, a sword sheath and a spirit vessel.
     floating("fabao", 1002, orb(hexc("#f0c040")), ("idle_0", "show_0"))
+    # The first treasure, as the next-feature preview shows it.
+    floating("fabao", 1000, orb(hexc("#80d0ff")), ("idle_0", "show_0"))
     floating("jianqiao", 2, sheath(hexc("#406080")), ("show_0",))
     floating("pet", 3002, orb(hexc("#60e0a0")), ("idle_1",))
     # Battle auras over the figure, each flaring once per play; aura 1012 with
