@@ -138,7 +138,6 @@ protected:
 
     void TearDown() override {
         if (!opened) return;
-        if (finishListener) engine::Director::instance().getEventDispatcher().removeEventListener(finishListener);
         finishListener.reset();
         log.reset();
         engine::setLogSink({});
@@ -330,7 +329,7 @@ protected:
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<native::ScopedLogCapture> log;
     std::vector<std::string> engineLines;
-    std::shared_ptr<engine::EventListenerCustom> finishListener;
+    EventListenerHandle finishListener;
     int sceneFinishes = 0;
     nativetest::TempDir dataDir;
 };
