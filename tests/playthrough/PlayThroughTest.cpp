@@ -85,6 +85,7 @@
 #include "tests/support/DiskAudio.h"
 #include "tests/support/Display.h"
 #include "tests/support/Tap.h"
+#include "tests/support/WholeClientReset.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevServer.h"
 
@@ -154,38 +155,12 @@ protected:
     }
 
     static void resetAll() {
-        SceneState::instance().resetForTests();
-        application::resetForTests();
-        gameStateManager::instance().resetForTests();
-        initialState::instance().resetForTests();
-        UIManager::instance().resetForTests();
-        UpdateManager::instance().resetForTests();
-        HttpRequest::resetForTests();
-        RoleModel::instance().resetForTests();
-        LoginModel::instance().resetForTests();
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
-        unloadAllProtocolsForTests();
-        LoadingWin::resetForTests();
-        FeatureModules::resetForTests();
-        GameSceneModel::instance().fini();
-        EntityManager::instance().fini(false);
+        testsupport::resetWholeClient();
         // The scene manager of one session ends with it: the next one builds
         // its scene and listens for its entries again.
         SceneCamera::instance().fini();
         SceneManager::instance().fini(false);
         XGameScene::resetSharedScene();
-        Popup::destroyAll();
-        LoadingOverlay::resetForTests();
-        ChatModel::instance().clearTipsForTests();
-        CreateRole::setSexDraw({});
-        resourceHelper::resetForTests();
-        engineHelper::resetForTests();
-        engineglobal::resetForTests();
-        engine::LayoutLoader::instance().purgeCache();
-        ServerParms::resetForTests();
         SettingModel::instance().resetSwitchesForTests();
         AudioManager::instance().resetForTests();
     }
