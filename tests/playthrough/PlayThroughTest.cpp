@@ -366,7 +366,7 @@ TEST_F(PlayThrough, TheVillageTheWolvesTheWindowsAndTheDungeonMissNoArtOrSound) 
             ui().showWindow(name);
         }
         ASSERT_NE(ui().find_window(name), nullptr) << name;
-        frames(90);
+        frames(40);
         shot(name);
         ui().closeWindow(name);
         frames(10);
@@ -374,10 +374,10 @@ TEST_F(PlayThrough, TheVillageTheWolvesTheWindowsAndTheDungeonMissNoArtOrSound) 
 
     // The experience dungeon; its exit button and the confirmation lead back.
     ASSERT_NO_FATAL_FAILURE(enterExperienceDungeon());
-    frames(120);
+    frames(60);
     shot("dungeon");
     ASSERT_NO_FATAL_FAILURE(leaveDungeon());
-    frames(120);
+    frames(60);
 
     // The music and the skills were heard.
     EXPECT_GT(testsupport::DiskAudio::loudest(audioFile), kHeard);
@@ -387,7 +387,10 @@ TEST_F(PlayThrough, TheVillageTheWolvesTheWindowsAndTheDungeonMissNoArtOrSound) 
 // The switches of the settings window decide what is heard: with the
 // music off the skills still sound, with both off neither a skill nor a scene
 // entry is heard, and the music coming back on is heard again.
-TEST_F(PlayThrough, TheMusicAndSoundSwitchesDecideWhatIsHeard) {
+// A suite of its own: each suite of the run has a couple of minutes.
+class PlayThroughSwitches : public PlayThrough {};
+
+TEST_F(PlayThroughSwitches, TheMusicAndSoundSwitchesDecideWhatIsHeard) {
     ASSERT_NO_FATAL_FAILURE(enterAsNewcomer("player50s"));
     ASSERT_NO_FATAL_FAILURE(settleIn());
     ASSERT_TRUE(runUntil([] { return SettingModel::instance().getSettingInfo() != nullptr; }))
