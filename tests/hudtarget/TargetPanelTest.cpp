@@ -8,9 +8,9 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "tests/hudtarget/HudTargetTest.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <set>
 #include <sstream>
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/state/SceneState.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "tests/sysmenu/SysMenuTest.h"
 
 namespace {

@@ -405,6 +405,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     }
     // ---- end of target panel and world level ----
     if (auto hero = sessionHero()) {
+        if (auto answer = shop_.handle(f, hero->roleId, items_)) {
+            log(answer->log);
+            return numbered(std::move(answer->frames));
+        }
         if (auto answer = settings_.handle(f, {hero->roleId, heroHandle(hero->roleId)})) {
             log(answer->log);
             return numbered(std::move(answer->frames));
@@ -720,6 +724,8 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
+    // The balances the mall, the market and the top-ups left.
+    for (auto& m : numbered(shop_.balanceFrames(r.role.id))) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
     return out;
 }
@@ -889,6 +895,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     }
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = shop_.gm(text, hero.roleId)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

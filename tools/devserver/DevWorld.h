@@ -47,6 +47,7 @@
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
+#include "tools/devserver/DevShop.h"
 #include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevTitles.h"
@@ -293,6 +294,7 @@ private:
     DevTips tips_;
     DevBag bag_;
     DevSettings settings_;
+    DevShop shop_;
     DevDungeon dungeon_;
     DevTalk talk_;
     DevTitles titles_;

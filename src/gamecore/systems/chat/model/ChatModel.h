@@ -15,8 +15,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class ChatModel : public ModelSingleton<ChatModel> {
 public:

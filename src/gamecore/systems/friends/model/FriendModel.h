@@ -11,9 +11,9 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class FriendModel : public ModelSingleton<FriendModel> {
 public:
