@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevHeroProps.h"
 #include "tools/devserver/DevLevel.h"
@@ -22,41 +23,6 @@ namespace {
 
 using Ids = std::vector<std::pair<int, int>>;
 using Values = std::map<std::string, std::int64_t>;
-
-std::int64_t readWire(Reader& r, std::string_view wire) {
-    if (wire == "int") return r.i32();
-    if (wire == "uint") return r.u32();
-    if (wire == "float") {
-        const std::uint32_t bits = r.u32();
-        float v = 0;
-        std::memcpy(&v, &bits, sizeof v);
-        return static_cast<std::int64_t>(v);
-    }
-    return static_cast<std::int64_t>(r.u64());
-}
-
-// The rows of the hero message (0, 3), every one read in its wire type.
-Values readHeroMessage(const native::Frame& f) {
-    Reader r(f);
-    r.u64();  // handle
-    r.u16();  // the length of what follows
-    Values out;
-    for (const auto& row : playerprops::kHeroRows) out[std::string(row.field)] = readWire(r, row.wire);
-    return out;
-}
-
-// A property list (0, 7): the fields in the order they came.
-std::vector<std::pair<std::string, std::int64_t>> readPropertyList(const native::Frame& f) {
-    Reader r(f);
-    std::vector<std::pair<std::string, std::int64_t>> out;
-    const int count = r.u8();
-    for (int i = 0; i < count; ++i) {
-        const auto& row = playerprops::kHeroRows[r.u8()];
-        out.emplace_back(std::string(row.field), readWire(r, row.wire));
-    }
-    EXPECT_TRUE(r.done());
-    return out;
-}
 
 std::uint64_t joined(std::int64_t high, std::int64_t low) {
     return (static_cast<std::uint64_t>(high) << 32) + static_cast<std::uint64_t>(low);

@@ -81,6 +81,7 @@
 #include "native/system/SystemHelpers.h"
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/WholeClientReset.h"
 #include "tests/support/Tap.h"
 #include "gamecore/instruction/FullScreenPanel.h"
 #include "gamecore/instruction/Instruction.h"
@@ -166,34 +167,7 @@ protected:
 
     // What a run of the process starts from, with the models of an earlier run gone.
     static void resetAll() {
-        // The scene state's keyboard listeners belong to the director of their run.
-        SceneState::instance().resetForTests();
-        application::resetForTests();
-        gameStateManager::instance().resetForTests();
-        initialState::instance().resetForTests();
-        UIManager::instance().resetForTests();
-        UpdateManager::instance().resetForTests();
-        HttpRequest::resetForTests();
-        RoleModel::instance().resetForTests();
-        LoginModel::instance().resetForTests();
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
-        unloadAllProtocolsForTests();
-        LoadingWin::resetForTests();
-        FeatureModules::resetForTests();
-        GameSceneModel::instance().fini();
-        EntityManager::instance().fini(false);
-        Popup::destroyAll();
-        LoadingOverlay::resetForTests();
-        ChatModel::instance().clearTipsForTests();
-        CreateRole::setSexDraw({});
-        resourceHelper::resetForTests();
-        engineHelper::resetForTests();
-        engineglobal::resetForTests();
-        engine::LayoutLoader::instance().purgeCache();
-        ServerParms::resetForTests();
+        testsupport::resetWholeClient();
         Log::silencePrint();
     }
 

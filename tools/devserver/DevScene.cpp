@@ -85,6 +85,7 @@ std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero
         {"storeGridCount_Mater", 30},
     };
     applyLevelFigures(values, hero.level);
+    for (const auto& [field, id] : hero.looks) values[field] = id;
     return values;
 }
 

@@ -62,6 +62,9 @@ struct HeroLook {
     std::uint32_t createTime = 0;
     // Where the hero stands: the point of the scene entry that came before.
     MapPoint at{kSpawnX, kSpawnY};
+    // Look rows (field name to model id) over those of the table: the wing,
+    // the mounts, the companions and the aura.
+    std::map<std::string, std::int64_t, std::less<>> looks;
 };
 
 // The hero's body and weapon, as the shipped figures have them: body 2001

@@ -724,6 +724,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
         look.level = r.role.level;
         look.createTime = r.createTime;
         look.at = at;
+        look.looks = looks_.heroLooks(r.role.id);
         for (auto& m : numbered({heroAppearance(heroHandle(r.role.id), look)})) out.push_back(std::move(m));
     }
     for (auto& m : numbered(companionsEntered())) out.push_back(std::move(m));
@@ -830,12 +831,16 @@ DevWorld::Frames DevWorld::numbered(Frames frames) {
 }
 
 DevWorld::Frames DevWorld::withCreatures(Frames frames) {
-    const bool entry =
-        std::any_of(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
-    if (!entry) return frames;
+    const auto entry =
+        std::find_if(frames.begin(), frames.end(), [](const native::Frame& f) { return f.systemId == 0 && f.subId == 13; });
+    if (entry == frames.end()) return frames;
+    // The entry names its dungeon, then its scene (uint16 each).
+    auto body = native::NetPacket::incoming(entry->series, entry->systemId, entry->subId, entry->body);
+    body.readWord();
+    const int sceneId = body.readWord();
     for (auto& m : companionsEntered()) frames.push_back(std::move(m));
     combat_.sceneEntered();
-    for (auto& m : creatures_.sceneFrames(now())) frames.push_back(std::move(m));
+    for (auto& m : creatures_.sceneFrames(now(), sceneId)) frames.push_back(std::move(m));
     for (auto& m : robots_.sceneEntered(creatures_.creatures(), now())) frames.push_back(std::move(m));
     return frames;
 }
@@ -907,6 +912,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
+    if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = shop_.gm(text, hero.roleId)) {
         log(answer->log);
         return numbered(std::move(answer->frames));

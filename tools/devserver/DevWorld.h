@@ -43,6 +43,7 @@
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevLevel.h"
+#include "tools/devserver/DevLooks.h"
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
@@ -283,6 +284,7 @@ private:
     Session session_;
     DevMovement movement_;
     DevFeatures features_;
+    DevLooks looks_;
     DevHud hud_;
     DevGodEquip godEquip_;
     DevEquip equip_;

@@ -162,43 +162,6 @@ def system_icon(x, y, w, h):
     return (60, 110, 170, 255)
 
 
-# The items the shop table and the market sell that no other script draws an
-# icon for (the gems 40001, 40101 and 40201 come from the gem script).
-SHOP_ITEMS = [101, 37000, 38001, 39000, 39001, 39002, 39004, 39005, 39006, 42004, 42202, 42203, 43001, 50000,
-              50001, 50007, 51050, 51112, 66000, 66001, 66002, 66003]
-
-
-def item_icon(item_id):
-    """A plain figure on a dark tile: a stone for strengthening materials, a
-    box for gift packs, a bottle for pills and a round token otherwise; the
-    hue follows the item id."""
-    hue = [(90, 160, 230), (230, 120, 70), (120, 200, 110), (200, 110, 210), (230, 200, 80)][item_id % 5]
-    body = hue + (255,)
-    light = tuple(min(255, c + 60) for c in hue) + (255,)
-    kind = "stone" if 37000 <= item_id < 40000 else "box" if item_id >= 66000 else \
-        "bottle" if item_id in (101, 42004, 42202, 42203, 50001) else "token"
-
-    def pixel(x, y, w, h):
-        cx, cy = w / 2, h / 2
-        inside = False
-        if kind == "stone":
-            inside = abs(x - cx) / (w * 0.34) + abs(y - cy) / (h * 0.40) <= 1.0
-        elif kind == "box":
-            inside = 12 <= x < w - 12 and 16 <= y < h - 10
-            if inside and (abs(x - cx) < 3 or abs(y - (cy + 3)) < 3):
-                return (250, 230, 140, 255)
-        elif kind == "bottle":
-            neck = abs(x - cx) < 6 and 10 <= y < 24
-            bowl = ((x - cx) ** 2 + (y - (cy + 8)) ** 2) ** 0.5 < w * 0.28
-            inside = neck or bowl
-        else:
-            inside = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 < w * 0.34
-        if inside:
-            return light if y < cy - 2 and x < cx else body
-        return (34, 30, 38, 255)
-    return pixel
-
-
 if __name__ == "__main__":
     write("res/ui/mall/mallWin.json", mall_window(), indent=1)
     write("res/ui/mall/inputBuyNumWin.json", pad_window(), indent=1)
@@ -211,5 +174,4 @@ if __name__ == "__main__":
     png("res/ui/mall/cell_select.png", 200, 100, frame((255, 170, 0, 255), (0, 0, 0, 0), 4))
     png("res/ui/mall/count_bg.png", 48, 40, frame((120, 110, 90, 255), (40, 40, 48, 255), 2))
     png("res/icon/system_icon/34.png", 64, 64, system_icon)
-    for item_id in SHOP_ITEMS:
-        png("res/icon/item/%d.png" % item_id, 64, 64, item_icon(item_id))
+    # The goods' icons are the item icons of res/icon/make_icons.py.

@@ -70,7 +70,8 @@ public:
         SystemStartWin::registerIfAbsent();
     }
     void showLoadingWindow() override { UIManager::instance().showWindow(LoadingWin::kWindowName); }
-    void closeWindowsButLoading() override { UIManager::instance().closeAllWindowEx(LoadingWin::kWindowName); }
+    // The feature windows close; the HUD stays, for a dungeon's skill panel and its exit.
+    void closeWindowsButLoading() override { UIManager::instance().close_all_window_except(LoadingWin::kWindowName); }
     void setLoadingPercent(float percent) override { LoadingWin::setPercent(percent); }
     void addLoadingPercent(float percent) override { LoadingWin::addPercent(percent); }
     void entering() override { activitymodel::instance().updateActivityState(); }

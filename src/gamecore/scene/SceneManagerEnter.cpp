@@ -66,10 +66,12 @@ void SceneManager::enter_scene(int tollId, int sceneId, float x, float y, int /*
     jumpPointCache_.clear();
     if (isFirst_) {
         isFirst_ = false;
-        loadSharedSheets();
     } else {
         freeSceneMemory();
     }
+    // The purge drops the shared sheets' frames that nothing shows at this
+    // moment (the floating digits, the marks); the scene needs them again.
+    loadSharedSheets();
 
     const int oldFuben = curFuben_;
     curFuben_ = tollId;
