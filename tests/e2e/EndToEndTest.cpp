@@ -90,6 +90,8 @@
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/systems/task/view/TalkDialogNpc.h"
+#include "gamecore/action/ActionCommond.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "tools/devserver/DevItems.h"
@@ -586,6 +588,29 @@ TEST_F(EndToEnd, ANewRolesFirstQuestLeavesTheScreenFreeAndItsFirstLevelUpGuidesT
     EXPECT_FALSE(guide.isRunning()) << "the step ended";
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+// A tap on a talk line that lies over the village goes to the talk only: the
+// hero does not walk to the point under it.
+TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
+    enterAsNewcomer("listener07");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    for (int i = 0; i < 60; ++i) frame();
+    bool next = false;
+    auto talk = TalkDialogNpc::open();
+    ASSERT_NE(talk, nullptr);
+    talk->setData(TalkDialogData{"少侠来得正好。", [&next] { next = true; }, std::nullopt, "村长", false, std::nullopt});
+    for (int i = 0; i < 30; ++i) frame();
+    ActionCommond::clearMoveOrder();
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 at{screen.width * 0.55f, 60.0f};
+    backend.input().touchBegan(1, at);
+    frame();
+    backend.input().touchEnded(1, at);
+    frame();
+    EXPECT_TRUE(next) << "the talk took the tap";
+    EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value()) << "the tap also reached the village under the talk";
 }
 
 // ---- settings kept on the server ----

@@ -268,10 +268,14 @@ TEST_F(SceneEntry, DuringAReconnectionADungeonEntryLeavesTheWindowsOpen) {
     EXPECT_TRUE(open("fubenWin"));
     EXPECT_TRUE(open(MainPanel::kBattleInfoWindow));
 
-    // In normal play a dungeon entry closes every window but the loading window.
+    // In normal play a dungeon entry closes every window but the loading
+    // window and the HUD, whose skill panel and battle information show.
+    ASSERT_TRUE(open(MainPanel::kWindowName));
     serverEnters(kExpFuben + 1, kVillage, 1040, 784);
     EXPECT_TRUE(open(LoadingWin::kWindowName));
     EXPECT_FALSE(open("fubenWin"));
+    EXPECT_TRUE(open(MainPanel::kWindowName)) << "the HUD stays";
+    EXPECT_TRUE(open(MainPanel::kBattleInfoWindow));
 }
 
 TEST_F(SceneEntry, TheHiddenIdentityDungeonMasksTheHeroUntilItIsLeft) {

@@ -115,8 +115,10 @@ void GameSceneModel::doEnterScene(int fubenId, int sceneId, int x, int y, int en
     activitymodel::instance().updateActivityState();
 
     if (fubenId != 0) {
-        // During a reconnection the open windows stay open.
-        if (net.getReconnectState()) ui.closeAllWindowEx(LoadingWin::kWindowName);
+        // During a reconnection the open windows stay open. Otherwise every
+        // window but the loading window closes; the HUD stays, for the
+        // dungeon's skill panel lives on it.
+        if (net.getReconnectState()) ui.close_all_window_except(LoadingWin::kWindowName);
         MainPanel::showSkillPanel();
     } else {
         hideIfOpen(kCountDownWin);
