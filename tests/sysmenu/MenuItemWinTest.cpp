@@ -118,6 +118,20 @@ TEST_F(Menu, EveryGateOfTheMenuHasAFeatureRow) {
     EXPECT_EQ(sysopenConf::OpenLevel(SystemIDS::siSkill), 1) << "a new player sees his skills";
 }
 
+// An open entry whose feature has only its empty stand-in answers with the
+// closed-feature notice and leaves the player in the menu, never on a screen
+// without the HUD.
+TEST_F(Menu, AnEntryWhoseWindowIsNotBuiltShowsTheNoticeAndKeepsTheMenu) {
+    hero(60, bit(SystemIDS::siMount));
+    StandInWin::registerIfAbsent("upStepWin");
+    openMenu();
+    tapEntry("jinjieBtn");
+    EXPECT_EQ(lastNotice(), MenuItemWin::kNotBuiltNotice);
+    EXPECT_FALSE(isOpen("upStepWin"));
+    EXPECT_NE(menu(), nullptr) << "the menu stays up";
+    EXPECT_FALSE(recorded().has_value());
+}
+
 TEST_F(Menu, TheTreasureEntryOpensOnlyOnState1) {
     hero(1);
     for (const std::optional<int> state : {std::optional<int>(), std::optional<int>(0), std::optional<int>(2)}) {
