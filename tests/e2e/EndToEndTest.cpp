@@ -69,6 +69,8 @@
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
@@ -611,6 +613,54 @@ TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
     frame();
     EXPECT_TRUE(next) << "the talk took the tap";
     EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value()) << "the tap also reached the village under the talk";
+}
+
+// The experience dungeon from the development world, as a player takes it:
+// the entry keeps the HUD with the dungeon's battle information, exit,
+// joystick and skills; kills count; the exit's confirm takes the hero back to
+// the village, where the HUD is whole again.
+TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
+    enterAsNewcomer("delver08");
+    auto& scene = SceneManager::instance();
+    // The new role's welcome card comes and goes first.
+    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") != nullptr; }));
+    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    ChatModel::instance().sendGMChatInfo("@expfb");
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
+        << "the dungeon entry";
+    for (int i = 0; i < 30; ++i) frame();
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr) << "the HUD stays in the dungeon";
+    EXPECT_TRUE(ui().findVisibleView(MainPanel::kWindowName));
+    auto info = BattleInfoNode::find();
+    ASSERT_NE(info, nullptr) << "the battle information";
+    ASSERT_NE(info->seekWidgetByName("exitBtn"), nullptr);
+    EXPECT_TRUE(info->seekWidgetByName("exitBtn")->isVisible());
+    ASSERT_NE(MainPanel::findJoystick(), nullptr) << "the joystick";
+    EXPECT_TRUE(hud->btnNormalAttack->isVisible()) << "the skills";
+    EXPECT_TRUE(hud->seekWidgetByName("SkillPanel")->isVisible());
+    EXPECT_FALSE(hud->seekWidgetByName("taskPanel")->isVisible()) << "the dungeon layout";
+
+    ChatModel::instance().sendGMChatInfo("@expkill 3");
+    ASSERT_TRUE(runUntil([&] { return info->countDownValue() > 0 && info->isCountingDown(); }));
+
+    tap<engine::Widget>(*info, "exitBtn");
+    frame();
+    auto confirm = std::dynamic_pointer_cast<SkillResetTips>(ui().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(confirm, nullptr) << "the exit asks first";
+    tap(*confirm->getButtonConfirm());
+    confirm.reset();
+    info.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 0 && LoadingWin::openWindow() == nullptr; }))
+        << "back in the village";
+    for (int i = 0; i < 30; ++i) frame();
+    hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(ui().findVisibleView(MainPanel::kWindowName));
+    EXPECT_EQ(BattleInfoNode::find(), nullptr);
+    for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel"}) {
+        EXPECT_TRUE(hud->seekWidgetByName(name)->isVisible()) << name << ": the village HUD is whole";
+    }
 }
 
 // ---- settings kept on the server ----
