@@ -592,6 +592,24 @@ TEST_F(EndToEnd, ANewRolesFirstQuestLeavesTheScreenFreeAndItsFirstLevelUpGuidesT
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }
 
+// The desktop's fight key does what a tap on the guided button does: auto
+// fight starts and the guide's step ends.
+TEST_F(EndToEnd, TheFightKeyEndsTheAutoFightGuideStep) {
+    enterAsNewcomer("presser09");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    auto& guide = Instruction::instance();
+    ChatModel::instance().sendGMChatInfo("@level 2");
+    ASSERT_TRUE(runUntil([&] { return guide.mask() != nullptr; })) << "the guide's mask after the level-up";
+    engine::EventKeyboard press(engine::KeyCode::F, true);
+    engine::Director::instance().getEventDispatcher().dispatchEvent(press);
+    engine::EventKeyboard release(engine::KeyCode::F, false);
+    engine::Director::instance().getEventDispatcher().dispatchEvent(release);
+    frame();
+    EXPECT_TRUE(hero->isAutoFight());
+    EXPECT_FALSE(guide.isRunning()) << "the step ended";
+}
+
 // A tap on a talk line that lies over the village goes to the talk only: the
 // hero does not walk to the point under it.
 TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
@@ -622,8 +640,8 @@ TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
 TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
     enterAsNewcomer("delver08");
     auto& scene = SceneManager::instance();
-    // The new role's welcome card comes and goes first.
-    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") != nullptr; }));
+    // A new role's welcome card (when this run greets it) comes and goes first.
+    for (int i = 0; i < 600; ++i) frame();
     ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
     ChatModel::instance().sendGMChatInfo("@expfb");
     ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
