@@ -69,6 +69,8 @@
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
@@ -91,6 +93,8 @@
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/systems/task/view/TalkDialogNpc.h"
+#include "gamecore/action/ActionCommond.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "tools/devserver/DevItems.h"
@@ -560,6 +564,95 @@ TEST_F(EndToEnd, ANewRolesFirstQuestLeavesTheScreenFreeAndItsFirstLevelUpGuidesT
     EXPECT_FALSE(guide.isRunning()) << "the step ended";
     const auto errors = errorLines();
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
+
+// The desktop's fight key does what a tap on the guided button does: auto
+// fight starts and the guide's step ends.
+TEST_F(EndToEnd, TheFightKeyEndsTheAutoFightGuideStep) {
+    enterAsNewcomer("presser09");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    auto& guide = Instruction::instance();
+    ChatModel::instance().sendGMChatInfo("@level 2");
+    ASSERT_TRUE(runUntil([&] { return guide.mask() != nullptr; })) << "the guide's mask after the level-up";
+    engine::EventKeyboard press(engine::KeyCode::F, true);
+    engine::Director::instance().getEventDispatcher().dispatchEvent(press);
+    engine::EventKeyboard release(engine::KeyCode::F, false);
+    engine::Director::instance().getEventDispatcher().dispatchEvent(release);
+    frame();
+    EXPECT_TRUE(hero->isAutoFight());
+    EXPECT_FALSE(guide.isRunning()) << "the step ended";
+}
+
+// A tap on a talk line that lies over the village goes to the talk only: the
+// hero does not walk to the point under it.
+TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
+    enterAsNewcomer("listener07");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    for (int i = 0; i < 60; ++i) frame();
+    bool next = false;
+    auto talk = TalkDialogNpc::open();
+    ASSERT_NE(talk, nullptr);
+    talk->setData(TalkDialogData{"少侠来得正好。", [&next] { next = true; }, std::nullopt, "村长", false, std::nullopt});
+    for (int i = 0; i < 30; ++i) frame();
+    ActionCommond::clearMoveOrder();
+    const engine::Size screen = engine::Director::instance().getVisibleSize();
+    const engine::Vec2 at{screen.width * 0.55f, 60.0f};
+    backend.input().touchBegan(1, at);
+    frame();
+    backend.input().touchEnded(1, at);
+    frame();
+    EXPECT_TRUE(next) << "the talk took the tap";
+    EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value()) << "the tap also reached the village under the talk";
+}
+
+// The experience dungeon from the development world, as a player takes it:
+// the entry keeps the HUD with the dungeon's battle information, exit,
+// joystick and skills; kills count; the exit's confirm takes the hero back to
+// the village, where the HUD is whole again.
+TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
+    enterAsNewcomer("delver08");
+    auto& scene = SceneManager::instance();
+    // A new role's welcome card (when this run greets it) comes and goes first.
+    for (int i = 0; i < 600; ++i) frame();
+    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    ChatModel::instance().sendGMChatInfo("@expfb");
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
+        << "the dungeon entry";
+    for (int i = 0; i < 30; ++i) frame();
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr) << "the HUD stays in the dungeon";
+    EXPECT_TRUE(ui().findVisibleView(MainPanel::kWindowName));
+    auto info = BattleInfoNode::find();
+    ASSERT_NE(info, nullptr) << "the battle information";
+    ASSERT_NE(info->seekWidgetByName("exitBtn"), nullptr);
+    EXPECT_TRUE(info->seekWidgetByName("exitBtn")->isVisible());
+    ASSERT_NE(MainPanel::findJoystick(), nullptr) << "the joystick";
+    EXPECT_TRUE(hud->btnNormalAttack->isVisible()) << "the skills";
+    EXPECT_TRUE(hud->seekWidgetByName("SkillPanel")->isVisible());
+    EXPECT_FALSE(hud->seekWidgetByName("taskPanel")->isVisible()) << "the dungeon layout";
+
+    ChatModel::instance().sendGMChatInfo("@expkill 3");
+    ASSERT_TRUE(runUntil([&] { return info->countDownValue() > 0 && info->isCountingDown(); }));
+
+    tap<engine::Widget>(*info, "exitBtn");
+    frame();
+    auto confirm = std::dynamic_pointer_cast<SkillResetTips>(ui().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(confirm, nullptr) << "the exit asks first";
+    tap(*confirm->getButtonConfirm());
+    confirm.reset();
+    info.reset();
+    ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 0 && LoadingWin::openWindow() == nullptr; }))
+        << "back in the village";
+    for (int i = 0; i < 30; ++i) frame();
+    hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(ui().findVisibleView(MainPanel::kWindowName));
+    EXPECT_EQ(BattleInfoNode::find(), nullptr);
+    for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel"}) {
+        EXPECT_TRUE(hud->seekWidgetByName(name)->isVisible()) << name << ": the village HUD is whole";
+    }
 }
 
 // ---- settings kept on the server ----

@@ -17,10 +17,12 @@ TEST_F(DialogsTest, TheAccountEntryTakesLettersAndDigitsOnly) {
     struct Case {
         const char* account;
         bool sent;
-        bool tip;
+        const char* tip;
     };
+    constexpr const char* kLettersAndDigits = "账号只能使用英文或数字";
     const std::vector<Case> cases = {
-        {"ab_1", false, true}, {"ab 1", false, true}, {"账号01", false, true}, {"", false, false}, {"ab1", true, false},
+        {"ab_1", false, kLettersAndDigits}, {"ab 1", false, kLettersAndDigits}, {"账号01", false, kLettersAndDigits},
+        {"", false, "请输入账号"},         {"ab1", true, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.account);
@@ -37,7 +39,7 @@ TEST_F(DialogsTest, TheAccountEntryTakesLettersAndDigitsOnly) {
             EXPECT_EQ(role().accountName(), c.account);
             EXPECT_TRUE(role().holdsPassword(kFixedPassword)) << "the fixed account password";
         }
-        EXPECT_EQ(tips(), c.tip ? std::vector<std::string>{"账号只能使用英文或数字"} : std::vector<std::string>{});
+        EXPECT_EQ(tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});
         EXPECT_EQ(w->accountField()->getString(), c.account) << "the field keeps the text";
         EXPECT_NE(window<EnterWin>(EnterWin::kWindowName), nullptr) << "it stays open while the login runs";
         ASSERT_TRUE(settle());

@@ -12,6 +12,7 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "native/system/SystemHelpers.h"
 #include "tests/net/SessionTest.h"
 
 namespace nettest {
@@ -110,6 +111,21 @@ TEST_F(Reconnect, ADropInTheWorldTriesOnceAtOnceThenEverySecondThirtyTimesInAll)
     EXPECT_TRUE(net().getReconnectState());
     ASSERT_TRUE(peer.waitForClientGone());
     EXPECT_FALSE(socket().connected());
+}
+
+// The session reads the reconnect key and result itself: the log never says
+// that they went without a decoder.
+TEST_F(Reconnect, TheKeyAndTheResultAreTheSessionsAndLogNoMissingDecoder) {
+    native::ScopedLogCapture log;
+    enterWorld();
+    int finished = 0;
+    auto listener = CustomEventHelper::listenEvent(CustomEvent::_reconnectFinish,
+                                                   [&finished](engine::EventCustom*) { ++finished; });
+    peer.setReply(255, 9, [](const native::Frame&) { return std::vector<native::Frame>{frame(0, 62, Body().i8(0))}; });
+    peer.dropConnection();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return finished > 0; }));
+    EXPECT_EQ(log.text().find("no decoder for (0, 61)"), std::string::npos) << log.text();
+    EXPECT_EQ(log.text().find("no decoder for (0, 62)"), std::string::npos) << log.text();
 }
 
 TEST_F(Reconnect, ASuccessfulResultRefreshesOnceAndAnnouncesItOnce) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/Director.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
@@ -170,6 +171,24 @@ TEST_F(PushTipsTest, TitleTipsKeepOnePerIdAndCloseByButtonCloseOrDestroy) {
     EXPECT_EQ(nine->getParent(), nullptr);
     EXPECT_EQ(used, (std::vector<int>{8, 5})) << "close does not act";
     EXPECT_EQ(tanchuangTips::titleTipCount(), 0u);
+}
+
+// A push tip stands wholly inside the window, in its upper right.
+TEST_F(PushTipsTest, ATipLiesInsideTheWindowInItsUpperRight) {
+    ASSERT_TRUE(tanchuangTips::openChenghaoTips(4, "温馨提示", "称号可激活", [](int) {}));
+    auto tip = tanchuangTips::titleTip(4);
+    ASSERT_NE(tip, nullptr);
+    auto panel = engineUIHelper::seekWidgetByName(tip.get(), "Panel_Tips");
+    ASSERT_NE(panel, nullptr);
+    const engine::Rect box = panel->getWorldBoundingBox();
+    const engine::Size window = engine::Director::instance().getVisibleSize();
+    EXPECT_GE(box.getMinX(), 0.0f);
+    EXPECT_LE(box.getMaxX(), window.width);
+    EXPECT_GE(box.getMinY(), 0.0f);
+    EXPECT_LE(box.getMaxY(), window.height);
+    EXPECT_GT(box.getMidX(), window.width / 2) << "right half";
+    EXPECT_GT(box.getMidY(), window.height / 2) << "upper half";
+    tanchuangTips::destroy();
 }
 
 TEST_F(PushTipsTest, TheJadeTipShowsTheFirstItemWithTheCountAndOutlivesDestroy) {

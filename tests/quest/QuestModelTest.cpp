@@ -281,9 +281,14 @@ TEST_F(Quest, ATakeAtAnNpcGoesOnAndTheQuestWindowsShowTheQuest) {
     send(0, 11, Body().u8(0).i64(77).u8(1).u32(kGreet));
     EXPECT_EQ(model().getLastDoneTask(), std::nullopt) << "a refusal starts nothing";
     send(0, 11, Body().u8(1).i64(77).u8(1).u32(kGreet));
-    EXPECT_EQ(model().getLastDoneTask(), kGreet);
+    EXPECT_EQ(model().getLastDoneTask(), std::nullopt)
+        << "a take whose accept is still to come waits for it (doing it now would offer the quest again)";
 
     send(6, 1, acceptedList({{kGreet, {0}}, {kDaily, {2}}}));
+    EXPECT_EQ(model().getLastDoneTask(), kGreet) << "the accept brings the taken quest on";
+    model().setLastDoneTask(std::nullopt);
+    send(0, 11, Body().u8(1).i64(77).u8(1).u32(kGreet));
+    EXPECT_EQ(model().getLastDoneTask(), kGreet) << "a take of a quest already accepted goes on at once";
     send(146, 1, Body().i32(20).i32(3).i32(kDaily).u8(0).u8(0));
     ASSERT_TRUE(model().openDailyWinEx());
     auto daily = std::dynamic_pointer_cast<TaskDailyWin>(ui().find_window(TaskDailyWin::kWindowName));

@@ -3,6 +3,8 @@
 // selector (the notices through the chat model's centre notices).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -10,6 +12,7 @@
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
+#include "common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/MaterialDialog.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -116,6 +119,24 @@ TEST_F(Prompts, TheFashionPromptAlwaysOpensTheFashionWindowOnItsFashion) {
     clothes.reset();
     UIManager::instance().hide_window(ClothesWinView::kWindowName);
     EXPECT_EQ(UIManager::instance().find_window(ClothesDialog::kWindowName), nullptr);
+}
+
+// The prompts stand in a corner of the play screen: a window opened after
+// one lies above it, and the screen beside its panel keeps its touches.
+TEST_F(Prompts, AWindowOpenedLaterLiesAboveTheFashionPrompt) {
+    ClothesDialog::show(1);
+    auto& ui = UIManager::instance();
+    auto later = StandInWin::show("laterWin");
+    ASSERT_NE(later, nullptr);
+    const auto order = ui.getCurAllActiveWinNameByOrder();
+    const auto at = [&](const char* name) { return std::find(order.begin(), order.end(), name) - order.begin(); };
+    ASSERT_LT(at(ClothesDialog::kWindowName), static_cast<long>(order.size()));
+    EXPECT_LT(at(ClothesDialog::kWindowName), at("laterWin")) << "topmost last";
+    auto prompt = ui.find_window(ClothesDialog::kWindowName);
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->windowType, WINDOW_TYPE::NONE);
+    auto* frame = dynamic_cast<engine::Widget*>(prompt->windowView.get());
+    EXPECT_TRUE(frame == nullptr || !frame->isTouchEnabled()) << "no backdrop takes the screen's touches";
 }
 
 TEST_F(Prompts, AStackOfOneGivesBothNoticesAndKeepsOne) {

@@ -134,9 +134,9 @@ TEST_F(ConsoleWindows, TheTextBecomesTheParameterOfAWindowThatTakesOne) {
 
 TEST_F(ConsoleWindows, AWindowOfALockedMenuEntryOpensAndTheAnswerSaysSo) {
     // No hero yet: every gated entry of the system menu is locked; the
-    // skill entry opens at the level of its feature row.
-    EXPECT_EQ(ask("open skillWin"), "opened skillWin (its menu entry is locked: 128级开启)");
-    EXPECT_NE(ui().find_window("skillWin"), nullptr);
+    // strengthening entry opens at the level of its feature row.
+    EXPECT_EQ(ask("open equipBaseWin"), "opened equipBaseWin (its menu entry is locked: 16级开启)");
+    EXPECT_NE(ui().find_window("equipBaseWin"), nullptr);
     // The bag entry has no gate.
     EXPECT_EQ(ask("open bagWin"), "opened bagWin");
 }

@@ -8,8 +8,10 @@
 
 #include "common/ui/StandInWin.h"
 #include "gamecore/state/SceneState.h"
-#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "native/system/SystemHelpers.h"
 #include "tests/sysmenu/SysMenuTest.h"
 
 namespace {
@@ -31,7 +33,8 @@ TEST_F(Menu, ALevelOneHeroSeesSideEntriesLockedAndTheRowsDimmed) {
     hero(1);
     auto win = openMenu();
     ASSERT_NE(win, nullptr);
-    const std::set<std::string> alwaysOpen = {"roleBtn", "bagBtn", "settingBtn"};
+    // The role, bag and setting entries have no gate; the skills open at level 1.
+    const std::set<std::string> alwaysOpen = {"roleBtn", "skillBtn", "bagBtn", "settingBtn"};
     for (int panel : {0, 1}) {
         const auto& list = win->panelEntries(panel);
         ASSERT_EQ(list.size(), 6u);
@@ -72,7 +75,7 @@ TEST_F(Menu, ALockedEntryShowsItsOpenConditionAndOpensNothing) {
         const char* notice;
     };
     for (const Case c :
-         {Case{"skillBtn", "128级开启"}, Case{"jinjieBtn", "15级开启"}, Case{"guildBtn", "45级开启"},
+         {Case{"xiuweiBtn", "35级开启"}, Case{"jinjieBtn", "15级开启"}, Case{"guildBtn", "45级开启"},
           Case{"fabaoBtn", "获得法宝开启"}, Case{"baguaBtn", "115级开启"}, Case{"godSpellBtn", "142级开启"}}) {
         SCOPED_TRACE(c.widget);
         CenterNotice::resetForTests();
@@ -84,22 +87,49 @@ TEST_F(Menu, ALockedEntryShowsItsOpenConditionAndOpensNothing) {
     }
     // The advancement entry's locked click is one the guide can press.
     EXPECT_TRUE(static_cast<bool>(menu()->entry("jinjieBtn")->instructionCB()));
-    EXPECT_FALSE(static_cast<bool>(menu()->entry("skillBtn")->instructionCB())) << "only while open";
+    EXPECT_FALSE(static_cast<bool>(menu()->entry("xiuweiBtn")->instructionCB())) << "a plain click";
 }
 
 TEST_F(Menu, AFeatureWithAServerOpenDayNamesTheDayFirst) {
     std::ifstream in("res/data/config/main/sysopenConf.json");
     auto table = nlohmann::json::parse(in);
-    table["186"]["OpenServerDay"] = 3;
+    table["225"]["OpenServerDay"] = 3;
     table["6"]["OpenServerDay"] = 0;
     useTestTables("res/data/config/main/sysopenConf.json", table.dump());
     sysopenConf::reload();
     hero(1);
     openMenu();
-    tapEntry("skillBtn");
-    EXPECT_EQ(lastNotice(), "开服第3天后,128级开启");
+    tapEntry("baguaBtn");
+    EXPECT_EQ(lastNotice(), "开服第3天后,115级开启");
     tapEntry("jinjieBtn");
     EXPECT_EQ(lastNotice(), "15级开启") << "a day of 0 gives the level form";
+}
+
+// Every gate of the menu's entries has a row in the shipped feature table, so
+// each locked tap names its level and nothing is logged as missing.
+TEST_F(Menu, EveryGateOfTheMenuHasAFeatureRow) {
+    native::ScopedLogCapture log;
+    sysopenConf::reload();
+    for (const int gate : {186, 13, 203, 233, 27, 6, 28, 16, 1, 17, 19, 33, 26, 18, 225, 46, 49, 50, 51, 234, 53}) {
+        SCOPED_TRACE(gate);
+        EXPECT_TRUE(sysopenConf::OpenLevel(gate).has_value());
+    }
+    EXPECT_EQ(log.text().find("no row for feature"), std::string::npos) << log.text();
+    EXPECT_EQ(sysopenConf::OpenLevel(SystemIDS::siSkill), 1) << "a new player sees his skills";
+}
+
+// An open entry whose feature has only its empty stand-in answers with the
+// closed-feature notice and leaves the player in the menu, never on a screen
+// without the HUD.
+TEST_F(Menu, AnEntryWhoseWindowIsNotBuiltShowsTheNoticeAndKeepsTheMenu) {
+    hero(60, bit(SystemIDS::siMount));
+    StandInWin::registerIfAbsent("upStepWin");
+    openMenu();
+    tapEntry("jinjieBtn");
+    EXPECT_EQ(lastNotice(), MenuItemWin::kNotBuiltNotice);
+    EXPECT_FALSE(isOpen("upStepWin"));
+    EXPECT_NE(menu(), nullptr) << "the menu stays up";
+    EXPECT_FALSE(recorded().has_value());
 }
 
 TEST_F(Menu, TheTreasureEntryOpensOnlyOnState1) {

@@ -47,7 +47,17 @@ protected:
         openMainHud();
         UIManager::instance().init();
         MenuItemWin::registerWindow();
+        // Built windows for the entries whose records the tests follow (the
+        // menu answers a feature's empty stand-in with a notice instead).
+        for (const char* name : {"fabaoWin", "guildListWin", "guildWin", "teamWin", "settingWin"}) {
+            UIManager::instance().registerWindow<BuiltWin>(name, "common/standInWin", WINDOW_TYPE::NORMAL);
+        }
     }
+    // A window of a built feature: any class but the stand-in.
+    class BuiltWin : public GUIWindow {
+    public:
+        using GUIWindow::GUIWindow;
+    };
     void TearDown() override {
         UIManager::instance().resetForTests();
         resetModels();

@@ -73,7 +73,9 @@ TEST_F(MenuShots, ALevelOneHeroSeesLockedCaptionsOpenEntriesAndARedDot) {
         SCOPED_TRACE(name);
         auto btn = win->entry(name);
         ASSERT_NE(btn, nullptr);
-        const bool open = std::string_view(name) == "roleBtn" || std::string_view(name) == "bagBtn";
+        // The skills open at level 1.
+        const bool open = std::string_view(name) == "roleBtn" || std::string_view(name) == "bagBtn" ||
+                          std::string_view(name) == "skillBtn";
         auto caption = btn->getChildByName<Text>("sysName");
         ASSERT_NE(caption, nullptr);
         EXPECT_GT(inked(img, *caption, pale), 40) << "the caption " << caption->getString();

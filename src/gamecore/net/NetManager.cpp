@@ -318,14 +318,19 @@ void NetManager::on_pack_recv(native::NetPacket& packet, int sysId, int subId, i
         net.startGame(packet);
         return;
     }
+    // The reconnect key and the reconnect result belong to the session: no
+    // decoder of the dispatcher reads them.
     if (sysId == 0 && subId == 61) {
         net.onReconnectKey(packet);
-    } else if (sysId == 0 && subId == 62) {
+        return;
+    }
+    if (sysId == 0 && subId == 62) {
         if (std::exchange(net.awaitingReconnectResult_, false)) {
             net.onReconnectResult(packet);
         } else {
             Log::logWarn("NetManager: a reconnect result (0, 62) that no reconnect waits for is dropped");
         }
+        return;
     }
     PacketDispatcher::do_game_logic(sysId, subId, packet, size);
 }

@@ -93,13 +93,7 @@ void pressStick(Joystick& stick, engine::Vec2 offset) {
 
 // The HUD's fight button: auto fight on, or back to manual fighting.
 void toggleAutoFight() {
-    auto hero = EntityManager::instance().get_player_avatar();
-    if (!hero) return;
-    if (hero->isAutoFight()) {
-        MainPanel::stopAutoFight();
-    } else {
-        MainPanel::startAutoFight();
-    }
+    MainPanel::pressFightKey();
 }
 
 // The desktop's back key: closes the topmost window above the HUD. A window

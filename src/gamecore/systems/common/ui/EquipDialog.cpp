@@ -36,7 +36,9 @@ EquipDialog::EquipDialog(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
 
 void EquipDialog::registerIfAbsent() {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<EquipDialog>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
+    // A corner prompt, no dialog: no backdrop takes the screen's touches, and
+    // windows opened after it lie above it.
+    if (!ui.isRegistered(kWindowName)) ui.registerWindow<EquipDialog>(kWindowName, kLayout, WINDOW_TYPE::NONE);
 }
 
 void EquipDialog::show(const UserItem& userItem, const std::string& name, ItemCategory itemCategory) {
@@ -106,7 +108,8 @@ ClothesDialog::ClothesDialog(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
 
 void ClothesDialog::registerIfAbsent() {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ClothesDialog>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
+    // A corner prompt like the equip prompt.
+    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ClothesDialog>(kWindowName, kLayout, WINDOW_TYPE::NONE);
 }
 
 void ClothesDialog::show(int clothesId) {

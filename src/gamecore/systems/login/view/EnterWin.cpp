@@ -35,11 +35,14 @@ EnterWin::EnterWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
 
 void EnterWin::onEnter() {
     const std::string account = account_->getString();
+    if (account.empty()) {
+        ChatModel::instance().showTigMsgs(kEnterAnAccount);
+        return;
+    }
     if (!RoleModel::checkStrNumAndLetter(account)) {
         ChatModel::instance().showTigMsgs(kOnlyLettersAndDigits);
         return;
     }
-    if (account.empty()) return;
     // The player types no password: the fixed account password goes out (never logged).
     RoleModel::instance().sendNameAndPw(account, LoginModel::defaultAccountPassword(), false, true);
 }

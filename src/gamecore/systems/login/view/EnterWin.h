@@ -18,6 +18,7 @@ public:
     static constexpr const char* kWindowName = "enterWin";
     static constexpr const char* kLayout = "login/enterWin";
     static constexpr const char* kOnlyLettersAndDigits = "账号只能使用英文或数字";
+    static constexpr const char* kEnterAnAccount = "请输入账号";
 
     EnterWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
              std::any param);

@@ -96,3 +96,15 @@ void MainPanel::startAutoFight() {
 void MainPanel::stopAutoFight() {
     if (auto hud = find()) hud->parts_.fight->manualFight();
 }
+
+void MainPanel::pressFightKey() {
+    auto hud = find();
+    auto hero = EntityManager::instance().get_player_avatar();
+    if (!hud || !hero) return;
+    if (hero->isAutoFight()) {
+        hud->parts_.fight->manualFight();
+        return;
+    }
+    hud->parts_.fight->autoFight();
+    Instruction::instance().handleUIComponentClick(kGuideAutoFight);
+}

@@ -204,6 +204,9 @@ public:
     void autoFight();
     static void startAutoFight();
     static void stopAutoFight();
+    // The desktop's fight key: switches the fight mode as the HUD's fight
+    // buttons do (switching it on is the guide's auto-fight click too).
+    static void pressFightKey();
     static void updateAngerValue(std::int64_t value);
     void updateFabaoSkill(const std::vector<FabaoModel::FazhenData>& list);
     void forgetFabaoSkill(int skillId);

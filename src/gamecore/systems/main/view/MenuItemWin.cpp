@@ -424,6 +424,13 @@ std::shared_ptr<GUIWindow> MenuItemWin::registerWin(std::string_view name, bool 
     ui.setMenuRegName(std::string(name));
     if (isOpen) return nullptr;
     auto window = ui.showWindow(name);
+    if (window && std::dynamic_pointer_cast<StandInWin>(window)) {
+        // The feature is not built yet: its empty stand-in would hide the HUD
+        // and the menu behind nothing. The player hears that it is closed.
+        ui.hide_window(name);
+        window.reset();
+        CenterNotice::addNotice(kNotBuiltNotice);
+    }
     if (!window) {
         // Nothing to return from: the menu comes back rather than an empty screen.
         ui.setMenuRegName();

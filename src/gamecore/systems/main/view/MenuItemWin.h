@@ -40,6 +40,8 @@ public:
     static constexpr float kRowShift = 50.0f;
     static constexpr float kRowSeconds = 0.3f;
     static constexpr const char* kLockedTreasureNotice = "获得法宝开启";
+    // An open entry whose window is not built yet.
+    static constexpr const char* kNotBuiltNotice = "系统未开启";
     // The new-feature highlights the menu shows while it is active.
     static constexpr int kTipPosition = 2;
 

@@ -210,6 +210,15 @@ void TaskModel::doTask(std::optional<int> taskId) {
     }
 }
 
+void TaskModel::doTakenTask(int taskId) {
+    if (getTaskItem(taskId)) {
+        takenTask_.reset();
+        doTask(taskId);
+        return;
+    }
+    takenTask_ = taskId;
+}
+
 void TaskModel::doXMZCTask(int /*taskId*/, int /*fbid*/) {
     PacketDispatcher::send_protocol(172, 140);
 }

@@ -91,6 +91,7 @@ void TaskModel::fini() {
     idleStep_ = nullptr;
     nextTasks_.clear();
     bossEnters_.clear();
+    takenTask_.reset();
     // The runs: watchdog, teleport plan, pending run, current quest and NPC,
     // the banner.
     resetRun();
@@ -122,6 +123,7 @@ void TaskModel::setAcceptedTasks(std::vector<Task> tasks) {
         }
     }
     updateTaskWin();
+    if (takenTask_ && getTaskItem(*takenTask_)) doTakenTask(*takenTask_);
 }
 
 void TaskModel::addAcceptedTask(Task item) {
@@ -138,6 +140,7 @@ void TaskModel::addAcceptedTask(Task item) {
     updateTaskWin();
     EventSystem::instance().postEvent("acceptQuest", taskId);
     SoundManager::instance().playEffect(kAcceptSound);
+    if (takenTask_ == taskId) doTakenTask(taskId);
 }
 
 void TaskModel::removeAcceptedTask(int taskId) {

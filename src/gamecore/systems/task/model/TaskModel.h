@@ -281,6 +281,10 @@ public:
     // Acts on the quest by its state and first target: a run to its NPC or
     // its monsters, its story dungeon, a window, a guide link or a hand-in.
     void doTask(std::optional<int> taskId);
+    // A quest the server took at an NPC: done at once when its accept is
+    // here, else as soon as the accept arrives (a result may come first; doing
+    // it before would offer the quest again).
+    void doTakenTask(int taskId);
     // The talk of a talk target, then (0, 5) operation 3.
     void talkMission();
     // The take or hand-in dialog "npcDialog" of the current quest at the current NPC.
@@ -417,6 +421,7 @@ private:
 
     std::optional<int> curTaskId_;
     std::optional<int> runTodoTaskId_;
+    std::optional<int> takenTask_;
     std::optional<int> curNpcId_;
     std::optional<int> curNpcState_;
     std::optional<std::map<int, SceneTeleport>> teleportList_;

@@ -187,7 +187,7 @@ void taskcc::registerTaskProtocol() {
     PD::register_protocol_callback(6, 13, onWaitingQuests);
     PD::register_protocol_callback(0, 11, [](const ProtocolArgs& args) {
         if (args.asInt(0) != 1 || args.asInt(2) != 1) return;
-        if (auto taskId = questId(args, 3)) model().doTask(*taskId);
+        if (auto taskId = questId(args, 3)) model().doTakenTask(*taskId);
     });
     PD::register_protocol_callback(26, 24, onCollectState);
     PD::register_protocol_callback(146, 1, onDailyRecord);
