@@ -83,6 +83,7 @@
 #include "native/system/SystemHelpers.h"
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/Pump.h"
 #include "tests/support/WholeClientReset.h"
 #include "tests/support/Tap.h"
 #include "gamecore/instruction/FullScreenPanel.h"
@@ -186,13 +187,7 @@ protected:
     // Frames until the condition holds; the development server answers on
     // its own threads, so each frame gives it a little real time.
     bool runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::runFramesUntil([this] { frame(); }, done, kWaitLimit);
     }
 
     template <typename T>

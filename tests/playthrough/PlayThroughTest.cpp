@@ -84,6 +84,7 @@
 #include "tests/native/TempDir.h"
 #include "tests/support/DiskAudio.h"
 #include "tests/support/Display.h"
+#include "tests/support/Pump.h"
 #include "tests/support/Tap.h"
 #include "tests/support/WholeClientReset.h"
 #include "tools/devserver/DevCreatures.h"
@@ -179,13 +180,7 @@ protected:
         for (int i = 0; i < n; ++i) frame();
     }
     bool runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::runFramesUntil([this] { frame(); }, done, kWaitLimit);
     }
     void key(engine::KeyCode code) {
         engine::EventKeyboard press(code, true);
