@@ -412,10 +412,16 @@ TEST_F(PlayThroughSwitches, TheMusicAndSoundSwitchesDecideWhatIsHeard) {
     auto mark = DiskAudio::written(file);
     runFor(std::chrono::milliseconds(300));
     EXPECT_EQ(DiskAudio::loudest(file, mark), 0) << "the music stops";
+    // The combo's first step needs a target within its reach: the hero walks
+    // up to the nearest wolf first, so the key is pressed until a cut is heard.
     mark = DiskAudio::written(file);
-    attack();
-    runFor(kMixerDrain);
-    EXPECT_GT(DiskAudio::loudest(file, mark), kHeard) << "the combo's cuts are heard";
+    bool heard = false;
+    for (int i = 0; i < 40 && !heard; ++i) {
+        key(engine::KeyCode::J);
+        runFor(std::chrono::milliseconds(250));
+        heard = DiskAudio::loudest(file, mark) > kHeard;
+    }
+    EXPECT_TRUE(heard) << "the combo's cuts are heard";
 
     // Both off: neither the combo nor the dungeon's entry is heard.
     switches(false, false);
