@@ -38,7 +38,7 @@
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
 #include "gamecore/systems/setting/model/SettingModel.h"

@@ -12,7 +12,7 @@
 #include "engine/scene/Node.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/state/XLogicScene.h"
+#include "common/ui/XLogicScene.h"
 #include "tests/actor/ActorTest.h"
 
 namespace actortest {

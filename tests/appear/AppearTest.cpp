@@ -18,6 +18,7 @@
 #include "gamecore/action/ActionMove.h"
 #include "gamecore/action/Actions.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/config/MonsterConfig.h"
 #include "gamecore/entity/Collectable.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/Monster.h"
@@ -381,7 +382,9 @@ TEST_F(Appear, TheHerosGodSpellMonsterIsNoted) {
     s.master = static_cast<std::uint64_t>(kHero);
     auto m = appear(s);
     EXPECT_EQ(GodSpellModel::instance().getEntityHandle(), s.handle);
-    EXPECT_EQ(m->getModelId(), 1001) << "an array monster without a model wears its table row's";
+    ASSERT_TRUE(MonsterConfig::getMonsterModelId(10009).has_value());
+    EXPECT_EQ(m->getModelId(), *MonsterConfig::getMonsterModelId(10009))
+        << "an array monster without a model wears its table row's";
     leaves(s.handle);
     EXPECT_EQ(GodSpellModel::instance().getEntityHandle(), std::nullopt) << "cleared when it goes";
 }
@@ -498,6 +501,20 @@ TEST_F(Appear, TheSnowmanWindowHearsAMonsterLeave) {
     appear(Spawn{});
     leaves(Spawn{}.handle);
     EXPECT_FALSE(win->isBossPanelShown());
+}
+
+// The window hears the departures only while it is open: a closed one that
+// something still holds is left alone.
+TEST_F(Appear, AClosedSnowmanWindowHearsNoMoreDepartures) {
+    KillSnowBossWin::registerWindow();
+    UIManager::instance().showWindow(KillSnowBossWin::kWindowName);
+    auto win = std::dynamic_pointer_cast<KillSnowBossWin>(UIManager::instance().find_window(KillSnowBossWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    UIManager::instance().hide_window(KillSnowBossWin::kWindowName);
+    ASSERT_EQ(UIManager::instance().find_window(KillSnowBossWin::kWindowName), nullptr);
+    appear(Spawn{});
+    leaves(Spawn{}.handle);
+    EXPECT_TRUE(win->isBossPanelShown());
 }
 
 TEST_F(Appear, AnUnknownHandleLeavingChangesNothing) {

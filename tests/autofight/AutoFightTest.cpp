@@ -292,7 +292,7 @@ TEST_F(AutoFight, TheFirstReadySkillOfTheOrderElseTheComboAndATransformedHeroOnl
     SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5, 6, 7, 8});
     auto h = fighter();
-    creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
+    creature(600, EntityConfig::TYPE_MONSTER, 260, 400, 10001);  // within every skill's reach
     h->startAutoFight();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -294,7 +294,8 @@ TEST_F(Combat, TheHerosReportedSkillSoundsOnceWhenItsFileShips) {
     for (const char* name : {"sound/Game/5.mp3", "sound/Game/1_1.mp3"}) {
         std::ofstream(sounds.path() / name) << "ID3";
     }
-    engine::ResourceFiles::addSearchPath(sounds.path().string());
+    // Only the folder's files exist: the shipped sounds stay out of sight.
+    engine::ResourceFiles::setSearchPaths({sounds.path().string()});
     hero()->setSex(SEX::FEMALE);
     struct Case {
         int skillId;

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "app/DemoScene.h"
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/ImageFile.h"
+#include "engine/render/ResourceFiles.h"
 #include "tests/support/Display.h"
 
 namespace {
@@ -198,6 +200,40 @@ TEST_F(DesktopTest, FontSettingWinsOverCandidatesThatExist) {
     EXPECT_EQ(engine::FontLocator::locate((dir_ / "gone.ttf").string(), list), a.string());
     EXPECT_EQ(engine::FontLocator::locate("", {(dir_ / "missing.ttf").string()}), "");
     EXPECT_FALSE(engine::FontLocator::candidates().empty());
+}
+
+// A style's font name: a file, a resource, a name of the name table (its
+// file, or the default font for an empty one), or nothing.
+TEST_F(DesktopTest, AFontNameStandsForItsFileTheDefaultFontOrNothing) {
+    const auto own = dir_ / "own.ttf";
+    std::filesystem::create_directories(dir_ / "fonts");
+    std::ofstream(own) << "x";
+    std::ofstream(dir_ / "fonts" / "packed.ttf") << "x";
+    const auto paths = engine::ResourceFiles::searchPaths();
+    engine::ResourceFiles::setSearchPaths({dir_.string()});
+    const engine::FontLocator::NameTable names{{"font0.ttf", ""}, {"title.ttf", "fonts/packed.ttf"}, {"gone.ttf", "no.ttf"}};
+    const std::string fallback = "/the/default.ttc";
+    const struct {
+        std::string name;
+        std::optional<std::string> file;
+    } cases[] = {
+        {own.string(), own.string()},
+        {"fonts/packed.ttf", (dir_ / "fonts" / "packed.ttf").string()},
+        {"font0.ttf", fallback},
+        {"title.ttf", (dir_ / "fonts" / "packed.ttf").string()},
+        {"gone.ttf", std::nullopt},
+        {"unnamed.ttf", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(engine::FontLocator::resolve(c.name, names, fallback), c.file) << c.name;
+    }
+    engine::ResourceFiles::setSearchPaths(paths);
+    // The shipped table maps the layouts' font to the default font.
+    engine::ResourceFiles::setSearchPaths({"res"});
+    const auto shipped = engine::FontLocator::readNameTable();
+    engine::ResourceFiles::setSearchPaths(paths);
+    EXPECT_EQ(engine::FontLocator::resolve("font0.ttf", shipped, fallback), fallback);
 }
 
 }  // namespace

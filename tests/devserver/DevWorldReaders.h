@@ -6,14 +6,53 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gamecore/struct/PlayerPropertyRows.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevScene.h"
 
 namespace devservertest {
+
+// A value of the hero table read in its wire type.
+inline std::int64_t readWire(Reader& r, std::string_view wire) {
+    if (wire == "int") return r.i32();
+    if (wire == "uint") return r.u32();
+    if (wire == "float") {
+        const std::uint32_t bits = r.u32();
+        float v = 0;
+        std::memcpy(&v, &bits, sizeof v);
+        return static_cast<std::int64_t>(v);
+    }
+    return static_cast<std::int64_t>(r.u64());
+}
+
+// The rows of the hero message (0, 3), every one read in its wire type.
+inline std::map<std::string, std::int64_t> readHeroMessage(const native::Frame& f) {
+    Reader r(f);
+    r.u64();  // handle
+    r.u16();  // the length of what follows
+    std::map<std::string, std::int64_t> out;
+    for (const auto& row : playerprops::kHeroRows) out[std::string(row.field)] = readWire(r, row.wire);
+    return out;
+}
+
+// A property list (0, 7): the fields in the order they came.
+inline std::vector<std::pair<std::string, std::int64_t>> readPropertyList(const native::Frame& f) {
+    Reader r(f);
+    std::vector<std::pair<std::string, std::int64_t>> out;
+    const int count = r.u8();
+    for (int i = 0; i < count; ++i) {
+        const auto& row = playerprops::kHeroRows[r.u8()];
+        out.emplace_back(std::string(row.field), readWire(r, row.wire));
+    }
+    EXPECT_TRUE(r.done());
+    return out;
+}
 
 // One (0, 2) of a creature, every field read.
 struct Appeared {

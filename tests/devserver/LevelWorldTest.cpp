@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "tests/devserver/DevWorldReaders.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevHeroProps.h"
 #include "tools/devserver/DevLevel.h"
@@ -22,41 +23,6 @@ namespace {
 
 using Ids = std::vector<std::pair<int, int>>;
 using Values = std::map<std::string, std::int64_t>;
-
-std::int64_t readWire(Reader& r, std::string_view wire) {
-    if (wire == "int") return r.i32();
-    if (wire == "uint") return r.u32();
-    if (wire == "float") {
-        const std::uint32_t bits = r.u32();
-        float v = 0;
-        std::memcpy(&v, &bits, sizeof v);
-        return static_cast<std::int64_t>(v);
-    }
-    return static_cast<std::int64_t>(r.u64());
-}
-
-// The rows of the hero message (0, 3), every one read in its wire type.
-Values readHeroMessage(const native::Frame& f) {
-    Reader r(f);
-    r.u64();  // handle
-    r.u16();  // the length of what follows
-    Values out;
-    for (const auto& row : playerprops::kHeroRows) out[std::string(row.field)] = readWire(r, row.wire);
-    return out;
-}
-
-// A property list (0, 7): the fields in the order they came.
-std::vector<std::pair<std::string, std::int64_t>> readPropertyList(const native::Frame& f) {
-    Reader r(f);
-    std::vector<std::pair<std::string, std::int64_t>> out;
-    const int count = r.u8();
-    for (int i = 0; i < count; ++i) {
-        const auto& row = playerprops::kHeroRows[r.u8()];
-        out.emplace_back(std::string(row.field), readWire(r, row.wire));
-    }
-    EXPECT_TRUE(r.done());
-    return out;
-}
 
 std::uint64_t joined(std::int64_t high, std::int64_t low) {
     return (static_cast<std::uint64_t>(high) << 32) + static_cast<std::uint64_t>(low);
@@ -86,20 +52,19 @@ protected:
     std::int32_t roleId = 0;
 };
 
-TEST_F(Levels, ANewRolesExperienceCarriesItsHighWords) {
+TEST_F(Levels, ANewRolesExperienceFitsItsLowWords) {
     const Values hero = readHeroMessage(enter());
     EXPECT_EQ(hero.at("level"), 1);
     EXPECT_EQ(hero.at("expL"), 100);
-    EXPECT_EQ(hero.at("expH"), 1);
+    EXPECT_EQ(hero.at("expH"), 0);
     EXPECT_EQ(hero.at("maxExpL"), 500);
-    EXPECT_EQ(hero.at("maxExpH"), 1);
-    EXPECT_EQ(joined(hero.at("expH"), hero.at("expL")), 4294967396u);
-    EXPECT_EQ(joined(hero.at("maxExpH"), hero.at("maxExpL")), 4294967796u);
+    EXPECT_EQ(hero.at("maxExpH"), 0);
+    EXPECT_EQ(joined(hero.at("expH"), hero.at("expL")), 100u);
+    EXPECT_EQ(joined(hero.at("maxExpH"), hero.at("maxExpL")), 500u);
     EXPECT_EQ(hero.at("fightValue"), devserver::kBaseFightValue);
 }
 
-// "@level": the level first, then the figures of that level, high words 0
-// above level 1; the slots the new level opens bring their skills (5, 3).
+// "@level": the level first, then the figures of that level, high words 0; the slots the new level opens bring their skills (5, 3).
 TEST_F(Levels, TheGmLineSetsTheLevelAndItsFigures) {
     enter();
     struct Case {
@@ -122,8 +87,8 @@ TEST_F(Levels, TheGmLineSetsTheLevelAndItsFigures) {
         Values v(rows.begin(), rows.end());
         const std::int64_t lv = c.level;
         EXPECT_EQ(v.at("fightValue"), devserver::kBaseFightValue + (lv - 1) * devserver::kFightValuePerLevel);
-        EXPECT_EQ(v.at("expH"), c.level == 1 ? 1 : 0);
-        EXPECT_EQ(v.at("maxExpH"), c.level == 1 ? 1 : 0);
+        EXPECT_EQ(v.at("expH"), 0);
+        EXPECT_EQ(v.at("maxExpH"), 0);
         if (c.level > 1) {
             EXPECT_EQ(v.at("expL"), 40 * lv * lv);
             EXPECT_EQ(v.at("maxExpL"), 100 * lv * lv);

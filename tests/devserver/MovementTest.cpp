@@ -232,12 +232,27 @@ TEST_F(Movement, TheTransportPointAndTheWorldMapTeleportEnterTheSceneAgain) {
     EXPECT_TRUE(worldMap(9999, 10, 12).empty()) << "no such scene";
     EXPECT_TRUE(worldMap(1001, 70, 3).empty());
     EXPECT_EQ(place(), (MapPoint{centre(10), centre(12)}));
-    // The second map, the valley, is entered the same way.
+    // The second map, the valley, is entered the same way; its keeper
+    // stands where the village has its head.
     frames = worldMap(1002, 11, 12);
-    ASSERT_EQ(ids(frames), withCreatures({{0, 13}}));
+    ASSERT_EQ(ids(frames), withCreatures({{0, 13}}, false));
     Reader entry(frames[0]);
     EXPECT_EQ(entry.u16(), 0) << "a world scene";
     EXPECT_EQ(entry.u16(), 1002);
+    const auto npcs = table("res/data/config/npc/NpcConfig.json");
+    Reader keeper(frames[3]);
+    EXPECT_EQ(keeper.str(), npcs.at("2").at("npcName").get<std::string>());
+    EXPECT_EQ(keeper.i32(), devserver::kValleyKeeperId);
+    keeper.u64();
+    EXPECT_EQ(keeper.u8(), 2) << "an NPC";
+    EXPECT_EQ(keeper.i32(), centre(devserver::kValleyKeeperTileX));
+    EXPECT_EQ(keeper.i32(), centre(devserver::kValleyKeeperTileY));
+    keeper.i32();
+    keeper.i32();
+    EXPECT_EQ(keeper.i32(), npcs.at("2").at("modelID").get<int>());
+    // Back in the village the head is there again.
+    frames = worldMap(1001, 10, 12);
+    ASSERT_EQ(ids(frames), withCreatures({{0, 13}}));
 }
 
 TEST_F(Movement, TheAnswerGmLineScriptsTheNextAnswerOnce) {
@@ -272,8 +287,10 @@ TEST_F(Movement, GmLinesItCannotUseAreLoggedAndAnswerNothing) {
         EXPECT_TRUE(gm(line).empty());
         EXPECT_NE(logText().find(logged), std::string::npos) << logText();
     }
-    // Only the GM channel carries GM lines.
-    EXPECT_TRUE(send(9, 1, Body().u8(1).u8(0).str("@goto 3 3")).empty());
+    // Only the GM channel carries GM lines: on another channel the line is chat, echoed as such.
+    const auto echoed = send(9, 1, Body().u8(1).u8(0).str("@goto 3 3"));
+    ASSERT_EQ(echoed.size(), 1u);
+    EXPECT_EQ(echoed[0].subId, 1);
     EXPECT_EQ(place(), (MapPoint{1040, 784}));
 }
 

@@ -51,7 +51,7 @@
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneManager.h"
@@ -83,6 +83,8 @@
 #include "native/system/SystemHelpers.h"
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/Pump.h"
+#include "tests/support/WholeClientReset.h"
 #include "tests/support/Tap.h"
 #include "gamecore/instruction/FullScreenPanel.h"
 #include "gamecore/instruction/Instruction.h"
@@ -170,34 +172,7 @@ protected:
 
     // What a run of the process starts from, with the models of an earlier run gone.
     static void resetAll() {
-        // The scene state's keyboard listeners belong to the director of their run.
-        SceneState::instance().resetForTests();
-        application::resetForTests();
-        gameStateManager::instance().resetForTests();
-        initialState::instance().resetForTests();
-        UIManager::instance().resetForTests();
-        UpdateManager::instance().resetForTests();
-        HttpRequest::resetForTests();
-        RoleModel::instance().resetForTests();
-        LoginModel::instance().resetForTests();
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
-        unloadAllProtocolsForTests();
-        LoadingWin::resetForTests();
-        FeatureModules::resetForTests();
-        GameSceneModel::instance().fini();
-        EntityManager::instance().fini(false);
-        Popup::destroyAll();
-        LoadingOverlay::resetForTests();
-        ChatModel::instance().clearTipsForTests();
-        CreateRole::setSexDraw({});
-        resourceHelper::resetForTests();
-        engineHelper::resetForTests();
-        engineglobal::resetForTests();
-        engine::LayoutLoader::instance().purgeCache();
-        ServerParms::resetForTests();
+        testsupport::resetWholeClient();
         Log::silencePrint();
     }
 
@@ -212,13 +187,7 @@ protected:
     // Frames until the condition holds; the development server answers on
     // its own threads, so each frame gives it a little real time.
     bool runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::runFramesUntil([this] { frame(); }, done, kWaitLimit);
     }
 
     template <typename T>

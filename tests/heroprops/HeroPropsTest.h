@@ -28,7 +28,7 @@
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/systemopen/SystemOpenDialog.h"

@@ -12,10 +12,10 @@
 
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "config/AttributeType.h"
 #include "engine/animation/DragonBoneHelper.h"
 #include "engine/base/Log.h"
 #include "engine/ui/UI.h"
-#include "gamecore/config/AttributeType.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -394,14 +394,14 @@ TEST_F(HudModelTest, TheButtonFactoryMakesImageButtonsAndSkeletonContainers) {
         int index;
         const char* frame;  // image buttons: the sprite frame; nullptr for a skeleton container
         float captionY;     // skeleton containers: the caption's y
-        const char* skeleton;
+        const char* armature;
     };
     const Case cases[] = {
         {12, "ui/mainpanel/icon/12.png", 0, nullptr},
         {3, "ui/mainpanel/icon/03.png", 0, nullptr},
         {1, "ui/mainpanel/icon/01.png", 0, nullptr},
-        {4, nullptr, 70 * 0.22f, "icon/dragonbone/a4_ske.json"},
-        {6, nullptr, 70 * 0.22f - 26, "icon/dragonbone/a5_ske.json"},
+        {4, nullptr, 70 * 0.22f, "a4"},
+        {6, nullptr, 70 * 0.22f - 26, "a5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
@@ -429,16 +429,18 @@ TEST_F(HudModelTest, TheButtonFactoryMakesImageButtonsAndSkeletonContainers) {
             EXPECT_FLOAT_EQ(captionText->getPositionY(), c.captionY);
             EXPECT_FLOAT_EQ(captionText->getPositionX(), 35.0f);
             int skeletons = 0;
+            std::string armature;
             for (const auto& child : b->getChildren()) {
                 if (auto bone = std::dynamic_pointer_cast<engine::DragonBoneNode>(child)) {
                     ++skeletons;
+                    armature = bone->getArmatureName();
                     EXPECT_EQ(bone->getPosition(), Vec2(35, 35)) << "the container's centre by default";
                 }
             }
             EXPECT_EQ(skeletons, 1);
-            bool named = false;
-            for (const auto& w : warnings) named = named || w.find(c.skeleton) != std::string::npos;
-            EXPECT_TRUE(named) << "the skeleton file asked for";
+            // The shipped skeleton files name their armature after the file.
+            EXPECT_EQ(armature, c.armature) << "the skeleton file asked for";
+            for (const auto& w : warnings) EXPECT_EQ(w.find("icon/dragonbone"), std::string::npos) << w;
         }
     }
     engine::setLogSink({});

@@ -134,7 +134,7 @@ TEST(ShippedTables, ReadWithoutAComplaint) {
     ItemConfig::reload();
     native::ScopedLogCapture log;
     for (int id = 10001; id <= 10010; ++id) EXPECT_NE(MonsterConfig::getMonsterById(id), nullptr) << id;
-    EXPECT_EQ(MonsterConfig::getEntitySize(1001), std::optional<engine::Size>(engine::Size{90, 130}));
+    EXPECT_EQ(MonsterConfig::getEntitySize(1001), std::optional<engine::Size>(engine::Size{100, 84}));
     EXPECT_EQ(MonsterConfig::getEntitySizeConfig().hpBarDelayShowLevel, 50);
     EXPECT_NE(NpcConfig::getNpcById(1), nullptr);
     for (int id = 101; id <= 104; ++id) EXPECT_NE(ItemConfig::getItemById(id), nullptr) << id;

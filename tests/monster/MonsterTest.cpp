@@ -4,6 +4,7 @@
 // monsters the server does not know, and the fast move.
 #include "tests/monster/MonsterTest.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Label.h"
@@ -15,6 +16,9 @@ namespace monstertest {
 namespace {
 
 using Monsters = MonsterTest;
+
+// A model no figure is drawn for.
+constexpr int kNoFigure = 1099;
 
 std::size_t count(std::string_view text, std::string_view part) {
     std::size_t n = 0;
@@ -85,9 +89,10 @@ TEST_F(Monsters, ClientKindsHideTheNameOrStandStill) {
     EXPECT_FALSE(formation->getNameLabel()->isVisible());
     EXPECT_TRUE(formation->isGodSpellMonster());
     EXPECT_TRUE(formation->isDenyAttackedByActor());
-    EXPECT_EQ(formation->getModelId(), 1001);
+    const int rowModel = MonsterConfig::getMonsterModelId(10009).value_or(0);
+    EXPECT_EQ(formation->getModelId(), rowModel);
     ASSERT_NE(formation->getModel(), nullptr);
-    EXPECT_EQ(formation->getModel()->getFilePath(), "frame_res/csb/monster/1001/act_all.csb");
+    EXPECT_EQ(formation->getModel()->getFilePath(), fmt::format("frame_res/csb/monster/{}/act_all.csb", rowModel));
 
     // A still image shows at once, never fades, ignores actions.
     auto still = monster(503, 10007, 3001, false);
@@ -281,12 +286,12 @@ TEST_F(Monsters, ANewModelIdReplacesThePendingDelayedLoad) {
     hero()->setLevel(80);
     auto m = monster(501, 10001, 1001, false);
     ASSERT_TRUE(m->isModelLoadPending());
-    m->setModelID(1002, true);
+    m->setModelID(kNoFigure, true);
     EXPECT_FALSE(m->isModelLoadPending());
     advance(3.0f);
-    // 1002 has no figure: nothing arrives, and the stopped 1001 load never fires.
+    // The new model has no figure: nothing arrives, and the stopped 1001 load never fires.
     EXPECT_EQ(m->getModel(), nullptr);
-    EXPECT_EQ(resourceHelper::getLoadedMonsterIDs(), (std::set<int>{1001, 1002}));
+    EXPECT_EQ(resourceHelper::getLoadedMonsterIDs(), (std::set<int>{1001, kNoFigure}));
 }
 
 TEST_F(Monsters, TheArrivingModelFadesInUnlessMonstersAreHidden) {
@@ -299,8 +304,10 @@ TEST_F(Monsters, TheArrivingModelFadesInUnlessMonstersAreHidden) {
     EXPECT_EQ(sprite->getOpacity(), 255);
     EXPECT_TRUE(m->getModel()->isVisible());
     // The size table places the head marks.
-    EXPECT_EQ(m->getEntityModelSize().height, 130.0f);
-    EXPECT_EQ(m->getHeadRoot()->getPositionY(), 130.0f);
+    const auto size = MonsterConfig::getEntitySize(1001);
+    ASSERT_TRUE(size.has_value());
+    EXPECT_EQ(m->getEntityModelSize().height, size->height);
+    EXPECT_EQ(m->getHeadRoot()->getPositionY(), size->height);
 
     auto quiet = monster(502, 10001);
     quiet->setNeedFadeIn(false);

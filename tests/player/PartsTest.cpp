@@ -5,14 +5,14 @@
 
 #include "engine/scene/Node.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Jianqiao.h"
+#include "gamecore/entity/companion/Lingqi.h"
+#include "gamecore/entity/companion/Yingji.h"
+#include "gamecore/entity/companion/Zhanqi.h"
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/entity/player/ShowAvatar.h"
-#include "gamecore/systems/equip/view/Lingqi.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/jianqiao/view/Jianqiao.h"
-#include "gamecore/systems/yingji/view/Yingji.h"
-#include "gamecore/systems/zhanqi/view/Zhanqi.h"
 #include "tests/player/PlayerTest.h"
 
 namespace playertest {

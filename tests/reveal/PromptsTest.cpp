@@ -12,7 +12,7 @@
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/MaterialDialog.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"

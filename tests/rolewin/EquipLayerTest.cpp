@@ -97,6 +97,10 @@ TEST_F(EquipLayerTest, WornPiecesShowTheirFrameStrengthenTextAndLegendMarks) {
     EXPECT_EQ(guardian(*layer)->getRenderFile(), "ui/role_win/equip_bg3.png");
     EXPECT_EQ(layer->guardianItem()->series, 4);
     ASSERT_NE(layer->slotIcon(1), nullptr);
+    // The icon sits in the middle of its slot.
+    const engine::Rect iconBox = layer->slotIcon(1)->getBoundingBox();
+    EXPECT_FLOAT_EQ(iconBox.getMidX(), 40.0f);
+    EXPECT_FLOAT_EQ(iconBox.getMidY(), 40.0f);
     EXPECT_EQ(layer->slotEffect(1), Effect::None) << "no dragon soul is active";
     EXPECT_EQ(layer->slotIcon(5), nullptr);
 }

@@ -10,6 +10,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/StandInWin.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/action/Actions.h"
@@ -25,15 +26,14 @@
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/sound/SoundManager.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MiniMap.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
@@ -130,19 +130,28 @@ TEST_F(SceneEntry, TheServersEntryLoadsTheVillageAndPutsTheHeroAndTheCameraThere
 
 TEST_F(SceneEntry, TheFirstEntryLoadsTheSharedSheetsAndEachLaterOnePurgesAndFlushesOnce) {
     auto& frames = engine::SpriteFrameCache::getInstance();
+    const auto sharedLoaded = [&] {
+        for (const char* sheet : SceneManager::kSharedSheets) {
+            EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded(std::string(sheet) + ".plist")) << sheet;
+        }
+    };
     EXPECT_TRUE(scene().isFirstEntry());
     serverEnters(0, kVillage, 1040, 784);
     EXPECT_FALSE(scene().isFirstEntry());
-    for (const char* sheet : SceneManager::kSharedSheets) {
-        EXPECT_TRUE(frames.isSpriteFramesWithFileLoaded(std::string(sheet) + ".plist")) << sheet;
-    }
+    sharedLoaded();
     EXPECT_EQ(native::XDownloader::getInstance().flushCount(), 0);
 
+    ASSERT_TRUE(frames.addSpriteFramesWithFile("ui/tujian/0.plist", "ui/tujian/0.png"));
     serverEnters(kExpFuben, kVillage, 1040, 784);
     EXPECT_EQ(native::XDownloader::getInstance().flushCount(), 1);
-    EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded("ui/poem/0.plist")) << "frames no longer in use are gone";
+    EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded("ui/tujian/0.plist")) << "frames no longer in use are gone";
+    // The shared sheets stay for every scene: the floating digits of the
+    // fights after the entry are their frames.
+    sharedLoaded();
+    EXPECT_NE(frames.getSpriteFrameByName("ui/fonteffect/w5.png"), nullptr);
     serverEnters(0, kVillage, 1040, 784);
     EXPECT_EQ(native::XDownloader::getInstance().flushCount(), 2);
+    sharedLoaded();
 }
 
 TEST_F(SceneEntry, AWorldEntryAfterTheExperienceDungeonOpensTheDungeonWindowAndRunsTheLeaveHook) {
@@ -269,12 +278,12 @@ TEST_F(SceneEntry, DuringAReconnectionADungeonEntryLeavesTheWindowsOpen) {
     EXPECT_TRUE(open(MainPanel::kBattleInfoWindow));
 
     // In normal play a dungeon entry closes every window but the loading
-    // window and the HUD, whose skill panel and battle information show.
-    ASSERT_TRUE(open(MainPanel::kWindowName));
+    // window and the HUD, which shows the dungeon's battle info.
+    UIManager::instance().hide_window(MainPanel::kBattleInfoWindow);
     serverEnters(kExpFuben + 1, kVillage, 1040, 784);
     EXPECT_TRUE(open(LoadingWin::kWindowName));
     EXPECT_FALSE(open("fubenWin"));
-    EXPECT_TRUE(open(MainPanel::kWindowName)) << "the HUD stays";
+    EXPECT_TRUE(open(MainPanel::kWindowName));
     EXPECT_TRUE(open(MainPanel::kBattleInfoWindow));
 }
 

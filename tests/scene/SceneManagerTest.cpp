@@ -17,8 +17,8 @@
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "outside/MountModel.h"
 #include "tests/support/SceneMaps.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "native/time/Clock.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/XLogicScene.h"
 #include "engine/ui/ListView.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/lang/Strings.h"
-#include "gamecore/state/XLogicScene.h"
 #include "native/console/DevConsole.h"
 #include "tests/state/StateTest.h"
 

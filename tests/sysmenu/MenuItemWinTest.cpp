@@ -6,11 +6,11 @@
 #include <set>
 #include <sstream>
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/sysmenu/SysMenuTest.h"
 

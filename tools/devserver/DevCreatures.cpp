@@ -13,12 +13,14 @@ namespace {
 // Handles of the creatures: the NPC, then the monsters one by one.
 constexpr std::uint64_t kNpcHandle = 2000001;
 constexpr std::uint64_t kFirstMonsterHandle = 3000001;
+constexpr std::uint64_t kKeeperHandle = 2000002;
 
 // The table rows the creatures show (the client's NPC and monster tables).
 constexpr std::int32_t kVillageHeadModel = 2001;
 constexpr std::uint16_t kWolfLevel = 5;
 constexpr std::uint16_t kGolemLevel = 8;
-constexpr std::int32_t kMonsterModel = 1001;
+constexpr std::int32_t kWolfModel = 1001;
+constexpr std::int32_t kGolemModel = 1006;
 constexpr std::uint32_t kMonsterHp = 300;
 // Milliseconds between two attacks.
 constexpr std::uint16_t kAttackSpeed = 1000;
@@ -92,11 +94,12 @@ DevCreatures::DevCreatures(std::uint64_t seed) {
                                   kVillageHeadTileX, kVillageHeadTileY, 1});
     creatures_.back().maxHp = 1;
     std::uint64_t handle = kFirstMonsterHandle;
-    const auto place = [&](std::int32_t id, const char* name, std::uint16_t level, TileBox box, int count) {
+    const auto place = [&](std::int32_t id, const char* name, std::uint16_t level, std::int32_t model, TileBox box,
+                           int count) {
         std::uniform_int_distribution<int> tx(box.x0, box.x1);
         std::uniform_int_distribution<int> ty(box.y0, box.y1);
         for (int i = 0; i < count; ++i) {
-            Creature c{handle++, id, EntityConfig::TYPE_MONSTER, name, level, kMonsterModel, 0, 0, kMonsterHp};
+            Creature c{handle++, id, EntityConfig::TYPE_MONSTER, name, level, model, 0, 0, kMonsterHp};
             c.maxHp = kMonsterHp;
             // A free walkable tile: no two monsters on one tile.
             for (;;) {
@@ -109,15 +112,25 @@ DevCreatures::DevCreatures(std::uint64_t seed) {
             creatures_.push_back(std::move(c));
         }
     };
-    place(kWolfId, "山野狼", kWolfLevel, kWolfBox, kWolfCount);
-    place(kGolemId, "石傀儡", kGolemLevel, kGolemBox, kGolemCount);
+    place(kWolfId, "山野狼", kWolfLevel, kWolfModel, kWolfBox, kWolfCount);
+    place(kGolemId, "石傀儡", kGolemLevel, kGolemModel, kGolemBox, kGolemCount);
+    keeper_ = Creature{kKeeperHandle, kValleyKeeperId, EntityConfig::TYPE_NPC, "守谷人", 1, kValleyKeeperModel,
+                       kValleyKeeperTileX, kValleyKeeperTileY, 1};
+    keeper_.maxHp = 1;
 }
 
-std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now) {
+std::vector<native::Frame> DevCreatures::sceneFrames(std::int64_t now, int sceneId) {
     lastSpeech_ = now;
+    const bool valley = sceneId == kValleySceneId;
     std::vector<native::Frame> out;
     for (const auto& c : creatures_) {
+        // The valley has its keeper where the village has its head.
+        if (valley && c.type == EntityConfig::TYPE_NPC) continue;
         if (c.alive) out.push_back(creatureAppearance(c));
+    }
+    if (valley) {
+        out.insert(out.begin(), creatureAppearance(keeper_));
+        return out;
     }
     native::NetPacket mark;
     mark.writeUint64(creatures_.front().handle);

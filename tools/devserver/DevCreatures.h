@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevMap.h"
 #include "tools/devserver/DevScene.h"
 
 namespace devserver {
@@ -30,6 +31,12 @@ namespace devserver {
 inline constexpr std::int32_t kVillageHeadId = 1;
 inline constexpr int kVillageHeadTileX = 28;
 inline constexpr int kVillageHeadTileY = 22;
+
+// The valley's keeper: NPC 2 (守谷人) at tile (30, 24) of scene 1002.
+inline constexpr std::int32_t kValleyKeeperId = 2;
+inline constexpr std::int32_t kValleyKeeperModel = 2002;
+inline constexpr int kValleyKeeperTileX = 30;
+inline constexpr int kValleyKeeperTileY = 24;
 
 // A refresh box of the scene table, in tiles, both corners included.
 struct TileBox {
@@ -99,10 +106,13 @@ public:
     // The monster of a handle, none for another handle (the NPC's included).
     Creature* monster(std::uint64_t handle);
 
-    // What a scene entry shows: (0, 2) for every living creature, then the village
-    // head's quest mark (0, 33). The speech clock starts at `now` (Unix
-    // seconds).
-    std::vector<native::Frame> sceneFrames(std::int64_t now);
+    // What an entry into the scene shows: (0, 2) for every living creature,
+    // then the village head's quest mark (0, 33); in the valley (scene 1002)
+    // its keeper stands in the head's place and there is no mark. The
+    // speech clock starts at `now` (Unix seconds).
+    std::vector<native::Frame> sceneFrames(std::int64_t now, int sceneId = kSceneId);
+    // The valley's keeper (not among creatures(): it is never fought).
+    const Creature& keeper() const { return keeper_; }
     // The hero's buff list (4, 4) with its one buff, started `serverTime`.
     static native::Frame heroBuffs(std::uint32_t serverTime);
     // A living monster's speech line (9, 4) once kSpeechInterval has passed since
@@ -111,6 +121,7 @@ public:
 
 private:
     std::vector<Creature> creatures_;
+    Creature keeper_;
     std::int64_t lastSpeech_ = 0;
     std::size_t nextSpeaker_ = 0;
     std::size_t nextLine_ = 0;

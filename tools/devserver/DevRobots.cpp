@@ -41,7 +41,8 @@ native::Frame leg(std::uint64_t handle, int fromX, int fromY, int toX, int toY) 
 
 }  // namespace
 
-native::Frame robotAppearance(std::int32_t x, std::int32_t y, std::int32_t targetX, std::int32_t targetY) {
+native::Frame robotAppearance(std::int32_t x, std::int32_t y, std::int32_t targetX, std::int32_t targetY,
+                              const RobotLooks& looks) {
     native::NetPacket out;
     out.writeInt(kRobotId);
     out.writeInt64(static_cast<std::int64_t>(kRobotHandle));
@@ -58,29 +59,29 @@ native::Frame robotAppearance(std::int32_t x, std::int32_t y, std::int32_t targe
     out.writeShort(kRobotLevel);
     out.writeInt(kFemaleBody);
     out.writeInt(kHeroWeapon);
-    out.writeInt(0);   // wing
-    out.writeWord(0);  // mount
-    out.writeInt(0);   // flying mount
-    out.writeInt(0);   // yingji
-    out.writeInt(0);   // zhanqi
+    out.writeInt(looks.wing);
+    out.writeWord(static_cast<std::uint16_t>(looks.mount));
+    out.writeInt(0);  // flying mount
+    out.writeInt(looks.trail);
+    out.writeInt(looks.aura);
     out.writeInt(0);   // title
     out.writeInt(0);   // social mask
     out.writeWord(kRobotIcon);
     out.writeWord(kRobotAttackSpeed);
     out.writeUInt(kRobotFightValue);
     out.writeByte(OBJECT_DIR::LEFT);
-    out.writeUInt(0);  // state word
+    out.writeUInt(looks.riding && looks.mount != 0 ? 1u << ACTOR_STATE::esStateRide : 0u);  // state word
     out.writeInt(kRobotModeWord);
     out.writeInt(0);    // guild
     out.writeInt(0);    // team
     out.writeShort(0);  // head title
     out.writeShort(0);  // realm
     out.writeChar(static_cast<std::int8_t>(0));  // activity camp
-    out.writeInt(0);                            // fabao
+    out.writeInt(looks.treasure);
     out.writeByte(MoveType::mtMove);
     out.writeUInt(0);  // name colour
     out.writeInt(0);   // lingqi
-    out.writeInt(0);   // jianqiao
+    out.writeInt(looks.sheath);
     out.writeInt(0);   // transform
     out.writeString(kRobotName);
     out.writeString("");  // guild name
@@ -104,7 +105,7 @@ std::vector<native::Frame> DevRobots::sceneEntered(const std::vector<Creature>& 
     lastStroll_ = now;
     entered_ = true;
     return {robotAppearance(tileCentre(kRobotFromTileX), tileCentre(kRobotFromTileY), tileCentre(kRobotArrivalTileX),
-                            tileCentre(kRobotArrivalTileY))};
+                            tileCentre(kRobotArrivalTileY), looks_)};
 }
 
 std::optional<MapPoint> DevRobots::walkerPlace(std::uint64_t handle) const {

@@ -25,6 +25,7 @@
 
 #include "native/net/Framing.h"
 #include "tools/devserver/DevCreatures.h"
+#include "tools/devserver/DevLooks.h"
 #include "tools/devserver/DevScene.h"
 
 namespace devserver {
@@ -77,15 +78,21 @@ public:
     };
     const std::vector<Walker>& walkers() const { return walkers_; }
 
+    // What the robot wears in its appearances from now on.
+    const RobotLooks& looks() const { return looks_; }
+    void setLooks(const RobotLooks& looks) { looks_ = looks; }
+
 private:
     std::mt19937_64 random_;
     std::vector<Walker> walkers_;
     std::int64_t lastStroll_ = 0;
     bool entered_ = false;
+    RobotLooks looks_;
 };
 
 // The robot's (0, 4): every field of another player, from (x, y) walking in
 // to (targetX, targetY), map pixels.
-native::Frame robotAppearance(std::int32_t x, std::int32_t y, std::int32_t targetX, std::int32_t targetY);
+native::Frame robotAppearance(std::int32_t x, std::int32_t y, std::int32_t targetX, std::int32_t targetY,
+                              const RobotLooks& looks = RobotLooks{});
 
 }  // namespace devserver

@@ -65,9 +65,9 @@ std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero
         {"jingjie", 1},
         {"pkMode", 0},
         {"expL", 100},
-        {"expH", 1},
+        {"expH", 0},
         {"maxExpL", 500},
-        {"maxExpH", 1},
+        {"maxExpH", 0},
         {"bagVolumn", 60},
         {"storeVolumn", 30},
         {"bindCoin", 5000},
@@ -85,6 +85,7 @@ std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero
         {"storeGridCount_Mater", 30},
     };
     applyLevelFigures(values, hero.level);
+    for (const auto& [field, id] : hero.looks) values[field] = id;
     return values;
 }
 

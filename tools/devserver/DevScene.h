@@ -62,6 +62,9 @@ struct HeroLook {
     std::uint32_t createTime = 0;
     // Where the hero stands: the point of the scene entry that came before.
     MapPoint at{kSpawnX, kSpawnY};
+    // Look rows (field name to model id) over those of the table: the wing,
+    // the mounts, the companions and the aura.
+    std::map<std::string, std::int64_t, std::less<>> looks;
 };
 
 // The hero's body and weapon, as the shipped figures have them: body 2001
@@ -77,7 +80,8 @@ inline constexpr std::int32_t kPlatformId = 1;
 
 // The value of each hero property the world sends, by field name; a field
 // it does not name is 0. The experience and money words are the low and
-// high halves a client joins (experience 4294967396 = 1 * 2^32 + 100).
+// high halves a client joins (experience = high * 2^32 + low); an ordinary
+// role's figures fit the low half, so the world sends high halves of 0.
 std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero);
 
 // Writes a property value in its row's wire type ("int", "uint", "float";

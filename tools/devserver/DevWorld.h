@@ -43,11 +43,14 @@
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
 #include "tools/devserver/DevLevel.h"
+#include "tools/devserver/DevLooks.h"
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
+#include "tools/devserver/DevShop.h"
 #include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevTalk.h"
+#include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevTitles.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
@@ -281,6 +284,7 @@ private:
     Session session_;
     DevMovement movement_;
     DevFeatures features_;
+    DevLooks looks_;
     DevHud hud_;
     DevGodEquip godEquip_;
     DevEquip equip_;
@@ -291,9 +295,12 @@ private:
     DevTips tips_;
     DevBag bag_;
     DevSettings settings_;
+    DevShop shop_;
     DevDungeon dungeon_;
     DevTalk talk_;
     DevTitles titles_;
+    DevChat chat_;
+    DevChat::Speaker chatSpeaker() const;
     DevDecorate decorate_;
     DevReveal reveal_;
     DevStore store_;

@@ -1,8 +1,10 @@
 #include "engine/backend/sdl/FontLocator.h"
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "engine/base/Log.h"
 #include "engine/render/ResourceFiles.h"
 
 namespace engine {
@@ -12,6 +14,8 @@ bool isFile(const std::string& path) {
     std::error_code ec;
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
+
+constexpr const char* kNameTable = "fonts/names.json";
 
 }  // namespace
 
@@ -41,6 +45,38 @@ std::string FontLocator::locate(std::string_view setting, const std::vector<std:
         if (isFile(c)) return c;
     }
     return {};
+}
+
+FontLocator::NameTable FontLocator::readNameTable() {
+    NameTable names;
+    const auto text = ResourceFiles::readText(kNameTable);
+    if (!text) return names;
+    const auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        logError("FontLocator: the font name table '{}' is not a JSON object", kNameTable);
+        return names;
+    }
+    for (const auto& [name, file] : doc.items()) {
+        if (file.is_string()) {
+            names.emplace(name, file.get<std::string>());
+        } else {
+            logError("FontLocator: font name '{}' of '{}' names no file", name, kNameTable);
+        }
+    }
+    return names;
+}
+
+std::optional<std::string> FontLocator::resolve(std::string_view name, const NameTable& names,
+                                                const std::string& defaultFont) {
+    const std::string own(name);
+    if (isFile(own)) return own;
+    if (name.empty()) return std::nullopt;
+    if (auto found = ResourceFiles::find(name)) return *found;
+    const auto it = names.find(name);
+    if (it == names.end()) return std::nullopt;
+    if (it->second.empty()) return defaultFont;
+    if (auto found = ResourceFiles::find(it->second)) return *found;
+    return isFile(it->second) ? std::optional<std::string>(it->second) : std::nullopt;
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 // Finds the default font of the desktop backend without fontconfig: the
 // setting when it names a file that exists, else the first existing one of
-// a list of candidates (CJK fonts first, since player texts are Chinese).
+// a list of candidates (CJK fonts first, since player texts are Chinese);
+// and the files that the font names of the layouts stand for.
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,19 @@ public:
     static std::string locate(std::string_view setting);
     // The same over a given list (tests).
     static std::string locate(std::string_view setting, const std::vector<std::string>& candidates);
+
+    // The font names of the layouts and the code that stand for a font file:
+    // the resource "fonts/names.json", an object of name -> file, where an
+    // empty file is the default font. Empty when there is no such table (a
+    // table that cannot be read is logged).
+    using NameTable = std::map<std::string, std::string, std::less<>>;
+    static NameTable readNameTable();
+    // The file a text style's font name stands for: the name itself when it
+    // is a file, else the resource of that name, else the table's file for it
+    // (the default font for an empty one); nothing for a name that is none
+    // of these.
+    static std::optional<std::string> resolve(std::string_view name, const NameTable& names,
+                                              const std::string& defaultFont);
 };
 
 }  // namespace engine

@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iterator>
-#include <system_error>
 
 #include "engine/base/Log.h"
 
@@ -39,14 +37,13 @@ SdlText::~SdlText() {
 }
 
 TTF_Font* SdlText::font(const std::string& file, int size, int outline) {
-    std::string path = file;
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::is_regular_file(path, ec)) {
-        if (!path.empty() && !_warned[path]) {
-            _warned[path] = true;
-            logWarning("SdlText: font '{}' is missing; the default font stands in", path);
-        }
-        path = _defaultFont;
+    if (!_names) _names = FontLocator::readNameTable();
+    std::string path = _defaultFont;
+    if (auto found = FontLocator::resolve(file, *_names, _defaultFont)) {
+        path = *found;
+    } else if (!file.empty() && !_warned[file]) {
+        _warned[file] = true;
+        logWarning("SdlText: font '{}' is missing; the default font stands in", file);
     }
     if (path.empty()) return nullptr;
     const std::string key = fontKey(path, size, outline);

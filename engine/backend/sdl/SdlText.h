@@ -10,11 +10,13 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/Renderer.h"
 #include "engine/backend/TextService.h"
+#include "engine/backend/sdl/FontLocator.h"
 
 namespace engine {
 
@@ -43,6 +45,8 @@ private:
     std::string _defaultFont;
     std::map<std::string, TTF_Font*> _fonts;
     std::map<std::string, bool> _warned;
+    // The font name table, read at the first text.
+    std::optional<FontLocator::NameTable> _names;
     // Cache of rendered lines: key -> surface, with recency order.
     std::list<std::pair<std::string, SDL_Surface*>> _lines;
     std::map<std::string, std::list<std::pair<std::string, SDL_Surface*>>::iterator> _lineIndex;

@@ -50,6 +50,8 @@ def main():
     # The tujian sheet: one frame, the not-activated mark.
     sheet = plate(120, 48, "#6a6a6a", "#3a3a3a", "#a0a0a0")
     png("ui/tujian/0.png", sheet)
+    # The same mark as a loose picture, for the layout that names it before the sheet is loaded.
+    png("ui/tujian/icon_active.png", sheet)
     write("ui/tujian/0.json", json.dumps({"frames": [{"name": "ui/tujian/icon_active.png", "rect": [0, 0, 120, 48]}]},
                                          indent=1).encode())
     png("icon/skill/n_1.png", skill_icon("#ffffff", "#3d6fb8", "#c9a45c"))

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the skill effects the development world's skills show, and the
-ground shadow every figure stands on (res/shadow.png): for each
+"""Writes the skill effects the development world's skills show, the
+ground shadow every figure stands on (res/shadow.png), the marks on the
+ground (the ring of a tap on the map, frame_res/uieffect/999/tap.png, and
+the circle under the chosen target, nopack/select_circle.png) and the glow
+of the worn-slot effect (frame_res/uieffect/49/glow.png): for each
 effect id an image (res/frame_res/effect/<id>/0.png) and, where none ships
 yet, its layout-animation file (res/ui/frame_res/csb/effect/<id>/act_all.json)
 whose sprite "Node/Sprite_1" shows the image with additive light, plays the
@@ -106,6 +109,19 @@ EFFECTS = {
     10006: (lambda: glow(120, hexc("#a8ffd8", 230)), 15, 1.4),
     10007: (lambda: ring(140, hexc("#ffd27a", 230), 6), 18, 1.4),
     108: (lambda: glow(100, hexc("#ffeeaa", 220)), 15, 1.3),
+    # The knock-away burst of the dash show and the other hits and marks of
+    # the action and buff tables (their layouts are written by hand).
+    6: (lambda: flame(110, hexc("#ffffff"), hexc("#ffd060", 230)), 15, 1.3),
+    7: (lambda: glow(90, hexc("#ffb0a0", 230)), 15, 1.3),
+    8: (lambda: glow(90, hexc("#b0d0ff", 230)), 15, 1.3),
+    800: (lambda: slash(130, 56, hexc("#fff0c0", 230)), 15, 1.1),
+    2005: (lambda: ring(120, hexc("#ff9a5a", 220), 6), 20, 1.2),
+    2010: (lambda: ring(110, hexc("#9affc0", 220), 6), 20, 1.2),
+    2011: (lambda: ring(110, hexc("#c09aff", 220), 6), 20, 1.2),
+    2360: (lambda: glow(120, hexc("#ffe070", 220)), 18, 1.3),
+    2903: (lambda: glow(120, hexc("#a0f0ff", 220)), 18, 1.3),
+    8001: (lambda: glow(100, hexc("#fff8d0", 230)), 15, 1.2),
+    50021: (lambda: ring(140, hexc("#ffd27a", 220), 8), 20, 1.3),
 }
 
 
@@ -142,8 +158,24 @@ def shadow(w, h):
     return img
 
 
+def ground_ring(w, h, colour, width):
+    """A flat ring lying on the ground: an ellipse twice as wide as high."""
+    img = Image(w, h)
+    cx, cy = w / 2, h / 2
+    for y in range(h):
+        for x in range(w):
+            d = math.hypot((x + 0.5 - cx) / (w / 2), (y + 0.5 - cy) / (h / 2))
+            t = abs(d - (1 - width)) / width
+            if t < 1:
+                img.blend(x, y, colour[:3] + (int(colour[3] * (1 - t) ** 1.5),))
+    return img
+
+
 def main():
     png("shadow.png", shadow(72, 28))
+    png("frame_res/uieffect/999/tap.png", ground_ring(96, 48, hexc("#a0ffc0", 240), 0.22))
+    png("nopack/select_circle.png", ground_ring(110, 48, hexc("#ff5040", 230), 0.16))
+    png("frame_res/uieffect/49/glow.png", glow(96, hexc("#ffe08a", 230)))
     for effect_id, (draw, frames, scale) in sorted(EFFECTS.items()):
         png(os.path.join("frame_res", "effect", str(effect_id), "0.png"), draw())
         path = os.path.join(HERE, str(effect_id), "act_all.json")

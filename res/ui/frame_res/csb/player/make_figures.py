@@ -7,8 +7,11 @@ mask layer and a halo). Each figure is a layout-animation file
 (res/ui/frame_res/csb/player/<kind>/<id>/act_all.json) whose sprite
 "Node/Sprite_1" shows one drawn image per direction
 (res/frame_res/player/<kind>/<id>/<direction>.png) and moves by keyframes in
-every animation the figure plays. Uses the drawing helpers of the login art;
-needs only Python. Run from anywhere:
+every animation the figure plays. Also the figures of the windows (every
+body, the fashions' bodies, the weapons and the wing:
+res/ui/frame_res/csb/uishow/<kind>/<id>/act_all.json over one picture each,
+res/frame_res/uishow/<kind>/<id>/0.png). Uses the drawing helpers of the
+login art; needs only Python. Run from anywhere:
 
     python3 res/ui/frame_res/csb/player/make_figures.py
 
@@ -322,6 +325,8 @@ def main():
     floating("flyingmount", 1001, cloud(hexc("#c0e0ff")))
     # Companions: a treasure, a sword sheath and a spirit vessel.
     floating("fabao", 1002, orb(hexc("#f0c040")), ("idle_0", "show_0"))
+    # The first treasure, as the next-feature preview shows it.
+    floating("fabao", 1000, orb(hexc("#80d0ff")), ("idle_0", "show_0"))
     floating("jianqiao", 2, sheath(hexc("#406080")), ("show_0",))
     floating("pet", 3002, orb(hexc("#60e0a0")), ("idle_1",))
     # Battle auras over the figure, each flaring once per play; aura 1012 with
@@ -358,5 +363,54 @@ def main():
     write_layout("zinv_halo", 1, tl)
 
 
+# ---- the window figures --------------------------------------------------------------
+
+SHOW_BODY = (150, 250)
+
+
+def write_show(kind, model, img, animation, at=(0, 0), rotation=0.0):
+    """A figure of the windows (res/ui/frame_res/csb/uishow/<kind>/<model>):
+    one picture centred on the figure's point (at that offset), breathing
+    slowly in its looping animation."""
+    path = "frame_res/uishow/%s/%s/0.png" % (kind, model)
+    png(path, img)
+    tl = Timeline()
+    tl.add(animation, 60, True, path,
+           lambda t: (at[0], at[1] + 3 * math.sin(t * 2 * math.pi), rotation + 2 * math.sin(t * 2 * math.pi)), steps=4)
+    layout = tl.json("uishow_%s_%s" % (kind, model))
+    layout["root"]["children"][0]["children"][0]["anchor"] = [0.5, 0.5]
+    out = os.path.join(RES, "ui", "frame_res", "csb", "uishow", kind, str(model), "act_all.json")
+    os.makedirs(os.path.dirname(out), exist_ok=True)
+    with open(out, "w", encoding="utf-8") as f:
+        json.dump(layout, f, ensure_ascii=False, separators=(",", ":"))
+        f.write("\n")
+
+
+def show_figures():
+    """The bodies of the character window, another player's panel, the
+    dragon-soul figure and the fashion preview (the map's bodies and every
+    fashion's), the weapons and the wing beside them."""
+    looks = {
+        2001: ("#3a5a8c", "#1e2c4a", "#c8a040", False),
+        2002: ("#e0a0b8", "#8c3a5a", "#f4efe2", True),
+        10000: ("#2a2a2a", "#0e0e0e", "#5a5a5a", False),
+        3005: ("#c84a1a", "#5a1a08", "#f0d040", True),
+    }
+    # The fashions of the fashion table, for a man (1000...) and a woman (2000...).
+    fashions = [("#f4f0e6", "#a8b4c8", "#6a8ab8"), ("#5a8ad8", "#1a3a7a", "#e8e0c0"), ("#5a2a6a", "#1a0a24", "#c04040"),
+                ("#9ad8e8", "#4a8aa8", "#ffffff"), ("#2a2a5a", "#0a0a2a", "#e0c060"), ("#f0e0a0", "#a08040", "#ffffff")]
+    for k, suffix in enumerate((0, 5, 7, 8, 9, 10)):
+        top, bottom, sash = fashions[k]
+        looks[1000 + suffix] = (top, bottom, sash, False)
+        looks[2000 + suffix] = (top, bottom, sash, True)
+    for seed, (model, (top, bottom, sash, long_hair)) in enumerate(sorted(looks.items()), start=1):
+        figure = art.figure(hexc(top), hexc(bottom), hexc(sash), long_hair, seed)
+        write_show("human", model, figure.scaled(*SHOW_BODY), "show_0")
+    for model, blade, hilt in ((1001, hexc("#9aa4b0"), hexc("#5a5a5a")), (1002, hexc("#c8e0ff"), hexc("#d8b45a"))):
+        write_show("weapon", model, sword(blade, hilt).scaled(48, 168), "show1_0", at=(52, -10), rotation=-15)
+    write_show("wing", 1001, wing(hexc("#a0d8ff", 220)).scaled(300, 225), "show_0", at=(0, -190))
+
+
 if __name__ == "__main__":
     main()
+    show_figures()

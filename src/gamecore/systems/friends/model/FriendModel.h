@@ -11,9 +11,9 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class FriendModel : public ModelSingleton<FriendModel> {
 public:
@@ -65,6 +65,11 @@ public:
     // The hero's friend relations as the platform role reports carry them; empty while no friend list is held.
     std::string assemblyFriendsInfo() const { return {}; }
 
+    // The flower effect over the screen (a tip of kind 3). The effect belongs
+    // to the gifts of the friend feature: until then the plays are counted.
+    void playFlowerEffect() { ++flowerEffects_; }
+    int flowerEffectCount() const { return flowerEffects_; }
+
     // ---- requests of the other-player panel ----
     // The blacklist (role ids); the blacklist message of the friend protocol
     // fills it, and setBlack until then.
@@ -93,6 +98,7 @@ private:
     friend ModelSingleton;
     FriendModel() = default;
     int friendRequests_ = 0;
+    int flowerEffects_ = 0;
     std::unordered_map<std::int64_t, std::uint32_t> friendly_;
     std::unordered_set<std::int64_t> black_;
 };

@@ -201,6 +201,7 @@ void equip_Layer::fillSlot(int k, const std::shared_ptr<UserItem>& item, bool gu
     s.icon = engine::Sprite::create(ItemConfig::getItemIcon(item->itemId));
     if (s.icon) {
         s.icon->setGLProgramState(shader_helper::circular());
+        s.icon->setAnchorPoint({0.5f, 0.5f});
         s.icon->setPosition(kIconCentre, kIconCentre);
         s.button->addChild(s.icon);
         const engine::Size iconSize = s.icon->getContentSize();

@@ -1,0 +1,720 @@
+#!/usr/bin/env python3
+"""Writes the figures of the monsters and NPCs of the monster and NPC tables
+(and the decorative monster of the dash show, model 11). Each figure is a
+layout-animation file (res/ui/frame_res/csb/<kind>/<model>/act_all.json,
+kind "monster" or "npc") whose sprite "Node/Sprite_1" shows one drawn image
+per action and facing (res/frame_res/<kind>/<model>/<action>_<facing>.png)
+and moves by keyframes while the action plays. Monsters and NPCs face one of
+two ways: 2 (away from the viewer, to the right and up) and 4 (towards the
+viewer, to the right and down); the figure is mirrored for the left-hand
+facings, so every image looks to the right.
+
+Monsters play "idle", "run", "attack1" (with an "event" frame at the blow),
+"hurt" and "dead"; NPCs "idle" and "run". Also written: the still pictures
+of the static monsters (res/frame/monster/<model>/0.png) and the picture of
+the collectable herb (res/frame/collectable/<model>/1.png). Uses the drawing
+helpers of the login art; needs only Python, and writes the same bytes on
+every run. Run from anywhere:
+
+    python3 res/ui/frame_res/csb/make_creatures.py
+"""
+import importlib.util
+import json
+import math
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+
+_spec = importlib.util.spec_from_file_location("make_art", os.path.join(RES, "ui", "login", "make_art.py"))
+art = importlib.util.module_from_spec(_spec)
+_spec.loader.exec_module(art)
+Image, png, mix, hexc, flat, vgrad = art.Image, art.png, art.mix, art.hexc, art.flat, art.vgrad
+
+FPS = 30
+FACINGS = (2, 4)
+WHITE = (255, 255, 255, 255)
+BLACK = (0, 0, 0, 255)
+
+# (action, frames, loop, motion): motion(t) gives (dx, dy, rotation) at t in [0, 1].
+MONSTER_ACTIONS = [
+    ("idle", 30, True, lambda t: (0, 1.5 * math.sin(t * 2 * math.pi), 0)),
+    ("run", 20, True, lambda t: (0, 3 * abs(math.sin(t * 2 * math.pi)), 0)),
+    ("attack1", 24, False, lambda t: (14 * math.sin(t * math.pi), 2 * math.sin(t * math.pi), 0)),
+    ("hurt", 12, False, lambda t: (-6 * math.sin(t * math.pi), 0, -4 * math.sin(t * math.pi))),
+    ("dead", 30, False, lambda t: (0, -2 * min(1.0, t * 2), 0)),
+]
+NPC_ACTIONS = MONSTER_ACTIONS[:2]
+# The blow of an attack lands at this share of its frames.
+BLOW_AT = 0.45
+
+
+# ---- shapes ------------------------------------------------------------------------
+
+def ellipse(img, cx, cy, rx, ry, colour_at, angle=0.0, steps=40):
+    ca, sa = math.cos(math.radians(angle)), math.sin(math.radians(angle))
+    pts = []
+    for k in range(steps):
+        a = 2 * math.pi * k / steps
+        x, y = rx * math.cos(a), ry * math.sin(a)
+        pts.append((cx + x * ca - y * sa, cy + x * sa + y * ca))
+    img.polygon(pts, colour_at)
+
+
+def limb(img, x0, y0, x1, y1, w0, w1, colour):
+    """A tapering limb from (x0, y0) to (x1, y1) with round ends."""
+    dx, dy = x1 - x0, y1 - y0
+    n = math.hypot(dx, dy) or 1.0
+    px, py = -dy / n, dx / n
+    img.polygon([(x0 + px * w0 / 2, y0 + py * w0 / 2), (x1 + px * w1 / 2, y1 + py * w1 / 2),
+                 (x1 - px * w1 / 2, y1 - py * w1 / 2), (x0 - px * w0 / 2, y0 - py * w0 / 2)], flat(colour))
+    img.disc(x0, y0, w0 / 2, lambda x, y, d: colour)
+    img.disc(x1, y1, w1 / 2, lambda x, y, d: colour)
+
+
+def joint(x, y, angle, length):
+    """The end of a segment of the length leaving (x, y) at the angle (degrees,
+    0 straight down, positive towards the facing)."""
+    a = math.radians(angle)
+    return x + length * math.sin(a), y + length * math.cos(a)
+
+
+def leg(img, x, y, thigh, shin, hip_angle, knee_bend, w, colour, paw=None):
+    kx, ky = joint(x, y, hip_angle, thigh)
+    fx, fy = joint(kx, ky, hip_angle + knee_bend, shin)
+    limb(img, x, y, kx, ky, w, w * 0.8, colour)
+    limb(img, kx, ky, fx, fy, w * 0.8, w * 0.6, colour)
+    if paw:
+        ellipse(img, fx + 2, fy, w * 0.55, w * 0.32, flat(paw))
+    return fx, fy
+
+
+def tinted(img, colour, amount):
+    """The image with every pixel moved towards the colour by the amount."""
+    out = Image(img.w, img.h)
+    for i in range(0, len(img.px), 4):
+        a = img.px[i + 3]
+        if a:
+            for k in range(3):
+                out.px[i + k] = int(round(img.px[i + k] + (colour[k] - img.px[i + k]) * amount))
+            out.px[i + 3] = a
+    return out
+
+
+def faded(img, alpha):
+    out = Image(img.w, img.h)
+    out.px[:] = img.px
+    for i in range(3, len(out.px), 4):
+        out.px[i] = int(round(out.px[i] * alpha))
+    return out
+
+
+def laid_down(img, lift=0):
+    """The standing figure fallen backwards: turned a quarter round about its
+    feet and squeezed into the same canvas, lying on the ground."""
+    out = Image(img.w, img.h)
+    # The figure's height becomes its length along the ground.
+    box = [img.w, img.h, 0, 0]
+    for y in range(img.h):
+        for x in range(img.w):
+            if img.px[(y * img.w + x) * 4 + 3]:
+                box = [min(box[0], x), min(box[1], y), max(box[2], x), max(box[3], y)]
+    if box[2] < box[0]:
+        return out
+    x0, y0, x1, y1 = box
+    tall, wide = y1 - y0 + 1, x1 - x0 + 1
+    length = min(out.w - 4, tall)
+    thick = max(1, round(wide * length / tall))
+    for oy in range(thick):
+        for ox in range(length):
+            # Lying with the head to the left: output x runs from the head down to the feet.
+            sx = x0 + (thick - 1 - oy) * wide // thick
+            sy = y0 + ox * tall // length
+            c = img.get(sx, sy)
+            if c[3]:
+                out.blend((out.w - length) // 2 + ox, out.h - 2 - thick + oy - lift, c)
+    return out
+
+
+def shade(c, k):
+    return mix(c, BLACK, k) if k > 0 else mix(c, WHITE, -k)
+
+
+# ---- quadrupeds: the wolves ---------------------------------------------------------
+
+POSES = ("idle", "run", "attack1", "hurt")
+
+
+def wolf_lying(facing, fur, belly, size, mane):
+    """A fallen wolf on its side, the legs stretched out, the eyes shut."""
+    s = size
+    img = Image(int(128 * s), int(88 * s))
+    ground = img.h - 3
+    bx, by = 60 * s, ground - 12 * s
+    img.polygon([(bx - 26 * s, by - 2 * s), (bx - 56 * s, by + 4 * s), (bx - 54 * s, by + 10 * s), (bx - 24 * s, by + 6 * s)],
+                flat(shade(fur, 0.1)))
+    for k, x in enumerate((bx - 16 * s, bx - 6 * s, bx + 14 * s, bx + 24 * s)):
+        limb(img, x, by + 4 * s, x + (18 + 3 * k) * s, by + 7 * s, 7 * s, 5 * s, shade(fur, 0.3 if k % 2 else 0.1))
+    ellipse(img, bx, by - 1 * s, 32 * s, 11 * s, vgrad(shade(fur, -0.1), shade(fur, 0.15), by - 12 * s, by + 10 * s))
+    ellipse(img, bx + 2 * s, by + 5 * s, 22 * s, 4.5 * s, flat(belly))
+    if mane:
+        ellipse(img, bx + 28 * s, by - 2 * s, 10 * s, 9 * s, flat(mane))
+    hx, hy = bx + 40 * s, ground - 9 * s
+    ellipse(img, hx, hy, 10 * s, 8 * s, flat(fur))
+    img.polygon([(hx + 4 * s, hy - 3 * s), (hx + 17 * s, hy + 1 * s), (hx + 16 * s, hy + 5 * s), (hx + 3 * s, hy + 5 * s)],
+                flat(shade(fur, -0.1)))
+    img.polygon([(hx - 6 * s, hy - 5 * s), (hx - 16 * s, hy - 9 * s), (hx - 5 * s, hy + 1 * s)], flat(shade(fur, 0.2)))
+    img.disc(hx + 17 * s, hy + 2 * s, 2 * s, lambda x, y, d: hexc("#1a1414"))
+    if facing == 4:
+        for a, b in (((-2, -4), (2, 0)), ((-2, 0), (2, -4))):
+            limb(img, hx + 4 * s + a[0] * s, hy - 2 * s + a[1] * s / 2, hx + 4 * s + b[0] * s, hy - 2 * s + b[1] * s / 2,
+                 1.3 * s, 1.3 * s, hexc("#1a1414"))
+    return tinted(img, (70, 70, 80), 0.25)
+
+
+def wolf(pose, facing, fur, belly, eye, size=1.0, mane=None):
+    """A wolf seen from the side, looking right; facing 2 shows its back and
+    the head turned away, facing 4 its flank and face."""
+    if pose == "dead":
+        return wolf_lying(facing, fur, belly, size, mane)
+    w, h = int(128 * size), int(88 * size)
+    img = Image(w, h)
+    s = size
+    ground = h - 3
+    far, near = shade(fur, 0.3), fur
+    # Pose figures: the legs' swings (degrees, + towards the facing), the
+    # body's push forward, the head's drop and how far the jaws open.
+    front, back, lunge, head_dy, jaw = {
+        "idle": ((-4, 6), (4, -6), 0, 0, 0),
+        "run": ((38, -30), (-36, 30), 4, 3, 0.3),
+        "attack1": ((30, 10), (-20, -10), 10, 8, 1.0),
+        "hurt": ((-14, -4), (12, 8), -6, -6, 0.6),
+    }[pose]
+    bx = 58 * s + lunge * s
+    by = ground - 34 * s
+    # Tail behind the body.
+    tail_up = {"idle": 10, "run": -6, "attack1": -10, "hurt": 20}[pose]
+    tip = (bx - 48 * s, by - (12 + tail_up) * s)
+    img.polygon([(bx - 24 * s, by - 7 * s), (tip[0] + 6 * s, tip[1] - 5 * s), tip, (tip[0] + 2 * s, tip[1] + 9 * s),
+                 (bx - 24 * s, by + 5 * s)], vgrad(fur, shade(fur, 0.25), tip[1], by))
+    img.disc(tip[0] + 2, tip[1] + 2, 4 * s, lambda x, y, d: shade(belly, 0.1))
+    # Far legs, then the body, then the near legs.
+    thigh, shin, lw = 15 * s, 14 * s, 9 * s
+    leg(img, bx + 20 * s, by + 4 * s, thigh, shin, front[1], -8, lw * 0.9, far, shade(far, 0.2))
+    leg(img, bx - 18 * s, by + 4 * s, thigh, shin, back[1], 14, lw * 0.9, far, shade(far, 0.2))
+    ellipse(img, bx, by, 33 * s, 15 * s, vgrad(shade(fur, -0.15), shade(fur, 0.1), by - 15 * s, by + 15 * s),
+            angle=-4 if pose == "attack1" else 0)
+    ellipse(img, bx + 2 * s, by + 8 * s, 22 * s, 6 * s, flat(belly))
+    if facing == 2:
+        # The back seen from above: a dark stripe along the spine.
+        ellipse(img, bx - 2 * s, by - 10 * s, 27 * s, 4.5 * s, flat(shade(fur, 0.35)))
+    leg(img, bx + 22 * s, by + 6 * s, thigh, shin, front[0], -8, lw, near, shade(near, 0.25))
+    leg(img, bx - 16 * s, by + 6 * s, thigh, shin, back[0], 14, lw, near, shade(near, 0.25))
+    # Neck and head.
+    hx, hy = bx + 34 * s, by - (16 - head_dy) * s
+    img.polygon([(bx + 14 * s, by - 11 * s), (hx - 3 * s, hy - 8 * s), (hx + 6 * s, hy + 8 * s), (bx + 22 * s, by + 9 * s)],
+                flat(shade(fur, -0.05)))
+    if mane:
+        # A ruff of long hair round the neck.
+        for k in range(6):
+            a = math.radians(-120 + k * 38)
+            mx, my = bx + 20 * s + 10 * s * math.cos(a), by - 6 * s + 10 * s * math.sin(a)
+            img.polygon([(mx - 6 * s, my), (mx + 10 * s * math.cos(a - 0.6), my + 12 * s * math.sin(a - 0.6)),
+                         (mx + 6 * s, my + 4 * s)], flat(mane))
+    ellipse(img, hx, hy, 11 * s, 9.5 * s, flat(fur))
+    ear_colour = shade(fur, 0.2)
+    for ex in ((-6, -1), (0, 5)) if facing == 4 else ((-4, 1),):
+        img.polygon([(hx + ex[0] * s, hy - 6 * s), (hx + (ex[0] + ex[1]) / 2 * s, hy - 19 * s), (hx + ex[1] * s, hy - 6 * s)],
+                    flat(ear_colour))
+    snout = 17 if facing == 4 else 11
+    open_ = jaw * 6 * s
+    img.polygon([(hx + 4 * s, hy - 5 * s), (hx + snout * s, hy - 1 * s), (hx + snout * s, hy + 2 * s),
+                 (hx + 4 * s, hy + 4 * s)], flat(shade(fur, -0.1)))
+    img.polygon([(hx + 3 * s, hy + 3 * s), (hx + (snout - 2) * s, hy + 2 * s + open_), (hx + (snout - 3) * s, hy + 5 * s + open_),
+                 (hx + 2 * s, hy + 7 * s)], flat(belly))
+    if open_ > 1:
+        img.polygon([(hx + 5 * s, hy + 3 * s), (hx + (snout - 2) * s, hy + 1.5 * s), (hx + (snout - 2) * s, hy + 2 * s + open_)],
+                    flat(hexc("#7a1a1a")))
+        for tx in (0.55, 0.8):
+            tx_ = hx + (4 + (snout - 6) * tx) * s
+            img.polygon([(tx_, hy + 1.5 * s), (tx_ + 1.5 * s, hy + 1.5 * s), (tx_ + 0.7 * s, hy + 4 * s)], flat(WHITE))
+    img.disc(hx + snout * s, hy - 0.5 * s, 2.2 * s, lambda x, y, d: hexc("#1a1414"))
+    if facing == 4:
+        if pose == "hurt":
+            limb(img, hx + 3 * s, hy - 3 * s, hx + 8 * s, hy - 2 * s, 1.6 * s, 1.6 * s, hexc("#1a1414"))
+        else:
+            img.disc(hx + 5 * s, hy - 2.5 * s, 2.3 * s, lambda x, y, d: eye)
+            img.disc(hx + 5.6 * s, hy - 2.8 * s, 0.9 * s, lambda x, y, d: hexc("#1a1414"))
+    return img
+
+
+# ---- humanoids: the demons, the shadow and the NPCs ---------------------------------------
+
+def humanoid(pose, facing, robe_top, robe_bottom, skin, hair, size=1.0, head="plain", held=None, trim=None,
+             beard=None, glow=None, cape=None, alpha=255):
+    """A standing figure in a robe, looking right. Facing 4 shows the face,
+    facing 2 the back of the head (hair, hat or hood)."""
+    w, h = int(90 * size), int(124 * size)
+    img = Image(w, h)
+    s = size
+    ground = h - 3
+    cx = w / 2
+    arm_front, arm_back, lean, step = {
+        "idle": (8, -6, 0, 0),
+        "run": (40, -34, 6, 1),
+        "attack1": (100, -20, 10, 0),
+        "hurt": (-30, -40, -8, 0),
+    }[pose]
+    lean_x = lean * s * 0.6
+    hip_y = ground - 34 * s
+    shoulder_y = ground - 78 * s
+    # Cape and the far arm behind the body.
+    if cape:
+        img.polygon([(cx - 12 * s + lean_x, shoulder_y), (cx + 10 * s + lean_x, shoulder_y), (cx + 8 * s, ground - 4 * s),
+                     (cx - 26 * s, ground - 2 * s)], vgrad(cape, shade(cape, 0.4), shoulder_y, ground))
+    far_arm = shade(robe_top, 0.3)
+    ax, ay = joint(cx - 6 * s + lean_x, shoulder_y + 4 * s, arm_back, 30 * s)
+    limb(img, cx - 6 * s + lean_x, shoulder_y + 4 * s, ax, ay, 9 * s, 7 * s, far_arm)
+    img.disc(ax, ay, 4 * s, lambda x, y, d: shade(skin, 0.2))
+    # Legs under the robe when running.
+    if step:
+        leg(img, cx - 2 * s, hip_y, 17 * s, 17 * s, -28, 10, 8 * s, shade(robe_bottom, 0.4), shade(robe_bottom, 0.6))
+        leg(img, cx + 2 * s, hip_y, 17 * s, 17 * s, 30, -6, 8 * s, shade(robe_bottom, 0.2), shade(robe_bottom, 0.5))
+        hem = ground - 20 * s
+    else:
+        hem = ground - 2 * s
+    # The robe: a flared gown.
+    img.polygon([(cx - 13 * s + lean_x, shoulder_y), (cx + 13 * s + lean_x, shoulder_y), (cx + 24 * s, hem),
+                 (cx - 24 * s, hem)], vgrad(robe_top, robe_bottom, shoulder_y, hem))
+    if trim:
+        img.polygon([(cx - 24 * s, hem - 5 * s), (cx + 24 * s, hem - 5 * s), (cx + 24 * s, hem), (cx - 24 * s, hem)],
+                    flat(trim))
+        img.polygon([(cx - 14 * s + lean_x * 0.6, hip_y - 6 * s), (cx + 14 * s + lean_x * 0.6, hip_y - 6 * s),
+                     (cx + 15 * s + lean_x * 0.5, hip_y), (cx - 15 * s + lean_x * 0.5, hip_y)], flat(trim))
+    if facing == 4:
+        img.polygon([(cx - 5 * s + lean_x, shoulder_y), (cx + 5 * s + lean_x, shoulder_y), (cx + lean_x, shoulder_y + 14 * s)],
+                    flat(shade(robe_top, -0.5)))
+    # Head.
+    hx, hy = cx + lean_x * 1.4, shoulder_y - 14 * s
+    img.disc(hx, hy, 12 * s, lambda x, y, d: skin)
+    if head == "horns":
+        for side in (-1, 1):
+            img.polygon([(hx + side * 6 * s, hy - 8 * s), (hx + side * 16 * s, hy - 24 * s), (hx + side * 10 * s, hy - 6 * s)],
+                        flat(hexc("#e8dcc0")))
+    if head == "hat":
+        img.polygon([(hx - 24 * s, hy - 6 * s), (hx + 24 * s, hy - 6 * s), (hx, hy - 24 * s)],
+                    vgrad(hexc("#e0c070"), hexc("#a8863a"), hy - 24 * s, hy - 6 * s))
+    if head == "hood":
+        img.disc(hx - 1 * s, hy - 1 * s, 14 * s, lambda x, y, d: hair)
+    if facing == 4:
+        if head in ("plain", "bald", "horns"):
+            img.polygon([(hx - 12 * s, hy - 2 * s), (hx - 8 * s, hy - 12 * s), (hx + 6 * s, hy - 13 * s),
+                         (hx + 12 * s, hy - 6 * s), (hx + 12 * s, hy - 9 * s), (hx, hy - 15 * s), (hx - 13 * s, hy - 8 * s)],
+                        flat(hair))
+        if head == "bald":
+            img.disc(hx - 2 * s, hy - 13 * s, 5 * s, lambda x, y, d: hair)
+        if head == "hood":
+            img.disc(hx + 3 * s, hy + 1 * s, 9 * s, lambda x, y, d: skin)
+        eye = glow or hexc("#2a1a14")
+        if pose == "hurt":
+            for ex in (-1, 6):
+                limb(img, hx + (ex - 2) * s, hy - 1 * s, hx + (ex + 2) * s, hy - 1 * s, 1.5 * s, 1.5 * s, eye)
+        else:
+            for ex in (-1, 6):
+                img.disc(hx + ex * s, hy - 1 * s, 1.9 * s, lambda x, y, d: eye)
+        if beard:
+            img.polygon([(hx - 8 * s, hy + 3 * s), (hx + 10 * s, hy + 3 * s), (hx + 4 * s, hy + 26 * s), (hx - 2 * s, hy + 22 * s)],
+                        vgrad(beard, shade(beard, 0.15), hy, hy + 26 * s))
+            img.polygon([(hx - 4 * s, hy + 2 * s), (hx + 8 * s, hy + 2 * s), (hx + 2 * s, hy + 5 * s)], flat(beard))
+    else:
+        # The back of the head.
+        if head != "hat":
+            img.disc(hx - 1 * s, hy - 1 * s, 12.5 * s, lambda x, y, d: hair)
+        if head == "bald":
+            img.disc(hx - 1 * s, hy - 1 * s, 12.5 * s, lambda x, y, d: skin)
+            img.disc(hx - 2 * s, hy - 13 * s, 5 * s, lambda x, y, d: hair)
+            img.polygon([(hx - 12 * s, hy), (hx + 10 * s, hy), (hx + 10 * s, hy + 6 * s), (hx - 12 * s, hy + 6 * s)],
+                        flat(hair))
+        if head == "horns":
+            for side in (-1, 1):
+                img.polygon([(hx + side * 6 * s, hy - 8 * s), (hx + side * 16 * s, hy - 24 * s), (hx + side * 10 * s, hy - 6 * s)],
+                            flat(hexc("#e8dcc0")))
+        if head == "hat":
+            img.disc(hx, hy, 12 * s, lambda x, y, d: hair)
+            img.polygon([(hx - 24 * s, hy - 6 * s), (hx + 24 * s, hy - 6 * s), (hx, hy - 24 * s)],
+                        vgrad(hexc("#e0c070"), hexc("#a8863a"), hy - 24 * s, hy - 6 * s))
+    # The near arm and what it holds.
+    sx, sy = cx + 6 * s + lean_x, shoulder_y + 4 * s
+    ax, ay = joint(sx, sy, arm_front, 30 * s)
+    if held == "staff":
+        img.polygon([(ax - 1.5 * s, ay - 44 * s), (ax + 1.5 * s, ay - 44 * s), (ax + 1.5 * s, ay + 40 * s), (ax - 1.5 * s, ay + 40 * s)],
+                    flat(hexc("#7a5230")))
+        img.disc(ax, ay - 46 * s, 5 * s, lambda x, y, d: mix(hexc("#c0f0d0"), hexc("#3a9a6a"), d))
+    if held == "spear":
+        if pose == "attack1":
+            tip, tail = (ax + 40 * s, ay - 2 * s), (ax - 36 * s, ay + 2 * s)
+        else:
+            # Held upright beside the body, the butt on the ground.
+            lean_spear = {"run": 14, "hurt": -10}.get(pose, 4) * s
+            tip, tail = (ax + lean_spear, shoulder_y - 40 * s), (ax - lean_spear * 0.4, ground - 1)
+        limb(img, tail[0], tail[1], tip[0], tip[1], 2.6 * s, 2.6 * s, hexc("#6a4a2a"))
+        d = math.hypot(tip[0] - tail[0], tip[1] - tail[1]) or 1
+        ux, uy = (tip[0] - tail[0]) / d, (tip[1] - tail[1]) / d
+        img.polygon([(tip[0] + ux * 10 * s, tip[1] + uy * 10 * s), (tip[0] - uy * 4 * s, tip[1] + ux * 4 * s),
+                     (tip[0] + uy * 4 * s, tip[1] - ux * 4 * s)], flat(hexc("#d0d8e0")))
+    limb(img, sx, sy, ax, ay, 9.5 * s, 7.5 * s, robe_top)
+    img.disc(ax, ay, 4.2 * s, lambda x, y, d: skin)
+    if held == "claws":
+        for k in (-1, 0, 1):
+            img.polygon([(ax + 2 * s, ay + k * 2 * s), (ax + 12 * s, ay + k * 4 * s - 2 * s), (ax + 3 * s, ay + k * 2 * s + 2 * s)],
+                        flat(hexc("#f0e8d8")))
+    if held == "orb":
+        img.disc(ax + 6 * s, ay - 4 * s, 7 * s, lambda x, y, d: mix(WHITE, glow or hexc("#a060ff"), d))
+    if alpha < 255:
+        img = faded(img, alpha / 255)
+    return img
+
+
+def wind(img, colour, seed, strength=1.0):
+    """Streaks of wind swirling round the lower body."""
+    cx, base = img.w / 2, img.h - 6
+    for k in range(5):
+        r = 14 + k * 5 + (seed * 7 + k * 3) % 5
+        y = base - k * 9
+        a0 = (seed * 40 + k * 67) % 360
+        for j in range(14):
+            a = math.radians(a0 + j * 12)
+            x0, y0 = cx + r * math.cos(a), y + r * 0.28 * math.sin(a)
+            img.disc(x0, y0, 1.6 + 0.1 * j, lambda x, y, d: colour[:3] + (int(colour[3] * strength * (j / 14)),))
+
+
+# ---- the golem, the plants, the spirit, the imp, the chest and the stone -------------
+
+def golem(pose, facing):
+    w, h = 120, 136
+    img = Image(w, h)
+    ground = h - 3
+    stone, dark, rune = hexc("#8c8478"), hexc("#5a544c"), hexc("#60e0ff")
+    arm, lean, step = {"idle": (6, 0, 0), "run": (30, 6, 1), "attack1": (95, 12, 0), "hurt": (-25, -8, 0)}[pose]
+    cx = w / 2 + lean * 0.5
+    hip, shoulder = ground - 30, ground - 86
+
+    def block(x0, y0, x1, y1, c):
+        img.rounded_rect(x0, y0, x1, y1, 6, vgrad(shade(c, -0.12), shade(c, 0.18), y0, y1), 2, shade(c, 0.45))
+
+    # Far arm, legs, body, head, near arm.
+    fx, fy = joint(cx - 16, shoulder + 10, -arm * 0.5 - 8, 38)
+    limb(img, cx - 16, shoulder + 10, fx, fy, 18, 16, shade(dark, 0.1))
+    img.rounded_rect(fx - 11, fy - 8, fx + 11, fy + 10, 5, flat(shade(dark, 0.2)))
+    for side, swing in ((-1, -18 * step), (1, 22 * step)):
+        kx, ky = joint(cx + side * 12, hip, swing, 26)
+        block(min(cx + side * 12, kx) - 10, hip - 4, max(cx + side * 12, kx) + 10, ground, stone if side > 0 else dark)
+    block(cx - 30, shoulder, cx + 30, hip + 6, stone)
+    # Cracks and moss.
+    for (x0, y0, x1, y1) in ((cx - 18, shoulder + 12, cx - 8, shoulder + 30), (cx + 12, hip - 20, cx + 22, hip - 6)):
+        limb(img, x0, y0, x1, y1, 1.6, 1.2, shade(stone, 0.5))
+    ellipse(img, cx - 20, shoulder + 4, 10, 4, flat(hexc("#5a8a4a", 220)))
+    if facing == 4:
+        img.disc(cx + 4, shoulder + 30, 7, lambda x, y, d: mix(WHITE, rune, d) if d < 0.6 else rune[:3] + (90,))
+    else:
+        for k in range(3):
+            limb(img, cx - 12 + k * 10, shoulder + 20, cx - 8 + k * 10, shoulder + 36, 2.2, 2.2, rune[:3] + (200,))
+    hx, hy = cx + 6 + lean * 0.4, shoulder - 14
+    block(hx - 15, hy - 14, hx + 15, hy + 14, shade(stone, -0.05))
+    if facing == 4:
+        glow_at = 0.4 if pose == "hurt" else 1.0
+        for ex in (-5, 7):
+            img.rounded_rect(hx + ex - 3, hy - 3, hx + ex + 3, hy + 1, 1, flat(rune[:3] + (int(255 * glow_at),)))
+    ax, ay = joint(cx + 18, shoulder + 10, arm, 40)
+    limb(img, cx + 18, shoulder + 10, ax, ay, 20, 18, stone)
+    block(ax - 12, ay - 10, ax + 12, ay + 12, shade(stone, 0.05))
+    return img
+
+
+def herb(pose, facing, leaf, flower, size=1.0):
+    w, h = int(80 * size), int(96 * size)
+    img = Image(w, h)
+    s = size
+    ground = h - 3
+    sway, open_ = {"idle": (0, 0.3), "run": (10, 0.2), "attack1": (18, 1.0), "hurt": (-14, 0.1)}[pose]
+    cx = w / 2
+    # Roots as feet.
+    for k in (-1, 0, 1):
+        limb(img, cx, ground - 10 * s, cx + k * 14 * s, ground - 1, 4 * s, 2 * s, hexc("#6a4a2a"))
+    top = (cx + sway * 0.6 * s, ground - 58 * s)
+    limb(img, cx, ground - 8 * s, top[0], top[1], 7 * s, 5 * s, shade(leaf, 0.25))
+    for side in (-1, 1):
+        lx = top[0] + side * (8 + 16 * open_) * s
+        ellipse(img, (top[0] + lx) / 2, top[1] + 24 * s - side * open_ * 6 * s, 16 * s, 6 * s,
+                vgrad(shade(leaf, -0.2), leaf, top[1], top[1] + 30 * s), angle=side * (30 - 30 * open_))
+    img.disc(top[0], top[1], 15 * s, lambda x, y, d: mix(shade(flower, -0.4), flower, d))
+    for k in range(6):
+        a = math.radians(k * 60 + sway * 3)
+        img.disc(top[0] + 13 * s * math.cos(a), top[1] + 13 * s * math.sin(a), 6 * s,
+                 lambda x, y, d: mix(shade(flower, -0.3), shade(flower, 0.1), d))
+    if facing == 4:
+        for ex in (-4, 5):
+            if pose == "hurt":
+                limb(img, top[0] + (ex - 2) * s, top[1], top[0] + (ex + 2) * s, top[1], 1.4 * s, 1.4 * s, BLACK)
+            else:
+                img.disc(top[0] + ex * s, top[1] - 1 * s, 2 * s, lambda x, y, d: hexc("#1a2a1a"))
+        img.polygon([(top[0] - 3 * s, top[1] + 5 * s), (top[0] + 4 * s, top[1] + 5 * s), (top[0], top[1] + 8 * s * (0.4 + open_))],
+                    flat(hexc("#7a2a2a")))
+    return img
+
+
+def spirit(pose, facing):
+    w, h = 84, 110
+    img = Image(w, h)
+    lift = {"idle": 0, "run": 4, "attack1": -6, "hurt": 6}[pose]
+    cx, cy = w / 2, 46 + lift
+    core = hexc("#b0f0ff")
+    img.disc(cx, cy, 30, lambda x, y, d: core[:3] + (int(90 * max(0.0, 1 - d) ** 1.5),))
+    for k in range(8):
+        a = math.radians(k * 45 + (20 if pose == "run" else 0))
+        img.rounded_rect(cx + 26 * math.cos(a) - 3, cy + 10 * math.sin(a) - 3, cx + 26 * math.cos(a) + 3,
+                         cy + 10 * math.sin(a) + 3, 1, flat(hexc("#f0d070")))
+    img.ring(cx, cy, 27, 2, hexc("#f0d070", 200))
+    img.disc(cx, cy, 15 if pose != "attack1" else 18, lambda x, y, d: mix(WHITE, hexc("#40b0e0"), d))
+    if facing == 4 and pose != "hurt":
+        img.disc(cx + 4, cy - 2, 3, lambda x, y, d: hexc("#104060"))
+    img.disc(cx, h - 8, 16, lambda x, y, d: core[:3] + (int(70 * max(0.0, 1 - d)),))
+    return img
+
+
+def imp(pose, facing):
+    w, h = 72, 84
+    img = Image(w, h)
+    ground = h - 3
+    skin, cloth = hexc("#c8503a"), hexc("#4a3a2a")
+    arm, lean, step = {"idle": (10, 0, 0), "run": (50, 8, 1), "attack1": (110, 10, 0), "hurt": (-30, -10, 0)}[pose]
+    cx = w / 2 + lean * 0.4
+    for side, swing in ((-1, -26 * step), (1, 28 * step)):
+        leg(img, cx + side * 5, ground - 20, 10, 10, swing, -side * 6, 6, shade(skin, 0.2 if side < 0 else 0))
+    ellipse(img, cx, ground - 32, 13, 15, vgrad(skin, shade(skin, 0.2), ground - 46, ground - 18))
+    img.polygon([(cx - 13, ground - 28), (cx + 13, ground - 28), (cx + 12, ground - 18), (cx - 12, ground - 18)], flat(cloth))
+    hx, hy = cx + 4 + lean * 0.3, ground - 54
+    img.disc(hx, hy, 11, lambda x, y, d: skin)
+    for side in (-1, 1):
+        img.polygon([(hx + side * 5, hy - 7), (hx + side * 11, hy - 19), (hx + side * 9, hy - 4)], flat(hexc("#f0e0c0")))
+    if facing == 4:
+        for ex in (0, 6):
+            img.disc(hx + ex, hy - 1, 2 if pose != "hurt" else 1, lambda x, y, d: hexc("#ffe040"))
+        img.polygon([(hx, hy + 5), (hx + 8, hy + 5), (hx + 4, hy + 8)], flat(hexc("#501010")))
+    ax, ay = joint(cx + 8, ground - 40, arm, 16)
+    limb(img, cx + 8, ground - 40, ax, ay, 6, 5, skin)
+    club = joint(ax, ay, arm + 180, 20) if pose != "attack1" else (ax + 18, ay - 6)
+    limb(img, ax, ay, club[0], club[1], 4, 8, hexc("#7a5a3a"))
+    return img
+
+
+def chest(pose, facing):
+    w, h = 96, 80
+    img = Image(w, h)
+    ground = h - 3
+    wood, gold = hexc("#8a5a2a"), hexc("#e0b040")
+    if pose == "dead":
+        # Broken open, the lid fallen off beside it.
+        img.rounded_rect(14, ground - 30, w - 14, ground, 4, flat(shade(wood, 0.35)), 2, shade(wood, 0.6))
+        img.rounded_rect(4, ground - 12, w / 2, ground, 6, flat(shade(wood, 0.2)), 2, shade(wood, 0.6))
+        img.disc(w / 2 + 14, ground - 30, 4, lambda x, y, d: shade(gold, 0.3))
+        return img
+    lid_open = {"idle": 0, "run": 0, "attack1": 14, "hurt": 4, "still": 0}[pose]
+    x0, x1 = 14, w - 14
+    img.rounded_rect(x0, ground - 34, x1, ground, 4, vgrad(shade(wood, -0.1), shade(wood, 0.25), ground - 34, ground), 2,
+                     shade(wood, 0.5))
+    img.rounded_rect(x0 - 2, ground - 50 - lid_open, x1 + 2, ground - 32 - lid_open * 0.3, 8,
+                     vgrad(shade(wood, -0.2), wood, ground - 50, ground - 32), 2, shade(wood, 0.5))
+    for x in (x0 + 10, x1 - 14):
+        img.rounded_rect(x, ground - 50 - lid_open, x + 5, ground, 1, flat(gold))
+    if lid_open:
+        img.rounded_rect(x0 + 4, ground - 36, x1 - 4, ground - 30, 2, flat(hexc("#ffe890")))
+        for k in range(5):
+            img.disc(x0 + 12 + k * 13, ground - 36, 4, lambda x, y, d: mix(WHITE, gold, d))
+    if facing == 4:
+        img.rounded_rect(w / 2 - 6, ground - 38, w / 2 + 6, ground - 24, 2, flat(gold))
+        img.disc(w / 2, ground - 31, 2, lambda x, y, d: hexc("#3a2a10"))
+    return img
+
+
+def chest_poses():
+    draw = lambda pose, facing: chest(pose, facing)
+    draw.draws_dead = True
+    return draw
+
+
+def seal_stone():
+    w, h = 90, 130
+    img = Image(w, h)
+    img.rounded_rect(10, h - 18, w - 10, h - 2, 4, flat(hexc("#5a5a60")))
+    img.rounded_rect(20, 10, w - 20, h - 14, 10, vgrad(hexc("#a0a0a8"), hexc("#60606a"), 10, h - 14), 2, hexc("#404048"))
+    for k in range(5):
+        img.rounded_rect(w / 2 - 9, 24 + k * 18, w / 2 + 9, 34 + k * 18, 2, flat(hexc("#c03030", 220)))
+    return img
+
+
+def lingzhi():
+    w, h = 64, 56
+    img = Image(w, h)
+    limb(img, 32, h - 4, 30, 26, 8, 6, hexc("#d8c8a0"))
+    ellipse(img, 30, 24, 26, 13, vgrad(hexc("#c05a2a"), hexc("#7a2a10"), 10, 36))
+    ellipse(img, 30, 22, 18, 7, flat(hexc("#e08a4a", 200)))
+    ellipse(img, 48, 38, 12, 6, vgrad(hexc("#c05a2a"), hexc("#7a2a10"), 32, 44))
+    return img
+
+
+# ---- the figures ----------------------------------------------------------------------
+
+def fallen(img):
+    """A figure that falls over when it dies."""
+    return laid_down(tinted(img, (70, 70, 80), 0.35))
+
+
+def sunk(img):
+    """A figure that slumps into a heap when it dies: squashed to half its
+    height on the ground, darkened."""
+    dark = tinted(img, (60, 60, 70), 0.4)
+    out = Image(img.w, img.h)
+    keep = img.h // 2
+    for y in range(keep):
+        for x in range(img.w):
+            sx = min(img.w - 1, max(0, round(img.w / 2 + (x - img.w / 2) / 1.12)))
+            c = dark.get(sx, y * img.h // keep)
+            if c[3]:
+                out.blend(x, img.h - keep + y, c)
+    return out
+
+
+def with_flash(draw, death=fallen):
+    """The hurt pose lit up white for a moment; the dead one made from the
+    hurt one by `death`, unless the drawing has its own."""
+    def out(pose, facing):
+        if pose == "dead":
+            own = draw("dead", facing) if getattr(draw, "draws_dead", False) else None
+            return own or death(draw("hurt", facing))
+        img = draw(pose, facing)
+        return tinted(img, WHITE, 0.35) if pose == "hurt" else img
+    return out
+
+
+def wolf_poses(fur, belly, eye, size=1.0, mane=None):
+    def draw(pose, facing):
+        return wolf(pose, facing, fur, belly, eye, size, mane)
+    draw.draws_dead = True
+    return draw
+
+
+def windy(draw, colour):
+    def out(pose, facing):
+        img = draw(pose, facing)
+        if pose != "dead":
+            wind(img, colour, {"idle": 1, "run": 2, "attack1": 3, "hurt": 4}[pose], 1.0)
+        return img
+    return out
+
+
+def humanoid_poses(**look):
+    return lambda pose, facing: humanoid(pose, facing, **look)
+
+
+MONSTERS = {
+    # 山野狼: a grey wolf.
+    1001: with_flash(wolf_poses(hexc("#8a8a90"), hexc("#d8d4cc"), hexc("#f0c040"))),
+    # 赤眼狼王: the wolf king, larger and darker, red-eyed, with a mane.
+    1002: with_flash(wolf_poses(hexc("#4a4448"), hexc("#9a9090"), hexc("#ff3020"), 1.25, hexc("#2a2226"))),
+    # 黑风妖: a horned wind demon in black.
+    1003: windy(with_flash(humanoid_poses(robe_top=hexc("#2a2a34"), robe_bottom=hexc("#0a0a10"), skin=hexc("#7a8a9a"),
+                                          hair=hexc("#101018"), head="horns", held="claws", glow=hexc("#ff4040"),
+                                          trim=hexc("#404060"))), hexc("#a0b0c8", 150)),
+    # 九幽魔尊: the demon lord, tall, in purple armour with a cape.
+    1004: with_flash(humanoid_poses(robe_top=hexc("#5a2a7a"), robe_bottom=hexc("#2a0a3a"), skin=hexc("#b0a0c0"),
+                                    hair=hexc("#1a0a20"), size=1.3, head="horns", held="orb", trim=hexc("#e0b040"),
+                                    glow=hexc("#ff60ff"), cape=hexc("#8a1020"))),
+    # 灵草: a walking spirit herb.
+    1005: with_flash(lambda pose, facing: herb(pose, facing, hexc("#50a040"), hexc("#f0d0f0"))),
+    # 石傀儡: the stone golem with glowing runes.
+    1006: with_flash(golem, sunk),
+    # 影子: a shadow in the shape of a swordsman, half see-through.
+    1008: with_flash(humanoid_poses(robe_top=hexc("#202028"), robe_bottom=hexc("#08080c"), skin=hexc("#303038"),
+                                    hair=hexc("#101014"), head="hood", held="spear", glow=hexc("#c0c0ff"), alpha=190)),
+    # 阵灵: the spirit of a formation, a floating orb in a ring of runes.
+    1009: with_flash(spirit, sunk),
+    # 灵芝 on the map (the collectable's picture is written below).
+    1011: with_flash(lambda pose, facing: herb(pose, facing, hexc("#7a4a20"), hexc("#c0602a"), 0.8)),
+    # 宝箱守卫: a treasure chest that snaps.
+    3002: with_flash(chest_poses()),
+    # The small imps of the dash show.
+    11: with_flash(imp),
+}
+
+NPCS = {
+    # 村长: the village head, a robed elder with a white beard and a staff.
+    2001: humanoid_poses(robe_top=hexc("#6a4a8a"), robe_bottom=hexc("#3a2450"), skin=hexc("#f0d0b0"),
+                         hair=hexc("#e8e8e8"), head="bald", held="staff", trim=hexc("#d8b45a"), beard=hexc("#f4f4f4")),
+    # 守谷人: the keeper of the valley, a warden in a straw hat with a spear.
+    2002: humanoid_poses(robe_top=hexc("#3a6a4a"), robe_bottom=hexc("#1e3a28"), skin=hexc("#e0b890"),
+                         hair=hexc("#2a1a10"), head="hat", held="spear", trim=hexc("#8a6a3a")),
+}
+
+
+def image_path(kind, model, action, facing):
+    return "frame_res/%s/%s/%s_%d.png" % (kind, model, action, facing)
+
+
+def write_figure(kind, model, draw, actions):
+    animations, textures, positions, rotations, events = [], [], [], [], []
+    frame = 0
+    for facing in FACINGS:
+        for name, frames, loop, motion in actions:
+            path = image_path(kind, model, name, facing)
+            png(path, draw(name, facing))
+            start, end = frame, frame + frames - 1
+            animations.append({"name": "%s_%d" % (name, facing), "start": start, "end": end, "loop": loop})
+            textures.append({"frame": start, "value": path})
+            for k in range(5):
+                t = k / 4
+                dx, dy, rot = motion(t)
+                at = start + round(t * (frames - 1))
+                positions.append({"frame": at, "value": [round(dx, 2), round(dy, 2)], "ease": "sineInOut"})
+                rotations.append({"frame": at, "value": round(rot, 2)})
+            if name.startswith("attack"):
+                events.append({"frame": start + round(BLOW_AT * (frames - 1)), "name": "event", "target": "Node/Sprite_1"})
+            frame = end + 1
+    layout = {
+        "version": 1,
+        "root": {"kind": "Node", "name": "%s_%s" % (kind, model), "children": [
+            {"kind": "Node", "name": "Node", "children": [
+                {"kind": "Sprite", "name": "Sprite_1", "image": textures[0]["value"], "anchor": [0.5, 0.0]}]}]},
+        "timeline": {
+            "fps": FPS,
+            "animations": animations,
+            "tracks": [
+                {"target": "Node/Sprite_1", "property": "texture", "keyframes": textures},
+                {"target": "Node/Sprite_1", "property": "position", "keyframes": positions},
+                {"target": "Node/Sprite_1", "property": "rotation", "keyframes": rotations},
+            ],
+        },
+    }
+    if events:
+        layout["timeline"]["events"] = events
+    path = os.path.join(RES, "ui", "frame_res", "csb", kind, str(model), "act_all.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(layout, f, ensure_ascii=False, separators=(",", ":"))
+        f.write("\n")
+
+
+def main():
+    for model, draw in MONSTERS.items():
+        write_figure("monster", model, draw, MONSTER_ACTIONS)
+    for model, draw in NPCS.items():
+        write_figure("npc", model, draw, NPC_ACTIONS)
+    # The static monsters' pictures (the map's 镇妖石, a window's 宝箱守卫) and
+    # the collectable herb.
+    png("frame/monster/3001/0.png", seal_stone())
+    png("frame/monster/3002/0.png", chest("still", 4))
+    png("frame/collectable/1011/1.png", lingzhi())
+
+
+if __name__ == "__main__":
+    main()
