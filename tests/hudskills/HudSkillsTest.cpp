@@ -223,6 +223,30 @@ TEST_F(HudSkills, CooldownSweepsGoToTheSlotHoldingTheSkillAndTheJump) {
     EXPECT_TRUE(hud()->slotJumpSkill->isCD());
 }
 
+TEST_F(HudSkills, EachCooldownSweepIsCentredOnItsButtonAtTheButtonsSize) {
+    skillList({{5}, {6}, {7}, {8}});
+    // The buttons are resized after their sweeps are made (a transformation's skills, and back).
+    SkillModel::instance().setCurUseSkillList(std::vector<int>{602, 603, 604});
+    SkillModel::instance().updateCurAttackEvent(true);
+    SkillModel::instance().setCurUseSkillList(std::nullopt);
+    SkillModel::instance().updateCurAttackEvent(false);
+    const auto& buttons = hud()->getSkillBtnTable();
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        hud()->slotSkillTables[k]->play_skill_cd_animation(5.0, 100);
+        const engine::Node* cover = nullptr;
+        for (const auto& child : buttons[k]->getChildren()) {
+            if (dynamic_cast<const engine::ProgressTimer*>(child.get())) cover = child.get();
+        }
+        ASSERT_NE(cover, nullptr) << "slot " << k + 1;
+        const engine::Size size = buttons[k]->getContentSize();
+        const engine::Rect box = cover->getBoundingBox();
+        EXPECT_NEAR(box.getMidX(), size.width / 2, 0.5f) << "slot " << k + 1;
+        EXPECT_NEAR(box.getMidY(), size.height / 2, 0.5f) << "slot " << k + 1;
+        EXPECT_LE(box.size.width, size.width + 0.5f) << "slot " << k + 1 << ": inside its button";
+        EXPECT_LE(box.size.height, size.height + 0.5f) << "slot " << k + 1;
+    }
+}
+
 // The change of target takes the nearest attackable other than the current
 // one and never clears it; the jump asks for the protected state first (1, 9)
 // and, while its cooldown runs, nothing.
