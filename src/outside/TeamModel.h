@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class TeamModel : public ModelSingleton<TeamModel> {
 public:
@@ -47,8 +48,6 @@ public:
     // Reset: clears the data of the role that played (follow mode off, no requests, no team).
     void fini() {
         followState_ = false;
-        followRequests_.clear();
-        teamRequests_.clear();
         hasTeamFb_ = false;
         hasYewaiTeam_ = false;
         team_.reset();
@@ -77,35 +76,37 @@ public:
     void setFollowState(bool on) { followState_ = on; }
 
     // Asks to follow the party member of that player id again (it left the
-    // hero's view). The stand-in keeps the ids asked for, in order.
-    void requestFollowTeamMember(std::int32_t playerId) { followRequests_.push_back(playerId); }
-    const std::vector<std::int32_t>& followRequests() const { return followRequests_; }
+    // hero's view). The stand-in notes the request with the id.
+    void requestFollowTeamMember(std::int32_t playerId) {
+        StandInCalls::note("TeamModel::requestFollowTeamMember", playerId);
+    }
 
     // Applies to the team of, or invites into the hero's team, the players
     // of the list, each {player id, platform id}; the kind is 1 for a player
-    // in view. The stand-in keeps the requests, in order.
-    struct TeamRequest {
-        bool invite = false;
-        int kind = 0;
-        std::vector<std::pair<std::int64_t, int>> players;
-        bool operator==(const TeamRequest&) const = default;
-    };
-    void requestApplyInTeam(int kind, std::vector<std::pair<std::int64_t, int>> players) {
-        teamRequests_.push_back({false, kind, std::move(players)});
+    // in view. The stand-in notes the request: the kind, then each player as
+    // "id:platform".
+    using Players = std::vector<std::pair<std::int64_t, int>>;
+    void requestApplyInTeam(int kind, const Players& players) {
+        StandInCalls::note("TeamModel::requestApplyInTeam", kind, listed(players));
     }
-    void requestInviteInTeam(int kind, std::vector<std::pair<std::int64_t, int>> players) {
-        teamRequests_.push_back({true, kind, std::move(players)});
+    void requestInviteInTeam(int kind, const Players& players) {
+        StandInCalls::note("TeamModel::requestInviteInTeam", kind, listed(players));
     }
-    const std::vector<TeamRequest>& teamRequests() const { return teamRequests_; }
 
 private:
     friend ModelSingleton;
     TeamModel() = default;
+    static std::string listed(const Players& players) {
+        std::string out;
+        for (const auto& [id, platform] : players) {
+            if (!out.empty()) out += ',';
+            out += std::to_string(id) + ":" + std::to_string(platform);
+        }
+        return out;
+    }
     bool followState_ = false;
     bool hasTeamFb_ = false;
     bool hasYewaiTeam_ = false;
     MemberChangeData change_;
-    std::vector<std::int32_t> followRequests_;
-    std::vector<TeamRequest> teamRequests_;
     std::optional<TeamMemberData> team_;
 };

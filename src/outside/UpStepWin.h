@@ -1,11 +1,12 @@
 // The advancement window "upStepWin" lies outside the client. This stand-in
-// is an empty window under that name that counts the refreshes of its
-// buttons (`updateBtnState`), so the callers behave as with the real one.
+// is an empty window under that name whose refresh of its buttons
+// (`updateBtnState`) is noted, so the callers behave as with the real one.
 // Game thread only.
 #pragma once
 
-#include "common/ui/UIManager.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/UIManager.h"
+#include "outside/StandInCalls.h"
 
 class UpStepWin : public GUIWindow {
 public:
@@ -19,9 +20,5 @@ public:
         if (!ui.isRegistered(kWindowName)) ui.registerWindow<UpStepWin>(kWindowName, kLayoutPath);
     }
     // Refreshes the window's buttons.
-    void updateBtnState() { ++btnStateUpdates_; }
-    int btnStateUpdates() const { return btnStateUpdates_; }
-
-private:
-    int btnStateUpdates_ = 0;
+    void updateBtnState() { StandInCalls::note("UpStepWin::updateBtnState"); }
 };

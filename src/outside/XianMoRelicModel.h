@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class XianMoRelicModel : public ModelSingleton<XianMoRelicModel> {
 public:
@@ -23,16 +24,14 @@ public:
         occupyHandle_ = 0;
         occupyCamp_ = 0;
         flush_.clear();
-        taskRequests_ = 0;
     }
 
     // A boss's respawn record.
     struct BossFlush {
         std::int64_t leftRefreshTime = 0;  // seconds until it respawns
     };
-    // Asks for the relic quest data (only counted here).
-    void requestTaskData() { ++taskRequests_; }
-    int taskDataRequests() const { return taskRequests_; }
+    // Asks for the relic quest data (the request lies with the model: noted).
+    void requestTaskData() { StandInCalls::note("XianMoRelicModel::requestTaskData"); }
     // The owner of the boss being fought: its entity handle (0 for none) and camp (0 for none).
     std::int64_t getOccupyHandle() const { return occupyHandle_; }
     int getOccupyCampId() const { return occupyCamp_; }
@@ -71,5 +70,4 @@ private:
     std::int64_t occupyHandle_ = 0;
     int occupyCamp_ = 0;
     std::map<int, BossFlush> flush_;
-    int taskRequests_ = 0;
 };

@@ -58,6 +58,7 @@
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/loading/FeatureModules.h"
@@ -80,7 +81,7 @@
 #include "native/system/SystemHelpers.h"
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
+#include "tests/support/RoadReset.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevServer.h"
 
@@ -157,33 +158,26 @@ protected:
     // What a run of the process starts from, with the models of an earlier run gone.
     static void resetAll() {
         // The scene state's keyboard listeners belong to the director of their run.
-        SceneState::instance().resetForTests();
-        application::resetForTests();
-        gameStateManager::instance().resetForTests();
-        initialState::instance().resetForTests();
-        UIManager::instance().resetForTests();
-        UpdateManager::instance().resetForTests();
-        HttpRequest::resetForTests();
-        RoleModel::instance().resetForTests();
-        LoginModel::instance().resetForTests();
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
-        unloadAllProtocolsForTests();
-        LoadingWin::resetForTests();
-        FeatureModules::resetForTests();
+        SceneState::instance().reset();
+        application::stop();
+        gameStateManager::instance().reset();
+        initialState::instance().reset();
+        UIManager::instance().reset();
+        UpdateManager::instance().reset();
+        testsupport::resetTheRoadIn();
+        LoadingWin::reset();
+        FeatureModules::reset();
         GameSceneModel::instance().fini();
         EntityManager::instance().fini(false);
         Popup::destroyAll();
-        LoadingOverlay::resetForTests();
-        ChatModel::instance().clearTipsForTests();
+        LoadingOverlay::reset();
+        ChatModel::instance().reset();
         CreateRole::setSexDraw({});
-        resourceHelper::resetForTests();
-        engineHelper::resetForTests();
-        engineglobal::resetForTests();
+        resourceHelper::reset();
+        engineHelper::reset();
+        engineglobal::reset();
         engine::LayoutLoader::instance().purgeCache();
-        ServerParms::resetForTests();
+        ServerParms::reset();
         Log::silencePrint();
     }
 

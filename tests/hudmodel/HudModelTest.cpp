@@ -45,7 +45,7 @@ protected:
         ActorTest::SetUp();
         std::filesystem::create_directories(dir.path() / "res/ui/hudtest");
         nativetest::writeAll((dir.path() / "res/ui/hudtest/buffhud.json").string(), kHudLayout);
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
         UIManager::instance().registerWindow<GUIWindow>(MainPanel::kWindowName, "hudtest/buffhud", WINDOW_TYPE::MAIN);
         resetModels();
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         resetModels();
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ActorTest::TearDown();
         FriendConfig::reload();
     }
@@ -499,11 +499,9 @@ TEST_F(HudModelTest, SkeletonIconsAndTheKillBossButton) {
     EXPECT_EQ(kills, 1);
 }
 
-TEST_F(HudModelTest, ATouchOutsideAutoFightChangesNothingButIsCounted) {
+TEST_F(HudModelTest, ATouchOutsideAutoFightChangesNothing) {
     auto h = heroFigure();
-    const int before = model().touchRecords();
     model().recodeTouchTime();
-    EXPECT_EQ(model().touchRecords(), before + 1);
     EXPECT_FALSE(h->getBeginAutoFight().has_value());
     h->startAutoFight();
     model().recodeTouchTime();

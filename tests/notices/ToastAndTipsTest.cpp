@@ -21,10 +21,10 @@ class ToastTest : public windowtest::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Toast::resetForTests();
+        Toast::clearAll();
     }
     void TearDown() override {
-        Toast::resetForTests();
+        Toast::clearAll();
         WindowTest::TearDown();
     }
 };
@@ -204,7 +204,7 @@ namespace {
 // The login road's messages reach the screen: its notices as the toast, its
 // floating tips as centre notices.
 TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     auto& role = RoleModel::instance();
     role.showNotice("连接游戏服务器失败");
     ASSERT_NE(Toast::text(), nullptr);
@@ -214,8 +214,8 @@ TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
     EXPECT_EQ(CenterNotice::items()[0]->text(), "请输入账号");
     role.showTip("");
     EXPECT_EQ(CenterNotice::items().size(), 1u) << "an empty tip shows nothing";
-    role.resetForTests();
-    CenterNotice::resetForTests();
+    role.reset();
+    CenterNotice::clearAll();
 }
 
 }  // namespace

@@ -10,26 +10,27 @@
 #include <vector>
 
 #include "common/helpers/EngineGlobal.h"
+#include "engine/ui/Layout.h"
+#include "gamecore/config/EntityConfig.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/net/NetManager.h"
+#include "gamecore/systems/fuben/view/FbNameLayer.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/config/TaskConfig.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/task/model/taskcc.h"
-#include "gamecore/config/EntityConfig.h"
-#include "gamecore/systems/fuben/view/FbNameLayer.h"
-#include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/task/view/TaskDailyWin.h"
-#include "gamecore/systems/task/view/TaskWindows.h"
 #include "gamecore/systems/task/view/TaskWeeklyAward.h"
+#include "gamecore/systems/task/view/TaskWindows.h"
 #include "native/storage/Preferences.h"
-#include "engine/ui/Layout.h"
 #include "outside/TaskCollectWin.h"
 #include "outside/TaskMiniWin.h"
 #include "outside/XianZongModel.h"
 #include "tests/quest/QuestTest.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -346,7 +347,7 @@ TEST_F(Quest, ACollectSeriesRunsUntilItsCountIsUsed) {
     model().showCollectMonsterPanel(0x501);
     TaskCollectWin* panel = model().getCollectPanel();
     ASSERT_NE(panel, nullptr);
-    const int sectBefore = XianZongModel::instance().collectCount();
+    testsupport::StandInNotes notes;
     capture->clearSent();
     model().autoCollect(3);
     for (int i = 0; i < 3; ++i) {
@@ -356,7 +357,7 @@ TEST_F(Quest, ACollectSeriesRunsUntilItsCountIsUsed) {
     }
     EXPECT_EQ(panel->finishedCount(), 3);
     EXPECT_EQ(model().getCollectCount(), 0);
-    EXPECT_EQ(XianZongModel::instance().collectCount(), sectBefore + 3);
+    EXPECT_EQ(notes.count("XianZongModel::onCollectFinish 10011"), 3u) << "the sect's gathering counts each";
     EXPECT_EQ(XianZongModel::instance().lastCollected(), 10011);
     EXPECT_EQ(sentOf(26, 24).size(), 3u) << "one request per collect, none after the last";
 

@@ -25,8 +25,8 @@ protected:
         StateTest::SetUp();
         playInTheScene();
         NetManager::instance().setReconnectState(false);
-        CenterNotice::resetForTests();
-        EventSystem::instance().resetForTests();
+        CenterNotice::clearAll();
+        EventSystem::instance().reset();
         taskcc::instance().registerTaskProtocol();
         model().fini();
         model().setWinTaskId(std::nullopt);

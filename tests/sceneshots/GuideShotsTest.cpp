@@ -46,7 +46,7 @@ protected:
         if (window.isOpen()) {
             Instruction::instance().scene_leave(true);
             GuideModel::instance().hideTips();
-            InstructionConfig::instance().useFileForTests(InstructionConfig::kFile);
+            InstructionConfig::instance().reset();
             GameModel::instance().fini();
         }
         ShotWorldTest::TearDown();
@@ -68,7 +68,8 @@ TEST_F(GuideShots, TheAutoFightGuideMasksTheHudButtonWithItsTip) {
     auto hud = sceneshots::hudWithHeroInTheVillage(*capture, window, 43, "赵灵儿", 1);
     ASSERT_NE(hud, nullptr);
     auto& guide = Instruction::instance();
-    EventSystem::instance().reloadForTests(EventSystem::kFile);
+    EventSystem::instance().reset();
+    EventSystem::instance().init();
     ASSERT_TRUE(EventSystem::instance().postEvent("acceptQuest", 1)) << "the first quest starts the guide";
     ASSERT_EQ(guide.currentId(), instruct_index::Auto_fight);
     ASSERT_NE(guide.mask(), nullptr);

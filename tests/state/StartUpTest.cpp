@@ -16,6 +16,8 @@
 #include "gamecore/state/XLogicScene.h"
 #include "native/console/DevConsole.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/ScriptedSdk.h"
+#include "tests/support/StandInNotes.h"
 
 namespace {
 
@@ -87,11 +89,11 @@ TEST_F(StartUp, TheBackKeyOnAndroidTakesTheSdkExitOrTheExitDialog) {
         log->clear();
         useAppConfig(c.config);
         engineHelper::setTargetPlatform(TargetPlatform::Android);
-        native::YRHelper::setSdkPresentForTests(c.sdk);
+        if (c.sdk) testsupport::ScriptedSdk::install();
         application::run();
         backend.input().keyPressed(engine::KeyCode::Escape);
-        const bool exited =
-            !native::YRHelper::callsForTests().empty() && native::YRHelper::callsForTests().back() == "exitGame";
+        const auto calls = testsupport::ScriptedSdk::installedCalls();
+        const bool exited = !calls.empty() && calls.back() == "exitGame";
         EXPECT_EQ(exited, c.sdkExit);
         EXPECT_EQ(log->contains("Utils:showExitGameDialog()"), !c.sdkExit);
     }
@@ -151,7 +153,7 @@ TEST_F(StartUp, TestModeEntersTheTestMenuAndNeverTheLoginState) {
 TEST_F(StartUp, TheExitEventEndsInTheQuitStateWithEverythingStopped) {
     Log::setPrintToRelease();
     bootToLogin();
-    ChatModel::instance().resetCallsForTests();
+    testsupport::StandInNotes notes;
     ASSERT_NE(ui().find_window(loginState::kEnterWindow), nullptr);
     // Pending work of every kind: a login start, a timer and a callback of a
     // window, an online check of the scene.
@@ -172,7 +174,7 @@ TEST_F(StartUp, TheExitEventEndsInTheQuitStateWithEverythingStopped) {
     EXPECT_EQ(ui().find_window(loginState::kLoginWindow), nullptr);
     EXPECT_TRUE(ui().getCurAllActiveWinNameByOrder().empty());
     EXPECT_FALSE(director().getAudioEngine().isMusicPlaying()) << "leaving the login state stops the music";
-    EXPECT_EQ(ChatModel::instance().calls().saveChatData, 1) << "the chat model keeps its data first";
+    EXPECT_EQ(notes.count("ChatModel::saveChatData"), 1u) << "the chat model keeps its data first";
     EXPECT_TRUE(log->contains("_debug_retain_check:"));
     const std::string& text = log->text();
     EXPECT_LT(text.find("callback.onAppQuit"), text.find("timer.onAppQuit")) << "callbacks, then timers";
@@ -253,7 +255,7 @@ TEST_F(StartUp, SettingTheCurrentStateAgainRunsNeitherLeaveNorEnter) {
     EXPECT_EQ(a.enters, 1);
     EXPECT_EQ(a.leaves, 0);
     EXPECT_TRUE(log->contains("gameStateManager:setState same state probeA"));
-    states().resetForTests();
+    states().reset();
 }
 
 TEST_F(StartUp, AStateSetInsideEnterFollowsAtOnceAndLeaveSeesTheLeavingState) {

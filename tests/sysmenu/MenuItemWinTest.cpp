@@ -10,6 +10,7 @@
 #include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/sysmenu/SysMenuTest.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST_F(Menu, ALockedEntryShowsItsOpenConditionAndOpensNothing) {
          {Case{"skillBtn", "128级开启"}, Case{"jinjieBtn", "15级开启"}, Case{"guildBtn", "45级开启"},
           Case{"fabaoBtn", "获得法宝开启"}, Case{"baguaBtn", "115级开启"}, Case{"godSpellBtn", "142级开启"}}) {
         SCOPED_TRACE(c.widget);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         openMenu();
         tapEntry(c.widget);
         EXPECT_EQ(lastNotice(), c.notice);
@@ -170,9 +171,10 @@ TEST_F(Menu, TheTeamEntryDoesNothingWhileATeamDungeonRuns) {
 TEST_F(Menu, EntriesThatOpenTheirWindowThemselvesAreRecordedWithoutASecondOpen) {
     hero(60, bit(SystemIDS::siFriend) | bit(SystemIDS::siRankSys));
     openMenu();
+    testsupport::StandInNotes notes;
     tapEntry("friendBtn");
     EXPECT_TRUE(isOpen("friendwin"));
-    EXPECT_EQ(FriendModel::instance().friendRequestCount(), 1);
+    EXPECT_EQ(notes.count("FriendModel::requestFriendData"), 1u) << "the list is asked for once";
     EXPECT_EQ(recorded(), "friendwin");
     UIManager::instance().hide_window("friendwin");
     ASSERT_NE(menu(), nullptr) << "closing the recorded window brings the menu back";

@@ -110,8 +110,6 @@ void HeroAutoFightAI::doAattack(const std::shared_ptr<Entity>&) {
 void HeroAutoFightAI::askTreasure() {
     const auto skillId = FabaoModel::instance().getMajorSkillId();
     if (!skillId) return;
-    ++treasureAsks_;
-    lastTreasureSkill_ = skillId;
     owner_.getFabaoModel()->attack(*skillId);
 }
 

@@ -37,7 +37,7 @@ void ChatModel::showText(const std::string& text) {
 
 void ChatModel::showTigMsgs(const std::string& text) {
     if (text.empty()) return;
-    tips_.push_back(text);
+    state_.tips.push_back(text);
     Log::print("ChatModel.showTigMsgs", text);
     engine::Node* root = UIManager::instance().get_ui_root();
     if (!root) return;
@@ -67,19 +67,19 @@ engine::NodePtr ChatModel::createChatView() {
     mail->setName(kMailTipName);
     mail->setPosition({24.0f, 35.0f});
     strip->addChild(mail);
-    mailBtn_ = mail;
+    state_.mailBtn = mail;
     return strip;
 }
 
 engine::WidgetPtr ChatModel::getInstructionChild(std::string_view name) const {
     if (name != kMailTipName) return nullptr;
-    return mailBtn_.lock();
+    return state_.mailBtn.lock();
 }
 
 // ---- the relation query ----
 
 void ChatModel::requestOthersTeamId(std::int64_t playerId) {
-    pendingRelations_.push_back(playerId);
+    state_.pendingRelations.push_back(playerId);
     PacketDispatcher::send_protocol(26, 116, {playerId, 2, Value::list({kPropTeam, kPropSect})});
 }
 
@@ -100,19 +100,19 @@ void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
             if (type == kPropSect) sectId = value;
         }
     }
-    if (pendingRelations_.empty()) {
+    if (state_.pendingRelations.empty()) {
         Log::logError("ChatModel.onOthersTeamId: a team-and-sect reply nobody asked for is dropped");
         return;
     }
-    const std::int64_t playerId = pendingRelations_.front();
-    pendingRelations_.pop_front();
+    const std::int64_t playerId = state_.pendingRelations.front();
+    state_.pendingRelations.pop_front();
     auto& ui = UIManager::instance();
     if (auto chat = std::dynamic_pointer_cast<ChatWin>(ui.find_window(ChatWin::kWindowName))) {
         chat->onRelation({playerId, teamId, sectId});
         return;
     }
     if (ui.find_window(FriendModel::kWindowName)) {
-        friendWinRelation_ = Relation{playerId, teamId, sectId};
+        state_.friendWinRelation = Relation{playerId, teamId, sectId};
         return;
     }
     otherPlayermodel::instance().showDataWin(playerId, teamId, sectId);

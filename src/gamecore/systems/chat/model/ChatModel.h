@@ -16,6 +16,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/register/ArrivalHandlers.h"
+#include "outside/StandInCalls.h"
 
 class ChatModel : public ModelSingleton<ChatModel> {
 public:
@@ -44,7 +45,7 @@ public:
         std::int64_t teamId = 0;
         std::int64_t sectId = 0;
     };
-    const std::optional<Relation>& lastFriendWinRelation() const { return friendWinRelation_; }
+    const std::optional<Relation>& lastFriendWinRelation() const { return state_.friendWinRelation; }
     // ---- end of the relation query ----
 
     // Resets the chat model to its state at creation. (The name of the original, "__init", is reserved in C++.)
@@ -59,22 +60,22 @@ public:
     // The strip's widget the guide asks for by name: the mail tip button for
     // "btnMailTipIcon", nothing for any other name or before a strip exists.
     engine::WidgetPtr getInstructionChild(std::string_view name) const;
-    engine::WidgetPtr mail_Btn() const { return mailBtn_.lock(); }
+    engine::WidgetPtr mail_Btn() const { return state_.mailBtn.lock(); }
 
     // Outside the login state and with a hero, keeps the hero's private chats
     // in the local chat archive and the voice id in the preference "VoiceId";
-    // in the login state nothing. No chat is held yet: only the call is counted.
-    void saveChatData() { ++calls_.saveChatData; }
-    // Mutes the speaker while a live voice channel is on (none is yet).
-    void EnterBackground() { ++calls_.enterBackground; }
-    // While a live voice channel is on, pauses the music and unmutes the speaker (none is yet).
-    void EnterForeground() { ++calls_.enterForeground; }
+    // in the login state nothing. No chat is held yet: the call is noted.
+    void saveChatData() { StandInCalls::note("ChatModel::saveChatData"); }
+    // Mutes the speaker while a live voice channel is on (none is yet: noted).
+    void EnterBackground() { StandInCalls::note("ChatModel::EnterBackground"); }
+    // While a live voice channel is on, pauses the music and unmutes the speaker (none is yet: noted).
+    void EnterForeground() { StandInCalls::note("ChatModel::EnterForeground"); }
 
     // Starts the voice service when the scene is entered. This build has no
-    // voice bridge, so nothing is prepared: only the call is counted.
-    void initYayaVoice() { ++calls_.initVoice; }
-    // Stops the IM voice service when logged in to it (never, in this build).
-    void UnInitMyIM() { ++calls_.uninitVoice; }
+    // voice bridge, so nothing is prepared: the call is noted.
+    void initYayaVoice() { StandInCalls::note("ChatModel::initYayaVoice"); }
+    // Stops the IM voice service when logged in to it (never, in this build: noted).
+    void UnInitMyIM() { StandInCalls::note("ChatModel::UnInitMyIM"); }
 
     // GM commands travel as chat on channel 7 with the cost flag 0.
     static constexpr int kGMChannel = 7;
@@ -87,37 +88,27 @@ public:
     // rises and fades out within 1.5 s (on the UI root, above the windows).
     // An empty text shows nothing. The texts shown are kept (tipsShown).
     void showTigMsgs(const std::string& text);
-    const std::vector<std::string>& tipsShown() const { return tips_; }
+    const std::vector<std::string>& tipsShown() const { return state_.tips; }
     // A centre notice of the text; font marks "fs=16" in it are raised to "fs=20".
     void showText(const std::string& text);
-    void clearTipsForTests() { tips_.clear(); }
-
-    // How often the state machine's calls came (what the stand-in can show).
-    struct Calls {
-        int saveChatData = 0;
-        int enterBackground = 0;
-        int enterForeground = 0;
-        int initVoice = 0;
-        int uninitVoice = 0;
-    };
-    const Calls& calls() const { return calls_; }
-    void resetCallsForTests() { calls_ = {}; }
+    // As at creation: no strip, no tips kept, no voice channel, nothing asked.
+    void reset() { state_ = State{}; }
 
     // Reset: re-initialises the chat model as at its creation (voice channel 4), clears the button effects and the IM
     // login mark, cancels its callback and resets the live-channel state and its request timer. Nothing of it is held
     // yet.
     void fini() {
-        pendingRelations_.clear();
-        friendWinRelation_.reset();
+        state_.pendingRelations.clear();
+        state_.friendWinRelation.reset();
     }
 
     // The voice anchor channel being listened to, none while none plays.
-    std::optional<int> GetCurAnchorIndex() const { return anchorIndex_; }
-    void SetCurAnchorIndex(std::optional<int> index) { anchorIndex_ = index; }
+    std::optional<int> GetCurAnchorIndex() const { return state_.anchorIndex; }
+    void SetCurAnchorIndex(std::optional<int> index) { state_.anchorIndex = index; }
     // Mutes or unmutes the voice speaker (the voice service is not part of
     // this build: the wish is kept).
-    void SetSpeakerMute(bool mute) { speakerMuted_ = mute; }
-    bool isSpeakerMuted() const { return speakerMuted_; }
+    void SetSpeakerMute(bool mute) { state_.speakerMuted = mute; }
+    bool isSpeakerMuted() const { return state_.speakerMuted; }
 
     // ---- chat markup of guide texts ----
     // The chat colour codes ("#c" and six hex digits) as rich-text colour
@@ -128,11 +119,13 @@ public:
 private:
     friend ModelSingleton;
     ChatModel() = default;
-    std::weak_ptr<engine::Widget> mailBtn_;
-    Calls calls_;
-    std::vector<std::string> tips_;
-    std::optional<int> anchorIndex_;
-    bool speakerMuted_ = false;
-    std::deque<std::int64_t> pendingRelations_;
-    std::optional<Relation> friendWinRelation_;
+    struct State {
+        std::weak_ptr<engine::Widget> mailBtn;
+        std::vector<std::string> tips;
+        std::optional<int> anchorIndex;
+        bool speakerMuted = false;
+        std::deque<std::int64_t> pendingRelations;
+        std::optional<Relation> friendWinRelation;
+    };
+    State state_;
 };

@@ -80,23 +80,23 @@ void SettingModel::repSettingInfo(const std::vector<std::pair<int, int>>& pairs)
     setSettingInfo(std::move(table));
     // The pill state's answer refreshes the HUD's pill button, which reads the settings stored above.
     ItemModel::instance().reqXianluInfo();
-    if (firstAnswer_) {
-        firstAnswer_ = false;
+    if (state_.firstAnswer) {
+        state_.firstAnswer = false;
         FuliModel::instance().openGuaJiWin();
     }
 }
 
 void SettingModel::setSettingInfo(Table table) {
     if (table.find(SKILL_1_ID) == table.end()) table = defaults();
-    table_ = std::move(table);
+    state_.table = std::move(table);
     handOver();
-    if (auto win = openWindow()) win->updateWin(*table_);
+    if (auto win = openWindow()) win->updateWin(*state_.table);
     applyToGame();
 }
 
 void SettingModel::applyToGame() {
-    if (!table_) return;
-    Table& t = *table_;
+    if (!state_.table) return;
+    Table& t = *state_.table;
     const auto value = [&t](int key) -> std::optional<int> {
         const auto it = t.find(key);
         return it == t.end() ? std::nullopt : std::optional<int>(it->second);
@@ -127,7 +127,7 @@ void SettingModel::applyToGame() {
     // first answer since entering is handled (the scene entry starts it then).
     if (!music) {
         sound.stopMusic(true);
-    } else if (!firstAnswer_) {
+    } else if (!state_.firstAnswer) {
         SceneManager::instance().playSceneMusic();
     }
 
@@ -173,25 +173,20 @@ void SettingModel::reqSaveSetting(const Table* table) {
 
 void SettingModel::fini() {
     reqSaveSetting(getSettingInfo());
-    firstAnswer_ = true;
+    state_.firstAnswer = true;
 }
 
 std::optional<int> SettingModel::getInfoByIndex(int key) const {
-    if (!table_) return std::nullopt;
-    const auto it = table_->find(key);
-    if (it == table_->end()) return std::nullopt;
+    if (!state_.table) return std::nullopt;
+    const auto it = state_.table->find(key);
+    if (it == state_.table->end()) return std::nullopt;
     return it->second;
 }
 
 void SettingModel::setInfoByIndex(int key, int value) {
-    if (!table_) return;
-    (*table_)[key] = value;
+    if (!state_.table) return;
+    (*state_.table)[key] = value;
     if (key == NUMBER_OF_MUSIC) handOver();
-}
-
-void SettingModel::setForTests(int key, int value) {
-    if (!table_) table_ = defaults();
-    setInfoByIndex(key, value);
 }
 
 void SettingModel::handOver() const {

@@ -335,7 +335,7 @@ void TaskConfig::reloadTables() {
     side() = SideTables{};
 }
 
-void TaskConfig::reloadAllForTests() {
+void TaskConfig::reset() {
     reloadTables();
     pages().clear();
 }
