@@ -46,34 +46,28 @@ public:
     };
 
     // Reset: clears the data of the role that played (follow mode off, no requests, no team).
-    void fini() {
-        followState_ = false;
-        hasTeamFb_ = false;
-        hasYewaiTeam_ = false;
-        team_.reset();
-        change_ = {};
-    }
+    void fini() { state_ = State{}; }
 
     // True while the hero is in a team formed for a team dungeon (set by the
     // team protocol, which lies outside the client).
-    bool isHasTeamFb() const { return hasTeamFb_; }
-    void setHasTeamFb(bool on) { hasTeamFb_ = on; }
+    bool isHasTeamFb() const { return state_.hasTeamFb; }
+    void setHasTeamFb(bool on) { state_.hasTeamFb = on; }
     // True while the hero is in a field team.
-    bool isHasYewaiTeam() const { return hasYewaiTeam_; }
-    void setHasYewaiTeam(bool on) { hasYewaiTeam_ = on; }
+    bool isHasYewaiTeam() const { return state_.hasYewaiTeam; }
+    void setHasYewaiTeam(bool on) { state_.hasYewaiTeam = on; }
 
     // The last member change the party protocol reported.
-    const MemberChangeData& getMemberChangeDataTable() const { return change_; }
-    void setMemberChangeDataTable(MemberChangeData change) { change_ = std::move(change); }
+    const MemberChangeData& getMemberChangeDataTable() const { return state_.change; }
+    void setMemberChangeDataTable(MemberChangeData change) { state_.change = std::move(change); }
 
     // The hero's team, or nothing while the hero is in none. The party protocol that fills it lies outside the
     // client; the stand-in keeps what setTeamMemberDataTable gave.
-    const std::optional<TeamMemberData>& getTeamMemberDataTable() const { return team_; }
-    void setTeamMemberDataTable(std::optional<TeamMemberData> team) { team_ = std::move(team); }
+    const std::optional<TeamMemberData>& getTeamMemberDataTable() const { return state_.team; }
+    void setTeamMemberDataTable(std::optional<TeamMemberData> team) { state_.team = std::move(team); }
 
     // Whether the hero follows a party member (follow mode on).
-    bool getFollowState() const { return followState_; }
-    void setFollowState(bool on) { followState_ = on; }
+    bool getFollowState() const { return state_.followState; }
+    void setFollowState(bool on) { state_.followState = on; }
 
     // Asks to follow the party member of that player id again (it left the
     // hero's view). The stand-in notes the request with the id.
@@ -104,9 +98,13 @@ private:
         }
         return out;
     }
-    bool followState_ = false;
-    bool hasTeamFb_ = false;
-    bool hasYewaiTeam_ = false;
-    MemberChangeData change_;
-    std::optional<TeamMemberData> team_;
+    // What fini forgets: the data of the role that played.
+    struct State {
+        bool followState = false;
+        bool hasTeamFb = false;
+        bool hasYewaiTeam = false;
+        MemberChangeData change;
+        std::optional<TeamMemberData> team;
+    };
+    State state_;
 };

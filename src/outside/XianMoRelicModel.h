@@ -20,11 +20,7 @@ public:
     void init_protocol_cc() {}
 
     // Reset: clears the data of the role that played; the dungeon id is no such data.
-    void fini() {
-        occupyHandle_ = 0;
-        occupyCamp_ = 0;
-        flush_.clear();
-    }
+    void fini() { state_ = State{}; }
 
     // A boss's respawn record.
     struct BossFlush {
@@ -33,23 +29,23 @@ public:
     // Asks for the relic quest data (the request lies with the model: noted).
     void requestTaskData() { StandInCalls::note("XianMoRelicModel::requestTaskData"); }
     // The owner of the boss being fought: its entity handle (0 for none) and camp (0 for none).
-    std::int64_t getOccupyHandle() const { return occupyHandle_; }
-    int getOccupyCampId() const { return occupyCamp_; }
+    std::int64_t getOccupyHandle() const { return state_.occupyHandle; }
+    int getOccupyCampId() const { return state_.occupyCamp; }
     void setOccupy(std::int64_t handle, int camp) {
-        occupyHandle_ = handle;
-        occupyCamp_ = camp;
+        state_.occupyHandle = handle;
+        state_.occupyCamp = camp;
     }
     // The respawn record of a boss, or nothing.
     std::optional<BossFlush> getBossFlushDataByBossId(int bossId) const {
-        const auto it = flush_.find(bossId);
-        if (it == flush_.end()) return std::nullopt;
+        const auto it = state_.flush.find(bossId);
+        if (it == state_.flush.end()) return std::nullopt;
         return it->second;
     }
     void setBossFlush(int bossId, std::optional<BossFlush> record) {
         if (record) {
-            flush_[bossId] = *record;
+            state_.flush[bossId] = *record;
         } else {
-            flush_.erase(bossId);
+            state_.flush.erase(bossId);
         }
     }
 
@@ -67,7 +63,11 @@ private:
     XianMoRelicModel() = default;
 
     std::optional<int> fubenId_;
-    std::int64_t occupyHandle_ = 0;
-    int occupyCamp_ = 0;
-    std::map<int, BossFlush> flush_;
+    // What fini forgets (the dungeon id is no such data).
+    struct State {
+        std::int64_t occupyHandle = 0;
+        int occupyCamp = 0;
+        std::map<int, BossFlush> flush;
+    };
+    State state_;
 };
