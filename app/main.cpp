@@ -8,6 +8,11 @@
 //
 // --demo shows the demonstration scene instead of starting the client.
 //
+// The window draws through OpenGL ES 2 (every program of the client) or
+// SDL's 2D renderer: the configuration key "renderer" ("gles2", the default,
+// or "sdl") chooses, and --renderer overrides it. SDL's renderer stands in
+// when no ES 2 context can be made (logged once).
+//
 // Screenshots (--screenshot FILE) need the desktop backend: the frame after
 // --frames N (default 1) is written as PNG and the client exits, 0 when the
 // file was written. Asked for headless, the client refuses at once with exit
@@ -67,7 +72,7 @@ std::unique_ptr<engine::Backend> openBackend(bool headless, const engine::Backen
     if (!headless && engine::SdlBackend::displayAvailable()) {
         auto desktop = std::make_unique<engine::SdlBackend>();
         if (desktop->open(config)) {
-            log("desktop window");
+            log("desktop window, renderer " + std::string(engine::rendererChoiceName(desktop->activeRenderer())));
             return desktop;
         }
         log("the window did not open; running without one", true);
@@ -90,6 +95,7 @@ int main(int argc, char** argv) {
     std::string logFile;
     std::string screenshot;
     std::vector<std::string> overrides;
+    std::string renderer;
     bool headless = false;
     bool demo = false;
     cli.add_option("--frames", frames, "Exit after this many frames");
@@ -101,6 +107,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "Run without a window even when a display is there");
     cli.add_option("--screenshot", screenshot, "Write the frame after --frames N (default 1) to this PNG file");
     cli.add_flag("--demo", demo, "Show the demonstration scene");
+    cli.add_option("--renderer", renderer, "Desktop renderer: gles2 (OpenGL ES 2, the default) or sdl")
+        ->check(CLI::IsMember({"gles2", "sdl"}));
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, onSignal);
@@ -119,6 +127,13 @@ int main(int argc, char** argv) {
     engine::BackendConfig backendConfig;
     backendConfig.title = config.getStringForKey("window_title", "client");
     backendConfig.fontPath = config.getStringForKey("font_path", "");
+    if (renderer.empty()) renderer = config.getStringForKey("renderer", "gles2");
+    if (auto choice = engine::parseRendererChoice(renderer)) {
+        backendConfig.renderer = *choice;
+    } else {
+        log("the renderer '" + renderer + "' is not known (gles2 or sdl); OpenGL ES 2 is tried", true);
+        backendConfig.renderer = engine::RendererChoice::Gles2;
+    }
 
     engine::Director::resetInstance();
     auto backend = openBackend(headless, backendConfig);

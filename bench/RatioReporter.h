@@ -62,4 +62,18 @@ private:
     std::map<std::string, double> medians_;
 };
 
+// The main of a program whose benchmarks end with ratios: runs the
+// benchmarks the command line asks for through a RatioReporter, then hands
+// it to `report` (which prints what the program compares).
+template <typename Report>
+int runAndReport(int argc, char** argv, Report report) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    report(static_cast<const RatioReporter&>(reporter));
+    benchmark::Shutdown();
+    return 0;
+}
+
 }  // namespace bench

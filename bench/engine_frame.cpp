@@ -7,7 +7,10 @@
 //
 // BM_EngineFrame draws into the headless recording renderer; BM_DesktopFrame
 // draws the same screen through the desktop renderer into SDL's software
-// renderer on a frame in memory (no display needed). BM_TouchDispatch times
+// renderer on a frame in memory (no display needed), and BM_GlesFrame
+// through OpenGL ES 2 into a frame buffer of an EGL context without a window
+// (Mesa's software rasteriser on a desktop without a GPU); the two desktop
+// frames are printed side by side at the end. BM_TouchDispatch times
 // one touch (began and ended) per frame on that screen while its tree changes
 // every frame: hit numbers come and go and the sprites are re-sorted by
 // height, none of them with listeners; with the argument 1 one button panel
@@ -238,15 +241,19 @@ void BM_EngineFrame(benchmark::State& state) {
     finish(backend);
 }
 
-void BM_DesktopFrame(benchmark::State& state) {
+// The busy screen through a desktop renderer drawing offscreen.
+void desktopFrame(benchmark::State& state, RendererChoice renderer) {
     Director::resetInstance();
     resetRenderCaches();
     ResourceFiles::setSearchPaths({"res"});
     SdlBackend backend;
     BackendConfig config;
     config.frameSize = {1136, 640};
-    if (!backend.openOffscreen(config)) {
-        state.SkipWithError("the offscreen SDL renderer does not start");
+    config.renderer = renderer;
+    if (!backend.openOffscreen(config) || backend.activeRenderer() != renderer) {
+        state.SkipWithError(renderer == RendererChoice::Gles2 ? "no OpenGL ES 2 context"
+                                                              : "the offscreen SDL renderer does not start");
+        finish(backend);
         return;
     }
     {
@@ -262,6 +269,14 @@ void BM_DesktopFrame(benchmark::State& state) {
         state.counters["geometry_calls"] = stats.geometryCalls;
     }
     finish(backend);
+}
+
+void BM_DesktopFrame(benchmark::State& state) {
+    desktopFrame(state, RendererChoice::Sdl);
+}
+
+void BM_GlesFrame(benchmark::State& state) {
+    desktopFrame(state, RendererChoice::Gles2);
 }
 
 void BM_TouchDispatch(benchmark::State& state) {
@@ -429,6 +444,7 @@ void BM_HudOverWalkingHero(benchmark::State& state) {
 
 BENCHMARK(BM_EngineFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesktopFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GlesFrame)->Args({2000, 200})->Args({2000, 0})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareTransforms)->Args({2000, 0})->Args({2000, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HudOverWalkingHero)->Unit(benchmark::kMicrosecond);
 // A fixed number of frames: only the touches are timed, and they are short.
@@ -437,16 +453,21 @@ BENCHMARK(BM_TouchDispatch)->Arg(0)->Arg(1)->UseManualTime()->Iterations(4000)->
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    // The sprite frame against its floor: the bare loop that computes the same
-    // transforms the sprites get (they move and turn), and the one that only
-    // moves them.
-    std::printf("\nSprite frame as a multiple of the bare loop%s:\n", reporter.usedMedians() ? " (medians)" : "");
-    reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/1");
-    reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/0");
-    benchmark::Shutdown();
-    return 0;
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        // The sprite frame against its floor: the bare loop that computes the
+        // same transforms the sprites get (they move and turn), and the one
+        // that only moves them.
+        std::printf("\nSprite frame as a multiple of the bare loop%s:\n", reporter.usedMedians() ? " (medians)" : "");
+        reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/1");
+        reporter.printRatio("BM_EngineFrame/2000/0", "BM_BareTransforms/2000/0");
+        // The desktop frame through each renderer, side by side.
+        std::printf("\nDesktop frame%s:              SDL (software)       OpenGL ES 2\n",
+                    reporter.usedMedians() ? " (medians)" : "");
+        for (const char* args : {"2000/200", "2000/0"}) {
+            const double sdl = reporter.timeOf(std::string("BM_DesktopFrame/") + args);
+            const double gles = reporter.timeOf(std::string("BM_GlesFrame/") + args);
+            auto cell = [](double t) { return t > 0 ? std::to_string(static_cast<long>(t)) + " us" : std::string("-"); };
+            std::printf("  %-8s sprites/widgets   %16s   %16s\n", args, cell(sdl).c_str(), cell(gles).c_str());
+        }
+    });
 }

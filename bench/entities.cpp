@@ -1,12 +1,17 @@
 // The entity registry: creating, looking up and destroying entities by
-// handle, and the nearest-target search of the hero over many monsters.
+// handle, and the nearest-target search of the hero over many monsters. At
+// the end the time of 10,000 entities created and destroyed is printed
+// against that of 1,000 (linear work gives about 10x; the entities' working
+// set outgrowing the caches adds some).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <unordered_map>
 
+#include "RatioReporter.h"
 #include "common/Log.h"
 #include "config/Config.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -155,4 +160,11 @@ BENCHMARK(BM_NearestTarget)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
+        std::printf("\n10,000 entities against 1,000%s:\n", reporter.usedMedians() ? " (medians)" : "");
+        reporter.printRatio("BM_CreateDestroy/10000/0", "BM_CreateDestroy/1000/0");
+        reporter.printRatio("BM_CreateDestroy/10000/1", "BM_CreateDestroy/1000/1");
+        reporter.printRatio("BM_CreateLookupDestroy/10000/0", "BM_CreateLookupDestroy/1000/0");
+    });
+}

@@ -27,6 +27,16 @@ std::shared_ptr<TextInputDelegate> TextInputFocus::current() {
     return focusSlot().lock();
 }
 
+std::optional<RendererChoice> parseRendererChoice(std::string_view name) {
+    if (name == "sdl") return RendererChoice::Sdl;
+    if (name == "gles2") return RendererChoice::Gles2;
+    return std::nullopt;
+}
+
+std::string_view rendererChoiceName(RendererChoice choice) {
+    return choice == RendererChoice::Gles2 ? "gles2" : "sdl";
+}
+
 void Backend::runFrame(float dt) {
     pollEvents();
     Director::instance().mainLoop(dt);

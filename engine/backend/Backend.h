@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,15 @@ class AudioEngine;
 class Renderer;
 class TextService;
 
+// Which renderer a desktop backend draws with: SDL's 2D renderer (every
+// platform; it shows only a few of the client's programs), or OpenGL ES 2
+// (every program; the SDL renderer stands in when no ES 2 context can be made).
+enum class RendererChoice { Sdl, Gles2 };
+
+// "sdl" or "gles2"; nullopt for anything else.
+std::optional<RendererChoice> parseRendererChoice(std::string_view name);
+std::string_view rendererChoiceName(RendererChoice choice);
+
 struct BackendConfig {
     std::string title = "client";
     // Window size in device pixels (headless: the frame size the director assumes).
@@ -30,6 +40,8 @@ struct BackendConfig {
     bool resizable = true;
     // The default font file (desktop); empty: the first of the backend's candidates that exists.
     std::string fontPath;
+    // The desktop renderer (the headless backend records whichever is asked).
+    RendererChoice renderer = RendererChoice::Sdl;
 };
 
 // A node that takes typed text (a text field) while it has the keyboard

@@ -41,6 +41,11 @@ enum class BlendMode {
     Normal,    // source over, with alpha
     Additive,  // light: source added to destination
     Multiply,
+    // Light where the destination is opaque: the source weighted by the
+    // destination's alpha is added (source factor destination alpha,
+    // destination factor one). Where the destination has no alpha channel
+    // (a window) it is plain additive light.
+    AdditiveByDestinationAlpha,
 };
 
 // One uniform value of a custom program's state (see render/GLProgram.h).
@@ -100,6 +105,9 @@ struct FrameInfo {
     float scaleY = 1.0f;
     Color4F clearColor{0, 0, 0, 1};
     std::uint64_t frameNumber = 0;
+    // The running time in seconds that programs see (frames drawn times the
+    // animation interval).
+    float time = 0.0f;
 };
 
 class Renderer {
@@ -116,12 +124,39 @@ public:
     virtual void pushClip(const Rect& designRect) = 0;
     virtual void popClip() = 0;
 
+    // Clipping to a shape: the pixels where a stencil's drawing is more
+    // opaque than `alphaThreshold` (0..1), inside `bounds` (design space).
+    // The quads drawn between beginStencil and beginStencilContent make the
+    // shape and are not shown; each is first moved by `placement` (design
+    // space to design space). What is drawn from beginStencilContent to the
+    // matching endStencil shows only inside the shape, and inside every
+    // clip around it. A renderer that cannot follow shapes returns false
+    // and the caller clips to `bounds` instead, drawing no stencil (the
+    // default).
+    virtual bool beginStencil(const Rect& bounds, float alphaThreshold, const AffineTransform& placement) {
+        return false;
+    }
+    virtual void beginStencilContent() {}
+    virtual void endStencil() {}
+
+    // Makes a named program ready before it is first drawn (compiles it on
+    // a GPU). False (logged by the renderer) when the program cannot be
+    // used; the default has nothing to prepare.
+    virtual bool prepareProgram(std::string_view name, std::string_view vertexSource,
+                                std::string_view fragmentSource) {
+        return true;
+    }
+
     // Loads an image file. A missing or unreadable file is logged and gives a
     // usable id with found = false.
     virtual TextureInfo loadTexture(const std::string& path) = 0;
     // Makes a texture from RGBA8 pixels, rows top to bottom (text, render targets).
     virtual TextureInfo createTexture(int width, int height, std::span<const std::uint8_t> rgba) = 0;
     virtual void releaseTexture(TextureId id) = 0;
+    // How a texture is sampled: linear filtering (else the renderer's
+    // default) and repeating beyond its edges (else clamped). The default
+    // ignores it.
+    virtual void setTextureSampling(TextureId id, bool linear, bool repeat) {}
 
     // Triangles; the default counts them and draws nothing (headless).
     virtual void drawTriangles(const TrianglesCommand& triangles) { ++_trianglesSubmitted; }

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutDocument.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
 
@@ -63,10 +64,6 @@ void LayoutLoader::setRoot(std::filesystem::path root) {
 }
 
 std::optional<std::string> LayoutLoader::filePathFor(std::string_view layoutPath) {
-    if (layoutPath.empty() || layoutPath.find('\0') != std::string_view::npos ||
-        layoutPath.find('\\') != std::string_view::npos) {
-        return std::nullopt;
-    }
     std::string_view p = layoutPath;
     for (std::string_view ext : {".csb", ".csd", ".json"}) {
         if (endsWith(p, ext)) {
@@ -74,12 +71,7 @@ std::optional<std::string> LayoutLoader::filePathFor(std::string_view layoutPath
             break;
         }
     }
-    const std::filesystem::path rel{std::string(p)};
-    if (p.empty() || rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
-    for (const auto& part : rel) {
-        if (part == ".." || part == ".") return std::nullopt;
-    }
-    if (p.back() == '/') return std::nullopt;
+    if (!ResourceFiles::isRelativePath(p)) return std::nullopt;
     return "res/ui/" + std::string(p) + ".json";
 }
 

@@ -31,9 +31,25 @@ std::optional<Rect> ClippingNode::getClipRect() const {
 void ClippingNode::visit(Renderer& renderer) {
     if (!isVisible()) return;
     const auto clip = getClipRect();
-    if (clip) renderer.pushClip(*clip);
+    bool shape = false;
+    if (clip && clipsToShape()) {
+        // The stencil draws where its own parents put it; the placement moves
+        // that into this node's space.
+        const AffineTransform inHere = getNodeToWorldTransform() * _stencil->getNodeToParentTransform();
+        const AffineTransform placement = inHere * _stencil->getNodeToWorldTransform().inverted();
+        shape = renderer.beginStencil(*clip, _alphaThreshold, placement);
+        if (shape) {
+            _stencil->visit(renderer);
+            renderer.beginStencilContent();
+        }
+    }
+    if (clip && !shape) renderer.pushClip(*clip);
     Node::visit(renderer);
-    if (clip) renderer.popClip();
+    if (shape) {
+        renderer.endStencil();
+    } else if (clip) {
+        renderer.popClip();
+    }
 }
 
 }  // namespace engine

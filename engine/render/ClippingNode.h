@@ -1,9 +1,15 @@
-// Draws its children only inside a rectangle: the axis-aligned bounds, in
-// design space, of its stencil node's rectangle (the stencil stands in this
-// node's space and is not drawn), or of a clipping region given directly.
-// Without either, nothing is clipped. The shape of a stencil (a circle, a
-// sprite's alpha) is not followed: its bounding box is. The stencil is not
-// part of the running tree, so actions on it do not run.
+// Draws its children only inside a stencil or a rectangle.
+//
+// The stencil stands in this node's space (whether or not it has a parent of
+// its own) and is not shown by the clipping. With an alpha threshold below 1
+// the clip follows the stencil's shape: the pixels where its drawing is more
+// opaque than the threshold (a round button clips to its round picture, not
+// to its box), inside the stencil's bounding box. With the threshold at 1
+// (the default), or on a renderer that cannot follow shapes (headless), the
+// clip is the axis-aligned bounds, in design space, of the stencil's
+// rectangle. A clipping region given directly replaces the stencil. Without
+// either, nothing is clipped. A stencil without a parent is not part of the
+// running tree, so actions on it do not run.
 #pragma once
 
 #include <memory>
@@ -23,15 +29,18 @@ public:
     // A rectangle in this node's space; replaces the stencil's.
     void setClippingRegion(const Rect& region) { _region = region; }
     void clearClippingRegion() { _region.reset(); }
-    // Kept for callers; the rectangle is always the stencil's bounding box.
+    // Below 1 the stencil's pixels count when their alpha is above it (0..1).
     void setAlphaThreshold(float threshold) { _alphaThreshold = threshold; }
     float getAlphaThreshold() const { return _alphaThreshold; }
     // Inverted clipping (drawing outside the stencil) is not offered: logged, ignored.
     void setInverted(bool inverted);
     bool isInverted() const { return false; }
 
-    // The clip rectangle in design space, when there is one.
+    // The clip rectangle in design space, when there is one (for a shape:
+    // the box that holds it).
     std::optional<Rect> getClipRect() const;
+    // True when the clip follows the stencil's shape (given a renderer that can).
+    bool clipsToShape() const { return _stencil && !_region && _alphaThreshold < 1.0f; }
     void visit(Renderer& renderer) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 
 namespace engine {
 namespace {
@@ -146,6 +147,11 @@ bool CustomGLProgramCache::addGLProgram(std::string_view name, std::string_view 
     if (!looksLikeStage(vertexSource) || !looksLikeStage(fragmentSource)) {
         logError("CustomGLProgramCache: program '{}' has an empty or incomplete stage", name);
         return false;
+    }
+    // A GPU renderer compiles and links the stages now; one that refuses
+    // them (its log says why) keeps no program under the name.
+    if (Director* d = Director::current(); d && d->getRenderer()) {
+        if (!d->getRenderer()->prepareProgram(name, vertexSource, fragmentSource)) return false;
     }
     auto program =
         std::make_shared<GLProgram>(std::string(name), std::string(vertexSource), std::string(fragmentSource));

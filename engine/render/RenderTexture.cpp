@@ -43,6 +43,14 @@ public:
     }
     void pushClip(const Rect& r) override { _real.pushClip(r); }
     void popClip() override { _real.popClip(); }
+    bool beginStencil(const Rect& bounds, float threshold, const AffineTransform& placement) override {
+        return _real.beginStencil(bounds, threshold, placement);
+    }
+    void beginStencilContent() override { _real.beginStencilContent(); }
+    void endStencil() override { _real.endStencil(); }
+    void setTextureSampling(TextureId id, bool linear, bool repeat) override {
+        _real.setTextureSampling(id, linear, repeat);
+    }
     TextureInfo loadTexture(const std::string& path) override { return _real.loadTexture(path); }
     TextureInfo createTexture(int w, int h, std::span<const std::uint8_t> rgba) override {
         return _real.createTexture(w, h, rgba);

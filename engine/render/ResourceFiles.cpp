@@ -34,13 +34,30 @@ const std::vector<std::string>& ResourceFiles::searchPaths() {
     return folders();
 }
 
-std::optional<std::string> ResourceFiles::find(std::string_view name) {
-    if (name.empty()) return std::nullopt;
-    const std::filesystem::path given{std::string(name)};
-    if (given.is_absolute()) {
-        if (isFile(given)) return given.string();
-        return std::nullopt;
+bool ResourceFiles::isPlainName(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F) return false;
     }
+    return true;
+}
+
+bool ResourceFiles::isRelativePath(std::string_view path) {
+    if (path.empty()) return false;
+    std::size_t from = 0;
+    while (true) {
+        const auto slash = path.find('/', from);
+        const auto part = path.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
+        if (!isPlainName(part)) return false;
+        if (slash == std::string_view::npos) return true;
+        from = slash + 1;
+    }
+}
+
+std::optional<std::string> ResourceFiles::find(std::string_view name) {
+    if (!isRelativePath(name)) return std::nullopt;
+    const std::filesystem::path given{std::string(name)};
     for (const auto& folder : folders()) {
         const auto candidate = std::filesystem::path(folder) / given;
         if (isFile(candidate)) return candidate.string();
@@ -50,8 +67,17 @@ std::optional<std::string> ResourceFiles::find(std::string_view name) {
 }
 
 std::string ResourceFiles::fullPath(std::string_view name) {
+    if (!isRelativePath(name)) return {};
     auto found = find(name);
     return found ? *found : std::string(name);
+}
+
+std::optional<std::string> ResourceFiles::findConfigured(std::string_view path) {
+    if (path.empty()) return std::nullopt;
+    if (auto found = find(path)) return found;
+    const std::filesystem::path given{std::string(path)};
+    if (isFile(given)) return given.string();
+    return std::nullopt;
 }
 
 std::optional<std::string> ResourceFiles::readText(std::string_view name, std::size_t maxBytes) {

@@ -46,6 +46,22 @@ std::shared_ptr<Texture2D> Texture2D::adopt(TextureInfo info, std::string path) 
     return std::make_shared<Texture2D>(r, info, std::move(path));
 }
 
+void Texture2D::setRepeat(bool repeat) {
+    _repeat = repeat;
+    applySampling();
+}
+
+void Texture2D::setLinearFilter(bool linear) {
+    _linear = linear;
+    applySampling();
+}
+
+void Texture2D::applySampling() {
+    if (_renderer && _info.valid() && !_rendererAlive.expired()) {
+        _renderer->setTextureSampling(_info.id, _linear, _repeat);
+    }
+}
+
 void Texture2D::release() {
     if (_retains <= 0) {
         logWarning("Texture2D: release of '{}' without a retain", _path);

@@ -63,14 +63,17 @@ public:
     void release();
     int getRetainCount() const { return _retains; }
 
-    // Set by the linear/repeat builders of the shader helpers; kept for the backend.
-    void setRepeat(bool repeat) { _repeat = repeat; }
+    // Repeating beyond the edges instead of clamping (the water programs'
+    // normal maps); handed to the renderer.
+    void setRepeat(bool repeat);
     bool isRepeat() const { return _repeat; }
     // Linear minification and magnification instead of the default filtering.
-    void setLinearFilter(bool linear) { _linear = linear; }
+    void setLinearFilter(bool linear);
     bool isLinearFilter() const { return _linear; }
 
 private:
+    void applySampling();
+
     Renderer* _renderer;
     std::weak_ptr<const void> _rendererAlive;
     TextureInfo _info;

@@ -55,6 +55,7 @@ Director::~Director() {
 }
 
 void Director::shutdown() {
+    _frameRequests.clear();
     _nextScene.reset();
     ScenePtr running = std::move(_runningScene);
     _runningScene.reset();
@@ -132,6 +133,7 @@ void Director::mainLoop(float dt) {
     if (!_paused) _scheduler->update(_deltaTime);
     applySceneChange();
     drawScene();
+    writeRequestedFrames();
     ++_totalFrames;
     while (!_releasePool.empty()) {
         auto batch = std::move(_releasePool);
@@ -154,9 +156,35 @@ void Director::drawScene() {
     info.scaleY = _scaleY;
     info.clearColor = _clearColor;
     info.frameNumber = _totalFrames;
+    info.time = static_cast<float>(static_cast<double>(_totalFrames) * _animationInterval);
     _renderer->beginFrame(info);
     if (_runningScene) _runningScene->visit(*_renderer);
     _renderer->endFrame();
+}
+
+void Director::setFrameWriter(const void* owner, FrameWriter writer) {
+    _frameWriterOwner = owner;
+    _frameWriter = std::move(writer);
+}
+
+void Director::clearFrameWriter(const void* owner) {
+    if (owner != _frameWriterOwner) return;
+    _frameWriterOwner = nullptr;
+    _frameWriter = nullptr;
+}
+
+void Director::writeNextFrame(std::string path, std::function<void(bool written)> done) {
+    _frameRequests.push_back({std::move(path), std::move(done)});
+}
+
+void Director::writeRequestedFrames() {
+    // A request made by an answer waits for the next frame.
+    auto requests = std::move(_frameRequests);
+    _frameRequests.clear();
+    for (auto& request : requests) {
+        const bool written = _frameWriter && _frameWriter(request.path);
+        if (request.done) request.done(written);
+    }
 }
 
 void Director::setAnimationInterval(double seconds) {

@@ -15,7 +15,8 @@
 //   2. a scene change requested by replaceScene takes effect (the old scene
 //      exits and is cleaned up; the new one enters);
 //   3. the running scene is drawn through the renderer, when there is one;
-//   4. the frame counter advances and the release pool is emptied.
+//   4. the pictures asked for with writeNextFrame are written;
+//   5. the frame counter advances and the release pool is emptied.
 // end() stops the director at the end of the frame in which it is called.
 //
 // Coordinates: the design space is what nodes, touches and the mouse use:
@@ -24,7 +25,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/Scheduler.h"
@@ -121,6 +124,22 @@ public:
     // Dispatches the custom event of the application event (see input/Event.h).
     void notifyAppEvent(AppEvent event);
 
+    // ---- pictures of the drawn frames ----
+
+    // Writes the frame last drawn to a PNG file; false when it cannot.
+    using FrameWriter = std::function<bool(const std::string& path)>;
+    // A backend that can make pictures (the desktop window) installs its
+    // writer while it is attached; clearing names the owner that installed
+    // it, so a backend closing late never removes another's.
+    void setFrameWriter(const void* owner, FrameWriter writer);
+    void clearFrameWriter(const void* owner);
+    bool canWriteFrames() const { return static_cast<bool>(_frameWriter); }
+    // Writes the next frame that mainLoop draws to `path`; `done` runs once,
+    // right after that frame, with true when the file was written (false when
+    // no writer was installed by then or writing failed). Requests still
+    // waiting when the director is torn down are dropped without an answer.
+    void writeNextFrame(std::string path, std::function<void(bool written)> done);
+
     // ---- screen ----
 
     void setFrameSize(Size pixels);
@@ -154,6 +173,15 @@ private:
     std::shared_ptr<Renderer> _renderer;
     std::shared_ptr<AudioEngine> _audio;
     std::shared_ptr<TextService> _text;
+
+    struct FrameRequest {
+        std::string path;
+        std::function<void(bool)> done;
+    };
+    void writeRequestedFrames();
+    FrameWriter _frameWriter;
+    const void* _frameWriterOwner = nullptr;
+    std::vector<FrameRequest> _frameRequests;
 
     ScenePtr _runningScene;
     ScenePtr _nextScene;

@@ -29,7 +29,9 @@ void logError(std::string_view text) {
 
 struct Command {
     std::string help;
+    // One of the two.
     DevConsole::Handler handler;
+    DevConsole::DeferredHandler deferred;
 };
 
 struct Session {
@@ -116,10 +118,24 @@ struct DevConsole::Impl {
                              asio::buffers_begin(s->input.data()) + static_cast<std::ptrdiff_t>(n));
             s->input.consume(n);
             while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
-            std::string answer = owner->handleLine(line);
-            if (!answer.empty()) send(s, std::move(answer));
+            owner->handleLine(line, replyTo(s));
             read(s);
         });
+    }
+
+    // The answer of one line, for the session that sent it: once, and only
+    // while that session and this console are there.
+    DevConsole::Reply replyTo(const std::shared_ptr<Session>& s) {
+        std::weak_ptr<Session> session = s;
+        std::weak_ptr<const int> console = alive;
+        auto answered = std::make_shared<bool>(false);
+        return [this, session, console, answered](const std::string& answer) {
+            if (*answered) return;
+            *answered = true;
+            if (console.expired() || answer.empty()) return;
+            const auto to = session.lock();
+            if (to && !to->closed) send(to, answer);
+        };
     }
 
     void send(const std::shared_ptr<Session>& s, std::string text) {
@@ -146,6 +162,8 @@ struct DevConsole::Impl {
     }
 
     DevConsole* owner = nullptr;
+    // Expires with the console: a late reply checks it before it touches anything.
+    std::shared_ptr<const int> alive = std::make_shared<const int>(0);
 };
 
 DevConsole::DevConsole() : impl_(std::make_unique<Impl>()) {
@@ -154,12 +172,26 @@ DevConsole::DevConsole() : impl_(std::make_unique<Impl>()) {
 
 DevConsole::~DevConsole() = default;
 
-void DevConsole::addCommand(const std::string& name, const std::string& help, Handler handler) {
-    if (name.empty() || name == "help" || !handler || name.find_first_of(" \t\r\n") != std::string::npos) {
+namespace {
+
+bool usable(const std::string& name, bool hasHandler) {
+    if (name.empty() || name == "help" || !hasHandler || name.find_first_of(" \t\r\n") != std::string::npos) {
         logError("a console command needs a name of one word (not help) and a handler");
-        return;
+        return false;
     }
-    impl_->commands[name] = Command{help, std::move(handler)};
+    return true;
+}
+
+}  // namespace
+
+void DevConsole::addCommand(const std::string& name, const std::string& help, Handler handler) {
+    if (!usable(name, static_cast<bool>(handler))) return;
+    impl_->commands[name] = Command{help, std::move(handler), nullptr};
+}
+
+void DevConsole::addDeferredCommand(const std::string& name, const std::string& help, DeferredHandler handler) {
+    if (!usable(name, static_cast<bool>(handler))) return;
+    impl_->commands[name] = Command{help, nullptr, std::move(handler)};
 }
 
 bool DevConsole::listen(const std::string& host, std::uint16_t port) {
@@ -204,9 +236,9 @@ void DevConsole::close() {
     impl_->closeAll();
 }
 
-std::string DevConsole::handleLine(const std::string& line) {
+void DevConsole::handleLine(const std::string& line, const Reply& reply) {
     const std::size_t start = line.find_first_not_of(" \t");
-    if (start == std::string::npos) return {};
+    if (start == std::string::npos) return;
     const std::size_t end = line.find_first_of(" \t", start);
     const std::string name = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
     std::string text;
@@ -217,18 +249,26 @@ std::string DevConsole::handleLine(const std::string& line) {
     if (name == "help") {
         std::string answer = "help: list the commands";
         for (const auto& [n, c] : impl_->commands) answer += fmt::format("\n{}: {}", n, c.help);
-        return answer;
+        reply(answer);
+        return;
     }
     auto it = impl_->commands.find(name);
-    if (it == impl_->commands.end()) return "unknown command: " + name;
+    if (it == impl_->commands.end()) {
+        reply("unknown command: " + name);
+        return;
+    }
     logInfo(fmt::format("command {}", name));
     // A copy: the handler may replace its own command.
-    const Handler handler = it->second.handler;
+    const Command command = it->second;
     try {
-        return handler(text);
+        if (command.deferred) {
+            command.deferred(text, reply);
+        } else {
+            reply(command.handler(text));
+        }
     } catch (const std::exception& e) {
         logError(fmt::format("command {} failed: {}", name, e.what()));
-        return "error: " + std::string(e.what());
+        reply("error: " + std::string(e.what()));
     }
 }
 

@@ -6,8 +6,12 @@
 // empty host means the loopback address 127.0.0.1; port 0 picks a free port,
 // see port()). Each line a client sends is "<command> <text>": the command's
 // handler gets the text after the first blank and its answer is written back
-// as one line. "help" lists the commands with their help texts; an unknown
-// command is answered "unknown command: <name>" and does nothing else.
+// as one line. A deferred command answers later, through the reply it is
+// given (once: a second call is ignored), for work that finishes in a later
+// frame; the answer goes to the client that asked, and nowhere when that
+// client has gone or the console has closed meanwhile. "help" lists the
+// commands with their help texts; an unknown command is answered
+// "unknown command: <name>" and does nothing else.
 //
 // Input is bounded: a line longer than kMaxLineBytes closes that connection,
 // and at most kMaxConnections clients are served at once (a further one is
@@ -31,6 +35,9 @@ class DevConsole {
 public:
     // The answer line to send back (may be empty: nothing is sent).
     using Handler = std::function<std::string(const std::string& text)>;
+    // Sends one answer line (may be called after the handler has returned).
+    using Reply = std::function<void(const std::string& answer)>;
+    using DeferredHandler = std::function<void(const std::string& text, Reply reply)>;
 
     static constexpr std::size_t kMaxLineBytes = 4096;
     static constexpr std::size_t kMaxConnections = 4;
@@ -42,6 +49,7 @@ public:
 
     // Adds or replaces a command ("help" is built in and cannot be replaced).
     void addCommand(const std::string& name, const std::string& help, Handler handler);
+    void addDeferredCommand(const std::string& name, const std::string& help, DeferredHandler handler);
 
     // Binds and starts listening; false (logged) when the host is not a
     // literal address or the port cannot be bound. A console that listens
@@ -54,8 +62,10 @@ public:
     // Closes the listener and every client connection.
     void close();
 
-    // The answer to one line, as a client would get it (without the newline).
-    std::string handleLine(const std::string& line);
+    // Runs one line as a client's; `reply` gets its answer (without the
+    // newline), at once or, for a deferred command, later. An empty line
+    // gets no answer.
+    void handleLine(const std::string& line, const Reply& reply);
 
 private:
     struct Impl;

@@ -48,6 +48,16 @@ NetPacket NetPacket::incoming(std::int32_t series, std::uint8_t systemId, std::u
     return packet;
 }
 
+std::size_t NetPacket::checkCount(std::uint64_t n, std::size_t bytesEach, std::size_t countAt) const {
+    const std::size_t each = bytesEach == 0 ? 1 : bytesEach;
+    if (n > remaining() / each) {
+        throw PacketReadError(fmt::format("a count of {} entries of {} bytes at position {} exceeds the {} bytes left",
+                                          n, each, countAt, remaining()),
+                              countAt);
+    }
+    return static_cast<std::size_t>(n);
+}
+
 const std::uint8_t* NetPacket::take(std::size_t count, std::string_view operation) {
     if (count > remaining()) throw PacketReadError(operation, pos_, count, remaining());
     const std::uint8_t* at = bytes_.data() + pos_;

@@ -15,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace native {
@@ -61,6 +62,47 @@ public:
     std::uint64_t readUint64();
     float readFloat();
     std::string readString();
+
+    // The one rule for a count from the wire: a count of entries that are at
+    // least `bytesEach` bytes each (0 counts as 1), read as a `Count`
+    // (uint8, int8, uint16, int16, int32 or uint32). A negative count reads
+    // as none. A count that the bytes left cannot hold throws
+    // PacketReadError, with the position back before the count, so that a
+    // forged count fails the whole message at once instead of reserving room
+    // for it or reading half of it.
+    template <typename Count = std::uint16_t>
+    std::size_t readCount(std::size_t bytesEach) {
+        const std::size_t at = pos_;
+        std::int64_t count = 0;
+        if constexpr (std::is_same_v<Count, std::uint8_t>) {
+            count = readByte();
+        } else if constexpr (std::is_same_v<Count, std::int8_t>) {
+            count = readChar();
+        } else if constexpr (std::is_same_v<Count, std::uint16_t>) {
+            count = readWord();
+        } else if constexpr (std::is_same_v<Count, std::int16_t>) {
+            count = readShort();
+        } else if constexpr (std::is_same_v<Count, std::int32_t>) {
+            count = readInt();
+        } else {
+            static_assert(std::is_same_v<Count, std::uint32_t>, "a count is an 8, 16 or 32-bit integer");
+            count = readUInt();
+        }
+        try {
+            return checkCount(count < 0 ? 0 : static_cast<std::uint64_t>(count), bytesEach, at);
+        } catch (const PacketReadError&) {
+            pos_ = at;
+            throw;
+        }
+    }
+    // The same rule for a count read before (a record's field, a decoded
+    // value; a negative one already taken as none): the count itself, or
+    // PacketReadError naming `countAt`, the position where the count was
+    // read (the read position stays).
+    std::size_t checkCount(std::uint64_t count, std::size_t bytesEach, std::size_t countAt) const;
+    std::size_t checkCount(std::uint64_t count, std::size_t bytesEach) const {
+        return checkCount(count, bytesEach, pos_);
+    }
 
     void writeByte(std::uint8_t value);
     void writeChar(std::int8_t value);

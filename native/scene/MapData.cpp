@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <stdexcept>
+#include <system_error>
 
 #include "native/scene/MapSearchIndex.h"
 
@@ -27,7 +28,7 @@ MapGrid::MapGrid(int width, int height, std::uint8_t flags) {
 void MapGrid::setFlags(int x, int y, std::uint8_t flags) {
     if (!contains(x, y)) return;
     cells_[index(x, y)] = flags;
-    index_.reset();
+    dropSearchIndex();
 }
 
 void MapGrid::setWalkable(int x, int y, bool on) {
@@ -50,12 +51,40 @@ void MapGrid::fillRect(int x0, int y0, int x1, int y1, std::uint8_t flags) {
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) cells_[index(x, y)] = flags;
     }
+    dropSearchIndex();
+}
+
+void MapGrid::dropSearchIndex() {
     index_.reset();
+    pending_ = {};
 }
 
 const MapSearchIndex& MapGrid::searchIndex() const {
+    if (!index_ && pending_.valid()) {
+        // Taken before the future goes, so a failed preparation (out of
+        // memory) is made again here and reports its error to this caller.
+        auto pending = std::move(pending_);
+        pending_ = {};
+        try {
+            index_ = pending.get();
+        } catch (...) {
+            index_.reset();
+        }
+    }
     if (!index_) index_ = std::make_shared<const MapSearchIndex>(*this);
     return *index_;
+}
+
+void MapGrid::prepareSearchIndex() const {
+    if (hasSearchIndex()) return;
+    MapGrid copy = *this;
+    try {
+        pending_ = std::async(std::launch::async, [grid = std::move(copy)] {
+                       return std::make_shared<const MapSearchIndex>(grid);
+                   }).share();
+    } catch (const std::system_error&) {
+        // No thread to be had: the first search makes it.
+    }
 }
 
 MapTileLayer MapData::makeTileLayer(std::string name, int tileWidth, int tileHeight, std::uint16_t fill) const {

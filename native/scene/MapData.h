@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,11 +56,23 @@ public:
     // width x height flag bytes, row by row from the top-left tile.
     const std::vector<std::uint8_t>& cells() const { return cells_; }
 
-    // What the path search reads (padded walk grid, regions), made on first
-    // use and kept until the grid changes. Copies of a grid share it.
+    // What the path search reads (padded walk grid, regions), kept until the
+    // grid changes; copies of a grid share it. Made by prepareSearchIndex,
+    // or else on first use. When a preparation is still running, the first
+    // use waits for it.
     const MapSearchIndex& searchIndex() const;
+    // Starts making the search index on a worker thread over a copy of the
+    // grid (about 2 s for a 1024 x 1024 debug build), so that a map can
+    // have it made while its scene loads instead of at its first search.
+    // Nothing when it is made or being made. A change of the grid, or the
+    // end of the last grid sharing it, drops a running preparation after
+    // waiting for its worker to end.
+    void prepareSearchIndex() const;
+    // The index is made or being made.
+    bool hasSearchIndex() const { return index_ != nullptr || pending_.valid(); }
 
 private:
+    void dropSearchIndex();
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }
@@ -68,6 +81,8 @@ private:
     int height_ = 0;
     std::vector<std::uint8_t> cells_;
     mutable std::shared_ptr<const MapSearchIndex> index_;
+    // The running preparation's result, until searchIndex takes it.
+    mutable std::shared_future<std::shared_ptr<const MapSearchIndex>> pending_;
 };
 
 // One tile of the tileset: its colour (drawn as a solid quad when the tileset

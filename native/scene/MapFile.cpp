@@ -109,10 +109,9 @@ constexpr std::size_t kMaxTextBytes = 4096;
 constexpr std::size_t kMinObjectBytes = 22;
 constexpr std::size_t kTileBytes = 7;
 
-bool nameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-           c == '.';
-}
+// The tileset image's name, at most this long. What the name may be is the
+// resolver's rule, applied by the map scene before it loads the image.
+constexpr std::size_t kMaxImageBytes = 128;
 
 bool cleanText(std::string_view text) {
     if (!utf8::is_valid(text.begin(), text.end())) return false;
@@ -165,7 +164,7 @@ void readTileset(Reader& r, MapTileset& set) {
     set.tileHeight = r.u16("tileset tile height");
     set.columns = r.u16("tileset columns");
     const std::uint16_t count = r.u16("tileset tile count");
-    set.image = r.str("tileset image", 128);
+    set.image = r.str("tileset image", kMaxImageBytes);
     if (count == std::numeric_limits<std::uint16_t>::max()) r.fail("too many tileset tiles");
     r.need(static_cast<std::size_t>(count) * kTileBytes, "tileset tiles");
     set.tiles.resize(count);
@@ -337,7 +336,7 @@ std::string MapFile::check(const MapData& map) {
         return "tileset of " + std::to_string(set.tileWidth) + " x " + std::to_string(set.tileHeight) +
                " tiles, " + std::to_string(set.columns) + " to a row";
     }
-    if (!set.image.empty() && !isValidImageName(set.image)) return "tileset image name \"" + set.image + "\"";
+    if (set.image.size() > kMaxImageBytes) return "tileset image name of " + std::to_string(set.image.size()) + " bytes";
     for (std::size_t i = 0; i < tiles; ++i) {
         if (i + std::max<std::size_t>(set.tiles[i].frames, 1) > tiles) {
             return "tile " + std::to_string(i) + " animates past the last tile";
@@ -453,28 +452,6 @@ std::vector<std::uint8_t> MapFile::write(const MapData& map) {
         w.end(mark);
     }
     return std::move(w.out);
-}
-
-bool MapFile::isValidMapFileName(std::string_view name) {
-    constexpr std::string_view kExt = ".mmap";
-    if (name.size() <= kExt.size() || name.size() > 64) return false;
-    if (name.substr(name.size() - kExt.size()) != kExt) return false;
-    if (name.find("..") != std::string_view::npos) return false;
-    return std::all_of(name.begin(), name.end(), nameChar);
-}
-
-bool MapFile::isValidImageName(std::string_view name) {
-    if (name.empty() || name.size() > 128 || name.front() == '/') return false;
-    std::size_t start = 0;
-    while (start <= name.size()) {
-        const std::size_t slash = name.find('/', start);
-        const std::string_view seg =
-            name.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
-        if (seg.empty() || seg == "." || seg == ".." || !std::all_of(seg.begin(), seg.end(), nameChar)) return false;
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
-    }
-    return true;
 }
 
 std::string MapFile::fileNameForScene(int sceneId) {

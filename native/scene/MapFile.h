@@ -60,13 +60,6 @@ public:
     // of at least six whole numbers in pairs separated by ",".
     static std::string checkObjectTexts(const MapData& map);
 
-    // A map file name from outside (a data table, the server): 1 to 64
-    // letters, digits, '_', '-' and '.', ending in ".mmap", never "..".
-    static bool isValidMapFileName(std::string_view name);
-    // An image named by a map, relative to the map folder: segments of
-    // letters, digits, '_', '-' and '.' joined by '/', none "." or "..",
-    // not starting with '/', at most 128 bytes.
-    static bool isValidImageName(std::string_view name);
     // The map file of a scene by its number: "<id>.mmap" (empty for a negative id).
     static std::string fileNameForScene(int sceneId);
 };

@@ -529,6 +529,10 @@ bool SceneHelper::run(const MapSearchIndex& ix, std::uint32_t start) {
     return false;
 }
 
+void SceneHelper::prepareFor(const MapGrid& grid) {
+    if (!grid.empty()) prepare(grid.searchIndex());
+}
+
 bool SceneHelper::findPath(const MapGrid& grid, float fromX, float fromY, float toX, float toY, MapPath& out) {
     out.clear();
     if (grid.empty()) return false;

@@ -101,6 +101,12 @@ public:
     static std::optional<std::vector<int>> MapFindPathJumpPoint(const MapScene& scene, float fromX, float fromY,
                                                                 float toX, float toY);
 
+    // Fills the helper's search records from the grid's index (waiting for
+    // it when it is being made), so that the first search on the grid does
+    // not; a map holder calls it when its scene has loaded. Nothing when the
+    // records come from that index already.
+    void prepareFor(const MapGrid& grid);
+
     // MapFindPath into `out` (replaced); false when there is no path.
     bool findPath(const MapGrid& grid, float fromX, float fromY, float toX, float toY, MapPath& out);
     std::optional<std::vector<int>> findJumpRoute(const MapData& map, float fromX, float fromY, float toX,

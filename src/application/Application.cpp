@@ -11,6 +11,7 @@
 #include "native/config/CCAppConfig.h"
 
 #ifndef NDEBUG
+#include "application/WindowCommands.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "native/console/DevConsole.h"
@@ -84,6 +85,7 @@ void application::startConsole() {
     }
     auto console = std::make_unique<native::DevConsole>();
     console->addCommand("gm", "gm command", &application::gmCommand);
+    WindowCommands::addTo(*console);
     if (!console->listen(host, port)) return;
     consoleSlot() = std::move(console);
 #endif

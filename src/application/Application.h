@@ -7,7 +7,8 @@
 // through the update and loading states to the login state (at once when
 // the update manager finishes at once, otherwise from its completion). In a
 // debug build it then starts the developer console when the application
-// configuration names "dbg_port" ("dbg_host" empty: the loopback address).
+// configuration names "dbg_port" ("dbg_host" empty: the loopback address),
+// with the GM command and the window commands (WindowCommands.h).
 //
 // Game thread only.
 #pragma once

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/render/ResourceFiles.h"
+
 namespace {
 
 std::filesystem::path& rootPath() {
@@ -20,11 +22,6 @@ const std::filesystem::path& ResourcePaths::root() {
 }
 
 std::optional<std::filesystem::path> ResourcePaths::resolve(std::string_view relative) {
-    if (relative.empty()) return std::nullopt;
-    std::filesystem::path rel{relative};
-    if (rel.is_absolute() || rel.has_root_name() || rel.has_root_directory()) return std::nullopt;
-    for (const auto& part : rel) {
-        if (part == "..") return std::nullopt;
-    }
-    return rootPath() / rel;
+    if (!engine::ResourceFiles::isRelativePath(relative)) return std::nullopt;
+    return rootPath() / std::filesystem::path(relative);
 }

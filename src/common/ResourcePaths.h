@@ -17,7 +17,8 @@ public:
     static const std::filesystem::path& root();
 
     // The full path of a resource given relative to the root, such as
-    // "res/lang/cn/task.json". Nothing for an empty, absolute or ".."-climbing
-    // path, so that a name taken from outside cannot leave the root.
+    // "res/lang/cn/task.json". Nothing for what is not a relative path
+    // (engine::ResourceFiles::isRelativePath: empty, absolute, climbing with
+    // ".."), so that a name taken from outside cannot leave the root.
     static std::optional<std::filesystem::path> resolve(std::string_view relative);
 };

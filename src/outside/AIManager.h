@@ -2,6 +2,7 @@
 // the least the guide events need: its quest command, noted with its two
 // values as given (quest type 1 accepted, 2 acceptable, and the quest).
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <optional>

@@ -1,6 +1,7 @@
 // ActiveStepWin lies outside the client: the activation prompt of an
 // advancement line. This stand-in keeps the lines it was asked for and
 // shows the placeholder window "activeStepWin" with the line as parameter.
+// stand-in: outside
 #pragma once
 
 #include <vector>

@@ -2,6 +2,7 @@
 // This stand-in is the least its callers need: the last line given for each
 // kind and position, for the dungeon HUD to show.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 // parent panel and keeps the health it last showed. A maximum of 0 (or less)
 // shows an empty bar at 0 %, never a division by it.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

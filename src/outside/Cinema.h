@@ -3,6 +3,7 @@
 // the next frame (its end callback runs then); each play is noted with the
 // movie's id.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <functional>

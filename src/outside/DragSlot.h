@@ -13,6 +13,7 @@
 //   handler removes it from the targets. The manager forgets every target at
 //   once with removeAllDragInSlotView (a window that goes calls it).
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <functional>

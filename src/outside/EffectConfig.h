@@ -5,6 +5,7 @@
 // both paths below the resource root, as XAnimateSprite loads them. A row
 // without both paths is left out (logged); an id the table lacks answers
 // nothing. Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <optional>

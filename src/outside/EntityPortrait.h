@@ -3,6 +3,7 @@
 // NPC's half-body image ("icon/npc/half/<id>.png"), mirrorable, that shows
 // another NPC on request and can be destroyed.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <memory>

@@ -5,6 +5,7 @@
 // the rows shown before (existing rows are refilled, missing ones made,
 // spare ones removed).
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <functional>

@@ -9,6 +9,7 @@
 // GUIText: one line of plain text (marks are not read) in a font size and
 // colour.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <memory>

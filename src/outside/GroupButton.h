@@ -4,6 +4,7 @@
 // with the button's index (1-based); a callback that answers true refuses the
 // choice and the selection stays. setSelectIndex moves the mark without
 // asking. Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <functional>

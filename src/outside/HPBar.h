@@ -3,6 +3,7 @@
 //
 // The bar's node hangs under the parent given at creation, centred on it;
 // destroy takes it off. Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 // pool lists for an item, looked up in the first variant; the table is not
 // shipped, so every item answers none.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <optional>

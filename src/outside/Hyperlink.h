@@ -2,6 +2,7 @@
 // texts. This stand-in turns each face code, a number in angle brackets
 // ("<30>"), into an inline image of the rich-text markup
 // ("{t=image,src=ui/face/30.png}"); anything else stays as it is.
+// stand-in: outside
 #pragma once
 
 #include <cctype>

@@ -1,6 +1,7 @@
 // ItemCC lies outside the client: the item requests of the bag's control.
 // This stand-in is the least the guide needs: the use request of a bag item
 // by its series, the use-item message (8, 7) with the second value as given.
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

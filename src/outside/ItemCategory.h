@@ -2,6 +2,7 @@
 // template's `type`) that the bag and the quick-use prompts tell apart.
 // `Item` is no kind group of its own: the prompts use it for anything that
 // is used rather than worn.
+// stand-in: outside
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 // that code names. The inlay gems are the one mapping every gem table
 // shares: a kind per gem hole, and the level-n gem of a kind is the kind's
 // first id + n - 1.
+// stand-in: outside
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 // pills by key; the key under which a type stands, minus 1, is the
 // advancement line the pill serves (key 2 the mount, ... key 8 the shadow
 // trace).
+// stand-in: outside
 #pragma once
 
 #include <map>

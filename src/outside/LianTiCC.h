@@ -1,5 +1,6 @@
 // LianTiCC lies outside the client: the controller of the god-demon body.
 // This stand-in is the least its callers need: the window-data request.
+// stand-in: outside
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

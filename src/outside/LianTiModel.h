@@ -4,6 +4,7 @@
 // not known; whoever learns it sets it) and the names of the levels, a small
 // table (res/data/config/lianti/lingzhu_name.json, a list of {id, text}).
 // Both are read at the moment of use; nothing is told when they change.
+// stand-in: outside
 #pragma once
 
 #include <optional>

@@ -4,6 +4,7 @@
 // player's panel needs: the display name of a line's stage, which is what
 // was set for that stage, else the stage and the line's name ("3阶坐骑").
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <map>

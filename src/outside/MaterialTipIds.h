@@ -1,6 +1,7 @@
 // The item ids that offer their quick-use prompt as soon as they are got:
 // the cards and pills a player usually uses at once. The list lies outside
 // the client's own tables; these are the development world's.
+// stand-in: outside
 #pragma once
 
 #include <algorithm>

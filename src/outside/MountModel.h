@@ -6,6 +6,7 @@
 // are what the owning feature put there (nothing by default: every line
 // closed, no pills, no skill book), and the opened windows are kept, not
 // acted on. The mount-state request goes to the server (and is kept).
+// stand-in: outside
 #pragma once
 
 #include <array>

@@ -5,6 +5,7 @@
 //                    "childNeedMask": 0/1}
 //   "flyingMounts":  flying mount id -> {"offset": pixels}
 // A missing row answers no mask and no offset. Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <optional>

@@ -1,6 +1,7 @@
 // MountsModel, the mount feature's ride switch, lies outside the client. This stand-in
 // is the least its callers need: the ride switch (mount or leave the mount), noted
 // instead of sent, since its request lies outside the client too.
+// stand-in: outside
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

@@ -3,6 +3,7 @@
 // HUD's icon atlas ("ui/mainpanel/icon/") and the keys whose icon is a
 // skeleton animation. This stand-in holds the keys the client's models use
 // and no skeleton icons.
+// stand-in: outside
 #pragma once
 
 #include <map>

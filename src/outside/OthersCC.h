@@ -2,6 +2,7 @@
 // This stand-in is the least its callers need: the collection request, noted
 // ("OthersCC::req_collection handle x y direction") instead of sent, since its
 // message lies outside the client too.
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The pet configuration lies outside the client. This stand-in is the least
 // the hero's pet needs: the line the pet says and the skill id of its normal
 // attack. Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <string>

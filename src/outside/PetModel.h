@@ -2,6 +2,7 @@
 // registration method registers nothing (a pair it took could hide a later model's
 // handler), and the hero's pet asks through it for a skill (the pet skill request
 // (200, 1)).
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

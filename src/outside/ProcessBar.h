@@ -1,5 +1,6 @@
 // The progress bar of a timed task (a collection) lies outside the client. This
 // stand-in is the least its callers need: whether it shows and for how long it runs.
+// stand-in: outside
 #pragma once
 
 #include <optional>

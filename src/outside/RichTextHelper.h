@@ -8,6 +8,7 @@
 // text. Outside text put into markup goes through Utils::escapeRichText
 // first, so it cannot open or close a mark.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // SetSystemModel lies outside the client: the settings window's model. This
 // stand-in is the least the audio needs: the values of the settings kept on
 // the server asked by key, as the settings model hands them over.
+// stand-in: outside
 #pragma once
 
 #include <optional>

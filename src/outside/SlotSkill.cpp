@@ -14,12 +14,12 @@ namespace {
 constexpr int kCoverZOrder = 50;
 }  // namespace
 
-std::shared_ptr<SlotSkill> SlotSkill::create(const std::shared_ptr<engine::Button>& button) {
-    if (!button) return nullptr;
-    return std::make_shared<SlotSkill>(button);
+std::shared_ptr<SlotSkill> SlotSkill::create(const std::shared_ptr<engine::Widget>& widget) {
+    if (!widget) return nullptr;
+    return std::make_shared<SlotSkill>(widget);
 }
 
-SlotSkill::SlotSkill(std::shared_ptr<engine::Button> button) : btn(std::move(button)) {
+SlotSkill::SlotSkill(std::shared_ptr<engine::Widget> widget) : btn(std::dynamic_pointer_cast<engine::Button>(widget)) {
     auto sprite = engine::Sprite::create(kCoverImage);
     if (!sprite) sprite = engine::Sprite::create();
     cover_ = engine::ProgressTimer::create(sprite);
@@ -27,9 +27,11 @@ SlotSkill::SlotSkill(std::shared_ptr<engine::Button> button) : btn(std::move(but
     cover_->setReverseDirection(true);
     cover_->setPercentage(0.0f);
     cover_->setVisible(false);
-    const auto size = btn->getContentSize();
+    // Centred on the widget it covers.
+    cover_->setAnchorPoint({0.5f, 0.5f});
+    const auto size = widget->getContentSize();
     cover_->setPosition(size.width / 2.0f, size.height / 2.0f);
-    btn->addChild(cover_, kCoverZOrder);
+    widget->addChild(cover_, kCoverZOrder);
 }
 
 SlotSkill::~SlotSkill() {
@@ -70,6 +72,8 @@ void SlotSkill::stop_cd_animation() {
     cover_->stopAllActionsByTag(kSweepTag);
     cover_->setPercentage(0.0f);
     cover_->setVisible(false);
+    // Centred on the widget it covers.
+    cover_->setAnchorPoint({0.5f, 0.5f});
 }
 
 float SlotSkill::coveredPercent() const {

@@ -3,13 +3,15 @@
 // until nothing is covered when the cooldown has run out.
 //
 // SlotSkill lies outside the HUD; this is the least its callers need:
-// create over a button (the object gives the button back as `btn`), a sweep
+// create over a button (the object gives the button back as `btn`) or over
+// another widget such as an image (`btn` is then empty), a sweep
 // of a cooldown in seconds from a percentage (an absent percentage is drawn
 // as a full cover: it comes right after a cast, when nearly the whole
 // cooldown is still to run), the jump button's sweep, an end callback called
 // once when a sweep runs out by itself, the stop, the running test and the
 // removal. The sweep runs on the button's own actions, so it ends with the
 // button. Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <functional>
@@ -19,6 +21,7 @@
 namespace engine {
 class Button;
 class ProgressTimer;
+class Widget;
 }  // namespace engine
 
 class SlotSkill {
@@ -28,9 +31,9 @@ public:
     // The action tag of the sweep on the cover.
     static constexpr int kSweepTag = 7301;
 
-    // A sweep object over the button; nothing without a button.
-    static std::shared_ptr<SlotSkill> create(const std::shared_ptr<engine::Button>& button);
-    explicit SlotSkill(std::shared_ptr<engine::Button> button);
+    // A sweep object over the widget; nothing without a widget.
+    static std::shared_ptr<SlotSkill> create(const std::shared_ptr<engine::Widget>& widget);
+    explicit SlotSkill(std::shared_ptr<engine::Widget> widget);
     ~SlotSkill();
     SlotSkill(const SlotSkill&) = delete;
     SlotSkill& operator=(const SlotSkill&) = delete;

@@ -1,5 +1,6 @@
 // SoundGlobals lies outside the client: the folders of the sound files. This
 // stand-in holds the one its callers need.
+// stand-in: outside
 #pragma once
 
 struct SoundGlobals {

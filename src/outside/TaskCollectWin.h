@@ -4,6 +4,7 @@
 // how many finished. Starting a gathering sends the collect request with the
 // collectable's handle.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

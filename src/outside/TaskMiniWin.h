@@ -4,6 +4,7 @@
 // text of createTaskString's form; a tap runs that quest. It also counts its
 // updates and keeps the quest item of the last one (none = all).
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <memory>
@@ -39,7 +40,6 @@ public:
     // are rebuilt either way: a state may have moved a quest).
     void update(std::optional<TaskItem> item = std::nullopt);
 
-    int updates() const { return updates_; }
     const std::optional<TaskItem>& lastItem() const { return lastItem_; }
     const std::vector<Row>& rows() const { return rows_; }
 
@@ -57,7 +57,6 @@ private:
     void rebuild();
 
     std::shared_ptr<engine::Layout> view_;
-    int updates_ = 0;
     std::optional<TaskItem> lastItem_;
     std::vector<Row> rows_;
 };

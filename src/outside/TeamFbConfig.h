@@ -2,6 +2,7 @@
 // stand-in is the least its callers need: the list of team-dungeon rows with
 // their dungeon ids, empty until the team-dungeon feature loads its table.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <utility>

@@ -1,7 +1,8 @@
 // TeamModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
 // handler); follow mode is a plain switch and the requests to follow a party member
-// again are kept (the party protocol lies outside the client).
+// again, to apply and to invite are noted (the party protocol lies outside the client).
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

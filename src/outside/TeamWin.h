@@ -2,6 +2,7 @@
 // offers what the HUD's team page calls: creating a team, which it counts
 // (the party protocol lies outside the client).
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 class TeamWin {

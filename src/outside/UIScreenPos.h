@@ -2,6 +2,7 @@
 // the screen's numeric-keypad grid (1 lower left ... 9 upper right). This
 // stand-in gives the lower-left corner at which a node of that size sits in
 // the corner of its cell.
+// stand-in: outside
 #pragma once
 
 #include "engine/base/Types.h"

@@ -2,6 +2,7 @@
 // is an empty window under that name whose refresh of its buttons
 // (`updateBtnState`) is noted, so the callers behave as with the real one.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include "common/ui/GUIWindow.h"

@@ -4,6 +4,7 @@
 // that the server parameters set, and its init() finishes at the next frame
 // through the completion that the state machine sets (or inside init(), when
 // told the update has nothing to wait for).
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

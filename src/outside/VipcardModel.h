@@ -1,6 +1,7 @@
 // VipcardModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
 // handler); its buttons are kept as shown or not, nothing is drawn.
+// stand-in: outside
 #pragma once
 
 #include <array>

@@ -3,6 +3,7 @@
 // handler), and it keeps the ids of the two camp-battle dungeons that the entities' name
 // labels ask for. The model's own messages fill them; until that model exists nobody
 // does, and no dungeon is a camp battle.
+// stand-in: outside
 #pragma once
 
 #include <optional>

@@ -7,6 +7,7 @@
 //    "killerAwards": {"<boss id>": [[type, id, count], ...]},
 //    "maxTask": 5}
 // The shipped table is empty until the relic battle comes.
+// stand-in: outside
 #pragma once
 
 #include <optional>

@@ -2,9 +2,10 @@
 // registration method registers nothing (a pair it took could hide a later model's
 // handler), and it keeps the id of the relic-battle dungeon, in which players of other
 // servers are told apart, the owner of the boss being fought (its entity handle and camp)
-// and the bosses' respawn records that the side panel "FbSidePanelWin" shows, and counts
+// and the bosses' respawn records that the side panel "FbSidePanelWin" shows, and notes
 // the panel's requests for the relic quest data. The model's own data fills it; until that
 // model exists nobody does (tests set it).
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

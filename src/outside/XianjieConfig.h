@@ -2,6 +2,7 @@
 // row per step, each with the hero level and the training points every star
 // requires. This stand-in is the least its callers need: the rows are what
 // was set (none by default).
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

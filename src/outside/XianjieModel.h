@@ -2,6 +2,7 @@
 // registration method registers nothing (a pair it took could hide a later model's
 // handler), its data request does nothing, and the hero's step and star are
 // what was set (none by default).
+// stand-in: outside
 #pragma once
 
 #include <optional>

@@ -2,6 +2,7 @@
 // registration method registers nothing (a pair it took could hide a later model's
 // handler); the grade names and skill icons are formed from the numbers (the real tables
 // lie outside), and its other operations do nothing.
+// stand-in: outside
 #pragma once
 
 #include <optional>

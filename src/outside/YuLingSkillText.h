@@ -2,6 +2,7 @@
 // outside the client, like their models. This stand-in forms them from the
 // numbers, the same for both lines, so that the skill tip has something to
 // show: a line skill has kTopLevel levels.
+// stand-in: outside
 #pragma once
 
 #include <optional>

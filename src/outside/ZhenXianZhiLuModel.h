@@ -2,6 +2,7 @@
 // registration method registers nothing (a pair it took could hide a later model's
 // handler); it keeps what the head-mark messages tell it (the handles that gained image
 // mark 1 and the last follow position) and does nothing with it.
+// stand-in: outside
 #pragma once
 
 #include <cstdint>

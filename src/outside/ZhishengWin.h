@@ -4,6 +4,7 @@
 // item id and the line number. These stand-ins keep what they were opened
 // with, oldest first, in place of showing it.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <vector>

@@ -2,6 +2,7 @@
 // levels deep (group, subgroup, product item id). This stand-in ships a
 // small menu over the shipped compound recipes.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // registration method registers nothing (a pair it took could hide a later model's
 // handler); the investment button and its requests are the least the hero's
 // level changes need.
+// stand-in: outside
 #pragma once
 
 #include <memory>

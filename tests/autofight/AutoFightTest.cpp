@@ -223,6 +223,30 @@ TEST_F(AutoFight, TheHudsFightButtonSwitchesTheHerosAutoFightAndForgetsTheHunt) 
     EXPECT_FALSE(h->isAutoFight());
 }
 
+// Leaving auto fight stops only a run: a flying hero glides with its idle
+// look, so its move goes on and no stop is sent for it.
+TEST_F(AutoFight, ManualFightLeavesAMoveThatIsNoRunGoing) {
+    auto h = fighter();
+    MainPanel::open();
+    h->setMountState(EntityConfig::MOUNT_STATE_FLYING);
+    MainPanel::startAutoFight();
+    ActionCommond::move(h, 1000, 400);
+    run(0.1f);
+    ASSERT_TRUE(h->isMoving());
+    ASSERT_EQ(h->getDoingAction(), "idle") << "the glide's look";
+    const std::size_t sent = legs().size();
+
+    MainPanel::stopAutoFight();
+    EXPECT_FALSE(h->isAutoFight());
+    EXPECT_FALSE(MainPanel::shown().autoFight);
+    run(kFrame);
+    EXPECT_TRUE(h->isMoving()) << "the glide goes on";
+    const auto after = legs();
+    for (std::size_t i = sent; i < after.size(); ++i) {
+        EXPECT_FALSE(after[i].sx == after[i].dx && after[i].sy == after[i].dy) << "no stop sent, leg " << i;
+    }
+}
+
 TEST_F(AutoFight, ADeadHeroLeavesTheIdleFrameToItsOwnStepAndAnUnsteerableOneWaits) {
     testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     auto h = fighter();

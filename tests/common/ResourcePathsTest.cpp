@@ -8,8 +8,7 @@ TEST(ResourcePaths, ResolvesBelowTheRootAndRefusesPathsThatLeaveIt) {
     const auto saved = ResourcePaths::root();
     ResourcePaths::setRoot("pack");
     EXPECT_EQ(ResourcePaths::resolve("res/lang/cn/task.json"), std::filesystem::path("pack/res/lang/cn/task.json"));
-    EXPECT_EQ(ResourcePaths::resolve("res/./a.json"), std::filesystem::path("pack/res/./a.json"));
-    for (const char* bad : {"", "/etc/passwd", "../secret", "res/../../x", "res/.."}) {
+    for (const char* bad : {"", "/etc/passwd", "../secret", "res/../../x", "res/..", "res/./a.json", "res\\a.json"}) {
         EXPECT_FALSE(ResourcePaths::resolve(bad).has_value()) << bad;
     }
     ResourcePaths::setRoot("");

@@ -104,7 +104,7 @@ TEST_F(Treasure, QualitiesAboveFourWearTheirEffectDrawnAdditively) {
         EXPECT_EQ(effect->getPlayingAction().value_or(""), std::to_string(c.effect) + "_0");
         EXPECT_TRUE(effect->getLoop());
         ASSERT_NE(effect->getSprite(), nullptr);
-        EXPECT_EQ(effect->getSprite()->getBlendMode(), engine::BlendMode::Additive);
+        EXPECT_EQ(effect->getSprite()->getBlendMode(), engine::BlendMode::AdditiveByDestinationAlpha);
         EXPECT_EQ(playing(f->getModel()), "idle_0");
 
         // A new quality keeps the effect the treasure was made with.
@@ -226,7 +226,7 @@ TEST_F(Treasure, WindowsGetTheLookWithItsShowEffectAndTheVesselOfTheItem) {
     ASSERT_TRUE(look->isLoaded() && effect->isLoaded());
     EXPECT_EQ(playing(look), "show_0");
     EXPECT_EQ(effect->getPlayingAction().value_or(""), "215_0");
-    EXPECT_EQ(effect->getSprite()->getBlendMode(), engine::BlendMode::Additive);
+    EXPECT_EQ(effect->getSprite()->getBlendMode(), engine::BlendMode::AdditiveByDestinationAlpha);
 
     struct Vessel {
         int item, model;

@@ -24,12 +24,15 @@ std::string clientPath() {
 }
 
 // Runs the client to its end; the exit code, or -1 when it did not exit normally.
-int runClient(const std::vector<std::string>& args, const std::string& logFile) {
+// `env` holds extra NAME=value settings of its environment.
+int runClient(const std::vector<std::string>& args, const std::string& logFile,
+              const std::vector<std::pair<std::string, std::string>>& env = {}) {
     pid_t pid = fork();
     if (pid == 0) {
         // The software renderer gives the same pixels everywhere; no sound card is needed.
         setenv("SDL_RENDER_DRIVER", "software", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
         std::vector<std::string> all = args;
         all.insert(all.end(), {"--log-file", logFile});
         std::string path = clientPath();
@@ -88,21 +91,8 @@ int brightPixels(const engine::RgbaImage& img, const Fit& fit, engine::Vec2 cent
     return bright;
 }
 
-TEST_F(DesktopTest, DemoLayoutShowsThePanelTheImageTheButtonAndChineseText) {
-    if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset); scripts/test provides Xvfb";
-    const auto shot = dir_ / "demo.png";
-    const auto log = dir_ / "client.log";
-    const int code = runClient(
-        {"--demo", "--screenshot", shot.string(), "--frames", "3", "--fps", "120", "--data-dir", dir_.string()},
-        log.string());
-    const std::string text = readAll(log);
-    if (code == 2 || text.find("no display") != std::string::npos || text.find("did not open") != std::string::npos) {
-        GTEST_SKIP() << "the display cannot be opened: " << text;
-    }
-    ASSERT_EQ(code, 0) << text;
-    ASSERT_TRUE(std::filesystem::exists(shot)) << text;
-    EXPECT_EQ(text.find("could not be loaded"), std::string::npos) << text;
-
+// The demonstration scene's panel, image, button and text in a screenshot.
+void expectDemoPicture(const std::filesystem::path& shot) {
     engine::RgbaImage img;
     ASSERT_TRUE(engine::readImageFile(shot.string(), img));
     ASSERT_GT(img.width, 0);
@@ -134,6 +124,52 @@ TEST_F(DesktopTest, DemoLayoutShowsThePanelTheImageTheButtonAndChineseText) {
     // And nothing bright above it or between it and the button.
     EXPECT_EQ(brightPixels(img, fit, {demo::kTextCentre.x, demo::kTextCentre.y + 80}, 110, 10), 0);
     EXPECT_EQ(brightPixels(img, fit, {button.x, (button.y + demo::kTextCentre.y) * 0.5f}, 110, 10), 0);
+}
+
+// The demonstration scene through each renderer, chosen by the option or the configuration key.
+TEST_F(DesktopTest, DemoLayoutShowsThePanelTheImageTheButtonAndChineseText) {
+    if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset); scripts/test provides Xvfb";
+    for (const auto& [choice, renderer] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+             {{"--renderer", "sdl"}, "sdl"}, {{"--renderer", "gles2"}, "gles2"}, {{"--set", "renderer=sdl"}, "sdl"}}) {
+        SCOPED_TRACE(choice.front() + " " + choice.back());
+        const auto shot = dir_ / ("demo_" + renderer + ".png");
+        const auto log = dir_ / ("client_" + renderer + ".log");
+        std::vector<std::string> args{"--demo",  "--screenshot", shot.string(), "--frames", "3",
+                                      "--fps",   "120",          "--data-dir",  dir_.string()};
+        args.insert(args.end(), choice.begin(), choice.end());
+        const int code = runClient(args, log.string());
+        const std::string text = readAll(log);
+        if (code == 2 || text.find("no display") != std::string::npos || text.find("did not open") != std::string::npos) {
+            GTEST_SKIP() << "the display cannot be opened: " << text;
+        }
+        ASSERT_EQ(code, 0) << text;
+        ASSERT_TRUE(std::filesystem::exists(shot)) << text;
+        EXPECT_EQ(text.find("could not be loaded"), std::string::npos) << text;
+        if (text.find("no OpenGL ES 2 context") == std::string::npos) {
+            EXPECT_NE(text.find("desktop window, renderer " + renderer), std::string::npos) << text;
+        }
+        expectDemoPicture(shot);
+    }
+}
+
+TEST_F(DesktopTest, WithoutAnEs2ContextSdlsRendererDrawsAndTheLogSaysSoOnce) {
+    if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display (DISPLAY and WAYLAND_DISPLAY unset)";
+    // SDL's video driver without OpenGL: the window opens, no context can be made.
+    const auto shot = dir_ / "fallback.png";
+    const auto log = dir_ / "client.log";
+    const int code = runClient({"--demo", "--renderer", "gles2", "--screenshot", shot.string(), "--frames", "3",
+                                "--fps", "120", "--data-dir", dir_.string()},
+                               log.string(), {{"SDL_VIDEODRIVER", "dummy"}});
+    const std::string text = readAll(log);
+    ASSERT_EQ(code, 0) << text;
+    std::size_t lines = 0;
+    for (auto at = text.find("no OpenGL ES 2 context"); at != std::string::npos;
+         at = text.find("no OpenGL ES 2 context", at + 1)) {
+        ++lines;
+    }
+    EXPECT_EQ(lines, 1u) << text;
+    EXPECT_NE(text.find("desktop window, renderer sdl"), std::string::npos) << text;
+    expectDemoPicture(shot);
 }
 
 TEST_F(DesktopTest, WindowClientExitsAfterItsFrames) {

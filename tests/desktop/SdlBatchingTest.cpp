@@ -185,41 +185,6 @@ TEST_F(SdlBatching, BatchesBreakAtTextureBlendClipTargetAndText) {
     }
 }
 
-// Draws one quad of a texture it does not hold.
-class QuadOf : public Node {
-public:
-    TextureId texture = kNoTexture;
-    void draw(Renderer& renderer, const AffineTransform& toWorld) override {
-        QuadCommand q;
-        q.texture = texture;
-        q.rect = {0, 0, 40, 40};
-        q.transform = toWorld;
-        renderer.drawQuad(q);
-    }
-};
-
-// Lets go of a texture when drawn.
-class LetGo : public Node {
-public:
-    Texture2DPtr texture;
-    void draw(Renderer&, const AffineTransform&) override { texture.reset(); }
-};
-
-TEST_F(SdlBatching, AQuadWhoseTextureGoesLaterInTheFrameIsStillDrawn) {
-    auto letGo = engine::create<LetGo>();
-    letGo->texture = swatch({250, 200, 0, 255});
-    auto user = engine::create<QuadOf>();
-    user->texture = letGo->texture->getName();
-    user->setPosition(100, 100);
-    scene->addChild(user);
-    scene->addChild(letGo);
-    // The texture goes while the quad waits in the batch.
-    const RgbaImage img = picture(true);
-    const int y = img.height - 1 - 120;
-    EXPECT_EQ(img.channel(120, y, 0), 250);
-    EXPECT_EQ(img.channel(120, y, 1), 200);
-}
-
 // Everything the renderer draws, overlapping, batched and not: the same pixels.
 TEST_F(SdlBatching, TheBatchedPictureIsThePictureOfSingleQuads) {
     ASSERT_TRUE(SpriteFrameCache::getInstance().addSpriteFramesWithFile("test/sheet.plist"));

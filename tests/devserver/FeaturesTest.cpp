@@ -1,7 +1,7 @@
 // The development world's "@sysopen" GM line: one bit of the hero's open
 // words changes and the changed word goes out as a hero property list. The
 // answers for the HUD's combat corner: the PK mode (24, 3), the mount state
-// (1, 20) and the "@learn" / "@unite" GM lines.
+// (1, 20) and the "@learn", "@unite" and "@potion" GM lines.
 #include <gtest/gtest.h>
 
 #include "gamecore/entity/EntityEnums.h"
@@ -77,7 +77,7 @@ TEST_F(Features, PkModeAndMountStateComeBackAsHeroProperties) {
     EXPECT_TRUE(send(1, 20, Body()).empty()) << "a body too short is logged, not answered";
 }
 
-TEST_F(Features, LearnAndUniteLinesSendTheSkillMessages) {
+TEST_F(Features, LearnUniteAndPotionLinesSendTheirMessages) {
     enter();
     Frames out = gm("@learn 8");
     ASSERT_EQ(ids(out), (Ids{{5, 3}}));
@@ -97,8 +97,15 @@ TEST_F(Features, LearnAndUniteLinesSendTheSkillMessages) {
     EXPECT_GT(unite.i32(), 30) << "an end time in server seconds";
     EXPECT_TRUE(unite.done());
 
+    out = gm("@potion 12");
+    ASSERT_EQ(ids(out), (Ids{{8, 38}}));
+    Reader pills(out[0]);
+    for (const std::int32_t v : {12, 5, 1000, 1, 5000}) EXPECT_EQ(pills.i32(), v);
+    EXPECT_TRUE(pills.done());
+
     for (const char* bad : {"@learn", "@learn 0", "@learn 70000", "@learn 8 0", "@learn 8 1 more", "@unite 501",
-                            "@unite 501 -1", "@unite 501 4000", "@unite x 5"}) {
+                            "@unite 501 -1", "@unite 501 4000", "@unite x 5", "@potion", "@potion 0",
+                            "@potion 4000", "@potion 5 more"}) {
         EXPECT_TRUE(gm(bad).empty()) << bad;
     }
 }

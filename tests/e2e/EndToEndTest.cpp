@@ -51,6 +51,7 @@
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/protocol/Value.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneManager.h"
@@ -82,6 +83,17 @@
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/RoadReset.h"
+#include "tests/support/Tap.h"
+#include "gamecore/instruction/FullScreenPanel.h"
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/bag/view/BagWin.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/role/view/equip_Layer.h"
+#include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/EquipTips.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevServer.h"
 
@@ -129,7 +141,6 @@ protected:
     }
 
     void TearDown() override {
-        if (finishListener) engine::Director::instance().getEventDispatcher().removeEventListener(finishListener);
         finishListener.reset();
         log.reset();
         engine::setLogSink({});
@@ -237,6 +248,9 @@ protected:
         return out;
     }
 
+    // A new account's first role, in the game.
+    void enterAsNewcomer(const std::string& account);
+
     // Start-up to the login screen (the update finishes at once).
     void boot() {
         UpdateManager::instance().setFinishAtOnce(true);
@@ -284,7 +298,7 @@ protected:
     std::unique_ptr<devserver::DevServer> server;
     std::unique_ptr<native::ScopedLogCapture> log;
     std::vector<std::string> engineErrors;
-    std::shared_ptr<engine::EventListenerCustom> finishListener;
+    EventListenerHandle finishListener;
     int sceneFinishes = 0;
     std::string createdName;
 
@@ -454,6 +468,120 @@ TEST_F(EndToEnd, WithASavedNameTheClientSignsInAtOnceAndEntersWithItsRole) {
     if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
 }
 
+
+void EndToEnd::enterAsNewcomer(const std::string& account) {
+    boot();
+    frame();
+    auto enter = window<EnterWin>(EnterWin::kWindowName);
+    ASSERT_NE(enter, nullptr);
+    enter->accountField()->setString(account);
+    tap<engine::ImageView>(*enter, "Image_login");
+    enter.reset();
+    ASSERT_TRUE(runUntil([] { return window<EnterWin>(EnterWin::kWindowName) == nullptr; }));
+    startAndWatchTheLoading(true);
+    ASSERT_EQ(stateId(), "SceneState");
+}
+
+// The worn weapon of a new role, taken off in the bag window and put on
+// again, with the taps a player gives: the worn slot on the left opens the
+// worn tooltip, whose "卸下" sends the request; the server's replies move the
+// piece into the bag and empty the slot; the piece's tooltip in the bag puts
+// it on, and the slot holds the bag's own record again.
+TEST_F(EndToEnd, AWornWeaponComesOffInTheBagWindowAndGoesOnAgain) {
+    enterAsNewcomer("wardrobe05");
+    auto& equip = EquipModel::instance();
+    auto& items = ItemModel::instance();
+    ASSERT_TRUE(runUntil([&] {
+        return equip.getEquipByType(1) != nullptr && items.getAllBagItemCount() > devserver::DevItems::kPageStacks;
+    }));
+    const std::int64_t weapon = equip.getEquipByType(1)->series;
+    items.openBagWin();
+    auto bag = window<BagWin>(BagWin::kWindowName);
+    ASSERT_NE(bag, nullptr);
+    ASSERT_NE(bag->equipLayer(), nullptr) << "the worn layer of the bag window";
+    ASSERT_EQ(bag->equipLayer()->slotItems().at(1)->series, weapon);
+    // Taps taken by the widgets' own touch handling (the screen's first minutes
+    // hold the new role's title card and prompts over it).
+    const auto press = [&](const std::vector<std::shared_ptr<engine::Button>>& buttons, const std::string& title) {
+        for (const auto& b : buttons) {
+            if (b->getTitleText() == title) {
+                testsupport::tap(*b);
+                return true;
+            }
+        }
+        return false;
+    };
+
+    // The window's opening runs its course before a finger reaches it.
+    for (int i = 0; i < 60; ++i) frame();
+    auto* slot = bag->equipLayer()->getInstructionChild("Button_1");
+    ASSERT_NE(slot, nullptr);
+    testsupport::tap(*slot);
+    for (int i = 0; i < 30; ++i) frame();
+
+    auto worn = window<EquipTips>(TipsModel::kEquipTips);
+    ASSERT_NE(worn, nullptr) << "the worn piece's tooltip";
+    ASSERT_TRUE(press(worn->buttons(), "卸下"));
+    worn.reset();
+    ASSERT_TRUE(runUntil([&] { return equip.getEquipByType(1) == nullptr && items.getItemBySeries(weapon); }));
+    EXPECT_EQ(bag->equipLayer()->slotItems().count(1), 0u) << "the slot follows the reply";
+
+    bag->setCurentPage(2);
+    int index = 0;
+    for (std::size_t i = 0; i < bag->items().size(); ++i) {
+        if (bag->items()[i]->series == weapon) index = static_cast<int>(i) + 1;
+    }
+    ASSERT_GT(index, 0) << "the weapon is on the equipment page";
+    const auto own = items.getItemBySeries(weapon);
+    testsupport::tap(*bag->slot(2, index)->view);
+    for (int i = 0; i < 30; ++i) frame();
+    auto fromBag = window<EquipTips>(TipsModel::kEquipTips);
+    ASSERT_NE(fromBag, nullptr) << "the bag piece's tooltip (nothing worn to compare with)";
+    ASSERT_TRUE(press(fromBag->buttons(), "装备"));
+    fromBag.reset();
+    ASSERT_TRUE(runUntil([&] { return equip.getEquipByType(1) != nullptr; }));
+    EXPECT_EQ(equip.getEquipByType(1).get(), own.get()) << "the bag's own record is worn";
+    EXPECT_FALSE(items.getItemBySeries(weapon)) << "it left the bag";
+    ASSERT_EQ(bag->equipLayer()->slotItems().count(1), 1u);
+    EXPECT_EQ(bag->equipLayer()->slotItems().at(1)->series, weapon);
+    // The hero's display figure beside the slots has no art yet (as in the
+    // character window): its missing layout is the one error allowed.
+    for (const auto& line : errorLines()) {
+        if (line.find("frame_res/csb/uishow/") == std::string::npos) ADD_FAILURE() << "an error in the log: " << line;
+    }
+}
+
+// A new role takes the first quest at level 1 and the screen stays free;
+// its first level-up from the server starts the auto-fight guide around the
+// HUD's shown auto-fight button, and a tap in the hole ends the step.
+TEST_F(EndToEnd, ANewRolesFirstQuestLeavesTheScreenFreeAndItsFirstLevelUpGuidesToAutoFight) {
+    enterAsNewcomer("pupil06");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(hero->getLevel(), 1);
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    auto& guide = Instruction::instance();
+    PacketDispatcher::send_protocol(0, 5, {Value(std::int64_t{2000001}), Value(1), Value(1)});
+    ASSERT_TRUE(runUntil([] { return TaskModel::instance().if_task_accpet(1); }));
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_FALSE(guide.isRunning());
+    EXPECT_FALSE(guide.is_locking_screen()) << "the first quest never locks the screen";
+
+    ChatModel::instance().sendGMChatInfo("@level 2");
+    ASSERT_TRUE(runUntil([&] { return guide.mask() != nullptr; })) << "the guide's mask after the level-up";
+    EXPECT_EQ(hero->getLevel(), 2);
+    EXPECT_TRUE(hud->manualFightBtn->isVisible());
+    const engine::Rect hole = guide.mask()->hole()->getWorldBoundingBox();
+    const engine::Vec2 middle{hole.getMidX(), hole.getMidY()};
+    backend.input().touchBegan(1, middle);
+    backend.input().touchEnded(1, middle);
+    frame();
+    EXPECT_TRUE(hero->isAutoFight()) << "the tap reached the button";
+    EXPECT_FALSE(guide.isRunning()) << "the step ended";
+    const auto errors = errorLines();
+    if (!errors.empty()) ADD_FAILURE() << "an error in the log: " << errors.front();
+}
 
 // ---- settings kept on the server ----
 

@@ -207,4 +207,56 @@ TEST_F(DirectorTest, SceneTakesTheWindowSize) {
     EXPECT_TRUE(Scene::create()->getContentSize().fuzzyEquals({1386.6667f, 640}, 1e-3f));
 }
 
+TEST_F(DirectorTest, AFrameRequestIsWrittenAfterTheNextFrameIsDrawnAndAnsweredOnce) {
+    struct Write {
+        std::string path;
+        std::uint64_t framesDrawn;
+    };
+    std::vector<Write> writes;
+    bool writerSucceeds = true;
+    const int owner = 0;
+    director().setFrameWriter(&owner, [&](const std::string& path) {
+        writes.push_back({path, backend.recordingRenderer().framesDrawn()});
+        return writerSucceeds;
+    });
+    ASSERT_TRUE(director().canWriteFrames());
+
+    std::vector<std::string> answers;
+    const auto drawn = backend.recordingRenderer().framesDrawn();
+    director().writeNextFrame("a.png", [&](bool ok) {
+        answers.push_back(std::string("a ") + (ok ? "written" : "failed"));
+        // Asked from an answer: the frame after.
+        director().writeNextFrame(
+            "b.png", [&](bool ok2) { answers.push_back(std::string("b ") + (ok2 ? "written" : "failed")); });
+    });
+    EXPECT_TRUE(writes.empty()) << "nothing before a frame";
+    step(1);
+    ASSERT_EQ(writes.size(), 1u);
+    EXPECT_EQ(writes[0].path, "a.png");
+    EXPECT_EQ(writes[0].framesDrawn, drawn + 1) << "written after that frame was drawn";
+    EXPECT_EQ(answers, (std::vector<std::string>{"a written"}));
+    writerSucceeds = false;
+    step(2);
+    EXPECT_EQ(answers, (std::vector<std::string>{"a written", "b failed"}));
+    EXPECT_EQ(writes.size(), 2u);
+
+    // Only the owner takes its writer away; without one a request fails.
+    const int other = 0;
+    director().clearFrameWriter(&other);
+    EXPECT_TRUE(director().canWriteFrames());
+    director().clearFrameWriter(&owner);
+    EXPECT_FALSE(director().canWriteFrames());
+    director().writeNextFrame("c.png",
+                              [&](bool ok) { answers.push_back(std::string("c ") + (ok ? "written" : "failed")); });
+    step(1);
+    EXPECT_EQ(answers.back(), "c failed");
+    EXPECT_EQ(writes.size(), 2u);
+
+    // A request still waiting when the director goes is dropped unanswered.
+    director().writeNextFrame("d.png", [&](bool) { answers.push_back("d"); });
+    const auto count = answers.size();
+    engine::Director::resetInstance();
+    EXPECT_EQ(answers.size(), count);
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/ImageView.h"
 #include "gamecore/model/GameModel.h"
+#include "gamecore/struct/PlayerPropertyRows.h"
 #include "native/net/NetPacket.h"
 #include "tests/equipstrong/StrongTest.h"
 
@@ -52,6 +53,19 @@ TEST_F(StrongPage, ThePreselectedPieceComesFirstThenTheSlotsAscend) {
     EXPECT_EQ(p->getCurItem()->series, 7);
     EXPECT_EQ(text("strong_add_text"), "强化+3");
     EXPECT_EQ(text("next_strong_add_text"), "强化+4");
+}
+
+// The server's property list with a new bound coin redraws the open page:
+// the money the hero holds beside the cost.
+TEST_F(StrongPage, ABoundCoinChangeFromTheServerRedrawsThePage) {
+    player(60, true, 800);
+    auto* p = open({piece(1, kWeapon, 2)}, {{1, 0, 0}});
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(text("text_menoy_has"), "800");
+    const int row = playerprops::rowOf(playerprops::kHeroRows, "bindCoin");
+    ASSERT_GT(row, 0);
+    deliver(0, 7, Body().u8(1).u8(static_cast<std::uint8_t>(row - 1)).u32(2345));
+    EXPECT_EQ(text("text_menoy_has"), "2345");
 }
 
 TEST_F(StrongPage, TheListWaitsForTheStatesAndButtonsSendNothingMeanwhile) {

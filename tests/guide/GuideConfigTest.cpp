@@ -118,6 +118,9 @@ TEST_F(GuideTest, TheQuestFollowRowAppliesWhileTheQuestsFinishedFlagMatches) {
     // Shown at the tracker entry: the talk with the first showing only.
     auto entry = engine::Widget::create();
     entry->setContentSize({200, 40});
+    // On the screen and taking taps, as a tracker entry does.
+    entry->setTouchEnabled(true);
+    UIManager::instance().get_ui_root()->addChild(entry);
     guide().onMiniTaskCreateTask({entry, {300, 300}}, 1);
     ASSERT_NE(mask(), nullptr);
     EXPECT_EQ(mask()->hole()->getPosition(), engine::Vec2(200, 280)) << "the entry's size, centred on its point";
@@ -130,6 +133,7 @@ TEST_F(GuideTest, TheQuestFollowRowAppliesWhileTheQuestsFinishedFlagMatches) {
     EXPECT_FALSE(cfg.get_mini_task_instruction_by_task_id(1));
     EXPECT_TRUE(cfg.get_mini_task_instruction_by_task_id(2)) << "a row without is_finish applies in both states";
     tasks.setAcceptedTasks({});
+    entry->removeFromParent();
 }
 
 TEST_F(GuideConfig, TheShippedQuestFollowRowCarriesNoPointer) {

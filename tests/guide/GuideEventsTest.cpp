@@ -76,9 +76,14 @@ TEST_F(GuideEvents, TheSceneEntryEventsArePostedOnceAfterALoad) {
     EXPECT_EQ(events.banners(), (std::vector<std::pair<int, int>>{{5, 1}}));
 }
 
-TEST_F(GuideTest, TheShippedTableStartsTheAutoFightGuideWithTheFirstQuest) {
+// The auto-fight guide points at the HUD's auto-fight button, which a new
+// role (level 1) does not have: the first quest starts nothing, the first
+// level-up starts the guide.
+TEST_F(GuideTest, TheShippedTableStartsTheAutoFightGuideAtTheFirstLevelUpNotWithTheFirstQuest) {
     useShippedEvents();
-    EXPECT_TRUE(EventSystem::instance().postEvent("acceptQuest", 1));
+    EXPECT_FALSE(EventSystem::instance().postEvent("acceptQuest", 1));
+    EXPECT_FALSE(guide().isRunning());
+    EXPECT_TRUE(EventSystem::instance().postEvent("levelUp", 2));
     EXPECT_EQ(guide().currentId(), instruct_index::Auto_fight);
     ASSERT_NE(mask(), nullptr);
     ASSERT_EQ(GuideModel::instance().tips().size(), 1u);

@@ -4,6 +4,9 @@
 // callback slot.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/ui/Button.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -134,6 +137,54 @@ TEST_F(GuideTest, ThePlayerHeadStepFallsBackToTheLowerLeftPoint) {
     EXPECT_FALSE(guide().is_locking_screen()) << "without uncertain_menu_pos the step only waits";
     EXPECT_TRUE(guide().handleUIComponentClick(8));
     EXPECT_FALSE(guide().isRunning());
+}
+
+// A component step whose target no tap can reach puts up no mask (it would
+// lock the screen with nothing to tap) and no tip; it waits, and once the
+// target can be touched the step shows within the wait period. Its report
+// moves it on while it waits, too.
+TEST_F(GuideTest, AStepAtATargetNoTapCanReachShowsNothingUntilTheTargetCanBeTouched) {
+    useGuides(R"("2": {"pauseAI": false, "1": {"component_ui": "mainWin", "component_id": 351,
+                  "uncertain_menu_pos": true, "width": 75, "height": 75, "msg": "点击此处自动打怪模式"}})");
+    auto button = hud()->manualFightBtn;
+    ASSERT_TRUE(button && button->getParent());
+    struct Case {
+        const char* what;
+        std::function<void(bool)> unreachable;
+    };
+    const Case cases[] = {
+        {"hidden", [&](bool on) { button->setVisible(!on); }},
+        {"its panel hidden", [&](bool on) { button->getParent()->setVisible(!on); }},
+        {"disabled", [&](bool on) { button->setEnabled(!on); }},
+        {"taking no touches", [&](bool on) { button->setTouchEnabled(!on); }},
+    };
+    const float wait = Instruction::kTargetWaitSeconds;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.unreachable(true);
+        ASSERT_TRUE(guide().start(2));
+        EXPECT_EQ(mask(), nullptr);
+        EXPECT_TRUE(GuideModel::instance().tips().empty());
+        EXPECT_TRUE(guide().isWaitingForTarget());
+        step(4, wait);
+        EXPECT_EQ(mask(), nullptr) << "still unreachable: still waiting";
+        c.unreachable(false);
+        step(2, wait);
+        ASSERT_NE(mask(), nullptr) << "the target can be touched: the step shows";
+        EXPECT_TRUE(mask()->locks());
+        EXPECT_EQ(GuideModel::instance().tips().size(), 1u);
+        EXPECT_FALSE(guide().isWaitingForTarget());
+        guide().interrupt(true);
+    }
+
+    button->setVisible(false);
+    ASSERT_TRUE(guide().start(2));
+    EXPECT_TRUE(guide().handleUIComponentClick(instruct_index::Auto_fight));
+    EXPECT_FALSE(guide().isRunning());
+    EXPECT_FALSE(guide().isWaitingForTarget()) << "the wait ends with the step";
+    button->setVisible(true);
+    step(4, wait);
+    EXPECT_EQ(mask(), nullptr);
 }
 
 TEST_F(GuideTest, TheVipRangeIncludesBothEndsAndAnUnknownLevelPasses) {

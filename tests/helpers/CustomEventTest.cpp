@@ -20,10 +20,12 @@ class CustomEvents : public helperstest::HelpersTest {};
 TEST_F(CustomEvents, DispatchIsSynchronousInAddOrderAndTwiceWhenAddedTwice) {
     std::vector<std::string> calls;
     CustomEventHelper::Listener a = [&](engine::EventCustom*) { calls.push_back("a"); };
-    CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, a);
-    CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, [&](engine::EventCustom*) { calls.push_back("b"); });
-    CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, a);
-    CustomEventHelper::listenEvent(CustomEvent::EnterSceneBegin, [&](engine::EventCustom*) { calls.push_back("x"); });
+    const EventListenerHandle listeners[] = {
+        CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, a),
+        CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, [&](engine::EventCustom*) { calls.push_back("b"); }),
+        CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, a),
+        CustomEventHelper::listenEvent(CustomEvent::EnterSceneBegin, [&](engine::EventCustom*) { calls.push_back("x"); }),
+    };
 
     CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "a"}));
@@ -32,9 +34,10 @@ TEST_F(CustomEvents, DispatchIsSynchronousInAddOrderAndTwiceWhenAddedTwice) {
 TEST_F(CustomEvents, ListenerAddedDuringADispatchMissesThatEvent) {
     int late = 0;
     int early = 0;
-    CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent, [&](engine::EventCustom*) {
+    EventListenerHandle added;
+    const auto first = CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent, [&](engine::EventCustom*) {
         if (early++ == 0) {
-            CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent, [&](engine::EventCustom*) { ++late; });
+            added = CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent, [&](engine::EventCustom*) { ++late; });
         }
     });
     CustomEventHelper::dispatchEvent(CustomEvent::ItemChangeEvent, 7);
@@ -47,13 +50,13 @@ TEST_F(CustomEvents, ListenerAddedDuringADispatchMissesThatEvent) {
 
 TEST_F(CustomEvents, DataReachesListenersAndNestedDispatchRunsToItsEnd) {
     std::vector<std::string> calls;
-    CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [&](engine::EventCustom* e) {
+    const auto number = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [&](engine::EventCustom* e) {
         const int* n = e->getUserDataAs<int>();
         calls.push_back("num " + (n ? std::to_string(*n) : std::string("none")));
         CustomEventHelper::dispatchEvent(CustomEvent::BuyItemNotice);
         calls.push_back("num done");
     });
-    CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [&](engine::EventCustom* e) {
+    const auto buy = CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [&](engine::EventCustom* e) {
         calls.push_back(e->getUserData().has_value() ? "buy with data" : "buy");
     });
     CustomEventHelper::dispatchEvent(CustomEvent::InputNumEvent, 42);
@@ -68,11 +71,43 @@ TEST_F(CustomEvents, DispatchWithoutListenersDoesNothingAndReportsNothing) {
 
 TEST_F(CustomEvents, RemoveAllEventListenersEmptiesTheDispatcher) {
     int calls = 0;
-    CustomEventHelper::listenEvent(CustomEvent::ActivityClose, [&](engine::EventCustom*) { ++calls; });
+    auto listener = CustomEventHelper::listenEvent(CustomEvent::ActivityClose, [&](engine::EventCustom*) { ++calls; });
     CustomEventHelper::removeAllEventListeners();
     CustomEventHelper::dispatchEvent(CustomEvent::ActivityClose, 3);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(director().getEventDispatcher().getListenerCount(), 0u);
+    EXPECT_FALSE(listener.isListening());
+    listener.reset();  // harmless once the dispatcher took it
+}
+
+// The handle owns its listener: dropped, reset or replaced, the listener is
+// gone; moved, it stays with the new owner.
+TEST_F(CustomEvents, AListenerLivesAsLongAsItsHandle) {
+    std::vector<std::string> calls;
+    const auto listen = [&](std::string tag) {
+        return CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent,
+                                              [&calls, tag](engine::EventCustom*) { calls.push_back(tag); });
+    };
+    auto& dispatcher = director().getEventDispatcher();
+    const std::size_t before = dispatcher.getListenerCount();
+    {
+        auto dropped = listen("dropped");
+        EXPECT_TRUE(dropped.isListening());
+    }
+    auto kept = listen("kept");
+    auto reset = listen("reset");
+    reset.reset();
+    auto replaced = listen("replaced");
+    replaced = listen("replacement");
+    EventListenerHandle moved = std::move(kept);
+    EXPECT_FALSE(kept.isListening());
+    EXPECT_TRUE(moved.isListening());
+    CustomEventHelper::dispatchEvent(CustomEvent::ItemChangeEvent);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept", "replacement"}));
+    EXPECT_EQ(dispatcher.getListenerCount(), before + 2);
+
+    // An empty name gives an empty handle.
+    EXPECT_FALSE(CustomEventHelper::listenEvent("", [](engine::EventCustom*) {}).isListening());
 }
 
 class NotifyBoard : public helperstest::HelpersTest {

@@ -124,6 +124,41 @@ TEST_F(SkillListAndKeys, DigitsCastTheSkillsOfTheirSlotsAndJTheComboStep) {
     }
 }
 
+// Each J press casts the step the combo stands on, and the cast moves the
+// combo on: four presses send the four steps' skills, the fifth starts over.
+TEST_F(SkillListAndKeys, JPressesWalkTheComboStepByStep) {
+    hero = heroAt(200, 400);
+    const auto at = scenePos(260, 400);
+    auto wolf = figure(600, EntityConfig::TYPE_MONSTER, at.x, at.y);
+    hero->setTarget(wolf);
+    // The list names the steps out of order; the table files skill n as step n.
+    deliver(5, 1, skillList({{3}, {1}, {4}, {2}}));
+    ASSERT_EQ(hero->getNormalAttackSkills().size(), 4u);
+    forget();
+
+    for (int press = 0; press < 5; ++press) {
+        SCOPED_TRACE(press + 1);
+        ASSERT_TRUE(hero->getCanControl());
+        SceneState::instance().onKeyPressed(engine::KeyCode::J);
+        // The cast starts, ends and hands control back.
+        const auto busy = [&] {
+            return hero->getCurrentAction() || hero->getActionManager().getWaitingAction() || !hero->getCanControl();
+        };
+        ASSERT_TRUE(busy()) << "the key queued a cast";
+        for (int frame = 0; frame < 300 && busy(); ++frame) run(kFrame);
+        ASSERT_TRUE(hero->getCanControl());
+    }
+    // The cast request, (5, 2) or, with the point the hero casts from, (5, 25),
+    // leads with the skill id.
+    std::vector<int> sent;
+    for (const SentFrame& f : capture->sent()) {
+        if (f.sys != 5 || (f.sub != 2 && f.sub != 25)) continue;
+        ASSERT_GE(f.body.size(), 2u);
+        sent.push_back(f.body[0] | f.body[1] << 8);
+    }
+    EXPECT_EQ(sent, (std::vector<int>{1, 2, 3, 4, 1}));
+}
+
 }  // namespace
 // F is the HUD's fight button: auto fight on, then back to manual.
 TEST_F(SkillListAndKeys, FSwitchesTheAutoFightOnAndOff) {

@@ -75,7 +75,7 @@ protected:
 
     std::shared_ptr<PlayerAvatar> heroNow() const { return registry().get_player_avatar(); }
 
-    std::shared_ptr<engine::EventListenerCustom> listener;
+    EventListenerHandle listener;
     std::vector<Value::Map> changes;
 };
 
@@ -119,7 +119,8 @@ TEST_F(HeroMessages, TheCreateTimeCountsFromTheServerClocksBase) {
 
 TEST_F(HeroMessages, ACrossServerUpdateMovesTheHandleAndReappliesRowsWithoutANewName) {
     int creationFinishes = 0;
-    CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish, [&](engine::EventCustom*) { ++creationFinishes; });
+    const auto listener = CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish,
+                                                         [&](engine::EventCustom*) { ++creationFinishes; });
     createHero();
     auto h = heroNow();
     ASSERT_NE(h, nullptr);
@@ -287,6 +288,9 @@ TEST_F(HeroMessages, TheDevelopmentServersHeroMessageBecomesAHeroWithItsValues) 
     EXPECT_EQ(h->getNoBindYuanBao(), values.at("noBindYuanBao"));
     EXPECT_EQ(h->getBindCoin(), values.at("bindCoin"));
     EXPECT_EQ(h->getExp(), static_cast<std::uint64_t>(values.at("expH") << 32) + values.at("expL"));
+    // A new role's high words are 1: both values keep them.
+    EXPECT_EQ(h->getExp(), 4294967396ULL);
+    EXPECT_EQ(h->getMaxExp(), 4294967796ULL);
     EXPECT_EQ(h->getSystemOpenL(), static_cast<std::uint32_t>(values.at("systemOpenL")));
     EXPECT_EQ(h->getBagGridCountEquip(), values.at("bagGridCount_equip"));
     EXPECT_EQ(h->getCreateTime(), MINI_DATE_TIME_BASE + 1000);

@@ -234,14 +234,14 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), std::nullopt);
 
     // Up to the open level of the first top-up (12 in the shipped table).
-    auto* audio = dynamic_cast<engine::RecordingAudio*>(&engine::Director::instance().getAudioEngine());
-    if (audio) audio->clearCalls();
+    // The headless backend's recording device is the director's audio.
+    engine::RecordingAudio& audio = backend.recordingAudio();
+    ASSERT_EQ(&engine::Director::instance().getAudioEngine(), &audio);
+    audio.clearCalls();
     EXPECT_TRUE(bagRedrawnBy([&] { h->setLevel(12); })) << "a level-up redraws the open bag";
-    if (audio) {
-        ASSERT_EQ(audio->calls().size(), 1u);
-        EXPECT_EQ(audio->calls()[0].op, "playEffect");
-        EXPECT_EQ(audio->calls()[0].path, SoundConfig::levelup);
-    }
+    ASSERT_EQ(audio.calls().size(), 1u);
+    EXPECT_EQ(audio.calls()[0].op, "playEffect");
+    EXPECT_EQ(audio.calls()[0].path, SoundConfig::levelup);
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1);
     EXPECT_EQ(stateQueries(), 1u);
     EXPECT_TRUE(FirstTopUpModel::instance().buttonOffered());

@@ -3,7 +3,7 @@
 // its guide order and its packing, the activity rows by key, the red dots
 // that wait for their button, the corner's slide, the marriage button; the
 // next-feature panel with its preview window, the restore potion (tap,
-// hold, cooldown), the VIP cards and the new-feature tip.
+// hold, cooldown and its sweep), the VIP cards and the new-feature tip.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +12,7 @@
 
 #include "common/ui/UIManager.h"
 #include "engine/input/Event.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
@@ -353,15 +354,18 @@ TEST_F(HudMenus, TheNextFeatureChangesOncePerFeatureAndOpensItsPreview) {
     ASSERT_GE(sequence.size(), 2u);
     GameSysModel::instance().fini();
     auto panel = hud();
-    const int before = panel->sysOpenPanelChanges();
     const int level = sequence[0].openLevel;
     panel->updateSysOpenPanel(level);
-    panel->updateSysOpenPanel(level);
-    EXPECT_EQ(panel->sysOpenPanelChanges(), before + 1) << "the same level twice changes it once";
     const auto& next = sequence[1];
-    EXPECT_EQ(widget<engine::Text>("Text_openlevel")->getString(), std::to_string(next.openLevel) + "级");
+    const auto openLevel = widget<engine::Text>("Text_openlevel");
+    EXPECT_EQ(openLevel->getString(), std::to_string(next.openLevel) + "级");
     EXPECT_EQ(widget<engine::Text>("Text_sysname")->getString(),
               GameSysModel::instance().getSysNameById(next.sysId).value_or(""));
+    // The same level again draws nothing: a label blanked meanwhile stays blank.
+    openLevel->setString("");
+    panel->updateSysOpenPanel(level);
+    EXPECT_EQ(openLevel->getString(), "") << "the same level twice changes it once";
+    openLevel->setString(std::to_string(next.openLevel) + "级");
 
     testsupport::tap(*widget("btnSystemStart"));
     auto preview = UIManager::instance().find_window(SystemStartWin::kWindowName);
@@ -422,6 +426,39 @@ TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
     testsupport::tap(*widget("restoreDanPanel"));
     EXPECT_EQ(capture->sentOf(8, 7).size(), 1u) << "none during the cooldown";
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"药剂使用冷却中!"}));
+}
+
+// The cooldown's sweep covers the potion's background in full at the start,
+// turns away over the cool time and leaves the potion usable again.
+TEST_F(HudMenus, ThePotionCooldownSweepsOverItsBackgroundForTheCoolTime) {
+    testsupport::storeSetting(SettingModel::SELECT_RESTORE_DAN, 2);
+    const int potion = SettingModel::instance().getXianluID()[1];
+    ItemModel::instance().setItemSeries(potion, 777);
+    ItemModel::instance().onXianluInfo({0, 0, 100, 3, 200});
+    hud()->initDanData();
+    std::shared_ptr<engine::ProgressTimer> cover;
+    for (const auto& child : widget("skillBg_1")->getChildren()) {
+        if (auto sweep = std::dynamic_pointer_cast<engine::ProgressTimer>(child)) cover = sweep;
+    }
+    ASSERT_NE(cover, nullptr) << "the sweep lies over the potion's background";
+    EXPECT_FALSE(cover->isVisible()) << "no cooldown yet";
+
+    ItemModel::instance().onXianluInfo({2, 0, 100, 2, 200});
+    hud()->useRestoreDan();
+    EXPECT_TRUE(hud()->isRestoreDanCD());
+    EXPECT_TRUE(cover->isVisible());
+    EXPECT_FLOAT_EQ(cover->getPercentage(), 100.0f);
+    step(10, 0.1f);
+    EXPECT_NEAR(cover->getPercentage(), 50.0f, 6.0f) << "half the cool time, half the cover";
+    EXPECT_TRUE(hud()->isRestoreDanCD());
+    step(11, 0.1f);
+    EXPECT_FALSE(hud()->isRestoreDanCD());
+    EXPECT_FALSE(cover->isVisible());
+    capture->clearSent();
+    testsupport::tap(*widget("restoreDanPanel"));
+    const auto uses = capture->sentOf(8, 7);
+    ASSERT_EQ(uses.size(), 1u) << "usable again once the sweep has run out";
+    EXPECT_EQ(uses[0].body, testsupport::Body().i64(777).u16(1).bytes());
 }
 
 TEST_F(HudMenus, HoldingThePotionTwoSecondsOpensTheSettings) {

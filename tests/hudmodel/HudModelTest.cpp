@@ -327,15 +327,20 @@ TEST_F(HudModelTest, ACountDownAtZeroRebuildsTheStripAndRefillsTheOpenTips) {
     openHud();
     model().updateBuffIcon();
     model().showBuffTips();
-    const int before = model().buffIconRefreshes();
+    // A rebuilt strip holds new icon slots.
+    const auto slot = [] { return widget(MainModel::kPanelBuffIcon)->getChildByName("buff_1"); };
+    const auto before = slot();
+    ASSERT_NE(before, nullptr);
     run(1.05f);
-    EXPECT_EQ(model().buffIconRefreshes(), before + 1);
+    const auto rebuilt = slot();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, before) << "the strip is rebuilt";
     EXPECT_TRUE(model().isTipsOpen());
     EXPECT_EQ(text(entry("buff_1"), MainModel::kEntryTime), "剩余时间：0")
         << "the buff stays until the server removes it";
     EXPECT_TRUE(model().isCountingDown()) << "and the tips rebuild each second meanwhile";
     run(1.05f);
-    EXPECT_EQ(model().buffIconRefreshes(), before + 2);
+    EXPECT_NE(slot(), rebuilt) << "and again a second later";
 }
 
 TEST_F(HudModelTest, TouchesOpenAndCloseTheTipsAndTheLastBuffsRemovalHidesTheStrip) {

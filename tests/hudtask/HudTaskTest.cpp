@@ -486,12 +486,11 @@ TEST_F(HudTask, TheSnowmanWindowTheGatheringBarAndTheQuestList) {
     EXPECT_EQ(hud()->hideCollectTaskPanel(), bar);
     EXPECT_FALSE(bar->view()->isVisible());
 
-    const int before = hud()->_taskminiwin->updates();
     MainPanel::updateTaskMiniWin(TaskMiniWin::TaskItem{12});
+    ASSERT_TRUE(hud()->_taskminiwin->lastItem().has_value()) << "one quest redrawn";
+    EXPECT_EQ(hud()->_taskminiwin->lastItem()->taskId, 12);
     MainPanel::updateTaskMiniWin();
-    EXPECT_EQ(hud()->_taskminiwin->updates(), before + 2);
-    EXPECT_FALSE(hud()->_taskminiwin->lastItem().has_value());
-    EXPECT_EQ(MainPanel::shown().taskMiniRefreshes, before + 2);
+    EXPECT_FALSE(hud()->_taskminiwin->lastItem().has_value()) << "then the whole list";
 }
 
 TEST_F(HudTask, AMemberChangeAppliesOnlyRowsOfThePropertyTable) {

@@ -2,6 +2,12 @@
 // from the shipped data.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -247,6 +253,86 @@ TEST(ItemKinds, CategoriesAndTheGemMappingAgreeWithTheTemplates) {
     EXPECT_EQ(ItemType::InlayGemColor, 184);
     EXPECT_EQ(ItemType::gemId(82, 1), std::nullopt);
     EXPECT_EQ(ItemType::gemId(ItemType::InlayGemAtk, 0), std::nullopt);
+}
+
+}  // namespace
+
+namespace {
+
+// Every material the equipment growth pages name as a cost has a template
+// with a name: the pages write the cost by its template's name, and a
+// missing one shows a blank where the player reads what to bring.
+TEST(GrowthCosts, EveryCostTheGrowthTablesNameHasANamedTemplate) {
+    ItemConfig::reload();
+    const std::filesystem::path folder = "res/data/config/equip";
+    const auto read = [&](const std::string& name) {
+        std::ifstream in(folder / name);
+        EXPECT_TRUE(in) << name;
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    // Every value of the key anywhere in the table: a number, or the first of
+    // an [id, count] pair.
+    const std::function<void(const nlohmann::json&, const std::string&, std::set<int>&)> collect =
+        [&](const nlohmann::json& j, const std::string& key, std::set<int>& out) {
+            if (j.is_object()) {
+                for (auto it = j.begin(); it != j.end(); ++it) {
+                    const auto& v = it.value();
+                    if (it.key() == key && v.is_number_integer()) out.insert(v.get<int>());
+                    if (it.key() == key && v.is_array() && !v.empty() && v[0].is_number_integer()) out.insert(v[0].get<int>());
+                    collect(v, key, out);
+                }
+            } else if (j.is_array()) {
+                for (const auto& v : j) collect(v, key, out);
+            }
+        };
+    struct Table {
+        std::string file;
+        std::string key;
+    };
+    std::vector<Table> tables = {
+        {"EquipCastSpiritConf.json", "needItemId"},  {"EquipJingLianGeneralConf.json", "refineStoneId"},
+        {"EquipEnchantConf.json", "consumeId"},
+    };
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("StrengthenLevel", 0) != 0) continue;
+        tables.push_back({name, "needItemId"});
+        tables.push_back({name, "tupoNeedItemId"});
+    }
+    std::set<int> ids;
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.file);
+        const auto json = read(t.file);
+        ASSERT_FALSE(json.is_discarded());
+        std::set<int> found;
+        collect(json, t.key, found);
+        if (t.key != "tupoNeedItemId") {
+            EXPECT_FALSE(found.empty()) << t.key;
+        }
+        ids.insert(found.begin(), found.end());
+    }
+    // Quality up and stage up take items (money type 0) from their cost rows.
+    for (const char* file : {"EquipQualityUpGeneralConf.json", "EquipStageUpGeneralConf.json"}) {
+        SCOPED_TRACE(file);
+        const auto json = read(file);
+        ASSERT_FALSE(json.is_discarded());
+        for (const auto& [key, rows] : json.items()) {
+            if (!rows.is_array()) continue;
+            for (const auto& row : rows) {
+                for (const auto& cost : row.value("cost", nlohmann::json::array())) {
+                    for (const auto& take : cost.value("takeItem", nlohmann::json::array())) {
+                        if (take.value("type", -1) == 0) ids.insert(take.value("id", 0));
+                    }
+                }
+            }
+        }
+    }
+    ASSERT_GT(ids.size(), 10u);
+    for (const int id : ids) {
+        const ItemRow* row = ItemConfig::getItemById(id);
+        ASSERT_NE(row, nullptr) << "no template for cost " << id;
+        EXPECT_FALSE(row->name.empty()) << id;
+    }
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ protected:
     testsupport::StandInNotes notes;
 
 private:
-    std::shared_ptr<engine::EventListenerCustom> listener_;
+    EventListenerHandle listener_;
 };
 
 TEST_F(Bag, TheWholeBagReplacesTheOldOneOnlyWithItsLastPage) {

@@ -46,7 +46,7 @@ class LoginShots : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        if (!window.open("login screenshots", dataDir_.path().string(), R"({"apk_version": "3.02.36"})")) {
+        if (!window.open("login screenshots", dataDir_.path().string(), R"({"apk_version": "3.02.36"})", renderer_)) {
             GTEST_SKIP() << "the display cannot be opened";
         }
         scene = Scene::create();
@@ -85,10 +85,18 @@ protected:
         return login;
     }
 
+    // Puts everything back and starts again drawing through another renderer.
+    void reopenWith(RendererChoice renderer) {
+        TearDown();
+        renderer_ = renderer;
+        SetUp();
+    }
+
     testsupport::ShotWindow window{"loginshots"};
     ScenePtr scene;
 
 private:
+    RendererChoice renderer_ = RendererChoice::Sdl;
     nativetest::TempDir dataDir_;
 };
 
@@ -117,6 +125,21 @@ TEST_F(LoginShots, TheLoginWindowShowsItsChineseTexts) {
         EXPECT_GT(img.channel(x, y, 0), 200) << "the moon at " << x << ", " << y;
         EXPECT_GT(img.channel(x, y, 1), 190) << "the moon at " << x << ", " << y;
     }
+}
+
+// Both desktop renderers draw the login window alike: on nearly every pixel
+// within a tolerance (filtering at the edges of scaled pictures differs).
+TEST_F(LoginShots, TheLoginWindowLooksTheSameThroughSdlAndEs2) {
+    ASSERT_NE(openLoginWithServer(), nullptr);
+    const RgbaImage sdl = window.shoot("loginWin_sdl", 4);
+    reopenWith(RendererChoice::Gles2);
+    if (!window.isOpen()) GTEST_SKIP() << "the display cannot be opened for ES 2";
+    if (window.backend.activeRenderer() != RendererChoice::Gles2) GTEST_SKIP() << "no OpenGL ES 2 context here";
+    ASSERT_NE(openLoginWithServer(), nullptr);
+    const RgbaImage gles = window.shoot("loginWin_gles2", 4);
+    // Nearly every pixel close, and nearly all of them alike within a pixel's reach.
+    EXPECT_GE(testsupport::agreement(sdl, gles, 24), 0.93);
+    EXPECT_GE(testsupport::agreement(sdl, gles, 8, 1), 0.98);
 }
 
 TEST_F(LoginShots, TheRoleCreationWindowShowsItsChineseTexts) {

@@ -21,7 +21,7 @@ protected:
             CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, [this](engine::EventCustom*) { ++finishes; });
     }
     void TearDown() override {
-        director().getEventDispatcher().removeEventListener(listener);
+        listener.reset();
         LoginUiTest::TearDown();
         FeatureModules::reset();
         loadingtips::reset();
@@ -52,7 +52,7 @@ protected:
     static std::size_t registrations() { return PacketRegister::debugRunOrder().size(); }
 
     testsupport::ResourceOverlay resources;
-    std::shared_ptr<engine::EventListenerCustom> listener;
+    EventListenerHandle listener;
     int enterRequests = 0;
     int finishes = 0;
 };

@@ -169,7 +169,7 @@ TEST(MapFile, BadContentIsRefused) {
         {"layer id twice", [](MapData& m) { m.objectLayers[1].id = 100; }, "object layer id 100 twice"},
         {"missing tile", [](MapData& m) { m.tileLayers[0].cells[5] = 4; }, "draws tile 4 of 3"},
         {"animation past the end", [](MapData& m) { m.tileset.tiles[2].frames = 2; }, "animates past"},
-        {"image name", [](MapData& m) { m.tileset.image = "../secret.png"; }, "image name"},
+        {"image name", [](MapData& m) { m.tileset.image = std::string(129, 'a'); }, "image name of 129 bytes"},
     };
     for (const Case& c : cases) {
         MapData m = fullMap();
@@ -202,17 +202,12 @@ TEST(MapFile, UnknownChunksAreSkipped) {
     EXPECT_EQ(read.map->objectLayers.size(), 2u);
 }
 
-TEST(MapFile, NamesFromOutsideAreChecked) {
-    for (const char* ok : {"1001.mmap", "a-b_c.1.mmap"}) EXPECT_TRUE(MapFile::isValidMapFileName(ok)) << ok;
-    for (const char* bad : {"", ".mmap", "1001.png", "../1001.mmap", "a/1001.mmap", "a\\b.mmap", "a..b.mmap",
-                            "/etc/x.mmap", "1001.mmap\n", "名.mmap"}) {
-        EXPECT_FALSE(MapFile::isValidMapFileName(bad)) << bad;
-    }
-    EXPECT_FALSE(MapFile::isValidMapFileName(std::string(60, 'a') + ".mmap"));
-    for (const char* ok : {"tiles/village.png", "a.png", "a/b/c-d_e.png"}) EXPECT_TRUE(MapFile::isValidImageName(ok));
-    for (const char* bad : {"", "/abs.png", "a/../b.png", "./a.png", "a//b.png", "a/", "a b.png"}) {
-        EXPECT_FALSE(MapFile::isValidImageName(bad)) << bad;
-    }
+// What a tileset image may be named is the resolver's rule (applied by the
+// map scene); the file only bounds its length (129 bytes is refused above).
+TEST(MapFile, ImageNamesUpToTheirLimitAndSceneNumbersMakeNames) {
+    MapData map = fullMap();
+    map.tileset.image = std::string(128, 'a');
+    EXPECT_EQ(MapFile::check(map), "");
     EXPECT_EQ(MapFile::fileNameForScene(1001), "1001.mmap");
     EXPECT_EQ(MapFile::fileNameForScene(-3), "");
 }

@@ -330,6 +330,44 @@ TEST(PathSearch, AChangedGridIsSearchedAnew) {
     EXPECT_TRUE(walk(map.grid, 16, 48, *path).legal);
 }
 
+// The index made ahead on a worker is the one a search would make; a change
+// of the grid while it is being made leaves the old grid's index behind.
+TEST(PathSearch, AnIndexPreparedAheadServesTheGridAsItIsWhenSearched) {
+    MapGrid grid = maptest::randomGrid(96, 80, 0.3, 9);
+    EXPECT_FALSE(grid.hasSearchIndex());
+    grid.prepareSearchIndex();
+    EXPECT_TRUE(grid.hasSearchIndex());
+    const MapGrid fresh = maptest::randomGrid(96, 80, 0.3, 9);
+    const native::MapSearchIndex& ahead = grid.searchIndex();
+    const native::MapSearchIndex& made = fresh.searchIndex();
+    ASSERT_EQ(ahead.regionCount(), made.regionCount());
+    for (int y = 0; y < grid.height(); ++y) {
+        for (int x = 0; x < grid.width(); ++x) {
+            ASSERT_EQ(ahead.regionOf(x, y), made.regionOf(x, y)) << x << "," << y;
+        }
+    }
+    SceneHelper helper;
+    helper.prepareFor(grid);
+    MapPath path;
+    const std::vector<double> dist = maptest::dijkstra(grid, 1, 1);
+    for (int k = 0; k < 40; ++k) {
+        const int x = (k * 17) % 96, y = (k * 31) % 80;
+        if (!grid.canMove(1, 1) || !grid.canMove(x, y)) continue;
+        const bool ok = helper.findPath(grid, 48, 48, centre(x), centre(y), path);
+        ASSERT_EQ(ok, std::isfinite(dist[static_cast<std::size_t>(y * 96 + x)]));
+        if (ok) {
+            EXPECT_NEAR(helper.lastCost(), dist[static_cast<std::size_t>(y * 96 + x)], 1e-6);
+        }
+    }
+
+    // A wall put up right after the preparation started: the search sees it.
+    auto map = maptest::mapFromRows({"....", "....", "...."});
+    map.grid.prepareSearchIndex();
+    for (int y = 0; y < 3; ++y) map.grid.setWalkable(2, y, false);
+    EXPECT_FALSE(map.grid.hasSearchIndex());
+    EXPECT_FALSE(SceneHelper::MapFindPath(map, 16, 48, 112, 48));
+}
+
 TEST(PathSearch, OneHelperServesManyMapsInTurn) {
     SceneHelper helper;
     MapPath path;

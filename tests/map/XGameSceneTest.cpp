@@ -102,14 +102,17 @@ TEST_F(XGameSceneTest, ShippedMapHasItsLayersAndObjects) {
     EXPECT_FALSE(map->canMove(-1, 5));
     EXPECT_TRUE(map->isShield(10, 34));
     EXPECT_FALSE(map->isShield(32, 24));
-    // The path search reads the map the scene shows.
+    // The path search's index is being made from the moment the map is taken
+    // (not at the first search), and the search reads the map the scene shows.
+    EXPECT_TRUE(map->currentMap()->grid.hasSearchIndex());
     EXPECT_TRUE(native::SceneHelper::MapFindPath(*map, 1040, 784, 1872, 1296));
 }
 
 TEST_F(XGameSceneTest, RefusedNamesMissingAndBadFilesLeaveNoMap) {
     native::ScopedLogCapture nativeLog;
     ASSERT_TRUE(map->initWithMapFile("1001.mmap"));
-    for (const char* name : {"../app_config.json", "map/1001.mmap", "1001.png", "", "nothere.mmap"}) {
+    for (const char* name : {"../app_config.json", "map/1001.mmap", "1001.png", "", "nothere.mmap", ".mmap", "/tmp/1001.mmap",
+                             "..\\1001.mmap"}) {
         EXPECT_FALSE(map->initWithMapFile(name)) << name;
         EXPECT_FALSE(map->hasMap()) << name;
         EXPECT_EQ(map->getSceneObjects().getLayerIDs(), (std::vector<int>{eTileLayerID, eEntityLayerID, eEffectLayerID}));
@@ -176,6 +179,19 @@ TEST_F(XGameSceneTest, ObjectsDrawAndShowOnlyNearTheScreen) {
     step();
     EXPECT_TRUE(portal->isVisible());
     EXPECT_EQ(quadsOf(kTiles), map->getTileLayer().tilesDrawnLastFrame() + 1);
+}
+
+// A map names its tileset image; a name that climbs out of the map folder
+// loads nothing (the colours stand in), even where the file it means exists.
+TEST_F(XGameSceneTest, ATilesetImageOutsideTheMapFolderLoadsNothing) {
+    native::MapData m = colourMap(4, 4);
+    m.tileset.image = "../map/tiles/village.png";
+    ASSERT_TRUE(map->initWithMapData(m));
+    step();
+    step();
+    for (const std::string& requested : rec().requestedTextures()) {
+        EXPECT_EQ(requested.find("village"), std::string::npos) << requested;
+    }
 }
 
 TEST_F(XGameSceneTest, PreviewShowsUntilTheTilesArrive) {

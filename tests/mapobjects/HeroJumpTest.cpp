@@ -177,6 +177,38 @@ TEST_F(HeroJump, TheNearestCollectMonsterWithin90PixelsShowsTheCollectPanel) {
     EXPECT_EQ(hero->getCurrentMonster().lock(), nullptr);
 }
 
+// The collect check reads the registry's collect monsters: one replaced under
+// its handle by a monster is no candidate any more, and a scene change
+// around the hero leaves none (the panel hides with the last of them).
+TEST_F(HeroJump, TheCollectCheckFollowsCollectablesReplacedAndRemoved) {
+    const auto at = *hero->getPos();
+    auto collect = registry().create_entity(601, EntityConfig::TYPE_COLLECTABLE);
+    ASSERT_TRUE(collect);
+    collect->setPos(at.x + 10, at.y);
+    hero->checkCollisionWithCollectMonster();
+    EXPECT_EQ(hero->getCurrentMonster().lock(), collect);
+
+    auto monster = registry().create_entity(601, EntityConfig::TYPE_MONSTER);
+    ASSERT_TRUE(monster);
+    monster->setPos(at.x + 10, at.y);
+    hero->checkCollisionWithCollectMonster();
+    EXPECT_EQ(hero->getCurrentMonster().lock(), nullptr) << "the handle holds a monster now";
+    EXPECT_TRUE(registry().get_collect_monster_handles().empty());
+
+    for (std::int64_t handle : {602, 603}) {
+        auto e = registry().create_entity(handle, EntityConfig::TYPE_COLLECTABLE);
+        ASSERT_TRUE(e);
+        e->setPos(at.x - 10, at.y);
+    }
+    hero->checkCollisionWithCollectMonster();
+    ASSERT_NE(hero->getCurrentMonster().lock(), nullptr);
+    EXPECT_EQ(registry().get_collect_monster_handles().size(), 2u);
+    registry().removeEntityExceptHero();
+    EXPECT_TRUE(registry().get_collect_monster_handles().empty());
+    EXPECT_EQ(hero->getCurrentMonster().lock(), nullptr) << "checked once the batch is gone";
+    EXPECT_EQ(registry().get_player_avatar(), hero);
+}
+
 TEST_F(HeroJump, TheSkillJumpAngleOfEachFacing) {
     constexpr double kDeg = std::numbers::pi / 180.0;
     const std::pair<int, double> cases[] = {{0, 0}, {2, 90}, {3, 135}, {4, -180}, {5, -135}, {6, -90}, {7, -45}};

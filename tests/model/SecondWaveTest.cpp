@@ -76,7 +76,8 @@ protected:
 
 TEST_F(SecondWave, TheRequestsGoOutInOrderAndTheDeviceReportComesLast) {
     int finished = 0;
-    CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish, [&](engine::EventCustom*) { ++finished; });
+    const auto listener =
+        CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish, [&](engine::EventCustom*) { ++finished; });
     const auto frames = runWave();
     EXPECT_EQ(finished, 1);
     // The requests whose systems the client can encode so far, in order: the

@@ -187,6 +187,68 @@ TEST(NetPacket, StringWhoseLengthRunsPastTheEndIsAReadError) {
     EXPECT_EQ(p.readWord(), 5u);
 }
 
+// The count rule: a count the bytes after it can hold is read; one they
+// cannot hold is a read error with the position back before the count; a
+// negative count reads as none; entries of 0 bytes count as 1.
+TEST(NetPacket, ACountIsReadOnlyWhenTheBytesLeftCanHoldItsEntries) {
+    struct Case {
+        const char* name;
+        std::function<std::size_t(NetPacket&)> read;
+        Bytes body;
+        std::size_t expected;  // the count, or kRefused
+    };
+    constexpr std::size_t kRefused = static_cast<std::size_t>(-1);
+    const auto u8 = [](std::size_t each) { return [each](NetPacket& p) { return p.readCount<std::uint8_t>(each); }; };
+    const auto u16 = [](std::size_t each) {
+        return [each](NetPacket& p) { return p.readCount<std::uint16_t>(each); };
+    };
+    const auto i8 = [](std::size_t each) { return [each](NetPacket& p) { return p.readCount<std::int8_t>(each); }; };
+    const auto i32 = [](std::size_t each) {
+        return [each](NetPacket& p) { return p.readCount<std::int32_t>(each); };
+    };
+    const auto u32 = [](std::size_t each) {
+        return [each](NetPacket& p) { return p.readCount<std::uint32_t>(each); };
+    };
+    const Case cases[] = {
+        {"exactly enough", u8(3), {2, 1, 1, 1, 2, 2, 2}, 2},
+        {"one byte short", u8(3), {2, 1, 1, 1, 2, 2}, kRefused},
+        {"more than enough", u16(2), {1, 0, 7, 7, 9}, 1},
+        {"zero with nothing after it", u16(4), {0, 0}, 0},
+        {"255 one-byte entries", u8(1), [] {
+             Bytes b(256, 0);
+             b[0] = 255;
+             return b;
+         }(), 255},
+        {"negative int8 reads as none", i8(1), {0xFF}, 0},
+        {"negative int32 reads as none", i32(9), {0x00, 0x00, 0x00, 0x80}, 0},
+        {"entries of 0 bytes count as 1", u8(0), {3, 0, 0}, kRefused},
+        {"int32 count beyond any packet", i32(1), {0xFF, 0xFF, 0xFF, 0x7F, 1}, kRefused},
+        {"uint32 count far past the bytes", u32(0x10), {0x01, 0x00, 0x00, 0x10, 1, 2, 3}, kRefused},
+        {"no count at all", u16(1), {0x01}, kRefused},
+    };
+    for (const Case& c : cases) {
+        NetPacket p = NetPacket::incoming(0, 0, 0, c.body);
+        if (c.expected == kRefused) {
+            EXPECT_THROW(c.read(p), PacketReadError) << c.name;
+            EXPECT_EQ(p.position(), 0u) << c.name << ": back before the count";
+        } else {
+            EXPECT_EQ(c.read(p), c.expected) << c.name;
+        }
+    }
+
+    // A count read before is held to the same rule, naming where it was read.
+    NetPacket p = NetPacket::incoming(0, 0, 0, Bytes{9, 1, 2, 3, 4});
+    p.skip(1);
+    EXPECT_EQ(p.checkCount(2, 2), 2u);
+    try {
+        p.checkCount(3, 2, 0);
+        ADD_FAILURE() << "three entries of two bytes in four";
+    } catch (const PacketReadError& e) {
+        EXPECT_EQ(e.position(), 0u);
+        EXPECT_EQ(p.position(), 1u) << "the read position stays";
+    }
+}
+
 TEST(NetPacket, SkipAndSeekAreCheckedAgainstTheEnd) {
     NetPacket p = NetPacket::incoming(0, 0, 0, Bytes{1, 2, 3, 4});
     p.skip(1);

@@ -242,6 +242,39 @@ TEST_F(Handshake, BadRepliesOfTheHandshakeEndAtTheServerChoiceWithoutACrash) {
     }
 }
 
+// The handshake's and the reconnect's replies count only on the connection
+// that asked for them: in the world, a login-server reply (1, 0), a
+// game-server reply (255, 1) or a reconnect result (0, 62) (refusals, a
+// malformed one, an accepted one) is dropped, so a stray or forged frame
+// neither closes the connection, nor opens a popup, nor empties the world.
+TEST_F(Handshake, RepliesNoLoginOrReconnectWaitsForAreDropped) {
+    enterWorld();
+    EntityManager::instance().create_entity(0x5001, EntityConfig::TYPE_NPC);
+    const auto noticesBefore = RoleModel::instance().shownNotices().size();
+    native::ScopedLogCapture log;
+    peer.send(1, 0, Body().u8(2));
+    peer.send(1, 0);
+    peer.send(1, 0, Body().u8(0).i32(kAccountId).str("127.0.0.1").i32(1).str("").str("other key"));
+    peer.send(255, 1, Body().u8(1));
+    peer.send(255, 1);
+    peer.send(255, 1, Body().u8(3));
+    peer.send(0, 62, Body().i8(1));
+    peer.send(0, 62);
+    peer.send(0, 62, Body().i8(0));
+    sync();
+    advance(3.0);
+    EXPECT_TRUE(socket().connected());
+    EXPECT_TRUE(Popup::openPopups().empty());
+    EXPECT_EQ(RoleModel::instance().shownNotices().size(), noticesBefore);
+    EXPECT_EQ(framesOf(1, 0).size(), 1u) << "no login again";
+    EXPECT_EQ(framesOf(255, 10).size(), 1u);
+    EXPECT_EQ(net().connectState(), NetManager::kGameServer);
+    EXPECT_TRUE(log.contains("(1, 0) that no login waits for is dropped"));
+    EXPECT_TRUE(log.contains("(255, 1) that no login waits for is dropped"));
+    EXPECT_TRUE(log.contains("(0, 62) that no reconnect waits for is dropped"));
+    EXPECT_EQ(EntityManager::instance().entityCount(), 2u) << "the hero and the NPC stay";
+}
+
 // ---- the roads back to the login screen --------------------------------------
 
 struct Road {

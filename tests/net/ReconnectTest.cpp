@@ -154,7 +154,6 @@ TEST_F(Reconnect, ASuccessfulResultRefreshesOnceAndAnnouncesItOnce) {
     advance(2.0);
     EXPECT_EQ(framesOf(255, 9).size(), 1u);
     EXPECT_FALSE(net().isReconnecting());
-    engine::Director::instance().getEventDispatcher().removeEventListener(listener);
 }
 
 TEST_F(Reconnect, ARefusedResultShowsTheFailurePopup) {

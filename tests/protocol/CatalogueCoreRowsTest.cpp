@@ -19,6 +19,7 @@
 #include "gamecore/protocol/SystemTip.h"
 #include "gamecore/protocol/TipMsg.h"
 #include "native/system/SystemHelpers.h"
+#include "outside/RichTextHelper.h"
 #include "tests/protocol/CatalogueRowWalk.h"
 
 namespace {
@@ -887,7 +888,9 @@ constexpr const char* kTestTips = R"({
     "5": ["%s和%s", "s"],
     "6": ["%s", "s"],
     "7": ["完成%s%", "s"],
-    "8": ["%s获得%d", "sd"]
+    "8": ["%s获得%d", "sd"],
+    "9": ["恭喜%s在竞技场中获得第%d名", "sd"],
+    "10": ["<type=0 text=恭喜%s获得第%d名>", "sd"]
 })";
 
 struct TipCase {
@@ -911,6 +914,11 @@ TEST_F(CoreRows, SystemTipsAreFormattedFromTheirTemplates) {
         {"more conversions than letters", 5, Body().str("甲"), nullptr, 0, "has no value"},
         {"letters that want more than the body holds", 8, Body().str("甲").u16(1), nullptr, 0, "readInt"},
         {"a template that ends in a lone percent sign", 7, Body().str("任务"), nullptr, 0, "lone '%'"},
+        // Server strings are text in the tip's markup.
+        {"a name with colour and image marks stays text", 9, Body().str("{c=ff0000}x{t=image,src=../x}").i32(3),
+         "恭喜｛c=ff0000｝x｛t=image,src=../x｝在竞技场中获得第3名"},
+        {"in a chat block template a name can end no attribute or block", 10, Body().str("a b><type=9 x").i32(2),
+         "<type=0 text=恭喜a&20b&5D&5Btype=9&20x获得第2名>"},
     };
     cattest::Recorder rec;
     rec.listen(9, 2);
@@ -926,6 +934,11 @@ TEST_F(CoreRows, SystemTipsAreFormattedFromTheirTemplates) {
             EXPECT_EQ(rec.calls[0].call.values, (std::vector<Value>{4, c.tip, c.text}));
             EXPECT_EQ(p.remaining(), c.unread);
             EXPECT_FALSE(log.contains("Error Begin"));
+            if (c.tip == 9) {
+                const auto runs = RichTextHelper::parse(c.text, engine::Color3B::WHITE);
+                ASSERT_EQ(runs.size(), 1u) << "one plain run";
+                EXPECT_EQ(runs[0].text, c.text);
+            }
         } else {
             EXPECT_TRUE(rec.calls.empty());
             EXPECT_TRUE(log.contains(banner(9, 2))) << log.text();

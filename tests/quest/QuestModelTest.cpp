@@ -26,6 +26,8 @@
 #include "gamecore/systems/task/view/TaskWeeklyAward.h"
 #include "gamecore/systems/task/view/TaskWindows.h"
 #include "native/storage/Preferences.h"
+#include "native/system/SystemHelpers.h"
+#include "engine/ui/Layout.h"
 #include "outside/TaskCollectWin.h"
 #include "outside/TaskMiniWin.h"
 #include "outside/XianZongModel.h"
@@ -64,7 +66,17 @@ TEST_F(Quest, PagesOf500IdsAreReadOnceAndTagsFollowTheKind) {
     EXPECT_LE(TaskConfig::cachedPages(), before + 3);
     const auto* again = TaskConfig::getConfigById(500);
     EXPECT_EQ(again, TaskConfig::getConfigById(500)) << "the cached page answers";
-    EXPECT_EQ(TaskConfig::getConfigById(1500), nullptr) << "no page 3";
+    {
+        // A missing page is read and logged once, however many ids name it.
+        native::ScopedLogCapture log;
+        EXPECT_EQ(TaskConfig::getConfigById(1500), nullptr) << "no page 3";
+        EXPECT_EQ(TaskConfig::getConfigById(1777), nullptr);
+        EXPECT_EQ(TaskConfig::getConfigById(1500), nullptr);
+        const std::string& text = log.text();
+        std::size_t lines = 0;
+        for (auto at = text.find("Quest3.json"); at != std::string::npos; at = text.find("Quest3.json", at + 1)) ++lines;
+        EXPECT_LE(lines, 1u) << text;
+    }
     EXPECT_EQ(TaskConfig::getConfigById(std::nullopt), nullptr);
     EXPECT_FALSE(TaskConfig::isMainTask(1500));
 
@@ -128,7 +140,7 @@ TEST_F(Quest, AcceptedListPutsTheMainQuestFirstAndProgressCounts) {
     ASSERT_NE(three, nullptr);
     EXPECT_EQ(three->progress, (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_EQ(model().getAcceptedTasks().front().taskId, kThreeThings) << "an accepted main quest goes first";
-    EXPECT_EQ(model().nextTaskCalls().back(), kThreeThings) << "it may go on by itself";
+    EXPECT_EQ(goesOnWith(), kThreeThings) << "it goes on by itself";
 
     send(6, 8, Body().u16(kThreeThings).u8(1).i32(7));
     EXPECT_EQ(model().getTaskItem(kThreeThings)->progress, (std::vector<std::int32_t>{0, 7, 0}));
@@ -159,7 +171,7 @@ TEST_F(Quest, SectQuestsAreNeverFinishedAndTheOfferGoesOnAccepting) {
 TEST_F(Quest, CanTakeListsWaitingQuestsAndTheLevelUp) {
     send(6, 5, idList({kGreet, kCollect, kNoTargets}));
     EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{kCollect, kGreet, kNoTargets}));
-    EXPECT_TRUE(model().nextTaskCalls().empty()) << "replacing the list starts nothing";
+    EXPECT_EQ(goesOnWith(), std::nullopt) << "replacing the list starts nothing";
     send(6, 11, Body().u16(kGreet));
     EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{kCollect, kNoTargets}));
 
@@ -174,7 +186,7 @@ TEST_F(Quest, CanTakeListsWaitingQuestsAndTheLevelUp) {
     model().updateTaskState(60);
     EXPECT_FALSE(model().getDisableTask());
     EXPECT_EQ(model().getCanTakeTasks().front().taskId, kLevel60) << "at the front of the can-take list";
-    EXPECT_EQ(model().nextTaskCalls().back(), kLevel60);
+    EXPECT_EQ(goesOnWith(), kLevel60);
     EXPECT_TRUE(model().getZhuanShengDisableTask()) << "the fly-up quest also needs a fly-up";
 
     auto hero = EntityManager::instance().get_player_avatar();
@@ -415,7 +427,7 @@ TEST_F(Quest, StoryDungeonsEnterTalkRunAndGoOn) {
 
     const int banners = FbNameLayer::shownCount();
     model().EnterFuben(27);
-    EXPECT_TRUE(model().bossEnterCalls().empty()) << "27 talks at once";
+    EXPECT_FALSE(model().isBossEnterPlaying()) << "27 talks at once";
     EXPECT_EQ(FbNameLayer::lastShown(), 27);
     EXPECT_EQ(model().getFbWaveDelayTimes(), 1000);
     model().EnterFuben(0);
@@ -428,7 +440,7 @@ TEST_F(Quest, StoryDungeonsEnterTalkRunAndGoOn) {
 
     model().doNewerFubenTask(3, 28);
     model().EnterFuben(28);
-    EXPECT_EQ(model().bossEnterCalls(), (std::vector<int>{28})) << "28 shows its boss first";
+    EXPECT_TRUE(model().isBossEnterPlaying()) << "28 shows its boss first";
 
     model().doTask(std::nullopt);
     model().doNewerFubenTask(3, 55);

@@ -176,6 +176,24 @@ TEST_F(NodesTest, ClippingNodeClipsChildrenToTheStencilBounds) {
     EXPECT_EQ(rec().lastFrame()[0].clip, (Rect{100, 100, 5, 5}));
 }
 
+TEST_F(NodesTest, AShapeClipOnARendererWithoutShapesClipsToTheStencilsBoxAndDrawsNoStencil) {
+    // A picture as the stencil, its shape asked for; the recording renderer cannot follow shapes.
+    auto stencil = Sprite::create("test/red.png");
+    stencil->setAnchorPoint({0, 0});
+    stencil->setPosition(10, 20);
+    auto clip = ClippingNode::create(stencil);
+    clip->setAlphaThreshold(0.5f);
+    clip->setPosition(100, 100);
+    scene->addChild(clip);
+    clip->addChild(Sprite::create("test/red.png"));
+    ASSERT_TRUE(clip->clipsToShape());
+    step(1);
+    ASSERT_EQ(rec().lastFrame().size(), 1u) << "the stencil itself is not drawn";
+    EXPECT_TRUE(rec().lastFrame()[0].clipped);
+    EXPECT_EQ(rec().lastFrame()[0].clip, (Rect{110, 120, 64, 48}));
+    EXPECT_EQ(rec().unbalancedClips(), 0u);
+}
+
 TEST_F(NodesTest, RenderTextureRecordsWhatIsDrawnIntoIt) {
     auto rt = RenderTexture::create(128, 64);
     ASSERT_TRUE(rt);

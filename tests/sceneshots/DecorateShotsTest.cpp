@@ -1,7 +1,9 @@
 // The decoration window drawn by the desktop backend: the bubble tab after a
 // bubble list, its title, the rows' names and condition tips, and the frame
 // tab's rows from the model's state. The screenshots go into sceneshots/ of
-// the build folder and are read back. Skips without a display.
+// the build folder and are read back: each text is compared, pixel by pixel,
+// with a fresh copy of its widget drawing the expected string
+// (testsupport::compareWithReference). Skips without a display.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,10 +28,6 @@
 namespace {
 
 using namespace engine;
-using testsupport::inked;
-
-const auto light = [](int r, int g, int b) { return r > 170 && g > 170 && b > 160; };
-const auto gold = [](int r, int g, int b) { return r > 200 && g > 170 && b < 90; };
 
 class DecorateShots : public testsupport::ShotWorldTest {
 protected:
@@ -60,6 +58,9 @@ protected:
     static std::shared_ptr<Text> in(const WidgetPtr& row, const char* name) {
         return engine::seekWidgetByName<Text>(row.get(), name);
     }
+    void expectShows(const RgbaImage& shot, const std::shared_ptr<Text>& text, const std::string& expected) {
+        testsupport::expectTextShows(window, shot, text, expected);
+    }
     std::shared_ptr<PlayerAvatar> hero_;
 };
 
@@ -70,20 +71,12 @@ TEST_F(DecorateShots, TheBubbleTabShowsItsRowsAndTheFrameTabTheModelsState) {
     win->selectTab(DecorateWin::kBubbleTab);
     const RgbaImage img = window.shoot("decorate_bubbles", 10);
     ASSERT_EQ(img.width, 1136);
-    auto title = win->seekWidgetByName<Text>("Text_title");
-    EXPECT_EQ(title->getString(), "气泡选择");
-    EXPECT_GT(inked(img, *title, light), 20) << "the window title";
+    expectShows(img, win->seekWidgetByName<Text>("Text_title"), "气泡选择");
     const auto& rows = win->list(DecorateWin::kBubbleTab).list()->getItems();
     ASSERT_EQ(rows.size(), 4u);
-    auto first = in(rows[0], "Text_name");
-    EXPECT_EQ(first->getString(), "处女座气泡框");
-    EXPECT_GT(inked(img, *first, gold), 20) << "the first row's name";
-    auto cond = in(rows[0], "Text_cond");
-    EXPECT_EQ(cond->getString(), "道具激活");
-    EXPECT_GT(inked(img, *cond, light), 10) << "its condition tip";
-    auto second = in(rows[1], "Text_name");
-    EXPECT_EQ(second->getString(), "默认气泡框");
-    EXPECT_GT(inked(img, *second, gold), 20);
+    expectShows(img, in(rows[0], "Text_name"), "处女座气泡框");
+    expectShows(img, in(rows[0], "Text_cond"), "道具激活");
+    expectShows(img, in(rows[1], "Text_name"), "默认气泡框");
     EXPECT_EQ(engine::seekWidgetByName<Button>(rows[0].get(), "Button_set")->getTitleText(), "可激活");
 
     win->selectTab(DecorateWin::kFrameTab);
@@ -91,9 +84,7 @@ TEST_F(DecorateShots, TheBubbleTabShowsItsRowsAndTheFrameTabTheModelsState) {
     EXPECT_EQ(win->seekWidgetByName<Text>("Text_title")->getString(), "头像框选择");
     const auto& frameRows = win->list(DecorateWin::kFrameTab).list()->getItems();
     ASSERT_EQ(frameRows.size(), 4u);
-    auto frameName = in(frameRows[1], "Text_name");
-    EXPECT_EQ(frameName->getString(), "教师节头像框");
-    EXPECT_GT(inked(frames, *frameName, gold), 20);
+    expectShows(frames, in(frameRows[1], "Text_name"), "教师节头像框");
     EXPECT_FALSE(win->seekWidgetByName<Widget>("Panel_bubble")->isVisible());
 }
 
@@ -102,15 +93,9 @@ TEST_F(DecorateShots, TheStarUpWindowShowsItsTitleAttributesAndMaterial) {
     ASSERT_NE(win, nullptr);
     win->flushWin(2, 3, 1);
     const RgbaImage img = window.shoot("decorate_upstar", 6);
-    auto title = win->seekWidgetByName<Text>("text_title");
-    EXPECT_EQ(title->getString(), "头像框升级");
-    EXPECT_GT(inked(img, *title, light), 20);
-    auto next = win->seekWidgetByName<Text>("next_value_1");
-    EXPECT_EQ(next->getString(), "2000000");
-    EXPECT_GT(inked(img, *next, [](int r, int g, int b) { return g > 180 && r < 180 && b < 180; }), 10);
-    auto need = win->seekWidgetByName<Text>("item_need_count");
-    EXPECT_EQ(need->getString(), "x 2 (拥有0个)");
-    EXPECT_GT(inked(img, *need, light), 10);
+    expectShows(img, win->seekWidgetByName<Text>("text_title"), "头像框升级");
+    expectShows(img, win->seekWidgetByName<Text>("next_value_1"), "2000000");
+    expectShows(img, win->seekWidgetByName<Text>("item_need_count"), "x 2 (拥有0个)");
 }
 
 }  // namespace

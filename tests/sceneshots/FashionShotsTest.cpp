@@ -2,7 +2,9 @@
 // worn fashion's details (its description, the time left of a time-limited
 // fashion, the combat power), the suit labels, and the star row with the
 // material of the next star. The screenshots go into sceneshots/ of the
-// build folder and are read back. Skips without a display.
+// build folder and are read back: each text is compared, pixel by pixel, with
+// a fresh copy of its widget drawing the expected string
+// (testsupport::compareWithReference). Skips without a display.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,11 +28,6 @@ namespace {
 using namespace engine;
 using testsupport::inked;
 
-// The pale captions and names; the gold of the figures; the green of the bonus.
-const auto pale = [](int r, int g, int b) { return r > 190 && g > 180 && b > 120; };
-const auto gold = [](int r, int g, int b) { return r > 200 && g > 170 && b < 90; };
-const auto green = [](int r, int g, int b) { return g > 190 && r < 170 && b < 170; };
-
 class FashionShots : public testsupport::ShotWorldTest {
 protected:
     FashionShots() : ShotWorldTest("sceneshots", "fashion window screenshots") {}
@@ -52,6 +49,9 @@ protected:
         auto packet = native::NetPacket::incoming(0, 163, 1, body);
         ClothesModel::instance().setClothesDataList(packet);
     }
+    void expectShows(const RgbaImage& shot, const std::shared_ptr<Text>& text, const std::string& expected) {
+        testsupport::expectTextShows(window, shot, text, expected);
+    }
     std::shared_ptr<PlayerAvatar> hero_;
 };
 
@@ -72,25 +72,15 @@ TEST_F(FashionShots, TheWornFashionItsSuitAndItsStarsAreDrawn) {
     const RgbaImage img = window.shoot("clothes_worn", 10);
     ASSERT_EQ(img.width, 1136);
 
-    auto left = win->seekWidgetByName<Text>("text_left_time");
-    EXPECT_EQ(left->getString(), "剩余时间: 1天1小时");
-    EXPECT_GT(inked(img, *left, gold), 20) << "the time left";
-    auto desc = win->seekWidgetByName<Text>("text_desc");
-    EXPECT_EQ(desc->getString(), "限时活动获得");
-    EXPECT_GT(inked(img, *desc, pale), 20);
-    auto count = win->seekWidgetByName<Text>("text_suit_count");
-    EXPECT_EQ(count->getString(), "(3/4)");
-    EXPECT_GT(inked(img, *count, gold), 10);
-    auto add = win->seekWidgetByName<Text>("text_suit_add");
-    EXPECT_EQ(add->getString(), "10%");
-    EXPECT_GT(inked(img, *add, green), 10);
-    auto suit = win->seekWidgetByName<Text>("text_suit_text");
-    EXPECT_EQ(suit->getString(), "集齐4件时装");
-    EXPECT_GT(inked(img, *suit, pale), 20);
-    auto name = std::dynamic_pointer_cast<Text>(engineUIHelper::seekWidgetByName(win->listItem(0).get(), "text_name"));
-    ASSERT_NE(name, nullptr);
-    EXPECT_EQ(name->getString(), "流云霓裳") << "the fashion awaiting activation comes first";
-    EXPECT_GT(inked(img, *name, pale), 20);
+    expectShows(img, win->seekWidgetByName<Text>("text_left_time"), "剩余时间: 1天1小时");
+    expectShows(img, win->seekWidgetByName<Text>("text_desc"), "限时活动获得");
+    expectShows(img, win->seekWidgetByName<Text>("text_suit_count"), "(3/4)");
+    expectShows(img, win->seekWidgetByName<Text>("text_suit_add"), "10%");
+    expectShows(img, win->seekWidgetByName<Text>("text_suit_text"), "集齐4件时装");
+    // The fashion awaiting activation comes first.
+    expectShows(img,
+                std::dynamic_pointer_cast<Text>(engineUIHelper::seekWidgetByName(win->listItem(0).get(), "text_name")),
+                "流云霓裳");
 
     // The star-up fashion: five stars, two lit, and the material of star 3.
     win->updateSelect(5);
@@ -99,9 +89,7 @@ TEST_F(FashionShots, TheWornFashionItsSuitAndItsStarsAreDrawn) {
     EXPECT_EQ(row->getChildrenCount(), 5u);
     const auto lit = [](int r, int g, int b) { return r > 220 && g > 170 && b < 100; };
     EXPECT_GT(inked(stars, *row, lit), 50) << "lit stars";
-    auto num = win->seekWidgetByName<Text>("Text_m_num");
-    EXPECT_EQ(num->getString(), "3/3");
-    EXPECT_GT(inked(stars, *num, pale), 10);
+    expectShows(stars, win->seekWidgetByName<Text>("Text_m_num"), "3/3");
     EXPECT_TRUE(win->seekWidgetByName<Widget>("Panel_material")->isVisible());
 }
 

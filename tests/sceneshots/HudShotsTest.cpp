@@ -4,12 +4,14 @@
 // synced server time through the client core's clock step. The screenshot
 // (sceneshots/ under RPG_BUILD_DIR) is read back: the level, the HP
 // figures, the fight value, both yuanbao and the clock are the texts the
-// hero's values give and each is drawn (hiding it changes its pixels); the
+// hero's values give, and each is drawn as a fresh copy of its widget draws
+// the expected string (their inks compared pixel by pixel); the
 // joystick, the skill slots, the normal attack and the fight button are
 // drawn where the layout puts them. Skips without a display.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include <string>
@@ -22,6 +24,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/support/Pump.h"
@@ -106,14 +109,8 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
     for (const Label& label : labels) {
         auto text = hud->seekWidgetByName<Text>(label.widget);
         ASSERT_NE(text, nullptr) << label.widget;
-        EXPECT_EQ(text->getString(), label.text) << label.widget;
-        const Rect box = text->getWorldBoundingBox();
-        EXPECT_TRUE(screen.containsPoint(box.origin)) << label.widget << " in view";
-        text->setVisible(false);
-        const RgbaImage bare = window.shoot("hud_village_without_text", 2);
-        text->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15)
-            << label.widget << " \"" << label.text << "\" is drawn";
+        EXPECT_TRUE(screen.containsPoint(text->getWorldBoundingBox().origin)) << label.widget << " in view";
+        testsupport::expectTextShows(window, shot, text, label.text, 15);
     }
     for (const char* name : controls) {
         auto control = hud->seekWidgetByName(name);
@@ -139,17 +136,12 @@ TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {
 
     auto title = hud->seekWidgetByName<Text>("tag_task_1");
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->getString(), "任务");
     auto tab = hud->seekWidgetByName("taskTab");
     ASSERT_NE(tab, nullptr);
     EXPECT_TRUE(tab->isVisible());
     const RgbaImage shot = window.shoot("hud_task_tab", 3);
-    const Rect box = title->getWorldBoundingBox();
-    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "the title is in view";
-    title->setVisible(false);
-    const RgbaImage bare = window.shoot("hud_task_tab_without_title", 2);
-    title->setVisible(true);
-    EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"任务\" is drawn";
+    EXPECT_TRUE(Rect(0, 0, 1136, 640).containsPoint(title->getWorldBoundingBox().origin)) << "the title is in view";
+    testsupport::expectTextShows(window, shot, title, "任务", 15);
 }
 
 // The right-top corner's bag and mall captions and the next feature's open
@@ -183,14 +175,63 @@ TEST_F(HudShots, TheRightTopMenusAndTheNextFeatureShowOverTheVillage) {
     const Rect screen{0, 0, 1136, 640};
     for (const Label& label : labels) {
         ASSERT_NE(label.text, nullptr) << label.expected;
-        EXPECT_EQ(label.text->getString(), label.expected);
-        const Rect box = label.text->getWorldBoundingBox();
-        EXPECT_TRUE(screen.containsPoint(box.origin)) << label.expected << " in view";
-        label.text->setVisible(false);
-        const RgbaImage bare = window.shoot("hud_right_top_without_text", 2);
-        label.text->setVisible(true);
-        EXPECT_GT(testsupport::changedPixels(shot, bare, box), 15) << "\"" << label.expected << "\" is drawn";
+        EXPECT_TRUE(screen.containsPoint(label.text->getWorldBoundingBox().origin)) << label.expected << " in view";
+        testsupport::expectTextShows(window, shot, label.text, label.expected, 15);
     }
+}
+
+// The restore potion's cooldown sweep: the dark cover lies centred over the
+// potion's background, darkening it in full at the start and about half as
+// much at half the cool time, and is gone once the cool time has run out.
+TEST_F(HudShots, ThePotionCooldownSweepDarkensThePotionButton) {
+    auto hud = hudOverTheVillage(kLevel);
+    ASSERT_NE(hud, nullptr);
+    // The potion state is the bag model's, which outlives this case.
+    struct PotionStateBack {
+        ~PotionStateBack() { ItemModel::instance().setXianluInfo({}); }
+    } back;
+    ItemModel::instance().onXianluInfo({0, 5, 1000, 1, 5000});
+    hud->initDanData();
+    auto background = hud->seekWidgetByName("skillBg_1");
+    ASSERT_NE(background, nullptr);
+    const Rect box = background->getWorldBoundingBox();
+    ASSERT_TRUE(Rect(0, 0, 1136, 640).containsPoint(box.origin)) << "the potion is in view";
+    // The channels' sum over the background's box, and over its four quarters.
+    const auto brightness = [](const RgbaImage& img, Rect area) {
+        long sum = 0;
+        testsupport::inked(img, area, [&](int r, int g, int b) {
+            sum += r + g + b;
+            return false;
+        });
+        return sum;
+    };
+    const float w = box.size.width / 2, h = box.size.height / 2;
+    const std::vector<Rect> quarters = {{box.getMinX(), box.getMinY(), w, h},
+                                        {box.getMinX() + w, box.getMinY(), w, h},
+                                        {box.getMinX(), box.getMinY() + h, w, h},
+                                        {box.getMinX() + w, box.getMinY() + h, w, h}};
+
+    const RgbaImage ready = window.shoot("hud_potion_ready", 3);
+    ItemModel::instance().onXianluInfo({4, 5, 1000, 1, 5000});
+    hud->useRestoreDan();
+    const RgbaImage cooling = window.shoot("hud_potion_cooling", 1);
+    window.runFrames(119);
+    const RgbaImage halfway = window.shoot("hud_potion_halfway", 1);
+    window.runFrames(130);
+    const RgbaImage over = window.shoot("hud_potion_over", 1);
+
+    const long area = static_cast<long>(box.size.width * box.size.height);
+    const long full = brightness(ready, box) - brightness(cooling, box);
+    EXPECT_GT(full, area * 20) << "the cover darkens the background";
+    for (const Rect& quarter : quarters) {
+        EXPECT_GT(brightness(ready, quarter) - brightness(cooling, quarter), full / 8)
+            << "the cover lies over every quarter of the background, centred on it";
+    }
+    const long half = brightness(ready, box) - brightness(halfway, box);
+    EXPECT_GT(half, full * 3 / 10) << "half the cool time: about half the cover";
+    EXPECT_LT(half, full * 7 / 10);
+    EXPECT_LT(std::abs(brightness(ready, box) - brightness(over, box)), full / 20)
+        << "nothing is left after the cool time";
 }
 
 }  // namespace

@@ -123,6 +123,40 @@ TEST_F(MapShots, InADungeonTheMiniMapShowsTheTileAndTheLine) {
     expectDrawn(shot, *mini, "the mini map with its labels", 400);
 }
 
+// The picture shows only inside the map button's shape: the button's rounded
+// corners (radius 20, clear) keep what lies below, through either renderer.
+TEST_F(MapShots, TheMiniMapIsCutToTheMapButtonsRoundedShape) {
+    for (const RendererChoice renderer : {RendererChoice::Sdl, RendererChoice::Gles2}) {
+        const std::string name(rendererChoiceName(renderer));
+        SCOPED_TRACE(name);
+        if (renderer != RendererChoice::Sdl) {
+            reopenWith(renderer);
+            if (!window.isOpen() || window.backend.activeRenderer() != renderer) {
+                GTEST_SKIP() << "no OpenGL ES 2 context here";
+            }
+        }
+        enterVillage(kDungeon);
+        auto button = MainPanel::find()->seekWidgetByName("Button_1");
+        ASSERT_NE(button, nullptr);
+        auto picture = MiniMap::picture();
+        ASSERT_NE(picture, nullptr);
+        const RgbaImage shot = window.shoot("hud_mini_map_shape_" + name, 3);
+        picture->setVisible(false);
+        const RgbaImage bare = window.shoot("hud_mini_map_shape_bare_" + name, 2);
+        picture->setVisible(true);
+        const Rect box = testsupport::windowBox(*button);
+        const float right = box.getMaxX() - 5;
+        const float top = box.getMaxY() - 5;
+        for (const Rect& corner : {Rect{box.getMinX(), box.getMinY(), 5, 5}, Rect{right, box.getMinY(), 5, 5},
+                                   Rect{box.getMinX(), top, 5, 5}, Rect{right, top, 5, 5}}) {
+            EXPECT_EQ(testsupport::changedPixels(shot, bare, corner), 0)
+                << "a corner at " << corner.getMinX() << ", " << corner.getMinY();
+        }
+        EXPECT_GT(testsupport::changedPixels(shot, bare, {box.getMinX() + 10, box.getMinY() + 30, 30, 30}), 100)
+            << "inside the shape the map shows";
+    }
+}
+
 TEST_F(MapShots, TheMapWindowShowsTheVillageItsNamesAndTheLine) {
     enterVillage(0);
     MapWin::open();

@@ -261,3 +261,80 @@ TEST_F(SettingModelTest, EffectsOfMonstersAlwaysShowTheHerosFollowKey12AndEveryo
 
 }  // namespace
 }  // namespace settingstest
+
+namespace settingstest {
+namespace {
+
+// Two roles of one account in one run of the client: the settings table is
+// the role's that asked for it. Role A's change goes out as A's; role B,
+// entering next, starts without a table (every switch off, as at the start of
+// the process) and, leaving before its answer, sends nothing, so A's
+// settings never overwrite B's on the server. A comes back to its own.
+class SettingsOfTwoRoles : public SettingModelTest {
+protected:
+    // The hero of the role enters the game: (129, 1) goes out when it is made.
+    void enter(std::int32_t role) {
+        auto h = registry().create_player_avatar(kHeroHandle + role);
+        ASSERT_NE(h, nullptr);
+        h->setID(role);
+        h->setMaxHp(1000);
+        h->onCreateFinish();
+    }
+    // Back to the login screen: the feature models are reset and the hero goes.
+    void leave() {
+        model().fini();
+        if (const auto handle = registry().get_player_avatar_handle()) registry().destroy_entity(*handle);
+    }
+    std::size_t asked() { return capture->sentOf(129, 1).size(); }
+    static constexpr std::int64_t kHeroHandle = 7'000'000'000'000LL;
+};
+
+TEST_F(SettingsOfTwoRoles, ARoleNeverReadsOrSendsAnotherRolesTable) {
+    enter(101);
+    ASSERT_EQ(asked(), 1u);
+    answer(defaultsUpTo(26));
+    model().setInfoByIndex(SettingModel::EXPERIENCE_SETTING_2, 1);
+    forget();
+    leave();
+    ASSERT_EQ(saves().size(), 1u);
+    EXPECT_EQ(saves()[0][12], (std::pair<std::int32_t, std::int32_t>{13, 1})) << "A's change goes out as A's";
+
+    forget();
+    enter(202);
+    EXPECT_EQ(asked(), 1u);
+    EXPECT_EQ(model().getSettingInfo(), nullptr) << "B has no table before its answer";
+    EXPECT_FALSE(model().isHideMonster());
+    EXPECT_FALSE(model().isShowHurtNumber()) << "reads as at the start of the process";
+    EXPECT_EQ(model().isRestoreDan(), 0);
+    model().setInfoByIndex(SettingModel::EXPERIENCE_SETTING_3, 0);
+    leave();
+    EXPECT_TRUE(saves().empty()) << "B left before its answer: nothing of A's goes out as B's";
+
+    // B again, answered this time: that table is B's, and A, entering
+    // after it, waits for its own answer.
+    enter(202);
+    answer(defaultsUpTo(26));
+    leave();
+    forget();
+    enter(101);
+    EXPECT_EQ(model().getSettingInfo(), nullptr);
+    answer({{1, 1}, {13, 1}});
+    EXPECT_TRUE(model().isHideMonster());
+}
+
+// The same role coming back reads its kept table until the new answer.
+TEST_F(SettingsOfTwoRoles, TheSameRoleComingBackKeepsItsTableUntilTheAnswer) {
+    enter(101);
+    answer(defaultsUpTo(26));
+    model().setInfoByIndex(SettingModel::EXPERIENCE_SETTING_2, 1);
+    leave();
+    enter(101);
+    ASSERT_NE(model().getSettingInfo(), nullptr);
+    EXPECT_TRUE(model().isHideMonster());
+    forget();
+    leave();
+    EXPECT_EQ(saves().size(), 1u);
+}
+
+}  // namespace
+}  // namespace settingstest

@@ -189,6 +189,36 @@ TEST_F(SettingWinTest, TappingTheChosenPillAgainChoosesNone) {
     EXPECT_FALSE(widget<engine::ImageView>(*win, "numbg_1")->isVisible());
 }
 
+// The pill state (8, 38) rebuilds the open window's pill cells once a
+// settings table exists: not before the first answer, and again after a
+// return to the game, when the table kept from the last stay is there but
+// the new answer has not come yet.
+TEST_F(SettingWinTest, ThePillStateRefreshesTheOpenWindowOnceSettingsExist) {
+    const auto pills = [](int first, int second) {
+        return testsupport::Body().i32(0).i32(first).i32(100).i32(second).i32(300);
+    };
+    const auto count = [](SettingWin& w, int cell) {
+        return w.seekWidgetByName<engine::Text>("numTxt_" + std::to_string(cell))->getString();
+    };
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    const std::string before = count(*win, 1);
+    deliver(8, 38, pills(37, 1));
+    EXPECT_EQ(count(*win, 1), before) << "no settings yet: the window stays as it was";
+
+    answer(defaultsUpTo(26));
+    deliver(8, 38, pills(5, 1));
+    EXPECT_EQ(count(*win, 1), "5");
+    EXPECT_EQ(count(*win, 2), "1");
+    EXPECT_FALSE(widget<engine::Text>(*win, "plus_1")->isVisible());
+
+    // Left and entered again with the same role, before its answer.
+    model().fini();
+    deliver(8, 38, pills(2, 0));
+    EXPECT_EQ(count(*win, 1), "2");
+    EXPECT_TRUE(widget<engine::Text>(*win, "plus_2")->isVisible());
+}
+
 TEST_F(SettingWinTest, ThePrintLabelTurnsPrintingOnAtTheSecondTapAndBackAtTheFourth) {
     Log::silencePrint();
     auto win = open();

@@ -504,7 +504,8 @@ TEST_F(SkillEffects, TheSwordDanceGoesRoundUntilItsParentGoes) {
     run(0.7f);
     EXPECT_EQ(show->getPhase(), BSJ2::Phase::Strike);
     run(2.0f);
-    EXPECT_EQ(show->rounds(), 2) << "the show starts over";
+    EXPECT_EQ(show->getPhase(), BSJ2::Phase::Ring) << "the show starts over";
+    EXPECT_EQ(show->swordCount(), static_cast<std::size_t>(BSJ2::kSwords)) << "with a new set of swords";
     parent->removeFromParent();
     run(0.1f);
     EXPECT_EQ(show->getNode(), nullptr) << "it stops with its parent";
@@ -516,15 +517,15 @@ TEST_F(SkillEffects, TheAuraShowsEveryTenSecondsUntilDestroyed) {
     auto model = CsbFileAction::create(a->getModelRoot().get(), actortest::kFigure);
     Baqi aura(model, a);
     EXPECT_FALSE(model->isVisible());
-    EXPECT_EQ(model->getSprite()->getBlendMode(), engine::BlendMode::Additive);
+    EXPECT_EQ(model->getSprite()->getBlendMode(), engine::BlendMode::AdditiveByDestinationAlpha);
     run(9.9f);
-    EXPECT_EQ(aura.shows(), 0);
+    EXPECT_FALSE(model->isVisible()) << "not shown before ten seconds";
     run(0.2f);
-    EXPECT_EQ(aura.shows(), 1);
     EXPECT_TRUE(model->isVisible());
     aura.destroy();
+    model->setVisible(false);
     run(10.0f);
-    EXPECT_EQ(aura.shows(), 1);
+    EXPECT_FALSE(model->isVisible()) << "a destroyed aura shows no more";
     EXPECT_NE(PloygonEffect::create(a, SkillEvent{}, nullptr), nullptr);
 }
 

@@ -1,5 +1,7 @@
 // The skill window "skillWin" and the skill tip "skillTips" over the shipped
-// skill, open-level, description and rebirth tables.
+// skill, open-level, description and rebirth tables. The expectations are the
+// shipped rows written out here, so a change of a table or of the way the
+// windows read it fails a test instead of moving the expectation with it.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -8,10 +10,8 @@
 #include "engine/ui/Widget.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "gamecore/systems/role/view/SkillWin.h"
-#include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
 #include "outside/YuLingSkillText.h"
 #include "tests/skills/SkillsTest.h"
 
@@ -37,11 +37,31 @@ protected:
         SkillTips::registerIfAbsent();
         return ui().showWindowAs<SkillTips>(SkillTips::kWindowName);
     }
-    static std::string openText(int slot) {
-        return fmt::format("角色等级到达{}级", SkillConfig::getSkillOpenConfig()[static_cast<std::size_t>(slot - 1)]);
-    }
     std::shared_ptr<PlayerAvatar> hero;
 };
+
+// The shipped rows the expectations come from.
+// skillOpenConfig.json: the open levels of slots 1 to 4.
+const char* const kOpenText[] = {"角色等级到达1级", "角色等级到达6级", "角色等级到达12级", "角色等级到达20级"};
+std::string openText(int slot) {
+    return kOpenText[slot - 1];
+}
+// SkillConfig0.json, skill 6 (seven levels), skill 5 and skill 7.
+constexpr const char* kSixName = "雷霆万钧";
+constexpr const char* kSixDescribe = "引天雷落下，攻击周围的敌人。";
+constexpr const char* kSixEffect[] = {"召唤雷霆，对范围内敌人造成120%攻击力的伤害", "召唤雷霆，对范围内敌人造成140%攻击力的伤害",
+                                      "召唤雷霆，对范围内敌人造成160%攻击力的伤害"};
+constexpr const char* kSixGetLevel3 = "飞升为三转可升级到3级";
+constexpr const char* kSixGetLevel7 = "飞升为七转可升级到7级";
+constexpr int kSixLevels = 7;
+constexpr const char* kFiveName = "剑气纵横";
+constexpr const char* kFiveTopEffect = "对前方敌人造成240%攻击力的伤害";
+constexpr const char* kSevenFirstEffect = "遁入虚空，位移并造成120%攻击力的伤害";
+// SkillConfig35.json, the first passive.
+constexpr const char* kFirstPassiveName = "被动·灵体";
+// zhuanshengconf.json: the titles of rebirths 1 and 4.
+constexpr const char* kFirstRebirth = "一转";
+constexpr const char* kFourthRebirth = "四转";
 
 TEST_F(SkillWindows, OnlyTheNormalAttackLearnedLeavesFourLockedRows) {
     deliver(5, 1, skillList({{1, 2}}));
@@ -61,7 +81,7 @@ TEST_F(SkillWindows, OnlyTheNormalAttackLearnedLeavesFourLockedRows) {
         EXPECT_EQ(row.need, openText(slot)) << slot;
         EXPECT_EQ(row.background, SkillWin::kRowImage) << slot;
     }
-    EXPECT_EQ(rows[2].name, SkillConfig::loadSkillConfig(6)->name);
+    EXPECT_EQ(rows[2].name, kSixName);
 
     // A locked row: the not-activated mark, the level-1 effect in the next
     // panel and the activation condition.
@@ -69,11 +89,11 @@ TEST_F(SkillWindows, OnlyTheNormalAttackLearnedLeavesFourLockedRows) {
     EXPECT_TRUE(win->notActiveVisible());
     EXPECT_FALSE(win->currentEffectVisible());
     EXPECT_TRUE(win->nextPanelVisible());
-    EXPECT_EQ(win->nextEffectText(), SkillConfig::loadSkillConfig(6)->skillSubLevel[0].desc);
+    EXPECT_EQ(win->nextEffectText(), kSixEffect[0]);
     EXPECT_EQ(win->conditionText(), "激活条件：" + openText(2));
     EXPECT_TRUE(win->conditionVisible());
-    EXPECT_EQ(win->mainDescText(), SkillConfig::getSkillDescribe(6));
-    EXPECT_EQ(win->titleText(), SkillConfig::loadSkillConfig(6)->name + " Lv.1");
+    EXPECT_EQ(win->mainDescText(), kSixDescribe);
+    EXPECT_EQ(win->titleText(), std::string(kSixName) + " Lv.1");
     EXPECT_EQ(win->rows()[0].background, SkillWin::kRowImage);
     EXPECT_EQ(win->rows()[2].background, SkillWin::kSelectedRowImage);
 }
@@ -82,7 +102,7 @@ TEST_F(SkillWindows, LearnedRowsNameTheNextRebirthAndLevelSevenIsTheTop) {
     deliver(5, 1, skillList({{1}, {5, 7}, {6, 2}}));
     auto win = openSkillWin();
     ASSERT_NE(win, nullptr);
-    const std::string stage = zhuanshengconf::byLevel(1)->title;
+    const std::string stage = kFirstRebirth;
     const auto rows = win->rows();
     // Learned records fill the rows by position, sorted by id: 1, 5, 6.
     EXPECT_EQ(rows[1].need, "已达到最高级");
@@ -95,11 +115,11 @@ TEST_F(SkillWindows, LearnedRowsNameTheNextRebirthAndLevelSevenIsTheTop) {
     EXPECT_FALSE(win->nextPanelVisible());
     EXPECT_FALSE(win->conditionVisible());
     EXPECT_TRUE(win->currentEffectVisible());
-    EXPECT_EQ(win->currentEffectText(), SkillConfig::loadSkillConfig(5)->skillSubLevel[6].desc);
+    EXPECT_EQ(win->currentEffectText(), kFiveTopEffect);
 
     win->selectRow(2);
     EXPECT_FALSE(win->topMarkVisible());
-    EXPECT_EQ(win->nextEffectText(), SkillConfig::loadSkillConfig(6)->skillSubLevel[2].desc);
+    EXPECT_EQ(win->nextEffectText(), kSixEffect[2]);
     EXPECT_EQ(win->conditionText(), "升级条件：飞升为" + stage + "可升级技能");
 }
 
@@ -112,7 +132,7 @@ TEST_F(SkillWindows, TheOpenWindowFollowsTheServersLearnAndRaise) {
     deliver(5, 3, Body().u16(5).u8(3).bytes());
     EXPECT_EQ(win->rows()[1].lv, "Lv.3");
     EXPECT_EQ(win->selectedRow(), 1u);
-    EXPECT_EQ(win->titleText(), SkillConfig::loadSkillConfig(5)->name + " Lv.3");
+    EXPECT_EQ(win->titleText(), std::string(kFiveName) + " Lv.3");
 }
 
 TEST_F(SkillWindows, ThePassivePageShowsNoLevelsAndTheStageThatBringsEach) {
@@ -121,16 +141,16 @@ TEST_F(SkillWindows, ThePassivePageShowsNoLevelsAndTheStageThatBringsEach) {
     ASSERT_NE(win, nullptr);
     win->changeMode(2);
     EXPECT_EQ(win->page(), 2);
-    EXPECT_EQ(win->rowIds(), SkillConfig::getBeidongSkills());
+    EXPECT_EQ(win->rowIds(), (std::vector<int>{701, 702, 703, 704, 705, 706}));
     const auto rows = win->rows();
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_FALSE(rows[0].locked) << "the learned passive fills the first row";
     EXPECT_FALSE(rows[0].needVisible);
     for (const auto& row : rows) EXPECT_FALSE(row.lvVisible);
-    EXPECT_EQ(rows[3].need, "飞升为" + zhuanshengconf::byLevel(4)->title + "可激活");
+    EXPECT_EQ(rows[3].need, std::string("飞升为") + kFourthRebirth + "可激活");
     EXPECT_FALSE(win->nextPanelVisible());
     EXPECT_FALSE(win->conditionVisible());
-    EXPECT_EQ(win->titleText(), SkillConfig::loadSkillConfig(701)->name);
+    EXPECT_EQ(win->titleText(), kFirstPassiveName);
 
     // The shown tab again changes nothing.
     win->selectRow(4);
@@ -155,17 +175,16 @@ TEST_F(SkillWindows, AFemaleHeroSeesHerOwnSkillsFilledByHerRecords) {
 TEST_F(SkillWindows, TheTipShowsTheLevelAndTheNextWithTheWayToGetIt) {
     auto tips = openTips();
     ASSERT_NE(tips, nullptr);
-    const auto* six = SkillConfig::loadSkillConfig(6);
-    const int last = static_cast<int>(six->skillSubLevel.size());
+    const int last = kSixLevels;
     tips->initView(UserSkill(6, 2, 0, 0), 2, true, true, true);
     const std::string text = tips->plainText();
-    EXPECT_EQ(text.rfind("【主动技能】" + SkillConfig::getSkillDescribe(6), 0), 0u) << text;
-    EXPECT_NE(text.find("当前等级：\n技能效果：" + six->skillSubLevel[1].desc), std::string::npos) << text;
-    EXPECT_NE(text.find("下一等级：\n技能效果：" + six->skillSubLevel[2].desc), std::string::npos) << text;
-    EXPECT_NE(text.find(six->skillSubLevel[2].getDesc), std::string::npos);
+    EXPECT_EQ(text.rfind(std::string("【主动技能】") + kSixDescribe, 0), 0u) << text;
+    EXPECT_NE(text.find(std::string("当前等级：\n技能效果：") + kSixEffect[1]), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("下一等级：\n技能效果：") + kSixEffect[2]), std::string::npos) << text;
+    EXPECT_NE(text.find(kSixGetLevel3), std::string::npos);
     EXPECT_EQ(tips->gradeText(), "等级  2");
     EXPECT_TRUE(tips->gradeVisible());
-    EXPECT_EQ(tips->nameText(), six->name);
+    EXPECT_EQ(tips->nameText(), kSixName);
     EXPECT_EQ(tips->buttonCaption(), "确定");
     const auto pieces = tips->pieces();
     ASSERT_FALSE(pieces.empty());
@@ -177,7 +196,7 @@ TEST_F(SkillWindows, TheTipShowsTheLevelAndTheNextWithTheWayToGetIt) {
     tips->initView(UserSkill(6, 9, 0, 0), last + 2, false, true, true);
     const std::string top = tips->plainText();
     EXPECT_EQ(top.find("下一等级："), std::string::npos);
-    EXPECT_NE(top.find(six->skillSubLevel[static_cast<std::size_t>(last - 1)].getDesc), std::string::npos);
+    EXPECT_NE(top.find(kSixGetLevel7), std::string::npos);
     EXPECT_EQ(top.rfind("【被动技能】", 0), 0u);
     EXPECT_EQ(tips->gradeText(), fmt::format("等级  {}", last + 2)) << "the grade is not capped";
 
@@ -186,7 +205,7 @@ TEST_F(SkillWindows, TheTipShowsTheLevelAndTheNextWithTheWayToGetIt) {
     tips = openTips();
     tips->initView(UserSkill(6, 0, 0, 0), 0, true, false, true);
     EXPECT_EQ(tips->plainText().find("当前等级："), std::string::npos);
-    EXPECT_NE(tips->plainText().find("下一等级：\n技能效果：" + six->skillSubLevel[0].desc), std::string::npos);
+    EXPECT_NE(tips->plainText().find(std::string("下一等级：\n技能效果：") + kSixEffect[0]), std::string::npos);
 }
 
 TEST_F(SkillWindows, TheTipIconFollowsTheHerosSexUnlessToldOtherwise) {
@@ -194,14 +213,14 @@ TEST_F(SkillWindows, TheTipIconFollowsTheHerosSexUnlessToldOtherwise) {
     auto tips = openTips();
     ASSERT_NE(tips, nullptr);
     tips->initView(UserSkill(5, 1, 0, 0), 1, true, false, false);
-    EXPECT_EQ(tips->iconPath(), SkillConfig::get_skill_icon(15));
+    EXPECT_EQ(tips->iconPath(), "icon/skill/15.png") << "her own skill of the slot";
     tips->initView(UserSkill(5, 1, 0, 0), 1, true, false, true);
-    EXPECT_EQ(tips->iconPath(), SkillConfig::get_skill_icon(5));
+    EXPECT_EQ(tips->iconPath(), "icon/skill/5.png");
     tips->initView(UserSkill(1, 1, 0, 0), 1, true, false, true);
     EXPECT_EQ(tips->iconPath(), "icon/skill/n_2.png");
     EXPECT_EQ(tips->plainText().rfind("【普通攻击】", 0), 0u);
     tips->showthisLevel(1, true, true);
-    EXPECT_EQ(tips->iconPath(), SkillConfig::get_skill_icon(1)) << "showthisLevel keeps the skill's own icon";
+    EXPECT_EQ(tips->iconPath(), "icon/skill/1.png") << "showthisLevel keeps the skill's own icon";
     hero->setSex(SEX::MALE);
 }
 
@@ -209,10 +228,9 @@ TEST_F(SkillWindows, ShowThisLevelAlwaysDescribesLevelOne) {
     auto tips = openTips();
     ASSERT_NE(tips, nullptr);
     tips->showthisLevel(7, true, false);
-    const auto* seven = SkillConfig::loadSkillConfig(7);
     const std::string text = tips->plainText();
     EXPECT_EQ(text.rfind("【主技能】", 0), 0u);
-    EXPECT_NE(text.find("下一等级：\n技能效果：" + seven->skillSubLevel[0].desc), std::string::npos);
+    EXPECT_NE(text.find(std::string("下一等级：\n技能效果：") + kSevenFirstEffect), std::string::npos);
     EXPECT_FALSE(tips->gradeVisible());
     EXPECT_EQ(tips->gradeText(), "等级  0");
 }

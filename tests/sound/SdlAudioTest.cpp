@@ -103,11 +103,17 @@ TEST_F(SdlAudioTest, OnAMachineWithoutASoundCardItStartsWithoutAWordOnTheStandar
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
+// SDL's disk driver is a real device on every machine: it writes the mixed
+// sound into a file.
 TEST_F(SdlAudioTest, WithADeviceAFilePlaysAndAMissingOneGivesNoId) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const auto output = dir.path() / "mixed.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", output.string().c_str(), 1);
     enginetest::LogCapture log;
     engine::SdlAudio audio;
-    if (!audio.hasDevice()) GTEST_SKIP() << "SDL offers no dummy audio device here";
+    unsetenv("SDL_DISKAUDIOFILE");
+    ASSERT_TRUE(audio.hasDevice()) << "SDL's disk audio driver opens";
+    EXPECT_TRUE(std::filesystem::exists(output)) << "the device writes its file";
 
     const auto id = audio.playEffect("sound/Game/tap.wav", true);
     EXPECT_NE(id, 0);

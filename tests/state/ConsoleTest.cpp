@@ -4,80 +4,19 @@
 
 #ifndef NDEBUG
 
-#include <asio.hpp>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "native/console/DevConsole.h"
+#include "tests/state/ConsoleClient.h"
 #include "tests/state/StateTest.h"
 
 namespace {
 
-using asio::ip::tcp;
 using statetest::Body;
+using statetest::ConsoleClient;
 using statetest::SentFrame;
 using statetest::StateTest;
-
-// A console client on the test thread: blocking writes, reads that run the
-// client's pollers while they wait.
-class ConsoleClient {
-public:
-    explicit ConsoleClient(std::uint16_t port) : socket_(io_) {
-        socket_.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), port));
-        socket_.non_blocking(true);
-    }
-    void send(const std::string& text) {
-        socket_.non_blocking(false);
-        asio::write(socket_, asio::buffer(text));
-        socket_.non_blocking(true);
-    }
-    // The next `lines` lines of the answer (without their newlines).
-    std::string answer(int lines = 1) {
-        std::string out;
-        int seen = 0;
-        const bool done = testsupport::pumpUntil([&] {
-            readAvailable();
-            while (seen < lines) {
-                const auto at = buffer_.find('\n');
-                if (at == std::string::npos) return false;
-                if (!out.empty()) out += '\n';
-                out += buffer_.substr(0, at);
-                buffer_.erase(0, at + 1);
-                ++seen;
-            }
-            return true;
-        });
-        EXPECT_TRUE(done) << "no answer; got so far: " << out;
-        return out;
-    }
-    // True once the console has closed the connection.
-    bool closedByPeer() {
-        return testsupport::pumpUntil([&] {
-            readAvailable();
-            return eof_;
-        });
-    }
-
-private:
-    void readAvailable() {
-        char chunk[1024];
-        asio::error_code ec;
-        for (;;) {
-            const std::size_t n = socket_.read_some(asio::buffer(chunk), ec);
-            if (ec == asio::error::would_block) return;
-            if (ec) {
-                eof_ = true;
-                return;
-            }
-            buffer_.append(chunk, n);
-        }
-    }
-    asio::io_context io_;
-    tcp::socket socket_;
-    std::string buffer_;
-    bool eof_ = false;
-};
 
 class Console : public StateTest {
 protected:
@@ -99,9 +38,12 @@ TEST_F(Console, ListensOnTheLoopbackAddressWhenNoHostIsGiven) {
         ASSERT_NE(console->port(), 0);
         ConsoleClient client(console->port());
         client.send("help\n");
-        const std::string help = client.answer(2);
+        const std::string help = client.answer(6);
         EXPECT_NE(help.find("help: "), std::string::npos) << help;
         EXPECT_NE(help.find("gm: gm command"), std::string::npos) << help;
+        for (const char* command : {"\nwindows: ", "\nopen: ", "\nclose: ", "\nshot: "}) {
+            EXPECT_NE(help.find(command), std::string::npos) << help;
+        }
     }
 }
 
@@ -137,7 +79,7 @@ TEST_F(Console, RunIsNotACommandAndRunsNothing) {
     client.send("run os.exit()\n");
     EXPECT_EQ(client.answer(), "unknown command: run");
     client.send("help\n");
-    const std::string help = client.answer(2);
+    const std::string help = client.answer(6);
     EXPECT_EQ(help.find("run"), std::string::npos) << help;
     EXPECT_TRUE(capture->sent().empty());
     EXPECT_EQ(stateId(), "loginState");
@@ -152,6 +94,39 @@ TEST_F(Console, AnOverlongLineClosesThatConnectionOnly) {
     EXPECT_TRUE(flooder.closedByPeer());
     other.send("gm @hp 1\n");
     EXPECT_EQ(other.answer(), "sent");
+}
+
+TEST_F(Console, ADeferredAnswerGoesOnceToTheClientThatAskedWhileItIsThere) {
+    auto* console = start();
+    ASSERT_NE(console, nullptr);
+    std::vector<native::DevConsole::Reply> replies;
+    console->addDeferredCommand("later", "answers later",
+                                [&](const std::string&, native::DevConsole::Reply reply) { replies.push_back(reply); });
+    ConsoleClient asker(console->port());
+    ConsoleClient other(console->port());
+    asker.send("later\n");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return replies.size() == 1; }));
+    EXPECT_EQ(asker.arrived(), "") << "nothing until the reply";
+    replies[0]("done");
+    replies[0]("again");
+    EXPECT_EQ(asker.answer(), "done");
+    EXPECT_EQ(asker.arrived(), "") << "a reply answers once";
+    EXPECT_EQ(other.arrived(), "") << "only the client that asked";
+
+    // The client goes before the answer: it goes nowhere.
+    asker.send("later\n");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return replies.size() == 2; }));
+    asker.disconnect();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return console->connectionCount() == 1; }));
+    replies[1]("too late");
+
+    // The console goes before the answer: nothing is touched.
+    other.send("later\n");
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return replies.size() == 3; }));
+    application::stop();
+    EXPECT_EQ(application::console(), nullptr);
+    replies[2]("after the console");
+    EXPECT_TRUE(other.closedByPeer());
 }
 
 }  // namespace

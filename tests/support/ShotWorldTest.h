@@ -43,7 +43,9 @@ protected:
 
     void SetUp() override {
         if (!hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        if (!window.open(title_, dataDir_.path().string(), "{}")) GTEST_SKIP() << "the display cannot be opened";
+        if (!window.open(title_, dataDir_.path().string(), "{}", renderer_)) {
+            GTEST_SKIP() << "the display cannot be opened";
+        }
         Log::silencePrint();
 
         root = XLogicScene::create();
@@ -113,11 +115,19 @@ protected:
         expectDrawn(shot, node.get(), what, atLeast);
     }
 
+    // Puts everything back and starts again drawing through another renderer.
+    void reopenWith(engine::RendererChoice renderer) {
+        TearDown();
+        renderer_ = renderer;
+        SetUp();
+    }
+
     ShotWindow window;
     std::shared_ptr<XLogicScene> root;
     std::unique_ptr<SentCapture> capture;
 
 private:
+    engine::RendererChoice renderer_ = engine::RendererChoice::Sdl;
     std::string title_;
     nativetest::TempDir dataDir_;
 };

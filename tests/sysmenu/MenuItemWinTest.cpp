@@ -10,6 +10,7 @@
 #include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
+#include "outside/TaskMiniWin.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/sysmenu/SysMenuTest.h"
 
@@ -251,7 +252,11 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         SCOPED_TRACE(control);
         Instruction::instance().clearComponentClicks();
         UIManager::instance().setMenuRegName(std::string("settingWin"));
-        const int refreshes = MainPanel::shown().taskMiniRefreshes;
+        auto hud = MainPanel::find();
+        ASSERT_NE(hud, nullptr);
+        // The quest list shows one quest's redraw: the close redraws it whole.
+        MainPanel::updateTaskMiniWin(TaskMiniWin::TaskItem{12});
+        ASSERT_TRUE(hud->_taskminiwin->lastItem().has_value());
         auto win = openMenu();
         run(0.3f);
         auto widget = win->seekWidgetByName(control);
@@ -270,7 +275,7 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         EXPECT_EQ(Instruction::instance().componentClicks(),
                   (std::vector<int>{instruct_index::FaBao, instruct_index::Ride_UpStep, instruct_index::SKILL_UP}));
         EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
-        EXPECT_EQ(MainPanel::shown().taskMiniRefreshes, refreshes + 1);
+        EXPECT_FALSE(hud->_taskminiwin->lastItem().has_value()) << "the quest list is redrawn";
     }
     openMenu();
     MenuItemWin::closeSelf();

@@ -113,3 +113,38 @@ TEST_F(TipsTest, ATouchBesideTheMaterialTooltipClosesIt) {
 
 }  // namespace
 }  // namespace tipstest
+
+namespace tipstest {
+namespace {
+
+using testsupport::Body;
+
+// While the tooltip of a stack is open the server's bag messages reach it:
+// a count change of its stack shows the hero's new total, a use that leaves
+// stacks of its flag keeps it open with the new total, the removal of its
+// stack closes it. Messages about other stacks leave it alone.
+TEST_F(TipsTest, AnOpenMaterialTooltipFollowsTheBag) {
+    bag({item(kStone, 1, 4, 0), item(kStone, 2, 7, kBound), item(kGem, 3, 1, 0)});
+    tips().openTips(ItemModel::instance().getItemBySeries(1), TipsStatus::BagWin);
+    auto window = material();
+    ASSERT_TRUE(window);
+    ASSERT_EQ(text(*window, "text_count"), "4个");
+
+    deliver(8, 3, Body().i64(1).u16(2).i8(1));
+    EXPECT_EQ(text(*window, "text_count"), "9个") << "its stack shrank: the total of the item";
+    deliver(8, 3, Body().i64(2).u16(5).i8(1));
+    EXPECT_EQ(text(*window, "text_count"), "9个") << "another stack: untouched";
+    deliver(8, 1, Body().i64(3).i8(1));
+    EXPECT_TRUE(material()) << "another stack left";
+
+    deliver(8, 3, Body().i64(2).u16(6).i8(1));
+    deliver(8, 10, Body().u16(kStone).u8(1));
+    EXPECT_TRUE(material()) << "stacks of its flag are left";
+    EXPECT_EQ(text(*window, "text_count"), "8个");
+
+    deliver(8, 1, Body().i64(1).i8(1));
+    EXPECT_FALSE(material()) << "its stack is gone";
+}
+
+}  // namespace
+}  // namespace tipstest

@@ -66,6 +66,23 @@ TEST_F(TipsTest, ACountTypedOnThePadSetsTheMoneyAndTheSale) {
     EXPECT_FALSE(ui().find_window(InputBuyNumWin::kWindowName)) << "the pad goes with the window";
 }
 
+// A sale window made directly and dropped without being closed (its destroy
+// never runs) takes its pad listener along: the pad's next entry reaches the
+// open window only, and nothing runs on the dropped one's memory.
+TEST_F(TipsTest, ASaleWindowDroppedWithoutClosingTakesItsPadListenerAlong) {
+    auto window = sale(item(kStone, 71, 20, 0));
+    ASSERT_TRUE(window);
+    {
+        auto dropped = GUIWindow::create<EquipSaleWin>(EquipSaleWin::kLayout, WINDOW_TYPE::DIALOG);
+        ASSERT_TRUE(dropped);
+    }
+    window->showInputWin();
+    auto pad = std::dynamic_pointer_cast<InputBuyNumWin>(ui().find_window(InputBuyNumWin::kWindowName));
+    ASSERT_TRUE(pad);
+    pad->onDigit(7);
+    EXPECT_EQ(label(*window, "input_count"), "7");
+}
+
 TEST_F(TipsTest, ASpecialItemPreviewsItsLookWithTheMaterialButtons) {
     auto look = item(kMountLook, 80, 1, 0);
     bag({look});

@@ -1,5 +1,7 @@
 // What the buttons do: the requests they send, the windows they open and
 // whether the equipment tooltip stays open.
+#include "engine/ui/Text.h"
+#include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/tips/view/EquipSaleWin.h"
 #include "gamecore/systems/tips/view/MaterialTips.h"
@@ -117,6 +119,34 @@ TEST_F(TipsTest, GrowthShortcutsFromAMaterialHideItsTooltip) {
     EXPECT_FALSE(ui().find_window(TipsModel::kMaterialTips)) << "hidden even when the window refuses";
     ASSERT_FALSE(CenterNotice::shown().empty());
     EXPECT_EQ(CenterNotice::shown().back(), "强化系统未开启");
+}
+
+// "合成" in a material's tooltip, tapped as the player taps it: the compose
+// window opens with the material's recipe, not empty.
+TEST_F(TipsTest, ComposeFromAMaterialTooltipOpensTheWindowWithItsRecipe) {
+    ItemComposeWin::registerWindow();
+    auto stack = item(kCompound, 320, 12, 0);
+    bag({stack});
+    tips().openTips(stack, TipsStatus::BagWin);
+    auto tooltip = std::dynamic_pointer_cast<MaterialTips>(ui().find_window(TipsModel::kMaterialTips));
+    ASSERT_TRUE(tooltip);
+    std::shared_ptr<engine::Button> compose;
+    for (const auto& button : tooltip->buttons()) {
+        if (button->getTitleText() == "合成") compose = button;
+    }
+    ASSERT_TRUE(compose);
+    testsupport::tap(*compose);
+
+    auto win = std::dynamic_pointer_cast<ItemComposeWin>(ui().find_window(ItemComposeWin::kWindowName));
+    ASSERT_TRUE(win) << "the compose window itself, not a stand-in";
+    const auto text = [&](const char* name) {
+        auto label = win->seekWidgetByName<engine::Text>(name);
+        return label ? label->getString() : std::string("(missing)");
+    };
+    EXPECT_EQ(text("Text_name1"), "灵石碎片");
+    EXPECT_EQ(text("Text_count1"), "x5");
+    EXPECT_EQ(text("Text_name2"), "灵石");
+    EXPECT_EQ(text("Text_count_has"), "12");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // life, the template view and the guide's hooks.
 #include "common/helpers/EngineGlobal.h"
 #include "engine/ui/Widget.h"
+#include "gamecore/systems/model_fini/ModelFini.h"
 #include "tests/support/Tap.h"
 #include "tests/tips/TipsFixture.h"
 
@@ -49,6 +50,22 @@ TEST_F(TipsTest, BagWeaponBesideTheWornOneOnAMaskThatClosesOnATap) {
     EXPECT_FALSE(tips().zhuangBeiWin());
     step(2);
     EXPECT_TRUE(left.expired()) << "the windows go with their mask";
+}
+
+// Leaving the game scene resets the feature models: an overlay still open
+// (equipment and guardian gear alike) leaves the UI root with its windows.
+TEST_F(TipsTest, OverlaysCloseWhenTheSceneIsLeft) {
+    wear(item(kWornSword, 12));
+    wear(item(kGuardian, 50));
+    tips().openTips(item(kSword, 11), TipsStatus::BagWin);
+    tips().openTips(item(kGuardian, 51), TipsStatus::BagWin);
+    ASSERT_TRUE(tips().currentEquipTip() && tips().currentLingqiTip());
+    const auto masks = {tips().currentEquipTip()->mask, tips().currentLingqiTip()->mask};
+    ModelFini::allModelFini();
+    EXPECT_FALSE(tips().currentEquipTip());
+    EXPECT_FALSE(tips().currentLingqiTip());
+    for (const auto& mask : masks) EXPECT_EQ(mask->getParent(), nullptr);
+    EXPECT_FALSE(tips().zhuangBeiWin());
 }
 
 TEST_F(TipsTest, ReopeningReplacesTheOverlayOfItsSlot) {

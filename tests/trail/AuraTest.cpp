@@ -93,7 +93,7 @@ TEST_F(Aura, ThePlacementOfPlainAurasAndTheOwnLookOfAura1012) {
     EXPECT_FALSE(own->getModel()->isVisible());
     EXPECT_FLOAT_EQ(plain->getModel()->getPosition()->y, 80.0f);
     EXPECT_FLOAT_EQ(plain->getModel()->getPosition()->x, 0.0f);
-    EXPECT_EQ(blendOf(*plain->getModel()), engine::BlendMode::Additive);
+    EXPECT_EQ(blendOf(*plain->getModel()), engine::BlendMode::AdditiveByDestinationAlpha);
     EXPECT_FLOAT_EQ(own->getModel()->getPosition()->y, 0.0f) << "1012 keeps its file's place";
     EXPECT_EQ(blendOf(*own->getModel()), engine::BlendMode::Normal);
 }
@@ -168,7 +168,7 @@ TEST_F(Aura, Aura1012LoadsItsFollowUpOnceAtTheEndOfItsFirstBurstAndReplaysIt) {
     EXPECT_TRUE(next->isVisible());
     EXPECT_EQ(next->getPlayingAction().value_or(""), Zhanqi::kAnimation);
     EXPECT_FLOAT_EQ(next->getPosition()->y, 80.0f);
-    EXPECT_EQ(blendOf(*next), engine::BlendMode::Additive);
+    EXPECT_EQ(blendOf(*next), engine::BlendMode::AdditiveByDestinationAlpha);
     EXPECT_EQ(layoutNodes(*p), nodes + 1);
     ASSERT_TRUE(runUntil([&] { return !next->isVisible(); }, 1.5f)) << "it hides itself after its play";
 

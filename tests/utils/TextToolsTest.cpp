@@ -170,4 +170,26 @@ TEST(UtilsText, EscapeRichTextLeavesNoMarkToOpen) {
     EXPECT_EQ(Utils::escapeRichText("").find('{'), std::string::npos);
 }
 
+TEST(UtilsText, TheChatAttributeEscapeAndItsReverse) {
+    struct Case {
+        const char* typed;
+        const char* escaped;
+        const char* back;  // what decoding the escaped text gives
+    };
+    const Case cases[] = {
+        {"hi", "hi", "hi"},
+        {"a b", "a&20b", "a b"},
+        {"<type=1 text=x>", "&5Btype=1&20text=x&5D", "<type=1 text=x>"},
+        {"  ", "&20&20", "  "},
+        // An ampersand is not escaped: a typed "&20" comes back as a blank.
+        {"&20", "&20", " "},
+        {"&5B>", "&5B&5D", "<>"},
+        {"", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Utils::encodeChatTextAttri(c.typed), c.escaped) << c.typed;
+        EXPECT_EQ(Utils::decodeChatTextAttri(c.escaped), c.back) << c.typed;
+    }
+}
+
 }  // namespace

@@ -118,11 +118,8 @@ DevDecorate::Answer DevDecorate::starUp(const native::Frame& request, Role& role
 
 DevDecorate::Answer DevDecorate::resolve(const native::Frame& request) {
     auto in = reading(request);
-    const int count = in.readByte();
-    if (static_cast<std::size_t>(count) * kResolveEntryBytes > in.remaining()) {
-        return Answer{{}, fmt::format("error: a resolve of {} stacks in {} bytes is refused", count, in.remaining())};
-    }
-    for (int i = 0; i < count; ++i) {
+    const std::size_t count = in.readCount<std::uint8_t>(kResolveEntryBytes);
+    for (std::size_t i = 0; i < count; ++i) {
         in.readUint64();
         in.readWord();
     }

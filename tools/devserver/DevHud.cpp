@@ -7,6 +7,7 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "native/net/NetPacket.h"
 #include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevItems.h"
 
 namespace devserver {
 
@@ -80,6 +81,14 @@ std::optional<DevHud::Answer> DevHud::gm(std::string_view line, const Hero& hero
         out.writeWord(static_cast<std::uint16_t>(*id));
         out.writeInt(static_cast<std::int32_t>(hero.serverSeconds + *seconds));
         return Answer{{unnumbered(5, 27, out)}, fmt::format("@unite: skill {} for {} s", *id, *seconds)};
+    }
+    if (command == "@potion") {
+        const auto seconds = DevFeatures::number(first);
+        if (!seconds || *seconds < 1 || *seconds > kMaxPotionSeconds || !second.empty()) {
+            return Answer{{}, fmt::format("@potion needs a cool time of 1..{} seconds", kMaxPotionSeconds)};
+        }
+        return Answer{{DevItems::restorePills(static_cast<int>(*seconds))},
+                      fmt::format("@potion: the restore pills cool down for {} s", *seconds)};
     }
     return std::nullopt;
 }

@@ -15,6 +15,9 @@
 //   "@unite <skill id> <secs>"   the unite skill offered (5, 27): skill id
 //                                (uint16), end time (int32 server seconds)
 //                                that many seconds from now (0 to 3600)
+//   "@potion <secs>"             the restore pills' state (8, 38) with that
+//                                cool time (1 to 3600 s): the HUD's potion
+//                                button sweeps for as long
 //
 // GM lines travel as chat (9, 1) on the GM channel. Frames come back
 // unnumbered (series 0); the world numbers them. Not thread-safe: DevWorld
@@ -49,6 +52,7 @@ public:
     static constexpr std::uint8_t kMountSystem = 1;
     static constexpr std::uint8_t kMountSub = 20;
     static constexpr std::int64_t kMaxUniteSeconds = 3600;
+    static constexpr std::int64_t kMaxPotionSeconds = 3600;
 
     // The answer to one of the messages above; nothing for any other
     // message (or a GM line of another feature). Throws

@@ -151,6 +151,12 @@ std::optional<native::Frame> DevItems::takeFromStack(std::int32_t roleId, std::i
     return take(b, static_cast<std::size_t>(it - b.stacks.begin()), count);
 }
 
+native::Frame DevItems::restorePills(int coolTime) {
+    native::NetPacket out;
+    for (int v : {coolTime, 5, 1000, 1, 5000}) out.writeInt(v);
+    return unnumbered(38, out);
+}
+
 std::optional<DevItems::Answer> DevItems::handle(const native::Frame& request, std::int32_t roleId) {
     if (request.systemId != kBagSys) return std::nullopt;
     switch (request.subId) {
@@ -170,11 +176,8 @@ std::optional<DevItems::Answer> DevItems::handle(const native::Frame& request, s
                              [](const Stack& x, const Stack& y) { return x.itemId < y.itemId; });
             return Answer{pages(b), "the bag arranged"};
         }
-        case 37: {
-            native::NetPacket out;
-            for (int v : {0, 5, 1000, 1, 5000}) out.writeInt(v);
-            return Answer{{unnumbered(38, out)}, "restore pills"};
-        }
+        case 37:
+            return Answer{{restorePills(0)}, "restore pills"};
         default:
             return std::nullopt;
     }

@@ -55,6 +55,9 @@ public:
 
     // The stack as the item record the bag messages carry.
     static UserItem recordOf(const Stack& s);
+    // The restore pills' state (8, 38): the cool time, then 5 pills that heal
+    // 1000 and 1 supreme pill that heals 5000.
+    static native::Frame restorePills(int coolTime);
 
     static constexpr int kPageStacks = 8;
     static constexpr int kOpenCells = 40;

@@ -36,7 +36,8 @@ std::optional<DevTalk::Answer> DevTalk::onRequest(const native::Frame& request, 
     result.writeUInt(questId);
     Answer answer{{unnumbered(0, 11, result)},
                   fmt::format("NPC operation {} on quest {} at NPC {}: {}", operation, questId, npc,
-                              ok ? "done" : "refused")};
+                              ok ? "done" : "refused"),
+                  std::nullopt};
     if (ok && operation == kTake) {
         taken_.push_back(questId);
         if (auto book = quests.accept(static_cast<int>(questId))) {
@@ -50,6 +51,7 @@ std::optional<DevTalk::Answer> DevTalk::onRequest(const native::Frame& request, 
         if (auto book = quests.handIn(static_cast<int>(questId))) {
             answer.frames.insert(answer.frames.end(), book->frames.begin(), book->frames.end());
             answer.log += "; " + book->log;
+            answer.handedIn = static_cast<int>(questId);
         }
     }
     return answer;

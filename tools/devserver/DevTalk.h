@@ -32,6 +32,8 @@ public:
     struct Answer {
         Frames frames;
         std::string log;
+        // The quest of the book handed in by this operation, if any.
+        std::optional<int> handedIn;
     };
 
     // (0, 5) from the client; nothing for another message. Throws

@@ -425,6 +425,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     }
     if (auto talk = sessionHero() ? talk_.onRequest(f, quests_) : std::nullopt) {
         log(talk->log);
+        if (talk->handedIn) {
+            auto reward = levelChange(DevLevel::questReward(*talk->handedIn, sessionLevel()));
+            talk->frames.insert(talk->frames.end(), reward.begin(), reward.end());
+        }
         return numbered(std::move(talk->frames));
     }
     switch (f.systemId) {
@@ -883,8 +887,22 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
+    if (auto answer = DevLevel::gm(text, sessionLevel())) return numbered(levelChange(std::move(*answer)));
     log(fmt::format("GM line not understood: {}", text));
     return {};
+}
+
+int DevWorld::sessionLevel() const {
+    const auto it = roles_.find(session_.roleId);
+    return it == roles_.end() ? 1 : it->second.role.level;
+}
+
+DevWorld::Frames DevWorld::levelChange(DevLevel::Answer answer) {
+    const auto it = roles_.find(session_.roleId);
+    log(it == roles_.end() ? "level change without a role in the world: " + answer.log : answer.log);
+    if (!answer.level || it == roles_.end()) return {};
+    it->second.role.level = static_cast<std::uint8_t>(*answer.level);
+    return std::move(answer.frames);
 }
 
 // A dungeon answer: an entry places the hero and brings the scene's creatures.

@@ -42,6 +42,7 @@
 #include "tools/devserver/DevEquipGrowth.h"
 #include "tools/devserver/DevHud.h"
 #include "tools/devserver/DevHundun.h"
+#include "tools/devserver/DevLevel.h"
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
@@ -247,6 +248,11 @@ private:
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
+    // The level of the session's role (1 without one).
+    int sessionLevel() const;
+    // A level answer: the role takes the new level; its frames, unnumbered
+    // (none for a refused line or without a role).
+    Frames levelChange(DevLevel::Answer answer);
     // The feature's unnumbered frames, numbered in the session's series.
     Frames numbered(Frames frames);
     // After a scene entry (0, 13) among the frames, the hero's companions,

@@ -35,7 +35,7 @@ std::string FontLocator::locate(std::string_view setting) {
 
 std::string FontLocator::locate(std::string_view setting, const std::vector<std::string>& list) {
     if (!setting.empty()) {
-        if (auto found = ResourceFiles::find(setting)) return *found;
+        if (auto found = ResourceFiles::findConfigured(setting)) return *found;
     }
     for (const auto& c : list) {
         if (isFile(c)) return c;

@@ -21,14 +21,24 @@ std::uint32_t RgbaImage::at(int x, int y) const {
 }
 
 bool readImageFile(const std::string& path, RgbaImage& out) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    std::string error;
+    if (decodeImageFile(path, out, error)) return true;
+    logError("readImageFile: '{}' is not readable: {}", path, error);
+    return false;
+}
+
+bool decodeImageFile(const std::string& path, RgbaImage& out, std::string& error) {
+    SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!loaded) {
-        logError("readImageFile: '{}' is not readable: {}", path, IMG_GetError());
+        error = path.empty() ? "no file name" : IMG_GetError();
         return false;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return false;
+    if (!rgba) {
+        error = SDL_GetError();
+        return false;
+    }
     out.width = rgba->w;
     out.height = rgba->h;
     out.pixels.resize(static_cast<std::size_t>(rgba->w) * static_cast<std::size_t>(rgba->h) * 4u);

@@ -19,5 +19,7 @@ struct RgbaImage {
 
 // False (logged) when the file cannot be read as an image.
 bool readImageFile(const std::string& path, RgbaImage& out);
+// The same without the log: `error` says why it failed.
+bool decodeImageFile(const std::string& path, RgbaImage& out, std::string& error);
 
 }  // namespace engine

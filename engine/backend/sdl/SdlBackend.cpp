@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "engine/audio/RecordingAudio.h"
+#include "engine/backend/gles2/EglOffscreen.h"
+#include "engine/backend/gles2/GlesRenderer.h"
 #include "engine/backend/sdl/FontLocator.h"
 #include "engine/backend/sdl/SdlAudio.h"
 #include "engine/backend/sdl/SdlRenderer.h"
@@ -119,13 +121,24 @@ bool envSet(const char* name) {
     return v && *v;
 }
 
+// The fall-back to SDL's renderer is logged once a process.
+void logNoGles(const std::string& reason) {
+    static bool logged = false;
+    if (logged) return;
+    logged = true;
+    logWarning("SdlBackend: no OpenGL ES 2 context ({}); SDL's renderer draws instead", reason);
+}
+
 }  // namespace
 
 struct SdlBackend::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr;  // the frame when drawing offscreen
     SDL_Renderer* sdlRenderer = nullptr;
-    std::shared_ptr<SdlRenderer> renderer;
+    SDL_GLContext glContext = nullptr;
+    EglOffscreen egl;  // the context of an offscreen ES 2 frame
+    std::shared_ptr<DesktopRenderer> renderer;
+    RendererChoice active = RendererChoice::Sdl;
     std::shared_ptr<SdlText> text;
     std::shared_ptr<AudioEngine> audio;
     bool videoUp = false;
@@ -149,7 +162,7 @@ bool SdlBackend::displayAvailable() {
 }
 
 bool SdlBackend::open(const BackendConfig& config) {
-    if (_impl->window || _impl->surface) return true;
+    if (_impl->window || _impl->surface || _impl->renderer) return true;
     if (!(config.frameSize.width > 0 && config.frameSize.height > 0)) {
         logError("SdlBackend: {}x{} is not a valid window size", config.frameSize.width, config.frameSize.height);
         return false;
@@ -164,6 +177,15 @@ bool SdlBackend::open(const BackendConfig& config) {
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (config.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (config.renderer == RendererChoice::Gles2) {
+        std::string error;
+        if (openGlesWindow(config, flags, error)) {
+            startWindowServices(config);
+            return true;
+        }
+        logNoGles(error);
+        SDL_GL_ResetAttributes();
+    }
     _impl->window =
         SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          static_cast<int>(config.frameSize.width), static_cast<int>(config.frameSize.height), flags);
@@ -179,21 +201,97 @@ bool SdlBackend::open(const BackendConfig& config) {
         close();
         return false;
     }
+    startWindowServices(config);
+    return true;
+}
+
+void SdlBackend::startWindowServices(const BackendConfig& config) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(_impl->window, &w, &h);
     startServices(config, std::make_shared<SdlAudio>(), {static_cast<float>(w), static_cast<float>(h)});
     SDL_StartTextInput();
+}
+
+bool SdlBackend::openGlesWindow(const BackendConfig& config, std::uint32_t windowFlags, std::string& error) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Shape clips need a stencil buffer.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+    SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          static_cast<int>(config.frameSize.width),
+                                          static_cast<int>(config.frameSize.height), windowFlags | SDL_WINDOW_OPENGL);
+    if (!window) {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = SDL_GetError();
+        SDL_DestroyWindow(window);
+        return false;
+    }
+    SDL_GL_MakeCurrent(window, context);
+    // The frame loop keeps its own pace.
+    SDL_GL_SetSwapInterval(0);
+    auto renderer = std::make_shared<GlesRenderer>([window] { SDL_GL_SwapWindow(window); },
+                                                   [window](int& w, int& h) { SDL_GL_GetDrawableSize(window, &w, &h); });
+    if (!renderer->init(error)) {
+        renderer.reset();
+        SDL_GL_DeleteContext(context);
+        SDL_DestroyWindow(window);
+        return false;
+    }
+    logInfo("SdlBackend: renderer 'OpenGL ES 2' ({})", renderer->describe());
+    _impl->window = window;
+    _impl->glContext = context;
+    _impl->renderer = std::move(renderer);
+    _impl->active = RendererChoice::Gles2;
     return true;
 }
 
+bool SdlBackend::openGlesOffscreen(const BackendConfig& config, std::string& error) {
+    if (!_impl->egl.create(error)) return false;
+    const int w = static_cast<int>(config.frameSize.width);
+    const int h = static_cast<int>(config.frameSize.height);
+    auto renderer = std::make_shared<GlesRenderer>(nullptr, nullptr, w, h);
+    if (!renderer->init(error)) {
+        renderer.reset();
+        _impl->egl.destroy();
+        return false;
+    }
+    logInfo("SdlBackend: offscreen renderer 'OpenGL ES 2' ({})", renderer->describe());
+    _impl->renderer = std::move(renderer);
+    _impl->active = RendererChoice::Gles2;
+    return true;
+}
+
+RendererChoice SdlBackend::activeRenderer() const {
+    return _impl->active;
+}
+
 bool SdlBackend::openOffscreen(const BackendConfig& config) {
-    if (_impl->window || _impl->surface) return true;
+    if (_impl->window || _impl->surface || _impl->renderer) return true;
     const int w = static_cast<int>(config.frameSize.width);
     const int h = static_cast<int>(config.frameSize.height);
     if (!(w > 0 && h > 0 && w <= 8192 && h <= 8192)) {
         logError("SdlBackend: {}x{} is not a valid frame size", config.frameSize.width, config.frameSize.height);
         return false;
+    }
+    if (config.renderer == RendererChoice::Gles2) {
+        std::string error;
+        if (openGlesOffscreen(config, error)) {
+            startServices(config, std::make_shared<RecordingAudio>(), {static_cast<float>(w), static_cast<float>(h)});
+            return true;
+        }
+        logNoGles(error);
     }
     // The pixel layout of a window surface, so that a frame looks as it would in a software window.
     _impl->surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
@@ -208,9 +306,13 @@ bool SdlBackend::openOffscreen(const BackendConfig& config) {
 }
 
 void SdlBackend::startServices(const BackendConfig& config, std::shared_ptr<AudioEngine> audio, Size frameSize) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(_impl->sdlRenderer, &info) == 0) logInfo("SdlBackend: renderer '{}'", info.name);
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (_impl->sdlRenderer) {
+        SDL_RendererInfo info;
+        if (SDL_GetRendererInfo(_impl->sdlRenderer, &info) == 0) logInfo("SdlBackend: renderer '{}'", info.name);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        _impl->renderer = std::make_shared<SdlRenderer>(_impl->sdlRenderer);
+        _impl->active = RendererChoice::Sdl;
+    }
 
     _impl->imgUp = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG) & IMG_INIT_PNG) != 0;
     if (!_impl->imgUp) logWarning("SdlBackend: PNG images are not available: {}", IMG_GetError());
@@ -223,15 +325,16 @@ void SdlBackend::startServices(const BackendConfig& config, std::shared_ptr<Audi
     }
     if (_fontPath.empty()) logError("SdlBackend: no font found; labels stay empty");
 
-    _impl->renderer = std::make_shared<SdlRenderer>(_impl->sdlRenderer);
     _impl->text = std::make_shared<SdlText>(_impl->renderer, _impl->ttfUp ? _fontPath : std::string{});
     _impl->audio = std::move(audio);
     _input.setMouseEmulatesTouch(false);
     attachToDirector(_impl->renderer, _impl->audio, _impl->text, frameSize);
+    Director::instance().setFrameWriter(this, [this](const std::string& path) { return saveScreenshot(path); });
     _quit = false;
 }
 
 void SdlBackend::close() {
+    if (Director* d = Director::current()) d->clearFrameWriter(this);
     if (_impl->renderer || _impl->audio || _impl->text) {
         _input.cancelAllTouches();
         detachFromDirector(_impl->renderer.get(), _impl->audio.get(), _impl->text.get());
@@ -239,10 +342,15 @@ void SdlBackend::close() {
     _impl->text.reset();
     _impl->audio.reset();
     if (_impl->renderer) {
-        // Textures still held by nodes refer to this renderer: drop the SDL side now.
+        // Textures still held by nodes refer to this renderer: drop the SDL
+        // or GL side now, while its context is there.
         _impl->renderer->releaseAll();
         _impl->renderer.reset();
     }
+    if (_impl->glContext) SDL_GL_DeleteContext(_impl->glContext);
+    _impl->glContext = nullptr;
+    _impl->egl.destroy();
+    _impl->active = RendererChoice::Sdl;
     if (_impl->sdlRenderer) SDL_DestroyRenderer(_impl->sdlRenderer);
     _impl->sdlRenderer = nullptr;
     if (_impl->window) SDL_DestroyWindow(_impl->window);

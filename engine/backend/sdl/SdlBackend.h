@@ -1,5 +1,7 @@
 // The desktop backend: a real window through SDL2 that draws the director's
-// scene (SdlRenderer), renders text with SDL2_ttf and a CJK default font,
+// scene (through OpenGL ES 2, GlesRenderer, when the configuration asks for
+// it and an ES 2 context can be made, else through SDL's 2D renderer,
+// SdlRenderer), renders text with SDL2_ttf and a CJK default font,
 // plays audio with SDL2_mixer, and turns mouse, keyboard and window events
 // into engine input:
 // - the left mouse button is touch 0 (and a mouse event); other buttons and
@@ -20,9 +22,10 @@
 
 namespace engine {
 
-// What the desktop renderer sent to SDL in one frame.
+// What the desktop renderer sent to SDL or to the GPU in one frame.
 struct SdlDrawStats {
-    // SDL_RenderGeometry calls (each one a draw call of the GPU renderers).
+    // Draw calls: SDL_RenderGeometry calls (each one a draw call of SDL's
+    // GPU renderers) or glDrawElements calls.
     std::uint32_t geometryCalls = 0;
     // Quads and triangle lists that drew something.
     std::uint32_t quads = 0;
@@ -41,12 +44,18 @@ public:
     // and SDL's video starts. Cheap enough to call once at start.
     static bool displayAvailable();
 
+    // With config.renderer Gles2 the window gets an OpenGL ES 2 context;
+    // when none can be made (logged once a process) SDL's renderer draws.
     bool open(const BackendConfig& config) override;
-    // Draws into a frame in memory (config.frameSize) with SDL's software
-    // renderer instead of a window: no display is needed, there is no input
-    // and no sound. The pixels are those of a software-rendered window; read
-    // them with saveScreenshot. For tests and benchmarks of the desktop path.
+    // Draws into a frame in memory (config.frameSize) instead of a window:
+    // no display is needed, there is no input and no sound. SDL's software
+    // renderer draws the pixels of a software-rendered window; with
+    // config.renderer Gles2, OpenGL ES 2 through an EGL context without a
+    // window (SDL's software renderer when there is none, logged once). Read
+    // the pixels with saveScreenshot. For tests and benchmarks of the desktop path.
     bool openOffscreen(const BackendConfig& config);
+    // The renderer that draws (while open).
+    RendererChoice activeRenderer() const;
     void close() override;
     void pollEvents() override;
     bool isQuitRequested() const override { return _quit; }
@@ -56,6 +65,7 @@ public:
     AudioEngine& audio() override;
     TextService& text() override;
     // Draws the current scene once more, reads it back and writes it as PNG.
+    // While open, the backend is the director's frame writer with this.
     bool saveScreenshot(const std::string& path) override;
     // The same without the file: the frame's pixels.
     bool captureFrame(RgbaImage& out);
@@ -72,7 +82,12 @@ public:
 
 private:
     struct Impl;
+    // The window with an OpenGL ES 2 context and its renderer; false (the reason in `error`) when not.
+    bool openGlesWindow(const BackendConfig& config, std::uint32_t windowFlags, std::string& error);
+    bool openGlesOffscreen(const BackendConfig& config, std::string& error);
     void startServices(const BackendConfig& config, std::shared_ptr<AudioEngine> audio, Size frameSize);
+    // The services of an open window, with its sound and text input.
+    void startWindowServices(const BackendConfig& config);
     std::unique_ptr<Impl> _impl;
     std::string _fontPath;
     bool _quit = false;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/QuadGeometry.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -19,6 +20,7 @@ SDL_Color toSdl(Color4B c) {
 SDL_BlendMode sdlBlend(BlendMode b) {
     switch (b) {
         case BlendMode::Additive:
+        case BlendMode::AdditiveByDestinationAlpha:
             return SDL_BLENDMODE_ADD;
         case BlendMode::Multiply:
             return SDL_BLENDMODE_MOD;
@@ -118,6 +120,7 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::releaseAll() {
     flush();
+    dropStencils();
     for (auto& [id, t] : _textures) {
         if (t.texture) SDL_DestroyTexture(t.texture);
         if (t.grey) SDL_DestroyTexture(t.grey);
@@ -137,6 +140,7 @@ void SdlRenderer::beginFrame(const FrameInfo& info) {
     flush();
     _info = info;
     _stats = {};
+    dropStencils();
     _clips.clear();
     _targets.clear();
     SDL_SetRenderTarget(_sdl, nullptr);
@@ -149,6 +153,7 @@ void SdlRenderer::beginFrame(const FrameInfo& info) {
 
 void SdlRenderer::endFrame() {
     flush();
+    dropStencils();
     while (!_targets.empty()) endRenderTarget();
     SDL_RenderSetClipRect(_sdl, nullptr);
     _clips.clear();
@@ -172,16 +177,31 @@ void SdlRenderer::endFrame() {
 }
 
 SDL_FPoint SdlRenderer::toPixels(Vec2 p) const {
-    if (!_targets.empty()) {
-        const Rect& a = _targets.back().area;
-        return {p.x - a.origin.x, a.size.height - (p.y - a.origin.y)};
+    // A stencil's layer shifts the pixels of the level below it.
+    float dx = 0;
+    float dy = 0;
+    auto level = _targets.rbegin();
+    for (; level != _targets.rend() && level->layer; ++level) {
+        dx += static_cast<float>(level->offset.x);
+        dy += static_cast<float>(level->offset.y);
+    }
+    if (level != _targets.rend()) {
+        const Rect& a = level->area;
+        return {p.x - a.origin.x - dx, a.size.height - (p.y - a.origin.y) - dy};
     }
     // The window's pixels may differ from its points (high density): scale along.
     const float kx = _info.frameSize.width > 0 ? static_cast<float>(_outputW) / _info.frameSize.width : 1.0f;
     const float ky = _info.frameSize.height > 0 ? static_cast<float>(_outputH) / _info.frameSize.height : 1.0f;
     const float x = p.x * _info.scaleX + _info.viewport.origin.x;
     const float y = _info.frameSize.height - (p.y * _info.scaleY + _info.viewport.origin.y);
-    return {x * kx, y * ky};
+    return {x * kx - dx, y * ky - dy};
+}
+
+SDL_Point SdlRenderer::surfaceSize() const {
+    SDL_Texture* target = SDL_GetRenderTarget(_sdl);
+    SDL_Point size{_outputW, _outputH};
+    if (target) SDL_QueryTexture(target, nullptr, nullptr, &size.x, &size.y);
+    return size;
 }
 
 SDL_Rect SdlRenderer::designToPixels(const Rect& r) const {
@@ -208,8 +228,11 @@ void SdlRenderer::applyClip() {
 }
 
 void SdlRenderer::pushClip(const Rect& designRect) {
+    pushPixelClip(designToPixels(designRect));
+}
+
+void SdlRenderer::pushPixelClip(SDL_Rect r) {
     flush();
-    SDL_Rect r = designToPixels(designRect);
     if (!_clips.empty()) {
         SDL_Rect out;
         if (SDL_IntersectRect(&r, &_clips.back(), &out) == SDL_FALSE) out = {0, 0, 0, 0};
@@ -281,7 +304,7 @@ void SdlRenderer::flush() {
     _batchTexture = nullptr;
 }
 
-void SdlRenderer::appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows) {
+void SdlRenderer::appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows, bool fan) {
     startBatch(texture, blend);
     const int base = static_cast<int>(_vertices.size());
     _vertices.insert(_vertices.end(), _grid.begin(), _grid.end());
@@ -291,7 +314,19 @@ void SdlRenderer::appendGrid(SDL_Texture* texture, BlendMode blend, int columns,
             const int br = bl + 1;
             const int tl = bl + columns + 1;
             const int tr = tl + 1;
-            _indices.insert(_indices.end(), {bl, br, tr, bl, tr, tl});
+            if (!fan) {
+                _indices.insert(_indices.end(), {bl, br, tr, bl, tr, tl});
+                continue;
+            }
+            // Four triangles around the cell's middle: no two of them make a rectangle.
+            const auto& a = _vertices[static_cast<std::size_t>(bl)];
+            const auto& b = _vertices[static_cast<std::size_t>(tr)];
+            SDL_Vertex mid = a;
+            mid.position = {(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2};
+            mid.tex_coord = {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2};
+            const int m = static_cast<int>(_vertices.size());
+            _vertices.push_back(mid);
+            _indices.insert(_indices.end(), {bl, br, m, br, tr, m, tr, tl, m, tl, bl, m});
         }
     }
     endPiece();
@@ -310,50 +345,14 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
     color = {scaleChannel(color.r, look.mul[0]), scaleChannel(color.g, look.mul[1]), scaleChannel(color.b, look.mul[2]),
              scaleChannel(color.a, look.mul[3])};
 
-    // Corners in node space: bottom-left, bottom-right, top-right, top-left.
-    const Rect& r = q.rect;
-    const Vec2 corners[4] = {
-        {r.getMinX(), r.getMinY()}, {r.getMaxX(), r.getMinY()}, {r.getMaxX(), r.getMaxY()}, {r.getMinX(), r.getMaxY()}};
-    // Texture coordinates of the same corners.
-    SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
     SDL_Texture* sdlTex = nullptr;
     const bool placeholder = tex && (!tex->found || !tex->texture);
-    if (tex && !placeholder) {
-        sdlTex = textureFor(*tex, look.grey);
-        const float tw = static_cast<float>(std::max(1, tex->width));
-        const float th = static_cast<float>(std::max(1, tex->height));
-        Rect s = q.source;
-        if (s.size.empty()) s = {0, 0, tw, th};
-        float u0 = s.getMinX() / tw;
-        float v0 = s.getMinY() / th;
-        if (!q.sourceRotated) {
-            const float u1 = s.getMaxX() / tw;
-            const float v1 = s.getMaxY() / th;
-            float left = u0, right = u1, top = v0, bottom = v1;
-            if (q.flipX) std::swap(left, right);
-            if (q.flipY) std::swap(top, bottom);
-            uv[0] = {left, bottom};
-            uv[1] = {right, bottom};
-            uv[2] = {right, top};
-            uv[3] = {left, top};
-        } else {
-            // Stored turned 90 degrees clockwise: the upright w x h occupies h x w.
-            const float u1 = (s.getMinX() + s.size.height) / tw;
-            const float v1 = (s.getMinY() + s.size.width) / th;
-            SDL_FPoint tl{u1, v0}, tr{u1, v1}, br{u0, v1}, bl{u0, v0};
-            if (q.flipX) {
-                std::swap(tl, tr);
-                std::swap(bl, br);
-            }
-            if (q.flipY) {
-                std::swap(tl, bl);
-                std::swap(tr, br);
-            }
-            uv[0] = bl;
-            uv[1] = br;
-            uv[2] = tr;
-            uv[3] = tl;
-        }
+    if (tex && !placeholder) sdlTex = textureFor(*tex, look.grey);
+    const QuadCorners corners = quadCorners(q, tex ? tex->width : 1, tex ? tex->height : 1);
+    // Texture coordinates of the corners (bottom-left, bottom-right, top-right, top-left).
+    SDL_FPoint uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    if (sdlTex) {
+        for (int i = 0; i < 4; ++i) uv[i] = {corners.texCoord[i].x, corners.texCoord[i].y};
     }
     if (placeholder) {
         // A missing image: a grey-violet box of the image's size.
@@ -361,7 +360,8 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
                  multiplyChannel(color.a, 200)};
     }
     SDL_FPoint pos[4];
-    for (int i = 0; i < 4; ++i) pos[i] = toPixels(q.transform.apply(corners[i]));
+    const AffineTransform toWorld = placed(q.transform);
+    for (int i = 0; i < 4; ++i) pos[i] = toPixels(toWorld.apply(corners.position[static_cast<std::size_t>(i)]));
     // A textured quad larger than a tile goes out as a grid of tiles: SDL's
     // software triangle filler samples large textured triangles wrongly. The
     // quad is affine, so interpolating corners and texture coordinates is exact.
@@ -394,13 +394,17 @@ void SdlRenderer::drawQuad(const QuadCommand& q) {
             vert.tex_coord = lerp(leftUv, rightUv, tx);
         }
     }
+    // SDL's software renderer copies two triangles that make an upright
+    // rectangle as a rectangle, and a quad turned a quarter then shows its
+    // picture unturned: such a quad goes out as triangles around its middle.
+    const bool turned = sdlTex && std::fabs(pos[1].x - pos[0].x) < 0.01f && std::fabs(pos[3].y - pos[0].y) < 0.01f;
     ++_stats.quads;
-    appendGrid(sdlTex, q.blend, columns, rows);
+    appendGrid(sdlTex, q.blend, columns, rows, turned);
     if (look.addPass && sdlTex) {
         const Color4B add(toByte(look.add[0] * 255), toByte(look.add[1] * 255), toByte(look.add[2] * 255),
                           toByte(std::clamp(look.add[3], 0.0f, 1.0f) * q.color.a));
         for (auto& vert : _grid) vert.color = toSdl(add);
-        appendGrid(sdlTex, BlendMode::Additive, columns, rows);
+        appendGrid(sdlTex, BlendMode::Additive, columns, rows, turned);
     }
 }
 
@@ -419,9 +423,10 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& t) {
     }
     startBatch(sdlTex, t.blend);
     const int base = static_cast<int>(_vertices.size());
+    const AffineTransform toWorld = placed(t.transform);
     for (const auto& tv : t.vertices) {
         SDL_Vertex s;
-        s.position = toPixels(t.transform.apply(tv.position));
+        s.position = toPixels(toWorld.apply(tv.position));
         s.color = toSdl(tv.color);
         s.tex_coord = {tv.texCoord.x, tv.texCoord.y};
         _vertices.push_back(s);
@@ -514,8 +519,11 @@ void SdlRenderer::beginRenderTarget(TextureId target, const Rect& designArea, Co
     flush();
     Renderer::beginRenderTarget(target, designArea, clear, doClear);
     auto it = _textures.find(target);
-    Target t{target, designArea, SDL_GetRenderTarget(_sdl)};
-    _targets.push_back(t);
+    Target t;
+    t.id = target;
+    t.area = designArea;
+    t.previous = SDL_GetRenderTarget(_sdl);
+    _targets.push_back(std::move(t));
     if (it == _textures.end() || !it->second.texture) return;
     if (SDL_SetRenderTarget(_sdl, it->second.texture) != 0) {
         logError("SdlRenderer: cannot draw into a render target: {}", SDL_GetError());
@@ -536,6 +544,136 @@ void SdlRenderer::endRenderTarget() {
     SDL_Texture* previous = _targets.back().previous;
     _targets.pop_back();
     SDL_SetRenderTarget(_sdl, previous);
+    applyClip();
+}
+
+}  // namespace engine
+
+// ---- shape clips ----
+
+namespace engine {
+
+AffineTransform SdlRenderer::placed(const AffineTransform& transform) const {
+    if (_stencils.empty() || _stencils.back().content) return transform;
+    return _stencils.back().placement * transform;
+}
+
+bool SdlRenderer::readPixels(const SDL_Rect* rect, int width, int height, std::vector<std::uint8_t>& out) {
+    out.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u);
+    if (SDL_RenderReadPixels(_sdl, rect, SDL_PIXELFORMAT_RGBA32, out.data(), width * 4) == 0) return true;
+    logError("SdlRenderer: reading pixels back for a shape clip failed: {}", SDL_GetError());
+    return false;
+}
+
+bool SdlRenderer::beginStencil(const Rect& bounds, float alphaThreshold, const AffineTransform& placement) {
+    flush();
+    Stencil s;
+    s.threshold = std::clamp(alphaThreshold, 0.0f, 1.0f);
+    s.placement = placement;
+    // The pixels it covers: its bounds on the drawing surface, inside the current clip.
+    const SDL_Rect wanted = designToPixels(bounds);
+    const SDL_Point size = surfaceSize();
+    const SDL_Rect surface{0, 0, size.x, size.y};
+    if (SDL_IntersectRect(&wanted, &surface, &s.rect) == SDL_FALSE) s.rect = {0, 0, 0, 0};
+    if (!_clips.empty()) {
+        const SDL_Rect onSurface = s.rect;
+        if (SDL_IntersectRect(&onSurface, &_clips.back(), &s.rect) == SDL_FALSE) s.rect = {0, 0, 0, 0};
+    }
+    SDL_Texture* layer = nullptr;
+    if (s.rect.w > 0 && s.rect.h > 0) {
+        layer = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, s.rect.w, s.rect.h);
+        if (!layer) logError("SdlRenderer: no layer for a shape clip: {}", SDL_GetError());
+    }
+    if (!layer) {
+        // Nothing can show: the shape and the content draw under an empty clip.
+        s.rect = {0, 0, 0, 0};
+        _stencils.push_back(std::move(s));
+        pushPixelClip({0, 0, 0, 0});
+        return true;
+    }
+    Target t;
+    t.previous = SDL_GetRenderTarget(_sdl);
+    t.layer = layer;
+    t.offset = {s.rect.x, s.rect.y};
+    t.clips = std::move(_clips);
+    _clips.clear();
+    _targets.push_back(std::move(t));
+    _stencils.push_back(std::move(s));
+    SDL_SetRenderTarget(_sdl, layer);
+    SDL_RenderSetClipRect(_sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_sdl, 0, 0, 0, 0);
+    SDL_RenderClear(_sdl);
+    return true;
+}
+
+void SdlRenderer::beginStencilContent() {
+    if (_stencils.empty() || _stencils.back().content) return;
+    flush();
+    Stencil& s = _stencils.back();
+    s.content = true;
+    if (s.rect.w <= 0 || s.rect.h <= 0) return;  // the empty clip stays for the content
+    const int w = s.rect.w;
+    const int h = s.rect.h;
+    std::vector<std::uint8_t> shape;
+    const bool shapeRead = readPixels(nullptr, w, h, shape);
+    // Back to the level below.
+    Target t = std::move(_targets.back());
+    _targets.pop_back();
+    SDL_SetRenderTarget(_sdl, t.previous);
+    SDL_DestroyTexture(t.layer);
+    _clips = std::move(t.clips);
+    applyClip();
+    s.inside.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    if (shapeRead) {
+        const float cut = s.threshold * 255.0f;
+        for (std::size_t i = 0; i < s.inside.size(); ++i) s.inside[i] = static_cast<float>(shape[i * 4 + 3]) > cut;
+    }
+    if (!readPixels(&s.rect, w, h, s.before)) std::fill(s.inside.begin(), s.inside.end(), 0);
+    pushPixelClip(s.rect);
+}
+
+void SdlRenderer::endStencil() {
+    if (_stencils.empty()) return;
+    if (!_stencils.back().content) beginStencilContent();
+    flush();
+    Stencil s = std::move(_stencils.back());
+    _stencils.pop_back();
+    popClip();
+    const int w = s.rect.w;
+    const int h = s.rect.h;
+    if (w <= 0 || h <= 0) return;
+    std::vector<std::uint8_t> after;
+    if (!readPixels(&s.rect, w, h, after)) return;
+    // Outside the shape the pixels from before the content come back.
+    for (std::size_t i = 0; i < s.inside.size(); ++i) {
+        if (!s.inside[i]) std::copy_n(s.before.begin() + static_cast<std::ptrdiff_t>(i * 4), 4, after.begin() + static_cast<std::ptrdiff_t>(i * 4));
+    }
+    SDL_Texture* composed = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!composed) {
+        logError("SdlRenderer: a shape clip's pixels cannot be put back: {}", SDL_GetError());
+        return;
+    }
+    SDL_UpdateTexture(composed, nullptr, after.data(), w * 4);
+    SDL_SetTextureBlendMode(composed, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(_sdl, composed, nullptr, &s.rect);
+    SDL_DestroyTexture(composed);
+}
+
+void SdlRenderer::dropStencils() {
+    while (!_stencils.empty()) {
+        Stencil& s = _stencils.back();
+        if (!s.content && s.rect.w > 0 && s.rect.h > 0 && !_targets.empty() && _targets.back().layer) {
+            Target t = std::move(_targets.back());
+            _targets.pop_back();
+            SDL_SetRenderTarget(_sdl, t.previous);
+            SDL_DestroyTexture(t.layer);
+            _clips = std::move(t.clips);
+        } else if (!_clips.empty()) {
+            _clips.pop_back();
+        }
+        _stencils.pop_back();
+    }
     applyClip();
 }
 

@@ -10,6 +10,16 @@
 // goes out before anything that changes what drawing means: a clip, a render
 // target, the end of the frame, a texture of the batch being released. The
 // lists keep their capacity, so a steady frame allocates nothing here.
+//
+// Shape clips (a stencil's alpha): SDL's blend modes cannot test a mask, so
+// the stencil is drawn into a layer of its own and read back, the pixels
+// under the clip are read before and after the content is drawn, and
+// outside the shape the pixels from before are put back. Every blend mode
+// of the content stays as it is drawn; the cost is three reads of the
+// clip's pixels a frame.
+//
+// SDL's software renderer has no blend factors of its own: light by the
+// destination's alpha is drawn as plain additive light.
 // Internal to the desktop backend: include only from engine/backend/sdl/.
 #pragma once
 
@@ -22,11 +32,11 @@
 #include <vector>
 
 #include "engine/backend/Renderer.h"
-#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/DesktopRenderer.h"
 
 namespace engine {
 
-class SdlRenderer : public Renderer {
+class SdlRenderer : public DesktopRenderer {
 public:
     explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer() override;
@@ -39,6 +49,9 @@ public:
     void drawTriangles(const TrianglesCommand& triangles) override;
     void pushClip(const Rect& designRect) override;
     void popClip() override;
+    bool beginStencil(const Rect& bounds, float alphaThreshold, const AffineTransform& placement) override;
+    void beginStencilContent() override;
+    void endStencil() override;
     TextureInfo loadTexture(const std::string& path) override;
     TextureInfo createTexture(int width, int height, std::span<const std::uint8_t> rgba) override;
     void releaseTexture(TextureId id) override;
@@ -46,28 +59,13 @@ public:
     void beginRenderTarget(TextureId target, const Rect& designArea, Color4B clear, bool doClear) override;
     void endRenderTarget() override;
 
-    // Reads the next frame back before it is presented; the pixels are then
-    // in capturedPixels() (RGBA, rows top to bottom).
-    void captureNextFrame() { _captureNext = true; }
-    bool hasCapture() const { return _captureWidth > 0; }
-    const std::vector<std::uint8_t>& capturedPixels() const { return _capture; }
-    int capturedWidth() const { return _captureWidth; }
-    int capturedHeight() const { return _captureHeight; }
-
-    // The counts of the last frame ended, and of the frame being drawn.
-    const SdlDrawStats& lastFrameStats() const { return _lastStats; }
-    const SdlDrawStats& currentFrameStats() const { return _stats; }
-
-    // Off: every quad and triangle list is drawn at once on its own (for
-    // comparing pixels with the batched path).
-    void setBatching(bool enabled);
-    bool isBatching() const { return _batching; }
+    void setBatching(bool enabled) override;
+    bool isBatching() const override { return _batching; }
 
     // How each named program is shown (an id is looked up by name once).
     enum class ProgramKind : std::uint8_t { Unresolved, Standard, Grey, Multiply, AddLight, Translucent, Purple };
 
-    // Drops every texture (before the SDL renderer goes).
-    void releaseAll();
+    void releaseAll() override;
     std::size_t textureCount() const { return _textures.size(); }
 
 private:
@@ -79,23 +77,48 @@ private:
         int height = 0;
         bool found = true;
     };
+    // A render target, or the layer a stencil's shape is drawn into.
     struct Target {
         TextureId id = kNoTexture;
         Rect area;
         SDL_Texture* previous = nullptr;
+        // A stencil's layer: the pixels of the level below, moved by -offset.
+        SDL_Texture* layer = nullptr;
+        SDL_Point offset{0, 0};
+        // The clips of the level below, put back when the layer ends.
+        std::vector<SDL_Rect> clips;
+    };
+    struct Stencil {
+        // The pixels of the drawing surface it covers; empty: nothing shows.
+        SDL_Rect rect{0, 0, 0, 0};
+        float threshold = 0.0f;
+        AffineTransform placement;
+        bool content = false;
+        std::vector<std::uint8_t> inside;  // one a pixel of rect
+        std::vector<std::uint8_t> before;  // RGBA under rect before the content
     };
 
     TextureId add(Texture t);
     SDL_FPoint toPixels(Vec2 design) const;
     SDL_Rect designToPixels(const Rect& r) const;
+    // The size in pixels of what is drawn into now (window or target).
+    SDL_Point surfaceSize() const;
     void applyClip();
+    // Intersects a rectangle in pixels of the drawing surface with the current clip and pushes it.
+    void pushPixelClip(SDL_Rect r);
     SDL_Texture* textureFor(Texture& t, bool grey);
     static ProgramKind kindOfName(std::string_view name);
     ProgramKind programKind(ProgramId id);
+    // The transform a quad is drawn with: in a stencil's shape phase, moved by its placement.
+    AffineTransform placed(const AffineTransform& transform) const;
+    bool readPixels(const SDL_Rect* rect, int width, int height, std::vector<std::uint8_t>& out);
+    // Ends the stencils a frame left open, putting their layers away.
+    void dropStencils();
     // Starts (or goes on with) the batch of this texture and blend mode.
     void startBatch(SDL_Texture* texture, BlendMode blend);
-    // Adds the tiles of _grid ((columns + 1) x (rows + 1) vertices) to the batch.
-    void appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows);
+    // Adds the tiles of _grid ((columns + 1) x (rows + 1) vertices) to the
+    // batch, each as two triangles or, with `fan`, four around its middle.
+    void appendGrid(SDL_Texture* texture, BlendMode blend, int columns, int rows, bool fan);
     // After each quad or triangle list: draws at once when not batching.
     void endPiece();
     // Draws the pending batch.
@@ -109,6 +132,7 @@ private:
     int _outputH = 0;
     std::vector<SDL_Rect> _clips;
     std::vector<Target> _targets;
+    std::vector<Stencil> _stencils;
     std::vector<ProgramKind> _programKinds;  // by program id
     // The pending batch.
     std::vector<SDL_Vertex> _vertices;
@@ -119,12 +143,6 @@ private:
     bool _batching = true;
     // The vertices of the quad being drawn, tiles included.
     std::vector<SDL_Vertex> _grid;
-    SdlDrawStats _stats;
-    SdlDrawStats _lastStats;
-    bool _captureNext = false;
-    std::vector<std::uint8_t> _capture;
-    int _captureWidth = 0;
-    int _captureHeight = 0;
 };
 
 }  // namespace engine

@@ -156,7 +156,9 @@ def frame_sheet(folder, names, rgb):
 
 def frame_sheets():
     frame_sheet("frame/uieffect/8", ["frame/uieffect/8/%05d.png" % i for i in range(5)], (255, 200, 60))
-    frame_sheet("frame/uieffect/29", ["frame/uieffect/29/2/%05d.png" % i for i in range(3)], (90, 200, 255))
+    # Sub-effect 2 (three frames) and the worn slots' quality sparkle, sub-effect 3 (six frames).
+    frame_sheet("frame/uieffect/29", ["frame/uieffect/29/2/%05d.png" % i for i in range(3)] +
+                ["frame/uieffect/29/3/%05d.png" % i for i in range(6)], (90, 200, 255))
     names = ["frame/effect/7001/%05d.png" % i for i in range(4)]
     frame_sheet("frame/effect/7001", names, (255, 120, 200))
     write_json("frame/effect/7001/act.json", {"actions": [

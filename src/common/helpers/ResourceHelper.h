@@ -147,7 +147,7 @@ std::size_t pendingLoadCount();
 
 // Where a download is saved: the writable folder, then `folder` (optional:
 // a relative folder the client's own code names, such as "voice"), then
-// `file` (a plain file name; names from outside must pass isSafeFileName).
+// `file` (a plain file name; names from outside must pass engine::ResourceFiles::isPlainName).
 struct DownloadOption {
     std::string url;
     std::string file;
@@ -212,10 +212,8 @@ LoadHandle decompressAsync(const std::string& path, int progressThreshold, Unpac
 // data directory (native::dataDir()), so nothing else of that directory
 // (preferences, credentials) can be overwritten.
 std::string getWritablePath();
-// A plain file name: not empty, not "." or "..", without '/', '\\' or NUL.
-bool isSafeFileName(std::string_view name);
-// A relative path of plain file names joined by '/'.
-bool isSafeRelativePath(std::string_view path);
+// Names of downloads and archives are checked with the resolver's rules
+// (engine::ResourceFiles::isPlainName and isRelativePath).
 
 // ---- kept textures and the monster and NPC sheets ----
 

@@ -16,6 +16,7 @@
 #include "common/helpers/LFuncToCFunc.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/helpers/ResourceHelperDetail.h"
+#include "engine/render/ResourceFiles.h"
 #include "native/crypto/Md5.h"
 #include "native/http/HttpClient.h"
 #include "native/platform/Pollers.h"
@@ -299,7 +300,7 @@ std::optional<std::vector<UnpackEntry>> scanTar(const std::string& data, std::st
             return std::nullopt;
         }
         if (!(isDirectory && (name.empty() || name == "."))) {
-            if (!isSafeRelativePath(name)) {
+            if (!engine::ResourceFiles::isRelativePath(name)) {
                 why = fmt::format("the entry name \"{}\" would leave the folder", name);
                 return std::nullopt;
             }
@@ -400,23 +401,6 @@ void poll() {
 
 }  // namespace
 
-bool isSafeFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
-}
-
-bool isSafeRelativePath(std::string_view path) {
-    if (path.empty()) return false;
-    std::size_t from = 0;
-    while (true) {
-        const auto slash = path.find('/', from);
-        const auto part = path.substr(from, slash == std::string_view::npos ? std::string_view::npos : slash - from);
-        if (!isSafeFileName(part)) return false;
-        if (slash == std::string_view::npos) return true;
-        from = slash + 1;
-    }
-}
-
 std::string getWritablePath() {
     return (fs::path(native::dataDir()) / "downloads").string();
 }
@@ -432,8 +416,8 @@ LoadHandle loadWWW(const DownloadOption& option, DownloadOkFn okFn, DownloadErrF
     download->handle = detail::nextSerial();
     Log::print("resourceHelper.loadWWW", download->handle);
 
-    const bool folderOk = option.folder.empty() || isSafeRelativePath(option.folder);
-    if (!isSafeFileName(option.file) || !folderOk) {
+    const bool folderOk = option.folder.empty() || engine::ResourceFiles::isRelativePath(option.folder);
+    if (!engine::ResourceFiles::isPlainName(option.file) || !folderOk) {
         Log::logError("resourceHelper.loadWWW: refused to save to", fmt::format("\"{}\"", download->name),
                       "- a download is saved under a plain name inside the writable folder");
         defer([download] {
@@ -478,7 +462,7 @@ LoadHandle decompressAsync(const std::string& path, int progressThreshold, Unpac
     unpack->progress = LFuncToCFunc::convert<void(int, int)>(std::move(progressFn));
     auto& d = downloads();
     if (!d.unpackedNames.insert(path).second) Log::logWarn("file already unziped", path);
-    if (!isSafeRelativePath(path)) {
+    if (!engine::ResourceFiles::isRelativePath(path)) {
         Log::logError("resourceHelper.decompressAsync: refused", fmt::format("\"{}\"", path),
                       "- an archive is unpacked only inside the writable folder");
         defer([unpack] { guarded("unpack", unpack->finish, static_cast<int>(eUnzipError), unpack->path); });

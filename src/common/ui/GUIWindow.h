@@ -67,6 +67,21 @@ enum class WINDOW_TYPE {
     MAIN = 3,
 };
 
+// What a window takes from a text when it is opened by name with one (the
+// developer console's `open <name> <text>`): its parameter becomes the whole
+// number (an int) or the text itself (a std::string). A record is what only
+// code can pass (an item record, a dialogue); no text gives one. A window
+// class that takes a parameter declares it as
+// `static constexpr WindowTextParam kTextParam`.
+struct WindowTextParam {
+    enum class Kind { None, Number, Text, Record };
+    Kind kind = Kind::None;
+    // The window cannot open without one.
+    bool required = false;
+    // What the parameter is ("the item id").
+    const char* meaning = "";
+};
+
 class GUIWindow {
 public:
     // Flag bits of create() and of a window's registration.

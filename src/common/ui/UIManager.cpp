@@ -51,12 +51,12 @@ UIManager::UIManager() {
 // ---- registry ----
 
 void UIManager::registerWindow(std::string name, std::string layoutPath, WindowFactory factory, WINDOW_TYPE type,
-                               int flag) {
+                               int flag, WindowTextParam textParam) {
     if (name.empty() || !factory) {
         Log::logError("UIManager.registerWindow: a window name and a class are needed");
         return;
     }
-    state_.registry[std::move(name)] = WindowClass{std::move(layoutPath), type, flag, std::move(factory)};
+    state_.registry[std::move(name)] = WindowClass{std::move(layoutPath), type, flag, std::move(factory), textParam};
 }
 
 bool UIManager::isRegistered(std::string_view name) const {
@@ -66,6 +66,14 @@ bool UIManager::isRegistered(std::string_view name) const {
 const UIManager::WindowClass* UIManager::windowClass(std::string_view name) const {
     auto it = state_.registry.find(std::string(name));
     return it == state_.registry.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> UIManager::registeredNames() const {
+    std::vector<std::string> names;
+    names.reserve(state_.registry.size());
+    for (const auto& [name, cls] : state_.registry) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // ---- set-up ----

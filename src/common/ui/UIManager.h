@@ -4,8 +4,10 @@
 //
 // Registry: a window name maps to a window class (a factory) and a layout
 // path (a layout file "res/ui/<path>.json" through the layout loader), with
-// its window type and flags. Registering a name again replaces its class
-// and layout: a later, fuller window takes over a stand-in's name.
+// its window type and flags, and what the class takes from a text when it is
+// opened by name with one (WindowTextParam). Registering a name again
+// replaces its class and layout: a later, fuller window takes over a
+// stand-in's name.
 //
 // Windows:
 // - showWindow(name[, param]) builds the window once (layout, frame, then the
@@ -64,6 +66,7 @@ public:
         WINDOW_TYPE type = WINDOW_TYPE::NORMAL;
         int flag = 0;
         WindowFactory factory;
+        WindowTextParam textParam;
     };
 
     static constexpr const char* kMenuWindowName = "menuItemWin";
@@ -83,21 +86,26 @@ public:
     // ---- registry ----
 
     void registerWindow(std::string name, std::string layoutPath, WindowFactory factory,
-                        WINDOW_TYPE type = WINDOW_TYPE::NORMAL, int flag = 0);
-    // The class T (constructed with the five window arguments).
+                        WINDOW_TYPE type = WINDOW_TYPE::NORMAL, int flag = 0, WindowTextParam textParam = {});
+    // The class T (constructed with the five window arguments), with its
+    // kTextParam when it declares one.
     template <typename T>
     void registerWindow(std::string name, std::string layoutPath, WINDOW_TYPE type = WINDOW_TYPE::NORMAL,
                         int flag = 0) {
+        WindowTextParam textParam;
+        if constexpr (requires { T::kTextParam; }) textParam = T::kTextParam;
         registerWindow(
             std::move(name), std::move(layoutPath),
             [](engine::NodePtr root, WINDOW_TYPE t, engine::TimelinePtr tl, engine::NodePtr frame, std::any param) {
                 return std::static_pointer_cast<GUIWindow>(
                     std::make_shared<T>(std::move(root), t, std::move(tl), std::move(frame), std::move(param)));
             },
-            type, flag);
+            type, flag, textParam);
     }
     bool isRegistered(std::string_view name) const;
     const WindowClass* windowClass(std::string_view name) const;
+    // Every registered name, sorted.
+    std::vector<std::string> registeredNames() const;
 
     // ---- set-up ----
 

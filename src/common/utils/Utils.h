@@ -255,6 +255,14 @@ public:
     // element "{t=label,...,txt=...}" early, the full-width "｝"; so the text
     // shows as typed and neither opens nor closes a mark.
     static std::string escapeRichText(std::string_view text);
+    // The attribute escape of chat block text ("<type=0 text=...>"): every
+    // blank becomes "&20", every "<" "&5B" and every ">" "&5D", in that order,
+    // so a value can neither end its attribute nor open or close a block. An
+    // ampersand is not escaped. decodeChatTextAttri undoes it in the same
+    // order (so a typed "&20" comes back as a blank). The chat markup's
+    // operations of these names are these.
+    static std::string encodeChatTextAttri(std::string_view text);
+    static std::string decodeChatTextAttri(std::string_view text);
 
     // ---- rewards (UtilsReward.cpp) ----------------------------------------
     //

@@ -206,6 +206,25 @@ CutText Utils::get_str_by_length(std::string_view text, std::size_t length) {
     return out;
 }
 
+namespace {
+
+std::string replaceAll(std::string text, std::string_view from, std::string_view to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string Utils::encodeChatTextAttri(std::string_view text) {
+    return replaceAll(replaceAll(replaceAll(std::string(text), " ", "&20"), "<", "&5B"), ">", "&5D");
+}
+
+std::string Utils::decodeChatTextAttri(std::string_view text) {
+    return replaceAll(replaceAll(replaceAll(std::string(text), "&20", " "), "&5B", "<"), "&5D", ">");
+}
+
 std::string Utils::escapeRichText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

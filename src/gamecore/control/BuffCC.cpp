@@ -25,16 +25,6 @@ constexpr std::size_t kEntryBytes = 9;
 // (4 each) and the entry count (1).
 constexpr std::size_t kListBuffBytes = 17;
 
-// A count read from the server is held against the bytes the packet still
-// has, so a forged count fails at once instead of reserving room for it.
-void checkCount(const native::NetPacket& packet, std::size_t count, std::size_t each, const char* what) {
-    if (count * each > packet.remaining()) {
-        throw native::PacketReadError(std::string("BuffCC: ") + what + " count " + std::to_string(count) +
-                                          " exceeds the " + std::to_string(packet.remaining()) + " bytes left",
-                                      packet.position());
-    }
-}
-
 double endStamp(std::uint32_t endTime) {
     return endTime / 1000.0 + GameModel::instance().getServerTimeStamp();
 }
@@ -60,11 +50,9 @@ Header readHeader(native::NetPacket& packet) {
 // appended to the record before `onEntry` sees it.
 template <typename OnEntry>
 void readEntries(native::NetPacket& packet, BuffRecord& record, OnEntry onEntry) {
-    const int count = packet.readChar();
-    if (count <= 0) return;
-    checkCount(packet, static_cast<std::size_t>(count), kEntryBytes, "entry");
-    record.arr.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    const std::size_t count = packet.readCount<std::int8_t>(kEntryBytes);
+    record.arr.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
         BuffCounter c;
         c.bufftype = packet.readByte();
         c.change = packet.readUInt();
@@ -149,8 +137,7 @@ void onUpdate(native::NetPacket& packet) {
 void repIntBuff(native::NetPacket& packet) {
     auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) Log::print("人物还没创建成功");
-    const std::size_t count = packet.readByte();
-    checkCount(packet, count, kListBuffBytes, "buff");
+    const std::size_t count = packet.readCount<std::uint8_t>(kListBuffBytes);
     for (std::size_t i = 0; i < count; ++i) {
         // The list's buffs are the scene messages' buff records read with an
         // unsigned entry count (change and maximum signed, their bits kept).

@@ -50,14 +50,9 @@ std::optional<TitleInfo> readMark(native::NetPacket& packet, std::int64_t& handl
 }
 
 void onAllMarks(native::NetPacket& packet) {
-    const std::int32_t count = packet.readInt();
-    if (count > 0 && static_cast<std::size_t>(count) * kEntryBytes > packet.remaining()) {
-        throw native::PacketReadError("TitleCC: mark count " + std::to_string(count) + " exceeds the " +
-                                          std::to_string(packet.remaining()) + " bytes left",
-                                      packet.position());
-    }
+    const std::size_t count = packet.readCount<std::int32_t>(kEntryBytes);
     EntityManager::TitleInfoMap marks;
-    for (std::int32_t i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         std::int64_t handle = 0;
         // A later entry for the same handle replaces an earlier one; a lost
         // mark leaves the handle without record.

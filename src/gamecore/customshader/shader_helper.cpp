@@ -106,17 +106,6 @@ engine::Texture2DPtr imageTexture(std::string_view imageFile) {
     return engine::TextureCache::getInstance().addImage(imageFile);
 }
 
-// A plain file name: letters, digits, '_', '-' and '.', not "." or "..".
-bool isPlainFileName(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    for (char ch : name) {
-        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' ||
-                        ch == '-' || ch == '.';
-        if (!ok) return false;
-    }
-    return name.find("..") == std::string_view::npos;
-}
-
 }  // namespace
 
 std::span<const shader_helper::Program> shader_helper::catalogue() {
@@ -414,7 +403,7 @@ GLProgramStatePtr shader_helper::motionblur(Vec2 step, int count, float weight) 
 }
 
 GLProgramStatePtr shader_helper::createWithFile(std::string_view fileName) {
-    if (!isPlainFileName(fileName)) {
+    if (!engine::ResourceFiles::isPlainName(fileName)) {
         Log::logError("shader_helper.createWithFile: not a plain file name:", std::string(fileName));
         return Default();
     }

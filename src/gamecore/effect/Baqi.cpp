@@ -11,7 +11,7 @@ Baqi::Baqi(std::shared_ptr<CsbFileAction> model, const std::shared_ptr<Entity>& 
     : model_(std::move(model)), master_(master) {
     if (!model_) return;
     model_->setVisible(false);
-    if (const auto& sprite = model_->getSprite()) sprite->setBlendMode(engine::BlendMode::Additive);
+    if (const auto& sprite = model_->getSprite()) sprite->setBlendMode(engine::BlendMode::AdditiveByDestinationAlpha);
     std::weak_ptr<CsbFileAction> weak = model_;
     model_->registerLastFrameFunc([weak] {
         if (auto model = weak.lock()) model->setVisible(false);
@@ -21,7 +21,6 @@ Baqi::Baqi(std::shared_ptr<CsbFileAction> model, const std::shared_ptr<Entity>& 
 
 void Baqi::show() {
     if (!model_ || !model_->isValid()) return;
-    ++shows_;
     model_->setVisible(true);
     model_->resetAction("idle" + std::to_string(randomdraw::whole(1, 2)) + "_0", false);
 }

@@ -64,7 +64,7 @@ std::shared_ptr<engine::Sprite> Shadow::part(const std::string& kind, int modelI
     }
     sprite->setScaleX(mirror);
     sprite->setOpacity(kGhostOpacity);
-    sprite->setBlendMode(engine::BlendMode::Additive);
+    sprite->setBlendMode(engine::BlendMode::AdditiveByDestinationAlpha);
     sprite->setGLProgramState(shader_helper::HighLightAdd(0.4f, 0.4f, 0.4f, 0.5f));
     std::vector<engine::FiniteTimeActionPtr> steps;
     if (!found.empty()) {

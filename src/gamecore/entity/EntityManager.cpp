@@ -116,18 +116,21 @@ void EntityManager::remove_all_entity() {
     std::vector<std::int64_t> handles;
     handles.reserve(entities_.size());
     for (const auto& [handle, entity] : entities_) handles.push_back(handle);
-    for (auto handle : handles) destroy_entity(handle);
+    for (auto handle : handles) destroyWithoutCollectCheck(handle);
     entities_.clear();
+    collectMonsters_.clear();
 }
 
 void EntityManager::removeEntityExceptHero() {
     playerPetHandle_.reset();
     playerChildHandle_.reset();
     std::vector<std::int64_t> handles;
+    handles.reserve(entities_.size());
     for (const auto& [handle, entity] : entities_) {
         if (!heroHandle_ || handle != *heroHandle_) handles.push_back(handle);
     }
-    for (auto handle : handles) destroy_entity(handle);
+    for (auto handle : handles) destroyWithoutCollectCheck(handle);
+    checkHeroAtCollectMonster();
 }
 
 // ---- creation ----
@@ -150,6 +153,7 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
     // stays in the scene and its display slot is free again.
     if (entities_.contains(handle)) destroy_entity(handle);
     entities_[handle] = entity;
+    if (isCollectMonster(entity.get())) collectMonsters_.insert(handle);
     if (isHeroHandle(handle)) syncHero();
     if (auto layer = entityRoot_.lock()) layer->addChild(entity->getRoot(), kEntityZOrder);
 
@@ -254,6 +258,15 @@ bool EntityManager::unshowMonster(std::int64_t handle) {
 }
 
 void EntityManager::destroy_entity(std::int64_t handle) {
+    destroyWithoutCollectCheck(handle);
+    checkHeroAtCollectMonster();
+}
+
+void EntityManager::checkHeroAtCollectMonster() const {
+    if (auto hero = hero_) hero->checkCollisionWithCollectMonster();
+}
+
+void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
     EntityPtr entity = get_entity(handle);
     auto& bossBuff = bossbuffmodel::instance();
     bossBuff.hideBossHp(handle);
@@ -274,10 +287,10 @@ void EntityManager::destroy_entity(std::int64_t handle) {
 
     if (entity) {
         entities_.erase(handle);
+        collectMonsters_.erase(handle);
         if (isHeroHandle(handle)) syncHero();
         entity->destroy();
     }
-    if (auto hero = hero_) hero->checkCollisionWithCollectMonster();
 }
 
 void EntityManager::entity_dead(const Entity* entity) {

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "engine/base/Types.h"
@@ -119,7 +120,8 @@ public:
     // ---- destruction and death ----
 
     // Hides the boss bars of the handle, tells the hero, frees the display
-    // slot, then unregisters and destroys the entity (if any). Harmless twice.
+    // slot, then unregisters and destroys the entity (if any); the hero then
+    // checks again whether it stands at a collect monster. Harmless twice.
     void destroy_entity(std::int64_t handle);
     // Frees the display slot of an entity that starts dying.
     void entity_dead(const Entity* entity);
@@ -217,6 +219,10 @@ public:
     EntityPtr get_entity(std::int64_t handle) const;
     // The live map (not a copy); callers only read it.
     const EntityMap& get_all_entity() const { return entities_; }
+    // The handles of the registered collect monsters (entities created as
+    // collectables), so that the hero's collect check does not go through
+    // every entity. The live set; callers only read it.
+    const std::unordered_set<std::int64_t>& get_collect_monster_handles() const { return collectMonsters_; }
     std::size_t entityCount() const { return entities_.size(); }
     // A valid entity that the registry holds under its handle.
     bool isEntityExist(const Entity* entity) const;
@@ -304,9 +310,15 @@ private:
     void reportCounts() const;
     bool unshowAvatar(std::int64_t handle);
     bool unshowMonster(std::int64_t handle);
+    // destroy_entity without the hero's collect check: the bulk removals
+    // destroy many entities through it and check once at the end, so that
+    // removing n entities costs n, not n times the entities left.
+    void destroyWithoutCollectCheck(std::int64_t handle);
+    void checkHeroAtCollectMonster() const;
 
     std::weak_ptr<engine::Node> entityRoot_;
     EntityMap entities_;
+    std::unordered_set<std::int64_t> collectMonsters_;
     std::optional<std::int64_t> heroHandle_ = 0;
     // The PlayerAvatar registered under heroHandle_, or none.
     std::shared_ptr<PlayerAvatar> hero_;

@@ -28,7 +28,8 @@ Instruction::Instruction()
     : waitTimer_(std::make_unique<Callback>()),
       fbTimer_(std::make_unique<Callback>()),
       angerTimer_(std::make_unique<Callback>()),
-      inputBlockTimer_(std::make_unique<Callback>()) {}
+      inputBlockTimer_(std::make_unique<Callback>()),
+      targetWait_(std::make_unique<Callback>()) {}
 
 Instruction::~Instruction() = default;
 
@@ -88,6 +89,7 @@ void Instruction::stopTimers() {
     waitTimer_->cancel();
     fbTimer_->cancel();
     angerTimer_->cancel();
+    targetWait_->cancel();
 }
 
 // ---- running a guide ----
@@ -127,6 +129,7 @@ bool Instruction::start(int id, std::function<void()> callback) {
 }
 
 void Instruction::clearDisplay() {
+    targetWait_->cancel();
     unlock_screen();
     GuideModel::instance().hideTips();
 }
@@ -251,6 +254,7 @@ void Instruction::unlock_screen() {
 
 void Instruction::finish() {
     component_id_.reset();
+    targetWait_->cancel();
     auto doomed = removal_set_;
     for (const auto& bubble : doomed) bubble->killself();
     cleanNPCTalks();
@@ -278,6 +282,7 @@ void Instruction::finish() {
 
 void Instruction::interrupt(bool quiting) {
     component_id_.reset();
+    targetWait_->cancel();
     cleanNPCTalks();
     if (!quiting && current_config_) {
         if (current_config_->skip) {

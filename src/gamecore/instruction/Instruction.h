@@ -124,7 +124,14 @@ public:
 
     bool handleUIComponentClick(int guideId, std::optional<int> componentId = std::nullopt);
     void handleUIComponentClick2(int componentId);
+    // A component step whose target cannot be touched now (hidden, disabled,
+    // not on the screen) shows no mask and waits: it looks again every
+    // kTargetWaitSeconds and shows once the target can be touched; its click
+    // report advances it either way.
     void onComponentInstruction(InstructionStep step, std::optional<GuideComponent> component = std::nullopt);
+    static constexpr float kTargetWaitSeconds = 0.25f;
+    // Whether the step on show waits for its target to become touchable.
+    bool isWaitingForTarget() const;
     void onMiniTaskCreateTask(const GuideComponent& component, int questId);
 
     // ---- start conditions and played flags ----
@@ -184,6 +191,7 @@ private:
     engine::Node* uiRoot() const;
     void showStepByKind(const InstructionStep& step);
     void stopTimers();
+    void waitForTarget(InstructionStep step, std::optional<GuideComponent> component);
     void angerReshow();
     void runCustomAction(std::optional<InstructionStep> action);
 
@@ -213,6 +221,7 @@ private:
     std::unique_ptr<Callback> fbTimer_;
     std::unique_ptr<Callback> angerTimer_;
     std::unique_ptr<Callback> inputBlockTimer_;
+    std::unique_ptr<Callback> targetWait_;
     std::function<void()> callBack_;
     bool todoCallback_ = false;
     std::optional<InstructionStep> angerInfo_;

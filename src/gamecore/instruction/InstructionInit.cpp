@@ -10,6 +10,8 @@
 namespace {
 
 bool g_loaded = false;
+// Kept for the run (the guide lives as long as the process).
+EventListenerHandle g_sceneLoadListener;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ void load() {
     InstructionConfig::instance();
     GuideModel::instance().attach();
     // A scene load ends the input block of a guide's walk.
-    CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, [](engine::EventCustom*) {
+    g_sceneLoadListener = CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, [](engine::EventCustom*) {
         if (Instruction::exists()) Instruction::instance().liftInputBlock();
     });
     EventSystem::instance().init();

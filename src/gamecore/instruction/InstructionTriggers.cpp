@@ -9,6 +9,7 @@
 #include "common/helpers/Callback.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Director.h"
+#include "engine/ui/Widget.h"
 #include "gamecore/instruction/GuideModel.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -22,6 +23,14 @@
 namespace {
 
 constexpr const char* kTipsWin = "tipsWin";
+
+// A tap can reach the widget: it and every node above it are shown, it and
+// the widgets above it are enabled, it takes touches and it is on the
+// running screen.
+bool canBeTouched(const engine::Widget& widget) {
+    return widget.isRunning() && widget.isVisible() && widget.isAncestorsVisible() && widget.isEnabled() &&
+           widget.isAncestorsEnabled() && widget.isTouchEnabled();
+}
 constexpr float kDungeonReturnDelay = 0.1f;
 
 // A routine offered by an open window through InstructionRoutineHost.
@@ -152,6 +161,7 @@ void Instruction::onComponentInstruction(InstructionStep step, std::optional<Gui
         play_jt_and_kuang_animation(step, x, y);
         return;
     }
+    const bool handedIn = component.has_value();
     if (!component) {
         auto window = step.component_ui ? UIManager::instance().find_window(*step.component_ui) : nullptr;
         if (!window) return;
@@ -165,6 +175,11 @@ void Instruction::onComponentInstruction(InstructionStep step, std::optional<Gui
         const engine::Size size = component->widget->getContentSize();
         step.width = size.width;
         step.height = size.height;
+    }
+    if (component && component->widget && !canBeTouched(*component->widget)) {
+        // A mask around it would lock the screen with nothing to tap.
+        waitForTarget(std::move(step), handedIn ? component : std::nullopt);
+        return;
     }
     double x = 0, y = 0;
     if (component) {
@@ -183,6 +198,18 @@ void Instruction::onComponentInstruction(InstructionStep step, std::optional<Gui
     }
     if (step.uncertain_menu_pos) play_jt_and_kuang_animation(step, x, y);
 }
+
+void Instruction::waitForTarget(InstructionStep step, std::optional<GuideComponent> component) {
+    const unsigned generation = generation_;
+    const int shown = step_;
+    targetWait_->start(kTargetWaitSeconds, [this, step = std::move(step), component, generation, shown](float) {
+        // Only while the same step of the same guide is on show.
+        if (generation != generation_ || shown != step_ || !current_config_) return;
+        onComponentInstruction(step, component);
+    });
+}
+
+bool Instruction::isWaitingForTarget() const { return !targetWait_->isIdle(); }
 
 void Instruction::onMiniTaskCreateTask(const GuideComponent& component, int questId) {
     auto row = InstructionConfig::instance().get_mini_task_instruction_by_task_id(questId);

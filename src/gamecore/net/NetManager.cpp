@@ -184,6 +184,9 @@ void NetManager::disconnect() {
 }
 
 void NetManager::closeSocket() {
+    session_.awaitingLoginReply = false;
+    session_.awaitingStartReply = false;
+    session_.awaitingReconnectResult = false;
     if (session_.socket != nullptr) session_.socket->Close();
 }
 
@@ -242,6 +245,7 @@ void NetManager::onConnected() {
             packet->writeString(session_.password);
             packet->writeInt(session_.realServerId);
             send_packet(*packet);
+            session_.awaitingLoginReply = true;
             LoginModel::instance().saveGameDot("dot_check_key");
             break;
         }
@@ -251,6 +255,7 @@ void NetManager::onConnected() {
             packet->writeInt(session_.accountId);
             packet->writeString(session_.gameServerKey);
             send_packet(*packet);
+            session_.awaitingStartReply = true;
             LoginModel::instance().saveGameDot("dot_check_aid");
             break;
         }
@@ -262,6 +267,7 @@ void NetManager::onConnected() {
             packet->writeInt(hero->getID());
             packet->writeString(session_.reconnectKey);
             send_packet(*packet);
+            session_.awaitingReconnectResult = true;
             break;
         }
         default:
@@ -271,6 +277,9 @@ void NetManager::onConnected() {
 }
 
 void NetManager::onSocketError() {
+    session_.awaitingLoginReply = false;
+    session_.awaitingStartReply = false;
+    session_.awaitingReconnectResult = false;
     if (inSceneState()) {
         if (heroExists()) {
             reconnectStart();
@@ -299,17 +308,29 @@ void NetManager::on_pack_recv(native::NetPacket& packet, int sysId, int subId, i
     GameSceneModel::instance().reset_connect_check_count();
     auto& net = instance();
     if (sysId == 1 && subId == 0) {
+        if (!std::exchange(net.session_.awaitingLoginReply, false)) {
+            Log::logWarn("NetManager: a login-server reply (1, 0) that no login waits for is dropped");
+            return;
+        }
         net.onLoginServerReply(packet);
         return;
     }
     if (sysId == 255 && subId == 1) {
+        if (!std::exchange(net.session_.awaitingStartReply, false)) {
+            Log::logWarn("NetManager: a game-server reply (255, 1) that no login waits for is dropped");
+            return;
+        }
         net.startGame(packet);
         return;
     }
     if (sysId == 0 && subId == 61) {
         net.onReconnectKey(packet);
     } else if (sysId == 0 && subId == 62) {
-        net.onReconnectResult(packet);
+        if (std::exchange(net.session_.awaitingReconnectResult, false)) {
+            net.onReconnectResult(packet);
+        } else {
+            Log::logWarn("NetManager: a reconnect result (0, 62) that no reconnect waits for is dropped");
+        }
     }
     PacketDispatcher::do_game_logic(sysId, subId, packet, size);
 }

@@ -198,6 +198,15 @@ private:
 
         std::int32_t accountId = 0;
         std::string gameServerKey;
+        // The handshake's and the reconnect's replies are taken only on the
+        // connection that asked for them and only once: set when (1, 0), (255, 1)
+        // or (255, 9) is sent, cleared when its reply arrives or the connection
+        // ends. Any other (1, 0), (255, 1) or (0, 62) (a server's stray or forged
+        // frame in the world) is dropped, so it can neither close the connection
+        // nor open the login's or the reconnect's popups.
+        bool awaitingLoginReply = false;
+        bool awaitingStartReply = false;
+        bool awaitingReconnectResult = false;
         std::string reconnectAddress;
         int reconnectPort = 0;
         std::string reconnectKey;

@@ -75,12 +75,7 @@ void readFields(const ProtocolRow& row, native::NetPacket& pack, std::vector<Val
         } else {
             for (WireType t : element.types) elementBytes += wireTypeMinBytes(t);
         }
-        if (elementBytes == 0) elementBytes = 1;
-        if (n > pack.remaining() / elementBytes) {
-            throw native::PacketReadError(
-                fmt::format("list count {} at position {} exceeds the {} bytes left", n, countAt, pack.remaining()),
-                countAt);
-        }
+        pack.checkCount(n, elementBytes, countAt);
         Value::List items;
         items.reserve(static_cast<std::size_t>(n));
         for (std::uint64_t i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 // installs the reader of the system tips (SystemTip.h).
 #include <cstdint>
 
+#include "common/utils/Utils.h"
 #include "gamecore/protocol/CatalogueModule.h"
 #include "gamecore/protocol/ProtocolCodec.h"
 #include "gamecore/protocol/SystemTip.h"
@@ -23,11 +24,16 @@ std::vector<Value> readSystemTip(const ProtocolRow& /*row*/, native::NetPacket& 
     const std::int32_t tipId = pack.readInt();
     const TipMsgRow* tip = TipMsg::find(tipId);
     if (tip == nullptr) return {level, tipId, std::string(kTipNotFound)};
+    // The server's strings (player names, guild names) go into the tip's
+    // markup as text: escaped for chat block text when the template is one
+    // ("<type=..."), else for the rich-text colour marks.
+    const bool chatBlocks = tip->text.starts_with("<type");
     std::vector<Value> slots;
     slots.reserve(tip->letters.size());
     for (const char letter : tip->letters) {
         if (letter == 's') {
-            slots.emplace_back(pack.readString());
+            const std::string value = pack.readString();
+            slots.emplace_back(chatBlocks ? Utils::encodeChatTextAttri(value) : Utils::escapeRichText(value));
         } else if (letter == 'd') {
             slots.emplace_back(pack.readInt());
         } else {

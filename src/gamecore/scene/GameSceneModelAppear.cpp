@@ -102,8 +102,7 @@ CreatureFields readCreature(native::NetPacket& p) {
     c.guildId = p.readInt();
     c.buffs = scenewire::readBuffList(p, scenewire::CountWidth::Signed, GameModel::instance().getServerTimeStamp());
     // Only the first effect record is read; the client shows none of them.
-    const std::size_t effects = p.readByte();
-    scenewire::requireBytes(p, effects, kEffectRecordBytes, "effect");
+    const std::size_t effects = p.readCount<std::uint8_t>(kEffectRecordBytes);
     if (effects > 0) {
         p.readByte();
         p.readWord();

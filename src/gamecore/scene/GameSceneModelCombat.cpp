@@ -93,18 +93,15 @@ SkillResults readSkillResults(native::NetPacket& p) {
     p.readWord();  // x, y: not used
     p.readWord();
     m.rangeIndex = p.readByte();
-    const std::size_t actions = p.readByte();
-    scenewire::requireBytes(p, actions, kActionBytes, "skill result actions");
+    const std::size_t actions = p.readCount<std::uint8_t>(kActionBytes);
     for (std::size_t a = 0; a < actions; ++a) {
-        const std::size_t targets = p.readByte();
-        scenewire::requireBytes(p, targets, kTargetBytes, "skill result targets");
+        const std::size_t targets = p.readCount<std::uint8_t>(kTargetBytes);
         for (std::size_t t = 0; t < targets; ++t) {
             TargetResults target;
             target.handle = p.readInt64();
             target.x = p.readWord();
             target.y = p.readWord();
-            const std::size_t results = p.readByte();
-            scenewire::requireBytes(p, results, kResultBytes, "skill results");
+            const std::size_t results = p.readCount<std::uint8_t>(kResultBytes);
             target.results.reserve(results);
             for (std::size_t r = 0; r < results; ++r) {
                 TargetResults::Result result;

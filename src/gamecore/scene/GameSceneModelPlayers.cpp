@@ -368,8 +368,7 @@ void GameSceneModel::robotChangeAttr(const ProtocolArgs& args) {
     native::NetPacket& p = args.pack();
     auto* figure = dynamic_cast<Avatar*>(heldEntity(Value(p.readInt64())).get());
     if (!figure) return;
-    const std::size_t count = p.readByte();
-    scenewire::requireBytes(p, count, kLookEntryBytes, "look");
+    const std::size_t count = p.readCount<std::uint8_t>(kLookEntryBytes);
     for (std::size_t i = 0; i < count; ++i) {
         const int kind = p.readByte();
         const int model = p.readWord();

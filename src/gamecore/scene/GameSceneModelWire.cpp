@@ -16,13 +16,6 @@ DisplayName readDisplayName(native::NetPacket& packet) {
     return parseDisplayName(packet.readString());
 }
 
-void requireBytes(const native::NetPacket& packet, std::size_t count, std::size_t each, std::string_view what) {
-    if (count == 0 || count <= packet.remaining() / each) return;
-    throw native::PacketReadError(fmt::format("{} count {} at position {} exceeds the {} bytes left", what, count,
-                                              packet.position(), packet.remaining()),
-                                  packet.position());
-}
-
 BuffRecord readBuffRecord(native::NetPacket& packet, CountWidth count, double serverSeconds) {
     BuffRecord record;
     record.buffId = packet.readInt();
@@ -31,12 +24,10 @@ BuffRecord readBuffRecord(native::NetPacket& packet, CountWidth count, double se
     record.startTime = packet.readUInt();
     record.endtimeStamp = serverSeconds + record.endTime / 1000.0;
     // A negative signed count reads no component.
-    const int components = count == CountWidth::Signed ? packet.readChar() : packet.readByte();
-    if (components > 0) {
-        requireBytes(packet, static_cast<std::size_t>(components), kBuffComponentBytes, "buff component");
-        record.arr.reserve(static_cast<std::size_t>(components));
-    }
-    for (int i = 0; i < components; ++i) {
+    const std::size_t components = count == CountWidth::Signed ? packet.readCount<std::int8_t>(kBuffComponentBytes)
+                                                                : packet.readCount<std::uint8_t>(kBuffComponentBytes);
+    record.arr.reserve(components);
+    for (std::size_t i = 0; i < components; ++i) {
         BuffCounter c;
         c.bufftype = static_cast<std::uint8_t>(packet.readChar());
         c.change = static_cast<std::uint32_t>(packet.readInt());
@@ -47,11 +38,10 @@ BuffRecord readBuffRecord(native::NetPacket& packet, CountWidth count, double se
 }
 
 std::vector<BuffRecord> readBuffList(native::NetPacket& packet, CountWidth count, double serverSeconds) {
-    const int records = packet.readByte();
-    requireBytes(packet, static_cast<std::size_t>(records), kBuffRecordBytes, "buff");
+    const std::size_t records = packet.readCount<std::uint8_t>(kBuffRecordBytes);
     std::vector<BuffRecord> out;
-    out.reserve(static_cast<std::size_t>(records));
-    for (int i = 0; i < records; ++i) out.push_back(readBuffRecord(packet, count, serverSeconds));
+    out.reserve(records);
+    for (std::size_t i = 0; i < records; ++i) out.push_back(readBuffRecord(packet, count, serverSeconds));
     return out;
 }
 

@@ -56,11 +56,6 @@ inline constexpr int kBossShieldComponent = 8;
 inline constexpr std::size_t kBuffRecordBytes = 17;
 inline constexpr std::size_t kBuffComponentBytes = 9;
 
-// A count read from the server, held against the bytes the packet still has
-// before anything is reserved for it: a count of `count` elements of at least
-// `each` bytes that cannot fit throws native::PacketReadError naming `what`.
-void requireBytes(const native::NetPacket& packet, std::size_t count, std::size_t each, std::string_view what);
-
 // One buff record: buff id (int32), level (int32), end time (uint32,
 // milliseconds remaining), start time (uint32), the component count (one
 // byte), then per component its type (int8), change (int32) and maximum

@@ -93,7 +93,7 @@ void SceneManager::registerTerrainTouch() {
 }
 
 void SceneManager::listenEnterSceneFinish() {
-    if (finishListener_ && finishListener_->isRegistered()) return;
+    if (finishListener_.isListening()) return;
     finishListener_ = CustomEventHelper::listenEvent(
         CustomEvent::EnterSceneFinish, [](const std::any&) { SceneManager::instance().doEnterSceneCB(); });
 }
@@ -102,7 +102,6 @@ void SceneManager::fini(bool quitGame) {
     if (quitGame || !terrain_) return;
     startGameCB_.cancel();
     portalNameTimer_.stop();
-    if (finishListener_) engine::Director::instance().getEventDispatcher().removeEventListener(finishListener_);
     finishListener_.reset();
     if (sceneEffect_) sceneEffect_->removeFromParent();
     sceneEffect_.reset();

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "common/helpers/Callback.h"
+#include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/Timer.h"
 #include "engine/base/Types.h"
 #include "gamecore/scene/JumpPoint.h"
@@ -310,7 +311,7 @@ private:
     // login keeps its one listener.
     std::weak_ptr<engine::Node> touchLayer_;
     std::weak_ptr<engine::EventListener> touchListener_;
-    std::shared_ptr<engine::EventListenerCustom> finishListener_;
+    EventListenerHandle finishListener_;
 
     int curFuben_ = 0;
     int curScene_ = 0;

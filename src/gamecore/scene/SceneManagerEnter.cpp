@@ -37,6 +37,7 @@
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
 #include "native/downloader/XDownloader.h"
+#include "native/scene/SceneHelper.h"
 #include "outside/MountModel.h"
 #include "outside/YunYingModel.h"
 
@@ -145,6 +146,12 @@ void SceneManager::quiteFuben(int fubenId) {
 }
 
 void SceneManager::doEnterSceneCB() {
+    // The path search's records of the new map are filled now, at the end of
+    // the load, rather than at the hero's first walk.
+    if (game_) {
+        if (const native::MapData* map = game_->currentMap()) native::SceneHelper::shared().prepareFor(map->grid);
+    }
+
     auto& game = GameModel::instance();
     if (game.isFirstEnterGame()) {
         game.setFirstEnterGame(false);

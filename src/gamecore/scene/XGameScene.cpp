@@ -283,8 +283,13 @@ void XGameScene::resetSharedScene() {
     slot.reset();
 }
 
+bool XGameScene::isMapFileName(std::string_view name) {
+    constexpr std::string_view kExtension = ".mmap";
+    return name.size() > kExtension.size() && name.ends_with(kExtension) && engine::ResourceFiles::isPlainName(name);
+}
+
 bool XGameScene::initWithMapFile(const std::string& mapFile, int layer, const std::string& url, bool debug) {
-    if (!native::MapFile::isValidMapFileName(mapFile)) {
+    if (!isMapFileName(mapFile)) {
         Log::logError(fmt::format("XGameScene.initWithMapFile: \"{}\" is not a map file name", mapFile));
         leaveMap();
         return false;
@@ -320,6 +325,9 @@ bool XGameScene::initWithMapData(native::MapData map, std::string name) {
 bool XGameScene::adoptMap(native::MapData map, std::string name, bool debug) {
     leaveMap();
     map_ = std::make_unique<native::MapData>(std::move(map));
+    // The path search's index is made on a worker while the scene loads; the
+    // first search waits for it only if it comes before it is done.
+    map_->grid.prepareSearchIndex();
     mapFile_ = std::move(name);
     animate_ = nextAnimate_;
     particles_ = nextParticles_;
@@ -353,7 +361,7 @@ bool XGameScene::adoptMap(native::MapData map, std::string name, bool debug) {
 
     // The tileset arrives on a later frame; the preview shows until then.
     const std::string& image = map_->tileset.image;
-    if (image.empty() || map_->tileset.tiles.empty() || !native::MapFile::isValidImageName(image)) {
+    if (image.empty() || map_->tileset.tiles.empty() || !engine::ResourceFiles::isRelativePath(image)) {
         art_->arrived = true;
     } else {
         std::weak_ptr<XMapArt> weak = art_;

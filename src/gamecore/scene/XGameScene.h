@@ -47,6 +47,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/Texture2D.h"
@@ -192,8 +193,11 @@ public:
 
     // ---- maps ----
 
+    // A map file name from outside (a data table): a plain name
+    // (engine::ResourceFiles::isPlainName) ending in ".mmap".
+    static bool isMapFileName(std::string_view name);
     // Shows the map file `mapFile` of the map folder. The name comes from a
-    // data table and is checked (native::MapFile::isValidMapFileName): a
+    // data table and is checked (isMapFileName): a
     // refused name, a missing file or a bad file is logged once and leaves
     // the scene without a map (false). `layer` and `url` are those of the
     // scene's visual record: kept (getMapLayer, getMapUrl); tiles are local,

@@ -18,23 +18,14 @@
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/state/GameStates.h"
+#include "gamecore/state/StartWindows.h"
 #include "gamecore/state/XLogicScene.h"
 #include "gamecore/state/gameStateManager.h"
-#include "gamecore/systems/gm/GMWin.h"
 #include "gamecore/systems/login/model/LoginModel.h"
-#include "gamecore/systems/login/view/LoginWin.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MenuItemWin.h"
-#include "gamecore/systems/common/ui/FbCountTimeWin.h"
-#include "gamecore/systems/common/ui/FbSidePanelWin.h"
-#include "gamecore/systems/main/view/BattleInfoNode.h"
-#include "gamecore/systems/main/view/PkModeWin.h"
-#include "gamecore/systems/main/view/SkillOpenWin.h"
 #include "native/config/CCAppConfig.h"
 #include "native/sdk/YRHelper.h"
 #include "native/time/Clock.h"
 #include "outside/UpdateManager.h"
-#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 
 namespace {
 
@@ -151,22 +142,11 @@ void loadingState::enter(baseState* previous, const std::any& data) {
     // The frame rates of GameConfig are constants of this build.
 
     // Module initialisation: the network (the message catalogue), the login
-    // and quit states (part of this build), the UI (the windows of the road
-    // to the game and the main HUD); scene, wire records, controls and effects load with their
+    // and quit states (part of this build), the UI (every window under its
+    // name); scene, wire records, controls and effects load with their
     // first use.
     loadAllProtocols();
-    registerLoginWindows();
-    MainPanel::registerWindow();
-    MenuItemWin::registerWindow();
-    PkModeWin::registerIfAbsent();
-    BattleInfoNode::registerIfAbsent();
-    FbCountTimeWin::registerIfAbsent();
-    FbSidePanelWin::registerIfAbsent();
-    SkillOpenWin::registerIfAbsent();
-    registerEquipTipsWindows();
-#ifndef NDEBUG
-    GMWin::registerWindow();  // the developer's GM window, opened by its name
-#endif
+    registerStartWindows();
 
     const auto dependency = engine::ResourceFiles::find(kDependencyFile);
     if (!dependency || !resourceHelper::loadDependency(*dependency)) {

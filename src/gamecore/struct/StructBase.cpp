@@ -142,9 +142,11 @@ Value StructBase::readPackData(native::NetPacket& pack, const StructRow& r) {
             if (!r.element) throw std::logic_error(fmt::format("array row \"{}\" has no element row", r.name));
             const std::uint64_t n = countOf(r);
             const std::uint64_t each = minBytes(*r.element);
-            if (each > 0 ? n > pack.remaining() / each : n > kMaxEmptyElements) {
+            if (each > 0) {
+                pack.checkCount(n, each);
+            } else if (n > kMaxEmptyElements) {
                 throw native::PacketReadError(
-                    fmt::format("array \"{}\" of {} elements exceeds the {} bytes left", r.name, n, pack.remaining()),
+                    fmt::format("array \"{}\" of {} elements that take no bytes exceeds {}", r.name, n, kMaxEmptyElements),
                     pack.position());
             }
             Value::List items;

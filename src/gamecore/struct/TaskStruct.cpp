@@ -7,12 +7,7 @@
 
 TaskStruct::TaskStruct(native::NetPacket& pack) {
     task_id = pack.readWord();
-    progress_count = pack.readWord();
-    if (progress_count > pack.remaining() / 4) {
-        throw native::PacketReadError(fmt::format("task {}: {} progress values exceed the {} bytes left", task_id,
-                                                  progress_count, pack.remaining()),
-                                      pack.position());
-    }
+    progress_count = static_cast<std::uint16_t>(pack.readCount<std::uint16_t>(4));
     progress_value.reserve(progress_count);
     for (std::uint16_t i = 0; i < progress_count; ++i) progress_value.push_back(pack.readInt());
     Log::print("TaskStruct", task_id, progress_count, fmt::format("{}", fmt::join(progress_value, " ")));

@@ -11,6 +11,7 @@
 //
 // Widgets of its layout: "Text_title", "Text_url", "Text_state" and the
 // button "Button_close", which closes the window.
+// stand-in: outside
 #pragma once
 
 #include <any>

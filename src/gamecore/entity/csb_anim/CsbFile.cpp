@@ -15,7 +15,7 @@
 namespace {
 
 void drawTreeAdditive(engine::Node& node) {
-    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) sprite->setBlendMode(engine::BlendMode::Additive);
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(&node)) sprite->setBlendMode(engine::BlendMode::AdditiveByDestinationAlpha);
     for (const auto& child : node.getChildren()) drawTreeAdditive(*child);
 }
 

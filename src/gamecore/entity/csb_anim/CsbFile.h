@@ -120,7 +120,9 @@ public:
     const engine::TimelinePtr& getTimeline() const { return timeline_; }
     // Attaches the node under the loaded file's content node.
     void addChild(const std::shared_ptr<engine::Node>& child);
-    // Light effects: every sprite of the loaded node adds to what lies below it.
+    // Light effects: every sprite of the loaded node adds to what lies below
+    // it, weighted by the alpha there (source factor destination alpha,
+    // destination factor one).
     void drawAdditive();
 
     // ---- tweens and removal ----

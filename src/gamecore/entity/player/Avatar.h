@@ -19,11 +19,29 @@
 // burst of changes loads only the last id. Riding and flying raise modelRoot,
 // so the body and what it wears rise while the mounts on root stay.
 //
-// Sources by topic: AvatarParts.cpp (setters, loads, completions,
-// visibility, death, destruction), AvatarAnimation.cpp (timeline names, the
-// wing rule, moving), AvatarRide.cpp (state word and ride transitions),
-// AvatarTransform.cpp (transformation and god state), AvatarName.cpp (name
-// colour, sect line, titles and attributes).
+// The figure's looks are parts, each holding its own state and a reference
+// back to its figure (this folder):
+//   AvatarWear            body, weapon and wing: ids, models, pending loads,
+//                         completions, the model visibility, the weapon's
+//                         and the wing's animation;
+//   AvatarMounts          mount, mask and flying mount: ids, models, loads,
+//                         animation, fades and the body's heights on them;
+//   AvatarRiding          the state word, the mount state and the ride
+//                         transitions between on foot, riding and flying;
+//   AvatarTransformation  the transformation's body and skills, the return
+//                         to the own body and the god state;
+//   AvatarNames           the name colour, the two titles and the
+//                         boss-killer mark over the head;
+//   AvatarCompanions      the treasure, the vessel and the sheath that follow
+//                         the figure;
+//   AvatarAuras           the battle aura and the walking trail.
+// The figure itself keeps the core (the load mechanics the parts share,
+// display caps, death and destruction; Avatar.cpp), the animation by action
+// names (AvatarAnimation.cpp), the property table (AvatarProps.cpp) and the
+// plain attributes below. The operations of the parts stay here as
+// forwarders (defined beside each part), so callers never name a part; an
+// operation that kinds redefine stays virtual here and forwards into its
+// part. The parts are friends of Avatar and work on its state directly.
 //
 // Lifetime: the registry owns figures. Every pending load, callback and
 // completion holds the figure weakly and ends with destroy(): nothing loads
@@ -46,6 +64,13 @@ namespace engine {
 class Node;
 class Sprite;
 }  // namespace engine
+class AvatarAuras;
+class AvatarCompanions;
+class AvatarMounts;
+class AvatarNames;
+class AvatarRiding;
+class AvatarTransformation;
+class AvatarWear;
 class CsbFile;
 class CsbFileEffect;
 class Fabao;
@@ -109,7 +134,7 @@ public:
     // The row of a row number (wire index + 1), or none.
     static const PropertyRow* playerPropertyRow(int rowNumber);
 
-    // ======== parts (AvatarParts.cpp) ========
+    // ======== body, weapon and wing (AvatarWear) ========
 
     // Body. Other figures than the hero wear 10000 in the hidden-identity
     // scene. A new id above 0 loads; 0 or less removes nothing.
@@ -119,75 +144,151 @@ public:
     void createModel(int modelId, bool immediately = false) override;
     // Every figure wears 1001 in the hidden-identity scene.
     virtual void setWeaponModelId(int id);
-    int getWeaponModelId() const { return weaponModelId_; }
+    int getWeaponModelId() const;
     void setWingModelId(int id);
-    int getWingModelId() const { return wingModelId_; }
-    // 0 or less: ignored (id and model stay).
-    void setMountModelId(int id);
-    int getMountModelId() const { return mountModelId_; }
-    // 0 or less: ignored. Loads at once.
-    void setFaqiModelId(int id);
-    int getFaqiId() const { return flyingMountId_; }
-    // The value carries model and quality: model floor((v - 1000) / 6) + 1000,
-    // quality (v - 1000) mod 6 + 1. Exactly 0 removes the treasure.
-    void setFabaoModelID(int value);
-    int getFabaoModelID() const { return fabaoModelId_; }
-    int getFabaoQuality() const { return fabaoQuality_; }
-    // The guard-equipment item; its model comes from the equipment table.
-    // Exactly 0 removes the vessel.
-    void setLingqiId(int id);
-    int getLingqiId() const { return lingqiId_; }
-    // Below 0 counts as 0, which removes the sheath.
-    void setJianqiaoModelId(int id);
-    int getJianqiaoModelId() const { return jianqiaoModelId_; }
-    // Loaded at once, never from the layout cache; 0 removes nothing.
-    void setZhanqiModelID(int id);
-    int getZhanqiModelID() const { return zhanqiModelID_; }
-    void setYingjiModelID(int id);
-    int getYingjiModelID() const { return yingjiModelID_; }
+    int getWingModelId() const;
     // Stored only: nothing shows it.
     void setFootaperture(int id) { footaperture_ = id; }
     int getFootaperture() const { return footaperture_; }
-
     std::shared_ptr<CsbFile> getWingModel() const override;
-    std::shared_ptr<CsbFileAction> getWingModelAction() const { return wingModel_; }
-    std::shared_ptr<CsbFileAction> getWeaponModel() const override { return weaponModel_; }
-    std::shared_ptr<CsbFileAction> getMountModel() const override { return mountModel_; }
-    std::shared_ptr<CsbFileAction> getMountMaskModel() const override { return mountMaskModel_; }
-    std::shared_ptr<CsbFileAction> getFlyingMountModel() const override { return flyingMountModel_; }
-    std::shared_ptr<CsbFileAction> getFlyingMount() const { return flyingMountModel_; }
-    const std::shared_ptr<Fabao>& getFabaoModel() const { return fabaoModel_; }
-    const std::shared_ptr<Lingqi>& getLingqiModel() const { return lingqiModel_; }
-    const std::shared_ptr<Jianqiao>& getJianqiaoModel() const { return jianqiaoModel_; }
-    const std::shared_ptr<Zhanqi>& getZhanqiModel() const { return zhanqiModel_; }
-    const std::shared_ptr<Yingji>& getYingjiModel() const { return yingjiModel_; }
-    // The root node of the pet or child whose master this figure is, or none.
-    std::shared_ptr<engine::Node> getPetModel() const;
-    std::shared_ptr<engine::Node> getChildModel() const;
-    std::optional<float> getWeaponModelScale() const override { return weaponModelScale_; }
-    std::optional<float> getWingOriginScaleX() const override { return originScaleX_; }
-    std::optional<float> getMountModelScale() const override { return mountModelScale_; }
+    std::shared_ptr<CsbFileAction> getWingModelAction() const;
+    std::shared_ptr<CsbFileAction> getWeaponModel() const override;
+    std::optional<float> getWeaponModelScale() const override;
+    std::optional<float> getWingOriginScaleX() const override;
     // Loaded parts handed over directly, as their completions take them
     // (windows that build a figure from models they hold).
     void setWeaponModel(std::shared_ptr<CsbFileAction> model, std::optional<float> scale = std::nullopt);
     void setWingModel(std::shared_ptr<CsbFileAction> model, std::optional<float> originScaleX = std::nullopt);
-    // Whether a part's pending load waits (tests and the registry's caps).
-    bool isModelLoadPending() const { return !modelLoadTimer_.isIdle(); }
-    // The treasure takes its master's current quality look.
-    void updateFabaoQuality();
-
+    // Whether the body's pending load waits (tests and the registry's caps).
+    bool isModelLoadPending() const;
     // The body's completion: `modelId` comes with the hero's loads; a load
     // whose id is no longer the figure's is stale and removed.
     void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) override;
     virtual void onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model, std::optional<int> modelId);
-
     // Hides the models only (the head labels stay).
     void setModelVisible(bool visible);
-    bool getModelVisible() const { return modelVisible_; }
+    bool getModelVisible() const;
+    virtual void doWeaponAction(std::string_view name);
+    // The wing rule: an action of the wing set plays the timeline and, when
+    // the wing is not opaque, fades it in 2 s later; any other action fades it
+    // out at once.
+    virtual void doWingAction(std::string_view action, std::string_view name);
+    void resetWeaponAction(std::string_view action, bool isMount);
+    bool isWingShowPending() const;
+
+    // ======== mounts (AvatarMounts) ========
+
+    // 0 or less: ignored (id and model stay).
+    void setMountModelId(int id);
+    int getMountModelId() const;
+    // 0 or less: ignored. Loads at once.
+    void setFaqiModelId(int id);
+    int getFaqiId() const;
+    std::shared_ptr<CsbFileAction> getMountModel() const override;
+    std::shared_ptr<CsbFileAction> getMountMaskModel() const override;
+    std::shared_ptr<CsbFileAction> getFlyingMountModel() const override;
+    std::shared_ptr<CsbFileAction> getFlyingMount() const;
+    std::optional<float> getMountModelScale() const override;
+    void doMountAction(std::string_view action);
+    void doMountMaskAction(std::string_view action);
+    void doFlyingMountAction(std::string_view action);
+    void updateMountOffset();
+    void mountFadeOut(std::optional<float> seconds = std::nullopt);
+    void mountFadeIn();
+    void flyingmountFadeOut(std::optional<float> seconds = std::nullopt);
+    void flyingmountFadeIn(std::optional<float> seconds = std::nullopt);
+    void setMountBottomY();
+    int getMountBottomY() const;
+    int getFlyingBottomY() const;
+
+    // ======== state word and riding (AvatarRiding) ========
+
+    static int calMountState(std::uint32_t state);
+    void setState(std::uint32_t state) override;
+    int getMountState() const;
+    // Sets the mount state without a transition.
+    void setMountState(int state);
+    bool isRiding() const override;
+    bool isFlying() const;
+    bool canDoRideAction() const { return doingAction_ == "idle" || doingAction_ == "run"; }
+    // The transition between two mount states; an absent flag counts as true.
+    void ride(std::optional<bool> needAction, std::optional<bool> needJumpAction, std::optional<int> oldMountState,
+              int toMountState);
+    // A jump is about to start: the ride jump stops where it is.
+    void stopRideAction();
+    virtual bool getStateByIndex(int index) const;
+    bool isDoingRideAction() const;
+
+    // ======== transformation (AvatarTransformation) ========
+
+    void setTransformId(int id);
+    int getTransformId() const override;
+    void setIsTransformState(bool transformed);
+    bool getIsTransformState() const;
+    void checkGodState();
+    // The god state: weapon, wing, fabao and lingqi shown (as far as the
+    // visibility rules allow) or hidden.
+    void setModleOnTransform(bool show);
+    void execTransform(bool isNeedTransform, bool needAction) {}
+    // The figure's own body: the last id below 3000 set while not transformed.
+    int getModelID() const override;
+    const std::optional<int>& getOrignModelID() const;
+    bool isTransformReturnPending() const;
+
+    // ======== name colour, titles and the boss-killer mark (AvatarNames) ========
+
+    void updateNameColor();
+    bool canAttackPlayer() const;
+    void setBossKiller(bool killer);
+    const std::shared_ptr<engine::Sprite>& getBossKiller() const;
+    void setChenghaoId(int id);
+    void setSpecialChenghaoId(int id);
+    std::optional<int> getChenghaoId() const;
+    std::optional<int> getSpecialChenghaoId() const;
+    void updateChenghao(std::optional<int> id);
+    void updateSpecialChenghao(std::optional<int> id);
+    void updateChenghaoPos() override;
+    void updateSpecialChenghaoPos();
+    void updateBossKillerPosition();
+    const std::shared_ptr<CsbFileEffect>& getChenghaoview() const;
+    const std::shared_ptr<CsbFileEffect>& getSpecialChenghaoview() const;
+    void onCreateFinish() override;
+
+    // ======== companions (AvatarCompanions) and auras (AvatarAuras) ========
+
+    // The value carries model and quality: model floor((v - 1000) / 6) + 1000,
+    // quality (v - 1000) mod 6 + 1. Exactly 0 removes the treasure.
+    void setFabaoModelID(int value);
+    int getFabaoModelID() const;
+    int getFabaoQuality() const;
+    // The guard-equipment item; its model comes from the equipment table.
+    // Exactly 0 removes the vessel.
+    void setLingqiId(int id);
+    int getLingqiId() const;
+    // Below 0 counts as 0, which removes the sheath.
+    void setJianqiaoModelId(int id);
+    int getJianqiaoModelId() const;
+    const std::shared_ptr<Fabao>& getFabaoModel() const;
+    const std::shared_ptr<Lingqi>& getLingqiModel() const;
+    const std::shared_ptr<Jianqiao>& getJianqiaoModel() const;
+    // The treasure takes its master's current quality look.
+    void updateFabaoQuality();
+    // Loaded at once, never from the layout cache; 0 removes nothing.
+    void setZhanqiModelID(int id);
+    int getZhanqiModelID() const;
+    void setYingjiModelID(int id);
+    int getYingjiModelID() const;
+    const std::shared_ptr<Zhanqi>& getZhanqiModel() const;
+    const std::shared_ptr<Yingji>& getYingjiModel() const;
+
+    // ======== display caps, death and destruction ========
+
+    // The root node of the pet or child whose master this figure is, or none.
+    std::shared_ptr<engine::Node> getPetModel() const;
+    std::shared_ptr<engine::Node> getChildModel() const;
     // The whole figure (the display cap); the companions, pet and child too,
     // which stay hidden either way while the hide-exterior setting is on.
     void setHideAll(bool hide) override;
-
     // Mounts hidden, looks reset, dying, and the registry frees a place.
     void startDead() override;
     // Pending loads and callbacks stopped, companions and parts removed,
@@ -206,16 +307,7 @@ public:
     void resetAction(std::string_view action);
     // The doing action, "mount_" first while riding.
     std::string getDoingActionName() const;
-    virtual void doWeaponAction(std::string_view name);
-    // The wing rule: an action of the wing set plays the timeline and, when
-    // the wing is not opaque, fades it in 2 s later; any other action fades it
-    // out at once.
-    virtual void doWingAction(std::string_view action, std::string_view name);
     void resetModelAction(std::string_view action, bool isMount);
-    void resetWeaponAction(std::string_view action, bool isMount);
-    void doMountAction(std::string_view action);
-    void doMountMaskAction(std::string_view action);
-    void doFlyingMountAction(std::string_view action);
     void start_move(float mapX, float mapY, std::optional<float> seconds = std::nullopt) override;
     // Turns on the spot to the joystick direction (1 to 8); not while riding.
     void doRunActionNotMove(int joystickDir);
@@ -226,54 +318,9 @@ public:
     // The current action, or with none the first waiting one, is a jump.
     bool isJumping() const;
     void show();
-    bool isWingShowPending() const { return delayShowWing_ && !delayShowWing_->isIdle(); }
 
-    // ======== state word and riding (AvatarRide.cpp) ========
+    // ======== sect line, team and attributes ========
 
-    static int calMountState(std::uint32_t state);
-    void setState(std::uint32_t state) override;
-    int getMountState() const { return mountState_; }
-    // Sets the mount state without a transition.
-    void setMountState(int state) { mountState_ = state; }
-    bool isRiding() const override { return mountState_ == EntityConfig::MOUNT_STATE_RIDE; }
-    bool isFlying() const { return mountState_ == EntityConfig::MOUNT_STATE_FLYING; }
-    bool canDoRideAction() const { return doingAction_ == "idle" || doingAction_ == "run"; }
-    // The transition between two mount states; an absent flag counts as true.
-    void ride(std::optional<bool> needAction, std::optional<bool> needJumpAction, std::optional<int> oldMountState,
-              int toMountState);
-    void updateMountOffset();
-    // A jump is about to start: the ride jump stops where it is.
-    void stopRideAction();
-    void mountFadeOut(std::optional<float> seconds = std::nullopt);
-    void mountFadeIn();
-    void flyingmountFadeOut(std::optional<float> seconds = std::nullopt);
-    void flyingmountFadeIn(std::optional<float> seconds = std::nullopt);
-    virtual bool getStateByIndex(int index) const;
-    bool isDoingRideAction() const { return doingRideAction_; }
-    void setMountBottomY();
-    int getMountBottomY() const { return mountBottomY_; }
-    int getFlyingBottomY() const { return flyingBottomY_; }
-
-    // ======== transformation (AvatarTransform.cpp) ========
-
-    void setTransformId(int id);
-    int getTransformId() const override { return transformId_; }
-    void setIsTransformState(bool transformed) { isTransformState_ = transformed; }
-    bool getIsTransformState() const { return isTransformState_.value_or(false); }
-    void checkGodState();
-    // The god state: weapon, wing, fabao and lingqi shown (as far as the
-    // visibility rules allow) or hidden.
-    void setModleOnTransform(bool show);
-    void execTransform(bool isNeedTransform, bool needAction) {}
-    // The figure's own body: the last id below 3000 set while not transformed.
-    int getModelID() const override { return orignModelID_.value_or(modelId_); }
-    const std::optional<int>& getOrignModelID() const { return orignModelID_; }
-    bool isTransformReturnPending() const { return !transformReturnCB_.isIdle(); }
-
-    // ======== name colour, sect line and titles (AvatarName.cpp) ========
-
-    void updateNameColor();
-    bool canAttackPlayer() const { return canAttackPlayer_; }
     void setGuildId(std::int64_t id);
     std::optional<std::int64_t> getGuildId() const { return guildId_; }
     virtual void setTeamId(std::int64_t id);
@@ -292,23 +339,6 @@ public:
     std::optional<int> getHeadTitle() const { return headTitle_; }
     void setJingjie(int level) { jingjie_ = level; }
     std::optional<int> getJingjie() const { return jingjie_; }
-    void setBossKiller(bool killer);
-    const std::shared_ptr<engine::Sprite>& getBossKiller() const { return sprBossKiller_; }
-    void setChenghaoId(int id);
-    void setSpecialChenghaoId(int id);
-    std::optional<int> getChenghaoId() const { return chenghaoId_; }
-    std::optional<int> getSpecialChenghaoId() const { return specialChenghaoId_; }
-    void updateChenghao(std::optional<int> id);
-    void updateSpecialChenghao(std::optional<int> id);
-    void updateChenghaoPos() override;
-    void updateSpecialChenghaoPos();
-    void updateBossKillerPosition();
-    const std::shared_ptr<CsbFileEffect>& getChenghaoview() const { return chenghaoview_; }
-    const std::shared_ptr<CsbFileEffect>& getSpecialChenghaoview() const { return specialChenghaoview_; }
-    void onCreateFinish() override;
-
-    // ======== attributes and the normal-attack combo ========
-
     // 0 male, 1 female; male until the server says.
     int getSex() const { return sex_.value_or(SEX::MALE); }
     bool hasSex() const { return sex_.has_value(); }
@@ -385,7 +415,7 @@ protected:
     std::shared_ptr<Avatar> sharedAvatar();
 
     // The completion of one part's load.
-    using PartDone = void (Avatar::*)(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
+    using PartDone = void (*)(Avatar& figure, const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
     enum class Part { Body, Weapon, Wing, Mount, Mask, FlyingMount, Fabao, Lingqi, Jianqiao, Zhanqi };
     // Starts the asynchronous load under the parent; the completion runs on
     // the figure while it lives and is valid, else the model is removed.
@@ -397,92 +427,38 @@ protected:
     void cancelLoads(Part part);
 
 private:
+    friend class AvatarAuras;
+    friend class AvatarCompanions;
+    friend class AvatarMounts;
+    friend class AvatarNames;
+    friend class AvatarRiding;
+    friend class AvatarTransformation;
+    friend class AvatarWear;
+
     struct Loading {
         Part part;
         std::shared_ptr<CsbFileAction> file;
     };
 
-    void onWeaponLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
-    void onWingLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
-    void onMountLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
-    void onMaskLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
-    void onFlyingMountLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
-    void onFabaoLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
-    void onLingqiLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
-    void onJianqiaoLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
-    void onZhanqiLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
-    void onBodyLoaded(const std::shared_ptr<CsbFileAction>& model, std::optional<int> modelId);
     void forgetLoad(const std::shared_ptr<CsbFileAction>& file);
-    // Whether a companion may show now (model visibility, the display cap).
-    bool companionShown() const;
-    template <typename Companion>
-    void removeCompanion(Callback& timer, Part part, std::shared_ptr<Companion>& companion);
-    void removeFabao();
-    void removeLingqi();
-    void removeJianqiao();
-    // The end step of a ride transition.
-    void finishRide(int toMountState, std::optional<int> oldMountState);
-    void doRideJumpAction(float jumpTime, int oldMountState, int toMountState);
-    void flashMountIn(int toMountState, float seconds);
-    void flashMountOut(int oldMountState, float seconds);
-    // Removes the title view and, for an id above 0, starts the new one.
-    void replaceTitle(std::shared_ptr<CsbFileEffect>& view, std::optional<int> id, int zOrder);
+    // The scale of a worn part from the entity-size table, 1 without a row.
+    static float upstepScale(int type, int modelId);
     static double hundredths(std::int64_t v) { return static_cast<double>(v) / 100.0; }
     static std::int64_t ceilHundredths(std::int64_t v) { return v >= 0 ? (v + 99) / 100 : -((-v) / 100); }
 
-    // Parts.
-    int weaponModelId_ = 0;
-    int wingModelId_ = 0;
-    int mountModelId_ = 0;
-    int flyingMountId_ = 0;
-    int fabaoModelId_ = 0;
-    int fabaoQuality_ = 0;
-    int lingqiId_ = 0;
-    int jianqiaoModelId_ = 0;
-    int zhanqiModelID_ = 0;
-    int yingjiModelID_ = 0;
-    int footaperture_ = 0;
-    std::shared_ptr<CsbFileAction> weaponModel_;
-    std::shared_ptr<CsbFileAction> wingModel_;
-    std::shared_ptr<CsbFileAction> mountModel_;
-    std::shared_ptr<CsbFileAction> mountMaskModel_;
-    std::shared_ptr<CsbFileAction> flyingMountModel_;
-    std::shared_ptr<Fabao> fabaoModel_;
-    std::shared_ptr<Lingqi> lingqiModel_;
-    std::shared_ptr<Jianqiao> jianqiaoModel_;
-    std::shared_ptr<Zhanqi> zhanqiModel_;
-    std::shared_ptr<Yingji> yingjiModel_;
-    float weaponModelScale_ = 1.0f;
-    float mountModelScale_ = 1.0f;
-    float originScaleX_ = 1.0f;
-    Callback modelLoadTimer_;
-    Callback weaponLoadTimer_;
-    Callback wingLoadTimer_;
-    Callback mountLoadTimer_;
-    Callback fabaoLoadTimer_;
-    Callback jianqiaoLoadTimer_;
-    Callback lingqiLoadTimer_;
+    // The parts; made by the constructor, each with this figure as its own.
+    std::unique_ptr<AvatarWear> wear_;
+    std::unique_ptr<AvatarMounts> mounts_;
+    std::unique_ptr<AvatarRiding> riding_;
+    std::unique_ptr<AvatarTransformation> transformation_;
+    std::unique_ptr<AvatarNames> names_;
+    std::unique_ptr<AvatarCompanions> companions_;
+    std::unique_ptr<AvatarAuras> auras_;
+    // The loads in flight of every part.
     std::vector<Loading> loading_;
-    bool modelVisible_ = true;
+    int footaperture_ = 0;
 
-    // Animation and riding.
-    std::unique_ptr<Callback> delayShowWing_;
-    int mountState_ = EntityConfig::MOUNT_STATE_NONE;
-    bool doingRideAction_ = false;
-    std::optional<std::uint32_t> stateWord_;
-    std::optional<int> transformState_;
-    Callback jumpcb_;
-    int mountBottomY_ = 0;
-    int flyingBottomY_ = kDefaultFlyingBottomY;
-
-    // Transformation.
-    int transformId_ = 0;
-    std::optional<bool> isTransformState_;
-    std::optional<int> orignModelID_;
-    Callback transformReturnCB_;
-
-    // Name colour, sect line and titles.
-    bool canAttackPlayer_ = false;
+    // Sect line and team.
     std::optional<std::int64_t> guildId_;
     std::optional<std::int64_t> teamId_;
     std::optional<int> pkMode_;
@@ -491,11 +467,6 @@ private:
     int guildCamp_ = 0;
     std::optional<int> headTitle_;
     std::optional<int> jingjie_;
-    std::optional<int> chenghaoId_;
-    std::optional<int> specialChenghaoId_;
-    std::shared_ptr<CsbFileEffect> chenghaoview_;
-    std::shared_ptr<CsbFileEffect> specialChenghaoview_;
-    std::shared_ptr<engine::Sprite> sprBossKiller_;
 
     // Attributes.
     std::optional<int> sex_;

@@ -1,6 +1,6 @@
 // Player figure animation: how an action becomes the timeline names of the
-// body, weapon, wing and mounts, play versus restart, the wing rule, moving
-// and turning on the spot, and the end of a skill.
+// body, weapon, wing and mounts, play versus restart, moving and turning on
+// the spot, and the end of a skill.
 #include <fmt/format.h>
 
 #include "gamecore/action/ActionManager.h"
@@ -8,7 +8,7 @@
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/Avatar.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/entity/player/AvatarWear.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::string timeline(std::string_view name, int dir) {
 
 bool Avatar::doAction(std::string_view action) {
     doingAction_ = std::string(action);
-    if (doingRideAction_) return true;
+    if (isDoingRideAction()) return true;
     std::string name = doingAction_;
     int dir = resDirStr_;
     if (isRiding() && !isJumpAction(action)) {
@@ -42,7 +42,7 @@ bool Avatar::doAction(std::string_view action) {
 }
 
 void Avatar::resetAction(std::string_view action) {
-    if (doingRideAction_ || isJumping()) return;
+    if (isDoingRideAction() || isJumping()) return;
     bool mount = false;
     if (isRiding()) {
         doMountAction(action);
@@ -57,53 +57,9 @@ std::string Avatar::getDoingActionName() const {
     return isRiding() ? std::string(kMountPrefix) + doingAction_ : doingAction_;
 }
 
-void Avatar::doWeaponAction(std::string_view name) {
-    if (weaponModel_) weaponModel_->playByName(name);
-}
-
-void Avatar::doWingAction(std::string_view action, std::string_view name) {
-    if (!wingModel_) return;
-    if (EntityConfig::isWingAction(action)) {
-        if (!SettingModel::instance().isHideExterior() && !wingModel_->isFadeIn() && getTransformId() <= 0 &&
-            !delayShowWing_) {
-            delayShowWing_ = std::make_unique<Callback>();
-            std::weak_ptr<Avatar> weak = sharedAvatar();
-            delayShowWing_->start(static_cast<float>(EntityConfig::DELAY_SHOW_WING), [weak](float) {
-                auto self = weak.lock();
-                if (self && self->wingModel_) self->wingModel_->fadeIn(kWingFadeSeconds);
-            });
-        }
-        wingModel_->playByName(name);
-        return;
-    }
-    delayShowWing_.reset();
-    if (!wingModel_->isFadeOut()) wingModel_->fadeOut(kWingFadeSeconds);
-}
-
 void Avatar::resetModelAction(std::string_view action, bool isMount) {
     if (!model_ || action.empty()) return;
     model_->resetAction(timeline(action, isMount ? getMountDir() : resDirStr_));
-}
-
-void Avatar::resetWeaponAction(std::string_view action, bool isMount) {
-    if (!weaponModel_) return;
-    weaponModel_->resetAction(timeline(action, isMount ? getMountDir() : resDirStr_));
-}
-
-void Avatar::doMountAction(std::string_view action) {
-    const std::string line = timeline(action, getMountDir());
-    if (mountModel_) mountModel_->playByName(line);
-    if (mountMaskModel_) mountMaskModel_->playByName(line);
-}
-
-void Avatar::doMountMaskAction(std::string_view action) {
-    const std::string line = timeline(action, getMountDir());
-    if (mountModel_) mountModel_->resetAction(line);
-    if (mountMaskModel_) mountMaskModel_->playByName(line);
-}
-
-void Avatar::doFlyingMountAction(std::string_view action) {
-    if (flyingMountModel_) flyingMountModel_->resetAction(timeline(action, RES_DIR_DEF::SHOW));
 }
 
 void Avatar::start_move(float mapX, float mapY, std::optional<float> seconds) {
@@ -122,14 +78,14 @@ void Avatar::doRunActionNotMove(int joystickDir) {
 
 void Avatar::onSkillDone(int skillId) {
     if (model_) model_->resetModel();
-    if (weaponModel_ && getTransformId() <= 0) weaponModel_->resetModel();
+    if (const auto& weapon = wear_->weaponModel(); weapon && getTransformId() <= 0) weapon->resetModel();
     Actor::onSkillDone(skillId);
 }
 
 void Avatar::resetPos(float mapX, float mapY, bool keepActions) {
     Actor::resetPos(mapX, mapY, keepActions);
     if (model_) model_->resetModel();
-    if (weaponModel_) weaponModel_->resetModel();
+    if (const auto& weapon = wear_->weaponModel()) weapon->resetModel();
 }
 
 bool Avatar::isJumping() const {
@@ -140,7 +96,8 @@ bool Avatar::isJumping() const {
 }
 
 void Avatar::show() {
-    for (const auto* part : {&model_, &weaponModel_, &wingModel_}) {
+    const std::shared_ptr<CsbFileAction>* parts[] = {&model_, &wear_->weaponModel(), &wear_->wingModel()};
+    for (const auto* part : parts) {
         if (*part) (*part)->playByName("show_nodir");
     }
 }

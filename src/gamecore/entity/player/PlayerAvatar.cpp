@@ -126,9 +126,10 @@ bool PlayerAvatar::isAutoNormalAttack() {
 }
 
 void PlayerAvatar::useNormalAttackCombo() {
-    const auto& normal = getNormalAttackSkills();
-    if (normal.empty()) return;
-    const SkillConfig::Record* record = SkillConfig::loadSkillConfig(normal.begin()->first);
+    // The step the combo stands on; the skill action moves it on when it casts.
+    const std::optional<int> skillId = getNormalAttackSkillID(getNormalAttackIndex());
+    if (!skillId) return;
+    const SkillConfig::Record* record = SkillConfig::loadSkillConfig(*skillId);
     if (!record) return;
     ActionCommond::ApproachAndUseSkill(sharedActor(), *record);
 }

@@ -93,7 +93,9 @@ void PlayerAvatar::checkCollisionWithCollectMonster() {
     if (!pos) return;
     std::shared_ptr<Entity> nearest;
     float best = 0.0f;
-    for (const auto& [handle, entity] : EntityManager::instance().get_all_entity()) {
+    const auto& registry = EntityManager::instance();
+    for (const std::int64_t handle : registry.get_collect_monster_handles()) {
+        const auto entity = registry.get_entity(handle);
         if (!entity || !EntityManager::isCollectMonster(entity.get())) continue;
         const auto at = entity->getPos();
         if (!at) continue;

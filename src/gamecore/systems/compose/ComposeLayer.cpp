@@ -24,9 +24,9 @@
 void ComposeLayer::listen() {
     // Kept for the run; listening again replaces only listeners that a reset
     // of the dispatcher took away.
-    static std::shared_ptr<engine::EventListenerCustom> number;
-    static std::shared_ptr<engine::EventListenerCustom> items;
-    if (number && number->isRegistered() && items && items->isRegistered()) return;
+    static EventListenerHandle number;
+    static EventListenerHandle items;
+    if (number.isListening() && items.isListening()) return;
     number = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom* event) {
         if (auto* layer = dynamic_cast<NumberChangeLayer*>(BagWin::currentLayerOfOpenWindow())) {
             layer->updateNumberChange(event);

@@ -4,7 +4,7 @@
 
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
-#include "common/helpers/ResourceHelper.h"
+#include "engine/render/ResourceFiles.h"
 #include "native/json/JsonFull.h"
 
 namespace logintables {
@@ -70,7 +70,7 @@ std::vector<NoticePage> readPages() {
         if (row.contains("type") && row.at("type").is_number_integer()) page.type = row.at("type").get<int>();
         const auto& content = row.at("system_notice");
         if (page.isImage()) {
-            if (!content.is_string() || !resourceHelper::isSafeFileName(content.get<std::string>())) {
+            if (!content.is_string() || !engine::ResourceFiles::isPlainName(content.get<std::string>())) {
                 Log::logError("logintables: an image page without a plain image file name; left out");
                 continue;
             }

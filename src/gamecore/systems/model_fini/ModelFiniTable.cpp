@@ -105,6 +105,7 @@
 #include "gamecore/systems/snowman/model/SnowmanActivityModel.h"
 #include "gamecore/systems/tanchuang/model/tanchaung_win.h"
 #include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
 #include "outside/ChildGiftModel.h"
 #include "outside/GiveGiftModel.h"
 #include "outside/GiveGoldModel.h"
@@ -280,6 +281,9 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"HolySpiritModel", "fini", &HolySpiritModel::exists, [] { HolySpiritModel::instance().fini(); }},
         {"HundunCardModel", "fini", &HundunCardModel::exists, [] { HundunCardModel::instance().fini(); }},
         {"InfiniteGlovesModel", "fini", &InfiniteGlovesModel::exists, [] { InfiniteGlovesModel::instance().fini(); }},
+        // The comparison overlays stand on the UI root, outside the window
+        // manager: they close with the stay.
+        {"TipsModel", "fini", &TipsModel::exists, [] { TipsModel::instance().fini(); }},
         // The decoration flags are the role's: the next role must not see them.
         {"RoleInfoModel", "fini", &RoleInfoModel::exists, [] { RoleInfoModel::instance().fini(); }},
         {"SceneEffectManager", "leaveScene", nullptr, [] { SceneEffectManager::instance().leaveScene(); }},

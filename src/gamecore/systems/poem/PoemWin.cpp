@@ -46,8 +46,8 @@ void PoemWin::openForCurrentScene() {
 }
 
 void PoemWin::listenSceneEntries() {
-    static std::shared_ptr<engine::EventListenerCustom> listener;
-    if (listener && listener->isRegistered()) return;
+    static EventListenerHandle listener;
+    if (listener.isListening()) return;
     listener = CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish,
                                               [](engine::EventCustom*) { openForCurrentScene(); });
 }

@@ -36,6 +36,7 @@ class ProtectPayWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = "ProtectPayWin";
     static constexpr const char* kLayout = "csd/equip/ProtectPayWin";
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Record, true, "the guardian gear record"};
 
     // Widget names of the layout.
     static constexpr const char* kModelPanel = "Panel_model";

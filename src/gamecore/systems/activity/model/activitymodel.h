@@ -2,6 +2,7 @@
 // the least: its registration (handlers that only note that a message arrived), its reset and the operations the
 // client core calls; the feature completes it.
 // Game thread only.
+// stand-in: 32
 #pragma once
 
 #include "outside/StandInCalls.h"

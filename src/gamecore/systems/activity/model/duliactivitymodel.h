@@ -1,6 +1,7 @@
 // The model of the separately run activities of the activity hall. For now it holds the least: its registration
 // (handlers that only note that a message arrived); the feature completes it.
 // Game thread only.
+// stand-in: 32
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

@@ -1,6 +1,7 @@
 // The all-server event model: red bags, boss red bags and the sky city. For now it holds the least: its registration
 // (handlers that only note that a message arrived) and its reset; the feature completes it.
 // Game thread only.
+// stand-in: 32
 #pragma once
 
 #include <optional>

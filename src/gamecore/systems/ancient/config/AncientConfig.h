@@ -6,6 +6,7 @@
 //
 // The table is read once, on first use; a missing or malformed file is
 // logged and gives an empty list. Game thread only.
+// stand-in: 29
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 // registration (handlers that only note that a message arrived), its reset and the operations the client core calls;
 // the feature completes it.
 // Game thread only.
+// stand-in: 29
 #pragma once
 
 #include <cstdint>

@@ -27,6 +27,8 @@
 #include "gamecore/systems/quanminliehun/model/QuanminModel.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/systems/setting/view/SettingWin.h"
+#include "gamecore/systems/tips/view/MaterialTips.h"
 #include "outside/ItemCategory.h"
 #include "outside/ItemType.h"
 #include "outside/MountModel.h"
@@ -62,7 +64,6 @@ void eachProduct(const AttributeList& attrs, Add&& add) {
     }
 }
 
-constexpr const char* kMaterialTips = "materialTips";
 
 }  // namespace
 
@@ -86,7 +87,6 @@ void ItemModel::InitItemProtocol() {
     on(36, [](const ProtocolArgs&) {});
     on(38, [](const ProtocolArgs& a) { instance().onXianluPacket(a.pack()); });
     // The currencies the bag's red dot and the coin displays follow.
-    if (propListener_) engineEventHelper::removeEventListener(propListener_);
     propListener_ = CustomEventHelper::listenEvent(CustomEvent::HeroPropChange, [](engine::EventCustom* e) {
         if (const auto* changes = e ? e->getUserDataAs<Value::Map>() : nullptr) instance().onHeroPropChange(*changes);
     });
@@ -317,14 +317,16 @@ void ItemModel::onItemExpired(native::NetPacket& pack) {
 }
 
 void ItemModel::checkMaterialTipsOn(std::int64_t series, bool keepOpen) {
-    // The material tooltip comes with the tooltips; it is looked for by name
-    // and closed when it shows a stack that is gone.
+    // An open material tooltip of this stack shows the new count while the
+    // hero still owns some of the item and closes otherwise.
     auto& ui = UIManager::instance();
-    auto win = ui.find_window(kMaterialTips);
-    if (!win) return;
-    const auto* shown = std::any_cast<std::int64_t>(&win->param);
-    if (!shown || *shown != series) return;
-    if (!keepOpen) ui.hide_window(kMaterialTips);
+    auto win = std::dynamic_pointer_cast<MaterialTips>(ui.find_window(MaterialTips::kWindowName));
+    if (!win || win->getSeries() != series) return;
+    if (keepOpen) {
+        win->update();
+    } else {
+        ui.hide_window(MaterialTips::kWindowName);
+    }
 }
 
 void ItemModel::onUseResult(int itemId, int result) {
@@ -345,13 +347,18 @@ void ItemModel::onXianluPacket(native::NetPacket& pack) {
 
 void ItemModel::onXianluInfo(const XianluInfo& info) {
     setXianluInfo(info);
-    if (SettingModel::instance().isFirstAnswer()) return;
-    auto hud = MainPanel::find();
-    if (!hud) return;
-    if (info[0] == 0) {
-        hud->initDanData();
-    } else {
-        hud->useRestoreDan();
+    // The pill choice reads the settings: nothing is drawn before they exist.
+    if (!SettingModel::instance().getSettingInfo()) return;
+    if (auto hud = MainPanel::find()) {
+        if (info[0] == 0) {
+            hud->initDanData();
+        } else {
+            hud->useRestoreDan();
+        }
+    }
+    auto& ui = UIManager::instance();
+    if (auto settings = std::dynamic_pointer_cast<SettingWin>(ui.find_window(SettingWin::kWindowName))) {
+        settings->createRestoreDan();
     }
 }
 
@@ -645,10 +652,13 @@ void ItemModel::respondCompound(std::optional<int> itemId) {
 
 void ItemModel::useItemSuccess(int itemId) {
     auto& ui = UIManager::instance();
-    auto win = ui.find_window(kMaterialTips);
+    auto win = std::dynamic_pointer_cast<MaterialTips>(ui.find_window(MaterialTips::kWindowName));
     if (!win) return;
-    const auto* flag = std::any_cast<int>(&win->param);
-    if (getItemCountExById(itemId, flag ? std::max(*flag, 0) : 0) <= 0) ui.hide_window(kMaterialTips);
+    if (getItemCountExById(itemId, win->getIsBind()) <= 0) {
+        ui.hide_window(MaterialTips::kWindowName);
+    } else {
+        win->update();
+    }
 }
 
 void ItemModel::doExpendSlot(int /*cells*/) {

@@ -25,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "common/utils/AwardRecord.h"
 #include "gamecore/config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
@@ -290,7 +291,7 @@ private:
     std::vector<int> playedEffects_;
     std::optional<BagList> deferredMaterials_;
     std::shared_ptr<Callback> levelUpCb_;
-    std::shared_ptr<engine::EventListenerCustom> propListener_;
+    EventListenerHandle propListener_;
     bool needLevelUpTips_ = false;
     bool needJingYanYuTips_ = false;
     std::optional<int> lastLevelUpTipsLevel_;

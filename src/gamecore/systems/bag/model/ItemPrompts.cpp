@@ -193,7 +193,11 @@ void ItemModel::onHeroPropChange(const Value::Map& changes) {
         (void)value;
         if (name != "bindCoin" && name != "noBindCoin" && name != "bindYuanBao" && name != "noBindYuanBao") continue;
         showRedPoint();
-        if (name == "bindCoin") updateCoin();
+        if (name == "bindCoin") {
+            updateCoin();
+            // The equipment growth pages show costs and can-strengthen marks by it.
+            EquipModel::instance().updateCoin();
+        }
         if (name == "bindYuanBao" || name == "noBindYuanBao") updateYuanbao();
     }
 }

@@ -26,6 +26,7 @@
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/ronglian/view/ronglianWin.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "outside/GroupButton.h"
@@ -129,8 +130,14 @@ BagWin::BagWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timel
     auto& frames = engine::SpriteFrameCache::getInstance();
     if (!frames.isSpriteFramesWithFileLoaded(kSmeltSheet)) frames.addSpriteFramesWithFile(kSmeltSheet, kSmeltSheetTexture);
 
-    // The equipment layer of the character panels hangs in "Panel_equip"
-    // once that layer exists; until then the panel stays empty.
+    // The worn equipment: the character panels' slot layer, whose slots open
+    // the worn pieces' tooltips in the worn context (take off, renew).
+    equipLayer_ = equip_Layer::create();
+    if (equipLayer_) {
+        equipLayer_->setWinType(TipsStatus::EquipWin);
+        equipLayer_->view()->setPosition(kEquipLayerX, kEquipLayerY);
+        equipPanel_->addChild(equipLayer_->view());
+    }
 
     std::vector<std::shared_ptr<engine::Widget>> modeButtons;
     const auto& gating = GameSysModel::instance();
@@ -414,7 +421,8 @@ void BagWin::showItemDetail(const std::shared_ptr<UserItem>& item, int index) {
         jingyanyuTips::instance().openJadeTips(*item, jadeCapacity(*item), jadeStored(*item));
         return;
     }
-    TipsModel::instance().openTips(*item, TipsStatus::BagWin, index);
+    // The bag's own record: a piece put on from the tooltip is this object.
+    TipsModel::instance().openTips(item, TipsStatus::BagWin, index);
     Instruction::instance().handleUIComponentClick(instruct_index::IDENTIFY);
 }
 
@@ -429,12 +437,16 @@ void BagWin::clickInstructionJianDingItem() {
     onItemClick(items_.front(), 1);
 }
 
-engine::NodePtr BagWin::getInstructionChild(const std::string& /*name*/) const {
-    // No equipment layer hangs in the panel yet.
-    return nullptr;
+engine::NodePtr BagWin::getInstructionChild(const std::string& name) const {
+    auto* child = equipLayer_ ? equipLayer_->getInstructionChild(name) : nullptr;
+    return child ? child->shared_from_this() : nullptr;
 }
 
 void BagWin::destroy() {
+    if (equipLayer_) {
+        equipLayer_->destroy();
+        equipLayer_.reset();
+    }
     if (layer_) {
         layer_->destroy();
         layer_.reset();

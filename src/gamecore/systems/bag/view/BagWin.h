@@ -4,7 +4,9 @@
 // 4 all; the page number is the bag type) with the bag's stack count and
 // the hero's bound coin; a tap opens the item's tooltip. Modes 2 and 3 show
 // a tab layer (BagTabLayer.h) built when the mode is entered and destroyed
-// when it is left.
+// when it is left. The left half shows the hero with the worn equipment (the
+// character panels' slot layer); a worn piece's tooltip opens in the worn
+// context.
 //
 // The feature gates of the mode tabs are read once, when the window is
 // built. A page's grid is built the first time the page is shown; its rows
@@ -37,6 +39,7 @@ class Widget;
 }  // namespace engine
 class BagSlot;
 class GroupButton;
+class equip_Layer;
 
 class BagWin : public GUIWindow, public BagTabs, public InstructionRoutineHost {
 public:
@@ -51,6 +54,9 @@ public:
     static constexpr int kPages = 4;
     static constexpr int kModes = 3;
     static constexpr int kNoPage = -1;
+    // Where the worn-equipment layer stands in "Panel_equip".
+    static constexpr float kEquipLayerX = -50.0f;
+    static constexpr float kEquipLayerY = -30.0f;
 
     struct Mode {
         int index = 0;
@@ -87,6 +93,9 @@ public:
     void clickInstructionJianDingItem();
     // The equipment panel's child of that name (the guide points at it).
     engine::NodePtr getInstructionChild(const std::string& name) const;
+    // The worn-equipment layer in "Panel_equip", or none when its layout
+    // could not be used.
+    const std::shared_ptr<equip_Layer>& equipLayer() const { return equipLayer_; }
     void destroy() override;
 
     // ---- grid ----
@@ -118,6 +127,7 @@ private:
     int page_ = kNoPage;
     int mode_ = 0;
     std::unique_ptr<BagTabLayer> layer_;
+    std::shared_ptr<equip_Layer> equipLayer_;
     std::shared_ptr<engine::Widget> listHost_;
     std::shared_ptr<engine::Text> gridCount_;
     std::shared_ptr<engine::Text> money_;

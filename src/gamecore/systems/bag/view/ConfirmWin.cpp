@@ -14,6 +14,7 @@ ConfirmWin::ConfirmWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
       rich_(requiredWidget<engine::Layout>("richContent")) {
     requiredWidget<engine::Button>("sureBtn")->addClickEventListenerEx([this](engine::Widget*) { onSure(); });
     requiredWidget<engine::Button>("cancelBtn")->addClickEventListenerEx([this](engine::Widget*) { onCancel(); });
+    if (const auto* text = std::any_cast<std::string>(&this->param)) setContent(*text);
 }
 
 void ConfirmWin::setContent(std::optional<std::string> text) {

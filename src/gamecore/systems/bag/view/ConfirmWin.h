@@ -22,6 +22,8 @@ class ConfirmWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = "confirmWin";
     static constexpr const char* kLayout = "bag/confirmWin";
+    // Opened by name, a text parameter is the plain text.
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Text, false, "the question"};
 
     ConfirmWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);

@@ -16,6 +16,7 @@ GetMaterialWin::GetMaterialWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     auto panel = requiredWidget<engine::Widget>("Panel");
     panel->setTouchEnabled(true);
     panel->addClickEventListenerEx([this](engine::Widget*) { onBackground(); });
+    if (const int* itemId = std::any_cast<int>(&this->param)) setItemData(*itemId, nullptr);
 }
 
 std::shared_ptr<GetMaterialWin> GetMaterialWin::open() {

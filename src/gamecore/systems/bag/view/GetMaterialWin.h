@@ -19,6 +19,8 @@ class GetMaterialWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = "getMaterialWin";
     static constexpr const char* kLayout = "bag/getMaterialWin";
+    // Opened by name, an int parameter is the item whose icon it shows.
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the item id"};
 
     GetMaterialWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                    std::any param);

@@ -1,6 +1,7 @@
 // The bagua maze model. For now it holds the least: its registration (handlers that only note that a message arrived)
 // and its reset; the feature completes it.
 // Game thread only.
+// stand-in: 25
 #pragma once
 
 #include <optional>

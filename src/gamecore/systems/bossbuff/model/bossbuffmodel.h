@@ -4,6 +4,7 @@
 // the bar's widgets, its countdown text and the floating shield numbers come
 // with the feature.
 // Game thread only.
+// stand-in: 25
 #pragma once
 
 #include <cstdint>

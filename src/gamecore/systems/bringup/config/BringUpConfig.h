@@ -7,6 +7,7 @@
 // The tables are read once on first use; a missing file or a bad row is
 // logged and left out. The joint skill of a child with its parent is the one
 // set here until the children's feature reads it. Game thread only.
+// stand-in: 30
 #pragma once
 
 #include <utility>

@@ -1,6 +1,7 @@
 // The child model: adoption, growth, equipment and fighting. For now it holds the least: its registration (handlers
 // that only note that a message arrived), its reset and the hero's child's skill request; the feature completes it.
 // Game thread only.
+// stand-in: 30
 #pragma once
 
 #include <cstdint>

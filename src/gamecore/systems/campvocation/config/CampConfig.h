@@ -3,6 +3,7 @@
 // camp 1 and in camp 2 (res/data/config/campvocation/campPost.json, read on
 // first use).
 // Game thread only.
+// stand-in: 22
 #pragma once
 
 #include <array>

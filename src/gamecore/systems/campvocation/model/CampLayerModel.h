@@ -1,6 +1,7 @@
 // The camp post model. For now it holds the least: its registration (handlers that only note that a message arrived);
 // the feature completes it.
 // Game thread only.
+// stand-in: 22
 #pragma once
 
 #include "outside/StandInCalls.h"

@@ -1,5 +1,6 @@
 // The camp rank model. For now it holds the least: the operations the client core calls; the feature completes it.
 // Game thread only.
+// stand-in: 22
 #pragma once
 
 #include <string>

@@ -4,6 +4,7 @@
 // clock and the server-open day and the mail messages only note that they
 // arrived, and its reset. The feature completes it.
 // Game thread only.
+// stand-in: 20
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

@@ -3,6 +3,7 @@
 // it (`insertFriendBtn`) and the relation replies it was handed; the chat
 // feature completes it.
 // Game thread only.
+// stand-in: 20
 #pragma once
 
 #include <cstdint>

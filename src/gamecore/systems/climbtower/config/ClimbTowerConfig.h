@@ -3,6 +3,7 @@
 // For now it holds what the hero's fight-value tip reads; the tower feature
 // completes it.
 // Game thread only.
+// stand-in: 23
 #pragma once
 
 #include <cstdint>

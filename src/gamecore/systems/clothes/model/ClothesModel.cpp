@@ -182,11 +182,7 @@ void ClothesModel::stopTimers() {
 void ClothesModel::setClothesDataList(native::NetPacket& packet) {
     ClothesDataList next;
     next.curId = packet.readWord();
-    next.count = packet.readWord();
-    if (static_cast<std::size_t>(next.count) > packet.remaining() / kEntryBytes) {
-        Log::logError(kOwner, "a fashion list of", next.count, "entries in", packet.remaining(), "bytes is ignored");
-        return;
-    }
+    next.count = static_cast<int>(packet.readCount<std::uint16_t>(kEntryBytes));
     next.clothesGot.reserve(static_cast<std::size_t>(next.count));
     for (int i = 0; i < next.count; ++i) {
         ClothesEntry e;
@@ -222,13 +218,9 @@ void ClothesModel::onWearResult(int code, int id) {
 }
 
 void ClothesModel::onCanActive(native::NetPacket& packet) {
-    const int n = packet.readByte();
-    if (static_cast<std::size_t>(n) > packet.remaining() / 2) {
-        Log::logError(kOwner, "a can-activate news of", n, "fashions in", packet.remaining(), "bytes is ignored");
-        return;
-    }
+    const std::size_t n = packet.readCount<std::uint8_t>(2);
     std::vector<int> ids;
-    for (int i = 0; i < n; ++i) ids.push_back(packet.readWord());
+    for (std::size_t i = 0; i < n; ++i) ids.push_back(packet.readWord());
     for (int id : ids) showClothesDialog(id);
     checkRedPoint();
 }
@@ -267,6 +259,5 @@ void ClothesModel::reset() {
     stopTimers();
     list_.reset();
     // A new director has a new event dispatcher.
-    if (itemListener_) engine::Director::instance().getEventDispatcher().removeEventListener(itemListener_);
     listenToItems();
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/clothes/config/ClothesConfig.h"
 
@@ -129,5 +130,5 @@ private:
     std::vector<Timer> clothesTimers_;
     std::vector<int> tipsDailogList_;
     std::optional<bool> isShow_;
-    std::shared_ptr<engine::EventListenerCustom> itemListener_;
+    EventListenerHandle itemListener_;
 };

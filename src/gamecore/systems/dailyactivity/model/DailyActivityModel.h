@@ -1,5 +1,6 @@
 // The daily activity container model. For now it holds the least: its reset; the feature completes it.
 // Game thread only.
+// stand-in: 32
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

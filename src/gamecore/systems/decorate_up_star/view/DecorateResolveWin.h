@@ -27,6 +27,8 @@ class Timer;
 class DecorateResolveWin : public GUIWindow, public DecorateResolveWinView {
 public:
     static constexpr const char* kLayout = "decorate/decorateResolveWin";
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false,
+                                                "the kind (1 head icon, 2 head frame, 3 bubble)"};
     static constexpr const char* kSheet = "ui/ronglian/0.plist";
     static constexpr const char* kSheetTexture = "ui/ronglian/0.png";
     static constexpr const char* kCheckMark = "ui/ronglian/check_box.png";

@@ -28,6 +28,8 @@ class BagSlot;
 class DecorateUpStarWin : public GUIWindow, public DecorateUpStarWinView {
 public:
     static constexpr const char* kLayout = "decorate/decorateUpStarWin";
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false,
+                                                "the kind (1 head icon, 2 head frame, 3 bubble)"};
     static constexpr const char* kLitStar = "ui/up_step/stars.png";
     static constexpr const char* kGreyStar = "ui/up_step/starsGrey.png";
 

@@ -247,24 +247,16 @@ DragonSoulModel::ReadList DragonSoulModel::readList(native::NetPacket& packet, c
     ReadList out;
     out.attackLev = packet.readInt();
     out.defenceLev = packet.readInt();
-    const int n = packet.readByte();
     // A count the rest of the payload cannot hold is a malformed message: it
     // fails before anything is kept, and the dispatcher reports it.
-    if (static_cast<std::size_t>(n) * kPartBytes > packet.remaining()) {
-        throw native::PacketReadError(std::string(what) + " part list", packet.position(),
-                                      static_cast<std::size_t>(n) * kPartBytes, packet.remaining());
-    }
-    out.parts.reserve(static_cast<std::size_t>(n));
-    for (int i = 0; i < n; ++i) {
+    const std::size_t n = packet.readCount<std::uint8_t>(kPartBytes);
+    out.parts.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
         Part part;
         part.pos = packet.readByte();
         part.level = packet.readInt();
-        const int m = packet.readByte();
-        if (static_cast<std::size_t>(m) * kAttrBytes > packet.remaining()) {
-            throw native::PacketReadError(std::string(what) + " attribute list", packet.position(),
-                                          static_cast<std::size_t>(m) * kAttrBytes, packet.remaining());
-        }
-        for (int k = 0; k < m; ++k) {
+        const std::size_t m = packet.readCount<std::uint8_t>(kAttrBytes);
+        for (std::size_t k = 0; k < m; ++k) {
             Attr a;
             a.itype = packet.readByte();
             a.val = packet.readInt();

@@ -36,6 +36,7 @@ class EquipWashWin : public GUIWindow, public InstructionWashHost, public Instru
 public:
     static constexpr const char* kWindowName = "equipWashWin";
     static constexpr const char* kLayout = "equip/equipWashWin";
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Record, true, "the bag piece to wash"};
     static constexpr int Wash_attr_count = 6;
     static constexpr const char* kEmptyRow = "空";
     static constexpr const char* kPickLeft = "请选择左边的属性";

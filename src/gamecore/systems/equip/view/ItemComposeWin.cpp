@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "common/Log.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/UIManager.h"
@@ -10,8 +11,8 @@
 
 void ItemComposeWin::registerWindow() {
     UIManager::instance().registerWindow<ItemComposeWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
-    static std::shared_ptr<engine::EventListenerCustom> number;
-    if (number && number->isRegistered()) return;
+    static EventListenerHandle number;
+    if (number.isListening()) return;
     number = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [](engine::EventCustom*) {
         auto win = std::dynamic_pointer_cast<ItemComposeWin>(UIManager::instance().find_window(kWindowName));
         if (win) win->numberChange();
@@ -29,3 +30,11 @@ ItemComposeWin::ItemComposeWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
 ItemComposeWin::~ItemComposeWin() = default;
 
 void ItemComposeWin::setData(int itemId) { recipe_->setData(itemId); }
+
+void ItemComposeWin::setData(const std::any& data) {
+    if (const int* itemId = std::any_cast<int>(&data)) {
+        setData(*itemId);
+        return;
+    }
+    Log::logError("ItemComposeWin: no item id to compose");
+}

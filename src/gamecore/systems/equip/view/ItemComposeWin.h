@@ -24,6 +24,9 @@ public:
     static void registerWindow();
 
     void setData(int itemId);
+    // The tooltip's "合成" hands the material's item id through the window
+    // base; anything but an item id is logged and leaves the window as it is.
+    void setData(const std::any& data) override;
     // After a compose while the bag still holds the source.
     void update() { recipe_->update(); }
     // The number pad wrote into the count field.

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/Log.h"
+#include "engine/render/ResourceFiles.h"
 #include "gamecore/config/TableFile.h"
 
 namespace {
@@ -24,7 +25,7 @@ const std::map<int, std::string>& skillPaths() {
         const auto id = tablefile::parseKey(idKey);
         auto path = row.is_object() ? tablefile::text(row, "skillPath") : std::nullopt;
         // The name becomes part of a file path: only a plain file name is taken.
-        if (!id || !path || path->empty() || path->find_first_of("/\\") != std::string::npos || *path == "..") {
+        if (!id || !path || !engine::ResourceFiles::isPlainName(*path)) {
             Log::logError(kOwner, "fabaoSkill row", idKey, "is invalid");
             continue;
         }

@@ -4,6 +4,7 @@
 // of each treasure (res/data/config/fabao/fabaoConfig.json, configuration id
 // -> {"skills": [{"skillId": 101, "skillLevel": 1}, ...]}, row 1 the major
 // skill) and the display effect of a quality. Game thread only.
+// stand-in: 26
 #pragma once
 
 #include <optional>

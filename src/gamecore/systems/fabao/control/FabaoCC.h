@@ -1,6 +1,7 @@
 // The magic treasure controller. For now it holds the least: its registration (handlers that only note that a message
 // arrived) and the choice of the battle treasure (33, 4); the feature completes it.
 // Game thread only.
+// stand-in: 26
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

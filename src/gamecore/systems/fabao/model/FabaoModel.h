@@ -4,6 +4,7 @@
 // the treasure index in each, 0 for an empty one, and the records of the
 // filled slots); the feature fills and completes it.
 // Game thread only.
+// stand-in: 26
 #pragma once
 
 #include <map>

@@ -1,6 +1,7 @@
 // The festival event container model. For now it holds the least: its reset and the operations the client core calls;
 // the feature completes it.
 // Game thread only.
+// stand-in: 35
 #pragma once
 
 #include "outside/StandInCalls.h"

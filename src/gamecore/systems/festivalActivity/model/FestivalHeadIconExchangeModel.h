@@ -1,6 +1,7 @@
 // The festival head-icon exchange model. For now it holds the least: its registration (handlers that only note that a
 // message arrived); the feature completes it.
 // Game thread only.
+// stand-in: 35
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

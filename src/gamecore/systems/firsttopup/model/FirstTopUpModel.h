@@ -3,6 +3,7 @@
 // level hook puts on the HUD while the operational activity runs, and its
 // reset; the feature completes it.
 // Game thread only.
+// stand-in: 34
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

@@ -5,6 +5,7 @@
 // in rising order of threshold. A row without a whole level and threshold is
 // logged and left out; so is a bonus whose value is no number.
 // Read once on first use. Game thread only.
+// stand-in: 21
 #pragma once
 
 #include <cstdint>

@@ -6,6 +6,7 @@
 // One dialog at a time: a dialog that arrives while another is shown takes
 // its place (the earlier one goes unanswered).
 // Game thread only.
+// stand-in: 23
 #pragma once
 
 #include <cstdint>

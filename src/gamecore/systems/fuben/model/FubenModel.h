@@ -3,6 +3,7 @@
 // the open battle info node), the leave request and the dungeons that show the activity count-down; the feature
 // completes it.
 // Game thread only.
+// stand-in: 23
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

@@ -2,6 +2,7 @@
 // For now it holds the least: the dungeon whose banner was asked for last
 // and how many were asked for; the dungeon framework draws it.
 // Game thread only.
+// stand-in: 23
 #pragma once
 
 #include <optional>

@@ -1,6 +1,7 @@
 // The welfare model (sign-in, online, level and offline rewards). For now it
 // holds the least that the client core calls: its registration (handlers
 // that only note that a message arrived), its requests and its reset.
+// stand-in: 33
 #pragma once
 
 #include <optional>

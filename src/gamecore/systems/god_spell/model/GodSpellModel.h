@@ -1,6 +1,7 @@
 // The god spell model. For now it holds the least: its registration (handlers that only note that a message arrived)
 // and the operations the client core calls; the feature completes it.
 // Game thread only.
+// stand-in: 28
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The gossip card model: decks, sets, resolving and divination. For now it holds the least: its registration (handlers
 // that only note that a message arrived) and its reset; the feature completes it.
 // Game thread only.
+// stand-in: 29
 #pragma once
 
 #include "gamecore/protocol/PacketDispatcher.h"

@@ -1,5 +1,6 @@
 // The sect model. For now it holds the least: its reset; the feature completes it.
 // Game thread only.
+// stand-in: 22
 #pragma once
 
 #include <array>

@@ -1,5 +1,6 @@
 // The world-cup event model. For now it holds the least: its registration; the feature completes it.
 // Game thread only.
+// stand-in: 36
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

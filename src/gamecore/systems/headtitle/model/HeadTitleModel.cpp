@@ -33,7 +33,6 @@ HeadTitleModel::HeadTitleModel() {
 }
 
 void HeadTitleModel::listenPurchases() {
-    if (purchases_) engine::Director::instance().getEventDispatcher().removeEventListener(purchases_);
     purchases_ = CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [](engine::EventCustom*) {
         if (auto* win = openWindow()) win->updateNumberChange();
     });

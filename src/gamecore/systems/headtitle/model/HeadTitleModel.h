@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/model/ModelSingleton.h"
 
 namespace engine {
@@ -49,5 +50,5 @@ private:
     friend ModelSingleton;
     HeadTitleModel();
 
-    std::shared_ptr<engine::EventListenerCustom> purchases_;
+    EventListenerHandle purchases_;
 };

@@ -1,5 +1,6 @@
 // The server-merge event container model. For now it holds the least: its reset; the feature completes it.
 // Game thread only.
+// stand-in: 35
 #pragma once
 
 #include "outside/StandInCalls.h"

@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 
@@ -171,5 +172,5 @@ private:
     std::vector<CardData> cardData_;
     std::vector<EquipCardData> equipCardData_;
     std::vector<MenuRow> menuList_;
-    std::shared_ptr<engine::EventListenerCustom> itemListener_;
+    EventListenerHandle itemListener_;
 };

@@ -1,5 +1,6 @@
 // The chaos treasure model. For now it holds the least: its reset; the feature completes it.
 // Game thread only.
+// stand-in: 38
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

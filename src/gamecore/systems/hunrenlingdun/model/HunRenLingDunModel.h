@@ -1,6 +1,7 @@
 // The soul blade and spirit shield model. For now it holds the least: its registration (handlers that only note that a
 // message arrived) and the operations the client core calls; the feature completes it.
 // Game thread only.
+// stand-in: 27
 #pragma once
 
 #include <string>

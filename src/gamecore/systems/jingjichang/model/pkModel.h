@@ -1,6 +1,7 @@
 // The arena duel model: the opponent of the running duel. For now it holds the least: its registration (handlers that
 // only note that a message arrived) and its reset; the feature completes it.
 // Game thread only.
+// stand-in: 24
 #pragma once
 
 #include "common/ui/UIManager.h"

@@ -4,6 +4,7 @@
 // opening of the tip, kept in order (the tip itself comes with the jade
 // feature).
 // Game thread only.
+// stand-in: 28
 #pragma once
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // arrived, but for the entry reply (172, 127) and the goal message (172, 202), which go to the open battle info node),
 // the index of the current dungeon and its reset; the feature completes it.
 // Game thread only.
+// stand-in: 23
 #pragma once
 
 #include "common/ui/UIManager.h"

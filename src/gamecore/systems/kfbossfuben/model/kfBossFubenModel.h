@@ -1,6 +1,7 @@
 // The cross-server boss model. For now it holds the least: its registration (handlers that only note that a message
 // arrived); the feature completes it.
 // Game thread only.
+// stand-in: 24
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

@@ -1,6 +1,7 @@
 // The six-paths dungeon model. For now it holds the least: its registration (handlers that only note that a message
 // arrived); the feature completes it.
 // Game thread only.
+// stand-in: 23
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

@@ -70,7 +70,6 @@ bool LoginModel::usesPlatformSdk() {
 // ---- the SDK event -------------------------------------------------------------------
 
 void LoginModel::intLogin() {
-    if (listener_) engineEventHelper::removeEventListener(listener_);
     listener_ = CustomEventHelper::listenEvent(CustomEvent::LoginEvent, &LoginModel::onLoginEvent);
     // The bridge's answers become the custom event, on the game thread.
     native::YRHelper::setEventSink([](const native::YRHelper::Event& event) {

@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
+
 namespace engine {
 class EventCustom;
 class EventListenerCustom;
@@ -168,7 +170,7 @@ private:
         std::optional<std::string> phoneId;
     };
     State state_;
-    std::shared_ptr<engine::EventListenerCustom> listener_;
+    EventListenerHandle listener_;
     // The 0.1 s delays of the SDK events, one per event.
     std::vector<std::unique_ptr<Callback>> pending_;
 };

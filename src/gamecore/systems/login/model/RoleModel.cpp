@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "common/ui/LoadingOverlay.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "config/Config.h"
 #include "config/ServerParms.h"
 #include "gamecore/lang/Strings.h"
@@ -108,22 +109,6 @@ bool isOneNumber(const native::Json& object, const char* key) {
 
 bool blocksEntering(std::int64_t state) {
     return state == MAINTAIN_SERVER_STATE || state == NOT_OPEN_SERVER_STATE || state == REVIEW_SEVER_STATE;
-}
-
-std::string markupSafe(std::string text) {
-    // The popup's text is rich-text markup: braces from outside stay text.
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '{') {
-            out += "｛";
-        } else if (c == '}') {
-            out += "｝";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
 }
 
 std::int64_t platId() {
@@ -487,7 +472,7 @@ void RoleModel::onStateReply(std::uint64_t generation, int code, const std::stri
     const ServerPtr entry = it == state_.allServerList.end() ? nullptr : it->second;
     if (*status == TODAY_OPEN_SERVER_STATE) {
         const std::string date = entry && !entry->onlinedate.empty() ? entry->onlinedate : "0点";
-        Popup::create("新服将于" + markupSafe(date) + "开服", {}, 1, {"确定"}, std::string("提示"), 350.0f);
+        Popup::create("新服将于" + Utils::escapeRichText(date) + "开服", {}, 1, {"确定"}, std::string("提示"), 350.0f);
         LoadingOverlay::hideLoadingBar();
         return;
     }
@@ -524,7 +509,7 @@ void RoleModel::showForbidEnter(const std::string& reason) {
         return;
     }
     // Not a web address: the reason's own text, never a page.
-    Popup::create(markupSafe(reason), {}, 1, {}, std::string(kTitle));
+    Popup::create(Utils::escapeRichText(reason), {}, 1, {}, std::string(kTitle));
 }
 
 void RoleModel::refreshServerStateById(std::function<void()> continuation, const std::string& serverId) {

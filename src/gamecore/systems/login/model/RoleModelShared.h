@@ -35,8 +35,6 @@ std::string statusText(const native::Json& object);
 bool isOneNumber(const native::Json& object, const char* key);
 // States 0, 4 and 10.
 bool blocksEntering(std::int64_t state);
-// Outside text made safe for a popup's markup: its braces stay text.
-std::string markupSafe(std::string text);
 
 std::int64_t platId();
 std::int64_t ditchId();

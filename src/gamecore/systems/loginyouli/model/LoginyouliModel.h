@@ -1,6 +1,7 @@
 // The login gift model. For now it holds the least: its registration (handlers that only note that a message arrived)
 // and its reset; the feature completes it.
 // Game thread only.
+// stand-in: 33
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"

@@ -11,6 +11,7 @@
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/animation/DragonBoneHelper.h"
+#include "engine/render/ResourceFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -92,13 +93,6 @@ std::shared_ptr<engine::Text> caption(std::string str, float fontSize, engine::V
     text->setAnchorPoint({0.5f, 0.5f});
     text->setPosition(at);
     return text;
-}
-
-bool isPlainName(std::string_view name) {
-    if (name.empty()) return false;
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
-    });
 }
 
 }  // namespace
@@ -413,7 +407,7 @@ std::shared_ptr<engine::Widget> MainModel::createBtnAndText(engine::Node* parent
 std::shared_ptr<engine::DragonBoneNode> MainModel::createDragonBoneIcon(engine::Node* parent, std::string_view pathstr,
                                                                         std::optional<engine::Vec2> pos,
                                                                         std::optional<float> scale) {
-    if (!parent || !isPlainName(pathstr)) {
+    if (!parent || !engine::ResourceFiles::isPlainName(pathstr)) {
         Log::logError("MainModel: no skeleton icon for", std::string(pathstr), parent ? "" : "(no parent)");
         return nullptr;
     }

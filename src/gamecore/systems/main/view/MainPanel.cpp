@@ -1,6 +1,7 @@
 // The HUD's frame: construction in its fixed order, the field and dungeon
-// layouts, the task-panel slide, the new-player layout, the guide lookups
-// and what destruction releases. The hero panel is MainPanelHero.cpp.
+// layouts, the new-player layout, the guide's lookups, what destruction
+// releases and what the HUD shows. The parts live in the Hud*.cpp files,
+// each with the frame's forwarders to it; the team page is MainPanelTeam.cpp.
 #include "gamecore/systems/main/view/MainPanel.h"
 
 #include <cmath>
@@ -33,59 +34,115 @@
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
-#include "outside/BossHPBar.h"
+#include "gamecore/systems/main/view/HudBossPanels.h"
+#include "gamecore/systems/main/view/HudChatStrip.h"
+#include "gamecore/systems/main/view/HudDeviceState.h"
+#include "gamecore/systems/main/view/HudFightModes.h"
+#include "gamecore/systems/main/view/HudHeroPanel.h"
+#include "gamecore/systems/main/view/HudMapCorner.h"
+#include "gamecore/systems/main/view/HudRestorePotion.h"
+#include "gamecore/systems/main/view/HudRightTopMenus.h"
+#include "gamecore/systems/main/view/HudSkillButtons.h"
+#include "gamecore/systems/main/view/HudSysOpen.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
+#include "gamecore/systems/main/view/HudTransformButtons.h"
+#include "gamecore/systems/main/view/HudTreasureButtons.h"
 #include "gamecore/systems/main/view/MiniMap.h"
+#include "outside/BossHPBar.h"
 #include "outside/TeamFbModel.h"
 
 namespace {
 
 constexpr const char* kWebviewWindow = "webviewWin";
-constexpr const char* kVipCardWindow = "vipcardWin";
-// The auto-fight button's looping effect.
-constexpr int kAutoFightBtnEffect = 33;
-constexpr engine::Vec2 kAutoFightBtnEffectPos{32.0f, 34.0f};
-constexpr int kAutoFightBtnEffectZ = 100;
-constexpr float kRestoreDanScale = 0.8f;
-// The scene activities that keep the task area in a dungeon: the bagua maze
-// (the boss forbidden ground keeps no entry flag yet).
-bool enteredTaskActivity() {
-    return baguamijingmodel::instance().isEntered();
-}
-
-engine::ActionPtr tween(float seconds, engine::Vec2 by) {
-    return engine::MoveBy::create(seconds, by);
-}
+// The pending refresh after construction.
+constexpr float kRefreshDelay = 0.5f;
 
 }  // namespace
 
 MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param)
-    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
+      parts_{.hero = std::make_unique<HudHeroPanel>(*this),
+             .device = std::make_unique<HudDeviceState>(*this),
+             .chat = std::make_unique<HudChatStrip>(*this),
+             .menus = std::make_unique<HudRightTopMenus>(*this),
+             .sysOpen = std::make_unique<HudSysOpen>(*this),
+             .potion = std::make_unique<HudRestorePotion>(*this),
+             .map = std::make_unique<HudMapCorner>(*this),
+             .task = std::make_unique<HudTaskPanel>(*this),
+             .bosses = std::make_unique<HudBossPanels>(*this),
+             .skills = std::make_unique<HudSkillButtons>(*this),
+             .fight = std::make_unique<HudFightModes>(*this),
+             .treasure = std::make_unique<HudTreasureButtons>(*this),
+             .transform = std::make_unique<HudTransformButtons>(*this)},
+      showingSystemTipEffect(parts_.sysOpen->showingSystemTipEffect),
+      showingBossPanel(parts_.bosses->showingBossPanel),
+      _taskminiwin(parts_.task->_taskminiwin),
+      bossStatisticsPanel(parts_.task->bossStatisticsPanel),
+      fyysAwardList(parts_.bosses->fyysAwardList),
+      targetPanel(parts_.bosses->targetPanel),
+      fabaoSkillPanel(parts_.treasure->fabaoSkillPanel),
+      BianShen_bg(parts_.transform->BianShen_bg),
+      btnNormalAttack(parts_.skills->btnNormalAttack),
+      jumpBtn(parts_.skills->jumpBtn),
+      changeBtn(parts_.skills->changeBtn),
+      rideBtn(parts_.skills->rideBtn),
+      manualFightBtn(parts_.fight->manualFightBtn),
+      autoFightBtn(parts_.fight->autoFightBtn),
+      changeGodBtn(parts_.transform->changeGodBtn),
+      uniteSkillBtn(parts_.transform->uniteSkillBtn),
+      skillPosTable(parts_.skills->skillPosTable),
+      slotSkillTables(parts_.skills->slotSkillTables),
+      btnFabaoSkills(parts_.treasure->btnFabaoSkills),
+      slotJumpSkill(parts_.skills->slotJumpSkill),
+      changeGodSkillSlot(parts_.transform->changeGodSkillSlot),
+      autoFightEffect(parts_.fight->autoFightEffect),
+      angerBar(parts_.treasure->angerBar),
+      angerEffectCsb(parts_.treasure->angerEffectCsb),
+      uniteSkillId(parts_.transform->uniteSkillId) {
     // 1-2: the frame fields start as declared; the regions come from the layout.
     initFrameWidgets();
     // 3: the two fight-mode buttons.
-    initFightButtons();
-    initChatList();         // 4
-    initRightMenuPanel();   // 5
-    initJoytickPanel();     // 6
-    initLeftTopPanel();     // 7
-    initTaskPanel();        // 8
-    initCollectPanel();     // 9
-    initMapPanel();         // 10
-    initSkillPanel();       // 11
-    initPkModePanel();      // 12
-    initMoneyPanel();       // 13
-    initPhoneStatePanel();  // 14
-    initBossPanel();        // 15
-    initStatisticsPanel();  // 16
-    initSysOpenPanel();     // 17
-    initYouMeTalkPanel();   // 18
-    requestStartData();     // 19
-    initVipCards();         // 20
-    initRestoreDan();       // 21
+    parts_.fight->initFightButtons();
+    // 4: the chat strip, the activity and mail models, the experience bar.
+    parts_.chat->initChatList();
+    activitymodel::instance()._init();
+    MailModel::instance()._init();
+    parts_.hero->initExpBar();
+    parts_.menus->initRightMenuPanel();  // 5
+    parts_.skills->initJoytickPanel();   // 6
+    parts_.hero->initLeftTopPanel();     // 7
+    // 8: the quest list, the tab strip of the team page and the statistics
+    // panel the task area slides for.
+    parts_.task->initTaskPanel();
+    notifyTeamPoint_ = seekWidgetByName("notifyPoint");
+    initTabStrip({requiredWidget<engine::Widget>("taskTab"), requiredWidget<engine::Widget>("teamTab")},
+                 regions_.contentPanel);
+    parts_.task->makeStatisticsPanel();
+    parts_.task->initCollectPanel();  // 9
+    parts_.map->initMapPanel();       // 10
+    // 11: the skill buttons, then the treasure, change-god and unite buttons.
+    parts_.skills->initSkillPanel();
+    parts_.treasure->initFabaoControls();
+    parts_.transform->init();
+    parts_.hero->initPkModePanel();        // 12
+    parts_.hero->initMoneyPanel();         // 13
+    parts_.device->initPhoneStatePanel();  // 14
+    parts_.bosses->initBossPanel();        // 15
+    parts_.bosses->initStatisticsPanel();  // 16
+    parts_.sysOpen->initSysOpenPanel();    // 17
+    parts_.device->initYouMeTalkPanel();   // 18
+    // 19: the data the HUD asks for at its start.
+    TeamFbModel::instance().requestPlayerLeftCount();
+    DragonSoulModel::instance().requestDragonSoulData();
+    parts_.sysOpen->initVipCards();   // 20
+    parts_.potion->initRestoreDan();  // 21
     // 22: the announcement gives way to the HUD.
     if (UIManager::instance().find_window(kWebviewWindow)) UIManager::instance().hideWindow(kWebviewWindow);
-    startRefresh();  // 23
+    // 23: the hero's data is not complete when the HUD is built: the buttons
+    // that depend on it refresh half a second later.
+    refresh_ = &createCallback();
+    refresh_->start(kRefreshDelay, [this](float) { updateShenBianBtn(); });
 }
 
 MainPanel::~MainPanel() = default;
@@ -116,100 +173,46 @@ Joystick* MainPanel::findJoystick() {
 // ---- construction ----
 
 void MainPanel::initFrameWidgets() {
-    userPanel_ = requiredWidget<engine::Widget>("UserPanel");
-    taskPanel_ = requiredWidget<engine::Widget>("taskPanel");
-    collectPanel_ = requiredWidget<engine::Widget>("collectPanel");
-    rightMapPanel_ = requiredWidget<engine::Widget>("rightMapPanel");
-    rightTopMenuPanel_ = requiredWidget<engine::Widget>("rightTopMenuPanel");
-    skillPanel_ = requiredWidget<engine::Widget>("SkillPanel");
-    leftBottomPanel_ = requiredWidget<engine::Widget>("LeftBottomPanel");
-    mapName_ = requiredWidget<engine::Text>("mapName");
-    pkModelPanel_ = requiredWidget<engine::Widget>("PKModelPanel");
-    batteryBg_ = requiredWidget<engine::Widget>("Image_battery_bg");
-    baguaPanel_ = requiredWidget<engine::Widget>("baguaPanel");
-    bossBuffPanel_ = requiredWidget<engine::Widget>("Panel_boss_buff");
-    bossBuffPanel_->setVisible(false);
-    manualFightBtn = requiredWidget<engine::Button>("manualFightBtn");
-    autoFightBtn = requiredWidget<engine::Button>("autoFightBtn");
+    regions_.userPanel = requiredWidget<engine::Widget>("UserPanel");
+    regions_.taskPanel = requiredWidget<engine::Widget>("taskPanel");
+    regions_.collectPanel = requiredWidget<engine::Widget>("collectPanel");
+    regions_.rightMapPanel = requiredWidget<engine::Widget>("rightMapPanel");
+    regions_.rightTopMenuPanel = requiredWidget<engine::Widget>("rightTopMenuPanel");
+    regions_.skillPanel = requiredWidget<engine::Widget>("SkillPanel");
+    regions_.leftBottomPanel = requiredWidget<engine::Widget>("LeftBottomPanel");
+    regions_.mapName = requiredWidget<engine::Text>("mapName");
+    regions_.pkModelPanel = requiredWidget<engine::Widget>("PKModelPanel");
+    regions_.batteryBg = requiredWidget<engine::Widget>("Image_battery_bg");
+    regions_.baguaPanel = requiredWidget<engine::Widget>("baguaPanel");
+    regions_.bossBuffPanel = requiredWidget<engine::Widget>("Panel_boss_buff");
+    regions_.bossBuffPanel->setVisible(false);
     for (const char* name : {"Image_4", "Image_4_0"})
         requiredWidget<engine::ImageView>(name)->ignoreContentAdaptWithSize(true);
-    restoreDanPanel_ = requiredWidget<engine::Widget>("restoreDanPanel");
-    contentPanel_ = requiredWidget<engine::Widget>("contentPanel");
-    showArrowBtn_ = requiredWidget<engine::Widget>("showArrowBtn");
-    sysOpenPanel_ = seekWidgetByName("Panel_sysopen");
-}
-
-void MainPanel::initFightButtons() {
-    manualFightBtn->addClickEventListenerInstruction([this](engine::Widget* sender) {
-        if (sender->isVisible()) autoFight();
-        Instruction::instance().handleUIComponentClick(kGuideAutoFight);
-    });
-    autoFightBtn->addClickEventListener([this](engine::Widget* sender) {
-        if (sender->isVisible()) manualFight();
-    });
-    autoFightBtnEffect_ =
-        EffectManage::playUIEffectForEver(autoFightBtn.get(), kAutoFightBtnEffect, kAutoFightBtnEffectPos.x,
-                                          kAutoFightBtnEffectPos.y, kAutoFightBtnEffectZ);
-}
-
-void MainPanel::initChatList() {
-    chatStrip_ = ChatModel::instance().createChatView();
-    chatStrip_->setPosition(kChatStripPos);
-    leftBottomPanel_->addChild(chatStrip_);
-    activitymodel::instance()._init();
-    MailModel::instance()._init();
-    loadingbarExp_ = requiredWidget<engine::LoadingBar>("LoadingBar_exp");
-    loadingbarExp_->setScale9Enabled(true);
-}
-
-
-void MainPanel::requestStartData() {
-    TeamFbModel::instance().requestPlayerLeftCount();
-    DragonSoulModel::instance().requestDragonSoulData();
-}
-
-void MainPanel::initVipCards() {
-    for (int i = 1; i <= 3; ++i) {
-        if (auto card = seekWidgetByName("Button_vipcard" + std::to_string(i))) {
-            card->addClickEventListener([](engine::Widget*) { UIManager::instance().showWindow(kVipCardWindow); });
-            card->setVisible(false);
-        }
-        setVisible("vip_bg_" + std::to_string(i), false);
-    }
-}
-
-void MainPanel::initRestoreDan() {
-    restoreDanPanel_->setScale(kRestoreDanScale);
-}
-
-void MainPanel::startRefresh() {
-    // The hero's data is not complete when the HUD is built: the buttons that
-    // depend on it refresh half a second later.
-    if (refresh_) refresh_->cancel();
-    refresh_ = &createCallback();
-    refresh_->start(kRefreshDelay, [this](float) { updateShenBianBtn(); });
+    regions_.restoreDanPanel = requiredWidget<engine::Widget>("restoreDanPanel");
+    regions_.contentPanel = requiredWidget<engine::Widget>("contentPanel");
+    regions_.showArrowBtn = requiredWidget<engine::Widget>("showArrowBtn");
+    regions_.sysOpenPanel = seekWidgetByName("Panel_sysopen");
 }
 
 // ---- destruction ----
 
 void MainPanel::destroy() {
-    // In order: the mini map (1), the skill, jump, treasure and restore-pill
-    // slots (2), the auto-fight banner (3), the transformation slots (4), the
-    // pending refresh (5), the right-top list (6), the boss bar (7), the
-    // award slots (8), the team rows (9) and the unite skill (10). The combat
-    // corner releases its slots, the banner, the treasure holds and the unite
-    // skill itself (destroySkillPanel); the list, the bar and the award slots
-    // are held by their regions, which release them with their own state.
+    // In order: the mini map; the slots and sweeps of the skill buttons, the
+    // treasure buttons (with their holds) and the restore potion; the
+    // auto-fight banner; the change-god slot and the unite skill; the pending
+    // refresh; the boss bar and the award slots; the right-top list and its
+    // red-dot bindings; the team rows; the auto-fight button's effect.
     MiniMap::destroy();
-    destroySkillPanel();
+    parts_.skills->destroy();
+    parts_.treasure->destroy();
+    parts_.potion->destroy();
+    parts_.fight->destroy();
+    parts_.transform->destroy();
     if (refresh_) refresh_->cancel();
-    if (bossHPView_) bossHPView_->destroy();
-    for (auto& [index, slot] : fyysAwardList) slot->view->removeFromParent();
-    fyysAwardList.clear();
-    rightMenusView_.clear();
-    aliveToken_.reset();
+    parts_.bosses->destroy();
+    parts_.menus->destroy();
     memberPanelTable.clear();
-    autoFightBtnEffect_.reset();
+    parts_.fight->releaseButtonEffect();
     GUIWindow::destroy();
 }
 
@@ -228,102 +231,36 @@ void MainPanel::showSkillPanel() {
 
 void MainPanel::showSkill() {
     GetXianqipuBtn()->setVisible(false);
-    contentPanel_->setVisible(false);
-    rightTopMenuPanel_->setVisible(false);
-    taskPanel_->setVisible(false);
-    if (sysOpenPanel_) sysOpenPanel_->setVisible(false);
-    if (isCompleteCollect == 0) collectPanel_->setVisible(false);
+    regions_.contentPanel->setVisible(false);
+    regions_.rightTopMenuPanel->setVisible(false);
+    regions_.taskPanel->setVisible(false);
+    if (regions_.sysOpenPanel) regions_.sysOpenPanel->setVisible(false);
+    if (isCompleteCollect == 0) regions_.collectPanel->setVisible(false);
 }
 
 void MainPanel::resetSomeThing() {
-    contentPanel_->setVisible(true);
-    rightTopMenuPanel_->setVisible(true);
-    taskPanel_->setVisible(true);
+    regions_.contentPanel->setVisible(true);
+    regions_.rightTopMenuPanel->setVisible(true);
+    regions_.taskPanel->setVisible(true);
     showRightTopMenus(true);
-    if (sysOpenPanel_ && sysOpenFinish != true) sysOpenPanel_->setVisible(true);
+    if (regions_.sysOpenPanel && sysOpenFinish != true) regions_.sysOpenPanel->setVisible(true);
     GetXianqipuBtn()->setVisible(true);
     if (isCompleteCollect == 0) {
-        collectPanel_->setVisible(true);
+        regions_.collectPanel->setVisible(true);
         GetXianqipuBtn()->setVisible(false);
     }
     userHead->setTouchEnabled(true);
-    manualFight();
+    parts_.fight->manualFight();
     setVisible("FBStatisticsNode", false);
     updateSnowmanBossPanel(false);
     ++record_.resets;
 }
 
-void MainPanel::showOrHideTask(std::optional<bool> flag) {
-    if (SceneManager::instance().get_cur_fuben() != 0 && !BossStatisticsPanel::getNeedShow() &&
-        !enteredTaskActivity()) {
-        flag = false;
-    }
-    if (flag) {
-        if (*flag == isHideRightTask) return;
-        isHideRightTask = *flag;
-    } else {
-        isHideRightTask = !isHideRightTask;
-    }
-    if (isHideRightTask) {
-        slideTaskOut();
-    } else {
-        slideTaskIn();
-    }
-}
-
-void MainPanel::slideTaskOut() {
-    auto arrow = showArrowBtn_;
-    BossStatisticsPanel* statistics = bossStatisticsPanel.get();
-    taskPanel_->runAction(engine::Sequence::create({
-        engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
-        engine::CallFunc::create([arrow, statistics] {
-            arrow->setRotation(-180.0f);
-            arrow->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
-            statistics->needShow();
-        }),
-    }));
-    contentPanel_->setVisible(false);
-    if (collectPanel_->isVisible()) collectPanel_->runAction(tween(kTweenSeconds, {-kTaskSlide, 0.0f}));
-    if (!BossStatisticsPanel::getNeedShow()) {
-        if (ActivityExModel::instance().isShowBossPanel()) ActivityExModel::instance().showBossPanel(true);
-        if (FestivalHuGuoChuMoModel::instance().isShowBossPanel()) {
-            FestivalHuGuoChuMoModel::instance().showBossPanel(true);
-        }
-    }
-}
-
-void MainPanel::slideTaskIn() {
-    auto slideBack = [this] {
-        contentPanel_->setVisible(true);
-        auto arrow = showArrowBtn_;
-        arrow->runAction(engine::Sequence::create({
-            engine::MoveBy::create(kTweenSeconds, {-kTaskSlide, 0.0f}),
-            engine::CallFunc::create([arrow] { arrow->setRotation(0.0f); }),
-        }));
-        taskPanel_->runAction(engine::Sequence::create({
-            engine::DelayTime::create(kTweenSeconds),
-            engine::MoveBy::create(kTweenSeconds, {kTaskSlide, 0.0f}),
-        }));
-        if (collectPanel_->isVisible()) collectPanel_->runAction(tween(kTweenSeconds, {kTaskSlide, 0.0f}));
-    };
-    // The statistics panel gives way first when it shows.
-    if (bossStatisticsPanel->isVisible()) {
-        bossStatisticsPanel->needHide(slideBack);
-    } else {
-        slideBack();
-    }
-    ActivityExModel::instance().showBossPanel(false);
-    FestivalHuGuoChuMoModel::instance().showBossPanel(false);
-    setVisible("FBStatisticsNode", false);
-}
-
 void MainPanel::showOrHideUserWin(bool flag) {
-    pkModelPanel_->setVisible(flag);
-    userPanel_->setVisible(flag);
-    rightMapPanel_->setVisible(flag);
-    timeLabel_->setVisible(flag);
-    signalIcon_->setVisible(flag);
-    batteryBg_->setVisible(flag);
+    regions_.pkModelPanel->setVisible(flag);
+    regions_.userPanel->setVisible(flag);
+    regions_.rightMapPanel->setVisible(flag);
+    parts_.device->setShown(flag);
 }
 
 void MainPanel::hideNewPlayerIcon(bool visible) {
@@ -336,16 +273,16 @@ void MainPanel::hideNewPlayerIcon(bool visible) {
 
 // ---- the new-player guide ----
 
-std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
+std::optional<GuideComponent> MainPanel::find_component(int id) const {
     const auto parentOrigin = [](const engine::WidgetPtr& widget, engine::Vec2 by) {
         auto* parent = widget->getParent();
         const engine::Vec2 origin = parent ? parent->convertToWorldSpace({0.0f, 0.0f}) : engine::Vec2{};
         return engine::Vec2{origin.x + by.x, origin.y + by.y};
     };
     if (id > kMenuButtonBase && id <= kMenuButtonBase + kFirstRowSize) {
-        auto button = firstRowButton(id - kMenuButtonBase);
+        auto button = parts_.menus->firstRowButton(id - kMenuButtonBase);
         if (!button) return std::nullopt;
-        return GuideTarget{button, rightTopMenuPanel_->convertToWorldSpace(button->getPosition())};
+        return GuideComponent{button, regions_.rightTopMenuPanel->convertToWorldSpace(button->getPosition())};
     }
     switch (id) {
         case kSkillAngerBtn:
@@ -353,19 +290,20 @@ std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
             auto button = seekWidgetByName("Button_fabao1");
             if (!button) return std::nullopt;
             const engine::Vec2 at = button->getPosition();
-            return GuideTarget{button, {at.x - 40.0f, at.y + 40.0f}};
+            return GuideComponent{button, {at.x - 40.0f, at.y + 40.0f}};
         }
         case kAutoFightBtn:
-            return GuideTarget{manualFightBtn, skillPanel_->convertToWorldSpace(manualFightBtn->getPosition())};
+            return GuideComponent{manualFightBtn,
+                                  regions_.skillPanel->convertToWorldSpace(manualFightBtn->getPosition())};
         case kYmlsBtn: {
             auto button = seekWidgetByName("ymlsBtn");
             if (!button) return std::nullopt;
-            return GuideTarget{button, parentOrigin(button, {45.0f, 50.0f})};
+            return GuideComponent{button, parentOrigin(button, {45.0f, 50.0f})};
         }
         case kMailBtn: {
             auto button = ChatModel::instance().mail_Btn();
             if (!button) return std::nullopt;
-            return GuideTarget{button, parentOrigin(button, {35.0f, 100.0f})};
+            return GuideComponent{button, parentOrigin(button, {35.0f, 100.0f})};
         }
         case kReturnBtn: {
             auto info = UIManager::instance().find_window(kBattleInfoWindow);
@@ -374,7 +312,7 @@ std::optional<MainPanel::GuideTarget> MainPanel::find_component(int id) const {
             const engine::Vec2 at = exit->getPosition();
             auto* parent = exit->getParent();
             const engine::Vec2 moved{at.x, at.y - 35.0f};
-            return GuideTarget{exit, parent ? parent->convertToWorldSpace(moved) : moved};
+            return GuideComponent{exit, parent ? parent->convertToWorldSpace(moved) : moved};
         }
         default:
             return std::nullopt;
@@ -392,48 +330,28 @@ MainPanel::Shown MainPanel::shown() {
     auto hud = find();
     if (!hud) return {};
     Shown out = hud->record_;
-    // The first-row buttons shown since construction (the bag and the mall
-    // always show; the xianqipu button follows its collection).
-    for (int index = 1; index <= static_cast<int>(hud->rightMenusView_.size()); ++index) {
-        if (index == kBtnBag || index == kBtnMall || index == kBtnXianqipu) continue;
-        if (hud->rightMenusView_[static_cast<std::size_t>(index - 1)]->isVisible()) out.rightMenuButtons.insert(index);
-    }
-    out.systemTipShowing = hud->showingSystemTipEffect;
-    out.rideButton = hud->rideBtn->isVisible();
-    out.miniMapPanel = hud->miniMapPanel_->isVisible();
-    out.latencyBars = hud->currentSignalLevel_.value_or(4);
-    out.latencyFill = hud->signalIcon_->getPercent() / 100.0;
-    out.latencyHueShift = hud->signalHue_;
-    out.battery = static_cast<int>(hud->batteryIcon_->getPercent());
-    const std::string& clock = hud->timeLabel_->getString();
-    if (!clock.empty()) out.clock = clock;
-    out.mapName = hud->mapName_->getString();
-    out.userPanel = hud->userPanel_->isVisible();
-    out.autoFight = hud->autoFightBtn->isVisible();
-    out.expText = hud->textExp_->getString();
-    out.pkMode = hud->btnPKModes_[1]->getTag() - 1;
-    out.sex = hud->sex;
-    out.headIcon = hud->iconId;
-    out.headNotice = hud->userHead->getNoticeVisibleState();
-    const engine::Vec2 dot = hud->userHead->getNoticePos();
-    out.headNoticePos = std::make_pair(dot.x, dot.y);
-    out.taskMiniRefreshes = hud->_taskminiwin->updates();
-    auto& bar = out.bossBar;
-    bar.shown = hud->targetPanel->isVisible();
-    if (bar.shown) {
-        bar.name = hud->bossNameShown_;
-        bar.hp = hud->bossHPView_->hp();
-        bar.maxHp = hud->bossHPView_->maxHp();
-        bar.percent = static_cast<int>(std::lround(hud->bossHPView_->percent()));
-        const std::string& level = hud->bossLevel_->getString();
-        if (!level.empty()) bar.level = std::stoi(level);
-    }
-    // The bar sends the right-top corner away while it shows (the slide
-    // itself takes a quarter second).
-    bar.topRightMenusHidden = hud->targetPanel->isVisible() || !hud->rightTopMenusIsShow();
+    hud->parts_.menus->fillShown(out);
+    hud->parts_.sysOpen->fillShown(out);
+    hud->parts_.skills->fillShown(out);
+    hud->parts_.map->fillShown(out);
+    hud->parts_.device->fillShown(out);
+    out.userPanel = hud->regions_.userPanel->isVisible();
+    hud->parts_.fight->fillShown(out);
+    hud->parts_.hero->fillShown(out);
+    hud->parts_.bosses->fillShown(out);
     return out;
 }
 
-void MainPanel::openSystemMenu() {
-    if (auto hud = find()) hud->onHeadTap();
+// ---- what the frame shares with its parts ----
+
+HudRegions& HudPart::regions() const {
+    return hud_.regions_;
+}
+
+HudShown& HudPart::record() const {
+    return hud_.record_;
+}
+
+void HudPart::setVisible(std::string_view widgetName, bool visible) const {
+    hud_.setVisible(widgetName, visible);
 }

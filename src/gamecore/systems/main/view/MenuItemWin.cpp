@@ -167,26 +167,22 @@ bool gateOpen(int gate) {
     return GameSysModel::instance().isSysEnabled(gate);
 }
 
-// The centre notice of a locked feature's open condition.
-void openNotice(int sysId) {
+// The open condition of a locked feature, as its centre notice says it.
+std::string openCondition(int sysId) {
     auto& gating = GameSysModel::instance();
     const auto day = gating.getSysOpenServerDay(sysId);
     const auto level = gating.getSysOpenLevel(sysId);
-    if (!level) {
-        CenterNotice::addNotice("系统未开启");
-    } else if (day && *day > 0) {
-        CenterNotice::addNotice(fmt::format("开服第{}天后,{}级开启", *day, *level));
-    } else {
-        CenterNotice::addNotice(fmt::format("{}级开启", *level));
-    }
+    if (!level) return "系统未开启";
+    if (day && *day > 0) return fmt::format("开服第{}天后,{}级开启", *day, *level);
+    return fmt::format("{}级开启", *level);
+}
+
+std::string lockText(int gate) {
+    return gate == kTreasureState ? std::string(MenuItemWin::kLockedTreasureNotice) : openCondition(gate);
 }
 
 void lockNotice(int gate) {
-    if (gate == kTreasureState) {
-        CenterNotice::addNotice(MenuItemWin::kLockedTreasureNotice);
-    } else {
-        openNotice(gate);
-    }
+    CenterNotice::addNotice(lockText(gate));
 }
 
 void bindClick(Button& btn, std::function<void()> fn, bool guideClick) {
@@ -231,7 +227,7 @@ MenuItemWin::MenuItemWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
         if (lingbaoOpen) {
             UIManager::instance().showWindow(kLingBaoWin);
         } else {
-            openNotice(SystemIDS::siLingBao);
+            lockNotice(SystemIDS::siLingBao);
         }
     });
     lingbao->setBright(lingbaoOpen);
@@ -403,6 +399,18 @@ void MenuItemWin::registerWindow() {
                              RankModel::kWindowName, FriendModel::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }
+}
+
+std::optional<std::string> MenuItemWin::lockOf(std::string_view winName) {
+    for (const auto& panel : kEntries) {
+        for (const Entry& e : panel) {
+            if (winName == e.dotKey) {
+                if (gateOpen(e.gate)) return std::nullopt;
+                return lockText(e.gate);
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::shared_ptr<GUIWindow> MenuItemWin::registerWin(std::string_view name, bool isOpen) {

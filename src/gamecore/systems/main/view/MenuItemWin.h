@@ -17,6 +17,7 @@
 #include <any>
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,12 @@ public:
     // Registers "menuItemWin", and a stand-in under every window name an
     // entry opens whose feature has not registered its own window.
     static void registerWindow();
+
+    // The lock of the entry that opens the window `winName`: what its centre
+    // notice says ("10级开启", "系统未开启", "获得法宝开启") while the entry is
+    // locked for the hero; none while it is open, and for a window that no
+    // entry opens.
+    static std::optional<std::string> lockOf(std::string_view winName);
 
     // Hides the menu, records `name` as the window that returns to it and,
     // unless the caller opens it itself (`isOpen`), opens and returns it.

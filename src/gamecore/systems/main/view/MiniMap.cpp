@@ -54,6 +54,8 @@ void MiniMap::init(engine::Node* parent, engine::Node* stencil) {
     State& s = state();
     s.parent = parent;
     s.clip = engine::ClippingNode::create(stencil ? stencil->shared_from_this() : nullptr);
+    // The button's shape, not its box: every pixel of it that is not quite clear.
+    s.clip->setAlphaThreshold(0.05f);
     parent->addChild(s.clip);
 
     auto hero = engine::Sprite::createWithSpriteFrameName(mapmarks::kHeroCircle);

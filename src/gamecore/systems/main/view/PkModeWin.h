@@ -31,6 +31,8 @@ public:
     // Heroes above this level may change their PK mode.
     static constexpr int kMinLevelExclusive = 49;
     static constexpr std::array<int, 3> kTags{1, 3, 4};
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false,
+                                                "the mode tag to mark (1, 3 or 4)"};
 
     PkModeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);

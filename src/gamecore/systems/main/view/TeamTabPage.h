@@ -71,6 +71,14 @@ public:
     std::vector<engine::WidgetPtr> memberPanelTable;
     engine::WidgetPtr lastSelectMemberImage;
 
+    // Helpers the panel's windows share with their other parts:
+    // value of maxValue in percent, 0 to 100; 0 for a maximum of 0 or less.
+    static float barPercent(std::int64_t value, std::int64_t maxValue);
+    // Sets the text of a text widget (nothing for another widget).
+    static void setText(const engine::WidgetPtr& widget, const std::string& text);
+    // The widget of that name under root, or nothing.
+    static engine::WidgetPtr child(const engine::WidgetPtr& root, std::string_view name);
+
 protected:
     // Binds the tab buttons and the team list's container, selects the task
     // tab, makes the tab group and builds the no-team list.
@@ -83,12 +91,6 @@ protected:
     void showTeamPage();
     // The member face of a role id, or nothing.
     engine::WidgetPtr memberFace(std::int64_t roleId, const TeamModel::TeamMember** record = nullptr) const;
-    // value of maxValue in percent, 0 to 100; 0 for a maximum of 0 or less.
-    static float barPercent(std::int64_t value, std::int64_t maxValue);
-    // Sets the text of a text widget (nothing for another widget).
-    static void setText(const engine::WidgetPtr& widget, const std::string& text);
-    // The widget of that name under root, or nothing.
-    static engine::WidgetPtr child(const engine::WidgetPtr& root, std::string_view name);
 
 private:
     void onTeamTabTap();

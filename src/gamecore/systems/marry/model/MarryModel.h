@@ -1,6 +1,7 @@
 // The marriage model: partner, wedding, rings and the couple trial. For now it holds the least: its registration
 // (handlers that only note that a message arrived) and its reset; the feature completes it.
 // Game thread only.
+// stand-in: 21
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // The marriage record model. For now it holds the least: its reset and the operations the client core calls; the
 // feature completes it.
 // Game thread only.
+// stand-in: 21
 #pragma once
 
 #include "outside/StandInCalls.h"

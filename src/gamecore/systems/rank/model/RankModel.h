@@ -1,6 +1,7 @@
 // The ranking list model. For now it holds the least: its registration (handlers that only note that a message
 // arrived); the feature completes it.
 // Game thread only.
+// stand-in: 21
 #pragma once
 
 #include "common/ui/UIManager.h"

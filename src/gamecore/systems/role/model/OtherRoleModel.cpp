@@ -14,19 +14,6 @@ namespace {
 
 constexpr const char* kOwner = "OtherRoleModel:";
 
-// A count from the wire: a negative one reads as none; one whose entries
-// (at least `bytesEach` each) cannot fit in what is left of the payload
-// means the payload is not whole, which the dispatcher reports like any
-// read past the end.
-std::size_t entries(int wire, const native::NetPacket& packet, std::size_t bytesEach) {
-    if (wire <= 0) return 0;
-    const auto n = static_cast<std::size_t>(wire);
-    if (n > packet.remaining() / bytesEach) {
-        throw native::PacketReadError(std::string(kOwner) + " a count runs past the payload", packet.position());
-    }
-    return n;
-}
-
 std::shared_ptr<OtherRoleWin> openWindow() {
     return std::dynamic_pointer_cast<OtherRoleWin>(UIManager::instance().find_window(OtherRoleModel::kWindowName));
 }
@@ -79,12 +66,12 @@ void OtherRoleModel::onOtherPlayerData(native::NetPacket& packet) {
     d.guid = packet.readString();
     d.marryName = packet.readString();
     d.guildCamp = packet.readChar();
-    const std::size_t attrs = entries(packet.readInt(), packet, 4);
+    const std::size_t attrs = packet.readCount<std::int32_t>(4);
     d.attributesData.reserve(attrs);
     for (std::size_t i = 0; i < attrs; ++i) d.attributesData.push_back(packet.readInt());
-    const std::size_t lines = entries(packet.readChar(), packet, 1);
+    const std::size_t lines = packet.readCount<std::int8_t>(1);
     for (std::size_t i = 0; i < lines; ++i) d.SystemData.push_back(packet.readChar());
-    const std::size_t worn = entries(packet.readByte(), packet, UserItem::kBytes);
+    const std::size_t worn = packet.readCount<std::uint8_t>(UserItem::kBytes);
     for (std::size_t i = 0; i < worn; ++i) d.EquitData.push_back(std::make_shared<UserItem>(packet));
 
     const std::int32_t id = d.id;
@@ -103,14 +90,14 @@ void OtherRoleModel::onOtherPlayerSystemData(native::NetPacket& packet) {
     r.jieshu = packet.readInt();
     r.modelId = packet.readInt();
     r.fight = packet.readInt();
-    const std::size_t pairs = entries(packet.readByte(), packet, 5);
+    const std::size_t pairs = packet.readCount<std::uint8_t>(5);
     for (std::size_t i = 0; i < pairs; ++i) {
         Attr a;
         a.type = packet.readChar();
         a.value = packet.readInt();
         r.Data[a.type] = a;
     }
-    const std::size_t equips = entries(packet.readChar(), packet, 1 + UserItem::kBytes);
+    const std::size_t equips = packet.readCount<std::int8_t>(1 + UserItem::kBytes);
     for (std::size_t i = 0; i < equips; ++i) {
         LineEquip e;
         e.pos = packet.readByte();
@@ -123,7 +110,7 @@ void OtherRoleModel::onOtherPlayerSystemData(native::NetPacket& packet) {
 
 void OtherRoleModel::onGodEquipData(native::NetPacket& packet) {
     std::map<int, HuancaiInfo> huancai;
-    const std::size_t stars = entries(packet.readChar(), packet, 2);
+    const std::size_t stars = packet.readCount<std::int8_t>(2);
     for (std::size_t i = 0; i < stars; ++i) {
         HuancaiInfo h;
         h.pos = packet.readChar();
@@ -131,7 +118,7 @@ void OtherRoleModel::onGodEquipData(native::NetPacket& packet) {
         huancai[h.pos] = h;
     }
     std::map<int, FumoInfo> fumo;
-    const std::size_t enchants = entries(packet.readChar(), packet, 3);
+    const std::size_t enchants = packet.readCount<std::int8_t>(3);
     for (std::size_t i = 0; i < enchants; ++i) {
         FumoInfo f;
         f.pos = packet.readChar();
@@ -144,7 +131,7 @@ void OtherRoleModel::onGodEquipData(native::NetPacket& packet) {
 
 void OtherRoleModel::onRongHunData(native::NetPacket& packet) {
     std::vector<RongHunInfo> list;
-    const std::size_t n = entries(packet.readByte(), packet, 5);
+    const std::size_t n = packet.readCount<std::uint8_t>(5);
     for (std::size_t i = 0; i < n; ++i) {
         RongHunInfo r;
         r.type = packet.readByte();

@@ -78,7 +78,6 @@ void RoleInfoModel::init_roleinfo_cc() {
 }
 
 void RoleInfoModel::init() {
-    if (propListener_) engineEventHelper::removeEventListener(propListener_);
     propListener_ = CustomEventHelper::listenEvent(
         CustomEvent::HeroPropChange, [](engine::EventCustom* event) { RoleInfoModel::instance().onHeroPropChange(event); });
 }

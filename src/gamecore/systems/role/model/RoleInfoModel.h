@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -125,5 +126,5 @@ private:
         std::optional<std::map<int, int>> iconFrameList;
     };
     Lists lists_;
-    std::shared_ptr<engine::EventListenerCustom> propListener_;
+    EventListenerHandle propListener_;
 };

@@ -44,15 +44,10 @@ void SkillModel::sendPromoteJingjie() {
 }
 
 void SkillModel::requestJingjieData(native::NetPacket& packet) {
-    const int count = std::max<int>(packet.readChar(), 0);
-    if (static_cast<std::size_t>(count) > packet.remaining() / kEntryBytes) {
-        Log::logError("SkillModel: realm conditions: " + std::to_string(count) + " entries in " +
-                      std::to_string(packet.remaining()) + " bytes; ignored");
-        return;
-    }
+    const std::size_t count = packet.readCount<std::int8_t>(kEntryBytes);
     std::vector<JingjieCond> list;
-    list.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    list.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
         JingjieCond entry;
         entry.type = packet.readChar();
         entry.data = packet.readInt();

@@ -259,7 +259,7 @@ void OtherRoleWin::initSlots() {
                 const engine::Size size = icon->getContentSize();
                 EffectManage::playUIEffectForEver(icon.get(), 57 + casting, size.width / 2.0f, size.height / 2.0f,
                                                   std::nullopt, {}, true);
-                icon->setBlendMode(engine::BlendMode::Additive);
+                icon->setBlendMode(engine::BlendMode::AdditiveByDestinationAlpha);
             }
         }
         auto legend = engineUIHelper::seekWidgetByName(panel.get(), fmt::format("panel_cq_{}", k));

@@ -215,7 +215,7 @@ void equip_Layer::fillSlot(int k, const std::shared_ptr<UserItem>& item, bool gu
         const int level = EquipZhuLingModel::instance().GetZhuLingLevel(k);
         const int casting = EquipZhuLingModel::GetEffectId(k, level);
         if (casting > 0) EffectManage::playUIEffectForEver(s.icon.get(), 57 + casting, cx, cy, std::nullopt, {}, true);
-        if (s.effect != QualityEffect::None || casting > 0) s.icon->setBlendMode(engine::BlendMode::Additive);
+        if (s.effect != QualityEffect::None || casting > 0) s.icon->setBlendMode(engine::BlendMode::AdditiveByDestinationAlpha);
     }
 
     if (item->legendStarNum > 0) {

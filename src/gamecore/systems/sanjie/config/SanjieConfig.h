@@ -2,6 +2,7 @@
 // buff id of its stage 3 (the held player others can free). The dungeon's
 // tables come with its feature; until they are read the id is the one set
 // here. Game thread only.
+// stand-in: 25
 #pragma once
 
 #include <optional>

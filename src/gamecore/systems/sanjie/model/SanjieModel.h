@@ -1,6 +1,7 @@
 // The three-realms team dungeon model. For now it holds the least: its registration (handlers that only note that a
 // message arrived); the feature completes it.
 // Game thread only.
+// stand-in: 25
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include "common/ui/UIManager.h"
 #include "config/Config.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 #include "gamecore/protocol/Value.h"
 #include "gamecore/scene/SceneManager.h"
@@ -57,20 +58,28 @@ void SettingModel::registerProtocol() {
     PacketDispatcher::register_protocol_callback(kSys, 1, [](const ProtocolArgs& a) {
         native::NetPacket& packet = a.pack();
         // A negative count reads as none; the whole answer is read before anything changes.
-        const std::int32_t count = std::max<std::int32_t>(packet.readInt(), 0);
-        if (static_cast<std::size_t>(count) > packet.remaining() / kPairBytes) {
-            Log::logError("settings answer: " + std::to_string(count) + " settings in " +
-                          std::to_string(packet.remaining()) + " bytes; ignored");
-            return;
-        }
+        const std::size_t count = packet.readCount<std::int32_t>(kPairBytes);
         std::vector<std::pair<int, int>> pairs;
-        pairs.reserve(static_cast<std::size_t>(count));
-        for (std::int32_t i = 0; i < count; ++i) {
+        pairs.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
             const std::int32_t key = packet.readInt();
             pairs.emplace_back(key, packet.readInt());
         }
         SettingModel::instance().repSettingInfo(pairs);
     });
+}
+
+void SettingModel::reqSettingInfo() {
+    const auto hero = EntityManager::instance().get_player_avatar();
+    state_.askingRole = hero ? std::optional<std::int32_t>(hero->getID()) : std::nullopt;
+    // (A table stored before any request, which has no role, is kept.)
+    if (state_.table && state_.tableRole && state_.tableRole != state_.askingRole) {
+        Log::print("SettingModel: another role entered; the last role's settings are forgotten");
+        state_.table.reset();
+        state_.tableRole.reset();
+        handOver();
+    }
+    PacketDispatcher::send_protocol(kSys, 1);
 }
 
 void SettingModel::repSettingInfo(const std::vector<std::pair<int, int>>& pairs) {
@@ -89,6 +98,7 @@ void SettingModel::repSettingInfo(const std::vector<std::pair<int, int>>& pairs)
 void SettingModel::setSettingInfo(Table table) {
     if (table.find(SKILL_1_ID) == table.end()) table = defaults();
     state_.table = std::move(table);
+    state_.tableRole = state_.askingRole;
     handOver();
     if (auto win = openWindow()) win->updateWin(*state_.table);
     applyToGame();

@@ -8,11 +8,15 @@
 // them: the server's copy is the only one.
 //
 // Before the first answer of the process there is no table: every switch reads
-// off, `getInfoByIndex` gives nothing and `setInfoByIndex` is ignored.
+// off, `getInfoByIndex` gives nothing and `setInfoByIndex` is ignored. The
+// table is the role's that asked for it: a return to the game with the same
+// role reads it until the new answer comes, another role starts without one,
+// so one role's settings never go out as another's.
 // Game thread only.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <vector>
@@ -69,8 +73,9 @@ public:
 
     // Registers the handler of the settings answer (129, 1).
     void registerProtocol();
-    // Asks for the settings kept on the server: (129, 1).
-    void reqSettingInfo() { PacketDispatcher::send_protocol(129, 1); }
+    // Asks for the settings kept on the server: (129, 1), for the hero's role.
+    // A table of another role is forgotten first.
+    void reqSettingInfo();
     // The settings answer read: a signed 32-bit count, then as many pairs of
     // signed 32-bit key and value (a repeated key keeps its last value). An
     // answer cut short or with a negative count changes nothing. Then the
@@ -135,6 +140,10 @@ private:
     struct State {
         bool firstAnswer = true;
         std::optional<Table> table;
+        // The role the table belongs to, and the role of the last request (the
+        // answer's): none without a hero.
+        std::optional<std::int32_t> tableRole;
+        std::optional<std::int32_t> askingRole;
     };
     State state_;
 };

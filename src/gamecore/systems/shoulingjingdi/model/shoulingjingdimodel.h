@@ -2,6 +2,7 @@
 // message arrived), its reset, the operations the client core calls and the dungeon id of its table; the feature
 // completes it.
 // Game thread only.
+// stand-in: 25
 #pragma once
 
 #include <optional>

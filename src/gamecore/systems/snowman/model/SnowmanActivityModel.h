@@ -1,6 +1,7 @@
 // The snowman event model. For now it holds the least: its registration (handlers that only note that a message
 // arrived), its reset and the operations the client core calls; the feature completes it.
 // Game thread only.
+// stand-in: 36
 #pragma once
 
 #include "outside/StandInCalls.h"

@@ -3,6 +3,7 @@
 // and what the scene model tells it when an entity leaves the scene; the
 // feature completes it.
 // Game thread only.
+// stand-in: 36
 #pragma once
 
 #include "common/ui/GUIWindow.h"

@@ -1,6 +1,7 @@
 // The promotional pop-up: the pop-up data the server pushes. For now it holds the least: its reset; the feature
 // completes it.
 // Game thread only.
+// stand-in: 37
 #pragma once
 
 #include <string>

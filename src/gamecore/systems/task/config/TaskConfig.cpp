@@ -103,7 +103,9 @@ const Page* loadPage(int index) {
     if (auto it = cache.find(index); it != cache.end()) return it->second.get();
     const std::string file = std::string(TaskConfig::kPageFolder) + "Quest" + std::to_string(index) + ".json";
     auto doc = tablefile::readObject(file, kOwner);
-    if (!doc) return nullptr;
+    // A page that cannot be read is logged once and stays missing: quest ids
+    // from the server that name it do not read the disk again.
+    if (!doc) return cache.emplace(index, nullptr).first->second.get();
     auto page = std::make_unique<Page>();
     for (const auto& [key, value] : doc->items()) {
         auto id = tablefile::parseKey(key);

@@ -346,7 +346,6 @@ void TaskModel::showNpcWords(int npcId) {
 // ---- going on ----
 
 void TaskModel::doNextTask(const Task& item) {
-    quests_.nextTasks.push_back(item.taskId);
     // The guide took over at the last finish: it leads the hero on.
     if (guideStoppedLastFinish()) return;
     if (heroLevel() > TaskConfig::getTaskAutoRunLevel()) return;

@@ -23,6 +23,7 @@
 
 #include <map>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/systems/task/config/TaskConfig.h"
 
@@ -255,8 +256,6 @@ public:
     // then `cb`; `cb` at once for a dungeon without one.
     void doBossEnter(std::optional<std::string> bossName, std::function<void()> cb, int fbid);
     bool isBossEnterPlaying() const;
-    // The dungeons doBossEnter was asked for, in order, since the last reset.
-    const std::vector<int>& bossEnterCalls() const { return quests_.bossEnters; }
     // The boss name panel on the UI root (strips sliding in, the dungeon's
     // name image); nothing for a dungeon without a show.
     std::shared_ptr<engine::Node> showBossPanel(const std::string& bossName, int fbid);
@@ -300,8 +299,6 @@ public:
     // finish, goes on with a main quest (not quest 1) at low levels, on the
     // hero's next idle moment.
     void doNextTask(const Task& item);
-    // The quests doNextTask was called with, in order, since the last reset.
-    const std::vector<int>& nextTaskCalls() const { return quests_.nextTasks; }
     // Goes on with the current quest, else the first accepted main quest.
     void continueTask();
     // After a guide step: the first accepted main quest without a guide "doTask" event.
@@ -414,8 +411,6 @@ private:
         std::weak_ptr<MainPanel> collectHud;
         TaskCollectWin* collectPanel = nullptr;
         std::function<void()> idleStep;
-        std::vector<int> nextTasks;
-        std::vector<int> bossEnters;
     };
     Quests quests_;
     // The quest being run: resetRun forgets it.
@@ -432,5 +427,5 @@ private:
     engine::Node* autoMoveEffect_ = nullptr;
     bool autoMoveShown_ = false;
     std::shared_ptr<Timer> checkHeroStateTimer_;
-    std::shared_ptr<engine::EventListenerCustom> enterSceneListener_;
+    EventListenerHandle enterSceneListener_;
 };

@@ -314,7 +314,7 @@ void TaskModel::flyToScene(int sceneId) {
 }
 
 void TaskModel::listenEnterScene() {
-    if (enterSceneListener_ && enterSceneListener_->isRegistered()) return;
+    if (enterSceneListener_.isListening()) return;
     enterSceneListener_ = CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish,
                                                          [](const std::any&) { TaskModel::instance().enterScene(); });
 }

@@ -21,23 +21,12 @@ TaskModel& model() {
     return TaskModel::instance();
 }
 
-// Whether `count` entries of `bytesEach` fit in what the packet has left;
-// logs the message when they do not.
-bool fits(const native::NetPacket& packet, std::size_t count, std::size_t bytesEach, const char* what) {
-    if (count <= packet.remaining() / bytesEach) return true;
-    Log::logError(kOwner, what, "announces", count, "entries but has", packet.remaining(), "bytes left; dropped");
-    return false;
-}
-
 // The quest ids of (6, 5) and (6, 9): a uint16 count, then the ids; the main
-// quests go to the front as they are read. Nothing when the count lies.
-std::optional<std::vector<TaskModel::Task>> readCanTake(native::NetPacket& packet, const char* what) {
-    if (packet.remaining() < kU16) {
-        Log::logError(kOwner, what, "has no count; dropped");
-        return std::nullopt;
-    }
-    const std::size_t count = packet.readWord();
-    if (!fits(packet, count, kU16, what)) return std::nullopt;
+// quests go to the front as they are read. A short message or a count that
+// lies fails the message (the packet's read error, which the dispatcher
+// reports) before anything is kept.
+std::vector<TaskModel::Task> readCanTake(native::NetPacket& packet) {
+    const std::size_t count = packet.readCount<std::uint16_t>(kU16);
     std::vector<TaskModel::Task> list;
     list.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -65,24 +54,13 @@ std::optional<int> questId(const ProtocolArgs& args, std::size_t index) {
 
 void taskcc::onAcceptedList(const ProtocolArgs& args) {
     auto& packet = args.pack();
-    constexpr const char* what = "(6,1)";
-    if (packet.remaining() < kU16) {
-        Log::logError(kOwner, what, "has no count; dropped");
-        return;
-    }
-    const std::size_t count = packet.readWord();
     // Each quest takes at least its id and its value count.
-    if (!fits(packet, count, 2 * kU16, what)) return;
+    const std::size_t count = packet.readCount<std::uint16_t>(2 * kU16);
     std::vector<TaskModel::Task> list;
     list.reserve(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (packet.remaining() < 2 * kU16) {
-            Log::logError(kOwner, what, "ends inside quest", i, "; dropped");
-            return;
-        }
         const int taskId = packet.readWord();
-        const std::size_t n = packet.readWord();
-        if (!fits(packet, n, kI32, what)) return;
+        const std::size_t n = packet.readCount<std::uint16_t>(kI32);
         std::vector<std::int32_t> progress;
         progress.reserve(n);
         for (std::size_t k = 0; k < n; ++k) progress.push_back(packet.readInt());
@@ -97,22 +75,16 @@ void taskcc::onAcceptedList(const ProtocolArgs& args) {
 }
 
 void taskcc::onCanTakeList(const ProtocolArgs& args) {
-    if (auto list = readCanTake(args.pack(), "(6,5)")) model().setCanTakeTasks(std::move(*list));
+    model().setCanTakeTasks(readCanTake(args.pack()));
 }
 
 void taskcc::onCanTakeAdded(const ProtocolArgs& args) {
-    if (auto list = readCanTake(args.pack(), "(6,9)")) model().addCanTakeTask(std::move(*list));
+    model().addCanTakeTask(readCanTake(args.pack()));
 }
 
 void taskcc::onWaitingQuests(const ProtocolArgs& args) {
     auto& packet = args.pack();
-    constexpr const char* what = "(6,13)";
-    if (packet.remaining() < 1) {
-        Log::logError(kOwner, what, "has no count; dropped");
-        return;
-    }
-    const std::size_t count = packet.readByte();
-    if (!fits(packet, count, kU16, what)) return;
+    const std::size_t count = packet.readCount<std::uint8_t>(kU16);
     for (std::size_t i = 0; i < count; ++i) {
         const int taskId = packet.readWord();
         if (TaskConfig::isMainTask(taskId)) {

@@ -14,6 +14,8 @@ public:
 
     static constexpr const char* kWindowName = "TaskWeeklyAward";
 
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, false, "the award tier"};
+
     static void registerWindow();
 
     // The award index of the weekly rings.

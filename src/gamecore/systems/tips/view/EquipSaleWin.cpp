@@ -58,7 +58,8 @@ EquipSaleWin::EquipSaleWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     requiredWidget<engine::Button>("btn_sale")->addClickEventListenerEx([this](engine::Widget*) { onSaleClick(); });
     requiredWidget<engine::Button>("btn_close")->addClickEventListenerEx(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
-    // The pad announces each entry; the listener goes with the window.
+    // The pad announces each entry; the listener goes with the window (its
+    // handle is a member: also a window dropped without closing takes it).
     listener_ = CustomEventHelper::listenEvent(CustomEvent::InputNumEvent, [this](engine::EventCustom*) {
         if (UIManager::instance().find_window(kWindowName)) updateNumberChange();
     });
@@ -69,10 +70,7 @@ void EquipSaleWin::registerWindow() {
 }
 
 void EquipSaleWin::destroy() {
-    if (listener_) {
-        engine::Director::instance().getEventDispatcher().removeEventListener(listener_);
-        listener_.reset();
-    }
+    listener_.reset();
     if (UIManager::instance().find_window(InputBuyNumWin::kWindowName)) {
         UIManager::instance().hide_window(InputBuyNumWin::kWindowName);
     }

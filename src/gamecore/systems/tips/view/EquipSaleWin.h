@@ -10,6 +10,7 @@
 #include <any>
 #include <memory>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "gamecore/struct/UserItem.h"
 
@@ -56,7 +57,7 @@ private:
     std::shared_ptr<engine::ImageView> money1_;
     std::shared_ptr<engine::ImageView> money2_;
     std::shared_ptr<BagSlot> slot_;
-    std::shared_ptr<engine::EventListenerCustom> listener_;
+    EventListenerHandle listener_;
     std::shared_ptr<UserItem> item_;
     int count_ = 1;
 };

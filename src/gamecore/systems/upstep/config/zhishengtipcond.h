@@ -4,6 +4,7 @@
 // table of ours, res/data/config/upstep/zhishengtipcond.json: line number ->
 // {"day": n}; the advancement feature completes it.
 // Game thread only.
+// stand-in: outside
 #pragma once
 
 #include <optional>

@@ -18,6 +18,7 @@ NormalDialog::NormalDialog(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
         requiredWidget<engine::Button>(cancel)->addClickEventListenerEx(
             [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
     }
+    if (const auto* content = std::any_cast<std::string>(&this->param)) setContent(*content, nullptr);
 }
 
 void NormalDialog::registerWindow() {

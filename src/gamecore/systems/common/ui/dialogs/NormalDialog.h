@@ -13,6 +13,8 @@ class NormalDialog : public GUIWindow {
 public:
     static constexpr const char* kWindowName = "normalDialog";
     static constexpr const char* kLayout = "dialogs/normalDialog";
+    // Opened by name, a text parameter is the message (a confirm that only closes).
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Text, false, "the message"};
 
     NormalDialog(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                  std::any param);

@@ -16,6 +16,7 @@ PurchaseWin::PurchaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     requiredWidget<engine::Button>("Button_cancel")->addClickEventListenerEx([this](engine::Widget*) {
         answer(kCancel);
     });
+    if (const auto* content = std::any_cast<std::string>(&this->param)) setData("", *content, "", nullptr);
 }
 
 void PurchaseWin::registerWindow() {

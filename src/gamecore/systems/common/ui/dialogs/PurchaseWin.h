@@ -15,6 +15,8 @@ public:
     static constexpr const char* kLayout = "dialogs/purchaseWin";
     static constexpr int kCancel = 0;
     static constexpr int kConfirm = 1;
+    // Opened by name, a text parameter is the content.
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Text, false, "the content"};
 
     PurchaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);

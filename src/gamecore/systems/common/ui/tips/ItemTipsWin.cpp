@@ -32,6 +32,7 @@ ItemTipsWin::ItemTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     auto panel = requiredWidget<engine::Widget>("RootPanel");
     panel->setTouchEnabled(true);
     panel->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
+    if (const int* itemId = std::any_cast<int>(&this->param)) setStatic(*itemId);
 }
 
 void ItemTipsWin::registerWindow() {

@@ -20,6 +20,8 @@ public:
     static constexpr const char* kEquipTips = "itemtips/equiptips";
     static constexpr const char* kGoodsTips = "itemtips/goodstips";
     static constexpr int kAttrLines = 4;
+    // Opened by name, an int parameter is the item whose tip it shows.
+    static constexpr WindowTextParam kTextParam{WindowTextParam::Kind::Number, true, "the item id"};
 
     ItemTipsWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                 std::any param);

@@ -1,7 +1,7 @@
-// The HUD's information side: the hero panel (head, level, VIP, HP bar and
-// figures, fight value), money, experience, the PK-mode buttons and the
-// device state (signal, battery, clock). The hero and the client core push
-// every value in; nothing here keeps game state.
+// The hero panel (head, level, VIP, HP bar and figures, fight value), money,
+// experience and the PK-mode buttons, with the frame's forwarders to them.
+#include "gamecore/systems/main/view/HudHeroPanel.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -13,16 +13,15 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "gamecore/customshader/shader_helper.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/Instruction.h"
-#include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
+#include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
@@ -35,6 +34,11 @@ constexpr const char* kNoSystemMenuHere = "该副本不可打开系统界面";
 // The PK buttons 1, 3 and 4; there is no PK button 2.
 constexpr std::array<int, 3> kPkButtons = {1, 3, 4};
 constexpr int kNoButtonMode = 4;
+constexpr const char* kMenuWindow = "menuItemWin";
+// Guides told of a tap on the head.
+constexpr int kGuideRideUpStep = 5;
+constexpr int kGuideFaBao = 7;
+constexpr int kGuideSkillUp = 19;
 
 std::shared_ptr<PlayerAvatar> hero() {
     return EntityManager::instance().get_player_avatar();
@@ -44,17 +48,18 @@ std::shared_ptr<PlayerAvatar> hero() {
 
 // ---- construction ----
 
-void MainPanel::initLeftTopPanel() {
-    userHead = requiredWidget<engine::Button>("userHead");
-    userLevel_ = requiredWidget<engine::Text>("userLevel");
-    vip_ = requiredWidget<engine::ImageView>("vip");
-    hp_ = requiredWidget<engine::ImageView>("HP");
-    bloodCurNum_ = requiredWidget<engine::Text>("bloodCurNum");
-    bloodTotalNum_ = requiredWidget<engine::Text>("bloodTotalNum");
-    zhanliText_ = requiredWidget<engine::Text>("Text_fightvalue");
-    textExp_ = requiredWidget<engine::Text>("Text_exp");
+void HudHeroPanel::initLeftTopPanel() {
+    auto& userHead = hud_.userHead;
+    userHead = hud_.requiredWidget<engine::Button>("userHead");
+    userLevel_ = hud_.requiredWidget<engine::Text>("userLevel");
+    vip_ = hud_.requiredWidget<engine::ImageView>("vip");
+    hp_ = hud_.requiredWidget<engine::ImageView>("HP");
+    bloodCurNum_ = hud_.requiredWidget<engine::Text>("bloodCurNum");
+    bloodTotalNum_ = hud_.requiredWidget<engine::Text>("bloodTotalNum");
+    zhanliText_ = hud_.requiredWidget<engine::Text>("Text_fightvalue");
+    textExp_ = hud_.requiredWidget<engine::Text>("Text_exp");
 
-    userHead->setNoticePos(kHeadNoticePos.x, kHeadNoticePos.y);
+    userHead->setNoticePos(MainPanel::kHeadNoticePos.x, MainPanel::kHeadNoticePos.y);
     userHead->addClickEventListenerInstruction([this](engine::Widget*) { onHeadTap(); });
     vip_->setTouchEnabled(true);
     vip_->addTouchEventListener([](engine::Widget*, engine::Widget::TouchEventType type) {
@@ -65,38 +70,28 @@ void MainPanel::initLeftTopPanel() {
     hpBarWidth_ = hp_->getContentSize().width;
 }
 
-void MainPanel::initPkModePanel() {
+void HudHeroPanel::initExpBar() {
+    loadingbarExp_ = hud_.requiredWidget<engine::LoadingBar>("LoadingBar_exp");
+    loadingbarExp_->setScale9Enabled(true);
+}
+
+void HudHeroPanel::initPkModePanel() {
     for (const int index : kPkButtons) {
-        auto button = requiredWidget<engine::Button>("Button_p" + std::to_string(index));
+        auto button = hud_.requiredWidget<engine::Button>("Button_p" + std::to_string(index));
         button->setTag(index);
         button->addClickEventListener([](engine::Widget* sender) { PkModeWin::open(sender->getTag()); });
         btnPKModes_[static_cast<std::size_t>(index)] = std::move(button);
     }
 }
 
-void MainPanel::initMoneyPanel() {
-    textYuanbao_ = requiredWidget<engine::Text>("YuanbaoNum");
-    textBindYuanbao_ = requiredWidget<engine::Text>("YuanbaoNum_0");
-}
-
-void MainPanel::initPhoneStatePanel() {
-    // The signal bar hangs straight under the layout's root.
-    signalIcon_ = std::dynamic_pointer_cast<engine::LoadingBar>(view->getChildByName("LoadingBar_signal"));
-    if (!signalIcon_) throw std::runtime_error("the layout has no LoadingBar_signal under its root");
-    batteryIcon_ = batteryBg_->getChildByName<engine::LoadingBar>("LoadingBar_battery");
-    if (!batteryIcon_) throw std::runtime_error("the layout has no LoadingBar_battery in Image_battery_bg");
-    timeLabel_ = requiredWidget<engine::Text>("Text_time");
-    updateBattery(100);
-}
-
-void MainPanel::initYouMeTalkPanel() {
-    // No voice service runs in this build, so its anchor panel stays hidden.
-    setVisible("Panel_youme_talk", false);
+void HudHeroPanel::initMoneyPanel() {
+    textYuanbao_ = hud_.requiredWidget<engine::Text>("YuanbaoNum");
+    textBindYuanbao_ = hud_.requiredWidget<engine::Text>("YuanbaoNum_0");
 }
 
 // ---- taps ----
 
-void MainPanel::onHeadTap() {
+void HudHeroPanel::onHeadTap() {
     if (SceneManager::instance().needHideIdentity()) {
         ChatModel::instance().showText(kNoSystemMenuHere);
         return;
@@ -105,17 +100,18 @@ void MainPanel::onHeadTap() {
     for (const int guide : {kGuideRideUpStep, kGuideFaBao, kGuideSkillUp}) {
         Instruction::instance().handleUIComponentClick(guide);
     }
+    const auto& view = hud_.view;
     view->stopAllActions();
     view->runAction(engine::Sequence::create({
-        engine::FadeOut::create(kTweenSeconds),
-        engine::CallFunc::create([] { UIManager::instance().hideWindow(kWindowName); }),
+        engine::FadeOut::create(MainPanel::kTweenSeconds),
+        engine::CallFunc::create([] { UIManager::instance().hideWindow(MainPanel::kWindowName); }),
     }));
 }
 
 // ---- the hero's values ----
 
-void MainPanel::updateProp(std::string_view prop) {
-    record_.refreshedProps.emplace_back(prop);
+void HudHeroPanel::updateProp(std::string_view prop) {
+    record().refreshedProps.emplace_back(prop);
     auto avatar = hero();
     if (!avatar) return;
     if (prop == "level") {
@@ -123,20 +119,20 @@ void MainPanel::updateProp(std::string_view prop) {
         userLevel_->setString(std::to_string(level));
         if (curLevel_ != level) {
             curLevel_ = level;
-            updateSysOpenPanel(level);
-            updateMapLayout();
+            hud_.updateSysOpenPanel(level);
+            MainPanel::updateMapLayout();
         }
         MenuItemWin::solveXianjie();
         tujianModel::instance().solveNotice();
         JinjieFubenModel::instance().requestTotalJinjieData();
         if (level == 1) {
-            hideNewPlayerIcon(false);
-            isNewPlayer = true;
-        } else if (level > 1 && isNewPlayer) {
-            hideNewPlayerIcon(true);
-            isNewPlayer = false;
+            hud_.hideNewPlayerIcon(false);
+            hud_.isNewPlayer = true;
+        } else if (level > 1 && hud_.isNewPlayer) {
+            hud_.hideNewPlayerIcon(true);
+            hud_.isNewPlayer = false;
         }
-        updateMyTeamLv(*avatar);
+        hud_.updateMyTeamLv(*avatar);
     } else if (prop == "vip") {
         int level = 0;
         if (auto vip = avatar->getVIP()) {
@@ -162,19 +158,19 @@ void MainPanel::updateProp(std::string_view prop) {
     }
 }
 
-void MainPanel::updateYuanbao(std::int64_t value) {
+void HudHeroPanel::updateYuanbao(std::int64_t value) {
     textYuanbao_->setString(std::to_string(value));
 }
 
-void MainPanel::updatebindYuanbao(std::int64_t value) {
+void HudHeroPanel::updatebindYuanbao(std::int64_t value) {
     textBindYuanbao_->setString(std::to_string(value));
 }
 
-void MainPanel::updteFightValue(std::int64_t value) {
+void HudHeroPanel::updteFightValue(std::int64_t value) {
     zhanliText_->setString(std::to_string(value));
 }
 
-void MainPanel::updateHeroBlood(std::optional<std::int64_t> curHp, std::optional<std::int64_t> maxHp) {
+void HudHeroPanel::updateHeroBlood(std::optional<std::int64_t> curHp, std::optional<std::int64_t> maxHp) {
     // Until both are known the bar keeps its last drawing. A maximum of 0 (or
     // below) draws an empty bar rather than dividing by it.
     if (!curHp || !maxHp) return;
@@ -182,13 +178,13 @@ void MainPanel::updateHeroBlood(std::optional<std::int64_t> curHp, std::optional
     drawHpBar(fraction);
 }
 
-void MainPanel::drawHpBar(double fraction) {
+void HudHeroPanel::drawHpBar(double fraction) {
     fraction = std::clamp(fraction, 0.0, 1.0);
     hp_->ignoreContentAdaptWithSize(false);
     hp_->setContentSize({static_cast<float>(hpBarWidth_ * fraction), hp_->getContentSize().height});
 }
 
-void MainPanel::updateExp(std::uint64_t exp, std::uint64_t maxExp) {
+void HudHeroPanel::updateExp(std::uint64_t exp, std::uint64_t maxExp) {
     textExp_->setString(fmt::format("{}/{}", exp, maxExp));
     // An experience need of 0 draws an empty bar.
     const double percent = maxExp > 0 ? static_cast<double>(exp) / static_cast<double>(maxExp) * 100.0 : 0.0;
@@ -197,34 +193,26 @@ void MainPanel::updateExp(std::uint64_t exp, std::uint64_t maxExp) {
 
 // ---- head and PK mode ----
 
-std::string MainPanel::headImage(int icon, int sexValue) {
-    return fmt::format("icon/head/head_{}_{}.png", icon, sexValue);
+void HudHeroPanel::updateSex(int value) {
+    hud_.sex = value;
+    hud_.userHead->loadTextureNormal(MainPanel::headImage(hud_.iconId, hud_.sex));
 }
 
-std::string MainPanel::pkImage(int mode) {
-    return fmt::format("ui/mainpanel/pk{}.png", mode);
+void HudHeroPanel::updateHead(int value) {
+    hud_.iconId = value;
+    hud_.userHead->loadTextureNormal(MainPanel::headImage(hud_.iconId, hud_.sex));
 }
 
-void MainPanel::updateSex(int value) {
-    sex = value;
-    userHead->loadTextureNormal(headImage(iconId, sex));
+void HudHeroPanel::noticeUserHead(bool state) {
+    hud_.userHead->setNoticeVisibleState(state);
 }
 
-void MainPanel::updateHead(int value) {
-    iconId = value;
-    userHead->loadTextureNormal(headImage(iconId, sex));
-}
-
-void MainPanel::noticeUserHead(bool state) {
-    userHead->setNoticeVisibleState(state);
-}
-
-std::shared_ptr<engine::Button> MainPanel::pkButton(int index) const {
+std::shared_ptr<engine::Button> HudHeroPanel::pkButton(int index) const {
     if (index < 0 || index >= static_cast<int>(btnPKModes_.size())) return nullptr;
     return btnPKModes_[static_cast<std::size_t>(index)];
 }
 
-void MainPanel::updatePkModel(int pkMode) {
+void HudHeroPanel::updatePkModel(int pkMode) {
     const auto& first = btnPKModes_[1];
     first->setVisible(pkMode != kNoButtonMode);
     for (const int index : kPkButtons) {
@@ -234,66 +222,70 @@ void MainPanel::updatePkModel(int pkMode) {
         // The tapped alternative takes the mode button 1 showed, and button 1
         // the new mode.
         const int shownTag = first->getTag();
-        button->loadTextureNormal(pkImage(shownTag - 1), engine::TextureResType::Frame);
-        first->loadTextureNormal(pkImage(pkMode), engine::TextureResType::Frame);
+        button->loadTextureNormal(MainPanel::pkImage(shownTag - 1), engine::TextureResType::Frame);
+        first->loadTextureNormal(MainPanel::pkImage(pkMode), engine::TextureResType::Frame);
         button->setTag(shownTag);
         first->setTag(pkMode + 1);
         return;
     }
 }
 
-// ---- device state ----
-
-int MainPanel::latencyLevel(double ms) {
-    if (ms > 10000) return 1;
-    if (ms > 1000) return 2;
-    if (ms > 100) return 3;
-    return 4;
+void HudHeroPanel::fillShown(HudShown& out) const {
+    out.expText = textExp_->getString();
+    out.pkMode = btnPKModes_[1]->getTag() - 1;
+    out.sex = hud_.sex;
+    out.headIcon = hud_.iconId;
+    out.headNotice = hud_.userHead->getNoticeVisibleState();
+    const engine::Vec2 dot = hud_.userHead->getNoticePos();
+    out.headNoticePos = std::make_pair(dot.x, dot.y);
 }
 
-int MainPanel::latencyHue(int level) {
-    if (level <= 2) return -90;
-    return level == 3 ? -30 : 0;
+// ---- the frame's operations of the hero panel ----
+
+std::string MainPanel::headImage(int icon, int sexValue) {
+    return fmt::format("icon/head/head_{}_{}.png", icon, sexValue);
 }
 
-void MainPanel::setLantencyState(double ms) {
-    const int level = latencyLevel(ms);
-    signalHue_ = latencyHue(level);
-    // The hue goes on the bar's program with every estimate.
-    shader_helper::AdjustHSV(static_cast<float>(signalHue_), 0.0f, 0.0f);
-    if (currentSignalLevel_ == level) return;
-    currentSignalLevel_ = level;
-    signalIcon_->setPercent(static_cast<float>(level) / 4.0f * 100.0f);
+std::string MainPanel::pkImage(int mode) {
+    return fmt::format("ui/mainpanel/pk{}.png", mode);
 }
 
-void MainPanel::updateBattery(int percent) {
-    batteryIcon_->setPercent(static_cast<float>(percent));
+void MainPanel::openSystemMenu() {
+    if (auto hud = find()) hud->parts_.hero->onHeadTap();
 }
 
-std::string MainPanel::clockText(int hour, int minute) {
-    return fmt::format("{}:{:02}", hour, minute);
+void MainPanel::updateProp(std::string_view prop) {
+    parts_.hero->updateProp(prop);
 }
 
-void MainPanel::updateSystemTime() {
-    const auto& date = GameModel::instance().getServerTime();
-    timeLabel_->setString(date ? clockText(date->hour, date->min) : std::string());
+void MainPanel::updateYuanbao(std::int64_t value) {
+    parts_.hero->updateYuanbao(value);
 }
 
-void MainPanel::SetIsRollYouMeTalkText(bool flag) {
-    // The scroll strip comes with the voice service; without it there is no
-    // label to roll.
-    auto panel = seekWidgetByName("Panel_youme_talk");
-    auto strip = panel ? panel->seekWidgetByName("layout_text") : nullptr;
-    auto label = strip ? strip->seekWidgetByName("text_anchor_name") : nullptr;
-    if (!label) return;
-    const float restX = label->getPositionX();
-    label->stopAllActions();
-    if (!flag) return;
-    constexpr float kSpeed = 60.0f;
-    const float width = label->getContentSize().width;
-    label->runAction(engine::RepeatForever::create(engine::Sequence::create({
-        engine::MoveBy::create((width + 50.0f) / kSpeed, {-(width + 50.0f), 0.0f}),
-        engine::Place::create({restX + 110.0f, label->getPositionY()}),
-        engine::MoveBy::create(110.0f / kSpeed, {-110.0f, 0.0f}),
-    })));
+void MainPanel::updateHeroBlood(std::optional<std::int64_t> curHp, std::optional<std::int64_t> maxHp) {
+    parts_.hero->updateHeroBlood(curHp, maxHp);
+}
+
+void MainPanel::updateExp(std::uint64_t exp, std::uint64_t maxExp) {
+    parts_.hero->updateExp(exp, maxExp);
+}
+
+void MainPanel::updatePkModel(int pkMode) {
+    parts_.hero->updatePkModel(pkMode);
+}
+
+void MainPanel::updateSex(int value) {
+    parts_.hero->updateSex(value);
+}
+
+void MainPanel::updateHead(int value) {
+    parts_.hero->updateHead(value);
+}
+
+void MainPanel::noticeUserHead(bool state) {
+    parts_.hero->noticeUserHead(state);
+}
+
+std::shared_ptr<engine::Button> MainPanel::pkButton(int index) const {
+    return parts_.hero->pkButton(index);
 }

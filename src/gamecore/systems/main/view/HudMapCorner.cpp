@@ -1,9 +1,12 @@
-// The HUD's map corner: the map button and the map name, which open the map
-// window; in a dungeon the mini map, in the field the demon-hunt button.
+// The map corner: the map button and name, the mini map and the demon-hunt
+// button, with the frame's forwarders to them.
+#include "gamecore/systems/main/view/HudMapCorner.h"
+
 #include <fmt/format.h>
 
+#include <string>
+
 #include "common/helpers/EngineUIHelper.h"
-#include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/instruction/Instruction.h"
@@ -14,12 +17,17 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MiniMap.h"
 #include "gamecore/systems/map/view/MapWin.h"
 #include "outside/yaoshoulieshamodel.h"
 
 namespace {
+
+// The map name above its siblings, and where the demon-hunt button stands.
+constexpr int kMapNameZ = 5;
+constexpr engine::Vec2 kKillBossPos{47.0f, 47.0f};
 
 void openMapWindow(engine::Widget*) {
     MapWin::open();
@@ -33,23 +41,46 @@ void askSealingAltar() {
 
 }  // namespace
 
-void MainPanel::initMapPanel() {
-    miniMapPanel_ = requiredWidget<engine::Widget>("Panel_bg");
-    auto mapButton = requiredWidget<engine::Widget>("Button_1");
-    auto nameButton = requiredWidget<engine::Widget>("btnMapName");
-    mapName_->setLocalZOrder(kMapNameZ);
+void HudMapCorner::initMapPanel() {
+    miniMapPanel_ = hud_.requiredWidget<engine::Widget>("Panel_bg");
+    auto mapButton = hud_.requiredWidget<engine::Widget>("Button_1");
+    auto nameButton = hud_.requiredWidget<engine::Widget>("btnMapName");
+    regions().mapName->setLocalZOrder(kMapNameZ);
     mapButton->addClickEventListener(openMapWindow);
     nameButton->addClickEventListener(openMapWindow);
     const engine::Vec2 at = nameButton->getPosition();
-    engineUIHelper::addAreaToWidget(rightMapPanel_.get(), nameButton.get(), openMapWindow, 0,
+    engineUIHelper::addAreaToWidget(regions().rightMapPanel.get(), nameButton.get(), openMapWindow, 0,
                                     at.x - nameButton->getContentSize().width / 2.0f, at.y - 30.0f);
     MiniMap::init(miniMapPanel_.get(), mapButton.get());
 
-    bossBg_ = requiredWidget<engine::Widget>("Image_boss_bg");
+    bossBg_ = hud_.requiredWidget<engine::Widget>("Image_boss_bg");
     killBossBtn_ = MainModel::instance().createKillBossBtn(
-        bossBg_.get(), "降妖伏魔", [](engine::Widget*) { onKillBossClick(); }, "killbossBtn");
+        bossBg_.get(), "降妖伏魔", [](engine::Widget*) { MainPanel::onKillBossClick(); }, "killbossBtn");
     killBossBtn_->setPosition(kKillBossPos.x, kKillBossPos.y);
 }
+
+void HudMapCorner::updateMapLayout() {
+    const bool dungeon = SceneManager::instance().isFuben();
+    if (!dungeon) {
+        const bool open = GameSysModel::instance().isSysEnabled(SystemIDS::siZhenmota);
+        killBossBtn_->setBright(open);
+        auto& hunt = yaoshoulieshamodel::instance();
+        if (open && hunt.ZhenyaoTime) hunt.updateZhenyaoState(*hunt.ZhenyaoTime);
+    }
+    bossBg_->setVisible(!dungeon);
+    miniMapPanel_->setVisible(dungeon);
+}
+
+void HudMapCorner::setMapName(std::string_view name) {
+    regions().mapName->setString(std::string(name));
+}
+
+void HudMapCorner::fillShown(HudShown& out) const {
+    out.miniMapPanel = miniMapPanel_->isVisible();
+    out.mapName = regions().mapName->getString();
+}
+
+// ---- the frame's operations of the map corner ----
 
 void MainPanel::onKillBossClick() {
     auto& sys = GameSysModel::instance();
@@ -72,19 +103,9 @@ void MainPanel::onKillBossClick() {
 }
 
 void MainPanel::updateMapLayout() {
-    auto hud = find();
-    if (!hud) return;
-    const bool dungeon = SceneManager::instance().isFuben();
-    if (!dungeon) {
-        const bool open = GameSysModel::instance().isSysEnabled(SystemIDS::siZhenmota);
-        hud->killBossBtn_->setBright(open);
-        auto& hunt = yaoshoulieshamodel::instance();
-        if (open && hunt.ZhenyaoTime) hunt.updateZhenyaoState(*hunt.ZhenyaoTime);
-    }
-    hud->bossBg_->setVisible(!dungeon);
-    hud->miniMapPanel_->setVisible(dungeon);
+    if (auto hud = find()) hud->parts_.map->updateMapLayout();
 }
 
 void MainPanel::setMapName(std::string_view name) {
-    if (auto hud = find()) hud->mapName_->setString(std::string(name));
+    if (auto hud = find()) hud->parts_.map->setMapName(name);
 }

@@ -1,27 +1,19 @@
-// The combat corner of the HUD, by hand: the normal attack, the four skill
-// slots and the lists they follow, the jump, the change of target, the
-// cooldown sweeps, the ride button and the two fight modes.
-//
-// The slots follow the list in force: the hero's own list (its learnt
-// active skills of slot indexes 1 to 4, packed, so entry k is the k-th
-// learnt index) or, while the hero is transformed, the transformation's
-// active skills, which sit one place to the right (slot 1's place stays
-// empty). Every tap acts on the hero the registry holds; the server decides
-// every cast.
+// The normal attack, the skill slots and the lists they follow, the jump,
+// the change of target, the cooldown sweeps and the ride button, with the
+// frame's forwarders to them.
+#include "gamecore/systems/main/view/HudSkillButtons.h"
+
 #include <utility>
 
-#include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "gamecore/action/ActionCommond.h"
-#include "gamecore/ai/heroAI/HeroAutoFightAI.h"
-#include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/model/SystemIDS.h"
-#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -31,6 +23,10 @@
 namespace {
 
 using TouchType = engine::Widget::TouchEventType;
+constexpr int SKILL_NUM = MainPanel::SKILL_NUM;
+constexpr float kSlotSize = 86.0f;
+constexpr float kNormalAttackSize = 116.0f;
+constexpr float kSlotPressScale = 1.1f;
 
 bool is(int type, TouchType t) {
     return type == static_cast<int>(t);
@@ -49,25 +45,26 @@ std::string slotName(std::string_view prefix, int slot) {
     return std::string(prefix) + std::to_string(slot);
 }
 
-}  // namespace
-
-void MainPanel::setShown(const engine::WidgetPtr& widget, bool visible) {
+void setShown(const engine::WidgetPtr& widget, bool visible) {
     if (widget) widget->setVisible(visible);
 }
 
+}  // namespace
+
 // ---- construction and end ----
 
-void MainPanel::initJoytickPanel() {
-    joystick = Joystick::instance().init(seekWidgetByName("Joystic_BG"), seekWidgetByName("JoytickCenter1"),
-                                         seekWidgetByName("JoytickCenter2"), seekWidgetByName("direction"));
-    rideBtn = requiredWidget<engine::Button>("rideBtn");
+void HudSkillButtons::initJoytickPanel() {
+    hud_.joystick =
+        Joystick::instance().init(hud_.seekWidgetByName("Joystic_BG"), hud_.seekWidgetByName("JoytickCenter1"),
+                                  hud_.seekWidgetByName("JoytickCenter2"), hud_.seekWidgetByName("direction"));
+    rideBtn = hud_.requiredWidget<engine::Button>("rideBtn");
     rideBtn->addClickEventListener([this](engine::Widget*) { onRideTap(); });
     rideBtn->setVisible(false);
 }
 
-void MainPanel::initSkillPanel() {
-    btnNormalAttack = requiredWidget<engine::Button>("ButtonNormalAttack");
-    setShown(seekWidgetByName("Image_17"), false);
+void HudSkillButtons::initSkillPanel() {
+    btnNormalAttack = hud_.requiredWidget<engine::Button>("ButtonNormalAttack");
+    setShown(hud_.seekWidgetByName("Image_17"), false);
     orignAttactEvent = [this](engine::Widget*, int type) { onNormalAttackTouch(type); };
     curAttackEvent = orignAttactEvent;
     btnNormalAttack->addTouchEventListener([this](engine::Widget* sender, TouchType type) {
@@ -76,17 +73,17 @@ void MainPanel::initSkillPanel() {
         if (auto handler = curAttackEvent) handler(sender, static_cast<int>(type));
     });
 
-    jumpBtn = requiredWidget<engine::Button>("BtnJump");
+    jumpBtn = hud_.requiredWidget<engine::Button>("BtnJump");
     jumpBtn->addClickEventListener([this](engine::Widget*) { onJumpTap(); });
     slotJumpSkill = SlotSkill::create(jumpBtn);
-    changeBtn = requiredWidget<engine::Button>("BtnChange");
+    changeBtn = hud_.requiredWidget<engine::Button>("BtnChange");
     changeBtn->addClickEventListener([this](engine::Widget*) { onChangeTargetTap(); });
 
     for (int i = 1; i <= SKILL_NUM; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        skillBgTable[k] = requiredWidget<engine::Widget>(slotName("skill_bg_", i));
+        skillBgTable[k] = hud_.requiredWidget<engine::Widget>(slotName("skill_bg_", i));
         skillBgTable[k]->setVisible(false);
-        auto button = requiredWidget<engine::Button>(slotName("ButtonSkill", i));
+        auto button = hud_.requiredWidget<engine::Button>(slotName("ButtonSkill", i));
         skillPosTable[k] = button->getPosition();
         button->addTouchEventListener(
             [this, i](engine::Widget*, TouchType type) { onSlotTouch(i, static_cast<int>(type)); });
@@ -94,35 +91,20 @@ void MainPanel::initSkillPanel() {
         skillBtnTable[k] = button;
         slotSkillTables[k] = SlotSkill::create(button);
     }
-    initFabaoControls();
 }
 
-void MainPanel::destroySkillPanel() {
+void HudSkillButtons::destroy() {
     for (auto& slot : slotSkillTables) {
         if (slot) slot->destroy();
         slot.reset();
     }
     if (slotJumpSkill) slotJumpSkill->destroy();
     slotJumpSkill.reset();
-    for (auto& slot : btnFabaoSkills) {
-        if (slot) slot->destroy();
-        slot.reset();
-    }
-    // A hold that fires after the HUD has gone would open a panel of a dead
-    // window: the holds end with the HUD.
-    for (Callback*& hold : fabaoHolds_) {
-        if (hold) hold->cancel();
-    }
-    if (autoFightEffect) EffectManage::removeAutoFightEffect();
-    autoFightEffect = nullptr;
-    if (changeGodSkillSlot) changeGodSkillSlot->destroy();
-    changeGodSkillSlot.reset();
-    endUniteSkill();
 }
 
 // ---- the normal attack, the slots, the jump, the target ----
 
-void MainPanel::onNormalAttackTouch(int type) {
+void HudSkillButtons::onNormalAttackTouch(int type) {
     auto h = hero();
     if (!h) return;
     if (is(type, TouchType::Began)) {
@@ -135,7 +117,7 @@ void MainPanel::onNormalAttackTouch(int type) {
     }
 }
 
-void MainPanel::onSlotTouch(int slot, int type) {
+void HudSkillButtons::onSlotTouch(int slot, int type) {
     const auto& button = skillBtnTable[static_cast<std::size_t>(slot - 1)];
     if (is(type, TouchType::Began)) {
         button->setScale(kSlotPressScale);
@@ -149,7 +131,7 @@ void MainPanel::onSlotTouch(int slot, int type) {
     useSkill((*list)[static_cast<std::size_t>(slot - 1)]);
 }
 
-void MainPanel::useSkill(int skillId) {
+void HudSkillButtons::useSkill(int skillId) {
     auto h = hero();
     if (!h) return;
     if (h->isDoingRideAction() || h->isAutoFight() || !h->getCanControl() || !h->canAddAction()) return;
@@ -160,11 +142,11 @@ void MainPanel::useSkill(int skillId) {
     ActionCommond::ApproachAndUseSkill(h, *record);
 }
 
-void MainPanel::onJumpTap() {
+void HudSkillButtons::onJumpTap() {
     if (auto h = hero()) h->trySkillJump(true);
 }
 
-void MainPanel::onChangeTargetTap() {
+void HudSkillButtons::onChangeTargetTap() {
     auto h = hero();
     if (!h) return;
     if (auto next = EntityManager::instance().changeTarget()) h->setTarget(next);
@@ -172,32 +154,29 @@ void MainPanel::onChangeTargetTap() {
 
 // ---- cooldown sweeps ----
 
-void MainPanel::playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent) {
-    auto hud = find();
-    if (!hud) return;
-    hud->record_.skillCD = Shown::SkillCD{skillId, seconds, percent};
-    if (skillId == kJumpButtonSkillId) {
-        if (hud->slotJumpSkill) hud->slotJumpSkill->play_jump_cd(seconds, percent);
+void HudSkillButtons::playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent) {
+    record().skillCD = HudShown::SkillCD{skillId, seconds, percent};
+    if (skillId == MainPanel::kJumpButtonSkillId) {
+        if (slotJumpSkill) slotJumpSkill->play_jump_cd(seconds, percent);
         return;
     }
-    const auto list = hud->skillListInForce();
+    const auto list = skillListInForce();
     if (!list) return;
     for (std::size_t k = 0; k < list->size() && k < SKILL_NUM; ++k) {
         if ((*list)[k] != skillId) continue;
-        if (hud->slotSkillTables[k]) hud->slotSkillTables[k]->play_skill_cd_animation(seconds, percent);
+        if (slotSkillTables[k]) slotSkillTables[k]->play_skill_cd_animation(seconds, percent);
         return;
     }
 }
 
-void MainPanel::stopSkillCDAnimation(int slot) {
-    auto hud = find();
-    if (!hud || slot < 1 || slot > SKILL_NUM) return;
-    if (auto& sweep = hud->slotSkillTables[static_cast<std::size_t>(slot - 1)]) sweep->stop_cd_animation();
+void HudSkillButtons::stopSkillCDAnimation(int slot) {
+    if (slot < 1 || slot > SKILL_NUM) return;
+    if (auto& sweep = slotSkillTables[static_cast<std::size_t>(slot - 1)]) sweep->stop_cd_animation();
 }
 
 // ---- slot lists, visibility and icons ----
 
-std::optional<std::vector<int>> MainPanel::skillListInForce() const {
+std::optional<std::vector<int>> HudSkillButtons::skillListInForce() const {
     if (const auto& transformed = SkillModel::instance().getCurUseSkillList()) return transformed;
     if (!orignSkillList) return std::nullopt;
     std::vector<int> ids;
@@ -205,7 +184,7 @@ std::optional<std::vector<int>> MainPanel::skillListInForce() const {
     return ids;
 }
 
-void MainPanel::setOrignSkill() {
+void HudSkillButtons::setOrignSkill() {
     std::vector<UserSkill> list;
     for (int index = 1; index <= SKILL_NUM; ++index) {
         if (const UserSkill* skill = SkillModel::instance().getSkillBySkillIndex(index)) list.push_back(*skill);
@@ -213,7 +192,7 @@ void MainPanel::setOrignSkill() {
     orignSkillList = std::move(list);
 }
 
-void MainPanel::updateSkillInfoState() {
+void HudSkillButtons::updateSkillInfoState() {
     if (!btnNormalAttack) return;
     const auto& transformed = SkillModel::instance().getCurUseSkillList();
     if (!transformed) {
@@ -247,7 +226,7 @@ void MainPanel::updateSkillInfoState() {
     }
 }
 
-void MainPanel::updateSkillIcon() {
+void HudSkillButtons::updateSkillIcon() {
     if (!btnNormalAttack) return;
     const auto skills = SkillConfig::getSkillsByPlayer();
     for (std::size_t k = 0; k < SKILL_NUM; ++k) {
@@ -257,41 +236,39 @@ void MainPanel::updateSkillIcon() {
     btnNormalAttack->setScale9Enabled(true);
 }
 
-void MainPanel::updateSkill(int count) {
+void HudSkillButtons::updateSkill(int count) {
     for (std::size_t k = 0; k < SKILL_NUM; ++k) {
         setShown(skillBtnTable[k], static_cast<int>(k) < count);
         setShown(skillBgTable[k], false);
     }
 }
 
-void MainPanel::updateSkillPanel() {
-    auto hud = find();
-    if (!hud) return;
-    ++hud->record_.skillPanelBuilds;
+void HudSkillButtons::updateSkillPanel() {
+    ++record().skillPanelBuilds;
     auto h = hero();
     if (!h || !h->getLevel()) return;
     const int level = *h->getLevel();
     const auto open = SkillConfig::getSkillOpenConfig();
     if (level >= open[3]) {
-        hud->updateSkill(4);
+        updateSkill(4);
         JinjieFubenModel::instance().requestTotalJinjieData();
     } else if (level >= open[2]) {
-        hud->updateSkill(3);
+        updateSkill(3);
     } else if (level >= open[1]) {
-        hud->updateSkill(2);
+        updateSkill(2);
     } else if (level >= open[0]) {
-        hud->updateSkill(1);
+        updateSkill(1);
     }
 }
 
-void MainPanel::updateSkillByStudy(int slot) {
+void HudSkillButtons::updateSkillByStudy(int slot) {
     if (slot < 1 || slot > SKILL_NUM) return;
     setShown(skillBtnTable[static_cast<std::size_t>(slot - 1)], true);
 }
 
 // ---- transformation ----
 
-void MainPanel::updateCurAttackEvent(bool flag) {
+void HudSkillButtons::updateCurAttackEvent(bool flag) {
     if (!btnNormalAttack) return;
     curAttackEvent = orignAttactEvent;
     if (flag) {
@@ -303,7 +280,7 @@ void MainPanel::updateCurAttackEvent(bool flag) {
             btnNormalAttack->loadTextureNormal(SkillConfig::get_skill_icon(*id));
         }
         btnNormalAttack->setContentSize({kSlotSize, kSlotSize});
-        btnNormalAttack->setScale(kTransformedAttackScale);
+        btnNormalAttack->setScale(MainPanel::kTransformedAttackScale);
     } else if (attackScaleBeforeTransform_) {
         btnNormalAttack->setScale(*attackScaleBeforeTransform_);
         attackScaleBeforeTransform_.reset();
@@ -311,55 +288,13 @@ void MainPanel::updateCurAttackEvent(bool flag) {
     updateSkillInfoState();
 }
 
-// ---- fight modes ----
-
-void MainPanel::autoFight() {
-    HeroAutoFightAI::setKillMonsterId(std::nullopt);
-    manualFight();
-    TaskModel::instance().stopAutoRun();
-    setShown(manualFightBtn, false);
-    setShown(autoFightBtn, true);
-    if (auto h = hero()) h->startAutoFight();
-    if (!autoFightEffect) autoFightEffect = EffectManage::createAutoFightEffect();
-}
-
-void MainPanel::manualFight() {
-    auto h = hero();
-    if (h && h->isAutoFight()) {
-        setShown(autoFightBtn, false);
-        setShown(manualFightBtn, true);
-        // The fight's own walk (an approach, the run to the next monsters)
-        // ends with it, and the server is told where the hero stopped.
-        if (h->isMoving()) h->stopMove();
-        h->endAutoFight();
-    }
-    // A walk (the fight's own, or the stick's) stops with the fight mode.
-    if (h && !h->isJumping() && h->getDoingAction().find("run") != std::string::npos) {
-        h->stopAllActions();
-        h->clearCommand();
-    }
-    if (autoFightEffect) EffectManage::removeAutoFightEffect();
-    autoFightEffect = nullptr;
-    HeroAutoFightAI::setKillMonsterId(std::nullopt);
-}
-
-void MainPanel::startAutoFight() {
-    if (auto hud = find()) hud->autoFight();
-}
-
-void MainPanel::stopAutoFight() {
-    if (auto hud = find()) hud->manualFight();
-}
-
 // ---- ride ----
 
-void MainPanel::showRideBtn(bool flag) {
-    auto hud = find();
-    if (!hud) return;
-    setShown(hud->rideBtn, flag);
+void HudSkillButtons::showRideBtn(bool flag) {
+    setShown(rideBtn, flag);
 }
 
-void MainPanel::onRideTap() {
+void HudSkillButtons::onRideTap() {
     auto h = hero();
     if (!h || !h->canRide() || h->isAutoFight()) return;
     const int state = h->getMountState();
@@ -373,4 +308,54 @@ void MainPanel::onRideTap() {
         return;
     }
     MountModel::instance().sendMountState(next);
+}
+
+void HudSkillButtons::fillShown(HudShown& out) const {
+    out.rideButton = rideBtn->isVisible();
+}
+
+// ---- the frame's operations of the skill buttons ----
+
+void MainPanel::showRideBtn(bool flag) {
+    if (auto hud = find()) hud->parts_.skills->showRideBtn(flag);
+}
+
+void MainPanel::useSkill(int skillId) {
+    parts_.skills->useSkill(skillId);
+}
+
+void MainPanel::playSkillCDAnimation(int skillId, double seconds, std::optional<int> percent) {
+    if (auto hud = find()) hud->parts_.skills->playSkillCDAnimation(skillId, seconds, percent);
+}
+
+void MainPanel::setOrignSkill() {
+    parts_.skills->setOrignSkill();
+}
+
+void MainPanel::updateSkillInfoState() {
+    parts_.skills->updateSkillInfoState();
+}
+
+void MainPanel::updateSkillIcon() {
+    parts_.skills->updateSkillIcon();
+}
+
+void MainPanel::updateSkill(int count) {
+    parts_.skills->updateSkill(count);
+}
+
+void MainPanel::updateSkillPanel() {
+    if (auto hud = find()) hud->parts_.skills->updateSkillPanel();
+}
+
+void MainPanel::updateSkillByStudy(int slot) {
+    parts_.skills->updateSkillByStudy(slot);
+}
+
+const std::array<std::shared_ptr<engine::Button>, MainPanel::SKILL_NUM>& MainPanel::getSkillBtnTable() const {
+    return parts_.skills->skillBtnTable;
+}
+
+void MainPanel::updateCurAttackEvent(bool flag) {
+    parts_.skills->updateCurAttackEvent(flag);
 }

@@ -1,0 +1,126 @@
+// The transformation of a player figure, with the figure's forwarders to it.
+#include "gamecore/entity/player/AvatarTransformation.h"
+
+#include <vector>
+
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/AvatarCompanions.h"
+#include "gamecore/entity/player/AvatarRiding.h"
+#include "gamecore/entity/player/AvatarWear.h"
+#include "gamecore/systems/equip/view/Lingqi.h"
+#include "gamecore/systems/fabao/view/Fabao.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/systems/setting/model/SettingModel.h"
+#include "gamecore/systems/shenbian/config/ShenBianConfig.h"
+
+void AvatarTransformation::noteBody(int id) {
+    if (!isTransformState() && id < Avatar::kTransformModelMin && id != Avatar::kHiddenBodyModel) orignModelID_ = id;
+}
+
+void AvatarTransformation::setTransformId(int id) {
+    Avatar& a = figure_;
+    const bool hero = EntityManager::instance().isPlayerAvatar(&a);
+    setModleOnTransform(true);
+    transformId_ = id;
+    if (id > 0) {
+        transformReturnCB_.cancel();
+        a.riding_->setMountState(EntityConfig::MOUNT_STATE_NONE);
+        if (const auto model = ShenBianConfig::getModelIDByTransId(id)) a.setModelID(*model);
+        // The first entry is the normal attack when it is active; the other
+        // active entries are the skills the HUD offers.
+        std::optional<int> normalAttack;
+        std::vector<int> skills;
+        const auto entries = ShenBianConfig::getSkill(id);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].isBeiDong) continue;
+            if (i == 0) {
+                normalAttack = entries[i].skillId;
+            } else {
+                skills.push_back(entries[i].skillId);
+            }
+        }
+        if (hero) {
+            auto& skillModel = SkillModel::instance();
+            skillModel.setNormalSkillId(normalAttack);
+            skillModel.setCurUseSkillList(std::move(skills));
+            skillModel.updateCurAttackEvent(true);
+        }
+        setModleOnTransform(false);
+    } else if (orignModelID_ && *orignModelID_ < Avatar::kTransformModelMin) {
+        std::weak_ptr<Avatar> weak = a.sharedAvatar();
+        transformReturnCB_.start(Avatar::kTransformReturnDelay, [weak, hero](float) {
+            auto self = weak.lock();
+            if (!self || !self->isValid()) return;
+            const auto own = self->transformation_->orignModelID_;
+            if (!own) return;
+            self->setModelID(*own);
+            if (hero) {
+                SkillModel::instance().setCurUseSkillList(std::nullopt);
+                SkillModel::instance().updateCurAttackEvent(false);
+            }
+        });
+    }
+    if (hero) MainPanel::updateChangeGobBtnCD(transformId_);
+}
+
+// Showing again never overrides the visibility rules: a part hidden by the
+// model switch, the display cap, the hide-exterior setting or the masked look
+// of the hidden-identity scene (wing and treasure) stays hidden.
+void AvatarTransformation::setModleOnTransform(bool show) {
+    Avatar& a = figure_;
+    const bool exterior = SettingModel::instance().isHideExterior();
+    const bool masked = Avatar::needHideIdentity();
+    const bool modelVisible = a.wear_->modelVisible();
+    if (const auto& weapon = a.wear_->weaponModel()) {
+        const bool shown = show && modelVisible && !a.isJumping() && !isTransformState();
+        weapon->setVisible(shown);
+    }
+    if (const auto& wing = a.wear_->wingModel()) wing->setVisible(show && modelVisible && !exterior && !masked);
+    const bool companions = show && modelVisible && !a.isHideAll_ && !exterior;
+    if (const auto& fabao = a.companions_->fabao()) fabao->setVisible(companions && !masked);
+    if (const auto& lingqi = a.companions_->lingqi()) lingqi->setVisible(companions);
+}
+
+void AvatarTransformation::destroy() {
+    transformReturnCB_.cancel();
+}
+
+// ---- the figure's operations of its transformation ----
+
+void Avatar::setTransformId(int id) {
+    transformation_->setTransformId(id);
+}
+
+int Avatar::getTransformId() const {
+    return transformation_->transformId();
+}
+
+void Avatar::setIsTransformState(bool transformed) {
+    transformation_->setIsTransformState(transformed);
+}
+
+bool Avatar::getIsTransformState() const {
+    return transformation_->isTransformState();
+}
+
+void Avatar::checkGodState() {
+    setModleOnTransform(!getIsTransformState());
+}
+
+void Avatar::setModleOnTransform(bool show) {
+    transformation_->setModleOnTransform(show);
+}
+
+int Avatar::getModelID() const {
+    return transformation_->orignModelID().value_or(modelId_);
+}
+
+const std::optional<int>& Avatar::getOrignModelID() const {
+    return transformation_->orignModelID();
+}
+
+bool Avatar::isTransformReturnPending() const {
+    return transformation_->isReturnPending();
+}

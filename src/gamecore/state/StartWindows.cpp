@@ -1,0 +1,187 @@
+#include "gamecore/state/StartWindows.h"
+
+#include "gamecore/instruction/RideLayer.h"
+#include "gamecore/systems/activity/model/duliactivitymodel.h"
+#include "gamecore/systems/bag/view/BagWin.h"
+#include "gamecore/systems/bag/view/ConfirmWin.h"
+#include "gamecore/systems/bag/view/GetMaterialWin.h"
+#include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
+#include "gamecore/systems/bag/view/SellConfirmWin.h"
+#include "gamecore/systems/chat/view/ChatWin.h"
+#include "gamecore/systems/chenghao/view/ChenghaoWin.h"
+#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/clothes/view/ClothesWin.h"
+#include "gamecore/systems/common/ui/EquipDialog.h"
+#include "gamecore/systems/common/ui/FbCountTimeWin.h"
+#include "gamecore/systems/common/ui/FbSidePanelWin.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/common/ui/dialogs/BuyStrengthWin.h"
+#include "gamecore/systems/common/ui/dialogs/NormalDialog.h"
+#include "gamecore/systems/common/ui/dialogs/PauseWin.h"
+#include "gamecore/systems/common/ui/dialogs/PurchaseWin.h"
+#include "gamecore/systems/common/ui/tips/ItemTipsWin.h"
+#include "gamecore/systems/decorate_up_star/view/DecorateResolveWin.h"
+#include "gamecore/systems/decorate_up_star/view/DecorateUpStarWin.h"
+#include "gamecore/systems/dragonSoul/view/DragonSoulWin.h"
+#include "gamecore/systems/dragonSoul/view/DragonSuitWatchWin.h"
+#include "gamecore/systems/equip/view/EquipBaseWin.h"
+#include "gamecore/systems/equip/view/EquipSuitWin.h"
+#include "gamecore/systems/equip/view/EquipWashWin.h"
+#include "gamecore/systems/equip/view/GetMaterialPathWin.h"
+#include "gamecore/systems/equip/view/ItemComposeWin.h"
+#include "gamecore/systems/fabao/model/FabaoModel.h"
+#include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
+#include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
+#include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/fuben/view/MessageDialogWin.h"
+#include "gamecore/systems/fuben/view/RollAwardWin.h"
+#include "gamecore/systems/gm/GMWin.h"
+#include "gamecore/systems/godequip/view/GodEquipHallWin.h"
+#include "gamecore/systems/gossipcard/view/GossipCardWinView.h"
+#include "gamecore/systems/headtitle/view/HeadTitleWin.h"
+#include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
+#include "gamecore/systems/hunduncard/view/HundunCardWin.h"
+#include "gamecore/systems/hunduncard/view/SelectHundunCardWin.h"
+#include "gamecore/systems/jingjichang/model/pkModel.h"
+#include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
+#include "gamecore/systems/login/view/LoginWin.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/main/view/PkModeWin.h"
+#include "gamecore/systems/main/view/SkillOpenWin.h"
+#include "gamecore/systems/mall/model/MallModel.h"
+#include "gamecore/systems/mall/view/InputBuyNumWin.h"
+#include "gamecore/systems/map/view/LinePanel.h"
+#include "gamecore/systems/map/view/MapWin.h"
+#include "gamecore/systems/poem/PoemWin.h"
+#include "gamecore/systems/protect/ExpAddWin.h"
+#include "gamecore/systems/protect/ProtectPayWin.h"
+#include "gamecore/systems/rank/model/RankModel.h"
+#include "gamecore/systems/role/view/DecorateWin.h"
+#include "gamecore/systems/role/view/EditNameWin.h"
+#include "gamecore/systems/role/view/FuhuoTips.h"
+#include "gamecore/systems/role/view/JingJieWin.h"
+#include "gamecore/systems/role/view/OtherRoleWin.h"
+#include "gamecore/systems/role/view/RoleWin.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
+#include "gamecore/systems/role/view/SkillTips.h"
+#include "gamecore/systems/role/view/SkillWin.h"
+#include "gamecore/systems/role/view/TanchuangTips.h"
+#include "gamecore/systems/rule/view/RuleWin.h"
+#include "gamecore/systems/setting/view/SettingWin.h"
+#include "gamecore/systems/snowman/view/KillSnowBossWin.h"
+#include "gamecore/systems/systemtrailer/SystemStartWin.h"
+#include "gamecore/systems/task/view/NpcDialog.h"
+#include "gamecore/systems/task/view/TalkDialogNpc.h"
+#include "gamecore/systems/task/view/TalkDialogSelf.h"
+#include "gamecore/systems/task/view/TaskWindows.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/EquipTipsWindows.h"
+#include "gamecore/systems/upstep/view/UpstepTipWin.h"
+#include "outside/ActiveStepWin.h"
+#include "outside/TeamWin.h"
+#include "outside/UpStepWin.h"
+#include "outside/zhuanshengmodel.h"
+
+void registerStartWindows() {
+    // The road into the game and the HUD.
+    registerLoginWindows();
+    MainPanel::registerWindow();
+    PkModeWin::registerIfAbsent();
+    BattleInfoNode::registerIfAbsent();
+    SkillOpenWin::registerIfAbsent();
+    FbCountTimeWin::registerIfAbsent();
+    FbSidePanelWin::registerIfAbsent();
+    MapWin::registerWindow();
+    LinePanel::registerWindow();
+    ChatWin::registerIfAbsent();
+    RideLayer::registerWindow();
+#ifndef NDEBUG
+    GMWin::registerWindow();  // the developer's GM window, opened by its name
+#endif
+
+    // The common dialogs.
+    PauseWin::registerWindow();
+    NormalDialog::registerWindow();
+    PurchaseWin::registerWindow();
+    BuyStrengthWin::registerWindow();
+    ItemTipsWin::registerWindow();
+    EquipDialog::registerIfAbsent();
+    ClothesDialog::registerIfAbsent();
+    SystemStartWin::registerIfAbsent();
+    UpstepTipWin::registerWindow();
+    ClimbTipWin::registerIfAbsent();
+    PoemWin::registerIfAbsent();
+    RollAwardWin::registerIfAbsent();
+    MessageDialogWin::registerWindow();
+    RuleWin::registerWindow();
+
+    // Items, the bag and the tips.
+    BagWin::registerWindow();
+    ConfirmWin::registerWindow();
+    SellConfirmWin::registerWindow();
+    GetMaterialWin::registerWindow();
+    OpenSoltConfirmWin::registerWindow();
+    ItemComposeWin::registerWindow();
+    InputBuyNumWin::registerWindow();
+    TipsModel::registerWindows();
+    registerEquipTipsWindows();
+
+    // Equipment growth and the slot enhancements.
+    EquipBaseWin::registerWindow();
+    EquipSuitWin::registerWindow();
+    EquipWashWin::ensureRegistered();
+    GetMaterialPathWin::registerWindow();
+    ProtectPayWin::registerWindow();
+    ExpAddWin::registerWindow();
+    GodEquipHallWin::registerWindow();
+    HundunCardWin::registerWindows();
+    HundunCardUpstepWin::registerWindow();
+    SelectHundunCardWin::registerWindow();
+    DragonSoulWin::registerWindow();
+    DragonSuitWatchWin::registerWindow();
+
+    // The character, skills, titles and looks.
+    RoleWin::registerWindow();
+    OtherRoleWin::registerWindow();
+    EditNameWin::registerWindow();
+    DecorateWin::registerWindow();
+    SkillWin::registerWindow();
+    SkillTips::registerIfAbsent();
+    SkillResetTips::registerIfAbsent();
+    TanchuangTips::registerIfAbsent();
+    FuhuoTips::registerIfAbsent();
+    JingJieWin::registerWindow();
+    ChenghaoWin::registerWindow();
+    HeadTitleWin::registerWindow();
+    ClothesWin::registerWindow();
+    DecorateUpStarWin::registerWindow();
+    DecorateResolveWin::registerWindow();
+    SettingWin::registerWindow();
+
+    // Quests.
+    NpcDialog::registerWindow();
+    TalkDialogNpc::registerWindow();
+    TalkDialogSelf::registerWindow();
+    taskwindows::registerAll();
+
+    // Activities.
+    KillSnowBossWin::registerWindow();
+    UpStepWin::registerIfAbsent();
+
+    // The system menu, which gives every entry without a window of its own a
+    // stand-in, and the stand-ins of the models' windows.
+    MenuItemWin::registerWindow();
+    for (const char* name :
+         {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
+          FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
+          GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
+          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, MallModel::kWindowName, RankModel::kWindowName,
+          ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
+        StandInWin::registerIfAbsent(name);
+    }
+}

@@ -1,0 +1,471 @@
+// The right-top corner: the first row of feature buttons, the two activity
+// rows, the red dots, the slide, the xianqipu trail and the marriage-record
+// button, with the frame's forwarders to them.
+#include "gamecore/systems/main/view/HudRightTopMenus.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "common/Log.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/render/MotionStreak.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/systems/login/model/LoginModel.h"
+#include "gamecore/systems/main/model/HudNoticeStore.h"
+#include "gamecore/systems/main/model/MainModel.h"
+#include "gamecore/systems/main/view/HudShown.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/shenjiefenghuo/model/ShenJieFengHuoModel.h"
+#include "outside/OperationalActivitiesConfig.h"
+#include "outside/xianqipu_model.h"
+
+namespace {
+
+constexpr const char* kMarryRecordWindow = "MarryRecordWin";
+constexpr int kActivityOpenLevel = 3;
+constexpr const char* kBelowOpenLevel = "未达到开启等级";
+// The new-player guides told of a click on the bag.
+constexpr int kGuideStrong = 6;
+constexpr int kGuideIdentify = 17;
+constexpr const char* kRowIconFolder = "ui/mainpanel/icon/";
+constexpr const char* kRowIconFallback = "09.png";
+constexpr engine::Vec2 kXianqipuNoticePos{47.0f, 78.0f};
+// The corner's slide: its tweens' length and the rest before the toggle
+// takes touches again.
+constexpr float kMenusSlideSeconds = 0.25f;
+constexpr float kMenusToggleRest = 0.1f;
+// The xianqipu trail.
+constexpr float kTrailFade = 7.0f;
+constexpr float kTrailStroke = 50.0f;
+constexpr engine::Color3B kTrailColour{201, 99, 244};
+constexpr const char* kTrailTexture = "ui/common_/dian_1.png";
+constexpr float kTrailReach = 450.0f;
+
+struct FirstRowEntry {
+    const char* name;
+    const char* caption;
+    int factoryIndex;
+    // The red-dot key; none for the xianqipu button, which has its own dot.
+    const char* noticeKey;
+};
+// In guide order: component 300 + k is entry k.
+constexpr std::array<FirstRowEntry, MainPanel::kFirstRowSize> kFirstRow = {{
+    {"btnBeiBao", "背包", 1, "bagWin"},
+    {"btnHuoDong", "活动", 2, "activityHallWin"},
+    {"btnFuLi", "福利", 3, "fuliWin"},
+    {"btnShangCheng", "商城", 4, "mallWin"},
+    {"btnShenJieFengHuo", "神界烽火", 40, "ShenJieFengHuoWin"},
+    {"btnXianQiPu", "仙器谱", 6, nullptr},
+    {"btnKfBoss", "神魔遗迹", 66, "kfBossHallWin"},
+    {"btnHunBao", "混沌秘宝", 22, "HunDunMiBaoWin"},
+}};
+
+void openWindow(const char* name) {
+    StandInWin::show(name);
+}
+
+MainModel::ClickFunction firstRowClick(int index) {
+    switch (index) {
+        case MainPanel::kBtnBag:
+            return [](engine::Widget*) {
+                ItemModel::instance().openBagWin();
+                Instruction::instance().handleUIComponentClick(kGuideStrong);
+                Instruction::instance().handleUIComponentClick(kGuideIdentify);
+                LoginModel::instance().savePlayerActionsDot("04", "00");
+            };
+        case MainPanel::kBtnActivity:
+            return [](engine::Widget*) {
+                auto hero = EntityManager::instance().get_player_avatar();
+                if (hero && hero->getLevel().value_or(0) >= kActivityOpenLevel) {
+                    openWindow("activityHallWin");
+                } else {
+                    ChatModel::instance().showText(kBelowOpenLevel);
+                }
+            };
+        case MainPanel::kBtnFuli:
+            return [](engine::Widget*) { openWindow("fuliWin"); };
+        case MainPanel::kBtnMall:
+            return [](engine::Widget*) { openWindow("mallWin"); };
+        case MainPanel::kBtnCross:
+            return [](engine::Widget*) { ShenJieFengHuoModel::instance().OpenWin(); };
+        case MainPanel::kBtnXianqipu:
+            return [](engine::Widget*) { openWindow("xianqipu"); };
+        case MainPanel::kBtnKfBoss:
+            return [](engine::Widget*) { openWindow("kfBossHallWin"); };
+        default:
+            return [](engine::Widget*) { openWindow("HunDunMiBaoWin"); };
+    }
+}
+
+// Slot k of a row lies at 0.84 - 0.132 (k - 1) of the panel's width, from
+// the right; slots go on leftwards past the ninth.
+float slotX(int slot) {
+    return 0.84f - 0.132f * static_cast<float>(slot - 1);
+}
+
+void placeAt(const engine::WidgetPtr& button, engine::Vec2 percent) {
+    button->setPositionType(engine::Widget::PositionType::Percent);
+    button->setPositionPercent(percent);
+}
+
+float rowY(HudRightTopMenus::Row row) {
+    return row == HudRightTopMenus::Row::Second ? MainPanel::kSecondRowY : MainPanel::kThirdRowY;
+}
+
+bool rowHolds(const std::vector<engine::WidgetPtr>& row, int activityIndex) {
+    return std::any_of(row.begin(), row.end(), [&](const auto& button) { return button->getTag() == activityIndex; });
+}
+
+}  // namespace
+
+// ---- building the corner ----
+
+void HudRightTopMenus::initRightMenuPanel() {
+    marryRecordBtn_ = hud_.seekWidgetByName("btn_marry_record");
+    if (marryRecordBtn_)
+        marryRecordBtn_->addClickEventListener([](engine::Widget*) { openWindow(kMarryRecordWindow); });
+
+    for (int index = 1; index <= MainPanel::kFirstRowSize; ++index) {
+        const FirstRowEntry& entry = kFirstRow[static_cast<std::size_t>(index - 1)];
+        auto button = MainModel::instance().createBtnAndText(regions().rightTopMenuPanel.get(), entry.factoryIndex,
+                                                             entry.name, entry.caption, firstRowClick(index));
+        button->setVisible(false);
+        if (entry.noticeKey)
+            HudNoticeStore::instance().setNoticeState(button, entry.noticeKey, std::nullopt, aliveToken_);
+        rightMenusView_.push_back(std::move(button));
+    }
+    rightMenusView_[MainPanel::kBtnBag - 1]->setVisible(true);
+    rightMenusView_[MainPanel::kBtnMall - 1]->setVisible(true);
+    repackFirstRow();
+    updateXianqipuBtn();
+
+    setVisible("btnMoreStrong", false);
+    menusArrow_ = hud_.seekWidgetByName("btnMenusHide");
+    menusToggle_ = hud_.seekWidgetByName("btnHidePanel");
+    if (menusArrow_) {
+        menusArrow_->setTouchEnabled(false);
+        menusArrowPos_ = menusArrow_->getPosition();
+    }
+    if (menusToggle_) {
+        menusToggle_->setTouchEnabled(true);
+        menusToggle_->addClickEventListener([this](engine::Widget* sender) {
+            sender->setTouchEnabled(false);
+            showRightTopMenus(!rightTopMenusIsShow_);
+        });
+    }
+}
+
+void HudRightTopMenus::destroy() {
+    rightMenusView_.clear();
+    aliveToken_.reset();
+}
+
+// ---- the first row ----
+
+engine::WidgetPtr HudRightTopMenus::firstRowButton(int index) const {
+    if (index < 1 || index > static_cast<int>(rightMenusView_.size())) return nullptr;
+    return rightMenusView_[static_cast<std::size_t>(index - 1)];
+}
+
+void HudRightTopMenus::repackFirstRow() {
+    int slot = 0;
+    for (int index = 1; index <= static_cast<int>(rightMenusView_.size()); ++index) {
+        const auto& button = rightMenusView_[static_cast<std::size_t>(index - 1)];
+        if (index == MainPanel::kBtnXianqipu) {
+            placeAt(button, MainPanel::kXianqipuPos);
+        } else if (button->isVisible()) {
+            placeAt(button, {slotX(++slot), MainPanel::kFirstRowY});
+        }
+    }
+}
+
+engine::WidgetPtr HudRightTopMenus::updateRightMenuPanel(std::optional<int> index) {
+    auto button = index ? firstRowButton(*index) : nullptr;
+    if (button) button->setVisible(true);
+    repackFirstRow();
+    return button;
+}
+
+void HudRightTopMenus::setFirstRowButton(int index, bool visible) {
+    auto button = firstRowButton(index);
+    if (!button) return;
+    button->setVisible(visible);
+    repackFirstRow();
+}
+
+// ---- the activity rows ----
+
+std::vector<engine::WidgetPtr>& HudRightTopMenus::rowOf(Row row) {
+    return row == Row::Second ? sceondRowMenus_ : thirdRowMenus_;
+}
+
+const std::vector<engine::WidgetPtr>& HudRightTopMenus::rowMenus(Row row) const {
+    return row == Row::Second ? sceondRowMenus_ : thirdRowMenus_;
+}
+
+bool HudRightTopMenus::findRowBtn(Row row, int activityIndex) const {
+    return rowHolds(rowMenus(row), activityIndex);
+}
+
+engine::WidgetPtr HudRightTopMenus::addRowMenu(Row which, int activityIndex, std::string str, RowClick btnClickFun,
+                                               bool isHaveTimeStr) {
+    auto& row = rowOf(which);
+    if (rowHolds(row, activityIndex)) {
+        Log::logInfo("MainPanel: activity key already on its row:", activityIndex);
+        return nullptr;
+    }
+    std::optional<std::string> skeleton;
+    if (OperationalActivitiesConfig::dragonBoneIcon(activityIndex)) skeleton = std::to_string(activityIndex);
+    const std::string frame =
+        kRowIconFolder + OperationalActivitiesConfig::iconConfig(activityIndex).value_or(kRowIconFallback);
+    auto [button, caption] = MainModel::instance().createCaptionedButton(std::move(skeleton), frame, std::move(str));
+    caption->setTag(activityIndex);
+    if (which == Row::Third) {
+        caption->setName("text");
+        caption->setLocalZOrder(99);
+        if (isHaveTimeStr) {
+            const engine::Size s = button->getContentSize();
+            auto time = MainModel::createCaption("00:00:00", 16.0f, {s.width / 2, -10.0f});
+            time->setName("timeText");
+            button->addChild(time);
+        }
+    }
+    button->setTag(activityIndex);
+    regions().rightTopMenuPanel->addChild(button);
+    placeAt(button, {slotX(static_cast<int>(row.size()) + 1), rowY(which)});
+    button->addClickEventListenerEx([fn = std::move(btnClickFun)](engine::Widget*) {
+        if (fn) fn();
+    });
+    row.push_back(button);
+    return button;
+}
+
+void HudRightTopMenus::removeRowMenu(Row which, int activityIndex) {
+    auto& row = rowOf(which);
+    const auto it =
+        std::find_if(row.begin(), row.end(), [&](const auto& button) { return button->getTag() == activityIndex; });
+    if (it == row.end()) {
+        Log::logInfo("MainPanel: no row button with the activity key", activityIndex);
+        return;
+    }
+    (*it)->removeFromParent();
+    const auto from = static_cast<std::size_t>(row.erase(it) - row.begin());
+    for (std::size_t i = from; i < row.size(); ++i) placeAt(row[i], {slotX(static_cast<int>(i) + 1), rowY(which)});
+}
+
+// ---- red dots ----
+
+void HudRightTopMenus::setNoticeState(const engine::WidgetPtr& btn, std::string_view winName,
+                                      std::optional<engine::Vec2> pos) {
+    HudNoticeStore::instance().setNoticeState(btn, winName, pos, aliveToken_);
+}
+
+void HudRightTopMenus::updateXianqipuBtn() {
+    auto button = firstRowButton(MainPanel::kBtnXianqipu);
+    if (!button) return;
+    const bool pending = xianqipu_model::instance().GetIsHasRedPoint();
+    button->setNoticeVisibleState(pending);
+    if (pending) button->setNoticePos(kXianqipuNoticePos.x, kXianqipuNoticePos.y);
+}
+
+// ---- the marriage record ----
+
+void HudRightTopMenus::setMarryRecordBtn(bool visible) {
+    if (marryRecordBtn_) marryRecordBtn_->setVisible(visible);
+}
+
+void HudRightTopMenus::setMarryRecordBtnRedPoint(bool visible) {
+    if (marryRecordBtn_) marryRecordBtn_->setNoticeVisibleState(visible);
+}
+
+// ---- the corner's slide ----
+
+void HudRightTopMenus::showRightTopMenus(bool isShow) {
+    auto panel = regions().rightTopMenuPanel;
+    if (panel->getNumberOfRunningActions() > 0) return;
+    if (menusArrow_) menusArrow_->stopAllActions();
+    if (isShow == rightTopMenusIsShow_) return;
+    auto arrow = menusArrow_;
+    auto toggle = menusToggle_;
+    const engine::Vec2 rest = menusArrowPos_;
+    std::vector<engine::FiniteTimeActionPtr> steps;
+    if (isShow) {
+        steps.push_back(engine::DelayTime::create(kMenusSlideSeconds));
+        if (arrow) arrow->runAction(engine::MoveTo::create(kMenusSlideSeconds, rest));
+    }
+    steps.push_back(
+        engine::MoveBy::create(kMenusSlideSeconds, {0.0f, isShow ? -MainPanel::kMenusSlide : MainPanel::kMenusSlide}));
+    std::weak_ptr<const int> alive = aliveToken_;
+    steps.push_back(engine::CallFunc::create([this, alive, arrow, rest, isShow] {
+        if (alive.expired()) return;
+        if (arrow) {
+            if (isShow) {
+                arrow->setScaleY(1.0f);
+            } else {
+                arrow->runAction(engine::MoveTo::create(kMenusSlideSeconds, {rest.x, rest.y - MainPanel::kMenusSlide}));
+                arrow->setScaleY(-1.0f);
+            }
+        }
+        rightTopMenusIsShow_ = isShow;
+    }));
+    steps.push_back(engine::DelayTime::create(kMenusToggleRest));
+    steps.push_back(engine::CallFunc::create([toggle] {
+        if (toggle) toggle->setTouchEnabled(true);
+    }));
+    panel->runAction(engine::Sequence::create(std::move(steps)));
+}
+
+// ---- the xianqipu trail ----
+
+void HudRightTopMenus::effectOpenXianqiPu() {
+    auto button = firstRowButton(MainPanel::kBtnXianqipu);
+    if (!button) return;
+    auto trail = engine::MotionStreak::create(kTrailFade, 0.0f, kTrailStroke, kTrailColour, kTrailTexture);
+    regions().collectPanel->addChild(trail);
+    const engine::Vec2 at = button->getPosition();
+    std::weak_ptr<const int> alive = aliveToken_;
+    trail->runAction(engine::Sequence::create({
+        engine::DelayTime::create(0.8f),
+        engine::MoveTo::create(0.6f, {at.x + kTrailReach, at.y}),
+        engine::DelayTime::create(0.2f),
+        engine::CallFunc::create([this, alive, trail] {
+            if (!alive.expired()) {
+                regions().collectPanel->setVisible(false);
+                for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2"}) setVisible(name, true);
+                if (auto xianqipu = firstRowButton(MainPanel::kBtnXianqipu)) xianqipu->setVisible(true);
+                if (auto bar = hud_.seekWidgetByName<engine::LoadingBar>("LoadingBar_collect")) bar->setPercent(100);
+                if (auto label = hud_.seekWidgetByName<engine::Text>("Text_collect")) label->setString("100%");
+            }
+            trail->removeFromParent();
+        }),
+    }));
+}
+
+void HudRightTopMenus::fillShown(HudShown& out) const {
+    // The first-row buttons shown since construction (the bag and the mall
+    // always show; the xianqipu button follows its collection).
+    for (int index = 1; index <= static_cast<int>(rightMenusView_.size()); ++index) {
+        if (index == MainPanel::kBtnBag || index == MainPanel::kBtnMall || index == MainPanel::kBtnXianqipu) continue;
+        if (rightMenusView_[static_cast<std::size_t>(index - 1)]->isVisible()) out.rightMenuButtons.insert(index);
+    }
+}
+
+// ---- what the frame shares ----
+
+HudRightTopMenus& HudPart::menus() const {
+    return *hud_.parts_.menus;
+}
+
+// ---- the frame's operations of the right-top corner ----
+
+engine::WidgetPtr MainPanel::addSecondRowMenu(int activityIndex, std::string str, RowClick btnClickFun) {
+    auto hud = find();
+    if (!hud) return nullptr;
+    return hud->parts_.menus->addRowMenu(HudRightTopMenus::Row::Second, activityIndex, std::move(str),
+                                         std::move(btnClickFun), false);
+}
+
+engine::WidgetPtr MainPanel::addThirdRowMenu(int activityIndex, std::string str, RowClick btnClickFun,
+                                             bool isHaveTimeStr) {
+    auto hud = find();
+    if (!hud) return nullptr;
+    return hud->parts_.menus->addRowMenu(HudRightTopMenus::Row::Third, activityIndex, std::move(str),
+                                         std::move(btnClickFun), isHaveTimeStr);
+}
+
+void MainPanel::removeSecondRowMenu(int activityIndex) {
+    if (auto hud = find()) hud->parts_.menus->removeRowMenu(HudRightTopMenus::Row::Second, activityIndex);
+}
+
+bool MainPanel::findSecondRowBtn(int activityIndex) const {
+    return parts_.menus->findRowBtn(HudRightTopMenus::Row::Second, activityIndex);
+}
+
+bool MainPanel::findThirdRowBtn(int activityIndex) const {
+    return parts_.menus->findRowBtn(HudRightTopMenus::Row::Third, activityIndex);
+}
+
+const std::vector<engine::WidgetPtr>& MainPanel::rightMenusView() const {
+    return parts_.menus->rightMenusView();
+}
+
+const std::vector<engine::WidgetPtr>& MainPanel::secondRowMenus() const {
+    return parts_.menus->rowMenus(HudRightTopMenus::Row::Second);
+}
+
+const std::vector<engine::WidgetPtr>& MainPanel::thirdRowMenus() const {
+    return parts_.menus->rowMenus(HudRightTopMenus::Row::Third);
+}
+
+engine::WidgetPtr MainPanel::updateRightMenuPanel(std::optional<int> index) {
+    auto hud = find();
+    return hud ? hud->parts_.menus->updateRightMenuPanel(index) : nullptr;
+}
+
+engine::WidgetPtr MainPanel::setSysNoticeState(std::string_view winName, bool state) {
+    return HudNoticeStore::instance().setSysNoticeState(winName, state);
+}
+
+void MainPanel::setNoticeState(const engine::WidgetPtr& btn, std::string_view winName,
+                               std::optional<engine::Vec2> pos) {
+    if (auto hud = find()) {
+        hud->parts_.menus->setNoticeState(btn, winName, pos);
+    } else {
+        HudNoticeStore::instance().setNoticeState(btn, winName, pos, nullptr);
+    }
+}
+
+engine::WidgetPtr MainPanel::GetBtnActivity() {
+    auto hud = find();
+    return hud ? hud->parts_.menus->firstRowButton(kBtnActivity) : nullptr;
+}
+
+engine::WidgetPtr MainPanel::GetXianqipuBtn() const {
+    return parts_.menus->firstRowButton(kBtnXianqipu);
+}
+
+engine::WidgetPtr MainPanel::getBtnHunBao() const {
+    return parts_.menus->firstRowButton(kBtnHunBao);
+}
+
+void MainPanel::updateCrossBtn(bool visible) {
+    parts_.menus->setFirstRowButton(kBtnCross, visible);
+}
+
+void MainPanel::updateHunBaoBtn(bool visible) {
+    parts_.menus->setFirstRowButton(kBtnHunBao, visible);
+}
+
+void MainPanel::updateXianqipuBtn() {
+    parts_.menus->updateXianqipuBtn();
+}
+
+void MainPanel::setMarryRecordBtn(bool visible) {
+    if (auto hud = find()) hud->parts_.menus->setMarryRecordBtn(visible);
+}
+
+void MainPanel::setMarryRecordBtnRedPoint(bool visible) {
+    if (auto hud = find()) hud->parts_.menus->setMarryRecordBtnRedPoint(visible);
+}
+
+void MainPanel::showRightTopMenus(bool isShow) {
+    parts_.menus->showRightTopMenus(isShow);
+}
+
+bool MainPanel::rightTopMenusIsShow() const {
+    return parts_.menus->rightTopMenusIsShow();
+}
+
+void MainPanel::effectOpenXianqiPu() {
+    parts_.menus->effectOpenXianqiPu();
+}

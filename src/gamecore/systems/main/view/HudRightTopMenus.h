@@ -1,0 +1,76 @@
+// The HUD's right-top corner: the first row of eight feature buttons in a
+// fixed order (the guide's components 301 to 308 are 300 + the position;
+// the visible ones stand from the right in that order, except the xianqipu
+// button, which keeps its own place), the second and third rows that
+// feature models fill with one button per activity key, all on
+// "rightTopMenuPanel" and placed by fractions of its size; the red dots
+// through the store that outlives the HUD; the corner's slide; the xianqipu
+// button with its trail and the marriage-record button. The frame's
+// operations of the same names forward here.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "gamecore/systems/main/view/HudPart.h"
+
+class HudRightTopMenus : public HudPart {
+public:
+    enum class Row { Second, Third };
+    using RowClick = std::function<void()>;
+
+    explicit HudRightTopMenus(MainPanel& hud) : HudPart(hud) {}
+
+    // A construction step: the first row, the marriage record and the slide.
+    void initRightMenuPanel();
+    // The first row is forgotten and the red-dot bindings end.
+    void destroy();
+
+    // First-row button `index` (1 to 8), or nothing.
+    engine::WidgetPtr firstRowButton(int index) const;
+    // Shows first-row button `index` (when given), re-packs the first row
+    // and gives that button back.
+    engine::WidgetPtr updateRightMenuPanel(std::optional<int> index);
+    void setFirstRowButton(int index, bool visible);
+    // A new button at the row's next slot; nothing when the key stands there.
+    engine::WidgetPtr addRowMenu(Row row, int activityIndex, std::string str, RowClick btnClickFun, bool isHaveTimeStr);
+    // Removes the key's button and closes the gap; nothing when absent.
+    void removeRowMenu(Row row, int activityIndex);
+    bool findRowBtn(Row row, int activityIndex) const;
+    // Binds the button's red dot to the window name while the HUD lives.
+    void setNoticeState(const engine::WidgetPtr& btn, std::string_view winName, std::optional<engine::Vec2> pos);
+    void updateXianqipuBtn();
+    void setMarryRecordBtn(bool visible);
+    void setMarryRecordBtnRedPoint(bool visible);
+    // Slides the corner into view (true) or out of it (false); ignored
+    // while a slide runs.
+    void showRightTopMenus(bool isShow);
+    bool rightTopMenusIsShow() const { return rightTopMenusIsShow_; }
+    // The trail from the collection panel to the xianqipu button when the
+    // collection completes.
+    void effectOpenXianqiPu();
+    // The first row in its order (empty once the HUD is destroyed) and the
+    // two activity rows in slot order.
+    const std::vector<engine::WidgetPtr>& rightMenusView() const { return rightMenusView_; }
+    const std::vector<engine::WidgetPtr>& rowMenus(Row row) const;
+    void fillShown(HudShown& out) const;
+
+private:
+    std::vector<engine::WidgetPtr>& rowOf(Row row);
+    void repackFirstRow();
+
+    std::vector<engine::WidgetPtr> rightMenusView_;
+    std::vector<engine::WidgetPtr> sceondRowMenus_;
+    std::vector<engine::WidgetPtr> thirdRowMenus_;
+    engine::WidgetPtr marryRecordBtn_, menusArrow_, menusToggle_;
+    engine::Vec2 menusArrowPos_;
+    bool rightTopMenusIsShow_ = true;
+    // Lives as long as the HUD is not destroyed: red-dot bindings and the
+    // trail's end test it.
+    std::shared_ptr<const int> aliveToken_ = std::make_shared<const int>(0);
+};

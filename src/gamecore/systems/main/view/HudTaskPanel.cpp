@@ -1,0 +1,302 @@
+// The quest list, the slide of the task area, the snowman swap, the
+// gathering bar's host and the xianqipu collection panel, with the frame's
+// forwarders to them.
+#include "gamecore/systems/main/view/HudTaskPanel.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "common/ui/UIManager.h"
+#include "engine/actions/ActionInstant.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/render/MotionStreak.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/baguamijing/model/baguamijingmodel.h"
+#include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
+#include "gamecore/systems/main/view/BossStatisticsPanel.h"
+#include "gamecore/systems/main/view/HudShown.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/snowman/view/KillSnowBossWin.h"
+#include "outside/xianqipu_model.h"
+
+namespace {
+
+constexpr const char* kCollectMarkImage = "ui/mainpanel/xianqi_collect_mark.png";
+constexpr const char* kTrailImage = "ui/common_/dian_1.png";
+constexpr float kCollectBarWidth = 179.0f;
+constexpr float kCollectBarHeight = 14.0f;
+
+// The scene activities that keep the task area in a dungeon: the bagua maze
+// (the boss forbidden ground keeps no entry flag yet).
+bool enteredTaskActivity() {
+    return baguamijingmodel::instance().isEntered();
+}
+
+engine::ActionPtr tween(float seconds, engine::Vec2 by) {
+    return engine::MoveBy::create(seconds, by);
+}
+
+}  // namespace
+
+HudTaskPanel::HudTaskPanel(MainPanel& hud) : HudPart(hud) {}
+
+HudTaskPanel::~HudTaskPanel() = default;
+
+// ---- construction ----
+
+void HudTaskPanel::initTaskPanel() {
+    const auto& content = regions().contentPanel;
+    _taskminiwin = std::make_unique<TaskMiniWin>();
+    _taskminiwin->view()->setPosition({1.0f, -78.0f});
+    content->addChild(_taskminiwin->view());
+    content->setTouchEnabled(false);
+    regions().showArrowBtn->addClickEventListener([this](engine::Widget*) { showOrHideTask(std::nullopt); });
+}
+
+void HudTaskPanel::makeStatisticsPanel() {
+    bossStatisticsPanel =
+        std::make_unique<BossStatisticsPanel>(hud_.requiredWidget<engine::Widget>("FBStatisticsPanel"));
+}
+
+void HudTaskPanel::initCollectPanel() {
+    collectBar_ = hud_.requiredWidget<engine::LoadingBar>("LoadingBar_3");
+    collectText_ = hud_.requiredWidget<engine::Text>("progress_text");
+    collectBar_->setScale9Enabled(true);
+    collectBar_->setPercent(0.0f);
+    collectBar_->setContentSize({kCollectBarWidth, kCollectBarHeight});
+    collectText_->setString("0%");
+    collectMark_ = engine::ImageView::create(kCollectMarkImage, engine::TextureResType::File);
+    collectMark_->setPosition({0.0f, kCollectBarHeight / 2});
+    collectBar_->addChild(collectMark_);
+    delay = false;
+    xianqipu_model::instance().sendxianqiCollectData();
+}
+
+// ---- task page ----
+
+void HudTaskPanel::showTaskPage() {
+    const auto& content = regions().contentPanel;
+    const auto& bagua = regions().baguaPanel;
+    auto list = _taskminiwin->view();
+    list->setVisible(true);
+    auto title = hud_.seekWidgetByName<engine::Text>("tag_task_1");
+    if (baguamijingmodel::instance().isEntered()) {
+        content->setVisible(false);
+        if (title) title->setString("通缉");
+        bagua->setVisible(true);
+        list->setVisible(false);
+        baguamijingmodel::instance().updateData();
+        return;
+    }
+    content->setVisible(true);
+    if (title) title->setString("任务");
+    bagua->setVisible(false);
+    setVisible("shoujingjingdi", false);
+}
+
+void HudTaskPanel::updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item) {
+    _taskminiwin->update(item);
+}
+
+// ---- the slide ----
+
+void HudTaskPanel::showOrHideTask(std::optional<bool> flag) {
+    if (SceneManager::instance().get_cur_fuben() != 0 && !BossStatisticsPanel::getNeedShow() &&
+        !enteredTaskActivity()) {
+        flag = false;
+    }
+    bool& hidden = hud_.isHideRightTask;
+    if (flag) {
+        if (*flag == hidden) return;
+        hidden = *flag;
+    } else {
+        hidden = !hidden;
+    }
+    if (hidden) {
+        slideTaskOut();
+    } else {
+        slideTaskIn();
+    }
+}
+
+void HudTaskPanel::slideTaskOut() {
+    constexpr float kSeconds = MainPanel::kTweenSeconds;
+    constexpr float kSlide = MainPanel::kTaskSlide;
+    auto arrow = regions().showArrowBtn;
+    BossStatisticsPanel* statistics = bossStatisticsPanel.get();
+    regions().taskPanel->runAction(engine::Sequence::create({
+        engine::MoveBy::create(kSeconds, {-kSlide, 0.0f}),
+        engine::CallFunc::create([arrow, statistics] {
+            arrow->setRotation(-180.0f);
+            arrow->runAction(tween(kSeconds, {kSlide, 0.0f}));
+            statistics->needShow();
+        }),
+    }));
+    regions().contentPanel->setVisible(false);
+    const auto& collect = regions().collectPanel;
+    if (collect->isVisible()) collect->runAction(tween(kSeconds, {-kSlide, 0.0f}));
+    if (!BossStatisticsPanel::getNeedShow()) {
+        if (ActivityExModel::instance().isShowBossPanel()) ActivityExModel::instance().showBossPanel(true);
+        if (FestivalHuGuoChuMoModel::instance().isShowBossPanel()) {
+            FestivalHuGuoChuMoModel::instance().showBossPanel(true);
+        }
+    }
+}
+
+void HudTaskPanel::slideTaskIn() {
+    constexpr float kSeconds = MainPanel::kTweenSeconds;
+    constexpr float kSlide = MainPanel::kTaskSlide;
+    auto slideBack = [this] {
+        regions().contentPanel->setVisible(true);
+        auto arrow = regions().showArrowBtn;
+        arrow->runAction(engine::Sequence::create({
+            engine::MoveBy::create(kSeconds, {-kSlide, 0.0f}),
+            engine::CallFunc::create([arrow] { arrow->setRotation(0.0f); }),
+        }));
+        regions().taskPanel->runAction(engine::Sequence::create({
+            engine::DelayTime::create(kSeconds),
+            engine::MoveBy::create(kSeconds, {kSlide, 0.0f}),
+        }));
+        const auto& collect = regions().collectPanel;
+        if (collect->isVisible()) collect->runAction(tween(kSeconds, {kSlide, 0.0f}));
+    };
+    // The statistics panel gives way first when it shows.
+    if (bossStatisticsPanel->isVisible()) {
+        bossStatisticsPanel->needHide(slideBack);
+    } else {
+        slideBack();
+    }
+    ActivityExModel::instance().showBossPanel(false);
+    FestivalHuGuoChuMoModel::instance().showBossPanel(false);
+    setVisible("FBStatisticsNode", false);
+}
+
+// ---- snowman swap ----
+
+void HudTaskPanel::updateSnowmanBossPanel(bool flag) {
+    auto& ui = UIManager::instance();
+    if (flag) {
+        auto window = std::dynamic_pointer_cast<KillSnowBossWin>(ui.find_window(KillSnowBossWin::kWindowName));
+        if (!window) window = std::dynamic_pointer_cast<KillSnowBossWin>(ui.showWindow(KillSnowBossWin::kWindowName));
+        if (window) window->flushRankData();
+        regions().taskPanel->setVisible(false);
+        return;
+    }
+    if (ui.find_window(KillSnowBossWin::kWindowName)) ui.hideWindow(KillSnowBossWin::kWindowName);
+    regions().taskPanel->setVisible(true);
+}
+
+// ---- gathering bar host ----
+
+TaskCollectWin* HudTaskPanel::showCollectTaskPanel() {
+    if (!collectWin_) {
+        collectWin_ = std::make_unique<TaskCollectWin>();
+        hud_.view->addChild(collectWin_->view(), 100, "collect");
+    }
+    collectWin_->view()->setVisible(true);
+    return collectWin_.get();
+}
+
+TaskCollectWin* HudTaskPanel::hideCollectTaskPanel() {
+    if (!collectWin_) return nullptr;
+    collectWin_->view()->setVisible(false);
+    return collectWin_.get();
+}
+
+// ---- xianqipu collection panel ----
+
+void HudTaskPanel::setTabHeadersVisible(bool visible) {
+    for (const char* name : {"taskTab", "teamTab", "tag_task_1", "tag_task_2"}) {
+        setVisible(name, visible);
+    }
+    if (auto xianqipu = hud_.GetXianqipuBtn()) xianqipu->setVisible(visible);
+}
+
+void HudTaskPanel::drawCollectBar(int percent) {
+    const int shown = std::clamp(percent, 0, 100);
+    collectMark_->setPosition({collectBar_->getContentSize().width * static_cast<float>(shown) / 100.0f,
+                               collectBar_->getContentSize().height / 2});
+    collectBar_->setPercent(static_cast<float>(shown));
+    collectText_->setString(fmt::format("{}%", shown));
+}
+
+void HudTaskPanel::changeCollectPanel(int complete, int percent, int isEffect) {
+    const auto& collect = regions().collectPanel;
+    hud_.isCompleteCollect = complete;
+    completePercent = std::clamp(percent, 0, 100);
+    if (complete == 1) {
+        if (isEffect == 0) collect->setVisible(false);
+        // The completion shows the headers and a full bar either way.
+        if (isEffect == 1) drawCollectBar(100);
+        setTabHeadersVisible(true);
+        return;
+    }
+    if (isEffect != 0) return;
+    collect->setVisible(true);
+    setTabHeadersVisible(false);
+    if (!delay) {
+        drawCollectBar(completePercent);
+        delay = true;
+    }
+}
+
+void HudTaskPanel::updateCollectPercent() {
+    const auto& collect = regions().collectPanel;
+    auto trail = engine::MotionStreak::create(7.0f, 0.0f, 50.0f, {201, 99, 244}, kTrailImage);
+    if (auto dialog = UIManager::instance().find_window("equipDialog")) {
+        if (auto item = dialog->seekWidgetByName("Panel_5")) {
+            const engine::Vec2 at = item->getPosition();
+            trail->setPosition({at.x, -at.y});
+        }
+    }
+    collect->addChild(trail);
+    const engine::Vec2 target =
+        collect->convertToNodeSpace(collectBar_->convertToWorldSpace(collectMark_->getPosition()));
+    std::weak_ptr<engine::MotionStreak> weakTrail = trail;
+    std::weak_ptr<const int> alive = aliveToken_;
+    trail->runAction(engine::Sequence::create({
+        engine::MoveTo::create(0.5f, target),
+        engine::DelayTime::create(0.5f),
+        engine::CallFunc::create([this, alive, weakTrail] {
+            if (!alive.expired()) drawCollectBar(completePercent);
+            if (auto t = weakTrail.lock()) t->removeFromParent();
+        }),
+    }));
+}
+
+
+// ---- the frame's operations of the task side ----
+
+void MainPanel::updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item) {
+    if (auto hud = find()) hud->parts_.task->updateTaskMiniWin(item);
+}
+
+void MainPanel::showOrHideTask(std::optional<bool> flag) {
+    parts_.task->showOrHideTask(flag);
+}
+
+void MainPanel::updateSnowmanBossPanel(bool flag) {
+    parts_.task->updateSnowmanBossPanel(flag);
+}
+
+TaskCollectWin* MainPanel::showCollectTaskPanel() {
+    return parts_.task->showCollectTaskPanel();
+}
+
+TaskCollectWin* MainPanel::hideCollectTaskPanel() {
+    return parts_.task->hideCollectTaskPanel();
+}
+
+void MainPanel::changeCollectPanel(int complete, int percent, int isEffect) {
+    parts_.task->changeCollectPanel(complete, percent, isEffect);
+}
+
+void MainPanel::updateCollectPercent() {
+    parts_.task->updateCollectPercent();
+}

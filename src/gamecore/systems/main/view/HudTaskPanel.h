@@ -1,0 +1,63 @@
+// The task side of the HUD's left panel: the quest list of the task page
+// with the bagua maze's swap, the slide of the task area (the damage
+// statistics panel takes its place while it is slid out), the snowman-boss
+// window that replaces it, the host of the gathering bar and the xianqipu
+// collection panel with its bar. The tab strip and the team page are the
+// frame's own (it is the TeamTabPage). The frame's operations of the same
+// names forward here.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "gamecore/systems/main/view/HudPart.h"
+#include "outside/TaskCollectWin.h"
+#include "outside/TaskMiniWin.h"
+
+class BossStatisticsPanel;
+namespace engine {
+class ImageView;
+class LoadingBar;
+class Text;
+}  // namespace engine
+
+class HudTaskPanel : public HudPart {
+public:
+    explicit HudTaskPanel(MainPanel& hud);
+    ~HudTaskPanel();
+
+    // Construction steps, in the frame's order: the quest list and the
+    // arrow; the statistics panel (after the tab strip); the collection bar.
+    void initTaskPanel();
+    void makeStatisticsPanel();
+    void initCollectPanel();
+
+    // The task page of the tab strip (the quest list, or the maze's panel).
+    void showTaskPage();
+    void updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item);
+    // Slides the task panel out (true) or in (false); toggles without a flag.
+    void showOrHideTask(std::optional<bool> flag);
+    void updateSnowmanBossPanel(bool flag);
+    TaskCollectWin* showCollectTaskPanel();
+    TaskCollectWin* hideCollectTaskPanel();
+    void changeCollectPanel(int complete, int percent, int isEffect);
+    void updateCollectPercent();
+
+    std::unique_ptr<TaskMiniWin> _taskminiwin;
+    std::unique_ptr<BossStatisticsPanel> bossStatisticsPanel;
+    int completePercent = 0;
+    bool delay = false;
+
+private:
+    void slideTaskOut();
+    void slideTaskIn();
+    void setTabHeadersVisible(bool visible);
+    void drawCollectBar(int percent);
+
+    std::unique_ptr<TaskCollectWin> collectWin_;
+    std::shared_ptr<engine::LoadingBar> collectBar_;
+    std::shared_ptr<engine::Text> collectText_;
+    std::shared_ptr<engine::ImageView> collectMark_;
+    // Gone with the part: a collect trail still flying then draws nothing.
+    std::shared_ptr<const int> aliveToken_ = std::make_shared<const int>(0);
+};
