@@ -11,6 +11,17 @@ if(RPG_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${rpg_ccache_launcher})
 endif()
 
+include(${CMAKE_CURRENT_LIST_DIR}/Unity.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TestSuites.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/HeaderCheck.cmake)
+
+# lld links the sanitized game library in seconds where the default linker
+# takes half a minute, and every test program after it.
+find_program(RPG_LLD ld.lld)
+if(RPG_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 # Warnings of our own code are errors; third-party headers come in as SYSTEM.
 function(rpg_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)

@@ -6,6 +6,8 @@
 #include <cctype>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 
 namespace {
 
@@ -30,6 +32,26 @@ std::string describeFrame(const char* raw) {
         if (status == 0 && demangled) name = demangled.get();
     }
     return fmt::format("{} ({}{})", name, module, offset);
+}
+
+// Naming a frame searches the symbol table of its library, symbol by symbol,
+// which takes milliseconds in a large library; a burst of failing messages
+// names the same few frames again and again, so the names found are kept
+// (up to a bound).
+std::string frameName(void* frame) {
+    constexpr std::size_t kMaxNames = 4096;
+    static std::mutex mutex;
+    static std::unordered_map<void*, std::string> names;
+    {
+        const std::lock_guard lock(mutex);
+        if (const auto it = names.find(frame); it != names.end()) return it->second;
+    }
+    std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(&frame, 1), std::free);
+    std::string name = symbols ? describeFrame(symbols.get()[0]) : fmt::format("{}", frame);
+    const std::lock_guard lock(mutex);
+    if (names.size() >= kMaxNames) names.clear();
+    names.emplace(frame, name);
+    return name;
 }
 
 }  // namespace
@@ -58,10 +80,9 @@ std::string Log::traceback(int skip) {
     }
     first += skip > 0 ? skip : 0;
     std::string out = "stack traceback:";
-    std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, count), std::free);
     for (int i = first; i < count; ++i) {
         out += "\n\t";
-        out += symbols ? describeFrame(symbols.get()[i]) : fmt::format("{}", frames[i]);
+        out += frameName(frames[i]);
     }
     return out;
 }

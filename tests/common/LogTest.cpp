@@ -112,4 +112,14 @@ TEST_F(LogTest, PrintStackLogsTheTaggedLineThenTheCallersStackInYellow) {
               std::vector<std::string>(here.begin() + 2, here.end()));
 }
 
+// Frame names are looked up once and then kept: a traceback from the same
+// place reads the same from the kept names as from the first lookup.
+TEST_F(LogTest, ATracebackRepeatedFromOnePlaceNamesTheSameFrames) {
+    std::vector<std::string> traces;
+    for (int i = 0; i < 3; ++i) traces.push_back(Log::traceback());
+    ASSERT_GE(frameLines(traces[0]).size(), 3u) << traces[0];
+    EXPECT_EQ(traces[1], traces[0]);
+    EXPECT_EQ(traces[2], traces[0]);
+}
+
 }  // namespace

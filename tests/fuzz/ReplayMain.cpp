@@ -1,10 +1,13 @@
 // A driver for a fuzz entry that needs no fuzzing engine: it runs every
-// seed of the given corpus folders, then a fixed number of deterministic
-// mutations of them (same inputs on every run), so the sanitizers of the
-// normal build look at the entry's code on every test run.
+// seed of the given corpus folders, then a fixed sequence of deterministic
+// mutations of them (the same inputs in the same order on every run), so the
+// sanitizers of the normal build look at the entry's code on every test run.
+// The mutations stop after N of them or, on a slow machine, when the time
+// budget is spent (the seeds always run in full).
 //
-//   fuzz_<entry>_replay [--iterations=N] [--seed=S] <corpus folder>...
+//   fuzz_<entry>_replay [--iterations=N] [--seed=S] [--max-seconds=T] <corpus folder>...
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +86,7 @@ Bytes mutate(const std::vector<Bytes>& corpus, Rng& rng) {
 int main(int argc, char** argv) {
     long iterations = 20000;
     std::uint64_t seed = 20240601;
+    double maxSeconds = 0;  // no budget
     std::vector<Bytes> corpus;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -90,6 +94,8 @@ int main(int argc, char** argv) {
             iterations = std::stol(arg.substr(13));
         } else if (arg.rfind("--seed=", 0) == 0) {
             seed = std::stoull(arg.substr(7));
+        } else if (arg.rfind("--max-seconds=", 0) == 0) {
+            maxSeconds = std::stod(arg.substr(14));
         } else {
             std::error_code ec;
             std::vector<std::filesystem::path> files;
@@ -107,13 +113,22 @@ int main(int argc, char** argv) {
             }
         }
     }
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto deadline = start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(maxSeconds));
     for (const Bytes& b : corpus) LLVMFuzzerTestOneInput(b.data(), b.size());
     Rng rng(seed);
-    for (long i = 0; i < iterations; ++i) {
+    long done = 0;
+    for (; done < iterations; ++done) {
+        // The clock is read every 64 inputs: cheap, and a slow input still
+        // ends the run soon after the budget.
+        if (maxSeconds > 0 && done % 64 == 0 && Clock::now() >= deadline) break;
         const Bytes b = mutate(corpus, rng);
         LLVMFuzzerTestOneInput(b.data(), b.size());
     }
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     const std::string name = std::filesystem::path(argv[0]).filename().string();
-    std::printf("%s: %zu seeds, %ld mutations, no failure\n", name.c_str(), corpus.size(), iterations);
+    std::printf("%s: %zu seeds, %ld of %ld mutations in %.1f s%s, no failure\n", name.c_str(), corpus.size(), done,
+                iterations, seconds, done < iterations ? " (time budget spent)" : "");
     return 0;
 }

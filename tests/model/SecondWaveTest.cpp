@@ -80,18 +80,20 @@ TEST_F(SecondWave, TheRequestsGoOutInOrderAndTheDeviceReportComesLast) {
         CustomEventHelper::listenEvent(CustomEvent::PlayerCreateFinish, [&](engine::EventCustom*) { ++finished; });
     const auto frames = runWave();
     EXPECT_EQ(finished, 1);
-    // The requests whose systems the client can encode so far, in order: the
-    // HUD's own as it is built ((20, 10), (172, 125), (41, 1) of the chat
-    // strip's, the advancement dungeons' and the activities' models, (7, 45)
-    // the dragon souls), then (43, 1) the titles, (129, 1) the settings, (20, 71) the bosses of the
-    // forbidden ground, (5, 1) the skills, (7, 4) the worn equipment, (10, 1)
-    // and (10, 2) the own sect and its members, (17, 6) and (17, 3) the soul
-    // blade and the spirit shield, (7, 43) the spirit casting, then the chaos
-    // cards.
-    const std::vector<std::pair<int, int>> expected = {{20, 10}, {172, 125}, {41, 1}, {7, 45},
-                                                       {43, 1}, {129, 1}, {20, 71}, {5, 1},    {7, 4},
-                                                       {10, 1}, {10, 2},  {17, 6},  {17, 3},   {7, 43},
-                                                       {26, 153}, {26, 155}, {139, 64}};
+    // The requests, in order: the HUD's own as it is built ((20, 10),
+    // (172, 125), (41, 1) of the chat strip's, the advancement dungeons' and
+    // the activities' models, (7, 45) the dragon souls), then (43, 1) the
+    // titles, (129, 1) the settings, (20, 71) the bosses of the forbidden
+    // ground, (5, 1) the skills, (7, 4) the worn equipment, (150, 2) and
+    // (150, 6) the welfare hall's online rewards and resource retrieval, (10, 1) and
+    // (10, 2) the own sect and its members, (161, 23) the chaos treasure's
+    // view, (17, 6) and (17, 3) the soul blade and the spirit shield,
+    // (151, 111) the festival's lucky numbers, (7, 43) the spirit casting,
+    // then the chaos cards.
+    const std::vector<std::pair<int, int>> expected = {{20, 10},  {172, 125}, {41, 1},  {7, 45},  {43, 1},    {129, 1},
+                                                       {20, 71},  {5, 1},     {7, 4},   {150, 2}, {150, 6},   {10, 1},
+                                                       {10, 2},   {161, 23},  {17, 6},  {17, 3},  {151, 111}, {7, 43},
+                                                       {26, 153}, {26, 155},  {139, 64}};
     EXPECT_EQ(ids(frames), expected);
 
     const auto report = Body()

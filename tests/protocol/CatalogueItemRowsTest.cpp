@@ -753,20 +753,12 @@ TEST(ItemRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
     cattest::expectRequestsWriteTheirBodies(session, cases);
 }
 
-struct RefusedCase {
-    const char* name;
-    int sys;
-    int sub;
-    std::vector<Value> args;
-    const char* error;
-};
-
 // A count above its records (or keyed elements) and a count its field cannot
 // hold fail the send with the banner; nothing goes out, and the next request
 // is sent as usual.
 TEST(ItemRowsSession, ListCountsBeyondTheListOrTheirFieldSendNothing) {
     const Value kept = Value(fiveKept());
-    const std::vector<RefusedCase> cases = {
+    const std::vector<cattest::RefusedCase> cases = {
         {"(34, 58) count 6 of five records", 34, 58, {6, kept}, "element 6 is missing"},
         {"(63, 27) count 1 of none", 63, 27, {1, Value::list({})}, "element 1 is missing"},
         {"(65, 27) count 2 of one", 65, 27, {2, Value::list({byteRecord(1)})}, "element 2 is missing"},
@@ -788,23 +780,7 @@ TEST(ItemRowsSession, ListCountsBeyondTheListOrTheirFieldSendNothing) {
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    std::int32_t series = 0;
-    std::size_t sent = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        native::ScopedLogCapture log;
-        PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-        ++series;  // used up by the failed encoder
-        EXPECT_TRUE(log.contains(cattest::banner(c.sys, c.sub))) << log.text();
-        EXPECT_TRUE(log.contains(c.error)) << log.text();
-        PacketDispatcher::send_protocol(8, 2);
-        ++series;
-        const auto frames = session.frames(++sent);
-        ASSERT_EQ(frames.size(), sent);
-        EXPECT_EQ(frames.back().systemId, 8) << "the failed request must not be sent";
-        EXPECT_EQ(frames.back().subId, 2);
-        EXPECT_EQ(frames.back().series, series);
-    }
+    const std::size_t sent = cattest::expectEachRequestIsRefused(session, cases, 8, 2);
     // The largest counts each field holds go out.
     PacketDispatcher::send_protocol(7, 23, {127, Value(Value::List(127, Value::map({{"series", 1}})))});
     PacketDispatcher::send_protocol(33, 6, {255});
@@ -858,17 +834,9 @@ TEST(ItemRowsSession, TheLogLinesOfTheMarketAndSystem34) {
 }
 
 #ifndef NDEBUG
-struct CheckCase {
-    const char* name;
-    int sys;
-    int sub;
-    std::vector<Value> args;
-    const char* line;  // the check's line, or none
-};
-
 TEST(ItemRowsSession, TheArgumentCheckRunsWhereTheRowsPutItAndNeverStopsTheSend) {
     const char* kNone = nullptr;
-    const std::vector<CheckCase> cases = {
+    const std::vector<cattest::CheckCase> cases = {
         {"(7, 9) wants its series as text", 7, 9, {5, 1}, "第 1 个参数应该是 string 类型"},
         {"(7, 9) the rest goes unchecked", 7, 9, {"5"}, kNone},
         {"(7, 14) the number 0 as gem series is not looked at", 7, 14, {"5", 0, 1}, kNone},
@@ -893,20 +861,7 @@ TEST(ItemRowsSession, TheArgumentCheckRunsWhereTheRowsPutItAndNeverStopsTheSend)
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    for (std::size_t i = 0; i < cases.size(); ++i) {
-        const CheckCase& c = cases[i];
-        SCOPED_TRACE(c.name);
-        native::ScopedLogCapture log;
-        PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-        const auto frames = session.frames(i + 1);
-        ASSERT_EQ(frames.size(), i + 1) << "the packet goes out";
-        EXPECT_EQ(frames.back().subId, c.sub);
-        if (c.line) {
-            EXPECT_TRUE(log.contains(c.line)) << log.text();
-        } else {
-            EXPECT_FALSE(log.contains("传入参数类型错误")) << log.text();
-        }
-    }
+    cattest::expectTheArgumentCheckWhereTheRowsPutIt(session, cases);
 }
 #endif
 

@@ -11,9 +11,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Log.h"
@@ -130,6 +132,129 @@ inline DecodeSample basicDecodeSample(const DumpRow& r) {
     return s;
 }
 
+inline bool hasForm(const DumpRow& r, std::string_view form) {
+    return std::string_view(r.form).find(form) != std::string_view::npos;
+}
+
+// A title id or attachment record: int32 id, int8 flag.
+inline Value idRecord(std::int32_t id, std::int8_t flag) {
+    return Value::record(
+        [=](native::NetPacket& p) {
+            p.writeInt(id);
+            p.writeChar(flag);
+        },
+        "id record");
+}
+
+// The members of a "name:type,name:type" or "type,type" list.
+inline std::vector<std::pair<std::string, std::string>> members(const std::string& inner) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const std::string& t : splitFields(inner)) {
+        const std::size_t colon = t.find(':');
+        if (colon == std::string::npos) {
+            out.emplace_back("", t);
+        } else {
+            out.emplace_back(t.substr(0, colon), t.substr(colon + 1));
+        }
+    }
+    return out;
+}
+
+// Two elements of a list ("(int32,int32)", "{series:int32}", "record"): the
+// values and their bytes. A one-type parenthesis is a plain value.
+inline std::pair<Value::List, Bytes> twoElements(const std::string& element, int k) {
+    Value::List items;
+    Body b;
+    for (int e = 0; e < 2; ++e) {
+        const int base = k + 10 * (e + 1);
+        if (element == "record") {
+            items.push_back(idRecord(base, static_cast<std::int8_t>(-e - 1)));
+            b.i32(base).i8(static_cast<std::int8_t>(-e - 1));
+            continue;
+        }
+        const bool keyed = element.front() == '{';
+        const auto ms = members(element.substr(1, element.size() - 2));
+        if (!keyed && ms.size() == 1) {
+            items.push_back(sample(ms[0].second, base));
+            append(b, ms[0].second, items.back());
+            continue;
+        }
+        Value::List tuple;
+        Value::Map map;
+        for (std::size_t j = 0; j < ms.size(); ++j) {
+            Value v = sample(ms[j].second, base + static_cast<int>(j));
+            append(b, ms[j].second, v);
+            if (keyed) {
+                map[ms[j].first] = v;
+            } else {
+                tuple.push_back(v);
+            }
+        }
+        items.push_back(keyed ? Value(std::move(map)) : Value(std::move(tuple)));
+    }
+    return {std::move(items), b.bytes()};
+}
+
+// Sample arguments of an encoder from its wire text: a sample per field; a
+// count of 2 and two elements for a counted list; three elements for a list
+// to the end; a map for keyed fields; a fixed field takes an argument other
+// than its value and writes its value; the int8 fields of a row with a
+// boolean argument take true and false in turn (written 1 and 0); an entry
+// that ignores its arguments gets one and writes nothing.
+inline EncodeSample tableEncodeSample(const DumpRow& r) {
+    EncodeSample s;
+    Body b;
+    if (hasForm(r, "arguments-ignored")) {
+        s.args = {5};
+        return s;
+    }
+    const auto ts = splitFields(r.wire);
+    for (std::size_t i = 0; i < ts.size(); ++i) {
+        const std::string& t = ts[i];
+        const int k = static_cast<int>(i);
+        if (i + 1 < ts.size() && startsWith(ts[i + 1], "count*")) {
+            s.args.push_back(2);
+            append(b, t, 2);
+            auto [items, bytes] = twoElements(ts[i + 1].substr(6), k);
+            s.args.emplace_back(std::move(items));
+            b.raw(bytes);
+            ++i;
+        } else if (startsWith(t, "end*")) {
+            Value::List items;
+            const std::string type = t.substr(5, t.size() - 6);
+            for (int e = 0; e < 3; ++e) {
+                items.push_back(sample(type, k + e));
+                append(b, type, items.back());
+            }
+            s.args.emplace_back(std::move(items));
+        } else if (t.front() == '{') {
+            Value::Map map;
+            for (const auto& [name, type] : members(t.substr(1, t.size() - 2))) {
+                map[name] = sample(type, k + static_cast<int>(map.size()));
+                append(b, type, map[name]);
+            }
+            s.args.emplace_back(std::move(map));
+        } else if (t.front() == '[') {
+            const std::string type = t.substr(1, t.size() - 2);
+            s.args.push_back(sample(type, k));
+            append(b, type, s.args.back());
+        } else if (t.find('=') != std::string::npos) {
+            const std::string type = t.substr(0, t.find('='));
+            s.args.push_back(7);
+            append(b, type, std::stoi(t.substr(t.find('=') + 1)));
+        } else if (t == "int8" && hasForm(r, "boolean-argument")) {
+            const bool flag = k % 2 == 0;
+            s.args.emplace_back(flag);
+            b.u8(flag ? 1 : 0);
+        } else {
+            s.args.push_back(sample(t, k));
+            append(b, t, s.args.back());
+        }
+    }
+    s.body = b.bytes();
+    return s;
+}
+
 inline std::string banner(int sys, int sub) {
     return "\n----------PacketDispatcher Error Begin--sid=" + std::to_string(sys) + ", pid=" + std::to_string(sub) +
            "----------\n[";
@@ -155,6 +280,34 @@ inline void expectTheDumpHoldsExactly(const std::vector<DumpRow>& rows, const st
         if (systems.count(std::stoi(line.substr(0, line.find(' '))))) actual.push_back(line);
     }
     EXPECT_EQ(actual, expected);
+}
+
+// How many encoders, decoders and raw passes a system has.
+struct SystemCount {
+    int encoders;
+    int decoders;
+    int raw;
+};
+
+// The rows hold exactly the systems of `counts`, each with its numbers.
+inline void expectSystemCounts(const std::vector<DumpRow>& rows, const std::map<int, SystemCount>& counts) {
+    std::map<int, SystemCount> seen;
+    for (const DumpRow& r : rows) {
+        SystemCount& c = seen[r.sys];
+        if (r.toServer) {
+            ++c.encoders;
+        } else {
+            ++c.decoders;
+            if (startsWith(r.form, "raw-pass")) ++c.raw;
+        }
+    }
+    ASSERT_EQ(seen.size(), counts.size());
+    for (const auto& [sys, want] : counts) {
+        SCOPED_TRACE("system " + std::to_string(sys));
+        EXPECT_EQ(seen[sys].encoders, want.encoders);
+        EXPECT_EQ(seen[sys].decoders, want.decoders);
+        EXPECT_EQ(seen[sys].raw, want.raw);
+    }
 }
 
 // Sends every row to the server with its sample arguments through the session
@@ -235,6 +388,25 @@ inline void expectAShortBodyFailsItsMessageAlone(const std::vector<DumpRow>& row
     EXPECT_GT(checked, 0u);
 }
 
+// With a handler on none of its pairs, every message to the client is read
+// as its form says and reaches nobody, without an error banner; a handler
+// registered on a pair hears nothing of the pairs after it.
+inline void expectWithoutAHandlerAMessageIsReadForNobody(const std::vector<DumpRow>& rows,
+                                                         const std::function<DecodeSample(const DumpRow&)>& sampleOf) {
+    Recorder rec;
+    for (const DumpRow& r : rows) {
+        if (r.toServer) continue;
+        SCOPED_TRACE(label(r));
+        native::ScopedLogCapture log;
+        const DecodeSample s = sampleOf(r);
+        const std::size_t after = decode(r.sys, r.sub, s.body);
+        EXPECT_EQ(after, s.fieldBytes);
+        EXPECT_FALSE(log.contains("Error Begin")) << log.text();
+        EXPECT_TRUE(rec.calls.empty());
+        rec.listen(r.sys, r.sub);  // from now on this pair has a handler; the next ones do not
+    }
+}
+
 // A named message to the client and what its handler must get.
 struct MessageCase {
     const char* name;
@@ -281,6 +453,73 @@ inline void expectRequestsWriteTheirBodies(LoopbackSession& session, const std::
         EXPECT_EQ(frames[i].subId, cases[i].sub);
         EXPECT_EQ(frames[i].body, cases[i].body);
     }
+}
+
+// A request, its arguments and the argument check's line it must log (none:
+// it logs no check line).
+struct CheckCase {
+    const char* name;
+    int sys;
+    int sub;
+    std::vector<Value> args;
+    const char* line;
+};
+
+// Sends every case through the session: each goes out whatever the check
+// finds, and logs the case's check line or none.
+inline void expectTheArgumentCheckWhereTheRowsPutIt(LoopbackSession& session, const std::vector<CheckCase>& cases) {
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const CheckCase& c = cases[i];
+        SCOPED_TRACE(c.name);
+        native::ScopedLogCapture log;
+        PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
+        const auto frames = session.frames(i + 1);
+        ASSERT_EQ(frames.size(), i + 1) << "the packet goes out";
+        EXPECT_EQ(frames.back().subId, c.sub);
+        if (c.line) {
+            EXPECT_TRUE(log.contains(c.line)) << log.text();
+        } else {
+            EXPECT_FALSE(log.contains("传入参数类型错误")) << log.text();
+        }
+    }
+}
+
+// A request that must fail in its encoder, and a text its error holds.
+struct RefusedCase {
+    const char* name;
+    int sys;
+    int sub;
+    std::vector<Value> args;
+    const char* error;
+};
+
+// Sends every case through a fresh session, each followed by the probe
+// request (no arguments): a case logs the banner of its pair with its error
+// and sends nothing, though its series number stays used; the probe goes out
+// next as usual. Gives the number of frames the peer has received.
+inline std::size_t expectEachRequestIsRefused(LoopbackSession& session, const std::vector<RefusedCase>& cases,
+                                              int probeSys, int probeSub) {
+    std::int32_t series = 0;
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        native::ScopedLogCapture log;
+        PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
+        ++series;  // used up by the failed encoder
+        EXPECT_TRUE(log.contains(banner(c.sys, c.sub))) << log.text();
+        EXPECT_TRUE(log.contains(c.error)) << log.text();
+        PacketDispatcher::send_protocol(probeSys, probeSub);
+        ++series;
+        const auto frames = session.frames(++sent);
+        if (frames.size() != sent) {
+            ADD_FAILURE() << "the peer got " << frames.size() << " frames of " << sent;
+            return frames.size();
+        }
+        EXPECT_EQ(frames.back().systemId, probeSys) << "the failed request must not be sent";
+        EXPECT_EQ(frames.back().subId, probeSub);
+        EXPECT_EQ(frames.back().series, series);
+    }
+    return sent;
 }
 
 // A message that prints a log line, either way, and the text the line holds.

@@ -33,10 +33,13 @@ using cattest::decode;
 using cattest::DecodeSample;
 using cattest::DumpRow;
 using cattest::EncodeSample;
+using cattest::hasForm;
+using cattest::idRecord;
 using cattest::label;
 using cattest::sample;
 using cattest::splitFields;
 using cattest::startsWith;
+using cattest::twoElements;
 
 constexpr bool S = true;   // to server
 constexpr bool C = false;  // to client
@@ -602,7 +605,9 @@ const std::vector<DumpRow>& tables() {
         {39, 9, C, "decoded", "int32"},
         {39, 10, S, "empty-body+without-argument-check", "-"},
         {39, 10, C, "decoded", "int32,int32,int32"},
-        {39, 11, C, "fixed-fields-and-a-counted-list", "int32,string,int32,int32,int32,int32,int32,int32,int32,int32,int32,int32,count*{skillId:int32,skillLevel:int32}"},
+        {39, 11, C, "fixed-fields-and-a-counted-list",
+         "int32,string,int32,int32,int32,int32,int32,int32,int32,int32,int32,int32,count*{skillId:int32,skillLevel:"
+         "int32}"},
         {39, 16, C, "raw-pass", "-"},
         {39, 17, C, "raw-pass", "-"},
         {39, 21, S, "empty-body+without-argument-check", "-"},
@@ -825,123 +830,6 @@ const std::set<int>& systems() {
     return ids;
 }
 
-bool hasForm(const DumpRow& r, std::string_view form) {
-    return std::string_view(r.form).find(form) != std::string_view::npos;
-}
-
-// A title id or attachment record: int32 id, int8 flag.
-Value idRecord(std::int32_t id, std::int8_t flag) {
-    return Value::record(
-        [=](native::NetPacket& p) {
-            p.writeInt(id);
-            p.writeChar(flag);
-        },
-        "id record");
-}
-
-// The members of a "name:type,name:type" or "type,type" list.
-std::vector<std::pair<std::string, std::string>> members(const std::string& inner) {
-    std::vector<std::pair<std::string, std::string>> out;
-    for (const std::string& t : splitFields(inner)) {
-        const std::size_t colon = t.find(':');
-        if (colon == std::string::npos) {
-            out.emplace_back("", t);
-        } else {
-            out.emplace_back(t.substr(0, colon), t.substr(colon + 1));
-        }
-    }
-    return out;
-}
-
-// Two elements of a list ("(int32,int32)", "{series:int32}", "record"): the
-// values and their bytes. A one-type parenthesis is a plain value.
-std::pair<Value::List, Bytes> twoElements(const std::string& element, int k) {
-    Value::List items;
-    Body b;
-    for (int e = 0; e < 2; ++e) {
-        const int base = k + 10 * (e + 1);
-        if (element == "record") {
-            items.push_back(idRecord(base, static_cast<std::int8_t>(-e - 1)));
-            b.i32(base).i8(static_cast<std::int8_t>(-e - 1));
-            continue;
-        }
-        const bool keyed = element.front() == '{';
-        const auto ms = members(element.substr(1, element.size() - 2));
-        if (!keyed && ms.size() == 1) {
-            items.push_back(sample(ms[0].second, base));
-            append(b, ms[0].second, items.back());
-            continue;
-        }
-        Value::List tuple;
-        Value::Map map;
-        for (std::size_t j = 0; j < ms.size(); ++j) {
-            Value v = sample(ms[j].second, base + static_cast<int>(j));
-            append(b, ms[j].second, v);
-            if (keyed) {
-                map[ms[j].first] = v;
-            } else {
-                tuple.push_back(v);
-            }
-        }
-        items.push_back(keyed ? Value(std::move(map)) : Value(std::move(tuple)));
-    }
-    return {std::move(items), b.bytes()};
-}
-
-// Sample arguments of an encoder from its wire text: a sample per field; a
-// count of 2 and two elements for a counted list; three elements for a list
-// to the end; a map for keyed fields; a fixed field takes an argument other
-// than its value and writes its value.
-EncodeSample encodeSample(const DumpRow& r) {
-    EncodeSample s;
-    Body b;
-    if (hasForm(r, "arguments-ignored")) {
-        s.args = {5};
-        return s;
-    }
-    const auto ts = splitFields(r.wire);
-    for (std::size_t i = 0; i < ts.size(); ++i) {
-        const std::string& t = ts[i];
-        const int k = static_cast<int>(i);
-        if (i + 1 < ts.size() && startsWith(ts[i + 1], "count*")) {
-            s.args.push_back(2);
-            append(b, t, 2);
-            auto [items, bytes] = twoElements(ts[i + 1].substr(6), k);
-            s.args.emplace_back(std::move(items));
-            b.raw(bytes);
-            ++i;
-        } else if (startsWith(t, "end*")) {
-            Value::List items;
-            const std::string type = t.substr(5, t.size() - 6);
-            for (int e = 0; e < 3; ++e) {
-                items.push_back(sample(type, k + e));
-                append(b, type, items.back());
-            }
-            s.args.emplace_back(std::move(items));
-        } else if (t.front() == '{') {
-            Value::Map map;
-            for (const auto& [name, type] : members(t.substr(1, t.size() - 2))) {
-                map[name] = sample(type, k + static_cast<int>(map.size()));
-                append(b, type, map[name]);
-            }
-            s.args.emplace_back(std::move(map));
-        } else if (t.front() == '[') {
-            const std::string type = t.substr(1, t.size() - 2);
-            s.args.push_back(sample(type, k));
-            append(b, type, s.args.back());
-        } else if (t.find('=') != std::string::npos) {
-            const std::string type = t.substr(0, t.find('='));
-            s.args.push_back(7);
-            append(b, type, std::stoi(t.substr(t.find('=') + 1)));
-        } else {
-            s.args.push_back(sample(t, k));
-            append(b, t, s.args.back());
-        }
-    }
-    s.body = b.bytes();
-    return s;
-}
-
 // The passed positions of a values-in-another-order form, from 0.
 std::vector<int> orderOf(const DumpRow& r) {
     std::vector<int> out;
@@ -1010,40 +898,31 @@ TEST_F(SocialRows, TheCatalogueHoldsExactlyTheRowsOfTheTables) {
 }
 
 TEST(SocialRowsCounts, EachSystemHasItsNumberOfEncodersDecodersAndRawPasses) {
-    struct Count {
-        int encoders;
-        int decoders;
-        int raw;
-    };
-    const std::map<int, Count> counts = {
-        {43, {6, 6, 6}},     {28, {6, 9, 4}},     {25, {22, 19, 8}}, {41, {5, 9, 1}},     {10, {63, 55, 40}},
-        {16, {19, 18, 18}},  {148, {15, 11, 11}}, {144, {8, 9, 9}},  {154, {27, 18, 15}}, {138, {28, 30, 25}},
-        {20, {59, 84, 76}},  {39, {13, 13, 6}},   {48, {7, 5, 2}},   {35, {4, 6, 0}},     {172, {26, 31, 20}},
-        {174, {28, 19, 18}}, {183, {28, 48, 43}},
-    };
-    std::map<int, Count> seen;
-    for (const DumpRow& r : tables()) {
-        Count& c = seen[r.sys];
-        if (r.toServer) {
-            ++c.encoders;
-        } else {
-            ++c.decoders;
-            if (startsWith(r.form, "raw-pass")) ++c.raw;
-        }
-    }
-    ASSERT_EQ(seen.size(), counts.size());
-    for (const auto& [sys, want] : counts) {
-        SCOPED_TRACE("system " + std::to_string(sys));
-        EXPECT_EQ(seen[sys].encoders, want.encoders);
-        EXPECT_EQ(seen[sys].decoders, want.decoders);
-        EXPECT_EQ(seen[sys].raw, want.raw);
-    }
+    cattest::expectSystemCounts(tables(), {
+                                              {43, {6, 6, 6}},
+                                              {28, {6, 9, 4}},
+                                              {25, {22, 19, 8}},
+                                              {41, {5, 9, 1}},
+                                              {10, {63, 55, 40}},
+                                              {16, {19, 18, 18}},
+                                              {148, {15, 11, 11}},
+                                              {144, {8, 9, 9}},
+                                              {154, {27, 18, 15}},
+                                              {138, {28, 30, 25}},
+                                              {20, {59, 84, 76}},
+                                              {39, {13, 13, 6}},
+                                              {48, {7, 5, 2}},
+                                              {35, {4, 6, 0}},
+                                              {172, {26, 31, 20}},
+                                              {174, {28, 19, 18}},
+                                              {183, {28, 48, 43}},
+                                          });
 }
 
 TEST(SocialRowsSession, EveryEncoderWritesItsSampleArgumentsByteForByte) {
     cattest::LoopbackSession session;
     loadAllProtocols();
-    cattest::expectEveryEncoderWritesItsSample(session, tables(), encodeSample);
+    cattest::expectEveryEncoderWritesItsSample(session, tables(), cattest::tableEncodeSample);
 }
 
 TEST_F(SocialRows, EveryDecoderHandsItsHandlerTheSampleValues) {
@@ -1055,19 +934,7 @@ TEST_F(SocialRows, ABodyOneByteShortFailsThatMessageAloneWithTheBanner) {
 }
 
 TEST_F(SocialRows, WithoutAHandlerAMessageIsReadAndReachesNobody) {
-    // A handler on every other pair of the systems: none of them hears it.
-    cattest::Recorder rec;
-    for (const DumpRow& r : tables()) {
-        if (r.toServer) continue;
-        SCOPED_TRACE(label(r));
-        native::ScopedLogCapture log;
-        const DecodeSample s = decodeSample(r);
-        const std::size_t after = decode(r.sys, r.sub, s.body);
-        EXPECT_EQ(after, s.fieldBytes);
-        EXPECT_FALSE(log.contains("Error Begin")) << log.text();
-        EXPECT_TRUE(rec.calls.empty());
-        rec.listen(r.sys, r.sub);  // from now on this pair has a handler; the next ones do not
-    }
+    cattest::expectWithoutAHandlerAMessageIsReadForNobody(tables(), decodeSample);
 }
 
 // ---- named cases ----------------------------------------------------------
@@ -1168,14 +1035,6 @@ TEST(SocialRowsSession, NamedRequestsWriteTheirBodiesByteForByte) {
     cattest::expectRequestsWriteTheirBodies(session, cases);
 }
 
-struct RefusedCase {
-    const char* name;
-    int sys;
-    int sub;
-    std::vector<Value> args;
-    const char* error;
-};
-
 Value entries(std::size_t n, const Value& each) {
     Value::List items(n, each);
     return Value(std::move(items));
@@ -1185,7 +1044,7 @@ Value entries(std::size_t n, const Value& each) {
 // a list other than the one given: the request is refused whole.
 TEST(SocialRowsSession, ACountItsFieldCannotCarrySendsNothing) {
     const Value pair = Value::list({1, 2});
-    const std::vector<RefusedCase> cases = {
+    const std::vector<cattest::RefusedCase> cases = {
         {"(10, 22) 256 entries in a uint8 count", 10, 22, {256, entries(256, 5)}, "a count of 256"},
         {"(16, 3) 256 entries in a uint8 count", 16, 3, {256, entries(256, pair)}, "a count of 256"},
         {"(16, 10) 300 entries in a uint8 count",
@@ -1200,21 +1059,14 @@ TEST(SocialRowsSession, ACountItsFieldCannotCarrySendsNothing) {
     };
     cattest::LoopbackSession session;
     loadAllProtocols();
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        native::ScopedLogCapture log;
-        PacketDispatcher::send_protocol(c.sys, c.sub, c.args);
-        EXPECT_TRUE(log.contains(banner(c.sys, c.sub))) << log.text();
-        EXPECT_TRUE(log.contains(c.error)) << log.text();
-    }
+    const std::size_t sent = cattest::expectEachRequestIsRefused(session, cases, 16, 20);
     // The full uint8 count still goes out.
     PacketDispatcher::send_protocol(10, 22, {255, entries(255, 5)});
-    const auto frames = session.frames(1);
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].subId, 22);
-    EXPECT_EQ(frames[0].series, static_cast<std::int32_t>(cases.size() + 1)) << "each refused request used a series";
-    ASSERT_EQ(frames[0].body.size(), 1u + 255u * 4u);
-    EXPECT_EQ(frames[0].body[0], 255);
+    const auto frames = session.frames(sent + 1);
+    ASSERT_EQ(frames.size(), sent + 1);
+    EXPECT_EQ(frames.back().subId, 22);
+    ASSERT_EQ(frames.back().body.size(), 1u + 255u * 4u);
+    EXPECT_EQ(frames.back().body[0], 255);
 }
 
 TEST(SocialRowsSession, AWantedEntryRefreshLogsAnEnemyIdItsByteCannotHold) {

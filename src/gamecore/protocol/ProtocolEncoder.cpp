@@ -121,8 +121,8 @@ std::uint64_t checkedCount(WireType type, const Value& count) {
     const std::uint64_t bits = integerBits(count, type);
     const bool negative = type != WireType::UInt64 && static_cast<std::int64_t>(bits) < 0;
     if (negative || bits > maxCount(type)) {
-        throw EncodeError(fmt::format("a count of {} does not fit its {} count field", count.toString(),
-                                      wireTypeName(type)));
+        throw EncodeError(
+            fmt::format("a count of {} does not fit its {} count field", count.toString(), wireTypeName(type)));
     }
     return bits;
 }
@@ -237,6 +237,65 @@ void logCutArguments(const ProtocolRow& row, const std::vector<Value>& args) {
     }
 }
 
+// Writes one step of a row from the arguments, `a` the next argument to take
+// and `pendingCount` the last count written.
+void writeField(native::NetPacket& pack, const FieldStep& f, const std::vector<Value>& args, std::size_t& a,
+                std::uint64_t& pendingCount) {
+    switch (f.kind) {
+        case FieldStep::Kind::Scalar:
+            writeWireValue(pack, f.type, argAt(args, a++));
+            break;
+        case FieldStep::Kind::Boolean:
+            writeWireValue(pack, WireType::Int8, argAt(args, a++));
+            break;
+        case FieldStep::Kind::Optional: {
+            const Value& v = argAt(args, a++);
+            if (givenOptional(v)) writeWireValue(pack, f.type, v);
+            break;
+        }
+        case FieldStep::Kind::Fixed:
+            ++a;
+            writeWireValue(pack, f.type, Value(f.fixedValue));
+            break;
+        case FieldStep::Kind::NoArg:
+            writeWireValue(pack, f.type, kMissing);
+            break;
+        case FieldStep::Kind::Skip:
+            ++a;
+            break;
+        case FieldStep::Kind::Count:
+        case FieldStep::Kind::CountedList: {
+            const Value& c = argAt(args, a++);
+            pendingCount = checkedCount(f.type, c);
+            writeWireValue(pack, f.type, c);
+            if (f.kind == FieldStep::Kind::CountedList) {
+                writeElements(pack, *f.element, argAt(args, a++), pendingCount, false);
+            }
+            break;
+        }
+        case FieldStep::Kind::List:
+            writeElements(pack, *f.element, argAt(args, a++), pendingCount, false);
+            break;
+        case FieldStep::Kind::ToEnd:
+            writeElements(pack, *f.element, argAt(args, a++), 0, true);
+            break;
+        case FieldStep::Kind::Record: {
+            const Value& r = argAt(args, a++);
+            if (r.isRecord()) r.asRecord()->write_pack(pack);
+            break;
+        }
+        case FieldStep::Kind::Keyed: {
+            const Value& m = argAt(args, a++);
+            if (!m.isMap()) throw EncodeError(fmt::format("the keyed argument is a {}", m.kindName()));
+            for (const KeyedMember& member : f.element->members) {
+                const Value* v = m.find(member.name);
+                writeWireValue(pack, member.type, v ? *v : kMissing);
+            }
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
@@ -270,59 +329,15 @@ void runEncoder(const ProtocolRow& row, const std::vector<Value>& callerArgs) {
     if (!row.argumentsIgnored) {
         std::size_t a = 0;
         std::uint64_t pendingCount = 0;
+        std::size_t field = 0;
         for (const FieldStep& f : row.fields) {
-            switch (f.kind) {
-                case FieldStep::Kind::Scalar:
-                    writeWireValue(*pack, f.type, argAt(args, a++));
-                    break;
-                case FieldStep::Kind::Boolean:
-                    writeWireValue(*pack, WireType::Int8, argAt(args, a++));
-                    break;
-                case FieldStep::Kind::Optional: {
-                    const Value& v = argAt(args, a++);
-                    if (givenOptional(v)) writeWireValue(*pack, f.type, v);
-                    break;
-                }
-                case FieldStep::Kind::Fixed:
-                    ++a;
-                    writeWireValue(*pack, f.type, Value(f.fixedValue));
-                    break;
-                case FieldStep::Kind::NoArg:
-                    writeWireValue(*pack, f.type, kMissing);
-                    break;
-                case FieldStep::Kind::Skip:
-                    ++a;
-                    break;
-                case FieldStep::Kind::Count:
-                case FieldStep::Kind::CountedList: {
-                    const Value& c = argAt(args, a++);
-                    pendingCount = checkedCount(f.type, c);
-                    writeWireValue(*pack, f.type, c);
-                    if (f.kind == FieldStep::Kind::CountedList) {
-                        writeElements(*pack, *f.element, argAt(args, a++), pendingCount, false);
-                    }
-                    break;
-                }
-                case FieldStep::Kind::List:
-                    writeElements(*pack, *f.element, argAt(args, a++), pendingCount, false);
-                    break;
-                case FieldStep::Kind::ToEnd:
-                    writeElements(*pack, *f.element, argAt(args, a++), 0, true);
-                    break;
-                case FieldStep::Kind::Record: {
-                    const Value& r = argAt(args, a++);
-                    if (r.isRecord()) r.asRecord()->write_pack(*pack);
-                    break;
-                }
-                case FieldStep::Kind::Keyed: {
-                    const Value& m = argAt(args, a++);
-                    if (!m.isMap()) throw EncodeError(fmt::format("the keyed argument is a {}", m.kindName()));
-                    for (const KeyedMember& member : f.element->members) {
-                        const Value* v = m.find(member.name);
-                        writeWireValue(*pack, member.type, v ? *v : kMissing);
-                    }
-                    break;
-                }
+            if (f.kind != FieldStep::Kind::Skip) ++field;
+            try {
+                writeField(*pack, f, args, a, pendingCount);
+            } catch (const std::exception& e) {
+                // The field by its place and type, never by its value (a
+                // value may be a player's text or a gift code).
+                throw EncodeError(fmt::format("field {} ({}): {}", field, fieldStepText(f), e.what()));
             }
             checkSize(*pack);
         }

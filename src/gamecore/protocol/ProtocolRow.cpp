@@ -281,66 +281,63 @@ std::string ProtocolRow::formText() const {
     return out;
 }
 
-std::string ProtocolRow::wireText() const {
+std::string fieldStepText(const FieldStep& f) {
     std::string out;
-    auto sep = [&out] {
-        if (!out.empty()) out += ',';
-    };
-    for (const FieldStep& f : fields) {
-        switch (f.kind) {
-            case FieldStep::Kind::Scalar:
-            case FieldStep::Kind::NoArg:
-            case FieldStep::Kind::Count:
-                sep();
-                out += wireTypeName(f.type);
-                break;
-            case FieldStep::Kind::Boolean:
-                sep();
-                out += wireTypeName(WireType::Int8);
-                break;
-            case FieldStep::Kind::Fixed:
-                sep();
-                out += wireTypeName(f.type);
-                out += fmt::format("={}", f.fixedValue);
-                break;
-            case FieldStep::Kind::Optional:
-                sep();
-                out += '[';
-                out += wireTypeName(f.type);
-                out += ']';
-                break;
-            case FieldStep::Kind::Skip:
-                break;
-            case FieldStep::Kind::List:
-                sep();
+    switch (f.kind) {
+        case FieldStep::Kind::Scalar:
+        case FieldStep::Kind::NoArg:
+        case FieldStep::Kind::Count:
+            out += wireTypeName(f.type);
+            break;
+        case FieldStep::Kind::Boolean:
+            out += wireTypeName(WireType::Int8);
+            break;
+        case FieldStep::Kind::Fixed:
+            out += wireTypeName(f.type);
+            out += fmt::format("={}", f.fixedValue);
+            break;
+        case FieldStep::Kind::Optional:
+            out += '[';
+            out += wireTypeName(f.type);
+            out += ']';
+            break;
+        case FieldStep::Kind::Skip:
+            break;
+        case FieldStep::Kind::List:
+            out += "count*";
+            appendElement(out, *f.element);
+            break;
+        case FieldStep::Kind::CountedList:
+            out += wireTypeName(f.type);
+            out += ",count*";
+            appendElement(out, *f.element);
+            break;
+        case FieldStep::Kind::ToEnd:
+            out += "end*";
+            appendElement(out, *f.element);
+            break;
+        case FieldStep::Kind::Record:
+            if (f.element) {
                 out += "count*";
                 appendElement(out, *f.element);
-                break;
-            case FieldStep::Kind::CountedList:
-                sep();
-                out += wireTypeName(f.type);
-                out += ",count*";
-                appendElement(out, *f.element);
-                break;
-            case FieldStep::Kind::ToEnd:
-                sep();
-                out += "end*";
-                appendElement(out, *f.element);
-                break;
-            case FieldStep::Kind::Record:
-                sep();
-                if (f.element) {
-                    out += "count*";
-                    appendElement(out, *f.element);
-                } else {
-                    out += "record";
-                }
-                break;
-            case FieldStep::Kind::Keyed:
-                sep();
-                appendKeyed(out, f.element->members);
-                break;
-        }
+            } else {
+                out += "record";
+            }
+            break;
+        case FieldStep::Kind::Keyed:
+            appendKeyed(out, f.element->members);
+            break;
+    }
+    return out;
+}
+
+std::string ProtocolRow::wireText() const {
+    std::string out;
+    for (const FieldStep& f : fields) {
+        const std::string step = fieldStepText(f);
+        if (step.empty()) continue;
+        if (!out.empty()) out += ',';
+        out += step;
     }
     return out.empty() ? "-" : out;
 }

@@ -79,6 +79,10 @@ struct FieldStep {
     bool takesArgument() const { return kind != Kind::NoArg; }
 };
 
+// The wire text of one step, as the dump writes it ("uint8", "int32,count*(uint64)",
+// "{series:uint64}"); empty for a step that reaches no field.
+std::string fieldStepText(const FieldStep& step);
+
 // How the generic encoder or decoder runs a row.
 enum class RowShape : std::uint8_t {
     // to server

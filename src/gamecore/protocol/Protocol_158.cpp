@@ -1,0 +1,84 @@
+// System 158: a family whose feature lies outside the client; the fields go
+// by type and position. Every request with fields carries the argument
+// check but 1, whose check lists nothing.
+#include "gamecore/protocol/CatalogueModule.h"
+
+void Protocol_158(CatalogueModule& m) {
+    using namespace wire;
+    m.enc(1, {I8}).noCheck();
+    m.dec(1, {U8, U32});
+    m.enc(2, {I8});
+    m.raw(2);
+    m.enc(3).noCheck();
+    m.raw(3);
+    m.dec(4, {I8, I32});
+    m.raw(5);
+    m.enc(6).noCheck();
+    m.raw(6);
+    m.enc(7).noCheck();
+    m.dec(8, {U8, U8, I32});
+    m.enc(9, {U8, U16, U16});
+    m.raw(9);
+    m.enc(10).noCheck();
+    m.enc(11).noCheck();
+    m.raw(11);
+    m.enc(12, {I32});
+    m.raw(12);
+    m.raw(13);
+    m.enc(14, {U8});
+    m.dec(14, {U8, U8});
+    m.enc(15).noCheck();
+    m.dec(15, {I8, I8, I32, STR});
+    m.enc(16, {I8});
+    m.raw(16);
+    m.enc(17, {I8, I8, I32});
+    m.enc(18).noCheck();
+    m.enc(19).noCheck();
+    m.raw(19);
+    m.raw(20);
+    m.enc(21, {I32, I32});
+    m.enc(22).noCheck();
+    m.raw(22);
+    m.enc(23).noCheck();
+    m.raw(23);
+    m.enc(24, {I8, I8, I8, STR});
+    m.enc(25, {I16});
+    m.dec(25, {I8, I32});
+    m.enc(26, {I16});
+    m.enc(27).noCheck();
+    m.raw(27);
+    m.enc(28).noCheck();
+    m.none(28);
+    m.enc(29).noCheck();
+    m.enc(30).noCheck();
+    m.raw(30);
+    m.enc(31).noCheck();
+    m.enc(32, {U8});
+    m.enc(33).noCheck();
+    m.raw(33);
+    m.enc(34, {I8});
+    m.raw(34);
+    m.enc(35, {I8});
+    m.raw(35);
+    m.enc(36).noCheck();
+    m.dec(36, {I8});
+    m.enc(37).noCheck();
+    m.dec(37, {I8});
+    m.enc(38).noCheck();
+    m.dec(38, {U8, U8});
+    m.raw(39);
+    m.none(40);
+    m.enc(41).noCheck();
+    m.raw(41);
+    m.enc(42, {I8, I8, STR});
+    m.dec(42, {I8, STR});
+    m.dec(43, {I8});
+    m.enc(44, {I32});
+    m.raw(44);
+    m.dec(45, {STR});
+    m.dec(46, {I32, I32});
+    m.enc(47).noCheck();
+    m.raw(47);
+    m.enc(48).noCheck();
+    m.dec(48, {U8, I32});
+}

@@ -1,0 +1,11 @@
+// System 66: a family whose feature lies outside the client. Request 2
+// carries the argument check.
+#include "gamecore/protocol/CatalogueModule.h"
+
+void Protocol_66(CatalogueModule& m) {
+    using namespace wire;
+    m.enc(1).noCheck();
+    m.raw(1);
+    m.enc(2, {U8, U8});
+    m.raw(2);
+}
