@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "RatioReporter.h"
+#include "application/Ports.h"
 #include "common/Log.h"
 #include "config/Config.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -160,7 +161,9 @@ BENCHMARK(BM_NearestTarget)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
+// The registry asks the features through the ports, as in play.
 int main(int argc, char** argv) {
+    assembly::installPorts();
     return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
         std::printf("\n10,000 entities against 1,000%s:\n", reporter.usedMedians() ? " (medians)" : "");
         reporter.printRatio("BM_CreateDestroy/10000/0", "BM_CreateDestroy/1000/0");

@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "RatioReporter.h"
+#include "gamecore/entity/OtherEntity.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
-#include "gamecore/struct/OtherEntity.h"
 #include "native/net/Framing.h"
 #include "native/net/NetPacket.h"
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/render/LayerColor.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
@@ -71,6 +72,19 @@ std::shared_ptr<Text> makeRun(const RichElementText& e, const std::string& text)
     auto run = Text::create(text, e.getFontName(), e.getFontSize());
     run->setTextColor(Color4B(e.getColor(), e.getOpacity()));
     if (e.getOutlineSize() > 0) run->enableOutline(e.getOutlineColor(), e.getOutlineSize());
+    if (e.isUnderline()) {
+        const Size size = run->getContentSize();
+        auto line = LayerColor::create(Color4B(e.getColor(), e.getOpacity()), size.width, 1.0f);
+        line->setName("underline");
+        run->addChild(line);
+    }
+    if (e.hasLink()) {
+        run->setTouchEnabled(true);
+        run->setSwallowTouches(true);
+        run->addClickEventListener([event = e.getLinkEvent(), data = e.getLinkData()](Widget* sender) {
+            if (auto* rich = dynamic_cast<RichText*>(sender->getParent())) rich->dispatchLink(event, data);
+        });
+    }
     return run;
 }
 
@@ -308,6 +322,19 @@ void RichText::formatText() {
         Widget::onSizeChanged();
     }
     _formatting = false;
+}
+
+void RichText::addLinkListener(const std::string& event, LinkListener listener) {
+    if (event.empty() || !listener) return;
+    _links[event].push_back(std::move(listener));
+}
+
+void RichText::dispatchLink(const std::string& event, const std::string& data) {
+    const auto it = _links.find(event);
+    if (it == _links.end()) return;
+    // A copy: a listener may add or remove listeners, or drop the rich text's last owner elsewhere.
+    const std::vector<LinkListener> listeners = it->second;
+    for (const auto& listener : listeners) listener(data);
 }
 
 void RichText::copySpecialProperties(const Widget& model) {

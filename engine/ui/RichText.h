@@ -12,10 +12,20 @@
 //
 // Layout is deferred: changes mark the text, and it is laid out before it is
 // drawn, or at once by formatText().
+//
+// Links: a text element with a link (setLink) is laid out as touchable runs;
+// a click on any of them raises its link event with its data on the rich
+// text that shows it: the listeners added for that event name on that rich
+// text run, in the order they were added (nothing when there are none). A
+// link's runs swallow their touches, so a touchable widget below (the rich
+// text itself, a row) does not also take the click.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/backend/TextService.h"
@@ -64,6 +74,18 @@ public:
     }
     Color4B getOutlineColor() const { return _outlineColor; }
     int getOutlineSize() const { return _outlineSize; }
+    // Makes the text a link (see the header comment); an empty event name
+    // makes it plain text again.
+    void setLink(std::string event, std::string data) {
+        _linkEvent = std::move(event);
+        _linkData = std::move(data);
+    }
+    bool hasLink() const { return !_linkEvent.empty(); }
+    const std::string& getLinkEvent() const { return _linkEvent; }
+    const std::string& getLinkData() const { return _linkData; }
+    // A line in the text's colour under each of its runs.
+    void setUnderline(bool underline) { _underline = underline; }
+    bool isUnderline() const { return _underline; }
 
 private:
     std::string _text;
@@ -71,6 +93,9 @@ private:
     float _size;
     Color4B _outlineColor = Color4B::BLACK;
     int _outlineSize = 0;
+    std::string _linkEvent;
+    std::string _linkData;
+    bool _underline = false;
 };
 
 class RichElementImage : public RichElement {
@@ -140,6 +165,12 @@ public:
 
     // Lays the elements out now when something changed.
     void formatText();
+
+    // The link events of this rich text (see the header comment).
+    using LinkListener = std::function<void(const std::string& data)>;
+    void addLinkListener(const std::string& event, LinkListener listener);
+    void removeLinkListeners(const std::string& event) { _links.erase(event); }
+    void dispatchLink(const std::string& event, const std::string& data);
     std::size_t getLineCount() const { return _lineCount; }
 
     Size getVirtualRendererSize() const override { return _laidOut; }
@@ -159,6 +190,7 @@ private:
 
     std::vector<RichElementPtr> _elements;
     std::vector<NodePtr> _rendered;
+    std::map<std::string, std::vector<LinkListener>, std::less<>> _links;
     Size _laidOut;
     float _verticalSpace = 0.0f;
     std::size_t _lineCount = 0;

@@ -1,6 +1,7 @@
 #include "native/ui/RichTextCreator.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "native/json/JsonFull.h"
@@ -89,19 +90,43 @@ std::optional<int> readFontSize(std::string_view text) {
     return value;
 }
 
+// A whole number of up to six digits.
+std::optional<int> readNumber(std::string_view text) {
+    if (text.empty() || text.size() > 6) return std::nullopt;
+    int value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 // What one whole mark does.
 struct Mark {
-    enum class Kind { Colour, FontSize, Label, Image };
+    enum class Kind { Colour, FontSize, Element };
     Kind kind = Kind::Colour;
-    RichTextStyle style;  // the new current style, or the label's own style
-    std::string text;     // the label's text or the image's path
+    RichTextStyle style;      // the new current style, or the element's own style
+    RichTextElement element;  // the element of the element form
 };
+
+std::optional<int> readBoxSide(std::string_view text) {
+    return readFontSize(text);  // 1 to 999, like a font size
+}
+
+int hexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 // The element form "t=KIND,key=value,...": txt is the last key and runs to
 // the end of the body; the other keys may come in any order, once each.
 std::optional<Mark> readElementForm(std::string_view body, RichTextStyle style) {
-    Mark mark;
-    std::optional<std::string_view> kind, fs, c, txt, src;
+    enum Key { kT, kFs, kC, kTxt, kSrc, kEv, kData, kU, kDir, kAct, kId, kW, kH, kKeys };
+    static constexpr std::string_view kNames[kKeys] = {"t",  "fs",  "c",   "txt", "src", "ev", "data",
+                                                       "u",  "dir", "act", "id",  "w",   "h"};
+    std::optional<std::string_view> values[kKeys];
     while (!body.empty()) {
         const std::size_t eq = body.find('=');
         if (eq == std::string_view::npos) return std::nullopt;
@@ -116,34 +141,69 @@ std::optional<Mark> readElementForm(std::string_view body, RichTextStyle style) 
             value = body.substr(0, comma);
             body = comma == std::string_view::npos ? std::string_view() : body.substr(comma + 1);
         }
-        std::optional<std::string_view>* slot = nullptr;
-        if (key == "t") slot = &kind;
-        if (key == "fs") slot = &fs;
-        if (key == "c") slot = &c;
-        if (key == "txt") slot = &txt;
-        if (key == "src") slot = &src;
-        if (slot == nullptr || slot->has_value()) return std::nullopt;
-        *slot = value;
+        int slot = -1;
+        for (int k = 0; k < kKeys; ++k) {
+            if (kNames[k] == key) slot = k;
+        }
+        if (slot < 0 || values[slot].has_value()) return std::nullopt;
+        values[slot] = value;
     }
-    if (fs) {
-        const auto size = readFontSize(*fs);
+    if (values[kFs]) {
+        const auto size = readFontSize(*values[kFs]);
         if (!size) return std::nullopt;
         style.fontSize = *size;
     }
-    if (c) {
-        const auto colour = readHexColour(*c);
+    if (values[kC]) {
+        const auto colour = readHexColour(*values[kC]);
         if (!colour) return std::nullopt;
         style.colour = *colour;
     }
+    // Which keys each kind takes (t always).
+    const auto only = [&](std::initializer_list<Key> allowed) {
+        for (int k = 1; k < kKeys; ++k) {
+            if (!values[k]) continue;
+            if (std::find(allowed.begin(), allowed.end(), static_cast<Key>(k)) == allowed.end()) return false;
+        }
+        return true;
+    };
+    Mark mark;
+    mark.kind = Mark::Kind::Element;
     mark.style = style;
-    if (kind == "label" && txt && !src) {
-        mark.kind = Mark::Kind::Label;
-        mark.text = std::string(*txt);
+    RichTextElement& e = mark.element;
+    e.style = style;
+    const std::string_view kind = values[kT].value_or("");
+    if (kind == "label" && values[kTxt] && only({kFs, kC, kTxt})) {
+        e.kind = RichTextElement::Kind::Text;
+        e.text = std::string(*values[kTxt]);
         return mark;
     }
-    if (kind == "image" && src && !src->empty() && !txt) {
-        mark.kind = Mark::Kind::Image;
-        mark.text = std::string(*src);
+    if (kind == "image" && values[kSrc] && !values[kSrc]->empty() && only({kFs, kC, kSrc})) {
+        e.kind = RichTextElement::Kind::Image;
+        e.text = RichTextCreator::decodeValue(*values[kSrc]);
+        return mark;
+    }
+    if (kind == "button" && values[kTxt] && values[kEv] && !values[kEv]->empty() &&
+        only({kFs, kC, kTxt, kEv, kData, kU})) {
+        if (values[kU] && *values[kU] != "0" && *values[kU] != "1") return std::nullopt;
+        e.kind = RichTextElement::Kind::Button;
+        e.text = std::string(*values[kTxt]);
+        e.event = RichTextCreator::decodeValue(*values[kEv]);
+        e.data = RichTextCreator::decodeValue(values[kData].value_or(""));
+        e.underline = values[kU] == "1";
+        return mark;
+    }
+    if (kind == "frame" && values[kDir] && values[kAct] && values[kId] && values[kW] && values[kH] &&
+        only({kDir, kAct, kId, kW, kH})) {
+        const auto id = readNumber(*values[kId]);
+        const auto w = readBoxSide(*values[kW]);
+        const auto h = readBoxSide(*values[kH]);
+        if (!id || !w || !h || values[kAct]->empty()) return std::nullopt;
+        e.kind = RichTextElement::Kind::Frame;
+        e.text = RichTextCreator::decodeValue(*values[kDir]);
+        e.actionFile = RichTextCreator::decodeValue(*values[kAct]);
+        e.action = *id;
+        e.width = *w;
+        e.height = *h;
         return mark;
     }
     return std::nullopt;
@@ -185,9 +245,7 @@ public:
             start = end + 1;
         }
     }
-    void image(std::string path, RichTextStyle style) {
-        out_.push_back({RichTextElement::Kind::Image, std::move(path), style});
-    }
+    void element(RichTextElement element) { out_.push_back(std::move(element)); }
     std::vector<RichTextElement> take() { return std::move(out_); }
 
 private:
@@ -225,11 +283,12 @@ std::vector<RichTextElement> RichTextCreator::Parser(std::string_view markup, Ri
             case Mark::Kind::FontSize:
                 current = mark->style;
                 break;
-            case Mark::Kind::Label:
-                list.text(mark->text, mark->style);
-                break;
-            case Mark::Kind::Image:
-                list.image(mark->text, mark->style);
+            case Mark::Kind::Element:
+                if (mark->element.kind == RichTextElement::Kind::Text) {
+                    list.text(mark->element.text, mark->style);
+                } else {
+                    list.element(mark->element);
+                }
                 break;
         }
         pos = close + 1;
@@ -237,6 +296,40 @@ std::vector<RichTextElement> RichTextCreator::Parser(std::string_view markup, Ri
     }
     list.text(markup.substr(textStart), current);
     return list.take();
+}
+
+std::string RichTextCreator::encodeValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (char c : value) {
+        if (c == '%' || c == ',' || c == '{' || c == '}') {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            out += '%';
+            out += kHex[(static_cast<unsigned char>(c) >> 4) & 0xf];
+            out += kHex[static_cast<unsigned char>(c) & 0xf];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string RichTextCreator::decodeValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size()) {
+            const int hi = hexDigit(value[i + 1]);
+            const int lo = hexDigit(value[i + 2]);
+            if (hi >= 0 && lo >= 0) {
+                out += static_cast<char>(hi * 16 + lo);
+                i += 2;
+                continue;
+            }
+        }
+        out += value[i];
+    }
+    return out;
 }
 
 }  // namespace native

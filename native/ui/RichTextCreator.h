@@ -16,6 +16,16 @@
 //                 colour (fs and c optional, txt last: it runs to the "}");
 //                 no mark holds a "{" between its braces;
 //   "{t=image,src=PATH}"  an inline image.
+//   "{t=button,fs=N,c=RRGGBB,ev=NAME,data=DATA,u=1,txt=TEXT}"  a text element
+//                 that can be clicked: its click raises the event NAME with
+//                 DATA on the rich text that shows it (fs, c, data and u
+//                 optional; u=1 underlines it; ev and txt required);
+//   "{t=frame,dir=FOLDER,act=FILE,id=N,w=W,h=H}"  an inline frame animation:
+//                 action N of the action file FILE (frames in FOLDER),
+//                 looping, drawn in a box of W x H (1 to 999 each).
+// The values of ev, data, src, dir and act hold no "," or "}": a value that
+// may is written with encodeValue ("%" followed by two hex digits for "%",
+// ",", "{" and "}"), which the parser undoes.
 // Anything else, a "{" that does not open a whole mark included, is text:
 // a broken mark shows as typed and the parser never fails.
 // One instance for the application; game thread only.
@@ -38,11 +48,21 @@ struct RichTextStyle {
 };
 
 struct RichTextElement {
-    enum class Kind { Text, NewLine, Image };
+    enum class Kind { Text, NewLine, Image, Button, Frame };
     Kind kind = Kind::Text;
-    // The text of a text element, the path of an image.
+    // The text of a text or button element, the path of an image, the folder
+    // of a frame animation.
     std::string text;
     RichTextStyle style;
+    // A button's event name and data, and whether it is underlined.
+    std::string event{};
+    std::string data{};
+    bool underline = false;
+    // A frame animation's action file, action and box.
+    std::string actionFile{};
+    int action = 0;
+    int width = 0;
+    int height = 0;
     bool operator==(const RichTextElement&) const = default;
 };
 
@@ -68,6 +88,9 @@ public:
     // The elements of the markup, in order; unmarked text has `defaults`.
     // Neighbouring text of one style is one element.
     static std::vector<RichTextElement> Parser(std::string_view markup, RichTextStyle defaults);
+    // A value made safe for an element key other than txt (see above), and back.
+    static std::string encodeValue(std::string_view value);
+    static std::string decodeValue(std::string_view value);
 
     // Back to the start: no table, size 20, no font.
     void reset() { state_ = State{}; }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <memory>
 
+#include "application/Ports.h"
 #include "common/Log.h"
 #include "gamecore/customshader/shader_helper.h"
 #include "gamecore/state/GameStates.h"
@@ -47,6 +48,8 @@ void onAppEvent(AppDelegateEvents event, int code, const std::string& message) {
 }
 
 void application::run() {
+    // Every lower tier's questions are answered before the first state runs.
+    assembly::installPorts();
     // Memory is not garbage-collected here: there is no reclamation to tune.
     initialState::init_ui();
     onUpdateFinish();
@@ -63,6 +66,7 @@ void application::onUpdateFinish() {
 }
 
 void application::init() {
+    assembly::installPorts();
     if (g_appEventsHooked) return;
     g_appEventsHooked = true;
     engineEventHelper::listenAppEvents(&onAppEvent);

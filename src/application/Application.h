@@ -1,8 +1,8 @@
 // The application object: starts the client and forwards the platform's
 // application events to the game state machine.
 //
-// run() is what the application entry calls once the backend is up: it sets
-// up the logic scene root, hooks the application events to the state
+// run() is what the application entry calls once the backend is up: it
+// installs every port (assembly::installPorts), sets up the logic scene root, hooks the application events to the state
 // manager, initialises it and sets initialState, whose enter walks on
 // through the update and loading states to the login state (at once when
 // the update manager finishes at once, otherwise from its completion). In a
@@ -30,8 +30,8 @@ public:
     static void run();
     // The start-up sequence, then the developer console.
     static void onUpdateFinish();
-    // Loads the state manager and registers onAppEvent for the application
-    // events (once per run).
+    // Installs every port, then loads the state manager and registers
+    // onAppEvent for the application events (once per run).
     static void init();
 
 #ifndef NDEBUG

@@ -7,9 +7,9 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/WorldQueries.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Node.h"
-#include "gamecore/scene/GameSceneModel.h"
 #include "native/config/CCAppConfig.h"
 
 namespace {
@@ -126,10 +126,10 @@ bool Config::getShowClosedServer() const {
 
 void Config::update_max_avatar(int count) {
     if (count >= MAX_SHOW_AVATAR && normal_sync_range) {
-        GameSceneModel::instance().setServerSyncRange(6, 5);
+        if (auto* world = WorldQueries::port.get()) world->setServerSyncRange(6, 5);
         normal_sync_range = false;
     } else if (count < MAX_SHOW_AVATAR && !normal_sync_range) {
-        GameSceneModel::instance().setServerSyncRange(12, 10);
+        if (auto* world = WorldQueries::port.get()) world->setServerSyncRange(12, 10);
         normal_sync_range = true;
     }
     if (debug) showCount(max_avatar, {10, 170}, "max_avatar", fmt::format("显示玩家数量: {}", count));

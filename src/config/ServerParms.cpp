@@ -3,15 +3,13 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/utils/StringEx.h"
 #include "config/Config.h"
-#include "gamecore/systems/login/model/LoginModel.h"
+#include "config/ServerParamsTargets.h"
 #include "native/text/Percent.h"
-#include "outside/UpdateManager.h"
 
 namespace {
 
-using Params = UpdateManager::ServerParams;
+using Params = ServerParamsTargets::Params;
 
 const std::string* find(const Params& params, const char* key) {
     auto it = params.find(key);
@@ -33,24 +31,6 @@ std::string decodedOr(const Params& params, const char* key, std::string fallbac
     return v ? native::percentDecode(*v) : std::move(fallback);
 }
 
-void setSwitches(const Params& params, UpdateManager& um) {
-    struct Switch {
-        const char* key;
-        const char* text;
-        bool UpdateManager::*field;
-    };
-    static constexpr Switch kSwitches[] = {
-        {"show_kefu", "0", &UpdateManager::not_show_kefu},     {"open_recharge", "0", &UpdateManager::close_recharge},
-        {"open_zhubo", "0", &UpdateManager::close_zhubo},      {"show_notice", "1", &UpdateManager::auto_show_notice},
-        {"show_1kgrade", "1", &UpdateManager::show_1kgrade},   {"show_2kgrade", "1", &UpdateManager::show_2kgrade},
-        {"show_5kgrade", "1", &UpdateManager::show_5kgrade},   {"show_10kgrade", "1", &UpdateManager::show_10kgrade},
-        {"on_create", "0", &UpdateManager::close_create_role},
-    };
-    for (const auto& s : kSwitches) {
-        if (is(params, s.key, s.text)) um.*(s.field) = true;
-    }
-}
-
 }  // namespace
 
 ServerParms::ServerParms() : serverDataUrl(Config::defaultServerDataUrl()) {}
@@ -68,18 +48,16 @@ void ServerParms::initParms() {
     ServerParms& self = instance();
     self.serverDataUrl = Config::defaultServerDataUrl();
 
-    UpdateManager& um = UpdateManager::instance();
-    if (um.server_parms) {
-        const Params& params = *um.server_parms;
-        setSwitches(params, um);
+    auto* targets = ServerParamsTargets::port.get();
+    if (const Params* fetched = targets ? targets->fetched() : nullptr) {
+        const Params& params = *fetched;
+        targets->applyUpdateSwitches(params);
 
-        const std::string* shenhe = find(params, "shenhe_id");
-        um.shenhe_server_id = shenhe ? stringEX::wholeNumber(*shenhe) : std::nullopt;
-
-        LoginModel& login = LoginModel::instance();
-        if (const std::string* notice = find(params, "game_notice")) login.noticeText = native::percentDecode(*notice);
-        login.forbidEnterReason.reset();
-        if (is(params, "canEnter", "false")) login.forbidEnterReason = decodedOr(params, "reason", "null");
+        const std::string* notice = find(params, "game_notice");
+        std::optional<std::string> forbidden;
+        if (is(params, "canEnter", "false")) forbidden = decodedOr(params, "reason", "null");
+        targets->setLoginNotices(notice ? std::optional<std::string>(native::percentDecode(*notice)) : std::nullopt,
+                                 std::move(forbidden));
 
         Config& config = Config::instance();
         config.anchor_channel_id = copied(params, "anchor_channel_id").value_or("1002");

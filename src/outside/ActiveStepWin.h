@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 
 namespace ActiveStepWin {
 

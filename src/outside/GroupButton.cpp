@@ -10,7 +10,7 @@ GroupButton::GroupButton(std::vector<std::shared_ptr<engine::Widget>> buttons, C
     mark_->setName("groupSelectMark");
     // Behind the chosen button, a little larger, so that it rims it.
     mark_->setAnchorPoint({0.5f, 0.5f});
-    mark_->setScale(1.12f);
+    mark_->setScale9Enabled(true);
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         buttons_[i]->addTouchEventListener([this, index](engine::Widget*, engine::Widget::TouchEventType type) {
@@ -39,6 +39,9 @@ void GroupButton::markSelected() {
     if (mark_->getParent()) mark_->removeFromParent();
     auto& button = buttons_[static_cast<std::size_t>(selected_ - 1)];
     const auto size = button->getContentSize();
+    // The mark is stretched to the button's own size (nine-sliced), so a
+    // button drawn larger than its image still shows the rim.
+    mark_->setContentSize({size.width * 1.12f, size.height * 1.12f});
     mark_->setPosition({size.width / 2, size.height / 2});
     button->addChild(mark_, -1);
 }

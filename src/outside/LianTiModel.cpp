@@ -1,6 +1,6 @@
 #include "outside/LianTiModel.h"
 
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 const std::vector<LianTiModel::LevelName>& LianTiModel::lingzhu_name() {
     if (names_) return *names_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "common/utils/Utils.h"
+#include "engine/animation/XAnimateSprite.h"
 #include "engine/ui/RichText.h"
 #include "native/ui/RichTextCreator.h"
 
@@ -15,6 +17,27 @@ engine::Color3B colourOf(std::uint32_t rgb) {
 
 std::uint32_t rgbOf(engine::Color3B colour) {
     return (static_cast<std::uint32_t>(colour.r) << 16) | (static_cast<std::uint32_t>(colour.g) << 8) | colour.b;
+}
+
+// The frame animation of a frame element in a box of its size: the
+// animation centred and scaled to fit the box.
+engine::NodePtr frameNode(const native::RichTextElement& element) {
+    auto box = std::make_shared<engine::Node>();
+    const engine::Size size(static_cast<float>(element.width), static_cast<float>(element.height));
+    box->setContentSize(size);
+    auto sprite = engine::XAnimateSprite::create();
+    std::string actionFile = element.actionFile;
+    sprite->initWithActionJson("", actionFile);
+    sprite->playAction(element.action, true);
+    const engine::Size frame = sprite->getContentSize();
+    if (frame.width > 0.0f && frame.height > 0.0f) {
+        sprite->setScale(std::min(size.width / frame.width, size.height / frame.height));
+    }
+    sprite->setAnchorPoint({0.5f, 0.5f});
+    sprite->setPosition({size.width / 2.0f, size.height / 2.0f});
+    sprite->setName("frame");
+    box->addChild(sprite);
+    return box;
 }
 
 std::vector<native::RichTextElement> elementsOf(std::string_view markup, engine::Color3B colour, float fontSize) {
@@ -52,7 +75,9 @@ std::string RichTextHelper::elementMarkup(const RichLabel& label) {
 std::vector<RichTextHelper::Run> RichTextHelper::parse(std::string_view markup, engine::Color3B defaultColour) {
     std::vector<Run> runs;
     for (const native::RichTextElement& element : elementsOf(markup, defaultColour, 20.0f)) {
-        if (element.kind == native::RichTextElement::Kind::Image) continue;
+        if (element.kind == native::RichTextElement::Kind::Image || element.kind == native::RichTextElement::Kind::Frame) {
+            continue;
+        }
         const std::string text = element.kind == native::RichTextElement::Kind::NewLine ? "\n" : element.text;
         const engine::Color3B colour = colourOf(element.style.colour);
         if (!runs.empty() && runs.back().colour == colour) {
@@ -91,6 +116,18 @@ std::shared_ptr<engine::RichText> RichTextHelper::create(const RichLabel& label,
             case native::RichTextElement::Kind::Image:
                 rich->pushBackElement(engine::RichElementImage::create(tag++, colour, label.opacity, element.text));
                 break;
+            case native::RichTextElement::Kind::Button: {
+                auto text = engine::RichElementText::create(tag++, colour, label.opacity, element.text, label.font,
+                                                            static_cast<float>(element.style.fontSize));
+                text->setLink(element.event, element.data);
+                text->setUnderline(element.underline);
+                rich->pushBackElement(std::move(text));
+                break;
+            }
+            case native::RichTextElement::Kind::Frame:
+                rich->pushBackElement(engine::RichElementCustomNode::create(tag++, colour, label.opacity,
+                                                                            frameNode(element)));
+                break;
         }
     }
     return rich;
@@ -103,6 +140,49 @@ std::shared_ptr<engine::RichText> RichTextHelper::createRichText(std::string_vie
     return rich;
 }
 
-std::shared_ptr<engine::RichElement> RichTextHelper::image(std::string path) {
-    return engine::RichElementImage::create(0, engine::Color3B::WHITE, 255, std::move(path));
+std::string RichTextHelper::image(std::string_view path) {
+    return "{t=image,src=" + native::RichTextCreator::encodeValue(path) + "}";
+}
+
+std::string RichTextHelper::button(std::string_view text, std::string_view eventName, std::string_view data, int flag,
+                                   int colour, int fontSize, int opacity) {
+    (void)opacity;  // the rich text's opacity applies to every element
+    char head[40];
+    std::snprintf(head, sizeof head, "{t=button,fs=%d,c=%06X,", std::clamp(fontSize, 1, 999),
+                  static_cast<unsigned>(colour) & 0xffffffu);
+    std::string out = head;
+    out += "ev=" + native::RichTextCreator::encodeValue(eventName);
+    if (!data.empty()) out += ",data=" + native::RichTextCreator::encodeValue(data);
+    if (flag == 1) out += ",u=1";
+    // The text runs to the element's "}": a line break or a brace in it would end it.
+    std::string caption = Utils::escapeRichText(text);
+    std::replace(caption.begin(), caption.end(), '\n', ' ');
+    out += ",txt=" + caption + "}";
+    return out;
+}
+
+std::string RichTextHelper::frame(std::string_view folder, std::string_view actionFile, int actionIndex, int width,
+                                  int height) {
+    return "{t=frame,dir=" + native::RichTextCreator::encodeValue(folder) +
+           ",act=" + native::RichTextCreator::encodeValue(actionFile) + ",id=" + std::to_string(std::max(0, actionIndex)) +
+           ",w=" + std::to_string(std::clamp(width, 1, 999)) + ",h=" + std::to_string(std::clamp(height, 1, 999)) + "}";
+}
+
+std::string RichTextHelper::textConvert(std::string_view text) {
+    return Utils::escapeRichText(text);
+}
+
+std::map<std::string, std::string, std::less<>> RichTextHelper::parseAttriParams(std::string_view text) {
+    std::map<std::string, std::string, std::less<>> out;
+    while (!text.empty()) {
+        const std::size_t blank = text.find(' ');
+        const std::string_view piece = text.substr(0, blank);
+        const std::size_t eq = piece.find('=');
+        if (eq != std::string_view::npos && eq > 0) {
+            out[std::string(piece.substr(0, eq))] = std::string(piece.substr(eq + 1));
+        }
+        if (blank == std::string_view::npos) break;
+        text.remove_prefix(blank + 1);
+    }
+    return out;
 }

@@ -1,17 +1,25 @@
-// RichTextHelper lies outside the client: the builder of the rich texts that
-// dialogs show. This stand-in is the least its callers need: a label is a
-// text in the game's colour markup with its font size, colour and opacity,
-// and create() turns it into the engine's rich text.
+// RichTextHelper lies outside the client: the one builder of the rich texts
+// that dialogs, notices and chat show. A label is a text in the game's
+// colour markup with its font size, colour and opacity; the element makers
+// (elementMarkup, image, button, frame) each return a piece of markup, and
+// pieces join by concatenation; create() and createRichText() turn markup
+// into the engine's rich text.
 //
 // The markup is the one native::RichTextCreator::Parser reads: colour and
-// font-size marks, line breaks, label and image elements; a broken mark is
-// text. Outside text put into markup goes through Utils::escapeRichText
-// first, so it cannot open or close a mark.
+// font-size marks, line breaks, label, image, button and frame elements; a
+// broken mark is text. Outside text put into markup goes through textConvert
+// (Utils::escapeRichText) first, so it cannot open or close a mark.
+//
+// A button is clickable text: a click raises its event with its data on the
+// rich text that shows it (engine::RichText::addLinkListener); the rich text
+// and its listeners go together, so a listener needs no handle.
 // Game thread only.
 // stand-in: outside
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,7 +66,23 @@ public:
     // always free), unmarked text in the creator's default font size, white.
     static std::shared_ptr<engine::RichText> createRichText(std::string_view markup, engine::Size size);
 
-    // An image element of the file (a path below the resource root), pushed
-    // after the text elements of a rich text (the revive dialog's gold icon).
-    static std::shared_ptr<engine::RichElement> image(std::string path);
+    // An inline image of the file (a path below the resource root).
+    static std::string image(std::string_view path);
+    // Clickable text in its colour (0xrrggbb), size and opacity: a click
+    // raises `eventName` with `data` on the showing rich text. Flag 1
+    // underlines the text; any other flag leaves it plain. The text is taken
+    // as plain text (escaped as label texts are); the event name and the data
+    // may hold any character.
+    static std::string button(std::string_view text, std::string_view eventName, std::string_view data, int flag,
+                              int colour, int fontSize, int opacity = 255);
+    // An inline frame animation: action `actionIndex` of the action file
+    // (frames below `folder`), looping, drawn in a box of width x height.
+    static std::string frame(std::string_view folder, std::string_view actionFile, int actionIndex, int width,
+                             int height);
+    // Outside text made safe inside a label: Utils::escapeRichText.
+    static std::string textConvert(std::string_view text);
+    // The pairs "name=value" of a text, separated by blanks: name to value.
+    // A piece without "=" is left out; a later name replaces an earlier one;
+    // a value runs to the next blank (so it holds no blank).
+    static std::map<std::string, std::string, std::less<>> parseAttriParams(std::string_view text);
 };

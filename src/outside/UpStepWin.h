@@ -1,6 +1,7 @@
 // The advancement window "upStepWin" lies outside the client. This stand-in
-// is an empty window under that name whose refresh of its buttons
-// (`updateBtnState`) is noted, so the callers behave as with the real one.
+// is an empty window under that name that notes the refreshes of its buttons
+// (`updateBtnState`) and what the mall's purchase replies hand it
+// (`updateTotalMoneyData`), so the callers behave as with the real one.
 // Game thread only.
 // stand-in: outside
 #pragma once
@@ -22,4 +23,6 @@ public:
     }
     // Refreshes the window's buttons.
     void updateBtnState() { StandInCalls::note("UpStepWin::updateBtnState"); }
+    // A mall purchase succeeded: the reply's tab and id.
+    void updateTotalMoneyData(int tab, int id) { StandInCalls::note("UpStepWin::updateTotalMoneyData", tab, id); }
 };

@@ -44,6 +44,13 @@ class UpdateManager : public UpdateManagerValues {
 public:
     static UpdateManager& instance();
 
+    // The switches and the review server of the parameters: each switch is
+    // set when its parameter is exactly "0" ("show_kefu", "open_recharge",
+    // "open_zhubo", "on_create") or exactly "1" ("show_notice",
+    // "show_1kgrade", "show_2kgrade", "show_5kgrade", "show_10kgrade"), never
+    // cleared; shenhe_server_id is the whole number in "shenhe_id", or nothing.
+    void applyServerSwitches(const ServerParams& params);
+
     // The version of the resources in use: the user preference
     // "local_version" when set, else the installed package's version (the
     // application configuration's "apk_version"), else "0.00.00".

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/scene/SceneManager.h"
+#include "outside/SceneFacts.h"
 
 class ZhenXianZhiLuModel : public ModelSingleton<ZhenXianZhiLuModel> {
 public:
@@ -24,7 +24,10 @@ public:
     void setRotateArrow(int x, int y) { arrowTarget_ = std::pair{x, y}; }
 
     // The hero is in the dungeon that hides identities.
-    static bool isInFuben() { return SceneManager::instance().needHideIdentity(); }
+    static bool isInFuben() {
+        const auto* scene = SceneFacts::port.get();
+        return scene && scene->identityHidden();
+    }
 
     const std::vector<std::int64_t>& getBoxHandles() const { return boxHandles_; }
     const std::optional<std::pair<int, int>>& getArrowTarget() const { return arrowTarget_; }

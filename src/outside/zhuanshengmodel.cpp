@@ -1,6 +1,6 @@
 #include "outside/zhuanshengmodel.h"
 
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 
 void zhuanshengmodel::requestWinData() {
     StandInWin::show(kWindowName);

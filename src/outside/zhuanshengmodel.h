@@ -7,7 +7,7 @@
 #include <string>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
+#include "outside/zhuanshengconf.h"
 
 class zhuanshengmodel : public ModelSingleton<zhuanshengmodel> {
 public:

@@ -12,7 +12,7 @@
 #include "gamecore/action/Actions.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/state/XLogicScene.h"
+#include "common/ui/XLogicScene.h"
 #include "tests/actor/ActorTest.h"
 #include "tests/support/Settings.h"
 

@@ -500,6 +500,20 @@ TEST_F(Appear, TheSnowmanWindowHearsAMonsterLeave) {
     EXPECT_FALSE(win->isBossPanelShown());
 }
 
+// The window hears the departures only while it is open: a closed one that
+// something still holds is left alone.
+TEST_F(Appear, AClosedSnowmanWindowHearsNoMoreDepartures) {
+    KillSnowBossWin::registerWindow();
+    UIManager::instance().showWindow(KillSnowBossWin::kWindowName);
+    auto win = std::dynamic_pointer_cast<KillSnowBossWin>(UIManager::instance().find_window(KillSnowBossWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    UIManager::instance().hide_window(KillSnowBossWin::kWindowName);
+    ASSERT_EQ(UIManager::instance().find_window(KillSnowBossWin::kWindowName), nullptr);
+    appear(Spawn{});
+    leaves(Spawn{}.handle);
+    EXPECT_TRUE(win->isBossPanelShown());
+}
+
 TEST_F(Appear, AnUnknownHandleLeavingChangesNothing) {
     appear(Spawn{});
     const std::size_t count = registry().entityCount();

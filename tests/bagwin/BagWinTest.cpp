@@ -25,7 +25,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 #include "gamecore/systems/compose/ComposeLayer.h"
 #include "gamecore/systems/compose/ComposeMenuItem.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
@@ -595,7 +595,8 @@ TEST_F(ComposeTest, TheNumberPadCapsByMoneyWhenGivenOne) {
     free->onDigit(9);
     EXPECT_EQ(label->getString(), "10");
     testsupport::tap(*pad->seekWidgetByName("ok_btn"));
-    EXPECT_FALSE(UIManager::instance().find_window(InputBuyNumWin::kWindowName));
+    ASSERT_TRUE(UIManager::instance().find_window(InputBuyNumWin::kWindowName)) << "OK only hides the pad";
+    EXPECT_FALSE(pad->windowView->isVisible());
 }
 
 TEST_F(ComposeTest, TheComposeWindowRefreshesOrCloses) {

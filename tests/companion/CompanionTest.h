@@ -11,11 +11,11 @@
 
 #include "engine/scene/Node.h"
 
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Jianqiao.h"
+#include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
-#include "gamecore/systems/equip/view/Lingqi.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/jianqiao/view/Jianqiao.h"
 #include "tests/player/PlayerTest.h"
 
 namespace companiontest {

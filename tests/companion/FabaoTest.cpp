@@ -12,7 +12,7 @@
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/fabao/config/FabaoConfig.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/config/SkillConfig.h"
 #include "tests/companion/CompanionTest.h"
 
 namespace companiontest {

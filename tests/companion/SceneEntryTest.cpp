@@ -7,12 +7,12 @@
 #include <cmath>
 #include <memory>
 
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Jianqiao.h"
+#include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/equip/view/Lingqi.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/jianqiao/view/Jianqiao.h"
 #include "tests/state/StateTest.h"
 
 namespace {

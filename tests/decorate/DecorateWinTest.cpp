@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/utils/Value.h"
 #include "engine/input/Event.h"
 #include "engine/ui/Button.h"
-#include "gamecore/protocol/Value.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"

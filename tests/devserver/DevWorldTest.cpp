@@ -420,8 +420,9 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     const std::int32_t id = create("青云子").first;
     const Frames frames = send(255, 5, Body().i32(id).str("corvel"));
     Ids expected = withCreatures({{255, 5}, {0, 61}, {0, 13}, {0, 3}});
-    // The hero's buffs, its god-equipment lists, the news of a title gained, the fashion news and the server time.
-    expected.insert(expected.end(), {{4, 4}, {7, 48}, {7, 50}, {43, 2}, {163, 4}, {26, 8}});
+    // The hero's buffs, its god-equipment lists, the news of a title gained, the fashion news, the server time and
+    // the chat demonstration (a world line, a marquee tip, a tip).
+    expected.insert(expected.end(), {{4, 4}, {7, 48}, {7, 50}, {43, 2}, {163, 4}, {26, 8}, {9, 1}, {9, 2}, {9, 2}});
     ASSERT_EQ(ids(frames), expected);
 
     Reader result(frames[0]);
@@ -468,7 +469,7 @@ TEST_F(World, EnteringSendsTheResultTheKeyTheSceneTheHeroAndTheTime) {
     EXPECT_EQ(hero.i32(), devserver::kPlatformId);
     EXPECT_TRUE(hero.done());
 
-    Reader time(frames.back());
+    Reader time(frames[frames.size() - 4]);  // the server time, before the three chat lines
     EXPECT_EQ(time.u32(), kNow - devserver::kServerTimeBase);
     EXPECT_EQ(time.u32(), 0u);
     // Server 2 opened 2025-06-01 10:00 at UTC+8: 30 days and 2 hours before.

@@ -272,8 +272,10 @@ TEST_F(Movement, GmLinesItCannotUseAreLoggedAndAnswerNothing) {
         EXPECT_TRUE(gm(line).empty());
         EXPECT_NE(logText().find(logged), std::string::npos) << logText();
     }
-    // Only the GM channel carries GM lines.
-    EXPECT_TRUE(send(9, 1, Body().u8(1).u8(0).str("@goto 3 3")).empty());
+    // Only the GM channel carries GM lines: on another channel the line is chat, echoed as such.
+    const auto echoed = send(9, 1, Body().u8(1).u8(0).str("@goto 3 3"));
+    ASSERT_EQ(echoed.size(), 1u);
+    EXPECT_EQ(echoed[0].subId, 1);
     EXPECT_EQ(place(), (MapPoint{1040, 784}));
 }
 

@@ -6,7 +6,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -132,8 +132,9 @@ TEST_F(HeroPropFanout, EachPropertyReachesItsFeatures) {
     };
     yunyingtimemodel::instance().setRunning(65, true);
     for (const Case& c : {
-             Case{"noBindYuanBao", {"DengLongModel::requestDengLongWinData", "MallModel::updateMoney"}},
-             Case{"bindYuanBao", {"MallModel::updateMoney"}},
+             // The mall model is built, not a stand-in: its balance follows in tests/shop.
+             Case{"noBindYuanBao", {"DengLongModel::requestDengLongWinData"}},
+             Case{"bindYuanBao", {}},
              Case{"guildCamp", {"GuildCC::getGuildCampChange", "RankLayerModel::changeCamp 2"}},
              Case{"campVocation", {"CampLayerModel::updateWin"}},
              Case{"lingQiPoint", {"MingXingModel::updateLayerPlayerData"}},
@@ -147,7 +148,7 @@ TEST_F(HeroPropFanout, EachPropertyReachesItsFeatures) {
     }
     yunyingtimemodel::instance().setRunning(65, false);
     change({{"noBindYuanBao", Value(2)}});
-    EXPECT_EQ(calls(), std::vector<std::string>{"MallModel::updateMoney"}) << "no lantern activity, no lantern data";
+    EXPECT_EQ(calls(), std::vector<std::string>{}) << "no lantern activity, no lantern data";
 }
 
 TEST_F(HeroPropFanout, AscensionAndSectRefreshTheRoleWindowOnlyWhileOpen) {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "gamecore/control/FubenSystemCC.h"
 #include "gamecore/systems/common/ui/Popup.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/view/FuhuoTips.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"

@@ -18,7 +18,7 @@
 #include "gamecore/net/NetManager.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"

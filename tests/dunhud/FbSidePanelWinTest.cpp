@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/StandInWin.h"
 #include "engine/input/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -19,9 +20,8 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/common/ui/FbSidePanelWin.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/XianMoRelicConf.h"

@@ -51,7 +51,7 @@
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneManager.h"

@@ -1,7 +1,7 @@
 // The stage-up page: red pieces first with their stage texts, the material
 // picker (unexpired stacks only, three to a row), the choice and what drops
 // it, the legend columns, and the request that goes only with a choice.
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "tests/equipquality/EquipQualityTest.h"
 
 namespace equipqualitytest {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "config/AttributeType.h"
 #include "engine/ui/Text.h"
-#include "gamecore/config/AttributeType.h"
 #include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/swallow/model/SwallowModel.h"
 #include "gamecore/systems/swallow/view/SwallowWin.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 #include "engine/ui/Helper.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"

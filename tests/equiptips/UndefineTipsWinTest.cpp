@@ -10,7 +10,7 @@
 #include "tests/support/WireBody.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ScrollView.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "tests/equiptips/EquipTipsFixture.h"

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/entity/OtherEntity.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolCodec.h"
 #include "gamecore/protocol/ProtocolFuncMap.h"
@@ -30,7 +31,6 @@
 #include "gamecore/protocol/TipMsg.h"
 #include "gamecore/struct/AttriStructs.h"
 #include "gamecore/struct/BuffStruct.h"
-#include "gamecore/struct/OtherEntity.h"
 #include "gamecore/struct/PlayerEntity.h"
 #include "gamecore/struct/StructBase.h"
 #include "gamecore/struct/TaskStruct.h"

@@ -16,10 +16,10 @@
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/sound/SoundConfig.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/heroprops/HeroPropsTest.h"
 

@@ -12,10 +12,10 @@
 
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "config/AttributeType.h"
 #include "engine/animation/DragonBoneHelper.h"
 #include "engine/base/Log.h"
 #include "engine/ui/UI.h"
-#include "gamecore/config/AttributeType.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
 #include "gamecore/systems/friends/model/FriendModel.h"

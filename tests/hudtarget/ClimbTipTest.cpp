@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "tests/hudtarget/HudTargetTest.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "tests/hudtarget/HudTargetTest.h"
 #include "tests/support/StandInNotes.h"
 
@@ -169,16 +169,14 @@ TEST_F(TargetPanel, ALateReplyDoesNotBuildTheNextTargetsActions) {
               (Titles{"查看信息", "私聊", "邀请入伍", "申请好友", "邀请入宗", "拉黑"}));
 }
 
-TEST_F(TargetPanel, AReplyGoesToAnOpenChatWindowInstead) {
+TEST_F(TargetPanel, AReplyGoesToTheViewThatAskedEvenWithTheChatWindowOpen) {
     ChatWin::registerIfAbsent();
     auto chat = UIManager::instance().showWindowAs<ChatWin>(ChatWin::kWindowName);
     ASSERT_NE(chat, nullptr);
+    // The panel asked: its list opens, the chat window gets nothing.
     openList(target, true, 6, 7);
-    EXPECT_FALSE(otherPlayermodel::instance().isListOpen());
-    ASSERT_EQ(chat->relations().size(), 1u);
-    EXPECT_EQ(chat->relations()[0].playerId, kPlayerId);
-    EXPECT_EQ(chat->relations()[0].teamId, 6);
-    EXPECT_EQ(chat->relations()[0].sectId, 7);
+    EXPECT_TRUE(otherPlayermodel::instance().isListOpen());
+    EXPECT_TRUE(chat->relations().empty());
 }
 
 TEST_F(TargetPanel, ActionsSendTheirRequestsAndSomeCloseTheList) {

@@ -9,10 +9,10 @@
 
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/control/ControlTest.h"
 

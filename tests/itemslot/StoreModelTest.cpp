@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/ui/StandInWin.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -14,7 +15,6 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/model/StoreModel.h"
 #include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "tests/itemslot/ItemSlotFixture.h"
 #include "tests/support/Pump.h"
 #include "tests/support/SentCapture.h"

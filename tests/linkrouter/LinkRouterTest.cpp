@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
+#include "common/ui/StandInWin.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/common/link/HyperLink.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/snowman/model/SnowmanActivityModel.h"
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
@@ -237,6 +237,7 @@ TEST_F(LinkTest, RequestRoutesSendTheirRequests) {
 }
 
 TEST_F(LinkTest, TheMallOpensOnThePageAndItemAsked) {
+    useShippedLayouts("res/ui/mall");
     hero();
     sendLevel(200);
     EXPECT_TRUE(HyperLink::gotoLink(L::Store));

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 
 namespace monstertest {
 namespace {

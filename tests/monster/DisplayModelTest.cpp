@@ -12,8 +12,8 @@
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/jianqiao/view/Jianqiao.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Jianqiao.h"
 #include "tests/monster/MonsterTest.h"
 
 namespace monstertest {

@@ -2,6 +2,8 @@
 // their registry, the jade tip) built from a tip layout of the test's own.
 #include <gtest/gtest.h>
 
+#include "common/ui/UIManager.h"
+
 #include <vector>
 
 #include "engine/render/LayerColor.h"
@@ -11,6 +13,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/window/WindowTest.h"
@@ -201,19 +204,25 @@ TEST_F(PushTipsTest, TheJadeTipShowsTheFirstItemWithTheCountAndOutlivesDestroy) 
 
 namespace {
 
-// The login road's messages reach the screen: its notices as the toast, its
-// floating tips as centre notices.
+// The login road's messages reach the screen through the game's toast and
+// floating tip: its notices as centre notices, its tips over the topmost
+// window (none without an open window).
 TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
     CenterNotice::clearAll();
+    const std::size_t tipsBefore = ChatModel::instance().tipsShown().size();
     auto& role = RoleModel::instance();
     role.showNotice("连接游戏服务器失败");
-    ASSERT_NE(Toast::text(), nullptr);
-    EXPECT_EQ(Toast::text()->getString(), "连接游戏服务器失败");
-    role.showTip("请输入账号");
     ASSERT_EQ(CenterNotice::items().size(), 1u);
-    EXPECT_EQ(CenterNotice::items()[0]->text(), "请输入账号");
+    EXPECT_EQ(CenterNotice::items()[0]->text(), "连接游戏服务器失败");
+    role.showNotice("");
+    EXPECT_EQ(CenterNotice::items().size(), 1u) << "an empty notice shows nothing";
+    const bool anyWindow = !UIManager::instance().getCurAllActiveWinNameByOrder().empty();
+    role.showTip("请输入账号");
+    EXPECT_EQ(role.shownTips(), std::vector<std::string>{"请输入账号"});
     role.showTip("");
-    EXPECT_EQ(CenterNotice::items().size(), 1u) << "an empty tip shows nothing";
+    EXPECT_EQ(role.shownTips().size(), 1u) << "an empty tip shows nothing";
+    EXPECT_EQ(ChatModel::instance().tipsShown().size(), tipsBefore + (anyWindow ? 1u : 0u));
+    EXPECT_EQ(CenterNotice::items().size(), 1u) << "a tip is no centre notice";
     role.reset();
     CenterNotice::clearAll();
 }

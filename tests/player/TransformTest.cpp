@@ -1,8 +1,8 @@
 // Transformation of a player figure and the god state.
 #include <gtest/gtest.h>
 
-#include "gamecore/systems/equip/view/Lingqi.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 #include "native/net/NetPacket.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/task/view/TaskCollectWin.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
 #include "outside/RichTextHelper.h"
-#include "outside/TaskCollectWin.h"
-#include "outside/TaskMiniWin.h"
 #include "tests/quest/QuestTest.h"
 #include "tools/devserver/DevQuests.h"
 

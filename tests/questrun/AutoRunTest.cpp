@@ -8,10 +8,10 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "gamecore/action/CommandType.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/notice/CenterNotice.h"
-#include "gamecore/systems/task/model/CommandType.h"
 #include "gamecore/systems/task/model/FindPathOnJumpPoint.h"
 #include "tests/questrun/QuestRunTest.h"
 #include "tests/support/StandInNotes.h"

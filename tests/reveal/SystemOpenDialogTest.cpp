@@ -8,7 +8,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "gamecore/systems/upstep/config/zhishengtipcond.h"
 #include "outside/UpStepWin.h"

@@ -12,7 +12,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
 #include "gamecore/systems/systemtrailer/systemstart.h"
-#include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
+#include "outside/zhuanshengconf.h"
 #include "tests/reveal/RevealTest.h"
 
 namespace {

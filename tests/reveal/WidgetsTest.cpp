@@ -5,6 +5,7 @@
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/StandInWin.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -13,7 +14,6 @@
 #include "gamecore/systems/common/component/ScrollMenu.h"
 #include "gamecore/systems/common/component/TableButton.h"
 #include "gamecore/systems/common/component/TopWidgets.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/slot/SlotIcon.h"
 #include "tests/reveal/RevealTest.h"
 

@@ -287,3 +287,89 @@ TEST(RichTextHelperView, LabelsJoinAsElementMarkupInTheirOwnSizeAndColour) {
     EXPECT_EQ(elements[2]->getType(), engine::RichElement::Type::NewLine);
     EXPECT_EQ(elements[4]->getType(), engine::RichElement::Type::NewLine);
 }
+
+namespace {
+
+TEST(RichTextParser, ButtonsAndFramesInTheElementForm) {
+    RichTextElement button{Kind::Button, "[剑]", {0x2b82db, 18}};
+    button.event = "chatEvents7";
+    button.data = "2,10001";
+    button.underline = true;
+    RichTextElement plainButton{Kind::Button, "go", kDefault};
+    plainButton.event = "ev";
+    RichTextElement face{Kind::Frame, "frame_anim/faceImage", kDefault};
+    face.actionFile = "frame_anim/faceImage/action.json";
+    face.action = 12;
+    face.width = 30;
+    face.height = 30;
+    struct Case {
+        std::string markup;
+        std::vector<RichTextElement> elements;
+    };
+    const std::vector<Case> cases = {
+        {RichTextHelper::button("[剑]", "chatEvents7", "2,10001", 1, 0x2b82db, 18), {button}},
+        {"{t=button,ev=ev,txt=go}", {plainButton}},
+        {RichTextHelper::frame("frame_anim/faceImage", "frame_anim/faceImage/action.json", 12, 30, 30), {face}},
+        // Broken or mixed keys make the mark text.
+        {"{t=button,txt=go}", {text("{t=button,txt=go}")}},
+        {"{t=button,ev=ev,u=2,txt=go}", {text("{t=button,ev=ev,u=2,txt=go}")}},
+        {"{t=frame,dir=d,act=a,id=x,w=30,h=30}", {text("{t=frame,dir=d,act=a,id=x,w=30,h=30}")}},
+        {"{t=label,src=a,txt=b}", {text("{t=label,src=a,txt=b}")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.markup);
+        EXPECT_EQ(RichTextCreator::Parser(c.markup, kDefault), c.elements);
+    }
+    // A caption with braces or a line break stays one button of plain text.
+    const auto odd = RichTextCreator::Parser(RichTextHelper::button("a}\nb{", "e", "", 0, 0xffffff, 16), kDefault);
+    ASSERT_EQ(odd.size(), 1u);
+    EXPECT_EQ(odd[0].kind, Kind::Button);
+    EXPECT_EQ(odd[0].text, Utils::escapeRichText("a} b{"));
+    EXPECT_FALSE(odd[0].underline);
+}
+
+TEST(RichTextParser, EncodedValuesRoundTrip) {
+    for (const std::string value : {"", "plain", "a,b}c{d%e", "%2C", "100%"}) {
+        EXPECT_EQ(RichTextCreator::decodeValue(RichTextCreator::encodeValue(value)), value);
+        EXPECT_EQ(RichTextCreator::encodeValue(value).find_first_of(",{}"), std::string::npos);
+    }
+    EXPECT_EQ(RichTextCreator::decodeValue("%zz%4"), "%zz%4") << "no two hex digits: as written";
+}
+
+TEST(RichTextHelperView, TextConvertAndAttributePairs) {
+    EXPECT_EQ(RichTextHelper::textConvert("{c=ff0000}x"), Utils::escapeRichText("{c=ff0000}x"));
+    using Map = std::map<std::string, std::string, std::less<>>;
+    EXPECT_EQ(RichTextHelper::parseAttriParams("type=0 text=a&20b"), (Map{{"type", "0"}, {"text", "a&20b"}}));
+    EXPECT_EQ(RichTextHelper::parseAttriParams("type=4 propId=12##1,2@@ bare =x a=1 a=2"),
+              (Map{{"type", "4"}, {"propId", "12##1,2@@"}, {"a", "2"}}));
+    EXPECT_EQ(RichTextHelper::parseAttriParams(""), Map{});
+    EXPECT_EQ(RichTextHelper::parseAttriParams("k="), (Map{{"k", ""}}));
+}
+
+TEST_F(RichTextWidgets, AButtonClickRaisesItsEventWithItsDataOnTheView) {
+    const auto rich = RichTextHelper::createRichText(
+        RichTextHelper::elementMarkup(RichTextHelper::label("看 ", 16, 0xffffff, 255)) +
+            RichTextHelper::button("[剑]", "chatEvents3", "210001", 1, 0x2b82db, 16),
+        {300.0f, 0.0f});
+    std::vector<std::string> got;
+    rich->addLinkListener("chatEvents3", [&](const std::string& data) { got.push_back(data); });
+    rich->addLinkListener("chatEvents4", [&](const std::string&) { got.push_back("wrong"); });
+    rich->formatText();
+    engine::Widget* link = nullptr;
+    int underlines = 0;
+    for (const auto& child : rich->getChildren()) {
+        if (!child) continue;
+        auto* w = dynamic_cast<engine::Widget*>(child.get());
+        if (w && w->isTouchEnabled()) link = w;
+        if (child->getChildByName("underline")) ++underlines;
+    }
+    ASSERT_NE(link, nullptr) << "the button's run takes touches";
+    EXPECT_EQ(underlines, 1);
+    rich->dispatchLink("chatEvents3", "210001");
+    EXPECT_EQ(got, std::vector<std::string>{"210001"});
+    rich->removeLinkListeners("chatEvents3");
+    rich->dispatchLink("chatEvents3", "x");
+    EXPECT_EQ(got.size(), 1u);
+}
+
+}  // namespace

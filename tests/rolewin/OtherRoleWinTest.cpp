@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/equip/view/EquipSuitWin.h"
 #include "gamecore/systems/godequip/config/GodEquipConfig.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/role/view/OtherRoleWin.h"
 #include "tests/rolewin/RoleFixture.h"
 

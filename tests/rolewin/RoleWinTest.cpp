@@ -5,10 +5,10 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "engine/ui/Button.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/equip/view/EquipSuitWin.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/role/view/RoleWin.h"
 #include "gamecore/systems/role/view/equip_Layer.h"
 #include "tests/dragonsoul/DragonSoulWire.h"

@@ -9,9 +9,9 @@
 
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/ui/XLogicScene.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneConfig.h"
-#include "gamecore/state/XLogicScene.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/entity/EntityTest.h"
 #include "tests/support/SceneMaps.h"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/XLogicScene.h"
 #include "common/utils/WallClock.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/Instruction.h"
@@ -19,7 +20,6 @@
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/state/SceneState.h"
-#include "gamecore/state/XLogicScene.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/model_fini/ModelFini.h"

@@ -16,7 +16,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/RichTextHelper.h"
-#include "outside/TaskMiniWin.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"

@@ -15,7 +15,7 @@
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "gamecore/systems/role/view/SkillWin.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -15,7 +16,6 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/role/view/JingJieWin.h"
 #include "tests/settings/SettingsTest.h"
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/sound/SoundManager.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/control/ControlTest.h"

@@ -2,7 +2,7 @@
 // cast conditions, effect paths and the displacement landing point.
 #include <gtest/gtest.h>
 
-#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/config/SkillConfig.h"
 #include "native/net/NetPacket.h"
 #include "tests/common/LogLines.h"
 #include "tests/skills/SkillsTest.h"

@@ -8,11 +8,13 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "gamecore/systems/role/view/SkillWin.h"
 #include "outside/YuLingSkillText.h"
+#include "outside/zhuanshengconf.h"
 #include "tests/skills/SkillsTest.h"
 
 namespace skillstest {

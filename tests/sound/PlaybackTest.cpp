@@ -9,8 +9,8 @@
 
 #include "common/ResourcePaths.h"
 #include "common/utils/RandomDraw.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/sound/SoundConfig.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 #include "tests/native/TempDir.h"
 #include "tests/sound/SoundTest.h"
 

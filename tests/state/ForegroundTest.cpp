@@ -9,7 +9,7 @@
 
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "native/time/Clock.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/StandInNotes.h"

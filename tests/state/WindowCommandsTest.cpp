@@ -18,11 +18,11 @@
 
 #include "application/WindowCommands.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/ui/StandInWin.h"
 #include "engine/backend/sdl/ImageFile.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/ConfirmWin.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/tips/ItemTipsWin.h"
 #include "native/console/DevConsole.h"
 #include "tests/state/ConsoleClient.h"

@@ -6,11 +6,11 @@
 #include <set>
 #include <sstream>
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/state/SceneState.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
-#include "outside/TaskMiniWin.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/sysmenu/SysMenuTest.h"
 

@@ -1,5 +1,6 @@
 // The menu's red-dot store, the HUD head portrait's dot it drives, the dots
 // the menu puts on its entries, and the calculators.
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/model/ZhouYinModel.h"
@@ -11,7 +12,6 @@
 #include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
 #include "gamecore/systems/infiniteGloves/model/InfiniteGlovesModel.h"
 #include "gamecore/systems/lingdi/model/DifferentFruitModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
 #include "gamecore/systems/role/model/RoleInfoModel.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"

@@ -1,7 +1,7 @@
 // The button sets: which rows become buttons for an item, the builder's
 // stops, and the shared button itself.
 #include "engine/ui/ImageView.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/tips/view/MaterialTips.h"
 #include "tests/tips/TipsFixture.h"
 

@@ -3,7 +3,7 @@
 #include "gamecore/systems/clothes/view/ClothesWinView.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "engine/ui/Text.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "outside/ActiveStepWin.h"
 #include "tests/support/Tap.h"
 #include "tests/tips/TipsFixture.h"

@@ -11,8 +11,8 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "gamecore/entity/companion/Zhanqi.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/zhanqi/view/Zhanqi.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/entity/companion/Yingji.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/yingji/view/Yingji.h"
 #include "tests/player/PlayerTest.h"
 #include "tests/support/Settings.h"
 

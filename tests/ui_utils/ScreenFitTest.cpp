@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "gamecore/state/XLogicScene.h"
+#include "common/ui/XLogicScene.h"
 #include "tests/ui_utils/UiUtilsTest.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/XLogicScene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "gamecore/state/XLogicScene.h"
 #include "tests/native/TempDir.h"
 #include "tests/ui_utils/UiUtilsTest.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/utils/Utils.h"
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 
 namespace {
 

@@ -116,6 +116,26 @@ DevItems::Bag& DevItems::bag(std::int32_t roleId) {
 
 std::vector<DevItems::Stack>& DevItems::bagOf(std::int32_t roleId) { return bag(roleId).stacks; }
 
+native::Frame DevItems::give(std::int32_t roleId, int itemId, int count, int flag, std::optional<UserItem> record) {
+    Bag& b = bag(roleId);
+    const auto same = std::find_if(b.stacks.begin(), b.stacks.end(), [&](const Stack& s) {
+        return s.itemId == itemId && s.flag == flag && !s.record && !record && s.count + count <= kMaxCount;
+    });
+    if (same != b.stacks.end()) {
+        same->count += count;
+        return countFrame(*same);
+    }
+    Stack stack{b.nextSeries++, itemId, count, flag};
+    if (record) {
+        stack.colorLv = record->colorLv;
+        stack.record = std::move(record);
+    }
+    b.stacks.push_back(std::move(stack));
+    native::NetPacket out;
+    writeStack(out, b.stacks.back());
+    return unnumbered(2, out);
+}
+
 std::vector<native::Frame> DevItems::pages(const Bag& b) const {
     const std::size_t n = b.stacks.size();
     const int pageCount = std::max<int>(1, static_cast<int>((n + kPageStacks - 1) / kPageStacks));

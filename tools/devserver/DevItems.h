@@ -74,6 +74,11 @@ public:
     // (8, 3) or its removal (8, 1); nothing for an unknown series or a count
     // the stack does not hold.
     std::optional<native::Frame> takeFromStack(std::int32_t roleId, std::int64_t series, int count);
+    // Puts `count` of the item into the role's bag: a stack of the same item
+    // and flag grows (8, 3), else a new stack arrives (8, 2) under a new
+    // series. The record's other fields come along with a new stack.
+    native::Frame give(std::int32_t roleId, int itemId, int count, int flag = 0,
+                       std::optional<UserItem> record = std::nullopt);
 
 private:
     struct Bag {

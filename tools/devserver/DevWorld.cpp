@@ -352,7 +352,24 @@ std::vector<native::Frame> DevWorld::onFrame(const native::Frame& received, std:
     return {};
 }
 
+DevChat::Speaker DevWorld::chatSpeaker() const {
+    DevChat::Speaker s;
+    const auto it = roles_.find(session_.roleId);
+    if (it == roles_.end()) return s;
+    s.roleId = it->second.role.id;
+    s.name = it->second.role.name;
+    s.level = it->second.role.level;
+    s.sex = it->second.role.sex;
+    s.job = it->second.role.job;
+    s.icon = it->second.role.icon;
+    return s;
+}
+
 DevWorld::Frames DevWorld::handle(const native::Frame& f) {
+    if (auto chat = sessionHero() ? chat_.handle(f, chatSpeaker(), serverTime()) : std::nullopt) {
+        log(chat->log);
+        return numbered(std::move(chat->frames));
+    }
     if (auto hud = hud_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, serverTime()})) {
         log(hud->log);
         return numbered(std::move(hud->frames));
@@ -405,6 +422,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     }
     // ---- end of target panel and world level ----
     if (auto hero = sessionHero()) {
+        if (auto answer = shop_.handle(f, hero->roleId, items_)) {
+            log(answer->log);
+            return numbered(std::move(answer->frames));
+        }
         if (auto answer = settings_.handle(f, {hero->roleId, heroHandle(hero->roleId)})) {
             log(answer->log);
             return numbered(std::move(answer->frames));
@@ -719,7 +740,10 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
+    // The balances the mall, the market and the top-ups left.
+    for (auto& m : numbered(shop_.balanceFrames(r.role.id))) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
+    for (auto& m : numbered(chat_.entryFrames(serverTime()))) out.push_back(std::move(m));
     return out;
 }
 
@@ -883,6 +907,14 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
+    if (auto answer = shop_.gm(text, hero.roleId)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = chat_.gm(text, serverTime())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = features_.gm(text, hero.roleId)) {
         log(answer->log);
         return numbered(std::move(answer->frames));

@@ -46,8 +46,10 @@
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
+#include "tools/devserver/DevShop.h"
 #include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevTalk.h"
+#include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevTitles.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
@@ -291,9 +293,12 @@ private:
     DevTips tips_;
     DevBag bag_;
     DevSettings settings_;
+    DevShop shop_;
     DevDungeon dungeon_;
     DevTalk talk_;
     DevTitles titles_;
+    DevChat chat_;
+    DevChat::Speaker chatSpeaker() const;
     DevDecorate decorate_;
     DevReveal reveal_;
     DevStore store_;

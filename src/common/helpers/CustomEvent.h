@@ -18,6 +18,9 @@ struct CustomEvent {
     static constexpr std::string_view EnterSceneFinish = "enter_scene_finish";
     // The scene manager has just entered a new scene; no data.
     static constexpr std::string_view EnterSceneBegin = "enter_scene_begin";
+    // The server took an entity out of the scene (it is still in the
+    // registry while the event runs): the entity, as `const Entity*`.
+    static constexpr std::string_view EntityLeftScene = "entity_left_scene";
     // The number shown in the number-input window changed: that number.
     static constexpr std::string_view InputNumEvent = "input_num_event";
     // The mall handled a purchase reply; no data.

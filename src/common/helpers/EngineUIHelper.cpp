@@ -9,6 +9,7 @@
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "common/ui/XLogicScene.h"
 #include "config/Config.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/backend/Renderer.h"
@@ -22,8 +23,6 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/customshader/shader_helper.h"
-#include "gamecore/state/XLogicScene.h"
-#include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
 
 namespace engineUIHelper {
 
@@ -272,15 +271,6 @@ void addLoadingLayout(GUIWindow& window, std::optional<engine::Rect> rect) {
 
 void removeLoadingLayout(GUIWindow& window) {
     if (window.view) window.view->removeChildByName(kLoadingLayoutName);
-}
-
-void openConfirmWin(std::string title, std::string message, std::function<void()> fn) {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(OpenSoltConfirmWin::kWindowName)) OpenSoltConfirmWin::registerWindow();
-    ui.hide_window(OpenSoltConfirmWin::kWindowName);
-    auto window = ui.showWindowAs<OpenSoltConfirmWin>(OpenSoltConfirmWin::kWindowName);
-    if (!window) return;
-    window->setCustomData(std::move(title), std::move(message), std::move(fn));
 }
 
 // ---- geometry ----

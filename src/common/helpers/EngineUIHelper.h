@@ -1,11 +1,12 @@
 // The UI utilities that nearly every window uses: widget lookup by name,
 // greying, touch areas, text placement and fitting, stacking a panel's
-// children, a busy spinner over a window, the shared confirm window and a
-// point-in-triangle test; the screen fitting that decides, once at start-up,
-// how much of the map the camera shows and how the picture is scaled, with
-// the two global tables of screen factors it writes; the builders of rows of
-// item slots; and the two start-up screens (the flash screen and the launch
-// splash).
+// children, a busy spinner over a window and a point-in-triangle test; the
+// screen fitting that decides, once at start-up, how much of the map the
+// camera shows and how the picture is scaled, with the two global tables of
+// screen factors it writes; and the two start-up screens (the flash screen
+// and the launch splash). The bag's slot rows and its confirm window, which
+// need the bag's classes, are declared with them (BagSlot.h,
+// OpenSoltConfirmWin.h).
 //
 // Readers of the factors rely on fixScreen having run before they read them
 // (the logic scene root is set up before any window is built). Nothing here
@@ -24,7 +25,6 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
-#include "common/utils/AwardRecord.h"
 
 namespace engine {
 class EditBox;
@@ -34,7 +34,6 @@ class PageView;
 class Text;
 }  // namespace engine
 
-class BagSlot;
 class GUIWindow;
 class XLogicScene;
 
@@ -164,10 +163,6 @@ inline constexpr int kLoadingLayoutZOrder = 999;
 void addLoadingLayout(GUIWindow& window, std::optional<engine::Rect> rect = std::nullopt);
 void removeLoadingLayout(GUIWindow& window);
 
-// Opens the confirm window "openSoltConfirmWin" afresh (closing one still
-// open) with the title, the message and the confirm action.
-void openConfirmWin(std::string title, std::string message, std::function<void()> fn);
-
 // ---- geometry ----
 
 // True when p lies in the triangle a, b, c, vertices and edges included; a
@@ -183,36 +178,6 @@ bool PointinTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec
 void fixScreen(XLogicScene& root);
 // The policy fixScreen chose; nothing before it has run.
 std::optional<engine::ResolutionPolicy> getResolutionPolicy();
-
-// ---- slot rows ----
-
-inline constexpr float kSlotSpacing = 75.0f;
-
-// The slots a builder made, in the order of the award list (position 1 first).
-using SlotTable = std::vector<std::shared_ptr<BagSlot>>;
-
-// A new layout holding one slot per award, left to right from x = 0 at
-// (dx * (k - 1), dy), sized to dx * (n - 1) + slot width * scale by slot
-// height * scale (empty, 0 by 0, without awards), and the slots.
-std::pair<std::shared_ptr<engine::Layout>, SlotTable> createBagSlotPanel(const std::vector<AwardRecord>& awards,
-                                                                         float dx = kSlotSpacing, float dy = 0.0f,
-                                                                         float scale = 1.0f);
-// The same placement in `parent`; nothing without a parent.
-std::optional<SlotTable> createMultiBagSlot(engine::Node* parent, const std::vector<AwardRecord>& awards,
-                                            float dx = kSlotSpacing, float dy = 0.0f, float scale = 1.0f);
-// Centre-anchored slots from the middle of `parent` outwards (the first in
-// the middle, the second left of it, the third right, ...), the row centred
-// for any count; nothing without a parent.
-std::optional<SlotTable> createMultiBagSlotMid(engine::Node* parent, const std::vector<AwardRecord>& awards,
-                                               float dx = kSlotSpacing, float dy = 0.0f, float scale = 1.0f);
-// `count` empty slots from the middle outwards; nothing without a parent or
-// for a count not above 0.
-std::optional<SlotTable> createMultiBagSlotMidBuyCount(engine::Node* parent, int count, float dx = kSlotSpacing,
-                                                       float dy = 0.0f, float scale = 1.0f);
-// `count` empty slots left to right from x = 0; nothing without a parent or
-// for a count not above 0.
-std::optional<SlotTable> createMultiBagSlotByCount(engine::Node* parent, int count, float dx = kSlotSpacing,
-                                                   float dy = 0.0f, float scale = 1.0f);
 
 // ---- start-up screens ----
 

@@ -2,14 +2,14 @@
 #include <cmath>
 #include <limits>
 
+#include "common/WorldQueries.h"
+#include "common/utils/MapTile.h"
 #include "common/utils/Utils.h"
-#include "gamecore/scene/SceneConfig.h"
-#include "gamecore/scene/SceneManager.h"
 
 namespace {
 
-constexpr double kTileWidth = SceneConfig::LOGIC_TILE_WIDTH;
-constexpr double kTileHeight = SceneConfig::LOGIC_TILE_HEIGHT;
+constexpr double kTileWidth = maptile::kWidth;
+constexpr double kTileHeight = maptile::kHeight;
 
 engine::Vec2 point(double x, double y) {
     return {static_cast<float>(x), static_cast<float>(y)};
@@ -95,7 +95,9 @@ std::optional<engine::Vec2> Utils::calCanMovePoint2(engine::Vec2 from, engine::V
 }
 
 std::optional<std::pair<int, int>> Utils::tileOfPoint(engine::Vec2 scenePoint) {
-    const engine::Vec2 map = SceneManager::instance().GLPosToMapPos(scenePoint.x, scenePoint.y);
+    const auto* world = WorldQueries::port.get();
+    if (!world) return std::nullopt;
+    const engine::Vec2 map = world->mapPosOf(scenePoint);
     auto column = tileIndex(map.x, kTileWidth);
     auto row = tileIndex(map.y, kTileHeight);
     if (!column || !row) return std::nullopt;
@@ -104,5 +106,6 @@ std::optional<std::pair<int, int>> Utils::tileOfPoint(engine::Vec2 scenePoint) {
 
 bool Utils::isWalkablePoint(engine::Vec2 scenePoint) {
     auto tile = tileOfPoint(scenePoint);
-    return tile && SceneManager::instance().can_move(tile->first, tile->second);
+    const auto* world = WorldQueries::port.get();
+    return tile && world && world->canMove(tile->first, tile->second);
 }

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/utils/Utils.h"
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 
 namespace {
 

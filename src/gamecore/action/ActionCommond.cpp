@@ -10,18 +10,18 @@
 #include "gamecore/action/ActionNpcVisit.h"
 #include "gamecore/action/ActionPatrol.h"
 #include "gamecore/action/ActionTeleport.h"
-#include "gamecore/action/DashShow.h"
 #include "gamecore/action/Actions.h"
+#include "gamecore/action/DashShow.h"
+#include "gamecore/action/SkillRequest.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
-#include "gamecore/entity/EntityManager.h"
-#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/entity/EntityEnums.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FeatureGates.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
-#include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
-#include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "outside/MountModel.h"
 
 namespace {
@@ -56,12 +56,14 @@ std::optional<float> heroDistanceTo(const PlayerAvatar& hero, float mapX, float 
 }
 
 bool mayAskToRide(const PlayerAvatar& hero) {
-    return GameSysModel::instance().isSysEnabled(SystemIDS::siMount) && !hero.isRiding();
+    const auto* gates = FeatureGates::port.get();
+    return gates && gates->isOpen(SystemIDS::siMount) && !hero.isRiding();
 }
 
 // Off the mount before a cast: the flying mount when that feature is open.
 void leaveMountForCast() {
-    MountModel::instance().sendMountState(GameSysModel::instance().isSysEnabled(SystemIDS::siZunBao) ? 2 : 0);
+    const auto* gates = FeatureGates::port.get();
+    MountModel::instance().sendMountState(gates && gates->isOpen(SystemIDS::siZunBao) ? 2 : 0);
 }
 
 float sceneDistance(const Entity& a, const Entity& b) {
@@ -283,8 +285,8 @@ bool ActionCommond::fabaoUseSkill(const std::shared_ptr<Actor>& master, const Sk
         point = target->getPos().value_or(point);
     }
     const engine::Vec2 map = scene.GLPosToMapPos(point.x, point.y);
-    SkillModel::requestUseSkill(skill.id, handle, static_cast<int>(map.x), static_cast<int>(map.y),
-                                master->getDir().value_or(0));
+    skillrequest::useSkill(skill.id, handle, static_cast<int>(map.x), static_cast<int>(map.y),
+                           master->getDir().value_or(0));
     return true;
 }
 

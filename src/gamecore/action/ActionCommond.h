@@ -22,7 +22,7 @@
 
 #include "engine/base/Types.h"
 #include "gamecore/action/ActionSkill.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/config/SkillConfig.h"
 
 class Actor;
 class Entity;

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 

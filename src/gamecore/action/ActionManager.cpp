@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "common/Log.h"
+#include "gamecore/action/QuestRun.h"
+#include "gamecore/action/StickInput.h"
 #include "gamecore/ai/AI.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
-#include "gamecore/systems/main/view/Joystick.h"
-#include "gamecore/systems/task/model/TaskModel.h"
 
 namespace {
 
@@ -74,11 +74,12 @@ void ActionManager::runIdleChain(float dt) {
     const auto ai = ai_;
     if (EntityManager::instance().isPlayerAvatar(&owner_)) {
         // A quest step that waited for the hero to fall idle.
-        if (TaskModel::instance().heroIdle()) return;
+        if (auto* quests = QuestRun::port.get(); quests && quests->heroIdle()) return;
         if (ai && ai->think()) return;
         // A held stick walks the hero on; otherwise the hero's own idle step,
         // which answers false when it used the idle frame to attack.
-        const bool held = Joystick::instance().onPlayerIdle();
+        auto* stick = StickInput::port.get();
+        const bool held = stick && stick->heroIdleHeld();
         if (!held && !owner_.onIdle()) return;
     } else {
         if (ai && ai->think()) return;

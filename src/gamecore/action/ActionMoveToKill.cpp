@@ -4,9 +4,9 @@
 
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FeatureGates.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "outside/MountModel.h"
 
 ActionMoveToKill::ActionMoveToKill(float tx, float ty, std::shared_ptr<Actor> player, const char* name)
@@ -31,7 +31,8 @@ void ActionMoveToKill::takeTarget(const std::shared_ptr<Entity>& target) {
 bool ActionMoveToKill::changeMountOfRidingHero() {
     auto actor = getEntity();
     if (!actor || !EntityManager::instance().isPlayerAvatar(actor.get()) || !actor->isRiding()) return false;
-    const bool flying = GameSysModel::instance().isSysEnabled(SystemIDS::siZunBao);
+    const auto* gates = FeatureGates::port.get();
+    const bool flying = gates && gates->isOpen(SystemIDS::siZunBao);
     MountModel::instance().sendMountState(flying ? 2 : 0);
     return true;
 }

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "gamecore/action/QuestRun.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/task/model/taskcc.h"
 
 ActionApproachStatic::ActionApproachStatic(Args args)
     : ActionMove(ActionMove::to(0.0f, 0.0f, args.actor)),
@@ -70,6 +70,6 @@ void ActionAsk::_on_doing() {
         stop_action();
         return;
     }
-    taskcc::instance().req_talk_to_npc(*handle, "");
+    if (auto* quests = QuestRun::port.get()) quests->talkToNpc(*handle);
     end_action();
 }

@@ -1,6 +1,8 @@
 #include "gamecore/action/ActionSkill.h"
 
 #include "common/Log.h"
+#include "gamecore/action/SkillRequest.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/Effect.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
@@ -9,8 +11,6 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/sound/SoundManager.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
-#include "gamecore/systems/role/model/SkillModel.h"
 
 namespace {
 
@@ -103,10 +103,10 @@ void ActionSkill::sendRequest(const Actor& hero) const {
     const int dir = hero.getDir().value_or(0);
     const int skillId = args_.skill.skillId;
     if (args_.movePos) {
-        SkillModel::requestUseDisplacementSkill(skillId, handle, static_cast<int>(aim.x), static_cast<int>(aim.y), dir,
-                                                static_cast<int>(args_.movePos->x), static_cast<int>(args_.movePos->y));
+        skillrequest::useDisplacementSkill(skillId, handle, static_cast<int>(aim.x), static_cast<int>(aim.y), dir,
+                                           static_cast<int>(args_.movePos->x), static_cast<int>(args_.movePos->y));
     } else {
-        SkillModel::requestUseSkill(skillId, handle, static_cast<int>(aim.x), static_cast<int>(aim.y), dir);
+        skillrequest::useSkill(skillId, handle, static_cast<int>(aim.x), static_cast<int>(aim.y), dir);
     }
 }
 

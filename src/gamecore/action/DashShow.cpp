@@ -9,6 +9,7 @@
 #include "common/utils/RandomDraw.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -16,7 +17,6 @@
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 
 namespace {
 

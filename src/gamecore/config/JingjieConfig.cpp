@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "common/Log.h"
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/BossViews.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/EntityWatch.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/GameSceneModelWire.h"
-#include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
-#include "gamecore/systems/main/model/MainModel.h"
 #include "native/net/NetPacket.h"
 
 namespace {
@@ -82,23 +82,24 @@ std::optional<Change> entityOf(std::int64_t handle) {
 }
 
 void refreshIconsIfHero(const Change& change) {
-    if (EntityManager::instance().isPlayerAvatar(change.entity.get())) MainModel::instance().updateBuffIcon();
+    if (!EntityManager::instance().isPlayerAvatar(change.entity.get())) return;
+    if (auto* watch = EntityWatch::port.get()) watch->heroBuffsChanged();
 }
 
 void onAdd(native::NetPacket& packet) {
     Header h = readHeader(packet);
-    auto& shieldView = bossbuffmodel::instance();
-    if (!shieldView.first()) {
+    auto* shieldView = BossViews::port.get();
+    if (shieldView && !shieldView->shieldSheetLoaded()) {
         engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile(BuffCC::kShieldSheet, BuffCC::kShieldTexture);
-        shieldView.markFirst();
+        shieldView->markShieldSheetLoaded();
     }
     auto change = entityOf(h.handle);
     if (!change) return;
     h.record.endtimeStamp = endStamp(h.record.endTime);
     readEntries(packet, h.record, [&](const BuffCounter& c) {
-        if (c.bufftype != kShieldEntry || !change->shields) return;
-        shieldView.setBossHanle(h.handle);
-        shieldView.showWindow(c.change, c.maxnumber, h.record);
+        if (c.bufftype != kShieldEntry || !change->shields || !shieldView) return;
+        shieldView->followBoss(h.handle);
+        shieldView->showShield(c.change, c.maxnumber, h.record);
     });
     if (change->actor) change->actor->setBuff(std::move(h.record));
     refreshIconsIfHero(*change);
@@ -108,9 +109,9 @@ void onRemove(native::NetPacket& packet) {
     Header h = readHeader(packet);
     auto change = entityOf(h.handle);
     if (!change) return;
-    auto& shieldView = bossbuffmodel::instance();
+    auto* shieldView = BossViews::port.get();
     readEntries(packet, h.record, [&](const BuffCounter& c) {
-        if (c.bufftype == kShieldEntry && change->shields) shieldView.hideBossBuff(h.handle);
+        if (c.bufftype == kShieldEntry && change->shields && shieldView) shieldView->hideShield(h.handle);
     });
     if (change->actor) change->actor->removeBuff(h.record);
     refreshIconsIfHero(*change);
@@ -121,10 +122,11 @@ void onUpdate(native::NetPacket& packet) {
     auto change = entityOf(h.handle);
     if (!change) return;
     h.record.endtimeStamp = endStamp(h.record.endTime);
-    auto& shieldView = bossbuffmodel::instance();
+    auto* shieldView = BossViews::port.get();
     readEntries(packet, h.record, [&](const BuffCounter& c) {
-        if (c.bufftype == kShieldEntry && change->shields)
-            shieldView.updateWin(c.change, c.maxnumber, h.handle, h.record);
+        if (c.bufftype == kShieldEntry && change->shields && shieldView) {
+            shieldView->updateShield(c.change, c.maxnumber, h.handle, h.record);
+        }
     });
     // The entity keeps the new record (with the effect it already shows), so
     // the icons and the hero's stop-control lock follow the change.
@@ -145,7 +147,7 @@ void repIntBuff(native::NetPacket& packet) {
                                                       GameModel::instance().getServerTimeStamp());
         if (hero) hero->setBuff(std::move(record));
     }
-    MainModel::instance().updateBuffIcon();
+    if (auto* watch = EntityWatch::port.get()) watch->heroBuffsChanged();
 }
 
 void BuffCC::registerProtocol() {

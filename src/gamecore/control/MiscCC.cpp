@@ -2,10 +2,9 @@
 
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "gamecore/control/ReviveTips.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/systems/role/view/FuhuoTips.h"
-#include "gamecore/systems/role/view/SkillResetTips.h"
 #include "native/net/NetPacket.h"
 #include "outside/RichTextHelper.h"
 
@@ -29,15 +28,6 @@ void onSettingWord(native::NetPacket& packet) {
     misc.setFlag(word);
     misc.setDeadlineFlag(bitOf(word, kDeadlineBit));
     misc.setLingqiPop(bitOf(word, kLingqiBit));
-}
-
-// Opens the window anew: one already open is hidden first.
-template <typename T>
-std::shared_ptr<T> reopen(const char* name) {
-    auto& ui = UIManager::instance();
-    T::registerIfAbsent();
-    if (ui.find_window(name)) ui.hide_window(name);
-    return std::dynamic_pointer_cast<T>(ui.showWindow(name));
 }
 
 }  // namespace
@@ -85,12 +75,12 @@ void MiscCC::reqZhishengInfo(int lineType, ZhishengCallback callback) {
 }
 
 void MiscCC::showfuhuoTis_countdown(int seconds) {
-    auto win = reopen<SkillResetTips>(SkillResetTips::kWindowName);
-    if (!win) return;
-    win->showImmediatelyfuhuoTips(
+    auto* tips = ReviveTips::port.get();
+    if (!tips) return;
+    tips->showCountdown(
         kPromptTitle,
         [] {
-            UIManager::instance().hide_window(SkillResetTips::kWindowName);
+            if (auto* shown = ReviveTips::port.get()) shown->hideCountdown();
             MiscCC::instance().requestfuhuo(kReviveInPlace);
         },
         seconds);
@@ -105,7 +95,5 @@ void MiscCC::showfuhuoTis(std::uint32_t /*killerId*/, const std::string& killerN
     if (UIManager::instance().find_window(kResultWin)) return;
     const RichLabel label = RichTextHelper::label(killerLine(killerName), kKillerFontSize, kKillerColour,
                                                   kKillerOpacity);
-    auto win = reopen<FuhuoTips>(FuhuoTips::kWindowName);
-    if (!win) return;
-    win->initView(label, kPromptTitle, gap, seconds, type, waitFlag);
+    if (auto* tips = ReviveTips::port.get()) tips->showKnockDown(label, kPromptTitle, gap, seconds, type, waitFlag);
 }

@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/utils/Value.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/Value.h"
 
 // The setting indexes: setting i is bit i of the setting word (from 0 at the
 // least significant bit).

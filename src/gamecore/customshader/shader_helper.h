@@ -18,8 +18,8 @@
 #include <span>
 #include <string_view>
 
+#include "common/utils/Value.h"
 #include "engine/render/GLProgram.h"
-#include "gamecore/protocol/Value.h"
 
 struct ShaderSource;
 

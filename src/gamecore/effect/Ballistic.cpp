@@ -6,11 +6,11 @@
 
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Node.h"
+#include "gamecore/config/SkillConfig.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/effect/EffectNodes.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 std::vector<std::shared_ptr<Ballistic>>& flying() {
@@ -22,7 +22,7 @@ std::vector<std::shared_ptr<Ballistic>>& flying() {
 std::shared_ptr<Ballistic> Ballistic::create(engine::Node* parent, const Record& record, float x, float y,
                                              int /*facing*/, float /*targetHeight*/,
                                              const std::shared_ptr<Actor>& entity) {
-    if (!parent || !SettingModel::instance().isShowEffect(entity.get())) return nullptr;
+    if (!parent || !showsEffectOf(entity.get())) return nullptr;
     auto ballistic = std::make_shared<Ballistic>();
     ballistic->record_ = record;
     ballistic->from_ = {x, y};

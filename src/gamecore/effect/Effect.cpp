@@ -9,6 +9,8 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/scene/Node.h"
+#include "gamecore/config/SkillConfig.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/effect/EffectNodes.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
@@ -16,8 +18,6 @@
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ std::shared_ptr<Effect> Effect::create(const SkillEvent& record, const std::shar
                                        const std::optional<TargetInfo>& target, std::optional<float> hueShift) {
     if (!record.id) return nullptr;
     auto& registry = EntityManager::instance();
-    bool shown = SettingModel::instance().isShowEffect(entity.get());
+    bool shown = showsEffectOf(entity.get());
     if (*record.id == kAlwaysShownId) shown = true;
     if (!shown || registry.forceHideOtherAvatarEffect(entity.get())) return nullptr;
     auto hero = registry.get_player_avatar();

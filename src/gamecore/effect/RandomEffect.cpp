@@ -4,12 +4,12 @@
 #include <set>
 
 #include "common/utils/RandomDraw.h"
+#include "gamecore/config/SkillConfig.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/effect/PlayOnce.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ engine::Vec2 RandomEffect::dropOffset(float rangea, float rangeb, int y, float u
 
 std::shared_ptr<RandomEffect> RandomEffect::create(const std::shared_ptr<Entity>& entity, const SkillEvent& record,
                                                    const std::optional<TargetInfo>& target) {
-    if (!entity || !target || !SettingModel::instance().isShowEffect(entity.get())) return nullptr;
+    if (!entity || !target || !showsEffectOf(entity.get())) return nullptr;
     auto rain = std::make_shared<RandomEffect>();
     rain->ids_ = idsFor(*entity);
     rain->centre_ = {target->x, target->y};

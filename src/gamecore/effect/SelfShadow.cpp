@@ -3,10 +3,10 @@
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Sprite.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ std::shared_ptr<engine::Sprite> ghostOf(const CsbFileAction& model) {
 }  // namespace
 
 std::shared_ptr<SelfShadow> SelfShadow::create(engine::Node* parent, Times times, const std::shared_ptr<Actor>& actor) {
-    if (!parent || !actor || !SettingModel::instance().isShowEffect(actor.get())) return nullptr;
+    if (!parent || !actor || !showsEffectOf(actor.get())) return nullptr;
     const auto& model = actor->getModel();
     if (!model || !model->getSprite()) return nullptr;
     auto trail = std::make_shared<SelfShadow>();

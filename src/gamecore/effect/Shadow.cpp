@@ -14,12 +14,12 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "gamecore/action/Bearing.h"
 #include "gamecore/customshader/shader_helper.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/Avatar.h"
-#include "gamecore/systems/main/view/Joystick.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ std::shared_ptr<engine::Node> Shadow::create(engine::Node* parent, const SkillEv
                                              float /*radians*/) {
     if (!parent || !record.rotate || !record.distance || !record.frameList || !target) return nullptr;
     auto& registry = EntityManager::instance();
-    if (!SettingModel::instance().isShowEffect(entity.get()) || !registry.isEntityExist(entity)) return nullptr;
+    if (!showsEffectOf(entity.get()) || !registry.isEntityExist(entity)) return nullptr;
     const auto* avatar = dynamic_cast<const Avatar*>(entity.get());
     if (!avatar || avatar->getModelID() <= 0 || avatar->getWeaponModelId() <= 0) return nullptr;
 
@@ -100,7 +100,7 @@ std::shared_ptr<engine::Node> Shadow::create(engine::Node* parent, const SkillEv
     const double flight = (locate ? degrees : b) * kRadiansPerDegree;
     const engine::Vec2 end = Utils::calMovePoint(aim, flight, distance);
 
-    const int facing = Joystick::getDirByDeg(b).first - 1;
+    const int facing = Bearing::dirByDeg(b).first - 1;
     const int resDir = PLAYER_RES_DIR[static_cast<std::size_t>(facing)];
 
     const float lift = target->height / 2.0f;

@@ -13,12 +13,12 @@
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrame.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -354,7 +354,8 @@ void TextEffect::init(engine::Node* sceneRoot, engine::Node* uiRoot) {
 
 void TextEffect::FlowText(const std::shared_ptr<Actor>& actor, std::optional<std::string> prefix, int colourType,
                           std::string_view text, bool heal, int side) {
-    if (!actor || !SettingModel::instance().isShowHurtNumber()) return;
+    const auto* switches = DisplaySwitches::port.get();
+    if (!actor || !switches || !switches->showHurtNumbers()) return;
     auto& s = state();
     // A queue whose timer was stopped from outside (the registry's stop_all)
     // drains again, so its texts cannot hold their places for good.

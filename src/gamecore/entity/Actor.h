@@ -49,7 +49,7 @@
 #include "gamecore/entity/ActorTypes.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityEnums.h"
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 
 namespace engine {
 class Button;

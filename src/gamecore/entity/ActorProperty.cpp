@@ -6,9 +6,9 @@
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/EntityWatch.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
-#include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "outside/HPBar.h"
 
 namespace {
@@ -98,7 +98,7 @@ void Actor::setHp(std::int64_t hp) {
         idle();
     }
     if (!EntityManager::isMirror(*this) && !EntityManager::isMonster(this)) {
-        otherPlayermodel::instance().updatePlayerHp(getHandle(), hp);
+        if (auto* watch = EntityWatch::port.get()) watch->playerHp(getHandle(), hp);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "gamecore/entity/actor/ActorSkills.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "outside/HPBar.h"
+#include "outside/RichTextHelper.h"
 
 namespace {
 
@@ -129,11 +130,11 @@ void Actor::talk(std::string_view text) {
     if (!head) return;
     const engine::Size size = talkContentSize(text.size());
 
-    auto content = engine::RichText::create();
+    // The speech is the server's text: plain text in the builder's markup.
+    auto content = RichTextHelper::create(
+        RichTextHelper::label(RichTextHelper::textConvert(text), 18, engine::Color3B{205, 217, 228}, 255, "font0.ttf"));
     content->ignoreContentAdaptWithSize(false);
     content->setContentSize({size.width, size.height});
-    content->pushBackElement(
-        engine::RichElementText::create(0, engine::Color3B{205, 217, 228}, 255, std::string(text), "font0.ttf", 18.0f));
     content->formatText();
 
     talkPanel_ = engine::ImageView::create(kBubbleImage);

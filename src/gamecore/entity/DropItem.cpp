@@ -4,12 +4,11 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FigureLooks.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/scene/SceneDropModel.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/bag/config/ItemConfig.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
 
 namespace {
 
@@ -19,11 +18,11 @@ constexpr float kLabelSize = 18.0f;
 }  // namespace
 
 void DropItem::setDropModel(int dropType, int itemId, int moneyType) {
-    src_ = ItemModel::getAwardSrc(itemId, moneyType);
-
     // A money drop (item id 0) has no template: the lookup logs that once
     // and the label keeps its defaults.
-    const ItemRow* row = ItemConfig::getItemById(itemId);
+    const auto* looks = FigureLooks::port.get();
+    const FigureLooks::DropLook look = looks ? looks->dropLook(itemId, moneyType) : FigureLooks::DropLook{};
+    src_ = look.icon;
 
     if (icon_) icon_->removeFromParent();
     icon_ = engine::Sprite::create(src_);
@@ -32,15 +31,14 @@ void DropItem::setDropModel(int dropType, int itemId, int moneyType) {
     setRect(natural);
 
     if (nameLabel_) nameLabel_->removeFromParent();
-    nameLabel_ = engine::Label::createWithTTF(row ? row->name : std::string(), kLabelFont, kLabelSize);
+    nameLabel_ = engine::Label::createWithTTF(look.name, kLabelFont, kLabelSize);
     nameLabel_->setAnchorPoint({0.5f, 0.0f});
     nameLabel_->enableOutline(engine::Color4B(0, 0, 0, 255), 1);
-    const auto colour = ItemConfig::getColor(row ? std::optional<int>(row->color) : std::nullopt);
-    nameLabel_->setTextColor(engine::Color4B(colour.value_or(engine::Color3B::WHITE), 255));
+    nameLabel_->setTextColor(engine::Color4B(look.colour.value_or(engine::Color3B::WHITE), 255));
     nameLabel_->setPosition(0.0f, natural.height / 3.0f);
 
     if (auto root = getRoot()) {
-        if (!dropItemEffect_ && row && row->color >= kGlowQuality) {
+        if (!dropItemEffect_ && look.quality && *look.quality >= kGlowQuality) {
             dropItemEffect_ = EffectManage::playUIEffectForEver(root.get(), kGlowEffect, 0.0f, 0.0f, 0);
         }
         root->addChild(icon_);

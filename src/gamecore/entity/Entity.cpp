@@ -15,10 +15,10 @@
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/config/JingjieConfig.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FigureLooks.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/headtitle/model/HeadTitleModel.h"
 #include "outside/XianMoModel.h"
 
 namespace {
@@ -271,8 +271,11 @@ void Entity::resetXiuweiPos() {
 void Entity::updateHeadTitle(std::optional<int> level) {
     if (!level || *level <= 0 || !headTitleLayout_) return;
     if (!titleNode_) {
-        titleNode_ = HeadTitleModel::_GCreateTitleNode(*headTitleLayout_, *level);
+        const auto* looks = FigureLooks::port.get();
+        if (!looks) return;
+        titleNode_ = looks->titleNode(*headTitleLayout_, *level);
     }
+    if (!titleNode_) return;
     auto image = titleNode_->getName() == "contentImage" ? std::dynamic_pointer_cast<engine::ImageView>(titleNode_)
                                                          : titleNode_->findByName<engine::ImageView>("contentImage");
     if (!image) return;

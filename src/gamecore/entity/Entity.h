@@ -28,8 +28,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/utils/Value.h"
 #include "engine/base/Types.h"
-#include "gamecore/protocol/Value.h"
 
 namespace engine {
 class ImageView;

@@ -14,10 +14,13 @@
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/QuestRun.h"
 #include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/BossViews.h"
 #include "gamecore/entity/Collectable.h"
 #include "gamecore/entity/DisplayMonster.h"
 #include "gamecore/entity/DropItem.h"
+#include "gamecore/entity/EntityWatch.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -28,9 +31,6 @@
 #include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/entity/player/ShowAvatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
-#include "gamecore/systems/main/model/otherPlayermodel.h"
-#include "gamecore/systems/task/model/TaskModel.h"
 
 namespace {
 
@@ -268,9 +268,7 @@ void EntityManager::checkHeroAtCollectMonster() const {
 
 void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
     EntityPtr entity = get_entity(handle);
-    auto& bossBuff = bossbuffmodel::instance();
-    bossBuff.hideBossHp(handle);
-    bossBuff.hideBossBuff(handle);
+    if (auto* bosses = BossViews::port.get()) bosses->bossGone(handle);
 
     try {
         if (auto hero = hero_) hero->onEntityDie(entity.get());
@@ -278,7 +276,9 @@ void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
         shown_.showAvatarPet.erase(handle);
         shown_.showAvatarChild.erase(handle);
         if (unshowMonster(handle)) Config::instance().update_max_monster(shown_.maxShowMonster);
-        if (isPlayer(entity.get())) otherPlayermodel::instance().checkisShowing(handle);
+        if (isPlayer(entity.get())) {
+            if (auto* watch = EntityWatch::port.get()) watch->playerRemoved(handle);
+        }
     } catch (const std::exception& e) {
         Log::logError("EntityManager:destroy_entity", handle, e.what());
     } catch (...) {
@@ -366,7 +366,7 @@ void EntityManager::do_map_click(engine::Vec2 point) {
     if (!hero || !hero->getCanControl()) return;
     auto& scene = SceneManager::instance();
     EffectManage::playUIEffect(scene.getSceneEffectRoot(), kTapEffectId, point.x, point.y, 1);
-    TaskModel::instance().stopAutoRun();
+    if (auto* quests = QuestRun::port.get()) quests->stopAutoRun();
     const engine::Vec2 map = scene.GLPosToMapPos(point.x, point.y);
     ActionCommond::move(hero, map.x, map.y);
 }

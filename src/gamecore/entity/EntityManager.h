@@ -31,10 +31,10 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/utils/Value.h"
 #include "engine/base/Types.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/EntityFwd.h"
-#include "gamecore/protocol/Value.h"
 
 namespace engine {
 class Node;

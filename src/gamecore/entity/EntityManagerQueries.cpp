@@ -8,6 +8,7 @@
 #include "common/Log.h"
 #include "common/utils/StringEx.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FeatureAnswers.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
@@ -16,8 +17,6 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/login/model/RoleModel.h"
-#include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 #include "outside/XianMoRelicModel.h"
 
 namespace {
@@ -259,15 +258,15 @@ bool EntityManager::is_female(const Entity& entity) {
 bool EntityManager::isCrossPlayer(const Entity* player) const {
     // Players of other servers meet in the boss forbidden area and the relic battle.
     const int fuben = SceneManager::instance().get_cur_fuben();
-    if (fuben != shoulingjingdimodel::instance().getFubenId() && fuben != XianMoRelicModel::instance().getFubenId()) {
-        return false;
-    }
+    const auto* answers = FeatureAnswers::port.get();
+    const auto forbiddenLand = answers ? answers->forbiddenLandFuben() : std::nullopt;
+    if (fuben != forbiddenLand && fuben != XianMoRelicModel::instance().getFubenId()) return false;
     const auto* other = dynamic_cast<const Avatar*>(player);
     if (!hero_ || !other || other == hero_.get()) return false;
     if (hero_->getPlatformId() != other->getPlatformId()) return true;
     // The login record's server id is a text; one that is no number tells nothing.
-    const auto login = RoleModel::instance().getLoginInfo();
-    const auto serverId = login ? stringEX::wholeNumber(login->serverID) : std::nullopt;
+    const auto login = answers ? answers->loginServerId() : std::nullopt;
+    const auto serverId = login ? stringEX::wholeNumber(*login) : std::nullopt;
     return serverId && *serverId != other->getServerId();
 }
 

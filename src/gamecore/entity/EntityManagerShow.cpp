@@ -14,13 +14,13 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/ShowModelNode.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Jianqiao.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/jianqiao/view/Jianqiao.h"
 #include "outside/ZhenXianZhiLuModel.h"
 
 namespace {

@@ -13,14 +13,14 @@
 #include "gamecore/action/ActionConfig.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/customshader/shader_helper.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/EntityWatch.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
+#include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/main/model/otherPlayermodel.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ void Monster::createModel(int modelId, bool immediately) {
         const engine::Size size = sprite->getContentSize();
         setEntityModelSize(size.width, size.height);
         placeHeadRoot();
-        if (SettingModel::instance().isHideMonster()) sprite->setVisible(false);
+        if (hidesMonsters()) sprite->setVisible(false);
         std::weak_ptr<Entity> weak = weak_from_this();
         registerClickEvent([weak] {
             if (auto self = std::static_pointer_cast<Monster>(weak.lock())) self->onSpriteClick();
@@ -209,7 +209,7 @@ void Monster::onModelLoadFinishCB(std::shared_ptr<CsbFileAction> model) {
     if (model_ && model_ != model) model_->remove();
     model->setPosition(0.0f, 0.0f);
     Actor::onModelLoadFinishCB(model);
-    if (SettingModel::instance().isHideMonster()) {
+    if (hidesMonsters()) {
         model->setVisible(false);
     } else {
         model->setVisible(true);
@@ -300,7 +300,7 @@ void Monster::fastMove(float mapX, float mapY) {
 
 void Monster::onModelClick() {
     if (isDead()) return;
-    otherPlayermodel::instance().cleanWin();
+    if (auto* watch = EntityWatch::port.get()) watch->otherPlayerCleared();
     if (auto hero = EntityManager::instance().get_player_avatar()) hero->setTarget(shared_from_this());
 }
 
@@ -317,10 +317,12 @@ void Monster::updateHPBar(std::optional<std::int64_t> hp, std::optional<std::int
 }
 
 void Monster::setBossHp(bool show, std::int64_t hp, std::int64_t maxHp) {
-    if (!MainPanel::isOpen()) return;
+    auto* hud = HeroHud::port.get();
+    if (!hud || !hud->isOpen()) return;
     if (isNotifyDestroy()) {
-        MainPanel::showBossHpBar(false);
+        hud->showBossHpBar(false, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
         return;
     }
-    MainPanel::showBossHpBar(show, getName().value_or(std::string()), hp, maxHp, getLevel());
+    const std::string name = getName().value_or(std::string());
+    hud->showBossHpBar(show, name, hp, maxHp, getLevel());
 }

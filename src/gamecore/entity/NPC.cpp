@@ -4,16 +4,9 @@
 
 #include "common/helpers/ResourceHelper.h"
 #include "engine/render/Sprite.h"
+#include "gamecore/action/QuestRun.h"
 #include "gamecore/config/NpcConfig.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
-
-namespace {
-
-bool givenBy(const std::optional<TaskModel::Task>& task, int npcId) {
-    return task && task->config.prom.npcId == npcId;
-}
-
-}  // namespace
 
 std::optional<std::string_view> NPC::stateImage(int state) {
     switch (state) {
@@ -86,37 +79,30 @@ void NPC::changeNpcState(int state) {
     getHeadRoot()->addChild(stateImage_);
 }
 
-std::optional<TaskModel::Task> NPC::getNpcTask(int kind) const {
-    const auto& tasks = TaskModel::instance();
-    const int npcId = getID();
-    if (kind == 1) {
-        for (const auto& task : tasks.getCanTakeTasks()) {
-            if (task.config.prom.npcId == npcId) return task;
-        }
-        if (givenBy(tasks.getGuildTask(), npcId)) return tasks.getGuildTask();
-    } else if (kind == 2) {
-        for (const auto& task : tasks.getAcceptedTasks()) {
-            if (task.config.comp.npcId == npcId) return task;
-        }
-    }
-    return std::nullopt;
+std::optional<NPC::NpcTask> NPC::getNpcTask(int kind) const {
+    const auto* quests = QuestRun::port.get();
+    if (!quests) return std::nullopt;
+    const auto id = kind == 1 ? quests->questToTake(getID()) : kind == 2 ? quests->questToHandIn(getID()) : std::nullopt;
+    if (!id) return std::nullopt;
+    return NpcTask{*id};
 }
 
 void NPC::onNpcClick() {
     if (!npcState_) return;
-    auto& tasks = TaskModel::instance();
+    auto* quests = QuestRun::port.get();
+    if (!quests) return;
     switch (*npcState_) {
         case NPC_NO_TASK:
         case NPC_NOT_FINISH:
-            tasks.showNpcWords(getID());
+            quests->showNpcWords(getID());
             break;
         case NPC_HAS_TASK: {
-            if (givenBy(tasks.getDisableTask(), getID()) || givenBy(tasks.getZhuanShengDisableTask(), getID())) return;
-            if (auto task = getNpcTask(1)) tasks.doTask(task->taskId);
+            if (quests->questHeldBack(getID())) return;
+            if (auto task = getNpcTask(1)) quests->doQuest(task->taskId);
             break;
         }
         case NPC_FINISH:
-            if (auto task = getNpcTask(2)) tasks.doTask(task->taskId);
+            if (auto task = getNpcTask(2)) quests->doQuest(task->taskId);
             break;
         default:
             break;

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "gamecore/entity/Actor.h"
-#include "gamecore/systems/task/model/TaskModel.h"
 
 namespace engine {
 class Sprite;
@@ -50,8 +49,12 @@ public:
 
     // A click: the NPC's words, or the task to take or hand in here.
     void onNpcClick();
+    // A quest of the NPC, by its id.
+    struct NpcTask {
+        int taskId = 0;
+    };
     // The first task to take here (1) or to hand in here (2); none otherwise.
-    std::optional<TaskModel::Task> getNpcTask(int kind) const;
+    std::optional<NpcTask> getNpcTask(int kind) const;
 
 private:
     std::optional<int> npcState_;

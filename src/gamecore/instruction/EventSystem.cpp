@@ -2,7 +2,7 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 #include "gamecore/instruction/Instruction.h"
 #include "outside/AIManager.h"
 #include "outside/Cinema.h"

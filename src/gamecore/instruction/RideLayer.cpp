@@ -9,8 +9,8 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/GuideModel.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "outside/MountModel.h"
 
 RideLayer::RideLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,

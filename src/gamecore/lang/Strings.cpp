@@ -9,7 +9,7 @@
 
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // two syncs a 0.5 s clock timer advances it by the time the frame scheduler
 // reports. Dozens of features read it for count-downs and opening times.
 //
-// The same model carries a few flags of the game entry, the server-open day
-// and the second wave of feature initialisation that runs once the hero
-// exists (onPlayerCreateFinish).
+// The same model carries a few flags of the game entry and the server-open
+// day, and starts the second wave of feature initialisation once the hero
+// exists (onPlayerCreateFinish, through the game flow).
 //
 // One instance for the life of the program; game thread only.
 #pragma once
@@ -60,15 +60,10 @@ public:
     // flag back to their start too: the model as at program start.
     void reset();
 
-    // The second wave of feature initialisation; the hero calls it when its
-    // creation has finished. Ends with the device report (139, 64).
+    // The second wave of feature initialisation (the game flow's heroCreated,
+    // which ends with the device report (139, 64)); the hero calls it when
+    // its creation has finished.
     void onPlayerCreateFinish();
-
-    // The pairs of the device report, in order: "pfid" and "ditchid" from
-    // the application configuration ("plat_id", "ditch_id", default 0),
-    // then "mac", "device_type" and "device", which come from the device
-    // services on Android, iPhone and iPad and are empty texts elsewhere.
-    static void sendDeviceReport();
 
 private:
     GameModel() = default;

@@ -2,8 +2,7 @@
 
 #include "common/helpers/EngineHelper.h"
 #include "gamecore/model/GameModel.h"
-#include "gamecore/scene/GameSceneModel.h"
-#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/model/HudStatus.h"
 #include "native/system/SystemHelpers.h"
 #include "native/time/Clock.h"
 
@@ -31,7 +30,7 @@ void WholeModel::check_step() {
     if (session_.pending) return;
     session_.pending = true;
     session_.checkStart = clockSeconds();
-    GameSceneModel::instance().networkHeartTick();
+    if (auto* status = HudStatus::port.get()) status->heartbeat();
 }
 
 void WholeModel::result_check_delay() {
@@ -46,7 +45,7 @@ void WholeModel::calculate_net_delay() {
 
 void WholeModel::display_callback() {
     calculate_net_delay();
-    if (auto hud = MainPanel::find()) hud->setLantencyState(session_.delay);
+    if (auto* status = HudStatus::port.get()) status->showLatency(session_.delay);
 }
 
 void WholeModel::updateBatteryAndTime() {
@@ -64,14 +63,14 @@ void WholeModel::wait_step() {
 }
 
 void WholeModel::status_step() {
-    auto hud = MainPanel::find();
-    if (!hud) return;
+    auto* status = HudStatus::port.get();
+    if (!status || !status->hudOpen()) return;
     if (showBattery_) {
         const int level = native::SystemHelpers::getBattery();
         // A device without a battery reading shows the bar as it was.
-        if (level != native::SystemHelpers::kBatteryNotAvailable) hud->updateBattery(level);
+        if (level != native::SystemHelpers::kBatteryNotAvailable) status->showBattery(level);
     }
-    hud->updateSystemTime();
+    status->showClock();
 }
 
 void WholeModel::fini() {

@@ -7,24 +7,17 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/WorldQueries.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/EngineHelper.h"
 #include "common/helpers/LFuncToCFunc.h"
+#include "common/ui/Dialogs.h"
 #include "common/ui/LoadingOverlay.h"
-#include "gamecore/entity/EntityManager.h"
-#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/lang/Strings.h"
 #include "gamecore/model/WholeModel.h"
+#include "gamecore/net/SessionSteps.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/scene/GameSceneModel.h"
-#include "gamecore/systems/common/ui/Popup.h"
-#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
-#include "gamecore/systems/fuli/model/FuliModel.h"
-#include "gamecore/systems/loading/LoadingWin.h"
-#include "gamecore/systems/login/model/LoginModel.h"
-#include "gamecore/systems/login/model/RoleModel.h"
-#include "gamecore/systems/task/model/TaskModel.h"
 #include "native/config/CCAppConfig.h"
 #include "native/secure/Wipe.h"
 #include "native/storage/DataDir.h"
@@ -124,7 +117,8 @@ bool NetManager::inSceneState() {
 }
 
 bool NetManager::heroExists() {
-    return EntityManager::instance().get_player_avatar() != nullptr;
+    const auto* world = WorldQueries::port.get();
+    return world && world->heroId().has_value();
 }
 
 void NetManager::leadToLoginState() {
@@ -246,7 +240,7 @@ void NetManager::onConnected() {
             packet->writeInt(session_.realServerId);
             send_packet(*packet);
             session_.awaitingLoginReply = true;
-            LoginModel::instance().saveGameDot("dot_check_key");
+            if (auto* steps = SessionSteps::port.get()) steps->saveGameDot("dot_check_key");
             break;
         }
         case kGameServer: {
@@ -256,15 +250,16 @@ void NetManager::onConnected() {
             packet->writeString(session_.gameServerKey);
             send_packet(*packet);
             session_.awaitingStartReply = true;
-            LoginModel::instance().saveGameDot("dot_check_aid");
+            if (auto* steps = SessionSteps::port.get()) steps->saveGameDot("dot_check_aid");
             break;
         }
         case kReconnect: {
-            auto hero = EntityManager::instance().get_player_avatar();
-            if (!hero) break;
+            const auto* world = WorldQueries::port.get();
+            const auto heroId = world ? world->heroId() : std::nullopt;
+            if (!heroId) break;
             auto packet = get_NetPacket(255, 9);
             if (!packet) break;
-            packet->writeInt(hero->getID());
+            packet->writeInt(*heroId);
             packet->writeString(session_.reconnectKey);
             send_packet(*packet);
             session_.awaitingReconnectResult = true;
@@ -295,17 +290,18 @@ void NetManager::onSocketError() {
 // server choice, with the socket closed.
 void NetManager::enterGameFailed() {
     LoadingOverlay::hideLoadingBar();
-    LoadingWin::closeWin();
+    auto* steps = SessionSteps::port.get();
+    if (steps) steps->closeLoadingWindow();
     dropPassword();
-    RoleModel::instance().backToSelectServer(true);
-    Popup::create(kEnterGameFailedText);
+    if (steps) steps->backToServerChoice();
+    if (auto* dialogs = Dialogs::port.get()) dialogs->message(kEnterGameFailedText);
 }
 
 // ---- the receive path -----------------------------------------------------------
 
 void NetManager::on_pack_recv(native::NetPacket& packet, int sysId, int subId, int size) {
     // Any message proves the connection alive.
-    GameSceneModel::instance().reset_connect_check_count();
+    if (auto* world = WorldQueries::port.get()) world->connectionAlive();
     auto& net = instance();
     if (sysId == 1 && subId == 0) {
         if (!std::exchange(net.session_.awaitingLoginReply, false)) {
@@ -361,7 +357,7 @@ void NetManager::onLoginServerReply(native::NetPacket& packet) {
         closeSocket();
         LoadingOverlay::hideLoadingBar();
         dropPassword();
-        Popup::create(loginRefusalText(result));
+        if (auto* dialogs = Dialogs::port.get()) dialogs->message(loginRefusalText(result));
         return;
     }
 
@@ -376,7 +372,7 @@ void NetManager::onLoginServerReply(native::NetPacket& packet) {
     session_.reconnectPort = port;
     Log::print("NetManager: login server accepted, game server", host, port);
     const int started = session_.socket->ConnectSrv();
-    LoginModel::instance().saveGameDot("dot_check_suc");
+    if (auto* steps = SessionSteps::port.get()) steps->saveGameDot("dot_check_suc");
     // Set after ConnectSrv has returned: the outcome of this attempt comes
     // later and finds state 2.
     session_.connectState = kGameServer;
@@ -399,14 +395,14 @@ void NetManager::startGame(native::NetPacket& packet) {
     }
 
     if (result == 0) {
-        LoginModel::instance().saveGameDot("dot_login_suc");
+        if (auto* steps = SessionSteps::port.get()) steps->saveGameDot("dot_login_suc");
         auto pack = get_NetPacket(255, 10);
         if (pack) {
             pack->writeInt(session_.serverId);
             pack->writeInt(session_.serverId);
             send_packet(*pack);
         }
-        RoleModel::instance().didLoginSuccess();
+        if (auto* steps = SessionSteps::port.get()) steps->loginSucceeded();
         dropPassword();
         return;
     }
@@ -422,7 +418,7 @@ void NetManager::startGame(native::NetPacket& packet) {
         });
         return;
     }
-    RoleModel::instance().showNotice(getErrorInfo(result));
+    if (auto* steps = SessionSteps::port.get()) steps->loginRefused(getErrorInfo(result));
     // The login's overlay would otherwise stay over the login window and
     // take every touch: nothing else hides it on this road.
     LoadingOverlay::hideLoadingBar();
@@ -459,12 +455,10 @@ void NetManager::onReconnectResult(native::NetPacket& packet) {
     session_.isNeedReconnect = false;
 
     if (result && *result == 0) {
-        tanchuangTips::destroy();
         WholeModel::instance().updateBatteryAndTime();
         WholeModel::instance().display_callback();
-        EntityManager::instance().removeEntityExceptHero();
-        TaskModel::instance().requestTasks();
-        FuliModel::instance().requestGetOnlineData();
+        if (auto* world = WorldQueries::port.get()) world->removeEntitiesButHero();
+        if (auto* steps = SessionSteps::port.get()) steps->reconnected();
         if (auto refresh = hooks().foregroundRefresh) refresh();
         CustomEventHelper::dispatchEvent(CustomEvent::_reconnectFinish);
         return;
@@ -510,16 +504,11 @@ void NetManager::stopReconnect() {
 // ---- the roads back ---------------------------------------------------------------
 
 void NetManager::showBackToLoginPopup(const char* content) {
-    Popup::Args args;
-    args.content = content;
-    args.btnNum = 1;
-    args.btnCaptions = {kPopupButton};
-    args.txtTitle = kPopupTitle;
-    args.uniqueKey = kPopupKey;
-    auto box = Popup::open(std::move(args));
     // Every connection popup leads back through backToLogin, which also
     // closes the socket: the next login then makes a real handshake.
-    box->setOkBtnClickedCallback([] { NetManager::backToLogin(); });
+    if (auto* dialogs = Dialogs::port.get()) {
+        dialogs->backToLogin(content, kPopupTitle, kPopupButton, kPopupKey, [] { NetManager::backToLogin(); });
+    }
 }
 
 void NetManager::showNetTips() {

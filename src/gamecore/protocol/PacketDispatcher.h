@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/utils/Value.h"
 #include "gamecore/protocol/ProtocolArgs.h"
-#include "gamecore/protocol/Value.h"
 
 namespace native {
 class NetPacket;

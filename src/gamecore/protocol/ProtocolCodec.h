@@ -20,9 +20,9 @@
 #include <stdexcept>
 #include <vector>
 
+#include "common/utils/Value.h"
 #include "gamecore/protocol/ProtocolArgs.h"
 #include "gamecore/protocol/ProtocolRow.h"
-#include "gamecore/protocol/Value.h"
 #include "native/net/NetPacket.h"
 
 // An encoder that cannot write what it was given: a list shorter than its

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/utils/Value.h"
 #include "gamecore/protocol/ProtocolRow.h"
-#include "gamecore/protocol/Value.h"
 
 // The effective rows of one system in one direction, in ascending sub id.
 class SystemTable {

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/utils/Value.h"
 #include "gamecore/protocol/ProtocolRow.h"
-#include "gamecore/protocol/Value.h"
 
 namespace native {
 class NetPacket;

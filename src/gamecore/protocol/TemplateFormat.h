@@ -28,7 +28,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 
 class TemplateFormatError : public std::runtime_error {
 public:

@@ -4,9 +4,9 @@
 #include <cstdint>
 
 #include "common/Log.h"
+#include "gamecore/model/GameFlow.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/state/gameStateManager.h"
 #include "native/time/Clock.h"
 
 GameSceneModel& GameSceneModel::instance() {
@@ -25,7 +25,8 @@ void GameSceneModel::networkHeartTick() {
 }
 
 void GameSceneModel::request_check_online() {
-    if (!gameStateManager::inSceneState()) return;
+    const auto* flow = GameFlow::port.get();
+    if (!flow || !flow->inSceneState()) return;
     session_.online = false;
     networkHeartTick();
     // The callback is a member: it is cancelled when the model goes.

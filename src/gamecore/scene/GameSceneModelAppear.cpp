@@ -16,15 +16,18 @@
 #include <fmt/format.h>
 
 #include "common/Log.h"
-#include "common/ui/UIManager.h"
-#include "gamecore/action/Actions.h"
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionManager.h"
+#include "gamecore/action/Actions.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/BossViews.h"
 #include "gamecore/entity/Collectable.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/EntityWatch.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/player/Child.h"
 #include "gamecore/entity/player/Pet.h"
@@ -32,11 +35,6 @@
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/GameSceneModelWire.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
-#include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
-#include "gamecore/systems/god_spell/model/GodSpellModel.h"
-#include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
-#include "gamecore/systems/snowman/view/KillSnowBossWin.h"
 #include "native/net/NetPacket.h"
 #include "outside/WorldBossModel.h"
 #include "outside/XianMoRelicModel.h"
@@ -138,7 +136,9 @@ int ownType(const Appearance& a, const CreatureFields& c) {
         registry.set_player_pet(a.handle);
         return EntityConfig::TYPE_PLAYER_PET;
     }
-    if (GodSpellModel::instance().isGodSpellMonster(a.id)) GodSpellModel::instance().setEntityHandle(a.handle);
+    if (auto* bosses = BossViews::port.get(); bosses && bosses->isGodSpellMonster(a.id)) {
+        bosses->setGodSpellHandle(a.handle);
+    }
     return a.type;
 }
 
@@ -211,14 +211,13 @@ bool isJumping(const Entity& entity) {
     return dynamic_cast<const ActionJump*>(action.get()) != nullptr;
 }
 
-// The features that follow entities of their own hear that one went.
+// The features that follow entities of their own hear that one went; the
+// windows that follow them hear the announcement.
 void tellFeatures(const Entity& entity) {
     WorldBossModel::instance().onEntityDestroy(entity.getHandle());
-    shoulingjingdimodel::instance().onEntityDestroy(entity);
-    FestivalHuGuoChuMoModel::instance().onEntityDestroy(entity);
+    if (auto* watch = EntityWatch::port.get()) watch->entityLeft(entity);
     XianMoRelicModel::instance().onEntityDestroy(entity.getHandle());
-    auto window = UIManager::instance().find_window(KillSnowBossWin::kWindowName);
-    if (auto* snow = dynamic_cast<KillSnowBossWin*>(window.get())) snow->onEntityOut(entity);
+    CustomEventHelper::dispatchEvent(CustomEvent::EntityLeftScene, &entity);
 }
 
 }  // namespace
@@ -256,7 +255,7 @@ void GameSceneModel::createEntity(const ProtocolArgs& args) {
             setCreatureFields(*actor, a, c);
             for (BuffRecord& buff : c.buffs) {
                 if (buff.buffId == 0 || !scenewire::hasBossShield(buff)) continue;
-                bossbuffmodel::instance().setBossHanle(a.handle);
+                if (auto* bosses = BossViews::port.get()) bosses->followBoss(a.handle);
                 applyNow.push_back(std::move(buff));
             }
             if (c.showType == MoveType::mtMove) ActionCommond::move(entity, a.targetX, a.targetY);
@@ -291,12 +290,10 @@ void GameSceneModel::destroyEntity(const ProtocolArgs& args) {
     auto entity = heldEntity(args.at(0));
     if (!entity) return;
     const std::int64_t handle = entity->getHandle();
-    auto& boss = bossbuffmodel::instance();
-    boss.hideBossHp(handle);
-    boss.hideBossBuff(handle);
+    auto* bosses = BossViews::port.get();
+    if (bosses) bosses->bossGone(handle);
     entity->notifyDestroyEntity();
-    auto& godSpell = GodSpellModel::instance();
-    if (godSpell.getEntityHandle() == handle) godSpell.setEntityHandle(std::nullopt);
+    if (bosses && bosses->godSpellHandle() == handle) bosses->setGodSpellHandle(std::nullopt);
     entity->delayDestroy();
 
     // A failing feature must not keep the entity: the delayed destroy above

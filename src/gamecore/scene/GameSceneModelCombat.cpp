@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/Effect.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/Actor.h"
@@ -23,12 +24,11 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/HeroProgress.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/GameSceneModelWire.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 #include "native/net/NetPacket.h"
 
 namespace {
@@ -191,8 +191,9 @@ void GameSceneModel::useSkillResult(const ProtocolArgs& args) {
             actor->onHurt(hurt);
             if (const auto* monster = dynamic_cast<const Monster*>(actor.get());
                 monster && monster->getEnitityTypeClient()) {
-                ItemModel::instance().showMoneyEffect(
-                    {kBoxMoneyIcon, static_cast<float>(target.x), static_cast<float>(target.y)});
+                if (auto* progress = HeroProgress::port.get()) {
+                    progress->moneyEffect(kBoxMoneyIcon, static_cast<float>(target.x), static_cast<float>(target.y));
+                }
             }
         }
     }

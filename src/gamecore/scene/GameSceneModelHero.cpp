@@ -14,14 +14,14 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/utils/Utils.h"
+#include "gamecore/action/StickInput.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/HeroProgress.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/GameSceneModelWire.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/main/view/Joystick.h"
 #include "outside/XianMoModel.h"
 
 namespace {
@@ -83,7 +83,7 @@ void readHeroMessage(native::NetPacket& packet, bool newHero) {
     if (newHero) {
         hero = registry.create_player_avatar(handle);
         if (!hero) return;
-        Joystick::instance().set_player(hero);
+        if (auto* stick = StickInput::port.get()) stick->drive(hero);
     } else {
         hero = registry.get_player_avatar();
         if (!hero) {
@@ -114,7 +114,7 @@ void readHeroMessage(native::NetPacket& packet, bool newHero) {
     hero->setGuildName("");
     hero->setPlatformId(packet.readInt());
     hero->updateHeadJingjie(hero->getJingjie().value_or(0));
-    ItemModel::instance().levelUpTips(hero->getLevel().value_or(0));
+    if (auto* progress = HeroProgress::port.get()) progress->levelTips(hero->getLevel().value_or(0));
     if (newHero) {
         // The first scene entry may have come before the hero existed: a new
         // hero stands where its position rows put it, not at the layer's

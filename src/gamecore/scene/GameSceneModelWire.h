@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/utils/Value.h"
 #include "gamecore/entity/ActorTypes.h"
-#include "gamecore/protocol/Value.h"
 #include "native/net/NetPacket.h"
 
 namespace scenewire {

@@ -6,19 +6,18 @@
 #include <utility>
 
 #include "common/utils/WallClock.h"
+#include "gamecore/action/CommandType.h"
+#include "gamecore/action/QuestRun.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
-#include "gamecore/instruction/EventSystem.h"
+#include "gamecore/entity/FeatureGates.h"
+#include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/GameSceneModelWire.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/activity/model/activitymodel.h"
-#include "gamecore/systems/fuben/model/FubenCenterModel.h"
-#include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/task/model/CommandType.h"
-#include "gamecore/systems/task/model/TaskModel.h"
+#include "gamecore/scene/SceneSteps.h"
+#include "gamecore/struct/ServerDialog.h"
 
 // ---- requests ------------------------------------------------------------------------
 
@@ -50,7 +49,7 @@ void GameSceneModel::changeTarger(std::int64_t handle) {
 // icon id (uint16), timeout button (int32, -1 for none), close button (uint8).
 void GameSceneModel::do_message_dialog(const ProtocolArgs& args) {
     native::NetPacket& in = args.pack();
-    FubenCenterModel::MessageDialog dialog;
+    ServerDialog dialog;
     dialog.npc_handle = in.readUint64();
     dialog.text = in.readString();
     const int buttons = in.readByte();
@@ -62,7 +61,7 @@ void GameSceneModel::do_message_dialog(const ProtocolArgs& args) {
     dialog.icon_id = in.readWord();
     dialog.unkown = in.readInt();
     dialog.has_close_btn = in.readByte() != 0;
-    FubenCenterModel::instance().show_message_dialog(std::move(dialog));
+    if (auto* steps = SceneSteps::port.get()) steps->showServerDialog(std::move(dialog));
 }
 
 // ---- NPCs and speech -----------------------------------------------------------------------
@@ -84,7 +83,7 @@ void GameSceneModel::do_npc_monster_talk(const ProtocolArgs& args) {
 
 // An id (not used) and the open-server time (int32).
 void GameSceneModel::doChangeEntityStrength(const ProtocolArgs& args) {
-    activitymodel::instance().setOpenServerTime(args.asInt64(1));
+    if (auto* gates = FeatureGates::port.get()) gates->openServerTime(args.asInt64(1));
 }
 
 // Update type (int8), feature id (int32).
@@ -92,13 +91,7 @@ void GameSceneModel::updateOpenState(const ProtocolArgs& args) {
     native::NetPacket& in = args.pack();
     const int type = in.readChar();
     const int sysId = in.readInt();
-    auto& features = GameSysModel::instance();
-    if (type == 0) {
-        features.setState(sysId);
-        return;
-    }
-    features.updateState(sysId);
-    EventSystem::instance().postEvent("openSystem", sysId);
+    if (auto* gates = FeatureGates::port.get()) gates->serverOpenState(type, sysId);
 }
 
 // ---- the next monster of a dungeon ---------------------------------------------------------
@@ -111,11 +104,13 @@ void GameSceneModel::searchMonsterResponse(const ProtocolArgs& args) {
     const int x = in.readShort();
     const int y = in.readShort();
     if (!SceneManager::instance().isFuben()) return;
-    TaskModel::instance().runToDest(
+    auto* quests = QuestRun::port.get();
+    if (!quests) return;
+    quests->runToDest(
         static_cast<float>(x), static_cast<float>(y),
         [] {
-            TaskModel::instance().cancelTaskEffect();
-            MainPanel::startAutoFight();
+            if (auto* arrived = QuestRun::port.get()) arrived->cancelTaskEffect();
+            if (auto* hud = HeroHud::port.get()) hud->startAutoFight();
         },
         CommandType::MOVE_AND_KILL_MONSTER);
 }

@@ -7,12 +7,12 @@
 #include "common/Log.h"
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/ui/XLogicScene.h"
 #include "engine/scene/Node.h"
 #include "gamecore/entity/Entity.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/scene/SceneConfig.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/state/XLogicScene.h"
 
 namespace {
 

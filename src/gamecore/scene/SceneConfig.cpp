@@ -9,8 +9,8 @@
 
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
-#include "gamecore/config/TableFile.h"
-#include "gamecore/systems/fuben/config/FuBenConfig.h"
+#include "config/TableFile.h"
+#include "gamecore/entity/FeatureAnswers.h"
 
 namespace {
 
@@ -335,13 +335,13 @@ std::vector<std::array<int, 8>> SceneConfig::getSafeAreaRanges(int sceneId) {
 }
 
 std::optional<std::string> SceneConfig::getFuBenName(int fbId) {
-    if (const FuBenRow* row = FuBenConfig::getRow(fbId)) return row->fbname;
-    return std::nullopt;
+    const auto* answers = FeatureAnswers::port.get();
+    return answers ? answers->dungeonName(fbId) : std::nullopt;
 }
 
 std::optional<std::string> SceneConfig::getFuBenDesc(int fbId) {
-    if (const FuBenRow* row = FuBenConfig::getRow(fbId)) return row->fbDesc;
-    return std::nullopt;
+    const auto* answers = FeatureAnswers::port.get();
+    return answers ? answers->dungeonDesc(fbId) : std::nullopt;
 }
 
 void SceneConfig::reload() {

@@ -31,14 +31,8 @@
 #include <string>
 #include <vector>
 
+#include "common/utils/MapTile.h"
 #include "engine/base/Types.h"
-
-// A point of the logic grid.
-struct TilePos {
-    int x = 0;
-    int y = 0;
-    bool operator==(const TilePos&) const = default;
-};
 
 // The visual record of a scene: what the native map scene is given.
 struct SceneVisual {
@@ -114,8 +108,8 @@ public:
     SceneConfig() = delete;
 
     // A logic tile of the server's map grid, in map pixels.
-    static constexpr int LOGIC_TILE_WIDTH = 32;
-    static constexpr int LOGIC_TILE_HEIGHT = 32;
+    static constexpr int LOGIC_TILE_WIDTH = maptile::kWidth;
+    static constexpr int LOGIC_TILE_HEIGHT = maptile::kHeight;
 
     static constexpr const char* kVisualFile = "res/data/config/scene/scene_set.json";
     // The path of a scene's table; nothing for an id that is not positive.

@@ -6,7 +6,6 @@
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
-#include "common/ui/UIManager.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/actions/ActionJump.h"
@@ -18,8 +17,8 @@
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/scene/LootRoll.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/fuben/view/RollAwardWin.h"
 #include "native/net/NetPacket.h"
 #include "outside/TeamFbConfig.h"
 
@@ -37,11 +36,6 @@ SceneDropModel::ItemStruct readItem(native::NetPacket& packet) {
     return item;
 }
 
-// The open roll window, or none.
-std::shared_ptr<RollAwardWin> openRollWindow() {
-    return std::dynamic_pointer_cast<RollAwardWin>(UIManager::instance().find_window(SceneDropModel::kRollWindow));
-}
-
 // (15, 4): the offer goes to the roll window, opened when it is closed.
 void onRollOffer(native::NetPacket& packet) {
     SceneDropModel::RollOffer offer;
@@ -53,33 +47,24 @@ void onRollOffer(native::NetPacket& packet) {
     offer.myRollPoint = packet.readInt();
     offer.delayHideTime = packet.readByte();
     offer.updateState = packet.readByte();
-    auto win = openRollWindow();
-    if (!win) {
-        RollAwardWin::registerIfAbsent();
-        win = std::dynamic_pointer_cast<RollAwardWin>(UIManager::instance().showWindow(SceneDropModel::kRollWindow));
-    }
-    if (!win) {
-        Log::logWarn("SceneDropModel: the roll window could not be opened; the offer", offer.handle, "is not shown");
-        return;
-    }
-    win->setRollPanel(offer);
+    if (auto* roll = LootRoll::port.get()) roll->offer(offer);
 }
 
 // (15, 5) to (15, 7) reach the roll window only while it is open.
 void onRollResult(native::NetPacket& packet) {
     const std::int64_t handle = packet.readInt64();
     const std::int32_t roll = packet.readInt();
-    if (auto win = openRollWindow()) win->updateMyPoint(handle, roll);
+    if (auto* window = LootRoll::port.get()) window->ownRoll(handle, roll);
 }
 
 void onRollReward(native::NetPacket& packet) {
     const SceneDropModel::ItemStruct item = readItem(packet);
-    if (auto win = openRollWindow()) win->setData(item);
+    if (auto* roll = LootRoll::port.get()) roll->reward(item);
 }
 
 void onRollExpired(native::NetPacket& packet) {
     const std::int64_t handle = packet.readInt64();
-    if (auto win = openRollWindow()) win->removeInfo(handle);
+    if (auto* roll = LootRoll::port.get()) roll->expired(handle);
 }
 
 }  // namespace

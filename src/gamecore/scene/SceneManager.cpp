@@ -17,12 +17,12 @@
 #include "engine/scene/Node.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FeatureGates.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneEffectManager.h"
 #include "gamecore/scene/XGameScene.h"
-#include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "outside/MountModel.h"
 
 SceneManager& SceneManager::instance() {
@@ -214,9 +214,9 @@ void SceneManager::onTerrainTouchEnded(engine::Vec2 location) {
         // A vertical slide never becomes a click, even when nothing is sent.
         auto hero = EntityManager::instance().get_player_avatar();
         if (!hero || !hero->canRide() || !hero->canAddAction() || hero->isJumping()) return;
-        const auto& gates = GameSysModel::instance();
-        const auto next = nextMountState(hero->getMountState(), gates.isSysEnabled(SystemIDS::siZunBao),
-                                         gates.isSysEnabled(SystemIDS::siMount));
+        const auto* gates = FeatureGates::port.get();
+        const auto next = nextMountState(hero->getMountState(), gates && gates->isOpen(SystemIDS::siZunBao),
+                                         gates && gates->isOpen(SystemIDS::siMount));
         if (next) MountModel::instance().sendMountState(*next);
         return;
     }

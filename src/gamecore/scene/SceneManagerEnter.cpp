@@ -11,35 +11,25 @@
 #include "common/ui/UIManager.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/render/SpriteFrame.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FeatureGates.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
+#include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneEffectManager.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/SceneSteps.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/scene/config/fbAutoFightConf.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/sound/SoundManager.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/chenghao/model/ChenghaoModel.h"
-#include "gamecore/systems/clothes/model/ClothesModel.h"
-#include "gamecore/systems/lingdi/model/LingdiModel.h"
-#include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
-#include "gamecore/systems/main/view/BossStatisticsPanel.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MiniMap.h"
-#include "gamecore/systems/map/view/MapWin.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
-#include "gamecore/systems/startgame/StartGameDialog.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "native/downloader/XDownloader.h"
 #include "native/scene/SceneHelper.h"
 #include "outside/MountModel.h"
-#include "outside/YunYingModel.h"
 
 namespace {
 
@@ -85,7 +75,10 @@ void SceneManager::enter_scene(int tollId, int sceneId, float x, float y, int /*
     curFuben_ = tollId;
     curScene_ = sceneId;
 
-    if (sceneId == kSectTerritoryScene) MainPanel::stopAutoFight();
+    if (sceneId == kSectTerritoryScene) {
+        if (auto* hud = HeroHud::port.get()) hud->stopAutoFight();
+    }
+    auto* steps = SceneSteps::port.get();
 
     if (game_) {
         if (const SceneVisual* visual = SceneConfig::getSceneVisualBySceneID(sceneId)) {
@@ -100,16 +93,15 @@ void SceneManager::enter_scene(int tollId, int sceneId, float x, float y, int /*
     }
 
     if (!hideMap) {
-        MiniMap::resetMap(sceneId);
         const auto name = tollId != 0 ? SceneConfig::getFuBenName(tollId) : SceneConfig::getSceneName(sceneId);
-        MainPanel::setMapName(name.value_or(""));
+        if (steps) steps->mapShown(sceneId, name.value_or(""));
     }
 
     const engine::Vec2 at = mapPosToGLPos(x, y);
     SceneCamera::instance().lookAt(at.x, at.y + DEFAULT_MODEL_HALF_HEIGHT);
-    if (!hideMap) MiniMap::lookAt(at.x, at.y + DEFAULT_MODEL_HALF_HEIGHT, at.x, at.y);
+    if (!hideMap && steps) steps->miniMapLookAt(at.x, at.y + DEFAULT_MODEL_HALF_HEIGHT, at.x, at.y);
 
-    BossStatisticsPanel::setNeedShow(false);
+    if (steps) steps->hideBossStatistics();
 
     auto& registry = EntityManager::instance();
     if (auto hero = registry.get_player_avatar()) {
@@ -129,7 +121,7 @@ void SceneManager::enter_scene(int tollId, int sceneId, float x, float y, int /*
         quiteFuben(oldFuben);
     }
 
-    if (UIManager::instance().find_window(MainPanel::kWindowName)) MainPanel::updateMapLayout();
+    if (steps) steps->hudMapChanged();
 }
 
 void SceneManager::enterFuben(int /*fubenId*/) {
@@ -138,11 +130,7 @@ void SceneManager::enterFuben(int /*fubenId*/) {
 }
 
 void SceneManager::quiteFuben(int fubenId) {
-    auto& guide = Instruction::instance();
-    guide.gotoNextInstruction();
-    guide.onExitFuBen(fubenId);
-    ItemModel::instance().showAllMaterialDialog();
-    ClothesModel::instance().showAllClothesDialog();
+    if (auto* steps = SceneSteps::port.get()) steps->dungeonLeft(fubenId);
 }
 
 void SceneManager::doEnterSceneCB() {
@@ -157,7 +145,7 @@ void SceneManager::doEnterSceneCB() {
         game.setFirstEnterGame(false);
         if (auto hero = EntityManager::instance().get_player_avatar()) hero->setCanControl(false);
         startGameCB_.start(kStartGameDialogDelay, [](float) {
-            UIManager::instance().showWindow(StartGameDialog::kWindowName);
+            if (auto* steps = SceneSteps::port.get()) steps->showStartDialog();
             if (auto hero = EntityManager::instance().get_player_avatar()) hero->setCanControl(true);
         });
     }
@@ -170,27 +158,26 @@ void SceneManager::doEnterSceneCB() {
     }
 
     if (fbAutoFightConf::isAutoFight(curFuben_)) {
-        MainPanel::startAutoFight();
+        if (auto* hud = HeroHud::port.get()) hud->startAutoFight();
         auto hero = EntityManager::instance().get_player_avatar();
-        if (hero && hero->isRiding() && GameSysModel::instance().isSysEnabled(SystemIDS::siZunBao)) {
+        const auto* gates = FeatureGates::port.get();
+        if (hero && hero->isRiding() && gates && gates->isOpen(SystemIDS::siZunBao)) {
             MountModel::instance().sendMountState(EntityConfig::MOUNT_STATE_FLYING);
         }
     }
 
     playSceneMusic();
 
-    MapWin::updateCurrentMap();
-    ChenghaoModel::instance().enterSceneCB();
-    YunYingModel::instance().reqConumeWinInfo();
-    LingdiModel::instance().sceneCb();
+    if (auto* steps = SceneSteps::port.get()) steps->settled();
 }
 
 void SceneManager::playSceneMusic() {
-    if (!SettingModel::exists() || !SettingModel::instance().isPlayMusic()) return;
+    const auto* switches = DisplaySwitches::port.get();
+    if (!switches || !switches->playMusic()) return;
     auto& sound = SoundManager::instance();
-    if (ChatModel::exists() && ChatModel::instance().GetCurAnchorIndex()) {
+    if (auto* steps = SceneSteps::port.get(); steps && steps->anchorLive()) {
         sound.stopMusic();
-        ChatModel::instance().SetSpeakerMute(false);
+        steps->unmuteAnchor();
         return;
     }
     const char* music = nullptr;

@@ -8,20 +8,20 @@
 #include <string>
 
 #include "common/Log.h"
-#include "gamecore/action/ActionManager.h"
 #include "engine/render/Label.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/ActionManager.h"
 #include "gamecore/control/MoveCC.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/Notices.h"
 #include "gamecore/entity/player/Child.h"
+#include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/Pet.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/scene/SceneSteps.h"
 #include "gamecore/scene/XGameScene.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/guild/model/GuildModel.h"
-#include "gamecore/systems/main/view/MainPanel.h"
 #include "native/scene/SceneHelper.h"
 
 namespace {
@@ -70,7 +70,7 @@ std::vector<std::string_view> fieldsOf(std::string_view text) {
 }
 
 void refuse(const char* text) {
-    ChatModel::instance().showText(text);
+    if (auto* notices = Notices::port.get()) notices->chatLine(text);
 }
 
 }  // namespace
@@ -220,7 +220,7 @@ void SceneManager::teleportToScene(int toSceneID, int type) {
         Log::print("teleportToScene: no hero");
         return;
     }
-    if (GuildModel::instance().isInGuildScene()) return refuse(kRefuseSect);
+    if (const auto* steps = SceneSteps::port.get(); steps && steps->inSectScene()) return refuse(kRefuseSect);
     const SceneTable* target = SceneConfig::getSceneConfig(toSceneID);
     // Without the target's table (logged by the lookup) or its first area's
     // centre there is nowhere to ask for: nothing changes.
@@ -234,7 +234,7 @@ void SceneManager::teleportToScene(int toSceneID, int type) {
     if (hero->getStateByIndex(ACTOR_STATE::esPkState)) return refuse(kRefuseCombat);
 
     if (hero->isMoving()) hero->stopMove();
-    MainPanel::stopAutoFight();
+    if (auto* hud = HeroHud::port.get()) hud->stopAutoFight();
     hero->clearCommand();
     hero->getActionManager().clean_waiting_queue();
     hero->addCommandQueue([toSceneID, type] { SceneManager::instance().doTeleportStep(toSceneID, type); });

@@ -6,7 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/utils/RandomDraw.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/config/SkillConfig.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/state/XLogicScene.h"
+#include "common/ui/XLogicScene.h"
 #include "gamecore/systems/ancient/model/AncientModel.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/model/StoreModel.h"

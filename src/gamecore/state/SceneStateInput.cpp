@@ -3,12 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "common/DebugNodes.h"
 #include "common/Log.h"
 #include "common/helpers/EngineEventHelper.h"
+#include "common/ui/DebugNodes.h"
 #include "common/ui/UIManager.h"
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/control/MiscCC.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -20,7 +21,6 @@
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 
 #ifndef NDEBUG

@@ -1,5 +1,6 @@
 #include "gamecore/state/StartWindows.h"
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/instruction/RideLayer.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/systems/bag/view/BagWin.h"
@@ -7,6 +8,7 @@
 #include "gamecore/systems/bag/view/GetMaterialWin.h"
 #include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
 #include "gamecore/systems/bag/view/SellConfirmWin.h"
+#include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/chenghao/view/ChenghaoWin.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
@@ -14,7 +16,6 @@
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
 #include "gamecore/systems/common/ui/FbSidePanelWin.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/dialogs/BuyStrengthWin.h"
 #include "gamecore/systems/common/ui/dialogs/NormalDialog.h"
 #include "gamecore/systems/common/ui/dialogs/PauseWin.h"
@@ -53,8 +54,13 @@
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
-#include "gamecore/systems/mall/model/MallModel.h"
 #include "gamecore/systems/mall/view/InputBuyNumWin.h"
+#include "gamecore/systems/mall/view/MallGetLoad.h"
+#include "gamecore/systems/mall/view/MallWin.h"
+#include "gamecore/systems/recharge/view/RechargeWin.h"
+#include "gamecore/systems/market/view/MarketWindows.h"
+#include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
+#include "outside/YaoShouLieShaWin.h"
 #include "gamecore/systems/map/view/LinePanel.h"
 #include "gamecore/systems/map/view/MapWin.h"
 #include "gamecore/systems/poem/PoemWin.h"
@@ -99,6 +105,8 @@ void registerStartWindows() {
     MapWin::registerWindow();
     LinePanel::registerWindow();
     ChatWin::registerIfAbsent();
+    ChatNoticeWin::registerIfAbsent();
+    ChatPlayerWin::registerIfAbsent();
     RideLayer::registerWindow();
 #ifndef NDEBUG
     GMWin::registerWindow();  // the developer's GM window, opened by its name
@@ -128,6 +136,17 @@ void registerStartWindows() {
     OpenSoltConfirmWin::registerWindow();
     ItemComposeWin::registerWindow();
     InputBuyNumWin::registerWindow();
+
+    // The mall.
+    MallWin::registerWindow();
+    MallGetLoad::registerWindow();
+    RechargeWin::registerWindow();
+
+    // The market.
+    Market_allwin::registerWindow();
+    Market_buy_win::registerWindow();
+    Market_mywin::registerWindow();
+    Market_shelves_win::registerWindow();
     TipsModel::registerWindows();
     registerEquipTipsWindows();
 
@@ -172,6 +191,8 @@ void registerStartWindows() {
     // Activities.
     KillSnowBossWin::registerWindow();
     UpStepWin::registerIfAbsent();
+    YaoShouLieShaWin::registerIfAbsent();
+    HunRenLingDunWin::registerIfAbsent();
 
     // The system menu, which gives every entry without a window of its own a
     // stand-in, and the stand-ins of the models' windows.
@@ -180,7 +201,7 @@ void registerStartWindows() {
          {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
           FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
-          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, MallModel::kWindowName, RankModel::kWindowName,
+          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, RankModel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }

@@ -6,13 +6,13 @@
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/XLogicScene.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "gamecore/state/DevTests.h"
 #include "gamecore/state/GameStates.h"
-#include "gamecore/state/XLogicScene.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 #include "native/net/NetPacket.h"
 
 struct PlayerPropertyRow {

@@ -19,7 +19,7 @@
 #include <variant>
 #include <vector>
 
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 #include "native/net/NetPacket.h"
 
 // The field types of the record rows.

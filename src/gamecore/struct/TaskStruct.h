@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 #include "native/net/NetPacket.h"
 
 class TaskStruct : public WireRecord {

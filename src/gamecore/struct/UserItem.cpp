@@ -7,7 +7,7 @@
 
 #include "common/Log.h"
 #include "common/utils/StringEx.h"
-#include "gamecore/struct/AttrTypes.h"
+#include "config/AttrTypes.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
 #include "native/net/NetPacket.h"
 
 class UserRole : public WireRecord {

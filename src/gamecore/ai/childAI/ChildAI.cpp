@@ -1,8 +1,7 @@
 #include "gamecore/ai/childAI/ChildAI.h"
 
+#include "gamecore/entity/FeatureAnswers.h"
 #include "gamecore/entity/player/Child.h"
-#include "gamecore/systems/bringup/config/BringUpConfig.h"
-#include "gamecore/systems/bringup/model/BringUpModel.h"
 
 ChildAI::ChildAI(const PlayerChild& child) : CompanionAI(child) {}
 
@@ -11,12 +10,13 @@ std::shared_ptr<PlayerChild> ChildAI::getChild() const {
 }
 
 std::optional<std::string> ChildAI::talkLine() const {
-    return BringUpConfig::getChildTalkStr();
+    const auto* answers = FeatureAnswers::port.get();
+    return answers ? answers->childTalk() : std::nullopt;
 }
 
 void ChildAI::requestAttack(std::int64_t targetHandle, int mapX, int mapY) {
     // Without a child skill table there is no attack to ask for.
-    if (const auto skillId = BringUpConfig::getNormalAttackId()) {
-        BringUpModel::instance().requestUseSkill(*skillId, targetHandle, mapX, mapY, 0);
-    }
+    auto* answers = FeatureAnswers::port.get();
+    if (!answers) return;
+    if (const auto skillId = answers->childAttackSkill()) answers->childUseSkill(*skillId, targetHandle, mapX, mapY, 0);
 }

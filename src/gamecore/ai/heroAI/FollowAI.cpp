@@ -5,11 +5,11 @@
 #include "common/utils/RandomDraw.h"
 #include "common/utils/Utils.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/QuestRun.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/PetConfig.h"
 #include "outside/PetModel.h"
 #include "outside/TeamModel.h"
@@ -21,7 +21,9 @@ constexpr int kWalkSpread = 100;
 
 // The hero runs to the tile under the map point through the quest model.
 void runToMapPoint(engine::Vec2 map) {
-    TaskModel::instance().runToDest(std::floor(map.x / kTile), std::floor(map.y / kTile));
+    if (auto* quests = QuestRun::port.get()) {
+        quests->runToDest(std::floor(map.x / kTile), std::floor(map.y / kTile), {}, std::nullopt);
+    }
 }
 
 }  // namespace

@@ -2,20 +2,18 @@
 
 #include "common/Log.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/StickInput.h"
 #include "gamecore/config/EntityConfig.h"
+#include "gamecore/config/SkillConfig.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FeatureAnswers.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/player/HeroSkills.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/config/fbfindpathConf.h"
-#include "gamecore/systems/fabao/model/FabaoModel.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/lingdi/model/LingdiModel.h"
-#include "gamecore/systems/main/view/Joystick.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
-#include "gamecore/systems/role/model/SkillModel.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
-#include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 
 bool HeroAutoFightAI::think() {
     const auto& hp = owner_.getHp();
@@ -40,7 +38,7 @@ void HeroAutoFightAI::exit() {
 void HeroAutoFightAI::attack() {
     if (owner_.isDoingRideAction() || !owner_.getCanControl()) return;
     // A held stick walks the hero on; the fight waits until it is let go.
-    if (Joystick::instance().onPlayerIdle()) return;
+    if (auto* stick = StickInput::port.get(); stick && stick->heroIdleHeld()) return;
 
     const auto target = chooseTarget();
     targetEntity_ = target;
@@ -55,7 +53,8 @@ void HeroAutoFightAI::attack() {
 
 std::shared_ptr<Entity> HeroAutoFightAI::chooseTarget() const {
     const auto& registry = EntityManager::instance();
-    const auto preferred = SettingModel::instance().getInfoByIndex(SettingModel::SELECT_TARGET);
+    const auto* switches = DisplaySwitches::port.get();
+    const auto preferred = switches ? switches->preferredTarget() : std::nullopt;
     auto candidate = owner_.getTarget();
     if (candidate && !registry.isEntityExist(candidate)) candidate.reset();
 
@@ -83,8 +82,8 @@ std::shared_ptr<Entity> HeroAutoFightAI::chooseTarget() const {
 void HeroAutoFightAI::doAattack(const std::shared_ptr<Entity>&) {
     // The treasure casts through its own request, beside the hero's queue:
     // the hero's own attack is chosen as well.
-    if (owner_.getAngerValue() >= kFullAnger && SettingModel::instance().isAutoUseAngerSkill() &&
-        owner_.getFabaoModel()) {
+    const auto* switches = DisplaySwitches::port.get();
+    if (owner_.getAngerValue() >= kFullAnger && switches && switches->autoUseAnger() && owner_.getFabaoModel()) {
         askTreasure();
     }
 
@@ -98,17 +97,19 @@ void HeroAutoFightAI::doAattack(const std::shared_ptr<Entity>&) {
     }
     if (owner_.getTransformId() > 0) {
         // A transformed hero fights with the transformation's skills only.
-        auto& skills = SkillModel::instance();
-        const auto skillId =
-            skills.getCanUseShenBianSkill() ? skills.getCanUseShenBianSkill() : skills.getNormalSkillId();
-        if (skillId) cast(*skillId);
+        if (const auto* skills = HeroSkills::port.get()) {
+            const auto ready = skills->readyTransformSkill();
+            const auto skillId = ready ? ready : skills->normalSkillId();
+            if (skillId) cast(*skillId);
+        }
         return;
     }
     owner_.useNormalAttackCombo();
 }
 
 void HeroAutoFightAI::askTreasure() {
-    const auto skillId = FabaoModel::instance().getMajorSkillId();
+    const auto* answers = FeatureAnswers::port.get();
+    const auto skillId = answers ? answers->treasureMajorSkill() : std::nullopt;
     if (!skillId) return;
     owner_.getFabaoModel()->attack(*skillId);
 }
@@ -129,7 +130,6 @@ void HeroAutoFightAI::needGoNext() {
     const int fbId = SceneManager::instance().get_cur_fuben();
     if (fbId == 0) return;
     // The forbidden land and the territory war keep their fighters where they are.
-    if (fbId == shoulingjingdimodel::instance().getFubenId()) return;
-    if (fbId == LingdiModel::instance().getFbId()) return;
+    if (const auto* answers = FeatureAnswers::port.get(); answers && answers->keepsFightersInPlace(fbId)) return;
     GameSceneModel::instance().searchMonster();
 }

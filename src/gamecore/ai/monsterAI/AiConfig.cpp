@@ -1,7 +1,7 @@
 #include "gamecore/ai/monsterAI/AiConfig.h"
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
+#include "gamecore/entity/Notices.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/notice/CenterNotice.h"
 
 namespace {
 
@@ -245,7 +245,7 @@ void MonsterAI::talk(std::string_view text) {
 
 void MonsterAI::toggleMonsterAI() {
     aiRun() = !aiRun();
-    CenterNotice::addNotice(aiRun() ? kNoticeOn : kNoticeOff);
+    if (auto* notices = Notices::port.get()) notices->centerNotice(aiRun() ? kNoticeOn : kNoticeOff);
 }
 
 void MonsterAI::setMonsterAIRun(bool on) {

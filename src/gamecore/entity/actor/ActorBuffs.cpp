@@ -1,6 +1,8 @@
 // The buff part of an actor: buffs (looping effects, the poison tint, the
 // three-realms release button), head marks and translucency on shield
 // tiles; and the actor's forwarders to it.
+#include "gamecore/entity/FeatureAnswers.h"
+#include "gamecore/entity/Notices.h"
 #include "gamecore/entity/actor/ActorBuffs.h"
 
 #include <utility>
@@ -19,9 +21,6 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/TipMsg.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/notice/CenterNotice.h"
-#include "gamecore/systems/sanjie/config/SanjieConfig.h"
-#include "gamecore/systems/sanjie/model/SanjieModel.h"
 
 namespace {
 
@@ -38,7 +37,8 @@ constexpr float kTextMarkHeightOther = 40.0f;
 constexpr std::uint8_t kTranslucentOpacity = 130;
 
 bool isSanjieBuff(int buffId) {
-    const auto id = SanjieConfig::getBuffid();
+    const auto* answers = FeatureAnswers::port.get();
+    const auto id = answers ? answers->sanjieBuff() : std::nullopt;
     return id && *id == buffId;
 }
 
@@ -121,12 +121,12 @@ void ActorBuffs::setBuff(BuffRecord record) {
             buffimage_->addClickEventListener([weak, buffId, level](engine::Widget*) {
                 auto self = weak.lock();
                 if (!self) return;
-                SanjieModel::instance().reqRemoveBuff(self->getID(), buffId, level);
+                if (auto* answers = FeatureAnswers::port.get()) answers->releaseSanjieBuff(self->getID(), buffId, level);
                 if (const auto& button = self->getReleaseButton()) button->setVisible(false);
             });
         }
         if (const TipMsgRow* tip = TipMsg::find(kReleaseTip)) {
-            CenterNotice::addBigTextNotice(tip->text);
+            if (auto* notices = Notices::port.get()) notices->bigNotice(tip->text);
         } else {
             Log::logWarn("Actor:setBuff: tip message", kReleaseTip, "is not in the tip table");
         }

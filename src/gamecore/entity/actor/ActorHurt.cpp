@@ -1,6 +1,8 @@
 // The hurt part of an actor: the hurt call with its delayed presentation,
 // the HP logic with the floating-label queue, the hit effects, the hit
 // reactions and the chaos-damage number; and the actor's forwarders to it.
+#include "gamecore/entity/BossViews.h"
+#include "gamecore/entity/FeatureAnswers.h"
 #include "gamecore/entity/actor/ActorHurt.h"
 
 #include <fmt/format.h>
@@ -27,8 +29,6 @@
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/bringup/config/BringUpConfig.h"
-#include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "outside/HPBar.h"
 
 namespace {
@@ -97,9 +97,11 @@ void ActorHurt::onHurt(const HurtInfo& hurt) {
     show.hurt = hurt;
     show.fabao = ((skillId >= 101 && skillId <= 112) || skillId == 21) && hurt.lostHp > 0;
     show.infiniteGlove = skillId == 403;
-    const auto together = BringUpConfig::getTogetherSkillId();
+    const auto* answers = FeatureAnswers::port.get();
+    const auto together = answers ? answers->childTogetherSkill() : std::nullopt;
     show.jointSkill = together && *together == skillId && hurt.lostHp > 0;
-    show.godSpell = attacker && GodSpellModel::instance().isGodSpellMonster(attacker->getID());
+    const auto* bosses = BossViews::port.get();
+    show.godSpell = attacker && bosses && bosses->isGodSpellMonster(attacker->getID());
 
     const std::vector<SkillConfig::SpecialHurt>* list = nullptr;
     if (const auto* record = SkillConfig::loadSkillConfig(skillId)) {
@@ -305,7 +307,8 @@ void ActorHurt::doHPLogic(const HPChange& c) {
         brighten();
     }
 
-    const auto godSpell = GodSpellModel::instance().getEntityHandle();
+    const auto* bosses = BossViews::port.get();
+    const auto godSpell = bosses ? bosses->godSpellHandle() : std::nullopt;
     const bool labelled = isHeroSide(&actor_) || isHeroSide(c.attacker.get()) ||
                           (c.attacker && godSpell && *godSpell == c.attacker->getHandle());
     if (labelled) {

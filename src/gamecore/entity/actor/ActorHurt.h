@@ -20,9 +20,9 @@
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/ActorTypes.h"
 #include "gamecore/entity/EntityEnums.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 
 class Actor;
 class CsbFileEffect;

@@ -1,4 +1,5 @@
 // The movement part of an actor, and the actor's forwarders to it.
+#include "gamecore/action/Bearing.h"
 #include "gamecore/entity/actor/ActorMovement.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/main/view/Joystick.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ engine::Vec2 toScene(float mapX, float mapY) {
 void ActorMovement::face_to(float mapX, float mapY) {
     const auto& root = actor_.getRoot();
     if (!root) return;
-    const auto dirs = Joystick::getDir(root->getPosition(), toScene(mapX, mapY));
+    const auto dirs = Bearing::dir(root->getPosition(), toScene(mapX, mapY));
     if (!dirs) return;
     const int dir8 = dirs->first - 1;
     // Straight up has no four-way quarter of its own: it takes the first.

@@ -1,7 +1,10 @@
 // The skill part of an actor: the skill table with its cooldown rules, the
 // skill in use, the hit records, the cast with its frame events and the
 // hit-stop; and the actor's forwarders to it.
+#include "gamecore/effect/DisplaySwitches.h"
+#include "gamecore/entity/Notices.h"
 #include "gamecore/entity/actor/ActorSkills.h"
+#include "gamecore/entity/player/HeroSkills.h"
 
 #include <cmath>
 #include <numbers>
@@ -23,9 +26,6 @@
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/common/ui/Toast.h"
-#include "gamecore/systems/role/model/SkillModel.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -77,10 +77,12 @@ bool ActorSkills::canUseSkillById(int skillId) const {
     if (actor_.getTransformId() > 0) {
         if (SkillConfig::getSkillType(skillId) != SkillConfig::SKILL_TYPE_SHENBIAN) return false;
         // A transformation skill the skill model does not list counts as ready.
-        const auto& list = SkillModel::instance().getShenBianSkills();
+        auto* skills = HeroSkills::port.get();
+        if (!skills) return true;
+        const auto& list = skills->transformSkills();
         auto it = list.find(skillId);
         if (it != list.end() && it->second.cd > 0.0) {
-            toast("技能冷却中");
+            if (auto* notices = Notices::port.get()) notices->toast("技能冷却中");
             return false;
         }
         return true;
@@ -249,7 +251,7 @@ void ActorSkills::runSkillEvent(const SkillEvent& event, int eventKey, const std
             if (model) model->pauseAndResume(kHitStopSeconds);
         }
     } else if (type == "shake") {
-        if (isHero && SettingModel::instance().isScreenScale()) {
+        if (isHero && scalesScreen()) {
             SceneCamera::instance().play_screen_jitter(0, static_cast<float>(event.time.value_or(0.0)),
                                                        static_cast<float>(event.range.value_or(0.0)));
         }
@@ -320,7 +322,7 @@ void ActorSkills::runSkillEvent(const SkillEvent& event, int eventKey, const std
                                                   static_cast<float>(event.time.value_or(0.0)));
         }
     } else if (type == "sceneScale") {
-        if (isHero && SettingModel::instance().isScreenScale()) {
+        if (isHero && scalesScreen()) {
             const float scale = static_cast<float>(event.scale.value_or(0.0));
             const float t = scale * 2.0f;
             SceneCamera::instance().zoomEase({1.0f - scale, 1.0f + scale / 4.0f}, {t, t / 2.0f, t / 2.0f},

@@ -16,8 +16,8 @@
 
 #include "common/helpers/Callback.h"
 #include "gamecore/action/SkillEvent.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/Actor.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 
 class CsbFileAction;
 

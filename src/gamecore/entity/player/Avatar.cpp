@@ -9,6 +9,7 @@
 #include "common/Log.h"
 #include "engine/scene/Node.h"
 #include "gamecore/config/MonsterConfig.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
@@ -20,7 +21,6 @@
 #include "gamecore/entity/player/AvatarTransformation.h"
 #include "gamecore/entity/player/AvatarWear.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 Avatar::Avatar(std::int64_t handle, int entityType)
     : Actor(handle, entityType),
@@ -135,7 +135,7 @@ std::shared_ptr<engine::Node> Avatar::getChildModel() const {
 
 void Avatar::setHideAll(bool hide) {
     Actor::setHideAll(hide);
-    const bool shown = !hide && !SettingModel::instance().isHideExterior();
+    const bool shown = !hide && !hidesExterior();
     companions_->setVisible(shown);
     for (const auto& root : {getPetModel(), getChildModel()}) {
         if (root) root->setVisible(shown);

@@ -3,9 +3,9 @@
 #include "gamecore/entity/player/AvatarAuras.h"
 
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/companion/Yingji.h"
+#include "gamecore/entity/companion/Zhanqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
-#include "gamecore/systems/yingji/view/Yingji.h"
-#include "gamecore/systems/zhanqi/view/Zhanqi.h"
 
 namespace {
 

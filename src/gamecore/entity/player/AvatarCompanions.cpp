@@ -2,12 +2,12 @@
 // the figure's forwarders to them.
 #include "gamecore/entity/player/AvatarCompanions.h"
 
+#include "gamecore/entity/FigureLooks.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Jianqiao.h"
+#include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/AvatarWear.h"
-#include "gamecore/systems/equip/config/EquipConfig.h"
-#include "gamecore/systems/equip/view/Lingqi.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/jianqiao/view/Jianqiao.h"
 
 namespace {
 
@@ -38,7 +38,8 @@ void AvatarCompanions::setLingqiId(int id) {
     const int previous = lingqiId_;
     lingqiId_ = id;
     if (id > 0 && id != previous) {
-        const int model = EquipConfig::getLingqiModelId(id);
+        const auto* looks = FigureLooks::port.get();
+        const int model = looks ? looks->lingqiModel(id) : 0;
         figure_.startPending(lingqiLoadTimer_, Avatar::kLingqiLoadDelay, Avatar::Part::Lingqi,
                              Avatar::partPath("pet", model),
                              [](Avatar& f, const std::shared_ptr<CsbFileAction>& m, std::optional<int>) {

@@ -3,17 +3,17 @@
 
 #include <vector>
 
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FigureLooks.h"
+#include "gamecore/entity/companion/Fabao.h"
+#include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/AvatarCompanions.h"
 #include "gamecore/entity/player/AvatarRiding.h"
 #include "gamecore/entity/player/AvatarWear.h"
-#include "gamecore/systems/equip/view/Lingqi.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/role/model/SkillModel.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
-#include "gamecore/systems/shenbian/config/ShenBianConfig.h"
+#include "gamecore/entity/player/HeroHud.h"
+#include "gamecore/entity/player/HeroSkills.h"
 
 void AvatarTransformation::noteBody(int id) {
     if (!isTransformState() && id < Avatar::kTransformModelMin && id != Avatar::kHiddenBodyModel) orignModelID_ = id;
@@ -27,14 +27,15 @@ void AvatarTransformation::setTransformId(int id) {
     if (id > 0) {
         transformReturnCB_.cancel();
         a.riding_->setMountState(EntityConfig::MOUNT_STATE_NONE);
-        if (const auto model = ShenBianConfig::getModelIDByTransId(id)) a.setModelID(*model);
+        const auto* looks = FigureLooks::port.get();
+        if (const auto model = looks ? looks->transformModel(id) : std::nullopt) a.setModelID(*model);
         // The first entry is the normal attack when it is active; the other
         // active entries are the skills the HUD offers.
         std::optional<int> normalAttack;
         std::vector<int> skills;
-        const auto entries = ShenBianConfig::getSkill(id);
+        const auto entries = looks ? looks->transformSkills(id) : std::vector<FigureLooks::TransformSkill>{};
         for (std::size_t i = 0; i < entries.size(); ++i) {
-            if (entries[i].isBeiDong) continue;
+            if (entries[i].passive) continue;
             if (i == 0) {
                 normalAttack = entries[i].skillId;
             } else {
@@ -42,10 +43,7 @@ void AvatarTransformation::setTransformId(int id) {
             }
         }
         if (hero) {
-            auto& skillModel = SkillModel::instance();
-            skillModel.setNormalSkillId(normalAttack);
-            skillModel.setCurUseSkillList(std::move(skills));
-            skillModel.updateCurAttackEvent(true);
+            if (auto* heroSkills = HeroSkills::port.get()) heroSkills->transformed(normalAttack, std::move(skills));
         }
         setModleOnTransform(false);
     } else if (orignModelID_ && *orignModelID_ < Avatar::kTransformModelMin) {
@@ -57,12 +55,13 @@ void AvatarTransformation::setTransformId(int id) {
             if (!own) return;
             self->setModelID(*own);
             if (hero) {
-                SkillModel::instance().setCurUseSkillList(std::nullopt);
-                SkillModel::instance().updateCurAttackEvent(false);
+                if (auto* heroSkills = HeroSkills::port.get()) heroSkills->transformEnded();
             }
         });
     }
-    if (hero) MainPanel::updateChangeGobBtnCD(transformId_);
+    if (hero) {
+        if (auto* hud = HeroHud::port.get()) hud->showTransformCooldown(transformId_);
+    }
 }
 
 // Showing again never overrides the visibility rules: a part hidden by the
@@ -70,7 +69,7 @@ void AvatarTransformation::setTransformId(int id) {
 // of the hidden-identity scene (wing and treasure) stays hidden.
 void AvatarTransformation::setModleOnTransform(bool show) {
     Avatar& a = figure_;
-    const bool exterior = SettingModel::instance().isHideExterior();
+    const bool exterior = hidesExterior();
     const bool masked = Avatar::needHideIdentity();
     const bool modelVisible = a.wear_->modelVisible();
     if (const auto& weapon = a.wear_->weaponModel()) {

@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
@@ -13,14 +14,13 @@
 #include "gamecore/entity/player/AvatarMounts.h"
 #include "gamecore/entity/player/AvatarTransformation.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
 constexpr int kWeaponZ = 2;
 
 bool hideExterior() {
-    return SettingModel::instance().isHideExterior();
+    return hidesExterior();
 }
 
 }  // namespace

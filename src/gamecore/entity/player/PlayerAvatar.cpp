@@ -1,16 +1,16 @@
 // The hero's control lock, stop-control buffs, idle commands and targets.
+#include "gamecore/entity/BossViews.h"
+#include "gamecore/entity/EntityWatch.h"
+#include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 
 #include <algorithm>
 
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/config/BuffConfig.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
-#include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
-#include "gamecore/systems/main/model/otherPlayermodel.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 
 PlayerAvatar::PlayerAvatar(std::int64_t handle, int entityType)
     : Avatar(handle, entityType), heroAIs_(makeHeroAIs(*this)), resumeControlCB_(std::make_unique<Callback>()) {}
@@ -37,7 +37,7 @@ void PlayerAvatar::onEntityDie(const Entity* entity) {
     auto target = getTarget();
     if (!target || target.get() != entity) return;
     if (const auto* monster = dynamic_cast<const Monster*>(entity); monster && monster->isBoss()) {
-        MainPanel::showBossHpBar(false);
+        if (auto* hud = HeroHud::port.get()) hud->showBossHpBar(false, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
     }
     setTarget(nullptr);
 }
@@ -56,11 +56,11 @@ void PlayerAvatar::setTarget(const std::shared_ptr<Entity>& target) {
     // The HUD follows the target: a monster becomes the boss the boss bars
     // follow, another player shows on the other-player panel.
     if (!target) {
-        otherPlayermodel::instance().cleanWin();
+        if (auto* watch = EntityWatch::port.get()) watch->otherPlayerCleared();
     } else if (EntityManager::isMonster(target.get())) {
-        bossbuffmodel::instance().setBossHanle(target->getHandle());
+        if (auto* bosses = BossViews::port.get()) bosses->followBoss(target->getHandle());
     } else if (!EntityManager::isMirror(*target)) {
-        otherPlayermodel::instance().setOtherPlayerData(target);
+        if (auto* watch = EntityWatch::port.get()) watch->otherPlayerTargeted(target);
     }
     auto previous = getTarget();
     if (previous && previous != target && previous->asActor()) previous->asActor()->removeSelectEffect();

@@ -14,22 +14,22 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Director.h"
 #include "gamecore/action/ActionSkill.h"
+#include "gamecore/config/SkillConfig.h"
+#include "gamecore/effect/DisplaySwitches.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/Notices.h"
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
+#include "gamecore/entity/player/HeroHud.h"
+#include "gamecore/entity/player/HeroProgress.h"
+#include "gamecore/entity/player/HeroSkills.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/sound/SoundManager.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/guild/model/GuildModel.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
-#include "gamecore/systems/role/model/SkillModel.h"
-#include "gamecore/systems/setting/model/SettingModel.h"
 
 namespace {
 
@@ -54,22 +54,28 @@ constexpr float kFadeOutSeconds = 0.5f;
 void PlayerAvatar::setSkills(SkillTablePtr skills, SkillTablePtr normalAttackSkills) {
     Actor::setSkills(std::move(skills), std::move(normalAttackSkills));
     for (const auto& [id, skill] : getSkills()) {
-        if (skill.cd != 0.0) MainPanel::playSkillCDAnimation(id, skill.cd, cooldownPercent(skill));
+        if (skill.cd == 0.0) continue;
+        if (auto* hud = HeroHud::port.get()) hud->playSkillCooldown(id, skill.cd, cooldownPercent(skill));
     }
 }
 
 void PlayerAvatar::setUsingSkillId(std::optional<int> skillId) {
     Actor::setUsingSkillId(skillId);
     if (!skillId) return;
-    auto& transform = SkillModel::instance().getShenBianSkills();
+    auto* heroSkills = HeroSkills::port.get();
+    if (!heroSkills) return;
+    auto& transform = heroSkills->transformSkills();
     if (auto it = transform.find(*skillId); it != transform.end()) it->second.cd = it->second.maxCD;
 }
 
 void PlayerAvatar::playSkillCD(int skillId) {
-    if (const UserSkill* own = getSkillById(skillId)) MainPanel::playSkillCDAnimation(skillId, own->cd);
-    const auto& transform = SkillModel::instance().getShenBianSkills();
-    if (auto it = transform.find(skillId); it != transform.end()) {
-        MainPanel::playSkillCDAnimation(skillId, it->second.maxCD);
+    auto* hud = HeroHud::port.get();
+    if (const UserSkill* own = getSkillById(skillId); own && hud) hud->playSkillCooldown(skillId, own->cd, std::nullopt);
+    auto* heroSkills = HeroSkills::port.get();
+    if (!heroSkills) return;
+    const auto& transform = heroSkills->transformSkills();
+    if (auto it = transform.find(skillId); it != transform.end() && hud) {
+        hud->playSkillCooldown(skillId, it->second.maxCD, std::nullopt);
     }
 }
 
@@ -77,8 +83,10 @@ void PlayerAvatar::updateSkillCD(double dt) {
     for (auto& [id, skill] : getSkills()) {
         if (skill.cd > 0.0) skill.cd = std::max(skill.cd - dt, 0.0);
     }
-    for (auto& [id, skill] : SkillModel::instance().getShenBianSkills()) {
-        if (skill.cd > 0.0) skill.cd = std::max(skill.cd - dt, 0.0);
+    if (auto* heroSkills = HeroSkills::port.get()) {
+        for (auto& [id, skill] : heroSkills->transformSkills()) {
+            if (skill.cd > 0.0) skill.cd = std::max(skill.cd - dt, 0.0);
+        }
     }
     skillJumpCD_ = std::max(skillJumpCD_ - dt, 0.0);
 }
@@ -118,7 +126,7 @@ void PlayerAvatar::playGodShow(int skillId) {
             const float range = static_cast<float>(event.range.value_or(0.0));
             // The setting is read when the shake is due.
             auto shake = [time, range](float) {
-                if (SettingModel::instance().isScreenScale()) {
+                if (scalesScreen()) {
                     SceneCamera::instance().play_screen_jitter(0, time, range);
                 }
             };
@@ -156,7 +164,8 @@ bool PlayerAvatar::canAttackTarget(const Entity* target) const {
     if (EntityManager::isMonster(target)) {
         if (actor->isDenyAttackedByActor()) return false;
         if (ownCamp != 0 && camp != 0 && ownCamp == camp) return false;
-        const std::int32_t sect = GuildModel::instance().getState();
+        const auto* progress = HeroProgress::port.get();
+        const std::int32_t sect = progress ? progress->territorySect() : 0;
         if (sect != 0 && actor->getLingdiGuildId() == sect) return false;
         return true;
     }
@@ -172,7 +181,7 @@ void PlayerAvatar::onHurt(const HurtInfo& hurt) {
         auto attacker = EntityManager::instance().get_entity(hurt.attackerHandle);
         const Entity* a = attacker.get();
         if (EntityManager::isPlayer(a) || EntityManager::isPet(a) || EntityManager::isChild(a)) {
-            ChatModel::instance().showText(kHurtWarningText);
+            if (auto* notices = Notices::port.get()) notices->chatLine(kHurtWarningText);
             auto& director = engine::Director::instance();
             const engine::Size size = director.getVisibleSize();
             const engine::Vec2 origin = director.getVisibleOrigin();

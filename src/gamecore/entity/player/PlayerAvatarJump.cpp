@@ -7,24 +7,25 @@
 #include <numbers>
 
 #include "common/utils/Utils.h"
+#include "gamecore/action/QuestRun.h"
 #include "gamecore/control/MoveCC.h"
 #include "gamecore/entity/EntityEnums.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FeatureAnswers.h"
+#include "gamecore/entity/Notices.h"
+#include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
-#include "gamecore/systems/notice/CenterNotice.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/sanjie/config/SanjieConfig.h"
-#include "gamecore/systems/task/model/TaskModel.h"
 
 namespace {
 
 constexpr auto kTile = static_cast<float>(SceneConfig::LOGIC_TILE_WIDTH);
 
 bool inSanjieScene() {
-    const auto scene = SanjieConfig::getSceneId();
+    const auto* answers = FeatureAnswers::port.get();
+    const auto scene = answers ? answers->sanjieScene() : std::nullopt;
     return scene && *scene == SceneManager::instance().get_cur_scene();
 }
 
@@ -108,15 +109,15 @@ void PlayerAvatar::checkCollisionWithCollectMonster() {
             best = d2;
         }
     }
-    auto& tasks = TaskModel::instance();
+    auto* quests = QuestRun::port.get();
     if (!nearest) {
-        tasks.hideCollectMonsterPanel();
+        if (quests) quests->hideCollectPanel();
         currentMonster_.reset();
         return;
     }
     if (nearest == currentMonster_.lock()) return;
     currentMonster_ = nearest;
-    tasks.showCollectMonsterPanel(nearest->getHandle());
+    if (quests) quests->showCollectPanel(nearest->getHandle());
 }
 
 void PlayerAvatar::checkCollision() {
@@ -161,7 +162,9 @@ std::function<void()> PlayerAvatar::skillJumpCB() {
     const bool possible = landing && (std::fabs(landing->point.x - pos->x) > kSkillJumpMinOffset ||
                                       std::fabs(landing->point.y - pos->y) > kSkillJumpMinOffset);
     if (!possible) {
-        if (inSanjieScene()) CenterNotice::addNotice(kNoJumpDirectionNotice);
+        if (inSanjieScene()) {
+            if (auto* notices = Notices::port.get()) notices->centerNotice(kNoJumpDirectionNotice);
+        }
         return {};
     }
     const engine::Vec2 point = landing->point;
@@ -174,7 +177,7 @@ std::function<void()> PlayerAvatar::skillJumpCB() {
         MoveCC::instance().reqJump(scene.get_cur_scene(), tileOf(map.x), tileOf(map.y), MoveType::mtSkillJump);
         const double cooldown = inSanjieScene() ? JUMP_SANJIE_CD : static_cast<double>(EntityConfig::JUMP_CD);
         hero->specialJumpCd_ = cooldown;
-        MainPanel::playSkillCDAnimation(MainPanel::kJumpButtonSkillId, cooldown, 100);
+        if (auto* hud = HeroHud::port.get()) hud->playJumpCooldown(cooldown, 100);
         hero->setJumpSkillTimeStamp(cooldown);
     };
 }
@@ -187,7 +190,7 @@ void PlayerAvatar::setJumpSkillTimeStamp(double cooldown) {
 bool PlayerAvatar::canUseJumpSkill() const {
     if (specialJumpCd_ == JUMP_SANJIE_CD) {
         if (skillJumpCD_ <= 0.0) return true;
-        CenterNotice::addNotice(kJumpCoolingNotice);
+        if (auto* notices = Notices::port.get()) notices->centerNotice(kJumpCoolingNotice);
         return false;
     }
     if (!jumpSkillStamp_) return true;
@@ -201,8 +204,7 @@ void PlayerAvatar::trySkillJump(bool fromButton) {
     if (fromButton && !canUseJumpSkill()) return;
     auto jump = skillJumpCB();
     if (!jump) return;
-    auto& tasks = TaskModel::instance();
-    if (tasks.isDoingTask()) tasks.stopAI();
+    if (auto* quests = QuestRun::port.get(); quests && quests->isDoingTask()) quests->stopAI();
     readyToJump(
         [jump = std::move(jump)](bool granted) {
             if (granted) jump();

@@ -5,15 +5,15 @@
 #include "common/helpers/ResourceHelper.h"
 #include "engine/scene/Node.h"
 #include "gamecore/action/ActionConfig.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/AttachedEffect.h"
 #include "gamecore/effect/Effect.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/scene/SceneCamera.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/loading/LoadingWin.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/scene/SceneSteps.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ const std::set<int>& PlayerAvatar::preloadedEffectIds() {
 void PlayerAvatar::onCreateFinish() {
     preloadEffects();
     Avatar::onCreateFinish();
-    if (auto hud = MainPanel::find()) hud->updateProp("hp");
+    if (auto* hud = HeroHud::port.get()) hud->showProperty("hp");
     SceneCamera::instance().add_target(getHandle());
     GameModel::instance().onPlayerCreateFinish();
 }
@@ -42,7 +42,7 @@ void PlayerAvatar::preloadEffects() {
     const std::vector<int>& ids = ActionConfig::getPreloadConfig(hasSex() ? getSex() : 0);
     // The bar the login step left aiming at 100 waits for the textures: one
     // percent comes back with each texture loaded.
-    LoadingWin::setPercent(100.0f - static_cast<float>(ids.size()));
+    if (auto* steps = SceneSteps::port.get()) steps->setLoadingPercent(100.0f - static_cast<float>(ids.size()));
     for (const int id : ids) {
         if (id == 0 || !requestedEffects().insert(id).second) continue;
         const std::string image = SkillConfig::getEffectResPath(id).second;
@@ -50,7 +50,7 @@ void PlayerAvatar::preloadEffects() {
         resourceHelper::loadTextureAsync(image, id, ASYNC_PRIORITY::TEXTUTRE,
                                          [](int ret, int, const std::string& filename, const std::string&) {
                                              if (ret == resourceHelper::eOK) resourceHelper::retainTexture(filename);
-                                             LoadingWin::addPercent(1.0f);
+                                             if (auto* steps = SceneSteps::port.get()) steps->addLoadingPercent(1.0f);
                                          });
     }
 }

@@ -1,12 +1,12 @@
 // The hero's movement requests to the server, the end of its walks and its
 // ride precondition.
+#include "gamecore/action/StickInput.h"
 #include "gamecore/control/MoveCC.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/HeroHud.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/main/view/Joystick.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/map/view/MapWin.h"
+#include "gamecore/scene/SceneSteps.h"
 
 void PlayerAvatar::start_move(float mapX, float mapY, std::optional<float> seconds) {
     if (const auto pos = getPos()) {
@@ -27,7 +27,7 @@ void PlayerAvatar::stopMove() {
         MoveCC::instance().sendStopMove(at.x, at.y);
     }
     Avatar::stopMove();
-    Joystick::instance().onPlayerStopMove();
+    if (auto* stick = StickInput::port.get()) stick->heroStopped();
 }
 
 void PlayerAvatar::onMoveFinish() {
@@ -37,7 +37,7 @@ void PlayerAvatar::onMoveFinish() {
     if (!hero) return;
     hero->checkCollisionWithJumpPoint();
     hero->checkCollisionWithTransport();
-    MapWin::onMoveFinish();
+    if (auto* steps = SceneSteps::port.get()) steps->heroMoveFinished();
 }
 
 bool PlayerAvatar::canRide() const {
@@ -47,6 +47,8 @@ bool PlayerAvatar::canRide() const {
 
 void PlayerAvatar::startDead() {
     // In a dungeon the fight goes on after the hero's revival.
-    if (SceneManager::instance().get_cur_fuben() == 0) MainPanel::stopAutoFight();
+    if (SceneManager::instance().get_cur_fuben() == 0) {
+        if (auto* hud = HeroHud::port.get()) hud->stopAutoFight();
+    }
     Avatar::startDead();
 }

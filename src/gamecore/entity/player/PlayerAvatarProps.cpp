@@ -12,32 +12,16 @@
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/FeatureGates.h"
+#include "gamecore/entity/Notices.h"
 #include "gamecore/entity/XEntityNode.h"
+#include "gamecore/entity/player/HeroHud.h"
+#include "gamecore/entity/player/HeroProgress.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/sound/SoundManager.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
-#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
-#include "gamecore/systems/climbtower/view/ClimbTipWin.h"
-#include "gamecore/systems/common/ui/Popup.h"
-#include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
-#include "gamecore/systems/equip/model/EquipModel.h"
-#include "gamecore/systems/fuli/model/FuliModel.h"
-#include "gamecore/systems/guild/model/GuildModel.h"
-#include "gamecore/systems/main/config/sysopenConf.h"
-#include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/MainModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
-#include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MenuItemWin.h"
-#include "gamecore/systems/role/model/RoleInfoModel.h"
-#include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
-#include "gamecore/systems/tanchuang/model/tanchaung_win.h"
-#include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/YunYingModel.h"
 
 namespace {
@@ -52,11 +36,15 @@ const std::vector<Actor::PropertyRow>& rows() {
 #undef HERO_PROPERTY_ROW
 
 void hudProp(std::string_view name) {
-    if (auto hud = MainPanel::find()) hud->updateProp(name);
+    if (auto* hud = HeroHud::port.get()) hud->showProperty(name);
 }
 
 void hudExp(std::uint64_t exp, std::uint64_t maxExp) {
-    if (auto hud = MainPanel::find()) hud->updateExp(exp, maxExp);
+    if (auto* hud = HeroHud::port.get()) hud->showExp(exp, maxExp);
+}
+
+void chatLine(std::string_view text) {
+    if (auto* notices = Notices::port.get()) notices->chatLine(text);
 }
 
 // A change written for a floating text: a rise with its "+".
@@ -95,8 +83,10 @@ std::optional<std::int64_t> PlayerAvatar::getMoneyByType(int type) const {
             return bindYuanBao_;
         case kMoneyNoBindYuanBao:
             return noBindYuanBao_;
-        case kMoneyGuildContribution:
-            return GuildModel::instance().getAttriValue();
+        case kMoneyGuildContribution: {
+            const auto* progress = HeroProgress::port.get();
+            return progress ? progress->sectContribution() : std::nullopt;
+        }
         case kMoneyZhanGong:
             return zhanGong_;
         case kMoneyRenown:
@@ -119,9 +109,9 @@ bool PlayerAvatar::checkMoneyEnough(int type, std::int64_t amount, std::optional
         if (type == kMoneyNoBindYuanBao) {
             showRechargeOffer();
         } else if (type == kMoneyBindCoin) {
-            ChatModel::instance().showText("铜币不足");
+            chatLine("铜币不足");
         } else if (type == kMoneyBindYuanBao) {
-            ChatModel::instance().showText("绑元不足");
+            chatLine("绑元不足");
         }
     } else if (!showTips && type == kMoneyNoBindYuanBao) {
         showRechargeOffer();
@@ -130,9 +120,7 @@ bool PlayerAvatar::checkMoneyEnough(int type, std::int64_t amount, std::optional
 }
 
 void PlayerAvatar::showRechargeOffer() {
-    popup::create(
-        "您的元宝不足，是否前往充值？", [] { UIManager::instance().showWindow("rechargeWin"); }, 2, {"去充值", "取消"},
-        "提示", 320.0f);
+    if (auto* progress = HeroProgress::port.get()) progress->offerRecharge();
 }
 
 // ---- currencies ----
@@ -148,21 +136,21 @@ void PlayerAvatar::setNoBindYuanBao(std::int64_t v) {
     hudProp("yuanbao");
     if (!old) {
         // The first value (the hero's creation) is announced whole.
-        ChatModel::instance().showText(fmt::format("你获得{}元宝", v));
+        chatLine(fmt::format("你获得{}元宝", v));
     } else if (v > *old) {
-        ChatModel::instance().showText(fmt::format("你获得{}元宝", v - *old));
+        chatLine(fmt::format("你获得{}元宝", v - *old));
         if (v > kYuanBaoRedPointAbove) YunYingModel::instance().checkShowRedPoint();
     }
 }
 
 void PlayerAvatar::setLiLian(std::int64_t v) {
     liLian_ = v;
-    MenuItemWin::solveXianjie();
+    if (auto* progress = HeroProgress::port.get()) progress->liLianChanged();
 }
 
 void PlayerAvatar::setAngerValue(std::int64_t v) {
     angerValue_ = v;
-    MainPanel::updateAngerValue(v);
+    if (auto* hud = HeroHud::port.get()) hud->showAnger(v);
 }
 
 // ---- experience ----
@@ -182,7 +170,7 @@ void PlayerAvatar::setExpH(std::int64_t v) {
     expH_ = static_cast<std::uint32_t>(high);
     exp_ = exp;
     if (maxExp_) hudExp(exp, *maxExp_);
-    MainModel::instance().updateExp(exp);
+    if (auto* progress = HeroProgress::port.get()) progress->expChanged(exp);
 }
 
 void PlayerAvatar::setMaxExpH(std::int64_t v) {
@@ -206,29 +194,13 @@ void PlayerAvatar::setLevel(int level) {
     }
     // The hero's own name colour does not follow its level.
     Actor::setLevel(level);
-    if (!old || level != *old) RoleInfoModel::heroLevelChanged(level);
-    if (levelUp) {
-        ItemModel::instance().updateBagWindow();
-        FuliModel::instance().checkShowRedPoint();
-        YunYingModel::instance().checkIsOpen();
-        DailyActivityModel::instance().checkIsOpen();
-        OpenServerActivityModel::instance().checkIsOpen();
-        TaskModel::instance().updateTaskState(level);
-        EquipModel::instance().checkShowRedPoint();
-        YunYingModel::instance().showHunderdReturnBtn();
-        FuliModel::instance().showSevenLoginBtn();
-    }
+    auto* progress = HeroProgress::port.get();
+    if (progress && (!old || level != *old)) progress->levelChanged(level);
+    if (progress && levelUp) progress->leveledUp(level);
     if (old) {
-        if (level == sysopenConf::OpenLevel(SystemIDS::siShouchong)) {
-            tanchaung_win::instance().setShowDanchuangBtn(1);
-        } else if (level == sysopenConf::OpenLevel(SystemIDS::isTouzi)) {
-            tanchaung_win::instance().setShowDanchuangBtn(3);
-        } else if (level == sysopenConf::OpenLevel(SystemIDS::isOpenServer)) {
-            tanchaung_win::instance().setShowDanchuangBtn(2);
-        }
-        GameSysModel::instance().onLevelChange(level);
-    } else {
-        MainPanel::updateSkillPanel();
+        if (progress) progress->levelReached(level);
+    } else if (auto* hud = HeroHud::port.get()) {
+        hud->refreshSkillPanel();
     }
     hudProp("level");
     levelChange_ = true;
@@ -299,18 +271,16 @@ void PlayerAvatar::setFightValue(std::int64_t value) {
             std::llabs(change) > kFightEffectMinChange) {
             EffectManage::createFightValueEffect(*old, value);
         }
-        auto& tower = ClimbTowerModel::instance();
-        const int floor = tower.getCurLevel();
-        if (floor != -1 && change >= kTowerTipMinRise && floor + 1 <= ClimbTowerConfig::getTotalLevel()) {
-            const auto need = tower.getCurNeedFightValue();
-            if (need && value >= *need && !tower.getTimer()) startTowerTip();
-        }
+        const auto* progress = HeroProgress::port.get();
+        if (change >= kTowerTipMinRise && progress && progress->towerTipDue(value)) startTowerTip();
     }
     Avatar::setFightValue(value);
     hudProp("fightValue");
 }
 
-void PlayerAvatar::startTowerTip() { ClimbTowerModel::instance().startTipPeriod(); }
+void PlayerAvatar::startTowerTip() {
+    if (auto* progress = HeroProgress::port.get()) progress->startTowerTip();
+}
 
 // ---- HUD-only setters ----
 
@@ -321,12 +291,12 @@ void PlayerAvatar::setVIP(int vip) {
 
 void PlayerAvatar::setSex(int sex) {
     Avatar::setSex(sex);
-    if (auto hud = MainPanel::find()) hud->updateSex(sex);
+    if (auto* hud = HeroHud::port.get()) hud->showSex(sex);
 }
 
 void PlayerAvatar::setIconID(int id) {
     Avatar::setIconID(id);
-    if (auto hud = MainPanel::find()) hud->updateHead(id);
+    if (auto* hud = HeroHud::port.get()) hud->showHead(id);
 }
 
 // ---- feature-open words ----
@@ -336,7 +306,7 @@ void PlayerAvatar::applyFeatureWord(std::optional<std::uint32_t>& word, std::int
     if (word && *word == bits) return;
     const auto previous = word;
     word = bits;
-    GameSysModel::instance().setState(bits, first, last, previous);
+    if (auto* gates = FeatureGates::port.get()) gates->openWordChanged(bits, first, last, previous);
 }
 
 void PlayerAvatar::setSystemOpenL(std::int64_t v) {
@@ -355,7 +325,7 @@ void PlayerAvatar::setPKMode(int mode) {
     const auto old = getPKMode();
     Avatar::setPKMode(mode);
     if (old && *old != mode) EntityManager::instance().updatePlayerNameColor();
-    if (auto hud = MainPanel::find()) hud->updatePkModel(mode);
+    if (auto* hud = HeroHud::port.get()) hud->showPkMode(mode);
 }
 
 void PlayerAvatar::setTeamId(std::int64_t id) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "gamecore/scene/SceneConfig.h"
+#include "common/utils/MapTile.h"
 
 class fbfindpathConf {
 public:

@@ -15,7 +15,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "gamecore/register/PacketRegister.h"
+#include "gamecore/model/GameFlow.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingTips.h"
 #include "gamecore/systems/login/view/LoginViewShared.h"
@@ -120,7 +120,7 @@ void LoadingWin::loadModules() {
         // An empty list counts as loaded.
         if (moduleCount_ == 0) current_ = kModulesShare;
         // The packet-registration module is part of this build: nothing to load.
-        PacketRegister::registerAllProtocol();
+        if (auto* flow = GameFlow::port.get()) flow->registerAllProtocol();
         g_modulesPending = false;
     }
 }

@@ -5,16 +5,16 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "config/AttrTypes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 #include "gamecore/config/MonsterConfig.h"
+#include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/protocol/TemplateFormat.h"
-#include "gamecore/struct/AttrTypes.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
-#include "gamecore/systems/equip/view/Lingqi.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
-#include "gamecore/config/AttributeType.h"
-#include "gamecore/protocol/Value.h"
+#include "common/utils/Value.h"
+#include "config/AttributeType.h"
 #include "gamecore/struct/UserItem.h"
 
 namespace engine {

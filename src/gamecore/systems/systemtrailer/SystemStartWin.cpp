@@ -11,13 +11,13 @@
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/ShowModelNode.h"
+#include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
-#include "gamecore/systems/fabao/view/Fabao.h"
 #include "gamecore/systems/systemtrailer/systemstart.h"
-#include "gamecore/systems/zhuansheng/config/zhuanshengconf.h"
+#include "outside/zhuanshengconf.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 
 class GodDevilTreasureModel : public ModelSingleton<GodDevilTreasureModel> {
 public:

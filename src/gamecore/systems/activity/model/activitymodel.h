@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/scene/SceneManager.h"
 
 class activitymodel : public ModelSingleton<activitymodel> {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 
 // A soul stone's state as the server sent it.

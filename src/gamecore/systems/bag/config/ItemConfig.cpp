@@ -8,9 +8,9 @@
 #include <set>
 
 #include "common/Log.h"
+#include "config/TableFile.h"
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/config/MonsterConfig.h"
-#include "gamecore/config/TableFile.h"
 
 namespace {
 

@@ -29,8 +29,8 @@
 #include <vector>
 
 #include "common/utils/AwardRecord.h"
+#include "config/AttributeType.h"
 #include "engine/base/Types.h"
-#include "gamecore/config/AttributeType.h"
 
 // The codes of a template's requirement entries (`conds`).
 enum ItemCondition { Level = 1, Sex = 2, Job = 3, Marry = 4, RideLevel = 5 };

@@ -13,7 +13,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Text.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"

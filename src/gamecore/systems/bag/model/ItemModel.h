@@ -26,15 +26,15 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
+#include "common/ui/StandInWin.h"
 #include "common/utils/AwardRecord.h"
-#include "gamecore/config/AttributeType.h"
+#include "common/utils/Value.h"
+#include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/struct/UserItem.h"
-#include "gamecore/protocol/Value.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/StructQueue.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 
 class Callback;
 class Timer;

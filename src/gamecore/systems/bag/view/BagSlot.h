@@ -22,6 +22,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "common/ui/GUIBase.h"
 #include "common/utils/AwardRecord.h"
@@ -195,3 +197,38 @@ private:
     bool tipsLegend_ = false;
     bool tipsWash_ = false;
 };
+
+// ---- slot rows ----
+// The builders of rows of bag slots, with the core's UI helpers.
+
+namespace engineUIHelper {
+
+inline constexpr float kSlotSpacing = 75.0f;
+
+// The slots a builder made, in the order of the award list (position 1 first).
+using SlotTable = std::vector<std::shared_ptr<BagSlot>>;
+
+// A new layout holding one slot per award, left to right from x = 0 at
+// (dx * (k - 1), dy), sized to dx * (n - 1) + slot width * scale by slot
+// height * scale (empty, 0 by 0, without awards), and the slots.
+std::pair<std::shared_ptr<engine::Layout>, SlotTable> createBagSlotPanel(const std::vector<AwardRecord>& awards,
+                                                                         float dx = kSlotSpacing, float dy = 0.0f,
+                                                                         float scale = 1.0f);
+// The same placement in `parent`; nothing without a parent.
+std::optional<SlotTable> createMultiBagSlot(engine::Node* parent, const std::vector<AwardRecord>& awards,
+                                            float dx = kSlotSpacing, float dy = 0.0f, float scale = 1.0f);
+// Centre-anchored slots from the middle of `parent` outwards (the first in
+// the middle, the second left of it, the third right, ...), the row centred
+// for any count; nothing without a parent.
+std::optional<SlotTable> createMultiBagSlotMid(engine::Node* parent, const std::vector<AwardRecord>& awards,
+                                               float dx = kSlotSpacing, float dy = 0.0f, float scale = 1.0f);
+// `count` empty slots from the middle outwards; nothing without a parent or
+// for a count not above 0.
+std::optional<SlotTable> createMultiBagSlotMidBuyCount(engine::Node* parent, int count, float dx = kSlotSpacing,
+                                                       float dy = 0.0f, float scale = 1.0f);
+// `count` empty slots left to right from x = 0; nothing without a parent or
+// for a count not above 0.
+std::optional<SlotTable> createMultiBagSlotByCount(engine::Node* parent, int count, float dx = kSlotSpacing,
+                                                   float dy = 0.0f, float scale = 1.0f);
+
+}  // namespace engineUIHelper

@@ -45,3 +45,16 @@ void OpenSoltConfirmWin::onCancel() {
 void OpenSoltConfirmWin::registerWindow() {
     UIManager::instance().registerWindow<OpenSoltConfirmWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
 }
+
+namespace engineUIHelper {
+
+void openConfirmWin(std::string title, std::string message, std::function<void()> fn) {
+    auto& ui = UIManager::instance();
+    if (!ui.isRegistered(OpenSoltConfirmWin::kWindowName)) OpenSoltConfirmWin::registerWindow();
+    ui.hide_window(OpenSoltConfirmWin::kWindowName);
+    auto window = ui.showWindowAs<OpenSoltConfirmWin>(OpenSoltConfirmWin::kWindowName);
+    if (!window) return;
+    window->setCustomData(std::move(title), std::move(message), std::move(fn));
+}
+
+}  // namespace engineUIHelper

@@ -48,3 +48,11 @@ private:
     std::shared_ptr<engine::Text> message_;
     std::function<void()> confirm_;
 };
+
+namespace engineUIHelper {
+
+// Opens the confirm window "openSoltConfirmWin" afresh (closing one still
+// open) with the title, the message and the confirm action.
+void openConfirmWin(std::string title, std::string message, std::function<void()> fn);
+
+}  // namespace engineUIHelper

@@ -4,7 +4,7 @@
 
 #include "common/Log.h"
 #include "common/utils/RandomDraw.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 namespace {
 

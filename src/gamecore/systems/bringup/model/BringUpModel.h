@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bringup/model/WornGear.h"
 

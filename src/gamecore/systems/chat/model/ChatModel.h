@@ -1,12 +1,26 @@
-// The chat model: channels, messages, private chats and the voice service. For now it holds the least: its
-// registration (handlers that only note that a message arrived), its reset and the operations the client core calls;
-// the feature completes it.
+// The chat model: every received chat line and system tip, kept per channel
+// (ChatDefines.h) with their caps, the private-chat store with its unread
+// marks, the marquee and speaker queues, the options, the chat block markup
+// and its rich-text rendering, sending and receiving system 9, the chat
+// level gate, the HUD's chat strip (ChatStrip) and the game's toast and
+// floating tip.
+//
+// Player and server text never becomes markup: the renderers put every text
+// value through RichTextHelper::textConvert, and the values of system tips
+// are escaped by the tip decoder. Chat text is a value, never a format.
+//
+// The voice services and the anchor room are not part of this build: voice
+// lines are received and kept in the voice list, and their playback
+// (clickRecord) is recorded only.
 // Game thread only.
-// stand-in: 20
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,118 +29,358 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/systems/chat/model/ChatDefines.h"
+#include "gamecore/systems/chat/model/ChatMsg.h"
 #include "outside/StandInCalls.h"
+
+class ChatStrip;
+class UserItem;
 
 class ChatModel : public ModelSingleton<ChatModel> {
 public:
-    // Registers the handlers of system 9, sub ids 1 to 3, 9, 11, 12; system 26, sub id 116.
-    void registerProtocol() {
-        registerArrivals("ChatModel", 9, {1, 2, 3, 9, 11, 12});
-        PacketDispatcher::register_protocol_callback(26, 116, [this](const ProtocolArgs& args) { onOthersTeamId(args); });
-    }
+    // Registers, in this order: (9, 1) chat line, (9, 2) system tip, (9, 3)
+    // private line, (9, 9) short chat line, (9, 11) friend line, (9, 12)
+    // friend check (ignored), (26, 116) team and sect ids.
+    void registerProtocol();
+
+    // ---- channels (wire channel -> list index, names, colours) ----
+    static int getChannelIndexByChannelId(int channelId);
+    static int getChannelIdByChannelIndex(int index);
+    static std::string getChannelName(int channelId);
+    static std::string getMainSceneChannelName(int channelId);
+    static int getChannelTextColor(int channelId);
+    static int getMainChannelTextColor(int channelId);
+    static constexpr int getChatTextFontSize() { return 18; }
+    static constexpr int getMainChatTextFontSize() { return 16; }
+    // True when the role id is the hero's.
+    static bool isMySend(std::int64_t roleId);
+
+    // ---- the lists ----
+    // The list of an index (not a copy), or null.
+    const std::vector<ChatMsgPtr>* getChannelMsgs(int index) const;
+    // Files a message in its list (a speaker line in the world list, as
+    // channel 4), keeps the list at 25 and tells an open chat window.
+    void addChannelMsgs(int channelId, const ChatMsgPtr& chatMsg);
+    // Queues a speaker line (systemChannel not 0; starts the strip's speaker
+    // line) or a marquee line (systemChannel 0; opens "noticeWin").
+    void addSpeakerMsgs(int channelId, const ChatMsgPtr& chatMsg);
+    ChatMsgPtr getSpeakerMsgs();
+    ChatMsgPtr getFullSpeakerMsgs();
+    ChatMsgPtr getSpeakerMsgs_new() const;
+    ChatMsgPtr getFullSpeakerMsgs_new() const;
+    bool CheckSpeakerMsgs() const;
+    // Empties the nine lists.
+    void clear();
+    // Drops the oldest message of each of lists 1 to 6 holding more than 25.
+    void clearMore();
+
+    // ---- private chat ----
+    const std::map<std::int64_t, std::vector<ChatMsgPtr>>& getSecretData() const { return session_.secretTable; }
+    const std::vector<ChatMsgPtr>* getSecretDataById(std::int64_t partnerId) const;
+    bool getsecretType(std::int64_t partnerId) const;
+    void setsecretType(std::int64_t partnerId, bool flag) { kept_.secretType[partnerId] = flag; }
+    void setSecretShowType(bool flag) { kept_.secretShowType = flag; }
+    bool getSecretShowType() const { return kept_.secretShowType; }
+    // The partner's unread mark: the partner is `second` when `first` is the hero, else `first`.
+    void setSecretNotice(std::int64_t first, std::int64_t second, bool flag);
+    bool checkNotice() const;
+    // The partner of a sender record (sendToId when the hero sent it, else id).
+    static std::int64_t partnerOf(const ChatSender& from);
+    // Asks the HUD to show or hide its private-chat tip (the strip's icon 3).
+    void showPrivateChatMsgTip(bool visible);
+
+    // ---- options ----
+    void setCheckBox_chanelState(std::vector<bool> list) { kept_.chanelState = std::move(list); }
+    void setCheckBox_autoState(std::vector<bool> list) { kept_.autoState = std::move(list); }
+    const std::vector<bool>& getCheckBox_chanelState() const { return kept_.chanelState; }
+    const std::vector<bool>& getCheckBox_autoState() const { return kept_.autoState; }
+    // Turns the auto-play mode on when any auto-play entry is on.
+    bool isAutoState();
+    bool getisVoiceToText() const { return kept_.voiceToText; }
+    void setisVoiceToText(bool on) { kept_.voiceToText = on; }
+    void setVoiceChannle(int channel) { session_.voiceChannel = channel; }
+    int getVoceChannle() const { return session_.voiceChannel; }
+    // Stores and loads the three options (preferences "CheckBox_chanelState",
+    // "CheckBox_autoState", "isVoiceToText").
+    void setData();
+    void loadData();
+    static std::vector<std::string> saveSetup(const std::vector<bool>& list);
+    static std::vector<bool> loadSetup(const std::vector<std::string>& list);
+    // A list of texts under one preference, each followed by "-".
+    static void setValueVectorForKey(const std::vector<std::string>& list, const std::string& key);
+    static std::vector<std::string> getValueVectorByKey(const std::string& key);
+    // The input history: at most 10 texts, oldest first.
+    void recodeInput(const std::string& text);
+    const std::vector<std::string>& getrecodeText() const { return kept_.recordText; }
+    // The partner record the chat window chose last.
+    void setsendToObject(std::shared_ptr<ChatSender> partner) { kept_.sendToObject = std::move(partner); }
+    const std::shared_ptr<ChatSender>& getsendToObject() const { return kept_.sendToObject; }
+
+    // ---- the level gate ----
+    // True when the hero may chat on the channel; else toasts "%d级开启%s聊天".
+    bool isReachChatLevel(int channel);
+
+    // ---- markup (ChatMarkup.cpp) ----
+    static std::string formatChatFace(int faceId);
+    static std::string formatChatItem(int itemId);
+    static std::string formatChatAnimation(std::string_view path);
+    static std::string formatPos(std::string_view sceneName, int sceneId, int x, int y, int dungeonId);
+    static std::string formatTeam(std::string_view caption, std::uint32_t teamId, int kind);
+    static std::string formatVoice(std::string_view address, std::optional<int> seconds, std::string_view text);
+    // The item payload "##fields@@" of an item record.
+    static std::string encodeItemData(const UserItem& item);
+    // The payload (without "##" and "@@") as an item record.
+    static UserItem decodeItemData(std::string_view payload);
+    static std::string formatChatText(std::string_view raw);
+    static std::vector<ChatBlock> parseChatText(std::string_view text);
+    static ChatBlock parseChatTextBlock(std::string_view inside);
+
+    // ---- rendering (ChatRender.cpp): markup of RichTextHelper ----
+    static int getItemColor(int level);
+    static std::string chatMsgsToRichText(const ChatMsg& chatMsg, bool marquee = false);
+    static std::string mainchatMsgsToRichText(const ChatMsg& chatMsg, bool marquee = false);
+    static std::string chatTextItemToRichText(int channelId, const ChatBlock& block, bool marquee, const ChatMsg& chatMsg);
+    static std::string mainchatTextItemToRichText(int channelId, const ChatBlock& block, bool marquee,
+                                                  const ChatMsg& chatMsg);
+    static std::string channelInfoTextToRichText(int channelId);
+    static std::string senderInfoTextToRichText(int channelId, const ChatMsg& chatMsg, bool isSpeaker);
+    static std::string senderSpeakerToRichText(int channelId, const ChatSender& from, int kind);
+    // The event name of a message's links.
+    static std::string eventName(int num) { return "chatEvents" + std::to_string(num); }
+    // The rows of the HUD's strip.
+    std::string mainPanelRichText(const ChatMsg& chatMsg) const;
+    static std::string SystemRichText(const ChatMsg& chatMsg);
+    // A system tip's own text in that size and colour: the marks of its
+    // template act (the values the server filled in were escaped).
+    static std::string systemTipText(std::string_view text, int size, int colour);
+    std::string mainPanelVoiceText(const ChatMsg& chatMsg) const;
+
+    // ---- sending (9, 1), (9, 2), (9, 3) ----
+    void sendChatMsg(int channel, std::string_view text, int moneyFlag = 0);
+    // GM commands travel as chat on channel 7 with the cost flag 0, as typed.
+    static constexpr int kGMChannel = 7;
+    void sendGMChatInfo(const std::string& text) { PacketDispatcher::send_protocol(9, 1, {kGMChannel, 0, text}); }
+    // The role id as a number (a decimal text is read as one; anything else sends nothing).
+    void sendPrivateChatMsg(const Value& roleId, std::string_view text, int checkFlag);
+    void sendCustomChatMsg(int channel, const std::string& blockText, int moneyFlag);
+    void sendGMNotice(const std::string& text, int position);
+    // Posts the team-recruit line "申请入队n/3" with the dungeon name on the world channel.
+    void inputTeam(int memberCount, std::uint32_t teamId, std::string_view dungeonName, int type);
+    // Asks for PK mode `mode` (24, 3).
+    static void exchangePkmodel(int mode) { PacketDispatcher::send_protocol(24, 3, {mode}); }
+
+    // ---- receiving (ChatReceive.cpp) ----
+    struct LineIn {
+        std::int64_t id = 0;
+        int channelId = 0;
+        int sex = 0, flag = 0, campId = 0, job = 0, level = 0, icontId = 0, vip = 0, honor = 0;
+        std::int64_t time = 0;
+        std::string name;
+        std::string text;
+        int senderBubbleId = 0, senderIconFrameId = 0;
+        // Private lines: the receiver.
+        std::int64_t receiverId = 0;
+        int titleLevel = 0;
+        std::string receiverName;
+        int receiverSex = 0, receiverTitleLevel = 0, receiverLevel = 0, receiverIconId = 0;
+        int receiverBubbleId = 0, receiverIconFrameId = 0;
+    };
+    // The shared receive path of (9, 1), (9, 9) and (9, 3).
+    void onRecvChatMsg(const LineIn& line);
+    // The receive path of (9, 2).
+    void onRecvSystemMsg(int level, std::int32_t tipId, const std::string& text);
+    // The running message number.
+    int num() const { return session_.num; }
+    const std::vector<ChatMsgPtr>& voiceVector() const { return kept_.voiceVector; }
+    void autoPlaychannelVoice(int channel);
+    void autoPlayMainVoice();
+    // Plays a voice line. The voice service is not part of this build: the played lines are kept.
+    void clickRecord(const ChatMsgPtr& record);
+    const std::vector<ChatMsgPtr>& playedVoices() const { return kept_.played; }
+    // The voice service reports the end of a playback.
+    void onPlaybackEnded();
+    bool isAutoPlaying() const { return kept_.autoPlaying; }
+    // The texts the client would show as rich toasts and on the big notice, and the popups (diagnostics).
+    const std::vector<std::string>& bigNotices() const { return session_.bigNotices; }
 
     // ---- the relation query ----
-    // The properties the relation query asks for: the team (48) and the sect (47).
     static constexpr std::uint32_t kPropTeam = 48;
     static constexpr std::uint32_t kPropSect = 47;
+    // Who asked: the reply goes back to that view.
+    enum class Asker { OtherPlayer, ChatWindow, FriendWindow };
     // Asks for the player's team and sect: (26, 116) with the id, the count 2
-    // and the two property ids. The reply names no player, so the ids asked
-    // for are kept in order and each reply is matched to the oldest.
-    void requestOthersTeamId(std::int64_t playerId);
+    // and the two property ids. The reply names no player: the ids asked for
+    // are kept in order with their asker and each reply answers the oldest.
+    void requestOthersTeamId(std::int64_t playerId, Asker asker = Asker::OtherPlayer);
     // The raw reply (26, 116): online flag (uint8), count (uint32), then,
-    // when online, per entry the value and the property id (uint32 each); an
-    // offline player's values are -1. It goes to "chatWin" when that is open,
-    // else to "friendwin" when that is open, else to the other-player panel.
+    // when online, per entry the value and the property id (uint32 each).
+    // Entry 1 is the team id, entry 2 the sect id; an offline player's and
+    // missing entries are -1.
     void onOthersTeamId(const ProtocolArgs& args);
-    // The last reply that went to "friendwin": player id, team id, sect id.
     struct Relation {
         std::int64_t playerId = 0;
         std::int64_t teamId = 0;
         std::int64_t sectId = 0;
     };
-    const std::optional<Relation>& lastFriendWinRelation() const { return state_.friendWinRelation; }
-    // ---- end of the relation query ----
+    // The last reply that went to "friendwin" (its panel is not built yet).
+    const std::optional<Relation>& lastFriendWinRelation() const { return asked_.friendWinRelation; }
 
-    // Resets the chat model to its state at creation. (The name of the original, "__init", is reserved in C++.)
-    void _init() {}
+    // ---- life ----
+    // Resets the chat model to its state at creation. (The original's "__init" is reserved in C++.)
+    void _init();
+    // Leaving the scene: _init, then the strip's effects, the voice channel and the last content go.
+    void fini();
 
-    // The chat strip of the main HUD: a node holding the last chat lines (none
-    // are kept yet) and the tip icons, of which the mail tip button
-    // "btnMailTipIcon" (mail_Btn) is the one the guide points at. Each call
-    // builds a new strip; the model keeps the latest one's mail button.
+    // ---- the HUD's chat strip ----
     static constexpr const char* kMailTipName = "btnMailTipIcon";
+    // The strip (ChatStrip): built by the HUD once; the model keeps it weakly.
     engine::NodePtr createChatView();
-    // The strip's widget the guide asks for by name: the mail tip button for
-    // "btnMailTipIcon", nothing for any other name or before a strip exists.
+    std::shared_ptr<ChatStrip> strip() const { return strip_.lock(); }
+    // "btnMailTipIcon" gives the mail icon, another name the strip's child of that name.
     engine::WidgetPtr getInstructionChild(std::string_view name) const;
-    engine::WidgetPtr mail_Btn() const { return state_.mailBtn.lock(); }
+    engine::WidgetPtr mail_Btn() const;
+    // Adds a row for the record to the strip (dropped without "mainWin").
+    void showMainPanel(const ChatMsgPtr& record);
+    void showMainSpeakerMsg();
+    void setNoticeVisible(int icon, bool visible);
+    void showMailIcon();
+    void hideMailIcon() { setNoticeVisible(1, false); }
+    void showActivityIcon() { setNoticeVisible(2, true); }
+    void hideActivityIcon() { setNoticeVisible(2, false); }
+    void showChatIcon();
+    void hideChatIcon() { setNoticeVisible(3, false); }
+    void showYanHuaIcon(std::optional<int> count = std::nullopt);
+    void hideYanHuaIcon() { setNoticeVisible(4, false); }
+    void showRedBagIcon(std::optional<int> count = std::nullopt);
+    void hideRedBagIcon() { setNoticeVisible(5, false); }
 
-    // Outside the login state and with a hero, keeps the hero's private chats
-    // in the local chat archive and the voice id in the preference "VoiceId";
-    // in the login state nothing. No chat is held yet: the call is noted.
-    void saveChatData() { StandInCalls::note("ChatModel::saveChatData"); }
-    // Mutes the speaker while a live voice channel is on (none is yet: noted).
+    // ---- toasts and floating tips ----
+    // A centre notice of the text; every "fs=16" in it becomes "fs=20".
+    void showText(const std::string& text);
+    // A plain text floated in the topmost active window (size 22, yellow,
+    // black outline), rising 50 px over 0.5 s; nothing without an active window.
+    void showTigMsgs(const std::string& text);
+    const std::vector<std::string>& tipsShown() const { return kept_.tips; }
+
+    // ---- the history and the scene state's calls ----
+    // Outside the login state and with a hero, writes the hero's private
+    // chats to "chat/chatcontent.txt" of the user's data folder (data only,
+    // atomically) and the voice counter to "VoiceId".
+    void saveChatData();
+    // The file the history goes to.
+    static std::string historyPath();
+    // The serialiser of the history: nil, booleans, numbers, quoted strings
+    // (quote, backslash and control characters escaped), lists and maps.
+    struct PackValue;
+    static std::string pack(const PackValue& value);
+    // The voice service is not part of this build: its calls are noted.
+    // Mutes the speaker while a live voice channel is on.
     void EnterBackground() { StandInCalls::note("ChatModel::EnterBackground"); }
-    // While a live voice channel is on, pauses the music and unmutes the speaker (none is yet: noted).
+    // While a live voice channel is on, pauses the music and unmutes the speaker.
     void EnterForeground() { StandInCalls::note("ChatModel::EnterForeground"); }
-
-    // Starts the voice service when the scene is entered. This build has no
-    // voice bridge, so nothing is prepared: the call is noted.
+    // Starts the voice service when the scene is entered.
     void initYayaVoice() { StandInCalls::note("ChatModel::initYayaVoice"); }
-    // Stops the IM voice service when logged in to it (never, in this build: noted).
+    // Stops the IM voice service when logged in to it.
     void UnInitMyIM() { StandInCalls::note("ChatModel::UnInitMyIM"); }
 
-    // GM commands travel as chat on channel 7 with the cost flag 0.
-    static constexpr int kGMChannel = 7;
-    // Sends the GM command text: the chat message (9, 1) with channel 7, cost flag 0 and the text.
-    void sendGMChatInfo(const std::string& text) { PacketDispatcher::send_protocol(9, 1, {kGMChannel, 0, text}); }
-    // Asks for PK mode `mode` (24, 3); the new mode comes back with the hero's properties.
-    static void exchangePkmodel(int mode) { PacketDispatcher::send_protocol(24, 3, {mode}); }
+    std::optional<int> GetCurAnchorIndex() const { return asked_.anchorIndex; }
+    void SetCurAnchorIndex(std::optional<int> index) { asked_.anchorIndex = index; }
+    void SetSpeakerMute(bool mute) { kept_.speakerMuted = mute; }
+    bool isSpeakerMuted() const { return kept_.speakerMuted; }
 
-    // The floating tip: one line of text in the middle of the screen that
-    // rises and fades out within 1.5 s (on the UI root, above the windows).
-    // An empty text shows nothing. The texts shown are kept (tipsShown).
-    void showTigMsgs(const std::string& text);
-    const std::vector<std::string>& tipsShown() const { return state_.tips; }
-    // A centre notice of the text; font marks "fs=16" in it are raised to "fs=20".
-    void showText(const std::string& text);
-    // As at creation: no strip, no tips kept, no voice channel, nothing asked.
-    void reset() { state_ = State{}; }
-
-    // Reset: re-initialises the chat model as at its creation (voice channel 4), clears the button effects and the IM
-    // login mark, cancels its callback and resets the live-channel state and its request timer. Nothing of it is held
-    // yet.
-    void fini() {
-        state_.pendingRelations.clear();
-        state_.friendWinRelation.reset();
-    }
-
-    // The voice anchor channel being listened to, none while none plays.
-    std::optional<int> GetCurAnchorIndex() const { return state_.anchorIndex; }
-    void SetCurAnchorIndex(std::optional<int> index) { state_.anchorIndex = index; }
-    // Mutes or unmutes the voice speaker (the voice service is not part of
-    // this build: the wish is kept).
-    void SetSpeakerMute(bool mute) { state_.speakerMuted = mute; }
-    bool isSpeakerMuted() const { return state_.speakerMuted; }
-
-    // ---- chat markup of guide texts ----
-    // The chat colour codes ("#c" and six hex digits) as rich-text colour
-    // marks; a "#c" without six hex digits stays text.
+    // The chat colour codes ("#c" and six hex digits) of guide texts as rich-text colour marks.
     static std::string AnalyzeInfo(std::string_view text);
 
+    // fini, and what fini keeps (the options, the unread marks, the input
+    // history, the voice lines, the tips shown, the chosen partner, the
+    // speaker switch) back to their start too: the model as at program start.
+    void reset();
 
 private:
     friend ModelSingleton;
-    ChatModel() = default;
-    struct State {
-        std::weak_ptr<engine::Widget> mailBtn;
-        std::vector<std::string> tips;
-        std::optional<int> anchorIndex;
-        bool speakerMuted = false;
-        std::deque<std::int64_t> pendingRelations;
-        std::optional<Relation> friendWinRelation;
+    ChatModel();
+
+    void recvChatLine(const ProtocolArgs& args, bool shortForm);
+    void recvPrivateLine(const ProtocolArgs& args);
+    void flowRichText(const ChatMsg& record);
+    void tellChatWindow(int channelId, const ChatMsgPtr& chatMsg);
+
+    static constexpr int kChannelOptions = 7;
+    static constexpr int kAutoOptions = 6;
+
+    // What _init starts again: the lists, the private chats, the numbering,
+    // the voice channel and counter, the big notices.
+    struct Session {
+        std::map<int, std::vector<ChatMsgPtr>> channelMsgs;
+        std::map<std::int64_t, std::vector<ChatMsgPtr>> secretTable;
+        int voiceChannel = ChatChannel::CHANNEL_WORLD;
+        int num = 0;
+        std::optional<int> voiceid;
+        bool first = true;
+        std::vector<std::string> bigNotices;
     };
-    State state_;
+    Session session_;
+    // What fini forgets besides: the relation queries asked and the anchor channel.
+    struct PendingRelation {
+        std::int64_t playerId = 0;
+        Asker asker = Asker::OtherPlayer;
+    };
+    struct Asked {
+        std::deque<PendingRelation> pendingRelations;
+        std::optional<Relation> friendWinRelation;
+        std::optional<int> anchorIndex;
+    };
+    Asked asked_;
+    // What fini keeps.
+    struct Kept {
+        std::map<std::int64_t, bool> secretType;
+        std::map<std::int64_t, bool> secretImage;
+        bool secretShowType = false;
+        std::vector<bool> chanelState = std::vector<bool>(kChannelOptions, true);
+        std::vector<bool> autoState = std::vector<bool>(kAutoOptions, false);
+        bool autoMode = true;
+        bool voiceToText = false;
+        std::vector<ChatMsgPtr> voiceVector;
+        std::vector<ChatMsgPtr> played;
+        bool autoPlaying = false;
+        std::vector<std::string> recordText;
+        std::shared_ptr<ChatSender> sendToObject;
+        std::vector<std::string> tips;
+        bool speakerMuted = false;
+    };
+    Kept kept_;
+    // The HUD's strip, which the HUD owns.
+    std::weak_ptr<ChatStrip> strip_;
+};
+
+// A value of the history serialiser.
+struct ChatModel::PackValue {
+    enum class Kind { Nil, Bool, Number, String, List, Map };
+    Kind kind = Kind::Nil;
+    bool boolean = false;
+    double number = 0;
+    std::string text;
+    std::vector<PackValue> list;
+    std::vector<std::pair<PackValue, PackValue>> map;
+
+    static PackValue of(bool b) {
+        PackValue v;
+        v.kind = Kind::Bool;
+        v.boolean = b;
+        return v;
+    }
+    static PackValue of(double n) {
+        PackValue v;
+        v.kind = Kind::Number;
+        v.number = n;
+        return v;
+    }
+    static PackValue of(std::string s) {
+        PackValue v;
+        v.kind = Kind::String;
+        v.text = std::move(s);
+        return v;
+    }
 };

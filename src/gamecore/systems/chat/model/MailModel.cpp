@@ -1,8 +1,8 @@
 #include "gamecore/systems/chat/model/MailModel.h"
 
 #include "gamecore/model/GameModel.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 void MailModel::registerProtocol() {
     registerArrivals("MailModel", 41, {1, 2, 3, 4, 5, 6, 7, 8});

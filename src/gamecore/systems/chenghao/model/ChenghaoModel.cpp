@@ -2,7 +2,7 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chenghao/view/ChenghaoViews.h"

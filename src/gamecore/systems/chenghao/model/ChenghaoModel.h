@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/chenghao/model/ChenghaoEntry.h"
 

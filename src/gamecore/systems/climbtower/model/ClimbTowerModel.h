@@ -12,7 +12,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 
 class ClimbTowerModel : public ModelSingleton<ClimbTowerModel> {
 public:

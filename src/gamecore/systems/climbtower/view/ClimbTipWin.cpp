@@ -3,16 +3,16 @@
 #include <utility>
 
 #include "common/helpers/Timer.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 
 ClimbTipWin::ClimbTipWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                          engine::NodePtr frame, std::any param)

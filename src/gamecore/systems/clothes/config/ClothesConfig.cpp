@@ -1,7 +1,7 @@
 #include "gamecore/systems/clothes/config/ClothesConfig.h"
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 
 struct ClothesStar {
     int itemId = 0;  // the material for reaching this star level

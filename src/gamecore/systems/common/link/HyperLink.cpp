@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/GodDevilTreasure/model/GodDevilTreasureModel.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/clothes/model/ClothesModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
@@ -27,7 +28,6 @@
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/mall/model/MallModel.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/ShenJieFengHuoModel.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/actions/ActionInstant.h"
@@ -22,7 +23,6 @@
 #include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/GUIRichText.h"

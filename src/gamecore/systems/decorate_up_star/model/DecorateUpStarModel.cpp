@@ -5,9 +5,9 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
-#include "gamecore/config/TableFile.h"
+#include "common/utils/Value.h"
+#include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/protocol/Value.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/decorate_up_star/view/DecorateResolveWin.h"
 #include "gamecore/systems/decorate_up_star/view/DecorateUpStarViews.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 

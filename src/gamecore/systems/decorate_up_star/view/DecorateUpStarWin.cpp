@@ -6,11 +6,11 @@
 
 #include "common/ui/UIManager.h"
 #include "common/utils/StringEx.h"
+#include "config/AttributeType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
-#include "gamecore/config/AttributeType.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"

@@ -7,7 +7,7 @@
 #include "outside/StandInCalls.h"
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 
 class DengLongModel : public ModelSingleton<DengLongModel> {
 public:

@@ -1,7 +1,7 @@
 #include "gamecore/systems/dragonSoul/config/LongHunConf.h"
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/dragonSoul/config/LongHunConf.h"
 

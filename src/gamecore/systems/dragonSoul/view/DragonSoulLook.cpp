@@ -13,11 +13,11 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/struct/UserSkill.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "outside/LianTiModel.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -14,7 +15,6 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 

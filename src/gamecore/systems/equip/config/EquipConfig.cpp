@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 namespace {
 

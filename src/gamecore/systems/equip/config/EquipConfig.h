@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 
 class EquipConfig {
 public:

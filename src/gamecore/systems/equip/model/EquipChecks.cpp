@@ -7,6 +7,7 @@
 #include "common/helpers/Callback.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
@@ -16,7 +17,6 @@
 #include "gamecore/systems/jinglian/model/jinglianmodel.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "outside/MountModel.h"
 

@@ -1,6 +1,6 @@
 #include "gamecore/systems/equip/model/EquipZhuLingModel.h"
 
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"

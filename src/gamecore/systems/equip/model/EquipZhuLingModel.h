@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/equip/config/EquipConfig.h"
 
@@ -23,7 +23,7 @@ class NetPacket;
 #include <string>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 
 class EquipZhuLingModel : public ModelSingleton<EquipZhuLingModel> {
 public:

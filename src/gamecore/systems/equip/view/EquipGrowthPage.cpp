@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "common/helpers/ResourceHelper.h"
+#include "config/AttributeType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "gamecore/config/AttributeType.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/struct/UserItem.h"
 
 class EquipSuitWin : public GUIWindow {

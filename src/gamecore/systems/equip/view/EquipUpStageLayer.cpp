@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "config/AttributeType.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
-#include "gamecore/config/AttributeType.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"

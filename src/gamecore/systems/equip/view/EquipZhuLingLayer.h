@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "common/helpers/Callback.h"
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
 #include "gamecore/systems/equip/view/EquipListColumn.h"
 

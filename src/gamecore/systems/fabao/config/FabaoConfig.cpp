@@ -3,8 +3,8 @@
 #include <map>
 
 #include "common/Log.h"
+#include "config/TableFile.h"
 #include "engine/render/ResourceFiles.h"
-#include "gamecore/config/TableFile.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 
 class FabaoCC : public ModelSingleton<FabaoCC> {

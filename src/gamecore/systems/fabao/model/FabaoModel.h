@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 
 class FabaoModel : public ModelSingleton<FabaoModel> {
 public:

@@ -7,7 +7,7 @@
 #include "outside/StandInCalls.h"
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "outside/yunyingtimemodel.h"

@@ -4,10 +4,10 @@
 // stand-in: 23
 #pragma once
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 
 class FabaoFbModel : public ModelSingleton<FabaoFbModel> {
 public:

@@ -6,7 +6,7 @@
 
 #include "gamecore/entity/EntityFwd.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 
 class FestivalHuGuoChuMoModel : public ModelSingleton<FestivalHuGuoChuMoModel> {
 public:

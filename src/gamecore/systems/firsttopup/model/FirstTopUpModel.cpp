@@ -1,7 +1,7 @@
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "outside/OperationalActivitiesConfig.h"
 #include "outside/yunyingtimemodel.h"

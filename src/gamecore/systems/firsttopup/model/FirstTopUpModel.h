@@ -7,7 +7,7 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 
 class FirstTopUpModel : public ModelSingleton<FirstTopUpModel> {
 public:

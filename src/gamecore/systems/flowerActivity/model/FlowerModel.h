@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 
 class FlowerModel : public ModelSingleton<FlowerModel> {
 public:

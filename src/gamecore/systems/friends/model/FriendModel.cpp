@@ -1,7 +1,7 @@
 #include "gamecore/systems/friends/model/FriendModel.h"
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 
 void FriendModel::openSendFlowerWin(std::int64_t roleId) {
     if (friendly_.empty()) {

@@ -11,8 +11,8 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
 #include "outside/StandInCalls.h"
 
@@ -63,6 +63,10 @@ public:
 
     // The hero's friend relations as the platform role reports carry them; empty while no friend list is held.
     std::string assemblyFriendsInfo() const { return {}; }
+
+    // The flower effect over the screen (a tip of kind 3). The effect belongs
+    // to the gifts of the friend feature: until then the play is noted.
+    void playFlowerEffect() { StandInCalls::note("FriendModel::playFlowerEffect"); }
 
     // ---- requests of the other-player panel ----
     // The blacklist (role ids); the blacklist message of the friend protocol

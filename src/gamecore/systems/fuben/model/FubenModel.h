@@ -7,10 +7,10 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include <array>
 #include <optional>
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 
 struct ProtocolArgs;
 

@@ -1,8 +1,8 @@
 #include "gamecore/systems/fuli/model/FuliModel.h"
 
 #include "engine/ui/Widget.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 FuliModel& FuliModel::instance() {
     static FuliModel model;

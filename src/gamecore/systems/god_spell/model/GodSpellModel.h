@@ -9,8 +9,8 @@
 #include <set>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class GodSpellModel : public ModelSingleton<GodSpellModel> {
 public:

@@ -7,9 +7,9 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Widget.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/godequip/view/GodEquipPageFactory.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "common/CommonDefines.h"
 #include "common/utils/StringEx.h"
-#include "gamecore/config/AttributeType.h"
-#include "gamecore/struct/AttrTypes.h"
+#include "config/AttrTypes.h"
+#include "config/AttributeType.h"
 #include "gamecore/systems/tips/view/TipsText.h"
 
 namespace godequiptext {

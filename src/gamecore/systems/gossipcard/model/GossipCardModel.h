@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 
 // A gossip card of the card windows: the card, its series, its position on
 // the deck and its attribute.

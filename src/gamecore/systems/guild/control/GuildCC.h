@@ -10,8 +10,8 @@
 #include <string>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class GuildCC : public ModelSingleton<GuildCC> {
 public:

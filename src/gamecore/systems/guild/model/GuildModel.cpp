@@ -5,7 +5,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "common/ui/UIManager.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
 
 bool GuildModel::isInGuildScene() const {

@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 
 class HeadTitleConfig {
 public:

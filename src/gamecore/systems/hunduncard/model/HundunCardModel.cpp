@@ -6,14 +6,14 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/UIManager.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/hunduncard/view/HundunCardViews.h"
 #include "gamecore/systems/hunduncard/view/HundunCardWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "native/net/NetPacket.h"
 
 namespace {

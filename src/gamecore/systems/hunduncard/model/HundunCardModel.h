@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "common/helpers/CustomEventHelper.h"
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 
 namespace engine {

@@ -5,6 +5,7 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/GUIWindow.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
 #include "gamecore/systems/godequip/view/GodEquipHallPages.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"

@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "common/CommonDefines.h"
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 
 namespace hunduncardlook {

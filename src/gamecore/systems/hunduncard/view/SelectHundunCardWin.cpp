@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/ListView.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/godequip/view/GodEquipHallPages.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/hunduncard/view/EquipHundunCardLayer.h"

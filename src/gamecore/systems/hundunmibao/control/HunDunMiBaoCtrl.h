@@ -7,8 +7,8 @@
 #include "outside/StandInCalls.h"
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class HunDunMiBaoCtrl : public ModelSingleton<HunDunMiBaoCtrl> {
 public:

@@ -8,8 +8,8 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/systems/role/view/RoleWinView.h"
 
 class HunRenLingDunModel : public ModelSingleton<HunRenLingDunModel> {

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class InfiniteGlovesModel : public ModelSingleton<InfiniteGlovesModel> {
 public:

@@ -6,7 +6,7 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 
 class pkModel : public ModelSingleton<pkModel> {

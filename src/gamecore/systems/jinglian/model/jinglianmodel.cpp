@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/equip/view/EquipBaseWin.h"
 #include "gamecore/systems/jinglian/view/jinglianWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "native/net/NetPacket.h"
 
 namespace {

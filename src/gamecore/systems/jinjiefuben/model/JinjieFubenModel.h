@@ -7,9 +7,9 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include <optional>
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "common/ui/StandInWin.h"
 
 struct ProtocolArgs;
 

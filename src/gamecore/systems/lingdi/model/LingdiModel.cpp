@@ -1,7 +1,7 @@
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 std::optional<int> LingdiModel::getFbId() {
     if (!tableRead_) {

@@ -8,7 +8,7 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/scene/SceneManager.h"
 
 class LingdiModel : public ModelSingleton<LingdiModel> {

@@ -4,9 +4,9 @@
 // stand-in: 23
 #pragma once
 
+#include "common/ui/StandInWin.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 
 class LiudaolunhuiModel : public ModelSingleton<LiudaolunhuiModel> {

@@ -18,10 +18,9 @@
 #include "gamecore/control/MiscCC.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/model/GameFlow.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/state/GameStates.h"
-#include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/login/model/LoginQuery.h"
 #include "gamecore/systems/login/model/RoleModel.h"
@@ -110,13 +109,13 @@ void LoginModel::handleLoginEvent(const std::map<std::string, std::string>& tabl
         }
     } else if (kind == "logout") {
         if (code == 120) {
-            auto& states = gameStateManager::instance();
-            if (states.getState() == &loginState::instance()) {
+            auto* flow = GameFlow::port.get();
+            if (flow && flow->atLogin()) {
                 state_.exchangeAcount = 1;
                 native::YRHelper::login();
             } else {
                 MiscCC::instance().send_quit_server();
-                states.setState(loginState::instance());
+                if (flow) flow->backToLogin();
             }
         } else if (code == 121) {
             Log::print("注销失败");

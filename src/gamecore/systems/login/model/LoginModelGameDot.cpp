@@ -234,7 +234,7 @@ std::optional<std::string> LoginModel::roleReportJson(const std::string& funcNam
         report["role_id"] = hero->getID();
         if (const auto level = hero->getLevel()) report["role_lv"] = *level;
         report["role_name"] = hero->getName().value_or("");
-        report["role_vip"] = VIPModel::instance().getVIPInfo();
+        report["role_vip"] = VIPModel::instance().getVIPInfo().level;
         report["createTime"] = hero->getCreateTime().value_or(0);
         report["friendlist"] = FriendModel::instance().assemblyFriendsInfo();
         report["partyId"] = hero->getGuildId().value_or(0);
@@ -284,7 +284,7 @@ std::optional<native::YRHelper::RoleReport> heroReport() {
     report.serverId = landedServerId();
     report.roleId = hero->getID();
     report.channelId = channelId();
-    report.vipLevel = VIPModel::instance().getVIPInfo();
+    report.vipLevel = VIPModel::instance().getVIPInfo().level;
     report.level = hero->getLevel().value_or(0);
     report.roleName = hero->getName().value_or("");
     report.serverName = RoleModel::instance().getServerNameHadLogin();

@@ -13,8 +13,8 @@
 #include "config/ServerParms.h"
 #include "gamecore/lang/Strings.h"
 #include "gamecore/net/HttpRequest.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
-#include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/login/model/HttpAutoReconnect.h"
@@ -30,6 +30,7 @@
 #include "native/storage/Preferences.h"
 #include "native/system/UrlLauncher.h"
 #include "native/text/Percent.h"
+#include "outside/RichTextHelper.h"
 #include "outside/UpdateManager.h"
 
 using loginquery::Query;
@@ -472,7 +473,7 @@ void RoleModel::onStateReply(std::uint64_t generation, int code, const std::stri
     const ServerPtr entry = it == state_.allServerList.end() ? nullptr : it->second;
     if (*status == TODAY_OPEN_SERVER_STATE) {
         const std::string date = entry && !entry->onlinedate.empty() ? entry->onlinedate : "0点";
-        Popup::create("新服将于" + Utils::escapeRichText(date) + "开服", {}, 1, {"确定"}, std::string("提示"), 350.0f);
+        Popup::create("新服将于" + RichTextHelper::textConvert(date) + "开服", {}, 1, {"确定"}, std::string("提示"), 350.0f);
         LoadingOverlay::hideLoadingBar();
         return;
     }
@@ -509,7 +510,7 @@ void RoleModel::showForbidEnter(const std::string& reason) {
         return;
     }
     // Not a web address: the reason's own text, never a page.
-    Popup::create(Utils::escapeRichText(reason), {}, 1, {}, std::string(kTitle));
+    Popup::create(RichTextHelper::textConvert(reason), {}, 1, {}, std::string(kTitle));
 }
 
 void RoleModel::refreshServerStateById(std::function<void()> continuation, const std::string& serverId) {
@@ -553,13 +554,13 @@ std::string RoleModel::getServerNameHadLogin() const {
 void RoleModel::showNotice(const std::string& text) {
     if (text.empty()) return;
     state_.notices.push_back(text);
-    toast(text);
+    ChatModel::instance().showText(text);
 }
 
 void RoleModel::showTip(const std::string& text) {
     if (text.empty()) return;
     state_.tips.push_back(text);
-    CenterNotice::addNotice(text);
+    ChatModel::instance().showTigMsgs(text);
 }
 
 void RoleModel::reset() {

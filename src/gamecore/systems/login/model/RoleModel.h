@@ -181,9 +181,9 @@ public:
     // The failure text of a list reply's status (7 and 28), else nothing.
     static std::optional<std::string> errorStr(std::int64_t status);
 
-    // Shows the text as a toast (an empty text shows nothing).
+    // Shows the text as the game's toast (ChatModel::showText; an empty text shows nothing).
     void showNotice(const std::string& text);
-    // Shows the text as a floating tip (a centre notice; an empty text shows nothing).
+    // Floats the text over the topmost window (ChatModel::showTigMsgs; an empty text shows nothing).
     void showTip(const std::string& text);
 
     // The list-reply flag: unset at start, false while a list request or a

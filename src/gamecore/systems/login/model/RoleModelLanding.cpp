@@ -13,12 +13,11 @@
 #include "engine/render/SpriteFrame.h"
 #include "gamecore/control/MiscCC.h"
 #include "gamecore/lang/Strings.h"
+#include "gamecore/model/GameFlow.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolLoader.h"
-#include "gamecore/state/GameStates.h"
-#include "gamecore/state/gameStateManager.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/login/model/HttpAutoReconnect.h"
@@ -279,7 +278,7 @@ void RoleModel::didEnterGameSceneSuccess() {
     ui.hide_window(kLoginWinName, true);
     ui.hide_window(kCreateRoleName, true);
     LoadingWin::setEnterSuccState(true);
-    gameStateManager::instance().setState(SceneState::instance());
+    if (auto* flow = GameFlow::port.get()) flow->enterSceneState();
 }
 
 void RoleModel::backToSelectServer(bool noNotice) {

@@ -17,7 +17,7 @@
 #include "gamecore/systems/guild/control/GuildCC.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/ui/StandInWin.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/render/MotionStreak.h"
@@ -19,7 +20,6 @@
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
 #include "gamecore/systems/main/model/MainModel.h"

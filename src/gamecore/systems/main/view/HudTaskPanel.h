@@ -11,8 +11,8 @@
 #include <optional>
 
 #include "gamecore/systems/main/view/HudPart.h"
-#include "outside/TaskCollectWin.h"
-#include "outside/TaskMiniWin.h"
+#include "gamecore/systems/task/view/TaskCollectWin.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
 
 class BossStatisticsPanel;
 namespace engine {

@@ -1,10 +1,10 @@
 #include "gamecore/systems/main/view/Joystick.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "config/GameConfig.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/action/Bearing.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -18,38 +18,19 @@ Joystick& Joystick::instance() {
 // ---- direction arithmetic ----
 
 std::optional<double> Joystick::angleOf(engine::Vec2 from, engine::Vec2 to) {
-    const double dx = static_cast<double>(to.x) - from.x;
-    const double dy = static_cast<double>(to.y) - from.y;
-    if (dx == 0.0 && dy == 0.0) return std::nullopt;
-    double angle = std::atan2(dx, dy) * 180.0 / std::numbers::pi;
-    if (angle < 0.0) angle += 360.0;
-    if (angle >= 360.0) angle -= 360.0;
-    return angle;
+    return Bearing::angleOf(from, to);
 }
 
 std::pair<int, int> Joystick::getDirByDeg(double degrees) {
-    double angle = std::fmod(degrees, 360.0);
-    if (angle < 0.0) angle += 360.0;
-    if (angle >= 360.0) angle -= 360.0;
-    int sector = static_cast<int>(std::ceil((angle - 22.5) / 45.0)) % 8;
-    if (sector < 0) sector += 8;
-    const int quarter = static_cast<int>(std::ceil(angle / 90.0));
-    return {sector + 1, quarter * 2};
+    return Bearing::dirByDeg(degrees);
 }
 
 std::optional<std::pair<int, int>> Joystick::getDir(engine::Vec2 from, engine::Vec2 to) {
-    const auto angle = angleOf(from, to);
-    if (!angle) return std::nullopt;
-    return getDirByDeg(*angle);
+    return Bearing::dir(from, to);
 }
 
 std::optional<int> Joystick::getDirBy4Dir(engine::Vec2 from, engine::Vec2 to) {
-    const auto angle = angleOf(from, to);
-    if (!angle || to.x == from.x || to.y == from.y) return std::nullopt;
-    if (*angle < 90.0) return 2;
-    if (*angle < 180.0) return 4;
-    if (*angle < 270.0) return 6;
-    return 8;
+    return Bearing::dirBy4(from, to);
 }
 
 // ---- set-up ----

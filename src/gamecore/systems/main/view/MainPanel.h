@@ -29,8 +29,8 @@
 #include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "gamecore/systems/main/view/TeamTabPage.h"
-#include "outside/TaskCollectWin.h"
-#include "outside/TaskMiniWin.h"
+#include "gamecore/systems/task/view/TaskCollectWin.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
 
 class BagSlot;
 class Callback;

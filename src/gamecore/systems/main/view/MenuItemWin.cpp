@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "common/helpers/Timer.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/ui/Button.h"
@@ -15,8 +16,8 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/Instruction.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/dragonSoul/model/DragonSoulModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
@@ -25,7 +26,6 @@
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/rank/model/RankModel.h"

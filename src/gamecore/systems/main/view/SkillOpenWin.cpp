@@ -9,8 +9,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 
 std::deque<int>& SkillOpenWin::skillIdxs() {
     static std::deque<int> queue;

@@ -18,9 +18,9 @@
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/Avatar.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "outside/TeamWin.h"
 

@@ -6,6 +6,7 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/entity/EntityManager.h"
@@ -14,8 +15,7 @@
 
 namespace {
 
-// Values the label takes stay well inside an int.
-constexpr long long kMaxValue = 99'999'999;
+constexpr int kPulseTag = 0x7a11;
 
 }  // namespace
 
@@ -27,54 +27,92 @@ InputBuyNumWin::InputBuyNumWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
                                engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     for (int d = 0; d <= 9; ++d) {
-        requiredWidget<engine::Widget>("btn_" + std::to_string(d))->addClickEventListenerEx(
+        requiredWidget<engine::Widget>("num_" + std::to_string(d))->addClickEventListenerEx(
             [this, d](engine::Widget*) { onDigit(d); });
     }
-    requiredWidget<engine::Widget>("btn_del")->addClickEventListenerEx([this](engine::Widget*) { onDelete(); });
+    requiredWidget<engine::Widget>("del_btn")->addClickEventListenerEx([this](engine::Widget*) { onDelete(); });
     requiredWidget<engine::Widget>("ok_btn")->addClickEventListenerEx(
-        [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
+        [](engine::Widget*) { UIManager::instance().hide_window(kWindowName, false); });
 }
 
-std::shared_ptr<InputBuyNumWin> InputBuyNumWin::createByLabel(const std::shared_ptr<engine::Text>& label, int maximum,
-                                                              std::int64_t price, std::optional<std::string> notice,
+std::shared_ptr<InputBuyNumWin> InputBuyNumWin::createByLabel(const std::shared_ptr<engine::Text>& label,
+                                                              std::optional<int> maximum, std::int64_t price,
+                                                              std::optional<std::string> notice,
                                                               std::optional<int> moneyType) {
     auto& ui = UIManager::instance();
     if (!ui.isRegistered(kWindowName)) registerWindow();
     auto pad = ui.showWindowAs<InputBuyNumWin>(kWindowName);
     if (!pad) return nullptr;
     pad->label_ = label;
-    pad->maximum_ = maximum;
+    // A maximum below 0 (a limit already passed) takes only 0, as 0 does.
+    pad->maximum_ = maximum ? std::optional<int>(std::max(0, *maximum)) : std::nullopt;
     pad->price_ = price;
-    pad->notice_ = notice.value_or(kDefaultNotice);
+    pad->notice_ = std::move(notice);
     pad->moneyType_ = moneyType;
-    pad->value_ = 0;
+    pad->numString_.clear();
     return pad;
 }
 
-void InputBuyNumWin::onDigit(int digit) { apply(std::min(kMaxValue, value_ * 10 + std::clamp(digit, 0, 9))); }
+void InputBuyNumWin::destroy() {
+    label_.reset();
+    GUIWindow::destroy();
+}
 
-void InputBuyNumWin::onDelete() { apply(value_ / 10); }
+void InputBuyNumWin::onDigit(int digit) {
+    if (digit < 0 || digit > 9) return;
+    accept(numString_ + static_cast<char>('0' + digit));
+}
 
-void InputBuyNumWin::apply(long long proposed) {
-    long long v = proposed;
-    bool capped = false;
-    if (moneyType_ && price_ > 0) {
+void InputBuyNumWin::onDelete() {
+    std::string candidate = numString_;
+    if (!candidate.empty()) candidate.pop_back();
+    accept(std::move(candidate));
+}
+
+long long InputBuyNumWin::readCount(const std::string& candidate) {
+    long long v = 0;
+    for (const char c : candidate) {
+        if (c < '0' || c > '9') continue;
+        // Saturates before the next digit could pass the ceiling.
+        if (v > (kMaxValue - (c - '0')) / 10) return kMaxValue;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+void InputBuyNumWin::accept(std::string candidate) {
+    long long count = readCount(candidate);
+    const std::string notice = notice_.value_or(kDefaultNotice);
+    auto& chat = ChatModel::instance();
+    if (moneyType_) {
         const auto hero = EntityManager::instance().get_player_avatar();
-        const long long affordable = hero ? hero->getMoneyByType(*moneyType_).value_or(0) / price_ : 0;
-        if (v > affordable) {
-            v = affordable;
-            capped = true;
+        const auto balance = hero ? hero->getMoneyByType(*moneyType_) : std::nullopt;
+        if (!balance) {
+            chat.showText(kNoMoneyType);
+            return;
+        }
+        if (price_ > 0 && count * price_ > *balance) {
+            count = *balance > 0 ? *balance / price_ : 0;
+            chat.showText(notice);
         }
     }
-    if (maximum_ <= 0 && v != 0) {
-        v = 0;
-        capped = true;
-    } else if (maximum_ > 0 && v > maximum_) {
-        v = maximum_;
-        capped = true;
+    if (maximum_ && *maximum_ != 0 && count > *maximum_) {
+        count = *maximum_;
+        chat.showText(notice);
     }
-    if (capped) ChatModel::instance().showText(notice_);
-    value_ = v;
-    if (auto label = label_.lock()) label->setString(std::to_string(v));
-    CustomEventHelper::dispatchEvent(CustomEvent::InputNumEvent, static_cast<int>(v));
+    if (maximum_ && *maximum_ == 0) {
+        count = 0;
+        chat.showText(kDefaultNotice);
+    }
+    numString_ = std::to_string(count);
+    if (label_) {
+        label_->setString(numString_);
+        using namespace engine;
+        label_->stopActionByTag(kPulseTag);
+        auto pulse = Sequence::create({ScaleTo::create(0.03f, 1.5f), ScaleTo::create(0.05f, 1.0f)});
+        pulse->setTag(kPulseTag);
+        label_->setScale(1.0f);
+        label_->runAction(pulse);
+    }
+    CustomEventHelper::dispatchEvent(CustomEvent::InputNumEvent, static_cast<int>(count));
 }

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"

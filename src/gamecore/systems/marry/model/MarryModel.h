@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class MarryModel : public ModelSingleton<MarryModel> {
 public:

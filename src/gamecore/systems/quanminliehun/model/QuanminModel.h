@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "outside/StandInCalls.h"
 
 class QuanminModel : public ModelSingleton<QuanminModel> {

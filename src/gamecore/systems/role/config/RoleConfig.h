@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 
 class RoleConfig {
 public:

@@ -4,6 +4,8 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "gamecore/action/SkillRequest.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/effect/Effect.h"
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/EntityManager.h"
@@ -12,7 +14,6 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/role/view/SkillTips.h"
 #include "gamecore/systems/role/view/SkillWin.h"
@@ -270,12 +271,12 @@ void SkillModel::onUniteSkill(native::NetPacket& packet) {
 // ---- casting ----
 
 void SkillModel::requestUseSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir) {
-    PacketDispatcher::send_protocol(5, 2, {skillId, targetHandle, x, y, dir});
+    skillrequest::useSkill(skillId, targetHandle, x, y, dir);
 }
 
 void SkillModel::requestUseDisplacementSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir, int moveX,
                                              int moveY) {
-    PacketDispatcher::send_protocol(5, 25, {skillId, targetHandle, x, y, dir, moveX, moveY});
+    skillrequest::useDisplacementSkill(skillId, targetHandle, x, y, dir, moveX, moveY);
 }
 
 void SkillModel::showTipsWin(const std::string& text, const std::optional<std::string>& title_name,

@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/struct/UserSkill.h"
 
 namespace native {
@@ -109,7 +109,8 @@ public:
     // ---- casting ----
 
     // (5, 2): use a skill at the target (handle 0 for none) and point (map
-    // pixels), the caster facing `dir` (0 to 7). Every call sends.
+    // pixels), the caster facing `dir` (0 to 7). Every call sends
+    // (skillrequest::useSkill, which the hero's actions send).
     static void requestUseSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir);
     // (5, 25): the same, with the map point where the hero stands after the skill.
     static void requestUseDisplacementSkill(int skillId, std::int64_t targetHandle, int x, int y, int dir, int moveX,

@@ -85,8 +85,10 @@ void FuhuoTips::showCost() {
     costMarkup_ = std::string("{c=32373b}原地复活：优先使用消耗") + pillPart + "{c=32373b}或者消耗" +
                   covered(gold >= kReviveMoneyCost) + std::to_string(kReviveMoneyCost);
     if (cost_) cost_->removeFromParent();
-    cost_ = RichTextHelper::create(RichTextHelper::label(costMarkup_, kCostFontSize, kCostColour, 255), kCostWidth);
-    cost_->pushBackElement(RichTextHelper::image(kGoldIcon));
+    // The gold icon ends the line.
+    cost_ = RichTextHelper::create(
+        RichTextHelper::label(costMarkup_ + RichTextHelper::image(kGoldIcon), kCostFontSize, kCostColour, 255),
+        kCostWidth);
     cost_->setVerticalSpace(kCostLineSpace);
     cost_->setAnchorPoint({0.5f, 0.5f});
     cost_->setPosition(kCostPosition);

@@ -11,10 +11,10 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "gamecore/config/SkillConfig.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
-#include "gamecore/systems/role/config/SkillConfig.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "outside/YuLingModel.h"
 #include "outside/YuLingPetModel.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "common/Log.h"
+#include "common/utils/Value.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/protocol/Value.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagWin.h"

@@ -19,12 +19,12 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
 #include "gamecore/systems/rule/model/rulemodel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 

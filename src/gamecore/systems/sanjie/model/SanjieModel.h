@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class SanjieModel : public ModelSingleton<SanjieModel> {
 public:

@@ -17,8 +17,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "gamecore/control/MiscCC.h"
-#include "gamecore/state/GameStates.h"
-#include "gamecore/state/gameStateManager.h"
+#include "gamecore/model/GameFlow.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
@@ -372,7 +371,7 @@ void SettingWin::backToLogin() {
     if (!engineHelper::isPhonePlatform(platform) || noPlatform) {
         // Every desktop leaves the game itself: quit the game server, then the login state.
         MiscCC::instance().send_quit_server();
-        gameStateManager::instance().setState(loginState::instance());
+        if (auto* flow = GameFlow::port.get()) flow->backToLogin();
     } else {
         native::YRHelper::logout();
     }

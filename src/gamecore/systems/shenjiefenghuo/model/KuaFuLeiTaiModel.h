@@ -9,7 +9,7 @@
 #include "common/helpers/Callback.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/register/ArrivalHandlers.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 
 class KuaFuLeiTaiModel : public ModelSingleton<KuaFuLeiTaiModel> {
 public:

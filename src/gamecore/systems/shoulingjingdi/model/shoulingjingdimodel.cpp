@@ -1,7 +1,7 @@
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 
 #include "common/Log.h"
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 std::optional<int> shoulingjingdimodel::getFubenId() {
     if (!tableRead_) {

@@ -9,8 +9,8 @@
 
 #include "gamecore/entity/EntityFwd.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 
 class shoulingjingdimodel : public ModelSingleton<shoulingjingdimodel> {
 public:

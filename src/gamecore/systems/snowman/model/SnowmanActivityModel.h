@@ -7,8 +7,8 @@
 #include "outside/StandInCalls.h"
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/register/ArrivalHandlers.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 
 class SnowmanActivityModel : public ModelSingleton<SnowmanActivityModel> {

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "common/Log.h"
+#include "config/TableFile.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/config/NpcConfig.h"
-#include "gamecore/config/TableFile.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "gamecore/systems/task/model/CommandType.h"
+#include "gamecore/action/CommandType.h"
 
 // The quest states, also the index of the state texts and colours.
 namespace TaskState {

@@ -8,7 +8,9 @@
 #include <charconv>
 
 #include "common/Log.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
+#include "gamecore/action/CommandType.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -19,10 +21,8 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/common/link/HyperLink.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/task/model/CommandType.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/task/view/NpcDialog.h"
 #include "gamecore/systems/task/view/TalkDialogNpc.h"

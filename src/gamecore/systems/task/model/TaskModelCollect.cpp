@@ -6,7 +6,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
-#include "outside/TaskCollectWin.h"
+#include "gamecore/systems/task/view/TaskCollectWin.h"
 #include "outside/XianZongModel.h"
 
 void requestCollectTask(std::int64_t monsterHandler, int /*x*/, int /*y*/, int /*face*/) {

@@ -21,7 +21,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/poem/PoemWin.h"
-#include "gamecore/systems/task/model/CommandType.h"
+#include "gamecore/action/CommandType.h"
 #include "gamecore/systems/task/model/FindPathOnJumpPoint.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 

@@ -1,10 +1,10 @@
 // The soul-stone and gossip-card tooltips: their comparison overlays, their
 // button sets and actions.
 #include "common/ui/GUIWindow.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 #include "gamecore/systems/ancient/model/AncientModel.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/gossipcard/model/GossipCardModel.h"
 #include "gamecore/systems/gossipcard/view/GossipCardWinView.h"
 #include "gamecore/systems/tips/model/TipsModel.h"

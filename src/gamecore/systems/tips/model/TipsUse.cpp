@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "common/helpers/Callback.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/config/MonsterConfig.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
@@ -13,7 +14,6 @@
 #include "gamecore/systems/clothes/config/ClothesConfig.h"
 #include "gamecore/systems/clothes/view/ClothesWinView.h"
 #include "gamecore/systems/common/link/HyperLink.h"
-#include "gamecore/systems/common/ui/StandInWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"

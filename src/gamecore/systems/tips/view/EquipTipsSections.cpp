@@ -13,7 +13,7 @@
 #include "common/utils/StringEx.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/systems/godequip/config/GodEquipConfig.h"
 #include "gamecore/systems/godequip/model/GodEquipModel.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"

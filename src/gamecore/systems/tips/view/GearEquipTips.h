@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
-#include "gamecore/config/AttributeType.h"
+#include "config/AttributeType.h"
 #include "gamecore/systems/tips/view/TipsWindow.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "common/utils/Value.h"
+#include "config/AttributeType.h"
 #include "engine/base/Types.h"
-#include "gamecore/config/AttributeType.h"
-#include "gamecore/protocol/Value.h"
 
 struct ItemRow;
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "gamecore/config/TableFile.h"
+#include "config/TableFile.h"
 
 namespace {
 

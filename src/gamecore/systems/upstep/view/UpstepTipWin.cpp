@@ -11,7 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/scene/SceneManager.h"
-#include "gamecore/systems/main/model/SystemIDS.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "outside/MountModel.h"
 
 namespace {

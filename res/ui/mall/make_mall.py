@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+"""Writes the mall's layouts (the mall window, the number pad, the ways-to-get
+window, the goods cell and the ways-to-get line) and draws their plain images
+(our own art). Run from the repository root; it rewrites the files."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from layoutart import button, image, panel, text, write  # noqa: E402
+from pngart import frame, png, rounded  # noqa: E402
+from font5x7 import FONT  # noqa: E402
+
+INK = "#32373b"
+BODY = "#e9dfc6"
+
+
+def centred_root(size, children, bg="#1c2433"):
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": list(size), "anchor": [0.5, 0.5],
+                                   "position": [568, 320], "touchEnabled": True,
+                                   "children": [panel("Panel_bg", size, (0, 0), backgroundColor=bg,
+                                                      backgroundOpacity=245)] + children}}
+
+
+def listview(name, size, pos, margin=4, **extra):
+    node = {"kind": "ListView", "name": name, "size": list(size), "anchor": [0, 0], "position": list(pos),
+            "direction": "vertical", "itemsMargin": margin, "gravity": "centerHorizontal", "bounce": True}
+    node.update(extra)
+    return node
+
+
+def mall_window():
+    tabs = [button("mallType_%d" % (i + 1), caption, (210 + 150 * i, 535), normal="ui/common_/tab_top1.png",
+                   box=(140, 46), size=22, titleColor="#fff1c4")
+            for i, caption in enumerate(["热卖", "绑元", "礼包", "兑换"])]
+    price_panel = panel("curPricePanel", (320, 80), (610, 246), [
+        text("Text_oldPriceCap", "原价", (0, 66), 18, INK),
+        image("oldPriceIcon", "icon/money/s1.png", (60, 66), scale=0.6),
+        text("oldPrice", "0", (80, 66), 18, INK),
+        text("Text_curPriceCap", "现价", (0, 40), 18, INK),
+        image("curPriceIcon", "icon/money/s1.png", (60, 40), scale=0.6),
+        text("curPrice", "0", (80, 40), 18, INK),
+        text("Text_leftCap", "限购", (0, 14), 18, INK),
+        text("leftBuyCount", "0", (80, 14), 18, INK),
+    ])
+    count_btn = button("showNumBtn", "", (770, 210), normal="ui/mall/count_bg.png", box=(100, 40))
+    count_btn["children"] = [text("num", "0", (50, 20), 22, "#ffffff", anchor=(0.5, 0.5))]
+    children = [
+        panel("Panel_body", (940, 480), (10, 10), backgroundColor=BODY, backgroundOpacity=255),
+        text("Text_title", "商城", (40, 535), 26, "#f6d600"),
+    ] + tabs + [
+        button("exitBtn", "X", (925, 545), normal="ui/common_/btn_red(medium).png", box=(44, 40), titleColor="#ffffff"),
+        listview("subTabList", (140, 460), (20, 20), 8),
+        image("advertImage", "ui/mall/advert.png", (90, 250)),
+        listview("goodsList", (420, 460), (170, 20), 6),
+        text("itemName", "", (610, 470), 22, INK),
+        panel("Panel_desc", (330, 128), (605, 331), backgroundColor="#3a3f4a", backgroundOpacity=255),
+        listview("descList", (320, 120), (610, 335), 2, gravity="left"),
+        price_panel,
+        text("Text_countCap", "数量", (610, 210), 20, INK),
+        button("minusBtn", "-", (690, 210), normal="ui/common_/btn_yellow2.png", box=(44, 40), size=26),
+        count_btn,
+        button("addBtn", "+", (850, 210), normal="ui/common_/btn_yellow2.png", box=(44, 40), size=26),
+        text("Text_totalCap", "总价", (610, 165), 20, INK),
+        image("consumeIcon", "icon/money/s1.png", (670, 165), scale=0.6),
+        panel("Panel_total", (120, 30), (690, 150), [text("consumeNum", "0", (6, 15), 20, "#ffffff")],
+              backgroundColor="#4a4f5a", backgroundOpacity=255),
+        text("Text_ownCap", "拥有", (610, 120), 20, INK),
+        image("ownIcon", "icon/money/s1.png", (670, 120), scale=0.6),
+        text("ownMoney", "0", (690, 120), 20, INK),
+        button("getBtn", "获取途径", (700, 60), normal="ui/common_/btn_white.png", box=(130, 50), size=20),
+        button("buyBtn", "购买", (770, 60), normal="ui/common_/btn_yellow2.png", box=(130, 50), size=22),
+    ]
+    return centred_root((960, 580), children)
+
+
+def goods_cell():
+    badge = image("Image_discount", "ui/mall/discount.png", (18, 82), scale=0.7)
+    badge["children"] = [text("Text_discount", "", (24, 24), 16, "#ffffff", anchor=(0.5, 0.5))]
+    cell = panel("Panel_item", (200, 100), (0, 0), [
+        image("Image_select", "ui/mall/cell_select.png", (100, 50), visible=False),
+        panel("Panel_slot", (82, 82), (9, 9)),
+        text("Text_name", "", (100, 72), 18, INK),
+        image("Image_money", "icon/money/s1.png", (110, 36), scale=0.5),
+        text("Text_price", "0", (126, 36), 18, "#8a3a0d"),
+        badge,
+    ], backgroundImage="ui/mall/cell_bg.png", backgroundScale9=True, touchEnabled=True)
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [200, 100], "anchor": [0, 0],
+                                   "position": [0, 0], "children": [cell]}}
+
+
+def get_load_window():
+    children = [
+        text("Text_title", "获取途径", (210, 390), 24, "#f6d600", anchor=(0.5, 0.5)),
+        button("closeBtn", "X", (395, 390), normal="ui/common_/btn_red(medium).png", box=(40, 36),
+               titleColor="#ffffff"),
+        listview("listView", (400, 350), (10, 10), 6),
+    ]
+    return centred_root((420, 420), children)
+
+
+def get_load_line():
+    line = panel("Panel_item", (390, 80), (0, 0), [
+        image("Image_icon", "icon/system_icon/34.png", (44, 40)),
+        text("Text_title", "", (92, 56), 20, "#f6d600"),
+        text("Text_desc", "", (92, 24), 16, "#cdd9e4"),
+        button("Button_go", "前往", (335, 40), normal="ui/common_/btn_yellow2.png", box=(90, 44), size=20),
+    ], backgroundColor="#2a3446", backgroundOpacity=255)
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [390, 80], "anchor": [0, 0],
+                                   "position": [0, 0], "children": [line]}}
+
+
+def pad_window():
+    keys = []
+    for i, d in enumerate([1, 2, 3, 4, 5, 6, 7, 8, 9]):
+        x = 50 + 80 * (i % 3)
+        y = 230 - 60 * (i // 3)
+        keys.append(button("num_%d" % d, str(d), (x, y), normal="ui/bag/btn_blue.png", box=(70, 56), size=28,
+                           titleColor="#ffffff"))
+    keys.append(button("num_0", "0", (50, 50), normal="ui/bag/btn_blue.png", box=(70, 56), size=28,
+                       titleColor="#ffffff"))
+    keys.append(button("del_btn", "删除", (130, 50), normal="ui/bag/btn_blue.png", box=(70, 56), size=22,
+                       titleColor="#ffffff"))
+    keys.append(button("ok_btn", "确定", (210, 50), normal="ui/common_/btn_yellow2.png", box=(70, 56), size=22))
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [260, 270], "anchor": [0.5, 0],
+                                   "position": [568, 150], "backgroundImage": "ui/bag/panel_bg.png",
+                                   "backgroundScale9": True, "touchEnabled": True, "children": keys}}
+
+
+def lit(word, x, y, scale):
+    """Whether (x, y), counted from the word's top left, falls on a lit cell
+    of the word in the 5 x 7 letters, each cell scale x scale pixels."""
+    if x < 0 or y < 0:
+        return False
+    col, row = x // scale, y // scale
+    letter, cell = col // 6, col % 6
+    if letter >= len(word) or cell == 5 or row >= 7:
+        return False
+    return FONT[word[letter]][row][cell] == "#"
+
+
+def badge_pixel(x, y, w, h):
+    # A red square badge with a light rim.
+    if x < 2 or y < 2 or x >= w - 2 or y >= h - 2:
+        return (255, 230, 160, 255)
+    return (210, 40, 30, 255)
+
+
+def advert_pixel(x, y, w, h):
+    # A tall gold-on-red banner with the word "SALE" drawn in the 5x7 font.
+    if lit("SALE", x - 18, y - 190, 4):
+        return (255, 220, 90, 255)
+    edge = x < 4 or y < 4 or x >= w - 4 or y >= h - 4
+    return (240, 190, 70, 255) if edge else (150, 30, 40, 255)
+
+
+def system_icon(x, y, w, h):
+    d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
+    if d > w / 2 - 1:
+        return (0, 0, 0, 0)
+    if d > w / 2 - 5:
+        return (240, 200, 90, 255)
+    return (60, 110, 170, 255)
+
+
+# The items the shop table and the market sell that no other script draws an
+# icon for (the gems 40001, 40101 and 40201 come from the gem script).
+SHOP_ITEMS = [101, 37000, 38001, 39000, 39001, 39002, 39004, 39005, 39006, 42004, 42202, 42203, 43001, 50000,
+              50001, 50007, 51050, 51112, 66000, 66001, 66002, 66003]
+
+
+def item_icon(item_id):
+    """A plain figure on a dark tile: a stone for strengthening materials, a
+    box for gift packs, a bottle for pills and a round token otherwise; the
+    hue follows the item id."""
+    hue = [(90, 160, 230), (230, 120, 70), (120, 200, 110), (200, 110, 210), (230, 200, 80)][item_id % 5]
+    body = hue + (255,)
+    light = tuple(min(255, c + 60) for c in hue) + (255,)
+    kind = "stone" if 37000 <= item_id < 40000 else "box" if item_id >= 66000 else \
+        "bottle" if item_id in (101, 42004, 42202, 42203, 50001) else "token"
+
+    def pixel(x, y, w, h):
+        cx, cy = w / 2, h / 2
+        inside = False
+        if kind == "stone":
+            inside = abs(x - cx) / (w * 0.34) + abs(y - cy) / (h * 0.40) <= 1.0
+        elif kind == "box":
+            inside = 12 <= x < w - 12 and 16 <= y < h - 10
+            if inside and (abs(x - cx) < 3 or abs(y - (cy + 3)) < 3):
+                return (250, 230, 140, 255)
+        elif kind == "bottle":
+            neck = abs(x - cx) < 6 and 10 <= y < 24
+            bowl = ((x - cx) ** 2 + (y - (cy + 8)) ** 2) ** 0.5 < w * 0.28
+            inside = neck or bowl
+        else:
+            inside = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5 < w * 0.34
+        if inside:
+            return light if y < cy - 2 and x < cx else body
+        return (34, 30, 38, 255)
+    return pixel
+
+
+if __name__ == "__main__":
+    write("res/ui/mall/mallWin.json", mall_window(), indent=1)
+    write("res/ui/mall/inputBuyNumWin.json", pad_window(), indent=1)
+    write("res/ui/mall/mallgetload.json", get_load_window(), indent=1)
+    write("res/ui/csd/mall/mall_item.json", goods_cell(), indent=1)
+    write("res/ui/csd/xianqipu/xianqipu_item.json", get_load_line(), indent=1)
+    png("res/ui/mall/discount.png", 48, 48, badge_pixel)
+    png("res/ui/mall/advert.png", 130, 440, advert_pixel)
+    png("res/ui/mall/cell_bg.png", 48, 48, frame((176, 140, 70, 255), (250, 244, 228, 255), 3))
+    png("res/ui/mall/cell_select.png", 200, 100, frame((255, 170, 0, 255), (0, 0, 0, 0), 4))
+    png("res/ui/mall/count_bg.png", 48, 40, frame((120, 110, 90, 255), (40, 40, 48, 255), 2))
+    png("res/icon/system_icon/34.png", 64, 64, system_icon)
+    for item_id in SHOP_ITEMS:
+        png("res/icon/item/%d.png" % item_id, 64, 64, item_icon(item_id))

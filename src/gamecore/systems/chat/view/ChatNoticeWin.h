@@ -1,0 +1,54 @@
+// The marquee window "noticeWin": the lines of the chat model's marquee
+// queue scroll across its panel "Panel_18" one after another, each crossing
+// twice from x = 600 until its right end reaches x = 0 at 115 px/s; after
+// the last line the window closes itself (so the next queued line opens it
+// anew and starts the queue again).
+// Game thread only.
+#pragma once
+
+#include <memory>
+
+#include "common/ui/GUIWindow.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
+#include "gamecore/systems/chat/model/ChatMsg.h"
+
+class ChatNoticeWin : public GUIWindow {
+public:
+    static constexpr const char* kWindowName = "noticeWin";
+    static constexpr const char* kLayoutPath = "chat/noticeWin";
+    static constexpr float kStartX = 600.0f;
+    static constexpr float kSpeed = 115.0f;
+
+    ChatNoticeWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                  std::any param);
+    static void registerIfAbsent();
+
+    // Shows the next queued line unless one is scrolling.
+    void showSpeakerMsg();
+    bool isRunning() const { return running_; }
+    const ChatMsgPtr& lastMsgText() const { return last_; }
+    // The line scrolling now.
+    const std::shared_ptr<engine::RichText>& current() const { return text_; }
+    // The line's markup as the marquee draws it.
+    static std::string markupOf(const ChatMsg& record);
+
+private:
+    std::shared_ptr<engine::Widget> panel_;
+    std::shared_ptr<engine::RichText> text_;
+    ChatMsgPtr last_;
+    bool running_ = false;
+};
+
+// The chat player window "chatPlayerWin": actions on a player met in chat,
+// whose action buttons only log. Nothing in the client opens it; the debug
+// console can.
+class ChatPlayerWin : public GUIWindow {
+public:
+    static constexpr const char* kWindowName = "chatPlayerWin";
+    static constexpr const char* kLayoutPath = "chat/chatPlayerWin";
+    ChatPlayerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                  std::any param);
+    static void registerIfAbsent();
+};

@@ -1,0 +1,100 @@
+#include "gamecore/systems/task/view/TaskMiniWin.h"
+
+#include <cstdio>
+
+#include "common/utils/Utils.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
+#include "gamecore/systems/task/model/TaskModel.h"
+#include "outside/RichTextHelper.h"
+
+namespace {
+
+constexpr int kMainColour = 0xF6D600;
+constexpr int kOtherColour = 0x2B82DB;
+constexpr int kWhite = 0xFFFFFF;
+constexpr float kTopMargin = 44.0f;
+
+std::string element(int fontSize, std::uint32_t colour, const std::string& text) {
+    if (text.empty()) return {};
+    char head[48];
+    std::snprintf(head, sizeof head, "{t=label,fs=%d,c=%06X,txt=", fontSize, static_cast<unsigned>(colour));
+    return std::string(head) + Utils::escapeRichText(text) + "}";
+}
+
+}  // namespace
+
+TaskMiniWin::TaskMiniWin() : view_(engine::Layout::create()) {
+    view_->setContentSize({kWidth, kHeight});
+    view_->setName("taskMiniWin");
+}
+
+std::string TaskMiniWin::createTaskString(int taskId, int state) {
+    const TaskRecord* record = TaskConfig::getConfigById(taskId);
+    if (!record) return {};
+    auto& model = TaskModel::instance();
+    std::string out;
+    out += element(18, kMainColour, std::string(TaskConfig::typeText(record->type)) + " ");
+    out += element(18, record->type == TaskConfig::TYPE_MAIN ? kMainColour : kOtherColour, record->name);
+    out += element(18, TaskConfig::stateTextColor(state), std::string(TaskConfig::stateText(state)));
+    out += "\n";
+    out += element(16, kWhite, "   " + record->contentFor(state));
+    const auto* item = model.getTaskItem(taskId);
+    const bool hasValue = item && !item->progress.empty() && !record->target.empty();
+    const bool showCount =
+        hasValue && ((state == TaskState::Accepted && !model.isTaskMission(taskId) &&
+                      !TaskConfig::isIgnoreTargetText(taskId)) ||
+                     (state == TaskState::Finished && record->type == TaskConfig::TYPE_DAILY));
+    if (showCount) {
+        out += element(16, kWhite,
+                       "(" + std::to_string(item->progress.front()) + "/" + std::to_string(record->target.front().count) +
+                           ")");
+    }
+    return out;
+}
+
+void TaskMiniWin::onTaskItemClick(int taskId) {
+    TaskModel::instance().stopAI([taskId] {
+        auto& model = TaskModel::instance();
+        model.stopCollect();
+        model.doTask(taskId);
+    });
+}
+
+void TaskMiniWin::update(std::optional<TaskItem> item) {
+    lastItem_ = item;
+    rebuild();
+}
+
+void TaskMiniWin::rebuild() {
+    for (auto& row : rows_) row.view->removeFromParent();
+    rows_.clear();
+    auto& model = TaskModel::instance();
+    std::vector<int> ids;
+    for (const auto& t : model.getAcceptedTasks()) ids.push_back(t.taskId);
+    for (const auto& t : model.getCanTakeTasks()) ids.push_back(t.taskId);
+    if (const auto& waiting = model.getDisableTask()) ids.push_back(waiting->taskId);
+    // The rows hang from the top of the task area the list sits in, below its
+    // tabs (the list itself is placed lower in it).
+    float top = kHeight;
+    if (const auto* area = view_->getParent()) top = area->getContentSize().height - view_->getPositionY() - kTopMargin;
+    for (int taskId : ids) {
+        const int state = model.getTaskState(taskId).value_or(0);
+        std::string markup = createTaskString(taskId, state);
+        if (markup.empty()) continue;
+        auto row = engine::Layout::create();
+        row->setName("task_" + std::to_string(taskId));
+        row->setContentSize({kWidth, kRowHeight});
+        row->setAnchorPoint({0.0f, 1.0f});
+        row->setPosition(0.0f, top);
+        row->setTouchEnabled(true);
+        row->addClickEventListener([taskId](engine::Widget*) { onTaskItemClick(taskId); });
+        auto text = RichTextHelper::createRichText(markup, {kWidth - 10.0f, 0.0f});
+        text->setAnchorPoint({0.0f, 0.0f});
+        text->setPosition(3.0f, 4.0f);
+        row->addChild(text);
+        view_->addChild(row);
+        rows_.push_back({taskId, state, std::move(markup), row});
+        top -= kRowHeight;
+    }
+}
