@@ -30,6 +30,7 @@
 #include "native/storage/Preferences.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/RecordingUrlLauncher.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -42,15 +43,15 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         playInTheScene();
-        chat().resetForTests();
+        chat().reset();
         chat().registerProtocol();
         hero()->setID(kHeroId);
         hero()->setLevel(30);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         FriendModel::instance().fini();
     }
     void TearDown() override {
-        chat().resetForTests();
+        chat().reset();
         FriendModel::instance().fini();
         TipMsg::load();
         StateTest::TearDown();
@@ -216,6 +217,7 @@ TEST_F(ChatInScene, PrivateLinesGoToThePartnersStore) {
 }
 
 TEST_F(ChatInScene, SystemTipsGoWhereTheirRowSays) {
+    testsupport::StandInNotes notes;
     useTips(R"({"100": ["%s到了", "s", 5, 0], "200030": ["送花", "", 5, 3], "101": ["大事", "", 6, 3],
                 "102": ["公告%s", "s", 0, 0], "103": ["队伍提示", "", 2, 0], "104": ["无处", "", null, 0],
                 "112800001": ["%s", "s", 5, 0],
@@ -230,11 +232,11 @@ TEST_F(ChatInScene, SystemTipsGoWhereTheirRowSays) {
     tip(200030, Body());
     EXPECT_EQ(listSize(5), 2u);
     EXPECT_EQ(CenterNotice::shown().size(), 1u) << "200030 is not toasted";
-    EXPECT_EQ(FriendModel::instance().flowerEffectCount(), 1);
+    EXPECT_EQ(notes.calls("FriendModel::playFlowerEffect"), 1u);
 
     tip(101, Body());
     EXPECT_EQ(chat().bigNotices(), std::vector<std::string>{"大事"});
-    EXPECT_EQ(FriendModel::instance().flowerEffectCount(), 1) << "the big notice only";
+    EXPECT_EQ(notes.calls("FriendModel::playFlowerEffect"), 1u) << "the big notice only";
     EXPECT_EQ(listSize(5), 2u);
 
     tip(103, Body());

@@ -59,6 +59,7 @@
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/loading/FeatureModules.h"

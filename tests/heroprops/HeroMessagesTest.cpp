@@ -356,7 +356,7 @@ namespace {
 // is the plain difference, not one across a level-up.
 TEST_F(HeroMessages, TheFirstExperienceChangeAfterTheCreationIsThePlainDifference) {
     createHero();
-    TextEffect::resetForTests();
+    TextEffect::clearAll();
     deliver(0, 7, Body().u8(2).u8(heroIndex("expL")).u32(107).u8(heroIndex("expH")).u32(2));
     EXPECT_EQ(floated(), (std::vector<std::string>{"exp +100"}));
 }

@@ -90,8 +90,8 @@ protected:
         }));
         ASSERT_NE(hud(), nullptr);
         ASSERT_NE(hud()->btnNormalAttack, nullptr) << "the corner was not built";
-        MountModel::instance().clearSentMountStates();
-        CenterNotice::resetForTests();
+        capture->clearSent();
+        CenterNotice::clearAll();
         HeroAutoFightAI::setKillMonsterId(std::nullopt);
     }
     void TearDown() override {
@@ -99,7 +99,7 @@ protected:
         SkillModel::instance().setNormalSkillId(std::nullopt);
         FabaoModel::instance().fini();
         PlayerAvatar::setAutoNormalAttack(false);
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         StateTest::TearDown();
     }
 
@@ -330,28 +330,27 @@ TEST_F(HudSkills, AutoFightThenALockKeepsTheLockAndTheReverseLosesIt) {
 TEST_F(HudSkills, TheRideButtonAsksForTheNextMountState) {
     MainPanel::showRideBtn(true);
     ASSERT_TRUE(hud()->rideBtn->isVisible());
-    auto& mounts = MountModel::instance();
     const auto ride = [&](int from) {
         hero()->setMountState(from);
         tap(*hud()->rideBtn);
     };
     ride(0);
-    EXPECT_TRUE(mounts.sentMountStates().empty()) << "no mount feature";
+    EXPECT_TRUE(capture->bytesOf(1, 20).empty()) << "no mount feature";
     heroWord("systemOpenL", 1u << SystemIDS::siMount);
     ride(0);
     ride(1);
     ride(2);
-    EXPECT_EQ(mounts.sentMountStates(), (std::vector<int>{1, 0, 1}));
-    mounts.clearSentMountStates();
+    EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{1, 0, 1}));
+    capture->clearSent();
     heroWord("systemOpenL", (1u << SystemIDS::siMount) | (1u << SystemIDS::siZunBao));
     ride(0);
     ride(1);
     ride(2);
-    EXPECT_EQ(mounts.sentMountStates(), (std::vector<int>{1, 2, 0}));
-    mounts.clearSentMountStates();
+    EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{1, 2, 0}));
+    capture->clearSent();
     hero()->startAutoFight();
     ride(0);
-    EXPECT_TRUE(mounts.sentMountStates().empty());
+    EXPECT_TRUE(capture->bytesOf(1, 20).empty());
     hero()->endAutoFight();
     hero()->setMountState(0);
 }
@@ -426,7 +425,15 @@ TEST_F(HudTreasure, AHoldOpensThePanelAndAQuickTapCasts) {
     EXPECT_EQ(noAngerNotices(), 1) << "a quick tap casts";
     seconds(1.2f);
     EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible()) << "the cancelled hold does not open the panel later";
-    EXPECT_GE(Instruction::instance().angerSkillSteps(), 3);
+
+    // The guide's anger lesson of one press hears the button's cast and ends.
+    InstructionStep lesson;
+    lesson.click_count = 1;
+    Instruction::instance().beginAngerLesson(lesson);
+    ASSERT_TRUE(Instruction::instance().angerLessonRunning());
+    tap(*button(1));
+    EXPECT_FALSE(Instruction::instance().angerLessonRunning()) << "the guide is told of the anger skill";
+    Instruction::instance().fini(false);
 }
 
 // Button 2 with the panel open chooses formation entry 2 (33, 4); with the
@@ -545,7 +552,7 @@ TEST_F(HudSkills, TheChangeGodButtonCastsTheTransformationAndFollowsItsCooldown)
     EXPECT_EQ(hud()->changeGodBtn->getNormalFile(), "icon/skill/601.png") << "the skill id names the icon";
 
     tap(*hud()->changeGodBtn);
-    EXPECT_EQ(MountModel::instance().sentMountStates(), (std::vector<int>{0}));
+    EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{0}));
     EXPECT_EQ(castsSent(), (std::vector<int>{601}));
 
     MainPanel::updateChangeGobBtnCD(1);

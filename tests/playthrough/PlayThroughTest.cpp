@@ -162,8 +162,8 @@ protected:
         SceneCamera::instance().fini();
         SceneManager::instance().fini(false);
         XGameScene::resetSharedScene();
-        SettingModel::instance().resetSwitchesForTests();
-        AudioManager::instance().resetForTests();
+        SettingModel::instance().reset();
+        AudioManager::instance().reset();
     }
 
     static UIManager& ui() { return UIManager::instance(); }

@@ -14,6 +14,7 @@
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
+#include "outside/StandInCalls.h"
 
 class FriendModel : public ModelSingleton<FriendModel> {
 public:
@@ -25,7 +26,6 @@ public:
     // Reset: forgets the friend, enemy, black, wanted and application lists, stops its count-down timer, removes the
     // flower effect and cancels its callback. Only the friends' friendliness is held yet.
     void fini() {
-        friendRequests_ = 0;
         friendly_.clear();
         black_.clear();
     }
@@ -33,12 +33,11 @@ public:
     static constexpr const char* kWindowName = "friendwin";
     // Asks for the friend list and opens "friendwin", which the reply fills.
     // The list request belongs to the friend protocol, which is not built
-    // yet: the requests are counted.
+    // yet: the request is noted.
     void requestFriendData() {
-        ++friendRequests_;
+        StandInCalls::note("FriendModel::requestFriendData");
         UIManager::instance().showWindow(kWindowName);
     }
-    int friendRequestCount() const { return friendRequests_; }
 
     // The friend list: role id to friendliness. The friend list message fills it; for now the friend feature's
     // handlers are placeholders and it is filled through setFriendly.
@@ -66,9 +65,8 @@ public:
     std::string assemblyFriendsInfo() const { return {}; }
 
     // The flower effect over the screen (a tip of kind 3). The effect belongs
-    // to the gifts of the friend feature: until then the plays are counted.
-    void playFlowerEffect() { ++flowerEffects_; }
-    int flowerEffectCount() const { return flowerEffects_; }
+    // to the gifts of the friend feature: until then the play is noted.
+    void playFlowerEffect() { StandInCalls::note("FriendModel::playFlowerEffect"); }
 
     // ---- requests of the other-player panel ----
     // The blacklist (role ids); the blacklist message of the friend protocol
@@ -97,8 +95,6 @@ public:
 private:
     friend ModelSingleton;
     FriendModel() = default;
-    int friendRequests_ = 0;
-    int flowerEffects_ = 0;
     std::unordered_map<std::int64_t, std::uint32_t> friendly_;
     std::unordered_set<std::int64_t> black_;
 };

@@ -6,6 +6,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "outside/StandInCalls.h"
 
 class OpenServerActivityModel : public ModelSingleton<OpenServerActivityModel> {
 public:
@@ -20,16 +21,14 @@ public:
 
     // Reset: forgets its data, removes its button from the HUD's second row and forgets its pages' times. Nothing of
     // it is held yet.
-    void fini() { openChecks_ = 0; }
+    void fini() {}
 
     // Once the hero reaches the ranking's open level it opens for the
-    // current server-open day (the ranking comes with the feature: only the
-    // calls are counted).
-    void checkIsOpen() { ++openChecks_; }
-    int openCheckCount() const { return openChecks_; }
+    // current server-open day (the ranking comes with the feature: the call
+    // is noted).
+    void checkIsOpen() { StandInCalls::note("OpenServerActivityModel::checkIsOpen"); }
 
 private:
     friend ModelSingleton;
     OpenServerActivityModel() = default;
-    int openChecks_ = 0;
 };
