@@ -48,8 +48,11 @@ protected:
             openLoginWin();
             role().sendNameAndPw(*account, LoginModel::defaultAccountPassword(), false, true);
         } else {
+            ASSERT_FALSE(LoadingOverlay::isVisible()) << "in the game no login bar shows";
             advance(0.25);  // the login state's start
-            ASSERT_EQ(role().loginStarts(), 2) << "the login state logs in with the saved name";
+            ASSERT_TRUE(LoadingOverlay::isVisible() && LoadingOverlay::text() == "正在登录")
+                << "the login state logs in with the saved name";
+            EXPECT_EQ(role().accountName(), "walker01");
         }
         ASSERT_TRUE(settle());
         ASSERT_EQ(role().getAllServerList().size(), 3u);

@@ -379,7 +379,8 @@ TEST_F(Landing, BackFromRoleCreationSendsTheQuitNoticeAndOpensTheLoginWindow) {
     role().returnLoginWin();
     EXPECT_NE(ui().find_window("loginWin"), nullptr);
     EXPECT_NE(ui().find_window("enterWin"), nullptr);
-    EXPECT_EQ(role().loginStarts(), 0);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(requestsTo("/login/first").empty()) << "no account login";
 }
 
 // In the dungeons where players of several servers meet, a player of the

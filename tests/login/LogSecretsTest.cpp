@@ -113,7 +113,8 @@ TEST_F(LogSecrets, ThePhoneRoadWithAnSdkToken) {
         native::YRHelper::post({{"event", "login"}, {"result", "115"}, {"data", kLoginString}});
         testsupport::pumpFrames(1);
         advance(0.25);
-        ASSERT_EQ(role().loginStarts(), 1);
+        ASSERT_TRUE(settle());
+        ASSERT_EQ(requestsTo("/login/first").size(), 1u) << "the account login";
     });
     EXPECT_NE(requestsTo("/login/first").at(0).query.find(std::string("comsdk_token=") + kToken), std::string::npos)
         << "the token did go to the service";

@@ -90,17 +90,18 @@ TEST_F(Sdk, ALoginSuccessStartsTheAccountLoginOrAsksTheSdkAgain) {
         EXPECT_EQ(model().getexchangeAcount(), success ? 0 : 1);
         EXPECT_EQ(model().getYRloginData().has_value(), success);
         if (c.account) {
-            ASSERT_EQ(role().loginStarts(), 1);
             EXPECT_EQ(role().accountName(), *c.account);
             EXPECT_TRUE(role().holdsPassword(kFixedPassword)) << "the fixed account password, not hashed";
             EXPECT_FALSE(role().passwordChanged());
             ASSERT_TRUE(settle());
+            ASSERT_EQ(requestsTo("/login/first").size(), 1u) << "one account login";
             const std::string time = std::string(c.data).find("comsdk_time:17") != std::string::npos ? "17" : "";
             EXPECT_EQ(requestsTo("/login/first")[0].query, "account=" + *c.account + "&pw=" + kFixedPassword +
                                                                "&game_id=3&plat_id=3&ditch_id=7&comsdk_time=" + time +
                                                                "&comsdk_token=");
         } else {
-            EXPECT_EQ(role().loginStarts(), 0);
+            ASSERT_TRUE(settle());
+            EXPECT_TRUE(requestsTo("/login/first").empty()) << "no account login";
         }
     }
 }

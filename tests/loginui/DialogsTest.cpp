@@ -26,6 +26,7 @@ TEST_F(DialogsTest, TheAccountEntryTakesLettersAndDigitsOnly) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.account);
+        const std::size_t listsBefore = requestsTo("/login/first").size();
         resetAll();
         ui().init();
         ui().switchScene(scene.get());
@@ -34,7 +35,6 @@ TEST_F(DialogsTest, TheAccountEntryTakesLettersAndDigitsOnly) {
         ASSERT_NE(w, nullptr);
         w->accountField()->setString(c.account);
         tap(*w, "Image_login");
-        EXPECT_EQ(role().loginStarts(), c.sent ? 1 : 0);
         if (c.sent) {
             EXPECT_EQ(role().accountName(), c.account);
             EXPECT_TRUE(role().holdsPassword(kFixedPassword)) << "the fixed account password";
@@ -43,6 +43,7 @@ TEST_F(DialogsTest, TheAccountEntryTakesLettersAndDigitsOnly) {
         EXPECT_EQ(w->accountField()->getString(), c.account) << "the field keeps the text";
         EXPECT_NE(window<EnterWin>(EnterWin::kWindowName), nullptr) << "it stays open while the login runs";
         ASSERT_TRUE(settle());
+        EXPECT_EQ(requestsTo("/login/first").size() - listsBefore, c.sent ? 1u : 0u) << "the account login's request";
     }
     EXPECT_FALSE(log->contains(kFixedPassword)) << "the password never reaches the log";
 }

@@ -33,6 +33,7 @@ TEST_F(LoginStateTest, OnTheDesktopTheSavedAccountLogsInAndWithoutOneTheAccountE
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         resetAll();
+        forgetAccountLogins();
         useAppConfig(c.config);
         if (std::string(c.config).find("noplatform") != std::string::npos) {
             engineHelper::setTargetPlatform(TargetPlatform::Android);
@@ -43,10 +44,10 @@ TEST_F(LoginStateTest, OnTheDesktopTheSavedAccountLogsInAndWithoutOneTheAccountE
         auto& role = RoleModel::instance();
         if (std::string(c.userName).empty()) {
             EXPECT_NE(ui().find_window(loginState::kEnterWindow), nullptr);
-            EXPECT_EQ(role.loginStarts(), 0);
+            EXPECT_EQ(accountLogins(), 0u);
         } else {
             EXPECT_EQ(ui().find_window(loginState::kEnterWindow), nullptr);
-            EXPECT_EQ(role.loginStarts(), 1);
+            EXPECT_EQ(accountLogins(), 1u);
             EXPECT_EQ(role.accountName(), c.userName);
             EXPECT_TRUE(role.holdsPassword(kTestPassword)) << "the configured account password";
             EXPECT_FALSE(role.passwordChanged());
@@ -64,7 +65,7 @@ TEST_F(LoginStateTest, NoLogLineHoldsThePassword) {
     Log::setPrintToRelease();  // every print reaches the log
     native::Preferences::shared().setStringForKey("userName", "player01");
     bootToLogin();
-    ASSERT_EQ(RoleModel::instance().loginStarts(), 1);
+    ASSERT_EQ(accountLogins(), 1u);
     event(engine::AppEvent::Exit);
     EXPECT_FALSE(log->text().empty());
     EXPECT_EQ(log->text().find(kTestPassword), std::string::npos) << log->text();
@@ -75,7 +76,7 @@ TEST_F(LoginStateTest, TheAccountEntryStartsTheLoginWithTheTypedAccount) {
     auto enter = ui().showWindowAs<EnterWin>(loginState::kEnterWindow);
     ASSERT_NE(enter, nullptr);
     enter->onEnter();
-    EXPECT_EQ(RoleModel::instance().loginStarts(), 0) << "an empty account starts nothing";
+    EXPECT_EQ(accountLogins(), 0u) << "an empty account starts nothing";
     enter->accountField()->setString("typed01");
     enter->onEnter();
     EXPECT_EQ(RoleModel::instance().accountName(), "typed01");
@@ -123,7 +124,7 @@ TEST_F(LoginStateTest, EnteringTheStatesAgainRegistersNothingTwice) {
         step(1);
         application::init();  // the application's own registration is made once
     }
-    EXPECT_EQ(RoleModel::instance().loginStarts(), 4) << "one login start per entry";
+    EXPECT_EQ(accountLogins(), 4u) << "one login start per entry";
     EXPECT_EQ(ui().getCurAllActiveWinNameByOrder(), (std::vector<std::string>{loginState::kLoginWindow}));
 
     enterScene();
@@ -145,7 +146,7 @@ TEST_F(LoginStateTest, LeavingTheLoginStateStopsTheMusicAndAPendingLoginStart) {
     EXPECT_FALSE(director().getAudioEngine().isMusicPlaying());
     EXPECT_TRUE(SoundManager::instance().currentMusic().empty()) << "the music is released";
     step(2);
-    EXPECT_EQ(RoleModel::instance().loginStarts(), 0);
+    EXPECT_EQ(accountLogins(), 0u);
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(StartUp, TheExitEventEndsInTheQuitStateWithEverythingStopped) {
     const std::string& text = log->text();
     EXPECT_LT(text.find("callback.onAppQuit"), text.find("timer.onAppQuit")) << "callbacks, then timers";
     step(4);
-    EXPECT_EQ(RoleModel::instance().loginStarts(), 0) << "a cancelled login start never runs";
+    EXPECT_EQ(accountLogins(), 0u) << "a cancelled login start never runs";
 }
 
 TEST_F(StartUp, QuittingFromTheGameRemovesEveryEntityBeforeTheTimersStop) {

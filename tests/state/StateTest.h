@@ -1,8 +1,9 @@
 // Fixture of the state-machine tests: a fresh headless director with no
 // scene (start-up sets up the logic scene root itself), frames driven with a
 // fixed step, a temporary data directory for the preferences, an application
-// configuration given as text, the client's socket connected to a loopback
-// game-server peer (what the client sends is read there), and every
+// configuration given as text, a loopback account service that receives the
+// account logins, the client's socket connected to a loopback game-server
+// peer (what the client sends is read there), and every
 // singleton the start-up touches back at its start.
 #pragma once
 
@@ -35,6 +36,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "tests/support/Pump.h"
 #include "gamecore/scene/XGameScene.h"
+#include "gamecore/net/HttpRequest.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/GameSceneModel.h"
@@ -57,6 +59,7 @@
 #include "outside/UpdateManager.h"
 #include "outside/yaoshoulieshamodel.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/AccountService.h"
 #include "tests/support/SentCapture.h"
 
 namespace statetest {
@@ -129,7 +132,8 @@ protected:
     // The application configuration: the fixed account password of the tests
     // and the keys given (a JSON object's members, without the braces).
     void useAppConfig(const std::string& members) {
-        std::string json = std::string(R"({"default_account_password": ")") + kTestPassword + "\"";
+        std::string json = std::string(R"({"default_account_password": ")") + kTestPassword +
+                           R"(", "server_list": ")" + service.url("/login/") + "\"";
         if (!members.empty()) json += ", " + members;
         json += "}";
         ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(json));
@@ -142,6 +146,20 @@ protected:
     std::string stateId() const { return states().getStateId(); }
 
     void step(int frames = 1, float dt = 0.25f) { backend.step(frames, dt); }
+
+    // The account logins started since the test (or forgetAccountLogins):
+    // the server-list requests, each with the account, that reached the
+    // account service once every request the client sent is done.
+    std::size_t accountLogins() const {
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !HttpRequest::busy() && HttpRequest::waitingCount() == 0; }));
+        const auto all = service.requests();
+        std::size_t n = 0;
+        for (std::size_t i = loginMark_; i < all.size(); ++i) {
+            if (all[i].path == "/login/first" && all[i].query.starts_with("account=")) ++n;
+        }
+        return n;
+    }
+    void forgetAccountLogins() { loginMark_ = service.requestCount(); }
     void event(engine::AppEvent e) { director().notifyAppEvent(e); }
 
     // The states entered so far, in order, as the state machine logged them.
@@ -214,6 +232,7 @@ protected:
         settle();
     }
 
+    testsupport::AccountService service;
     engine::HeadlessBackend backend;
     std::unique_ptr<testsupport::SentCapture> capture;
     std::unique_ptr<native::ScopedLogCapture> log;
@@ -221,6 +240,7 @@ protected:
 private:
     nativetest::TempDir dataDir_;
     int marks_ = 0;
+    std::size_t loginMark_ = 0;
 };
 
 }  // namespace statetest

@@ -154,7 +154,6 @@ void RoleModel::sendNameAndPw(const std::string& userName, const std::string& pa
         showNotice(STRING(STR_ID_INPUT_USERNAME).value_or(""));
         return;
     }
-    ++state_.loginStarts;
     state_.loginInfo.userName = userName;
     // A copy first: the caller may pass the model's own password.
     std::string given = password;

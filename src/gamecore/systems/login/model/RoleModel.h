@@ -281,8 +281,7 @@ public:
     // The toasts and floating tips shown so far, oldest first.
     const std::vector<std::string>& shownNotices() const { return state_.notices; }
     const std::vector<std::string>& shownTips() const { return state_.tips; }
-    // The account logins started so far, and the last one's name and flags.
-    int loginStarts() const { return state_.loginStarts; }
+    // The last account login's name and flags.
     const std::string& accountName() const { return state_.loginInfo.userName; }
     bool passwordChanged() const { return state_.passwordChanged; }
     bool showNewServerList() const { return state_.showNewServerList; }
@@ -377,7 +376,6 @@ private:
 
         std::vector<std::string> notices;
         std::vector<std::string> tips;
-        int loginStarts = 0;
         bool passwordChanged = false;
         bool showNewServerList = false;
     };
