@@ -7,13 +7,16 @@
 #include <cstdint>
 #include <vector>
 
-#include "common/ui/StandInWin.h"
+#include <filesystem>
+
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/model/StoreModel.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+#include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
 #include "tests/itemslot/ItemSlotFixture.h"
 #include "tests/support/Pump.h"
@@ -56,6 +59,31 @@ protected:
     }
     static StoreModel& store() { return StoreModel::instance(); }
 
+    // The bag window as in play, on its page of every item; the bag's first
+    // stack is then changed under it, so the first slot shows whether the
+    // window was refilled since.
+    std::shared_ptr<BagWin> openBag() {
+        const auto root = ResourcePaths::root();
+        for (const char* folder : {"res/ui/bag", "res/ui/mall"}) {
+            std::filesystem::create_directories((root / folder).parent_path());
+            std::filesystem::copy(std::filesystem::current_path() / folder, root / folder,
+                                  std::filesystem::copy_options::recursive | std::filesystem::copy_options::skip_existing);
+        }
+        BagWin::registerWindow();
+        auto win = ui().showWindowAs<BagWin>(BagWin::kWindowName);
+        if (win) win->setCurentPage(kEveryItemPage);
+        return win;
+    }
+    static void changeBagUnseen(int itemId) {
+        auto s = std::make_shared<UserItem>();
+        s->series = 900;
+        s->itemId = static_cast<std::uint16_t>(itemId);
+        s->count = 1;
+        ItemModel::instance().setBagData(1, {s});
+    }
+    static bool refilled(const BagWin& win, int itemId) { return win.slot(kEveryItemPage, 1)->getItemId() == itemId; }
+    static constexpr int kEveryItemPage = 4;
+
     // Sends a warehouse message and waits until `done` holds.
     template <typename Done>
     void receive(int sub, const Body& body, Done done) {
@@ -74,8 +102,11 @@ protected:
 };
 
 TEST_F(Warehouse, TheListFollowsTheServerAndRefreshesAnOpenBagWindow) {
+    auto bag = openBag();
+    ASSERT_NE(bag, nullptr);
+    changeBagUnseen(kSword);
     fill();
-    EXPECT_EQ(store().refreshCount(), 0) << "the full list does not refresh";
+    EXPECT_FALSE(refilled(*bag, kSword)) << "the full list does not refresh";
     EXPECT_EQ(store().getItemCountById(kPurpleItem), 10);
     ASSERT_NE(store().getItemInfoById(kPurpleItem), nullptr);
     EXPECT_EQ(store().getItemInfoById(kPurpleItem)->series, 11) << "the earlier stack";
@@ -85,29 +116,35 @@ TEST_F(Warehouse, TheListFollowsTheServerAndRefreshesAnOpenBagWindow) {
     EXPECT_EQ(store().getAllEquip().size(), 3u) << "type 1 and 87 are on the equipment page";
     EXPECT_TRUE(store().getAllUpStep().empty());
 
-    StandInWin::show(ItemModel::kBagWindow);
     receive(2, record(14, kMountGear, 1), [] { return store().items().size() == 4; });
     EXPECT_EQ(store().items().back().series, 14) << "added at the end";
     EXPECT_EQ(store().getAllUpStep().size(), 1u);
-    EXPECT_EQ(store().refreshCount(), 1);
+    EXPECT_TRUE(refilled(*bag, kSword)) << "an addition refreshes the open bag";
 
     // Count changes: higher, 0 (the stack stays), and for no stack nothing at all.
+    changeBagUnseen(kPurpleItem);
     receive(4, Body().i64(12).u8(9), [] { return store().getItemBySeries(12)->count == 9; });
+    EXPECT_TRUE(refilled(*bag, kPurpleItem));
+    changeBagUnseen(kSword);
     receive(4, Body().i64(12).u8(0), [] { return store().getItemBySeries(12)->count == 0; });
+    EXPECT_TRUE(refilled(*bag, kSword));
     EXPECT_EQ(store().items().size(), 4u);
-    EXPECT_EQ(store().refreshCount(), 3);
+    changeBagUnseen(kPurpleItem);
     capture->peer.send(23, 4, Body().i64(99).u8(5).bytes());
+    testsupport::pumpUntil([] { return false; }, std::chrono::milliseconds(200));
+    EXPECT_FALSE(refilled(*bag, kPurpleItem)) << "a count change of no stack refreshes nothing";
     // A removal of no stack still refreshes: it marks that the one before was handled.
-    receive(3, Body().i64(98), [] { return store().refreshCount() == 4; });
+    receive(3, Body().i64(98), [&] { return refilled(*bag, kPurpleItem); });
     EXPECT_EQ(store().items().size(), 4u);
+    EXPECT_EQ(store().getItemCountById(kPurpleItem), 10) << "a count change of no stack changes nothing";
 
     receive(3, Body().i64(13), [] { return store().items().size() == 3; });
     EXPECT_EQ(store().getItemCountById(kPurpleItem), 4);
 
     // An empty full list empties it without a refresh.
-    const int refreshes = store().refreshCount();
+    changeBagUnseen(kSword);
     receive(1, Body().u16(0), [] { return store().items().empty(); });
-    EXPECT_EQ(store().refreshCount(), refreshes);
+    EXPECT_FALSE(refilled(*bag, kSword));
 }
 
 TEST_F(Warehouse, MovesGoOutAsSeriesAndChangeNothingHere) {

@@ -59,7 +59,6 @@ void StoreModel::onFullList(native::NetPacket& pack) {
 
 void StoreModel::refresh() {
     if (!UIManager::instance().find_window(ItemModel::kBagWindow)) return;
-    ++refreshes_;
     ItemModel::instance().updateBagWindow();
 }
 

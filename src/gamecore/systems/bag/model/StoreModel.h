@@ -75,9 +75,6 @@ public:
     // warehouse messages change ("count").
     bool changeItemAttr(std::int64_t series, std::string_view field, int value);
 
-    // How often the open bag window was asked to redraw.
-    int refreshCount() const { return refreshes_; }
-
 private:
     friend ModelSingleton;
     StoreModel() = default;
@@ -87,5 +84,4 @@ private:
     void requestRemoveItem(const std::string& series);
 
     std::vector<UserItem> items_;
-    int refreshes_ = 0;
 };
