@@ -4,6 +4,7 @@
 // that fail alone.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
+#include "common/ui/UIManager.h"
 #include "gamecore/systems/main/model/MainModel.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "tests/native/TempDir.h"
 #include "tests/control/ControlTest.h"
 
 namespace controltest {
@@ -47,12 +51,26 @@ protected:
     static constexpr std::int64_t kOther = 502;
     static constexpr std::int64_t kMissing = 999;
 
+    // A HUD of the buff strip alone (the strip itself is tested with it in tests/hudmodel).
+    static constexpr const char* kStripHud = R"({"version": 1, "root": {"kind": "Layout", "name": "root",
+      "size": [1136, 640], "children": [
+        {"kind": "Layout", "name": "Panel_buff", "size": [1136, 640]},
+        {"kind": "Layout", "name": "Panel_buff_Icon", "size": [300, 40], "position": [100, 560]}]}})";
+
     void SetUp() override {
         ControlTest::SetUp();
         resetModels();
+        std::filesystem::create_directories(dir.path() / "res/ui/hudtest");
+        nativetest::writeAll((dir.path() / "res/ui/hudtest/striphud.json").string(), kStripHud);
+        UIManager::instance().reset();
+        UIManager::instance().switchScene(scene.get());
+        UIManager::instance().registerWindow<GUIWindow>(MainPanel::kWindowName, "hudtest/striphud", WINDOW_TYPE::MAIN);
+        ASSERT_NE(UIManager::instance().showWindow(MainPanel::kWindowName), nullptr);
+        markStrip();
     }
     void TearDown() override {
         resetModels();
+        UIManager::instance().reset();
         ControlTest::TearDown();
     }
     static void resetModels() {
@@ -62,7 +80,27 @@ protected:
     }
 
     static std::size_t banners() { return errorBanners(4); }
-    static int refreshes() { return MainModel::instance().buffIconRefreshes(); }
+    static engine::WidgetPtr strip() {
+        auto hud = UIManager::instance().find_window(MainPanel::kWindowName);
+        return hud ? hud->seekWidgetByName(MainModel::kPanelBuffIcon) : nullptr;
+    }
+    // Puts a mark among the strip's icons; the strip's rebuild from the
+    // hero's buffs takes it away, or hides the strip when none is left.
+    static void markStrip() {
+        auto icons = strip();
+        ASSERT_NE(icons, nullptr);
+        auto mark = engine::Node::create();
+        mark->setName("mark");
+        icons->addChild(mark);
+        icons->setVisible(true);
+    }
+    // Whether the strip was rebuilt since it was marked; marks it again.
+    static bool stripRebuilt() {
+        auto icons = strip();
+        const bool rebuilt = !icons || !icons->getChildByName("mark") || !icons->isVisible();
+        markStrip();
+        return rebuilt;
+    }
     // The hero's buff ids that the HUD's strip is rebuilt from (the strip itself is tested with a HUD in
     // tests/hudmodel).
     static std::vector<int> icons() {
@@ -87,7 +125,7 @@ TEST_F(BuffMessages, AnAddIsKeptWithItsEndStampAndOnlyAMonstersShieldIsShown) {
     EXPECT_DOUBLE_EQ(stored.endtimeStamp, 4.5) << "before the first server time the stamp is the end alone";
     EXPECT_FALSE(bossbuffmodel::instance().getShield().has_value());
     EXPECT_FALSE(bossbuffmodel::instance().getBossHandle().has_value());
-    EXPECT_EQ(refreshes(), 0) << "another entity's buff leaves the HUD alone";
+    EXPECT_FALSE(stripRebuilt()) << "another entity's buff leaves the HUD alone";
 
     GameModel::instance().setServerTime(1'000'000);
     deliver(4, 1, buffMsg(kBoss, 2, 3, 12'250, shields));
@@ -122,7 +160,7 @@ TEST_F(BuffMessages, AnAddForAnEntityOutOfViewOnlyLoadsTheShieldSheetOnce) {
     // A remove and an update for it neither fail nor touch the HUD.
     deliver(4, 2, header);
     deliver(4, 3, header);
-    EXPECT_EQ(refreshes(), 0);
+    EXPECT_FALSE(stripRebuilt());
     EXPECT_EQ(banners(), 0u);
 
     bossbuffmodel::instance().fini();
@@ -135,14 +173,15 @@ TEST_F(BuffMessages, TheHerosAddAndRemoveRefreshTheIconsAndTheStopControlLock) {
     auto h = heroFigure(0, 500);
     deliver(4, 1, buffMsg(kHeroHandle, 11, 1, 3000));
     EXPECT_TRUE(h->getStopControlBuff());
+    EXPECT_TRUE(stripRebuilt());
     deliver(4, 1, buffMsg(kHeroHandle, 1, 1, 3000, {{8, 50, 100}}));
-    EXPECT_EQ(refreshes(), 2);
+    EXPECT_TRUE(stripRebuilt());
     EXPECT_EQ(icons(), (std::vector<int>{1, 11}));
     EXPECT_FALSE(bossbuffmodel::instance().getShield().has_value()) << "the hero's shield is not a boss's";
 
     deliver(4, 2, buffMsg(kHeroHandle, 11, 1, 0));
     EXPECT_FALSE(h->getStopControlBuff());
-    EXPECT_EQ(refreshes(), 3);
+    EXPECT_TRUE(stripRebuilt());
     EXPECT_EQ(icons(), (std::vector<int>{1}));
 }
 
@@ -180,15 +219,19 @@ TEST_F(BuffMessages, AnUpdateReplacesTheRecordKeepsItsEffectAndMovesTheShield) {
     deliver(4, 2, buffMsg(kBoss, 1, 2, 0));
     EXPECT_EQ(boss->getEffect("2005"), nullptr);
 
+    EXPECT_FALSE(stripRebuilt()) << "a boss's buffs leave the HUD alone";
+
     // The hero: a level that no longer stops it frees its control; the icons follow.
     deliver(4, 1, buffMsg(kHeroHandle, 11, 1, 3000));
     ASSERT_TRUE(h->getStopControlBuff());
+    EXPECT_TRUE(stripRebuilt());
     deliver(4, 3, buffMsg(kHeroHandle, 11, 2, 3000));
     EXPECT_FALSE(h->getStopControlBuff());
     EXPECT_EQ(h->getBuff().at(11).buffLV, 2);
+    EXPECT_TRUE(stripRebuilt());
     deliver(4, 3, buffMsg(kHeroHandle, 11, 1, 2000));
     EXPECT_TRUE(h->getStopControlBuff());
-    EXPECT_EQ(refreshes(), 3);
+    EXPECT_TRUE(stripRebuilt());
     EXPECT_EQ(icons(), (std::vector<int>{11}));
 }
 
@@ -197,7 +240,7 @@ TEST_F(BuffMessages, TheHerosListIsAppliedOnceAndAnEmptyOneStillRefreshesTheIcon
     withoutHero.u8(1);
     listBuff(withoutHero, 1, 1, 1000);
     deliver(4, 4, withoutHero);
-    EXPECT_EQ(refreshes(), 0);
+    EXPECT_FALSE(stripRebuilt());
     EXPECT_EQ(banners(), 0u) << "read without a hero, not applied";
 
     auto h = heroFigure(0, 500);
@@ -208,7 +251,7 @@ TEST_F(BuffMessages, TheHerosListIsAppliedOnceAndAnEmptyOneStillRefreshesTheIcon
     // The entries of the list are read signed, their count unsigned.
     listBuff(list, 1, 1, 3000, {{8, static_cast<std::uint32_t>(-5), 100}});
     deliver(4, 4, list);
-    EXPECT_EQ(refreshes(), 1);
+    EXPECT_TRUE(stripRebuilt());
     EXPECT_EQ(icons(), (std::vector<int>{1, 11}));
     EXPECT_TRUE(h->getStopControlBuff());
     EXPECT_DOUBLE_EQ(h->getBuff().at(1).endtimeStamp, 503.0);
@@ -216,7 +259,7 @@ TEST_F(BuffMessages, TheHerosListIsAppliedOnceAndAnEmptyOneStillRefreshesTheIcon
 
     h->removeAllBuff();
     deliver(4, 4, Body().u8(0));
-    EXPECT_EQ(refreshes(), 2);
+    EXPECT_TRUE(stripRebuilt());
     EXPECT_TRUE(icons().empty());
 }
 

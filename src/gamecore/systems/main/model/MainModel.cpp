@@ -178,7 +178,6 @@ std::vector<MainModel::TeamFriend> MainModel::teamFriends() const {
 
 void MainModel::updateBuffIcon() {
     auto hero = EntityManager::instance().get_player_avatar();
-    if (hero) ++buffIconRefreshes_;
     if (!bind()) return;
     auto icons = panelBuffIcon_.lock();
     icons->setTouchEnabled(true);
@@ -452,6 +451,5 @@ void MainModel::recodeTouchTime() {
 void MainModel::fini() {
     forgetStrip();
     pending_.clear();
-    buffIconRefreshes_ = 0;
     meterExp_.reset();
 }

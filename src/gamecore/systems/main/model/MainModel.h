@@ -96,8 +96,6 @@ public:
     // Whether the one-second count-down runs, and how many labels it counts.
     bool isCountingDown() const { return !downCountTimer_.isIdle(); }
     std::size_t countDownEntries() const { return textTable_.size(); }
-    // How many times the strip was asked to rebuild while a hero existed.
-    int buffIconRefreshes() const { return buffIconRefreshes_; }
 
     // ---- factories ----
 
@@ -189,6 +187,5 @@ private:
     std::vector<CountDown> textTable_;
     Timer downCountTimer_;
 
-    int buffIconRefreshes_ = 0;
     std::optional<std::uint64_t> meterExp_;
 };
