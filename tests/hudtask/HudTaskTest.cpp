@@ -247,7 +247,7 @@ TEST_F(HudTask, TheNoTeamListCreatesATeamThroughTheConfirmDialog) {
     EXPECT_EQ(create->getTitleText(), "点击创建队伍");
     EXPECT_EQ(std::dynamic_pointer_cast<engine::Button>(hud()->teamList->getItem(2))->getTitleText(), "查看邀请列表");
 
-    const int created = TeamWin::created();
+    const std::size_t created = notes.calls("TeamWin::createMembers");
     TeamModel::instance().setHasTeamFb(true);
     testsupport::tap(*create);
     auto dialog = ui.find_window("skillResetTips");
@@ -255,13 +255,13 @@ TEST_F(HudTask, TheNoTeamListCreatesATeamThroughTheConfirmDialog) {
     auto confirm = dialog->seekWidgetByName("Button_confirm");
     ASSERT_NE(confirm, nullptr);
     testsupport::tap(*confirm);
-    EXPECT_EQ(TeamWin::created(), created) << "not while in a team-dungeon team";
+    EXPECT_EQ(notes.calls("TeamWin::createMembers"), created) << "not while in a team-dungeon team";
     EXPECT_NE(ui.find_window("skillResetTips"), nullptr) << "the dialog stays";
 
     TeamModel::instance().setHasTeamFb(false);
     testsupport::tap(*confirm);
     step(1);
-    EXPECT_EQ(TeamWin::created(), created + 1);
+    EXPECT_EQ(notes.calls("TeamWin::createMembers"), created + 1);
     EXPECT_EQ(ui.find_window("skillResetTips"), nullptr);
 }
 

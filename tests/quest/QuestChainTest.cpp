@@ -14,6 +14,7 @@
 #include "gamecore/systems/task/view/TaskMiniWin.h"
 #include "outside/RichTextHelper.h"
 #include "tests/quest/QuestTest.h"
+#include "tests/support/StandInNotes.h"
 #include "tools/devserver/DevQuests.h"
 
 namespace {
@@ -76,11 +77,12 @@ TEST_F(QuestChain, TakeCountHandInCollectAndEnterTheStoryDungeon) {
 
     // The collect quest: the panel of the nearest collectable, two collects.
     play(*dev.accept(devserver::kQuestCollect));
+    testsupport::StandInNotes notes;
     model().showCollectMonsterPanel(0x901);
     model().autoCollect(2);
     serve(26, 24);
     serve(26, 24);
-    EXPECT_EQ(model().getCollectPanel()->finishedCount(), 2);
+    EXPECT_EQ(notes.calls("TaskCollectWin::finishCollect"), 2u);
     EXPECT_TRUE(model().isFinish(devserver::kQuestCollect));
     play(*dev.handIn(devserver::kQuestCollect));
     EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestStoryDungeon}));

@@ -372,14 +372,14 @@ TEST_F(Quest, ACollectSeriesRunsUntilItsCountIsUsed) {
         EXPECT_TRUE(panel->isCollecting());
         send(26, 24, Body().u64(0).u16(0).u16(0).i32(2).i32(3).u16(10011));
     }
-    EXPECT_EQ(panel->finishedCount(), 3);
+    EXPECT_EQ(notes.calls("TaskCollectWin::finishCollect"), 3u);
     EXPECT_EQ(model().getCollectCount(), 0);
     EXPECT_EQ(notes.count("XianZongModel::onCollectFinish 10011"), 3u) << "the sect's gathering counts each";
     EXPECT_EQ(XianZongModel::instance().lastCollected(), 10011);
     EXPECT_EQ(sentOf(26, 24).size(), 3u) << "one request per collect, none after the last";
 
     send(26, 24, Body().u64(0).u16(0).u16(0).i32(3).i32(3).u16(10011));
-    EXPECT_EQ(panel->finishedCount(), 3) << "an unknown state changes nothing";
+    EXPECT_EQ(notes.calls("TaskCollectWin::finishCollect"), 3u) << "an unknown state changes nothing";
 }
 
 TEST_F(Quest, HidingWhileCollectingStopsWithHandleZero) {
@@ -407,17 +407,18 @@ TEST_F(Quest, AnotherPlayersCollectStateIsNotTheHeros) {
     model().showCollectMonsterPanel(0x501);
     TaskCollectWin* panel = model().getCollectPanel();
     ASSERT_NE(panel, nullptr);
+    testsupport::StandInNotes notes;
     model().autoCollect();
     const std::int64_t other = 0x7000000000000999LL;
     ASSERT_TRUE(EntityManager::instance().create_entity(other, EntityConfig::TYPE_AVATAR));
     send(26, 24, Body().u64(static_cast<std::uint64_t>(other)).u16(0).u16(0).i32(2).i32(3).u16(10011));
-    EXPECT_EQ(panel->finishedCount(), 0) << "dropped";
+    EXPECT_EQ(notes.calls("TaskCollectWin::finishCollect"), 0u) << "dropped";
     EXPECT_NE(log->text().find("collect state of another player"), std::string::npos);
     const auto hero = static_cast<std::uint64_t>(EntityManager::instance().get_player_avatar()->getHandle());
     for (std::uint64_t handle : {hero, std::uint64_t{0x123456}}) {
         send(26, 24, Body().u64(handle).u16(5).u16(6).i32(2).i32(3).u16(10011));
     }
-    EXPECT_EQ(panel->finishedCount(), 2) << "the hero's own and an unknown handle count";
+    EXPECT_EQ(notes.calls("TaskCollectWin::finishCollect"), 2u) << "the hero's own and an unknown handle count";
 }
 
 // ---- story dungeons ----

@@ -1,7 +1,7 @@
 // TaskCollectWin lies outside the client: the gathering bar the quest model
 // shows next to a collectable. This stand-in has a view and keeps the entity
-// it was given, whether a gathering runs, the time of the last started one and
-// how many finished. Starting a gathering sends the collect request with the
+// it was given, whether a gathering runs and the time of the last started one;
+// a finished gathering is noted among the stand-in calls. Starting a gathering sends the collect request with the
 // collectable's handle.
 // Game thread only.
 // stand-in: outside
@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+
+#include "outside/StandInCalls.h"
 
 namespace engine {
 class Layout;
@@ -36,15 +38,13 @@ public:
     // The server finished it.
     void finishCollect() {
         collecting_ = false;
-        ++finished_;
+        StandInCalls::note("TaskCollectWin::finishCollect");
     }
     const std::optional<int>& collectTime() const { return time_; }
-    int finishedCount() const { return finished_; }
 
 private:
     std::shared_ptr<engine::Layout> view_;
     std::optional<std::int64_t> entity_;
     bool collecting_ = false;
     std::optional<int> time_;
-    int finished_ = 0;
 };
