@@ -92,10 +92,11 @@ TEST_F(Tips, ANumberBadgeCountsUpAndGoesAtTheThirdDecrease) {
     auto badge = MenuItemTips::create(MenuItemTips::TIPS_NUMBER);
     parent->addChild(badge);
     EXPECT_FALSE(badge->numberLabel()->isVisible());
-    EXPECT_FALSE(badge->getTipsCount());
-    for (int i = 0; i < 3; ++i) badge->addTips();
-    EXPECT_EQ(badge->getTipsCount(), 3);
-    EXPECT_EQ(badge->numberLabel()->getString(), "3");
+    EXPECT_EQ(badge->numberLabel()->getString(), "") << "no count yet";
+    for (int i = 1; i <= 3; ++i) {
+        badge->addTips();
+        EXPECT_EQ(badge->numberLabel()->getString(), std::to_string(i)) << "one more, 1 when unset";
+    }
     EXPECT_TRUE(badge->numberLabel()->isVisible());
     badge->decTips();
     badge->decTips();
@@ -107,7 +108,8 @@ TEST_F(Tips, ANumberBadgeCountsUpAndGoesAtTheThirdDecrease) {
     auto news = MenuItemTips::create(MenuItemTips::TIPS_NEWS);
     news->addTips();
     EXPECT_TRUE(news->newsMark()->isVisible());
-    EXPECT_FALSE(news->getTipsCount());
+    EXPECT_FALSE(news->numberLabel()->isVisible()) << "no number on an exclamation badge";
+    EXPECT_EQ(news->numberLabel()->getString(), "");
     news->decTips();
     EXPECT_TRUE(news->newsMark()->isVisible());
 }

@@ -28,7 +28,6 @@ public:
 
     // Shows the number label with the count; a count below 1 removes the badge.
     void setTipsCount(int count);
-    std::optional<int> getTipsCount() const { return count_; }
     // Number badge: one more (1 when unset); exclamation badge: shows the mark.
     void addTips();
     // One less, once a count is set.
