@@ -4,8 +4,8 @@
 // callers need: its registration method registers nothing (a pair it took
 // could hide a later model's handler); the lines' configurations and states
 // are what the owning feature put there (nothing by default: every line
-// closed, no pills, no skill book), and the opened windows are kept, not
-// acted on. The mount-state request goes to the server (and is kept).
+// closed, no pills, no skill book), and a window opened is noted among the
+// stand-in calls, not shown. The mount-state request goes to the server (and is kept).
 // stand-in: outside
 #pragma once
 
@@ -88,7 +88,6 @@ public:
         needPopTip_ = false;
         configs_ = {};
         states_ = {};
-        opened_.clear();
         hasOpen_ = false;
         arrows_ = {};
         gearInUse_.clear();
@@ -101,10 +100,9 @@ public:
     // `skillBook`); true when it went: a known line that is open on the hero.
     bool getOpenWinByTag(int line, bool skillBook = false) {
         if (!isLine(line) || !states_[index(line)].stage) return false;
-        opened_.emplace_back(line, skillBook);
+        StandInCalls::note("MountModel::getOpenWinByTag", line, skillBook ? 1 : 0);
         return true;
     }
-    const std::vector<std::pair<int, bool>>& openedWindows() const { return opened_; }
 
     // "3阶坐骑": the stage and the line's name; empty for an unknown line.
     static std::string getName(int line, int stage) {
@@ -201,7 +199,6 @@ private:
     bool needPopTip_ = false;
     std::array<LineConfig, kLineCount> configs_{};
     std::array<LineState, kLineCount> states_{};
-    std::vector<std::pair<int, bool>> opened_;
     bool hasOpen_ = false;
     std::shared_ptr<TipQuietTable> callBack_;
     std::array<bool, kLineCount> arrows_{};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "outside/MountModel.h"
+#include "tests/support/StandInNotes.h"
 
 namespace {
 
@@ -39,14 +40,15 @@ TEST(AdvancementLines, QueriesAnswerForKnownLinesOnly) {
     EXPECT_EQ(MountModel::getServerType(5), 5);
     EXPECT_EQ(MountModel::getServerType(0), 0);
 
+    testsupport::StandInNotes notes;
     EXPECT_FALSE(model.getOpenWinByTag(1)) << "a closed line opens nothing";
     EXPECT_FALSE(model.getOpenWinByTag(9));
     EXPECT_TRUE(model.getOpenWinByTag(2, true));
-    EXPECT_EQ(model.openedWindows(), (std::vector<std::pair<int, bool>>{{2, true}}));
+    EXPECT_EQ(notes.calls("MountModel::getOpenWinByTag"), 1u);
+    EXPECT_EQ(notes.count("MountModel::getOpenWinByTag 2 1"), 1u) << "the wings' skill-book page";
 
     model.fini();
     EXPECT_FALSE(model.getSysModel()[1].getMountLevel()) << "the role's data goes with it";
-    EXPECT_TRUE(model.openedWindows().empty());
 }
 
 }  // namespace

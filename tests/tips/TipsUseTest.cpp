@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "outside/ActiveStepWin.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 #include "tests/tips/TipsFixture.h"
 
@@ -85,6 +86,7 @@ TEST_F(TipsTest, AnUnusableOrUnownedItemSendsNothing) {
 TEST_F(TipsTest, AnUpgradePillBelowItsTriggerStageAsksFirst) {
     bag({item(kMountPill, 90, 1, 0)});
     auto& mount = MountModel::instance();
+    testsupport::StandInNotes notes;
     tips().onUse(kMountPill, 0);
     EXPECT_EQ(CenterNotice::shown().back(), "系统未开启") << "the mount line is closed";
     capture->clearSent();
@@ -97,7 +99,8 @@ TEST_F(TipsTest, AnUpgradePillBelowItsTriggerStageAsksFirst) {
     ASSERT_TRUE(dialog);
     testsupport::tap(*dialog->getButtonConfirm());
     EXPECT_EQ(bodies(8, 7), (Bodies{seriesCount(90, 0)}));
-    EXPECT_EQ(mount.openedWindows(), (std::vector<std::pair<int, bool>>{{1, false}}));
+    EXPECT_EQ(notes.calls("MountModel::getOpenWinByTag"), 1u);
+    EXPECT_EQ(notes.count("MountModel::getOpenWinByTag 1 0"), 1u) << "the mount's advancement page";
 
     mount.getSysModel()[0].stage = 5;
     tips().onUse(kMountPill, 0);
