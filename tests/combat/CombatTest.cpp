@@ -5,6 +5,7 @@
 // the scene holds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 
 #include "common/ui/UIManager.h"
 #include "engine/render/ResourceFiles.h"
+#include "engine/ui/ImageView.h"
 #include "gamecore/action/ActionManager.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/config/EntityConfig.h"
@@ -232,12 +234,35 @@ TEST_F(Combat, AHitTreasureBoxThrowsAMoneyFlightPerResult) {
     auto plain = monster(9004);
     receive(56, skillResults(kHero, kTwoHitSkill,
                              {{{9003, 300, 400, {{900, 100}, {800, 100}}}, {9004, 310, 410, {{900, 100}}}}}));
-    const auto& flights = ItemModel::instance().moneyEffects();
-    ASSERT_EQ(flights.size(), 2u) << "the plain monster throws none";
-    for (const auto& f : flights) {
-        EXPECT_EQ(f.icon, "icon/money/s2.png");
-        EXPECT_EQ(f.x, 300.0f);
-        EXPECT_EQ(f.y, 400.0f);
+    // The coins that come onto the scene's effect layer (one after the
+    // other), each with its icon and the place it starts from: beside the
+    // point of the hit.
+    struct Coin {
+        engine::NodePtr node;
+        std::string icon;
+        engine::Vec2 start;
+    };
+    std::vector<Coin> coins;
+    auto look = [&coins] {
+        const engine::Node* layer = SceneManager::instance().getSceneEffectRoot();
+        if (!layer) return;
+        for (const auto& child : layer->getChildren()) {
+            if (child->getName() != ItemModel::kCoinEffectName) continue;
+            if (std::any_of(coins.begin(), coins.end(), [&](const Coin& c) { return c.node == child; })) continue;
+            auto image = std::dynamic_pointer_cast<engine::ImageView>(child);
+            coins.push_back({child, image ? image->getRenderFile() : "", child->getPosition()});
+        }
+    };
+    look();
+    for (float t = 0; t < 0.5f; t += kFrame) {
+        step(1, kFrame);
+        look();
+    }
+    ASSERT_EQ(coins.size(), 2u) << "the plain monster throws none";
+    for (const auto& c : coins) {
+        EXPECT_EQ(c.icon, "icon/money/s2.png");
+        EXPECT_NEAR(c.start.x, 300.0f + 50.0f, 2.0f);
+        EXPECT_NEAR(c.start.y, 400.0f - 70.0f, 2.0f);
     }
 }
 

@@ -3,14 +3,17 @@
 // level-up pill prompts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/helpers/EngineGlobal.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/RichText.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/model/StructQueue.h"
 #include "gamecore/config/MonsterConfig.h"
@@ -36,9 +39,12 @@ protected:
             run(3.0f);
         }
         reset();
+        seen_.clear();
+        flights_.clear();
     }
     void TearDown() override {
         reset();
+        seen_.clear();
         DropsTest::TearDown();
     }
     static void reset() {
@@ -68,7 +74,57 @@ protected:
         auto* root = UIManager::instance().get_ui_root();
         return root ? root->getChildByName(ItemModel::kEffectName).get() : nullptr;
     }
+
+    // The get effects that came on screen so far, in order, by their icon:
+    // a stack's flight on the UI root shows its item's icon, a coin on the
+    // scene layer its money icon. Looked for now and after every frame of
+    // watch(); the nodes seen are held, so none is taken for a later one.
+    const std::vector<std::string>& flights() {
+        look();
+        return flights_;
+    }
+    void watch(float seconds) {
+        for (int i = static_cast<int>(seconds / kFrame + 0.5f); i > 0; --i) {
+            step(1, kFrame);
+            look();
+        }
+    }
+    static std::string iconOf(int itemId) { return ItemConfig::getItemIcon(itemId); }
+
+private:
+    void look() {
+        auto seen = [this](const engine::NodePtr& node) {
+            return std::find(seen_.begin(), seen_.end(), node) != seen_.end();
+        };
+        const engine::Node* root = UIManager::instance().get_ui_root();
+        for (const auto& child : root ? root->getChildren() : std::vector<engine::NodePtr>{}) {
+            if (child->getName() != ItemModel::kEffectName || seen(child)) continue;
+            seen_.push_back(child);
+            auto icon = findIcon(*child);
+            flights_.push_back(icon ? icon->getRenderFile() : "<no icon>");
+        }
+        const engine::Node* layer = SceneManager::instance().getSceneEffectRoot();
+        for (const auto& child : layer ? layer->getChildren() : std::vector<engine::NodePtr>{}) {
+            if (child->getName() != ItemModel::kCoinEffectName || seen(child)) continue;
+            seen_.push_back(child);
+            auto coin = std::dynamic_pointer_cast<engine::ImageView>(child);
+            flights_.push_back(coin ? coin->getRenderFile() : "<no image>");
+        }
+    }
+    static std::shared_ptr<engine::ImageView> findIcon(const engine::Node& node) {
+        for (const auto& child : node.getChildren()) {
+            if (child->getName() == "icon") {
+                if (auto image = std::dynamic_pointer_cast<engine::ImageView>(child)) return image;
+            }
+            if (auto deeper = findIcon(*child)) return deeper;
+        }
+        return nullptr;
+    }
+    std::vector<engine::NodePtr> seen_;
+    std::vector<std::string> flights_;
 };
+
+constexpr const char* kCoin = "icon/money/s3.png";
 
 TEST(EffectQueue, PositionsOnlyGrowAndAPopClearsTheFront) {
     StructQueue<int> q;
@@ -88,23 +144,25 @@ TEST(EffectQueue, PositionsOnlyGrowAndAPopClearsTheFront) {
 
 TEST_F(Prompts, OneIdThriceOnePlaysOneWaitsOneIsDropped) {
     for (int i = 0; i < 3; ++i) bag().showGetEffect(stack(i + 1, 39000));
-    EXPECT_EQ(bag().playedEffects(), std::vector<int>{39000});
+    EXPECT_EQ(flights(), std::vector<std::string>{iconOf(39000)});
     EXPECT_EQ(bag().waitingEffects(), 1);
-    run(0.25f);
-    EXPECT_EQ(bag().playedEffects(), (std::vector<int>{39000, 39000}));
-    run(0.25f);
+    watch(0.25f);
+    EXPECT_EQ(flights(), (std::vector<std::string>{iconOf(39000), iconOf(39000)}));
+    watch(0.25f);
     EXPECT_FALSE(bag().effectTimerRunning()) << "stops at the first empty tick";
+    EXPECT_EQ(flights().size(), 2u) << "the third was dropped";
 }
 
 TEST_F(Prompts, FifteenIdsPlayOneAtOnceElevenWaitAndThreeAreDropped) {
     for (int i = 0; i < 15; ++i) bag().showGetEffect(stack(i + 1, 40001 + (i % 5) + 100 * (i / 5)));
-    EXPECT_EQ(bag().playedEffects().size(), 1u);
+    EXPECT_EQ(flights().size(), 1u);
     EXPECT_EQ(bag().waitingEffects(), 11);
-    run(11 * 0.2f + 0.05f);
-    EXPECT_EQ(bag().playedEffects().size(), 12u);
+    watch(11 * 0.2f + 0.05f);
+    EXPECT_EQ(flights().size(), 12u);
     EXPECT_TRUE(bag().effectTimerRunning());
-    run(0.2f);
+    watch(0.2f);
     EXPECT_FALSE(bag().effectTimerRunning());
+    EXPECT_EQ(flights().size(), 12u) << "three were dropped";
 }
 
 TEST_F(Prompts, AnItemGetEffectFliesInGrowsWaitsAndShrinksAway) {
@@ -146,16 +204,17 @@ TEST_F(Prompts, ACoinFliesAlongItsCurveThenAwayOnTheSceneLayer) {
 }
 
 TEST_F(Prompts, CoinsAndStacksShareTheQueueButEachPlaysAsItsOwnKind) {
+    ASSERT_NE(iconOf(39000), iconOf(39001)) << "the flights tell the items apart";
     bag().showGetEffect(stack(1, 39000));
-    bag().showMoneyEffect({"icon/money/s3.png", 100.0f, 200.0f});
+    bag().showMoneyEffect({kCoin, 100.0f, 200.0f});
     bag().showGetEffect(stack(2, 39001));
-    run(0.45f);
-    EXPECT_EQ(bag().playedEffects(), (std::vector<int>{39000, 0, 39001}));
-    run(0.3f);
-    bag().showMoneyEffect({"icon/money/s3.png", 100.0f, 200.0f});
+    watch(0.45f);
+    EXPECT_EQ(flights(), (std::vector<std::string>{iconOf(39000), kCoin, iconOf(39001)}));
+    watch(0.3f);
+    bag().showMoneyEffect({kCoin, 100.0f, 200.0f});
     bag().showGetEffect(stack(3, 39002));
-    run(0.25f);
-    EXPECT_EQ(bag().playedEffects(), (std::vector<int>{39000, 0, 39001, 0, 39002}));
+    watch(0.25f);
+    EXPECT_EQ(flights(), (std::vector<std::string>{iconOf(39000), kCoin, iconOf(39001), kCoin, iconOf(39002)}));
 
     bag().fini();
     EXPECT_FALSE(bag().effectTimerRunning()) << "the reset stops the timer";

@@ -103,8 +103,6 @@ void ItemModel::fini() {
     effectTimer_.reset();
     deferredMaterials_.reset();
     if (levelUpCb_) levelUpCb_->cancel();
-    playedEffects_.clear();
-    moneyEffects_.clear();
     lastLevelUpTipsLevel_.reset();
 }
 

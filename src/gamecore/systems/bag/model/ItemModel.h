@@ -139,12 +139,9 @@ public:
     // Queues a flying-coin effect from a scene position.
     void showMoneyEffect(MoneyEffect effect);
     void runGetMoneyEffect(const MoneyEffect& effect);
-    const std::vector<MoneyEffect>& moneyEffects() const { return moneyEffects_; }
     // The waiting entries and whether the effect timer runs.
     long long waitingEffects() const { return effectQueue_ ? effectQueue_->getCount() : 0; }
     bool effectTimerRunning() const;
-    // The effects played so far (item ids; coins as 0), oldest first.
-    const std::vector<int>& playedEffects() const { return playedEffects_; }
 
     // Recomputes the bag red dot; true when it is on.
     bool showRedPoint();
@@ -283,12 +280,10 @@ private:
     bool ignoreEffect_ = false;
     std::optional<int> pendingCompound_;
 
-    std::vector<MoneyEffect> moneyEffects_;
     std::unique_ptr<StructQueue<GetEffect>> effectQueue_;
     std::shared_ptr<Timer> effectTimer_;
     // Whether the coin effect started the running timer.
     bool coinTimer_ = false;
-    std::vector<int> playedEffects_;
     std::optional<BagList> deferredMaterials_;
     std::shared_ptr<Callback> levelUpCb_;
     EventListenerHandle propListener_;

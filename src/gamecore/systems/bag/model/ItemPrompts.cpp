@@ -95,7 +95,6 @@ void ItemModel::showGetEffect(const Stack& stack) {
 }
 
 void ItemModel::showMoneyEffect(MoneyEffect effect) {
-    moneyEffects_.push_back(effect);
     if (!effectQueue_) effectQueue_ = std::make_unique<StructQueue<GetEffect>>();
     if (!effectTimerRunning()) {
         effectQueue_->push({nullptr, std::move(effect)});
@@ -116,7 +115,6 @@ void ItemModel::runGetEffect(const Stack& stack) {
     }
     auto* root = UIManager::instance().get_ui_root();
     if (!root) return;
-    playedEffects_.push_back(stack->itemId);
     auto slot = BagSlot::create();
     slot->setIconByItemId(stack->itemId, row->color);
     auto node = slot->view;
@@ -139,7 +137,6 @@ void ItemModel::runGetEffect(const Stack& stack) {
 void ItemModel::runGetMoneyEffect(const MoneyEffect& effect) {
     auto* layer = SceneManager::instance().getSceneEffectRoot();
     if (!layer) return;
-    playedEffects_.push_back(0);
     auto image = engine::ImageView::create(effect.icon);
     image->setName(kCoinEffectName);
     using namespace engine;
