@@ -6,6 +6,7 @@
 
 #include "common/helpers/ResourceHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/Text.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
@@ -75,17 +76,20 @@ TEST_F(HeroCreation, TheLoadingBarWaitsForTheElevenEffectTexturesOnePercentEach)
 
 TEST_F(HeroCreation, TheOpenHudRefreshesTheHerosHitPoints) {
     hero()->onCreateFinish();
-    EXPECT_TRUE(MainPanel::shown().refreshedProps.empty()) << "no HUD, nothing to refresh";
+    EXPECT_FALSE(MainPanel::isOpen()) << "no HUD, nothing to refresh";
     registry().destroy_entity(kHeroHandle);
     MainPanel::open();
     auto h = hero();
     // The hero's hit points refresh the open HUD themselves; the creation
-    // finish refreshes them once more.
-    const auto before = MainPanel::shown().refreshedProps;
+    // finish refreshes them once more (the label, marked before, shows them again).
+    h->setMaxHp(900);
+    h->setHp(700);
+    auto hp = std::dynamic_pointer_cast<engine::Text>(MainPanel::find()->seekWidgetByName("bloodCurNum"));
+    ASSERT_NE(hp, nullptr);
+    EXPECT_EQ(hp->getString(), "700");
+    hp->setString("-");
     h->onCreateFinish();
-    auto expected = before;
-    expected.push_back("hp");
-    EXPECT_EQ(MainPanel::shown().refreshedProps, expected);
+    EXPECT_EQ(hp->getString(), "700");
     MainPanel::close();
 }
 

@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Text.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/model/GameModel.h"
@@ -105,10 +108,21 @@ protected:
     }
 
     static MainPanel::Shown hud() { return MainPanel::shown(); }
-    // How often the HUD was asked to refresh the hero's value.
-    static long refreshCount(std::string_view prop) {
-        const auto props = hud().refreshedProps;
-        return std::count(props.begin(), props.end(), prop);
+    template <typename W = engine::Text>
+    static std::shared_ptr<W> hudWidget(std::string_view name) {
+        auto panel = MainPanel::find();
+        return panel ? std::dynamic_pointer_cast<W>(panel->seekWidgetByName(name)) : nullptr;
+    }
+    // What the HUD's label of a hero value ("YuanbaoNum") shows after
+    // `change`, the label marked "-" before it: the mark stays when the HUD
+    // was not asked to refresh the value.
+    template <typename Change>
+    static std::string labelAfter(std::string_view name, Change&& change) {
+        auto label = hudWidget(name);
+        if (!label) return "<no " + std::string(name) + ">";
+        label->setString("-");
+        change();
+        return label->getString();
     }
 };
 

@@ -147,20 +147,22 @@ TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
 
 TEST_F(HeroProps, YuanbaoGainsAreToastedAndAboveTenRecheckTheEventsDot) {
     auto h = freshHero();
-    h->setNoBindYuanBao(5);
+    const auto yuanbao = [&](std::int64_t value) {
+        return labelAfter("YuanbaoNum", [&] { h->setNoBindYuanBao(value); });
+    };
+    EXPECT_EQ(yuanbao(5), "5") << "every value refreshes the HUD";
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"你获得5元宝"})) << "the first value shows itself";
     CenterNotice::clearAll();
-    h->setNoBindYuanBao(8);
+    EXPECT_EQ(yuanbao(8), "8");
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"你获得3元宝"}));
     EXPECT_EQ(notes.count("YunYingModel::checkShowRedPoint"), 0u);
-    h->setNoBindYuanBao(11);
+    EXPECT_EQ(yuanbao(11), "11");
     EXPECT_EQ(notes.count("YunYingModel::checkShowRedPoint"), 1u);
     CenterNotice::clearAll();
-    h->setNoBindYuanBao(2);
+    EXPECT_EQ(yuanbao(2), "2");
     EXPECT_TRUE(CenterNotice::shown().empty()) << "a fall shows nothing";
     EXPECT_EQ(notes.count("YunYingModel::checkShowRedPoint"), 1u);
     EXPECT_EQ(h->getNoBindYuanBao(), 2);
-    EXPECT_EQ(refreshCount("yuanbao"), 4);
 }
 
 // ---- experience and level ---------------------------------------------------------
@@ -224,9 +226,19 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
         change();
         return cells() != before;
     };
+    // Every level value refreshes the HUD's level.
+    const auto setLevel = [&](int level) {
+        EXPECT_EQ(labelAfter("userLevel", [&] { h->setLevel(level); }), std::to_string(level));
+    };
+    // The skill panel is built for the first value only: its first button,
+    // hidden before, shows again when it is built.
+    const auto firstSkill = hudWidget<engine::Button>("ButtonSkill1");
+    ASSERT_NE(firstSkill, nullptr);
+    firstSkill->setVisible(false);
     const auto effectsBefore = EffectManage::playingCount();
-    EXPECT_FALSE(bagRedrawnBy([&] { h->setLevel(10); })) << "no bag redraw for the first value";
-    EXPECT_EQ(hud().skillPanelBuilds, 1);
+    EXPECT_FALSE(bagRedrawnBy([&] { setLevel(10); })) << "no bag redraw for the first value";
+    EXPECT_TRUE(firstSkill->isVisible()) << "the first value builds the skill panel";
+    firstSkill->setVisible(false);
     EXPECT_EQ(EffectManage::playingCount(), effectsBefore) << "no level-up effect for the first value";
     EXPECT_FALSE(FirstTopUpModel::instance().buttonOffered()) << "no level hook for the first value";
     EXPECT_EQ(stateQueries(), 0u);
@@ -238,7 +250,7 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     engine::RecordingAudio& audio = backend.recordingAudio();
     ASSERT_EQ(&engine::Director::instance().getAudioEngine(), &audio);
     audio.clearCalls();
-    EXPECT_TRUE(bagRedrawnBy([&] { h->setLevel(12); })) << "a level-up redraws the open bag";
+    EXPECT_TRUE(bagRedrawnBy([&] { setLevel(12); })) << "a level-up redraws the open bag";
     ASSERT_EQ(audio.calls().size(), 1u);
     EXPECT_EQ(audio.calls()[0].op, "playEffect");
     EXPECT_EQ(audio.calls()[0].path, SoundConfig::levelup);
@@ -254,40 +266,39 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_NE(std::find(events.begin(), events.end(), EventSystem::Posted{"levelUp", 12}), events.end())
         << "the quest model re-checks its waiting quests and tells the guide";
     EXPECT_TRUE(EquipModel::instance().redPointPending()) << "the equipment's red dot is recomputed";
-    EXPECT_EQ(hud().skillPanelBuilds, 1);
+    EXPECT_FALSE(firstSkill->isVisible()) << "a level-up builds no skill panel";
     EXPECT_EQ(h->getLevel(), 12);
 
     // The investment plan's and the server opening's levels, and a fall.
-    EXPECT_TRUE(bagRedrawnBy([&] { h->setLevel(25); }));
+    EXPECT_TRUE(bagRedrawnBy([&] { setLevel(25); }));
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 3);
-    EXPECT_TRUE(bagRedrawnBy([&] { h->setLevel(30); }));
+    EXPECT_TRUE(bagRedrawnBy([&] { setLevel(30); }));
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 2);
-    EXPECT_FALSE(bagRedrawnBy([&] { h->setLevel(12); })) << "a fall is no level-up";
+    EXPECT_FALSE(bagRedrawnBy([&] { setLevel(12); })) << "a fall is no level-up";
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1) << "any later level value is compared";
     UIManager::instance().hide_window(ItemModel::kBagWindow);
     EXPECT_EQ(stateQueries(), 4u) << "the hook runs at every later level value";
     yunyingtimemodel::instance().fini();
-    EXPECT_EQ(refreshCount("level"), 5);
 }
 
 // ---- hit points and attributes ----------------------------------------------------
 
 TEST_F(HeroProps, HitPointsAndTheirMaximumRefreshTheHudAndFloatAChangedMaximum) {
     auto h = freshHero();
-    h->setMaxHp(1000);
-    h->setHp(800);
+    const auto maxHp = [&](std::int64_t value) { return labelAfter("bloodTotalNum", [&] { h->setMaxHp(value); }); };
+    const auto hp = [&](std::int64_t value) { return labelAfter("bloodCurNum", [&] { h->setHp(value); }); };
+    EXPECT_EQ(maxHp(1000), "1000");
+    EXPECT_EQ(hp(800), "800");
     EXPECT_TRUE(floated().empty());
-    h->setMaxHp(1000);
+    EXPECT_EQ(maxHp(1000), "-") << "an unchanged maximum refreshes nothing";
     EXPECT_TRUE(floated().empty()) << "an unchanged maximum changes nothing";
-    h->setMaxHp(1200);
-    h->setMaxHp(1100);
+    EXPECT_EQ(maxHp(1200), "1200");
+    EXPECT_EQ(maxHp(1100), "1100");
     EXPECT_EQ(floated(), (std::vector<std::string>{"hp +200", "hp -100"}));
     EXPECT_EQ(TextEffect::attrs().front().colourType, TextEffect::FLOW_COLOR_TYPE_ATTR_R);
     EXPECT_EQ(h->getMaxHp(), 1100);
-    h->setHp(-5);
+    EXPECT_EQ(hp(-5), "0");
     EXPECT_EQ(h->getHp(), 0);
-    EXPECT_EQ(refreshCount("maxHp"), 3);
-    EXPECT_EQ(refreshCount("hp"), 2);
 }
 
 TEST_F(HeroProps, CombatAttributesFloatTheirChangesAfterTheFirstValue) {
@@ -339,27 +350,29 @@ TEST_F(HeroProps, FightValueShowsItsChangeAfterTenSecondsOfPlayAndMayStartTheTow
     GameModel::instance().setServerTime(1000);
     auto& tower = ClimbTowerModel::instance();
     tower.setCurLevel(2);  // the next floor asks 3000 in the shipped table
-    h->setFightValue(2900);
+    const auto fightValue = [&](std::int32_t value) {
+        return labelAfter("Text_fightvalue", [&] { h->setFightValue(value); });
+    };
+    EXPECT_EQ(fightValue(2900), "2900") << "every value refreshes the HUD";
     EXPECT_EQ(fightValueShown(), std::nullopt);
 
-    h->setFightValue(3050);
+    EXPECT_EQ(fightValue(3050), "3050");
     EXPECT_EQ(fightValueShown(), std::nullopt) << "within the first 10 s of play";
     ASSERT_NE(tower.getTimer(), nullptr) << "a rise of 150 reaching the next floor starts the tip";
     const auto timer = tower.getTimer();
-    h->setFightValue(3300);
+    EXPECT_EQ(fightValue(3300), "3300");
     EXPECT_EQ(tower.getTimer(), timer) << "one tip timer at a time";
 
     GameModel::instance().setServerTime(1011);
-    h->setFightValue(3305);
+    EXPECT_EQ(fightValue(3305), "3305");
     EXPECT_EQ(fightValueShown(), std::nullopt) << "a change of 5 shows nothing";
-    h->setFightValue(3200);
+    EXPECT_EQ(fightValue(3200), "3200");
     EXPECT_EQ(fightValueShown(), (std::pair<std::string, std::string>{"3305", "105"})) << "from the old value";
 
     // The tip period: the timer ends itself after the tip time (600 s).
     run(601.0f);
     EXPECT_EQ(tower.getTimer(), nullptr);
     EXPECT_FALSE(tower.getHasOpenInTime());
-    EXPECT_EQ(refreshCount("fightValue"), 5);
 }
 
 TEST_F(HeroProps, NoTowerTipBeforeTheFirstClimbOrBelowTheFloorsAsk) {
@@ -380,7 +393,11 @@ TEST_F(HeroProps, NoTowerTipBeforeTheFirstClimbOrBelowTheFloorsAsk) {
 
 TEST_F(HeroProps, VipSexAndIconRefreshTheHud) {
     auto h = freshHero();
+    auto vip = hudWidget<engine::ImageView>("vip");
+    ASSERT_NE(vip, nullptr);
+    vip->loadTexture("ui/common_/bg.png");
     h->setVIP(3);
+    EXPECT_EQ(vip->getRenderFile(), "icon/vip1/vip3.png") << "the VIP badge follows";
     h->setSex(1);
     h->setIconID(7);
     h->setAngerValue(100);
@@ -390,7 +407,6 @@ TEST_F(HeroProps, VipSexAndIconRefreshTheHud) {
     EXPECT_EQ(hud().sex, 1);
     EXPECT_EQ(hud().headIcon, 7);
     EXPECT_EQ(hud().anger, 100);
-    EXPECT_EQ(refreshCount("vip"), 1);
 }
 
 TEST_F(HeroProps, FeatureWordsGoToTheGatingWithThePreviousWord) {

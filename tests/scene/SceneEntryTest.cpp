@@ -207,12 +207,17 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     KuaFuLeiTaiModel::instance().SetFightResult(3);
     JinjieFubenModel::instance().setJinjieFubenScene(true);
     SanjieModel::instance().setHasInsert(true);
-    const int resets = MainPanel::shown().resets;
+    // A dungeon left the HUD's task panel and right-top menus hidden.
+    auto hudPanel = [](const char* name) { return MainPanel::find()->seekWidgetByName(name); };
+    ASSERT_NE(MainPanel::find(), nullptr);
+    for (const char* panel : {"taskPanel", "rightTopMenuPanel"}) hudPanel(panel)->setVisible(false);
 
     serverEnters(0, kVillage, 1040, 784);
     EXPECT_FALSE(MainPanel::shown().autoFight) << "manual fighting again";
     EXPECT_TRUE(MainPanel::shown().userPanel);
-    EXPECT_EQ(MainPanel::shown().resets, resets + 1);
+    for (const char* panel : {"taskPanel", "rightTopMenuPanel"}) {
+        EXPECT_TRUE(hudPanel(panel)->isVisible()) << panel << ": the entry resets the HUD";
+    }
     auto tip = UIManager::instance().find_window(UpstepTipWin::kWindowName);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(std::dynamic_pointer_cast<UpstepTipWin>(tip)->shownTip(), 7) << "the first pending tip";

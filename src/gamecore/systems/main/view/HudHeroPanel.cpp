@@ -111,7 +111,6 @@ void HudHeroPanel::onHeadTap() {
 // ---- the hero's values ----
 
 void HudHeroPanel::updateProp(std::string_view prop) {
-    record().refreshedProps.emplace_back(prop);
     auto avatar = hero();
     if (!avatar) return;
     if (prop == "level") {

@@ -8,7 +8,6 @@
 #include <set>
 #include <string>
 #include <utility>
-#include <vector>
 
 struct HudShown {
     struct BossBar {
@@ -48,16 +47,12 @@ struct HudShown {
     bool userPanel = true;
     bool autoFight = false;
     bool miniMapPanel = false;
-    int resets = 0;
-    // The hero's values the HUD was asked to refresh, in order.
-    std::vector<std::string> refreshedProps;
     // The experience figures, the mode PK button 1 shows, the head's sex
     // and icon id.
     std::string expText;
     int pkMode = 0;
     int sex = 0;
     int headIcon = 0;
-    int skillPanelBuilds = 0;
     std::optional<std::int64_t> anger;
     std::optional<SkillCD> skillCD;
     // The head button's red dot and its place.

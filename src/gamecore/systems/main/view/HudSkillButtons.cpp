@@ -244,7 +244,6 @@ void HudSkillButtons::updateSkill(int count) {
 }
 
 void HudSkillButtons::updateSkillPanel() {
-    ++record().skillPanelBuilds;
     auto h = hero();
     if (!h || !h->getLevel()) return;
     const int level = *h->getLevel();

@@ -253,7 +253,6 @@ void MainPanel::resetSomeThing() {
     parts_.fight->manualFight();
     setVisible("FBStatisticsNode", false);
     updateSnowmanBossPanel(false);
-    ++record_.resets;
 }
 
 void MainPanel::showOrHideUserWin(bool flag) {
