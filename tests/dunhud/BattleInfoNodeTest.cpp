@@ -27,6 +27,7 @@
 #include "outside/XzpModel.h"
 #include "outside/xiuluoshilianmodel.h"
 #include "outside/yaoshoulieshamodel.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
@@ -262,12 +263,15 @@ TEST_F(BattleInfo, ConfirmingTheExitLeavesTheDungeonAndRestoresTheFieldLayout) {
     ASSERT_NE(hud, nullptr);
     EXPECT_FALSE(hud->seekWidgetByName("taskPanel")->isVisible());
     Instruction::instance().startGuide(instruct_index::MAIL);
+    // The mail guide hears each tap on the exit and on its confirm.
+    testsupport::GuideWaiting guide({instruct_index::MAIL, instruct_index::MAIL, instruct_index::MAIL});
+    ASSERT_TRUE(guide.start());
     capture->clearSent();
 
     testsupport::tap(*node()->seekWidgetByName("exitBtn"));
     ASSERT_NE(tips(), nullptr) << "the exit asks first";
     EXPECT_EQ(tips()->titleText()->getString(), "提示");
-    EXPECT_EQ(Instruction::instance().componentClicks(), (std::vector<int>{instruct_index::MAIL}));
+    EXPECT_EQ(guide.heard(), 1u);
     EXPECT_TRUE(capture->sentOf(26, 33).empty()) << "nothing leaves before the confirm";
 
     // The left button only closes the dialog.
@@ -283,8 +287,7 @@ TEST_F(BattleInfo, ConfirmingTheExitLeavesTheDungeonAndRestoresTheFieldLayout) {
     EXPECT_EQ(capture->sentOf(26, 33).size(), 1u);
     EXPECT_EQ(node(), nullptr);
     EXPECT_EQ(tips(), nullptr);
-    EXPECT_EQ(Instruction::instance().componentClicks(),
-              (std::vector<int>{instruct_index::MAIL, instruct_index::MAIL, instruct_index::MAIL}));
+    EXPECT_TRUE(guide.answered()) << "heard " << guide.heard();
     for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel"}) {
         EXPECT_TRUE(hud->seekWidgetByName(name)->isVisible()) << name;
     }

@@ -9,6 +9,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "gamecore/systems/equip/view/EquipTopMenu.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/equipstrong/StrongTest.h"
 
 namespace strongtest {
@@ -157,7 +158,8 @@ TEST_F(EquipWindow, TheCloseControlAndItsWiderAreaHideTheWindowAndTellTheGuide) 
         wornList({piece(1, kWeapon)});
         ASSERT_TRUE(model().openStrongWin());
         auto win = opened();
-        Instruction::instance().clearComponentClicks();
+        testsupport::GuideWaiting guide({instruct_index::Strong});
+        ASSERT_TRUE(guide.start());
         engine::WidgetPtr target = win->seekWidgetByName(useArea ? "Panel_close_area" : "Button_close");
         ASSERT_NE(target, nullptr);
         EXPECT_TRUE(target->instructionCB()) << "the guide can press it";
@@ -167,7 +169,7 @@ TEST_F(EquipWindow, TheCloseControlAndItsWiderAreaHideTheWindowAndTellTheGuide) 
         }
         testsupport::tap(*target);
         EXPECT_EQ(EquipBaseWin::find(), nullptr);
-        EXPECT_EQ(guideClicks(), std::vector<int>{6});
+        EXPECT_TRUE(guide.answered()) << "the strengthen guide hears the close";
     }
 }
 

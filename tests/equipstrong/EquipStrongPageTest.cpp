@@ -12,6 +12,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "native/net/NetPacket.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/equipstrong/StrongTest.h"
 
 namespace strongtest {
@@ -78,11 +79,13 @@ TEST_F(StrongPage, TheListWaitsForTheStatesAndButtonsSendNothingMeanwhile) {
     EXPECT_TRUE(page()->workingList().empty());
     EXPECT_EQ(page()->getCurItem(), nullptr);
     forget();
+    testsupport::GuideWaiting guide({instruct_index::Strong});
+    ASSERT_TRUE(guide.start());
     page()->onStrongClick();
     page()->onTopoClick();
     EXPECT_TRUE(sentOf(7, 9).empty());
     EXPECT_TRUE(sentOf(7, 10).empty());
-    EXPECT_EQ(guideClicks(), std::vector<int>{6}) << "the strengthen click still tells the guide";
+    EXPECT_TRUE(guide.answered()) << "the strengthen click still tells the guide";
 }
 
 TEST_F(StrongPage, EachStrengthenStateShowsItsView) {
@@ -178,6 +181,9 @@ TEST_F(StrongPage, TheChargeSendsAfterFiftyTicksAndHalfASecondAndClicksMeanwhile
     auto* p = open({piece(1, kWeapon)}, {{1, 0, 0}});
     setCheck("is_show_check", false);
     auto button = p->find("btn_strong");
+    // The strengthen guide hears every click.
+    testsupport::GuideWaiting guide({instruct_index::Strong, instruct_index::Strong, instruct_index::Strong});
+    ASSERT_TRUE(guide.start());
 
     p->onStrongClick();
     EXPECT_TRUE(p->charging());
@@ -202,7 +208,7 @@ TEST_F(StrongPage, TheChargeSendsAfterFiftyTicksAndHalfASecondAndClicksMeanwhile
     EXPECT_FALSE(p->charging());
     EXPECT_EQ(p->chargeEffect(), nullptr);
     EXPECT_FALSE(button->isEnabled()) << "until the result";
-    EXPECT_EQ(guideClicks(), (std::vector<int>{6, 6, 6}));
+    EXPECT_TRUE(guide.answered()) << "heard " << guide.heard();
 
     step(100, 0.02f);
     EXPECT_EQ(sentOf(7, 9).size(), 1u) << "nothing repeats it";
@@ -297,6 +303,8 @@ TEST_F(StrongPage, TheBreakthroughButtonSendsWithAutoBuyOnlyWhenTheStoneIsShort)
         auto* p = open({piece(1, kStageFiveSword, 10)}, {{1, 0, 0}});
         ASSERT_EQ(p->shownView(), EquipStrongWin::View::Breakthrough);
         setCheck("is_auto_buy_check", c.autoBuy);
+        testsupport::GuideWaiting guide({instruct_index::Strong});
+        ASSERT_TRUE(guide.start());
         p->onTopoClick();
         if (c.flag) {
             EXPECT_EQ(sentOf(7, 10),
@@ -305,7 +313,7 @@ TEST_F(StrongPage, TheBreakthroughButtonSendsWithAutoBuyOnlyWhenTheStoneIsShort)
             EXPECT_TRUE(sentOf(7, 10).empty());
             EXPECT_EQ(lastNotice(), itemName(kBreakStone) + "不足");
         }
-        EXPECT_TRUE(guideClicks().empty()) << "the guide is not told";
+        EXPECT_EQ(guide.heard(), 0u) << "the guide is not told";
     }
 
     // The reply completes the breakthrough: the same level's strengthen view.

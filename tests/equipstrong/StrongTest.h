@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/systems/equip/view/EquipStrongWin.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/equip/EquipTest.h"
 #include "tests/support/Tap.h"
 
@@ -40,7 +41,6 @@ protected:
         // The strengthen page is the real one; the other tabs keep the
         // recording pages.
         EquipBaseWin::registerLayer("EquipStrongWin", [] { return std::make_unique<EquipStrongWin>(); });
-        Instruction::instance().clearComponentClicks();
     }
 
     void states(const std::vector<EquipModel::StrongState>& list) {
@@ -76,7 +76,6 @@ protected:
 
     // The frames of a message sent since the last forget().
     std::vector<SentFrame> sentOf(int sys, int sub) { return capture->sentOf(sys, sub); }
-    static std::vector<int> guideClicks() { return Instruction::instance().componentClicks(); }
     static std::string itemName(int id) { return ItemConfig::getItemById(id)->name; }
 };
 

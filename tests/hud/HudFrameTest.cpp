@@ -21,6 +21,7 @@
 #include "gamecore/systems/common/ui/Marqueen.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/state/StateTest.h"
 
 namespace {
@@ -194,9 +195,11 @@ TEST_F(HudFrame, ADungeonEntryHidesTheTaskAndMenusAndTheFieldBringsThemBack) {
 }
 
 TEST_F(HudFrame, TheFightButtonReportsItsClickAndTheUserRegionsHideForADuel) {
+    testsupport::GuideWaiting guide({MainPanel::kGuideAutoFight});
+    ASSERT_TRUE(guide.start());
     auto manual = widget<engine::Button>("manualFightBtn");
     manual->instructionCB()(manual.get());
-    EXPECT_EQ(Instruction::instance().componentClicks(), (std::vector<int>{MainPanel::kGuideAutoFight}));
+    EXPECT_TRUE(guide.answered()) << "the auto-fight guide hears the tap";
     EXPECT_TRUE(visible("autoFightBtn"));
     EXPECT_FALSE(visible("manualFightBtn"));
     EXPECT_TRUE(hero()->isAutoFight());
@@ -403,15 +406,19 @@ TEST_F(HudFrame, TheHeadOpensTheSystemMenuAndFadesTheHudOut) {
     auto panel = hud();
     auto& ui = UIManager::instance();
     serverEnters(kHiddenIdentityDungeon, kVillage);
+    // The ride-advancement, treasure and skill-upgrade guides hear the head's tap, in that order.
+    testsupport::GuideWaiting guide({5, 7, 19});
+    ASSERT_TRUE(guide.start());
     panel->userHead->instructionCB()(panel->userHead.get());
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"该副本不可打开系统界面"}));
-    EXPECT_TRUE(Instruction::instance().componentClicks().empty());
+    EXPECT_EQ(guide.waitingFor(), 5) << "no guide hears a refused tap";
     settleTweens();
     EXPECT_NE(ui.findVisibleView(MainPanel::kWindowName), nullptr);
 
     serverEnters(0, kVillage);
+    ASSERT_EQ(guide.waitingFor(), 5);
     panel->userHead->instructionCB()(panel->userHead.get());
-    EXPECT_EQ(Instruction::instance().componentClicks(), (std::vector<int>{5, 7, 19}));
+    EXPECT_TRUE(guide.answered()) << "still waiting for guide " << guide.waitingFor().value_or(0);
     settleTweens();
     EXPECT_EQ(ui.findVisibleView(MainPanel::kWindowName), nullptr) << "hidden after the fade";
     EXPECT_EQ(hud(), panel) << "and kept";

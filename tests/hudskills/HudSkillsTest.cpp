@@ -38,6 +38,7 @@
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 #include "outside/MountModel.h"
 #include "outside/SlotSkill.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/state/StateTest.h"
 
 namespace {
@@ -458,16 +459,18 @@ TEST_F(HudTreasure, ButtonTwoWithThePanelOpenSendsTheBattleTreasure) {
 // A HUD closed while treasure button 1 is held opens nothing afterwards (its
 // hold is cancelled with it), and a new HUD starts without a pending hold.
 TEST_F(HudTreasure, AHudDestroyedDuringAHoldOpensNothing) {
-    const auto clicksBefore = Instruction::instance().componentClicks().size();
     press(*button(1));
     step(1, kFrame);
     ASSERT_TRUE(hud()->isFabaoHoldPending(1));
+    // The formation guide would hear the panel open.
+    testsupport::GuideWaiting guide({18});
+    ASSERT_TRUE(guide.start());
     std::weak_ptr<MainPanel> old = hud();
     auto panel = hud()->fabaoSkillPanel;
     ui().hide_window(MainPanel::kWindowName);
     seconds(1.5f);
     EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(Instruction::instance().componentClicks().size(), clicksBefore) << "no panel, no guide click";
+    EXPECT_EQ(guide.heard(), 0u) << "no panel, no guide click";
     ui().showWindow(MainPanel::kWindowName);
     ASSERT_NE(hud(), nullptr);
     EXPECT_FALSE(hud()->isFabaoHoldPending(1));

@@ -7,6 +7,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "gamecore/instruction/instruct_index.h"
 #include "gamecore/systems/role/view/equip_Layer.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/rolewin/RoleFixture.h"
 
 namespace rolewintest {
@@ -113,10 +114,12 @@ TEST_F(EquipLayerTest, ASlotOpensItsPiecesTooltipInTheOwnersStatusAndMovesTheGui
     ASSERT_NE(layer, nullptr);
     EXPECT_NE(widget(*layer, "Button_1").instructionCB(), nullptr) << "the first fill lets the guide press a slot";
 
+    testsupport::GuideWaiting guide({instruct_index::Strong});
+    ASSERT_TRUE(guide.start());
     tap(widget(*layer, "Button_1"));
     EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{1})) << "the first piece of a type";
     EXPECT_EQ(TipsModel::instance().openedRecordContexts(), (std::vector<std::optional<TipsStatus>>{TipsStatus::EquipWin}));
-    EXPECT_EQ(Instruction::instance().componentClicks(), (std::vector<int>{instruct_index::Strong}));
+    EXPECT_TRUE(guide.answered()) << "the strengthen guide hears the slot's tap";
 
     layer->setWinType(TipsStatus::roleWin);
     tap(*guardian(*layer));

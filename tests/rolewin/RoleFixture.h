@@ -82,7 +82,6 @@ protected:
         LianTiModel::instance().setVein(std::nullopt);
         TipsModel::instance().fini();
         CenterNotice::clearAll();
-        Instruction::instance().clearComponentClicks();
         HunRenLingDunModel::instance().setHunRen({});
         HunRenLingDunModel::instance().setLingDun({});
         MarryModel::instance().fini();

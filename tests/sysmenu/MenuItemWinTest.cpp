@@ -13,6 +13,7 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "native/system/SystemHelpers.h"
 #include "gamecore/systems/task/view/TaskMiniWin.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/sysmenu/SysMenuTest.h"
 
@@ -147,11 +148,13 @@ TEST_F(Menu, TheTreasureEntryOpensOnlyOnState1) {
     FabaoModel::instance().setOpenState(1);
     auto win = openMenu();
     EXPECT_FALSE(win->entry("fabaoBtn")->getChildByName("lockImage")->isVisible());
+    testsupport::GuideWaiting guide({instruct_index::FaBao});
+    ASSERT_TRUE(guide.start());
     tapEntry("fabaoBtn");
     EXPECT_TRUE(isOpen("fabaoWin"));
     EXPECT_EQ(recorded(), "fabaoWin");
     EXPECT_EQ(menu(), nullptr) << "the menu hides behind the opened window";
-    EXPECT_EQ(Instruction::instance().componentClicks(), (std::vector<int>{instruct_index::FaBao}));
+    EXPECT_TRUE(guide.answered()) << "the treasure guide hears the tap";
 }
 
 TEST_F(Menu, TheSectEntryFollowsMembershipCampAndJob) {
@@ -280,7 +283,6 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
     hero(1);
     for (const char* control : {"closeBtn", "closePanel", "Panel_1", "touch_1", "touch_2"}) {
         SCOPED_TRACE(control);
-        Instruction::instance().clearComponentClicks();
         UIManager::instance().setMenuRegName(std::string("settingWin"));
         auto hud = MainPanel::find();
         ASSERT_NE(hud, nullptr);
@@ -295,6 +297,8 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         // The close button and the close area are guide-observable clicks.
         const bool guide = std::string_view(control) == "closeBtn" || std::string_view(control) == "closePanel";
         EXPECT_EQ(static_cast<bool>(widget->instructionCB()), guide);
+        testsupport::GuideWaiting guides({instruct_index::FaBao, instruct_index::Ride_UpStep, instruct_index::SKILL_UP});
+        ASSERT_TRUE(guides.start());
         if (guide) {
             widget->instructionCB()(widget.get());
         } else {
@@ -302,8 +306,8 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         }
         EXPECT_EQ(menu(), nullptr);
         EXPECT_EQ(recorded(), "settingWin");
-        EXPECT_EQ(Instruction::instance().componentClicks(),
-                  (std::vector<int>{instruct_index::FaBao, instruct_index::Ride_UpStep, instruct_index::SKILL_UP}));
+        EXPECT_TRUE(guides.answered()) << "the treasure, ride and skill guides hear the close, in order; heard "
+                                       << guides.heard();
         EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
         EXPECT_FALSE(hud->_taskminiwin->lastItem().has_value()) << "the quest list is redrawn";
     }

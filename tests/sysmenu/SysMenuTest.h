@@ -76,7 +76,6 @@ protected:
         DragonSoulModel::instance().reset();
         ItemModel::instance().clear();
         LianTiModel::instance().setVein(std::nullopt);
-        Instruction::instance().clearComponentClicks();
         CenterNotice::clearAll();
     }
 
@@ -94,11 +93,9 @@ protected:
     void sendWord(std::string_view field, std::uint32_t v) { deliver(0, 7, Body().u8(1).u8(index(field)).u32(v)); }
 
     static std::shared_ptr<MenuItemWin> menu() { return window<MenuItemWin>(MenuItemWin::kWindowName); }
-    // The menu as the HUD's head portrait opens it; the head's own guide
-    // reports are forgotten, so the menu's are what remains.
+    // The menu as the HUD's head portrait opens it.
     std::shared_ptr<MenuItemWin> openMenu() {
         MainPanel::openSystemMenu();
-        Instruction::instance().clearComponentClicks();
         return menu();
     }
     static bool isOpen(const char* name) { return UIManager::instance().find_window(name) != nullptr; }

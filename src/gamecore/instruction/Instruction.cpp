@@ -72,7 +72,6 @@ void Instruction::fini(bool quiting) {
     nextWin_.reset();
     liftInputBlock();
     lastExitFuben_ = 0;
-    componentClicks_.clear();
 }
 
 void Instruction::scene_leave(bool quiting) {

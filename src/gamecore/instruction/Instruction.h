@@ -177,9 +177,6 @@ public:
     // ---- records kept for the developer tools and the tests ----
 
     int lastExitFuben() const { return lastExitFuben_; }
-    // The guide ids of the click reports since the last fini, in order.
-    const std::vector<int>& componentClicks() const { return componentClicks_; }
-    void clearComponentClicks() { componentClicks_.clear(); }
     // Marks the guide as the last started without running it.
     void startGuide(int guideId) { next_id_ = guideId; }
 
@@ -234,5 +231,4 @@ private:
     std::optional<std::int64_t> pendingPetEgg_;
 
     int lastExitFuben_ = 0;
-    std::vector<int> componentClicks_;
 };

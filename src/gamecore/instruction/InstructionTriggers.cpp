@@ -108,7 +108,6 @@ const std::vector<std::string>& Instruction::clickRoutineNames() {
 // ---- click reports ----
 
 bool Instruction::handleUIComponentClick(int guideId, std::optional<int> componentId) {
-    componentClicks_.push_back(guideId);
     if (current_config_ && componentId && componentId == lastComponentId_) return false;
     if (componentId) lastComponentId_ = componentId;
     if (!current_config_ || current_id_ != guideId) return false;
