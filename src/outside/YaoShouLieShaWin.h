@@ -1,17 +1,15 @@
 // The demon-hunt window "yaoshoulieshawin" lies outside the client. This
 // stand-in is an empty window under that name with the calls the mall's
 // replies make on it: its flag `lookZhenyao` (set while it shows the
-// demon-suppression tower), the purchase answers of its two tokens and the
-// remaining purchases of them, each kept in order.
+// demon-suppression tower); the purchase answers of its two tokens and the
+// remaining purchases of them are noted among the stand-in calls.
 // Game thread only.
 // stand-in: outside
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "outside/StandInCalls.h"
 
 class YaoShouLieShaWin : public GUIWindow {
 public:
@@ -26,12 +24,8 @@ public:
     }
 
     bool lookZhenyao = false;
-    void buyZhenyaoOk() { calls_.emplace_back("buyZhenyaoOk"); }
-    void buyFengmoOk() { calls_.emplace_back("buyFengmoOk"); }
-    void updateZhenyaolingpai(int left) { calls_.push_back("updateZhenyaolingpai(" + std::to_string(left) + ")"); }
-    void updateFengmolingpai(int left) { calls_.push_back("updateFengmolingpai(" + std::to_string(left) + ")"); }
-    const std::vector<std::string>& calls() const { return calls_; }
-
-private:
-    std::vector<std::string> calls_;
+    void buyZhenyaoOk() { StandInCalls::note("YaoShouLieShaWin::buyZhenyaoOk"); }
+    void buyFengmoOk() { StandInCalls::note("YaoShouLieShaWin::buyFengmoOk"); }
+    void updateZhenyaolingpai(int left) { StandInCalls::note("YaoShouLieShaWin::updateZhenyaolingpai", left); }
+    void updateFengmolingpai(int left) { StandInCalls::note("YaoShouLieShaWin::updateFengmolingpai", left); }
 };

@@ -37,6 +37,7 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
+#include "tests/support/StandInNotes.h"
 
 namespace {
 
@@ -225,9 +226,10 @@ TEST_F(BagWinTest, ExperienceJadeAndEquipmentMarks) {
     EXPECT_TRUE(win->slot(4, 6)->markShown(BagSlot::Mark::Shade)) << "level 110 above the hero's 60";
     EXPECT_FALSE(win->slot(4, 5)->markShown(BagSlot::Mark::Shade));
     EXPECT_TRUE(win->slot(4, 5)->markShown(BagSlot::Mark::CanWear)) << "nothing worn of its type";
+    testsupport::StandInNotes notes;
     win->slot(4, 2)->tap();
-    ASSERT_EQ(jingyanyuTips::instance().opened().size(), 1u) << "a jade opens the jade tip";
-    EXPECT_EQ(jingyanyuTips::instance().opened()[0], (jingyanyuTips::Opened{2, 70000, 70000}));
+    EXPECT_EQ(notes.of("jingyanyuTips"), std::vector<std::string>{"jingyanyuTips::openJadeTips 2 70000 70000"})
+        << "a jade opens the jade tip";
     EXPECT_TRUE(TipsModel::instance().openedRecordTips().empty());
 }
 

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/UIManager.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/control/BuffCC.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/bossbuff/model/bossbuffmodel.h"
-#include "common/ui/UIManager.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "tests/native/TempDir.h"
 #include "tests/control/ControlTest.h"
+#include "tests/native/TempDir.h"
 
 namespace controltest {
 namespace {

@@ -27,8 +27,8 @@
 #include "outside/XzpModel.h"
 #include "outside/xiuluoshilianmodel.h"
 #include "outside/yaoshoulieshamodel.h"
-#include "tests/support/GuideWaiting.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/GuideWaiting.h"
 #include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 

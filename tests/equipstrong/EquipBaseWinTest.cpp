@@ -9,8 +9,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
 #include "gamecore/systems/equip/view/EquipTopMenu.h"
-#include "tests/support/GuideWaiting.h"
 #include "tests/equipstrong/StrongTest.h"
+#include "tests/support/GuideWaiting.h"
 
 namespace strongtest {
 namespace {

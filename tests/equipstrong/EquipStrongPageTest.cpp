@@ -12,8 +12,8 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "native/net/NetPacket.h"
-#include "tests/support/GuideWaiting.h"
 #include "tests/equipstrong/StrongTest.h"
+#include "tests/support/GuideWaiting.h"
 
 namespace strongtest {
 namespace {

@@ -15,7 +15,6 @@
 #include "engine/ui/Text.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/systems/equip/view/EquipStrongWin.h"
-#include "tests/support/GuideWaiting.h"
 #include "tests/equip/EquipTest.h"
 #include "tests/support/Tap.h"
 

@@ -21,8 +21,8 @@
 #include "gamecore/systems/common/ui/Marqueen.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
-#include "tests/support/GuideWaiting.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/GuideWaiting.h"
 
 namespace {
 

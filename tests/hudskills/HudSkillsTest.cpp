@@ -38,8 +38,8 @@
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 #include "outside/MountModel.h"
 #include "outside/SlotSkill.h"
-#include "tests/support/GuideWaiting.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/GuideWaiting.h"
 
 namespace {
 

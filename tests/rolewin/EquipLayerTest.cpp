@@ -7,8 +7,8 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "gamecore/instruction/instruct_index.h"
 #include "gamecore/systems/role/view/equip_Layer.h"
-#include "tests/support/GuideWaiting.h"
 #include "tests/rolewin/RoleFixture.h"
+#include "tests/support/GuideWaiting.h"
 
 namespace rolewintest {
 namespace {

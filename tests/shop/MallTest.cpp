@@ -280,12 +280,15 @@ TEST_F(MallTest, APurchaseCountsAgainstTheShownLimitUntilFreshCountsArrive) {
 TEST_F(MallTest, TheBoughtCountsGiveTheDemonHuntWindowTheRemainingOfTheLookedUpGoods) {
     YaoShouLieShaWin::registerIfAbsent();
     auto hunt = UIManager::instance().showWindowAs<YaoShouLieShaWin>(YaoShouLieShaWin::kWindowName);
+    testsupport::StandInNotes notes;
     model().getItemInfo(39000, 1, 3);  // goods 1003, a limit of 20
     boughtCounts({{1003, 6}});
     hunt->lookZhenyao = true;
     boughtCounts({});
     buyResult(1);
-    EXPECT_EQ(hunt->calls(), (std::vector<std::string>{"updateFengmolingpai(14)", "updateZhenyaolingpai(0)", "buyZhenyaoOk"}));
+    EXPECT_EQ(notes.of("YaoShouLieShaWin"),
+              (std::vector<std::string>{"YaoShouLieShaWin::updateFengmolingpai 14",
+                                        "YaoShouLieShaWin::updateZhenyaolingpai 0", "YaoShouLieShaWin::buyZhenyaoOk"}));
 }
 
 TEST_F(MallTest, ABoughtCountReplyNamingMoreRecordsThanItHoldsIsAnError) {

@@ -49,6 +49,14 @@ public:
         }
         return std::nullopt;
     }
+    // The notes of the owner's operations ("Owner::..."), in the order made.
+    std::vector<std::string> of(std::string_view owner) const {
+        std::vector<std::string> out;
+        for (auto& note : StandInCalls::recent()) {
+            if (note.starts_with(owner) && note.substr(owner.size()).starts_with("::")) out.push_back(std::move(note));
+        }
+        return out;
+    }
     void clear() { StandInCalls::clear(); }
 };
 
