@@ -1,11 +1,9 @@
-// The main HUD "mainWin" (res/ui/main/mainWin.json), on screen for the whole
-// stay in the world; it keeps no game state. MainPanel is the frame: it
-// builds the HUD in its fixed order, owns the parts (HudPart.h: each with its
-// own state and a reference back to the frame) and keeps the layouts, the
-// frame fields, the guide's lookups, the left panel's team page (it is that
-// panel's TeamTabPage) and what destruction releases. The names callers use
-// stay here and forward into the parts, which document them; a new region
-// goes into a part. Class-level operations do nothing without an open HUD.
+// The main HUD "mainWin" (res/ui/main/mainWin.json), on screen for the whole stay in the world; it keeps no
+// game state. MainPanel is the frame: it builds the HUD in its fixed order, owns the parts (HudPart.h: each
+// with its own state and a reference back to the frame) and keeps the layouts, the frame fields, the guide's
+// lookups, the left panel's team page (it is that panel's TeamTabPage) and what destruction releases. The
+// names callers use stay here and forward into the parts, which document them; a new region goes into a
+// part. Class-level operations do nothing without an open HUD.
 #pragma once
 
 #include <any>
