@@ -16,9 +16,12 @@
 
 set(RPG_TEST_SUITES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/TestSuitesList.cmake)
 
-# rpg_add_test_suites(<target> [WORKING_DIRECTORY dir] [PROPERTIES name value...])
+# rpg_add_test_suites(<target> [WORKING_DIRECTORY dir] [TIMEOUT seconds] [PROPERTIES name value...])
 function(rpg_add_test_suites target)
-  cmake_parse_arguments(arg "" "WORKING_DIRECTORY" "PROPERTIES" ${ARGN})
+  cmake_parse_arguments(arg "" "WORKING_DIRECTORY;TIMEOUT" "PROPERTIES" ${ARGN})
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 120)
+  endif()
   if(NOT arg_WORKING_DIRECTORY)
     set(arg_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   endif()
@@ -27,7 +30,8 @@ function(rpg_add_test_suites target)
   # kept apart so that a property whose value is a list survives.
   # No suite may hold the run for more than two minutes: one that grows past
   # that fails and is to be split (the dev preset allows other tests ten).
-  string(REPLACE ";" "|" props "LABELS;${target};TIMEOUT;120;${arg_PROPERTIES}")
+  # The programs that play a whole road in real time get the bound they ask.
+  string(REPLACE ";" "|" props "LABELS;${target};TIMEOUT;${arg_TIMEOUT};${arg_PROPERTIES}")
   add_custom_command(OUTPUT ${tests_file}
     COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
       ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}> -DNAME=${target}
