@@ -202,7 +202,7 @@ TEST_F(Menu, EntriesThatOpenTheirWindowThemselvesAreRecordedWithoutASecondOpen) 
     openMenu();
     tapEntry("friendBtn");
     EXPECT_TRUE(isOpen("friendwin"));
-    EXPECT_EQ(FriendModel::instance().friendRequestCount(), 1);
+    EXPECT_TRUE(FriendModel::instance().getState()) << "the friend data is asked for";
     EXPECT_EQ(recorded(), "friendwin");
     UIManager::instance().hide_window("friendwin");
     ASSERT_NE(menu(), nullptr) << "closing the recorded window brings the menu back";

@@ -72,6 +72,9 @@ public:
     void updateNewSecretNotice() { ++secretRefreshes_; }
     void updateSecretChannel() { ++secretRefreshes_; }
     int secretRefreshes() const { return secretRefreshes_; }
+    // The blacklist tab (index 7) rebuilt after an unblock; counted.
+    void updateblackListChannel() { ++blacklistRefreshes_; }
+    int blacklistRefreshes() const { return blacklistRefreshes_; }
     std::optional<int> selectedPlace() const { return selectedPlace_; }
 
 private:
@@ -81,6 +84,7 @@ private:
     std::shared_ptr<ChatSender> sendTo_;
     std::set<int> dots_;
     int secretRefreshes_ = 0;
+    int blacklistRefreshes_ = 0;
     std::vector<Friend> privateChats_;
     std::vector<Relation> relations_;
 };

@@ -1,0 +1,26 @@
+// What the friend model asks of the windows it refreshes. A window of the
+// friend feature derives from FriendViews and overrides what it shows; the
+// model finds the window by name and calls these only while it is open.
+// Game thread only.
+#pragma once
+
+#include <cstdint>
+
+class FriendViews {
+public:
+    virtual ~FriendViews() = default;
+    // "friendwin"
+    virtual void initData() {}
+    virtual void updateView() {}
+    virtual void updateApplyView() {}
+    virtual void updateRed() {}
+    // "enemywin"
+    virtual void updateEnemyView() {}
+    virtual void updateWantView() {}
+    virtual void updatefuchouCishu(int /*used*/) {}
+    // "friend_giving"
+    virtual void updateFriendListView() {}
+    // "sendFlower"
+    virtual void initFriendListView(std::int64_t /*roleId*/) {}
+    virtual void updateFlowerView(std::int64_t /*roleId*/, std::uint32_t /*friendliness*/) {}
+};
