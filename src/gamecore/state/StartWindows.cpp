@@ -67,6 +67,7 @@
 #include "gamecore/systems/protect/ExpAddWin.h"
 #include "gamecore/systems/protect/ProtectPayWin.h"
 #include "gamecore/systems/rank/model/RankModel.h"
+#include "gamecore/systems/rank/view/RankWin.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
 #include "gamecore/systems/role/view/FuhuoTips.h"
@@ -194,6 +195,9 @@ void registerStartWindows() {
     YaoShouLieShaWin::registerIfAbsent();
     HunRenLingDunWin::registerIfAbsent();
 
+    // Friends and rankings.
+    RankWin::registerWindow();
+
     // The system menu, which gives every entry without a window of its own a
     // stand-in, and the stand-ins of the models' windows.
     MenuItemWin::registerWindow();
@@ -201,7 +205,7 @@ void registerStartWindows() {
          {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
           FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
-          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, RankModel::kWindowName,
+          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }

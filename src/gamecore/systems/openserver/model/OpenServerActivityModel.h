@@ -6,6 +6,11 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/rank/model/RankModel.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 class OpenServerActivityModel : public ModelSingleton<OpenServerActivityModel> {
 public:
@@ -28,8 +33,17 @@ public:
     void checkIsOpen() { ++openChecks_; }
     int openCheckCount() const { return openChecks_; }
 
+    // Every ranking page and own rank the ranking model reads; the ranking
+    // pages of these events come with the feature: the last ones are kept.
+    void updateOpenServerRankRankList(const std::vector<RankEntry>& list) { lastRankList_ = list; }
+    void updateOpenServerRankMyRank(int rank, std::int64_t value) { lastMyRank_ = {rank, value}; }
+    const std::vector<RankEntry>& lastRankList() const { return lastRankList_; }
+    std::pair<int, std::int64_t> lastMyRank() const { return lastMyRank_; }
+
 private:
     friend ModelSingleton;
     OpenServerActivityModel() = default;
     int openChecks_ = 0;
+    std::vector<RankEntry> lastRankList_;
+    std::pair<int, std::int64_t> lastMyRank_{0, 0};
 };
