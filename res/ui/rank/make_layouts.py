@@ -17,7 +17,7 @@ GREY = "#32373b"
 
 def rank_row(i):
     y = 440 - (i - 1) * 62
-    return panel("Panel_rank%d" % i, (520, 56), (230, y), backgroundColor="#27324a", backgroundOpacity=220,
+    return panel("Panel_rank%d" % i, (520, 56), (230, y), backgroundColor="#e6dcc4", backgroundOpacity=255,
                  children=[
                      image("Image_rank", "ui/rank/medal_%d.png" % min(i, 3), (34, 28), visible=i <= 3),
                      text("Text_rank", str(i), (34, 28), 22, GREY, anchor=(0.5, 0.5)),
