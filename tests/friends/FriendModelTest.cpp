@@ -15,6 +15,8 @@
 #include "common/ui/StandInWin.h"
 #include "gamecore/systems/friends/config/FriendConfig.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/friends/view/FriendWin.h"
+#include "engine/render/ResourceFiles.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -336,6 +338,33 @@ TEST_F(Friends, GiftsAndFlowers) {
     step(26, 0.25f);
     model().playFlowerEffect();
     EXPECT_EQ(model().flowerEffectCount(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FriendWinLevels, TheRowShowsLevelBarAndProgress) {
+    engine::ResourceFiles::setSearchPaths({"res"});
+    FriendConfig::reload();
+    struct Case {
+        std::uint32_t friendliness;
+        const char* text;
+        int percent;
+        const char* progress;
+    };
+    const auto& rows = FriendConfig::friendLevels();
+    const auto top = static_cast<std::uint32_t>(rows.back().needHaoyoudu);
+    for (const Case& c : {Case{0, "1级", 0, "0/600"}, Case{1, "1级", 0, "1/600"}, Case{2, "2级", 0, "2/1200"},
+                          Case{300, "2级", 25, "300/1200"}, Case{600, "2级", 50, "600/1200"},
+                          Case{601, "3级", 25, "601/2400"}, Case{top, "满级", 100, ""},
+                          Case{top + 5, "满级", 100, ""}}) {
+        const auto lv = FriendWin::levelOf(c.friendliness);
+        EXPECT_EQ(lv.text, c.text) << c.friendliness;
+        EXPECT_EQ(lv.percent, c.percent) << c.friendliness;
+        EXPECT_EQ(lv.progress, c.progress) << c.friendliness;
+    }
+    engine::ResourceFiles::setSearchPaths({});
 }
 
 }  // namespace

@@ -68,6 +68,7 @@
 #include "gamecore/systems/protect/ProtectPayWin.h"
 #include "gamecore/systems/rank/model/RankModel.h"
 #include "gamecore/systems/rank/view/RankWin.h"
+#include "gamecore/systems/friends/view/FriendWin.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
 #include "gamecore/systems/role/view/FuhuoTips.h"
@@ -196,6 +197,7 @@ void registerStartWindows() {
     HunRenLingDunWin::registerIfAbsent();
 
     // Friends and rankings.
+    FriendWin::registerWindow();
     RankWin::registerWindow();
 
     // The system menu, which gives every entry without a window of its own a
@@ -203,7 +205,7 @@ void registerStartWindows() {
     MenuItemWin::registerWindow();
     for (const char* name :
          {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
-          FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
+          FirstTopUpModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
           JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
