@@ -199,6 +199,12 @@ void registerStartWindows() {
     // Friends and rankings.
     FriendWin::registerWindow();
     RankWin::registerWindow();
+    // The friend feature's other windows are empty stand-ins until they are built.
+    for (const char* name : {FriendModel::kEnemyWindow, FriendModel::kWantedWindow, FriendModel::kRequestWindow,
+                             FriendModel::kGivingWindow, FriendModel::kSendFlowerWindow, "friend_add", "friend_tigmsg",
+                             "friend_buff", "biaoBaiMainWin", "biaoBaiSelectWin"}) {
+        StandInWin::registerIfAbsent(name);
+    }
 
     // The system menu, which gives every entry without a window of its own a
     // stand-in, and the stand-ins of the models' windows.

@@ -407,7 +407,7 @@ void FriendModel::openSendFlowerWin(std::optional<std::int64_t> roleId) {
         return;
     }
     const std::int64_t id = roleId.value_or(friendList_->begin()->first);
-    auto win = UIManager::instance().showWindow(kSendFlowerWindow, id);
+    auto win = StandInWin::show(kSendFlowerWindow, id);
     if (auto v = std::dynamic_pointer_cast<FriendViews>(win)) v->initFriendListView(id);
 }
 

@@ -77,7 +77,7 @@ void FriendWin::registerTouch() {
     requiredWidget<engine::Widget>("Button_friend")->addClickEventListenerEx([](engine::Widget*) {});
     requiredWidget<engine::Widget>("Button_enemy")->addClickEventListenerEx([&ui](engine::Widget*) {
         ui.hide_window(FriendModel::kWindowName);
-        ui.showWindow(FriendModel::kEnemyWindow);
+        StandInWin::show(FriendModel::kEnemyWindow);
         model().requestFuchouData();
     });
     requiredWidget<engine::Widget>("Button_return")->addClickEventListenerEx([&ui](engine::Widget*) {
