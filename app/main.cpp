@@ -19,13 +19,12 @@
 // code 2, since no picture can be made.
 #include <CLI/CLI.hpp>
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <memory>
-#include <thread>
 
 #include "DemoScene.h"
 #include "application/Application.h"
+#include "engine/backend/FrameLoop.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/base/Log.h"
@@ -161,25 +160,11 @@ int main(int argc, char** argv) {
         application::run();
     }
 
-    using Clock = std::chrono::steady_clock;
-    const auto step =
-        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(director.getAnimationInterval()));
-    auto next = Clock::now();
-    auto last = next;
-    long frame = 0;
-    while (!g_stop && !backend->isQuitRequested() && !director.isEnded() && (frames < 0 || frame < frames)) {
-        backend->pollEvents();
-        native::pollAll();
-        const auto now = Clock::now();
-        // A stall (a debugger, a slow load) advances the game by a bounded step.
-        const float dt = frame == 0 ? static_cast<float>(director.getAnimationInterval())
-                                    : std::min(0.25f, std::chrono::duration<float>(now - last).count());
-        last = now;
-        director.mainLoop(dt);
-        ++frame;
-        next += step;
-        if (next < Clock::now()) next = Clock::now();
-        std::this_thread::sleep_until(next);
+    // The picture is drawn when it changes: a client at rest waits for input or its next tick.
+    director.setDrawOnlyOnChange(true);
+    engine::FrameLoop loop(*backend, director, [] { native::pollAll(); });
+    while (!g_stop && !backend->isQuitRequested() && !director.isEnded() && (frames < 0 || loop.frames() < frames)) {
+        loop.step();
     }
 
     int code = 0;
@@ -194,7 +179,7 @@ int main(int argc, char** argv) {
     // The window's close button has sent the exit event already; every other
     // way out sends it here, after the screenshot.
     if (gameStateManager::instance().getState() != nullptr) director.notifyAppEvent(engine::AppEvent::Exit);
-    log("exit after " + std::to_string(frame) + " frames");
+    log("exit after " + std::to_string(loop.frames()) + " frames (" + std::to_string(director.getDrawnFrames()) + " drawn)");
     engine::Director::resetInstance();
     engine::resetRenderCaches();
     backend->close();

@@ -378,8 +378,8 @@ public:
     }
     ~WalkingHeroUnderHud() {
         _hero.reset();
-        EntityManager::instance().resetForTests();
-        UIManager::instance().resetForTests();
+        EntityManager::instance().reset();
+        UIManager::instance().reset();
         SceneManager::instance().fini(false);
         _uiLayer.reset();
         _scene.reset();

@@ -47,7 +47,7 @@ public:
         EntityManager::instance().init();
     }
     ~World() {
-        EntityManager::instance().resetForTests();
+        EntityManager::instance().reset();
         SceneManager::instance().fini(false);
         Config::instance().normal_sync_range = true;
         backend_.close();

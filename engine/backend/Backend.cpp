@@ -1,5 +1,8 @@
 #include "engine/backend/Backend.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/TextService.h"
@@ -57,6 +60,10 @@ void Backend::detachFromDirector(const Renderer* renderer, const AudioEngine* au
     if (d->getRenderer() == renderer) d->setRenderer(nullptr);
     if (&d->getAudioEngine() == audio) d->setAudioEngine(nullptr);
     if (d->getTextService() == text) d->setTextService(nullptr);
+}
+
+void Backend::waitForEvents(double seconds) {
+    if (seconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace engine

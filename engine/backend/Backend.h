@@ -86,6 +86,9 @@ public:
     virtual Renderer& renderer() = 0;
     virtual AudioEngine& audio() = 0;
     virtual TextService& text() = 0;
+    // Waits until an event is there or `seconds` have passed (the default
+    // only sleeps); the events stay for pollEvents().
+    virtual void waitForEvents(double seconds);
     // Writes the last presented frame to an image file; false when not supported.
     virtual bool saveScreenshot(const std::string& path) { return false; }
 

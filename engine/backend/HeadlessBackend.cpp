@@ -93,6 +93,7 @@ void RecordingRenderer::popClip() {
 }
 
 TextureInfo RecordingRenderer::loadTexture(const std::string& path) {
+    noteTexturesChanged();
     _requested.push_back(path);
     TextureInfo info;
     info.id = nextId();
@@ -111,6 +112,7 @@ TextureInfo RecordingRenderer::loadTexture(const std::string& path) {
 }
 
 TextureInfo RecordingRenderer::createTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    noteTexturesChanged();
     if (width <= 0 || height <= 0 || width > kMaxTextureSide || height > kMaxTextureSide ||
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
         logError("RecordingRenderer::createTexture: {}x{} with {} bytes is not a valid image", width, height,
@@ -126,6 +128,7 @@ TextureInfo RecordingRenderer::createTexture(int width, int height, std::span<co
 }
 
 void RecordingRenderer::releaseTexture(TextureId id) {
+    noteTexturesChanged();
     std::erase(_live, id);
 }
 

@@ -184,6 +184,13 @@ public:
     ProgramId registerProgram(std::string_view name);
     // The name of a registered program; empty for the standard one or an unknown id.
     std::string_view programName(ProgramId id) const;
+    // The program reads the running time (its picture moves every frame). The
+    // default knows of no such program.
+    virtual bool programReadsTime(ProgramId) const { return false; }
+
+    // Moves whenever a texture is made, released or drawn into: a frame that
+    // asks for the same drawing at the same generation shows the same picture.
+    std::uint64_t textureGeneration() const { return _textureGeneration; }
 
 private:
     std::vector<std::string> _programs;
@@ -191,7 +198,9 @@ private:
     std::uint64_t _trianglesSubmitted = 0;
 
 protected:
+    void noteTexturesChanged() { ++_textureGeneration; }
     int _targetDepth = 0;
+    std::uint64_t _textureGeneration = 0;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/actions/ActionManager.h"
 #include "engine/audio/RecordingAudio.h"
+#include "engine/backend/FrameFingerprint.h"
 #include "engine/backend/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -132,7 +133,13 @@ void Director::mainLoop(float dt) {
     _totalTime += _deltaTime;
     if (!_paused) _scheduler->update(_deltaTime);
     applySceneChange();
-    drawScene();
+    if (!_drawOnlyOnChange || !_frameRequests.empty() || frameChanged()) {
+        drawScene();
+        if (_renderer) _generationDrawn = _renderer->textureGeneration();
+        ++_drawnFrames;
+    } else {
+        ++_unchangedFrames;
+    }
     writeRequestedFrames();
     ++_totalFrames;
     while (!_releasePool.empty()) {
@@ -146,8 +153,28 @@ void Director::mainLoop(float dt) {
     }
 }
 
-void Director::drawScene() {
-    if (!_renderer) return;
+void Director::setDrawOnlyOnChange(bool on) {
+    _drawOnlyOnChange = on;
+    _redrawRequested = true;
+}
+
+bool Director::frameChanged() {
+    if (!_renderer) return false;
+    FrameFingerprint fingerprint(*_renderer);
+    fingerprint.beginFrame(frameInfo());
+    if (_runningScene) _runningScene->visit(fingerprint);
+    fingerprint.endFrame();
+    // Textures made, released or drawn into since the last frame was drawn
+    // (what the drawing itself does to textures is its own).
+    const bool changed = _redrawRequested || fingerprint.animated() || !_lastFingerprintValid ||
+                         _renderer->textureGeneration() != _generationDrawn || fingerprint.value() != _lastFingerprint;
+    _redrawRequested = false;
+    _lastFingerprintValid = true;
+    _lastFingerprint = fingerprint.value();
+    return changed;
+}
+
+FrameInfo Director::frameInfo() const {
     FrameInfo info;
     info.frameSize = _frameSize;
     info.designSize = _winSize;
@@ -157,7 +184,12 @@ void Director::drawScene() {
     info.clearColor = _clearColor;
     info.frameNumber = _totalFrames;
     info.time = static_cast<float>(static_cast<double>(_totalFrames) * _animationInterval);
-    _renderer->beginFrame(info);
+    return info;
+}
+
+void Director::drawScene() {
+    if (!_renderer) return;
+    _renderer->beginFrame(frameInfo());
     if (_runningScene) _runningScene->visit(*_renderer);
     _renderer->endFrame();
 }

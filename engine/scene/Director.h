@@ -14,7 +14,9 @@
 //      then update callbacks by priority, then timed callbacks;
 //   2. a scene change requested by replaceScene takes effect (the old scene
 //      exits and is cleaned up; the new one enters);
-//   3. the running scene is drawn through the renderer, when there is one;
+//   3. the running scene is drawn through the renderer, when there is one
+//      (with drawing on change only, when its picture differs from the frame
+//      last drawn, see setDrawOnlyOnChange);
 //   4. the pictures asked for with writeNextFrame are written;
 //   5. the frame counter advances and the release pool is emptied.
 // end() stops the director at the end of the frame in which it is called.
@@ -30,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backend/Renderer.h"
 #include "engine/base/Scheduler.h"
 #include "engine/base/Types.h"
 #include "engine/input/Event.h"
@@ -40,7 +43,6 @@ namespace engine {
 class ActionManager;
 class AudioEngine;
 class EventDispatcher;
-class Renderer;
 class TextService;
 
 enum class ResolutionPolicy {
@@ -96,6 +98,20 @@ public:
     void setAnimationInterval(double seconds);
     double getAnimationInterval() const { return _animationInterval; }
 
+    // Drawing on change only: mainLoop first sums up what the scene asks to
+    // draw (engine/backend/FrameFingerprint.h) and draws only when that
+    // differs from the frame last drawn, a program reads the running time, a
+    // picture of the frame is asked for or requestRedraw was called; an
+    // unchanged frame leaves the window showing the last one. Off (every
+    // frame is drawn) until turned on; the application turns it on.
+    void setDrawOnlyOnChange(bool on);
+    bool drawsOnlyOnChange() const { return _drawOnlyOnChange; }
+    // The next frame is drawn whatever it shows (the window was exposed or lost its pixels).
+    void requestRedraw() { _redrawRequested = true; }
+    // Frames mainLoop has drawn and left undrawn as unchanged.
+    std::uint64_t getDrawnFrames() const { return _drawnFrames; }
+    std::uint64_t getUnchangedFrames() const { return _unchangedFrames; }
+
     // Keeps an object alive until the end of the current frame step.
     void releaseAtFrameEnd(std::shared_ptr<void> object);
     std::size_t getReleasePoolSize() const { return _releasePool.size(); }
@@ -113,7 +129,10 @@ public:
 
     // ---- services provided by the backend ----
 
-    void setRenderer(std::shared_ptr<Renderer> renderer) { _renderer = std::move(renderer); }
+    void setRenderer(std::shared_ptr<Renderer> renderer) {
+        _renderer = std::move(renderer);
+        _redrawRequested = true;
+    }
     Renderer* getRenderer() const { return _renderer.get(); }
     // The audio engine; a silent recording one until a backend sets its own.
     void setAudioEngine(std::shared_ptr<AudioEngine> audio);
@@ -166,6 +185,9 @@ private:
     void shutdown();
     void applySceneChange();
     void updateDesignFit();
+    FrameInfo frameInfo() const;
+    // Whether the frame about to be drawn differs from the last one drawn.
+    bool frameChanged();
 
     std::shared_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
@@ -192,6 +214,13 @@ private:
     std::uint64_t _totalFrames = 0;
     double _totalTime = 0.0;
     bool _paused = false;
+    bool _drawOnlyOnChange = false;
+    bool _redrawRequested = true;
+    bool _lastFingerprintValid = false;
+    std::uint64_t _lastFingerprint = 0;
+    std::uint64_t _generationDrawn = 0;
+    std::uint64_t _drawnFrames = 0;
+    std::uint64_t _unchangedFrames = 0;
     bool _endRequested = false;
     bool _ended = false;
 

@@ -40,13 +40,16 @@ Size TextRenderer::size() const {
 void TextRenderer::draw(Renderer& renderer, Vec2 origin, const AffineTransform& toWorld, Color4B tint,
                         ProgramId program) {
     if (_text.empty()) return;
-    if (_rendered && _imageRenderer != &renderer) release();
+    // The text service makes the image on the director's renderer, whichever renderer this visit draws into
+    // (a render target's, or the one that only sums a frame up).
+    Director* d = Director::current();
+    Renderer* owner = d ? d->getRenderer() : nullptr;
+    if (_rendered && _imageRenderer != owner) release();
     if (!_rendered) {
-        Director* d = Director::current();
         TextService* service = d ? d->getTextService() : nullptr;
         if (!service) return;
         _image = service->renderText(_text, _style);
-        _imageRenderer = &renderer;
+        _imageRenderer = owner;
         _rendered = true;
     }
     if (!_image.texture.valid() || _image.size.empty()) return;

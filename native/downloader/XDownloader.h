@@ -1,7 +1,7 @@
 // The native downloader's one shared instance. Tiles and resources are local
-// in this build, so nothing is downloaded; the file-digest list it would keep
-// has nothing to write, and flushMD5File only counts its calls (the scene
-// entry flushes on every entry after the first).
+// in this build, so nothing is downloaded and the file-digest list it would
+// keep has nothing to write: flushMD5File only logs that it was asked (the
+// scene entry flushes on every entry after the first).
 // Game thread only.
 #pragma once
 
@@ -11,14 +11,12 @@ class XDownloader {
 public:
     static XDownloader& getInstance();
 
-    // Writes the file-digest list out; nothing is read back.
-    void flushMD5File() { ++flushes_; }
-    int flushCount() const { return flushes_; }
-    void resetForTests() { flushes_ = 0; }
+    // Writes the file-digest list out; nothing is read back. In this build
+    // the list is empty: one log line says so.
+    void flushMD5File();
 
 private:
     XDownloader() = default;
-    int flushes_ = 0;
 };
 
 }  // namespace native

@@ -71,12 +71,16 @@ struct ClientSocketProxy::Impl {
     asio::executor_work_guard<asio::io_context::executor_type> work{io.get_executor()};
     int pollerId = 0;
 
-    std::shared_ptr<Callback> callback;
-    std::string host;
-    int port = 0;
-    bool hostSet = false;
-    std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
-    std::uint32_t maxFrameBytes = framing::kDefaultMaxFrameBytes;
+    // What the socket was told: reset() puts it back as at start.
+    struct Settings {
+        std::shared_ptr<Callback> callback;
+        std::string host;
+        int port = 0;
+        bool hostSet = false;
+        std::chrono::milliseconds connectTimeout = kDefaultConnectTimeout;
+        std::uint32_t maxFrameBytes = framing::kDefaultMaxFrameBytes;
+    };
+    Settings settings;
     std::shared_ptr<Connection> current;
 
     Impl() {
@@ -134,7 +138,7 @@ struct ClientSocketProxy::Impl {
 
     void report(int code, NetPacket* packet, int systemId, int subId, int size) {
         // A copy, so that the callback may replace itself while it runs.
-        std::shared_ptr<Callback> cb = callback;
+        std::shared_ptr<Callback> cb = settings.callback;
         if (!cb || !*cb) return;
         try {
             (*cb)(code, packet, systemId, subId, size);
@@ -230,15 +234,15 @@ struct ClientSocketProxy::Impl {
     }
 
     int connect() {
-        if (!hostSet) {
+        if (!settings.hostSet) {
             logError("connect: no host set");
             return kConnectNoHost;
         }
-        if (port < 1 || port > 65535) {
-            logError(fmt::format("connect: port {} out of range", port));
+        if (settings.port < 1 || settings.port > 65535) {
+            logError(fmt::format("connect: port {} out of range", settings.port));
             return kConnectBadPort;
         }
-        std::string name = host;
+        std::string name = settings.host;
         if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
         asio::error_code ec;
         const asio::ip::address address = asio::ip::make_address(name, ec);
@@ -249,21 +253,23 @@ struct ClientSocketProxy::Impl {
         }
 
         closeCurrentAfterSending();
-        auto c = std::make_shared<Connection>(io, maxFrameBytes, fmt::format("{}:{}", host, port));
+        auto c = std::make_shared<Connection>(io, settings.maxFrameBytes,
+                                              fmt::format("{}:{}", settings.host, settings.port));
         current = c;
         logInfo(fmt::format("connecting to {}", c->label));
 
-        c->timer.expires_after(connectTimeout);
+        c->timer.expires_after(settings.connectTimeout);
         c->timer.async_wait([this, c](const asio::error_code& timerError) {
             if (timerError || c->closed || c->connected) return;
             fail(c, "connect timed out");
         });
 
         if (literal) {
-            const std::array<tcp::endpoint, 1> endpoints{tcp::endpoint(address, static_cast<unsigned short>(port))};
+            const std::array<tcp::endpoint, 1> endpoints{
+                tcp::endpoint(address, static_cast<unsigned short>(settings.port))};
             connectTo(c, endpoints);
         } else {
-            c->resolver.async_resolve(name, std::to_string(port), tcp::resolver::numeric_service,
+            c->resolver.async_resolve(name, std::to_string(settings.port), tcp::resolver::numeric_service,
                                       [this, c](const asio::error_code& resolveError, tcp::resolver::results_type r) {
                                           if (c->closed) return;
                                           if (resolveError) {
@@ -292,19 +298,14 @@ ClientSocketProxy& ClientSocketProxy::GetNetInstance() {
     return instance;
 }
 
-void ClientSocketProxy::resetForTests() {
+void ClientSocketProxy::reset() {
     Impl& impl = *GetNetInstance().impl_;
     impl.closeCurrent();
-    impl.callback.reset();
-    impl.host.clear();
-    impl.port = 0;
-    impl.hostSet = false;
-    impl.connectTimeout = kDefaultConnectTimeout;
-    impl.maxFrameBytes = framing::kDefaultMaxFrameBytes;
+    impl.settings = Impl::Settings{};
 }
 
 void ClientSocketProxy::setCallback(Callback callback) {
-    impl_->callback = callback ? std::make_shared<Callback>(std::move(callback)) : nullptr;
+    impl_->settings.callback = callback ? std::make_shared<Callback>(std::move(callback)) : nullptr;
 }
 
 bool ClientSocketProxy::connected() const {
@@ -312,9 +313,9 @@ bool ClientSocketProxy::connected() const {
 }
 
 void ClientSocketProxy::SetHost(const std::string& host, int port) {
-    impl_->host = host;
-    impl_->port = port;
-    impl_->hostSet = true;
+    impl_->settings.host = host;
+    impl_->settings.port = port;
+    impl_->settings.hostSet = true;
 }
 
 int ClientSocketProxy::ConnectSrv() {
@@ -351,11 +352,11 @@ bool ClientSocketProxy::SendToSrv(const NetPacket& packet) {
 }
 
 void ClientSocketProxy::setConnectTimeout(std::chrono::milliseconds timeout) {
-    impl_->connectTimeout = timeout;
+    impl_->settings.connectTimeout = timeout;
 }
 
 void ClientSocketProxy::setMaxFrameBytes(std::uint32_t bytes) {
-    impl_->maxFrameBytes = bytes;
+    impl_->settings.maxFrameBytes = bytes;
 }
 
 }  // namespace native

@@ -48,7 +48,7 @@ public:
     static ClientSocketProxy& GetNetInstance();
     // Closes the client's socket silently and puts it back to its first state
     // (no callback, no host, default time-out and frame limit).
-    static void resetForTests();
+    static void reset();
 
     // May be called from inside the callback, which then finishes the current call.
     void setCallback(Callback callback);

@@ -12,9 +12,7 @@ namespace native {
 namespace {
 
 struct Bridge {
-    bool present = false;
-    std::vector<std::string> calls;
-    YRHelper::Script script;
+    std::shared_ptr<PlatformSdk> sdk;
     YRHelper::EventSink sink;
     std::deque<YRHelper::Event> waiting;
     int pollerId = 0;
@@ -25,11 +23,8 @@ Bridge& bridge() {
     return b;
 }
 
-// No desktop build has a platform SDK.
-constexpr bool kBuildHasSdk = false;
-
 bool sdkPresent() {
-    return kBuildHasSdk || bridge().present;
+    return bridge().sdk != nullptr;
 }
 
 void deliverWaiting() {
@@ -51,23 +46,15 @@ void deliverWaiting() {
     }
 }
 
-void post(YRHelper::Event event) {
-    auto& b = bridge();
-    if (b.pollerId == 0) b.pollerId = addPoller(&deliverWaiting);
-    b.waiting.push_back(std::move(event));
-}
-
-// Records the call and queues the script's answers. False when no SDK offers it.
+// Hands the call to the SDK. False when no SDK offers it.
 bool call(const std::string& operation, const std::string& arguments = {}) {
-    if (!sdkPresent()) {
+    // A copy: the SDK may be replaced while it handles the call.
+    const std::shared_ptr<PlatformSdk> sdk = bridge().sdk;
+    if (!sdk) {
         SystemHelpers::log("[YRHelper] no platform SDK offers " + operation, kLogRed);
         return false;
     }
-    auto& b = bridge();
-    b.calls.push_back(arguments.empty() ? operation : operation + "(" + arguments + ")");
-    if (b.script) {
-        for (auto& event : b.script(operation)) post(std::move(event));
-    }
+    sdk->call(operation, arguments);
     return true;
 }
 
@@ -166,29 +153,20 @@ void YRHelper::YR_Select_Server() {
     call("YR_Select_Server");
 }
 
-void YRHelper::setSdkPresentForTests(bool present) {
-    bridge().present = present;
+void YRHelper::installSdk(std::shared_ptr<PlatformSdk> sdk) {
+    bridge().sdk = std::move(sdk);
 }
 
-const std::vector<std::string>& YRHelper::callsForTests() {
-    return bridge().calls;
-}
-
-void YRHelper::setScriptForTests(Script script) {
-    bridge().script = std::move(script);
-}
-
-void YRHelper::postEventForTests(Event event) {
-    post(std::move(event));
-}
-
-void YRHelper::resetForTests() {
+void YRHelper::post(Event event) {
     auto& b = bridge();
-    b.present = false;
-    b.calls.clear();
-    b.script = nullptr;
+    if (b.pollerId == 0) b.pollerId = addPoller(&deliverWaiting);
+    b.waiting.push_back(std::move(event));
+}
+
+void YRHelper::reset() {
+    auto& b = bridge();
+    b.sdk.reset();
     b.waiting.clear();
-    // The sink is the game side's and stays.
 }
 
 }  // namespace native

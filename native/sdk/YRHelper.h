@@ -12,20 +12,30 @@
 // call that caused it. The game side sets the sink (it dispatches the
 // custom event "_Login_Event_").
 //
-// Tests of the phone roads can make the bridge behave as a phone SDK that
-// offers every call: it then records the calls it got, in order, with
-// their arguments, and answers them as the test's script says. The login
-// string of an answer carries the SDK token: neither is logged or recorded
-// by the bridge. Game thread only.
+// A phone build installs its platform SDK at start-up (installSdk); every
+// call of the bridge then reaches it, and it answers through post(). The
+// login string of an answer carries the SDK token: neither is logged by the
+// bridge. Game thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace native {
+
+// A platform SDK behind the bridge: it gets every call as the operation's
+// name and its arguments as one text (the values joined by commas, in the
+// bridge's argument order; empty for a call without arguments), and answers,
+// when the operation has an answer, through YRHelper::post.
+class PlatformSdk {
+public:
+    virtual ~PlatformSdk() = default;
+    virtual void call(const std::string& operation, const std::string& arguments) = 0;
+};
 
 class YRHelper {
 public:
@@ -91,21 +101,16 @@ public:
     static void YR_Login_Game();
     static void YR_Select_Server();
 
-    // ---- tests of the phone roads ----
+    // ---- the SDK itself ----
 
-    // true: behave as a phone SDK that offers every call; false: the build's own.
-    static void setSdkPresentForTests(bool present);
-    // The calls made while the SDK was present, in order: the operation's
-    // name, with its arguments in brackets when it has any
-    // ("initCustomer(3,7)", "YR_createrole(12,7,0,0,1,name,server)").
-    static const std::vector<std::string>& callsForTests();
-    // Answers a call (its name without arguments) with the events returned.
-    using Script = std::function<std::vector<Event>(const std::string& operation)>;
-    static void setScriptForTests(Script script);
-    // An event as the SDK would post it, delivered at the next pollAll().
-    static void postEventForTests(Event event);
-    // The build's own SDK, no calls recorded, no script, no events waiting.
-    static void resetForTests();
+    // Installs the platform's SDK; none leaves the build's own (a desktop
+    // build has none, so nothing is offered).
+    static void installSdk(std::shared_ptr<PlatformSdk> sdk);
+    // An answer of the SDK, delivered to the sink at the next pollAll().
+    static void post(Event event);
+    // No SDK installed and no answer waiting, as at start; the sink is the
+    // game side's and stays.
+    static void reset();
 };
 
 }  // namespace native

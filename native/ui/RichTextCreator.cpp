@@ -47,20 +47,14 @@ bool RichTextCreator::loadFontWidthTable(const std::string& path) {
         if (!isOneCharacter(key) || !value.is_number() || value.get<double>() < 0.0) continue;
         widths[key] = value.get<float>();
     }
-    widths_ = std::move(widths);
+    state_.widths = std::move(widths);
     return true;
 }
 
 std::optional<float> RichTextCreator::getCharWidth(std::string_view character) const {
-    auto it = widths_.find(std::string(character));
-    if (it == widths_.end()) return std::nullopt;
+    auto it = state_.widths.find(std::string(character));
+    if (it == state_.widths.end()) return std::nullopt;
     return it->second;
-}
-
-void RichTextCreator::resetForTests() {
-    widths_.clear();
-    fontSize_ = 20;
-    font_.clear();
 }
 
 }  // namespace native

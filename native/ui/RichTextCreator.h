@@ -76,14 +76,14 @@ public:
     // Reads the width table from the file, replacing the one held. A missing
     // or malformed file is logged and keeps the table held (false).
     bool loadFontWidthTable(const std::string& path);
-    bool hasFontWidthTable() const { return !widths_.empty(); }
+    bool hasFontWidthTable() const { return !state_.widths.empty(); }
     // The advance of one character, or nothing when the table has none.
     std::optional<float> getCharWidth(std::string_view character) const;
 
-    void setDefaultFontSize(int size) { fontSize_ = size; }
-    int getDefaultFontSize() const { return fontSize_; }
-    void setDefaultFont(std::string font) { font_ = std::move(font); }
-    const std::string& getDefaultFont() const { return font_; }
+    void setDefaultFontSize(int size) { state_.fontSize = size; }
+    int getDefaultFontSize() const { return state_.fontSize; }
+    void setDefaultFont(std::string font) { state_.font = std::move(font); }
+    const std::string& getDefaultFont() const { return state_.font; }
 
     // The elements of the markup, in order; unmarked text has `defaults`.
     // Neighbouring text of one style is one element.
@@ -92,15 +92,18 @@ public:
     static std::string encodeValue(std::string_view value);
     static std::string decodeValue(std::string_view value);
 
-    // Back to the start: no table, size 20, no font (tests).
-    void resetForTests();
+    // Back to the start: no table, size 20, no font.
+    void reset() { state_ = State{}; }
 
 private:
     RichTextCreator() = default;
 
-    std::unordered_map<std::string, float> widths_;
-    int fontSize_ = 20;
-    std::string font_;
+    struct State {
+        std::unordered_map<std::string, float> widths;
+        int fontSize = 20;
+        std::string font;
+    };
+    State state_;
 };
 
 }  // namespace native

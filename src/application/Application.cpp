@@ -109,7 +109,7 @@ std::string application::gmCommand(const std::string& text) {
 }
 #endif
 
-void application::resetForTests() {
+void application::stop() {
 #ifndef NDEBUG
     consoleSlot().reset();
 #endif

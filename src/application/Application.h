@@ -42,9 +42,9 @@ public:
     static std::string gmCommand(const std::string& text);
 #endif
 
-    // Closes the console and forgets the event registration (tests; the
-    // director they run on is torn down between cases).
-    static void resetForTests();
+    // The counterpart of run(): closes the console and forgets the event
+    // registration, so that a later run() hooks the events of a new director.
+    static void stop();
 
 private:
     static void startConsole();

@@ -40,7 +40,7 @@ ServerParms& ServerParms::instance() {
     return parms;
 }
 
-void ServerParms::resetForTests() {
+void ServerParms::reset() {
     instance() = ServerParms();
 }
 

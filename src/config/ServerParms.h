@@ -53,8 +53,8 @@ public:
     int vip_team_chat_level = 1;
     int vip_chat_level = 1;
 
-    // Back to the state of start (tests).
-    static void resetForTests();
+    // Back to the values of the start (nothing delivered yet).
+    static void reset();
 
 private:
     ServerParms();

@@ -21,6 +21,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/struct/UserItem.h"
+#include "outside/StandInCalls.h"
 
 class Callback;
 
@@ -84,7 +85,6 @@ public:
 
     // Reset: clears the data of the role that played.
     void fini() {
-        sentStates_.clear();
         needPopTip_ = false;
         configs_ = {};
         states_ = {};
@@ -92,8 +92,6 @@ public:
         hasOpen_ = false;
         arrows_ = {};
         gearInUse_.clear();
-        putOn_.clear();
-        putOff_.clear();
         triggers_.clear();
     }
 
@@ -146,13 +144,7 @@ public:
 
     // Asks for mount state 0 (on foot), 1 (riding) or 2 (flying) with (1, 20);
     // nothing is awaited: the change comes back as the hero's state word.
-    // The requests are also kept.
-    void sendMountState(int state) {
-        sentStates_.push_back(state);
-        PacketDispatcher::send_protocol(1, 20, {state});
-    }
-    const std::vector<int>& sentMountStates() const { return sentStates_; }
-    void clearSentMountStates() { sentStates_.clear(); }
+    void sendMountState(int state) { PacketDispatcher::send_protocol(1, 20, {state}); }
 
     // The pending advancement tip, read and cleared by the next world-scene entry.
     bool getIsNeedPopTip() const { return needPopTip_; }
@@ -160,9 +152,11 @@ public:
 
     // ---- bag changes ----
     // Whether to offer the advancement-pill prompt after the bag gained the
-    // item (none: after a whole bag); the checks asked for are kept.
-    void checkPopTip(std::optional<int> itemId = std::nullopt) { popTipChecks_.push_back(itemId); }
-    const std::vector<std::optional<int>>& popTipChecks() const { return popTipChecks_; }
+    // item (none: after a whole bag); the prompt comes with the feature: the
+    // check is noted with the item id.
+    void checkPopTip(std::optional<int> itemId = std::nullopt) {
+        StandInCalls::note("MountModel::checkPopTip", itemId);
+    }
     // The advancement tips' quiet table (line to its pending quiet
     // callback), which the tip module hands over and shares.
     using TipQuietTable = std::map<int, std::shared_ptr<Callback>>;
@@ -179,11 +173,9 @@ public:
     // owning feature put there; empty by default).
     std::map<int, std::shared_ptr<UserItem>>& wornGear() { return gearInUse_; }
     // Puts on / takes off the gear of its line; the requests of the lines
-    // come with the feature: the series asked for are kept.
-    void putOnEquip(const UserItem& item) { putOn_.push_back(item.series); }
-    void putOffEquip(const UserItem& item) { putOff_.push_back(item.series); }
-    const std::vector<std::int64_t>& putOnRequests() const { return putOn_; }
-    const std::vector<std::int64_t>& putOffRequests() const { return putOff_; }
+    // come with the feature: each is noted with the piece's series.
+    void putOnEquip(const UserItem& item) { StandInCalls::note("MountModel::putOnEquip", item.series); }
+    void putOffEquip(const UserItem& item) { StandInCalls::note("MountModel::putOffEquip", item.series); }
     // The stage from which the line's pill works best (set by the feature), or nothing.
     std::map<std::pair<int, int>, int>& triggers() { return triggers_; }
     std::optional<int> getTrigger(int line, int itemId) const {
@@ -206,13 +198,11 @@ private:
     MountModel() = default;
     static std::size_t index(int line) { return static_cast<std::size_t>(line - 1); }
 
-    std::vector<int> sentStates_;
     bool needPopTip_ = false;
     std::array<LineConfig, kLineCount> configs_{};
     std::array<LineState, kLineCount> states_{};
     std::vector<std::pair<int, bool>> opened_;
     bool hasOpen_ = false;
-    std::vector<std::optional<int>> popTipChecks_;
     std::shared_ptr<TipQuietTable> callBack_;
     std::array<bool, kLineCount> arrows_{};
 
@@ -242,8 +232,6 @@ public:
 private:
     std::map<int, int> gearGrades_;
     std::map<int, std::shared_ptr<UserItem>> gearInUse_;
-    std::vector<std::int64_t> putOn_;
-    std::vector<std::int64_t> putOff_;
     std::map<std::pair<int, int>, int> triggers_;
     // ---- least operation another player's panel calls ----
 public:

@@ -6,27 +6,23 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class ProcessBar : public ModelSingleton<ProcessBar> {
 public:
     // Shows the bar filling over the seconds.
     void show(float seconds) {
         seconds_ = seconds;
-        ++shows_;
+        StandInCalls::note("ProcessBar::show", seconds);
     }
     void hide() { seconds_.reset(); }
     bool isShown() const { return seconds_.has_value(); }
     // The seconds of the bar showing now, none while hidden.
     std::optional<float> getSeconds() const { return seconds_; }
-    int showCount() const { return shows_; }
-    void fini() {
-        seconds_.reset();
-        shows_ = 0;
-    }
+    void fini() { seconds_.reset(); }
 
 private:
     friend ModelSingleton;
     ProcessBar() = default;
     std::optional<float> seconds_;
-    int shows_ = 0;
 };

@@ -29,9 +29,21 @@ SlotSkill::SlotSkill(std::shared_ptr<engine::Widget> widget) : btn(std::dynamic_
     cover_->setVisible(false);
     // Centred on the widget it covers.
     cover_->setAnchorPoint({0.5f, 0.5f});
-    const auto size = widget->getContentSize();
-    cover_->setPosition(size.width / 2.0f, size.height / 2.0f);
     widget->addChild(cover_, kCoverZOrder);
+    fitCover();
+}
+
+void SlotSkill::fitCover() {
+    // The button's size changes after the sweep is made (a transformation's
+    // skills take the slots at other sizes): the cover follows its centre and size.
+    const engine::Node* button = cover_ ? cover_->getParent() : nullptr;
+    if (!button) return;
+    const auto size = button->getContentSize();
+    cover_->setPosition(size.width / 2.0f, size.height / 2.0f);
+    const auto own = cover_->getContentSize();
+    if (own.width > 0 && own.height > 0 && size.width > 0 && size.height > 0) {
+        cover_->setScale(std::min(size.width / own.width, size.height / own.height));
+    }
 }
 
 SlotSkill::~SlotSkill() {
@@ -50,6 +62,7 @@ void SlotSkill::play_skill_cd_animation(double seconds, std::optional<int> perce
     onEnd_ = std::move(onEnd);
     running_ = true;
     const int generation = ++generation_;
+    fitCover();
     cover_->setVisible(true);
     cover_->setPercentage(from);
     auto sweep = engine::Sequence::create({engine::ProgressFromTo::create(static_cast<float>(seconds), from, 0.0f),

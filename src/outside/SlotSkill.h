@@ -60,6 +60,7 @@ public:
 
 private:
     void finish();
+    void fitCover();
 
     std::shared_ptr<engine::ProgressTimer> cover_;
     std::function<void()> onEnd_;

@@ -1,7 +1,7 @@
 // TeamModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
 // handler); follow mode is a plain switch and the requests to follow a party member
-// again are kept (the party protocol lies outside the client).
+// again, to apply and to invite are noted (the party protocol lies outside the client).
 // stand-in: outside
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class TeamModel : public ModelSingleton<TeamModel> {
 public:
@@ -46,67 +47,65 @@ public:
     };
 
     // Reset: clears the data of the role that played (follow mode off, no requests, no team).
-    void fini() {
-        followState_ = false;
-        followRequests_.clear();
-        teamRequests_.clear();
-        hasTeamFb_ = false;
-        hasYewaiTeam_ = false;
-        team_.reset();
-        change_ = {};
-    }
+    void fini() { state_ = State{}; }
 
     // True while the hero is in a team formed for a team dungeon (set by the
     // team protocol, which lies outside the client).
-    bool isHasTeamFb() const { return hasTeamFb_; }
-    void setHasTeamFb(bool on) { hasTeamFb_ = on; }
+    bool isHasTeamFb() const { return state_.hasTeamFb; }
+    void setHasTeamFb(bool on) { state_.hasTeamFb = on; }
     // True while the hero is in a field team.
-    bool isHasYewaiTeam() const { return hasYewaiTeam_; }
-    void setHasYewaiTeam(bool on) { hasYewaiTeam_ = on; }
+    bool isHasYewaiTeam() const { return state_.hasYewaiTeam; }
+    void setHasYewaiTeam(bool on) { state_.hasYewaiTeam = on; }
 
     // The last member change the party protocol reported.
-    const MemberChangeData& getMemberChangeDataTable() const { return change_; }
-    void setMemberChangeDataTable(MemberChangeData change) { change_ = std::move(change); }
+    const MemberChangeData& getMemberChangeDataTable() const { return state_.change; }
+    void setMemberChangeDataTable(MemberChangeData change) { state_.change = std::move(change); }
 
     // The hero's team, or nothing while the hero is in none. The party protocol that fills it lies outside the
     // client; the stand-in keeps what setTeamMemberDataTable gave.
-    const std::optional<TeamMemberData>& getTeamMemberDataTable() const { return team_; }
-    void setTeamMemberDataTable(std::optional<TeamMemberData> team) { team_ = std::move(team); }
+    const std::optional<TeamMemberData>& getTeamMemberDataTable() const { return state_.team; }
+    void setTeamMemberDataTable(std::optional<TeamMemberData> team) { state_.team = std::move(team); }
 
     // Whether the hero follows a party member (follow mode on).
-    bool getFollowState() const { return followState_; }
-    void setFollowState(bool on) { followState_ = on; }
+    bool getFollowState() const { return state_.followState; }
+    void setFollowState(bool on) { state_.followState = on; }
 
     // Asks to follow the party member of that player id again (it left the
-    // hero's view). The stand-in keeps the ids asked for, in order.
-    void requestFollowTeamMember(std::int32_t playerId) { followRequests_.push_back(playerId); }
-    const std::vector<std::int32_t>& followRequests() const { return followRequests_; }
+    // hero's view). The stand-in notes the request with the id.
+    void requestFollowTeamMember(std::int32_t playerId) {
+        StandInCalls::note("TeamModel::requestFollowTeamMember", playerId);
+    }
 
     // Applies to the team of, or invites into the hero's team, the players
     // of the list, each {player id, platform id}; the kind is 1 for a player
-    // in view. The stand-in keeps the requests, in order.
-    struct TeamRequest {
-        bool invite = false;
-        int kind = 0;
-        std::vector<std::pair<std::int64_t, int>> players;
-        bool operator==(const TeamRequest&) const = default;
-    };
-    void requestApplyInTeam(int kind, std::vector<std::pair<std::int64_t, int>> players) {
-        teamRequests_.push_back({false, kind, std::move(players)});
+    // in view. The stand-in notes the request: the kind, then each player as
+    // "id:platform".
+    using Players = std::vector<std::pair<std::int64_t, int>>;
+    void requestApplyInTeam(int kind, const Players& players) {
+        StandInCalls::note("TeamModel::requestApplyInTeam", kind, listed(players));
     }
-    void requestInviteInTeam(int kind, std::vector<std::pair<std::int64_t, int>> players) {
-        teamRequests_.push_back({true, kind, std::move(players)});
+    void requestInviteInTeam(int kind, const Players& players) {
+        StandInCalls::note("TeamModel::requestInviteInTeam", kind, listed(players));
     }
-    const std::vector<TeamRequest>& teamRequests() const { return teamRequests_; }
 
 private:
     friend ModelSingleton;
     TeamModel() = default;
-    bool followState_ = false;
-    bool hasTeamFb_ = false;
-    bool hasYewaiTeam_ = false;
-    MemberChangeData change_;
-    std::vector<std::int32_t> followRequests_;
-    std::vector<TeamRequest> teamRequests_;
-    std::optional<TeamMemberData> team_;
+    static std::string listed(const Players& players) {
+        std::string out;
+        for (const auto& [id, platform] : players) {
+            if (!out.empty()) out += ',';
+            out += std::to_string(id) + ":" + std::to_string(platform);
+        }
+        return out;
+    }
+    // What fini forgets: the data of the role that played.
+    struct State {
+        bool followState = false;
+        bool hasTeamFb = false;
+        bool hasYewaiTeam = false;
+        MemberChangeData change;
+        std::optional<TeamMemberData> team;
+    };
+    State state_;
 };

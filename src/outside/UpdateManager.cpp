@@ -40,11 +40,11 @@ std::string UpdateManager::get_local_version() const {
 }
 
 void UpdateManager::setCompletion(std::function<void()> completion) {
-    completion_ = std::move(completion);
+    step_.completion = std::move(completion);
 }
 
 void UpdateManager::init() {
-    if (finishAtOnce_) {
+    if (step_.finishAtOnce) {
         complete();
         return;
     }
@@ -53,22 +53,16 @@ void UpdateManager::init() {
 }
 
 void UpdateManager::complete() {
-    if (!completion_) {
+    if (!step_.completion) {
         Log::logWarn("UpdateManager: the update finished and nobody waits for it");
         return;
     }
-    auto completion = completion_;
+    auto completion = step_.completion;
     completion();
 }
 
-void UpdateManager::resetForTests() {
+void UpdateManager::reset() {
     finish_.cancel();
-    completion_ = nullptr;
-    finishAtOnce_ = false;
-    server_parms.reset();
-    not_show_kefu = close_recharge = close_zhubo = auto_show_notice = false;
-    show_1kgrade = show_2kgrade = show_5kgrade = show_10kgrade = false;
-    close_create_role = false;
-    shenhe_server_id.reset();
-    is_ios_shenhe = false;
+    step_ = Step{};
+    static_cast<UpdateManagerValues&>(*this) = UpdateManagerValues{};
 }

@@ -15,11 +15,11 @@
 
 #include "common/helpers/Callback.h"
 
-class UpdateManager {
-public:
+// What the update step delivered: the server parameters and the switches
+// they set. A base of the manager, so the rest of the client reads them as
+// the manager's own fields.
+struct UpdateManagerValues {
     using ServerParams = std::map<std::string, std::string>;
-
-    static UpdateManager& instance();
 
     // The server parameters, text keys to text values; nothing when none were delivered.
     std::optional<ServerParams> server_parms;
@@ -38,6 +38,11 @@ public:
     std::optional<std::int64_t> shenhe_server_id;
     // The review-build flag of the update manager itself.
     bool is_ios_shenhe = false;
+};
+
+class UpdateManager : public UpdateManagerValues {
+public:
+    static UpdateManager& instance();
 
     // The switches and the review server of the parameters: each switch is
     // set when its parameter is exactly "0" ("show_kefu", "open_recharge",
@@ -56,15 +61,18 @@ public:
     void setCompletion(std::function<void()> completion);
     bool isUpdating() const { return !finish_.isIdle(); }
     // When set, init() calls the completion before it returns.
-    void setFinishAtOnce(bool atOnce) { finishAtOnce_ = atOnce; }
+    void setFinishAtOnce(bool atOnce) { step_.finishAtOnce = atOnce; }
 
-    // Back to the state of start (tests).
-    void resetForTests();
+    // Back to the state of start: nothing delivered, no step waiting.
+    void reset();
 
 private:
     UpdateManager() = default;
     void complete();
-    std::function<void()> completion_;
+    struct Step {
+        std::function<void()> completion;
+        bool finishAtOnce = false;
+    };
+    Step step_;
     Callback finish_;
-    bool finishAtOnce_ = false;
 };

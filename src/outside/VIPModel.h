@@ -21,11 +21,11 @@ public:
     void registerProtocol() {}
 
     // Reset: clears the data of the role that played.
-    void fini() {
-        level_.reset();
-        total_ = 0;
-        needNotice_ = false;
-        rechargeData_.reset();
+    void fini() { role_ = Role{}; }
+    // fini, and the shipped level table back: the model as at program start.
+    void reset() {
+        fini();
+        levels_ = defaultLevels();
     }
 
     // The VIP level (0 while none is known) and the yuanbao recharged in all.
@@ -33,16 +33,16 @@ public:
         int level = 0;
         std::int64_t total = 0;
     };
-    Info getVIPInfo() const { return Info{getVIPLevel().value_or(0), total_}; }
+    Info getVIPInfo() const { return Info{getVIPLevel().value_or(0), role_.total}; }
     // The VIP level, or nothing while none is known: the level told, else
     // the hero's VIP property.
     std::optional<int> getVIPLevel() const {
-        if (level_) return level_;
+        if (role_.level) return role_.level;
         const auto* world = WorldQueries::port.get();
         return world ? world->heroVipLevel() : std::nullopt;
     }
-    void setVIPLevel(std::optional<int> level) { level_ = level; }
-    void setRechargeTotal(std::int64_t total) { total_ = total; }
+    void setVIPLevel(std::optional<int> level) { role_.level = level; }
+    void setRechargeTotal(std::int64_t total) { role_.total = total; }
 
     // The level table: the entry at position L + 1 holds `exp`, the recharged
     // total that level L needs.
@@ -53,8 +53,8 @@ public:
     void setVIPLevelConfig(std::vector<LevelRow> rows) { levels_ = std::move(rows); }
 
     // The VIP button's red dot.
-    bool getNeedNotice() const { return needNotice_; }
-    void setNeedNotice(bool on) { needNotice_ = on; }
+    bool getNeedNotice() const { return role_.needNotice; }
+    void setNeedNotice(bool on) { role_.needNotice = on; }
 
     // The recharge bonuses: per tier amount the bound yuanbao it adds and the
     // time it is still offered (above 0 while it is); none before any.
@@ -63,11 +63,8 @@ public:
         int bindYuanbao = 0;
         int leftTime = 0;
     };
-    const std::optional<std::vector<RechargeBonus>>& getRechargeData() const { return rechargeData_; }
-    void setRechargeData(std::optional<std::vector<RechargeBonus>> data) { rechargeData_ = std::move(data); }
-
-    // Back to the shipped level table (tests).
-    void resetLevelConfigForTests() { levels_ = defaultLevels(); }
+    const std::optional<std::vector<RechargeBonus>>& getRechargeData() const { return role_.rechargeData; }
+    void setRechargeData(std::optional<std::vector<RechargeBonus>> data) { role_.rechargeData = std::move(data); }
 
 private:
     friend ModelSingleton;
@@ -75,9 +72,14 @@ private:
     static std::vector<LevelRow> defaultLevels() {
         return {{0}, {60}, {300}, {980}, {1980}, {3280}, {6480}, {10000}, {20000}, {50000}, {100000}};
     }
-    std::optional<int> level_;
-    std::int64_t total_ = 0;
-    bool needNotice_ = false;
-    std::optional<std::vector<RechargeBonus>> rechargeData_;
+    // What fini forgets: the data of the role that played.
+    struct Role {
+        std::optional<int> level;
+        std::int64_t total = 0;
+        bool needNotice = false;
+        std::optional<std::vector<RechargeBonus>> rechargeData;
+    };
+    Role role_;
+    // What fini keeps.
     std::vector<LevelRow> levels_;
 };

@@ -1,8 +1,12 @@
 // XianMoRelicConf lies outside the client: the relic battle's table. This
 // stand-in is the least its callers need: the boss list (monster id and its
 // place in 32-px logic tiles), the award records of a boss's owner and the
-// relic quest limit. The table's own data fills it; until that table exists
-// nobody does (tests set it).
+// relic quest limit, read on first use from the table
+// res/data/config/xianmorelic/xianMoRelic.json:
+//   {"bosses": [{"bossId": 1, "posX": 10, "posY": 20}, ...],
+//    "killerAwards": {"<boss id>": [[type, id, count], ...]},
+//    "maxTask": 5}
+// The shipped table is empty until the relic battle comes.
 // stand-in: outside
 #pragma once
 
@@ -13,6 +17,8 @@
 class XianMoRelicConf {
 public:
     XianMoRelicConf() = delete;
+
+    static constexpr const char* kTableFile = "res/data/config/xianmorelic/xianMoRelic.json";
 
     struct Boss {
         int bossId = 0;
@@ -30,27 +36,10 @@ public:
         std::vector<Award> killerAwards;
     };
 
-    static const std::vector<Boss>& getBossConf() { return data().bosses; }
-    static std::optional<BossConf> getBossConfById(int bossId) {
-        for (const auto& [id, conf] : data().confs) {
-            if (id == bossId) return conf;
-        }
-        return std::nullopt;
-    }
-    static int getMaxTask() { return data().maxTask; }
+    static const std::vector<Boss>& getBossConf();
+    static std::optional<BossConf> getBossConfById(int bossId);
+    static int getMaxTask();
 
-    static void setForTests(std::vector<Boss> bosses, std::vector<std::pair<int, BossConf>> confs, int maxTask) {
-        data() = Data{std::move(bosses), std::move(confs), maxTask};
-    }
-
-private:
-    struct Data {
-        std::vector<Boss> bosses;
-        std::vector<std::pair<int, BossConf>> confs;
-        int maxTask = 0;
-    };
-    static Data& data() {
-        static Data d;
-        return d;
-    }
+    // Forgets the table read: the next lookup reads it again.
+    static void reset();
 };

@@ -2,7 +2,7 @@
 // registration method registers nothing (a pair it took could hide a later model's
 // handler), and it keeps the id of the relic-battle dungeon, in which players of other
 // servers are told apart, the owner of the boss being fought (its entity handle and camp)
-// and the bosses' respawn records that the side panel "FbSidePanelWin" shows, and counts
+// and the bosses' respawn records that the side panel "FbSidePanelWin" shows, and notes
 // the panel's requests for the relic quest data. The model's own data fills it; until that
 // model exists nobody does (tests set it).
 // stand-in: outside
@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class XianMoRelicModel : public ModelSingleton<XianMoRelicModel> {
 public:
@@ -20,38 +21,32 @@ public:
     void init_protocol_cc() {}
 
     // Reset: clears the data of the role that played; the dungeon id is no such data.
-    void fini() {
-        occupyHandle_ = 0;
-        occupyCamp_ = 0;
-        flush_.clear();
-        taskRequests_ = 0;
-    }
+    void fini() { state_ = State{}; }
 
     // A boss's respawn record.
     struct BossFlush {
         std::int64_t leftRefreshTime = 0;  // seconds until it respawns
     };
-    // Asks for the relic quest data (only counted here).
-    void requestTaskData() { ++taskRequests_; }
-    int taskDataRequests() const { return taskRequests_; }
+    // Asks for the relic quest data (the request lies with the model: noted).
+    void requestTaskData() { StandInCalls::note("XianMoRelicModel::requestTaskData"); }
     // The owner of the boss being fought: its entity handle (0 for none) and camp (0 for none).
-    std::int64_t getOccupyHandle() const { return occupyHandle_; }
-    int getOccupyCampId() const { return occupyCamp_; }
+    std::int64_t getOccupyHandle() const { return state_.occupyHandle; }
+    int getOccupyCampId() const { return state_.occupyCamp; }
     void setOccupy(std::int64_t handle, int camp) {
-        occupyHandle_ = handle;
-        occupyCamp_ = camp;
+        state_.occupyHandle = handle;
+        state_.occupyCamp = camp;
     }
     // The respawn record of a boss, or nothing.
     std::optional<BossFlush> getBossFlushDataByBossId(int bossId) const {
-        const auto it = flush_.find(bossId);
-        if (it == flush_.end()) return std::nullopt;
+        const auto it = state_.flush.find(bossId);
+        if (it == state_.flush.end()) return std::nullopt;
         return it->second;
     }
     void setBossFlush(int bossId, std::optional<BossFlush> record) {
         if (record) {
-            flush_[bossId] = *record;
+            state_.flush[bossId] = *record;
         } else {
-            flush_.erase(bossId);
+            state_.flush.erase(bossId);
         }
     }
 
@@ -69,8 +64,11 @@ private:
     XianMoRelicModel() = default;
 
     std::optional<int> fubenId_;
-    std::int64_t occupyHandle_ = 0;
-    int occupyCamp_ = 0;
-    std::map<int, BossFlush> flush_;
-    int taskRequests_ = 0;
+    // What fini forgets (the dungeon id is no such data).
+    struct State {
+        std::int64_t occupyHandle = 0;
+        int occupyCamp = 0;
+        std::map<int, BossFlush> flush;
+    };
+    State state_;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class XianZongModel : public ModelSingleton<XianZongModel> {
 public:
@@ -25,18 +26,16 @@ public:
     void setRedPoint(bool on) { redPoint_ = on; }
 
     // A collect of the collectable with that entity id finished; the sect's
-    // treasure gathering counts it. The last id is kept.
+    // treasure gathering counts it (noted with the id). The last id is kept.
     void onCollectFinish(int monsterId) {
         lastCollected_ = monsterId;
-        ++collects_;
+        StandInCalls::note("XianZongModel::onCollectFinish", monsterId);
     }
     int lastCollected() const { return lastCollected_; }
-    int collectCount() const { return collects_; }
 
 private:
     bool redPoint_ = false;
     int lastCollected_ = 0;
-    int collects_ = 0;
     friend ModelSingleton;
     XianZongModel() = default;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class XzpModel : public ModelSingleton<XzpModel> {
 public:
@@ -16,14 +17,12 @@ public:
     // The dungeon of the sect trial; none while unknown.
     std::optional<int> getFubenId() const { return fubenId_; }
     void setFubenId(std::optional<int> id) { fubenId_ = id; }
-    // Leaves the trial's state; the state lies with the model, so only the calls are counted.
-    void ExitXZP() { ++exits_; }
-    int exitCount() const { return exits_; }
-    void fini() { exits_ = 0; fubenId_.reset(); }
+    // Leaves the trial's state; the state lies with the model: the call is noted.
+    void ExitXZP() { StandInCalls::note("XzpModel::ExitXZP"); }
+    void fini() { fubenId_.reset(); }
 
 private:
     friend ModelSingleton;
     XzpModel() = default;
     std::optional<int> fubenId_;
-    int exits_ = 0;
 };

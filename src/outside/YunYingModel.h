@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class YunYingModel : public ModelSingleton<YunYingModel> {
 public:
@@ -15,34 +16,22 @@ public:
     void requestClothesScore() {}
 
     // The treasure-bowl event's window lies with the operations model: the
-    // openings are counted.
-    void openYiYuanJB() { ++yiYuanJBOpens_; }
-    int yiYuanJBOpenCount() const { return yiYuanJBOpens_; }
+    // opening is noted.
+    void openYiYuanJB() { StandInCalls::note("YunYingModel::openYiYuanJB"); }
 
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 
-    // Asks for the data of the operations consumption window; nothing to send here.
-    void reqConumeWinInfo() { ++consumeRequests_; }
-    int consumeRequestCount() const { return consumeRequests_; }
+    // Asks for the data of the operations consumption window; nothing to send here: noted.
+    void reqConumeWinInfo() { StandInCalls::note("YunYingModel::reqConumeWinInfo"); }
 
     // The operational events' red dot, their opening by level and the
-    // hundred-fold-return button: nothing is held here, the calls are counted.
-    void checkShowRedPoint() { ++calls_.redPoint; }
-    void checkIsOpen() { ++calls_.isOpen; }
-    void showHunderdReturnBtn() { ++calls_.hundredReturn; }
-    struct Calls {
-        int redPoint = 0;
-        int isOpen = 0;
-        int hundredReturn = 0;
-    };
-    const Calls& calls() const { return calls_; }
-    void resetCallsForTests() { calls_ = {}; }
+    // hundred-fold-return button: nothing is held here, the calls are noted.
+    void checkShowRedPoint() { StandInCalls::note("YunYingModel::checkShowRedPoint"); }
+    void checkIsOpen() { StandInCalls::note("YunYingModel::checkIsOpen"); }
+    void showHunderdReturnBtn() { StandInCalls::note("YunYingModel::showHunderdReturnBtn"); }
 
 private:
     friend ModelSingleton;
     YunYingModel() = default;
-    int consumeRequests_ = 0;
-    Calls calls_;
-    int yiYuanJBOpens_ = 0;
 };

@@ -5,21 +5,20 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class wechatmodel : public ModelSingleton<wechatmodel> {
 public:
     // Reset: clears the data of the role that played; nothing is held.
     void fini() {}
 
-    // The customer-service SDK's count of unread messages; the stand-in keeps the last.
-    void updateCustomer(std::int64_t count) { lastCustomerCount_ = count; }
-    std::optional<std::int64_t> lastCustomerCount() const { return lastCustomerCount_; }
+    // The customer-service SDK's count of unread messages; the count would
+    // light the customer-service button: the stand-in notes it.
+    void updateCustomer(std::int64_t count) { StandInCalls::note("wechatmodel::updateCustomer", count); }
 
 private:
     friend ModelSingleton;
     wechatmodel() = default;
-    std::optional<std::int64_t> lastCustomerCount_;
 };

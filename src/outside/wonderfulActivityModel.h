@@ -18,28 +18,21 @@ public:
     void init() {}
 
     // Reset: clears the data of the role that played; nothing is held.
-    void fini() {
-        openServer_ = false;
-        openedPages_.clear();
-    }
+    void fini() { openServer_ = false; }
 
     // True while the event hall is open (closed by default).
     bool hasOpenServer() const { return openServer_; }
     void setOpenServer(bool open) { openServer_ = open; }
-    // Opens the event hall on page `index`; the hall lies with the model,
-    // the pages asked for are kept.
-    void openYunYingWin(int index) { openedPages_.push_back(index); }
-    const std::vector<int>& openedPages() const { return openedPages_; }
-    // Recomputes the event red dot; nothing is held here, the calls are counted.
-    void checkShowRedPoint() { ++redPointChecks_; }
-    int redPointCheckCount() const { return redPointChecks_; }
+    // Opens the event hall on page `index`; the hall lies with the model:
+    // the call is noted with the page.
+    void openYunYingWin(int index) { StandInCalls::note("wonderfulActivityModel::openYunYingWin", index); }
+    // Recomputes the event red dot; nothing is held here: the call is noted.
+    void checkShowRedPoint() { StandInCalls::note("wonderfulActivityModel::checkShowRedPoint"); }
 
 private:
     friend ModelSingleton;
     wonderfulActivityModel() = default;
     bool openServer_ = false;
-    std::vector<int> openedPages_;
-    int redPointChecks_ = 0;
 
     // ---- operations whose rule comes with the feature: each notes the call ----
 public:

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class xianqipu_model : public ModelSingleton<xianqipu_model> {
 public:
@@ -16,15 +17,13 @@ public:
     bool buttonShown() const { return buttonShown_; }
     void fini() {
         buttonShown_ = false;
-        collectRequests_ = 0;
         hasRedPoint_ = false;
     }
 
     // Asks for the collection state; the answer (changeCollectPanel on the
     // HUD) is the model's own protocol, which lies outside the client. The
-    // stand-in counts the requests.
-    void sendxianqiCollectData() { ++collectRequests_; }
-    int collectRequests() const { return collectRequests_; }
+    // stand-in notes the request.
+    void sendxianqiCollectData() { StandInCalls::note("xianqipu_model::sendxianqiCollectData"); }
     // Whether the xianqipu has something to collect (its HUD button's dot).
     bool GetIsHasRedPoint() const { return hasRedPoint_; }
     void setHasRedPoint(bool on) { hasRedPoint_ = on; }
@@ -33,6 +32,5 @@ private:
     friend ModelSingleton;
     xianqipu_model() = default;
     bool buttonShown_ = false;
-    int collectRequests_ = 0;
     bool hasRedPoint_ = false;
 };

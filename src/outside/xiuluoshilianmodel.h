@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class xiuluoshilianmodel : public ModelSingleton<xiuluoshilianmodel> {
 public:
@@ -19,22 +20,14 @@ public:
     // The dungeon of the asura trial; none while unknown.
     std::optional<int> getFubenId() const { return fubenId_; }
     void setFubenId(std::optional<int> id) { fubenId_ = id; }
-    // Asks for the trial's result; the request lies with the model, so only the calls are counted.
-    void requestResultData() { ++resultRequests_; }
-    int resultRequests() const { return resultRequests_; }
-    // Clears the trial's state; may run at any time (only the calls are counted).
-    void destroy() { ++destroys_; }
-    int destroyCount() const { return destroys_; }
-    void fini() {
-        fubenId_.reset();
-        resultRequests_ = 0;
-        destroys_ = 0;
-    }
+    // Asks for the trial's result; the request lies with the model: the call is noted.
+    void requestResultData() { StandInCalls::note("xiuluoshilianmodel::requestResultData"); }
+    // Clears the trial's state; may run at any time (the call is noted).
+    void destroy() { StandInCalls::note("xiuluoshilianmodel::destroy"); }
+    void fini() { fubenId_.reset(); }
 
 private:
     friend ModelSingleton;
     xiuluoshilianmodel() = default;
     std::optional<int> fubenId_;
-    int resultRequests_ = 0;
-    int destroys_ = 0;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class yaoshoulieshamodel : public ModelSingleton<yaoshoulieshamodel> {
 public:
@@ -21,28 +22,17 @@ public:
     void initData() {}
 
     // Asks for a floor of the sealing altar, and of the demon-suppression
-    // tower; the requests are only kept (floors in order).
-    void requestFengMoData(int floor) { fengMoRequests_.push_back(floor); }
-    void requestgetZhenmoData(int floor) { zhenmoRequests_.push_back(floor); }
-    const std::vector<int>& fengMoRequests() const { return fengMoRequests_; }
-    const std::vector<int>& zhenmoRequests() const { return zhenmoRequests_; }
+    // tower; the requests lie with the model: they are noted (with the floor).
+    void requestFengMoData(int floor) { StandInCalls::note("yaoshoulieshamodel::requestFengMoData", floor); }
+    void requestgetZhenmoData(int floor) { StandInCalls::note("yaoshoulieshamodel::requestgetZhenmoData", floor); }
 
     // The demon-suppression time the server last gave, when there is one,
-    // and the HUD's refresh of the hunt state with it (the calls are kept).
+    // and the HUD's refresh of the hunt state with it (noted with the time).
     std::optional<int> ZhenyaoTime;
-    void updateZhenyaoState(int time) { zhenyaoStates_.push_back(time); }
-    const std::vector<int>& zhenyaoStates() const { return zhenyaoStates_; }
+    void updateZhenyaoState(int time) { StandInCalls::note("yaoshoulieshamodel::updateZhenyaoState", time); }
 
-    // After a return to the foreground; only the call is counted.
-    void EnterForeground() { ++foregroundCalls_; }
-    int enterForegroundCalls() const { return foregroundCalls_; }
-    void resetCallsForTests() {
-        foregroundCalls_ = 0;
-        fengMoRequests_.clear();
-        zhenmoRequests_.clear();
-        zhenyaoStates_.clear();
-        ZhenyaoTime.reset();
-    }
+    // After a return to the foreground; the call is noted.
+    void EnterForeground() { StandInCalls::note("yaoshoulieshamodel::EnterForeground"); }
 
     // Reset: clears the data of the role that played.
     void finish() {
@@ -64,6 +54,4 @@ public:
 private:
     friend ModelSingleton;
     yaoshoulieshamodel() = default;
-    int foregroundCalls_ = 0;
-    std::vector<int> fengMoRequests_, zhenmoRequests_, zhenyaoStates_;
 };

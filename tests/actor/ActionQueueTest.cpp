@@ -90,7 +90,7 @@ protected:
     void TearDown() override {
         Log::silencePrint();
         TaskModel::instance().fini();
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ActorTest::TearDown();
     }
 
@@ -423,7 +423,7 @@ protected:
         openMainHud();
     }
     void TearDown() override {
-        Joystick::instance().resetForTests();
+        Joystick::instance().reset();
         Queue::TearDown();
         time.reset();
     }

@@ -33,18 +33,19 @@
 #include "gamecore/protocol/TipMsg.h"
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/systems/bringup/config/BringUpConfig.h"
-#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/common/ui/Toast.h"
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "gamecore/systems/main/model/otherPlayermodel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/config/SkillConfig.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/entity/EntityTest.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/SceneMaps.h"
+#include "tests/support/Settings.h"
 
 namespace actortest {
 
@@ -88,20 +89,27 @@ protected:
         EntityTest::TearDown();
     }
 
+    // The next jump of a player plays "jump2", as the first jump of the
+    // client does: the client's one toggle is turned until it has just given "jump1".
+    static void nextJumpPlaysJump2() {
+        while (ActionJump::nextJumpAnimation() != "jump1") {
+        }
+    }
+
     static void resetActorWorld() {
-        ActionJump::resetJumpAnimationForTests();
-        Effect::resetForTests();
-        TextEffect::resetForTests();
-        Ballistic::resetForTests();
-        BSJ::resetForTests();
-        RandomEffect::resetForTests();
-        Toast::resetForTests();
-        CenterNotice::resetForTests();
+        nextJumpPlaysJump2();
+        Effect::destroyAll();
+        TextEffect::clearAll();
+        Ballistic::destroyAll();
+        BSJ::stopAll();
+        RandomEffect::stopAll();
+        Toast::clearAll();
+        CenterNotice::clearAll();
         MonsterConfig::reload();
-        SettingModel::instance().resetSwitchesForTests();
-        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
+        SettingModel::instance().reset();
+        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_3, 1);
         // Everyone's skill effects show, as a player who turned them all on sees them.
-        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_4, 1);
+        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_4, 1);
         SceneCamera::instance().fini();
         otherPlayermodel::instance().fini();
         SkillModel::instance().fini();
@@ -204,7 +212,7 @@ protected:
 
     // The main HUD "mainWin" with its joystick, from the shipped layout.
     void openMainHud() {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
         MainPanel::registerWindow();
         UIManager::instance().show_window(MainPanel::kWindowName);

@@ -12,6 +12,8 @@
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "tests/actor/ActorTest.h"
 #include "tests/support/SceneMaps.h"
+#include "tests/support/SentCapture.h"
+#include "tests/support/Settings.h"
 
 namespace actortest {
 namespace {
@@ -134,8 +136,8 @@ TEST_F(Buff, EffectsNeedTheHeroAndTheSettingExceptAMonsters) {
     monster->setBuff(buff(1));
     EXPECT_EQ(monster->getBuff().at(1).effect, nullptr);
     heroFigure(0, 500);
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_1, 0);
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_4, 0);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_1, 0);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_4, 0);
     other->setBuff(buff(1));
     EXPECT_EQ(other->getBuff().at(1).effect, nullptr);
     monster->setBuff(buff(1));
@@ -199,11 +201,11 @@ TEST_F(Buff, TheThreeRealmsBuffOffersAReleaseButtonOverOtherPlayersOnly) {
     // The button does not follow the player; a click asks to free it.
     mate->setPos(500, 400);
     EXPECT_EQ(button->getPosition(), (engine::Vec2{300, 600}));
-    const int before = SanjieModel::instance().removeRequestCount();
+    testsupport::SentCapture server;  // what the game server receives
     run(kFrame);
     backend.input().touchBegan(1, {300, 600});
     backend.input().touchEnded(1, {300, 600});
-    EXPECT_EQ(SanjieModel::instance().removeRequestCount(), before + 1);
+    EXPECT_EQ(server.sentOf(154, 53).size(), 1u) << "the release request";
     EXPECT_FALSE(button->isVisible());
 
     mate->removeBuff(buff(9003));

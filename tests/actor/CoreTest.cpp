@@ -14,6 +14,7 @@
 #include "gamecore/entity/player/Avatar.h"
 #include "outside/HPBar.h"
 #include "tests/actor/ActorTest.h"
+#include "tests/support/Settings.h"
 
 namespace actortest {
 namespace {
@@ -289,8 +290,8 @@ TEST_F(Core, JumpTypesQueueAJumpOrADash) {
 }
 
 TEST_F(Core, ADashWithEffectsOffStillBlursPlaysAndMoves) {
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_1, 0);
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_4, 0);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_1, 0);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_4, 0);
     // No frame tick: nothing idles the actor while the body moves. (A
     // monster's effects would show whatever the setting.)
     auto a = actor(1, EntityConfig::TYPE_AVATAR, 0, 500);
@@ -317,8 +318,8 @@ TEST_F(Core, TheDashTrailLeavesCopiesUntilItsTimeAndGoesASecondLater) {
     auto trail = std::dynamic_pointer_cast<SelfShadow>(a->getEffect(SelfShadow::kEffectKey));
     ASSERT_NE(trail, nullptr);
     step(50, 0.01f);
-    // One copy every 0.07 s while less than 0.3 s have passed.
-    EXPECT_EQ(trail->copyCount(), 4u);
+    // One copy every 0.07 s while less than 0.3 s have passed; each stays 0.7 s.
+    EXPECT_EQ(trail->ghostsShown(), 4u);
     step(75, 0.01f);
     EXPECT_FALSE(trail->isDestroyed());
     step(10, 0.01f);

@@ -103,7 +103,7 @@ TEST_F(Hurt, SkillsChooseTheirOwnLabels) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skill * 1000 + c.lost);
         auto monster = figure(handle++, EntityConfig::TYPE_MONSTER, 300, 500);
-        TextEffect::resetForTests();
+        TextEffect::clearAll();
         monster->onHurt(hit(c.skill, c.lost, 60, 0, kHeroHandle));
         run(0.15f);
         ASSERT_TRUE(lastLabel());
@@ -256,7 +256,7 @@ TEST_F(Hurt, AHitWithoutAPresentationRowStillShowsItsHpAndReaction) {
     std::int64_t handle = 1;
     for (const Case c : {Case{8, 1}, Case{1, 5}, Case{777, 1}}) {
         SCOPED_TRACE(c.skill * 10 + c.resultIndex);
-        TextEffect::resetForTests();
+        TextEffect::clearAll();
         auto monster = figure(handle++, EntityConfig::TYPE_MONSTER, 300, 500);
         run(0.05f);
         monster->onHurt(hit(c.skill, 100, 0, Actor::HURT_DEAD, kHeroHandle, c.resultIndex));
@@ -337,7 +337,7 @@ TEST_F(Hurt, ChaosDamageShowsForTheHerosSideOnly) {
     EXPECT_EQ(lastLabel()->side, OBJECT_DIR::LEFT);
 
     run(0.2f);
-    TextEffect::resetForTests();
+    TextEffect::clearAll();
     auto between = hit(1, 10, 90, 0, 2);
     between.chaosDamage = 40;
     monster->onHurt(between);

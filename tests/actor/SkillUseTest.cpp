@@ -6,14 +6,15 @@
 
 #include "common/ui/UIManager.h"
 #include "engine/render/LayerColor.h"
+#include "engine/scene/Node.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/action/Actions.h"
-#include "engine/scene/Node.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/scene/SceneManager.h"
 #include "common/ui/XLogicScene.h"
 #include "tests/actor/ActorTest.h"
+#include "tests/support/Settings.h"
 
 namespace actortest {
 namespace {
@@ -240,7 +241,7 @@ TEST_F(SkillUse, CameraEventsBelongToTheHerosOwnSkills) {
     EXPECT_FLOAT_EQ(zoom->durations[2], 0.01f);
 
     SceneCamera::instance().fini();
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_6, 0);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_6, 0);
     run(0.5f);
     cast(h, 1);
     EXPECT_FALSE(zoomWithin(3).has_value());
@@ -251,11 +252,11 @@ class SceneColor : public SkillUse {
 protected:
     void SetUp() override {
         SkillUse::SetUp();
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
     }
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         SkillUse::TearDown();
     }
 };

@@ -110,7 +110,7 @@ protected:
         serverEnters(0, kVillage);
     }
     void TearDown() override {
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         bossbuffmodel::instance().fini();
         GodSpellModel::instance().setEntityHandle(std::nullopt);
         GodSpellModel::instance().setShownMonsters({});
@@ -263,7 +263,7 @@ TEST_F(Appear, PetsAndChildrenOfTheHeroBecomeItsOwnAndShowTheirMastersName) {
 }
 
 TEST_F(Appear, BeforeTheHeroExistsNothingWithoutAMasterIsTheHeros) {
-    registry().resetForTests();
+    registry().reset();
     ASSERT_EQ(registry().get_player_avatar_handle(), 0) << "the hero's handle before there is a hero";
     GodSpellModel::instance().setShownMonsters({10009});
     Spawn pet;

@@ -47,7 +47,8 @@ protected:
         return out;
     }
 
-    static const std::vector<int>& mountRequests() { return MountModel::instance().sentMountStates(); }
+    // The mount states asked for (1, 20) as the server received them.
+    std::vector<int> mountRequests() { return capture->bytesOf(1, 20); }
 };
 
 // ---- the approach on foot ----
@@ -342,7 +343,7 @@ TEST_F(Approach, AWantedTargetInReachAtTheStartIsTakenAndARidingHeroChangesItsMo
                                        : std::initializer_list<int>{});
         monsterAt(501, 300, 400, 31);  // nearer, another id
         monsterAt(502, 500, 400, 30);  // 300 px away
-        MountModel::instance().clearSentMountStates();
+        capture->clearSent();
         bool called = false;
         if (c.monsterVariant) {
             ActionCommond::moveToKillMonster(h, 1800, 400, [&] { called = true; }, 30);
@@ -383,7 +384,7 @@ TEST_F(Approach, ARidingHeroWhoseTargetComesInReachOnTheWayChangesItsMountAndSto
     openFeatures({SystemIDS::siZunBao});
     h->setMountState(EntityConfig::MOUNT_STATE_RIDE);
     monsterAt(502, 800, 400, 30);  // 600 px: out of reach at the start
-    MountModel::instance().clearSentMountStates();
+    capture->clearSent();
     ActionCommond::moveToKillMonster(h, 1800, 400, {}, 30);
     run(kFrame);
     auto walk = current<ActionMoveToKillMonster>(*h);

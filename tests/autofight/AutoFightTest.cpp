@@ -16,6 +16,7 @@
 #include "gamecore/action/ActionSkill.h"
 #include "gamecore/ai/heroAI/FollowAI.h"
 #include "gamecore/ai/heroAI/HeroAutoFightAI.h"
+#include "gamecore/entity/companion/Fabao.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
@@ -23,6 +24,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "native/time/Clock.h"
 #include "tests/hero/HeroTest.h"
+#include "tests/support/Settings.h"
 
 namespace herotest {
 namespace {
@@ -83,7 +85,7 @@ protected:
     }
 
     static void setting(int index, std::optional<int> value) {
-        if (value) SettingModel::instance().setForTests(index, *value);
+        if (value) testsupport::storeSetting(index, *value);
     }
 
     // The skill the hero is about to cast or casts (the cast queued by the
@@ -246,7 +248,7 @@ TEST_F(AutoFight, ManualFightLeavesAMoveThatIsNoRunGoing) {
 }
 
 TEST_F(AutoFight, ADeadHeroLeavesTheIdleFrameToItsOwnStepAndAnUnsteerableOneWaits) {
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     auto h = fighter();
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
     h->startAutoFight();
@@ -289,7 +291,7 @@ TEST_F(AutoFight, TheFirstReadySkillOfTheOrderElseTheComboAndATransformedHeroOnl
         {"transformed, all cooling: the normal skill", {}, 3, {601, 602}, 11, 11},
         {"transformed, nothing ready, no normal skill", {}, 3, {601, 602}, {}, std::nullopt},
     };
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5, 6, 7, 8});
     auto h = fighter();
     creature(600, EntityConfig::TYPE_MONSTER, 260, 400, 10001);  // within every skill's reach
@@ -310,7 +312,7 @@ TEST_F(AutoFight, TheFirstReadySkillOfTheOrderElseTheComboAndATransformedHeroOnl
 }
 
 TEST_F(AutoFight, AReadyNextSkillGoesFirstOnceAndACoolingOneWaits) {
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5, 6, 7, 8});
     auto h = fighter();
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
@@ -344,7 +346,7 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
         {100, 0, {{501, 502}}, false}, {100, 1, {{501, 502}}, true},  {100, std::nullopt, {{501}}, true},
         {99, 1, {{501}}, false},       {100, 1, std::nullopt, false},
     };
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5});
     auto h = fighter();
     h->setFabaoModelID(1013);
@@ -352,20 +354,26 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
     ASSERT_NE(h->getFabaoModel(), nullptr);
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
     h->startAutoFight();
+    // The treasure's casts of its skill 501, as the server receives them (5, 2).
+    const auto treasureCasts = [this] {
+        std::size_t n = 0;
+        for (const auto& f : capture->sentOf(5, 2)) n += f.body.size() >= 2 && (f.body[0] | f.body[1] << 8) == 501;
+        return n;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.anger << " " << c.autoAnger.value_or(-1) << " " << c.slot.has_value());
-        SettingModel::instance().resetSwitchesForTests();
-        SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+        // The treasure's last attack has ended before the case begins.
+        h->setAngerValue(0);
+        run(Fabao::kAttackWindow + kFrame);
+        SettingModel::instance().reset();
+        testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
         setting(SettingModel::SKILL_5_ENABLE, c.autoAnger);
         FabaoModel::instance().setFirstSlotSkills(c.slot);
         h->setAngerValue(c.anger);
         h->getSkillById(5)->cd = 0.0;
-        const int asks = fightAI(*h).treasureAsks();
+        const auto before = treasureCasts();
         thinkOnce(*h);
-        EXPECT_EQ(fightAI(*h).treasureAsks(), asks + (c.asked ? 1 : 0));
-        if (c.asked) {
-            EXPECT_EQ(fightAI(*h).lastTreasureSkill(), 501);
-        }
+        EXPECT_EQ(treasureCasts(), before + (c.asked ? 1u : 0u)) << "the treasure's anger skill";
         EXPECT_EQ(castSkill(*h), 5) << "the hero's own attack";
     }
 }
@@ -387,7 +395,7 @@ TEST_F(AutoFight, ThePreferredTargetSettingPicksTheSearch) {
     h->startAutoFight();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.setting.value_or(-1) << " " << c.monsterInView);
-        SettingModel::instance().resetSwitchesForTests();
+        SettingModel::instance().reset();
         setting(SettingModel::SELECT_TARGET, c.setting);
         for (std::int64_t handle : {600, 601, 602}) registry().destroy_entity(handle);
         if (c.monsterInView) creature(600, EntityConfig::TYPE_MONSTER, 650, 400, 10001);
@@ -404,7 +412,7 @@ TEST_F(AutoFight, ThePreferredTargetSettingPicksTheSearch) {
 }
 
 TEST_F(AutoFight, TheCurrentTargetIsKeptButAHuntTakesTheNearestOfItsIdAtEveryThink) {
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     auto h = fighter();
     h->startAutoFight();
     creature(600, EntityConfig::TYPE_MONSTER, 600, 400, 10001);
@@ -439,7 +447,7 @@ TEST_F(AutoFight, WithNothingToHuntTheHeroIdlesAndOnlyOrdinaryDungeonsAreSearche
         int fuben;
         std::size_t searches;
     };
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     auto h = fighter();
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
     h->startAutoFight();
@@ -484,7 +492,7 @@ TEST_F(AutoFight, TheSearchAnswerOrAClockSetBackAllowsTheNextRequest) {
 }
 
 TEST_F(AutoFight, TheSearchAnswerRunsTheHeroThereAndTheFightStartsAfreshOnArrival) {
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     SceneManager::instance().set_cur_fuben(kDungeon);
     MainPanel::open();
     auto h = fighter(200, 400);
@@ -520,8 +528,8 @@ protected:
         time->advance(1.0);
     }
     void TearDown() override {
-        UIManager::instance().resetForTests();
-        Joystick::instance().resetForTests();
+        UIManager::instance().reset();
+        Joystick::instance().reset();
         AutoFight::TearDown();
         time.reset();
     }
@@ -537,7 +545,7 @@ protected:
 
 TEST_F(AutoFightWithHud, AHeldStickWalksTheHeroAndTheFightResumesWhenItIsLetGo) {
     ASSERT_NE(Joystick::instance().getBg(), nullptr);
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5});
     auto h = fighter();
     Joystick::instance().set_player(h);

@@ -86,7 +86,7 @@ protected:
         sendLevel(60);
     }
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         clearState();
         LinkTest::TearDown();
     }
@@ -135,15 +135,16 @@ TEST_F(BagWinTest, PageRowsFollowTheItemCount) {
     win->setCurentPage(4);
     EXPECT_EQ(win->rowCount(4), 7);
     EXPECT_EQ(win->listView(4)->getItems().size(), 7u);
-    const int made = win->slotsMade();
-    EXPECT_EQ(made, 28);
+    const auto* firstSlot = &*win->slot(4, 1);
+    const auto* lastKept = &*win->slot(4, 20);
 
     list.resize(10);
     setBag(list);
     win->updateItems();
     EXPECT_EQ(win->rowCount(4), 5) << "the last two rows go";
     EXPECT_EQ(win->listView(4)->getItems().size(), 5u);
-    EXPECT_EQ(win->slotsMade(), made) << "surviving rows keep their slots";
+    EXPECT_EQ(&*win->slot(4, 1), firstSlot) << "surviving rows keep their slots";
+    EXPECT_EQ(&*win->slot(4, 20), lastKept);
     EXPECT_TRUE(win->slot(4, 11)->isEmpty());
     EXPECT_EQ(text(win->view.get(), "gridcount_txt"), "10/450") << "stacks of the whole bag";
 }

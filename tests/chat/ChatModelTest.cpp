@@ -13,6 +13,7 @@
 
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "config/ServerParms.h"
 #include "gamecore/entity/EntityManager.h"
@@ -42,15 +43,15 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         playInTheScene();
-        chat().resetForTests();
+        chat().reset();
         chat().registerProtocol();
         hero()->setID(kHeroId);
         hero()->setLevel(30);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         FriendModel::instance().fini();
     }
     void TearDown() override {
-        chat().resetForTests();
+        chat().reset();
         FriendModel::instance().fini();
         TipMsg::load();
         StateTest::TearDown();
@@ -230,11 +231,19 @@ TEST_F(ChatInScene, SystemTipsGoWhereTheirRowSays) {
     tip(200030, Body());
     EXPECT_EQ(listSize(5), 2u);
     EXPECT_EQ(CenterNotice::shown().size(), 1u) << "200030 is not toasted";
-    EXPECT_EQ(FriendModel::instance().flowerEffectCount(), 1);
+    auto flowers = [] {
+        int n = 0;
+        for (const auto& child : UIManager::instance().get_ui_root()->getChildren()) {
+            n += std::dynamic_pointer_cast<engine::ParticleSystem>(child) != nullptr;
+        }
+        return n;
+    };
+    EXPECT_EQ(flowers(), 1) << "the flower effect plays";
+    FriendModel::instance().reset();
 
     tip(101, Body());
     EXPECT_EQ(chat().bigNotices(), std::vector<std::string>{"大事"});
-    EXPECT_EQ(FriendModel::instance().flowerEffectCount(), 1) << "the big notice only";
+    EXPECT_EQ(flowers(), 0) << "the big notice only";
     EXPECT_EQ(listSize(5), 2u);
 
     tip(103, Body());

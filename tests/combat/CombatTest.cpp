@@ -27,13 +27,14 @@
 #include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/native/TempDir.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/Settings.h"
 
 namespace {
 
@@ -125,18 +126,18 @@ protected:
         hero()->setMoveSpeed(400);
         serverEnters(0, kVillage);
         MainPanel::open();
-        TextEffect::resetForTests();
-        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
-        CenterNotice::resetForTests();
+        TextEffect::clearAll();
+        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_3, 1);
+        CenterNotice::clearAll();
         SkillModel::instance().getShenBianSkills().clear();
     }
     void TearDown() override {
         SkillModel::instance().getShenBianSkills().clear();
         GuildModel::instance().fini();
         ItemModel::instance().fini();
-        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_6, 0);
+        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_6, 0);
         MainPanel::close();
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         StateTest::TearDown();
     }
 
@@ -257,7 +258,7 @@ TEST_F(Combat, TheHerosReportedCastQueuesNoCastOnlyItsCooldownMarkAndShow) {
         << "the HUD shows the time it has left";
     EXPECT_EQ(hero()->getSkillById(kTwoHitSkill)->cd, 8.0) << "the mark starts its full cooldown again";
 
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_6, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_6, 1);
     SceneCamera::instance().add_target(kHero);
     SkillModel::instance().getShenBianSkills()[kGodSkill] = skill(kGodSkill, 0.0, 20.0);
     receive(18, skillCast(kHero, kGodSkill, OBJECT_DIR::LEFT, 0, 0, 0));
@@ -273,7 +274,7 @@ TEST_F(Combat, TheHerosReportedCastQueuesNoCastOnlyItsCooldownMarkAndShow) {
 // start event of another kind shows nothing), for the hero too.
 TEST_F(Combat, ASkillWithoutAnActionShowsItsStartEffectsOnTheCaster) {
     hero()->onCreateFinish();
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_6, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_6, 1);
     auto caster = monster(9001);
     const std::size_t before = Effect::liveCount();
     receive(18, skillCast(9001, kNoActionSkill, OBJECT_DIR::DOWN, 555, 500, 600));

@@ -26,11 +26,11 @@ class Treasure : public CompanionTest {
 protected:
     void SetUp() override {
         CompanionTest::SetUp();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         FabaoConfig::reload();
     }
     void TearDown() override {
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         FabaoConfig::reload();
         CompanionTest::TearDown();
     }

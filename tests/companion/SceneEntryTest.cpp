@@ -26,7 +26,7 @@ protected:
         playInTheScene();
     }
     void TearDown() override {
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         StateTest::TearDown();
     }
 };

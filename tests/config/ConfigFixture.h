@@ -41,11 +41,11 @@ protected:
     }
     void TearDown() override {
         capture.reset();
-        gameStateManager::instance().resetForTests();
+        gameStateManager::instance().reset();
         EntityManager::instance().fini(false);
         Popup::destroyAll();
         GameSceneModel::instance().fini();
-        UpdateManager::instance().resetForTests();
+        UpdateManager::instance().reset();
         Config::setUiRootProvider({});
         native::CCAppConfig::sharedAppConfig().clear();
         Config::load();
@@ -63,8 +63,8 @@ protected:
         }
         ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(json));
         Config::load();
-        ServerParms::resetForTests();
-        UpdateManager::instance().resetForTests();
+        ServerParms::reset();
+        UpdateManager::instance().reset();
         LoginModel::instance().noticeText.reset();
         LoginModel::instance().forbidEnterReason.reset();
     }

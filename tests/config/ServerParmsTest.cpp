@@ -174,7 +174,7 @@ TEST_F(ServerParmsTest, SwitchesAreSetOnlyByTheirExactTextAndNeverCleared) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.value);
-        UpdateManager::instance().resetForTests();
+        UpdateManager::instance().reset();
         withParams({{c.key, c.value}});
         ServerParms::initParms();
         EXPECT_EQ(UpdateManager::instance().*(c.field), c.set);

@@ -59,14 +59,14 @@ protected:
         registry().fini(false);
         capture.reset();
         resetMessaging();
-        unloadAllProtocolsForTests();
+        unloadAllProtocols();
         ActorTest::TearDown();
     }
 
     static void resetMessaging() {
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
-        MoveCC::instance().resetForTests();
+        PacketDispatcher::reset();
+        PacketRegister::reset();
+        MoveCC::instance().reset();
     }
 
     static MoveCC& move() { return MoveCC::instance(); }

@@ -35,11 +35,11 @@ protected:
         RoleInfoModel::instance().fini();
         ItemModel::instance().clear();
         MallModel::instance().fini();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
     }
     void TearDown() override {
         UIManager::instance().close_all_window();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         ItemModel::instance().clear();
         MallModel::instance().fini();
         RoleInfoModel::instance().fini();

@@ -79,7 +79,7 @@ TEST_F(EditNameWinTest, TheNameChecksInOrder) {
     ASSERT_NE(win, nullptr);
     for (const auto& c : refused) {
         forget();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         win->input()->setString(c.name);
         win->pressOk();
         ASSERT_FALSE(notices().empty()) << c.name;

@@ -109,13 +109,13 @@ protected:
     }
 
     static void resetAll() {
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
-        PacketDispatcher::resetForTests();
-        unloadAllProtocolsForTests();
+        native::ClientSocketProxy::reset();
+        NetManager::instance().reset();
+        PacketDispatcher::reset();
+        unloadAllProtocols();
         Popup::destroyAll();
-        LoadingOverlay::resetForTests();
-        RoleModel::instance().resetForTests();
+        LoadingOverlay::reset();
+        RoleModel::instance().reset();
         EntityManager::instance().fini(false);
         GameSceneModel::instance().fini();
         WholeModel::instance().fini();
@@ -343,7 +343,7 @@ TEST_F(ClientRoad, ReconnectAfterTheServerDroppedTheConnection) {
 // protected state, landing where the world says, and a refused jump that
 // gives the hero control back.
 TEST_F(ClientRoad, TheHeroJumpsThroughTheMovementController) {
-    MoveCC::instance().resetForTests();
+    MoveCC::instance().reset();
     MoveCC::instance().registerProtocol();
     PacketDispatcher::register_protocol_callback(
         0, 23, [this](const ProtocolArgs& args) { of(0, 23).values.push_back(args.values); });
@@ -382,7 +382,7 @@ TEST_F(ClientRoad, TheHeroJumpsThroughTheMovementController) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { return hero->getCanControl(); })) << "the refusal frees the hero";
     EXPECT_EQ(granted, true);
     EXPECT_EQ(of(0, 23).count(), 1u);
-    MoveCC::instance().resetForTests();
+    MoveCC::instance().reset();
 }
 
 TEST_F(ClientRoad, TheSkillListReachesTheHeroAndAMonsterHitStrikesBackOnItsOwn) {
@@ -439,14 +439,14 @@ class ClientRoadWithItsHandlers : public ClientRoad {
 protected:
     void SetUp() override {
         ClientRoad::SetUp();
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
+        PacketDispatcher::reset();
+        PacketRegister::reset();
         PacketRegister::registerAllProtocol();
         registerRecorders();
     }
     void TearDown() override {
         GameModel::instance().fini();
-        PacketRegister::resetForTests();
+        PacketRegister::reset();
         ClientRoad::TearDown();
     }
 };

@@ -39,7 +39,7 @@ std::vector<native::Frame> ask(devserver::DevDragonSoul& world, int sub, const B
 
 TEST(DragonSoulWorld, PartsAndStepsComeBackAsTheModelReadsThem) {
     auto& model = Model::instance();
-    model.resetForTests();
+    model.reset();
     devserver::DevDragonSoul world;
     apply(ask(world, 45));
     ASSERT_TRUE(model.getEquiTab());
@@ -64,7 +64,7 @@ TEST(DragonSoulWorld, PartsAndStepsComeBackAsTheModelReadsThem) {
     EXPECT_EQ(model.getOtherDefenceSkillNum(), 4);
     EXPECT_EQ(model.getOthSkillAttackLev(), 6);
     EXPECT_FALSE(world.handle(native::Frame{1, 7, 48, {}}));
-    model.resetForTests();
+    model.reset();
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::vector<native::Frame> ask(devserver::DevFashion& world, int sub, int id = -
 
 TEST(FashionWorld, TheHerosFashionsComeBackAsTheModelReadsThem) {
     auto& model = ClothesModel::instance();
-    model.resetForTests();
+    model.reset();
     devserver::DevFashion world;
     const auto news = world.entryFrames();
     ASSERT_EQ(news.size(), 1u);
@@ -75,7 +75,7 @@ TEST(FashionWorld, TheHerosFashionsComeBackAsTheModelReadsThem) {
     EXPECT_TRUE(ask(world, 5, 5).empty()) << "the top";
     EXPECT_TRUE(ask(world, 5, 1).empty()) << "no star table";
     EXPECT_FALSE(world.handle(native::Frame{1, 163, 9, {}}).has_value());
-    model.resetForTests();
+    model.reset();
 }
 
 }  // namespace

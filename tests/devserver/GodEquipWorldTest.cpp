@@ -40,7 +40,7 @@ std::vector<native::Frame> ask(devserver::DevGodEquip& world, int sub, const Bod
 }
 
 TEST(GodEquipWorld, EveryUpgradeOfTheHeroComesBackAsTheModelReadsIt) {
-    GodEquipModel::instance().resetForTests();
+    GodEquipModel::instance().reset();
     devserver::DevGodEquip world;
     apply(world.entryFrames());
     auto& model = GodEquipModel::instance();
@@ -73,7 +73,7 @@ TEST(GodEquipWorld, EveryUpgradeOfTheHeroComesBackAsTheModelReadsIt) {
     EXPECT_TRUE(ask(world, 67, Body().i8(1).i8(6).i32(52001)).empty());
     EXPECT_FALSE(world.handle(native::Frame{1, 7, 4, {}}));
     EXPECT_THROW(world.handle(native::Frame{1, 7, 67, {1}}), native::PacketReadError);
-    GodEquipModel::instance().resetForTests();
+    GodEquipModel::instance().reset();
 }
 
 }  // namespace

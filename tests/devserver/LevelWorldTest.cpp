@@ -52,20 +52,19 @@ protected:
     std::int32_t roleId = 0;
 };
 
-TEST_F(Levels, ANewRolesExperienceCarriesItsHighWords) {
+TEST_F(Levels, ANewRolesExperienceFitsItsLowWords) {
     const Values hero = readHeroMessage(enter());
     EXPECT_EQ(hero.at("level"), 1);
     EXPECT_EQ(hero.at("expL"), 100);
-    EXPECT_EQ(hero.at("expH"), 1);
+    EXPECT_EQ(hero.at("expH"), 0);
     EXPECT_EQ(hero.at("maxExpL"), 500);
-    EXPECT_EQ(hero.at("maxExpH"), 1);
-    EXPECT_EQ(joined(hero.at("expH"), hero.at("expL")), 4294967396u);
-    EXPECT_EQ(joined(hero.at("maxExpH"), hero.at("maxExpL")), 4294967796u);
+    EXPECT_EQ(hero.at("maxExpH"), 0);
+    EXPECT_EQ(joined(hero.at("expH"), hero.at("expL")), 100u);
+    EXPECT_EQ(joined(hero.at("maxExpH"), hero.at("maxExpL")), 500u);
     EXPECT_EQ(hero.at("fightValue"), devserver::kBaseFightValue);
 }
 
-// "@level": the level first, then the figures of that level, high words 0
-// above level 1; the slots the new level opens bring their skills (5, 3).
+// "@level": the level first, then the figures of that level, high words 0; the slots the new level opens bring their skills (5, 3).
 TEST_F(Levels, TheGmLineSetsTheLevelAndItsFigures) {
     enter();
     struct Case {
@@ -88,8 +87,8 @@ TEST_F(Levels, TheGmLineSetsTheLevelAndItsFigures) {
         Values v(rows.begin(), rows.end());
         const std::int64_t lv = c.level;
         EXPECT_EQ(v.at("fightValue"), devserver::kBaseFightValue + (lv - 1) * devserver::kFightValuePerLevel);
-        EXPECT_EQ(v.at("expH"), c.level == 1 ? 1 : 0);
-        EXPECT_EQ(v.at("maxExpH"), c.level == 1 ? 1 : 0);
+        EXPECT_EQ(v.at("expH"), 0);
+        EXPECT_EQ(v.at("maxExpH"), 0);
         if (c.level > 1) {
             EXPECT_EQ(v.at("expL"), 40 * lv * lv);
             EXPECT_EQ(v.at("maxExpL"), 100 * lv * lv);

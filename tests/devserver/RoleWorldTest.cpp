@@ -32,7 +32,7 @@ native::NetPacket packetOf(const native::Frame& f) {
 
 TEST(RoleWorld, TheRobotsAnswersComeBackAsTheModelReadsThem) {
     auto& model = Model::instance();
-    model.resetForTests();
+    model.reset();
 
     auto f = ask(7, 52, Body().i32(devserver::kRobotId));
     auto p = packetOf(f);
@@ -75,7 +75,7 @@ TEST(RoleWorld, TheRobotsAnswersComeBackAsTheModelReadsThem) {
     ASSERT_EQ(p.readByte(), 3);
     for (int i = 0; i < 3; ++i) UserItem item(p);
     EXPECT_EQ(p.remaining(), 0u);
-    model.resetForTests();
+    model.reset();
 }
 
 TEST(RoleWorld, UnknownLinesAndOtherMessagesGetNothing) {

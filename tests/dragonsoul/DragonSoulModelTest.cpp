@@ -232,8 +232,9 @@ TEST_F(DragonSoulRedDot, AQualifyingPartLightsFourDotsAndNoneSwitchesOffOnlyTheR
     heroLevel(kOpenLevel);
     LianTiModel::instance().setVein(3);
     ItemModel::instance().setItemCount(kAttackMaterial, 1);
+    allDots(false);
     sendHero(0, 0, tenParts({}));  // row 1 of the weapon: one attack material, body refining 0
-    EXPECT_EQ(model().lastRedPoint(), true);
+    EXPECT_TRUE(dot(role, "btn_dragonSoul")) << "the list's arrival decides the dot";
     model().setRedPiontInfo(given.get());
     EXPECT_TRUE(dot(hud, "userHead"));
     EXPECT_TRUE(dot(menu, "roleBtn"));
@@ -242,7 +243,6 @@ TEST_F(DragonSoulRedDot, AQualifyingPartLightsFourDotsAndNoneSwitchesOffOnlyTheR
 
     ItemModel::instance().setItemCount(kAttackMaterial, 0);
     model().setRedPiontInfo(given.get());
-    EXPECT_EQ(model().lastRedPoint(), false);
     EXPECT_TRUE(dot(hud, "userHead")) << "left as it was";
     EXPECT_TRUE(dot(menu, "roleBtn"));
     EXPECT_TRUE(given->getNoticeVisibleState());
@@ -277,8 +277,9 @@ TEST_F(DragonSoulRedDot, WhetherAPartQualifies) {
         }
         ItemModel::instance().setItemCount(c.material, c.count);
         LianTiModel::instance().setVein(c.vein);
+        allDots(!c.red);
         sendHero(0, 0, parts);
-        EXPECT_EQ(model().lastRedPoint(), c.red) << c.what;
+        EXPECT_EQ(dot(role, "btn_dragonSoul"), c.red) << c.what;
     }
 }
 
@@ -287,10 +288,10 @@ TEST_F(DragonSoulRedDot, BelowTheOpenLevelOrWithoutAHeroNoDotChanges) {
     ItemModel::instance().setItemCount(kAttackMaterial, 5);
     allDots(false);
     sendHero(0, 0, tenParts({}));  // no hero yet
-    EXPECT_FALSE(model().lastRedPoint());
+    EXPECT_FALSE(dot(role, "btn_dragonSoul"));
+    EXPECT_FALSE(dot(menu, "roleBtn"));
     heroLevel(kOpenLevel - 1);
     model().setRedPiontInfo(given.get());
-    EXPECT_FALSE(model().lastRedPoint());
     EXPECT_FALSE(dot(hud, "userHead"));
     EXPECT_FALSE(dot(role, "btn_dragonSoul"));
     EXPECT_FALSE(given->getNoticeVisibleState());

@@ -22,50 +22,11 @@
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "outside/LianTiModel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/dragonsoul/DragonSoulWire.h"
 
 namespace dragonsoultest {
 
-using testsupport::Body;
 using testsupport::SentFrame;
-
-// The table's kinds: attack parts at positions 0, 4, 5, 6, 7.
-inline constexpr int kAttackPositions[] = {0, 4, 5, 6, 7};
-inline constexpr int kDefencePositions[] = {1, 2, 3, 8, 9};
-inline constexpr int kAttackMaterial = 8500;
-inline constexpr int kDefenceMaterial = 8501;
-inline constexpr int kRune = 8502;
-inline constexpr int kWeapon = 100;  // 仙灵剑: attack 180, type 13 5
-inline constexpr int kOpenLevel = 118;
-
-struct WirePart {
-    int pos = 0;
-    int level = 0;
-    std::vector<DragonSoulModel::Attr> atts;
-};
-
-// The payload of (7, 45) and (7, 47).
-inline std::vector<std::uint8_t> listBody(int attackLev, int defenceLev, const std::vector<WirePart>& parts) {
-    Body b;
-    b.i32(attackLev).i32(defenceLev).u8(static_cast<std::uint8_t>(parts.size()));
-    for (const auto& p : parts) {
-        b.u8(static_cast<std::uint8_t>(p.pos)).i32(p.level).u8(static_cast<std::uint8_t>(p.atts.size()));
-        for (const auto& a : p.atts) b.u8(static_cast<std::uint8_t>(a.itype)).i32(a.val);
-    }
-    return b;
-}
-
-// Ten parts in position order at the given levels; an activated part
-// carries one attribute (attack 100 per level, in server units).
-inline std::vector<WirePart> tenParts(const std::vector<int>& levels) {
-    std::vector<WirePart> out;
-    for (int pos = 0; pos < 10; ++pos) {
-        const int level = pos < static_cast<int>(levels.size()) ? levels[static_cast<std::size_t>(pos)] : 0;
-        WirePart p{pos, level, {}};
-        if (level > 0) p.atts.push_back({5, 100 * level});
-        out.push_back(p);
-    }
-    return out;
-}
 
 // A window whose layout holds buttons of the names it is opened with.
 class DotWin : public GUIWindow {
@@ -88,18 +49,18 @@ protected:
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/common", "res/ui/dragonSoul", "res/ui/role"}) useShippedLayouts(folder);
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.switchScene(scene.get());
         clearState();
     }
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         clearState();
         GameSysModel::instance().fini();
         ControlTest::TearDown();
     }
     static void clearState() {
-        model().resetForTests();
+        model().reset();
         EquipModel::instance().getEquiInfo().clear();
         ItemModel::instance().clear();
         LianTiModel::instance().setVein(std::nullopt);

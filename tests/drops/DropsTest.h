@@ -37,26 +37,26 @@ protected:
                                   std::filesystem::copy_options::recursive);
         }
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.init();
         ui.switchScene(scene.get());
         resetNeighbours();
     }
 
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         resetNeighbours();
         ControlTest::TearDown();
     }
 
     static void resetNeighbours() {
         SceneDropModel::instance().fini();
-        MiscCC::instance().resetForTests();
+        MiscCC::instance().reset();
         BattleSceneModel::instance().fini();
         ItemModel::instance().fini();
         TeamFbConfig::setFb({});
         SceneManager::instance().set_cur_fuben(0);
-        Toast::resetForTests();
+        Toast::clearAll();
     }
 
     static SceneDropModel& drops() { return SceneDropModel::instance(); }

@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         SceneDropModel::instance().fini();
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         StateTest::TearDown();
     }
 

@@ -16,6 +16,7 @@
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
 #include "common/ui/StandInWin.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
@@ -26,8 +27,8 @@
 #include "outside/XzpModel.h"
 #include "outside/xiuluoshilianmodel.h"
 #include "outside/yaoshoulieshamodel.h"
-#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -294,10 +295,11 @@ TEST_F(BattleInfo, TheConfirmEndsTheTrialsOfItsDungeon) {
     xiuluoshilianmodel::instance().setFubenId(kOtherDungeon);
     enter(kOtherDungeon, kVillage);
     StandInWin::show("xianMoLayer");
+    testsupport::StandInNotes notes;
     BattleInfoNode::confirmExit(kOtherDungeon);
     step(1);
-    EXPECT_EQ(XzpModel::instance().exitCount(), 1);
-    EXPECT_EQ(xiuluoshilianmodel::instance().resultRequests(), 1);
+    EXPECT_EQ(notes.count("XzpModel::ExitXZP"), 1u);
+    EXPECT_EQ(notes.count("xiuluoshilianmodel::requestResultData"), 1u);
     EXPECT_FALSE(open("xianMoLayer"));
     EXPECT_FALSE(open(BattleInfoNode::kWindowName));
 
@@ -305,8 +307,8 @@ TEST_F(BattleInfo, TheConfirmEndsTheTrialsOfItsDungeon) {
     enter(0, kVillage);
     capture->clearSent();
     BattleInfoNode::confirmExit(0);
-    EXPECT_EQ(XzpModel::instance().exitCount(), 1);
-    EXPECT_EQ(xiuluoshilianmodel::instance().resultRequests(), 1);
+    EXPECT_EQ(notes.count("XzpModel::ExitXZP"), 1u);
+    EXPECT_EQ(notes.count("xiuluoshilianmodel::requestResultData"), 1u);
     EXPECT_TRUE(capture->sentOf(26, 33).empty());
 }
 
@@ -321,20 +323,20 @@ TEST_F(BattleInfo, TheEndClosesWhatTheDungeonFeaturesLeftOpen) {
     StandInWin::show("xianzongPracticeLayer");
     yaoshoulieshamodel::instance().isGuideing = true;
     Instruction::instance().startGuide(instruct_index::MAIL);
-    const int destroysBefore = xiuluoshilianmodel::instance().destroyCount();
+    testsupport::StandInNotes notes;
 
     UIManager::instance().hide_window(BattleInfoNode::kWindowName);
     step(1);
     EXPECT_FALSE(open(FbCountTimeWin::kWindowName));
     for (const auto& name : sideWindows) EXPECT_FALSE(open(name)) << name;
     EXPECT_TRUE(open("xianzongPracticeLayer")) << "the practice layer is only told to leave";
-    EXPECT_EQ(XzpModel::instance().exitCount(), 1);
+    EXPECT_EQ(notes.count("XzpModel::ExitXZP"), 1u);
     EXPECT_TRUE(yaoshoulieshamodel::instance().haveEnd);
     EXPECT_TRUE(yaoshoulieshamodel::instance().instruct);
     EXPECT_FALSE(yaoshoulieshamodel::instance().isGuideing);
-    EXPECT_EQ(Instruction::instance().exitCount(), 1);
+    EXPECT_EQ(Instruction::instance().lastStartedId(), -1) << "the guide was left";
     EXPECT_FALSE(Instruction::instance().isMAILInstruction());
-    EXPECT_EQ(xiuluoshilianmodel::instance().destroyCount(), destroysBefore + 1);
+    EXPECT_EQ(notes.count("xiuluoshilianmodel::destroy"), 1u);
 }
 
 TEST_F(BattleInfo, LeavingACountDownDungeonHidesTheCountDownAndSkipsTheTerritoryCleanUp) {

@@ -24,8 +24,11 @@
 #include "gamecore/systems/common/ui/FbSidePanelWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/model/TaskModel.h"
+#include "outside/XianMoRelicConf.h"
 #include "outside/XianMoRelicModel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/ResourceOverlay.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -41,8 +44,14 @@ protected:
         NetManager::instance().setReconnectState(false);
         XianMoRelicModel::instance().fini();
         TaskModel::instance().setAcceptedTasks({});
-        XianMoRelicConf::setForTests({{monsterId(), 10, 20}, {kNoSuchMonster, 3, 4}},
-                                     {{monsterId(), {{{1, 1001, 2}, {2, 0, 500}}}}}, 5);
+        // The relic table of the case, as the client finds it in its resources.
+        resources.write(XianMoRelicConf::kTableFile,
+                        "{\"bosses\": [{\"bossId\": " + std::to_string(monsterId()) +
+                            ", \"posX\": 10, \"posY\": 20}, {\"bossId\": " + std::to_string(kNoSuchMonster) +
+                            ", \"posX\": 3, \"posY\": 4}], \"killerAwards\": {\"" + std::to_string(monsterId()) +
+                            "\": [[1, 1001, 2], [2, 0, 500]]}, \"maxTask\": 5}");
+        resources.use();
+        XianMoRelicConf::reset();
         FbSidePanelWin::registerIfAbsent();
         win = UIManager::instance().showWindowAs<FbSidePanelWin>(FbSidePanelWin::kWindowName);
         ASSERT_NE(win, nullptr);
@@ -51,7 +60,7 @@ protected:
     void TearDown() override {
         win.reset();
         XianMoRelicModel::instance().fini();
-        XianMoRelicConf::setForTests({}, {}, 0);
+        XianMoRelicConf::reset();
         TaskModel::instance().setAcceptedTasks({});
         GameModel::instance().fini();
         StateTest::TearDown();
@@ -67,16 +76,18 @@ protected:
         return engine::seekWidgetByName<engine::Text>(row.get(), name);
     }
 
+    testsupport::ResourceOverlay resources;
     std::shared_ptr<FbSidePanelWin> win;
 };
 
 TEST_F(SidePanel, TheRelicViewsListTheBossesAndAskForTheQuest) {
+    testsupport::StandInNotes notes;
     win->initXianMoRelicView();
     EXPECT_TRUE(win->seekWidgetByName("panel_xm_relic")->isVisible());
     EXPECT_TRUE(win->seekWidgetByName("panel_boss_list")->isVisible());
     EXPECT_FALSE(win->seekWidgetByName("panel_boss_data")->isVisible());
     EXPECT_EQ(win->curBossId, 0);
-    EXPECT_EQ(XianMoRelicModel::instance().taskDataRequests(), 1);
+    EXPECT_EQ(notes.count("XianMoRelicModel::requestTaskData"), 1u);
     const auto list = rows();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_TRUE(list[0]->isVisible());
@@ -257,7 +268,7 @@ TEST_F(SidePanel, TheQuestRowRunsItsQuestOncePerTapAndGivesWayToTheLimitNotice) 
 }
 
 TEST_F(SidePanel, TheTeamTabSwitchesPagesOnlyWhenTheFeatureIsOpen) {
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     EXPECT_TRUE(win->chageTab(2)) << "the team feature is closed";
     EXPECT_TRUE(win->seekWidgetByName("panel_main")->isVisible());
     EXPECT_EQ(win->lastTabSelect, 1);

@@ -59,6 +59,7 @@
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/SceneState.h"
 #include "gamecore/state/gameStateManager.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/loading/FeatureModules.h"
@@ -83,6 +84,7 @@
 #include "native/system/SystemHelpers.h"
 #include "outside/UpdateManager.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/Pump.h"
 #include "tests/support/WholeClientReset.h"
 #include "tests/support/Tap.h"
 #include "gamecore/instruction/FullScreenPanel.h"
@@ -186,13 +188,7 @@ protected:
     // Frames until the condition holds; the development server answers on
     // its own threads, so each frame gives it a little real time.
     bool runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::runFramesUntil([this] { frame(); }, done, kWaitLimit);
     }
 
     template <typename T>

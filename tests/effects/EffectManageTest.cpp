@@ -38,18 +38,18 @@ protected:
     void SetUp() override {
         EntityTest::SetUp();
         engine::ResourceFiles::setSearchPaths({"res"});
-        EffectManage::resetForTests();
+        EffectManage::reset();
         EffectConfig::reload();
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.init();
         ui.switchScene(scene.get());
         SceneManager::instance().setGameSpeed(1.0f);
     }
     void TearDown() override {
-        EffectManage::resetForTests();
+        EffectManage::reset();
         SceneManager::instance().setGameSpeed(1.0f);
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         engine::ResourceFiles::setSearchPaths({});
         EntityTest::TearDown();
     }
@@ -296,7 +296,7 @@ TEST_F(Effects, AFlashThatGoesBeforeItsSequenceEndsGivesTheGameSpeedBack) {
     }
     // The UI root cleared as a scene is left.
     EffectManage::playBossDeadAction(nullptr);
-    UIManager::instance().resetForTests();
+    UIManager::instance().reset();
     EXPECT_FLOAT_EQ(scene.getGameSpeed(), 1.0f);
 }
 

@@ -62,7 +62,7 @@ protected:
         engine::LayoutLoader::instance().setRoot(dir.path());
     }
     void TearDown() override {
-        CsbFile::resetForTests();
+        CsbFile::dropCache();
         engine::LayoutLoader::instance().setRoot(oldRoot);
         engine::LayoutLoader::instance().purgeCache();
         EntityTest::TearDown();

@@ -62,9 +62,9 @@ protected:
     }
 
     static void resetSingletons() {
-        CsbFile::resetForTests();
+        CsbFile::dropCache();
         ActionCommond::clearMoveOrder();
-        engineHelper::resetForTests();
+        engineHelper::reset();
         // The neighbours the registry and the entities call.
         bossbuffmodel::instance().fini();
         otherPlayermodel::instance().fini();
@@ -76,7 +76,7 @@ protected:
         config.normal_sync_range = true;
         config.debug = false;
         SceneManager::instance().set_cur_fuben(0);
-        registry().resetForTests();
+        registry().reset();
     }
 
     static EntityManager& registry() { return EntityManager::instance(); }

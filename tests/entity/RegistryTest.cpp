@@ -396,8 +396,9 @@ TEST_F(Registry, EffectsOfOtherPlayersAreLeftOutFromSixShown) {
 }
 
 TEST_F(Registry, AMapTapWalksAControllableHero) {
-    const int stopsBefore = TaskModel::instance().stopAutoRunCalls();
-    auto stops = [stopsBefore] { return TaskModel::instance().stopAutoRunCalls() - stopsBefore; };
+    auto& tasks = TaskModel::instance();
+    const auto running = [&tasks] { return tasks.getCurTaskId().has_value(); };
+    tasks.setRunTodoTaskId(7);  // a quest run going on
     // No hero: nothing.
     SceneManager::instance().map_event_notice(SceneManager::MAP_EVENT_CLICK, {100, 900});
     EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
@@ -407,7 +408,7 @@ TEST_F(Registry, AMapTapWalksAControllableHero) {
     ASSERT_TRUE(ActionCommond::lastMoveOrder().has_value());
     // Scene (100, 924) on a map 1024 high is map (100, 100).
     EXPECT_EQ(*ActionCommond::lastMoveOrder(), (ActionCommond::MoveOrder{kHeroHandle, 100, 100}));
-    EXPECT_EQ(stops(), 1) << "the quest auto-run stops";
+    EXPECT_FALSE(running()) << "the quest auto-run stops";
     // The tap effect plays on the scene-effect layer.
     EXPECT_EQ(SceneManager::instance().getSceneEffectRoot()->getChildrenCount(), 1u);
     step(3, 0.25f);
@@ -415,9 +416,11 @@ TEST_F(Registry, AMapTapWalksAControllableHero) {
 
     ActionCommond::clearMoveOrder();
     h->setStopControl(true);
+    tasks.setRunTodoTaskId(7);
     SceneManager::instance().map_event_notice(SceneManager::MAP_EVENT_CLICK, {10, 10});
     EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value());
-    EXPECT_EQ(stops(), 1);
+    EXPECT_TRUE(running()) << "a refused tap stops nothing";
+    tasks.setRunTodoTaskId(std::nullopt);
 }
 
 }  // namespace

@@ -156,24 +156,26 @@ TEST_F(RedDots, TenCallsInHalfASecondRecomputeOnceAndFiniCancels) {
     model().getEquiInfo().push_back(piece(1, kWeapon, 1));
     stock(39000, 1);
     auto win = openWindow(1);
+    win->showRedPoint({false, false});
     for (int i = 0; i < 10; ++i) {
         model().checkShowRedPoint();
         run(0.04f);
     }
-    EXPECT_EQ(model().redPointRunCount(), 0);
+    EXPECT_EQ(win->redPoints(), (std::vector<bool>{false, false})) << "not recomputed yet";
     run(0.2f);
-    EXPECT_EQ(model().redPointRunCount(), 1);
     EXPECT_EQ(win->redPoints(), (std::vector<bool>{true, false})) << "strengthen and gems";
+    // The stone goes: a second recomputation would switch the dot off.
+    stock(39000, 0);
     run(1.0f);
-    EXPECT_EQ(model().redPointRunCount(), 1);
+    EXPECT_EQ(win->redPoints(), (std::vector<bool>{true, false})) << "recomputed once";
 
     model().checkShowRedPoint();
     model().fini();
     run(1.0f);
-    EXPECT_EQ(model().redPointRunCount(), 0) << "cancelled";
+    EXPECT_EQ(win->redPoints(), (std::vector<bool>{true, false})) << "cancelled";
     model().checkShowRedPoint();
     run(0.6f);
-    EXPECT_EQ(model().redPointRunCount(), 1) << "a later call schedules afresh";
+    EXPECT_EQ(win->redPoints(), (std::vector<bool>{false, false})) << "a later call schedules afresh";
 
     EntityManager::instance().get_player_avatar()->setSystemOpenL(0);
     model().checkShowRedPoint();

@@ -86,7 +86,7 @@ TEST_F(Worn, TheWornListReplyReplacesTheListWholeAndTheQueriesReadIt) {
     wornList({});
     EXPECT_TRUE(worn().empty());
     for (auto open : {&EquipModel::openGemStoneWin, &EquipModel::openJinglianWin, &EquipModel::openZhuLingWin}) {
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         EXPECT_FALSE((model().*open)(std::nullopt));
         EXPECT_EQ(lastNotice(), "请先穿上装备");
     }

@@ -101,7 +101,7 @@ protected:
         }
     }
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         for (const char* name : kPageClasses) EquipBaseWin::unregisterLayer(name);
         reset();
         DropsTest::TearDown();
@@ -115,7 +115,7 @@ protected:
         EquipZhuLingModel::instance().SetEquipInfoList(std::nullopt);
         jinglianmodel::instance().setStateData(std::nullopt);
         TipsModel::instance().fini();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         RecordingPage::calls.clear();
         RecordingPage::selected.reset();
         RecordingPage::beginTypes.clear();

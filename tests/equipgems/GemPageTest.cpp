@@ -45,7 +45,7 @@ TEST_F(GemPage, HolesOpenByTheStrengthenRowAndThePrismAlsoByVip) {
         for (int i = 1; i <= 3; ++i) EXPECT_TRUE(page->hole(i)->view->isVisible()) << "holes 1 to 3 always show";
         EXPECT_EQ(page->hole(4)->view->isVisible(), c.prismShown) << at;
         EXPECT_EQ(page->find<engine::Text>("text_strong_level")->getString(), "+" + std::to_string(c.strong));
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
     }
 }
 
@@ -117,7 +117,7 @@ TEST_F(GemPage, AGemNoHigherThanTheSetOneIsRefusedAHigherOneIsSent) {
     forget();
 
     for (const auto& refused : {same, lower}) {
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         page->putGem(refused);
         EXPECT_EQ(lastNotice(), "不能替换低级宝石") << refused->itemId;
     }

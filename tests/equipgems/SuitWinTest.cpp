@@ -176,7 +176,7 @@ TEST_F(SuitWin, GoingToTheGrowthWindowHidesTheSuitWindowOnlyWhenItOpened) {
     EXPECT_EQ(base->selectedTabId(), 1);
     EXPECT_EQ(UIManager::instance().find_window(EquipSuitWin::kWindowName), nullptr);
 
-    UIManager::instance().resetForTests();
+    UIManager::instance().reset();
     model().getEquiInfo().clear();
     win = open();
     win->setGemSuitData(model().getEquiInfo());

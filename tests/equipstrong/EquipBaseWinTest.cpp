@@ -71,7 +71,7 @@ TEST_F(EquipWindow, TheTabsAreTheOpenRowsAndTheOpenersIdsBecomePositions) {
         EXPECT_EQ(win->currentPosition(), 1);
         EXPECT_EQ(win->topMenu().selected(), 1);
         EXPECT_NE(page(), nullptr) << "the first tab is the strengthen page";
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/ImageView.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "native/net/NetPacket.h"
 #include "tests/equipstrong/StrongTest.h"
 
 namespace strongtest {
@@ -223,7 +224,7 @@ TEST_F(StrongPage, AChargeCutShortByLeavingTheTabSendsNothing) {
         ASSERT_TRUE(model().openGemStoneWin());
         step(200, 0.02f);
         EXPECT_TRUE(sentOf(7, 9).empty());
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
     }
 }
 
@@ -249,7 +250,7 @@ TEST_F(StrongPage, AutoBuyLetsARequestGoOnlyWhenTheMaterialAloneIsShort) {
         SCOPED_TRACE(::testing::Message() << c.stones << " stones, " << c.coin << " coin, auto " << c.autoBuy);
         player(60, true, c.coin);
         stock(kStone, c.stones);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         auto* p = open({piece(1, kWeapon)}, {{1, 0, 0}});
         setCheck("is_auto_buy_check", c.autoBuy);
         p->onStrongClick();
@@ -292,7 +293,7 @@ TEST_F(StrongPage, TheBreakthroughButtonSendsWithAutoBuyOnlyWhenTheStoneIsShort)
         SCOPED_TRACE(::testing::Message() << c.stones << " " << c.autoBuy);
         player();
         stock(kBreakStone, c.stones);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         auto* p = open({piece(1, kStageFiveSword, 10)}, {{1, 0, 0}});
         ASSERT_EQ(p->shownView(), EquipStrongWin::View::Breakthrough);
         setCheck("is_auto_buy_check", c.autoBuy);
@@ -373,6 +374,18 @@ TEST_F(StrongPage, MaterialCountsAreTheStacksThatHaveNotExpired) {
 
     p->updateUI();
     EXPECT_EQ(text("text_jewel_count"), "3/1");
+}
+
+TEST_F(StrongPage, AStackTheBagGainsRefreshesTheOpenPagesMaterialCount) {
+    player();
+    open({piece(1, kWeapon)}, {{1, 0, 0}});
+    EXPECT_EQ(text("text_jewel_count"), "0/1");
+    auto stone = piece(50, kStone);
+    stone->count = 4;
+    native::NetPacket packet;
+    stone->write_pack(packet);
+    deliver(8, 2, packet.data());  // the bag gains the stack
+    EXPECT_EQ(text("text_jewel_count"), "4/1") << "the bag tells the strengthening page";
 }
 
 TEST_F(StrongPage, TheRowsRedDotFollowsWhetherThePieceCanGrow) {

@@ -39,17 +39,17 @@ protected:
         heroAvatar = hero();
     }
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         clearState();
         LinkTest::TearDown();
     }
     static void clearState() {
-        GodEquipModel::instance().resetForTests();
+        GodEquipModel::instance().reset();
         EquipModel::instance().fini();
         EquipModel::instance().getEquiInfo().clear();
         ItemModel::instance().clear();
         TipsModel::instance().fini();
-        DragonSoulModel::instance().resetForTests();
+        DragonSoulModel::instance().reset();
     }
 
     // Feeds the hero's (7, 45) or a viewed player's (7, 47) dragon-soul list

@@ -78,7 +78,7 @@ TEST_F(UndefineTips, IdentifyChecksTheHeroLevelAndFixesTheInsertPosition) {
     for (const auto& c : cases) {
         EquipModel::instance().fini();
         ItemModel::instance().setInsertPos(std::nullopt);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         sendLevel(c.heroLevel);
         auto win = open(unidentified(c.count), c.slotIndex);
         ASSERT_TRUE(win);

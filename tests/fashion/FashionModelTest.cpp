@@ -28,17 +28,17 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         useShippedLayouts("res/ui/csd/main");
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
-        model().resetForTests();
+        model().reset();
         ItemModel::instance().fini();
         SceneManager::instance().set_cur_fuben(0);
     }
     void TearDown() override {
         SceneManager::instance().set_cur_fuben(0);
-        model().resetForTests();
+        model().reset();
         ItemModel::instance().fini();
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ControlTest::TearDown();
     }
     static ClothesModel& model() { return ClothesModel::instance(); }

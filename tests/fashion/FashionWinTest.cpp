@@ -31,16 +31,16 @@ protected:
         ControlTest::SetUp();
         useShippedLayouts("res/ui/clothes");
         useShippedLayouts("res/ui/csd/clothes");
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
-        ClothesModel::instance().resetForTests();
+        ClothesModel::instance().reset();
         ItemModel::instance().fini();
     }
     void TearDown() override {
         UIManager::instance().hide_window(ClothesWinView::kWindowName);
-        ClothesModel::instance().resetForTests();
+        ClothesModel::instance().reset();
         ItemModel::instance().fini();
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ControlTest::TearDown();
     }
     // A touch that begins and ends at the widget's centre, then one frame.

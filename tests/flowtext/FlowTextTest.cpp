@@ -19,6 +19,7 @@
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/entity/EntityTest.h"
+#include "tests/support/Settings.h"
 
 namespace flowtext {
 namespace {
@@ -30,18 +31,18 @@ class FlowText : public entitytest::EntityTest {
 protected:
     void SetUp() override {
         EntityTest::SetUp();
-        TextEffect::resetForTests();
+        TextEffect::clearAll();
         ASSERT_NE(TextEffect::sceneRoot(), nullptr) << "the scene manager hands over its effect layer";
         engine::ResourceFiles::setSearchPaths({"res"});
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance().addSpriteFramesWithFile("ui/fonteffect/0.plist",
                                                                                     "ui/fonteffect/0.png"));
-        SettingModel::instance().resetSwitchesForTests();
-        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
+        SettingModel::instance().reset();
+        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_3, 1);
         target = actor(9001, EntityConfig::TYPE_MONSTER, 400, 300);
     }
     void TearDown() override {
-        TextEffect::resetForTests();
-        SettingModel::instance().resetSwitchesForTests();
+        TextEffect::clearAll();
+        SettingModel::instance().reset();
         engine::SpriteFrameCache::getInstance().removeSpriteFrames();
         engine::ResourceFiles::setSearchPaths({});
         target.reset();
@@ -153,8 +154,8 @@ TEST_F(FlowText, AQueueWhoseTimerWasStoppedFromOutsideDrainsAgainAtTheNextCall) 
 
 TEST_F(FlowText, WithTheDamageNumbersOffOrNotYetReceivedNothingIsCountedWhileAttributeTextsStillShow) {
     for (const std::optional<int> setting : {std::optional<int>(0), std::optional<int>()}) {
-        SettingModel::instance().resetSwitchesForTests();
-        if (setting) SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, *setting);
+        SettingModel::instance().reset();
+        if (setting) testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_3, *setting);
         TextEffect::FlowText(target, "critical", TextEffect::FLOW_COLOR_TYPE_CRITICAL, "-50", false, OBJECT_DIR::LEFT);
         EXPECT_EQ(TextEffect::showCount(), 0);
         EXPECT_EQ(TextEffect::pendingTextCount(), 0u);

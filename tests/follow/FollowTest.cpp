@@ -23,6 +23,7 @@
 #include "outside/ProcessBar.h"
 #include "outside/TeamModel.h"
 #include "tests/hero/HeroTest.h"
+#include "tests/support/StandInNotes.h"
 
 namespace herotest {
 namespace {
@@ -124,22 +125,22 @@ TEST_F(Follow, AMasterOutOfViewIsAskedForAgainEachIdleFrameInFollowModeOnly) {
     EntityManager::instance().destroy_entity(900);
     master.reset();
 
+    testsupport::StandInNotes notes;
     run(5 * kFrame);
-    EXPECT_TRUE(TeamModel::instance().followRequests().empty()) << "follow mode off: nothing asked";
+    EXPECT_EQ(notes.calls("TeamModel::requestFollowTeamMember"), 0u) << "follow mode off: nothing asked";
 
     TeamModel::instance().setFollowState(true);
     run(5 * kFrame);
-    const auto& asked = TeamModel::instance().followRequests();
-    EXPECT_GE(asked.size(), 4u) << "one request per idle frame";
-    for (const auto id : asked) EXPECT_EQ(id, 4321);
+    const auto asked = notes.calls("TeamModel::requestFollowTeamMember");
+    EXPECT_GE(asked, 4u) << "one request per idle frame";
+    EXPECT_EQ(notes.count("TeamModel::requestFollowTeamMember 4321"), asked) << "each for the master";
     EXPECT_EQ(ai->getMaster(), nullptr);
     EXPECT_EQ(mapPosOf(*h), (std::pair{384, 384}));
 
     // The master back in view under its handle: followed again, no more requests.
     at(900, EntityConfig::TYPE_AVATAR, 1000, 384);
-    const auto before = asked.size();
     run(3.5f);
-    EXPECT_EQ(TeamModel::instance().followRequests().size(), before);
+    EXPECT_EQ(notes.calls("TeamModel::requestFollowTeamMember"), asked);
     EXPECT_GT(mapPosOf(*h).first, 800) << "the hero ran after the master that came back";
 }
 
@@ -344,17 +345,20 @@ TEST_F(Follow, TheGatherActionCollectsRepeatsAndEndsOrCancels) {
         OthersCC::instance().fini();
         ProcessBar::instance().fini();
         MountsModel::instance().fini();
+        testsupport::StandInNotes notes;
         h->setStatus(1 << ACTOR_STATE::esStateRide);
         auto gather = std::make_shared<ActionGather>(ActionGather::Args{"灵草", 480, 400, 2, 1.0f, 3});
         h->add_action_queue({gather});
         run(3 * kFrame);
-        EXPECT_EQ(MountsModel::instance().rideCalls(), 1) << "a riding hero leaves its mount";
-        const OthersCC::Collection ask{700, 480, 400, 2};
-        EXPECT_EQ(OthersCC::instance().collectionRequests(), (std::vector{ask}));
+        EXPECT_EQ(notes.count("MountsModel::ride_a_mount"), 1u) << "a riding hero leaves its mount";
+        const char* ask = "OthersCC::req_collection 700 480 400 2";
+        EXPECT_EQ(notes.calls("OthersCC::req_collection"), 1u);
+        EXPECT_EQ(notes.count(ask), 1u);
         EXPECT_EQ(ProcessBar::instance().getSeconds(), std::optional<float>(1.0f));
         run(2.05f);
-        EXPECT_EQ(OthersCC::instance().collectionRequests(), (std::vector{ask, ask})) << "again after 1 + 1 s";
-        EXPECT_EQ(ProcessBar::instance().showCount(), 2);
+        EXPECT_EQ(notes.calls("OthersCC::req_collection"), 2u);
+        EXPECT_EQ(notes.count(ask), 2u) << "again after 1 + 1 s";
+        EXPECT_EQ(notes.calls("ProcessBar::show"), 2u);
 
         if (stopped) {
             h->stopAllActions();
@@ -363,25 +367,26 @@ TEST_F(Follow, TheGatherActionCollectsRepeatsAndEndsOrCancels) {
         }
         EXPECT_FALSE(ProcessBar::instance().isShown());
         EXPECT_FALSE(gather->isRepeating());
-        std::vector<OthersCC::Collection> want{ask, ask};
-        if (stopped) want.push_back({0, 0, 0, 0});
         run(3.0f);
-        EXPECT_EQ(OthersCC::instance().collectionRequests(), want);
+        EXPECT_EQ(notes.count(ask), 2u);
+        EXPECT_EQ(notes.count("OthersCC::req_collection 0 0 0 0"), stopped ? 1u : 0u) << "a stop ends the collection";
+        EXPECT_EQ(notes.calls("OthersCC::req_collection"), stopped ? 3u : 2u);
     }
 }
 
 TEST_F(Follow, TheGatherActionWaitsWithoutACollectable) {
     auto h = heroAt(384, 384);
+    testsupport::StandInNotes notes;
     auto gather = std::make_shared<ActionGather>(ActionGather::Args{"灵草", 480, 400, 2, 1.0f, 1});
     h->add_action_queue({gather});
     run(1.0f);
-    EXPECT_TRUE(OthersCC::instance().collectionRequests().empty());
-    EXPECT_EQ(MountsModel::instance().rideCalls(), 0) << "on foot: no ride switch";
+    EXPECT_EQ(notes.calls("OthersCC::req_collection"), 0u);
+    EXPECT_EQ(notes.count("MountsModel::ride_a_mount"), 0u) << "on foot: no ride switch";
     collectableAt(700, 500, 400);
     run(kFrame);
-    EXPECT_EQ(OthersCC::instance().collectionRequests().size(), 1u);
+    EXPECT_EQ(notes.calls("OthersCC::req_collection"), 1u);
     run(3.0f);
-    EXPECT_EQ(OthersCC::instance().collectionRequests().size(), 1u) << "a count of 1 does not repeat";
+    EXPECT_EQ(notes.calls("OthersCC::req_collection"), 1u) << "a count of 1 does not repeat";
 }
 
 TEST_F(Follow, TheRideHoldsTheQueueUntilItsActorIsGone) {

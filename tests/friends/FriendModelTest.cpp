@@ -9,6 +9,8 @@
 #include <string>
 
 #include "common/ui/UIManager.h"
+#include "common/utils/WallClock.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
@@ -16,6 +18,7 @@
 #include "gamecore/systems/friends/config/FriendConfig.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
+#include "gamecore/systems/fuben/view/ResultWin.h"
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
@@ -23,6 +26,8 @@
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "native/json/JsonFull.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/Settings.h"
+#include "tests/support/StandInNotes.h"
 
 namespace {
 
@@ -35,17 +40,17 @@ protected:
         StateTest::SetUp();
         playInTheScene();
         hero()->setID(kHeroId);
-        model().resetForTests();
-        model().setClocksForTests([this] { return wall_; }, [this] { return steady_; });
+        model().reset();
+        WallClock::setSource([this] { return now_; });
         model().initFriendProtocol();
-        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_10, 0);
-        CenterNotice::resetForTests();
+        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_10, 0);
+        CenterNotice::clearAll();
         MenuItemModel::instance().storeState("friendwin", false);
         capture->clearSent();
     }
     void TearDown() override {
-        model().resetForTests();
-        model().setClocksForTests({}, {});
+        model().reset();
+        WallClock::setSource(nullptr);
         StateTest::TearDown();
     }
     static FriendModel& model() { return FriendModel::instance(); }
@@ -80,8 +85,7 @@ protected:
     }
     bool dotOn() const { return MenuItemModel::instance().storedState("friendwin").value_or(false); }
 
-    std::int64_t wall_ = 1'000'000;
-    double steady_ = 100.0;
+    double now_ = 1'000'000.0;
 };
 
 TEST_F(Friends, TheFriendDataSplitsByTypeAsksGiftsAndOnRequestTheBoard) {
@@ -154,7 +158,7 @@ TEST_F(Friends, RequestsAreStoredOnceButToastedEachTime) {
 }
 
 TEST_F(Friends, AutomaticAcceptanceAnswersAndStoresNothing) {
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_10, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_10, 1);
     request(45);
     EXPECT_EQ(model().getApplyList(), nullptr);
     EXPECT_FALSE(model().haveApply());
@@ -264,9 +268,9 @@ TEST_F(Friends, TheBoardAgesWithoutCountingTimeTwice) {
     send(19, b);
     ASSERT_NE(model().getWantList(), nullptr);
     ASSERT_EQ(model().getWantList()->size(), 1u);
-    wall_ += 10;
+    now_ += 10;
     model().setShowTime();
-    wall_ += 10;
+    now_ += 10;
     model().setShowTime();
     EXPECT_EQ(model().getWantList()->at(0).escapeTime, 580) << "20 s passed, not 30";
 }
@@ -293,7 +297,7 @@ TEST_F(Friends, TheRecoveryCountdownAsksOnceAtZero) {
     model().updatefuchouTime(label, 5);
     EXPECT_EQ(label->getString(), "00:00:05");
     for (int i = 0; i < 8; ++i) {
-        steady_ += 1.0;
+        now_ += 1.0;
         step(1, 1.0f);
     }
     const auto sent = capture->sent();
@@ -316,12 +320,12 @@ TEST_F(Friends, TheFightStartAndItsResult) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].sub, 25);
 
+    testsupport::StandInNotes notes;
     send(26, Body().i8(0).u32(5000));
-    EXPECT_FALSE(model().lastFightResult().has_value()) << "shown one second later";
+    EXPECT_EQ(notes.count("ResultWin::openFriendShipResult 2 5000 1"), 1u) << "a loss with the coin award";
+    EXPECT_EQ(ui.find_window(ResultWin::kWindowName), nullptr) << "shown one second later";
     step(5, 0.25f);
-    ASSERT_TRUE(model().lastFightResult().has_value());
-    EXPECT_EQ(model().lastFightResult()->result, 2) << "a loss";
-    EXPECT_EQ(model().lastFightResult()->coins, 5000u);
+    EXPECT_NE(ui.find_window(ResultWin::kWindowName), nullptr);
 }
 
 TEST_F(Friends, GiftsAndFlowers) {
@@ -332,12 +336,19 @@ TEST_F(Friends, GiftsAndFlowers) {
     const auto sent = capture->sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].body, Body().i32(1).u16(1).i64(0x1122334455667788LL).i16(1).bytes());
+    auto effects = [] {
+        int n = 0;
+        for (const auto& child : UIManager::instance().get_ui_root()->getChildren()) {
+            n += std::dynamic_pointer_cast<engine::ParticleSystem>(child) != nullptr;
+        }
+        return n;
+    };
     model().playFlowerEffect();
     model().playFlowerEffect();
-    EXPECT_EQ(model().flowerEffectCount(), 1) << "one effect within 6.2 s";
+    EXPECT_EQ(effects(), 1) << "one effect within 6.2 s";
     step(26, 0.25f);
     model().playFlowerEffect();
-    EXPECT_EQ(model().flowerEffectCount(), 2);
+    EXPECT_EQ(effects(), 2) << "after 6.2 s the next plays";
 }
 
 }  // namespace

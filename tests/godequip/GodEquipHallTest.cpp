@@ -49,12 +49,12 @@ protected:
         hero();
     }
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         clearState();
         LinkTest::TearDown();
     }
     static void clearState() {
-        GodEquipModel::instance().resetForTests();
+        GodEquipModel::instance().reset();
         EquipModel::instance().getEquiInfo().clear();
         ItemModel::instance().clear();
         TipsModel::instance().fini();

@@ -140,13 +140,13 @@ class GodEquip : public controltest::ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        GodEquipModel::instance().resetForTests();
-        CenterNotice::resetForTests();
+        GodEquipModel::instance().reset();
+        CenterNotice::clearAll();
         log = std::make_unique<native::ScopedLogCapture>();
     }
     void TearDown() override {
         log.reset();
-        GodEquipModel::instance().resetForTests();
+        GodEquipModel::instance().reset();
         ControlTest::TearDown();
     }
     static GodEquipModel& model() { return GodEquipModel::instance(); }

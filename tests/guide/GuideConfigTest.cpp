@@ -6,6 +6,7 @@
 
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/guide/GuideTest.h"
+#include "tests/support/ResourceOverlay.h"
 
 namespace {
 
@@ -13,12 +14,19 @@ using guidetest::GuideTest;
 
 class GuideConfig : public ::testing::Test {
 protected:
-    void TearDown() override { InstructionConfig::instance().useFileForTests(InstructionConfig::kFile); }
+    void TearDown() override { InstructionConfig::instance().reset(); }
     static InstructionConfig& config() { return InstructionConfig::instance(); }
+    // The guide file holds this text (the client reads it at the next lookup).
+    void useText(const std::string& json) {
+        resources.write(InstructionConfig::kFile, json);
+        resources.use();
+        config().reset();
+    }
+    testsupport::ResourceOverlay resources;
 };
 
 TEST_F(GuideConfig, TheShippedAutoFightGuideIsTheOneStepOfItsRecord) {
-    config().useFileForTests(InstructionConfig::kFile);
+    config().reset();
     auto guide = config().get_instruction_by_id(instruct_index::Auto_fight);
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->close_all_ui);
@@ -38,7 +46,7 @@ TEST_F(GuideConfig, TheShippedAutoFightGuideIsTheOneStepOfItsRecord) {
 }
 
 TEST_F(GuideConfig, EveryClickRoutineTheShippedGuidesNameIsKnown) {
-    config().useFileForTests(InstructionConfig::kFile);
+    config().reset();
     const auto& known = Instruction::clickRoutineNames();
     for (int id = 1; id < 100; ++id) {
         auto guide = config().get_instruction_by_id(id);
@@ -53,13 +61,13 @@ TEST_F(GuideConfig, EveryClickRoutineTheShippedGuidesNameIsKnown) {
 }
 
 TEST_F(GuideConfig, TheAutoQuestSettingsFallBackWhenMissing) {
-    config().useTextForTests(R"({"instructions_config": {}})");
+    useText(R"({"instructions_config": {}})");
     EXPECT_EQ(config().get_auto_quest_time(), 10);
     EXPECT_EQ(config().get_auto_quest_level(), 32);
 }
 
 TEST_F(GuideConfig, TheHigherIdWinsUnderOneQuestAndState) {
-    config().useTextForTests(R"({"instructions_config": {
+    useText(R"({"instructions_config": {
         "40": {"quest_id": 7, "quest_state": 1}, "12": {"quest_id": 7, "quest_state": 1},
         "13": {"quest_id": 7, "quest_state": 2}, "14": {"quest_id": 7}}})");
     EXPECT_EQ(config().get_instruction_by_quest(7, 1), 40);
@@ -68,7 +76,7 @@ TEST_F(GuideConfig, TheHigherIdWinsUnderOneQuestAndState) {
 }
 
 TEST_F(GuideConfig, TheLandingPointIsTheFirstGuideWhoseFirstStepPresentsTheFeature) {
-    config().useTextForTests(R"({"instructions_config": {
+    useText(R"({"instructions_config": {
         "3": {"1": {"new_system": 6}}, "4": {"2": {"new_system": 6, "mbx": 1, "mby": 2}},
         "5": {"1": {"new_system": 6, "mbx": 100, "mby": 80}}, "6": {"1": {"new_system": 6, "mbx": 9, "mby": 9}}}})");
     EXPECT_EQ(config().get_terminal_position_by_sys_id(6), (std::pair<double, double>{100, 80}));
@@ -76,7 +84,7 @@ TEST_F(GuideConfig, TheLandingPointIsTheFirstGuideWhoseFirstStepPresentsTheFeatu
 }
 
 TEST_F(GuideConfig, TheLookupsOfTablesThatAreMissingGiveNothing) {
-    config().useTextForTests(R"({"instructions_config": {},
+    useText(R"({"instructions_config": {},
         "first_fuben_instruct": [{"fuben_id": 11, "instruct_id": 13}]})");
     EXPECT_EQ(config().get_first_fuben_instruct(11), 13);
     EXPECT_EQ(config().get_first_fuben_instruct(12), std::nullopt);
@@ -85,7 +93,7 @@ TEST_F(GuideConfig, TheLookupsOfTablesThatAreMissingGiveNothing) {
 }
 
 TEST_F(GuideTest, TheQuestFollowRowAppliesWhileTheQuestsFinishedFlagMatches) {
-    InstructionConfig::instance().useTextForTests(R"({"instructions_config": {}, "mini_task_instruction": {"acceptQuest": {
+    useGuideFile(R"({"instructions_config": {}, "mini_task_instruction": {"acceptQuest": {
         "1": {"is_finish": false, "uncertain_menu_pos": true, "msg": "跟着任务走",
               "talk": {"npc": 12, "pos": "r", "msg": "点这里"}},
         "2": {"msg": "一直都在"}}}})");
@@ -129,7 +137,7 @@ TEST_F(GuideTest, TheQuestFollowRowAppliesWhileTheQuestsFinishedFlagMatches) {
 }
 
 TEST_F(GuideConfig, TheShippedQuestFollowRowCarriesNoPointer) {
-    config().useFileForTests(InstructionConfig::kFile);
+    config().reset();
     TaskModel::Task quest;
     quest.taskId = 144;
     TaskModel::instance().setAcceptedTasks({quest});

@@ -8,6 +8,7 @@
 #include "outside/AIManager.h"
 #include "outside/Cinema.h"
 #include "tests/guide/GuideTest.h"
+#include "tests/support/StandInNotes.h"
 
 namespace {
 
@@ -17,8 +18,6 @@ class GuideEvents : public GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        Cinema::instance().resetForTests();
-        AIManager::instance().resetForTests();
         useGuides(R"("30": {"pauseAI": false, "1": {"x": 100, "y": 100, "width": 80, "height": 40}},
                      "31": {"pauseAI": false, "has_item": 99999, "1": {"x": 1, "y": 1, "width": 9, "height": 9}})");
         useEvents(R"({
@@ -31,6 +30,8 @@ protected:
           "enterScene": {"5": [{"action": "doQuest", "params": [2, 5]}]}
         })");
     }
+    // The movies played and the quest commands given reach parts not built here: their notes.
+    testsupport::StandInNotes notes;
 };
 
 TEST_F(GuideEvents, OnlyTheConfiguredSubIdRunsAndTheDefaultIsOne) {
@@ -44,13 +45,13 @@ TEST_F(GuideEvents, OnlyTheConfiguredSubIdRunsAndTheDefaultIsOne) {
 
 TEST_F(GuideEvents, AMovieThenAGuideRunInThatOrderAndTheGuidesEndIsPostedOnce) {
     EXPECT_TRUE(EventSystem::instance().postEvent("newGame"));
-    EXPECT_EQ(Cinema::instance().plays(), (std::vector<int>{3}));
+    EXPECT_EQ(notes.count("Cinema::play 3"), 1u) << "the movie of the table, once";
     EXPECT_EQ(guide().currentId(), 30) << "the guide started after the movie";
     ASSERT_TRUE(guide().handleUIComponentClick(30));
     int ends = 0;
     for (const auto& p : EventSystem::instance().posted()) ends += p == EventSystem::Posted{"endOfInstruction", 30};
     EXPECT_EQ(ends, 1);
-    EXPECT_EQ(AIManager::instance().quests(), (std::vector<AIManager::Quest>{{1, 7}}));
+    EXPECT_EQ(notes.count("AIManager::do_quest 1 7"), 1u);
     RideLayer::registerWindow();
     step(2, 0.1f);
     EXPECT_NE(UIManager::instance().find_window(RideLayer::kWindowName), nullptr) << "the movie's end opened its window";
@@ -68,7 +69,7 @@ TEST_F(GuideEvents, TheSceneEntryEventsArePostedOnceAfterALoad) {
     events.finishLoading();
     EXPECT_EQ(events.posted().back(), (EventSystem::Posted{"enterScene", 5}));
     EXPECT_FALSE(events.sceneInfo());
-    EXPECT_EQ(AIManager::instance().quests().size(), 1u);
+    EXPECT_EQ(notes.count("AIManager::do_quest 2 5"), 1u);
     const auto count = events.posted().size();
     events.finishLoading();
     EXPECT_EQ(events.posted().size(), count);
@@ -79,7 +80,7 @@ TEST_F(GuideEvents, TheSceneEntryEventsArePostedOnceAfterALoad) {
 // role (level 1) does not have: the first quest starts nothing, the first
 // level-up starts the guide.
 TEST_F(GuideTest, TheShippedTableStartsTheAutoFightGuideAtTheFirstLevelUpNotWithTheFirstQuest) {
-    EventSystem::instance().reloadForTests(EventSystem::kFile);
+    useShippedEvents();
     EXPECT_FALSE(EventSystem::instance().postEvent("acceptQuest", 1));
     EXPECT_FALSE(guide().isRunning());
     EXPECT_TRUE(EventSystem::instance().postEvent("levelUp", 2));

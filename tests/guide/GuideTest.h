@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "common/ResourcePaths.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/instruction/FullScreenPanel.h"
@@ -18,6 +19,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "outside/VIPModel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/ResourceOverlay.h"
 
 namespace guidetest {
 
@@ -27,23 +29,41 @@ protected:
         StateTest::SetUp();
         playInTheScene();
         Instruction::instance().scene_leave(true);
-        EventSystem::instance().resetForTests();
+        useShippedEvents();
     }
     void TearDown() override {
         Instruction::instance().scene_leave(true);
         GuideModel::instance().hideTips();
-        InstructionConfig::instance().useFileForTests(InstructionConfig::kFile);
-        EventSystem::instance().reloadForTests(EventSystem::kFile);
-        EventSystem::instance().resetForTests();
+        InstructionConfig::instance().reset();
+        useShippedEvents();
         VIPModel::instance().fini();
         StateTest::TearDown();
     }
 
-    // Guide data for this test: the body of "instructions_config".
-    void useGuides(const std::string& guides, const std::string& rest = "") {
-        InstructionConfig::instance().useTextForTests("{\"instructions_config\": {" + guides + "}" + rest + "}");
+    // The event table read afresh from the shipped file, nothing posted yet.
+    static void useShippedEvents() {
+        ResourcePaths::setRoot({});
+        EventSystem::instance().reset();
+        EventSystem::instance().init();
     }
-    void useEvents(const std::string& events) { EventSystem::instance().useTextForTests(events); }
+    // Guide data for this test, as the guide file holds it: the body of
+    // "instructions_config" and the file's other members.
+    void useGuides(const std::string& guides, const std::string& rest = "") {
+        useGuideFile("{\"instructions_config\": {" + guides + "}" + rest + "}");
+    }
+    void useGuideFile(const std::string& json) {
+        resources.write(InstructionConfig::kFile, json);
+        resources.use();
+        InstructionConfig::instance().reset();
+    }
+    // The event table for this test, as its file holds it.
+    void useEvents(const std::string& events) {
+        resources.write(EventSystem::kFile, events);
+        resources.use();
+        EventSystem::instance().reset();
+        EventSystem::instance().init();
+    }
+    testsupport::ResourceOverlay resources;
 
     static Instruction& guide() { return Instruction::instance(); }
     static std::shared_ptr<MainPanel> hud() { return MainPanel::find(); }

@@ -113,7 +113,7 @@ class RidePrompt : public GuideTest {
 protected:
     void SetUp() override {
         GuideTest::SetUp();
-        MountModel::instance().clearSentMountStates();
+        capture->clearSent();
         // The windows the scene entry left open lie above the prompt otherwise.
         UIManager::instance().close_all_window();
         GuideModel::instance().showGuideRide("上下滑动骑乘", 0, [this] { ++rides; });
@@ -144,10 +144,10 @@ TEST_F(RidePrompt, ASwipeOfAHundredPointsRidesAndOneShortDoesNothing) {
     hero->setHp(100);
     ASSERT_TRUE(hero->canRide());
     swipe(99);
-    EXPECT_TRUE(MountModel::instance().sentMountStates().empty());
+    EXPECT_TRUE(capture->bytesOf(1, 20).empty());
     EXPECT_EQ(rides, 0);
     swipe(100);
-    EXPECT_EQ(MountModel::instance().sentMountStates(), (std::vector<int>{1}));
+    EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{1}));
     EXPECT_EQ(rides, 1);
     EXPECT_EQ(UIManager::instance().find_window(RideLayer::kWindowName), nullptr) << "hidden after the ride";
 }
@@ -166,7 +166,7 @@ TEST_F(GuideTest, TheRidePromptsCountDownAsksToRideAtZero) {
     auto hero = EntityManager::instance().get_player_avatar();
     hero->setSystemOpenL(1u << SystemIDS::siMount);
     hero->setHp(100);
-    MountModel::instance().clearSentMountStates();
+    capture->clearSent();
     GuideModel::instance().showGuideRide("骑乘", 2, {});
     auto ride = std::dynamic_pointer_cast<RideLayer>(UIManager::instance().find_window(RideLayer::kWindowName));
     ASSERT_NE(ride, nullptr);
@@ -175,7 +175,7 @@ TEST_F(GuideTest, TheRidePromptsCountDownAsksToRideAtZero) {
     step(1, 1.0f);
     EXPECT_EQ(ride->countLabel()->getString(), "（1）");
     step(1, 1.0f);
-    EXPECT_EQ(MountModel::instance().sentMountStates(), (std::vector<int>{1}));
+    EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{1}));
 }
 
 }  // namespace

@@ -19,12 +19,12 @@ class EngineBridge : public helperstest::HelpersTest {
 protected:
     void SetUp() override {
         HelpersTest::SetUp();
-        engineglobal::resetForTests();
-        engineHelper::resetForTests();
+        engineglobal::reset();
+        engineHelper::reset();
     }
     void TearDown() override {
-        engineglobal::resetForTests();
-        engineHelper::resetForTests();
+        engineglobal::reset();
+        engineHelper::reset();
         HelpersTest::TearDown();
     }
 };

@@ -25,7 +25,8 @@ protected:
         showMap();
     }
 
-    static const std::vector<int>& mountRequests() { return MountModel::instance().sentMountStates(); }
+    // The mount states asked for (1, 20) as the server received them.
+    std::vector<int> mountRequests() { return capture->bytesOf(1, 20); }
 
     // Skills of the case: 61 needs a target within 200 px, 62 has the range
     // only, 63 has no condition.
@@ -87,7 +88,7 @@ TEST_F(Command, ALongWalkOfTheHeroOnFootAsksToRideATenthOfASecondLater) {
         h->setPos(scenePos(200, 400).x, scenePos(200, 400).y);
         h->setMountState(c.mountState);
         openFeatures(c.mountOpen ? std::initializer_list<int>{SystemIDS::siMount} : std::initializer_list<int>{});
-        MountModel::instance().clearSentMountStates();
+        capture->clearSent();
         ActionCommond::move(h, 200 + c.distance, 400, {}, c.joystick);
         EXPECT_TRUE(mountRequests().empty()) << "not inside the call";
         run(0.05f);
@@ -117,7 +118,7 @@ TEST_F(Command, AWalkToAFightAsksToRideAtOnceBeyond1000PxOutsideDungeons) {
         SCOPED_TRACE(c.what);
         h->stopAllActions();
         SceneManager::instance().set_cur_fuben(c.fuben);
-        MountModel::instance().clearSentMountStates();
+        capture->clearSent();
         if (c.monsterVariant) {
             ActionCommond::moveToKillMonster(h, 100 + c.distance, 400, {}, 999);
         } else {

@@ -22,16 +22,16 @@ protected:
         const auto shipped = oldRoot.empty() ? std::filesystem::path(".") : oldRoot;
         std::filesystem::copy(shipped / "res/ui/loading", dir.path() / "res/ui/loading",
                               std::filesystem::copy_options::recursive);
-        LoadingWin::resetForTests();
-        UIManager::instance().resetForTests();
+        LoadingWin::reset();
+        UIManager::instance().reset();
         UIManager::instance().init();
         UIManager::instance().switchScene(scene.get());
         registerLoginWindows();
     }
     void TearDown() override {
         LoadingWin::closeWin();
-        UIManager::instance().resetForTests();
-        LoadingWin::resetForTests();
+        UIManager::instance().reset();
+        LoadingWin::reset();
         HeroTest::TearDown();
     }
 

@@ -288,9 +288,9 @@ TEST_F(HeroMessages, TheDevelopmentServersHeroMessageBecomesAHeroWithItsValues) 
     EXPECT_EQ(h->getNoBindYuanBao(), values.at("noBindYuanBao"));
     EXPECT_EQ(h->getBindCoin(), values.at("bindCoin"));
     EXPECT_EQ(h->getExp(), static_cast<std::uint64_t>(values.at("expH") << 32) + values.at("expL"));
-    // A new role's high words are 1: both values keep them.
-    EXPECT_EQ(h->getExp(), 4294967396ULL);
-    EXPECT_EQ(h->getMaxExp(), 4294967796ULL);
+    // A new role's experience fits the low words.
+    EXPECT_EQ(h->getExp(), 100ULL);
+    EXPECT_EQ(h->getMaxExp(), 500ULL);
     EXPECT_EQ(h->getSystemOpenL(), static_cast<std::uint32_t>(values.at("systemOpenL")));
     EXPECT_EQ(h->getBagGridCountEquip(), values.at("bagGridCount_equip"));
     EXPECT_EQ(h->getCreateTime(), MINI_DATE_TIME_BASE + 1000);
@@ -356,7 +356,7 @@ namespace {
 // is the plain difference, not one across a level-up.
 TEST_F(HeroMessages, TheFirstExperienceChangeAfterTheCreationIsThePlainDifference) {
     createHero();
-    TextEffect::resetForTests();
+    TextEffect::clearAll();
     deliver(0, 7, Body().u8(2).u8(heroIndex("expL")).u32(107).u8(heroIndex("expH")).u32(2));
     EXPECT_EQ(floated(), (std::vector<std::string>{"exp +100"}));
 }

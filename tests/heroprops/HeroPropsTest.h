@@ -21,7 +21,6 @@
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
-#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
@@ -29,14 +28,17 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
-#include "gamecore/systems/systemopen/SystemOpenDialog.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
+#include "gamecore/systems/systemopen/SystemOpenDialog.h"
 #include "gamecore/systems/tanchuang/model/tanchaung_win.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/YunYingModel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/StandInNotes.h"
 
 namespace heroprops {
 
@@ -59,25 +61,26 @@ protected:
     static void resetNeighbours() {
         GameSysModel::instance().fini();
         SystemOpenDialog::clear();
-        YunYingModel::instance().resetCallsForTests();
-        FuliModel::instance().resetCallsForTests();
         DailyActivityModel::instance().fini();
         OpenServerActivityModel::instance().fini();
         TaskModel::instance().fini();
         ItemModel::instance().fini();
         EquipModel::instance().fini();
         tanchaung_win::instance().fini();
-        MenuItemWin::resetForTests();
         ClimbTowerModel::instance().fini();
         ClimbTowerConfig::reload();
         sysopenConf::reload();
         MainModel::instance().fini();
-        EffectManage::resetForTests();
+        MenuItemModel::instance().fini();
+        EffectManage::reset();
         GameModel::instance().fini();
         Popup::destroyAll();
-        CenterNotice::resetForTests();
-        TextEffect::resetForTests();
+        CenterNotice::clearAll();
+        TextEffect::clearAll();
     }
+
+    // The calls that reached parts not built yet, noted in the log.
+    testsupport::StandInNotes notes;
 
     // A new hero that has received nothing yet.
     std::shared_ptr<PlayerAvatar> freshHero() { return registry().create_player_avatar(kHeroHandle); }

@@ -6,16 +6,20 @@
 #include <set>
 #include <string>
 
-#include "engine/audio/RecordingAudio.h"
 #include "common/ui/UIManager.h"
+#include "engine/audio/RecordingAudio.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/sound/SoundConfig.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
+#include "gamecore/systems/main/model/MenuItemModel.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/heroprops/HeroPropsTest.h"
 
@@ -100,7 +104,7 @@ TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
     h->setBindYuanBao(50);
     h->setNoBindYuanBao(30);
     h->setNoBindCoin(0);
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     struct Case {
         const char* what;
         int type;
@@ -124,7 +128,7 @@ TEST_F(HeroProps, TheMoneyCheckAnswersAndOffersByTypeAndTips) {
     };
     for (const auto& c : cases) {
         Popup::destroyAll();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         EXPECT_EQ(h->checkMoneyEnough(c.type, c.amount, c.tips), c.enough) << c.what;
         EXPECT_EQ(CenterNotice::shown(), c.toasts) << c.what;
         const auto boxes = Popup::openPopups();
@@ -145,16 +149,16 @@ TEST_F(HeroProps, YuanbaoGainsAreToastedAndAboveTenRecheckTheEventsDot) {
     auto h = freshHero();
     h->setNoBindYuanBao(5);
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"你获得5元宝"})) << "the first value shows itself";
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     h->setNoBindYuanBao(8);
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"你获得3元宝"}));
-    EXPECT_EQ(YunYingModel::instance().calls().redPoint, 0);
+    EXPECT_EQ(notes.count("YunYingModel::checkShowRedPoint"), 0u);
     h->setNoBindYuanBao(11);
-    EXPECT_EQ(YunYingModel::instance().calls().redPoint, 1);
-    CenterNotice::resetForTests();
+    EXPECT_EQ(notes.count("YunYingModel::checkShowRedPoint"), 1u);
+    CenterNotice::clearAll();
     h->setNoBindYuanBao(2);
     EXPECT_TRUE(CenterNotice::shown().empty()) << "a fall shows nothing";
-    EXPECT_EQ(YunYingModel::instance().calls().redPoint, 1);
+    EXPECT_EQ(notes.count("YunYingModel::checkShowRedPoint"), 1u);
     EXPECT_EQ(h->getNoBindYuanBao(), 2);
     EXPECT_EQ(refreshCount("yuanbao"), 4);
 }
@@ -187,7 +191,7 @@ TEST_F(HeroProps, ExperienceJoinsItsWordsAndFloatsTheGainAcrossALevelUp) {
     h->setExpL(900);
     h->setExpH(0);
     h->setLevelChange(false);
-    TextEffect::resetForTests();
+    TextEffect::clearAll();
     h->setLevel(4);
     EXPECT_TRUE(h->getLevelChange());
     h->setExpL(50);
@@ -201,13 +205,32 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     yunyingtimemodel::instance().setRunning(FirstTopUpModel::kActivityId, true);
     const auto stateQueries = [this] { return capture->sentOf(138, 40).size(); };
     auto h = freshHero();
+    // Strengthening is open, so the equipment's red dot can be scheduled.
+    h->setSystemOpenL(1u << SystemIDS::isQiangHua);
+    EquipModel::instance().fini();
+    // The open bag window, and a change of the bag it has not been told of:
+    // a redraw shows it.
+    useShippedLayouts("res/ui/bag");
+    useShippedLayouts("res/ui/mall");
+    BagWin::registerWindow();
+    ItemModel::instance().openBagWin();
+    const auto bagWin = UIManager::instance().find_window(ItemModel::kBagWindow);
+    ASSERT_NE(bagWin, nullptr);
+    int untold = 0;
+    const auto bagRedrawnBy = [&](const auto& change) {
+        const auto cells = [&] { return bagWin->seekWidgetByName<engine::Text>("gridcount_txt")->getString(); };
+        ItemModel::instance().setItemCount(100 + ++untold, 1);
+        const std::string before = cells();
+        change();
+        return cells() != before;
+    };
     const auto effectsBefore = EffectManage::playingCount();
-    h->setLevel(10);
+    EXPECT_FALSE(bagRedrawnBy([&] { h->setLevel(10); })) << "no bag redraw for the first value";
     EXPECT_EQ(hud().skillPanelBuilds, 1);
     EXPECT_EQ(EffectManage::playingCount(), effectsBefore) << "no level-up effect for the first value";
     EXPECT_FALSE(FirstTopUpModel::instance().buttonOffered()) << "no level hook for the first value";
     EXPECT_EQ(stateQueries(), 0u);
-    EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 0);
+    EXPECT_FALSE(EquipModel::instance().redPointPending());
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), std::nullopt);
 
     // Up to the open level of the first top-up (12 in the shipped table).
@@ -215,34 +238,33 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     engine::RecordingAudio& audio = backend.recordingAudio();
     ASSERT_EQ(&engine::Director::instance().getAudioEngine(), &audio);
     audio.clearCalls();
-    h->setLevel(12);
+    EXPECT_TRUE(bagRedrawnBy([&] { h->setLevel(12); })) << "a level-up redraws the open bag";
     ASSERT_EQ(audio.calls().size(), 1u);
     EXPECT_EQ(audio.calls()[0].op, "playEffect");
     EXPECT_EQ(audio.calls()[0].path, SoundConfig::levelup);
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1);
     EXPECT_EQ(stateQueries(), 1u);
     EXPECT_TRUE(FirstTopUpModel::instance().buttonOffered());
-    EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 1);
-    EXPECT_EQ(FuliModel::instance().redPointCheckCount(), 1);
-    EXPECT_EQ(YunYingModel::instance().calls().isOpen, 1);
-    EXPECT_EQ(YunYingModel::instance().calls().hundredReturn, 1);
-    EXPECT_EQ(DailyActivityModel::instance().openCheckCount(), 1);
-    EXPECT_EQ(OpenServerActivityModel::instance().openCheckCount(), 1);
+    EXPECT_EQ(notes.count("FuliModel::checkShowRedPoint"), 1u);
+    EXPECT_EQ(notes.count("YunYingModel::checkIsOpen"), 1u);
+    EXPECT_EQ(notes.count("YunYingModel::showHunderdReturnBtn"), 1u);
+    EXPECT_EQ(notes.count("DailyActivityModel::checkIsOpen"), 1u);
+    EXPECT_EQ(notes.count("OpenServerActivityModel::checkIsOpen"), 1u);
     const auto& events = EventSystem::instance().posted();
     EXPECT_NE(std::find(events.begin(), events.end(), EventSystem::Posted{"levelUp", 12}), events.end())
         << "the quest model re-checks its waiting quests and tells the guide";
-    EXPECT_EQ(EquipModel::instance().redPointCheckCount(), 1);
+    EXPECT_TRUE(EquipModel::instance().redPointPending()) << "the equipment's red dot is recomputed";
     EXPECT_EQ(hud().skillPanelBuilds, 1);
     EXPECT_EQ(h->getLevel(), 12);
 
     // The investment plan's and the server opening's levels, and a fall.
-    h->setLevel(25);
+    EXPECT_TRUE(bagRedrawnBy([&] { h->setLevel(25); }));
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 3);
-    h->setLevel(30);
+    EXPECT_TRUE(bagRedrawnBy([&] { h->setLevel(30); }));
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 2);
-    h->setLevel(12);
+    EXPECT_FALSE(bagRedrawnBy([&] { h->setLevel(12); })) << "a fall is no level-up";
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1) << "any later level value is compared";
-    EXPECT_EQ(ItemModel::instance().bagWindowUpdateCount(), 3) << "a fall is no level-up";
+    UIManager::instance().hide_window(ItemModel::kBagWindow);
     EXPECT_EQ(stateQueries(), 4u) << "the hook runs at every later level value";
     yunyingtimemodel::instance().fini();
     EXPECT_EQ(refreshCount("level"), 5);
@@ -285,7 +307,7 @@ TEST_F(HeroProps, CombatAttributesFloatTheirChangesAfterTheFirstValue) {
         {"tenacity", &PlayerAvatar::setTenacity, &Actor::getTenacity},
     };
     for (const auto& a : attrs) {
-        TextEffect::resetForTests();
+        TextEffect::clearAll();
         ((*h).*a.set)(100);
         ((*h).*a.set)(100);
         EXPECT_TRUE(floated().empty()) << a.prefix << ": first and unchanged values are silent";
@@ -389,9 +411,11 @@ TEST_F(HeroProps, FeatureWordsGoToTheGatingWithThePreviousWord) {
 
 TEST_F(HeroProps, TheRealmExperienceRechecksTheMenuDot) {
     auto h = freshHero();
+    auto& dots = MenuItemModel::instance();
+    dots.storeState(MenuSysNames::xianjieWin, true);  // a dot left on from before
     h->setLiLian(40);
     EXPECT_EQ(h->getLiLian(), 40);
-    EXPECT_EQ(MenuItemWin::solveXianjieCount(), 1);
+    EXPECT_EQ(dots.storedState(MenuSysNames::xianjieWin), false) << "rechecked: the realm feature is not open";
 }
 
 // ---- the other players' name colours ----------------------------------------------

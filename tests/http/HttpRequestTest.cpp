@@ -26,7 +26,7 @@ struct Result {
 class Http : public ::testing::Test {
 protected:
     void TearDown() override {
-        HttpRequest::resetForTests();
+        HttpRequest::dropAll();
         service.stop();
     }
     // A request to `path` whose callback records its result under `name`.

@@ -39,7 +39,7 @@ protected:
         // would close them).
         NetManager::instance().setReconnectState(false);
         Instruction::instance().fini();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
     }
     void TearDown() override {
         Instruction::instance().fini();

@@ -31,6 +31,7 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "outside/yaoshoulieshamodel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -47,21 +48,20 @@ class HudMap : public statetest::StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        MapModel::instance().resetForTests();
-        yaoshoulieshamodel::instance().resetCallsForTests();
+        MapModel::instance().reset();
         playInTheScene();
         NetManager::instance().setReconnectState(false);
         MapModel::instance().registerProtocol();
         Instruction::instance().fini();
         enter(0, kVillage);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
     }
     void TearDown() override {
         UIManager::instance().hide_window(MapWin::kWindowName);
         UIManager::instance().hide_window(LinePanel::kWindowName);
         Instruction::instance().fini();
         GameModel::instance().fini();
-        MapModel::instance().resetForTests();
+        MapModel::instance().reset();
         StateTest::TearDown();
     }
 
@@ -196,15 +196,17 @@ TEST_F(HudMap, TheCornerShowsTheDemonHuntInTheFieldAndTheMiniMapInADungeon) {
 }
 
 TEST_F(HudMap, TheDemonHuntButtonBeforeItsFeatureOpensGivesItsOpenLevel) {
+    testsupport::StandInNotes notes;
     ASSERT_FALSE(GameSysModel::instance().isSysEnabled(SystemIDS::siZhenmota));
     MainPanel::onKillBossClick();
     const auto level = GameSysModel::instance().getSysOpenLevel(SystemIDS::siZhenmota).value_or(0);
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{std::to_string(level) + "级开启降妖伏魔"}));
-    EXPECT_TRUE(yaoshoulieshamodel::instance().zhenmoRequests().empty());
-    EXPECT_TRUE(yaoshoulieshamodel::instance().fengMoRequests().empty());
+    EXPECT_EQ(notes.calls("yaoshoulieshamodel::requestgetZhenmoData"), 0u);
+    EXPECT_EQ(notes.calls("yaoshoulieshamodel::requestFengMoData"), 0u);
 }
 
 TEST_F(HudMap, AtItsOpenLevelTheDemonHuntButtonBrightensAndAsksForTheTower) {
+    testsupport::StandInNotes notes;
     const auto level = GameSysModel::instance().getSysOpenLevel(SystemIDS::siZhenmota);
     ASSERT_TRUE(level);
     auto& hunt = yaoshoulieshamodel::instance();
@@ -212,10 +214,12 @@ TEST_F(HudMap, AtItsOpenLevelTheDemonHuntButtonBrightensAndAsksForTheTower) {
     // The HUD's level display switches the corner when the level changes.
     hero()->setLevel(*level);
     EXPECT_TRUE(hud()->seekWidgetByName("killbossBtn")->isBright());
-    EXPECT_EQ(hunt.zhenyaoStates(), (std::vector<int>{99})) << "the hunt state refreshes with its time";
+    EXPECT_EQ(notes.calls("yaoshoulieshamodel::updateZhenyaoState"), 1u);
+    EXPECT_EQ(notes.count("yaoshoulieshamodel::updateZhenyaoState 99"), 1u) << "the hunt state refreshes with its time";
     MainPanel::onKillBossClick();
-    EXPECT_EQ(hunt.zhenmoRequests(), (std::vector<int>{1})) << "floor 1 of the tower";
-    EXPECT_TRUE(hunt.fengMoRequests().empty());
+    EXPECT_EQ(notes.calls("yaoshoulieshamodel::requestgetZhenmoData"), 1u);
+    EXPECT_EQ(notes.count("yaoshoulieshamodel::requestgetZhenmoData 1"), 1u) << "floor 1 of the tower";
+    EXPECT_EQ(notes.calls("yaoshoulieshamodel::requestFengMoData"), 0u);
     EXPECT_TRUE(CenterNotice::shown().empty());
 }
 
@@ -276,11 +280,11 @@ TEST_F(HudMap, TheWindowShowsTheSceneTheHeroAndTheLine) {
 TEST_F(HudMap, ATapWalksTheHeroAndArrivalSwitchesOnAutoFight) {
     auto win = mapWin();
     ASSERT_NE(win->picture(), nullptr);
-    const int stops = TaskModel::instance().stopAutoRunCalls();
+    TaskModel::instance().setRunTodoTaskId(7);  // a quest run going on
     // The picture point (130, 90) is map pixel (1040, 816): tile (32, 25), one below the entry.
     win->walkToPicturePoint({130.0f, 90.0f});
     EXPECT_TRUE(win->flag()->isVisible());
-    EXPECT_EQ(TaskModel::instance().stopAutoRunCalls(), stops + 1);
+    EXPECT_FALSE(TaskModel::instance().getCurTaskId()) << "the quest run stops";
     ASSERT_EQ(hero()->commandCount(), 1u) << "the walk waits for the hero's next idle step";
     hero()->onIdle();
     EXPECT_TRUE(TaskModel::instance().isDoingTask()) << "the auto-run banner shows";

@@ -30,6 +30,7 @@
 #include "outside/xianqipu_model.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/Settings.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -40,16 +41,16 @@ class HudMenus : public statetest::StateTest {
 protected:
     void SetUp() override {
         StateTest::SetUp();
-        HudNoticeStore::instance().resetForTests();
+        HudNoticeStore::instance().reset();
         ItemModel::instance().fini();
         playInTheScene();
         NetManager::instance().setReconnectState(false);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
     }
     void TearDown() override {
         GameModel::instance().fini();
-        HudNoticeStore::instance().resetForTests();
-        SettingModel::instance().resetSwitchesForTests();
+        HudNoticeStore::instance().reset();
+        SettingModel::instance().reset();
         StateTest::TearDown();
     }
 
@@ -353,15 +354,18 @@ TEST_F(HudMenus, TheNextFeatureChangesOncePerFeatureAndOpensItsPreview) {
     ASSERT_GE(sequence.size(), 2u);
     GameSysModel::instance().fini();
     auto panel = hud();
-    const int before = panel->sysOpenPanelChanges();
     const int level = sequence[0].openLevel;
     panel->updateSysOpenPanel(level);
-    panel->updateSysOpenPanel(level);
-    EXPECT_EQ(panel->sysOpenPanelChanges(), before + 1) << "the same level twice changes it once";
     const auto& next = sequence[1];
-    EXPECT_EQ(widget<engine::Text>("Text_openlevel")->getString(), std::to_string(next.openLevel) + "级");
+    const auto openLevel = widget<engine::Text>("Text_openlevel");
+    EXPECT_EQ(openLevel->getString(), std::to_string(next.openLevel) + "级");
     EXPECT_EQ(widget<engine::Text>("Text_sysname")->getString(),
               GameSysModel::instance().getSysNameById(next.sysId).value_or(""));
+    // The same level again draws nothing: a label blanked meanwhile stays blank.
+    openLevel->setString("");
+    panel->updateSysOpenPanel(level);
+    EXPECT_EQ(openLevel->getString(), "") << "the same level twice changes it once";
+    openLevel->setString(std::to_string(next.openLevel) + "级");
 
     testsupport::tap(*widget("btnSystemStart"));
     auto preview = UIManager::instance().find_window(SystemStartWin::kWindowName);
@@ -395,11 +399,11 @@ TEST_F(HudMenus, NoChosenPotionShowsTheFirstGreyWithThePlusAndATapOpensTheSettin
     EXPECT_NE(widget("icon_1")->getProgram(), engine::kStandardProgram) << "drawn grey";
     testsupport::tap(*widget("restoreDanPanel"));
     EXPECT_TRUE(isOpen(MainPanel::kSettingWindow));
-    EXPECT_TRUE(ItemModel::instance().useRequests().empty());
+    EXPECT_TRUE(capture->sentOf(8, 7).empty()) << "nothing used";
 }
 
 TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
-    SettingModel::instance().setForTests(SettingModel::SELECT_RESTORE_DAN, 2);
+    testsupport::storeSetting(SettingModel::SELECT_RESTORE_DAN, 2);
     const int potion = SettingModel::instance().getXianluID()[1];
     ItemModel::instance().setItemSeries(potion, 777);
     ItemModel::instance().onXianluInfo({0, 0, 100, 3, 200});
@@ -409,22 +413,25 @@ TEST_F(HudMenus, AChosenPotionIsUsedByATapAndNotDuringItsCooldown) {
     EXPECT_EQ(widget<engine::Text>("numTxt_1")->getString(), "3");
     EXPECT_EQ(widget("icon_1")->getProgram(), engine::kStandardProgram);
 
+    capture->clearSent();
     testsupport::tap(*widget("restoreDanPanel"));
-    EXPECT_EQ(ItemModel::instance().useRequests(), (std::vector<ItemModel::UseRequest>{{777, 1}}));
+    const auto uses = capture->sentOf(8, 7);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].body, testsupport::Body().i64(777).u16(1).bytes()) << "one of the chosen potion";
     EXPECT_FALSE(isOpen(MainPanel::kSettingWindow));
 
     ItemModel::instance().onXianluInfo({30, 0, 100, 2, 200});
     hud()->useRestoreDan();
     EXPECT_TRUE(hud()->isRestoreDanCD());
     testsupport::tap(*widget("restoreDanPanel"));
-    EXPECT_EQ(ItemModel::instance().useRequests().size(), 1u);
+    EXPECT_EQ(capture->sentOf(8, 7).size(), 1u) << "none during the cooldown";
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"药剂使用冷却中!"}));
 }
 
 // The cooldown's sweep covers the potion's background in full at the start,
 // turns away over the cool time and leaves the potion usable again.
 TEST_F(HudMenus, ThePotionCooldownSweepsOverItsBackgroundForTheCoolTime) {
-    SettingModel::instance().setForTests(SettingModel::SELECT_RESTORE_DAN, 2);
+    testsupport::storeSetting(SettingModel::SELECT_RESTORE_DAN, 2);
     const int potion = SettingModel::instance().getXianluID()[1];
     ItemModel::instance().setItemSeries(potion, 777);
     ItemModel::instance().onXianluInfo({0, 0, 100, 3, 200});
@@ -447,30 +454,33 @@ TEST_F(HudMenus, ThePotionCooldownSweepsOverItsBackgroundForTheCoolTime) {
     step(11, 0.1f);
     EXPECT_FALSE(hud()->isRestoreDanCD());
     EXPECT_FALSE(cover->isVisible());
+    capture->clearSent();
     testsupport::tap(*widget("restoreDanPanel"));
-    EXPECT_EQ(ItemModel::instance().useRequests(), (std::vector<ItemModel::UseRequest>{{777, 1}}))
-        << "usable again once the sweep has run out";
+    const auto uses = capture->sentOf(8, 7);
+    ASSERT_EQ(uses.size(), 1u) << "usable again once the sweep has run out";
+    EXPECT_EQ(uses[0].body, testsupport::Body().i64(777).u16(1).bytes());
 }
 
 TEST_F(HudMenus, HoldingThePotionTwoSecondsOpensTheSettings) {
-    SettingModel::instance().setForTests(SettingModel::SELECT_RESTORE_DAN, 1);
+    testsupport::storeSetting(SettingModel::SELECT_RESTORE_DAN, 1);
     const int potion = SettingModel::instance().getXianluID()[0];
     ItemModel::instance().setItemSeries(potion, 55);
     ItemModel::instance().onXianluInfo({0, 4, 100, 0, 200});
     hud()->initDanData();
     auto panel = widget("restoreDanPanel");
+    capture->clearSent();
 
     auto shortTouch = press(*panel);
     step(4, 0.25f);
     EXPECT_FALSE(isOpen(MainPanel::kSettingWindow));
     shortTouch.release();
-    EXPECT_EQ(ItemModel::instance().useRequests().size(), 1u) << "released before 2 s: a potion";
+    EXPECT_EQ(capture->sentOf(8, 7).size(), 1u) << "released before 2 s: a potion";
 
     auto hold = press(*panel);
     step(9, 0.25f);
     EXPECT_TRUE(isOpen(MainPanel::kSettingWindow)) << "held 2 s";
     hold.release();
-    EXPECT_EQ(ItemModel::instance().useRequests().size(), 1u) << "the hold uses nothing";
+    EXPECT_EQ(capture->sentOf(8, 7).size(), 1u) << "the hold uses nothing";
 }
 
 // ---- VIP cards and the tip mark ----

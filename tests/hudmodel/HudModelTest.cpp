@@ -45,7 +45,7 @@ protected:
         ActorTest::SetUp();
         std::filesystem::create_directories(dir.path() / "res/ui/hudtest");
         nativetest::writeAll((dir.path() / "res/ui/hudtest/buffhud.json").string(), kHudLayout);
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
         UIManager::instance().registerWindow<GUIWindow>(MainPanel::kWindowName, "hudtest/buffhud", WINDOW_TYPE::MAIN);
         resetModels();
@@ -53,7 +53,7 @@ protected:
     }
     void TearDown() override {
         resetModels();
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ActorTest::TearDown();
         FriendConfig::reload();
     }
@@ -327,15 +327,20 @@ TEST_F(HudModelTest, ACountDownAtZeroRebuildsTheStripAndRefillsTheOpenTips) {
     openHud();
     model().updateBuffIcon();
     model().showBuffTips();
-    const int before = model().buffIconRefreshes();
+    // A rebuilt strip holds new icon slots.
+    const auto slot = [] { return widget(MainModel::kPanelBuffIcon)->getChildByName("buff_1"); };
+    const auto before = slot();
+    ASSERT_NE(before, nullptr);
     run(1.05f);
-    EXPECT_EQ(model().buffIconRefreshes(), before + 1);
+    const auto rebuilt = slot();
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_NE(rebuilt, before) << "the strip is rebuilt";
     EXPECT_TRUE(model().isTipsOpen());
     EXPECT_EQ(text(entry("buff_1"), MainModel::kEntryTime), "剩余时间：0")
         << "the buff stays until the server removes it";
     EXPECT_TRUE(model().isCountingDown()) << "and the tips rebuild each second meanwhile";
     run(1.05f);
-    EXPECT_EQ(model().buffIconRefreshes(), before + 2);
+    EXPECT_NE(slot(), rebuilt) << "and again a second later";
 }
 
 TEST_F(HudModelTest, TouchesOpenAndCloseTheTipsAndTheLastBuffsRemovalHidesTheStrip) {
@@ -501,11 +506,9 @@ TEST_F(HudModelTest, SkeletonIconsAndTheKillBossButton) {
     EXPECT_EQ(kills, 1);
 }
 
-TEST_F(HudModelTest, ATouchOutsideAutoFightChangesNothingButIsCounted) {
+TEST_F(HudModelTest, ATouchOutsideAutoFightChangesNothing) {
     auto h = heroFigure();
-    const int before = model().touchRecords();
     model().recodeTouchTime();
-    EXPECT_EQ(model().touchRecords(), before + 1);
     EXPECT_FALSE(h->getBeginAutoFight().has_value());
     h->startAutoFight();
     model().recodeTouchTime();

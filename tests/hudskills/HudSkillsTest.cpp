@@ -90,8 +90,8 @@ protected:
         }));
         ASSERT_NE(hud(), nullptr);
         ASSERT_NE(hud()->btnNormalAttack, nullptr) << "the corner was not built";
-        MountModel::instance().clearSentMountStates();
-        CenterNotice::resetForTests();
+        capture->clearSent();
+        CenterNotice::clearAll();
         HeroAutoFightAI::setKillMonsterId(std::nullopt);
     }
     void TearDown() override {
@@ -99,7 +99,7 @@ protected:
         SkillModel::instance().setNormalSkillId(std::nullopt);
         FabaoModel::instance().fini();
         PlayerAvatar::setAutoNormalAttack(false);
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         StateTest::TearDown();
     }
 
@@ -223,6 +223,30 @@ TEST_F(HudSkills, CooldownSweepsGoToTheSlotHoldingTheSkillAndTheJump) {
     EXPECT_TRUE(hud()->slotJumpSkill->isCD());
 }
 
+TEST_F(HudSkills, EachCooldownSweepIsCentredOnItsButtonAtTheButtonsSize) {
+    skillList({{5}, {6}, {7}, {8}});
+    // The buttons are resized after their sweeps are made (a transformation's skills, and back).
+    SkillModel::instance().setCurUseSkillList(std::vector<int>{602, 603, 604});
+    SkillModel::instance().updateCurAttackEvent(true);
+    SkillModel::instance().setCurUseSkillList(std::nullopt);
+    SkillModel::instance().updateCurAttackEvent(false);
+    const auto& buttons = hud()->getSkillBtnTable();
+    for (std::size_t k = 0; k < buttons.size(); ++k) {
+        hud()->slotSkillTables[k]->play_skill_cd_animation(5.0, 100);
+        const engine::Node* cover = nullptr;
+        for (const auto& child : buttons[k]->getChildren()) {
+            if (dynamic_cast<const engine::ProgressTimer*>(child.get())) cover = child.get();
+        }
+        ASSERT_NE(cover, nullptr) << "slot " << k + 1;
+        const engine::Size size = buttons[k]->getContentSize();
+        const engine::Rect box = cover->getBoundingBox();
+        EXPECT_NEAR(box.getMidX(), size.width / 2, 0.5f) << "slot " << k + 1;
+        EXPECT_NEAR(box.getMidY(), size.height / 2, 0.5f) << "slot " << k + 1;
+        EXPECT_LE(box.size.width, size.width + 0.5f) << "slot " << k + 1 << ": inside its button";
+        EXPECT_LE(box.size.height, size.height + 0.5f) << "slot " << k + 1;
+    }
+}
+
 // The change of target takes the nearest attackable other than the current
 // one and never clears it; the jump asks for the protected state first (1, 9)
 // and, while its cooldown runs, nothing.
@@ -306,28 +330,27 @@ TEST_F(HudSkills, AutoFightThenALockKeepsTheLockAndTheReverseLosesIt) {
 TEST_F(HudSkills, TheRideButtonAsksForTheNextMountState) {
     MainPanel::showRideBtn(true);
     ASSERT_TRUE(hud()->rideBtn->isVisible());
-    auto& mounts = MountModel::instance();
     const auto ride = [&](int from) {
         hero()->setMountState(from);
         tap(*hud()->rideBtn);
     };
     ride(0);
-    EXPECT_TRUE(mounts.sentMountStates().empty()) << "no mount feature";
+    EXPECT_TRUE(capture->bytesOf(1, 20).empty()) << "no mount feature";
     heroWord("systemOpenL", 1u << SystemIDS::siMount);
     ride(0);
     ride(1);
     ride(2);
-    EXPECT_EQ(mounts.sentMountStates(), (std::vector<int>{1, 0, 1}));
-    mounts.clearSentMountStates();
+    EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{1, 0, 1}));
+    capture->clearSent();
     heroWord("systemOpenL", (1u << SystemIDS::siMount) | (1u << SystemIDS::siZunBao));
     ride(0);
     ride(1);
     ride(2);
-    EXPECT_EQ(mounts.sentMountStates(), (std::vector<int>{1, 2, 0}));
-    mounts.clearSentMountStates();
+    EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{1, 2, 0}));
+    capture->clearSent();
     hero()->startAutoFight();
     ride(0);
-    EXPECT_TRUE(mounts.sentMountStates().empty());
+    EXPECT_TRUE(capture->bytesOf(1, 20).empty());
     hero()->endAutoFight();
     hero()->setMountState(0);
 }
@@ -402,7 +425,15 @@ TEST_F(HudTreasure, AHoldOpensThePanelAndAQuickTapCasts) {
     EXPECT_EQ(noAngerNotices(), 1) << "a quick tap casts";
     seconds(1.2f);
     EXPECT_FALSE(hud()->fabaoSkillPanel->isVisible()) << "the cancelled hold does not open the panel later";
-    EXPECT_GE(Instruction::instance().angerSkillSteps(), 3);
+
+    // The guide's anger lesson of one press hears the button's cast and ends.
+    InstructionStep lesson;
+    lesson.click_count = 1;
+    Instruction::instance().beginAngerLesson(lesson);
+    ASSERT_TRUE(Instruction::instance().angerLessonRunning());
+    tap(*button(1));
+    EXPECT_FALSE(Instruction::instance().angerLessonRunning()) << "the guide is told of the anger skill";
+    Instruction::instance().fini(false);
 }
 
 // Button 2 with the panel open chooses formation entry 2 (33, 4); with the
@@ -521,7 +552,7 @@ TEST_F(HudSkills, TheChangeGodButtonCastsTheTransformationAndFollowsItsCooldown)
     EXPECT_EQ(hud()->changeGodBtn->getNormalFile(), "icon/skill/601.png") << "the skill id names the icon";
 
     tap(*hud()->changeGodBtn);
-    EXPECT_EQ(MountModel::instance().sentMountStates(), (std::vector<int>{0}));
+    EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{0}));
     EXPECT_EQ(castsSent(), (std::vector<int>{601}));
 
     MainPanel::updateChangeGobBtnCD(1);

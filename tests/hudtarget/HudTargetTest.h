@@ -51,7 +51,7 @@ protected:
         WorldLevelModel::instance().registerProtocol();
         resetModels();
         serverEnters(0, kVillage);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         capture->clearSent();
     }
     void TearDown() override {

@@ -12,6 +12,7 @@
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "tests/hudtarget/HudTargetTest.h"
+#include "tests/support/StandInNotes.h"
 
 namespace {
 
@@ -182,6 +183,7 @@ TEST_F(TargetPanel, ActionsSendTheirRequestsAndSomeCloseTheList) {
     heroInTeamAndSect();
     openList(target, true, 0, 0);
     capture->clearSent();
+    testsupport::StandInNotes notes;
 
     for (const char* title : {"申请好友", "邀请入宗", "拉黑", "邀请入伍"}) {
         auto button = action(title);
@@ -193,8 +195,12 @@ TEST_F(TargetPanel, ActionsSendTheirRequestsAndSomeCloseTheList) {
     EXPECT_EQ(capture->sentOf(25, 4), (std::vector<SentFrame>{{25, 4, name}}));
     EXPECT_EQ(capture->sentOf(10, 7), (std::vector<SentFrame>{{10, 7, name}}));
     EXPECT_EQ(capture->sentOf(25, 6), (std::vector<SentFrame>{{25, 6, name}}));
-    const std::vector<std::pair<std::int64_t, int>> one = {{kPlayerId, target->getPlatformId()}};
-    EXPECT_EQ(TeamModel::instance().teamRequests(), (std::vector<TeamModel::TeamRequest>{{true, 1, one}}));
+    EXPECT_EQ(notes.calls("TeamModel::requestApplyInTeam"), 0u);
+    EXPECT_EQ(notes.calls("TeamModel::requestInviteInTeam"), 1u);
+    EXPECT_EQ(notes.count("TeamModel::requestInviteInTeam 1 " + std::to_string(kPlayerId) + ":" +
+                          std::to_string(target->getPlatformId())),
+              1u)
+        << "an invitation of the one player in view";
 
     testsupport::tap(*action("私聊"));
     EXPECT_FALSE(otherPlayermodel::instance().isListOpen());

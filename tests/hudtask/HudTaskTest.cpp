@@ -31,6 +31,7 @@
 #include "outside/TeamWin.h"
 #include "outside/xianqipu_model.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -40,11 +41,14 @@ constexpr const char* kStandIn = "common/standInWin";
 
 class HudTask : public statetest::StateTest {
 protected:
+    // The calls that reached parts not built yet, from the fixture's start.
+    testsupport::StandInNotes notes;
+
     void SetUp() override {
         StateTest::SetUp();
         playInTheScene();
         NetManager::instance().setReconnectState(false);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         TeamModel::instance().fini();
         GuildConfig::reload();
         auto& ui = UIManager::instance();
@@ -142,7 +146,7 @@ TEST_F(HudTask, TheSecondTapOnTheTeamTabOpensTheTeamWindowForAFieldTeam) {
     EXPECT_EQ(ui.find_window(TeamWin::kWindowName), nullptr);
 
     // In a team-dungeon team the tap action refuses.
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     TeamModel::instance().setHasTeamFb(true);
     testsupport::tap(*widget("teamTab"));
     EXPECT_EQ(ui.find_window(TeamWin::kWindowName), nullptr);
@@ -425,7 +429,7 @@ TEST_F(HudTask, TheSealedBeastRowCapsTheScoreAndDrawsTheGradesAwards) {
 }
 
 TEST_F(HudTask, TheCollectionPanelStandsInForTheTabsUntilComplete) {
-    EXPECT_GE(xianqipu_model::instance().collectRequests(), 1) << "the HUD asked for the collection state";
+    EXPECT_GE(notes.count("xianqipu_model::sendxianqiCollectData"), 1u) << "the HUD asked for the collection state";
     EXPECT_FALSE(hud()->isCompleteCollect.has_value());
     auto bar = widget<engine::LoadingBar>("LoadingBar_3");
     hud()->changeCollectPanel(0, 40, 0);
@@ -482,12 +486,11 @@ TEST_F(HudTask, TheSnowmanWindowTheGatheringBarAndTheQuestList) {
     EXPECT_EQ(hud()->hideCollectTaskPanel(), bar);
     EXPECT_FALSE(bar->view()->isVisible());
 
-    const int before = hud()->_taskminiwin->updates();
     MainPanel::updateTaskMiniWin(TaskMiniWin::TaskItem{12});
+    ASSERT_TRUE(hud()->_taskminiwin->lastItem().has_value()) << "one quest redrawn";
+    EXPECT_EQ(hud()->_taskminiwin->lastItem()->taskId, 12);
     MainPanel::updateTaskMiniWin();
-    EXPECT_EQ(hud()->_taskminiwin->updates(), before + 2);
-    EXPECT_FALSE(hud()->_taskminiwin->lastItem().has_value());
-    EXPECT_EQ(MainPanel::shown().taskMiniRefreshes, before + 2);
+    EXPECT_FALSE(hud()->_taskminiwin->lastItem().has_value()) << "then the whole list";
 }
 
 TEST_F(HudTask, AMemberChangeAppliesOnlyRowsOfThePropertyTable) {

@@ -67,7 +67,7 @@ protected:
             useShippedLayouts(folder);
         }
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.switchScene(scene.get());
         HundunCardWin::registerWindows();
         ui.registerWindow<TestHall>(GodEquipHall::kWindowName, "common/standInWin");
@@ -76,7 +76,7 @@ protected:
         EquipModel::instance().getEquiInfo().clear();
     }
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         EquipModel::instance().getEquiInfo().clear();
         EquipModel::instance().fini();
         GodEquipModel::instance().fini();

@@ -13,21 +13,29 @@
 #include "engine/input/Event.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gamecore/control/MiscCC.h"
 #include "gamecore/model/GameModel.h"
-#include "gamecore/systems/bag/model/ItemModel.h"
-#include "gamecore/systems/equip/model/EquipModel.h"
-#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/bag/view/BagWin.h"
+#include "gamecore/systems/common/ui/tips/tanchuangTips.h"
+#include "gamecore/systems/equip/model/EquipModel.h"
+#include "gamecore/systems/main/model/HudNoticeStore.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/quanminliehun/model/QuanminModel.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "native/net/NetPacket.h"
 #include "outside/MountModel.h"
 #include "tests/drops/DropsTest.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
 
 using Bytes = std::vector<std::uint8_t>;
+
+// A guardian spirit vessel of the shipped table (its time can run out).
+constexpr int kGuardianVessel = 50014;
 using dropstest::Body;
 
 struct Stack {
@@ -63,6 +71,8 @@ protected:
         DropsTest::SetUp();
         ItemConfig::reload();
         EquipModel::instance().getEquiInfo().clear();
+        HudNoticeStore::instance().reset();
+        tanchuangTips::closeJingYanYuTip();
         listener_ = CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent, [this](engine::EventCustom* e) {
             const int* id = e->getUserDataAs<int>();
             events.push_back(id ? *id : -1);
@@ -92,6 +102,8 @@ protected:
     }
 
     std::vector<int> events;
+    // The calls that reached parts not built yet.
+    testsupport::StandInNotes notes;
 
 private:
     EventListenerHandle listener_;
@@ -108,7 +120,7 @@ TEST_F(Bag, TheWholeBagReplacesTheOldOneOnlyWithItsLastPage) {
     page(3, 3, {{14, 103}});
     EXPECT_EQ(order(), (std::vector<std::int64_t>{11, 12, 13, 14}));
     EXPECT_EQ(events, std::vector<int>{0});
-    EXPECT_EQ(MountModel::instance().popTipChecks().back(), std::nullopt);
+    EXPECT_EQ(notes.last("MountModel::checkPopTip"), "MountModel::checkPopTip nil") << "a whole bag names no item";
 
     events.clear();
     wholeBag({});
@@ -119,9 +131,8 @@ TEST_F(Bag, TheWholeBagReplacesTheOldOneOnlyWithItsLastPage) {
 TEST_F(Bag, AFullJadeOnTheBagPagesGetsItsPrompt) {
     Stack jade{2, ItemModel::kFullJadeItem};
     wholeBag({{1, 100}, jade});
-    ASSERT_TRUE(bag().lastJingYanYuStacks());
-    ASSERT_EQ(bag().lastJingYanYuStacks()->size(), 1u);
-    EXPECT_EQ(bag().lastJingYanYuStacks()->front()->series, 2);
+    EXPECT_EQ(HudNoticeStore::instance().state(ItemModel::kBagWindow), true) << "the bag button's dot";
+    EXPECT_NE(tanchuangTips::jingYanYuTip(), nullptr) << "the full-jade prompt";
 
     UserItem empty = record({3, ItemModel::kJadeItem});
     EXPECT_FALSE(ItemModel::isFullJingYanYu(empty)) << "capacity 0 is never full";
@@ -136,22 +147,19 @@ TEST_F(Bag, AFullJadeOnTheBagPagesGetsItsPrompt) {
 }
 
 TEST_F(Bag, AnAddedStackTellsItsNeighboursAndNamesItself) {
-    wholeBag({});
+    // A full jade already in the bag: a look for full jades would prompt for it.
+    wholeBag({{9, ItemModel::kFullJadeItem}});
+    tanchuangTips::closeJingYanYuTip();
     events.clear();
-    const int strong = EquipModel::instance().strongCountUpdateCount();
-    const int sky = ActivityExModel::instance().dataUpdateCount();
-    const int hunt = QuanminModel::instance().itemDataUpdateCount();
-    const int jades = bag().jingYanYuCheckCount();
+    notes.clear();
     add({1, 42004, 2});
     EXPECT_EQ(events, std::vector<int>{42004});
-    EXPECT_EQ(EquipModel::instance().strongCountUpdateCount(), strong + 1);
-    EXPECT_EQ(ActivityExModel::instance().dataUpdateCount(), sky + 1);
-    EXPECT_EQ(QuanminModel::instance().itemDataUpdateCount(), hunt + 1);
-    EXPECT_EQ(MountModel::instance().popTipChecks().back(), 42004);
-    EXPECT_EQ(bag().jingYanYuCheckCount(), jades) << "only 46016 looks for full jades";
+    EXPECT_EQ(notes.count("ActivityExModel::updateData"), 1u);
+    EXPECT_EQ(notes.count("QuanminModel::updateItemData 42004"), 1u);
+    EXPECT_EQ(notes.count("MountModel::checkPopTip 42004"), 1u);
+    EXPECT_EQ(tanchuangTips::jingYanYuTip(), nullptr) << "only 46016 looks for full jades";
     add({2, ItemModel::kFullJadeItem});
-    EXPECT_EQ(bag().jingYanYuCheckCount(), jades + 1);
-    EXPECT_FALSE(bag().lastJingYanYuStacks()) << "the bag's own jades, no list";
+    EXPECT_NE(tanchuangTips::jingYanYuTip(), nullptr) << "the bag's own full jades are prompted";
 }
 
 TEST_F(Bag, TheInsertPositionPlacesOneAddedStack) {
@@ -172,14 +180,14 @@ TEST_F(Bag, TheInsertPositionPlacesOneAddedStack) {
 TEST_F(Bag, ACountChangeKeepsTheStackAndOnlyARiseRunsTheGetFollowUps) {
     wholeBag({{1, 42004, 5}});
     const auto held = bag().getItemBySeries(1);
-    auto checks = [] { return MountModel::instance().popTipChecks().size(); };
+    auto checks = [this] { return notes.calls("MountModel::checkPopTip"); };
     const auto before = checks();
     count(1, 3);
     EXPECT_EQ(held->count, 3) << "the shared record changes";
     EXPECT_EQ(checks(), before) << "a fall runs no get follow-up";
     count(1, 8);
     EXPECT_EQ(checks(), before + 1);
-    EXPECT_EQ(MountModel::instance().popTipChecks().back(), 42004);
+    EXPECT_EQ(notes.last("MountModel::checkPopTip"), "MountModel::checkPopTip 42004");
     count(1, 0);
     EXPECT_EQ(bag().getAllBagItemCount(), 1) << "a count of 0 keeps the stack";
     EXPECT_EQ(bag().getItemCountById(42004), 0);
@@ -217,13 +225,20 @@ TEST_F(Bag, ADataChangeIsCopiedOntoTheSharedBagOrWornRecord) {
 }
 
 TEST_F(Bag, AnExpiredStackStaysAndIsOfferedForRenewal) {
-    wholeBag({{1, 100}});
+    GameModel::instance().setServerTime(1000);
+    MiscCC::instance().setDeadlineFlag(0);
+    wholeBag({{1, kGuardianVessel, 1, 0, 900}});  // its time ran out at 900
+    ASSERT_EQ(UIManager::instance().find_window("ProtectPayWin"), nullptr);
+    capture->clearSent();
     deliver(8, 14, Body().i64(1).u8(0));
-    ASSERT_EQ(EquipModel::instance().lingqiChecks().size(), 1u);
-    EXPECT_EQ(EquipModel::instance().lingqiChecks()[0], bag().getItemBySeries(1));
+    const auto sent = capture->sentOf(139, 1);
+    ASSERT_EQ(sent.size(), 1u) << "the bag's record is offered for renewal";
+    EXPECT_EQ(sent[0].body, Body().u8(3).u8(1).bytes()) << "the prompt's flag";
+    EXPECT_NE(UIManager::instance().find_window("ProtectPayWin"), nullptr);
     deliver(8, 14, Body().i64(5).u8(0));
-    EXPECT_EQ(EquipModel::instance().lingqiChecks().size(), 1u);
+    EXPECT_EQ(capture->sentOf(139, 1).size(), 1u) << "a series the bag lacks offers nothing";
     EXPECT_EQ(bag().getAllBagItemCount(), 1);
+    MiscCC::instance().reset();
 }
 
 TEST_F(Bag, CountsLeaveExpiredStacksOutAndLookupsKeepThem) {
@@ -344,7 +359,7 @@ protected:
         Bag::SetUp();
         hero = registry().create_player_avatar(5151);
         hero->setBagGridCountUpStep(40);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
     }
     std::shared_ptr<SkillResetTips> dialog() {
         return window<SkillResetTips>(SkillResetTips::kWindowName);
@@ -401,12 +416,20 @@ TEST_F(Bag, TheOpenCellsAreTheHerosOrForty) {
 TEST_F(Bag, RestorePillsAreStoredAndCellsRepliesNeedTheBagWindow) {
     deliver(8, 38, Body().i32(5).i32(3).i32(100).i32(1).i32(900));
     EXPECT_EQ(bag().getXianluInfo(), (ItemModel::XianluInfo{5, 3, 100, 1, 900}));
-    const int updates = bag().bagWindowUpdateCount();
-    deliver(8, 22, Body().i8(3));
-    EXPECT_EQ(bag().bagWindowUpdateCount(), updates) << "no bag window, nothing redrawn";
+    deliver(8, 22, Body().i8(3));  // no bag window: nothing to redraw
+    useShippedLayouts("res/ui/bag");
+    useShippedLayouts("res/ui/mall");
+    BagWin::registerWindow();
     bag().openBagWin();
+    const auto win = UIManager::instance().find_window(ItemModel::kBagWindow);
+    ASSERT_NE(win, nullptr);
+    const auto cells = [&win] { return win->seekWidgetByName<engine::Text>("gridcount_txt")->getString(); };
+    const std::string before = cells();
+    bag().setItemCount(100, 1);  // a stack the open window has not been told of
+    ASSERT_EQ(cells(), before);
     deliver(8, 22, Body().i8(3));
-    EXPECT_EQ(bag().bagWindowUpdateCount(), updates + 1);
+    EXPECT_NE(cells(), before) << "the reply redraws the open bag window";
+    UIManager::instance().hide_window(ItemModel::kBagWindow);
     bag().fini();
     EXPECT_EQ(bag().getXianluInfo(), (ItemModel::XianluInfo{5, 3, 100, 1, 900})) << "the reset keeps it";
 }

@@ -47,7 +47,7 @@ protected:
         EquipModel::instance().fini();
         MaterialDialog::destroy();
         tanchuangTips::closeJingYanYuTip();
-        HudNoticeStore::instance().resetForTests();
+        HudNoticeStore::instance().reset();
         bag().setNeedCheckJingYanYuTips(false);
         bag().setNeedlevelUpTips(false);
         SceneManager::instance().set_cur_fuben(0);

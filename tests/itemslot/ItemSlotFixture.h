@@ -78,8 +78,8 @@ protected:
         ResourcePaths::setRoot(tables_.path());
         reloadTables();
         engine::ResourceFiles::setSearchPaths({"res"});
-        engineUIHelper::resetForTests();
-        ui().resetForTests();
+        engineUIHelper::reset();
+        ui().reset();
         ui().init();
         ui().switchScene(scene.get());
         TipsModel::instance().fini();
@@ -87,8 +87,8 @@ protected:
 
     void TearDown() override {
         TipsModel::instance().fini();
-        ui().resetForTests();
-        engineUIHelper::resetForTests();
+        ui().reset();
+        engineUIHelper::reset();
         engine::ResourceFiles::setSearchPaths({});
         engine::LayoutLoader::instance().purgeCache();
         ResourcePaths::setRoot(oldRoot_);

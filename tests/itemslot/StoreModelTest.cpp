@@ -40,17 +40,17 @@ protected:
         ItemSlotTest::SetUp();
         capture = std::make_unique<testsupport::SentCapture>();
         testsupport::SentCapture::deliverToSession();
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         store().clear();
         store().InitItemProtocol();
-        EntityManager::instance().resetForTests();
+        EntityManager::instance().reset();
         hero = EntityManager::instance().create_player_avatar(0x7000000000000123LL);
     }
     void TearDown() override {
         store().clear();
         hero.reset();
-        EntityManager::instance().resetForTests();
-        PacketDispatcher::resetForTests();
+        EntityManager::instance().reset();
+        PacketDispatcher::reset();
         capture.reset();
         ItemSlotTest::TearDown();
     }

@@ -70,7 +70,7 @@ class JoystickTest : public herotest::HeroTest {
 protected:
     void SetUp() override {
         HeroTest::SetUp();
-        Joystick::instance().resetForTests();
+        Joystick::instance().reset();
         clock = std::make_unique<native::ScopedFakeClock>();
         showMap();
         openMainHud();
@@ -79,9 +79,9 @@ protected:
         ActionCommond::clearMoveOrder();
     }
     void TearDown() override {
-        SceneState::instance().resetForTests();
-        UIManager::instance().resetForTests();
-        Joystick::instance().resetForTests();
+        SceneState::instance().reset();
+        UIManager::instance().reset();
+        Joystick::instance().reset();
         clock.reset();
         HeroTest::TearDown();
     }
@@ -149,7 +149,7 @@ TEST_F(JoystickTest, TheHudHandsItsPadToTheJoystickWhichStartsDimmedAtRest) {
 TEST_F(JoystickTest, AFingerWalksTheHeroFarOffInItsDirectionAndTheReleaseStopsIt) {
     auto h = drivenHero();
     const Vec2 start = mapPos(*h);
-    const int autoRunStops = TaskModel::instance().stopAutoRunCalls();
+    TaskModel::instance().setRunTodoTaskId(7);  // a quest run going on
     engine::Director::instance().setAnimationInterval(1.0 / CC_UI_FPS);
 
     // Down: the pad is centred under the finger, enlarged and lit; the quest
@@ -162,7 +162,7 @@ TEST_F(JoystickTest, AFingerWalksTheHeroFarOffInItsDirectionAndTheReleaseStopsIt
     EXPECT_TRUE(widget("JoytickCenter2").isVisible());
     EXPECT_TRUE(widget("direction").isVisible());
     EXPECT_DOUBLE_EQ(engine::Director::instance().getAnimationInterval(), 1.0 / CC_GAME_FPS);
-    EXPECT_EQ(TaskModel::instance().stopAutoRunCalls(), autoRunStops + 1);
+    EXPECT_FALSE(TaskModel::instance().getCurTaskId()) << "the quest run stops";
     EXPECT_TRUE(stick().isMoving());
     EXPECT_EQ(walk(*h), nullptr);
     EXPECT_FALSE(stick().onPlayerIdle()) << "held without a move: the hero's own idle goes on";

@@ -35,7 +35,9 @@ protected:
     void SetUp() override {
         HeroTest::SetUp();
         showMap();
-        ActionJump::resetJumpAnimationForTests();
+        // The next jump plays "jump2": the client's one toggle has just given "jump1".
+        while (ActionJump::nextJumpAnimation() != "jump1") {
+        }
     }
 
     void TearDown() override {
@@ -243,14 +245,14 @@ TEST_F(Jumps, ARidingHerosMountFadesForTheJumpPointAndBackAtTheLanding) {
 TEST_F(Jumps, ARidingHerosDashGoesOnFootAndAsksToLeaveTheMount) {
     auto hero = ridingHero();
     ASSERT_NE(hero->getMountModel(), nullptr);
-    MountModel::instance().clearSentMountStates();
+    capture->clearSent();
     const auto target = scenePos(600, 496);
     ActionCommond::jump(hero, target.x, target.y, MoveType::mtSkillJump, false);
     run(kFrame);
     ASSERT_NE(current<ActionRapid>(*hero), nullptr);
     EXPECT_FALSE(hero->getMountModel()->isVisible());
     EXPECT_FALSE(hero->getMountMaskModel()->isVisible());
-    EXPECT_EQ(MountModel::instance().sentMountStates(), std::vector<int>{0});
+    EXPECT_EQ(capture->bytesOf(1, 20), std::vector<int>{0});
     run(0.5f);
     EXPECT_EQ(current<ActionRapid>(*hero), nullptr);
     EXPECT_FALSE(hero->getMountModel()->isVisible()) << "the dash does not show the mount again";

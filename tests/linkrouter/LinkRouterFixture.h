@@ -45,14 +45,14 @@ protected:
                                   std::filesystem::copy_options::recursive);
         }
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.init();
         ui.switchScene(scene.get());
         reset();
     }
     void TearDown() override {
         reset();
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ControlTest::TearDown();
     }
     static void reset() {
@@ -63,7 +63,7 @@ protected:
         yunyingtimemodel::instance().fini();
         wonderfulActivityModel::instance().fini();
         GameModel::instance().setServerOpenDay(0);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
     }
 
     static std::uint8_t index(std::string_view field) {

@@ -18,6 +18,7 @@
 #include "gamecore/systems/snowman/model/SnowmanActivityModel.h"
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
+#include "tests/support/StandInNotes.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(LinkTest, AClosedFeatureSaysSoAndOpensNothing) {
     openBits({});
     sendLevel(1);
     for (const int id : {L::Mount, L::Head, L::Store, L::jingjie, L::market, L::Fuben_exp, L::shenmo, L::GodSpell}) {
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         EXPECT_FALSE(HyperLink::isOpen(id)) << id;
         EXPECT_FALSE(HyperLink::gotoLink(id)) << id;
         EXPECT_EQ(notices(), kSysClosed) << id;
@@ -165,7 +166,7 @@ TEST_F(LinkTest, ActivityLinksOpenOnlyWhileTheirActivityRuns) {
                          Case{L::KillSnowBossWin, SnowmanActivityModel::id, "SnowmanActivityWin", {"活动未开启！"}},
                          Case{L::XYDZP, 49, "xingyundazhuanpan_win", kActClosed},
                          Case{L::longkubaozang, 33, "longkubaozangWin", {"活动未开启或者未达到活动等级"}}}) {
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         EXPECT_TRUE(HyperLink::isOpen(c.link)) << c.link << ": the level opens its feature";
         EXPECT_FALSE(HyperLink::gotoLink(c.link)) << c.link;
         EXPECT_EQ(notices(), c.refusal) << c.link;
@@ -185,10 +186,13 @@ TEST_F(LinkTest, EventHallLinksNeedTheActivityAndTheOpenHall) {
     EXPECT_FALSE(HyperLink::gotoLink(L::LuckyCompass)) << "the hall is closed";
     EXPECT_EQ(notices(), (Strings{"活动未开启", "活动未开启"}));
     wonderfulActivityModel::instance().setOpenServer(true);
+    testsupport::StandInNotes notes;
     EXPECT_TRUE(HyperLink::gotoLink(L::LuckyCompass));
     yunyingtimemodel::instance().setRunning(56, true);
     EXPECT_TRUE(HyperLink::gotoLink(L::Caiju));
-    EXPECT_EQ(wonderfulActivityModel::instance().openedPages(), (std::vector<int>{17, 7}));
+    EXPECT_EQ(notes.calls("wonderfulActivityModel::openYunYingWin"), 2u);
+    EXPECT_EQ(notes.count("wonderfulActivityModel::openYunYingWin 17"), 1u) << "the compass page";
+    EXPECT_EQ(notes.count("wonderfulActivityModel::openYunYingWin 7"), 1u) << "the treasure page";
 }
 
 TEST_F(LinkTest, TheSixPathsLinkAnswersFalseAlthoughItsWindowOpened) {
@@ -203,7 +207,7 @@ TEST_F(LinkTest, TheSixPathsLinkAnswersFalseAlthoughItsWindowOpened) {
 
 TEST_F(LinkTest, TheGodDemonBodyRequestGoesOutBeforeTheLevelCheck) {
     EXPECT_FALSE(HyperLink::gotoLink(L::shenmo)) << "no hero";
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     hero();
     sendLevel(115);
     forget();
@@ -256,7 +260,7 @@ TEST_F(LinkTest, CalleeRowsPassTheirModelsAnswerOn) {
     EXPECT_FALSE(HyperLink::gotoLink(L::Strong));
     EXPECT_EQ(notices(), (Strings{"请先穿上装备"}));
     // The daily quest without a daily record.
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     EXPECT_FALSE(HyperLink::gotoLink(L::DailyTask));
     EXPECT_EQ(Toast::shown().back(), "日常任务已经完成");
     // Sect treasure: true with the model's own notice; sect weapon: false.

@@ -31,8 +31,8 @@ protected:
         ServerParms::instance().serverDataUrl = dev->url("/login/getServerList");
     }
     void TearDown() override {
-        native::ClientSocketProxy::resetForTests();
-        GameModel::instance().resetForTests();
+        native::ClientSocketProxy::reset();
+        GameModel::instance().reset();
         GameSceneModel::instance().fini();
         WholeModel::instance().fini();
         LoginTest::TearDown();

@@ -309,7 +309,7 @@ TEST_F(Landing, TheSecondLandingRegistersNothingAgain) {
     ASSERT_TRUE(waitFor(255, 4, 1));
     ASSERT_TRUE(PacketDispatcher::hasHandler(255, 4));
     // Were the handlers registered again, they would show after this.
-    PacketDispatcher::resetForTests();
+    PacketDispatcher::reset();
     NetManager::instance().disconnect();
     land();
     ASSERT_TRUE(settle());
@@ -330,7 +330,7 @@ TEST_F(Landing, EnterResultCodesShowTheirTextsByCodeMinus256) {
                                      {243, std::nullopt}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        role().resetForTests();
+        role().reset();
         role().enterGameScene(9001, c.code);
         if (c.text) {
             EXPECT_EQ(role().shownNotices(), std::vector<std::string>{notice(*c.text)});

@@ -5,6 +5,7 @@
 #include "gamecore/model/GameModel.h"
 #include "native/crypto/Md5.h"
 #include "tests/login/LoginTest.h"
+#include "tests/support/ScriptedSdk.h"
 
 namespace logintest {
 namespace {
@@ -19,7 +20,7 @@ protected:
         Log::setPrintToRelease();  // the ordinary print lines count too
     }
     void TearDown() override {
-        GameModel::instance().resetForTests();
+        GameModel::instance().reset();
         LoginTest::TearDown();
     }
 
@@ -104,12 +105,12 @@ TEST_F(LogSecrets, TheDesktopRoadWithAChangedPassword) {
 TEST_F(LogSecrets, ThePhoneRoadWithAnSdkToken) {
     useAppConfig(R"("report_key_load": "00112233445566778899aabbccddeeff")");
     engineHelper::setTargetPlatform(TargetPlatform::iPhone);
-    native::YRHelper::setSdkPresentForTests(true);
+    testsupport::ScriptedSdk::install();
     LoginModel::instance().intLogin();
     service.fallback([](const RecordedRequest&) { return Reply{200, "{}", "application/json"}; });
     Config::instance().bi_url = service.url("/dc/log");
     walkToTheScene([this] {
-        native::YRHelper::postEventForTests({{"event", "login"}, {"result", "115"}, {"data", kLoginString}});
+        native::YRHelper::post({{"event", "login"}, {"result", "115"}, {"data", kLoginString}});
         testsupport::pumpFrames(1);
         advance(0.25);
         ASSERT_EQ(role().loginStarts(), 1);

@@ -62,6 +62,8 @@
 #include "tests/support/AccountService.h"
 #include "tests/support/GameServerPeer.h"
 #include "tests/support/Pump.h"
+#include "tests/support/ResourceOverlay.h"
+#include "tests/support/RoadReset.h"
 #include "tests/support/WireBody.h"
 
 namespace logintest {
@@ -181,7 +183,9 @@ protected:
         // enter request.
         copyLayout(LoadingWin::kLayout);
         ui().registerWindow<LoadingWin>(LoadingWin::kWindowName, LoadingWin::kLayout);
-        FeatureModules::setListForTests({});
+        resources_.write(FeatureModules::kTableFile, R"({"systems_init_list": []})");
+        resources_.use();
+        FeatureModules::reset();
         useAppConfig("");
         probes_ = 0;
         loadAllProtocols();
@@ -204,25 +208,18 @@ protected:
     }
 
     static void resetAll() {
-        HttpRequest::resetForTests();
-        RoleModel::instance().resetForTests();
-        LoginModel::instance().resetForTests();
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
-        LoadingWin::resetForTests();
-        FeatureModules::resetForTests();
-        unloadAllProtocolsForTests();
-        gameStateManager::instance().resetForTests();
-        UIManager::instance().resetForTests();
-        UpdateManager::instance().resetForTests();
-        ServerParms::resetForTests();
+        testsupport::resetTheRoadIn();
+        LoadingWin::reset();
+        FeatureModules::reset();
+        gameStateManager::instance().reset();
+        UIManager::instance().reset();
+        UpdateManager::instance().reset();
+        ServerParms::reset();
         EntityManager::instance().fini(false);
         Popup::destroyAll();
-        LoadingOverlay::resetForTests();
-        native::YRHelper::resetForTests();
-        engineHelper::resetForTests();
+        LoadingOverlay::reset();
+        native::YRHelper::reset();
+        engineHelper::reset();
         Log::silencePrint();
     }
 
@@ -416,6 +413,7 @@ protected:
 private:
     nativetest::TempDir dataDir_;
     nativetest::TempDir layoutRoot_;
+    testsupport::ResourceOverlay resources_;
     int runs_ = 0;
 };
 

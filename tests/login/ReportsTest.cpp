@@ -6,6 +6,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "native/time/Clock.h"
 #include "tests/login/LoginTest.h"
+#include "tests/support/ScriptedSdk.h"
 
 namespace logintest {
 namespace {
@@ -28,7 +29,7 @@ protected:
         useAppConfig(fmt::format(R"("report_key_load": "{}", "report_key_actions": "{}", "report_key_payclick": "{}")",
                                  kLoadKey, kActionsKey, kPayKey));
         engineHelper::setTargetPlatform(TargetPlatform::Android);
-        native::YRHelper::setSdkPresentForTests(true);
+        testsupport::ScriptedSdk::install();
         service.route("GET", "/dc/log", Reply{200, "{}", "application/json"});
         Config::instance().bi_url = service.url("/dc/log");
     }
@@ -71,7 +72,7 @@ TEST_F(Reports, OnADesktopNothingIsSentWhateverTheConfiguration) {
     serveList(listReply(Json::array({server("1", 1)})));
     loginAndList();
     EXPECT_TRUE(reports().empty());
-    EXPECT_TRUE(native::YRHelper::callsForTests().empty());
+    EXPECT_TRUE(testsupport::ScriptedSdk::installedCalls().empty());
 }
 
 TEST_F(Reports, TheQueryIsTheOwnQueryThenCounterKeyAndData) {
@@ -113,7 +114,7 @@ TEST_F(Reports, LoadMilestonesCarryTheLoginDataOnlyWhenAsked) {
     model().saveOpenGameDot("dot_sdk_init");
     EXPECT_NE(reports().back().query.find(encoded("p1|||enter_game|dot_sdk_init|3||ph9||7|2.5")), std::string::npos)
         << "before login: no server and no user id";
-    EXPECT_TRUE(native::YRHelper::callsForTests() == std::vector<std::string>{"YR_Select_Server"});
+    EXPECT_TRUE(testsupport::ScriptedSdk::installedCalls() == std::vector<std::string>{"YR_Select_Server"});
 }
 
 TEST_F(Reports, PlayerActionsAndPayClicks) {
@@ -167,10 +168,10 @@ TEST_F(Reports, RoleReportsGoToTheBridgeInTheirArgumentOrder) {
     model().YR_levelupDot();
     model().YR_exitGameDot();
     model().YR_enter_serverDot();
-    EXPECT_TRUE(native::YRHelper::callsForTests().empty()) << "no hero yet";
+    EXPECT_TRUE(testsupport::ScriptedSdk::installedCalls().empty()) << "no hero yet";
 
     model().YR_createroleDot(12, "新角色");
-    EXPECT_EQ(native::YRHelper::callsForTests().back(), "YR_createrole(,12,7,0,1,新角色,)")
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls().back(), "YR_createrole(,12,7,0,1,新角色,)")
         << "the landed server id is still empty";
     const auto create = Json::parse(model().roleReportJson("YR_createrole", 12, "新角色").value());
     EXPECT_FALSE(create.contains("server_id")) << "an empty number is left out";
@@ -187,7 +188,7 @@ TEST_F(Reports, RoleReportsGoToTheBridgeInTheirArgumentOrder) {
     reachRoleList(roleList(0));
     makeHero();
     model().YR_levelupDot();
-    EXPECT_EQ(native::YRHelper::callsForTests().back(), "YR_levelup(12,4242,7,0,30,英雄,一服)");
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls().back(), "YR_levelup(12,4242,7,0,30,英雄,一服)");
     const auto levelup = Json::parse(model().roleReportJson("YR_levelup", std::nullopt, "").value());
     EXPECT_EQ(levelup.at("server_id"), 12);
     EXPECT_EQ(levelup.at("server_name"), "一服");
@@ -201,7 +202,7 @@ TEST_F(Reports, RoleReportsGoToTheBridgeInTheirArgumentOrder) {
 
     model().YR_Load_ResourceDot();
     model().YR_Login_GameDot();
-    const auto& calls = native::YRHelper::callsForTests();
+    const auto& calls = testsupport::ScriptedSdk::installedCalls();
     EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
               (std::vector<std::string>{"YR_Load_Resource", "YR_Login_Game"}));
 }

@@ -11,7 +11,7 @@ namespace {
 class Roles : public LoginTest {
 protected:
     void TearDown() override {
-        GameModel::instance().resetForTests();
+        GameModel::instance().reset();
         LoginTest::TearDown();
     }
     // Sends a message from the game server and waits until the client handled it.

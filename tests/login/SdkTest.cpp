@@ -5,7 +5,9 @@
 #include "gamecore/state/GameStates.h"
 #include "outside/wechatmodel.h"
 #include "tests/login/LoginTest.h"
+#include "tests/support/ScriptedSdk.h"
 #include "tests/support/SentCapture.h"
+#include "tests/support/StandInNotes.h"
 
 namespace logintest {
 namespace {
@@ -17,18 +19,18 @@ protected:
     void SetUp() override {
         LoginTest::SetUp();
         engineHelper::setTargetPlatform(TargetPlatform::iPhone);
-        native::YRHelper::setSdkPresentForTests(true);
+        testsupport::ScriptedSdk::install();
         LoginModel::instance().intLogin();
     }
     static LoginModel& model() { return LoginModel::instance(); }
     // The SDK posts an event; the model handles it 0.1 s later.
     void sdkAnswers(Event event) {
-        native::YRHelper::postEventForTests(std::move(event));
+        native::YRHelper::post(std::move(event));
         testsupport::pumpFrames(1);
         advance(0.25);
     }
     static std::size_t callsOf(const std::string& name) {
-        const auto& calls = native::YRHelper::callsForTests();
+        const auto& calls = testsupport::ScriptedSdk::installedCalls();
         return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), name));
     }
 };
@@ -110,7 +112,7 @@ TEST_F(Sdk, Result116WithoutAUidStartsTheLoginWithAnEmptyName) {
 }
 
 TEST_F(Sdk, TheEventIsHandledATenthOfASecondLaterNeverInsideThePost) {
-    native::YRHelper::postEventForTests({{"event", "init"}, {"result", "100"}});
+    native::YRHelper::post({{"event", "init"}, {"result", "100"}});
     testsupport::pumpFrames(1);
     EXPECT_EQ(callsOf("login"), 0u);
     step(1, 0.0625f);
@@ -127,7 +129,7 @@ TEST_F(Sdk, InitLogsInExceptOnANewAndroidPackage) {
 
     useAppConfig(R"("apk_version": "3.02.36")");
     engineHelper::setTargetPlatform(TargetPlatform::Android);
-    model().resetForTests();
+    model().reset();
     sdkAnswers({{"event", "init"}, {"result", "100"}});
     EXPECT_EQ(callsOf("login"), 1u) << "the login state has asked already";
 }
@@ -167,8 +169,10 @@ TEST_F(Sdk, TheCustomerServiceGetsTheIdElseTheResultElseZero) {
         {{{"event", "updateCustomer"}}, 0},
     };
     for (const auto& c : cases) {
+        testsupport::StandInNotes notes;
         sdkAnswers(c.event);
-        EXPECT_EQ(wechatmodel::instance().lastCustomerCount(), c.passed);
+        EXPECT_EQ(notes.calls("wechatmodel::updateCustomer"), 1u);
+        EXPECT_EQ(notes.count("wechatmodel::updateCustomer " + std::to_string(c.passed)), 1u);
     }
 }
 
@@ -178,7 +182,7 @@ TEST_F(Sdk, OtherEventsOnlyLogAndAnUnknownKindSaysSo) {
              {"pay", "1000"}, {"pay", "1002"}, {"exit", "143"}, {"phoneId", "1"}, {"logout", "121"}}) {
         sdkAnswers({{"event", kind}, {"result", result}});
     }
-    EXPECT_TRUE(native::YRHelper::callsForTests().empty());
+    EXPECT_TRUE(testsupport::ScriptedSdk::installedCalls().empty());
     EXPECT_TRUE(Popup::openPopups().empty());
     sdkAnswers({{"event", "exit"}, {"result", "144"}});
     ASSERT_NE(Popup::findByKey("ExitGameConfirm"), nullptr) << "the game's own exit confirmation";
@@ -200,7 +204,7 @@ TEST_F(Sdk, ThePackageAgeAndTheResetKeepTheLoginData) {
                                            {R"("apk_version": "3.02.36")", true},
                                            {"", false}}) {
         useAppConfig(c.config);
-        model().resetForTests();
+        model().reset();
         EXPECT_EQ(model().isNewPack(), c.isNew) << c.config;
     }
 
@@ -214,7 +218,7 @@ TEST_F(Sdk, ThePackageAgeAndTheResetKeepTheLoginData) {
 
 TEST_F(Sdk, APaymentGoesToTheBridgeWithTheHeroAndTheLandedServer) {
     model().Payfor(60, "6.00", 2, "购买60元宝");
-    EXPECT_EQ(native::YRHelper::callsForTests().back(), "YRPay(60,6.00,0,,2,,元宝,,购买60元宝)");
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls().back(), "YRPay(60,6.00,0,,2,,元宝,,购买60元宝)");
 
     reachRoleList(roleList(0));
     auto hero = EntityManager::instance().create_player_avatar(0x100000000000123LL);
@@ -222,7 +226,7 @@ TEST_F(Sdk, APaymentGoesToTheBridgeWithTheHeroAndTheLandedServer) {
     hero->setID(4242);
     hero->setName("英雄");
     model().Payfor(60, "6.00", 2, "desc");
-    EXPECT_EQ(native::YRHelper::callsForTests().back(), "YRPay(60,6.00,4242,12,2,一服,元宝,英雄,desc)");
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls().back(), "YRPay(60,6.00,4242,12,2,一服,元宝,英雄,desc)");
 }
 
 TEST(SdkRoad, EveryDesktopTakesTheRoadWithoutTheSdk) {
@@ -243,7 +247,7 @@ TEST(SdkRoad, EveryDesktopTakesTheRoadWithoutTheSdk) {
         engineHelper::setTargetPlatform(c.platform);
         EXPECT_EQ(LoginModel::usesPlatformSdk(), c.sdk) << static_cast<int>(c.platform);
     }
-    engineHelper::resetForTests();
+    engineHelper::reset();
     native::CCAppConfig::sharedAppConfig().clear();
 }
 

@@ -52,22 +52,22 @@ protected:
         scene = Scene::create();
         Director::instance().runWithScene(scene);
         auto& ui = UIManager::instance();
-        ui.resetForTests();
-        LoadingOverlay::resetForTests();
+        ui.reset();
+        LoadingOverlay::reset();
         ui.init();
         ui.switchScene(scene.get());
         registerLoginWindows();
-        RoleModel::instance().resetForTests();
+        RoleModel::instance().reset();
         randomName::setRandomSource([] { return 0.5; });
         CreateRole::setSexDraw([] { return CreateRole::kMale; });
     }
 
     void TearDown() override {
         if (!window.isOpen()) return;
-        LoadingOverlay::resetForTests();
-        UIManager::instance().resetForTests();
-        RoleModel::instance().resetForTests();
-        LoginModel::instance().resetForTests();
+        LoadingOverlay::reset();
+        UIManager::instance().reset();
+        RoleModel::instance().reset();
+        LoginModel::instance().reset();
         randomName::setRandomSource({});
         CreateRole::setSexDraw({});
         scene.reset();

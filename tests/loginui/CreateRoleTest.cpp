@@ -67,7 +67,7 @@ TEST_F(CreateRoleTest, NamesAreCheckedBeforeTheyAreSent) {
     std::vector<std::vector<std::uint8_t>> expected;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ChatModel::instance().clearTipsForTests();
+        ChatModel::instance().reset();
         w->nameField()->setString(c.name);
         tap(*w, "btn_create_role");
         EXPECT_EQ(tips(), c.tip ? std::vector<std::string>{c.tip} : std::vector<std::string>{});

@@ -38,7 +38,7 @@ TEST_F(LoadingOverlayTest, WhileShownATapOnTheStartButtonReachesNothing) {
     // The reconnect overlay has a transparent backdrop and still takes every touch.
     for (const Case& c : {Case{"logging in", {}, {}, {}}, Case{"reconnecting", 155.0f, 25.0f, 0}}) {
         SCOPED_TRACE(c.name);
-        ChatModel::instance().clearTipsForTests();
+        ChatModel::instance().reset();
         Utils::showLoadingBar("正在登录", c.x, c.y, c.opacity);
         tap(*w, "button_Start");
         EXPECT_TRUE(tips().empty()) << "the start button got the tap";
@@ -98,7 +98,7 @@ TEST_F(LoadingOverlayTest, ASecondShowingChangesOnlyTheTextTheOpacityAndTheLayou
     Utils::showLoadingBar("正在重连", 155.0f, 25.0f, 0);
     EXPECT_EQ(LoadingOverlay::layer(), made);
     EXPECT_EQ(layer().getChildren(), parts) << "the same images and label";
-    EXPECT_EQ(LoadingOverlay::timesShown(), 1);
+    EXPECT_TRUE(LoadingOverlay::isVisible());
     EXPECT_EQ(label().getString(), "正在重连");
     EXPECT_EQ(layer().getBackGroundColorOpacity(), 0);
     for (engine::ImageView* image : {&still(), &spinner()}) {
@@ -115,7 +115,7 @@ TEST_F(LoadingOverlayTest, ASecondShowingChangesOnlyTheTextTheOpacityAndTheLayou
     EXPECT_FALSE(LoadingOverlay::isVisible());
     EXPECT_EQ(layer().getParent(), ui().get_ui_root()) << "hidden, it keeps its place";
     Utils::showLoadingBar("正在登录", 400.0f, 300.0f);
-    EXPECT_EQ(LoadingOverlay::timesShown(), 2);
+    EXPECT_TRUE(LoadingOverlay::isVisible()) << "shown again";
     EXPECT_EQ(spinner().getNumberOfRunningActionsByTag(LoadingOverlay::kSpinTag), 1u);
     EXPECT_EQ(spinner().getNumberOfRunningActions(), 1u);
     EXPECT_NEAR(turned(0.5f), 180.0f, 0.5f);

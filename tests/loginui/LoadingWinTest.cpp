@@ -8,6 +8,7 @@
 #include "gamecore/systems/startgame/StartGameDialog.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/loginui/LoginUiTest.h"
+#include "tests/support/ResourceOverlay.h"
 
 namespace loginuitest {
 namespace {
@@ -22,15 +23,21 @@ protected:
     void TearDown() override {
         listener.reset();
         LoginUiTest::TearDown();
+        FeatureModules::reset();
+        loadingtips::reset();
     }
 
-    // A module list of `count` modules that record their loading.
+    // The module table holds the first `count` modules of the shipped one
+    // (the game reads it from the resource folder).
     void useModules(int count) {
-        std::vector<FeatureModules::Module> modules;
-        for (int i = 1; i <= count; ++i) {
-            modules.push_back({"test/module" + std::to_string(i), [this, i] { loaded.push_back(i); }});
-        }
-        FeatureModules::setListForTests(std::move(modules));
+        const std::vector<std::string> shipped = FeatureModules::list();
+        ASSERT_GE(shipped.size(), static_cast<std::size_t>(count));
+        useModuleTable(std::vector<std::string>(shipped.begin(), shipped.begin() + count));
+    }
+    void useModuleTable(const std::vector<std::string>& paths) {
+        resources.write(FeatureModules::kTableFile, Json{{"systems_init_list", paths}}.dump());
+        resources.use();
+        FeatureModules::reset();
     }
     // Opens the window as the role model does: entry not yet accepted, the
     // enter request as the first-frame step.
@@ -44,8 +51,8 @@ protected:
     float bar(const LoadingWin& w) { return widget<engine::LoadingBar>(w, "LoadingBar")->getPercent(); }
     static std::size_t registrations() { return PacketRegister::debugRunOrder().size(); }
 
+    testsupport::ResourceOverlay resources;
     EventListenerHandle listener;
-    std::vector<int> loaded;
     int enterRequests = 0;
     int finishes = 0;
 };
@@ -57,21 +64,21 @@ TEST_F(LoadingWinTest, TenModulesFillTwentyPercentInThreeFramesThenTheEnterReque
     EXPECT_EQ(percentText(*w), "资源加载中：0%");
     EXPECT_EQ(w->moduleCount(), 10);
     struct Frame {
-        std::vector<int> loaded;
+        int nextModule;  // the position of the next module to load (from 1)
         float percent;
         bool registered;
         int enterRequests;
     };
     const std::vector<Frame> frames = {
-        {{1, 2, 3, 4}, 8.0f, false, 0},
-        {{1, 2, 3, 4, 5, 6, 7, 8}, 16.0f, false, 0},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 20.0f, true, 0},
-        {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 20.0f, true, 1},
+        {5, 8.0f, false, 0},
+        {9, 16.0f, false, 0},
+        {11, 20.0f, true, 0},
+        {11, 20.0f, true, 1},
     };
     for (std::size_t i = 0; i < frames.size(); ++i) {
         SCOPED_TRACE(i + 1);
         step(1, kFrame);
-        EXPECT_EQ(loaded, frames[i].loaded);
+        EXPECT_EQ(w->nextModuleIndex(), frames[i].nextModule);
         EXPECT_FLOAT_EQ(w->currentPercent(), frames[i].percent);
         EXPECT_FLOAT_EQ(bar(*w), frames[i].percent);
         EXPECT_EQ(percentText(*w), "资源加载中：" + std::to_string(static_cast<int>(frames[i].percent)) + "%");
@@ -114,14 +121,13 @@ TEST_F(LoadingWinTest, ALaterOpeningLoadsNothingAndRunsItsStepOnTheFirstFrame) {
     ASSERT_EQ(enterRequests, 1);
     LoadingWin::closeWin();
     ASSERT_EQ(LoadingWin::openWindow(), nullptr);
-    const auto before = loaded;
     const auto registered = registrations();
 
     w = openAsTheRoleModelDoes();
     EXPECT_FLOAT_EQ(w->currentPercent(), 0.0f);
     step(1, kFrame);
     EXPECT_EQ(enterRequests, 2) << "the step on the first frame";
-    EXPECT_EQ(loaded, before) << "no module loads again";
+    EXPECT_EQ(w->nextModuleIndex(), 1) << "no module loads again";
     EXPECT_EQ(registrations(), registered) << "nothing registers again";
     step(10, kFrame);
     EXPECT_FLOAT_EQ(w->currentPercent(), 0.0f) << "0 % until the entry is accepted";
@@ -173,7 +179,7 @@ TEST_F(LoadingWinTest, ClassOperationsWithoutTheWindowDoNothing) {
 }
 
 TEST_F(LoadingWinTest, AnEmptyModuleListCountsAsLoaded) {
-    FeatureModules::setListForTests({});
+    useModuleTable({});
     auto w = openAsTheRoleModelDoes();
     step(1, kFrame);
     EXPECT_FLOAT_EQ(w->currentPercent(), 20.0f);
@@ -183,13 +189,19 @@ TEST_F(LoadingWinTest, AnEmptyModuleListCountsAsLoaded) {
 }
 
 TEST_F(LoadingWinTest, AnUnknownModuleIsLoggedAndTheLoadingGoesOn) {
-    std::vector<FeatureModules::Module> modules = {{"test/known", [this] { loaded.push_back(1); }}};
-    FeatureModules::setListForTests(std::move(modules));
-    EXPECT_TRUE(FeatureModules::load("test/known"));
-    EXPECT_FALSE(FeatureModules::load("test/unknown"));
+    const std::string known = FeatureModules::list().at(0);
+    useModuleTable({known, "test/unknown"});
+    auto w = openAsTheRoleModelDoes();
+    step(1, kFrame);
     EXPECT_TRUE(log->contains("no module test/unknown in this build"));
-    FeatureModules::resetForTests();
+    EXPECT_FALSE(log->contains("no module " + known));
+    EXPECT_FLOAT_EQ(w->currentPercent(), 20.0f) << "both count as loaded";
+    EXPECT_TRUE(PacketRegister::hasRegistered());
+    step(1, kFrame);
+    EXPECT_EQ(enterRequests, 1);
     // Every module the shipped list names is known to this build.
+    resources.write(FeatureModules::kTableFile, nativetest::readAll(FeatureModules::kTableFile));
+    FeatureModules::reset();
     ASSERT_FALSE(FeatureModules::list().empty());
     for (const auto& path : FeatureModules::list()) {
         EXPECT_TRUE(FeatureModules::knownModules().count(path)) << path;
@@ -197,7 +209,9 @@ TEST_F(LoadingWinTest, AnUnknownModuleIsLoggedAndTheLoadingGoesOn) {
 }
 
 TEST_F(LoadingWinTest, ATipAndItsIconAreShownAndTheBackgroundSwallowsTouches) {
-    loadingtips::setTipsForTests({{"唯一的提示", 3}});
+    resources.write(loadingtips::kTableFile, R"({"loadingConf": ["唯一的提示"], "IconTable": [3]})");
+    resources.use();
+    loadingtips::reset();
     useModules(1);
     auto w = open<LoadingWin>(LoadingWin::kWindowName);
     EXPECT_EQ(w->tipText(), "唯一的提示");
@@ -205,7 +219,8 @@ TEST_F(LoadingWinTest, ATipAndItsIconAreShownAndTheBackgroundSwallowsTouches) {
     EXPECT_FALSE(widget<engine::Widget>(*w, "Image_bg")->isVisible());
     EXPECT_TRUE(widget<engine::Widget>(*w, "Image_1")->isTouchEnabled());
     // The shipped table: a tip without an icon number uses icon 1.
-    loadingtips::resetForTests();
+    resources.write(loadingtips::kTableFile, nativetest::readAll(loadingtips::kTableFile));
+    loadingtips::reset();
     const auto& shipped = loadingtips::tips();
     ASSERT_FALSE(shipped.empty());
     EXPECT_EQ(shipped.back().icon, 1);
@@ -215,7 +230,13 @@ TEST_F(LoadingWinTest, ATipAndItsIconAreShownAndTheBackgroundSwallowsTouches) {
 
 class StartGameDialogTest : public LoginUiTest {
 protected:
-    int continued() const { return TaskModel::instance().continueTaskCalls(); }
+    // A quest to go on with, and the auto-run banner of the run before: the
+    // quest's next run takes the banner away first.
+    static void aQuestToGoOnWith() {
+        TaskModel::instance().setLastDoneTask(2);
+        TaskModel::instance().createAutoEffect();
+    }
+    static bool wentOn() { return !TaskModel::instance().isDoingTask(); }
 };
 
 TEST_F(StartGameDialogTest, AClickCountsFromTwoSecondsOnAndWithoutOneItClosesAfterFive) {
@@ -225,7 +246,7 @@ TEST_F(StartGameDialogTest, AClickCountsFromTwoSecondsOnAndWithoutOneItClosesAft
     };
     for (const auto& c : {Case{1.5, 5.0}, Case{2.5, 2.5}, Case{-1, 5.0}}) {
         SCOPED_TRACE(c.clickAt);
-        const int before = continued();
+        aQuestToGoOnWith();
         auto w = open<StartGameDialog>(StartGameDialog::kWindowName);
         ASSERT_NE(w, nullptr);
         auto isOpen = [] { return window<StartGameDialog>(StartGameDialog::kWindowName) != nullptr; };
@@ -241,9 +262,11 @@ TEST_F(StartGameDialogTest, AClickCountsFromTwoSecondsOnAndWithoutOneItClosesAft
         }
         EXPECT_DOUBLE_EQ(closedAt, c.closedAt);
         EXPECT_EQ(window<StartGameDialog>(StartGameDialog::kWindowName), nullptr);
-        EXPECT_EQ(continued(), before + 1) << "the quest runs again once";
+        EXPECT_TRUE(wentOn()) << "the quest runs again";
+        TaskModel::instance().createAutoEffect();
         step(20, 0.25f);
-        EXPECT_EQ(continued(), before + 1);
+        EXPECT_FALSE(wentOn()) << "once";
+        TaskModel::instance().cancelTaskEffect();
     }
 }
 

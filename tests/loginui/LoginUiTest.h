@@ -62,6 +62,7 @@
 #include "tests/native/TempDir.h"
 #include "tests/support/AccountService.h"
 #include "tests/support/Pump.h"
+#include "tests/support/RoadReset.h"
 
 namespace loginuitest {
 
@@ -104,29 +105,22 @@ protected:
     }
 
     static void resetAll() {
-        HttpRequest::resetForTests();
-        RoleModel::instance().resetForTests();
-        LoginModel::instance().resetForTests();
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
-        unloadAllProtocolsForTests();
-        gameStateManager::instance().resetForTests();
-        UIManager::instance().resetForTests();
-        UpdateManager::instance().resetForTests();
-        ServerParms::resetForTests();
+        testsupport::resetTheRoadIn();
+        gameStateManager::instance().reset();
+        UIManager::instance().reset();
+        UpdateManager::instance().reset();
+        ServerParms::reset();
         EntityManager::instance().fini(false);
         Popup::destroyAll();
-        LoadingOverlay::resetForTests();
-        native::YRHelper::resetForTests();
-        engineHelper::resetForTests();
-        ChatModel::instance().clearTipsForTests();
-        LoadingWin::resetForTests();
-        FeatureModules::resetForTests();
-        loadingtips::resetForTests();
-        logintables::resetForTests();
-        disableWord::resetForTests();
+        LoadingOverlay::reset();
+        native::YRHelper::reset();
+        engineHelper::reset();
+        ChatModel::instance().reset();
+        LoadingWin::reset();
+        FeatureModules::reset();
+        loadingtips::reset();
+        logintables::reset();
+        disableWord::reset();
         randomName::setRandomSource({});
         CreateRole::setSexDraw({});
         Log::silencePrint();
@@ -143,7 +137,7 @@ protected:
         json += "}";
         ASSERT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(json));
         Config::load();
-        ServerParms::resetForTests();
+        ServerParms::reset();
     }
 
     static UIManager& ui() { return UIManager::instance(); }

@@ -12,6 +12,7 @@
 #include "native/storage/Preferences.h"
 #include "native/time/Clock.h"
 #include "tests/loginui/LoginUiTest.h"
+#include "tests/support/ScriptedSdk.h"
 
 namespace loginuitest {
 namespace {
@@ -144,8 +145,7 @@ TEST_F(LoginWinTest, TheSecondTapOnTheVersionSwitchesTheLogOn) {
     tap(*version);
     EXPECT_TRUE(Log::isPrintToRelease());
     tap(*version);
-    EXPECT_TRUE(Log::isPrintToRelease());
-    EXPECT_EQ(w->versionTaps(), 3);
+    EXPECT_TRUE(Log::isPrintToRelease()) << "only the second tap switches";
 }
 
 TEST_F(LoginWinTest, ServerButtonAndQuestionsOpenTheirWindows) {
@@ -165,14 +165,14 @@ TEST_F(LoginWinTest, ServerButtonAndQuestionsOpenTheirWindows) {
 TEST_F(LoginWinTest, OnAPhoneWithTheSdkStartLogsInThroughTheSdkAndNeverLands) {
     native::ScopedFakeClock clock(1700000000.0);
     engineHelper::setTargetPlatform(TargetPlatform::Android);
-    native::YRHelper::setSdkPresentForTests(true);
+    testsupport::ScriptedSdk::install();
     auto w = login();
     ASSERT_EQ(LoginModel::instance().getexchangeAcount(), 1);
     role().serverCallback = true;
     tap(*w, "button_Start");
     tap(*w, "button_Server");
     EXPECT_EQ(ui().find_window("serverWin"), nullptr) << "not before the SDK login";
-    EXPECT_EQ(native::YRHelper::callsForTests(), std::vector<std::string>{"login"});
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls(), std::vector<std::string>{"login"});
     EXPECT_TRUE(requestsTo("/login/").empty());
 
     // After the SDK login the account button switches the account: the label
@@ -185,7 +185,7 @@ TEST_F(LoginWinTest, OnAPhoneWithTheSdkStartLogsInThroughTheSdkAndNeverLands) {
     EXPECT_EQ(widget<engine::Text>(*w, "text_Server")->getString(), "");
     EXPECT_EQ(w->server(), "5");
     EXPECT_EQ(widget<engine::ImageView>(*w, "Server_state")->getRenderFile(), "ui/login/serverState_2.png");
-    EXPECT_EQ(native::YRHelper::callsForTests(), (std::vector<std::string>{"login", "login"}));
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls(), (std::vector<std::string>{"login", "login"}));
 }
 
 TEST_F(LoginWinTest, TheBriselBuildHidesTheApprovalNumberOnIPhonesOnly) {

@@ -2,6 +2,8 @@
 // preview, tile animation, the debug display, conversions and the camera.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -165,6 +167,38 @@ TEST_F(XGameSceneTest, DrawsOnlyTheTilesOnScreen) {
     ASSERT_FALSE(rec().lastFrame().empty());
     EXPECT_EQ(rec().lastFrame().front().quad.texture, engine::kNoTexture);
     EXPECT_EQ(rec().lastFrame().front().quad.color, engine::Color4B(10, 200, 30, 255));
+}
+
+TEST_F(XGameSceneTest, AfterASubPixelCameraMoveEveryTileEdgeLiesOnAWholePixel) {
+    // Tiles at sub-pixel offsets sample their neighbours in the tileset at
+    // their edges: a seam of another tile's colour between two grass tiles.
+    ASSERT_TRUE(map->initWithMapFile("1001.mmap"));
+    struct Case {
+        const char* window;
+        engine::Size frame;
+    };
+    for (const Case& c : {Case{"design size", {1136, 640}}, Case{"4:3", {800, 600}}, Case{"wide", {1280, 720}}}) {
+        director().setFrameSize(c.frame);
+        for (const engine::Vec2 camera : {engine::Vec2{1040.37f, 752.61f}, engine::Vec2{1041.5f, 753.25f}}) {
+            map->setCameraPosition(camera.x, camera.y);
+            step();
+            ASSERT_TRUE(map->getTileLayer().tilesArrived());
+            const auto tiles = engine::TextureCache::getInstance().getTextureForKey(kTiles);
+            ASSERT_NE(tiles, nullptr);
+            std::size_t checked = 0;
+            for (const auto& q : rec().lastFrame()) {
+                if (q.quad.texture != tiles->getName()) continue;
+                // Both corners: every edge, also where the window's scale is not 1.
+                for (const engine::Vec2 at : {q.quad.rect.origin, engine::Vec2{q.quad.rect.getMaxX(), q.quad.rect.getMaxY()}}) {
+                    const engine::Vec2 corner = director().convertDesignToFrame(q.quad.transform.apply(at));
+                    EXPECT_NEAR(corner.x, std::round(corner.x), 0.02f) << c.window;
+                    EXPECT_NEAR(corner.y, std::round(corner.y), 0.02f) << c.window;
+                }
+                ++checked;
+            }
+            EXPECT_GT(checked, 0u) << c.window;
+        }
+    }
 }
 
 TEST_F(XGameSceneTest, ObjectsDrawAndShowOnlyNearTheScreen) {

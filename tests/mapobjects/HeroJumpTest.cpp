@@ -258,7 +258,7 @@ TEST_F(HeroJump, NoJumpWithoutRoomAheadAndTheThreeRealmsSceneSaysSo) {
     EXPECT_EQ(CenterNotice::current(), PlayerAvatar::kNoJumpDirectionNotice);
 
     // Room: the three realms' cooldown is 1 s and a refused use says so.
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     putAt(*hero, centre(30), centre(16));
     auto jump = hero->skillJumpCB();
     ASSERT_TRUE(jump);
@@ -277,12 +277,14 @@ TEST_F(HeroJump, SpaceStopsTheHeroAsksForProtectionAndJumpsOnTheGrant) {
     run(0.1f);
     ASSERT_TRUE(hero->isMoving());
     TaskModel::instance().createAutoEffect();
+    TaskModel::instance().setRunTodoTaskId(7);  // a quest run going on
     forget();
     SceneState::instance().onKeyPressed(engine::KeyCode::Space);
     run(kFrame);
     EXPECT_FALSE(hero->isMoving()) << "stopped first";
     EXPECT_FALSE(hero->getCanControl());
-    EXPECT_EQ(TaskModel::instance().stopAutoRunCalls(), 1) << "the quest run stops";
+    EXPECT_FALSE(TaskModel::instance().getCurTaskId()) << "the quest run stops";
+    EXPECT_FALSE(TaskModel::instance().isDoingTask()) << "with its banner";
     EXPECT_EQ(sentOf(9).size(), 1u);
     EXPECT_TRUE(sentOf(6).empty());
     answerProtect(MoveCC::kInvincibleGranted);

@@ -8,6 +8,7 @@
 #include "gamecore/scene/XGameScene.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/mapobjects/MapObjectsTest.h"
+#include "tests/support/LogLines.h"
 
 namespace mapobjectstest {
 namespace {
@@ -98,16 +99,20 @@ TEST_F(JumpPoints, ABadObjectIsLoggedLikeAShortOneAndTheOthersStay) {
 }
 
 TEST_F(JumpPoints, TheTableIsParsedOncePerSceneAndAnEmptyOneAgainEachTime) {
-    showObjects({{object(1, 1, "1,2,3,4,5,6")}});
-    const int before = scene().jumpPointParses();
+    // A malformed object beside the point: every parse of the objects logs it once.
+    Log::setPrintToRelease();
+    native::ScopedLogCapture log;
+    const auto parses = [&log] { return testsupport::occurrences(log.text(), "跳跃点数据格式错误---bad"); };
+    showObjects({{object(1, 1, "1,2,3,4,5,6"), object(2, 1, "bad")}});
     const JumpPointTable* first = &scene().getMapJumpPoints();
     EXPECT_EQ(&scene().getMapJumpPoints(), first);
-    EXPECT_EQ(scene().jumpPointParses(), before + 1) << "the second request is served from the cache";
+    EXPECT_EQ(parses(), 1u) << "the second request is served from the cache";
 
-    showObjects({{object(1, 0, "1,1")}});
+    showObjects({{object(1, 0, "1,1"), object(2, 1, "bad")}});
     scene().getMapJumpPoints();
     scene().getMapJumpPoints();
-    EXPECT_EQ(scene().jumpPointParses(), before + 3) << "a scene without jump points is parsed at every request";
+    EXPECT_EQ(parses(), 3u) << "a scene without jump points is parsed at every request";
+    Log::silencePrint();
 
     JumpPointTable replaced;
     replaced[9].id = 9;

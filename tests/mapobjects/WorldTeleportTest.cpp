@@ -66,7 +66,7 @@ TEST_F(WorldTeleport, RefusalsComeInOrderSectSceneLevelDungeonCombat) {
         scene().set_cur_scene(c.sceneId);
         hero->setLevel(c.level);
         hero->setState(c.combat ? pk : 0u);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         scene().teleportToScene(2002);
         EXPECT_EQ(lastToast(), c.toast);
         EXPECT_EQ(hero->commandCount(), 0u) << "a refusal changes nothing else";

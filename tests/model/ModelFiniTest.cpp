@@ -19,6 +19,7 @@
 #include "tests/engine/EngineTest.h"
 #include "tests/model/ResetTable.h"
 #include "tests/protocol/CatalogueSession.h"
+#include "tests/support/Settings.h"
 
 namespace {
 
@@ -26,15 +27,15 @@ class Reset : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
+        PacketDispatcher::reset();
+        PacketRegister::reset();
     }
     void TearDown() override {
         GameModel::instance().fini();
         RoleModel::instance().serverCallback.reset();
-        RoleModel::instance().resetForTests();
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
+        RoleModel::instance().reset();
+        PacketDispatcher::reset();
+        PacketRegister::reset();
         EXPECT_EQ(Timer::runningCount(), 0u);
         EngineTest::TearDown();
     }
@@ -137,10 +138,10 @@ TEST_F(Reset, TheSettingsAreSavedOnTheWayOut) {
     loadAllProtocols();
     PacketRegister::registerAllProtocol();
     // The settings of the character as the server gave them, one changed since.
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 3);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 3);
     ModelFini::allModelFini();
     const auto frames = session.frames(1);
-    SettingModel::instance().resetSwitchesForTests();
+    SettingModel::instance().reset();
     ASSERT_EQ(frames.size(), 1u);
     EXPECT_EQ(frames[0].systemId, 129);
     EXPECT_EQ(frames[0].subId, 2);

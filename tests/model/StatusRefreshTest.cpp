@@ -23,13 +23,13 @@ class Status : public enginetest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        GameModel::instance().resetForTests();
+        GameModel::instance().reset();
     }
     void TearDown() override {
         WholeModel::instance().fini();
-        GameModel::instance().resetForTests();
+        GameModel::instance().reset();
         MainPanel::close();
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         EXPECT_EQ(Timer::runningCount(), 0u);
         EngineTest::TearDown();
     }

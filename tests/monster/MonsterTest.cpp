@@ -11,6 +11,7 @@
 #include "engine/render/Sprite.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "native/system/SystemHelpers.h"
+#include "tests/support/Settings.h"
 
 namespace monstertest {
 namespace {
@@ -243,7 +244,7 @@ TEST_F(Monsters, TheModelLoadsAtOnceOrAfterARandomDelay) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        registry().resetForTests();
+        registry().reset();
         registry().init();
         // The previous case's monster left its model in the reuse cache; each
         // case loads afresh.
@@ -315,7 +316,7 @@ TEST_F(Monsters, TheArrivingModelFadesInUnlessMonstersAreHidden) {
     step(1, kFrame);
     EXPECT_EQ(quiet->getModel()->getSprite()->getOpacity(), 255);
 
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_2, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_2, 1);
     auto hidden = monster(503, 10001, 1001);
     EXPECT_FALSE(hidden->getModel()->isVisible());
     EXPECT_EQ(hidden->getModel()->getSprite()->getOpacity(), 255);

@@ -31,6 +31,7 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "tests/entity/EntityTest.h"
 #include "tests/native/TempDir.h"
+#include "tests/support/Settings.h"
 
 namespace monstertest {
 
@@ -53,7 +54,7 @@ protected:
         NpcConfig::reload();
         ItemConfig::reload();
         resourceHelper::clearLoadedIDs();
-        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_2, 0);
+        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_2, 0);
         MainPanel::close();
         TaskModel::instance().fini();
     }

@@ -47,12 +47,12 @@ protected:
         HeroTest::SetUp();
         showMap();
         MonsterAI::setMonsterAIRun(true);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
     }
 
     void TearDown() override {
         MonsterAI::setMonsterAIRun(true);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         HeroTest::TearDown();
     }
 
@@ -408,7 +408,7 @@ TEST_F(MonsterAITest, TheSharedSwitchStopsEveryMonsterAIAndTellsItsState) {
     EXPECT_EQ(aiOf(*a).getState(), MonsterAI::STATE_FIGHT);
     EXPECT_EQ(aiOf(*b).getState(), MonsterAI::STATE_FIGHT);
 
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     MonsterAI::setMonsterAIRun(false);
     EXPECT_FALSE(MonsterAI::isMonsterAIRun());
     EXPECT_EQ(CenterNotice::current(), std::nullopt) << "setting the switch shows nothing";

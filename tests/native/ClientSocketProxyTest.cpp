@@ -487,7 +487,7 @@ TEST_F(SocketTest, StalledPeerHoldsMessagesUntilItResumes) {
 }
 
 TEST(SocketSingleton, OneInstanceReadyAtOnceAndResetToItsFirstState) {
-    ClientSocketProxy::resetForTests();
+    ClientSocketProxy::reset();
     EXPECT_EQ(ClientSocketProxy::InitSocket(0, "1.00.00", "."), 0);
     ClientSocketProxy& socket = ClientSocketProxy::GetNetInstance();
     EXPECT_EQ(&socket, &ClientSocketProxy::GetNetInstance());
@@ -501,7 +501,7 @@ TEST(SocketSingleton, OneInstanceReadyAtOnceAndResetToItsFirstState) {
     ASSERT_TRUE(peer.waitForConnections(1));
 
     peer.send(0, 61, Bytes{});
-    ClientSocketProxy::resetForTests();
+    ClientSocketProxy::reset();
     EXPECT_FALSE(socket.connected());
     EXPECT_TRUE(peer.waitForClientGone());
     pumpFrames(10);

@@ -13,12 +13,12 @@ namespace {
 class NetManagerFraming : public ::testing::Test {
 protected:
     void SetUp() override {
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
+        native::ClientSocketProxy::reset();
+        NetManager::instance().reset();
     }
     void TearDown() override {
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
+        native::ClientSocketProxy::reset();
+        NetManager::instance().reset();
     }
     // Connects the client's socket to the peer and waits for it.
     void connect(testsupport::GameServerPeer& peer) {

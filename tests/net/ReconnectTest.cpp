@@ -89,14 +89,13 @@ TEST_F(Reconnect, ADropInTheWorldTriesOnceAtOnceThenEverySecondThirtyTimesInAll)
             EXPECT_EQ(peer.connectionCount(), 2 + n);
         }
         ASSERT_EQ(connectionPopup(), nullptr) << "gave up after " << n << " attempts";
+        ASSERT_TRUE(LoadingOverlay::isVisible()) << "the overlay stays up through attempt " << n;
     }
-    EXPECT_EQ(LoadingOverlay::timesShown(), 1);
 
     advance(1.0);
     // The popup opens as soon as the 30th attempt has started.
     expectConnectionPopup(kReconnectFailed);
     EXPECT_FALSE(net().isReconnecting());
-    EXPECT_EQ(net().reconnectAttempts(), 30);
     EXPECT_FALSE(net().getReconnectState());
     expectReconnectRequest(30);
 
@@ -104,7 +103,6 @@ TEST_F(Reconnect, ADropInTheWorldTriesOnceAtOnceThenEverySecondThirtyTimesInAll)
     pump();
     EXPECT_EQ(framesOf(255, 9).size(), 30u);
     EXPECT_EQ(peer.connectionCount(), 32u);
-    EXPECT_EQ(LoadingOverlay::timesShown(), 1);
 
     connectionPopup()->clickOk();
     EXPECT_EQ(loginStateSet, 1);
@@ -145,9 +143,9 @@ TEST_F(Reconnect, ASuccessfulResultRefreshesOnceAndAnnouncesItOnce) {
     EXPECT_EQ(foregroundRefreshes, 1);
     EXPECT_FALSE(net().isReconnecting());
     EXPECT_FALSE(LoadingOverlay::isVisible());
-    ASSERT_NE(LoadingOverlay::layer(), nullptr);
+    ASSERT_NE(LoadingOverlay::layer(), nullptr) << "made when the reconnect showed it";
+    EXPECT_EQ(LoadingOverlay::text(), "正在重连");
     EXPECT_EQ(LoadingOverlay::layer()->getParent(), UIManager::instance().get_ui_root()) << "kept for the next time";
-    EXPECT_EQ(LoadingOverlay::timesShown(), 1);
     EXPECT_FALSE(net().getReconnectState()) << "stays off until the next scene entry ends";
     EXPECT_EQ(entities.entityCount(), 1u);
     EXPECT_NE(entities.get_player_avatar(), nullptr);
@@ -293,7 +291,7 @@ TEST_F(Reconnect, TheForegroundEventReconnectsOnlyInTheWorldWithTheHero) {
     NetManager::on_connect_success(native::eOnSocketError);
     pump();
     EXPECT_EQ(framesOf(255, 9).size(), 1u);
-    EXPECT_EQ(LoadingOverlay::timesShown(), 1);
+    EXPECT_TRUE(LoadingOverlay::isVisible()) << "the one loop's overlay stays";
 }
 
 TEST_F(Reconnect, TheSeriesGoesOnAcrossReconnects) {

@@ -87,13 +87,13 @@ public:
     }
 
     static void resetAll() {
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
-        PacketDispatcher::resetForTests();
-        unloadAllProtocolsForTests();
+        native::ClientSocketProxy::reset();
+        NetManager::instance().reset();
+        PacketDispatcher::reset();
+        unloadAllProtocols();
         Popup::destroyAll();
-        LoadingOverlay::resetForTests();
-        RoleModel::instance().resetForTests();
+        LoadingOverlay::reset();
+        RoleModel::instance().reset();
         EntityManager::instance().fini(false);
         GameSceneModel::instance().fini();
         WholeModel::instance().fini();

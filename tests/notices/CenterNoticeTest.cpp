@@ -23,11 +23,11 @@ class CenterNoticeTest : public windowtest::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         visible = director().getVisibleSize();
     }
     void TearDown() override {
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         WindowTest::TearDown();
     }
 
@@ -126,7 +126,7 @@ TEST_F(CenterNoticeTest, RemovingOneKeepsTheRemainingTimeOfTheNext) {
     };
     for (const Case c : {Case{0.4f, 0.6f, 0.0f}, Case{0.9f, 0.6f, 0.3f}}) {
         SCOPED_TRACE(c.shownFor);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         CenterNotice::addNotice("first");
         CenterNotice::addNotice("second");
         finishShift();
@@ -202,7 +202,7 @@ TEST_F(CenterNoticeTest, DestoryStopsAndForgetsButLeavesThePanels) {
     EXPECT_EQ(CenterNotice::maxOffsetY(), 0.0f);
     EXPECT_NE(kept->view()->getParent(), nullptr);
     kept->view()->removeFromParent();
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
 }
 
 TEST_F(CenterNoticeTest, ABigNoticeReplacesTheLastAndLeavesAfterFiveSeconds) {

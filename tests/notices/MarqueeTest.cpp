@@ -17,10 +17,10 @@ protected:
     void SetUp() override {
         WindowTest::SetUp();
         engine::LayoutLoader::instance().setRoot(std::filesystem::current_path());
-        marqueen::resetForTests();
+        marqueen::clearAll();
     }
     void TearDown() override {
-        marqueen::resetForTests();
+        marqueen::clearAll();
         WindowTest::TearDown();
     }
 };

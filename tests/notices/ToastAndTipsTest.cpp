@@ -25,10 +25,10 @@ class ToastTest : public windowtest::WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        Toast::resetForTests();
+        Toast::clearAll();
     }
     void TearDown() override {
-        Toast::resetForTests();
+        Toast::clearAll();
         WindowTest::TearDown();
     }
 };
@@ -227,8 +227,8 @@ namespace {
 // floating tip: its notices as centre notices, its tips over the topmost
 // window (none without an open window).
 TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
-    CenterNotice::resetForTests();
-    ChatModel::instance().clearTipsForTests();
+    CenterNotice::clearAll();
+    const std::size_t tipsBefore = ChatModel::instance().tipsShown().size();
     auto& role = RoleModel::instance();
     role.showNotice("连接游戏服务器失败");
     ASSERT_EQ(CenterNotice::items().size(), 1u);
@@ -238,11 +238,12 @@ TEST_F(ToastTest, TheLoginRoadsNoticesAndTipsAreShown) {
     const bool anyWindow = !UIManager::instance().getCurAllActiveWinNameByOrder().empty();
     role.showTip("请输入账号");
     EXPECT_EQ(role.shownTips(), std::vector<std::string>{"请输入账号"});
-    EXPECT_EQ(ChatModel::instance().tipsShown().size(), anyWindow ? 1u : 0u);
+    role.showTip("");
+    EXPECT_EQ(role.shownTips().size(), 1u) << "an empty tip shows nothing";
+    EXPECT_EQ(ChatModel::instance().tipsShown().size(), tipsBefore + (anyWindow ? 1u : 0u));
     EXPECT_EQ(CenterNotice::items().size(), 1u) << "a tip is no centre notice";
-    role.resetForTests();
-    CenterNotice::resetForTests();
-    ChatModel::instance().clearTipsForTests();
+    role.reset();
+    CenterNotice::clearAll();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "gamecore/action/Actions.h"
 #include "gamecore/entity/player/ShowAvatar.h"
 #include "tests/player/PlayerTest.h"
+#include "tests/support/Settings.h"
 
 namespace playertest {
 namespace {
@@ -142,7 +143,7 @@ TEST_F(Animation, TheHiddenExteriorNeverSchedulesTheWingShow) {
     auto p = equipped();
     p->doAction("attack1");
     run(0.4f);
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1);
     p->doAction("idle");
     EXPECT_FALSE(p->isWingShowPending());
 }

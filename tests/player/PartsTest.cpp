@@ -14,6 +14,7 @@
 #include "gamecore/entity/player/PlayerMirror.h"
 #include "gamecore/entity/player/ShowAvatar.h"
 #include "tests/player/PlayerTest.h"
+#include "tests/support/Settings.h"
 
 namespace playertest {
 namespace {
@@ -247,7 +248,7 @@ TEST_F(Parts, HidingAllReachesTheCompanionsUnlessTheExteriorIsHiddenAnyway) {
     p->setHideAll(false);
     EXPECT_EQ(looks(), std::vector<bool>(5, true));
 
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1);
     p->setHideAll(false);
     EXPECT_EQ(looks(), (std::vector<bool>{true, false, false, false, false}));
     p->setHideAll(true);

@@ -46,7 +46,7 @@ protected:
     }
 
     static void resetTables() {
-        SettingModel::instance().resetSwitchesForTests();
+        SettingModel::instance().reset();
         SkillModel::instance().fini();
         ShenBianModel::instance().fini();
         MonsterConfig::reload();

@@ -5,6 +5,7 @@
 #include "gamecore/entity/companion/Lingqi.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "tests/player/PlayerTest.h"
+#include "tests/support/Settings.h"
 
 namespace playertest {
 namespace {
@@ -148,11 +149,11 @@ TEST_F(Transform, TheGodStateNeverShowsWhatTheVisibilityRulesHide) {
     EXPECT_EQ(worn(*p), std::vector<bool>(4, false));
     p->setModelVisible(true);
 
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1);
     p->setHideAll(false);
     p->checkGodState();
     EXPECT_EQ(worn(*p), (std::vector<bool>{true, false, false, false}));
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 0);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 0);
 
     p->setHideAll(true);
     p->checkGodState();

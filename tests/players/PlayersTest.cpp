@@ -156,7 +156,7 @@ protected:
         serverEnters(0, kVillage);
     }
     void TearDown() override {
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         StateTest::TearDown();
     }
 

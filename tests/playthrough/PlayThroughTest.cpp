@@ -84,6 +84,7 @@
 #include "tests/native/TempDir.h"
 #include "tests/support/DiskAudio.h"
 #include "tests/support/Display.h"
+#include "tests/support/Pump.h"
 #include "tests/support/Tap.h"
 #include "tests/support/WholeClientReset.h"
 #include "tools/devserver/DevCreatures.h"
@@ -161,8 +162,8 @@ protected:
         SceneCamera::instance().fini();
         SceneManager::instance().fini(false);
         XGameScene::resetSharedScene();
-        SettingModel::instance().resetSwitchesForTests();
-        AudioManager::instance().resetForTests();
+        SettingModel::instance().reset();
+        AudioManager::instance().reset();
     }
 
     static UIManager& ui() { return UIManager::instance(); }
@@ -179,13 +180,7 @@ protected:
         for (int i = 0; i < n; ++i) frame();
     }
     bool runUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + kWaitLimit;
-        while (std::chrono::steady_clock::now() < deadline) {
-            frame();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return false;
+        return testsupport::runFramesUntil([this] { frame(); }, done, kWaitLimit);
     }
     void key(engine::KeyCode code) {
         engine::EventKeyboard press(code, true);
@@ -417,10 +412,16 @@ TEST_F(PlayThroughSwitches, TheMusicAndSoundSwitchesDecideWhatIsHeard) {
     auto mark = DiskAudio::written(file);
     runFor(std::chrono::milliseconds(300));
     EXPECT_EQ(DiskAudio::loudest(file, mark), 0) << "the music stops";
+    // The combo's first step needs a target within its reach: the hero walks
+    // up to the nearest wolf first, so the key is pressed until a cut is heard.
     mark = DiskAudio::written(file);
-    attack();
-    runFor(kMixerDrain);
-    EXPECT_GT(DiskAudio::loudest(file, mark), kHeard) << "the combo's cuts are heard";
+    bool heard = false;
+    for (int i = 0; i < 40 && !heard; ++i) {
+        key(engine::KeyCode::J);
+        runFor(std::chrono::milliseconds(250));
+        heard = DiskAudio::loudest(file, mark) > kHeard;
+    }
+    EXPECT_TRUE(heard) << "the combo's cuts are heard";
 
     // Both off: neither the combo nor the dungeon's entry is heard.
     switches(false, false);

@@ -23,6 +23,7 @@
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "native/system/SystemHelpers.h"
 #include "tests/protocol/CatalogueSession.h"
+#include "tests/support/LogLines.h"
 
 namespace cattest {
 
@@ -259,11 +260,7 @@ inline std::string banner(int sys, int sub) {
            "----------\n[";
 }
 
-inline std::size_t occurrences(const std::string& text, const std::string& needle) {
-    std::size_t n = 0;
-    for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + 1)) ++n;
-    return n;
-}
+using testsupport::occurrences;
 
 // Decodes one message directly; gives where the packet stood afterwards.
 inline std::size_t decode(int sys, int sub, const Bytes& body) {

@@ -79,10 +79,10 @@ public:
 
 // Puts every catalogue singleton back to its first state.
 inline void resetCatalogue() {
-    native::ClientSocketProxy::resetForTests();
-    NetManager::instance().resetForTests();
-    PacketDispatcher::resetForTests();
-    unloadAllProtocolsForTests();
+    native::ClientSocketProxy::reset();
+    NetManager::instance().reset();
+    PacketDispatcher::reset();
+    unloadAllProtocols();
     setTextTemplateDecoder(nullptr);
     Log::silencePrint();
 }

@@ -72,7 +72,7 @@ TEST_F(QuestChain, TakeCountHandInCollectAndEnterTheStoryDungeon) {
     play(*dev.handIn(devserver::kQuestKillWolves));
     EXPECT_TRUE(model().getAcceptedTasks().empty());
     EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{devserver::kQuestCollect}));
-    EXPECT_EQ(model().nextTaskCalls().back(), devserver::kQuestCollect) << "the next main quest goes on";
+    EXPECT_EQ(goesOnWith(), devserver::kQuestCollect) << "the next main quest goes on";
 
     // The collect quest: the panel of the nearest collectable, two collects.
     play(*dev.accept(devserver::kQuestCollect));

@@ -10,20 +10,21 @@
 #include <vector>
 
 #include "common/helpers/EngineGlobal.h"
+#include "engine/ui/Layout.h"
+#include "gamecore/config/EntityConfig.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/net/NetManager.h"
+#include "gamecore/systems/fuben/view/FbNameLayer.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/config/TaskConfig.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/task/model/taskcc.h"
-#include "gamecore/config/EntityConfig.h"
-#include "gamecore/systems/fuben/view/FbNameLayer.h"
-#include "gamecore/systems/main/model/GameSysModel.h"
-#include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/task/view/TaskDailyWin.h"
-#include "gamecore/systems/task/view/TaskWindows.h"
 #include "gamecore/systems/task/view/TaskWeeklyAward.h"
+#include "gamecore/systems/task/view/TaskWindows.h"
 #include "native/storage/Preferences.h"
 #include "native/system/SystemHelpers.h"
 #include "engine/ui/Layout.h"
@@ -31,6 +32,7 @@
 #include "gamecore/systems/task/view/TaskMiniWin.h"
 #include "outside/XianZongModel.h"
 #include "tests/quest/QuestTest.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -138,7 +140,7 @@ TEST_F(Quest, AcceptedListPutsTheMainQuestFirstAndProgressCounts) {
     ASSERT_NE(three, nullptr);
     EXPECT_EQ(three->progress, (std::vector<std::int32_t>{0, 0, 0}));
     EXPECT_EQ(model().getAcceptedTasks().front().taskId, kThreeThings) << "an accepted main quest goes first";
-    EXPECT_EQ(model().nextTaskCalls().back(), kThreeThings) << "it may go on by itself";
+    EXPECT_EQ(goesOnWith(), kThreeThings) << "it goes on by itself";
 
     send(6, 8, Body().u16(kThreeThings).u8(1).i32(7));
     EXPECT_EQ(model().getTaskItem(kThreeThings)->progress, (std::vector<std::int32_t>{0, 7, 0}));
@@ -169,7 +171,7 @@ TEST_F(Quest, SectQuestsAreNeverFinishedAndTheOfferGoesOnAccepting) {
 TEST_F(Quest, CanTakeListsWaitingQuestsAndTheLevelUp) {
     send(6, 5, idList({kGreet, kCollect, kNoTargets}));
     EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{kCollect, kGreet, kNoTargets}));
-    EXPECT_TRUE(model().nextTaskCalls().empty()) << "replacing the list starts nothing";
+    EXPECT_EQ(goesOnWith(), std::nullopt) << "replacing the list starts nothing";
     send(6, 11, Body().u16(kGreet));
     EXPECT_EQ(ids(model().getCanTakeTasks()), (std::vector<int>{kCollect, kNoTargets}));
 
@@ -184,7 +186,7 @@ TEST_F(Quest, CanTakeListsWaitingQuestsAndTheLevelUp) {
     model().updateTaskState(60);
     EXPECT_FALSE(model().getDisableTask());
     EXPECT_EQ(model().getCanTakeTasks().front().taskId, kLevel60) << "at the front of the can-take list";
-    EXPECT_EQ(model().nextTaskCalls().back(), kLevel60);
+    EXPECT_EQ(goesOnWith(), kLevel60);
     EXPECT_TRUE(model().getZhuanShengDisableTask()) << "the fly-up quest also needs a fly-up";
 
     auto hero = EntityManager::instance().get_player_avatar();
@@ -362,7 +364,7 @@ TEST_F(Quest, ACollectSeriesRunsUntilItsCountIsUsed) {
     model().showCollectMonsterPanel(0x501);
     TaskCollectWin* panel = model().getCollectPanel();
     ASSERT_NE(panel, nullptr);
-    const int sectBefore = XianZongModel::instance().collectCount();
+    testsupport::StandInNotes notes;
     capture->clearSent();
     model().autoCollect(3);
     for (int i = 0; i < 3; ++i) {
@@ -372,7 +374,7 @@ TEST_F(Quest, ACollectSeriesRunsUntilItsCountIsUsed) {
     }
     EXPECT_EQ(panel->finishedCount(), 3);
     EXPECT_EQ(model().getCollectCount(), 0);
-    EXPECT_EQ(XianZongModel::instance().collectCount(), sectBefore + 3);
+    EXPECT_EQ(notes.count("XianZongModel::onCollectFinish 10011"), 3u) << "the sect's gathering counts each";
     EXPECT_EQ(XianZongModel::instance().lastCollected(), 10011);
     EXPECT_EQ(sentOf(26, 24).size(), 3u) << "one request per collect, none after the last";
 
@@ -430,7 +432,7 @@ TEST_F(Quest, StoryDungeonsEnterTalkRunAndGoOn) {
 
     const int banners = FbNameLayer::shownCount();
     model().EnterFuben(27);
-    EXPECT_TRUE(model().bossEnterCalls().empty()) << "27 talks at once";
+    EXPECT_FALSE(model().isBossEnterPlaying()) << "27 talks at once";
     EXPECT_EQ(FbNameLayer::lastShown(), 27);
     EXPECT_EQ(model().getFbWaveDelayTimes(), 1000);
     model().EnterFuben(0);
@@ -443,7 +445,7 @@ TEST_F(Quest, StoryDungeonsEnterTalkRunAndGoOn) {
 
     model().doNewerFubenTask(3, 28);
     model().EnterFuben(28);
-    EXPECT_EQ(model().bossEnterCalls(), (std::vector<int>{28})) << "28 shows its boss first";
+    EXPECT_TRUE(model().isBossEnterPlaying()) << "28 shows its boss first";
 
     model().doTask(std::nullopt);
     model().doNewerFubenTask(3, 55);

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -25,8 +28,8 @@ protected:
         StateTest::SetUp();
         playInTheScene();
         NetManager::instance().setReconnectState(false);
-        CenterNotice::resetForTests();
-        EventSystem::instance().resetForTests();
+        CenterNotice::clearAll();
+        EventSystem::instance().reset();
         taskcc::instance().registerTaskProtocol();
         model().fini();
         model().setWinTaskId(std::nullopt);
@@ -69,6 +72,20 @@ protected:
     }
     std::vector<testsupport::SentFrame> sentOf(int sys, int sub) {
         return capture->sentOf(sys, sub);
+    }
+    // The quest the hero goes on with by itself: the steps queued for its
+    // next idle moments, run now; the last quest they run, none when no step
+    // runs one.
+    static std::optional<int> goesOnWith() {
+        auto hero = EntityManager::instance().get_player_avatar();
+        std::optional<int> quest;
+        for (int i = 0; hero && hero->commandCount() > 0 && i < 8; ++i) {
+            model().setLastDoneTask(std::nullopt);
+            hero->onIdle();
+            if (model().getLastDoneTask()) quest = model().getLastDoneTask();
+        }
+        if (hero) hero->clearCommand();
+        return quest;
     }
 };
 

@@ -14,6 +14,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/task/model/FindPathOnJumpPoint.h"
 #include "tests/questrun/QuestRunTest.h"
+#include "tests/support/StandInNotes.h"
 
 namespace questruntest {
 namespace {
@@ -237,8 +238,8 @@ TEST_F(AutoRun, FlyingIsAskedOutsideDungeonTwentyThreeAndRedBagsStayOnlyInSceneN
     auto& tasks = TaskModel::instance();
     auto& scenes = SceneManager::instance();
     scenes.set_cur_scene(2004);
-    Toast::resetForTests();
-    CenterNotice::resetForTests();
+    Toast::clearAll();
+    CenterNotice::clearAll();
     const auto refusals = [] { return Toast::shown().size() + CenterNotice::shown().size(); };
     // The shipped village table (1001) has the area the teleport asks for.
     hero->setLevel(10);
@@ -255,14 +256,13 @@ TEST_F(AutoRun, FlyingIsAskedOutsideDungeonTwentyThreeAndRedBagsStayOnlyInSceneN
     EXPECT_EQ(hero->commandCount(), 1u) << "the teleport waits for the hero's next idle turn";
     hero->clearCommand();
 
-    auto& activity = ActivityExModel::instance();
-    const int removed = activity.redBagRemovalCount();
+    testsupport::StandInNotes notes;
     scenes.set_cur_scene(9);
     tasks.enterScene();
-    EXPECT_EQ(activity.redBagRemovalCount(), removed);
+    EXPECT_EQ(notes.count("ActivityExModel::removeAllRedBag"), 0u) << "the red-bag scene keeps its bags";
     scenes.set_cur_scene(2004);
     tasks.enterScene();
-    EXPECT_EQ(activity.redBagRemovalCount(), removed + 1);
+    EXPECT_EQ(notes.count("ActivityExModel::removeAllRedBag"), 1u);
 }
 
 }  // namespace

@@ -259,7 +259,7 @@ TEST_F(QuestActions, AcceptedRowsSectBattlefieldAndTower) {
     EXPECT_FALSE(tasks.isDoingTask()) << "no run";
     EXPECT_FALSE(tasks.getCurTaskId().has_value());
 
-    EventSystem::instance().resetForTests();
+    EventSystem::instance().reset();
     ClimbTowerModel::instance().setCurLevel(3);
     tasks.doTask(69);
     EXPECT_TRUE(posted("doTask").empty()) << "the tower is begun";
@@ -283,7 +283,7 @@ TEST_F(QuestActions, AWaitingQuestNamesItsLimit) {
                           Case{8, "飞升等级条件未到2级", false}}) {
         SCOPED_TRACE(c.taskId);
         ui.closeWindow("activityHallWin");
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         TaskModel::Task waiting = task(c.taskId);
         tasks.setDisableTask(waiting);
         tasks.doTask(c.taskId);
@@ -335,10 +335,10 @@ TEST_F(QuestActions, TheMainQuestGoesOnByItselfOnlyAtLowLevels) {
     tasks.doNextTask(task(2));
     EXPECT_EQ(hero->commandCount(), 0u) << "above the level";
 
-    const int before = tasks.continueTaskCalls();
     tasks.continueTask();
-    EXPECT_EQ(tasks.continueTaskCalls(), before + 1);
     EXPECT_FALSE(tasks.getLastDoneTask().has_value()) << "nothing to go on with";
+    EXPECT_FALSE(tasks.getCurTaskId().has_value());
+    EXPECT_EQ(hero->commandCount(), 0u);
 }
 
 TEST_F(QuestActions, TheWatchdogRedoesTheQuestWhenTheHeroStopsShort) {
@@ -347,12 +347,12 @@ TEST_F(QuestActions, TheWatchdogRedoesTheQuestWhenTheHeroStopsShort) {
     tasks.doTask(2);
     ASSERT_EQ(tasks.getCurTaskId(), 2);
     ASSERT_TRUE(tasks.isWatchdogRunning());
-    const int before = tasks.continueTaskCalls();
     run(0.3f);
     ActionCommond::stopAllAction(hero);
     hero->clearCommand();
-    ASSERT_TRUE(runUntil([&] { return tasks.continueTaskCalls() > before; }, 1.0f));
-    EXPECT_TRUE(tasks.isDoingTask()) << "the redo runs again";
+    tasks.cancelTaskEffect();
+    ASSERT_FALSE(tasks.isDoingTask());
+    ASSERT_TRUE(runUntil([&] { return tasks.isDoingTask(); }, 1.0f)) << "the watchdog redoes the quest";
     tasks.stopAI();
     EXPECT_FALSE(tasks.isWatchdogRunning());
     EXPECT_FALSE(tasks.getCurTaskId().has_value());
@@ -405,7 +405,7 @@ TEST_F(QuestActions, AGuideTargetFollowsItsLinkAndOneWithoutALinkOnlyLogs) {
                   "12": {"id":12,"type":1,"target":[{"type":8,"id":78,"count":1}]}})");
     auto& tasks = TaskModel::instance();
     tasks.setAcceptedTasks({task(11), task(12)});
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     tasks.doTask(11);
     // Link 13, the daily quests, goes through the router's gate: closed here.
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"系统未开启"}));

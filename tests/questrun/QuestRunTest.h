@@ -34,7 +34,7 @@ protected:
         MapObjectsTest::SetUp();
         useShippedLayouts("res/ui/task");
         useShippedLayouts("res/ui/common");
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
         resetQuestWorld();
     }
@@ -42,21 +42,21 @@ protected:
         resetQuestWorld();
         SceneManager::instance().set_cur_scene(0);
         SceneManager::instance().set_cur_fuben(0);
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         MapObjectsTest::TearDown();
     }
     static void resetQuestWorld() {
         TaskModel::instance().fini();
-        TaskConfig::reloadAllForTests();
-        EventSystem::instance().resetForTests();
-        ChatModel::instance().clearTipsForTests();
+        TaskConfig::reset();
+        EventSystem::instance().reset();
+        ChatModel::instance().reset();
         ActionCommond::clearMoveOrder();
     }
 
     // The quest page 0 of the case (records keyed by id).
     void questPage(const std::string& json, int page = 0) {
         useTestTables("res/data/config/quest/Quest" + std::to_string(page) + ".json", json);
-        TaskConfig::reloadAllForTests();
+        TaskConfig::reset();
     }
 
     // An NPC of the id standing at a map point.

@@ -46,11 +46,11 @@ protected:
         reset();
         GameModel::instance().fini();
         Popup::destroyAll();
-        NetManager::instance().resetForTests();
+        NetManager::instance().reset();
     }
     static void reset() {
-        PacketDispatcher::resetForTests();
-        PacketRegister::resetForTests();
+        PacketDispatcher::reset();
+        PacketRegister::reset();
         Log::silencePrint();
     }
 };

@@ -23,7 +23,7 @@ namespace resourcetest {
 class ResourceTest : public enginetest::EngineTest {
 protected:
     void SetUp() override {
-        resourceHelper::resetForTests();
+        resourceHelper::reset();
         engine::resetRenderCaches();
         engine::LayoutLoader::instance().purgeCache();
         engine::ResourceFiles::setSearchPaths({files_.path().string(), "res"});
@@ -33,7 +33,7 @@ protected:
 
     void TearDown() override {
         Log::silencePrint();
-        resourceHelper::resetForTests();
+        resourceHelper::reset();
         scene->removeAllChildren();
         engine::resetRenderCaches();
         engine::LayoutLoader::instance().purgeCache();

@@ -33,6 +33,14 @@ UserItem item(std::int64_t series, std::uint16_t id, std::uint16_t count, std::u
 
 class Prompts : public reveal_test::RevealTest {
 protected:
+    // The bodies of the put-on requests (7, 1) as the server received them.
+    std::vector<std::vector<std::uint8_t>> putOns() {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const auto& f : sentOf(7, 1)) out.push_back(f.body);
+        return out;
+    }
+
+protected:
     void SetUp() override {
         RevealTest::SetUp();
         clean();
@@ -46,7 +54,7 @@ protected:
         TipsModel::instance().fini();
         EquipModel::instance().fini();
         ClothesModel::instance().fini();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
     }
     static std::vector<std::string> notices() {
         std::vector<std::string> out;
@@ -72,13 +80,13 @@ TEST_F(Prompts, AnEquipPromptLeftAloneCountsDownAndPutsItOnOnceAtFiveSeconds) {
         titles.push_back(win->equipButton()->getTitleText());
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"装备(5)", "装备(4)", "装备(3)", "装备(2)", "装备(1)"}));
-    EXPECT_TRUE(EquipModel::instance().putOnRequests().empty());
+    EXPECT_TRUE(putOns().empty());
     win.reset();
     run(1.0f);
-    EXPECT_EQ(EquipModel::instance().putOnRequests(), (std::vector<std::int64_t>{9001}));
+    EXPECT_EQ(putOns(), (std::vector<std::vector<std::uint8_t>>{testsupport::Body().i64(9001)}));
     EXPECT_EQ(equipWin(), nullptr) << "closed after the use";
     run(3.0f);
-    EXPECT_EQ(EquipModel::instance().putOnRequests().size(), 1u) << "used at most once";
+    EXPECT_EQ(putOns().size(), 1u) << "used at most once";
 }
 
 TEST_F(Prompts, TheEquipButtonUsesANonEquipmentItemOnceAndTheCloseButtonUsesNothing) {
@@ -89,7 +97,9 @@ TEST_F(Prompts, TheEquipButtonUsesANonEquipmentItemOnceAndTheCloseButtonUsesNoth
     auto equip = win->equipButton();
     win.reset();
     tap(*equip);
-    EXPECT_EQ(ItemModel::instance().useRequests(), (std::vector<ItemModel::UseRequest>{{9002, 1}}));
+    const auto uses = sentOf(8, 7);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0].body, testsupport::Body().i64(9002).u16(1).bytes());
     EXPECT_EQ(equipWin(), nullptr);
 
     EquipDialog::show(item(9003, 10012, 1), "玄铁甲", ItemCategory::Equip);
@@ -99,7 +109,7 @@ TEST_F(Prompts, TheEquipButtonUsesANonEquipmentItemOnceAndTheCloseButtonUsesNoth
     win.reset();
     tap(*close);
     run(6.0f);
-    EXPECT_TRUE(EquipModel::instance().putOnRequests().empty());
+    EXPECT_TRUE(putOns().empty());
 }
 
 TEST_F(Prompts, TheFashionPromptAlwaysOpensTheFashionWindowOnItsFashion) {

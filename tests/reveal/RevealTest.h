@@ -35,20 +35,20 @@ protected:
             // The folders that the windows of these tests read, as far as they ship.
             if (std::filesystem::exists(std::filesystem::path(".") / folder)) useShippedLayouts(folder);
         }
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         UIManager::instance().switchScene(scene.get());
         reset();
     }
     void TearDown() override {
         reset();
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ControlTest::TearDown();
     }
     static void reset() {
         SystemOpenDialog::clear();
         MountModel::instance().fini();
         ItemModel::instance().fini();
-        MiscCC::instance().resetForTests();
+        MiscCC::instance().reset();
         GameModel::instance().setServerOpenDay(0);
         ZhishengTipWin::opened().clear();
         ZhishengWin::opened().clear();

@@ -10,9 +10,10 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/role/view/SkillTips.h"
-#include "outside/UpStepWin.h"
 #include "gamecore/systems/upstep/config/zhishengtipcond.h"
+#include "outside/UpStepWin.h"
 #include "tests/reveal/RevealTest.h"
+#include "tests/support/StandInNotes.h"
 
 namespace {
 
@@ -165,6 +166,7 @@ TEST_F(Reveals, TheReplyRunsThePillCheckEvenAfterTheCountdownClosedTheReveal) {
     pillAtStage5({31005});
     ItemModel::instance().setItemCount(31005, 1);
     UpStepWin::registerIfAbsent();
+    testsupport::StandInNotes notes;
     auto win = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
     ASSERT_NE(win, nullptr);
     SystemOpenDialog::createDisplayAvatar(kMountSys, 1003, 5);
@@ -173,7 +175,7 @@ TEST_F(Reveals, TheReplyRunsThePillCheckEvenAfterTheCountdownClosedTheReveal) {
     reveal->press();
     run(1.1f);
     EXPECT_FALSE(reveal->isOpen()) << "the countdown closed it";
-    EXPECT_EQ(win->btnStateUpdates(), 1);
+    EXPECT_EQ(notes.count("UpStepWin::updateBtnState"), 1u);
     EXPECT_TRUE(ZhishengTipWin::opened().empty()) << "no pill check on the countdown";
     deliver(179, 33, Body().i8(0));
     EXPECT_EQ(ZhishengTipWin::opened(), (std::vector<ZhishengOpen>{{kMountSys, 1003, 5, 31005, 1}}));
@@ -183,6 +185,7 @@ TEST_F(Reveals, AwayFromTheDirectRiseStageThePressClosesAtOnceWithoutAQuery) {
     pillAtStage5({31005});
     ItemModel::instance().setItemCount(31005, 1);
     UpStepWin::registerIfAbsent();
+    testsupport::StandInNotes notes;
     auto win = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
     SystemOpenDialog::createDisplayAvatar(kWingSys + 0, 1002, 4);
     auto reveal = only();
@@ -191,7 +194,7 @@ TEST_F(Reveals, AwayFromTheDirectRiseStageThePressClosesAtOnceWithoutAQuery) {
     reveal->press();
     EXPECT_FALSE(reveal->isOpen());
     EXPECT_TRUE(sentOf(179, 33).empty());
-    EXPECT_EQ(win->btnStateUpdates(), 1);
+    EXPECT_EQ(notes.count("UpStepWin::updateBtnState"), 1u);
     EXPECT_TRUE(ZhishengTipWin::opened().empty());
 }
 

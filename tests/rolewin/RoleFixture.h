@@ -34,6 +34,7 @@
 #include "outside/XianjieConfig.h"
 #include "outside/XianjieModel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/dragonsoul/DragonSoulWire.h"
 #include "tests/support/Tap.h"
 
 namespace rolewintest {
@@ -75,9 +76,12 @@ protected:
     }
     static void reset() {
         EquipModel::instance().getEquiInfo().clear();
-        OtherRoleModel::instance().resetForTests();
+        OtherRoleModel::instance().reset();
+        DragonSoulModel::instance().reset();
+        ItemModel::instance().clear();
+        LianTiModel::instance().setVein(std::nullopt);
         TipsModel::instance().fini();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         Instruction::instance().clearComponentClicks();
         HunRenLingDunModel::instance().setHunRen({});
         HunRenLingDunModel::instance().setLingDun({});

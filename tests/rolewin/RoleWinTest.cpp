@@ -11,6 +11,7 @@
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/role/view/RoleWin.h"
 #include "gamecore/systems/role/view/equip_Layer.h"
+#include "tests/dragonsoul/DragonSoulWire.h"
 #include "tests/rolewin/RoleFixture.h"
 
 namespace rolewintest {
@@ -178,7 +179,7 @@ TEST_F(RoleWinTest, SoulBladeIconsFollowTheGradeAfterOneDeferredRefresh) {
         EXPECT_EQ(label(blade), "未激活") << "before the refresh";
         EXPECT_TRUE(w->iconRefreshPending());
         run(0.05f);
-        EXPECT_EQ(w->iconRefreshCount(), 1);
+        EXPECT_FALSE(w->iconRefreshPending());
         auto& icon = static_cast<engine::ImageView&>(child(blade, "icon"));
         EXPECT_EQ(icon.getRenderFile(), c.file);
         if (engineUIHelper::grayProgramId()) {
@@ -197,20 +198,21 @@ TEST_F(RoleWinTest, RefreshRequestsInOneFrameMakeOneRefreshAndDestroyCancelsIt) 
     w->updateHunRenLingDun();
     w->updateHunRenLingDun();
     w->updateHunRenLingDun();
+    EXPECT_TRUE(w->iconRefreshPending()) << "one refresh waits for the three";
     run(0.05f);
-    EXPECT_EQ(w->iconRefreshCount(), 1);
+    EXPECT_FALSE(w->iconRefreshPending());
 
     HunRenLingDunModel::instance().setHunRen({2, 1, false});
     HunRenLingDunModel::instance().setLingDun({1, 1, false});
+    EXPECT_TRUE(w->iconRefreshPending());
     run(0.05f);
-    EXPECT_EQ(w->iconRefreshCount(), 2) << "the soul-blade model's changes in one frame";
+    EXPECT_FALSE(w->iconRefreshPending()) << "the soul-blade model's changes in one frame, one refresh";
     EXPECT_EQ(label(*w->seekWidgetByName("btn_hunren")), "2阶下品");
 
     w->updateHunRenLingDun();
     UIManager::instance().hide_window(RoleWinView::kWindowName);
-    EXPECT_FALSE(w->iconRefreshPending());
+    EXPECT_FALSE(w->iconRefreshPending()) << "the window's end cancels it";
     run(0.05f);
-    EXPECT_EQ(w->iconRefreshCount(), 2);
 }
 
 TEST_F(RoleWinTest, OpeningAsksForThePartnerDataAndRedDotsAndShowsTheirAnswers) {
@@ -270,10 +272,11 @@ TEST_F(RoleWinTest, SiblingButtonsCloseTheHubAndOpenTheirWindow) {
                          Case{"Button_shenbian", "ShenBianHall"}}) {
         SCOPED_TRACE(c.button);
         hero(150, 0, kHigh | (1u << (SystemIDS::siShenBian - 32)));
-        const int dots = DragonSoulModel::instance().redPointCallCount();
+        dragonsoultest::qualifyForTheRedDot();
+        deliver(7, 45, dragonsoultest::qualifyingList());
         auto w = open();
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(DragonSoulModel::instance().redPointCallCount(), dots + 1) << "the dragon-soul dot is set on opening";
+        EXPECT_TRUE(w->dragonSoulButton()->getNoticeVisibleState()) << "the dragon-soul dot is set on opening";
         auto b = w->seekWidgetByName(c.button);
         ASSERT_NE(b, nullptr);
         EXPECT_TRUE(b->isVisible());

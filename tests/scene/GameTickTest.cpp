@@ -28,11 +28,11 @@ protected:
             [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
                 NetManager::on_connect_success(code, packet, sysId, subId, size);
             });
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         model().InitGameSceneModel();
     }
     void TearDown() override {
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         GameModel::instance().fini();
         StateTest::TearDown();
     }

@@ -32,15 +32,15 @@ protected:
         director().setDesignResolutionSize({1136, 640}, engine::ResolutionPolicy::FixedWidth);
         root = XLogicScene::create();
         engineUIHelper::fixScreen(*root);
-        engineglobal::resetForTests();
+        engineglobal::reset();
         engineglobal::load();
         camera().init();
     }
     void TearDown() override {
         camera().fini();
         root.reset();
-        engineglobal::resetForTests();
-        engineUIHelper::resetForTests();
+        engineglobal::reset();
+        engineUIHelper::reset();
         EntityTest::TearDown();
     }
     static SceneCamera& camera() { return SceneCamera::instance(); }

@@ -31,6 +31,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/common/ui/MaterialDialog.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
@@ -41,10 +42,11 @@
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
-#include "native/downloader/XDownloader.h"
 #include "native/net/ClientSocketProxy.h"
 #include "outside/MountModel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/LogLines.h"
+#include "tests/support/Settings.h"
 
 namespace {
 
@@ -56,12 +58,11 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         playInTheScene();
-        native::XDownloader::getInstance().resetForTests();
         NetManager::instance().setReconnectState(true);
         hero()->setHp(100);
     }
     void TearDown() override {
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         FubenModel::instance().setIsExpFuben(false);
         ClimbTowerModel::instance().fini();
         MountModel::instance().fini();
@@ -71,7 +72,7 @@ protected:
         SanjieModel::instance().setHasInsert(false);
         UpstepTipWin::getTipShows().clear();
         GameModel::instance().fini();
-        SettingModel::instance().resetSwitchesForTests();
+        SettingModel::instance().reset();
         ChatModel::instance().SetCurAnchorIndex(std::nullopt);
         SoundManager::instance().stopMusic(true);
         Instruction::instance().fini();
@@ -139,18 +140,19 @@ TEST_F(SceneEntry, TheFirstEntryLoadsTheSharedSheetsAndEachLaterOnePurgesAndFlus
     serverEnters(0, kVillage, 1040, 784);
     EXPECT_FALSE(scene().isFirstEntry());
     sharedLoaded();
-    EXPECT_EQ(native::XDownloader::getInstance().flushCount(), 0);
+    const auto flushes = [this] { return testsupport::occurrences(log->text(), "[XDownloader] flushMD5File"); };
+    EXPECT_EQ(flushes(), 0u);
 
     ASSERT_TRUE(frames.addSpriteFramesWithFile("ui/tujian/0.plist", "ui/tujian/0.png"));
     serverEnters(kExpFuben, kVillage, 1040, 784);
-    EXPECT_EQ(native::XDownloader::getInstance().flushCount(), 1);
+    EXPECT_EQ(flushes(), 1u);
     EXPECT_FALSE(frames.isSpriteFramesWithFileLoaded("ui/tujian/0.plist")) << "frames no longer in use are gone";
     // The shared sheets stay for every scene: the floating digits of the
     // fights after the entry are their frames.
     sharedLoaded();
     EXPECT_NE(frames.getSpriteFrameByName("ui/fonteffect/w5.png"), nullptr);
     serverEnters(0, kVillage, 1040, 784);
-    EXPECT_EQ(native::XDownloader::getInstance().flushCount(), 2);
+    EXPECT_EQ(flushes(), 2u);
     sharedLoaded();
 }
 
@@ -158,7 +160,14 @@ TEST_F(SceneEntry, AWorldEntryAfterTheExperienceDungeonOpensTheDungeonWindowAndR
     serverEnters(kExpFuben, kVillage, 1040, 784);
     EXPECT_TRUE(scene().isFuben());
     FubenModel::instance().setIsExpFuben(true);
-    const int materials = ItemModel::instance().materialDialogShowCount();
+    // A card got inside the dungeon: its quick-use prompt waits for the way out.
+    MaterialDialog::destroy();
+    auto card = std::make_shared<UserItem>();
+    card->series = 7001;
+    card->itemId = 50000;
+    card->count = 1;
+    ItemModel::instance().needShowMaterialDialog(card);
+    EXPECT_EQ(MaterialDialog::find(50000), nullptr) << "held back inside the dungeon";
 
     serverEnters(0, kVillage, 1040, 784);
     EXPECT_TRUE(open("fubenWin"));
@@ -166,7 +175,8 @@ TEST_F(SceneEntry, AWorldEntryAfterTheExperienceDungeonOpensTheDungeonWindowAndR
     EXPECT_FALSE(open(MainPanel::kBattleInfoWindow)) << "the world HUD is back";
     EXPECT_EQ(MainPanel::shown().autoFight, false) << "manual fighting";
     EXPECT_EQ(Instruction::instance().lastExitFuben(), kExpFuben) << "the leave hook has the dungeon just left";
-    EXPECT_EQ(ItemModel::instance().materialDialogShowCount(), materials + 1);
+    EXPECT_NE(MaterialDialog::find(50000), nullptr) << "the leave hook opens the held-back prompt";
+    MaterialDialog::destroy();
 
     UIManager::instance().hide_window("fubenWin");
     serverEnters(0, kVillage, 1040, 784);
@@ -366,9 +376,9 @@ TEST_F(SceneEntry, InAnAutoFightDungeonWithTheHudClosedOnlyTheFlyingRequestIsMad
     UIManager::instance().hide_window(MainPanel::kWindowName);
     EntityManager::instance().get_player_avatar()->setSystemOpenL(1u << SystemIDS::siZunBao);
     hero()->setMountState(EntityConfig::MOUNT_STATE_RIDE);
-    MountModel::instance().clearSentMountStates();
+    capture->clearSent();
     CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
-    EXPECT_EQ(MountModel::instance().sentMountStates(), (std::vector<int>{EntityConfig::MOUNT_STATE_FLYING}));
+    EXPECT_EQ(capture->bytesOf(1, 20), (std::vector<int>{EntityConfig::MOUNT_STATE_FLYING}));
 
     // With the HUD open it fights on its own too.
     UIManager::instance().showWindow(MainPanel::kWindowName);
@@ -377,7 +387,7 @@ TEST_F(SceneEntry, InAnAutoFightDungeonWithTheHudClosedOnlyTheFlyingRequestIsMad
 }
 
 TEST_F(SceneEntry, TheMusicFollowsThePlace) {
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_7, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_7, 1);
     struct Case {
         const char* what;
         int fuben;
@@ -400,11 +410,11 @@ TEST_F(SceneEntry, TheMusicFollowsThePlace) {
     }
 
     SoundManager::instance().stopMusic(true);
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_7, 0);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_7, 0);
     scene().playSceneMusic();
     EXPECT_EQ(SoundManager::instance().currentMusic(), "") << "music switched off";
 
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_7, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_7, 1);
     ChatModel::instance().SetSpeakerMute(true);
     ChatModel::instance().SetCurAnchorIndex(2);
     scene().playSceneMusic();

@@ -21,6 +21,7 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "outside/MountModel.h"
 #include "tests/support/SceneMaps.h"
+#include "tests/support/SentCapture.h"
 
 namespace {
 
@@ -45,6 +46,9 @@ protected:
         backend.close();
         engine::Director::resetInstance();
     }
+
+    // The mount states asked for (1, 20) as the server received them.
+    std::vector<int> mountRequests() { return server.bytesOf(1, 20); }
 
     // Starts the manager with its map scene on the running scene.
     SceneManager& start() {
@@ -79,6 +83,7 @@ protected:
     engine::HeadlessBackend backend;
     engine::ScenePtr root;
     std::vector<engine::Vec2> clicked;
+    testsupport::SentCapture server;  // what the game server receives
 };
 
 TEST_F(SceneManagerTest, StartTakesTheMapScenesLayersAndAStopForgetsThemUnlessQuitting) {
@@ -199,13 +204,13 @@ TEST_F(SceneManagerTest, ATouchUnder100UnitsUpOrDownIsAClickAtTheLayerPoint) {
     touch({200, 300}, {900, 250});  // a long horizontal slide: a click
     ASSERT_EQ(clicked.size(), 2u);
     EXPECT_EQ(clicked[0], scene.view_pos_to_world_pos(500, 399)) << "the layer point under the touch's end";
-    EXPECT_TRUE(MountModel::instance().sentMountStates().empty());
+    EXPECT_TRUE(mountRequests().empty());
 
     EntityManager::instance().get_player_avatar()->stopAllActions();  // the clicks made it walk
     touch({500, 300}, {500, 400});                                    // 100 units: a slide
     touch({500, 400}, {500, 300});                                    // down as well
     EXPECT_EQ(clicked.size(), 2u) << "a slide never clicks";
-    EXPECT_EQ(MountModel::instance().sentMountStates().size(), 2u);
+    EXPECT_EQ(mountRequests().size(), 2u);
 }
 
 TEST_F(SceneManagerTest, SlidesCycleTheMountStateByTheOpenFeatures) {
@@ -222,11 +227,11 @@ TEST_F(SceneManagerTest, SlidesCycleTheMountStateByTheOpenFeatures) {
          {Case{"both open, on foot", mount | flying, 0, 1}, Case{"both open, riding", mount | flying, 1, 2},
           Case{"both open, flying", mount | flying, 2, 0}, Case{"mount only, flying", mount, 2, 1},
           Case{"mount only, riding", mount, 1, 0}, Case{"neither", 0, 0, std::nullopt}}) {
-        MountModel::instance().clearSentMountStates();
+        server.clearSent();
         heroInState(c.state);
         EntityManager::instance().get_player_avatar()->setSystemOpenL(c.bits);
         touch({500, 100}, {500, 300});
-        const auto& sent = MountModel::instance().sentMountStates();
+        const auto sent = mountRequests();
         if (c.sent) {
             ASSERT_EQ(sent.size(), 1u) << c.what;
             EXPECT_EQ(sent[0], *c.sent) << c.what;
@@ -248,7 +253,7 @@ TEST_F(SceneManagerTest, ASlideWithoutAHeroOrWhileItCannotRideChangesNothing) {
     hero->setCanControl(true);
     hero->setHp(0);
     touch({500, 100}, {500, 300});
-    EXPECT_TRUE(MountModel::instance().sentMountStates().empty());
+    EXPECT_TRUE(mountRequests().empty());
     EXPECT_TRUE(clicked.empty());
 }
 

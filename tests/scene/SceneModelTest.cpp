@@ -107,12 +107,12 @@ protected:
     void SetUp() override {
         EntityTest::SetUp();
         loadAllProtocols();
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         model().InitGameSceneModel();
     }
     void TearDown() override {
         Log::silencePrint();
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         model().fini();
         EntityTest::TearDown();
     }
@@ -148,7 +148,7 @@ TEST_F(SceneModel, HandlersAreRegisteredInTheirFixedOrder) {
 }
 
 TEST_F(SceneModel, ASecondRegistrationKeepsTheFirstHandlers) {
-    PacketDispatcher::resetForTests();
+    PacketDispatcher::reset();
     bool ours = false;
     PacketDispatcher::register_protocol_callback(0, 9, [&](const ProtocolArgs&) { ours = true; });
     model().InitGameSceneModel();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ui/XLogicScene.h"
+#include "common/utils/WallClock.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/instruction/InstructionInit.h"
@@ -24,7 +25,9 @@
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/SceneMaps.h"
+#include "tests/support/Settings.h"
 
 namespace {
 
@@ -106,7 +109,7 @@ protected:
     void SetUp() override {
         StateTest::SetUp();
         installMissingRequestRows();
-        SceneState::instance().resetForTests();
+        SceneState::instance().reset();
         destroySeen() = {};
         // The settings model exists once the handlers are registered.
         SettingModel::instance();
@@ -114,7 +117,7 @@ protected:
         capture->clearSent();
     }
     void TearDown() override {
-        SceneState::instance().resetForTests();
+        SceneState::instance().reset();
         SceneManager::instance().fini(false);
         WholeModel::instance().fini();
         SceneManager::instance().setGameSpeed(1.0f);
@@ -182,7 +185,7 @@ TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) 
     press(engine::KeyCode::W);  // a movement key held while leaving
     ASSERT_TRUE(SceneState::instance().isKeyMoving());
     // The character's settings as the server gave them.
-    SettingModel::instance().setForTests(SettingModel::SELECT_TARGET, 1);
+    testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     capture->clearSent();
     Log::setPrintToRelease();
     log->clear();
@@ -208,7 +211,7 @@ TEST_F(SceneStateTest, LeaveResetsInItsOrderAndTheSettingsSaveReachesTheServer) 
     table.i32(SettingModel::kKeyCount);
     for (const auto& [key, value] : SettingModel::defaults()) table.i32(key).i32(value);
     EXPECT_EQ(saves[0], std::vector<std::uint8_t>(table)) << "the whole table, keys in order";
-    SettingModel::instance().resetSwitchesForTests();
+    SettingModel::instance().reset();
     EXPECT_TRUE(NetManager::instance().getReconnectState()) << "reconnecting allowed again";
     // The log keeps the order of the steps.
     const std::string& text = log->text();
@@ -242,24 +245,32 @@ TEST_F(SceneStateTest, QuittingRunsTheWholeLeaveButKeepsTheSceneAndLeavesTheEnti
     EXPECT_FALSE(ModelFini::debugLastPass().empty());
 }
 
+// A guide id no table uses.
+constexpr int kMarkedGuide = 9999;
+
 TEST_F(SceneStateTest, EnteringAgainAfterLeavingRegistersNothingTwice) {
     for (int i = 0; i < 3; ++i) {
         states().setState(SceneState::instance());
+        // The guide's start forgets the played marks: one made after the first entry must stay.
+        if (i == 0) Instruction::instance().setInstructionPlayed(kMarkedGuide, true);
         states().setState(loginState::instance());
     }
     capture->reconnect();  // each leave closed the connection; the login road opens a new one
     states().setState(SceneState::instance());
     capture->clearSent();
-    const int touches = MainModel::instance().touchRecords();
+    Log::setPrintToRelease();
+    log->clear();
 
     press(engine::KeyCode::F3);
     backend.input().mouseDown({100, 100}, engine::MouseButton::Left);
     backend.input().mouseUp({100, 100}, engine::MouseButton::Left);
+    Log::silencePrint();
     EXPECT_EQ(capture->sentOf(139, 1).size(), 1u) << "one set of key listeners";
-    EXPECT_EQ(MainModel::instance().touchRecords(), touches + 1) << "one mouse listener";
+    EXPECT_EQ(testsupport::occurrences(log->text(), "当前地图坐标"), 1u) << "one mouse listener";
     const auto open = ui().getCurAllActiveWinNameByOrder();
     EXPECT_EQ(std::count(open.begin(), open.end(), MainPanel::kWindowName), 1);
-    EXPECT_EQ(Instruction::instance().initCount(), 1) << "the guide starts once per run";
+    EXPECT_EQ(Instruction::instance().isInstructionPlayed(kMarkedGuide), true) << "the guide starts once per run";
+    Instruction::instance().setInstructionPlayed(kMarkedGuide, false);
     press(engine::KeyCode::W);
     step(1, 0.1f);
     ASSERT_NE(joystick(), nullptr);
@@ -383,11 +394,19 @@ TEST_F(SceneStateTest, AClickLogsTheMapPointAndTileUnderTheCursor) {
     testsupport::showMap(testsupport::plainMap(20, 15));  // 640 x 480
     scene.getSceneRoot()->setPosition(-200, -100);        // the camera has moved right and up
     Log::setPrintToRelease();
-    const int touches = MainModel::instance().touchRecords();
+    // The hero fights by itself: the mouse is a touch that restarts its unattended time.
+    auto hero = EntityManager::instance().create_player_avatar(0x7000000000000123LL);
+    ASSERT_NE(hero, nullptr);
+    hero->startAutoFight();
+    double now = 5000.0;
+    WallClock::setSource([&now] { return now; });
+    now = 6000.0;
     backend.input().mouseDown({100, 400}, engine::MouseButton::Left);
     // Scene point (300, 500): map (300, -20), tile (9, -1).
     EXPECT_TRUE(log->contains("当前地图坐标 300 -20 9 -1")) << log->text();
-    EXPECT_EQ(MainModel::instance().touchRecords(), touches + 1);
+    EXPECT_EQ(hero->getBeginAutoFight(), 6000.0) << "the touch is recorded";
+    WallClock::setSource(nullptr);
+    hero->endAutoFight();
 }
 
 TEST_F(SceneStateTest, OnAPhoneTheSceneHasNoDesktopInput) {

@@ -60,7 +60,7 @@ protected:
     }
     void TearDown() override {
         if (window.isOpen()) {
-            UIManager::instance().resetForTests();
+            UIManager::instance().reset();
             ItemModel::instance().clear();
             MountModel::instance().fini();
             ronglianmodel::instance().fini();

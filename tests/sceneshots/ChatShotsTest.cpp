@@ -60,13 +60,13 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        ChatModel::instance().resetForTests();
+        ChatModel::instance().reset();
         ChatNoticeWin::registerIfAbsent();
     }
     void TearDown() override {
         if (window.isOpen()) {
-            UIManager::instance().resetForTests();
-            ChatModel::instance().resetForTests();
+            UIManager::instance().reset();
+            ChatModel::instance().reset();
         }
         ShotWorldTest::TearDown();
     }

@@ -38,7 +38,7 @@ protected:
 
     void TearDown() override {
         if (window.isOpen()) {
-            DragonSoulModel::instance().resetForTests();
+            DragonSoulModel::instance().reset();
             LianTiModel::instance().setVein(std::nullopt);
             ItemModel::instance().clear();
         }
@@ -56,7 +56,7 @@ protected:
         const auto answer = world.handle(native::Frame{0, 7, static_cast<std::uint8_t>(sub), body.bytes()});
         ASSERT_TRUE(answer.has_value());
         auto& model = DragonSoulModel::instance();
-        model.resetForTests();
+        model.reset();
         for (const auto& frame : answer->frames) capture->peer.send(frame);
         ASSERT_TRUE(testsupport::pumpUntil(
             [&] { return sub == 45 ? model.getEquiTab().has_value() : model.getOtherEquiTab().has_value(); }));

@@ -43,10 +43,10 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         testsupport::showMap(testsupport::plainMap(40, 25));
-        EffectManage::resetForTests();
+        EffectManage::reset();
     }
     void TearDown() override {
-        EffectManage::resetForTests();
+        EffectManage::reset();
         ShotWorldTest::TearDown();
     }
 };

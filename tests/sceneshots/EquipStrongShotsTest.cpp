@@ -48,7 +48,7 @@ protected:
     }
     void TearDown() override {
         if (window.isOpen()) {
-            UIManager::instance().resetForTests();
+            UIManager::instance().reset();
             EquipModel::instance().getEquiInfo().clear();
             EquipModel::instance().setStrongMessage({});
         }

@@ -74,7 +74,7 @@ protected:
     }
     void TearDown() override {
         if (window.isOpen()) {
-            UIManager::instance().resetForTests();
+            UIManager::instance().reset();
             EquipModel::instance().getEquiInfo().clear();
             ItemModel::instance().fini();
         }

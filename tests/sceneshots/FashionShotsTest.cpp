@@ -34,14 +34,14 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        ClothesModel::instance().resetForTests();
+        ClothesModel::instance().reset();
         ItemModel::instance().fini();
         hero_ = EntityManager::instance().create_player_avatar(0x7000000000000777LL);
         ClothesWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(ClothesWinView::kWindowName);
-        ClothesModel::instance().resetForTests();
+        ClothesModel::instance().reset();
         ItemModel::instance().fini();
         ShotWorldTest::TearDown();
     }

@@ -20,6 +20,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/support/Pump.h"
+#include "tests/support/Settings.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
@@ -36,13 +37,13 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         EntityManager::instance().create_player_avatar(0x7000000000000321LL);
-        SettingModel::instance().resetSwitchesForTests();
-        SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
-        TextEffect::resetForTests();
+        SettingModel::instance().reset();
+        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_3, 1);
+        TextEffect::clearAll();
     }
     void TearDown() override {
-        TextEffect::resetForTests();
-        SettingModel::instance().resetSwitchesForTests();
+        TextEffect::clearAll();
+        SettingModel::instance().reset();
         ShotWorldTest::TearDown();
     }
 

@@ -27,12 +27,12 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        FriendModel::instance().resetForTests();
+        FriendModel::instance().reset();
         if (!UIManager::instance().isRegistered(FriendModel::kWindowName)) FriendWin::registerWindow();
     }
     void TearDown() override {
         UIManager::instance().hide_window(FriendModel::kWindowName);
-        FriendModel::instance().resetForTests();
+        FriendModel::instance().reset();
         ShotWorldTest::TearDown();
     }
     static void add(std::int64_t id, const std::string& name, std::uint32_t friendly) {

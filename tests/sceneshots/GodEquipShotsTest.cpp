@@ -33,7 +33,7 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (!window.isOpen()) return;
-        GodEquipModel::instance().resetForTests();
+        GodEquipModel::instance().reset();
         for (int type = 1; type <= 10; ++type) {
             auto piece = std::make_shared<UserItem>();
             piece->series = 700 + type;
@@ -45,9 +45,9 @@ protected:
     }
     void TearDown() override {
         if (window.isOpen()) {
-            UIManager::instance().resetForTests();
+            UIManager::instance().reset();
             EquipModel::instance().getEquiInfo().clear();
-            GodEquipModel::instance().resetForTests();
+            GodEquipModel::instance().reset();
         }
         ShotWorldTest::TearDown();
     }

@@ -68,8 +68,9 @@ protected:
         if (window.isOpen()) {
             Instruction::instance().scene_leave(true);
             GuideModel::instance().hideTips();
-            InstructionConfig::instance().useFileForTests(InstructionConfig::kFile);
-            EventSystem::instance().reloadForTests(EventSystem::kFile);
+            InstructionConfig::instance().reset();
+            EventSystem::instance().reset();
+            EventSystem::instance().init();
             GameModel::instance().fini();
         }
         ShotWorldTest::TearDown();
@@ -156,7 +157,8 @@ TEST_F(GuideShots, AtLevelOneTheFirstQuestLeavesTheScreenFree) {
     ASSERT_NE(hud, nullptr);
     ASSERT_FALSE(hud->manualFightBtn->isVisible()) << "the new-player layout hides the button";
     auto& guide = Instruction::instance();
-    EventSystem::instance().reloadForTests(EventSystem::kFile);
+    EventSystem::instance().reset();
+    EventSystem::instance().init();
     EXPECT_FALSE(EventSystem::instance().postEvent("acceptQuest", 1)) << "the first quest starts no guide";
     EXPECT_FALSE(guide.isRunning());
 
@@ -174,7 +176,8 @@ TEST_F(GuideShots, TheFirstLevelUpMasksTheShownButtonAndATapInTheHoleEndsTheStep
     auto hud = sceneshots::hudWithHeroInTheVillage(*capture, window, 43, "赵灵儿", 1);
     ASSERT_NE(hud, nullptr);
     auto& guide = Instruction::instance();
-    EventSystem::instance().reloadForTests(EventSystem::kFile);
+    EventSystem::instance().reset();
+    EventSystem::instance().init();
     auto hero = EntityManager::instance().get_player_avatar();
     ASSERT_NE(hero, nullptr);
 

@@ -66,13 +66,13 @@ protected:
         scene = Scene::create();
         Director::instance().runWithScene(scene);
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.init();
         ui.switchScene(scene.get());
     }
     void TearDown() override {
         if (!window.isOpen()) return;
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ResourcePaths::setRoot(oldRoot_);
         reloadTables();
         scene.reset();

@@ -22,7 +22,7 @@ protected:
     JoystickShots() : ShotWorldTest("sceneshots", "joystick screenshots") {}
 
     void TearDown() override {
-        Joystick::instance().resetForTests();
+        Joystick::instance().reset();
         ShotWorldTest::TearDown();
     }
 

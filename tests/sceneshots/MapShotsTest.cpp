@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (!window.isOpen()) return;
-        MapModel::instance().resetForTests();
+        MapModel::instance().reset();
         MainPanel::open();
         ASSERT_NE(MainPanel::find(), nullptr);
     }

@@ -58,7 +58,7 @@ protected:
         UIManager::instance().hide_window(RoleWinView::kWindowName);
         UIManager::instance().hide_window(OtherRoleWin::kWindowName);
         EquipModel::instance().getEquiInfo().clear();
-        OtherRoleModel::instance().resetForTests();
+        OtherRoleModel::instance().reset();
         XianjieConfig::setStars({});
         XianjieConfig::setStepNames({});
         ShotWorldTest::TearDown();

@@ -17,15 +17,15 @@
 #include <string>
 
 #include "engine/backend/sdl/ImageFile.h"
-#include "engine/scene/Director.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Director.h"
 #include "gamecore/effect/TextEffect.h"
 #include "gamecore/entity/DropItem.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/Monster.h"
-#include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/NPC.h"
+#include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/csb_anim/CsbFileAction.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/scene/SceneCamera.h"
@@ -34,6 +34,7 @@
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "tests/support/Pump.h"
+#include "tests/support/Settings.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
@@ -349,7 +350,7 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
         .u16(static_cast<std::uint16_t>(wolfY))
         .u8(1);
     results.u32(150).u32(150).u16(0).u32(0).u32(0);
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_3, 1);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_3, 1);
     capture->peer.send(0, 56, results.bytes());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return wolf->isLabelTimerRunning(); })) << "the results arrived";
     // The number is built of digit images on the scene's text layer.
@@ -370,7 +371,7 @@ TEST_F(SceneShots, AStruckWolfShowsItsLostHpAndItsLootLiesNamedOnTheGround) {
     const Vec2 high = number->convertToWorldSpace({size.width + 15, size.height});
     EXPECT_GT(testsupport::changedPixels(before, struck, Rect{low.x, low.y, high.x - low.x, high.y - low.y}), 40)
         << "the number is drawn";
-    SettingModel::instance().resetSwitchesForTests();
+    SettingModel::instance().reset();
 
     // Its loot: an item of the client's table, dropped by nobody in particular.
     SceneDropModel::instance().InitDropModel();

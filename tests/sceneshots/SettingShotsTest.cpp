@@ -18,6 +18,7 @@
 #include "gamecore/systems/role/view/JingJieWin.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/setting/view/SettingWin.h"
+#include "tests/support/Settings.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
@@ -37,7 +38,7 @@ protected:
     void SetUp() override {
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
-        SettingModel::instance().resetSwitchesForTests();
+        SettingModel::instance().reset();
         hero_ = EntityManager::instance().create_player_avatar(0x7000000000000555LL);
         SettingWin::registerWindow();
         JingJieWin::registerWindow();
@@ -45,14 +46,14 @@ protected:
     void TearDown() override {
         UIManager::instance().hide_window(SettingWin::kWindowName);
         UIManager::instance().hide_window(JingJieWin::kWindowName);
-        SettingModel::instance().resetSwitchesForTests();
+        SettingModel::instance().reset();
         ShotWorldTest::TearDown();
     }
     std::shared_ptr<PlayerAvatar> hero_;
 };
 
 TEST_F(SettingShots, TheSettingsWindowShowsItsTabsTargetsAndThePlayerCount) {
-    SettingModel::instance().setForTests(SettingModel::NUMBER_OF_PLAYER, 7);
+    testsupport::storeSetting(SettingModel::NUMBER_OF_PLAYER, 7);
     auto win = UIManager::instance().showWindowAs<SettingWin>(SettingWin::kWindowName);
     ASSERT_NE(win, nullptr);
     const RgbaImage img = window.shoot("setting_battle", 10);

@@ -56,7 +56,7 @@ protected:
         hero_->setBindYuanBao(100);
         hero_->setLevel(30);
         // The balances above came in as gains: their notices go, they would cover the windows.
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         MallWin::registerWindow();
         InputBuyNumWin::registerWindow();
         RechargeWin::registerWindow();
@@ -67,12 +67,12 @@ protected:
     }
     void TearDown() override {
         if (window.isOpen()) {
-            UIManager::instance().resetForTests();
+            UIManager::instance().reset();
             MarketModel::instance().destroyData();
             MallModel::instance().fini();
             VIPModel::instance().fini();
-            UpdateManager::instance().resetForTests();
-            ServerParms::resetForTests();
+            UpdateManager::instance().reset();
+            ServerParms::reset();
             engineHelper::setTargetPlatform(std::nullopt);
         }
         ShotWorldTest::TearDown();

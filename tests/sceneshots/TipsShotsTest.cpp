@@ -73,7 +73,7 @@ protected:
         scene = Scene::create();
         Director::instance().runWithScene(scene);
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.init();
         ui.switchScene(scene.get());
         TipsModel::instance().fini();
@@ -82,7 +82,7 @@ protected:
         if (!window.isOpen()) return;
         TipsModel::instance().fini();
         ItemModel::instance().setBagData(0, {});
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ResourcePaths::setRoot(oldRoot_);
         reloadTables();
         scene.reset();

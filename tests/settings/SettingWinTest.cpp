@@ -21,6 +21,7 @@
 #include "native/system/SystemHelpers.h"
 #include "outside/DragSlot.h"
 #include "tests/settings/SettingsTest.h"
+#include "tests/support/ScriptedSdk.h"
 
 namespace settingstest {
 namespace {
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override {
         UIManager::instance().hide_window(SettingWin::kWindowName);
-        native::YRHelper::resetForTests();
+        native::YRHelper::reset();
         engineHelper::setTargetPlatform(std::nullopt);
         Log::silencePrint();
         SettingsTest::TearDown();
@@ -231,16 +232,23 @@ TEST_F(SettingWinTest, ThePrintLabelTurnsPrintingOnAtTheSecondTapAndBackAtTheFou
         EXPECT_EQ(log.text().find("print probe") != std::string::npos, expected[i]);
     }
     close();
-    EXPECT_EQ(open()->printTaps(), 0) << "a new window counts from 0";
+    // A new window counts from 0: its second tap turns printing on again.
+    auto again = open();
+    ASSERT_NE(again, nullptr);
+    again->tapPrintSwitch();
+    EXPECT_FALSE(Log::isPrintToRelease());
+    again->tapPrintSwitch();
+    EXPECT_TRUE(Log::isPrintToRelease()) << "a new window counts from 0";
+    Log::silencePrint();
 }
 
 TEST_F(SettingWinTest, BackToLoginOnTheDesktopQuitsTheServerWithoutTheSdkAndOnAPhoneLogsOutThroughIt) {
-    native::YRHelper::setSdkPresentForTests(true);
+    testsupport::ScriptedSdk::install();
     answer(defaultsUpTo(26));
     ASSERT_NE(open(), nullptr);
     SettingWin::backToLogin();
     EXPECT_EQ(UIManager::instance().find_window(SettingWin::kWindowName), nullptr);
-    EXPECT_TRUE(native::YRHelper::callsForTests().empty());
+    EXPECT_TRUE(testsupport::ScriptedSdk::installedCalls().empty());
     EXPECT_EQ(gameStateManager::instance().getStateId(), "loginState");
     ASSERT_TRUE(capture->peer.waitForClientGone());
     std::vector<std::pair<int, int>> ids;
@@ -249,14 +257,14 @@ TEST_F(SettingWinTest, BackToLoginOnTheDesktopQuitsTheServerWithoutTheSdkAndOnAP
     }
     EXPECT_EQ(ids, (std::vector<std::pair<int, int>>{{129, 2}, {139, 83}})) << "the settings go before the quit";
 
-    native::YRHelper::resetForTests();
-    native::YRHelper::setSdkPresentForTests(true);
+    native::YRHelper::reset();
+    testsupport::ScriptedSdk::install();
     engineHelper::setTargetPlatform(TargetPlatform::Android);
     capture->reconnect();
     forget();
     ASSERT_NE(open(), nullptr);
     SettingWin::backToLogin();
-    EXPECT_EQ(native::YRHelper::callsForTests(), (std::vector<std::string>{"logout"}));
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls(), (std::vector<std::string>{"logout"}));
     EXPECT_TRUE(capture->sentOf(139, 83).empty());
 }
 

@@ -25,14 +25,14 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/role", "res/ui/setting", "res/ui/common"}) useShippedLayouts(folder);
-        model().resetSwitchesForTests();
+        model().reset();
         SkillModel::instance().reset();
         SkillModel::instance().fini();
         SoundManager::instance().setIsPlayMusic(true);
         SoundManager::instance().setIsPlaySountEffect(true);
     }
     void TearDown() override {
-        model().resetSwitchesForTests();
+        model().reset();
         SkillModel::instance().reset();
         SkillModel::instance().fini();
         ControlTest::TearDown();

@@ -19,6 +19,7 @@
 #include "outside/UpStepWin.h"
 #include "outside/YaoShouLieShaWin.h"
 #include "tests/shop/ShopTest.h"
+#include "tests/support/StandInNotes.h"
 
 namespace shoptest {
 namespace {
@@ -203,17 +204,20 @@ TEST_F(MallTest, ASuccessfulReplyLowersTheBalanceAndTellsTheOtherWindows) {
     auto win = open(1);
     UpStepWin::registerIfAbsent();
     auto upstep = UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName);
+    ASSERT_TRUE(upstep);
+    testsupport::StandInNotes notes;
     int notices = 0;
     auto listener = CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [&](engine::EventCustom*) { ++notices; });
     tap(*win, "addBtn");
     buyResult(0);
     EXPECT_EQ(text(*win, "ownMoney"), "888") << "a failed purchase changes nothing";
     EXPECT_EQ(notices, 0);
-    EXPECT_TRUE(upstep->purchases().empty());
+    EXPECT_EQ(notes.calls("UpStepWin::updateTotalMoneyData"), 0u);
     buyResult(1, 1, 1001);
     EXPECT_EQ(text(*win, "ownMoney"), "848") << "888 less 2 x 20";
     EXPECT_EQ(notices, 1);
-    EXPECT_EQ(upstep->purchases(), (std::vector<UpStepWin::Purchase>{{1, 1001}}));
+    EXPECT_EQ(notes.calls("UpStepWin::updateTotalMoneyData"), 1u);
+    EXPECT_EQ(notes.last("UpStepWin::updateTotalMoneyData"), "UpStepWin::updateTotalMoneyData 1 1001");
     hero->setNoBindYuanBao(848);
     model().updateMoney();
     EXPECT_EQ(text(*win, "ownMoney"), "848") << "the hero's balance, read again";

@@ -70,7 +70,7 @@ TEST_F(NumberPadTest, EachKeyIsCutByMoneyAndMaximumFromTheLastAcceptedCount) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         events.clear();
         hero->setNoBindYuanBao(c.balance);
         auto pad = InputBuyNumWin::createByLabel(label, c.maximum, c.price, std::nullopt, c.moneyType);

@@ -15,6 +15,7 @@
 #include "gamecore/systems/recharge/model/RechargeTiers.h"
 #include "gamecore/systems/recharge/view/RechargeWin.h"
 #include "tests/shop/ShopTest.h"
+#include "tests/support/ScriptedSdk.h"
 
 namespace shoptest {
 namespace {
@@ -309,21 +310,21 @@ TEST_F(RechargeWinTest, ATapOnATierOfTheDebugDesktopBuildSendsTheTopUpLines) {
 
 TEST_F(RechargeWinTest, AClosedRechargeOnAPhoneShowsTheNoticeAndNothingGoesToThePlatform) {
     engineHelper::setTargetPlatform(TargetPlatform::Android);
-    native::YRHelper::setSdkPresentForTests(true);
+    testsupport::ScriptedSdk::install();
     UpdateManager::instance().close_recharge = true;
     auto win = open();
     ASSERT_NE(win, nullptr);
     forget();
     win->payFor(1);
     EXPECT_TRUE(noticed(recharge::kRechargeClosed));
-    EXPECT_TRUE(native::YRHelper::callsForTests().empty());
+    EXPECT_TRUE(testsupport::ScriptedSdk::installedCalls().empty());
     EXPECT_TRUE(sentOf(9, 1).empty());
 
     UpdateManager::instance().close_recharge = false;
     win->payFor(1);
-    ASSERT_EQ(native::YRHelper::callsForTests().size(), 1u);
-    EXPECT_EQ(native::YRHelper::callsForTests()[0].rfind("YRPay(100,10,", 0), 0u)
-        << native::YRHelper::callsForTests()[0];
+    ASSERT_EQ(testsupport::ScriptedSdk::installedCalls().size(), 1u);
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls()[0].rfind("YRPay(100,10,", 0), 0u)
+        << testsupport::ScriptedSdk::installedCalls()[0];
 }
 
 }  // namespace

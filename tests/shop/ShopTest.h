@@ -48,7 +48,7 @@ protected:
         UIManager::instance().switchScene(scene.get());
         MallConfig::reload();
         MarketConfig::reload();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         hero = heroFigure(100, 100);
         hero->setNoBindYuanBao(888);
         hero->setBindYuanBao(100);
@@ -56,19 +56,18 @@ protected:
         forget();
     }
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         MarketModel::instance().destroyData();
         MarketModel::instance().setMyStallData(0);
         MarketModel::instance().setMyMarketList({});
         MarketModel::instance().setLookType(0);
-        VIPModel::instance().fini();
-        VIPModel::instance().resetLevelConfigForTests();
-        ServerParms::resetForTests();
-        UpdateManager::instance().resetForTests();
+        VIPModel::instance().reset();
+        ServerParms::reset();
+        UpdateManager::instance().reset();
         engineHelper::setTargetPlatform(std::nullopt);
-        native::YRHelper::resetForTests();
+        native::YRHelper::reset();
         ItemModel::instance().fini();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         MallConfig::reload();
         MarketConfig::reload();
         ControlTest::TearDown();

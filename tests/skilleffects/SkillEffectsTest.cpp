@@ -28,6 +28,7 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/main/view/Joystick.h"
 #include "tests/actor/ActorTest.h"
+#include "tests/support/Settings.h"
 
 namespace skilleffectstest {
 namespace {
@@ -48,17 +49,17 @@ class SkillEffects : public ActorTest {
 protected:
     void SetUp() override {
         ActorTest::SetUp();
-        playonce::resetForTests();
+        playonce::stopAll();
     }
     void TearDown() override {
         randomdraw::setSource({});
-        playonce::resetForTests();
+        playonce::stopAll();
         ActorTest::TearDown();
     }
 
     static void settings(int heroEffects, int otherEffects) {
-        SettingModel::instance().setForTests(12, heroEffects);
-        SettingModel::instance().setForTests(15, otherEffects);
+        testsupport::storeSetting(12, heroEffects);
+        testsupport::storeSetting(15, otherEffects);
     }
 
     // Six other players on screen.
@@ -379,9 +380,10 @@ TEST_F(SkillEffects, ATrailWithoutAnEndTimeTakesItsGhostsAwayAtItsEnd) {
     EXPECT_EQ(node->getParent(), ground);
     step(45, 0.01f);
     EXPECT_GT(trail->ghostsShown(), 0u);
-    step(15, 0.01f);  // the tick at 0.56 s ends it
+    step(7, 0.01f);
+    EXPECT_EQ(trail->ghostsShown(), 7u) << "one every 0.07 s while less than 0.5 s have passed";
+    step(8, 0.01f);  // the tick at 0.56 s ends it
     EXPECT_TRUE(trail->isDestroyed());
-    EXPECT_EQ(trail->copyCount(), 7u) << "one every 0.07 s while less than 0.5 s have passed";
     EXPECT_EQ(node->getParent(), nullptr) << "the ghosts go with the trail node at once";
     EXPECT_EQ(a->getEffect(SelfShadow::kEffectKey), nullptr);
 }
@@ -462,8 +464,8 @@ TEST_F(SkillEffects, ABurstAlwaysMakesTenExplosionsInTheirBands) {
         return low;
     });
     // The burst ignores the settings.
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_1, 0);
-    SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_4, 0);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_1, 0);
+    testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_4, 0);
     BSJ::start(caster);
     step(20, 0.1f);
     EXPECT_TRUE(BSJ::explosions().empty());
@@ -502,7 +504,8 @@ TEST_F(SkillEffects, TheSwordDanceGoesRoundUntilItsParentGoes) {
     run(0.7f);
     EXPECT_EQ(show->getPhase(), BSJ2::Phase::Strike);
     run(2.0f);
-    EXPECT_EQ(show->rounds(), 2) << "the show starts over";
+    EXPECT_EQ(show->getPhase(), BSJ2::Phase::Ring) << "the show starts over";
+    EXPECT_EQ(show->swordCount(), static_cast<std::size_t>(BSJ2::kSwords)) << "with a new set of swords";
     parent->removeFromParent();
     run(0.1f);
     EXPECT_EQ(show->getNode(), nullptr) << "it stops with its parent";
@@ -516,13 +519,13 @@ TEST_F(SkillEffects, TheAuraShowsEveryTenSecondsUntilDestroyed) {
     EXPECT_FALSE(model->isVisible());
     EXPECT_EQ(model->getSprite()->getBlendMode(), engine::BlendMode::AdditiveByDestinationAlpha);
     run(9.9f);
-    EXPECT_EQ(aura.shows(), 0);
+    EXPECT_FALSE(model->isVisible()) << "not shown before ten seconds";
     run(0.2f);
-    EXPECT_EQ(aura.shows(), 1);
     EXPECT_TRUE(model->isVisible());
     aura.destroy();
+    model->setVisible(false);
     run(10.0f);
-    EXPECT_EQ(aura.shows(), 1);
+    EXPECT_FALSE(model->isVisible()) << "a destroyed aura shows no more";
     EXPECT_NE(PloygonEffect::create(a, SkillEvent{}, nullptr), nullptr);
 }
 

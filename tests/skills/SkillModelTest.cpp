@@ -23,7 +23,7 @@ class SkillModelTest : public SkillsTest {
 protected:
     void TearDown() override {
         ui().hide_window(SkillOpenWin::kWindowName);
-        Effect::resetForTests();
+        Effect::destroyAll();
         SkillsTest::TearDown();
     }
     // Whether the skill-open window shows or waits to show the slot.

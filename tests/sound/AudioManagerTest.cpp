@@ -9,6 +9,7 @@
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/sound/SoundEffect.h"
 #include "tests/sound/SoundTest.h"
+#include "tests/support/Settings.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(AudioManagerTest, TheSoundSwitchAndTheSoundVolume) {
                                [](AudioManager&) { SoundManager::instance().setIsPlaySountEffect(false); },
                                [](AudioManager&) { SoundManager::instance().setIsPlaySountEffect(true); }}}) {
         SCOPED_TRACE(c.what);
-        manager().resetForTests();
+        manager().reset();
         const auto before = manager().playEffect(file(1));
         ASSERT_TRUE(before.has_value());
         audio().clearCalls();
@@ -125,8 +126,8 @@ TEST_F(AudioManagerTest, TheBackgroundTrackPlaysAtTheMusicVolumeSettingAndIsReme
     };
     for (const Case& c : {Case{std::nullopt, 1.0f}, Case{40, 0.4f}, Case{0, 0.0f}, Case{250, 1.0f}, Case{-3, 0.0f}}) {
         SCOPED_TRACE(c.setting.value_or(-1000));
-        SettingModel::instance().resetSwitchesForTests();
-        if (c.setting) SettingModel::instance().setForTests(SettingModel::NUMBER_OF_MUSIC, *c.setting);
+        SettingModel::instance().reset();
+        if (c.setting) testsupport::storeSetting(SettingModel::NUMBER_OF_MUSIC, *c.setting);
         audio().clearCalls();
         manager().playBackgroundMusic(SoundConfig::pve, true);
         // The volume applies after the track has started.

@@ -32,7 +32,7 @@ protected:
 
     void TearDown() override {
         resetSound();
-        SettingModel::instance().resetSwitchesForTests();
+        SettingModel::instance().reset();
         backend.close();
         scene.reset();
         engine::Director::resetInstance();
@@ -44,7 +44,7 @@ protected:
         playback.setIsPlaySountEffect(true);
         playback.stopMusic(true);
         playback.setMusicVolume(SoundManager::kFullVolume);
-        AudioManager::instance().resetForTests();
+        AudioManager::instance().reset();
     }
 
     engine::RecordingAudio& audio() { return backend.recordingAudio(); }

@@ -123,7 +123,7 @@ TEST_F(Console, ADeferredAnswerGoesOnceToTheClientThatAskedWhileItIsThere) {
     // The console goes before the answer: nothing is touched.
     other.send("later\n");
     ASSERT_TRUE(testsupport::pumpUntil([&] { return replies.size() == 3; }));
-    application::resetForTests();
+    application::stop();
     EXPECT_EQ(application::console(), nullptr);
     replies[2]("after the console");
     EXPECT_TRUE(other.closedByPeer());

@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "gamecore/struct/SystemIDS.h"
-#include "native/time/Clock.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "native/time/Clock.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/window/WindowTest.h"
 
 namespace {
@@ -34,6 +35,11 @@ TEST_P(Absence, DecidesBetweenReconnectAndRefreshAndTheOnlineCheckFollows) {
     bootToLogin();
     enterScene();
     capture->clearSent();  // the requests of the scene entry
+    testsupport::StandInNotes notes;
+    const std::int64_t hero = EntityManager::instance().get_player_avatar()->getHandle();
+    TextEffect::FlowAttr(hero, "exp", TextEffect::FLOW_COLOR_TYPE_ATTR_G, "+10");
+    TextEffect::FlowAttr(hero, "exp", TextEffect::FLOW_COLOR_TYPE_ATTR_G, "+20");
+    ASSERT_EQ(TextEffect::pendingAttrCount(), 2u);
     if (c.away) {
         event(engine::AppEvent::Background);
         ASSERT_TRUE(states().backgroundStamp());
@@ -42,13 +48,13 @@ TEST_P(Absence, DecidesBetweenReconnectAndRefreshAndTheOnlineCheckFollows) {
     event(engine::AppEvent::Foreground);
     EXPECT_FALSE(states().backgroundStamp()) << "the stamp is used up";
     EXPECT_EQ(NetManager::instance().isReconnecting(), c.reconnects);
-    EXPECT_EQ(TextEffect::pauseCount(), 1) << "the floating texts stop either way";
+    EXPECT_EQ(TextEffect::pendingAttrCount(), 0u) << "the floating texts waiting go either way";
     if (c.reconnects) {
         EXPECT_FALSE(activitymodel::instance().isEnterBackground()) << "no refresh";
-        EXPECT_EQ(ActivityExModel::instance().enterForegroundCalls(), 0);
+        EXPECT_EQ(notes.count("ActivityExModel::onEnterForeground"), 0u);
     } else {
         EXPECT_TRUE(activitymodel::instance().isEnterBackground());
-        EXPECT_EQ(ActivityExModel::instance().enterForegroundCalls(), 1);
+        EXPECT_EQ(notes.count("ActivityExModel::onEnterForeground"), 1u);
         EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{0, 8, {}}, {26, 36, {}}}))
             << "the server time, then the activity states";
     }
@@ -80,7 +86,8 @@ class Foreground : public StateTest {};
 TEST_F(Foreground, OutsideTheSceneStateBackgroundAndForegroundChangeNothing) {
     native::ScopedFakeClock clock;
     bootToLogin();
-    ChatModel::instance().resetCallsForTests();
+    testsupport::StandInNotes notes;
+    TextEffect::FlowAttr(1, "exp", TextEffect::FLOW_COLOR_TYPE_ATTR_G, "+10");
     event(engine::AppEvent::Background);
     const auto stamp = states().backgroundStamp();
     ASSERT_TRUE(stamp);
@@ -89,11 +96,11 @@ TEST_F(Foreground, OutsideTheSceneStateBackgroundAndForegroundChangeNothing) {
     event(engine::AppEvent::Foreground);
 
     EXPECT_TRUE(capture->sent().empty());
-    EXPECT_EQ(TextEffect::pauseCount(), 0);
+    EXPECT_EQ(TextEffect::pendingAttrCount(), 1u) << "the floating texts waiting stay";
     EXPECT_FALSE(states().isOnlineCheckPending());
     EXPECT_FALSE(NetManager::instance().isReconnecting());
-    EXPECT_EQ(ChatModel::instance().calls().enterBackground, 0);
-    EXPECT_EQ(ChatModel::instance().calls().enterForeground, 0);
+    EXPECT_EQ(notes.count("ChatModel::EnterBackground"), 0u);
+    EXPECT_EQ(notes.count("ChatModel::EnterForeground"), 0u);
     EXPECT_EQ(states().backgroundStamp(), stamp) << "the stamp stays";
 
     clock.advance(5.0);
@@ -105,26 +112,29 @@ TEST_F(Foreground, OutsideTheSceneStateBackgroundAndForegroundChangeNothing) {
 TEST_F(Foreground, TheRefreshReachesTheModelsThatExistInItsOrder) {
     bootToLogin();
     enterScene();
-    auto& chat = ChatModel::instance();
-    auto& wheel = jingyanlunmodel::instance();
-    auto& hunt = yaoshoulieshamodel::instance();
+    // The models the refresh reaches exist.
+    ChatModel::instance();
+    jingyanlunmodel::instance();
+    yaoshoulieshamodel::instance();
     EntityManager::instance().get_player_avatar()->setSystemOpenL(1u << SystemIDS::siXianlun);  // the experience wheel is open
     ui().registerWindow<windowtest::ProbeWin>("probeWin", "login/loginWin");
     auto probe = ui().showWindowAs<windowtest::ProbeWin>("probeWin");
     ASSERT_NE(probe, nullptr);
+    capture->clearSent();
+    testsupport::StandInNotes notes;
     Log::setPrintToRelease();
     log->clear();
     states().EnterForeground();
     EXPECT_TRUE(log->contains("--------------------后台回来"));
-    EXPECT_EQ(hunt.enterForegroundCalls(), 1);
-    EXPECT_EQ(wheel.enterBack, 1);
-    EXPECT_EQ(chat.calls().enterForeground, 1);
-    EXPECT_EQ(ActivityExModel::instance().enterForegroundCalls(), 1);
+    EXPECT_EQ(notes.count("yaoshoulieshamodel::EnterForeground"), 1u);
+    EXPECT_EQ(capture->sentOf(35, 1).size(), 1u) << "the experience wheel asks for its data";
+    EXPECT_EQ(notes.count("ChatModel::EnterForeground"), 1u);
+    EXPECT_EQ(notes.count("ActivityExModel::onEnterForeground"), 1u);
     EXPECT_EQ(probe->foregrounds, 1) << "the window manager passes it on";
 
     // The background in the scene state mutes the chat.
     event(engine::AppEvent::Background);
-    EXPECT_EQ(chat.calls().enterBackground, 1);
+    EXPECT_EQ(notes.count("ChatModel::EnterBackground"), 1u);
 }
 
 TEST_F(Foreground, ASocketFoundClosedTakesTheRoadOfASocketError) {

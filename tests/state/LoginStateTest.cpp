@@ -9,6 +9,8 @@
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/view/EnterWin.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/ScriptedSdk.h"
+#include "tests/support/StandInNotes.h"
 
 namespace {
 
@@ -34,7 +36,7 @@ TEST_F(LoginStateTest, OnTheDesktopTheSavedAccountLogsInAndWithoutOneTheAccountE
         useAppConfig(c.config);
         if (std::string(c.config).find("noplatform") != std::string::npos) {
             engineHelper::setTargetPlatform(TargetPlatform::Android);
-            native::YRHelper::setSdkPresentForTests(true);
+            testsupport::ScriptedSdk::install();
         }
         native::Preferences::shared().setStringForKey("userName", c.userName);
         bootToLogin();
@@ -51,7 +53,7 @@ TEST_F(LoginStateTest, OnTheDesktopTheSavedAccountLogsInAndWithoutOneTheAccountE
             EXPECT_TRUE(role.showNewServerList());
         }
         EXPECT_TRUE(capture->sent().empty()) << "the login start sends nothing on the game connection";
-        const auto& calls = native::YRHelper::callsForTests();
+        const auto& calls = testsupport::ScriptedSdk::installedCalls();
         EXPECT_TRUE(std::none_of(calls.begin(), calls.end(), [](const std::string& call) {
             return call == "login" || call == "SdkInt";
         })) << "no SDK login without the SDK road";
@@ -86,14 +88,14 @@ TEST_F(LoginStateTest, TheAccountEntryStartsTheLoginWithTheTypedAccount) {
 TEST_F(LoginStateTest, TheSdkAndCustomerServiceStartAtMostOncePerRun) {
     useAppConfig(R"("plat_id": 3, "ditch_id": 7)");
     engineHelper::setTargetPlatform(TargetPlatform::Android);
-    native::YRHelper::setSdkPresentForTests(true);
+    testsupport::ScriptedSdk::install();
     bootToLogin();
     for (int i = 0; i < 2; ++i) {
         states().setState(SceneState::instance());
         states().setState(loginState::instance());
         step(1);
     }
-    EXPECT_EQ(native::YRHelper::callsForTests(),
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls(),
               (std::vector<std::string>{"SdkInt", "initCustomer(3,7)", "login", "login"}));
     EXPECT_TRUE(Config::instance().isSdkInit);
     EXPECT_TRUE(Config::instance().isCustomerSdkInit);
@@ -102,10 +104,10 @@ TEST_F(LoginStateTest, TheSdkAndCustomerServiceStartAtMostOncePerRun) {
 TEST_F(LoginStateTest, OnANewAndroidPackageTheSdkLogsInAtOnce) {
     useAppConfig(R"("apk_version": "3.00.37")");
     engineHelper::setTargetPlatform(TargetPlatform::Android);
-    native::YRHelper::setSdkPresentForTests(true);
+    testsupport::ScriptedSdk::install();
     if (!LoginModel::instance().isNewPack()) GTEST_SKIP() << "the package check was made before in this process";
     bootToLogin();
-    EXPECT_EQ(native::YRHelper::callsForTests().front(), "login");
+    EXPECT_EQ(testsupport::ScriptedSdk::installedCalls().front(), "login");
     EXPECT_FALSE(Config::instance().isSdkInit);
 }
 
@@ -125,10 +127,13 @@ TEST_F(LoginStateTest, EnteringTheStatesAgainRegistersNothingTwice) {
     EXPECT_EQ(ui().getCurAllActiveWinNameByOrder(), (std::vector<std::string>{loginState::kLoginWindow}));
 
     enterScene();
+    const std::int64_t hero = EntityManager::instance().get_player_avatar()->getHandle();
+    TextEffect::FlowAttr(hero, "exp", TextEffect::FLOW_COLOR_TYPE_ATTR_G, "+10");
+    testsupport::StandInNotes notes;
     event(engine::AppEvent::Background);
     event(engine::AppEvent::Foreground);
-    EXPECT_EQ(ActivityExModel::instance().enterForegroundCalls(), 1) << "one handling per event";
-    EXPECT_EQ(TextEffect::pauseCount(), 1);
+    EXPECT_EQ(notes.count("ActivityExModel::onEnterForeground"), 1u) << "one handling per event";
+    EXPECT_EQ(TextEffect::pendingAttrCount(), 0u) << "the floating texts waiting go";
 }
 
 TEST_F(LoginStateTest, LeavingTheLoginStateStopsTheMusicAndAPendingLoginStart) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +15,10 @@
 #include "gamecore/entity/Actor.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/lang/Strings.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
 #include "native/console/DevConsole.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/ScriptedSdk.h"
 
 namespace {
 
@@ -87,11 +90,11 @@ TEST_F(StartUp, TheBackKeyOnAndroidTakesTheSdkExitOrTheExitDialog) {
         log->clear();
         useAppConfig(c.config);
         engineHelper::setTargetPlatform(TargetPlatform::Android);
-        native::YRHelper::setSdkPresentForTests(c.sdk);
+        if (c.sdk) testsupport::ScriptedSdk::install();
         application::run();
         backend.input().keyPressed(engine::KeyCode::Escape);
-        const bool exited =
-            !native::YRHelper::callsForTests().empty() && native::YRHelper::callsForTests().back() == "exitGame";
+        const auto calls = testsupport::ScriptedSdk::installedCalls();
+        const bool exited = !calls.empty() && calls.back() == "exitGame";
         EXPECT_EQ(exited, c.sdkExit);
         EXPECT_EQ(log->contains("Utils:showExitGameDialog()"), !c.sdkExit);
     }
@@ -151,7 +154,6 @@ TEST_F(StartUp, TestModeEntersTheTestMenuAndNeverTheLoginState) {
 TEST_F(StartUp, TheExitEventEndsInTheQuitStateWithEverythingStopped) {
     Log::setPrintToRelease();
     bootToLogin();
-    ChatModel::instance().resetCallsForTests();
     ASSERT_NE(ui().find_window(loginState::kEnterWindow), nullptr);
     // Pending work of every kind: a login start, a timer and a callback of a
     // window, an online check of the scene.
@@ -172,7 +174,7 @@ TEST_F(StartUp, TheExitEventEndsInTheQuitStateWithEverythingStopped) {
     EXPECT_EQ(ui().find_window(loginState::kLoginWindow), nullptr);
     EXPECT_TRUE(ui().getCurAllActiveWinNameByOrder().empty());
     EXPECT_FALSE(director().getAudioEngine().isMusicPlaying()) << "leaving the login state stops the music";
-    EXPECT_EQ(ChatModel::instance().calls().saveChatData, 1) << "the chat model keeps its data first";
+    EXPECT_FALSE(std::filesystem::exists(ChatModel::historyPath())) << "at the login no chat history is kept";
     EXPECT_TRUE(log->contains("_debug_retain_check:"));
     const std::string& text = log->text();
     EXPECT_LT(text.find("callback.onAppQuit"), text.find("timer.onAppQuit")) << "callbacks, then timers";
@@ -201,6 +203,7 @@ TEST_F(StartUp, QuittingFromTheGameRemovesEveryEntityBeforeTheTimersStop) {
     EXPECT_EQ(states().getState(), nullptr);
     EXPECT_EQ(entities.entityCount(), 0u) << "no entity is left for the static destruction";
     EXPECT_EQ(entities.get_player_avatar(), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(ChatModel::historyPath())) << "the chat model keeps its data while the hero is there";
     EXPECT_EQ(Timer::runningCount(), 0u);
     EXPECT_EQ(Callback::runningCount(), 0u);
     // The timers' quit lists what it found still running: no actor's timer.
@@ -253,7 +256,7 @@ TEST_F(StartUp, SettingTheCurrentStateAgainRunsNeitherLeaveNorEnter) {
     EXPECT_EQ(a.enters, 1);
     EXPECT_EQ(a.leaves, 0);
     EXPECT_TRUE(log->contains("gameStateManager:setState same state probeA"));
-    states().resetForTests();
+    states().reset();
 }
 
 TEST_F(StartUp, AStateSetInsideEnterFollowsAtOnceAndLeaveSeesTheLeavingState) {

@@ -95,22 +95,19 @@ protected:
 
     // Everything but the network session (the loopback capture owns it).
     static void resetAll() {
-        application::resetForTests();
-        gameStateManager::instance().resetForTests();
-        initialState::instance().resetForTests();
-        testState::instance().resetForTests();
-        UIManager::instance().resetForTests();
-        UpdateManager::instance().resetForTests();
-        RoleModel::instance().resetForTests();
-        native::YRHelper::resetForTests();
+        application::stop();
+        gameStateManager::instance().reset();
+        initialState::instance().reset();
+        testState::instance().reset();
+        UIManager::instance().reset();
+        UpdateManager::instance().reset();
+        RoleModel::instance().reset();
+        native::YRHelper::reset();
         // The models stay once created (as in a run); their marks start afresh.
-        if (ChatModel::exists()) ChatModel::instance().resetCallsForTests();
-        if (jingyanlunmodel::exists()) jingyanlunmodel::instance().enterBack = 0;
-        if (yaoshoulieshamodel::exists()) yaoshoulieshamodel::instance().resetCallsForTests();
+        if (ChatModel::exists()) ChatModel::instance().reset();
         activitymodel::instance().setEnterBackground(false);
-        ActivityExModel::instance().resetCallsForTests();
         GameSysModel::instance().fini();
-        TextEffect::resetForTests();
+        TextEffect::clearAll();
         GameSceneModel::instance().fini();
         EntityManager::instance().fini(false);
         // A stay in the game that a test left open ends here, so the next
@@ -119,13 +116,13 @@ protected:
         SceneManager::instance().fini(false);
         XGameScene::resetSharedScene();
         Popup::destroyAll();
-        LoadingOverlay::resetForTests();
+        LoadingOverlay::reset();
         test::clear();
-        resourceHelper::resetForTests();
-        engineHelper::resetForTests();
-        engineglobal::resetForTests();
+        resourceHelper::reset();
+        engineHelper::reset();
+        engineglobal::reset();
         engine::LayoutLoader::instance().purgeCache();
-        ServerParms::resetForTests();
+        ServerParms::reset();
         Log::silencePrint();
     }
 
@@ -187,7 +184,7 @@ protected:
         bootToLogin();
         enterScene();
         testsupport::SentCapture::deliverToSession();
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         GameSceneModel::instance().InitGameSceneModel();
     }
 

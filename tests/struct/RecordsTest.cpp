@@ -297,7 +297,7 @@ Body entityBytes(std::int32_t type, bool level, bool masterHandle, int buffs, in
 class OtherEntityRecord : public enginetest::EngineTest {
 protected:
     void TearDown() override {
-        EntityManager::instance().resetForTests();
+        EntityManager::instance().reset();
         EngineTest::TearDown();
     }
 };

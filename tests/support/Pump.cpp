@@ -33,6 +33,17 @@ bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds time
     }
 }
 
+bool runFramesUntil(const std::function<void()>& frame, const std::function<bool()>& done,
+                    std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        frame();
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
 void pumpFrames(int frames) {
     for (int i = 0; i < frames; ++i) pollOnce();
 }

@@ -45,14 +45,14 @@ public:
     static constexpr int kProbeSys = 251;
 
     SentCapture() {
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
+        native::ClientSocketProxy::reset();
+        NetManager::instance().reset();
         loadAllProtocols();
         connect();
     }
     ~SentCapture() {
-        native::ClientSocketProxy::resetForTests();
-        NetManager::instance().resetForTests();
+        native::ClientSocketProxy::reset();
+        NetManager::instance().reset();
     }
     SentCapture(const SentCapture&) = delete;
     SentCapture& operator=(const SentCapture&) = delete;
@@ -79,6 +79,14 @@ public:
         for (auto& f : sent()) {
             if (f.sys == sys && f.sub == sub) out.push_back(f);
         }
+        return out;
+    }
+
+    // The body byte of each frame of a message whose body is one byte (a
+    // state, a flag), in order; -1 for a frame of another size.
+    std::vector<int> bytesOf(int sys, int sub) {
+        std::vector<int> out;
+        for (const auto& f : sentOf(sys, sub)) out.push_back(f.body.size() == 1 ? f.body[0] : -1);
         return out;
     }
 

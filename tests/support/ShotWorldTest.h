@@ -50,11 +50,11 @@ protected:
 
         root = XLogicScene::create();
         engineUIHelper::fixScreen(*root);
-        engineglobal::resetForTests();
+        engineglobal::reset();
         engineglobal::load();
         engine::Director::instance().runWithScene(root);
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.init();
         ui.switchScene(root->getUILayer());
 
@@ -63,7 +63,7 @@ protected:
             [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
                 NetManager::on_connect_success(code, packet, sysId, subId, size);
             });
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         GameSceneModel::instance().InitGameSceneModel();
 
         auto& scene = SceneManager::instance();
@@ -74,15 +74,15 @@ protected:
 
     void TearDown() override {
         if (!window.isOpen()) return;
-        PacketDispatcher::resetForTests();
+        PacketDispatcher::reset();
         EntityManager::instance().fini(false);
         SceneCamera::instance().fini();
         SceneManager::instance().fini(false);
         XGameScene::resetSharedScene();
         capture.reset();
-        UIManager::instance().resetForTests();
-        engineglobal::resetForTests();
-        engineUIHelper::resetForTests();
+        UIManager::instance().reset();
+        engineglobal::reset();
+        engineUIHelper::reset();
         root.reset();
         window.close();
     }

@@ -12,11 +12,6 @@
 #include "config/ServerParms.h"
 #include "engine/layout/LayoutLoader.h"
 #include "gamecore/entity/EntityManager.h"
-#include "gamecore/net/HttpRequest.h"
-#include "gamecore/net/NetManager.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/protocol/ProtocolLoader.h"
-#include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/SceneState.h"
@@ -25,43 +20,34 @@
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/loading/FeatureModules.h"
 #include "gamecore/systems/loading/LoadingWin.h"
-#include "gamecore/systems/login/model/LoginModel.h"
-#include "gamecore/systems/login/model/RoleModel.h"
 #include "gamecore/systems/login/view/CreateRole.h"
-#include "native/net/ClientSocketProxy.h"
 #include "outside/UpdateManager.h"
+#include "tests/support/RoadReset.h"
 
 namespace testsupport {
 
 inline void resetWholeClient() {
     // The scene state's keyboard listeners belong to the director of their run.
-    SceneState::instance().resetForTests();
-    application::resetForTests();
-    gameStateManager::instance().resetForTests();
-    initialState::instance().resetForTests();
-    UIManager::instance().resetForTests();
-    UpdateManager::instance().resetForTests();
-    HttpRequest::resetForTests();
-    RoleModel::instance().resetForTests();
-    LoginModel::instance().resetForTests();
-    native::ClientSocketProxy::resetForTests();
-    NetManager::instance().resetForTests();
-    PacketDispatcher::resetForTests();
-    PacketRegister::resetForTests();
-    unloadAllProtocolsForTests();
-    LoadingWin::resetForTests();
-    FeatureModules::resetForTests();
+    SceneState::instance().reset();
+    application::stop();
+    gameStateManager::instance().reset();
+    initialState::instance().reset();
+    UIManager::instance().reset();
+    UpdateManager::instance().reset();
+    resetTheRoadIn();
+    LoadingWin::reset();
+    FeatureModules::reset();
     GameSceneModel::instance().fini();
     EntityManager::instance().fini(false);
     Popup::destroyAll();
-    LoadingOverlay::resetForTests();
-    ChatModel::instance().clearTipsForTests();
+    LoadingOverlay::reset();
+    ChatModel::instance().reset();
     CreateRole::setSexDraw({});
-    resourceHelper::resetForTests();
-    engineHelper::resetForTests();
-    engineglobal::resetForTests();
+    resourceHelper::reset();
+    engineHelper::reset();
+    engineglobal::reset();
     engine::LayoutLoader::instance().purgeCache();
-    ServerParms::resetForTests();
+    ServerParms::reset();
 }
 
 }  // namespace testsupport

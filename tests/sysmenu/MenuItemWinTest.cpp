@@ -12,6 +12,7 @@
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "native/system/SystemHelpers.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
 #include "tests/sysmenu/SysMenuTest.h"
 
 namespace {
@@ -78,7 +79,7 @@ TEST_F(Menu, ALockedEntryShowsItsOpenConditionAndOpensNothing) {
          {Case{"xiuweiBtn", "35级开启"}, Case{"jinjieBtn", "15级开启"}, Case{"guildBtn", "45级开启"},
           Case{"fabaoBtn", "获得法宝开启"}, Case{"baguaBtn", "115级开启"}, Case{"godSpellBtn", "142级开启"}}) {
         SCOPED_TRACE(c.widget);
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         openMenu();
         tapEntry(c.widget);
         EXPECT_EQ(lastNotice(), c.notice);
@@ -279,7 +280,11 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         SCOPED_TRACE(control);
         Instruction::instance().clearComponentClicks();
         UIManager::instance().setMenuRegName(std::string("settingWin"));
-        const int refreshes = MainPanel::shown().taskMiniRefreshes;
+        auto hud = MainPanel::find();
+        ASSERT_NE(hud, nullptr);
+        // The quest list shows one quest's redraw: the close redraws it whole.
+        MainPanel::updateTaskMiniWin(TaskMiniWin::TaskItem{12});
+        ASSERT_TRUE(hud->_taskminiwin->lastItem().has_value());
         auto win = openMenu();
         run(0.3f);
         auto widget = win->seekWidgetByName(control);
@@ -298,7 +303,7 @@ TEST_F(Menu, TheCloseButtonKeepsTheRecordAndCloseSelfClearsIt) {
         EXPECT_EQ(Instruction::instance().componentClicks(),
                   (std::vector<int>{instruct_index::FaBao, instruct_index::Ride_UpStep, instruct_index::SKILL_UP}));
         EXPECT_TRUE(UIManager::instance().findVisibleView(MainPanel::kWindowName));
-        EXPECT_EQ(MainPanel::shown().taskMiniRefreshes, refreshes + 1);
+        EXPECT_FALSE(hud->_taskminiwin->lastItem().has_value()) << "the quest list is redrawn";
     }
     openMenu();
     MenuItemWin::closeSelf();

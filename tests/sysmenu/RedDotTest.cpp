@@ -22,6 +22,7 @@
 #include "outside/XianjieModel.h"
 #include "outside/YuLingModel.h"
 #include "outside/zhuanshengmodel.h"
+#include "tests/dragonsoul/DragonSoulWire.h"
 #include "tests/sysmenu/SysMenuTest.h"
 
 namespace {
@@ -103,6 +104,16 @@ TEST_F(RedDots, TheStoreWorksWithoutTheHudAndLightsItLater) {
     EXPECT_TRUE(headDot());
 }
 
+TEST_F(RedDots, TheRoleEntryAsksTheDragonSoulForItsDot) {
+    hero(dragonsoultest::kOpenLevel);
+    dragonsoultest::qualifyForTheRedDot();
+    deliver(7, 45, dragonsoultest::qualifyingList());
+    auto win = openMenu();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(stored(MenuSysNames::roleWin), std::nullopt) << "no state of its own";
+    EXPECT_TRUE(win->entry("roleBtn")->getNoticeVisibleState()) << "the dragon soul's dot, asked with the role entry";
+}
+
 TEST_F(RedDots, EntriesShowTheirDotsBesideTheirCaptionOrInTheirOwnPlace) {
     hero(1);
     MenuItemWin::setSysNoticeState(MenuSysNames::roleWin, true);
@@ -110,10 +121,8 @@ TEST_F(RedDots, EntriesShowTheirDotsBesideTheirCaptionOrInTheirOwnPlace) {
     MenuItemWin::setSysNoticeState(MenuSysNames::settingWin, true);
     MenuItemWin::setSysNoticeState(MenuSysNames::upStepWin, true);
     MenuItemWin::setSysNoticeState(MenuSysNames::rankWin, false);
-    const int dragonSoulAsked = DragonSoulModel::instance().redPointCallCount();
     auto win = openMenu();
     ASSERT_NE(win, nullptr);
-    EXPECT_EQ(DragonSoulModel::instance().redPointCallCount(), dragonSoulAsked + 1) << "asked with the role entry";
     auto role = win->entry("roleBtn");
     const engine::Vec2 roleCaption = role->getChildByName("sysName")->getPosition();
     EXPECT_TRUE(role->getNoticeVisibleState());

@@ -26,10 +26,10 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
-#include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/TeamModel.h"
+#include "tests/dragonsoul/DragonSoulWire.h"
 #include "tests/drops/DropsTest.h"
 #include "tests/support/Tap.h"
 
@@ -59,7 +59,7 @@ protected:
         using GUIWindow::GUIWindow;
     };
     void TearDown() override {
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         resetModels();
         sysopenConf::reload();
         DropsTest::TearDown();
@@ -73,9 +73,11 @@ protected:
         EquipModel::instance().fini();
         EquipModel::instance().getEquiInfo().clear();
         FriendModel::instance().fini();
+        DragonSoulModel::instance().reset();
+        ItemModel::instance().clear();
+        LianTiModel::instance().setVein(std::nullopt);
         Instruction::instance().clearComponentClicks();
-        CenterNotice::resetForTests();
-        MenuItemWin::resetForTests();
+        CenterNotice::clearAll();
     }
 
     // The hero at that level with both open words sent (bits as given).

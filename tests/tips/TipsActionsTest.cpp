@@ -5,6 +5,7 @@
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/tips/view/EquipSaleWin.h"
 #include "gamecore/systems/tips/view/MaterialTips.h"
+#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 #include "tests/tips/TipsFixture.h"
 
@@ -52,6 +53,7 @@ TEST_F(TipsTest, ExpiredGuardianGearIsPutOnAndOffersRenewal) {
 }
 
 TEST_F(TipsTest, GearAndWornPiecesGoOnAndOffThroughTheirModels) {
+    testsupport::StandInNotes notes;
     capture->clearSent();
     auto piece = item(kWornSword, 12);
     tips().onPutOff({piece, kWornSword, 0});
@@ -65,7 +67,7 @@ TEST_F(TipsTest, GearAndWornPiecesGoOnAndOffThroughTheirModels) {
     EXPECT_EQ(bodies(188, 34), (std::vector<std::vector<std::uint8_t>>{testsupport::Body().u64(41)}));
     EXPECT_EQ(bodies(190, 18), (std::vector<std::vector<std::uint8_t>>{testsupport::Body().u64(42)}));
     EXPECT_EQ(bodies(190, 19), (std::vector<std::vector<std::uint8_t>>{testsupport::Body().u64(43)}));
-    EXPECT_EQ(MountModel::instance().putOnRequests(), (std::vector<std::int64_t>{44}));
+    EXPECT_EQ(notes.count("MountModel::putOnEquip 44"), 1u) << "the mount line's gear goes to its line";
 }
 
 TEST_F(TipsTest, TakingFromTheWarehouseNeedsAnEntryOfTheItem) {

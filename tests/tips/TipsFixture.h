@@ -220,25 +220,25 @@ protected:
         ResourcePaths::setRoot(tables_.path());
         reloadTables();
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.switchScene(scene.get());
         for (const char* name : {TipsModel::kEquipTips, TipsModel::kUndefineTips, TipsModel::kUpstepTips,
                                  TipsModel::kChildTips, TipsModel::kZhouYinTips, TipsModel::kLingqiTips}) {
             ui.registerWindow<TestTip>(name, "common/standInWin");
         }
-        engineglobal::resetForTests();
+        engineglobal::reset();
         engineglobal::load();
         resetModels();
         player = heroFigure();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
     }
 
     void TearDown() override {
         resetModels();
-        UIManager::instance().resetForTests();
+        UIManager::instance().reset();
         ResourcePaths::setRoot(oldTables_);
         reloadTables();
-        engineglobal::resetForTests();
+        engineglobal::reset();
         ControlTest::TearDown();
     }
 

@@ -47,7 +47,7 @@ protected:
         HeadTitleConfig::reload();
         // Each test runs on a new director: its dispatcher needs the listener.
         HeadTitleModel::instance().listenPurchases();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         MallModel::instance().fini();
         ItemModel::instance().clear();
         hero = heroFigure(600, 400);
@@ -59,7 +59,7 @@ protected:
         HeadTitleConfig::reload();
         ItemModel::instance().clear();
         MallModel::instance().fini();
-        CenterNotice::resetForTests();
+        CenterNotice::clearAll();
         ControlTest::TearDown();
     }
     static std::shared_ptr<HeadTitleWin> open() {
@@ -184,7 +184,7 @@ TEST_F(HeadTitle, TheUpgradeButtonTestsTopItemsAndFightInThatOrder) {
     CustomEventHelper::dispatchEvent(CustomEvent::BuyItemNotice);
     EXPECT_EQ(text(*win, "zhululingValue"), "1") << "a purchase refreshes the count";
     EXPECT_TRUE(win->itemMet());
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     win->upgrade();
     EXPECT_EQ(CenterNotice::shown(), (std::vector<std::string>{"战力未达到要求"}));
 
@@ -192,7 +192,7 @@ TEST_F(HeadTitle, TheUpgradeButtonTestsTopItemsAndFightInThatOrder) {
     MenuItemModel::instance().solveXiuwei();
     EXPECT_EQ(text(*win, "fightValue"), "9000") << "the dot computation refreshes the fight value";
     EXPECT_TRUE(win->fightMet());
-    CenterNotice::resetForTests();
+    CenterNotice::clearAll();
     win->upgrade();
     EXPECT_TRUE(CenterNotice::shown().empty());
     EXPECT_EQ(capture->sentOf(26, 105), (std::vector<SentFrame>{{26, 105, {}}}));

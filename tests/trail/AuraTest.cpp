@@ -14,6 +14,7 @@
 #include "gamecore/entity/companion/Zhanqi.h"
 #include "gamecore/scene/SceneManager.h"
 #include "tests/player/PlayerTest.h"
+#include "tests/support/Settings.h"
 
 namespace {
 
@@ -195,7 +196,8 @@ TEST_F(Aura, NoFlareWhileLooksAreHiddenOrTheMasterIsGone) {
         std::function<void(Avatar&)> hide;
     };
     const Case cases[] = {
-        {"the hide-exterior setting", [](Avatar&) { SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1); }},
+        {"the hide-exterior setting",
+         [](Avatar&) { testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1); }},
         {"a hidden-identity scene",
          [](Avatar&) { SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben); }},
         {"the master's model hidden", [](Avatar& a) { a.setModelVisible(false); }},

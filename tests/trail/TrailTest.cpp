@@ -12,6 +12,7 @@
 #include "gamecore/entity/csb_anim/CsbFile.h"
 #include "gamecore/scene/SceneManager.h"
 #include "tests/player/PlayerTest.h"
+#include "tests/support/Settings.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ TEST_F(Trail, HiddenLooksLeaveNoImageAndMoveNone) {
         void (*hide)();
     };
     const Case cases[] = {
-        {"the hide-exterior setting", [] { SettingModel::instance().setForTests(SettingModel::EXPERIENCE_SETTING_5, 1); }},
+        {"the hide-exterior setting", [] { testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_5, 1); }},
         {"a hidden-identity scene", [] { SceneManager::instance().set_cur_fuben(SceneManager::kHiddenIdentityFuben); }},
     };
     for (const Case& c : cases) {

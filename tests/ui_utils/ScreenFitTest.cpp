@@ -52,7 +52,7 @@ TEST_F(ScreenFit, FactorsForTheCommonFrameSizes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        engineUIHelper::resetForTests();
+        engineUIHelper::reset();
         director().setFrameSize(c.frame);
         auto root = XLogicScene::create();
         engineUIHelper::fixScreen(*root);

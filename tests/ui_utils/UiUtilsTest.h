@@ -23,19 +23,19 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         engine::ResourceFiles::setSearchPaths({"res"});
-        engineUIHelper::resetForTests();
-        engineglobal::resetForTests();
-        engineHelper::resetForTests();
-        ui().resetForTests();
+        engineUIHelper::reset();
+        engineglobal::reset();
+        engineHelper::reset();
+        ui().reset();
         ui().init();
         ui().switchScene(scene.get());
     }
 
     void TearDown() override {
-        ui().resetForTests();
-        engineUIHelper::resetForTests();
-        engineglobal::resetForTests();
-        engineHelper::resetForTests();
+        ui().reset();
+        engineUIHelper::reset();
+        engineglobal::reset();
+        engineHelper::reset();
         native::CCAppConfig::sharedAppConfig().clear();
         engine::ResourceFiles::setSearchPaths({});
         engine::LayoutLoader::instance().purgeCache();

@@ -18,10 +18,10 @@ namespace {
 class RandomName : public ::testing::Test {
 protected:
     void SetUp() override {
-        randomName::resetForTests();
+        randomName::reset();
         std::srand(20240611);
     }
-    void TearDown() override { randomName::resetForTests(); }
+    void TearDown() override { randomName::reset(); }
 
     // Feeds the given fractions, then 0.5 for ever.
     void feed(std::deque<double> fractions) {

@@ -52,10 +52,10 @@ protected:
 
     static void resetSingletons() {
         Log::silencePrint();
-        EntityManager::instance().resetForTests();
-        GameModel::instance().resetForTests();
+        EntityManager::instance().reset();
+        GameModel::instance().reset();
         testsupport::leaveMap();
-        LoadingOverlay::resetForTests();
+        LoadingOverlay::reset();
         Popup::destroyAll();
         Config::instance().showUi = false;
     }

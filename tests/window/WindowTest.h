@@ -79,14 +79,14 @@ protected:
         })");
         engine::LayoutLoader::instance().purgeCache();
         engine::LayoutLoader::instance().setRoot(root_.path());
-        ui().resetForTests();
+        ui().reset();
         ui().init();
         ui().switchScene(scene.get());
         ProbeWin::constructed = 0;
     }
 
     void TearDown() override {
-        ui().resetForTests();
+        ui().reset();
         engine::LayoutLoader::instance().setRoot({});
         engine::LayoutLoader::instance().purgeCache();
         EXPECT_EQ(Timer::runningCount(), 0u) << "a test left timers running";

@@ -33,12 +33,12 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         testsupport::showMap(testsupport::plainMap(40, 25));
-        CenterNotice::resetForTests();
-        Toast::resetForTests();
+        CenterNotice::clearAll();
+        Toast::clearAll();
     }
     void TearDown() override {
-        CenterNotice::resetForTests();
-        Toast::resetForTests();
+        CenterNotice::clearAll();
+        Toast::clearAll();
         ShotWorldTest::TearDown();
     }
 };

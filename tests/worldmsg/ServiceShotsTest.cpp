@@ -44,11 +44,11 @@ protected:
         ShotWorldTest::SetUp();
         if (IsSkipped()) return;
         testsupport::showMap(testsupport::plainMap(40, 25));
-        MiscCC::instance().resetForTests();
+        MiscCC::instance().reset();
         MiscCC::instance().initMiscCCProtocol();
     }
     void TearDown() override {
-        MiscCC::instance().resetForTests();
+        MiscCC::instance().reset();
         ShotWorldTest::TearDown();
     }
 

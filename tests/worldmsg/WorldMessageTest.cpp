@@ -49,17 +49,17 @@ protected:
         const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui/fuben";
         std::filesystem::copy(shipped, dir.path() / "res/ui/fuben", std::filesystem::copy_options::recursive);
         auto& ui = UIManager::instance();
-        ui.resetForTests();
+        ui.reset();
         ui.init();
         ui.switchScene(scene.get());
-        EventSystem::instance().resetForTests();
+        EventSystem::instance().reset();
         activitymodel::instance().fini();
         TaskModel::instance().fini();
     }
 
     void TearDown() override {
-        UIManager::instance().resetForTests();
-        EventSystem::instance().resetForTests();
+        UIManager::instance().reset();
+        EventSystem::instance().reset();
         activitymodel::instance().fini();
         TaskModel::instance().fini();
         ControlTest::TearDown();
@@ -298,7 +298,8 @@ TEST_F(WorldMessages, InADungeonTheHeroRunsToTheTileAndFightsOnArrival) {
     SceneManager::instance().set_cur_fuben(12);
     MainPanel::open();
     auto h = walker(500, 624);  // map (500, 400)
-    const int cancels = TaskModel::instance().cancelTaskEffectCalls();
+    TaskModel::instance().createAutoEffect();  // the auto-run banner of an earlier run
+    ASSERT_TRUE(TaskModel::instance().isDoingTask());
     deliver(0, 57, Body().i16(25).i16(10));  // map (800, 320)
     run(3 * kFrame);
     EXPECT_TRUE(h->isMoving());
@@ -310,7 +311,7 @@ TEST_F(WorldMessages, InADungeonTheHeroRunsToTheTileAndFightsOnArrival) {
     EXPECT_NEAR(at.x, 800.0f, 1.0f);
     EXPECT_NEAR(at.y, 320.0f, 1.0f);
     EXPECT_TRUE(MainPanel::shown().autoFight) << "the HUD fights on arrival";
-    EXPECT_EQ(TaskModel::instance().cancelTaskEffectCalls(), cancels + 1) << "the auto-run banner goes";
+    EXPECT_FALSE(TaskModel::instance().isDoingTask()) << "the auto-run banner goes";
 }
 
 TEST_F(WorldMessages, TheNextMonsterBehindAWallIsNotRunTo) {

@@ -80,7 +80,8 @@ inline constexpr std::int32_t kPlatformId = 1;
 
 // The value of each hero property the world sends, by field name; a field
 // it does not name is 0. The experience and money words are the low and
-// high halves a client joins (experience 4294967396 = 1 * 2^32 + 100).
+// high halves a client joins (experience = high * 2^32 + low); an ordinary
+// role's figures fit the low half, so the world sends high halves of 0.
 std::map<std::string, std::int64_t, std::less<>> heroValues(const HeroLook& hero);
 
 // Writes a property value in its row's wire type ("int", "uint", "float";

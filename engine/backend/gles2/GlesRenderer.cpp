@@ -214,6 +214,7 @@ bool GlesRenderer::init(std::string& error) {
 }
 
 void GlesRenderer::releaseAll() {
+    noteTexturesChanged();
     if (!_ready) return;
     flush();
     for (auto& [id, t] : _textures) {
@@ -326,6 +327,13 @@ bool GlesRenderer::programReady(std::string_view name) const {
     return it != _programs.end() && it->second && it->second->id != 0;
 }
 
+bool GlesRenderer::programReadsTime(ProgramId id) const {
+    if (id == kStandardProgram) return false;
+    // One not compiled yet is compiled by the frame that first draws it; that frame is drawn anyway.
+    auto it = _programs.find(std::string(programName(id)));
+    return it != _programs.end() && it->second && it->second->time >= 0;
+}
+
 GlesRenderer::Program* GlesRenderer::programFor(ProgramId id) {
     if (id == kStandardProgram) return nullptr;
     if (id >= _slots.size()) {
@@ -419,6 +427,7 @@ void GlesRenderer::setTextureSampling(TextureId id, bool linear, bool repeat) {
 }
 
 TextureInfo GlesRenderer::loadTexture(const std::string& path) {
+    noteTexturesChanged();
     RgbaImage image;
     std::string error;
     Texture t;
@@ -445,6 +454,7 @@ TextureInfo GlesRenderer::loadTexture(const std::string& path) {
 }
 
 TextureInfo GlesRenderer::createTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    noteTexturesChanged();
     if (!_ready) return {};
     if (width <= 0 || height <= 0 || width > std::min(kMaxSide, _maxTextureSize) ||
         height > std::min(kMaxSide, _maxTextureSize) ||
@@ -462,6 +472,7 @@ TextureInfo GlesRenderer::createTexture(int width, int height, std::span<const s
 }
 
 void GlesRenderer::releaseTexture(TextureId id) {
+    noteTexturesChanged();
     auto it = _textures.find(id);
     if (it == _textures.end()) return;
     Texture& t = it->second;
@@ -476,6 +487,7 @@ void GlesRenderer::releaseTexture(TextureId id) {
 }
 
 TextureInfo GlesRenderer::createRenderTarget(int width, int height) {
+    noteTexturesChanged();
     if (!_ready) return {};
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192 || width > _maxTextureSize ||
         height > _maxTextureSize) {
@@ -610,6 +622,7 @@ void GlesRenderer::capture() {
 }
 
 void GlesRenderer::beginRenderTarget(TextureId target, const Rect& designArea, Color4B clear, bool doClear) {
+    noteTexturesChanged();
     if (!_ready) {
         Renderer::beginRenderTarget(target, designArea, clear, doClear);
         return;

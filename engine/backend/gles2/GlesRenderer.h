@@ -86,6 +86,7 @@ public:
     bool beginStencil(const Rect& bounds, float alphaThreshold, const AffineTransform& placement) override;
     void beginStencilContent() override;
     void endStencil() override;
+    bool programReadsTime(ProgramId id) const override;
     bool prepareProgram(std::string_view name, std::string_view vertexSource,
                         std::string_view fragmentSource) override;
     TextureInfo loadTexture(const std::string& path) override;

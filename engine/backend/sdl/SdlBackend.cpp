@@ -408,6 +408,12 @@ void SdlBackend::pollEvents() {
                         if (e.window.data1 > 0 && e.window.data2 > 0) {
                             d.setFrameSize({static_cast<float>(e.window.data1), static_cast<float>(e.window.data2)});
                         }
+                        d.requestRedraw();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                        // The window lost (or never had) its pixels: the unchanged frame is drawn again.
+                        d.requestRedraw();
                         break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                         if (!_impl->minimised) {
@@ -493,6 +499,15 @@ void SdlBackend::pollEvents() {
                 break;
         }
     }
+}
+
+void SdlBackend::waitForEvents(double seconds) {
+    if (!_impl->window) {
+        Backend::waitForEvents(seconds);
+        return;
+    }
+    const int ms = static_cast<int>(seconds * 1000.0);
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
 bool SdlBackend::captureFrame(RgbaImage& out) {

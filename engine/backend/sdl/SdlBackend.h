@@ -57,6 +57,7 @@ public:
     // The renderer that draws (while open).
     RendererChoice activeRenderer() const;
     void close() override;
+    void waitForEvents(double seconds) override;
     void pollEvents() override;
     bool isQuitRequested() const override { return _quit; }
     void requestQuit() { _quit = true; }

@@ -119,6 +119,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::releaseAll() {
+    noteTexturesChanged();
     flush();
     dropStencils();
     for (auto& [id, t] : _textures) {
@@ -438,6 +439,7 @@ void SdlRenderer::drawTriangles(const TrianglesCommand& t) {
 }
 
 TextureInfo SdlRenderer::loadTexture(const std::string& path) {
+    noteTexturesChanged();
     Texture t;
     SDL_Surface* loaded = path.empty() ? nullptr : IMG_Load(path.c_str());
     if (!loaded) {
@@ -472,6 +474,7 @@ TextureInfo SdlRenderer::loadTexture(const std::string& path) {
 }
 
 TextureInfo SdlRenderer::createTexture(int width, int height, std::span<const std::uint8_t> rgba) {
+    noteTexturesChanged();
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide ||
         rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4u) {
         logError("SdlRenderer::createTexture: {}x{} with {} bytes is not a valid image", width, height, rgba.size());
@@ -491,6 +494,7 @@ TextureInfo SdlRenderer::createTexture(int width, int height, std::span<const st
 }
 
 void SdlRenderer::releaseTexture(TextureId id) {
+    noteTexturesChanged();
     auto it = _textures.find(id);
     if (it == _textures.end()) return;
     // Quads waiting to be drawn may use it.
@@ -502,6 +506,7 @@ void SdlRenderer::releaseTexture(TextureId id) {
 }
 
 TextureInfo SdlRenderer::createRenderTarget(int width, int height) {
+    noteTexturesChanged();
     if (width <= 0 || height <= 0 || width > 8192 || height > 8192) return {};
     Texture t;
     t.texture = SDL_CreateTexture(_sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
@@ -516,6 +521,7 @@ TextureInfo SdlRenderer::createRenderTarget(int width, int height) {
 }
 
 void SdlRenderer::beginRenderTarget(TextureId target, const Rect& designArea, Color4B clear, bool doClear) {
+    noteTexturesChanged();
     flush();
     Renderer::beginRenderTarget(target, designArea, clear, doClear);
     auto it = _textures.find(target);

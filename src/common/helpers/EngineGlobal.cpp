@@ -5,32 +5,33 @@
 
 namespace {
 
-engine::Size g_winSize;
-engine::Vec2 g_winCenter;
-bool g_loaded = false;
+struct Loaded {
+    engine::Size winSize;
+    engine::Vec2 winCenter;
+    bool loaded = false;
+};
+Loaded g_state;
 
 }  // namespace
 
-const engine::Size& WIN_SIZE = g_winSize;
-const engine::Vec2& WIN_CENTER = g_winCenter;
+const engine::Size& WIN_SIZE = g_state.winSize;
+const engine::Vec2& WIN_CENTER = g_state.winCenter;
 
 namespace engineglobal {
 
 void load() {
-    if (g_loaded) return;
-    g_loaded = true;
-    g_winSize = engine::Director::instance().getWinSize();
-    g_winCenter = {g_winSize.width * 0.5f, g_winSize.height * 0.5f};
+    if (g_state.loaded) return;
+    g_state.loaded = true;
+    g_state.winSize = engine::Director::instance().getWinSize();
+    g_state.winCenter = {g_state.winSize.width * 0.5f, g_state.winSize.height * 0.5f};
 }
 
 bool isLoaded() {
-    return g_loaded;
+    return g_state.loaded;
 }
 
-void resetForTests() {
-    g_loaded = false;
-    g_winSize = {};
-    g_winCenter = {};
+void reset() {
+    g_state = Loaded{};
 }
 
 }  // namespace engineglobal

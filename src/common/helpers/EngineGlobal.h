@@ -30,11 +30,11 @@ class Preferences;
 namespace engineglobal {
 
 // Reads WIN_SIZE (and WIN_CENTER) from the director. Only the first call
-// after start (or after resetForTests) reads; later calls change nothing.
+// after start (or after reset) reads; later calls change nothing.
 void load();
 bool isLoaded();
-// Forgets the values read by load() (tests).
-void resetForTests();
+// Forgets the values read by load(), as at start.
+void reset();
 
 }  // namespace engineglobal
 

@@ -99,7 +99,7 @@ engine::TimelinePtr createTimeline(std::string_view layoutPath) {
     return engine::LayoutLoader::instance().createTimeline(layoutPath);
 }
 
-void resetForTests() {
+void reset() {
     g_metrics = {};
     g_platformOverride.reset();
 }

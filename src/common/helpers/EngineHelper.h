@@ -65,7 +65,7 @@ engine::NodePtr createNode(std::string_view layoutPath);
 // from the same file; nullptr when the file cannot be loaded or has none.
 engine::TimelinePtr createTimeline(std::string_view layoutPath);
 
-// Forgets the cached metrics and the platform override (tests).
-void resetForTests();
+// Forgets the cached metrics and the platform override, as at start.
+void reset();
 
 }  // namespace engineHelper

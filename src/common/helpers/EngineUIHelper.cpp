@@ -346,7 +346,7 @@ std::optional<engine::ResolutionPolicy> getResolutionPolicy() {
     return chosenPolicy();
 }
 
-void resetForTests() {
+void reset() {
     GameScreenFactors = ScreenFactorsTable{};
     GameScaleFactors = ScaleFactorsTable{};
     chosenPolicy().reset();

@@ -205,7 +205,7 @@ void showLaunch(engine::Node* node_root, engine::Size winSize, std::function<voi
 // when equal; missing parts count as 0, a part that is not a number as 0.
 int CompareVersion(std::string_view a, std::string_view b);
 
-// The factor tables and the chosen policy back to their values at load (tests).
-void resetForTests();
+// The factor tables and the chosen policy back to their values at load.
+void reset();
 
 }  // namespace engineUIHelper

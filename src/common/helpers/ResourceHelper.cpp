@@ -195,7 +195,7 @@ void fini() {
     for (auto& [key, texture] : retained) texture->release();
 }
 
-void resetForTests() {
+void reset() {
     fini();
     detail::resetLoads();
     detail::resetDownloads();

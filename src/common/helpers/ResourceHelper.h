@@ -241,7 +241,7 @@ LoadHandle requestSerial();
 // calls it once.
 void fini();
 
-// Back to the start: no tables, textures, ids, requests or serial (tests).
-void resetForTests();
+// Back to the start: no tables, textures, ids, requests or serial.
+void reset();
 
 }  // namespace resourceHelper

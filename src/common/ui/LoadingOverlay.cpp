@@ -23,7 +23,6 @@ struct OverlayState {
     std::optional<float> x;
     std::optional<float> y;
     int opacity = LoadingOverlay::kDefaultOpacity;
-    int timesShown = 0;
 };
 
 OverlayState& overlay() {
@@ -108,7 +107,6 @@ void LoadingOverlay::showLoadingBar(std::string text, std::optional<float> x, st
     }
     attach(s);
     spin(s);
-    if (!s.layer->isVisible()) ++s.timesShown;
     s.layer->setVisible(true);
     s.text = std::move(text);
     s.label->setString(s.text);
@@ -151,10 +149,6 @@ int LoadingOverlay::opacity() {
     return overlay().opacity;
 }
 
-int LoadingOverlay::timesShown() {
-    return overlay().timesShown;
-}
-
 engine::Layout* LoadingOverlay::layer() {
     return overlay().layer.get();
 }
@@ -171,7 +165,7 @@ engine::Text* LoadingOverlay::label() {
     return overlay().label.get();
 }
 
-void LoadingOverlay::resetForTests() {
+void LoadingOverlay::reset() {
     auto& s = overlay();
     if (s.layer && s.layer->getParent() != nullptr) s.layer->removeFromParent(true);
     s = OverlayState{};

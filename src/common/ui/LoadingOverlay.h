@@ -69,8 +69,6 @@ public:
     static std::optional<float> x();
     static std::optional<float> y();
     static int opacity();
-    // How many times it was made visible from hidden.
-    static int timesShown();
 
     // The drawn parts; nullptr before the first showing.
     static engine::Layout* layer();
@@ -78,6 +76,6 @@ public:
     static engine::ImageView* spinningImage();
     static engine::Text* label();
 
-    // Forgets the overlay: the next showing makes a new one (tests).
-    static void resetForTests();
+    // Forgets the overlay (taken off the screen): the next showing makes a new one.
+    static void reset();
 };

@@ -40,7 +40,8 @@ UIManager& UIManager::instance() {
     return manager;
 }
 
-UIManager::UIManager() : root_(makeRoot()) {
+UIManager::UIManager() {
+    state_.root = makeRoot();
     // Loading the window manager: the dialogs that need it may now show, and
     // the display-count labels go on the UI root.
     Config::instance().showUi = true;
@@ -55,7 +56,7 @@ void UIManager::registerWindow(std::string name, std::string layoutPath, WindowF
         Log::logError("UIManager.registerWindow: a window name and a class are needed");
         return;
     }
-    registry_[std::move(name)] = WindowClass{std::move(layoutPath), type, flag, std::move(factory), textParam};
+    state_.registry[std::move(name)] = WindowClass{std::move(layoutPath), type, flag, std::move(factory), textParam};
 }
 
 bool UIManager::isRegistered(std::string_view name) const {
@@ -63,14 +64,14 @@ bool UIManager::isRegistered(std::string_view name) const {
 }
 
 const UIManager::WindowClass* UIManager::windowClass(std::string_view name) const {
-    auto it = registry_.find(std::string(name));
-    return it == registry_.end() ? nullptr : &it->second;
+    auto it = state_.registry.find(std::string(name));
+    return it == state_.registry.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> UIManager::registeredNames() const {
     std::vector<std::string> names;
-    names.reserve(registry_.size());
-    for (const auto& [name, cls] : registry_) names.push_back(name);
+    names.reserve(state_.registry.size());
+    for (const auto& [name, cls] : state_.registry) names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -78,8 +79,8 @@ std::vector<std::string> UIManager::registeredNames() const {
 // ---- set-up ----
 
 void UIManager::init() {
-    if (initialised_) return;
-    initialised_ = true;
+    if (state_.initialised) return;
+    state_.initialised = true;
     Log::print("UIManager.init");
 }
 
@@ -88,21 +89,21 @@ void UIManager::switchScene(engine::Node* uiLayer) {
         Log::logError("UIManager.switchScene: no UI layer");
         return;
     }
-    if (root_->getParent() == uiLayer) return;
-    if (root_->getParent() != nullptr) root_->removeFromParent(false);
-    uiLayer->addChild(root_);
+    if (state_.root->getParent() == uiLayer) return;
+    if (state_.root->getParent() != nullptr) state_.root->removeFromParent(false);
+    uiLayer->addChild(state_.root);
 }
 
 // ---- windows ----
 
 UIManager::Entry* UIManager::findEntry(std::string_view name) {
-    auto it = std::find_if(open_.begin(), open_.end(), [&](const Entry& e) { return e.name == name; });
-    return it == open_.end() ? nullptr : &*it;
+    auto it = std::find_if(state_.open.begin(), state_.open.end(), [&](const Entry& e) { return e.name == name; });
+    return it == state_.open.end() ? nullptr : &*it;
 }
 
 const UIManager::Entry* UIManager::findEntry(std::string_view name) const {
-    auto it = std::find_if(open_.begin(), open_.end(), [&](const Entry& e) { return e.name == name; });
-    return it == open_.end() ? nullptr : &*it;
+    auto it = std::find_if(state_.open.begin(), state_.open.end(), [&](const Entry& e) { return e.name == name; });
+    return it == state_.open.end() ? nullptr : &*it;
 }
 
 int UIManager::zOrderOf(WINDOW_TYPE type) {
@@ -119,12 +120,12 @@ int UIManager::zOrderOf(WINDOW_TYPE type) {
 }
 
 void UIManager::applyVisibility(Entry& entry) {
-    const bool kindShown = entry.window->windowType == WINDOW_TYPE::MAIN ? mainUiShown_ : windowsShown_;
+    const bool kindShown = entry.window->windowType == WINDOW_TYPE::MAIN ? state_.mainUiShown : state_.windowsShown;
     entry.window->windowView->setVisible(!entry.hidden && kindShown);
 }
 
 void UIManager::raise(Entry& entry) {
-    root_->reorderChild(entry.window->windowView.get(), zOrderOf(entry.window->windowType));
+    state_.root->reorderChild(entry.window->windowView.get(), zOrderOf(entry.window->windowType));
 }
 
 std::shared_ptr<GUIWindow> UIManager::showWindow(std::string_view name, std::any param) {
@@ -170,9 +171,9 @@ std::shared_ptr<GUIWindow> UIManager::showWindow(std::string_view name, std::any
     }
     window->_windowName = std::string(name);
     if (window->windowView->getParent() != nullptr) window->windowView->removeFromParent(false);
-    root_->addChild(window->windowView, zOrderOf(window->windowType));
-    open_.push_back(Entry{std::string(name), window, false});
-    applyVisibility(open_.back());
+    state_.root->addChild(window->windowView, zOrderOf(window->windowType));
+    state_.open.push_back(Entry{std::string(name), window, false});
+    applyVisibility(state_.open.back());
     window->active();
     return window;
 }
@@ -196,11 +197,11 @@ void UIManager::hide_window(std::string_view name, bool closeIt) {
 }
 
 void UIManager::close(std::string_view name) {
-    auto it = std::find_if(open_.begin(), open_.end(), [&](const Entry& e) { return e.name == name; });
-    if (it == open_.end()) return;
+    auto it = std::find_if(state_.open.begin(), state_.open.end(), [&](const Entry& e) { return e.name == name; });
+    if (it == state_.open.end()) return;
     const std::string closedName = it->name;
     std::shared_ptr<GUIWindow> window = std::move(it->window);
-    open_.erase(it);
+    state_.open.erase(it);
     try {
         window->destroy();
     } catch (const std::exception& e) {
@@ -218,7 +219,7 @@ void UIManager::close(std::string_view name) {
 #ifndef NDEBUG
     auditClosed(closedName, weak);
 #endif
-    if (!g_bulkClose && menuRegName_ && *menuRegName_ == closedName && closedName != kMenuWindowName &&
+    if (!g_bulkClose && state_.menuRegName && *state_.menuRegName == closedName && closedName != kMenuWindowName &&
         isRegistered(kMenuWindowName)) {
         showWindow(kMenuWindowName);
     }
@@ -248,7 +249,7 @@ void UIManager::auditClosed(const std::string& name, const std::weak_ptr<GUIWind
 void UIManager::closeWhere(const std::function<bool(const Entry&)>& which) {
     BulkClose bulk(g_bulkClose);
     std::vector<std::string> names;
-    for (auto it = open_.rbegin(); it != open_.rend(); ++it) {
+    for (auto it = state_.open.rbegin(); it != state_.open.rend(); ++it) {
         if (which(*it)) names.push_back(it->name);
     }
     for (const auto& n : names) close(n);
@@ -281,20 +282,20 @@ void UIManager::close_all_window_except(std::optional<std::string_view> keep) {
 }
 
 void UIManager::showMainUI(bool flag) {
-    mainUiShown_ = flag;
-    for (auto& e : open_) applyVisibility(e);
+    state_.mainUiShown = flag;
+    for (auto& e : state_.open) applyVisibility(e);
 }
 
 void UIManager::setWindowVisible(bool flag) {
-    windowsShown_ = flag;
-    for (auto& e : open_) applyVisibility(e);
+    state_.windowsShown = flag;
+    for (auto& e : state_.open) applyVisibility(e);
 }
 
 std::vector<std::string> UIManager::getCurAllActiveWinNameByOrder() const {
     std::vector<std::string> names;
-    for (const auto& child : root_->getChildren()) {
+    for (const auto& child : state_.root->getChildren()) {
         if (!child->isVisible()) continue;
-        for (const auto& e : open_) {
+        for (const auto& e : state_.open) {
             if (e.window->windowView == child) {
                 names.push_back(e.name);
                 break;
@@ -312,14 +313,14 @@ engine::NodePtr UIManager::findVisibleView(std::string_view name) const {
 
 void UIManager::setMenuRegName(std::optional<std::string> name) {
     if (name && name->empty()) name.reset();
-    menuRegName_ = std::move(name);
+    state_.menuRegName = std::move(name);
 }
 
 void UIManager::showColorScreen(engine::Color4B from, engine::Color4B to, float seconds) {
-    root_->removeChildByName(kColorScreenName);
+    state_.root->removeChildByName(kColorScreenName);
     auto layer = engine::LayerColor::create(from);
     layer->setName(kColorScreenName);
-    root_->addChild(layer, kColorScreenZOrder);
+    state_.root->addChild(layer, kColorScreenZOrder);
     const float time = seconds > 0.0f ? seconds : 0.0f;
     std::vector<engine::FiniteTimeActionPtr> fade = {engine::TintTo::create(time, to.rgb()),
                                                      engine::FadeTo::create(time, to.a)};
@@ -331,26 +332,23 @@ void UIManager::showColorScreen(engine::Color4B from, engine::Color4B to, float 
 void UIManager::onAppQuit() {
     Log::print("UIManager.onAppQuit");
     destroyAllWindows();
-    root_->removeChildByName(kColorScreenName);
+    state_.root->removeChildByName(kColorScreenName);
 }
 
 void UIManager::onEnterForeground() {
     std::vector<std::shared_ptr<GUIWindow>> windows;
-    for (const auto& e : open_) windows.push_back(e.window);
+    for (const auto& e : state_.open) windows.push_back(e.window);
     for (auto& w : windows) {
         if (!w->isDestroyed()) w->onEnterForeground();
     }
 }
 
-void UIManager::resetForTests() {
+void UIManager::reset() {
     destroyAllWindows();
-    registry_.clear();
-    menuRegName_.reset();
-    initialised_ = false;
-    mainUiShown_ = windowsShown_ = true;
+    if (state_.root->getParent() != nullptr) state_.root->removeFromParent(true);
+    state_ = State{};
+    state_.root = makeRoot();
     initFPS = isAutoFight = false;
-    if (root_->getParent() != nullptr) root_->removeFromParent(true);
-    root_ = makeRoot();
     Config::instance().showUi = true;
     Config::setUiRootProvider([] { return UIManager::instance().get_ui_root(); });
     if (engine::Director* d = engine::Director::current()) d->getScheduler().unscheduleAllForTarget(this);

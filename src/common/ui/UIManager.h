@@ -111,13 +111,13 @@ public:
 
     // Once in the loading state; later calls change nothing.
     void init();
-    bool isInitialised() const { return initialised_; }
+    bool isInitialised() const { return state_.initialised; }
     // Hangs the UI root under `uiLayer` (taken off its former parent). A null
     // layer is logged and changes nothing.
     void switchScene(engine::Node* uiLayer);
     // The UI root: the common parent of all windows, the same node for the
     // life of the process.
-    engine::Node* get_ui_root() const { return root_.get(); }
+    engine::Node* get_ui_root() const { return state_.root.get(); }
 
     // ---- windows ----
 
@@ -150,8 +150,8 @@ public:
 
     void showMainUI(bool flag);
     void setWindowVisible(bool flag);
-    bool isMainUIShown() const { return mainUiShown_; }
-    bool isWindowVisible() const { return windowsShown_; }
+    bool isMainUIShown() const { return state_.mainUiShown; }
+    bool isWindowVisible() const { return state_.windowsShown; }
 
     // The names of the open, shown windows in draw order, the topmost last.
     std::vector<std::string> getCurAllActiveWinNameByOrder() const;
@@ -159,7 +159,7 @@ public:
     engine::NodePtr findVisibleView(std::string_view name) const;
     // Records the window opened from the system menu; nothing clears the record.
     void setMenuRegName(std::optional<std::string> name = std::nullopt);
-    const std::optional<std::string>& getMenuRegName() const { return menuRegName_; }
+    const std::optional<std::string>& getMenuRegName() const { return state_.menuRegName; }
 
     // A full-screen colour over the game that changes from `from` to `to`
     // (colour and opacity) over `seconds`, then goes away. A second call
@@ -178,8 +178,8 @@ public:
     bool isAutoFight = false;
 
     // Back to the state at start: every window destroyed, registry, records
-    // and flags cleared, a new UI root (tests).
-    void resetForTests();
+    // and flags cleared, a new UI root.
+    void reset();
 
 private:
     UIManager();
@@ -199,12 +199,15 @@ private:
     void auditClosed(const std::string& name, const std::weak_ptr<GUIWindow>& window);
     static int zOrderOf(WINDOW_TYPE type);
 
-    std::unordered_map<std::string, WindowClass> registry_;
-    // Open windows in opening order.
-    std::vector<Entry> open_;
-    engine::NodePtr root_;
-    std::optional<std::string> menuRegName_;
-    bool initialised_ = false;
-    bool mainUiShown_ = true;
-    bool windowsShown_ = true;
+    struct State {
+        std::unordered_map<std::string, WindowClass> registry;
+        // Open windows in opening order.
+        std::vector<Entry> open;
+        engine::NodePtr root;
+        std::optional<std::string> menuRegName;
+        bool initialised = false;
+        bool mainUiShown = true;
+        bool windowsShown = true;
+    };
+    State state_;
 };

@@ -72,14 +72,8 @@ const std::vector<std::string>& words() {
     return *s.words;
 }
 
-void setWordsForTests(std::vector<std::string> list) {
-    for (auto& w : list) w = folded(w);
-    list.erase(std::remove(list.begin(), list.end(), std::string()), list.end());
-    state().words = std::move(list);
-}
-
-void resetForTests() {
-    state().words.reset();
+void reset() {
+    state() = State{};
 }
 
 }  // namespace disableWord

@@ -24,9 +24,7 @@ inline constexpr const char* kTableFile = "res/data/config/common/disableWord.js
 
 // The words of the table, as read (empty when it cannot be read).
 const std::vector<std::string>& words();
-// Uses these words instead of the table (tests); an empty list forbids nothing.
-void setWordsForTests(std::vector<std::string> words);
-// Forgets the table read and any test words.
-void resetForTests();
+// Forgets the table read: the next check reads it again.
+void reset();
 
 }  // namespace disableWord

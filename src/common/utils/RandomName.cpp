@@ -120,11 +120,8 @@ void setRandomSource(std::function<double()> source) {
     state().source = std::move(source);
 }
 
-void resetForTests() {
-    auto& s = state();
-    s.loaded = false;
-    s.lists = {};
-    s.source = nullptr;
+void reset() {
+    state() = State{};
 }
 
 }  // namespace randomName

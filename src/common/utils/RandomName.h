@@ -32,9 +32,9 @@ const Lists& lists();
 
 // The source of random fractions in [0, 1); by default the C library's
 // generator, which start-up and the login window seed from the clock. An
-// empty function restores the default (tests).
+// empty function restores the default.
 void setRandomSource(std::function<double()> source);
-// Forgets the table read (tests).
-void resetForTests();
+// Forgets the table read and the source set: as at start.
+void reset();
 
 }  // namespace randomName

@@ -90,10 +90,6 @@ std::string_view ActionJump::nextJumpAnimation() {
     return toggle ? "jump2" : "jump1";
 }
 
-void ActionJump::resetJumpAnimationForTests() {
-    jumpToggle() = false;
-}
-
 void ActionJump::prepare(Actor& actor) {
     prepared_ = true;
     auto& scene = SceneManager::instance();

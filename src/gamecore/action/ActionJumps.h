@@ -68,7 +68,6 @@ public:
     // The players' jump animation: one toggle for every jump of the client,
     // flipped by each use; the first use gives "jump2".
     static std::string_view nextJumpAnimation();
-    static void resetJumpAnimationForTests();
 
 protected:
     void _on_ready() override;

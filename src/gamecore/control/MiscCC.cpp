@@ -46,7 +46,7 @@ void MiscCC::initMiscCCProtocol() {
         std::vector<ZhishengStage> stages;
         for (int i = 0; i < count; ++i) stages.push_back({packet.readByte()});
         auto& misc = MiscCC::instance();
-        if (misc.zhishengCb_) misc.zhishengCb_(stages);
+        if (misc.state_.zhishengCb) misc.state_.zhishengCb(stages);
     });
 }
 
@@ -70,7 +70,7 @@ void MiscCC::send_quit_server() {
 }
 
 void MiscCC::reqZhishengInfo(int lineType, ZhishengCallback callback) {
-    zhishengCb_ = std::move(callback);
+    state_.zhishengCb = std::move(callback);
     PacketDispatcher::send_protocol(kZhishengSys, 33, {lineType});
 }
 

@@ -48,12 +48,12 @@ public:
     void send_relive(int index, int value);
 
     // The last setting word and its bits 3 and 4; none before the first word.
-    std::optional<std::int32_t> getFlag() const { return flag_; }
-    std::optional<int> getDeadlineFlag() const { return deadlineFlag_; }
-    std::optional<int> getLingqiPop() const { return lingqiPop_; }
-    void setFlag(std::int32_t word) { flag_ = word; }
-    void setDeadlineFlag(int bit) { deadlineFlag_ = bit; }
-    void setLingqiPop(int bit) { lingqiPop_ = bit; }
+    std::optional<std::int32_t> getFlag() const { return state_.flag; }
+    std::optional<int> getDeadlineFlag() const { return state_.deadlineFlag; }
+    std::optional<int> getLingqiPop() const { return state_.lingqiPop; }
+    void setFlag(std::int32_t word) { state_.flag = word; }
+    void setDeadlineFlag(int bit) { state_.deadlineFlag = bit; }
+    void setLingqiPop(int bit) { state_.lingqiPop = bit; }
 
     // The revive request (139, 40): kReviveSafe or kReviveInPlace.
     void requestfuhuo(int type);
@@ -80,20 +80,18 @@ public:
     // The killer line of the knock-down prompt, as markup (the name escaped).
     static std::string killerLine(const std::string& killerName);
 
-    // Forgets the setting word and the stored callback.
-    void resetForTests() {
-        flag_.reset();
-        deadlineFlag_.reset();
-        lingqiPop_.reset();
-        zhishengCb_ = nullptr;
-    }
+    // Forgets the setting word and the stored callback, as at start.
+    void reset() { state_ = State{}; }
 
 private:
     friend ModelSingleton;
     MiscCC() = default;
 
-    std::optional<std::int32_t> flag_;
-    std::optional<int> deadlineFlag_;
-    std::optional<int> lingqiPop_;
-    ZhishengCallback zhishengCb_;
+    struct State {
+        std::optional<std::int32_t> flag;
+        std::optional<int> deadlineFlag;
+        std::optional<int> lingqiPop;
+        ZhishengCallback zhishengCb;
+    };
+    State state_;
 };

@@ -77,8 +77,8 @@ public:
 
     // Whether a protected-state request waits for its answer.
     bool hasInvincibleCallback() const { return static_cast<bool>(invincibleCB_); }
-    // Drops a waiting callback (the tests start afresh with this).
-    void resetForTests() { invincibleCB_ = nullptr; }
+    // Drops a waiting callback, as at start.
+    void reset() { invincibleCB_ = nullptr; }
 
 private:
     friend ModelSingleton;

@@ -94,9 +94,6 @@ std::size_t BSJ::runningCount() {
         std::count_if(runs.begin(), runs.end(), [](const auto& r) { return r->count < kExplosions; }));
 }
 
-void BSJ::resetForTests() {
-    auto& state = burst();
-    state.runs.clear();
-    state.offsets.clear();
-    state.centre = {};
+void BSJ::stopAll() {
+    burst() = Burst{};
 }

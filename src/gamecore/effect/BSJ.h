@@ -57,5 +57,6 @@ public:
     static const std::vector<engine::Vec2>& explosions();
     // Runs that have not set off all their explosions.
     static std::size_t runningCount();
-    static void resetForTests();
+    // Stops every run (their timers go with them) and forgets the explosions.
+    static void stopAll();
 };

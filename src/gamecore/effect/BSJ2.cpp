@@ -72,7 +72,6 @@ void BSJ2::prepare() {
         stop();
         return;
     }
-    ++rounds_;
     phase_ = Phase::Ring;
     const float fullA = engine::Director::instance().getWinSize().width * 0.25f;
     a_ = fullA;

@@ -37,7 +37,6 @@ public:
     static std::shared_ptr<BSJ2> start(engine::Node* parent);
 
     Phase getPhase() const { return phase_; }
-    int rounds() const { return rounds_; }
     const std::shared_ptr<engine::Node>& getNode() const { return show_; }
     std::size_t swordCount() const { return swords_.size(); }
     // Stops the show and takes its node away.
@@ -59,7 +58,6 @@ private:
     float b_ = 0.0f;
     float elapsed_ = 0.0f;
     float turn_ = 0.0f;
-    int rounds_ = 0;
     Phase phase_ = Phase::Ring;
     std::vector<std::shared_ptr<engine::Sprite>> lights_;
     std::vector<std::shared_ptr<engine::Sprite>> rings_;

@@ -86,7 +86,7 @@ std::vector<std::shared_ptr<Ballistic>> Ballistic::live() {
     return flying();
 }
 
-void Ballistic::resetForTests() {
+void Ballistic::destroyAll() {
     auto all = flying();
     for (const auto& ballistic : all) ballistic->destroy();
     flying().clear();

@@ -58,7 +58,8 @@ public:
 
     // The ballistics not destroyed yet, oldest first.
     static std::vector<std::shared_ptr<Ballistic>> live();
-    static void resetForTests();
+    // Destroys every ballistic in flight.
+    static void destroyAll();
 
     Ballistic() = default;
 

@@ -21,7 +21,6 @@ Baqi::Baqi(std::shared_ptr<CsbFileAction> model, const std::shared_ptr<Entity>& 
 
 void Baqi::show() {
     if (!model_ || !model_->isValid()) return;
-    ++shows_;
     model_->setVisible(true);
     model_->resetAction("idle" + std::to_string(randomdraw::whole(1, 2)) + "_0", false);
 }

@@ -20,7 +20,6 @@ public:
     Baqi& operator=(const Baqi&) = delete;
 
     void destroy();
-    int shows() const { return shows_; }
     bool isRunning() const { return !timer_.isIdle(); }
 
 private:
@@ -28,6 +27,5 @@ private:
 
     std::shared_ptr<CsbFileAction> model_;
     std::weak_ptr<Entity> master_;
-    int shows_ = 0;
     Timer timer_;
 };

@@ -295,7 +295,7 @@ std::size_t Effect::liveCount() {
     return live().size();
 }
 
-void Effect::resetForTests() {
+void Effect::destroyAll() {
     auto all = live();
     for (const auto& effect : all) effect->destroy();
     live().clear();

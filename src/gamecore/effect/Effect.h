@@ -87,8 +87,8 @@ public:
 
     // Effects not destroyed yet.
     static std::size_t liveCount();
-    // Destroys every live effect (tests).
-    static void resetForTests();
+    // Destroys every live effect.
+    static void destroyAll();
 
     Effect() = default;
 

@@ -593,7 +593,7 @@ std::size_t EffectManage::playingCount() {
     return playing().size();
 }
 
-void EffectManage::resetForTests() {
+void EffectManage::reset() {
     countTimer().stop();
     playing().clear();
 }

@@ -207,6 +207,6 @@ public:
     // One-shot effects that have not ended yet.
     static std::size_t playingCount();
     // Stops the count and the slow motion's hold on the game speed and
-    // forgets the one-shot effects (a fresh UI root in tests).
-    static void resetForTests();
+    // forgets the one-shot effects, as at start.
+    static void reset();
 };

@@ -61,7 +61,7 @@ std::size_t playingCount() {
     return playing().size();
 }
 
-void resetForTests() {
+void stopAll() {
     auto all = std::move(playing());
     playing().clear();
     for (const auto& [file, limit] : all) {

@@ -25,6 +25,7 @@ std::shared_ptr<CsbFileEffect> play(engine::Node* parent, const std::string& pat
 
 // Animations started and not ended yet.
 std::size_t playingCount();
-void resetForTests();
+// Ends every animation still playing (each removed from its parent).
+void stopAll();
 
 }  // namespace playonce

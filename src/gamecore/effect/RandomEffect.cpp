@@ -83,7 +83,7 @@ std::size_t RandomEffect::liveCount() {
     return raining().size();
 }
 
-void RandomEffect::resetForTests() {
+void RandomEffect::stopAll() {
     auto all = raining();
     for (const auto& rain : all) rain->stop();
     raining().clear();

@@ -51,7 +51,8 @@ public:
 
     // The rains still ticking.
     static std::size_t liveCount();
-    static void resetForTests();
+    // Stops every rain.
+    static void stopAll();
 
     RandomEffect() = default;
 

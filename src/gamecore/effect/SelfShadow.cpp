@@ -73,7 +73,6 @@ bool SelfShadow::addGhost() {
     node_->addChild(ghost);
     ghost->runAction(engine::Sequence::create(
         {engine::DelayTime::create(LIFE), engine::FadeOut::create(kFadeSeconds), engine::RemoveSelf::create()}));
-    ++made_;
     return true;
 }
 

@@ -45,8 +45,7 @@ public:
     void destroy() override;
     void setVisible(bool visible) override;
     bool isDestroyed() const override { return destroyed_; }
-    // Ghosts made so far, and those still on the trail node.
-    std::size_t copyCount() const { return made_; }
+    // The ghosts still on the trail node.
     std::size_t ghostsShown() const;
     const std::shared_ptr<engine::Node>& getNode() const { return node_; }
 
@@ -60,7 +59,6 @@ private:
     std::shared_ptr<engine::Node> node_;
     float elapsed_ = 0.0f;
     Times times_;
-    std::size_t made_ = 0;
     bool destroyed_ = false;
     Timer timer_;
 };

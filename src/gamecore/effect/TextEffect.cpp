@@ -102,7 +102,6 @@ struct State {
     Timer attrTimer;
     int count = 0;
     std::uint64_t built = 0;
-    int pauses = 0;
     bool initialised = false;
     // The scene text root belongs to the map scene; the UI node to the UI root.
     std::weak_ptr<engine::Node> sceneRoot;
@@ -453,9 +452,7 @@ void TextEffect::SkillName(const std::vector<std::string>& images, float itemSiz
 }
 
 void TextEffect::onPause() {
-    auto& s = state();
-    ++s.pauses;
-    if (!s.initialised) return;
+    if (!state().initialised) return;
     resetQueues();
 }
 
@@ -503,10 +500,6 @@ bool TextEffect::isSkillNameShowing() {
     return cb && !cb->isIdle();
 }
 
-int TextEffect::pauseCount() {
-    return state().pauses;
-}
-
 engine::Node* TextEffect::sceneRoot() {
     return state().sceneRoot.lock().get();
 }
@@ -515,8 +508,7 @@ engine::Node* TextEffect::uiRoot() {
     return state().uiRoot.lock().get();
 }
 
-void TextEffect::resetForTests() {
-    auto& s = state();
+void TextEffect::clearAll() {
     resetQueues();
     // The roots stay (they belong to the scene and the UI); only the texts go.
     std::vector<TextNode*> texts;
@@ -525,5 +517,4 @@ void TextEffect::resetForTests() {
         if (entity) collectTextNodes(entity->getHeadRoot().get(), false, texts);
     }
     for (auto* t : texts) t->removeFromParent();
-    s.pauses = 0;
 }

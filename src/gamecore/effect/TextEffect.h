@@ -152,10 +152,9 @@ public:
     static std::size_t pendingTextCount();
     static std::size_t pendingAttrCount();
     static bool isSkillNameShowing();
-    // onPause calls so far.
-    static int pauseCount();
     static engine::Node* sceneRoot();
     static engine::Node* uiRoot();
 
-    static void resetForTests();
+    // Every text goes, shown or waiting, and the banner with them; the roots stay.
+    static void clearAll();
 };

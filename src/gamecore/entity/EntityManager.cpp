@@ -89,12 +89,7 @@ void EntityManager::init() {
 void EntityManager::fini(bool quitGame) {
     if (quitGame) return;
     heroHandle_.reset();
-    showAvatar_.clear();
-    showAvatarPet_.clear();
-    showAvatarChild_.clear();
-    showMonster_.clear();
-    maxShowAvatar_ = 0;
-    maxShowMonster_ = 0;
+    shown_ = Shown{};
     remove_all_entity();
     entityRoot_.reset();
     playerPetHandle_.reset();
@@ -103,15 +98,14 @@ void EntityManager::fini(bool quitGame) {
     syncHero();
 }
 
-void EntityManager::resetForTests() {
+void EntityManager::reset() {
     fini(false);
-    titleInfo_.clear();
-    settingMaxNum_.reset();
+    kept_ = Kept{};
+    // fini leaves the handles unset; the process starts with their first values.
     heroHandle_ = 0;
-    syncHero();
     playerPetHandle_ = kInitialPetHandle;
     playerChildHandle_ = kInitialChildHandle;
-    monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
+    syncHero();
 }
 
 void EntityManager::remove_all_entity() {
@@ -164,23 +158,25 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
     if (auto layer = entityRoot_.lock()) layer->addChild(entity->getRoot(), kEntityZOrder);
 
     if (type == EntityConfig::TYPE_AVATAR || type == EntityConfig::TYPE_MIRROR) {
-        const bool hide = maxShowAvatar_ >= MAX_SHOW_AVATAR || (settingMaxNum_ && maxShowAvatar_ >= *settingMaxNum_);
+        const bool hide = shown_.maxShowAvatar >= MAX_SHOW_AVATAR ||
+                          (kept_.settingMaxNum && shown_.maxShowAvatar >= *kept_.settingMaxNum);
         if (hide) {
             hideActor(entity, true);
-            if (auto it = showAvatarPet_.find(handle); it != showAvatarPet_.end()) hideActor(it->second.lock(), true);
-            if (auto it = showAvatarChild_.find(handle); it != showAvatarChild_.end()) {
+            if (auto it = shown_.showAvatarPet.find(handle); it != shown_.showAvatarPet.end())
+                hideActor(it->second.lock(), true);
+            if (auto it = shown_.showAvatarChild.find(handle); it != shown_.showAvatarChild.end()) {
                 hideActor(it->second.lock(), true);
             }
         } else {
-            showAvatar_[handle] = entity;
-            ++maxShowAvatar_;
+            shown_.showAvatar[handle] = entity;
+            ++shown_.maxShowAvatar;
         }
     } else if (type == EntityConfig::TYPE_PET && masterHandle) {
-        showAvatarPet_[*masterHandle] = entity;
+        shown_.showAvatarPet[*masterHandle] = entity;
     } else if (type == EntityConfig::TYPE_CHILD && masterHandle) {
-        showAvatarChild_[*masterHandle] = entity;
+        shown_.showAvatarChild[*masterHandle] = entity;
     } else if (type == EntityConfig::TYPE_MONSTER) {
-        if (maxShowMonster_ >= MAX_SHOW_MONSTER) {
+        if (shown_.maxShowMonster >= MAX_SHOW_MONSTER) {
             hideActor(entity, true);
             // What the hidden figures no longer need goes from the caches.
             engine::LayoutLoader::instance().removeUnusedTimelines();
@@ -189,14 +185,14 @@ EntityManager::EntityPtr EntityManager::create_entity(std::int64_t handle, int t
                 engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
             }
         } else {
-            showMonster_[handle] = entity;
-            ++maxShowMonster_;
+            shown_.showMonster[handle] = entity;
+            ++shown_.maxShowMonster;
         }
     }
 
     reportCounts();
 
-    if (auto it = titleInfo_.find(handle); it != titleInfo_.end()) {
+    if (auto it = kept_.titleInfo.find(handle); it != kept_.titleInfo.end()) {
         if (Actor* actor = entity->asActor()) actor->addTitle(it->second.readType, it->second.titleType);
     }
     return entity;
@@ -229,8 +225,8 @@ void EntityManager::syncHero() {
 
 void EntityManager::reportCounts() const {
     auto& config = Config::instance();
-    config.update_max_avatar(maxShowAvatar_);
-    config.update_max_monster(maxShowMonster_);
+    config.update_max_avatar(shown_.maxShowAvatar);
+    config.update_max_monster(shown_.maxShowMonster);
 }
 
 // ---- the hero and its companions ----
@@ -250,14 +246,14 @@ EntityManager::EntityPtr EntityManager::get_player_child() const {
 // ---- destruction and death ----
 
 bool EntityManager::unshowAvatar(std::int64_t handle) {
-    if (!showAvatar_.erase(handle)) return false;
-    --maxShowAvatar_;
+    if (!shown_.showAvatar.erase(handle)) return false;
+    --shown_.maxShowAvatar;
     return true;
 }
 
 bool EntityManager::unshowMonster(std::int64_t handle) {
-    if (!showMonster_.erase(handle)) return false;
-    --maxShowMonster_;
+    if (!shown_.showMonster.erase(handle)) return false;
+    --shown_.maxShowMonster;
     return true;
 }
 
@@ -276,10 +272,10 @@ void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
 
     try {
         if (auto hero = hero_) hero->onEntityDie(entity.get());
-        if (unshowAvatar(handle)) Config::instance().update_max_avatar(maxShowAvatar_);
-        showAvatarPet_.erase(handle);
-        showAvatarChild_.erase(handle);
-        if (unshowMonster(handle)) Config::instance().update_max_monster(maxShowMonster_);
+        if (unshowAvatar(handle)) Config::instance().update_max_avatar(shown_.maxShowAvatar);
+        shown_.showAvatarPet.erase(handle);
+        shown_.showAvatarChild.erase(handle);
+        if (unshowMonster(handle)) Config::instance().update_max_monster(shown_.maxShowMonster);
         if (isPlayer(entity.get())) {
             if (auto* watch = EntityWatch::port.get()) watch->playerRemoved(handle);
         }
@@ -300,38 +296,38 @@ void EntityManager::destroyWithoutCollectCheck(std::int64_t handle) {
 void EntityManager::entity_dead(const Entity* entity) {
     if (!entity) return;
     const std::int64_t handle = entity->getHandle();
-    if (unshowAvatar(handle)) Config::instance().update_max_avatar(maxShowAvatar_);
-    showAvatarPet_.erase(handle);
-    showAvatarChild_.erase(handle);
-    if (unshowMonster(handle)) Config::instance().update_max_monster(maxShowMonster_);
+    if (unshowAvatar(handle)) Config::instance().update_max_avatar(shown_.maxShowAvatar);
+    shown_.showAvatarPet.erase(handle);
+    shown_.showAvatarChild.erase(handle);
+    if (unshowMonster(handle)) Config::instance().update_max_monster(shown_.maxShowMonster);
 }
 
 // ---- display ----
 
 void EntityManager::showAvatarByCount(std::optional<int> count) {
-    if (settingMaxNum_ && count && *settingMaxNum_ == *count) return;
+    if (kept_.settingMaxNum && count && *kept_.settingMaxNum == *count) return;
     const int setting = count.value_or(MAX_SHOW_AVATAR);
-    settingMaxNum_ = setting;
-    if (maxShowAvatar_ > setting) {
-        for (auto it = showAvatar_.begin(); it != showAvatar_.end() && maxShowAvatar_ > setting;) {
+    kept_.settingMaxNum = setting;
+    if (shown_.maxShowAvatar > setting) {
+        for (auto it = shown_.showAvatar.begin(); it != shown_.showAvatar.end() && shown_.maxShowAvatar > setting;) {
             hideActor(it->second.lock(), true);
-            it = showAvatar_.erase(it);
-            --maxShowAvatar_;
+            it = shown_.showAvatar.erase(it);
+            --shown_.maxShowAvatar;
         }
         return;
     }
     for (const auto& [handle, entity] : entities_) {
-        if (maxShowAvatar_ >= setting) break;
+        if (shown_.maxShowAvatar >= setting) break;
         const Actor* actor = entity->asActor();
         if (!isPlayer(entity.get()) || !actor || !actor->isHide()) continue;
         hideActor(entity, false);
-        showAvatar_[handle] = entity;
-        ++maxShowAvatar_;
+        shown_.showAvatar[handle] = entity;
+        ++shown_.maxShowAvatar;
     }
 }
 
 bool EntityManager::forceHideOtherAvatarEffect(const Entity* entity) const {
-    if (maxShowAvatar_ <= kAvatarOverCount) return false;
+    if (shown_.maxShowAvatar <= kAvatarOverCount) return false;
     return !isPlayerAvatar(entity);
 }
 
@@ -351,15 +347,15 @@ void EntityManager::show_all_monster() {
 
 void EntityManager::setTitleInfoByHandle(std::int64_t handle, std::optional<TitleInfo> entry) {
     if (entry) {
-        titleInfo_[handle] = std::move(*entry);
+        kept_.titleInfo[handle] = std::move(*entry);
     } else {
-        titleInfo_.erase(handle);
+        kept_.titleInfo.erase(handle);
     }
 }
 
 std::optional<EntityManager::TitleInfo> EntityManager::getTitleInfoByHandle(std::int64_t handle) const {
-    auto it = titleInfo_.find(handle);
-    if (it == titleInfo_.end()) return std::nullopt;
+    auto it = kept_.titleInfo.find(handle);
+    if (it == kept_.titleInfo.end()) return std::nullopt;
     return it->second;
 }
 

@@ -86,7 +86,7 @@ public:
     void removeEntityExceptHero();
     // Back to the state of the process start: stopped, empty, no head marks,
     // no players-on-screen setting, the handles at their first values.
-    void resetForTests();
+    void reset();
 
     // ---- creation ----
 
@@ -130,13 +130,13 @@ public:
 
     // Applies the players-on-screen setting (none: MAX_SHOW_AVATAR).
     void showAvatarByCount(std::optional<int> count);
-    std::optional<int> getSettingMaxNum() const { return settingMaxNum_; }
-    int getShownAvatarCount() const { return maxShowAvatar_; }
-    int getShownMonsterCount() const { return maxShowMonster_; }
-    bool isShownAvatar(std::int64_t handle) const { return showAvatar_.contains(handle); }
-    bool isShownMonster(std::int64_t handle) const { return showMonster_.contains(handle); }
+    std::optional<int> getSettingMaxNum() const { return kept_.settingMaxNum; }
+    int getShownAvatarCount() const { return shown_.maxShowAvatar; }
+    int getShownMonsterCount() const { return shown_.maxShowMonster; }
+    bool isShownAvatar(std::int64_t handle) const { return shown_.showAvatar.contains(handle); }
+    bool isShownMonster(std::int64_t handle) const { return shown_.showMonster.contains(handle); }
     // More than 5 other players shown.
-    bool avatarIsOver() const { return maxShowAvatar_ > kAvatarOverCount; }
+    bool avatarIsOver() const { return shown_.maxShowAvatar > kAvatarOverCount; }
     // From 6 shown players on: true for everybody but the hero.
     bool forceHideOtherAvatarEffect(const Entity* entity) const;
     // Hides / shows the body model of every monster (its root, name and HP
@@ -203,7 +203,7 @@ public:
 
     // ---- head marks ----
 
-    void setTitleInfo(TitleInfoMap info) { titleInfo_ = std::move(info); }
+    void setTitleInfo(TitleInfoMap info) { kept_.titleInfo = std::move(info); }
     void setTitleInfoByHandle(std::int64_t handle, std::optional<TitleInfo> entry);
     std::optional<TitleInfo> getTitleInfoByHandle(std::int64_t handle) const;
 
@@ -325,13 +325,22 @@ private:
     std::optional<std::int64_t> playerPetHandle_ = kInitialPetHandle;
     std::optional<std::int64_t> playerChildHandle_ = kInitialChildHandle;
     using WeakMap = std::unordered_map<std::int64_t, std::weak_ptr<Entity>>;
-    WeakMap showAvatar_;
-    int maxShowAvatar_ = 0;
-    WeakMap showAvatarPet_;
-    WeakMap showAvatarChild_;
-    WeakMap showMonster_;
-    int maxShowMonster_ = 0;
-    TitleInfoMap titleInfo_;
-    std::optional<int> settingMaxNum_;
-    std::int64_t monsterInSceneHandle_ = kMonsterInSceneFirstHandle;
+    // The entities on screen: emptied by fini.
+    struct Shown {
+        WeakMap showAvatar;
+        int maxShowAvatar = 0;
+        WeakMap showAvatarPet;
+        WeakMap showAvatarChild;
+        WeakMap showMonster;
+        int maxShowMonster = 0;
+    };
+    Shown shown_;
+    // What fini keeps: the head marks, the players-on-screen setting and the
+    // next handle of a monster placed by the scene.
+    struct Kept {
+        TitleInfoMap titleInfo;
+        std::optional<int> settingMaxNum;
+        std::int64_t monsterInSceneHandle = kMonsterInSceneFirstHandle;
+    };
+    Kept kept_;
 };

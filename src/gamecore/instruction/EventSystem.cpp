@@ -86,20 +86,9 @@ bool EventActionSystem::run(const Entry& entry, int /*subId*/) {
 // ---- the event system ----
 
 void EventSystem::init() {
-    if (started_) return;
-    started_ = true;
+    if (state_.started) return;
+    state_.started = true;
     load(tablefile::readObject(kFile, kOwner));
-}
-
-void EventSystem::reloadForTests(const std::string& file) {
-    started_ = true;
-    load(tablefile::readObject(file, kOwner));
-}
-
-void EventSystem::useTextForTests(const std::string& json) {
-    started_ = true;
-    auto parsed = nlohmann::json::parse(json, nullptr, false);
-    load(parsed.is_object() ? std::optional<nlohmann::json>(std::move(parsed)) : std::nullopt);
 }
 
 void EventSystem::load(const std::optional<nlohmann::json>& root) {
@@ -129,53 +118,53 @@ void EventSystem::load(const std::optional<nlohmann::json>& root) {
             }
         }
     }
-    actions_.init(std::move(table));
+    state_.actions.init(std::move(table));
 }
 
 bool EventSystem::postEvent(std::string_view event, std::optional<int> subId) {
     const int sub = subId.value_or(1);
-    if (posted_.size() >= kKeptEvents) posted_.erase(posted_.begin());
-    posted_.push_back({std::string(event), sub});
+    if (state_.posted.size() >= kKeptEvents) state_.posted.erase(state_.posted.begin());
+    state_.posted.push_back({std::string(event), sub});
     Log::logInfo("EventActionSystem:onEvent", event, sub);
-    return actions_.onEvent(event, sub);
+    return state_.actions.onEvent(event, sub);
 }
 
 bool EventSystem::isHaveEvent(std::string_view event, std::optional<int> subId) const {
     if (!subId) return false;
-    return actions_.isHaveEvent(event, *subId);
+    return state_.actions.isHaveEvent(event, *subId);
 }
 
 void EventSystem::setParam(std::string_view key, std::any value) {
     if (key == "newGame") {
-        if (const bool* flag = std::any_cast<bool>(&value)) newGame_ = *flag;
+        if (const bool* flag = std::any_cast<bool>(&value)) state_.newGame = *flag;
     } else if (key == "sceneInfo") {
         if (const SceneInfo* info = std::any_cast<SceneInfo>(&value)) {
-            sceneInfo_ = *info;
+            state_.sceneInfo = *info;
         } else {
-            sceneInfo_.reset();
+            state_.sceneInfo.reset();
         }
     } else if (key == "firstFubenInfo") {
         if (const int* id = std::any_cast<int>(&value)) {
-            firstFuben_ = *id;
+            state_.firstFuben = *id;
         } else {
-            firstFuben_.reset();
+            state_.firstFuben.reset();
         }
     }
 }
 
 void EventSystem::finishLoading() {
-    if (newGame_) {
+    if (state_.newGame) {
         postEvent("newGame");
-        newGame_ = false;
+        state_.newGame = false;
     }
-    if (auto info = std::exchange(sceneInfo_, std::nullopt)) {
+    if (auto info = std::exchange(state_.sceneInfo, std::nullopt)) {
         if (info->fb_id == 0) {
             postEvent("enterScene", info->scene_id);
-            banners_.emplace_back(info->scene_id, 1);
+            state_.banners.emplace_back(info->scene_id, 1);
         } else {
             postEvent("enterFB", info->fb_id);
-            banners_.emplace_back(info->scene_id, 2);
+            state_.banners.emplace_back(info->scene_id, 2);
         }
     }
-    if (auto fuben = std::exchange(firstFuben_, std::nullopt)) postEvent("firstEnterFB", *fuben);
+    if (auto fuben = std::exchange(state_.firstFuben, std::nullopt)) postEvent("firstEnterFB", *fuben);
 }

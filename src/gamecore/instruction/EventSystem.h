@@ -61,7 +61,7 @@ public:
 
     // Builds the action table the first time; later calls do nothing.
     void init();
-    bool isStarted() const { return started_; }
+    bool isStarted() const { return state_.started; }
 
     // Runs the actions of (event, sub id), the sub id 1 when none is given;
     // true when at least one ran. A guide action counts only when its guide
@@ -72,15 +72,15 @@ public:
 
     // The values the scene-entry action reads.
     void setParam(std::string_view key, std::any value);
-    void setNewGame(bool flag) { newGame_ = flag; }
-    void setSceneInfo(std::optional<SceneInfo> info) { sceneInfo_ = info; }
-    void setFirstFubenInfo(std::optional<int> fubenId) { firstFuben_ = fubenId; }
-    const std::optional<SceneInfo>& sceneInfo() const { return sceneInfo_; }
+    void setNewGame(bool flag) { state_.newGame = flag; }
+    void setSceneInfo(std::optional<SceneInfo> info) { state_.sceneInfo = info; }
+    void setFirstFubenInfo(std::optional<int> fubenId) { state_.firstFuben = fubenId; }
+    const std::optional<SceneInfo>& sceneInfo() const { return state_.sceneInfo; }
     // The scene-entry action: the pending newGame, enterScene / enterFB and
     // firstEnterFB events, each once.
     void finishLoading();
     // The scene-name banners shown (scene id, style 1 world or 2 dungeon).
-    const std::vector<std::pair<int, int>>& banners() const { return banners_; }
+    const std::vector<std::pair<int, int>>& banners() const { return state_.banners; }
 
     // Listeners are not supported: these do nothing.
     void quit() {}
@@ -91,28 +91,26 @@ public:
     // openings does not grow the record without end.
     static constexpr std::size_t kKeptEvents = 64;
     // The latest events posted (at most kKeptEvents), oldest first.
-    const std::vector<Posted>& posted() const { return posted_; }
-    const EventActionSystem& actions() const { return actions_; }
+    const std::vector<Posted>& posted() const { return state_.posted; }
+    const EventActionSystem& actions() const { return state_.actions; }
 
-    // Forgets the events posted so far (tests); the table stays as it is.
-    void resetForTests() {
-        posted_.clear();
-        banners_.clear();
-    }
-    // Builds the table from another resource file, or from JSON text (tests).
-    void reloadForTests(const std::string& file);
-    void useTextForTests(const std::string& json);
+    // As at start: no table (the next init() reads the file again), nothing
+    // posted, no scene values.
+    void reset() { state_ = State{}; }
 
 private:
     friend ModelSingleton;
     EventSystem() = default;
     void load(const std::optional<nlohmann::json>& root);
 
-    bool started_ = false;
-    EventActionSystem actions_;
-    std::vector<Posted> posted_;
-    bool newGame_ = false;
-    std::optional<SceneInfo> sceneInfo_;
-    std::optional<int> firstFuben_;
-    std::vector<std::pair<int, int>> banners_;
+    struct State {
+        bool started = false;
+        EventActionSystem actions;
+        std::vector<Posted> posted;
+        bool newGame = false;
+        std::optional<SceneInfo> sceneInfo;
+        std::optional<int> firstFuben;
+        std::vector<std::pair<int, int>> banners;
+    };
+    State state_;
 };

@@ -42,7 +42,6 @@ const InstructionStep* Instruction::currentStepRecord() const {
 // ---- life ----
 
 void Instruction::init(bool /*debug*/) {
-    ++inits_;
     current_config_ = nullptr;
     current_id_.reset();
     step_ = 0;
@@ -74,7 +73,6 @@ void Instruction::fini(bool quiting) {
     liftInputBlock();
     lastExitFuben_ = 0;
     componentClicks_.clear();
-    exits_ = 0;
 }
 
 void Instruction::scene_leave(bool quiting) {

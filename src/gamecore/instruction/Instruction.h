@@ -176,14 +176,10 @@ public:
 
     // ---- records kept for the developer tools and the tests ----
 
-    int initCount() const { return inits_; }
-    int nextInstructionCount() const { return nextCalls_; }
     int lastExitFuben() const { return lastExitFuben_; }
     // The guide ids of the click reports since the last fini, in order.
     const std::vector<int>& componentClicks() const { return componentClicks_; }
     void clearComponentClicks() { componentClicks_.clear(); }
-    int angerSkillSteps() const { return angerSkillSteps_; }
-    int exitCount() const { return exits_; }
     // Marks the guide as the last started without running it.
     void startGuide(int guideId) { next_id_ = guideId; }
 
@@ -237,10 +233,6 @@ private:
     // conditions have passed.
     std::optional<std::int64_t> pendingPetEgg_;
 
-    int inits_ = 0;
-    int nextCalls_ = 0;
     int lastExitFuben_ = 0;
-    int angerSkillSteps_ = 0;
     std::vector<int> componentClicks_;
-    int exits_ = 0;
 };

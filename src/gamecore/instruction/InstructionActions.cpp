@@ -92,7 +92,6 @@ void Instruction::liftInputBlock() {
 }
 
 void Instruction::doAngerSkill() {
-    ++angerSkillSteps_;
     if (!angerInfo_) return;
     if (angerCount_ < angerInfo_->click_count.value_or(0)) {
         const int waveDelay = TaskModel::instance().getFbWaveDelayTimes().value_or(0);

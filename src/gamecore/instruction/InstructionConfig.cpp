@@ -130,45 +130,20 @@ InstructionConfig& InstructionConfig::instance() {
     return config;
 }
 
-void InstructionConfig::useFileForTests(std::string path) { useForTests(std::move(path), std::nullopt); }
-
-void InstructionConfig::useTextForTests(std::string json) { useForTests(kFile, std::move(json)); }
-
-void InstructionConfig::useForTests(std::string path, std::optional<std::string> text) {
-    file_ = std::move(path);
-    text_ = std::move(text);
-    loaded_ = false;
-    guides_.clear();
-    miniTask_.clear();
-    firstFuben_.clear();
-    bisha_.clear();
-    itemUse_.clear();
-    noShowChangePage_.clear();
-    autoQuestTime_.reset();
-    autoQuestLevel_.reset();
-    questIndex_.reset();
-}
-
 void InstructionConfig::load() {
-    if (loaded_) return;
-    loaded_ = true;
-    std::optional<json> root;
-    if (text_) {
-        auto parsed = json::parse(*text_, nullptr, false);
-        if (parsed.is_object()) root = std::move(parsed);
-    } else {
-        root = tablefile::readObject(file_, kOwner);
-    }
+    if (state_.loaded) return;
+    state_.loaded = true;
+    const std::optional<json> root = tablefile::readObject(kFile, kOwner);
     if (!root) return;
     if (auto it = root->find("instructions_config"); it != root->end() && it->is_object()) {
         for (const auto& [key, value] : it->items()) {
             auto id = tablefile::parseKey(key);
             if (id && value.is_object()) {
-                guides_[*id] = std::make_shared<const InstructionGuide>(readGuide(*id, value));
+                state_.guides[*id] = std::make_shared<const InstructionGuide>(readGuide(*id, value));
             } else if (key == "auto_quest_time") {
-                if (value.is_number()) autoQuestTime_ = value.get<double>();
+                if (value.is_number()) state_.autoQuestTime = value.get<double>();
             } else if (key == "auto_quest_level") {
-                if (value.is_number_integer()) autoQuestLevel_ = value.get<int>();
+                if (value.is_number_integer()) state_.autoQuestLevel = value.get<int>();
             }
         }
     }
@@ -176,39 +151,39 @@ void InstructionConfig::load() {
         if (auto accept = mini->find("acceptQuest"); accept != mini->end() && accept->is_object()) {
             for (const auto& [key, value] : accept->items()) {
                 auto id = tablefile::parseKey(key);
-                if (id && value.is_object()) miniTask_[*id] = readStep(value);
+                if (id && value.is_object()) state_.miniTask[*id] = readStep(value);
             }
         }
     }
     if (auto it = root->find("fuben_noshowchangepage"); it != root->end() && it->is_array()) {
         for (const auto& id : *it) {
-            if (id.is_number_integer()) noShowChangePage_.push_back(id.get<int>());
+            if (id.is_number_integer()) state_.noShowChangePage.push_back(id.get<int>());
         }
     }
-    firstFuben_ = readPairs(*root, "first_fuben_instruct", "fuben_id", "instruct_id");
-    bisha_ = readPairs(*root, "bisha_instruct", "fuben_id", "instruct_id");
-    itemUse_ = readPairs(*root, "item_use_instruct", "item_id", "instruct_id");
+    state_.firstFuben = readPairs(*root, "first_fuben_instruct", "fuben_id", "instruct_id");
+    state_.bisha = readPairs(*root, "bisha_instruct", "fuben_id", "instruct_id");
+    state_.itemUse = readPairs(*root, "item_use_instruct", "item_id", "instruct_id");
 }
 
 std::shared_ptr<const InstructionGuide> InstructionConfig::get_instruction_by_id(int id) {
     load();
-    auto it = guides_.find(id);
-    return it == guides_.end() ? nullptr : it->second;
+    auto it = state_.guides.find(id);
+    return it == state_.guides.end() ? nullptr : it->second;
 }
 
 std::optional<int> InstructionConfig::get_instruction_by_quest(int quest_id, int quest_state) {
     load();
-    if (!questIndex_) {
+    if (!state_.questIndex) {
         // Ascending ids: a later guide under the same key replaces an earlier one.
-        questIndex_.emplace();
-        for (const auto& [id, guide] : guides_) {
+        state_.questIndex.emplace();
+        for (const auto& [id, guide] : state_.guides) {
             if (guide->quest_id && guide->quest_state) {
-                (*questIndex_)[fmt::format("{},{}", *guide->quest_id, *guide->quest_state)] = id;
+                (*state_.questIndex)[fmt::format("{},{}", *guide->quest_id, *guide->quest_state)] = id;
             }
         }
     }
-    auto it = questIndex_->find(fmt::format("{},{}", quest_id, quest_state));
-    if (it == questIndex_->end()) return std::nullopt;
+    auto it = state_.questIndex->find(fmt::format("{},{}", quest_id, quest_state));
+    if (it == state_.questIndex->end()) return std::nullopt;
     return it->second;
 }
 
@@ -218,8 +193,8 @@ std::optional<InstructionStep> InstructionConfig::get_mini_task_instruction_by_t
     if (state != TaskState::Accepted && state != TaskState::Finished) {
         return std::nullopt;
     }
-    auto it = miniTask_.find(qid);
-    if (it == miniTask_.end()) return std::nullopt;
+    auto it = state_.miniTask.find(qid);
+    if (it == state_.miniTask.end()) return std::nullopt;
     if (!it->second.is_finish) return it->second;
     if (TaskModel::instance().is_task_finished(qid) != *it->second.is_finish) return std::nullopt;
     return it->second;
@@ -227,7 +202,7 @@ std::optional<InstructionStep> InstructionConfig::get_mini_task_instruction_by_t
 
 std::optional<std::pair<double, double>> InstructionConfig::get_terminal_position_by_sys_id(int sys_id) {
     load();
-    for (const auto& [id, guide] : guides_) {
+    for (const auto& [id, guide] : state_.guides) {
         const auto* first = guide->step(1);
         if (first && first->new_system == sys_id && first->mbx && first->mby) return std::pair{*first->mbx, *first->mby};
     }
@@ -236,36 +211,36 @@ std::optional<std::pair<double, double>> InstructionConfig::get_terminal_positio
 
 double InstructionConfig::get_auto_quest_time() {
     load();
-    return autoQuestTime_.value_or(10.0);
+    return state_.autoQuestTime.value_or(10.0);
 }
 
 int InstructionConfig::get_auto_quest_level() {
     load();
-    return autoQuestLevel_.value_or(32);
+    return state_.autoQuestLevel.value_or(32);
 }
 
 std::optional<int> InstructionConfig::get_first_fuben_instruct(int fuben_id) {
     load();
-    auto it = firstFuben_.find(fuben_id);
-    if (it == firstFuben_.end()) return std::nullopt;
+    auto it = state_.firstFuben.find(fuben_id);
+    if (it == state_.firstFuben.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<int> InstructionConfig::get_bisha_instruct(int fuben_id) {
     load();
-    auto it = bisha_.find(fuben_id);
-    if (it == bisha_.end()) return std::nullopt;
+    auto it = state_.bisha.find(fuben_id);
+    if (it == state_.bisha.end()) return std::nullopt;
     return it->second;
 }
 
 std::optional<int> InstructionConfig::get_item_use_instruct(int item_id) {
     load();
-    auto it = itemUse_.find(item_id);
-    if (it == itemUse_.end()) return std::nullopt;
+    auto it = state_.itemUse.find(item_id);
+    if (it == state_.itemUse.end()) return std::nullopt;
     return it->second;
 }
 
 std::vector<int> InstructionConfig::dungeonsWithoutPageChange() {
     load();
-    return noShowChangePage_;
+    return state_.noShowChangePage;
 }

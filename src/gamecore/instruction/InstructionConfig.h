@@ -117,26 +117,24 @@ public:
     std::optional<int> get_item_use_instruct(int item_id);
     std::vector<int> dungeonsWithoutPageChange();
 
-    // Reads the guides from the given resource file, or from the given JSON
-    // text, at the next lookup (tests).
-    void useFileForTests(std::string path);
-    void useTextForTests(std::string json);
+    // Forgets the table read: the next lookup reads the file again.
+    void reset() { state_ = State{}; }
 
 private:
     InstructionConfig() = default;
     void load();
-    void useForTests(std::string path, std::optional<std::string> text);
 
-    bool loaded_ = false;
-    std::string file_ = kFile;
-    std::optional<std::string> text_;
-    std::map<int, std::shared_ptr<const InstructionGuide>> guides_;
-    std::map<int, InstructionStep> miniTask_;
-    std::optional<double> autoQuestTime_;
-    std::optional<int> autoQuestLevel_;
-    std::map<int, int> firstFuben_;
-    std::map<int, int> bisha_;
-    std::map<int, int> itemUse_;
-    std::vector<int> noShowChangePage_;
-    std::optional<std::map<std::string, int>> questIndex_;
+    struct State {
+        bool loaded = false;
+        std::map<int, std::shared_ptr<const InstructionGuide>> guides;
+        std::map<int, InstructionStep> miniTask;
+        std::optional<double> autoQuestTime;
+        std::optional<int> autoQuestLevel;
+        std::map<int, int> firstFuben;
+        std::map<int, int> bisha;
+        std::map<int, int> itemUse;
+        std::vector<int> noShowChangePage;
+        std::optional<std::map<std::string, int>> questIndex;
+    };
+    State state_;
 };

@@ -269,7 +269,6 @@ void Instruction::finishToDoCallback() {
 // ---- scene and window hooks ----
 
 void Instruction::gotoNextInstruction() {
-    ++nextCalls_;
     if (!interute_) return;
     fbTimer_->start(kDungeonReturnDelay, [this](float) {
         if (nextWin_ && !UIManager::instance().find_window(*nextWin_)) {
@@ -295,5 +294,4 @@ void Instruction::onCloseWindow(std::string_view name) {
 void Instruction::exit() {
     clearDisplay();
     next_id_ = -1;
-    ++exits_;
 }

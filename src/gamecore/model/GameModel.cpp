@@ -10,20 +10,20 @@ GameModel& GameModel::instance() {
 }
 
 void GameModel::setServerTime(double time) {
-    if (firstTimeStamp_ == 0.0) firstTimeStamp_ = time;
-    timeStamp_ = time;
+    if (session_.firstTimeStamp == 0.0) session_.firstTimeStamp = time;
+    session_.timeStamp = time;
     // Starting again replaces the schedule: the tick phase restarts at every
     // sync. The timer is a member, so it stops when the model goes.
     clockTimer_.start(kClockInterval, [this](float dt) { tick(dt); });
-    dateTable_ = Utils::format_time_to_info(time);
+    kept_.dateTable = Utils::format_time_to_info(time);
     if (auto* flow = GameFlow::port.get()) flow->serverTimeSynced(time);
 }
 
 void GameModel::tick(float dt) {
-    timeStamp_ += dt;
-    releaseCounter_ += dt;
-    if (releaseCounter_ >= kReleaseInterval) {
-        releaseCounter_ = 0.0;
+    session_.timeStamp += dt;
+    session_.releaseCounter += dt;
+    if (session_.releaseCounter >= kReleaseInterval) {
+        session_.releaseCounter = 0.0;
         const auto platform = engineHelper::getTargetPlatform();
         if (platform == TargetPlatform::iPhone || platform == TargetPlatform::iPad) {
             engine::SpriteFrameCache::getInstance().removeUnusedSpriteFrames();
@@ -33,18 +33,13 @@ void GameModel::tick(float dt) {
 
 void GameModel::fini() {
     clockTimer_.stop();
-    firstEnterGame_ = false;
-    timeStamp_ = 0.0;
-    firstTimeStamp_ = 0.0;
-    releaseCounter_ = 0.0;
+    session_ = Session{};
     if (auto* flow = GameFlow::port.get()) flow->gameLeft();
 }
 
-void GameModel::resetForTests() {
+void GameModel::reset() {
     fini();
-    dateTable_.reset();
-    serverOpenDay_ = 0;
-    firstLoadSceneFinish_ = false;
+    kept_ = Kept{};
 }
 
 void GameModel::onPlayerCreateFinish() {

@@ -34,22 +34,22 @@ public:
     // the date record of the value in the device's local time zone.
     void setServerTime(double time);
     // The current server time, advanced since the last sync (fractions).
-    double getServerTimeStamp() const { return timeStamp_; }
+    double getServerTimeStamp() const { return session_.timeStamp; }
     // The date record of the last sync; it does not move between syncs.
     // Nothing before the first sync.
-    const std::optional<DateRecord>& getServerTime() const { return dateTable_; }
+    const std::optional<DateRecord>& getServerTime() const { return kept_.dateTable; }
     // How far the clock has run since the first sync, in seconds.
-    double getGamePassTime() const { return timeStamp_ - firstTimeStamp_; }
+    double getGamePassTime() const { return session_.timeStamp - session_.firstTimeStamp; }
     // The value of the first sync since start or fini; 0 before it.
-    double getFirstServerTimeStamp() const { return firstTimeStamp_; }
+    double getFirstServerTimeStamp() const { return session_.firstTimeStamp; }
     bool isClockRunning() const { return !clockTimer_.isIdle(); }
 
-    void setFirstEnterGame(bool flag) { firstEnterGame_ = flag; }
-    bool isFirstEnterGame() const { return firstEnterGame_; }
-    void setServerOpenDay(int day) { serverOpenDay_ = day; }
-    int getServerOpenDay() const { return serverOpenDay_; }
-    void SetIsFirstLoadSceneFinish(bool flag) { firstLoadSceneFinish_ = flag; }
-    bool GetIsFirstLoadSceneFinish() const { return firstLoadSceneFinish_; }
+    void setFirstEnterGame(bool flag) { session_.firstEnterGame = flag; }
+    bool isFirstEnterGame() const { return session_.firstEnterGame; }
+    void setServerOpenDay(int day) { kept_.serverOpenDay = day; }
+    int getServerOpenDay() const { return kept_.serverOpenDay; }
+    void SetIsFirstLoadSceneFinish(bool flag) { kept_.firstLoadSceneFinish = flag; }
+    bool GetIsFirstLoadSceneFinish() const { return kept_.firstLoadSceneFinish; }
 
     // Reset on leaving the game: the clock stops, the time stamps, the
     // release counter and the first-enter flag return to 0 and false, and
@@ -57,8 +57,8 @@ public:
     // the first-load flag keep their values. The next sync is a first sync.
     void fini();
     // fini, and the date record, the server-open day and the first-load
-    // flag back to their start too: the model as at program start (tests).
-    void resetForTests();
+    // flag back to their start too: the model as at program start.
+    void reset();
 
     // The second wave of feature initialisation (the game flow's heroCreated,
     // which ends with the device report (139, 64)); the hero calls it when
@@ -69,12 +69,20 @@ private:
     GameModel() = default;
     void tick(float dt);
 
-    double timeStamp_ = 0.0;
-    double firstTimeStamp_ = 0.0;
-    std::optional<DateRecord> dateTable_;
-    double releaseCounter_ = 0.0;
-    bool firstEnterGame_ = false;
-    bool firstLoadSceneFinish_ = false;
-    int serverOpenDay_ = 0;
+    // What fini forgets.
+    struct Session {
+        double timeStamp = 0.0;
+        double firstTimeStamp = 0.0;
+        double releaseCounter = 0.0;
+        bool firstEnterGame = false;
+    };
+    Session session_;
+    // What fini keeps: the date record, the first-load flag and the server-open day.
+    struct Kept {
+        std::optional<DateRecord> dateTable;
+        bool firstLoadSceneFinish = false;
+        int serverOpenDay = 0;
+    };
+    Kept kept_;
     Timer clockTimer_;
 };

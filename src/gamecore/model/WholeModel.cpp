@@ -18,8 +18,8 @@ double WholeModel::clockSeconds() {
 }
 
 void WholeModel::begin_check_delay() {
-    checkStart_ = clockSeconds();
-    pending_ = false;
+    session_.checkStart = clockSeconds();
+    session_.pending = false;
     // The timers are members: they stop when the model goes.
     if (checkTimer_.isIdle()) checkTimer_.start(kCheckInterval, [this](float) { check_step(); });
     if (displayTimer_.isIdle()) displayTimer_.start(kDisplayInterval, [this](float) { display_callback(); });
@@ -27,25 +27,25 @@ void WholeModel::begin_check_delay() {
 
 void WholeModel::check_step() {
     // At most one heartbeat of the latency check is outstanding.
-    if (pending_) return;
-    pending_ = true;
-    checkStart_ = clockSeconds();
+    if (session_.pending) return;
+    session_.pending = true;
+    session_.checkStart = clockSeconds();
     if (auto* status = HudStatus::port.get()) status->heartbeat();
 }
 
 void WholeModel::result_check_delay() {
-    const double sample = (clockSeconds() - checkStart_) * 1000.0;
-    delay_ = (delay_ + sample) / 2.0;
-    pending_ = false;
+    const double sample = (clockSeconds() - session_.checkStart) * 1000.0;
+    session_.delay = (session_.delay + sample) / 2.0;
+    session_.pending = false;
 }
 
 void WholeModel::calculate_net_delay() {
-    if (pending_) delay_ = (clockSeconds() - checkStart_) * 1000.0;
+    if (session_.pending) session_.delay = (clockSeconds() - session_.checkStart) * 1000.0;
 }
 
 void WholeModel::display_callback() {
     calculate_net_delay();
-    if (auto* status = HudStatus::port.get()) status->showLatency(delay_);
+    if (auto* status = HudStatus::port.get()) status->showLatency(session_.delay);
 }
 
 void WholeModel::updateBatteryAndTime() {
@@ -74,9 +74,7 @@ void WholeModel::status_step() {
 }
 
 void WholeModel::fini() {
-    checkStart_ = 0.0;
-    delay_ = 0.0;
-    pending_ = false;
+    session_ = Session{};
     waitTimer_.stop();
     checkTimer_.stop();
     displayTimer_.stop();

@@ -50,8 +50,8 @@ public:
     void fini();
 
     // The shown connection delay in milliseconds.
-    double get_net_delay() const { return delay_; }
-    bool isCheckPending() const { return pending_; }
+    double get_net_delay() const { return session_.delay; }
+    bool isCheckPending() const { return session_.pending; }
     bool isChecking() const { return !checkTimer_.isIdle(); }
     bool isWaitingForClock() const { return !waitTimer_.isIdle(); }
     bool isStatusRefreshing() const { return !statusTimer_.isIdle(); }
@@ -64,9 +64,13 @@ private:
     void wait_step();
     static double clockSeconds();
 
-    bool pending_ = false;
-    double checkStart_ = 0.0;
-    double delay_ = 0.0;
+    // What fini forgets (the battery switch stays).
+    struct Session {
+        bool pending = false;
+        double checkStart = 0.0;
+        double delay = 0.0;
+    };
+    Session session_;
     bool showBattery_ = false;
     Timer checkTimer_;
     Timer displayTimer_;

@@ -92,10 +92,8 @@ void HttpRequest::complete(const std::shared_ptr<HttpRequest>& request, int read
     startNext();
 }
 
-void HttpRequest::resetForTests() {
+void HttpRequest::dropAll() {
     auto& q = queue();
     q.handle.cancel();
-    q.handle = {};
-    q.current.reset();
-    q.waiting.clear();
+    q = Queue{};
 }

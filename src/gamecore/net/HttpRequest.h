@@ -60,8 +60,8 @@ public:
     static bool isSuccess(int readyState, long status);
 
     // Drops the request in flight (its callback does not run) and the
-    // waiting list. Tests.
-    static void resetForTests();
+    // waiting list: the queue as at start-up.
+    static void dropAll();
 
 private:
     HttpRequest(std::string address, std::string params, Callback callback, std::string method);

@@ -135,39 +135,40 @@ void NetManager::leadToLoginState() {
 
 int NetManager::init() {
     const auto type = native::CCAppConfig::sharedAppConfig().getIntegerForKey("socket_type", 0);
-    initialised_ = native::ClientSocketProxy::InitSocket(static_cast<int>(type), kVersion, native::dataDir()) == 0;
+    session_.initialised =
+        native::ClientSocketProxy::InitSocket(static_cast<int>(type), kVersion, native::dataDir()) == 0;
     return 0;
 }
 
 int NetManager::connect(const std::string& name, const std::string& password, const std::string& address, int serverId,
                         std::optional<int> realServerId, int port, std::optional<int> state) {
-    if (!initialised_) init();
+    if (!session_.initialised) init();
     auto& socket = native::ClientSocketProxy::GetNetInstance();
-    socket_ = &socket;
+    session_.socket = &socket;
     socket.setCallback(LFuncToCFunc::convert<void(int, native::NetPacket*, int, int, int)>(
         [](int code, native::NetPacket* packet, int sysId, int subId, int size) {
             NetManager::on_connect_success(code, packet, sysId, subId, size);
         }));
     if (socket.connected()) return 0;
 
-    account_ = name;
-    if (&password != &password_) {
-        native::wipe(password_);
-        password_ = password;
+    session_.account = name;
+    if (&password != &session_.password) {
+        native::wipe(session_.password);
+        session_.password = password;
     }
-    address_ = address;
-    port_ = port;
-    serverId_ = serverId;
-    realServerId_ = realServerId.value_or(serverId);
-    state_ = state.value_or(kLoginServer);
-    credentialsStored_ = true;
+    session_.address = address;
+    session_.port = port;
+    session_.serverId = serverId;
+    session_.realServerId = realServerId.value_or(serverId);
+    session_.connectState = state.value_or(kLoginServer);
+    session_.credentialsStored = true;
 
-    Log::print("NetManager:connect account", account_, "address", address_, "port", port_, "server", serverId_,
-               "real server", realServerId_, "state", state_);
-    if (state_ == kReconnect) {
-        socket.SetHost(reconnectAddress_, reconnectPort_);
+    Log::print("NetManager:connect account", session_.account, "address", session_.address, "port", session_.port,
+               "server", session_.serverId, "real server", session_.realServerId, "state", session_.connectState);
+    if (session_.connectState == kReconnect) {
+        socket.SetHost(session_.reconnectAddress, session_.reconnectPort);
     } else {
-        socket.SetHost(address_, port_);
+        socket.SetHost(session_.address, session_.port);
     }
     return socket.ConnectSrv();
 }
@@ -177,28 +178,28 @@ void NetManager::disconnect() {
 }
 
 void NetManager::closeSocket() {
-    awaitingLoginReply_ = false;
-    awaitingStartReply_ = false;
-    awaitingReconnectResult_ = false;
-    if (socket_ != nullptr) socket_->Close();
+    session_.awaitingLoginReply = false;
+    session_.awaitingStartReply = false;
+    session_.awaitingReconnectResult = false;
+    if (session_.socket != nullptr) session_.socket->Close();
 }
 
 void NetManager::dropPassword() {
-    native::wipe(password_);
+    native::wipe(session_.password);
 }
 
 std::unique_ptr<native::NetPacket> NetManager::get_NetPacket(int sysId, int subId) {
-    if (socket_ == nullptr) return nullptr;
-    series_ = series_ == std::numeric_limits<std::int32_t>::max() ? 1 : series_ + 1;
-    auto packet = socket_->alloc();
-    packet->writeInt(series_);
+    if (session_.socket == nullptr) return nullptr;
+    session_.series = session_.series == std::numeric_limits<std::int32_t>::max() ? 1 : session_.series + 1;
+    auto packet = session_.socket->alloc();
+    packet->writeInt(session_.series);
     packet->writeByte(static_cast<std::uint8_t>(sysId));
     packet->writeByte(static_cast<std::uint8_t>(subId));
     return packet;
 }
 
 void NetManager::send_packet(const native::NetPacket& packet) {
-    if (socket_ != nullptr) socket_->SendToSrv(packet);
+    if (session_.socket != nullptr) session_.socket->SendToSrv(packet);
 }
 
 // ---- the socket callback ----------------------------------------------------------
@@ -230,25 +231,25 @@ void NetManager::on_connect_success(int code, native::NetPacket* packet, int sys
 }
 
 void NetManager::onConnected() {
-    switch (state_) {
+    switch (session_.connectState) {
         case kLoginServer: {
             auto packet = get_NetPacket(1, 0);
             if (!packet) break;
-            packet->writeString(account_);
-            packet->writeString(password_);
-            packet->writeInt(realServerId_);
+            packet->writeString(session_.account);
+            packet->writeString(session_.password);
+            packet->writeInt(session_.realServerId);
             send_packet(*packet);
-            awaitingLoginReply_ = true;
+            session_.awaitingLoginReply = true;
             if (auto* steps = SessionSteps::port.get()) steps->saveGameDot("dot_check_key");
             break;
         }
         case kGameServer: {
             auto packet = get_NetPacket(255, 1);
             if (!packet) break;
-            packet->writeInt(accountId_);
-            packet->writeString(gameServerKey_);
+            packet->writeInt(session_.accountId);
+            packet->writeString(session_.gameServerKey);
             send_packet(*packet);
-            awaitingStartReply_ = true;
+            session_.awaitingStartReply = true;
             if (auto* steps = SessionSteps::port.get()) steps->saveGameDot("dot_check_aid");
             break;
         }
@@ -259,21 +260,21 @@ void NetManager::onConnected() {
             auto packet = get_NetPacket(255, 9);
             if (!packet) break;
             packet->writeInt(*heroId);
-            packet->writeString(reconnectKey_);
+            packet->writeString(session_.reconnectKey);
             send_packet(*packet);
-            awaitingReconnectResult_ = true;
+            session_.awaitingReconnectResult = true;
             break;
         }
         default:
-            Log::logWarn("NetManager: connected in an unknown state", state_);
+            Log::logWarn("NetManager: connected in an unknown state", session_.connectState);
             break;
     }
 }
 
 void NetManager::onSocketError() {
-    awaitingLoginReply_ = false;
-    awaitingStartReply_ = false;
-    awaitingReconnectResult_ = false;
+    session_.awaitingLoginReply = false;
+    session_.awaitingStartReply = false;
+    session_.awaitingReconnectResult = false;
     if (inSceneState()) {
         if (heroExists()) {
             reconnectStart();
@@ -303,7 +304,7 @@ void NetManager::on_pack_recv(native::NetPacket& packet, int sysId, int subId, i
     if (auto* world = WorldQueries::port.get()) world->connectionAlive();
     auto& net = instance();
     if (sysId == 1 && subId == 0) {
-        if (!std::exchange(net.awaitingLoginReply_, false)) {
+        if (!std::exchange(net.session_.awaitingLoginReply, false)) {
             Log::logWarn("NetManager: a login-server reply (1, 0) that no login waits for is dropped");
             return;
         }
@@ -311,7 +312,7 @@ void NetManager::on_pack_recv(native::NetPacket& packet, int sysId, int subId, i
         return;
     }
     if (sysId == 255 && subId == 1) {
-        if (!std::exchange(net.awaitingStartReply_, false)) {
+        if (!std::exchange(net.session_.awaitingStartReply, false)) {
             Log::logWarn("NetManager: a game-server reply (255, 1) that no login waits for is dropped");
             return;
         }
@@ -325,7 +326,7 @@ void NetManager::on_pack_recv(native::NetPacket& packet, int sysId, int subId, i
         return;
     }
     if (sysId == 0 && subId == 62) {
-        if (std::exchange(net.awaitingReconnectResult_, false)) {
+        if (std::exchange(net.session_.awaitingReconnectResult, false)) {
             net.onReconnectResult(packet);
         } else {
             Log::logWarn("NetManager: a reconnect result (0, 62) that no reconnect waits for is dropped");
@@ -365,21 +366,21 @@ void NetManager::onLoginServerReply(native::NetPacket& packet) {
         return;
     }
 
-    accountId_ = accountId;
-    native::wipe(gameServerKey_);
-    gameServerKey_ = std::move(key);
+    session_.accountId = accountId;
+    native::wipe(session_.gameServerKey);
+    session_.gameServerKey = std::move(key);
     native::wipe(key);
     closeSocket();
-    if (socket_ == nullptr) socket_ = &native::ClientSocketProxy::GetNetInstance();
-    socket_->SetHost(host, port);
-    reconnectAddress_ = host;
-    reconnectPort_ = port;
+    if (session_.socket == nullptr) session_.socket = &native::ClientSocketProxy::GetNetInstance();
+    session_.socket->SetHost(host, port);
+    session_.reconnectAddress = host;
+    session_.reconnectPort = port;
     Log::print("NetManager: login server accepted, game server", host, port);
-    const int started = socket_->ConnectSrv();
+    const int started = session_.socket->ConnectSrv();
     if (auto* steps = SessionSteps::port.get()) steps->saveGameDot("dot_check_suc");
     // Set after ConnectSrv has returned: the outcome of this attempt comes
     // later and finds state 2.
-    state_ = kGameServer;
+    session_.connectState = kGameServer;
     if (started != 0) {
         // No callback follows a connect that could not start.
         Log::logError("NetManager: cannot connect to the game server the login server named (code", started, ")");
@@ -402,8 +403,8 @@ void NetManager::startGame(native::NetPacket& packet) {
         if (auto* steps = SessionSteps::port.get()) steps->saveGameDot("dot_login_suc");
         auto pack = get_NetPacket(255, 10);
         if (pack) {
-            pack->writeInt(serverId_);
-            pack->writeInt(serverId_);
+            pack->writeInt(session_.serverId);
+            pack->writeInt(session_.serverId);
             send_packet(*pack);
         }
         if (auto* steps = SessionSteps::port.get()) steps->loginSucceeded();
@@ -417,7 +418,8 @@ void NetManager::startGame(native::NetPacket& packet) {
         alreadyOnlineRetry_.start(kAlreadyOnlineRetryDelay, [](float) {
             auto& net = instance();
             net.closeSocket();
-            net.connect(net.account_, net.password_, net.address_, net.serverId_, net.realServerId_, net.port_);
+            net.connect(net.session_.account, net.session_.password, net.session_.address, net.session_.serverId,
+                        net.session_.realServerId, net.session_.port);
         });
         return;
     }
@@ -439,8 +441,8 @@ std::string NetManager::getErrorInfo(int code) {
 void NetManager::onReconnectKey(native::NetPacket& packet) {
     try {
         std::string key = packet.readString();
-        native::wipe(reconnectKey_);
-        reconnectKey_ = std::move(key);
+        native::wipe(session_.reconnectKey);
+        session_.reconnectKey = std::move(key);
     } catch (const native::PacketReadError& e) {
         Log::logError("NetManager: the reconnect key (0, 61) is malformed, the previous key stays:", e.what());
     }
@@ -455,7 +457,7 @@ void NetManager::onReconnectResult(native::NetPacket& packet) {
     } catch (const native::PacketReadError& e) {
         Log::logError("NetManager: the reconnect result (0, 62) is malformed; taken as refused:", e.what());
     }
-    isNeedReconnect_ = false;
+    session_.isNeedReconnect = false;
 
     if (result && *result == 0) {
         WholeModel::instance().updateBatteryAndTime();
@@ -476,23 +478,24 @@ void NetManager::reconnectEvent() {
 }
 
 void NetManager::reconnectStart() {
-    if (reconnectTimer_ != nullptr || !isNeedReconnect_) return;
+    if (reconnectTimer_ != nullptr || !session_.isNeedReconnect) return;
     reconnectTimer_ = std::make_unique<Timer>();
     LoadingOverlay::showLoadingBar(kReconnectingText, 155.0f, 25.0f, 0);
-    attempts_ = 0;
+    session_.attempts = 0;
     reconnectTimer_->start(kReconnectInterval, [](float) { instance().reconnectAttempt(); });
     reconnectAttempt();
 }
 
 void NetManager::reconnectAttempt() {
-    ++attempts_;
+    ++session_.attempts;
     // Also a connection of an earlier attempt that is still waiting for its
     // answer: each attempt connects anew.
     closeSocket();
-    connect(account_, password_, address_, serverId_, realServerId_, port_, kReconnect);
-    if (attempts_ >= kMaxReconnectAttempts) {
+    connect(session_.account, session_.password, session_.address, session_.serverId, session_.realServerId,
+            session_.port, kReconnect);
+    if (session_.attempts >= kMaxReconnectAttempts) {
         stopReconnect();
-        isNeedReconnect_ = false;
+        session_.isNeedReconnect = false;
         showBackToLoginPopup(kReconnectFailedText);
     }
 }
@@ -515,19 +518,19 @@ void NetManager::showBackToLoginPopup(const char* content) {
 
 void NetManager::showNetTips() {
     if (!heroExists()) return;
-    instance().isNeedReconnect_ = false;
+    instance().session_.isNeedReconnect = false;
     showBackToLoginPopup(kNetTroubleText);
 }
 
 void NetManager::loginOut() {
-    instance().isNeedReconnect_ = false;
+    instance().session_.isNeedReconnect = false;
     showBackToLoginPopup(kLoggedInElsewhereText);
 }
 
 void NetManager::backToLogin() {
     auto& net = instance();
     net.stopReconnect();
-    net.isNeedReconnect_ = true;
+    net.session_.isNeedReconnect = true;
     net.alreadyOnlineRetry_.cancel();
     net.closeSocket();
     net.dropPassword();
@@ -536,15 +539,17 @@ void NetManager::backToLogin() {
 
 void NetManager::scene_leave() {
     stopReconnect();
-    isNeedReconnect_ = true;
+    session_.isNeedReconnect = true;
     closeSocket();
 }
 
 std::string NetManager::getConnectCtx() const {
-    auto item = [this](std::string text) { return credentialsStored_ && !text.empty() ? text : std::string("None"); };
+    auto item = [this](std::string text) {
+        return session_.credentialsStored && !text.empty() ? text : std::string("None");
+    };
     const auto& config = native::CCAppConfig::sharedAppConfig();
-    const std::string first = fmt::format("[{}:{}:{}:{}]", item(account_), item(address_), item(std::to_string(port_)),
-                                          item(std::to_string(serverId_)));
+    const std::string first = fmt::format("[{}:{}:{}:{}]", item(session_.account), item(session_.address),
+                                          item(std::to_string(session_.port)), item(std::to_string(session_.serverId)));
     const std::string second =
         fmt::format("[{}:{}:{}:{}:{}]", platformText(), config.getIntegerForKey("plat_id", 0),
                     config.getIntegerForKey("ditch_id", 0), config.getStringForKey("apk_version", "0.00.00"),
@@ -552,31 +557,12 @@ std::string NetManager::getConnectCtx() const {
     return first + "\n" + second;
 }
 
-// ---- tests ------------------------------------------------------------------------
-
-void NetManager::resetForTests() {
+void NetManager::reset() {
     stopReconnect();
     alreadyOnlineRetry_.cancel();
-    socket_ = nullptr;
-    initialised_ = false;
-    state_ = kLoginServer;
-    awaitingLoginReply_ = false;
-    awaitingStartReply_ = false;
-    awaitingReconnectResult_ = false;
-    credentialsStored_ = false;
-    account_.clear();
-    native::wipe(password_);
-    address_.clear();
-    port_ = 0;
-    serverId_ = 0;
-    realServerId_ = 0;
-    accountId_ = 0;
-    native::wipe(gameServerKey_);
-    reconnectAddress_.clear();
-    reconnectPort_ = 0;
-    native::wipe(reconnectKey_);
-    series_ = 0;
-    attempts_ = 0;
-    isNeedReconnect_ = true;
+    native::wipe(session_.password);
+    native::wipe(session_.gameServerKey);
+    native::wipe(session_.reconnectKey);
+    session_ = Session{};
     hooks() = StateHooks{};
 }

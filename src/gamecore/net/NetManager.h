@@ -80,9 +80,9 @@ public:
     // The socket from the first connect on (kept afterwards, also while
     // closed), or none before it. The session does not own it: it is the
     // native layer's one socket.
-    native::ClientSocketProxy* get_socket() const { return socket_; }
+    native::ClientSocketProxy* get_socket() const { return session_.socket; }
     // Lets the session use the socket before any connect (tools, tests).
-    void attachSocket(native::ClientSocketProxy& socket) { socket_ = &socket; }
+    void attachSocket(native::ClientSocketProxy& socket) { session_.socket = &socket; }
 
     // A new writable packet with the header already written, or none before
     // the session has a socket (the series number then does not change).
@@ -115,8 +115,8 @@ public:
     // Starts the reconnect loop when the scene state is current and the hero
     // exists (the state machine calls it after a long absence).
     void reconnectEvent();
-    bool getReconnectState() const { return isNeedReconnect_; }
-    void setReconnectState(bool flag) { isNeedReconnect_ = flag; }
+    bool getReconnectState() const { return session_.isNeedReconnect; }
+    void setReconnectState(bool flag) { session_.isNeedReconnect = flag; }
 
     // ---- the roads back ------------------------------------------------------
 
@@ -149,18 +149,16 @@ public:
     // ---- what the session holds, for diagnostics and tests -----------------
 
     // The series number of the last packet framed (0 before the first).
-    std::int32_t seriesNumber() const { return series_; }
-    int connectState() const { return state_; }
+    std::int32_t seriesNumber() const { return session_.series; }
+    int connectState() const { return session_.connectState; }
     bool isReconnecting() const { return reconnectTimer_ != nullptr; }
-    int reconnectAttempts() const { return attempts_; }
-    bool holdsPassword() const { return !password_.empty(); }
-    bool isSocketInitialised() const { return initialised_; }
+    bool holdsPassword() const { return !session_.password.empty(); }
+    bool isSocketInitialised() const { return session_.initialised; }
     bool isAlreadyOnlineRetryPending() const { return !alreadyOnlineRetry_.isIdle(); }
 
     // Back to the state at program start (no socket, series 0, no loop, the
-    // hooks at their defaults). The running client never does this; tests
-    // start afresh with it.
-    void resetForTests();
+    // hooks at their defaults); the secrets held are wiped first.
+    void reset();
 
 private:
     NetManager() = default;
@@ -183,38 +181,41 @@ private:
     static void leadToLoginState();
     static void showBackToLoginPopup(const char* content);
 
-    native::ClientSocketProxy* socket_ = nullptr;
-    bool initialised_ = false;
-    int state_ = kLoginServer;
+    // Everything the session knows; reset() puts it back as at start-up.
+    struct Session {
+        native::ClientSocketProxy* socket = nullptr;
+        bool initialised = false;
+        int connectState = kLoginServer;
 
-    // Filled by the first connect; until then getConnectCtx shows "None".
-    bool credentialsStored_ = false;
-    std::string account_;
-    std::string password_;
-    std::string address_;
-    int port_ = 0;
-    std::int32_t serverId_ = 0;
-    std::int32_t realServerId_ = 0;
+        // Filled by the first connect; until then getConnectCtx shows "None".
+        bool credentialsStored = false;
+        std::string account;
+        std::string password;
+        std::string address;
+        int port = 0;
+        std::int32_t serverId = 0;
+        std::int32_t realServerId = 0;
 
-    std::int32_t accountId_ = 0;
-    std::string gameServerKey_;
-    // The handshake's and the reconnect's replies are taken only on the
-    // connection that asked for them and only once: set when (1, 0), (255, 1)
-    // or (255, 9) is sent, cleared when its reply arrives or the connection
-    // ends. Any other (1, 0), (255, 1) or (0, 62) (a server's stray or forged
-    // frame in the world) is dropped, so it can neither close the connection
-    // nor open the login's or the reconnect's popups.
-    bool awaitingLoginReply_ = false;
-    bool awaitingStartReply_ = false;
-    bool awaitingReconnectResult_ = false;
-    std::string reconnectAddress_;
-    int reconnectPort_ = 0;
-    std::string reconnectKey_;
+        std::int32_t accountId = 0;
+        std::string gameServerKey;
+        // The handshake's and the reconnect's replies are taken only on the
+        // connection that asked for them and only once: set when (1, 0), (255, 1)
+        // or (255, 9) is sent, cleared when its reply arrives or the connection
+        // ends. Any other (1, 0), (255, 1) or (0, 62) (a server's stray or forged
+        // frame in the world) is dropped, so it can neither close the connection
+        // nor open the login's or the reconnect's popups.
+        bool awaitingLoginReply = false;
+        bool awaitingStartReply = false;
+        bool awaitingReconnectResult = false;
+        std::string reconnectAddress;
+        int reconnectPort = 0;
+        std::string reconnectKey;
 
-    std::int32_t series_ = 0;
-
+        std::int32_t series = 0;
+        int attempts = 0;
+        bool isNeedReconnect = true;
+    };
+    Session session_;
     std::unique_ptr<Timer> reconnectTimer_;
-    int attempts_ = 0;
-    bool isNeedReconnect_ = true;
     Callback alreadyOnlineRetry_;
 };

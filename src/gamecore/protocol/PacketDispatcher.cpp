@@ -101,7 +101,6 @@ void PacketDispatcher::reportError(int sid, int pid, std::string_view error) {
     native::SystemHelpers::release_print(banner);
 }
 
-void PacketDispatcher::resetForTests() {
-    for (auto& system : state().handlers) system.reset();
-    state().droppedLogged.reset();
+void PacketDispatcher::reset() {
+    state() = DispatcherState{};
 }

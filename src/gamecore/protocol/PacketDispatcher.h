@@ -61,9 +61,9 @@ public:
         }
     }
 
-    // Forgets every handler and the once-per-pair log marks. The running
-    // client never empties its handler table; tests start afresh with this.
-    static void resetForTests();
+    // Forgets every handler and the once-per-pair log marks: the table as at
+    // start-up. The running client never empties its handler table.
+    static void reset();
 
 private:
     [[gnu::noinline]] static void reportError(int sid, int pid, std::string_view error);

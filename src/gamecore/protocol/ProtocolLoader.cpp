@@ -41,7 +41,7 @@ bool protocolsLoaded() {
     return g_loaded;
 }
 
-void unloadAllProtocolsForTests() {
+void unloadAllProtocols() {
     protocol_func_map_client.clear();
     protocol_func_map_server.clear();
     g_loaded = false;

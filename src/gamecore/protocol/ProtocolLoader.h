@@ -23,5 +23,5 @@ const std::vector<CatalogueModuleEntry>& catalogueModules();
 void loadAllProtocols();
 bool protocolsLoaded();
 
-// Empties both registries and forgets that they were loaded (tests).
-void unloadAllProtocolsForTests();
+// Empties both registries and forgets that they were loaded.
+void unloadAllProtocols();

@@ -4,9 +4,19 @@
 
 #include "common/Log.h"
 
+struct PacketRegister::State {
+    bool registered = false;
+    std::vector<std::string> runOrder;
+};
+
+PacketRegister::State& PacketRegister::state() {
+    static State s;
+    return s;
+}
+
 void PacketRegister::registerAllProtocol() {
-    if (registered_) return;
-    registered_ = true;
+    if (state().registered) return;
+    state().registered = true;
     const int failed = runRows(rows());
     if (failed > 0) Log::logError("PacketRegister:registerAllProtocol", failed, "registration(s) failed");
 }
@@ -14,7 +24,7 @@ void PacketRegister::registerAllProtocol() {
 int PacketRegister::runRows(const std::vector<Row>& table) {
     int failed = 0;
     for (const Row& row : table) {
-        runOrder_.push_back(std::string(row.model) + ":" + row.method);
+        state().runOrder.push_back(std::string(row.model) + ":" + row.method);
         try {
             row.call();
         } catch (const std::exception& e) {
@@ -28,7 +38,14 @@ int PacketRegister::runRows(const std::vector<Row>& table) {
     return failed;
 }
 
-void PacketRegister::resetForTests() {
-    registered_ = false;
-    runOrder_.clear();
+void PacketRegister::reset() {
+    state() = State{};
+}
+
+bool PacketRegister::hasRegistered() {
+    return state().registered;
+}
+
+const std::vector<std::string>& PacketRegister::debugRunOrder() {
+    return state().runOrder;
 }

@@ -28,7 +28,7 @@ public:
     // Runs every row of the table in order, the first time only.
     static void registerAllProtocol();
     // True once registerAllProtocol has run in this program.
-    static bool hasRegistered() { return registered_; }
+    static bool hasRegistered();
 
     // The table, in registration order.
     static const std::vector<Row>& rows();
@@ -39,13 +39,13 @@ public:
 
     // "model:method" of every row run so far, in the order they ran (a
     // developer aid: the registration order as it happened).
-    static const std::vector<std::string>& debugRunOrder() { return runOrder_; }
+    static const std::vector<std::string>& debugRunOrder();
 
-    // Forgets that the table has run and the recorded order; the handlers
-    // stay registered (PacketDispatcher::resetForTests empties those). Tests.
-    static void resetForTests();
+    // Forgets that the table has run and the recorded order, as at start-up;
+    // the handlers stay registered (PacketDispatcher::reset empties those).
+    static void reset();
 
 private:
-    static inline bool registered_ = false;
-    static inline std::vector<std::string> runOrder_;
+    struct State;
+    static State& state();
 };

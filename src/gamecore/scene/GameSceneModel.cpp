@@ -27,17 +27,17 @@ void GameSceneModel::networkHeartTick() {
 void GameSceneModel::request_check_online() {
     const auto* flow = GameFlow::port.get();
     if (!flow || !flow->inSceneState()) return;
-    online_ = false;
+    session_.online = false;
     networkHeartTick();
     // The callback is a member: it is cancelled when the model goes.
     connectTimeout_.start(kConnectTimeoutSeconds, [this](float) {
-        if (!online_) onConnectTimeout();
+        if (!session_.online) onConnectTimeout();
     });
 }
 
 void GameSceneModel::reset_connect_check_count() {
-    noPacket_ = 0.0;
-    online_ = true;
+    session_.noPacket = 0.0;
+    session_.online = true;
     connectTimeout_.cancel();
 }
 
@@ -57,27 +57,24 @@ void GameSceneModel::stop_game_tick() {
 }
 
 void GameSceneModel::onGameTick(float dt) {
-    elapsed_ += dt;
-    const double step = elapsed_ - totalSeconds_;
+    session_.elapsed += dt;
+    const double step = session_.elapsed - session_.totalSeconds;
     if (step >= 1.0) second_tick(step);
 }
 
 void GameSceneModel::second_tick(double step) {
-    totalSeconds_ = elapsed_;
+    session_.totalSeconds = session_.elapsed;
     connect_check(step);
 }
 
 void GameSceneModel::connect_check(double step) {
-    noPacket_ += step;
-    if (noPacket_ > kCheckThresholdSeconds && online_) request_check_online();
+    session_.noPacket += step;
+    if (session_.noPacket > kCheckThresholdSeconds && session_.online) request_check_online();
 }
 
 void GameSceneModel::fini() {
-    online_ = true;
     connectTimeout_.cancel();
     gameticktimer_.stop();
-    elapsed_ = 0.0;
-    totalSeconds_ = 0.0;
-    noPacket_ = 0.0;
+    session_ = Session{};
     later_.clear();
 }

@@ -79,19 +79,19 @@ public:
     // The silence watch: the step is added to the no-packet count; above
     // 30 s, with the connection confirmed, the online check runs.
     void connect_check(double step);
-    double get_total_seconds() const { return totalSeconds_; }
-    double get_total_milliseconds() const { return elapsed_ * 1000.0; }
+    double get_total_seconds() const { return session_.totalSeconds; }
+    double get_total_milliseconds() const { return session_.elapsed * 1000.0; }
     void set_total_seconds_zero() {
-        totalSeconds_ = 0.0;
-        elapsed_ = 0.0;
+        session_.totalSeconds = 0.0;
+        session_.elapsed = 0.0;
     }
     // Seconds since the last received message, in whole-second steps.
-    double noPacketSeconds() const { return noPacket_; }
+    double noPacketSeconds() const { return session_.noPacket; }
 
     static constexpr float kGameTickInterval = 0.01f;
     static constexpr double kCheckThresholdSeconds = 30.0;
 
-    bool isOnline() const { return online_; }
+    bool isOnline() const { return session_.online; }
     // True while the time-out of an online check is pending.
     bool isCheckingOnline() const { return !connectTimeout_.isIdle(); }
 
@@ -255,12 +255,16 @@ private:
 
     void onGameTick(float dt);
 
-    bool online_ = true;
+    // The clock of the stay and the online mark: fini puts them back.
+    struct Session {
+        bool online = true;
+        double elapsed = 0.0;
+        double totalSeconds = 0.0;
+        double noPacket = 0.0;
+    };
+    Session session_;
     Callback connectTimeout_;
     Timer gameticktimer_;
-    double elapsed_ = 0.0;
-    double totalSeconds_ = 0.0;
-    double noPacket_ = 0.0;
     std::vector<std::string_view> registered_;
     // The pending one-shot work of later(); finished ones are dropped as new
     // ones come.

@@ -239,8 +239,6 @@ public:
     const JumpPointTable& getMapJumpPoints();
     void setCurrSceneJumpPoints(JumpPointTable info) { jumpPointCache_ = std::move(info); }
     std::size_t jumpPointCacheSize() const { return jumpPointCache_.size(); }
-    // How often the objects were parsed since the start (tests of the cache).
-    int jumpPointParses() const { return jumpPointParses_; }
     // Reads a jump point's data text (see JumpPointData); none, with the log
     // line "跳跃点数据格式错误---<text>", when it cannot be one.
     static std::optional<JumpPointData> parseJumpPointData(std::string_view text);
@@ -324,7 +322,6 @@ private:
     std::vector<std::pair<std::string, MapEventListener>> mapListeners_;
     std::vector<std::array<int, 8>> safeAreas_;
     JumpPointTable jumpPointCache_;
-    int jumpPointParses_ = 0;
     Timer portalNameTimer_;
     std::function<void()> enterSceneCB_;
     Callback startGameCB_;

@@ -146,7 +146,6 @@ std::optional<JumpPointData> SceneManager::parseJumpPointData(std::string_view t
 
 const JumpPointTable& SceneManager::getMapJumpPoints() {
     if (!jumpPointCache_.empty()) return jumpPointCache_;
-    ++jumpPointParses_;
     JumpPointTable table;
     for (const XSceneObject* object : getMapObjects()) {
         if (object->getObjectType() <= 0) continue;

@@ -54,6 +54,41 @@ struct XMapArt {
 
 namespace {
 
+// Node-space edges moved to the nearest whole pixel of the window: tiles
+// drawn with edges between pixels sample the neighbouring tiles of the
+// tileset there (a seam of another tile's colour while the camera moves).
+// Neighbouring tiles share each snapped edge, so none leaves a gap. Only for
+// a node that is scaled and moved, not turned.
+struct PixelSnap {
+    explicit PixelSnap(const engine::AffineTransform& t) : toWorld(t) {
+        const engine::Director& d = engine::Director::instance();
+        sx = d.getScaleX();
+        sy = d.getScaleY();
+        viewport = d.getViewportRect().origin;
+        on = t.b == 0 && t.c == 0 && t.a != 0 && t.d != 0 && sx > 0 && sy > 0;
+    }
+    float x(float nodeX) const {
+        if (!on) return nodeX;
+        const float pixel = std::round((toWorld.a * nodeX + toWorld.tx) * sx + viewport.x);
+        return ((pixel - viewport.x) / sx - toWorld.tx) / toWorld.a;
+    }
+    float y(float nodeY) const {
+        if (!on) return nodeY;
+        const float pixel = std::round((toWorld.d * nodeY + toWorld.ty) * sy + viewport.y);
+        return ((pixel - viewport.y) / sy - toWorld.ty) / toWorld.d;
+    }
+    engine::Rect rect(float x0, float y0, float w, float h) const {
+        const float left = x(x0);
+        const float bottom = y(y0);
+        return engine::Rect(left, bottom, x(x0 + w) - left, y(y0 + h) - bottom);
+    }
+    engine::AffineTransform toWorld;
+    float sx = 1;
+    float sy = 1;
+    engine::Vec2 viewport;
+    bool on = false;
+};
+
 // The part of a node's space that the screen shows.
 engine::Rect visibleRectIn(const engine::AffineTransform& toWorld) {
     const engine::Director& d = engine::Director::instance();
@@ -203,6 +238,7 @@ void XTileLayer::draw(engine::Renderer& renderer, const engine::AffineTransform&
     if (!art_->arrived) return;
     const engine::Rect view = visibleRectIn(toWorld);
     const engine::Color4B tint = tintOf(*this);
+    const PixelSnap snap(toWorld);
     for (const native::MapTileLayer& layer : map.tileLayers) {
         const auto cw = static_cast<float>(layer.tileWidth);
         const auto ch = static_cast<float>(layer.tileHeight);
@@ -211,8 +247,7 @@ void XTileLayer::draw(engine::Renderer& renderer, const engine::AffineTransform&
             for (int col = r.c0; col <= r.c1; ++col) {
                 const std::uint16_t cell = layer.cell(col, row);
                 if (cell == 0) continue;
-                art_->drawTile(renderer, toWorld, cell - 1, engine::Rect(col * cw, mapH - (row + 1) * ch, cw, ch),
-                               tint);
+                art_->drawTile(renderer, toWorld, cell - 1, snap.rect(col * cw, mapH - (row + 1) * ch, cw, ch), tint);
                 ++drawn_;
             }
         }

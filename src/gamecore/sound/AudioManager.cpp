@@ -19,9 +19,9 @@ AudioManager& AudioManager::instance() {
 }
 
 void AudioManager::preloadEffect(const std::string& file) {
-    if (preloaded_.contains(file)) return;
+    if (state_.preloaded.contains(file)) return;
     playback().preloadEffect(file);
-    preloaded_.insert(file);
+    state_.preloaded.insert(file);
 }
 
 void AudioManager::preload(const std::vector<std::string>& files) {
@@ -29,18 +29,18 @@ void AudioManager::preload(const std::vector<std::string>& files) {
 }
 
 void AudioManager::setResource(const std::string& archive) {
-    archive_ = archive;
+    state_.archive = archive;
     Log::logInfo("AudioManager.setResource:", archive, "- sounds are read from the resource folders");
 }
 
 // ---- music ----
 
 void AudioManager::playBackgroundMusic(const std::optional<std::string>& file, bool loop) {
-    if (!playMusic_) return;
-    const std::optional<std::string> track = file ? file : backgroundMusic_;
+    if (!state_.playMusic) return;
+    const std::optional<std::string> track = file ? file : state_.backgroundMusic;
     if (!track || track->empty()) return;
     playback().playMusic(*track, loop);
-    backgroundMusic_ = track;
+    state_.backgroundMusic = track;
     // The volume applies once the track has started.
     const int volume =
         SetSystemModel::get_date_value_by_key(SetSystemModel::MUSIC_VOLUME).value_or(SetSystemModel::kDefaultMusicVolume);
@@ -49,7 +49,7 @@ void AudioManager::playBackgroundMusic(const std::optional<std::string>& file, b
 
 void AudioManager::stopBackgroundMusic(bool release) {
     playback().stopMusic(release);
-    backgroundMusic_.reset();
+    state_.backgroundMusic.reset();
 }
 
 void AudioManager::pauseBackgroundMusic() {
@@ -78,48 +78,37 @@ void AudioManager::setBackgroundMusicVolume(float volume) {
 
 void AudioManager::setEffectsVolume(float volume) {
     playback().setEffectsVolume(volume);
-    playEffects_ = playback().getEffectsVolume() != 0.0f;
+    state_.playEffects = playback().getEffectsVolume() != 0.0f;
 }
 
 std::optional<AudioManager::EffectId> AudioManager::playEffect(const std::string& file, bool loop) {
-    if (!playEffects_) return std::nullopt;
-    if (history_.size() >= kMaxRemembered) {
-        const EffectId oldest = history_.front();
-        history_.pop_front();
-        effects_.erase(oldest);
+    if (!state_.playEffects) return std::nullopt;
+    if (state_.history.size() >= kMaxRemembered) {
+        const EffectId oldest = state_.history.front();
+        state_.history.pop_front();
+        state_.effects.erase(oldest);
         playback().stopEffect(oldest);
     }
     const EffectId id = playback().playEffect(file, loop);
     if (id == 0) return std::nullopt;
-    effects_[id] = file;
-    history_.push_back(id);
+    state_.effects[id] = file;
+    state_.history.push_back(id);
     return id;
 }
 
 void AudioManager::stopEffect(std::optional<EffectId> id) {
     if (!id) return;
-    effects_.erase(*id);
+    state_.effects.erase(*id);
     playback().stopEffect(*id);
-    const auto it = std::find(history_.begin(), history_.end(), *id);
-    if (it != history_.end()) history_.erase(it);
+    const auto it = std::find(state_.history.begin(), state_.history.end(), *id);
+    if (it != state_.history.end()) state_.history.erase(it);
 }
 
 void AudioManager::unloadEffect(const std::string& file) {
     playback().unloadEffect(file);
-    preloaded_.erase(file);
+    state_.preloaded.erase(file);
 }
 
 void AudioManager::dump() const {
-    Log::logInfo("AudioManager.dump: SoundEffectCount", effectCount_);
-}
-
-void AudioManager::resetForTests() {
-    backgroundMusic_.reset();
-    effects_.clear();
-    history_.clear();
-    preloaded_.clear();
-    effectCount_ = 0;
-    playMusic_ = true;
-    playEffects_ = true;
-    archive_.clear();
+    Log::logInfo("AudioManager.dump: SoundEffectCount", state_.effectCount);
 }

@@ -41,10 +41,10 @@ public:
     void preloadEffect(const std::string& file);
     // Preloads every file of the list (each call loads again).
     void preload(const std::vector<std::string>& files);
-    void setIsPlayMusic(bool on) { playMusic_ = on; }
-    void setIsPlaySountEffect(bool on) { playEffects_ = on; }
-    bool isPlayMusic() const { return playMusic_; }
-    bool isPlaySountEffect() const { return playEffects_; }
+    void setIsPlayMusic(bool on) { state_.playMusic = on; }
+    void setIsPlaySountEffect(bool on) { state_.playEffects = on; }
+    bool isPlayMusic() const { return state_.playMusic; }
+    bool isPlaySountEffect() const { return state_.playEffects; }
     // Names an archive as the root of the sound files. Sounds are read from
     // the resource folders only, so the name is kept and logged.
     void setResource(const std::string& archive);
@@ -55,7 +55,7 @@ public:
     // file nor a remembered track, nothing happens.
     void playBackgroundMusic(const std::optional<std::string>& file = std::nullopt, bool loop = true);
     // Remembers the track without playing it.
-    void setBackgoundMusic(const std::string& file) { backgroundMusic_ = file; }
+    void setBackgoundMusic(const std::string& file) { state_.backgroundMusic = file; }
     // Stops the music (freeing its data with `release`) and forgets the track.
     void stopBackgroundMusic(bool release = false);
     void pauseBackgroundMusic();
@@ -78,25 +78,28 @@ public:
 
     // ---- state ----
 
-    const std::optional<std::string>& BackgoundMusic() const { return backgroundMusic_; }
-    const std::map<EffectId, std::string>& LoadSoundEffects() const { return effects_; }
-    const std::deque<EffectId>& LoadSoundHistory() const { return history_; }
-    const std::set<std::string>& LoadEffectFile() const { return preloaded_; }
-    int SoundEffectCount() const { return effectCount_; }
-    const std::string& resourceArchive() const { return archive_; }
+    const std::optional<std::string>& BackgoundMusic() const { return state_.backgroundMusic; }
+    const std::map<EffectId, std::string>& LoadSoundEffects() const { return state_.effects; }
+    const std::deque<EffectId>& LoadSoundHistory() const { return state_.history; }
+    const std::set<std::string>& LoadEffectFile() const { return state_.preloaded; }
+    int SoundEffectCount() const { return state_.effectCount; }
+    const std::string& resourceArchive() const { return state_.archive; }
 
-    // Back to the state at start (tests).
-    void resetForTests();
+    // Back to the state at start: both switches on, nothing remembered.
+    void reset() { state_ = State{}; }
 
 private:
     AudioManager() = default;
 
-    std::optional<std::string> backgroundMusic_;
-    std::map<EffectId, std::string> effects_;
-    std::deque<EffectId> history_;
-    std::set<std::string> preloaded_;
-    int effectCount_ = 0;
-    bool playMusic_ = true;
-    bool playEffects_ = true;
-    std::string archive_;
+    struct State {
+        std::optional<std::string> backgroundMusic;
+        std::map<EffectId, std::string> effects;
+        std::deque<EffectId> history;
+        std::set<std::string> preloaded;
+        int effectCount = 0;
+        bool playMusic = true;
+        bool playEffects = true;
+        std::string archive;
+    };
+    State state_;
 };

@@ -48,7 +48,8 @@ public:
     // loading state asks the root for its UI layer. Once per run.
     static void init_ui();
 
-    void resetForTests();
+    // Back to before the first enter: the back-key listener goes.
+    void reset();
 
 private:
     initialState() : baseState("initialState") {}
@@ -150,7 +151,8 @@ public:
     void startTest(const std::string& name);
     void backToMenu();
 
-    void resetForTests();
+    // Back to before the first enter: no menu, no test root, no test.
+    void reset();
 
 private:
     testState() : baseState("testState") {}

@@ -140,6 +140,6 @@ void SceneState::onTimeline() {
 
 void SceneState::startGame(int) {}
 
-void SceneState::resetForTests() {
+void SceneState::reset() {
     removeKeybordEvent();
 }

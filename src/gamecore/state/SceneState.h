@@ -90,8 +90,8 @@ public:
     int currentKeyDir() const { return keyDir_; }
     bool isKeyMoving() const { return !keyMoveTimer_.isIdle(); }
 
-    // No listeners, no key movement (tests).
-    void resetForTests();
+    // Back to before the first enter: no listeners, no key movement.
+    void reset();
 
 private:
     SceneState() : baseState("SceneState") {}

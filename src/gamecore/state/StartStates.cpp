@@ -90,7 +90,7 @@ void initialState::onBackKey() {
     }
 }
 
-void initialState::resetForTests() {
+void initialState::reset() {
     if (keyListener_) engineEventHelper::removeEventListener(keyListener_);
     keyListener_.reset();
 }

@@ -26,12 +26,12 @@ gameStateManager& gameStateManager::instance() {
 }
 
 void gameStateManager::init() {
-    current_ = nullptr;
+    state_.current = nullptr;
     // The modules of the states are part of this build; only the language
     // tables are chosen here. An empty language counts as "CN".
     const std::string language = Config::instance().getLanguage();
     ClientStrings::setLanguage(language.empty() ? "CN" : language);
-    firstEnterGame_ = false;
+    state_.firstEnterGame = false;
 
     NetManager::setBackToLoginHandler([] { instance().setState(loginState::instance()); });
     NetManager::setSceneStateQuery([] { return inSceneState(); });
@@ -39,16 +39,16 @@ void gameStateManager::init() {
 }
 
 std::string gameStateManager::getStateId() const {
-    return current_ ? current_->id : std::string();
+    return state_.current ? state_.current->id : std::string();
 }
 
 bool gameStateManager::inSceneState() {
-    const baseState* state = instance().current_;
+    const baseState* state = instance().state_.current;
     return state != nullptr && state->id == "SceneState";
 }
 
 bool gameStateManager::inLoginState() {
-    const baseState* state = instance().current_;
+    const baseState* state = instance().state_.current;
     return state != nullptr && state->id == "loginState";
 }
 
@@ -63,28 +63,28 @@ void gameStateManager::runGuarded(const char* step, baseState& state, const std:
 }
 
 void gameStateManager::setState(baseState& state, const std::any& data) {
-    if (current_ == &state) {
+    if (state_.current == &state) {
         Log::release_print("gameStateManager:setState same state", state.id);
         return;
     }
-    baseState* previous = current_;
+    baseState* previous = state_.current;
     if (previous != nullptr) {
         Log::release_print(previous->id + ":leave");
         runGuarded("leave", *previous, [&] { previous->leave(&state, data); });
     }
-    current_ = &state;
+    state_.current = &state;
     Log::release_print(state.id + ":enter");
     runGuarded("enter", state, [&] { state.enter(previous, data); });
 }
 
 void gameStateManager::fini() {
-    baseState* state = current_;
+    baseState* state = state_.current;
     if (state != nullptr) runGuarded("leave", *state, [&] { state->leave(nullptr, std::any()); });
-    current_ = nullptr;
+    state_.current = nullptr;
 }
 
 void gameStateManager::onAppEvent(AppDelegateEvents event, int code, const std::string& message) {
-    if (current_ != nullptr && current_->onAppEvent) current_->onAppEvent(event, code, message);
+    if (state_.current != nullptr && state_.current->onAppEvent) state_.current->onAppEvent(event, code, message);
     switch (event) {
         case AppDelegateEvents::eApplicationResetBegin:
             break;
@@ -93,14 +93,14 @@ void gameStateManager::onAppEvent(AppDelegateEvents event, int code, const std::
             setState(finalizeState::instance());
             break;
         case AppDelegateEvents::eApplicationDidEnterBackground:
-            backgroundStamp_ = native::Clock::now();
+            state_.backgroundStamp = native::Clock::now();
             if (inSceneState()) EnterBackground();
             break;
         case AppDelegateEvents::eApplicationWillEnterForeground: {
             if (!inSceneState()) break;
             std::optional<double> away;
-            if (backgroundStamp_) away = native::Clock::now() - *backgroundStamp_;
-            backgroundStamp_.reset();
+            if (state_.backgroundStamp) away = native::Clock::now() - *state_.backgroundStamp;
+            state_.backgroundStamp.reset();
             if (away && *away >= Config::instance().getConnectTime()) {
                 NetManager::instance().reconnectEvent();
             } else {
@@ -136,9 +136,7 @@ void gameStateManager::EnterBackground() {
     if (ChatModel::exists()) ChatModel::instance().EnterBackground();
 }
 
-void gameStateManager::resetForTests() {
-    current_ = nullptr;
-    firstEnterGame_ = false;
-    backgroundStamp_.reset();
+void gameStateManager::reset() {
     onlineCheck_.cancel();
+    state_ = State{};
 }

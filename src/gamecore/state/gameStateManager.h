@@ -46,7 +46,7 @@ public:
     void init();
     void setState(baseState& state, const std::any& data = {});
     // The current state, or none (before the first setState and after fini).
-    baseState* getState() const { return current_; }
+    baseState* getState() const { return state_.current; }
     // The current state's id, or the empty text.
     std::string getStateId() const;
     // Runs `leave` of the current state with no arguments, then clears it.
@@ -57,12 +57,12 @@ public:
     void EnterForeground();
     void EnterBackground();
 
-    void setFirstEnterGame(bool flag) { firstEnterGame_ = flag; }
-    bool getFirstEnterGame() const { return firstEnterGame_; }
+    void setFirstEnterGame(bool flag) { state_.firstEnterGame = flag; }
+    bool getFirstEnterGame() const { return state_.firstEnterGame; }
 
     // The wall-clock time (seconds) of the last background event, while a
     // return to the foreground in the scene state has not used it.
-    std::optional<double> backgroundStamp() const { return backgroundStamp_; }
+    std::optional<double> backgroundStamp() const { return state_.backgroundStamp; }
     bool isOnlineCheckPending() const { return !onlineCheck_.isIdle(); }
 
     // True while the current state is the scene state ("SceneState").
@@ -72,15 +72,18 @@ public:
 
     static constexpr float kOnlineCheckDelay = 0.1f;
 
-    // No current state, no stamp, nothing pending (tests).
-    void resetForTests();
+    // Back to the start: no current state (none is left), no stamp, nothing pending.
+    void reset();
 
 private:
     gameStateManager() = default;
     void runGuarded(const char* step, baseState& state, const std::function<void()>& body);
 
-    baseState* current_ = nullptr;
-    bool firstEnterGame_ = false;
-    std::optional<double> backgroundStamp_;
+    struct State {
+        baseState* current = nullptr;
+        bool firstEnterGame = false;
+        std::optional<double> backgroundStamp;
+    };
+    State state_;
     Callback onlineCheck_;
 };

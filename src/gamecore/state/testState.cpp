@@ -108,7 +108,7 @@ void testState::endCurrentTest() {
     if (current && current->endTest) current->endTest();
 }
 
-void testState::resetForTests() {
+void testState::reset() {
     current_.reset();
     if (menu_ && menu_->view->getParent() != nullptr) menu_->view->removeFromParent(true);
     if (testRoot_ && testRoot_->getParent() != nullptr) testRoot_->removeFromParent(true);

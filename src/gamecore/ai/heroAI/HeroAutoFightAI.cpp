@@ -111,8 +111,6 @@ void HeroAutoFightAI::askTreasure() {
     const auto* answers = FeatureAnswers::port.get();
     const auto skillId = answers ? answers->treasureMajorSkill() : std::nullopt;
     if (!skillId) return;
-    ++treasureAsks_;
-    lastTreasureSkill_ = skillId;
     owner_.getFabaoModel()->attack(*skillId);
 }
 

@@ -70,10 +70,6 @@ public:
     // The anger skill waits: the next skill id is forgotten.
     static void delayUseAngerSkill() { nextSkillId_.reset(); }
 
-    // The treasure skill last asked for, and how often one was asked.
-    const std::optional<int>& lastTreasureSkill() const { return lastTreasureSkill_; }
-    int treasureAsks() const { return treasureAsks_; }
-
 private:
     std::shared_ptr<Entity> chooseTarget() const;
     // Approaches and casts the skill when its record exists; false otherwise.
@@ -84,8 +80,6 @@ private:
     int stage_ = kDefaultStage;
     std::optional<std::vector<TilePos>> moveConfig_;
     std::weak_ptr<Entity> targetEntity_;
-    std::optional<int> lastTreasureSkill_;
-    int treasureAsks_ = 0;
 
     static inline std::optional<std::int32_t> killMonsterId_;
     static inline std::optional<int> nextSkillId_;

@@ -391,7 +391,8 @@ std::size_t CsbFile::cachedTotal() {
     return n;
 }
 
-void CsbFile::resetForTests() {
-    clearAll();
-    cache().sweepTimer.reset();
+void CsbFile::dropCache() {
+    // Moved out first: releasing a node may run code that touches the cache.
+    NodeCache old = std::move(cache());
+    cache() = NodeCache{};
 }

@@ -146,8 +146,9 @@ public:
     static void sweep();
     static std::size_t cachedCount(std::string_view path);
     static std::size_t cachedTotal();
-    // Empties the cache and forgets the sweep timer (a new director in tests).
-    static void resetForTests();
+    // Empties the cache and forgets the sweep timer, as at start: the next
+    // cached node starts a timer on the director then running.
+    static void dropCache();
 
 protected:
     CsbFile(std::string path, std::optional<int> modelId);

@@ -10,7 +10,6 @@ namespace {
 
 struct State {
     std::optional<std::vector<std::string>> paths;
-    std::optional<std::map<std::string, FeatureModules::Step, std::less<>>> testModules;
 };
 
 State& state() {
@@ -47,8 +46,7 @@ const std::vector<std::string>& FeatureModules::list() {
 }
 
 bool FeatureModules::load(std::string_view path) {
-    const auto& s = state();
-    const auto& modules = s.testModules ? *s.testModules : knownModules();
+    const auto& modules = knownModules();
     auto it = modules.find(path);
     if (it == modules.end()) {
         Log::logError("FeatureModules: no module", path, "in this build; nothing loaded");
@@ -58,16 +56,6 @@ bool FeatureModules::load(std::string_view path) {
     return true;
 }
 
-void FeatureModules::setListForTests(std::vector<Module> modules) {
-    auto& s = state();
-    s.paths.emplace();
-    s.testModules.emplace();
-    for (auto& m : modules) {
-        s.paths->push_back(m.path);
-        (*s.testModules)[m.path] = std::move(m.step);
-    }
-}
-
-void FeatureModules::resetForTests() {
+void FeatureModules::reset() {
     state() = State{};
 }

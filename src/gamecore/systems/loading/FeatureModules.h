@@ -25,10 +25,6 @@ public:
     FeatureModules() = delete;
 
     using Step = std::function<void()>;
-    struct Module {
-        std::string path;
-        Step step;
-    };
 
     static constexpr const char* kTableFile = "res/data/config/loading/systems_init_list.json";
 
@@ -39,8 +35,6 @@ public:
     // The modules of this build by path.
     static const std::map<std::string, Step, std::less<>>& knownModules();
 
-    // Uses these modules instead of the table and the build's modules (tests).
-    static void setListForTests(std::vector<Module> modules);
-    // Back to the table (tests).
-    static void resetForTests();
+    // Forgets the list read: the next list() reads the table again.
+    static void reset();
 };

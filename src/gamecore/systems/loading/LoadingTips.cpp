@@ -49,11 +49,7 @@ const std::vector<Tip>& tips() {
     return *cache();
 }
 
-void setTipsForTests(std::vector<Tip> tips) {
-    cache() = std::move(tips);
-}
-
-void resetForTests() {
+void reset() {
     cache().reset();
 }
 

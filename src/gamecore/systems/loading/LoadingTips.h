@@ -18,8 +18,7 @@ struct Tip {
 
 // The tips in table order (empty, logged, when the table cannot be read).
 const std::vector<Tip>& tips();
-// Uses these tips instead of the table (tests); resetForTests goes back.
-void setTipsForTests(std::vector<Tip> tips);
-void resetForTests();
+// Forgets the tips read: the next tips() reads the table again.
+void reset();
 
 }  // namespace loadingtips

@@ -182,6 +182,6 @@ bool LoadingWin::modulesPending() {
     return g_modulesPending;
 }
 
-void LoadingWin::resetForTests() {
+void LoadingWin::reset() {
     g_modulesPending = true;
 }

@@ -64,8 +64,8 @@ public:
 
     // True until the modules have been loaded and the handlers registered in this run.
     static bool modulesPending();
-    // Modules pending again (tests).
-    static void resetForTests();
+    // Modules pending again, as at start.
+    static void reset();
 
     // ---- what the window holds ----
     float currentPercent() const { return current_; }

@@ -97,7 +97,7 @@ const std::vector<NoticePage>& noticePages() {
     return *s.pages;
 }
 
-void resetForTests() {
+void reset() {
     state() = State{};
 }
 

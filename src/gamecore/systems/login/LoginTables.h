@@ -36,7 +36,7 @@ struct NoticePage {
 const DealNotice& dealNotice();
 const std::vector<NoticePage>& noticePages();
 
-// Forgets what was read (tests).
-void resetForTests();
+// Forgets what was read: the next use reads the tables again.
+void reset();
 
 }  // namespace logintables

@@ -286,13 +286,11 @@ const std::vector<std::string>& CenterNotice::shown() {
     return state().shown;
 }
 
-void CenterNotice::resetForTests() {
+void CenterNotice::clearAll() {
     auto& s = state();
     for (const auto& item : s.items) item->view()->removeFromParent();
     for (const auto& item : s.bigNotices) item->view()->removeFromParent();
-    s.bigNotices.clear();
     if (s.call_back) s.call_back->cancel();
-    destory();
-    s.current.reset();
-    s.shown.clear();
+    s.msgShowTimer->stop();
+    s = State{};
 }

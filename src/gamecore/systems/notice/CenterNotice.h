@@ -94,6 +94,6 @@ public:
     // every notice text so far (the last 100), oldest first.
     static const std::optional<std::string>& current();
     static const std::vector<std::string>& shown();
-    // Removes every panel, stops the timers and forgets everything.
-    static void resetForTests();
+    // Removes every panel, stops the timers and forgets everything, as at start.
+    static void clearAll();
 };

@@ -28,9 +28,8 @@ public:
     // Builds the activity hall's daily list and checks the hall's red dot; the hall comes with its feature.
     // Re-checks whether the HUD's activity button is highlighted (a waiting
     // main quest among its conditions); the highlight comes with the
-    // activity hall, the checks are counted.
-    void checkShowGuildRect() { ++guildRectChecks_; }
-    int guildRectChecks() const { return guildRectChecks_; }
+    // activity hall: the check is noted.
+    void checkShowGuildRect() { StandInCalls::note("activitymodel::checkShowGuildRect"); }
     void Init() {}
 
     // Stores the server time (seconds since the game epoch).
@@ -89,7 +88,6 @@ private:
     bool enterBackground_ = false;
     bool activityIconShown_ = false;
     bool attention_ = false;
-    int guildRectChecks_ = 0;
 
     // ---- operations whose rule comes with the feature: each notes the call ----
 public:

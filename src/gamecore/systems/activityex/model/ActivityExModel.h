@@ -8,6 +8,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "outside/StandInCalls.h"
 
 class ActivityExModel : public ModelSingleton<ActivityExModel> {
 public:
@@ -18,10 +19,8 @@ public:
     }
 
     // Lets every red bag and boss red bag on screen catch up after the pause.
-    // None is shown yet: only the call is counted.
-    void onEnterForeground() { ++foregroundCalls_; }
-    int enterForegroundCalls() const { return foregroundCalls_; }
-    void resetCallsForTests() { foregroundCalls_ = 0; }
+    // None is shown yet: the call is noted.
+    void onEnterForeground() { StandInCalls::note("ActivityExModel::onEnterForeground"); }
 
     // Its boss panel beside the HUD's task area: none is held yet, so it is
     // never reported and showing or hiding it changes nothing.
@@ -38,25 +37,20 @@ public:
     };
     std::optional<BossMassage> getBossMassage() const { return boss_; }
     void setBossMassage(std::optional<BossMassage> boss) { boss_ = boss; }
-    // Removes the red bags on screen (after a scene load); none is shown yet,
-    // the calls are counted.
-    void removeAllRedBag() { ++redBagRemovals_; }
-    int redBagRemovalCount() const { return redBagRemovals_; }
+    // Removes the red bags on screen (after a scene load); none is shown yet:
+    // the call is noted.
+    void removeAllRedBag() { StandInCalls::note("ActivityExModel::removeAllRedBag"); }
 
     // Reset: removes every red bag and boss red bag. Nothing of it is held yet.
     void fini() {}
 
     // ---- bag changes ----
     // Rewrites the sky city's ticket counts when its window is open; the
-    // window is not built yet: only the calls are counted.
-    void updateData() { ++dataUpdates_; }
-    int dataUpdateCount() const { return dataUpdates_; }
+    // window is not built yet: the call is noted.
+    void updateData() { StandInCalls::note("ActivityExModel::updateData"); }
 
 private:
     friend ModelSingleton;
     ActivityExModel() = default;
-    int foregroundCalls_ = 0;
-    int dataUpdates_ = 0;
     std::optional<BossMassage> boss_;
-    int redBagRemovals_ = 0;
 };

@@ -104,13 +104,8 @@ void ItemModel::fini() {
     deferredMaterials_.reset();
     if (levelUpCb_) levelUpCb_->cancel();
     playedEffects_.clear();
-    materialDialogShows_ = 0;
-    bagWindowUpdates_ = 0;
-    useRequests_.clear();
     moneyEffects_.clear();
     lastLevelUpTipsLevel_.reset();
-    jingYanYuChecks_ = 0;
-    lastJadeStacks_.reset();
 }
 
 // ---- the bag list ----
@@ -582,7 +577,6 @@ std::optional<std::string> ItemModel::getAwardName(const AwardRecord& award) {
 void ItemModel::useItem(std::optional<std::int64_t> series, std::optional<int> count) {
     if (!series) return;
     const int n = count.value_or(1);
-    useRequests_.push_back({*series, n});
     PacketDispatcher::send_protocol(8, 7, {*series, n});
 }
 
@@ -635,7 +629,6 @@ bool ItemModel::openBagWin(bool upstep, std::optional<int> itemType) {
 }
 
 void ItemModel::updateBagWindow() {
-    ++bagWindowUpdates_;
     if (auto win = BagWin::find()) win->updateItems();
 }
 

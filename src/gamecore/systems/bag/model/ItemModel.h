@@ -89,9 +89,8 @@ public:
     void setInsertPos(std::optional<int> pos) { insertPos_ = pos; }
     std::optional<int> insertPos() const { return insertPos_; }
     void setIsIgnoreEffect(bool ignore) { ignoreEffect_ = ignore; }
-    // Refreshes the open bag window (also counted).
+    // Refreshes the open bag window.
     void updateBagWindow();
-    int bagWindowUpdateCount() const { return bagWindowUpdates_; }
     // The hero's open cells of a bag type; 40 for another type, none, or an
     // unset count.
     int getBagGirdCount(std::optional<int> bagType = std::nullopt) const;
@@ -158,8 +157,6 @@ public:
     // The experience-jade prompt for the stacks (none: the full jades of the
     // bag); clears the pending mark.
     void checkAndShowJingYanYuTip(std::optional<BagList> stacks = std::nullopt);
-    int jingYanYuCheckCount() const { return jingYanYuChecks_; }
-    const std::optional<BagList>& lastJingYanYuStacks() const { return lastJadeStacks_; }
 
     bool needlevelUpTips() const { return needLevelUpTips_; }
     void setNeedlevelUpTips(bool flag) { needLevelUpTips_ = flag; }
@@ -171,7 +168,6 @@ public:
     std::optional<int> lastLevelUpTipsLevel() const { return lastLevelUpTipsLevel_; }
     // Opens the material prompts deferred in a dungeon and forgets them.
     void showAllMaterialDialog();
-    int materialDialogShowCount() const { return materialDialogShows_; }
     const std::optional<BagList>& deferredMaterialDialogs() const { return deferredMaterials_; }
 
     // ---- queries ----
@@ -237,13 +233,6 @@ public:
     // ---- requests and replies ----
     // (8, 7): nothing without a series; no count sends 1, 0 is sent as 0.
     void useItem(std::optional<std::int64_t> series, std::optional<int> count = std::nullopt);
-    struct UseRequest {
-        std::int64_t series = 0;
-        int count = 1;
-        bool operator==(const UseRequest&) const = default;
-    };
-    // The use requests sent, oldest first.
-    const std::vector<UseRequest>& useRequests() const { return useRequests_; }
     void requestSellItem(std::int64_t series, int count);
     // (8, 35); remembers the item as the pending compound.
     void requestCompound(int itemId, int count);
@@ -306,11 +295,6 @@ private:
     bool needLevelUpTips_ = false;
     bool needJingYanYuTips_ = false;
     std::optional<int> lastLevelUpTipsLevel_;
-    int jingYanYuChecks_ = 0;
-    std::optional<BagList> lastJadeStacks_;
-    int materialDialogShows_ = 0;
-    int bagWindowUpdates_ = 0;
-    std::vector<UseRequest> useRequests_;
     XianluInfo xianluInfo_{};
     std::int64_t nextLocalSeries_ = -1;
 };

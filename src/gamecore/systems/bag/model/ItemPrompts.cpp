@@ -274,7 +274,6 @@ void ItemModel::needShowMaterialDialog(const Stack& stack) {
 }
 
 void ItemModel::showAllMaterialDialog() {
-    ++materialDialogShows_;
     if (!deferredMaterials_) return;
     const BagList waiting = std::move(*deferredMaterials_);
     deferredMaterials_.reset();
@@ -282,8 +281,6 @@ void ItemModel::showAllMaterialDialog() {
 }
 
 void ItemModel::checkAndShowJingYanYuTip(std::optional<BagList> stacks) {
-    ++jingYanYuChecks_;
-    lastJadeStacks_ = stacks;
     BagList list;
     if (stacks) {
         list = std::move(*stacks);

@@ -276,7 +276,6 @@ std::shared_ptr<engine::Widget> BagWin::createOneRow(int rowIndex, int page) {
     auto& slots = grids_[page].slots;
     for (int j = 1; j <= kColumns; ++j) {
         auto slot = BagSlot::create();
-        ++slotsMade_;
         slot->setPosition(kSlotStep * static_cast<float>(j - 1), 0.0f);
         const int index = kColumns * (rowIndex - 1) + j;
         slot->setClickEvent([this, index] {

@@ -111,8 +111,6 @@ public:
     std::shared_ptr<BagSlot> slot(int page, int index) const;
     int rowCount(int page) const;
     std::shared_ptr<engine::ListView> listView(int page) const;
-    // How many times a slot was made (refills make none).
-    int slotsMade() const { return slotsMade_; }
 
 private:
     struct PageGrid {
@@ -139,7 +137,6 @@ private:
     std::array<std::shared_ptr<engine::Text>, kModes> modeLabels_{};
     std::unique_ptr<GroupButton> pageTabs_;
     std::unique_ptr<GroupButton> modeTabs_;
-    int slotsMade_ = 0;
 };
 
 // The fight value of the item's template base attributes (the record's own

@@ -7,23 +7,23 @@ void bossbuffmodel::hideBossHp(std::int64_t handle) const {
 }
 
 void bossbuffmodel::showWindow(std::uint32_t change, std::uint32_t maxnumber, const BuffRecord& record) {
-    shield_ = Shield{change, maxnumber, record.endtimeStamp, record.endTime};
+    state_.shield = Shield{change, maxnumber, record.endtimeStamp, record.endTime};
 }
 
 void bossbuffmodel::updateWin(std::uint32_t change, std::uint32_t maxnumber, std::int64_t handle,
                               const BuffRecord& record) {
-    if (!shield_ || !isTracked(handle)) {
+    if (!state_.shield || !isTracked(handle)) {
         setBossHanle(handle);
         showWindow(change, maxnumber, record);
         return;
     }
-    shield_->change = change;
-    shield_->maxnumber = maxnumber;
+    state_.shield->change = change;
+    state_.shield->maxnumber = maxnumber;
 }
 
 void bossbuffmodel::hideBossBuff(std::int64_t handle) {
     if (!isTracked(handle)) return;
     MainPanel::showBossHpBar(false);
-    handle_.reset();
-    shield_.reset();
+    state_.handle.reset();
+    state_.shield.reset();
 }

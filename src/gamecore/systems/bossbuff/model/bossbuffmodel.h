@@ -16,9 +16,9 @@
 class bossbuffmodel : public ModelSingleton<bossbuffmodel> {
 public:
     // Makes the handle the tracked boss (the last call wins).
-    void setBossHanle(std::int64_t handle) { handle_ = handle; }
+    void setBossHanle(std::int64_t handle) { state_.handle = handle; }
     // The tracked boss, none when no boss is tracked.
-    const std::optional<std::int64_t>& getBossHandle() const { return handle_; }
+    const std::optional<std::int64_t>& getBossHandle() const { return state_.handle; }
 
     // The shield shown: its current value and maximum, and the end of the
     // buff that carries it in server seconds.
@@ -31,8 +31,8 @@ public:
 
     // Whether the shield sprite sheet was loaded since the start or the last
     // reset; markFirst records the load.
-    bool first() const { return first_; }
-    void markFirst() { first_ = true; }
+    bool first() const { return state_.first; }
+    void markFirst() { state_.first = true; }
 
     // Shows the shield of the tracked boss with the value and maximum; its
     // countdown runs to the record's end.
@@ -42,7 +42,7 @@ public:
     // was shown.
     void updateWin(std::uint32_t change, std::uint32_t maxnumber, std::int64_t handle, const BuffRecord& record);
     // The shield shown, none while hidden.
-    const std::optional<Shield>& getShield() const { return shield_; }
+    const std::optional<Shield>& getShield() const { return state_.shield; }
 
     // When the handle is the tracked boss: the HUD hides its boss HP bar.
     // Other handles change nothing.
@@ -55,19 +55,19 @@ public:
     // Forgets the tracked boss and its shield and clears the sheet flag. The
     // model reset of the scene state does not call it: the tracking outlives
     // a scene change.
-    void fini() {
-        handle_.reset();
-        shield_.reset();
-        first_ = false;
-    }
+    void fini() { state_ = State{}; }
 
 private:
     friend ModelSingleton;
     bossbuffmodel() = default;
 
-    bool isTracked(std::int64_t handle) const { return handle_ && *handle_ == handle; }
+    bool isTracked(std::int64_t handle) const { return state_.handle && *state_.handle == handle; }
 
-    std::optional<std::int64_t> handle_;
-    std::optional<Shield> shield_;
-    bool first_ = false;
+    // What fini forgets: the boss tracked, its shield and the sheet-loaded mark.
+    struct State {
+        std::optional<std::int64_t> handle;
+        std::optional<Shield> shield;
+        bool first = false;
+    };
+    State state_;
 };

@@ -39,8 +39,6 @@ constexpr float kTipFontSize = 22.0f;
 constexpr float kTipRise = 50.0f;
 constexpr float kTipSeconds = 0.5f;
 constexpr std::size_t kHistoryTexts = 10;
-constexpr int kChannelOptions = 7;
-constexpr int kAutoOptions = 6;
 
 struct ChannelLook {
     const char* name;
@@ -69,9 +67,7 @@ void trimTo(std::vector<ChatMsgPtr>& list, std::size_t cap) {
 
 }  // namespace
 
-ChatModel::ChatModel() : chanelState_(kChannelOptions, true), autoState_(kAutoOptions, false) {
-    clear();
-}
+ChatModel::ChatModel() { clear(); }
 
 void ChatModel::registerProtocol() {
     PacketDispatcher::register_protocol_callback(9, 1, [this](const ProtocolArgs& a) { recvChatLine(a, false); });
@@ -135,34 +131,34 @@ bool ChatModel::isMySend(std::int64_t roleId) {
 // ---- the lists ----
 
 const std::vector<ChatMsgPtr>* ChatModel::getChannelMsgs(int index) const {
-    const auto it = channelMsgs_.find(index);
-    return it == channelMsgs_.end() ? nullptr : &it->second;
+    const auto it = session_.channelMsgs.find(index);
+    return it == session_.channelMsgs.end() ? nullptr : &it->second;
 }
 
 void ChatModel::clear() {
-    channelMsgs_.clear();
+    session_.channelMsgs.clear();
     for (int index : {ChatChannelIndex::FULL, ChatChannelIndex::SPEAKER, ChatChannelIndex::WORLD,
                       ChatChannelIndex::GUILD, ChatChannelIndex::TEAM, ChatChannelIndex::SECRET,
                       ChatChannelIndex::SYSTEM, ChatChannelIndex::ANCHOR, ChatChannelIndex::GUILDCAMP}) {
-        channelMsgs_[index];
+        session_.channelMsgs[index];
     }
 }
 
 void ChatModel::clearMore() {
     for (int index = 1; index <= 6; ++index) {
-        const auto it = channelMsgs_.find(index);
-        if (it != channelMsgs_.end()) trimTo(it->second, MSGNUMBER);
+        const auto it = session_.channelMsgs.find(index);
+        if (it != session_.channelMsgs.end()) trimTo(it->second, MSGNUMBER);
     }
 }
 
 void ChatModel::addChannelMsgs(int channelId, const ChatMsgPtr& chatMsg) {
     if (!chatMsg) return;
     const int index = getChannelIndexByChannelId(channelId);
-    auto& list = channelMsgs_[channelId == ChatChannel::CHANNEL_SPEAKER ? ChatChannelIndex::WORLD : index];
+    auto& list = session_.channelMsgs[channelId == ChatChannel::CHANNEL_SPEAKER ? ChatChannelIndex::WORLD : index];
     list.push_back(chatMsg);
     trimTo(list, MSGNUMBER);
     if (channelId == ChatChannel::CHANNEL_SPEAKER) chatMsg->setChannelId(ChatChannel::CHANNEL_WORLD);
-    if (channelId == ChatChannel::CHANNEL_SECRET) secretShowType_ = true;
+    if (channelId == ChatChannel::CHANNEL_SECRET) kept_.secretShowType = true;
     tellChatWindow(channelId, chatMsg);
 }
 
@@ -193,13 +189,13 @@ void ChatModel::tellChatWindow(int channelId, const ChatMsgPtr& chatMsg) {
                 if (open && partner == openPartner) {
                     win->addChannelMsgs(chatMsg);
                     setSecretNotice(from.id, from.sendToId, false);
-                    secretType_[partner] = false;
+                    kept_.secretType[partner] = false;
                 } else {
                     win->setTabDot(ChatChannelIndex::SECRET, true);
                 }
                 win->updateNewSecretNotice();
             } else if (shown == ChatChannelIndex::SECRET) {
-                secretType_[partner] = true;
+                kept_.secretType[partner] = true;
                 win->updateSecretChannel();
             } else {
                 win->setTabDot(ChatChannelIndex::SECRET, true);
@@ -227,11 +223,11 @@ void ChatModel::tellChatWindow(int channelId, const ChatMsgPtr& chatMsg) {
 void ChatModel::addSpeakerMsgs(int /*channelId*/, const ChatMsgPtr& chatMsg) {
     if (!chatMsg) return;
     if (chatMsg->getFrom()->systemChannel != 0) {
-        channelMsgs_[ChatChannelIndex::SPEAKER].push_back(chatMsg);
+        session_.channelMsgs[ChatChannelIndex::SPEAKER].push_back(chatMsg);
         showMainSpeakerMsg();
         return;
     }
-    channelMsgs_[ChatChannelIndex::FULL].push_back(chatMsg);
+    session_.channelMsgs[ChatChannelIndex::FULL].push_back(chatMsg);
     ChatNoticeWin::registerIfAbsent();
     UIManager::instance().showWindow(ChatNoticeWin::kWindowName);
 }
@@ -245,8 +241,8 @@ ChatMsgPtr takeFirst(std::vector<ChatMsgPtr>& list) {
 }
 }  // namespace
 
-ChatMsgPtr ChatModel::getSpeakerMsgs() { return takeFirst(channelMsgs_[ChatChannelIndex::SPEAKER]); }
-ChatMsgPtr ChatModel::getFullSpeakerMsgs() { return takeFirst(channelMsgs_[ChatChannelIndex::FULL]); }
+ChatMsgPtr ChatModel::getSpeakerMsgs() { return takeFirst(session_.channelMsgs[ChatChannelIndex::SPEAKER]); }
+ChatMsgPtr ChatModel::getFullSpeakerMsgs() { return takeFirst(session_.channelMsgs[ChatChannelIndex::FULL]); }
 ChatMsgPtr ChatModel::getSpeakerMsgs_new() const {
     const auto* list = getChannelMsgs(ChatChannelIndex::SPEAKER);
     return list && !list->empty() ? list->front() : nullptr;
@@ -260,23 +256,23 @@ bool ChatModel::CheckSpeakerMsgs() const { return getSpeakerMsgs_new() != nullpt
 // ---- private chat ----
 
 const std::vector<ChatMsgPtr>* ChatModel::getSecretDataById(std::int64_t partnerId) const {
-    const auto it = secretTable_.find(partnerId);
-    return it == secretTable_.end() ? nullptr : &it->second;
+    const auto it = session_.secretTable.find(partnerId);
+    return it == session_.secretTable.end() ? nullptr : &it->second;
 }
 
 bool ChatModel::getsecretType(std::int64_t partnerId) const {
-    const auto it = secretType_.find(partnerId);
-    return it != secretType_.end() && it->second;
+    const auto it = kept_.secretType.find(partnerId);
+    return it != kept_.secretType.end() && it->second;
 }
 
 std::int64_t ChatModel::partnerOf(const ChatSender& from) { return isMySend(from.id) ? from.sendToId : from.id; }
 
 void ChatModel::setSecretNotice(std::int64_t first, std::int64_t second, bool flag) {
-    secretImage_[isMySend(first) ? second : first] = flag;
+    kept_.secretImage[isMySend(first) ? second : first] = flag;
 }
 
 bool ChatModel::checkNotice() const {
-    return std::any_of(secretImage_.begin(), secretImage_.end(), [](const auto& e) { return e.second; });
+    return std::any_of(kept_.secretImage.begin(), kept_.secretImage.end(), [](const auto& e) { return e.second; });
 }
 
 void ChatModel::showPrivateChatMsgTip(bool visible) {
@@ -290,8 +286,8 @@ void ChatModel::showPrivateChatMsgTip(bool visible) {
 // ---- options ----
 
 bool ChatModel::isAutoState() {
-    if (std::any_of(autoState_.begin(), autoState_.end(), [](bool on) { return on; })) autoMode_ = true;
-    return autoMode_;
+    if (std::any_of(kept_.autoState.begin(), kept_.autoState.end(), [](bool on) { return on; })) kept_.autoMode = true;
+    return kept_.autoMode;
 }
 
 std::vector<std::string> ChatModel::saveSetup(const std::vector<bool>& list) {
@@ -326,23 +322,23 @@ std::vector<std::string> ChatModel::getValueVectorByKey(const std::string& key) 
 }
 
 void ChatModel::setData() {
-    setValueVectorForKey(saveSetup(chanelState_), "CheckBox_chanelState");
-    setValueVectorForKey(saveSetup(autoState_), "CheckBox_autoState");
-    native::Preferences::shared().setStringForKey("isVoiceToText", voiceToText_ ? "1" : "0");
+    setValueVectorForKey(saveSetup(kept_.chanelState), "CheckBox_chanelState");
+    setValueVectorForKey(saveSetup(kept_.autoState), "CheckBox_autoState");
+    native::Preferences::shared().setStringForKey("isVoiceToText", kept_.voiceToText ? "1" : "0");
 }
 
 void ChatModel::loadData() {
     const auto channels = getValueVectorByKey("CheckBox_chanelState");
     const auto autos = getValueVectorByKey("CheckBox_autoState");
     if (channels.empty() || autos.empty()) return;
-    chanelState_ = loadSetup(channels);
-    autoState_ = loadSetup(autos);
-    voiceToText_ = native::Preferences::shared().getStringForKey("isVoiceToText", "") == "1";
+    kept_.chanelState = loadSetup(channels);
+    kept_.autoState = loadSetup(autos);
+    kept_.voiceToText = native::Preferences::shared().getStringForKey("isVoiceToText", "") == "1";
 }
 
 void ChatModel::recodeInput(const std::string& text) {
-    if (recordText_.size() >= kHistoryTexts) recordText_.erase(recordText_.begin());
-    recordText_.push_back(text);
+    if (kept_.recordText.size() >= kHistoryTexts) kept_.recordText.erase(kept_.recordText.begin());
+    kept_.recordText.push_back(text);
 }
 
 // ---- the level gate ----
@@ -426,7 +422,7 @@ void ChatModel::inputTeam(int memberCount, std::uint32_t teamId, std::string_vie
 // ---- the relation query ----
 
 void ChatModel::requestOthersTeamId(std::int64_t playerId, Asker asker) {
-    pendingRelations_.push_back({playerId, asker});
+    asked_.pendingRelations.push_back({playerId, asker});
     PacketDispatcher::send_protocol(26, 116, {playerId, 2, Value::list({kPropTeam, kPropSect})});
 }
 
@@ -443,12 +439,12 @@ void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
         }
     }
     while (values.size() < 2) values.push_back(otherPlayermodel::kOffline);
-    if (pendingRelations_.empty()) {
+    if (asked_.pendingRelations.empty()) {
         Log::logError("ChatModel.onOthersTeamId: a team-and-sect reply nobody asked for is dropped");
         return;
     }
-    const PendingRelation asked = pendingRelations_.front();
-    pendingRelations_.pop_front();
+    const PendingRelation asked = asked_.pendingRelations.front();
+    asked_.pendingRelations.pop_front();
     const Relation relation{asked.playerId, values[0], values[1]};
     auto& ui = UIManager::instance();
     switch (asked.asker) {
@@ -458,7 +454,7 @@ void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
             }
             return;
         case Asker::FriendWindow:
-            if (ui.find_window(FriendModel::kWindowName)) friendWinRelation_ = relation;
+            if (ui.find_window(FriendModel::kWindowName)) asked_.friendWinRelation = relation;
             return;
         case Asker::OtherPlayer:
             otherPlayermodel::instance().showDataWin(relation.playerId, relation.teamId, relation.sectId);
@@ -469,46 +465,27 @@ void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
 // ---- life ----
 
 void ChatModel::_init() {
-    bigNotices_.clear();
+    session_ = Session{};
     clear();
     if (auto win = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(ChatWin::kWindowName))) {
         win->forgetChannelIndex();
     }
-    secretTable_.clear();
-    num_ = 0;
-    voiceChannel_ = ChatChannel::CHANNEL_WORLD;
     loadData();
     isAutoState();
-    first_ = true;
     const std::string stored = native::Preferences::shared().getStringForKey("VoiceId", "");
     const auto id = stringEX::wholeNumber(stored);
-    voiceid_ = id ? std::optional<int>(static_cast<int>(*id)) : std::nullopt;
+    session_.voiceid = id ? std::optional<int>(static_cast<int>(*id)) : std::nullopt;
 }
 
 void ChatModel::fini() {
     _init();
     if (auto s = strip()) s->stopEffects();
-    voiceChannel_ = ChatChannel::CHANNEL_WORLD;
-    pendingRelations_.clear();
-    friendWinRelation_.reset();
-    anchorIndex_.reset();
+    asked_ = Asked{};
 }
 
-void ChatModel::resetForTests() {
+void ChatModel::reset() {
     fini();
-    secretType_.clear();
-    secretImage_.clear();
-    secretShowType_ = false;
-    recordText_.clear();
-    voiceVector_.clear();
-    played_.clear();
-    autoPlaying_ = false;
-    chanelState_.assign(kChannelOptions, true);
-    autoState_.assign(kAutoOptions, false);
-    voiceToText_ = false;
-    autoMode_ = true;
-    sendToObject_.reset();
-    tips_.clear();
+    kept_ = Kept{};
 }
 
 // ---- toasts and floating tips ----
@@ -529,7 +506,7 @@ void ChatModel::showTigMsgs(const std::string& text) {
     if (names.empty()) return;
     const auto window = ui.find_window(names.back());
     if (!window || !window->windowView) return;
-    tips_.push_back(text);
+    kept_.tips.push_back(text);
     Log::print("ChatModel.showTigMsgs", text);
     const engine::Size visible = engine::Director::instance().getVisibleSize();
     auto label = engine::Text::create(text, "", kTipFontSize);
@@ -638,15 +615,14 @@ PackValue packMessage(const ChatMsg& m) {
 }  // namespace
 
 void ChatModel::saveChatData() {
-    ++calls_.saveChatData;
     if (const auto* flow = GameFlow::port.get(); flow && flow->atLogin()) return;
     const auto hero = EntityManager::instance().get_player_avatar();
     if (!hero) return;
     const std::filesystem::path path = historyPath();
     std::error_code ec;
-    if (std::filesystem::exists(path, ec) && secretTable_.empty()) return;
+    if (std::filesystem::exists(path, ec) && session_.secretTable.empty()) return;
     std::vector<std::pair<PackValue, PackValue>> store;
-    for (const auto& [partner, list] : secretTable_) {
+    for (const auto& [partner, list] : session_.secretTable) {
         std::vector<PackValue> messages;
         for (const auto& m : list) messages.push_back(packMessage(*m));
         store.emplace_back(packNumber(static_cast<double>(partner)), listOf(std::move(messages)));
@@ -669,7 +645,7 @@ void ChatModel::saveChatData() {
             Log::logError("ChatModel.saveChatData: the chat history could not be written");
         }
     }
-    native::Preferences::shared().setStringForKey("VoiceId", std::to_string(voiceid_.value_or(0)));
+    native::Preferences::shared().setStringForKey("VoiceId", std::to_string(session_.voiceid.value_or(0)));
 }
 
 // ---- chat markup of guide texts ----

@@ -33,6 +33,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/chat/model/ChatDefines.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
+#include "outside/StandInCalls.h"
 
 class ChatStrip;
 class UserItem;
@@ -76,12 +77,12 @@ public:
     void clearMore();
 
     // ---- private chat ----
-    const std::map<std::int64_t, std::vector<ChatMsgPtr>>& getSecretData() const { return secretTable_; }
+    const std::map<std::int64_t, std::vector<ChatMsgPtr>>& getSecretData() const { return session_.secretTable; }
     const std::vector<ChatMsgPtr>* getSecretDataById(std::int64_t partnerId) const;
     bool getsecretType(std::int64_t partnerId) const;
-    void setsecretType(std::int64_t partnerId, bool flag) { secretType_[partnerId] = flag; }
-    void setSecretShowType(bool flag) { secretShowType_ = flag; }
-    bool getSecretShowType() const { return secretShowType_; }
+    void setsecretType(std::int64_t partnerId, bool flag) { kept_.secretType[partnerId] = flag; }
+    void setSecretShowType(bool flag) { kept_.secretShowType = flag; }
+    bool getSecretShowType() const { return kept_.secretShowType; }
     // The partner's unread mark: the partner is `second` when `first` is the hero, else `first`.
     void setSecretNotice(std::int64_t first, std::int64_t second, bool flag);
     bool checkNotice() const;
@@ -91,16 +92,16 @@ public:
     void showPrivateChatMsgTip(bool visible);
 
     // ---- options ----
-    void setCheckBox_chanelState(std::vector<bool> list) { chanelState_ = std::move(list); }
-    void setCheckBox_autoState(std::vector<bool> list) { autoState_ = std::move(list); }
-    const std::vector<bool>& getCheckBox_chanelState() const { return chanelState_; }
-    const std::vector<bool>& getCheckBox_autoState() const { return autoState_; }
+    void setCheckBox_chanelState(std::vector<bool> list) { kept_.chanelState = std::move(list); }
+    void setCheckBox_autoState(std::vector<bool> list) { kept_.autoState = std::move(list); }
+    const std::vector<bool>& getCheckBox_chanelState() const { return kept_.chanelState; }
+    const std::vector<bool>& getCheckBox_autoState() const { return kept_.autoState; }
     // Turns the auto-play mode on when any auto-play entry is on.
     bool isAutoState();
-    bool getisVoiceToText() const { return voiceToText_; }
-    void setisVoiceToText(bool on) { voiceToText_ = on; }
-    void setVoiceChannle(int channel) { voiceChannel_ = channel; }
-    int getVoceChannle() const { return voiceChannel_; }
+    bool getisVoiceToText() const { return kept_.voiceToText; }
+    void setisVoiceToText(bool on) { kept_.voiceToText = on; }
+    void setVoiceChannle(int channel) { session_.voiceChannel = channel; }
+    int getVoceChannle() const { return session_.voiceChannel; }
     // Stores and loads the three options (preferences "CheckBox_chanelState",
     // "CheckBox_autoState", "isVoiceToText").
     void setData();
@@ -112,10 +113,10 @@ public:
     static std::vector<std::string> getValueVectorByKey(const std::string& key);
     // The input history: at most 10 texts, oldest first.
     void recodeInput(const std::string& text);
-    const std::vector<std::string>& getrecodeText() const { return recordText_; }
+    const std::vector<std::string>& getrecodeText() const { return kept_.recordText; }
     // The partner record the chat window chose last.
-    void setsendToObject(std::shared_ptr<ChatSender> partner) { sendToObject_ = std::move(partner); }
-    const std::shared_ptr<ChatSender>& getsendToObject() const { return sendToObject_; }
+    void setsendToObject(std::shared_ptr<ChatSender> partner) { kept_.sendToObject = std::move(partner); }
+    const std::shared_ptr<ChatSender>& getsendToObject() const { return kept_.sendToObject; }
 
     // ---- the level gate ----
     // True when the hero may chat on the channel; else toasts "%d级开启%s聊天".
@@ -191,18 +192,18 @@ public:
     // The receive path of (9, 2).
     void onRecvSystemMsg(int level, std::int32_t tipId, const std::string& text);
     // The running message number.
-    int num() const { return num_; }
-    const std::vector<ChatMsgPtr>& voiceVector() const { return voiceVector_; }
+    int num() const { return session_.num; }
+    const std::vector<ChatMsgPtr>& voiceVector() const { return kept_.voiceVector; }
     void autoPlaychannelVoice(int channel);
     void autoPlayMainVoice();
     // Plays a voice line. The voice service is not part of this build: the played lines are kept.
     void clickRecord(const ChatMsgPtr& record);
-    const std::vector<ChatMsgPtr>& playedVoices() const { return played_; }
+    const std::vector<ChatMsgPtr>& playedVoices() const { return kept_.played; }
     // The voice service reports the end of a playback.
     void onPlaybackEnded();
-    bool isAutoPlaying() const { return autoPlaying_; }
+    bool isAutoPlaying() const { return kept_.autoPlaying; }
     // The texts the client would show as rich toasts and on the big notice, and the popups (diagnostics).
-    const std::vector<std::string>& bigNotices() const { return bigNotices_; }
+    const std::vector<std::string>& bigNotices() const { return session_.bigNotices; }
 
     // ---- the relation query ----
     static constexpr std::uint32_t kPropTeam = 48;
@@ -224,7 +225,7 @@ public:
         std::int64_t sectId = 0;
     };
     // The last reply that went to "friendwin" (its panel is not built yet).
-    const std::optional<Relation>& lastFriendWinRelation() const { return friendWinRelation_; }
+    const std::optional<Relation>& lastFriendWinRelation() const { return asked_.friendWinRelation; }
 
     // ---- life ----
     // Resets the chat model to its state at creation. (The original's "__init" is reserved in C++.)
@@ -261,8 +262,7 @@ public:
     // A plain text floated in the topmost active window (size 22, yellow,
     // black outline), rising 50 px over 0.5 s; nothing without an active window.
     void showTigMsgs(const std::string& text);
-    const std::vector<std::string>& tipsShown() const { return tips_; }
-    void clearTipsForTests() { tips_.clear(); }
+    const std::vector<std::string>& tipsShown() const { return kept_.tips; }
 
     // ---- the history and the scene state's calls ----
     // Outside the login state and with a hero, writes the hero's private
@@ -275,31 +275,28 @@ public:
     // (quote, backslash and control characters escaped), lists and maps.
     struct PackValue;
     static std::string pack(const PackValue& value);
-    void EnterBackground() { ++calls_.enterBackground; }
-    void EnterForeground() { ++calls_.enterForeground; }
-    // The voice service is not part of this build: the calls are counted.
-    void initYayaVoice() { ++calls_.initVoice; }
-    void UnInitMyIM() { ++calls_.uninitVoice; }
-    struct Calls {
-        int saveChatData = 0;
-        int enterBackground = 0;
-        int enterForeground = 0;
-        int initVoice = 0;
-        int uninitVoice = 0;
-    };
-    const Calls& calls() const { return calls_; }
-    void resetCallsForTests() { calls_ = {}; }
+    // The voice service is not part of this build: its calls are noted.
+    // Mutes the speaker while a live voice channel is on.
+    void EnterBackground() { StandInCalls::note("ChatModel::EnterBackground"); }
+    // While a live voice channel is on, pauses the music and unmutes the speaker.
+    void EnterForeground() { StandInCalls::note("ChatModel::EnterForeground"); }
+    // Starts the voice service when the scene is entered.
+    void initYayaVoice() { StandInCalls::note("ChatModel::initYayaVoice"); }
+    // Stops the IM voice service when logged in to it.
+    void UnInitMyIM() { StandInCalls::note("ChatModel::UnInitMyIM"); }
 
-    std::optional<int> GetCurAnchorIndex() const { return anchorIndex_; }
-    void SetCurAnchorIndex(std::optional<int> index) { anchorIndex_ = index; }
-    void SetSpeakerMute(bool mute) { speakerMuted_ = mute; }
-    bool isSpeakerMuted() const { return speakerMuted_; }
+    std::optional<int> GetCurAnchorIndex() const { return asked_.anchorIndex; }
+    void SetCurAnchorIndex(std::optional<int> index) { asked_.anchorIndex = index; }
+    void SetSpeakerMute(bool mute) { kept_.speakerMuted = mute; }
+    bool isSpeakerMuted() const { return kept_.speakerMuted; }
 
     // The chat colour codes ("#c" and six hex digits) of guide texts as rich-text colour marks.
     static std::string AnalyzeInfo(std::string_view text);
 
-    // Everything, the kept parts included, as at the first start (tests).
-    void resetForTests();
+    // fini, and what fini keeps (the options, the unread marks, the input
+    // history, the voice lines, the tips shown, the chosen partner, the
+    // speaker switch) back to their start too: the model as at program start.
+    void reset();
 
 private:
     friend ModelSingleton;
@@ -310,37 +307,52 @@ private:
     void flowRichText(const ChatMsg& record);
     void tellChatWindow(int channelId, const ChatMsgPtr& chatMsg);
 
-    std::map<int, std::vector<ChatMsgPtr>> channelMsgs_;
-    std::map<std::int64_t, std::vector<ChatMsgPtr>> secretTable_;
-    std::map<std::int64_t, bool> secretType_;
-    std::map<std::int64_t, bool> secretImage_;
-    bool secretShowType_ = false;
-    std::vector<bool> chanelState_;
-    std::vector<bool> autoState_;
-    bool autoMode_ = true;
-    bool voiceToText_ = false;
-    int voiceChannel_ = ChatChannel::CHANNEL_WORLD;
-    int num_ = 0;
-    std::optional<int> voiceid_;
-    bool first_ = true;
-    std::vector<ChatMsgPtr> voiceVector_;
-    std::vector<ChatMsgPtr> played_;
-    bool autoPlaying_ = false;
-    std::vector<std::string> recordText_;
-    std::shared_ptr<ChatSender> sendToObject_;
-    std::vector<std::string> bigNotices_;
+    static constexpr int kChannelOptions = 7;
+    static constexpr int kAutoOptions = 6;
 
-    std::weak_ptr<ChatStrip> strip_;
-    Calls calls_;
-    std::vector<std::string> tips_;
-    std::optional<int> anchorIndex_;
-    bool speakerMuted_ = false;
+    // What _init starts again: the lists, the private chats, the numbering,
+    // the voice channel and counter, the big notices.
+    struct Session {
+        std::map<int, std::vector<ChatMsgPtr>> channelMsgs;
+        std::map<std::int64_t, std::vector<ChatMsgPtr>> secretTable;
+        int voiceChannel = ChatChannel::CHANNEL_WORLD;
+        int num = 0;
+        std::optional<int> voiceid;
+        bool first = true;
+        std::vector<std::string> bigNotices;
+    };
+    Session session_;
+    // What fini forgets besides: the relation queries asked and the anchor channel.
     struct PendingRelation {
         std::int64_t playerId = 0;
         Asker asker = Asker::OtherPlayer;
     };
-    std::deque<PendingRelation> pendingRelations_;
-    std::optional<Relation> friendWinRelation_;
+    struct Asked {
+        std::deque<PendingRelation> pendingRelations;
+        std::optional<Relation> friendWinRelation;
+        std::optional<int> anchorIndex;
+    };
+    Asked asked_;
+    // What fini keeps.
+    struct Kept {
+        std::map<std::int64_t, bool> secretType;
+        std::map<std::int64_t, bool> secretImage;
+        bool secretShowType = false;
+        std::vector<bool> chanelState = std::vector<bool>(kChannelOptions, true);
+        std::vector<bool> autoState = std::vector<bool>(kAutoOptions, false);
+        bool autoMode = true;
+        bool voiceToText = false;
+        std::vector<ChatMsgPtr> voiceVector;
+        std::vector<ChatMsgPtr> played;
+        bool autoPlaying = false;
+        std::vector<std::string> recordText;
+        std::shared_ptr<ChatSender> sendToObject;
+        std::vector<std::string> tips;
+        bool speakerMuted = false;
+    };
+    Kept kept_;
+    // The HUD's strip, which the HUD owns.
+    std::weak_ptr<ChatStrip> strip_;
 };
 
 // A value of the history serialiser.

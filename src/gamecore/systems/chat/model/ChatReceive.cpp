@@ -128,10 +128,10 @@ void ChatModel::recvPrivateLine(const ProtocolArgs& args) {
 
 void ChatModel::onRecvChatMsg(const LineIn& line) {
     if (FriendModel::instance().isMyBlackFriend(line.id)) return;
-    if (first_) first_ = false;  // the history is never read back
+    if (session_.first) session_.first = false;  // the history is never read back
     clearMore();
     auto from = std::make_shared<ChatSender>();
-    from->num = ++num_;
+    from->num = ++session_.num;
     from->id = line.id;
     from->name = line.name;
     from->channelId = line.channelId;
@@ -147,7 +147,7 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
     from->honor = line.honor;
     from->chatText = line.text;
     from->isSpeaker = line.channelId == ChatChannel::CHANNEL_SPEAKER;
-    from->isVoiceToText = voiceToText_;
+    from->isVoiceToText = kept_.voiceToText;
     from->senderBubbleId = line.senderBubbleId;
     from->senderIconFrameId = line.senderIconFrameId;
     if (const auto hero = EntityManager::instance().get_player_avatar()) from->platformId = 0;
@@ -174,13 +174,13 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
             from->voiceTime = static_cast<int>(stringEX::wholeNumber(data.substr(bar1 + 1, bar2 - bar1 - 1)).value_or(0));
             from->voiceText = data.substr(bar2 + 1);
             const int channel = line.channelId;
-            if (channel >= 0 && channel < static_cast<int>(autoState_.size()) && autoState_[channel]) {
+            if (channel >= 0 && channel < static_cast<int>(kept_.autoState.size()) && kept_.autoState[channel]) {
                 from->autoPlay = true;
             }
             from->type = ChatMsgType::VOICE;
-            voiceid_ = voiceid_.value_or(0) + 1;
-            from->voiceid = *voiceid_;
-            voiceVector_.push_back(record);
+            session_.voiceid = session_.voiceid.value_or(0) + 1;
+            from->voiceid = *session_.voiceid;
+            kept_.voiceVector.push_back(record);
             auto win = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(ChatWin::kWindowName));
             if (win) {
                 autoPlaychannelVoice(win->getChannelIndex());
@@ -219,9 +219,9 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
             partner = line.receiverId;
         } else {
             showChatIcon();
-            secretType_[partner] = true;
+            kept_.secretType[partner] = true;
         }
-        auto& list = secretTable_[partner];
+        auto& list = session_.secretTable[partner];
         if (list.size() > static_cast<std::size_t>(MSGNUMBER)) list.erase(list.begin());
         list.push_back(record);
         addChannelMsgs(line.channelId, record);
@@ -230,7 +230,7 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
     addChannelMsgs(line.channelId, record);
     if (line.channelId == ChatChannel::CHANNEL_SPEAKER) addSpeakerMsgs(1, second);
     const int channel = line.channelId;
-    if (channel >= 0 && channel < static_cast<int>(chanelState_.size()) && chanelState_[channel]) {
+    if (channel >= 0 && channel < static_cast<int>(kept_.chanelState.size()) && kept_.chanelState[channel]) {
         showMainPanel(record);
     }
 }
@@ -253,7 +253,7 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
     clearMore();
     const int display = *row->channel;
     auto from = std::make_shared<ChatSender>();
-    from->num = ++num_;
+    from->num = ++session_.num;
     from->level = level;
     from->systemChannel = display;
     from->channelId = ChatChannel::CHANNEL_SYSTEM;
@@ -263,7 +263,7 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
     from->isText = true;
     from->isMyMsg = true;
     if (display == 6) {
-        bigNotices_.push_back(text);
+        session_.bigNotices.push_back(text);
         CenterNotice::addBigTextNotice(text);
         return;
     }
@@ -297,7 +297,7 @@ void ChatModel::onRecvSystemMsg(int level, std::int32_t tipId, const std::string
     std::vector<ChatBlock> blocks = parseChatText(text);
     auto listRecord = std::make_shared<ChatMsg>(display, from, blocks);
     auto shown = std::make_shared<ChatMsg>(ChatChannel::CHANNEL_SYSTEM, from, std::move(blocks));
-    const bool toStrip = chanelState_.size() > 5 && chanelState_[5];
+    const bool toStrip = kept_.chanelState.size() > 5 && kept_.chanelState[5];
     switch (display) {
         case 0:
             addSpeakerMsgs(0, shown);
@@ -331,16 +331,16 @@ void ChatModel::flowRichText(const ChatMsg& record) { showText(mainchatMsgsToRic
 // ---- automatic voice playback ----
 
 void ChatModel::autoPlaychannelVoice(int channel) {
-    if (autoPlaying_) {
+    if (kept_.autoPlaying) {
         Log::print("ChatModel.autoPlaychannelVoice", "还在自动播放中");
         return;
     }
-    if (channel < 0 || channel >= static_cast<int>(autoState_.size()) || !autoState_[channel]) return;
-    for (const auto& record : voiceVector_) {
+    if (channel < 0 || channel >= static_cast<int>(kept_.autoState.size()) || !kept_.autoState[channel]) return;
+    for (const auto& record : kept_.voiceVector) {
         ChatSender& from = *record->getFrom();
         if (record->getChannelId() == channel && from.autoPlay) {
             from.autoPlay = false;
-            autoPlaying_ = true;
+            kept_.autoPlaying = true;
             clickRecord(record);
             return;
         }
@@ -348,17 +348,17 @@ void ChatModel::autoPlaychannelVoice(int channel) {
 }
 
 void ChatModel::autoPlayMainVoice() {
-    if (autoPlaying_) {
+    if (kept_.autoPlaying) {
         Log::print("ChatModel.autoPlayMainVoice", "还在自动播放中");
         return;
     }
-    for (const auto& record : voiceVector_) {
+    for (const auto& record : kept_.voiceVector) {
         ChatSender& from = *record->getFrom();
         const int channel = record->getChannelId();
-        const bool on = channel >= 0 && channel < static_cast<int>(autoState_.size()) && autoState_[channel];
+        const bool on = channel >= 0 && channel < static_cast<int>(kept_.autoState.size()) && kept_.autoState[channel];
         if (on && from.autoPlay) {
             from.autoPlay = false;
-            autoPlaying_ = true;
+            kept_.autoPlaying = true;
             clickRecord(record);
             return;
         }
@@ -366,11 +366,11 @@ void ChatModel::autoPlayMainVoice() {
 }
 
 void ChatModel::clickRecord(const ChatMsgPtr& record) {
-    if (record) played_.push_back(record);
+    if (record) kept_.played.push_back(record);
 }
 
 void ChatModel::onPlaybackEnded() {
-    autoPlaying_ = false;
+    kept_.autoPlaying = false;
     auto win = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(ChatWin::kWindowName));
     if (win) {
         autoPlaychannelVoice(win->getChannelIndex());

@@ -228,7 +228,7 @@ std::string ChatModel::mainPanelRichText(const ChatMsg& chatMsg) const {
     if (from.vip > 0) out += RichTextHelper::image("ui/common_richtext/icon_vip_small.png");
     out += run(":", kMainSize, 0xFFFFFF);
     out += mainchatMsgsToRichText(chatMsg);
-    if (!from.voiceText.empty() && voiceToText_) out += mainPanelVoiceText(chatMsg);
+    if (!from.voiceText.empty() && kept_.voiceToText) out += mainPanelVoiceText(chatMsg);
     return out;
 }
 

@@ -2,7 +2,8 @@
 // an empty window under that name that keeps the private chats started in
 // it (`insertFriendBtn`), the relation replies it was handed, the tab it
 // shows, the messages and tab dots the chat model hands it and the tab
-// switches asked of it (recorded); the chat window's own issue completes it.
+// switches asked of it (recorded), and notes the refreshes of its private
+// chat views; the chat window feature completes it.
 // Game thread only.
 // stand-in: 20
 #pragma once
@@ -17,6 +18,7 @@
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
+#include "outside/StandInCalls.h"
 
 class ChatWin : public GUIWindow {
 public:
@@ -69,12 +71,11 @@ public:
         }
     }
     bool hasTabDot(int tabId) const { return dots_.count(tabId) != 0; }
-    void updateNewSecretNotice() { ++secretRefreshes_; }
-    void updateSecretChannel() { ++secretRefreshes_; }
-    int secretRefreshes() const { return secretRefreshes_; }
-    // The blacklist tab (index 7) rebuilt after an unblock; counted.
-    void updateblackListChannel() { ++blacklistRefreshes_; }
-    int blacklistRefreshes() const { return blacklistRefreshes_; }
+    // The private-chat views' refreshes are noted.
+    void updateNewSecretNotice() { StandInCalls::note("ChatWin::updateNewSecretNotice"); }
+    void updateSecretChannel() { StandInCalls::note("ChatWin::updateSecretChannel"); }
+    // The blacklist tab (index 7) rebuilt after an unblock; noted.
+    void updateblackListChannel() { StandInCalls::note("ChatWin::updateblackListChannel"); }
     std::optional<int> selectedPlace() const { return selectedPlace_; }
 
 private:
@@ -83,8 +84,6 @@ private:
     std::vector<ChatMsgPtr> shown_;
     std::shared_ptr<ChatSender> sendTo_;
     std::set<int> dots_;
-    int secretRefreshes_ = 0;
-    int blacklistRefreshes_ = 0;
     std::vector<Friend> privateChats_;
     std::vector<Relation> relations_;
 };

@@ -85,8 +85,8 @@ void ChenghaoModel::reqActive(int id) {
 // ---- state and table ----
 
 std::optional<ChenghaoEntry> ChenghaoModel::getInfoById(int id) const {
-    auto it = entries_.find(id);
-    if (it == entries_.end()) return std::nullopt;
+    auto it = held_.entries.find(id);
+    if (it == held_.entries.end()) return std::nullopt;
     return it->second;
 }
 
@@ -114,9 +114,9 @@ void ChenghaoModel::showTip(int id) {
 }
 
 void ChenghaoModel::enterSceneCB() {
-    if (!deferredTip_ || SceneManager::instance().get_cur_fuben() != 0) return;
-    const int id = *deferredTip_;
-    deferredTip_.reset();
+    if (!held_.deferredTip || SceneManager::instance().get_cur_fuben() != 0) return;
+    const int id = *held_.deferredTip;
+    held_.deferredTip.reset();
     showTip(id);
 }
 
@@ -135,12 +135,12 @@ void ChenghaoModel::repInfo(native::NetPacket& packet) {
         e.state = packet.readByte();
         received.push_back(e);
     }
-    currentId_ = current;
-    specialCurrentId_ = special;
+    held_.currentId = current;
+    held_.specialCurrentId = special;
     bool gained = false;
     std::optional<ChenghaoEntry> activated;
     for (const auto& e : received) {
-        entries_[e.id] = e;
+        held_.entries[e.id] = e;
         gained = gained || e.state == 0;
         if (e.id == pendingActivation_) activated = e;
     }
@@ -169,14 +169,11 @@ void ChenghaoModel::repAddNewOne(native::NetPacket& packet) {
         } else if (SceneManager::instance().get_cur_fuben() == 0) {
             showTip(id);
         } else {
-            deferredTip_ = id;
+            held_.deferredTip = id;
         }
     }
 }
 
 void ChenghaoModel::fini() {
-    currentId_ = 0;
-    specialCurrentId_ = 0;
-    entries_.clear();
-    deferredTip_.reset();
+    held_ = Held{};
 }

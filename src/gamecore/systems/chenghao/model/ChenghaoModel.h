@@ -51,18 +51,18 @@ public:
 
     // ---- state ----
 
-    const std::map<int, ChenghaoEntry>& getInfo() const { return entries_; }
+    const std::map<int, ChenghaoEntry>& getInfo() const { return held_.entries; }
     std::optional<ChenghaoEntry> getInfoById(int id) const;
     // Drops one entry (the titles window, when a countdown ends).
-    void removeInfo(int id) { entries_.erase(id); }
+    void removeInfo(int id) { held_.entries.erase(id); }
     // The seconds left of an owned title, as the titles window counts them down.
     void setLeftTime(int id, std::int32_t seconds) {
-        if (auto it = entries_.find(id); it != entries_.end()) it->second.leftTime = seconds;
+        if (auto it = held_.entries.find(id); it != held_.entries.end()) it->second.leftTime = seconds;
     }
-    int getCurrentId() const { return currentId_; }
-    int getSpecialCurrentId() const { return specialCurrentId_; }
+    int getCurrentId() const { return held_.currentId; }
+    int getSpecialCurrentId() const { return held_.specialCurrentId; }
     int pendingActivation() const { return pendingActivation_; }
-    std::optional<int> deferredTip() const { return deferredTip_; }
+    std::optional<int> deferredTip() const { return held_.deferredTip; }
 
     // ---- the table ----
 
@@ -99,10 +99,14 @@ private:
 
     std::vector<Conf> table_;
     std::map<int, std::size_t> byId_;
-    std::map<int, ChenghaoEntry> entries_;
-    int currentId_ = 0;
-    int specialCurrentId_ = 0;
+    // The titles held and worn: fini forgets them (the red dot and a pending activation stay).
+    struct Held {
+        std::map<int, ChenghaoEntry> entries;
+        int currentId = 0;
+        int specialCurrentId = 0;
+        std::optional<int> deferredTip;
+    };
+    Held held_;
     bool notice_ = false;
-    std::optional<int> deferredTip_;
     int pendingActivation_ = -1;
 };

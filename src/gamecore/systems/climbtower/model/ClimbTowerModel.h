@@ -28,22 +28,18 @@ public:
     // Reset: stops its tip and exit timers, cancels its guide callback and clears its tower-scene, pop-tip and opened-
     // in-time flags. Nothing of it is held yet.
     void fini() {
-        needPopTip_ = false;
-        climbScene_ = false;
-        hasOpenInTime_ = false;
-        curLevel_ = -1;
-        arrowState_ = false;
+        state_ = State{};
         if (timer_) timer_->stop();
         timer_.reset();
     }
 
     // The floor the hero has reached, -1 before it climbed at all (the
     // tower's messages set it).
-    int getCurLevel() const { return curLevel_; }
-    void setCurLevel(int floor) { curLevel_ = floor; }
+    int getCurLevel() const { return state_.curLevel; }
+    void setCurLevel(int floor) { state_.curLevel = floor; }
     // The fight value the next floor asks; none past the last floor.
     std::optional<std::int64_t> getCurNeedFightValue() const {
-        return ClimbTowerConfig::getNeedFightValue(curLevel_ + 1);
+        return ClimbTowerConfig::getNeedFightValue(state_.curLevel + 1);
     }
     // The tip timer: the model holds it while the tip period runs.
     const std::shared_ptr<Timer>& getTimer() const { return timer_; }
@@ -51,17 +47,17 @@ public:
 
     // The pending climb tip and the return from the tower, read and cleared
     // by the next world-scene entry.
-    bool getIsNeedPopTip() const { return needPopTip_; }
-    void setIsNeedPopTip(bool flag) { needPopTip_ = flag; }
-    bool getIsClimbScene() const { return climbScene_; }
-    void setClimbScene(bool flag) { climbScene_ = flag; }
+    bool getIsNeedPopTip() const { return state_.needPopTip; }
+    void setIsNeedPopTip(bool flag) { state_.needPopTip = flag; }
+    bool getIsClimbScene() const { return state_.climbScene; }
+    void setClimbScene(bool flag) { state_.climbScene = flag; }
     // Whether the climb tip opened in the current period.
-    bool getHasOpenInTime() const { return hasOpenInTime_; }
-    void setHasOpenInTime(bool flag) { hasOpenInTime_ = flag; }
+    bool getHasOpenInTime() const { return state_.hasOpenInTime; }
+    void setHasOpenInTime(bool flag) { state_.hasOpenInTime = flag; }
 
     // Whether the tower window points at the current floor.
-    void setArrowState(bool on) { arrowState_ = on; }
-    bool getArrowState() const { return arrowState_; }
+    void setArrowState(bool on) { state_.arrowState = on; }
+    bool getArrowState() const { return state_.arrowState; }
 
     // The tip period: a repeating 1 s timer kept here. Each tick counts one
     // and offers the climb tip unless it opened in this period; when the
@@ -73,10 +69,14 @@ public:
 private:
     friend ModelSingleton;
     ClimbTowerModel() = default;
-    bool needPopTip_ = false;
-    bool climbScene_ = false;
-    bool hasOpenInTime_ = false;
-    bool arrowState_ = false;
-    int curLevel_ = -1;
+    // What fini forgets.
+    struct State {
+        bool needPopTip = false;
+        bool climbScene = false;
+        bool hasOpenInTime = false;
+        bool arrowState = false;
+        int curLevel = -1;
+    };
+    State state_;
     std::shared_ptr<Timer> timer_;
 };

@@ -254,10 +254,10 @@ void ClothesModel::fini() {
     isShow_.reset();
 }
 
-void ClothesModel::resetForTests() {
+void ClothesModel::reset() {
     fini();
     stopTimers();
     list_.reset();
-    // Each test runs on a fresh engine event dispatcher.
+    // A new director has a new event dispatcher.
     listenToItems();
 }

@@ -109,9 +109,9 @@ public:
 
     // Reset: forgets the held-back dialogs and the red dot; the list and its timers stay.
     void fini();
-    // Tests: forgets the list and stops its timers as well, and listens to the
-    // bag again.
-    void resetForTests();
+    // As at start: fini, and the list goes and its timers stop as well; the
+    // model listens to the bag of the director now running.
+    void reset();
 
 private:
     friend ModelSingleton;

@@ -128,7 +128,7 @@ const std::vector<std::shared_ptr<engine::Node>>& marqueen::showingQueen() {
     return state().showing;
 }
 
-void marqueen::resetForTests() {
+void marqueen::clearAll() {
     auto& s = state();
     destroy();
     if (s.view) s.view->removeFromParent();

@@ -48,5 +48,6 @@ public:
 
     // One frame: lines past the band leave, the rest move, one may enter.
     static void update();
-    static void resetForTests();
+    // Takes the band off the screen and forgets every line, as at start.
+    static void clearAll();
 };

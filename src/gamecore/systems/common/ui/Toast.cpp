@@ -80,7 +80,7 @@ const std::vector<std::string>& Toast::shown() {
     return state().texts;
 }
 
-void Toast::resetForTests() {
+void Toast::clearAll() {
     auto& s = state();
     if (auto old = live(s.container)) old->removeFromParent();
     s = State{};

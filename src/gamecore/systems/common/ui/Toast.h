@@ -35,7 +35,8 @@ public:
     static std::shared_ptr<engine::Text> text();
     // The texts shown so far (the last 100), oldest first.
     static const std::vector<std::string>& shown();
-    static void resetForTests();
+    // Takes the toast on screen away and forgets the texts, as at start.
+    static void clearAll();
 };
 
 // The client's name for it.

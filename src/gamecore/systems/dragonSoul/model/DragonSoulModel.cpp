@@ -56,15 +56,9 @@ void DragonSoulModel::initDragonSoulProtocol() {
     DragonSuitWatchWin::registerWindow();
 }
 
-void DragonSoulModel::resetForTests() {
+void DragonSoulModel::reset() {
     conf_ = LongHunConf::load();
-    equiTab_.reset();
-    skillAttackLev_.reset();
-    skillDefenceLev_.reset();
-    otherEquiTab_.reset();
-    othSkillAttackLev_ = 0;
-    othSkillDefenceLev_ = 0;
-    lastRed_.reset();
+    lists_ = Lists{};
 }
 
 // ---- table lookups ----
@@ -120,7 +114,7 @@ std::vector<const LongHunConf::RuneRecord*> DragonSoulModel::getAllPosyData() co
 }
 
 const LongHunConf::RuneRow* DragonSoulModel::getPosyDataByLevel(int runeItemId, int index) const {
-    const Part* part = entry(equiTab_, index);
+    const Part* part = entry(lists_.equiTab, index);
     if (!part) return nullptr;
     for (const auto& rune : conf_.hufuConf) {
         if (rune.itemId != runeItemId) continue;
@@ -211,8 +205,8 @@ int DragonSoulModel::lowestLevel(const std::optional<PartList>& list, int kind) 
 }
 
 bool DragonSoulModel::posIsActive(int pos) const {
-    if (!equiTab_) return false;
-    for (const auto& part : *equiTab_) {
+    if (!lists_.equiTab) return false;
+    for (const auto& part : *lists_.equiTab) {
         if (part.pos == pos) return !part.atts.empty();
     }
     return false;
@@ -276,9 +270,9 @@ DragonSoulModel::ReadList DragonSoulModel::readList(native::NetPacket& packet, c
 
 void DragonSoulModel::retSvrData(native::NetPacket& packet) {
     ReadList list = readList(packet, "(7, 45)");
-    skillAttackLev_ = list.attackLev;
-    skillDefenceLev_ = list.defenceLev;
-    equiTab_ = std::move(list.parts);
+    lists_.skillAttackLev = list.attackLev;
+    lists_.skillDefenceLev = list.defenceLev;
+    lists_.equiTab = std::move(list.parts);
     if (auto* win = openWindow<DragonSoulWinView>(DragonSoulWinView::kWindowName)) {
         win->upDataEquPanelInfo();
         win->upDataEquAttriPanel();
@@ -289,10 +283,10 @@ void DragonSoulModel::retSvrData(native::NetPacket& packet) {
 
 void DragonSoulModel::retSvrOtherData(native::NetPacket& packet) {
     ReadList list = readList(packet, "(7, 47)");
-    otherEquiTab_.reset();
-    othSkillAttackLev_ = list.attackLev;
-    othSkillDefenceLev_ = list.defenceLev;
-    otherEquiTab_ = std::move(list.parts);
+    lists_.otherEquiTab.reset();
+    lists_.othSkillAttackLev = list.attackLev;
+    lists_.othSkillDefenceLev = list.defenceLev;
+    lists_.otherEquiTab = std::move(list.parts);
     if (auto* win = openWindow<DragonSuitWatchView>(DragonSuitWatchView::kWindowName)) {
         win->upDataEquPanelInfo();
         win->refreshLeftAttri();
@@ -302,10 +296,9 @@ void DragonSoulModel::retSvrOtherData(native::NetPacket& packet) {
 // ---- red dot ----
 
 void DragonSoulModel::setRedPiontInfo(engine::Widget* button) {
-    ++redPointCalls_;
     bool qualifies = false;
-    if (equiTab_) {
-        for (const auto& part : *equiTab_) {
+    if (lists_.equiTab) {
+        for (const auto& part : *lists_.equiTab) {
             const auto* row = nextRow(part);
             if (row && canAfford(*row) && lingTiSuffices(*row)) {
                 qualifies = true;
@@ -315,11 +308,7 @@ void DragonSoulModel::setRedPiontInfo(engine::Widget* button) {
     }
     auto hero = EntityManager::instance().get_player_avatar();
     const int openLevel = GameSysModel::instance().getSysOpenLevel(SystemIDS::siDragonSoul).value_or(0);
-    if (!hero || hero->getLevel().value_or(0) < openLevel) {
-        lastRed_.reset();
-        return;
-    }
-    lastRed_ = qualifies;
+    if (!hero || hero->getLevel().value_or(0) < openLevel) return;
     if (qualifies) {
         windowDot("mainWin", "userHead", true);
         windowDot("menuItemWin", "roleBtn", true);

@@ -75,12 +75,12 @@ public:
 
     // ---- the lists ----
 
-    const std::optional<PartList>& getEquiTab() const { return equiTab_; }
-    const std::optional<PartList>& getOtherEquiTab() const { return otherEquiTab_; }
-    std::optional<int> getSkillAttackLev() const { return skillAttackLev_; }
-    std::optional<int> getSkillDefenceLev() const { return skillDefenceLev_; }
-    int getOthSkillAttackLev() const { return othSkillAttackLev_; }
-    int getOthSkillDefenceLev() const { return othSkillDefenceLev_; }
+    const std::optional<PartList>& getEquiTab() const { return lists_.equiTab; }
+    const std::optional<PartList>& getOtherEquiTab() const { return lists_.otherEquiTab; }
+    std::optional<int> getSkillAttackLev() const { return lists_.skillAttackLev; }
+    std::optional<int> getSkillDefenceLev() const { return lists_.skillDefenceLev; }
+    int getOthSkillAttackLev() const { return lists_.othSkillAttackLev; }
+    int getOthSkillDefenceLev() const { return lists_.othSkillDefenceLev; }
     // Entry k (from 1) of a list, or none.
     static const Part* entry(const std::optional<PartList>& list, int k);
 
@@ -91,13 +91,13 @@ public:
     AttributeList getOtherEquBaseAttri(int slotType) const;
     int getCountAttack(const PartList& list) const { return countKind(list, kAttackKind); }
     int getCountDefence(const PartList& list) const { return countKind(list, kDefenceKind); }
-    std::optional<int> getAttackSkillNum() const { return countOf(equiTab_, kAttackKind); }
-    std::optional<int> getDefenceSkillNum() const { return countOf(equiTab_, kDefenceKind); }
-    std::optional<int> getOtherAttackSkillNum() const { return countOf(otherEquiTab_, kAttackKind); }
-    std::optional<int> getOtherDefenceSkillNum() const { return countOf(otherEquiTab_, kDefenceKind); }
+    std::optional<int> getAttackSkillNum() const { return countOf(lists_.equiTab, kAttackKind); }
+    std::optional<int> getDefenceSkillNum() const { return countOf(lists_.equiTab, kDefenceKind); }
+    std::optional<int> getOtherAttackSkillNum() const { return countOf(lists_.otherEquiTab, kAttackKind); }
+    std::optional<int> getOtherDefenceSkillNum() const { return countOf(lists_.otherEquiTab, kDefenceKind); }
     // The lowest level among the parts of the kind; 1 without any.
-    int getSkillLevel(int kind) const { return lowestLevel(equiTab_, kind); }
-    int getOtherSkillLevel(int kind) const { return lowestLevel(otherEquiTab_, kind); }
+    int getSkillLevel(int kind) const { return lowestLevel(lists_.equiTab, kind); }
+    int getOtherSkillLevel(int kind) const { return lowestLevel(lists_.otherEquiTab, kind); }
     bool posIsActive(int pos) const;
 
     // ---- the next step of a hero's part ----
@@ -122,12 +122,9 @@ public:
     // window's dragon-soul button and the given button when a part can take
     // its next step; with none, switches off only the role window's.
     void setRedPiontInfo(engine::Widget* button = nullptr);
-    int redPointCallCount() const { return redPointCalls_; }
-    // The last answer of the red-dot test (none while it stopped early).
-    std::optional<bool> lastRedPoint() const { return lastRed_; }
 
-    // Tests: forget both lists and read the table again.
-    void resetForTests();
+    // As at start: both lists forgotten and the table read again.
+    void reset();
 
 private:
     friend ModelSingleton;
@@ -144,12 +141,14 @@ private:
     int lowestLevel(const std::optional<PartList>& list, int kind) const;
 
     LongHunConf conf_;
-    std::optional<PartList> equiTab_;
-    std::optional<int> skillAttackLev_;
-    std::optional<int> skillDefenceLev_;
-    std::optional<PartList> otherEquiTab_;
-    int othSkillAttackLev_ = 0;
-    int othSkillDefenceLev_ = 0;
-    int redPointCalls_ = 0;
-    std::optional<bool> lastRed_;
+    // The hero's list and another player's, as the server last sent them.
+    struct Lists {
+        std::optional<PartList> equiTab;
+        std::optional<int> skillAttackLev;
+        std::optional<int> skillDefenceLev;
+        std::optional<PartList> otherEquiTab;
+        int othSkillAttackLev = 0;
+        int othSkillDefenceLev = 0;
+    };
+    Lists lists_;
 };

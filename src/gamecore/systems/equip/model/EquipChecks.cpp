@@ -339,7 +339,6 @@ std::vector<EquipModel::MenuRow> EquipModel::checkOpenMenu() const {
 }
 
 void EquipModel::checkShowRedPoint() {
-    ++redPointChecks_;
     if (!strongOpen()) return;
     if (!cb_->isIdle()) return;
     cb_->start(kRedPointDelay, [this](float) {
@@ -351,7 +350,6 @@ void EquipModel::checkShowRedPoint() {
 bool EquipModel::redPointPending() const { return !cb_->isIdle(); }
 
 std::vector<bool> EquipModel::runRedPoint() {
-    ++redPointRuns_;
     std::vector<bool> flags;
     bool any = false;
     for (const auto& row : checkOpenMenu()) {

@@ -110,18 +110,12 @@ void EquipModel::initEquip() {
 
 void EquipModel::fini() {
     cb_->cancel();
-    redPointChecks_ = 0;
-    redPointRuns_ = 0;
-    strongCountUpdates_ = 0;
-    lingqiChecks_.clear();
-    putOnRequests_.clear();
 }
 
 // ---- requests ----
 
 void EquipModel::requestPutOnEquit(std::int64_t series, const Record& item) {
     item_ = item;
-    putOnRequests_.push_back(series);
     PacketDispatcher::send_protocol(7, 1, {series});
     AudioManager::instance().playEffect(SoundConfig::effect_fjzb);
 }
@@ -369,7 +363,6 @@ void EquipModel::updateCoin() {
 }
 
 void EquipModel::updateStrongItemCount() {
-    ++strongCountUpdates_;
     if (auto* page = pageOp<EquipLayerItemCount>()) page->updateItemCount();
 }
 
@@ -458,7 +451,6 @@ bool EquipModel::openRongLianWin(std::optional<int> /*itemId*/) {
 // ---- guardian gear ----
 
 void EquipModel::checkLingqiPopup(const Record& userItem) {
-    lingqiChecks_.push_back(userItem);
     if (!userItem || !EquipConfig::isLingqiId(userItem->itemId)) return;
     auto& misc = MiscCC::instance();
     if (misc.getDeadlineFlag() != 0) return;

@@ -129,8 +129,6 @@ public:
     // The piece a put-on request is waiting for, and the strengthen requests
     // still waiting for their replies, oldest first.
     const Record& rememberedPutOn() const { return item_; }
-    // The series of the put-on requests sent, oldest first.
-    const std::vector<std::int64_t>& putOnRequests() const { return putOnRequests_; }
     const std::deque<std::int64_t>& strongWaiting() const { return strongWaiting_; }
     // The strengthen page forgets its requests when it is made or goes.
     void forgetStrongRequests() { strongWaiting_.clear(); }
@@ -139,7 +137,6 @@ public:
     void updateEquipLayer();
     void updateCoin();
     void updateStrongItemCount();
-    int strongCountUpdateCount() const { return strongCountUpdates_; }
 
     // ---- entry points into "equipBaseWin" ----
     bool openStrongWin(std::optional<int> itemId = std::nullopt);
@@ -153,7 +150,6 @@ public:
 
     // ---- guardian gear ----
     void checkLingqiPopup(const Record& userItem);
-    const std::vector<Record>& lingqiChecks() const { return lingqiChecks_; }
     void showPayLingqi(const Record& item, int yuanbao);
     // The renewal text for the price and the renewal seconds.
     static std::string payLingqiText(int yuanbao, int seconds);
@@ -191,9 +187,6 @@ public:
     // strengthening is closed.
     void checkShowRedPoint();
     bool redPointPending() const;
-    // How often the recomputation was asked for, and how often it ran.
-    int redPointCheckCount() const { return redPointChecks_; }
-    int redPointRunCount() const { return redPointRuns_; }
     // The recomputation itself: the flags of the open tabs, in tab order.
     std::vector<bool> runRedPoint();
 
@@ -212,10 +205,5 @@ private:
     std::optional<bool> isFirstI_;
     std::shared_ptr<Callback> cb_;
     std::deque<std::int64_t> strongWaiting_;
-    std::vector<Record> lingqiChecks_;
-    std::vector<std::int64_t> putOnRequests_;
-    int strongCountUpdates_ = 0;
-    int redPointChecks_ = 0;
-    int redPointRuns_ = 0;
 };
 

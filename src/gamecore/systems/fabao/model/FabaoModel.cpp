@@ -3,7 +3,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 
 void FabaoModel::setFazhen(std::vector<FazhenSlot> slots, std::vector<FazhenData> data) {
-    fazhen_ = std::move(slots);
-    fazhenData_ = std::move(data);
-    if (auto hud = MainPanel::find()) hud->updateFabaoSkill(fazhenData_);
+    held_.fazhen = std::move(slots);
+    held_.fazhenData = std::move(data);
+    if (auto hud = MainPanel::find()) hud->updateFabaoSkill(held_.fazhenData);
 }

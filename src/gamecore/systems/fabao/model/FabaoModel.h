@@ -20,11 +20,11 @@ public:
     // The first skill id of the treasure in the first formation slot; none
     // while that slot is empty (or the treasure has no skill).
     std::optional<int> getMajorSkillId() const {
-        if (!firstSlotSkills_ || firstSlotSkills_->empty()) return std::nullopt;
-        return firstSlotSkills_->front();
+        if (!held_.firstSlotSkills || held_.firstSlotSkills->empty()) return std::nullopt;
+        return held_.firstSlotSkills->front();
     }
     // The skill ids of the treasure in the first slot, none for an empty slot.
-    void setFirstSlotSkills(std::optional<std::vector<int>> skills) { firstSlotSkills_ = std::move(skills); }
+    void setFirstSlotSkills(std::optional<std::vector<int>> skills) { held_.firstSlotSkills = std::move(skills); }
 
     // Opens the magic-treasure window "fabaoWin" (every tag opens it the same way).
     static constexpr const char* kWindowName = "fabaoWin";
@@ -32,8 +32,8 @@ public:
 
     // The treasure feature's open state from the server (1 open, 0 closed);
     // none before it arrives.
-    std::optional<int> getOpenState() const { return openState_; }
-    void setOpenState(std::optional<int> state) { openState_ = state; }
+    std::optional<int> getOpenState() const { return held_.openState; }
+    void setOpenState(std::optional<int> state) { held_.openState = state; }
 
     // A treasure of the hero's list; its position in the list is its index.
     // `canRaise`: the bag already pays for its next star (what isNeedNotice
@@ -56,10 +56,10 @@ public:
         bool gainInBag = false;
     };
     // The treasure list and the activation records; none before they arrive.
-    const std::optional<std::vector<FabaoInfo>>& getFabaoInfoData() const { return infos_; }
-    const std::optional<std::map<int, ActiveRecord>>& getActiveData() const { return actives_; }
-    void setFabaoInfoData(std::optional<std::vector<FabaoInfo>> infos) { infos_ = std::move(infos); }
-    void setActiveData(std::optional<std::map<int, ActiveRecord>> actives) { actives_ = std::move(actives); }
+    const std::optional<std::vector<FabaoInfo>>& getFabaoInfoData() const { return held_.infos; }
+    const std::optional<std::map<int, ActiveRecord>>& getActiveData() const { return held_.actives; }
+    void setFabaoInfoData(std::optional<std::vector<FabaoInfo>> infos) { held_.infos = std::move(infos); }
+    void setActiveData(std::optional<std::map<int, ActiveRecord>> actives) { held_.actives = std::move(actives); }
     // True when the low grade can be activated and is not yet, or when it is
     // not active and the item that activates it is in the bag.
     static bool isAcitveNeedNotice(const ActiveRecord& r) {
@@ -78,29 +78,26 @@ public:
         int id = 0;
     };
     // The formation slots in order; empty before the first formation.
-    const std::vector<FazhenSlot>& getFazhenList() const { return fazhen_; }
+    const std::vector<FazhenSlot>& getFazhenList() const { return held_.fazhen; }
     // The treasures of the filled slots, in slot order.
-    std::vector<FazhenData> getFazhenDataList() const { return fazhenData_; }
+    std::vector<FazhenData> getFazhenDataList() const { return held_.fazhenData; }
     // A new formation: the slots and the records of the filled ones. The
     // open HUD's treasure buttons follow.
     void setFazhen(std::vector<FazhenSlot> slots, std::vector<FazhenData> data);
 
-    void fini() {
-        firstSlotSkills_.reset();
-        openState_.reset();
-        infos_.reset();
-        actives_.reset();
-        fazhen_.clear();
-        fazhenData_.clear();
-    }
+    void fini() { held_ = Held{}; }
 
 private:
     friend ModelSingleton;
     FabaoModel() = default;
-    std::optional<std::vector<int>> firstSlotSkills_;
-    std::optional<int> openState_;
-    std::optional<std::vector<FabaoInfo>> infos_;
-    std::optional<std::map<int, ActiveRecord>> actives_;
-    std::vector<FazhenSlot> fazhen_;
-    std::vector<FazhenData> fazhenData_;
+    // The treasures and formations the server sent: fini forgets them.
+    struct Held {
+        std::optional<std::vector<int>> firstSlotSkills;
+        std::optional<int> openState;
+        std::optional<std::vector<FabaoInfo>> infos;
+        std::optional<std::map<int, ActiveRecord>> actives;
+        std::vector<FazhenSlot> fazhen;
+        std::vector<FazhenData> fazhenData;
+    };
+    Held held_;
 };

@@ -1,7 +1,5 @@
 #include "gamecore/systems/friends/model/FriendModel.h"
 
-#include <chrono>
-#include <ctime>
 #include <utility>
 
 #include "common/ui/UIManager.h"
@@ -10,9 +8,11 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/fuben/view/ResultWin.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "common/ui/StandInWin.h"
+#include "common/utils/WallClock.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
@@ -60,48 +60,25 @@ void FriendModel::initFriendProtocol() {
 }
 
 void FriendModel::fini() {
-    firstTime_.reset();
-    showTime_.reset();
-    wantList_.reset();
-    applyList_.reset();
-    enemyList_.reset();
-    friendList_.reset();
-    blackList_.reset();
     downCountTimer_.stop();
     if (flowerEffect_) flowerEffect_->removeFromParent();
     flowerEffect_.reset();
     flowerCb_.cancel();
-    resultCb_.cancel();
+    ResultWin::cancel();
+    stay_ = Stay{};
 }
 
-void FriendModel::resetForTests() {
+void FriendModel::reset() {
     fini();
-    giveData_.reset();
-    fuchouNumber_.reset();
-    fuchouTime_ = 0;
-    zhuapuCishu_.reset();
-    isMyrequest_ = false;
-    needFuchou_.reset();
-    needZhuapu_.reset();
-    haveApply_ = false;
-    lastResult_.reset();
-    flowerEffects_ = 0;
-}
-
-void FriendModel::setClocksForTests(std::function<std::int64_t()> wall, std::function<double()> steady) {
-    wallClock_ = std::move(wall);
-    steadyClock_ = std::move(steady);
+    kept_ = Kept{};
 }
 
 std::int64_t FriendModel::now() const {
-    if (wallClock_) return wallClock_();
-    return static_cast<std::int64_t>(std::time(nullptr));
+    return static_cast<std::int64_t>(WallClock::now());
 }
 
 double FriendModel::steadyNow() const {
-    if (steadyClock_) return steadyClock_();
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
+    return WallClock::now();
 }
 
 bool FriendModel::heroPresent() const {
@@ -120,24 +97,24 @@ void FriendModel::refresh(const char* window, void (FriendViews::*op)()) {
 // ---- queries ----
 
 bool FriendModel::isMyFriend(std::int64_t roleId) const {
-    return friendList_ && friendList_->count(roleId) != 0;
+    return stay_.friendList && stay_.friendList->count(roleId) != 0;
 }
 
 bool FriendModel::isMyBlackFriend(std::int64_t roleId) const {
-    return blackList_ && blackList_->count(roleId) != 0;
+    return stay_.blackList && stay_.blackList->count(roleId) != 0;
 }
 
 std::optional<int> FriendModel::getGiveDataById(std::int64_t roleId) const {
-    if (!giveData_) return std::nullopt;
-    auto it = giveData_->find(roleId);
-    if (it == giveData_->end()) return std::nullopt;
+    if (!kept_.giveData) return std::nullopt;
+    auto it = kept_.giveData->find(roleId);
+    if (it == kept_.giveData->end()) return std::nullopt;
     return it->second;
 }
 
 std::uint32_t FriendModel::getMyFriendly(std::int64_t roleId) const {
-    if (!friendList_) return 0;
-    auto it = friendList_->find(roleId);
-    return it == friendList_->end() ? 0 : it->second.friendly;
+    if (!stay_.friendList) return 0;
+    auto it = stay_.friendList->find(roleId);
+    return it == stay_.friendList->end() ? 0 : it->second.friendly;
 }
 
 const FriendConfig::FriendLevel* FriendModel::getFriendBuff(std::int64_t roleId) const {
@@ -151,9 +128,9 @@ const FriendConfig::FriendLevel* FriendModel::getFriendBuff(std::int64_t roleId)
 }
 
 std::string FriendModel::assemblyFriendsInfo() const {
-    if (!friendList_ || friendList_->empty()) return {};
+    if (!stay_.friendList || stay_.friendList->empty()) return {};
     native::Json list = native::Json::array();
-    for (const auto& [id, r] : *friendList_) {
+    for (const auto& [id, r] : *stay_.friendList) {
         int nexusId = 6;
         const char* nexusName = "其他";
         switch (r.type) {
@@ -176,22 +153,22 @@ bool FriendModel::insertInto(std::optional<RecordMap>& map, const FriendRecord& 
 }
 
 bool FriendModel::insertApplyList(const FriendApply& a) {
-    if (!applyList_) applyList_.emplace();
-    return applyList_->emplace(a.invitationId, a).second;
+    if (!stay_.applyList) stay_.applyList.emplace();
+    return stay_.applyList->emplace(a.invitationId, a).second;
 }
 
 void FriendModel::deleteFriendList(std::int64_t roleId, int type) {
     switch (type) {
         case 1:
-            if (friendList_) friendList_->erase(roleId);
+            if (stay_.friendList) stay_.friendList->erase(roleId);
             refresh(kWindowName, &FriendViews::updateView);
             break;
         case 2:
-            if (enemyList_) enemyList_->erase(roleId);
+            if (stay_.enemyList) stay_.enemyList->erase(roleId);
             refresh(kEnemyWindow, &FriendViews::updateEnemyView);
             break;
         case 3:
-            if (blackList_) blackList_->erase(roleId);
+            if (stay_.blackList) stay_.blackList->erase(roleId);
             if (auto chat = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(kChatWindow))) {
                 if (chat->getChannelIndex() == kBlacklistTab) chat->updateblackListChannel();
             }
@@ -202,7 +179,7 @@ void FriendModel::deleteFriendList(std::int64_t roleId, int type) {
 }
 
 void FriendModel::updateFriendly(std::int64_t roleId, int kind, std::uint32_t value) {
-    auto& map = kind == 0 ? friendList_ : enemyList_;
+    auto& map = kind == 0 ? stay_.friendList : stay_.enemyList;
     if (kind != 0 && kind != 1) return;
     if (!map) return;
     auto it = map->find(roleId);
@@ -210,35 +187,35 @@ void FriendModel::updateFriendly(std::int64_t roleId, int kind, std::uint32_t va
 }
 
 void FriendModel::updateFriendOnline(std::int64_t roleId, int online) {
-    if (!friendList_) return;
-    auto it = friendList_->find(roleId);
-    if (it != friendList_->end()) it->second.online = online;
+    if (!stay_.friendList) return;
+    auto it = stay_.friendList->find(roleId);
+    if (it != stay_.friendList->end()) it->second.online = online;
 }
 
 void FriendModel::setFriendly(std::int64_t roleId, std::uint32_t friendliness) {
-    if (!friendList_) friendList_.emplace();
-    auto& r = (*friendList_)[roleId];
+    if (!stay_.friendList) stay_.friendList.emplace();
+    auto& r = (*stay_.friendList)[roleId];
     r.id = roleId;
     r.type = 1;
     r.friendly = friendliness;
 }
 
 void FriendModel::setBlack(std::int64_t roleId, bool black) {
-    if (!blackList_) blackList_.emplace();
+    if (!stay_.blackList) stay_.blackList.emplace();
     if (black) {
-        auto& r = (*blackList_)[roleId];
+        auto& r = (*stay_.blackList)[roleId];
         r.id = roleId;
         r.type = 3;
     } else {
-        blackList_->erase(roleId);
+        stay_.blackList->erase(roleId);
     }
 }
 
 void FriendModel::checkRed() {
-    haveApply_ = false;
+    kept_.haveApply = false;
     if (!heroPresent()) return;
-    haveApply_ = applyList_ && !applyList_->empty();
-    const bool on = needFuchou_.value_or(0) == 1 || needZhuapu_.value_or(0) == 1 || haveApply_;
+    kept_.haveApply = stay_.applyList && !stay_.applyList->empty();
+    const bool on = kept_.needFuchou.value_or(0) == 1 || kept_.needZhuapu.value_or(0) == 1 || kept_.haveApply;
     MenuItemWin::setSysNoticeState(MenuSysNames::friendWin, on);
     refresh(kWindowName, &FriendViews::updateRed);
     refresh(kEnemyWindow, &FriendViews::updateRed);
@@ -247,7 +224,7 @@ void FriendModel::checkRed() {
 // ---- requests ----
 
 void FriendModel::requestFriendData() {
-    isMyrequest_ = true;
+    kept_.isMyrequest = true;
     PacketDispatcher::send_protocol(kSys, 1);
     UIManager::instance().showWindow(kWindowName);
 }
@@ -313,12 +290,12 @@ void FriendModel::repFriendData(native::NetPacket& p) {
         auto& into = r.type == 1 ? friends : r.type == 2 ? enemies : black;
         into.emplace(r.id, std::move(r));
     }
-    blackList_ = std::move(black);
-    enemyList_ = std::move(enemies);
-    friendList_ = std::move(friends);
+    stay_.blackList = std::move(black);
+    stay_.enemyList = std::move(enemies);
+    stay_.friendList = std::move(friends);
     requestGiveData();
-    if (isMyrequest_) {
-        isMyrequest_ = false;
+    if (kept_.isMyrequest) {
+        kept_.isMyrequest = false;
         auto win = UIManager::instance().find_window(kWindowName);
         if (!win) UIManager::instance().showWindow(kWindowName);
         refresh(kWindowName, &FriendViews::initData);
@@ -338,7 +315,7 @@ void FriendModel::repFriendly(native::NetPacket& p) {
     refresh(kWindowName, &FriendViews::updateView);
     refresh(kEnemyWindow, &FriendViews::updateEnemyView);
     if (kind == 1) {
-        needFuchou_ = 1;
+        kept_.needFuchou = 1;
         checkRed();
     }
     if (auto v = friendViewOf(kSendFlowerWindow)) v->updateFlowerView(roleId, value);
@@ -373,7 +350,7 @@ void FriendModel::repAdded(native::NetPacket& p) {
         refresh(kWindowName, &FriendViews::updateView);
     } else if (r.type == 2) {
         insertEnemyList(r);
-        needFuchou_ = 1;
+        kept_.needFuchou = 1;
         refresh(kEnemyWindow, &FriendViews::updateEnemyView);
     } else {
         insertBlackList(r);
@@ -395,18 +372,18 @@ void FriendModel::repGiveData(native::NetPacket& p) {
         const std::int64_t id = p.readInt();
         map[id] = p.readInt();
     }
-    giveData_ = std::move(map);
+    kept_.giveData = std::move(map);
     refresh(kGivingWindow, &FriendViews::updateFriendListView);
 }
 
 // ---- gifts and flowers ----
 
 void FriendModel::openSendFlowerWin(std::optional<std::int64_t> roleId) {
-    if (!friendList_ || friendList_->empty()) {
+    if (!stay_.friendList || stay_.friendList->empty()) {
         ChatModel::instance().showText(kNoFriendNotice);
         return;
     }
-    const std::int64_t id = roleId.value_or(friendList_->begin()->first);
+    const std::int64_t id = roleId.value_or(stay_.friendList->begin()->first);
     auto win = StandInWin::show(kSendFlowerWindow, id);
     if (auto v = std::dynamic_pointer_cast<FriendViews>(win)) v->initFriendListView(id);
 }
@@ -424,6 +401,5 @@ void FriendModel::playFlowerEffect() {
     effect->setPositionVar({size.width * 2, size.height * 2});
     root->addChild(effect, 102);
     flowerEffect_ = effect;
-    ++flowerEffects_;
     flowerCb_.start(6.2f, [this](float) { flowerEffect_.reset(); });
 }

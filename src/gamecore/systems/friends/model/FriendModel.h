@@ -109,18 +109,19 @@ public:
     // stops the revenge countdown and removes the flower effect. The gift
     // counts, the counters and the flags stay.
     void fini();
-    // fini, and the kept gift counts, counters and flags forgotten too (tests).
-    void resetForTests();
+    // fini, and the kept gift counts, counters and flags forgotten too: the
+    // model as the program started.
+    void reset();
 
     // ---- queries ----
     bool isMyFriend(std::int64_t roleId) const;
     bool isMyBlackFriend(std::int64_t roleId) const;
-    const RecordMap* getFriendList() const { return opt(friendList_); }
-    const RecordMap* getEnemyList() const { return opt(enemyList_); }
-    const RecordMap* getBlackList() const { return opt(blackList_); }
-    const ApplyMap* getApplyList() const { return opt(applyList_); }
-    const WantList* getWantList() const { return opt(wantList_); }
-    const GiveMap* getGiveData() const { return opt(giveData_); }
+    const RecordMap* getFriendList() const { return opt(stay_.friendList); }
+    const RecordMap* getEnemyList() const { return opt(stay_.enemyList); }
+    const RecordMap* getBlackList() const { return opt(stay_.blackList); }
+    const ApplyMap* getApplyList() const { return opt(stay_.applyList); }
+    const WantList* getWantList() const { return opt(stay_.wantList); }
+    const GiveMap* getGiveData() const { return opt(kept_.giveData); }
     std::optional<int> getGiveDataById(std::int64_t roleId) const;
     // The friend's friendliness, 0 when not a friend.
     std::uint32_t getMyFriendly(std::int64_t roleId) const;
@@ -129,26 +130,26 @@ public:
     // friendliness; nothing for 0 or 1, for someone who is no friend, or when
     // no level qualifies.
     const FriendConfig::FriendLevel* getFriendBuff(std::int64_t roleId) const;
-    bool getState() const { return isMyrequest_; }
-    void setState(bool flag) { isMyrequest_ = flag; }
-    bool haveApply() const { return haveApply_; }
-    std::optional<int> needFuchou() const { return needFuchou_; }
-    std::optional<int> needZhuapu() const { return needZhuapu_; }
+    bool getState() const { return kept_.isMyrequest; }
+    void setState(bool flag) { kept_.isMyrequest = flag; }
+    bool haveApply() const { return kept_.haveApply; }
+    std::optional<int> needFuchou() const { return kept_.needFuchou; }
+    std::optional<int> needZhuapu() const { return kept_.needZhuapu; }
     // The hero's friends as the platform role report carries them (a JSON
     // list of {roleid, intmacy, nexusid, nexusnam}); empty with no friend.
     std::string assemblyFriendsInfo() const;
 
     // ---- setters (each replaces the whole list; nothing makes it absent) ----
-    void setFriendList(std::optional<RecordMap> list) { friendList_ = std::move(list); }
-    void setEnemyList(std::optional<RecordMap> list) { enemyList_ = std::move(list); }
-    void setBlackList(std::optional<RecordMap> list) { blackList_ = std::move(list); }
-    void setApplyList(std::optional<ApplyMap> list) { applyList_ = std::move(list); }
-    void setWantList(std::optional<WantList> list) { wantList_ = std::move(list); }
-    void setGiveData(std::optional<GiveMap> map) { giveData_ = std::move(map); }
+    void setFriendList(std::optional<RecordMap> list) { stay_.friendList = std::move(list); }
+    void setEnemyList(std::optional<RecordMap> list) { stay_.enemyList = std::move(list); }
+    void setBlackList(std::optional<RecordMap> list) { stay_.blackList = std::move(list); }
+    void setApplyList(std::optional<ApplyMap> list) { stay_.applyList = std::move(list); }
+    void setWantList(std::optional<WantList> list) { stay_.wantList = std::move(list); }
+    void setGiveData(std::optional<GiveMap> map) { kept_.giveData = std::move(map); }
     // Each adds the record unless one with its id is there; true when added.
-    bool insertFriendList(const FriendRecord& r) { return insertInto(friendList_, r); }
-    bool insertEnemyList(const FriendRecord& r) { return insertInto(enemyList_, r); }
-    bool insertBlackList(const FriendRecord& r) { return insertInto(blackList_, r); }
+    bool insertFriendList(const FriendRecord& r) { return insertInto(stay_.friendList, r); }
+    bool insertEnemyList(const FriendRecord& r) { return insertInto(stay_.enemyList, r); }
+    bool insertBlackList(const FriendRecord& r) { return insertInto(stay_.blackList, r); }
     bool insertApplyList(const FriendApply& a);
     // Adds the row at the end unless the (killId, publicId) pair is there.
     bool insertWantList(const WantedRow& row);
@@ -182,12 +183,12 @@ public:
     void requestFuchouData();
     // Revenge fights left = MaxFuchouTimes - max(used, 0); absent until set.
     void setfuchouNumber(int used);
-    std::optional<int> getfuchouNumber() const { return fuchouNumber_; }
-    void setfuchouTime(std::int64_t seconds) { fuchouTime_ = seconds; }
-    std::int64_t getfuchouTime() const { return fuchouTime_; }
+    std::optional<int> getfuchouNumber() const { return kept_.fuchouNumber; }
+    void setfuchouTime(std::int64_t seconds) { kept_.fuchouTime = seconds; }
+    std::int64_t getfuchouTime() const { return kept_.fuchouTime; }
     // Captures left = MaxZhuapuTimes - used, without a floor.
     void setZhuapuCishu(int used);
-    std::optional<int> getZhuapuCishu() const { return zhuapuCishu_; }
+    std::optional<int> getZhuapuCishu() const { return kept_.zhuapuCishu; }
     int getSceneId() const { return FriendConfig::settings().sceneId; }
     int getFubenId() const { return FriendConfig::settings().fbId; }
     // The revenge recovery countdown on a label: HH:MM:SS, lowered every
@@ -199,17 +200,10 @@ public:
     void setFirstShowWinTime();
     void setShowTime();
     void resetEscapeTime();
-    std::optional<std::int64_t> firstTime() const { return firstTime_; }
-    std::optional<std::int64_t> showTime() const { return showTime_; }
+    std::optional<std::int64_t> firstTime() const { return stay_.firstTime; }
+    std::optional<std::int64_t> showTime() const { return stay_.showTime; }
     // Fight start after a load of the fight scene.
     void Countdown();
-    // The result of the last fight as the result window got it: 1 won,
-    // 2 lost, with the coins; nothing before one.
-    struct FightResult {
-        int result = 0;
-        std::uint32_t coins = 0;
-    };
-    std::optional<FightResult> lastFightResult() const { return lastResult_; }
 
     // ---- gifts and flowers ----
     // The flower-gift window on that friend (any friend without an id); with
@@ -218,12 +212,8 @@ public:
     // The flower particles over the screen; nothing while one is remembered
     // (for 6.2 s after its start).
     void playFlowerEffect();
-    int flowerEffectCount() const { return flowerEffects_; }
     bool flowerEffectPlaying() const { return flowerEffect_ != nullptr; }
 
-    // The clocks: wall-clock seconds for the board, and a steady clock in
-    // seconds for the countdown; tests replace them.
-    void setClocksForTests(std::function<std::int64_t()> wall, std::function<double()> steady);
 
 private:
     friend ModelSingleton;
@@ -256,24 +246,27 @@ private:
     void repGiveData(native::NetPacket& p);
     void repFuchou(int used, std::int64_t seconds);
 
-    std::optional<RecordMap> friendList_, enemyList_, blackList_;
-    std::optional<ApplyMap> applyList_;
-    std::optional<WantList> wantList_;
-    std::optional<GiveMap> giveData_;
-    std::optional<int> fuchouNumber_;
-    std::int64_t fuchouTime_ = 0;
-    std::optional<int> zhuapuCishu_;
-    std::optional<std::int64_t> firstTime_, showTime_;
-    bool isMyrequest_ = false;
-    std::optional<int> needFuchou_, needZhuapu_;
-    bool haveApply_ = false;
+    // What a stay in the game holds; fini forgets it.
+    struct Stay {
+        std::optional<RecordMap> friendList, enemyList, blackList;
+        std::optional<ApplyMap> applyList;
+        std::optional<WantList> wantList;
+        std::optional<std::int64_t> firstTime, showTime;
+    };
+    // What the game keeps across stays: the gift counts, the counters and the flags.
+    struct Kept {
+        std::optional<GiveMap> giveData;
+        std::optional<int> fuchouNumber;
+        std::int64_t fuchouTime = 0;
+        std::optional<int> zhuapuCishu;
+        bool isMyrequest = false;
+        std::optional<int> needFuchou, needZhuapu;
+        bool haveApply = false;
+    };
+    Stay stay_;
+    Kept kept_;
     Timer downCountTimer_;
-    std::optional<FightResult> lastResult_;
-    Callback resultCb_;
     std::shared_ptr<engine::ParticleSystem> flowerEffect_;
     Callback flowerCb_;
-    int flowerEffects_ = 0;
-    std::function<std::int64_t()> wallClock_;
-    std::function<double()> steadyClock_;
 };
 

@@ -9,6 +9,7 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "common/ui/StandInWin.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/fuben/view/ResultWin.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "native/net/NetPacket.h"
@@ -61,7 +62,7 @@ void FriendModel::requestCaptureArrest(std::int64_t killId, std::int64_t publicI
 
 void FriendModel::requestPKArrest(std::int64_t enemyId) {
     PacketDispatcher::send_protocol(kSys, 18, {enemyId});
-    if (fuchouNumber_) --*fuchouNumber_;
+    if (kept_.fuchouNumber) --*kept_.fuchouNumber;
 }
 
 void FriendModel::requestOpenWantedWin() {
@@ -88,16 +89,16 @@ void FriendModel::requestFuchouData() {
 // ---- counters ----
 
 void FriendModel::setfuchouNumber(int used) {
-    fuchouNumber_ = FriendConfig::settings().maxFuchouTimes - std::max(used, 0);
+    kept_.fuchouNumber = FriendConfig::settings().maxFuchouTimes - std::max(used, 0);
 }
 
 void FriendModel::setZhuapuCishu(int used) {
-    zhuapuCishu_ = FriendConfig::settings().maxZhuapuTimes - used;
+    kept_.zhuapuCishu = FriendConfig::settings().maxZhuapuTimes - used;
 }
 
 void FriendModel::repFuchou(int used, std::int64_t seconds) {
     setfuchouNumber(used);
-    fuchouTime_ = seconds;
+    kept_.fuchouTime = seconds;
     downCountTimer_.stop();
     if (auto v = std::dynamic_pointer_cast<FriendViews>(UIManager::instance().find_window(kEnemyWindow))) {
         v->updatefuchouCishu(used);
@@ -130,29 +131,29 @@ void FriendModel::updatefuchouTime(engine::TextPtr label, std::int64_t seconds) 
 // ---- the board ----
 
 void FriendModel::setFirstShowWinTime() {
-    firstTime_ = now();
+    stay_.firstTime = now();
 }
 
 void FriendModel::setShowTime() {
-    showTime_ = now();
+    stay_.showTime = now();
     resetEscapeTime();
 }
 
 void FriendModel::resetEscapeTime() {
-    if (!wantList_ || !showTime_ || !firstTime_) return;
-    const std::int64_t d = std::max<std::int64_t>(*showTime_ - *firstTime_, 0);
-    for (auto& row : *wantList_) row.escapeTime -= d;
+    if (!stay_.wantList || !stay_.showTime || !stay_.firstTime) return;
+    const std::int64_t d = std::max<std::int64_t>(*stay_.showTime - *stay_.firstTime, 0);
+    for (auto& row : *stay_.wantList) row.escapeTime -= d;
     // The rows now count from showTime: a later ageing subtracts only what
     // passed since, never the same seconds twice.
-    firstTime_ = showTime_;
+    stay_.firstTime = stay_.showTime;
 }
 
 bool FriendModel::insertWantList(const WantedRow& row) {
-    if (!wantList_) wantList_.emplace();
-    for (const auto& r : *wantList_) {
+    if (!stay_.wantList) stay_.wantList.emplace();
+    for (const auto& r : *stay_.wantList) {
         if (r.killId == row.killId && r.publicId == row.publicId) return false;
     }
-    wantList_->push_back(row);
+    stay_.wantList->push_back(row);
     return true;
 }
 
@@ -162,7 +163,7 @@ void FriendModel::repWantBoard(native::NetPacket& p) {
     rows.reserve(n);
     for (std::size_t i = 0; i < n; ++i) rows.push_back(readWanted(p, false));
     setFirstShowWinTime();
-    wantList_ = std::move(rows);
+    stay_.wantList = std::move(rows);
 }
 
 void FriendModel::repWantAdded(native::NetPacket& p) {
@@ -175,15 +176,15 @@ void FriendModel::repWantAdded(native::NetPacket& p) {
         insertWantList(row);
         if (!heroPresent()) continue;
         const bool mine = row.publicId == me;
-        if ((mine && row.state == 0) || (!mine && row.state == 1)) needZhuapu_ = 1;
+        if ((mine && row.state == 0) || (!mine && row.state == 1)) kept_.needZhuapu = 1;
     }
     refresh(kEnemyWindow, &FriendViews::updateWantView);
     checkRed();
 }
 
 void FriendModel::repWantChanged(std::int64_t killId, std::int64_t publicId, int state, std::int64_t seconds) {
-    if (wantList_) {
-        for (auto& row : *wantList_) {
+    if (stay_.wantList) {
+        for (auto& row : *stay_.wantList) {
             if (row.killId == killId && row.publicId == publicId) {
                 row.state = state;
                 row.escapeTime = seconds;
@@ -193,11 +194,11 @@ void FriendModel::repWantChanged(std::int64_t killId, std::int64_t publicId, int
     if (heroPresent()) {
         const bool mine = publicId == heroId();
         if (mine && state == 0) {
-            needZhuapu_ = 1;
+            kept_.needZhuapu = 1;
         } else if (mine && state == 1) {
-            needZhuapu_ = 0;
+            kept_.needZhuapu = 0;
         } else if (!mine && state == 1) {
-            needZhuapu_ = 1;
+            kept_.needZhuapu = 1;
         }
     }
     checkRed();
@@ -205,8 +206,8 @@ void FriendModel::repWantChanged(std::int64_t killId, std::int64_t publicId, int
 }
 
 void FriendModel::repWantRefreshed(std::int64_t killId, std::int64_t publicId, std::int64_t seconds) {
-    if (wantList_) {
-        for (auto& row : *wantList_) {
+    if (stay_.wantList) {
+        for (auto& row : *stay_.wantList) {
             if (row.killId == killId && row.publicId == publicId) {
                 row.state = 1;
                 row.escapeTime = seconds;
@@ -235,10 +236,7 @@ void FriendModel::Countdown() {
 }
 
 void FriendModel::repFightResult(int result, std::uint32_t coins) {
-    lastResult_.reset();
-    const FightResult shown{result == 0 ? 2 : 1, coins};
-    resultCb_.start(1.0f, [this, shown](float) {
-        lastResult_ = shown;
-        StandInWin::show("friendShipResult", shown.result);
-    });
+    // Result 0 is a loss (shown as 2), anything else a win (1); the award is
+    // the coins the message carries (award type 5, id 1).
+    ResultWin::openFriendShipResult({{5, 1, coins}}, result == 0 ? 2 : 1, coins);
 }

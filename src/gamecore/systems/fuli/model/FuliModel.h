@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "gamecore/model/GameModel.h"
+#include "outside/StandInCalls.h"
 
 namespace engine {
 class Widget;
@@ -41,10 +42,8 @@ public:
     bool isFirstInGame() const { return firstInGame_; }
 
     // Recomputes the welfare window's red dot (nothing of it is held yet:
-    // the calls are counted).
-    void checkShowRedPoint() { ++redPointChecks_; }
-    int redPointCheckCount() const { return redPointChecks_; }
-    void resetCallsForTests() { redPointChecks_ = 0; }
+    // the call is noted).
+    void checkShowRedPoint() { StandInCalls::note("FuliModel::checkShowRedPoint"); }
     // The seven-day login button: an empty operation.
     void showSevenLoginBtn() {}
     // Opens the welfare window on its offline-idle page. The welfare window is
@@ -61,5 +60,4 @@ public:
 private:
     FuliModel() = default;
     bool firstInGame_ = false;
-    int redPointChecks_ = 0;
 };

@@ -46,37 +46,35 @@ void GodEquipModel::BindProtocol() {
 
 void GodEquipModel::followRole() {
     const std::int32_t role = RoleModel::instance().getEnteringRoleId();
-    if (role == role_) return;
-    role_ = role;
-    allInfo_.clear();
-    huancaiAllInfo_.clear();
+    if (role == records_.role) return;
+    records_ = RoleRecords{role, {}, {}};
 }
 
 // ---- queries ----
 
 const GodEquipModel::FumoInfo* GodEquipModel::getFumoInfoByPos(int pos) {
     followRole();
-    auto it = allInfo_.find(pos);
-    return it == allInfo_.end() ? nullptr : &it->second;
+    auto it = records_.allInfo.find(pos);
+    return it == records_.allInfo.end() ? nullptr : &it->second;
 }
 
 const GodEquipModel::HuancaiInfo* GodEquipModel::getHuancaiInfoByPos(int pos) {
     followRole();
-    auto it = huancaiAllInfo_.find(pos);
-    return it == huancaiAllInfo_.end() ? nullptr : &it->second;
+    auto it = records_.huancaiAllInfo.find(pos);
+    return it == records_.huancaiAllInfo.end() ? nullptr : &it->second;
 }
 
 const GodEquipModel::RongHunInfo* GodEquipModel::getRongHunDataByType(int type) {
-    if (!rongHunData_) return nullptr;
-    for (const auto& r : *rongHunData_) {
+    if (!session_.rongHunData) return nullptr;
+    for (const auto& r : *session_.rongHunData) {
         if (r.type == type) return &r;
     }
     return nullptr;
 }
 
 const GodEquipModel::XuanJingInfo* GodEquipModel::getXuanJingDataByPos(int pos) {
-    if (!xuanJingData_) return nullptr;
-    for (const auto& r : *xuanJingData_) {
+    if (!session_.xuanJingData) return nullptr;
+    for (const auto& r : *session_.xuanJingData) {
         if (r.pos == pos) return &r;
     }
     return nullptr;
@@ -141,7 +139,7 @@ void GodEquipModel::getFumoAllInfo(native::NetPacket& packet) {
         records[r.pos] = r;  // a later record of the same position wins
     }
     followRole();
-    allInfo_ = std::move(records);
+    records_.allInfo = std::move(records);
     refreshHall(Refresh::AnyPage);
 }
 
@@ -155,7 +153,7 @@ void GodEquipModel::getFumoUpStageInfo(native::NetPacket& packet) {
         return;
     }
     followRole();
-    allInfo_[r.pos] = r;
+    records_.allInfo[r.pos] = r;
     refreshHall(Refresh::AnyPage);
 }
 
@@ -173,7 +171,7 @@ void GodEquipModel::getHuancaiAllInfo(native::NetPacket& packet) {
         records[r.pos] = r;
     }
     followRole();
-    huancaiAllInfo_ = std::move(records);
+    records_.huancaiAllInfo = std::move(records);
     refreshHall(Refresh::AnyPage);
 }
 
@@ -197,7 +195,7 @@ void GodEquipModel::getRongHunAllInfo(native::NetPacket& packet) {
         }
         records.push_back(r);
     }
-    rongHunData_ = std::move(records);
+    session_.rongHunData = std::move(records);
     refreshHall(Refresh::SoulFusionPage);
 }
 
@@ -225,7 +223,7 @@ void GodEquipModel::getXuanJingAllInfo(native::NetPacket& packet) {
         }
         records.push_back(std::move(r));
     }
-    xuanJingData_ = std::move(records);
+    session_.xuanJingData = std::move(records);
     refreshHall(Refresh::XuanJingPage);
 }
 
@@ -240,14 +238,10 @@ void GodEquipModel::refreshHall(Refresh which) const {
 }
 
 void GodEquipModel::fini() {
-    rongHunData_.reset();
-    xuanJingData_.reset();
+    session_ = Session{};
 }
 
-void GodEquipModel::resetForTests() {
-    allInfo_.clear();
-    huancaiAllInfo_.clear();
-    rongHunData_.reset();
-    xuanJingData_.reset();
-    role_ = RoleModel::instance().getEnteringRoleId();
+void GodEquipModel::reset() {
+    session_ = Session{};
+    records_ = RoleRecords{RoleModel::instance().getEnteringRoleId(), {}, {}};
 }

@@ -76,8 +76,8 @@ public:
     bool isStageAttActivite(const std::vector<GodEquipConfig::RequireLevel>& requireLevels);
     // The stone item hole `index` of slot type `pos` takes, and how many the bag holds.
     std::optional<std::pair<int, int>> getXuanJingCanUpItemId(int pos, int index);
-    bool hasRongHunData() const { return rongHunData_.has_value(); }
-    bool hasXuanJingData() const { return xuanJingData_.has_value(); }
+    bool hasRongHunData() const { return session_.rongHunData.has_value(); }
+    bool hasXuanJingData() const { return session_.xuanJingData.has_value(); }
 
     // ---- requests: one message each, nothing changes until the reply ----
 
@@ -100,8 +100,8 @@ public:
     // Reset on leaving the scene state: soul fusion and xuanjing become
     // absent; enchant and star colour stay.
     void fini();
-
-    void resetForTests();
+    // As at start: nothing held, the records those of the role now entering.
+    void reset();
 
 private:
     friend ModelSingleton;
@@ -112,9 +112,17 @@ private:
     // Drops the enchant and star-colour records of a role that is no longer the entering one.
     void followRole();
 
-    std::map<int, FumoInfo> allInfo_;
-    std::map<int, HuancaiInfo> huancaiAllInfo_;
-    std::optional<std::vector<RongHunInfo>> rongHunData_;
-    std::optional<std::vector<XuanJingInfo>> xuanJingData_;
-    std::int32_t role_ = 0;
+    // The enchant and star-colour records of one role; fini keeps them.
+    struct RoleRecords {
+        std::int32_t role = 0;
+        std::map<int, FumoInfo> allInfo;
+        std::map<int, HuancaiInfo> huancaiAllInfo;
+    };
+    RoleRecords records_;
+    // What fini forgets.
+    struct Session {
+        std::optional<std::vector<RongHunInfo>> rongHunData;
+        std::optional<std::vector<XuanJingInfo>> xuanJingData;
+    };
+    Session session_;
 };

@@ -14,7 +14,7 @@ bool GuildModel::isInGuildScene() const {
 }
 
 void GuildModel::openGuildZhenbao() {
-    if (state_ == 0) {
+    if (sect_.state == 0) {
         ChatModel::instance().showText("仙宗系统未开启");
         return;
     }
@@ -22,7 +22,7 @@ void GuildModel::openGuildZhenbao() {
 }
 
 void GuildModel::openGuildWeapon() {
-    if (state_ == 0) {
+    if (sect_.state == 0) {
         ChatModel::instance().showText("请先加入仙宗");
         return;
     }
@@ -30,8 +30,8 @@ void GuildModel::openGuildWeapon() {
 }
 
 void GuildModel::setGuildName(std::optional<std::string> name) {
-    guildName_ = std::move(name);
+    sect_.guildName = std::move(name);
     if (auto* role = dynamic_cast<RoleWinView*>(UIManager::instance().find_window(RoleWinView::kWindowName).get())) {
-        role->updateGuildName(guildName_.value_or(""));
+        role->updateGuildName(sect_.guildName.value_or(""));
     }
 }

@@ -1,5 +1,5 @@
 // The soul blade and spirit shield window "HunRenLingDunWin". For now it is
-// an empty window under that name that counts the refreshes of its two
+// an empty window under that name that notes the refreshes of its two
 // panels, which the mall asks for after a purchase; the feature completes it.
 // Game thread only.
 // stand-in: 27
@@ -7,6 +7,7 @@
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "outside/StandInCalls.h"
 
 class HunRenLingDunWin : public GUIWindow {
 public:
@@ -21,12 +22,6 @@ public:
     }
 
     // Refresh the soul-blade panel, the spirit-shield panel.
-    void FlushPanelHunRen() { ++hunRenFlushes_; }
-    void FlushPanelLingDun() { ++lingDunFlushes_; }
-    int hunRenFlushes() const { return hunRenFlushes_; }
-    int lingDunFlushes() const { return lingDunFlushes_; }
-
-private:
-    int hunRenFlushes_ = 0;
-    int lingDunFlushes_ = 0;
+    void FlushPanelHunRen() { StandInCalls::note("HunRenLingDunWin::FlushPanelHunRen"); }
+    void FlushPanelLingDun() { StandInCalls::note("HunRenLingDunWin::FlushPanelLingDun"); }
 };

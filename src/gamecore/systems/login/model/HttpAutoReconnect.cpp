@@ -90,7 +90,7 @@ bool retryPending() {
     return !record().retry.isIdle();
 }
 
-void resetForTests() {
+void reset() {
     Record& r = record();
     forget(r);
     r.retry.cancel();

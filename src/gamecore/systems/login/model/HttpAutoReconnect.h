@@ -39,7 +39,7 @@ int tryCount();
 bool hasRecord();
 bool retryPending();
 
-// Forgets everything (tests).
-void resetForTests();
+// Forgets everything and cancels a pending retry, as at start.
+void reset();
 
 }  // namespace httpautoreconnect

@@ -111,7 +111,7 @@ void LoginModel::handleLoginEvent(const std::map<std::string, std::string>& tabl
         if (code == 120) {
             auto* flow = GameFlow::port.get();
             if (flow && flow->atLogin()) {
-                exchangeAcount_ = 1;
+                state_.exchangeAcount = 1;
                 native::YRHelper::login();
             } else {
                 MiscCC::instance().send_quit_server();
@@ -149,9 +149,9 @@ void LoginModel::handleLoginEvent(const std::map<std::string, std::string>& tabl
 
 void LoginModel::loginSuccess(int result, const std::map<std::string, std::string>& table) {
     setYRloginData(field(table, "data").value_or(""));
-    exchangeAcount_ = 0;
+    state_.exchangeAcount = 0;
     saveGameDot("dot_sdk_login_suc");
-    const YRLoginData& data = *yrLoginData_;
+    const YRLoginData& data = *state_.yrLoginData;
     std::string account;
     if (result == 115) {
         if (!data.uid || data.uid->empty()) {
@@ -188,12 +188,12 @@ void LoginModel::setYRloginData(std::string_view loginString) {
             data.channel_type = std::move(value);
         }
     }
-    if (yrLoginData_ && yrLoginData_->comsdk_token) native::wipe(*yrLoginData_->comsdk_token);
-    yrLoginData_ = std::move(data);
+    if (state_.yrLoginData && state_.yrLoginData->comsdk_token) native::wipe(*state_.yrLoginData->comsdk_token);
+    state_.yrLoginData = std::move(data);
 }
 
 void LoginModel::fini() {
-    exchangeAcount_ = 0;
+    state_.exchangeAcount = 0;
 }
 
 // ---- quitting ---------------------------------------------------------------------------
@@ -227,13 +227,13 @@ std::optional<std::int64_t> LoginModel::packVersionNumber(std::string_view versi
 }
 
 bool LoginModel::isNewPack() {
-    if (!newPack_) {
+    if (!state_.newPack) {
         const std::string version = appConfig().getStringForKey("apk_version", "0.00.00");
         const auto number = packVersionNumber(version);
         if (!number) Log::logWarn("LoginModel: the package version is not major.minor.patch; taken as 0.00.00");
-        newPack_ = number.value_or(0) >= kNewPackVersion;
+        state_.newPack = number.value_or(0) >= kNewPackVersion;
     }
-    return *newPack_;
+    return *state_.newPack;
 }
 
 std::string LoginModel::defaultAccountPassword() {
@@ -270,15 +270,11 @@ void LoginModel::Payfor(int amount, const std::string& price, int chargeId, cons
 
 // ---- tests --------------------------------------------------------------------------------
 
-void LoginModel::resetForTests() {
+void LoginModel::reset() {
     for (auto& cb : pending_) cb->cancel();
     pending_.clear();
-    newPack_.reset();
-    exchangeAcount_.reset();
-    if (yrLoginData_ && yrLoginData_->comsdk_token) native::wipe(*yrLoginData_->comsdk_token);
-    yrLoginData_.reset();
-    pfromid_.reset();
-    phoneId_.reset();
+    if (state_.yrLoginData && state_.yrLoginData->comsdk_token) native::wipe(*state_.yrLoginData->comsdk_token);
+    state_ = State{};
     noticeText.reset();
     forbidEnterReason.reset();
 }

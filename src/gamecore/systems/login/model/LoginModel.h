@@ -90,15 +90,15 @@ public:
     // once and kept.
     bool isNewPack();
 
-    void setexchangeAcount(std::optional<int> flag) { exchangeAcount_ = flag; }
-    std::optional<int> getexchangeAcount() const { return exchangeAcount_; }
+    void setexchangeAcount(std::optional<int> flag) { state_.exchangeAcount = flag; }
+    std::optional<int> getexchangeAcount() const { return state_.exchangeAcount; }
     // Parses the SDK login string ("key:value" items joined by "|") into new login data.
     void setYRloginData(std::string_view loginString);
-    const std::optional<YRLoginData>& getYRloginData() const { return yrLoginData_; }
-    void setPfromid(std::optional<std::string> id) { pfromid_ = std::move(id); }
-    const std::optional<std::string>& getPfromid() const { return pfromid_; }
-    void setPhoneId(std::optional<std::string> id) { phoneId_ = std::move(id); }
-    const std::optional<std::string>& getPhoneId() const { return phoneId_; }
+    const std::optional<YRLoginData>& getYRloginData() const { return state_.yrLoginData; }
+    void setPfromid(std::optional<std::string> id) { state_.pfromid = std::move(id); }
+    const std::optional<std::string>& getPfromid() const { return state_.pfromid; }
+    void setPhoneId(std::optional<std::string> id) { state_.phoneId = std::move(id); }
+    const std::optional<std::string>& getPhoneId() const { return state_.phoneId; }
 
     // Starts a platform payment for in-game currency.
     void Payfor(int amount, const std::string& price, int chargeId, const std::string& description);
@@ -149,8 +149,8 @@ public:
     std::optional<std::string> roleReportJson(const std::string& funcName, std::optional<std::int64_t> newRoleId,
                                               const std::string& newRoleName) const;
 
-    // Back to the state at program start (tests).
-    void resetForTests();
+    // Back to the state at program start (the SDK token held is wiped first).
+    void reset();
 
 private:
     LoginModel();
@@ -162,11 +162,14 @@ private:
     void showExitGameDialog();
     std::string selectedServerId() const;
 
-    std::optional<bool> newPack_;
-    std::optional<int> exchangeAcount_;
-    std::optional<YRLoginData> yrLoginData_;
-    std::optional<std::string> pfromid_;
-    std::optional<std::string> phoneId_;
+    struct State {
+        std::optional<bool> newPack;
+        std::optional<int> exchangeAcount;
+        std::optional<YRLoginData> yrLoginData;
+        std::optional<std::string> pfromid;
+        std::optional<std::string> phoneId;
+    };
+    State state_;
     EventListenerHandle listener_;
     // The 0.1 s delays of the SDK events, one per event.
     std::vector<std::unique_ptr<Callback>> pending_;

@@ -140,26 +140,27 @@ std::string LoginModel::loadDotData(std::string_view name, bool withLogin) const
     if (!withLogin && name == "dot_device") {
         extra = native::SystemHelpers::getPhoneName() + "#" + getPhoneInfo();
     }
-    const std::string userId = withLogin && yrLoginData_ ? yrLoginData_->uid.value_or("") : std::string();
-    return joinFields({pfromid_.value_or(""), withLogin ? selectedServerId() : std::string(), userId, "enter_game",
-                       std::string(name), std::to_string(runCounter), extra, phoneId_.value_or(""), "",
-                       std::to_string(channelId()), decimal(native::Clock::processorTime())});
+    const std::string userId = withLogin && state_.yrLoginData ? state_.yrLoginData->uid.value_or("") : std::string();
+    return joinFields({state_.pfromid.value_or(""), withLogin ? selectedServerId() : std::string(), userId,
+                       "enter_game", std::string(name), std::to_string(runCounter), extra, state_.phoneId.value_or(""),
+                       "", std::to_string(channelId()), decimal(native::Clock::processorTime())});
 }
 
 std::string LoginModel::actionDotData(std::string_view code) const {
-    return joinFields({pfromid_.value_or(""), selectedServerId(), yrLoginData_ ? yrLoginData_->uid.value_or("") : "",
-                       std::string(code), decimal(GameModel::instance().getServerTimeStamp())});
+    return joinFields({state_.pfromid.value_or(""), selectedServerId(),
+                       state_.yrLoginData ? state_.yrLoginData->uid.value_or("") : "", std::string(code),
+                       decimal(GameModel::instance().getServerTimeStamp())});
 }
 
 std::string LoginModel::payDotData(std::string_view price) const {
     std::string account;
-    if (yrLoginData_) {
-        account = yrLoginData_->uid.value_or("0");
+    if (state_.yrLoginData) {
+        account = state_.yrLoginData->uid.value_or("0");
     } else {
         account = native::Preferences::shared().getStringForKey(RoleModel::kUserNameKey);
     }
-    return joinFields(
-        {pfromid_.value_or("0"), selectedServerId(), account, std::to_string(channelId()), std::string(price), "", ""});
+    return joinFields({state_.pfromid.value_or("0"), selectedServerId(), account, std::to_string(channelId()),
+                       std::string(price), "", ""});
 }
 
 void LoginModel::sendReport(const char* counter, const char* keySetting, const std::string& data) {

@@ -144,7 +144,7 @@ RoleModel& RoleModel::instance() {
     return model;
 }
 
-RoleModel::RoleModel() : selected_(std::make_shared<ServerEntry>()) {}
+RoleModel::RoleModel() = default;
 
 // ---- account login ---------------------------------------------------------------
 
@@ -154,16 +154,16 @@ void RoleModel::sendNameAndPw(const std::string& userName, const std::string& pa
         showNotice(STRING(STR_ID_INPUT_USERNAME).value_or(""));
         return;
     }
-    ++loginStarts_;
-    loginInfo_.userName = userName;
+    ++state_.loginStarts;
+    state_.loginInfo.userName = userName;
     // A copy first: the caller may pass the model's own password.
     std::string given = password;
-    native::wipe(password_);
-    password_ = std::move(given);
-    passwordChanged_ = passwordChanged;
-    showNewServerList_ = showNewServerList;
+    native::wipe(state_.password);
+    state_.password = std::move(given);
+    state_.passwordChanged = passwordChanged;
+    state_.showNewServerList = showNewServerList;
 
-    std::string toSend = passwordChanged ? native::md5Hex(native::md5Hex(password_)) : password_;
+    std::string toSend = passwordChanged ? native::md5Hex(native::md5Hex(state_.password)) : state_.password;
 
     native::Preferences::shared().setStringForKey(kUserNameKey, userName);
     moveLegacySecrets();
@@ -275,9 +275,9 @@ std::optional<std::string> RoleModel::errorStr(std::int64_t status) {
 // ---- the server tables -----------------------------------------------------------
 
 void RoleModel::clearTables() {
-    allServerList_.clear();
-    allServerIndex_.clear();
-    allServerKey_.clear();
+    state_.allServerList.clear();
+    state_.allServerIndex.clear();
+    state_.allServerKey.clear();
 }
 
 bool RoleModel::checkShowNotOpenServer(int state) const {
@@ -313,37 +313,37 @@ void RoleModel::setServerListDate(const native::Json& elements, bool isFirst) {
             reviewFound = true;
             entry = entryFrom(element);
             entry->index = 1;
-            allServerKey_.insert("1_10");
-            totalServerNum_ = 1;
+            state_.allServerKey.insert("1_10");
+            state_.totalServerNum = 1;
         } else {
             if (isReview) {
-                if (isFirst) --totalServerNum_;
+                if (isFirst) --state_.totalServerNum;
                 continue;
             }
             entry = entryFrom(element);
         }
         if (!checkShowNotOpenServer(entry->state)) continue;
-        allServerList_[entry->serverID] = entry;
-        allServerIndex_[entry->index] = entry;
+        state_.allServerList[entry->serverID] = entry;
+        state_.allServerIndex[entry->index] = entry;
     }
-    if (reviewBuild && !reviewFound) totalServerNum_ = 0;
+    if (reviewBuild && !reviewFound) state_.totalServerNum = 0;
 }
 
 RoleModel::ServerPtr RoleModel::getServerDataByIndex(int index) const {
-    auto it = allServerIndex_.find(index);
-    return it == allServerIndex_.end() ? nullptr : it->second;
+    auto it = state_.allServerIndex.find(index);
+    return it == state_.allServerIndex.end() ? nullptr : it->second;
 }
 
 void RoleModel::setRoleServers(const std::string& ids) {
-    roleServers_ = loginquery::splitList(ids, ',');
+    state_.roleServers = loginquery::splitList(ids, ',');
 }
 
 void RoleModel::setTuiJianServers(const std::string& ids) {
-    tuijianServers_ = loginquery::splitList(ids, ',');
+    state_.tuijianServers = loginquery::splitList(ids, ',');
 }
 
 void RoleModel::setLoginParam(std::string address, std::string port, bool isInner) {
-    loginParam_ = LoginParam{std::move(address), std::move(port), isInner};
+    state_.loginParam = LoginParam{std::move(address), std::move(port), isInner};
 }
 
 void RoleModel::reqServerDataByKey(int firstIndex, int count, const std::string& pageKey) {
@@ -351,7 +351,7 @@ void RoleModel::reqServerDataByKey(int firstIndex, int count, const std::string&
     Query query;
     query.add("plat_id", platId())
         .add("ditch_id", ditchId())
-        .add("account", loginInfo_.userName)
+        .add("account", state_.loginInfo.userName)
         .add("beginIndex", firstIndex)
         .add("length", count);
     const std::uint64_t generation = generation_;
@@ -364,7 +364,7 @@ void RoleModel::reqServerDataByKey(int firstIndex, int count, const std::string&
             return;
         }
         model.setServerListDate(reply->contains("server_list") ? reply->at("server_list") : native::Json(), false);
-        model.allServerKey_.insert(pageKey);
+        model.state_.allServerKey.insert(pageKey);
         auto window = UIManager::instance().find_window(kServerWinName);
         if (auto* view = dynamic_cast<ServerWinView*>(window.get())) view->updateRightList();
     })->send();
@@ -373,7 +373,7 @@ void RoleModel::reqServerDataByKey(int firstIndex, int count, const std::string&
 // ---- choosing a server -------------------------------------------------------------
 
 void RoleModel::setSelectedServerData(ServerPtr entry) {
-    selected_ = entry ? std::move(entry) : std::make_shared<ServerEntry>();
+    state_.selected = entry ? std::move(entry) : std::make_shared<ServerEntry>();
     LoginModel::instance().saveGameDot("dot_select_server");
 }
 
@@ -387,20 +387,20 @@ void RoleModel::selectAndShow(const ServerPtr& entry) {
 
 void RoleModel::selectPlayerServer() {
     if (auto* login = loginWin()) login->setIsEnter(false);
-    const std::string& last = lastLoginServerId_;
+    const std::string& last = state_.lastLoginServerId;
     if (!last.empty() && last != "0") {
-        auto it = allServerList_.find(last);
-        if (it != allServerList_.end()) selectAndShow(it->second);
+        auto it = state_.allServerList.find(last);
+        if (it != state_.allServerList.end()) selectAndShow(it->second);
     }
     if (auto* login = loginWin(); login && !login->isEnter()) {
-        for (const std::string& id : tuijianServers_) {
-            auto it = allServerList_.find(id);
-            if (it == allServerList_.end() || it->second->state == TODAY_OPEN_SERVER_STATE) continue;
+        for (const std::string& id : state_.tuijianServers) {
+            auto it = state_.allServerList.find(id);
+            if (it == state_.allServerList.end() || it->second->state == TODAY_OPEN_SERVER_STATE) continue;
             selectAndShow(it->second);
         }
     }
-    if (auto* login = loginWin(); login && !login->isEnter() && !allServerList_.empty()) {
-        selectAndShow(allServerList_.begin()->second);
+    if (auto* login = loginWin(); login && !login->isEnter() && !state_.allServerList.empty()) {
+        selectAndShow(state_.allServerList.begin()->second);
     }
 }
 
@@ -426,7 +426,7 @@ void RoleModel::refreshSelectServerState(std::function<void()> continuation) {
         model.isRefreshing = false;
         model.serverCallback = true;
         model.refreshSelectServerStateTimer_.stop();
-        model.stateReplyLate_ = true;
+        model.state_.stateReplyLate = true;
         model.showNotice(loginFailText("TRY_RSL"));
         LoadingOverlay::hideLoadingBar();
     });
@@ -435,7 +435,7 @@ void RoleModel::refreshSelectServerState(std::function<void()> continuation) {
     query.add("serverid", login ? login->server() : std::string("0"))
         .add("plat_id", platId())
         .add("ditch_id", ditchId())
-        .add("account", loginInfo_.userName);
+        .add("account", state_.loginInfo.userName);
     const std::uint64_t generation = generation_;
     HttpRequest::create(*address, query.text(),
                         [generation, continuation = std::move(continuation)](int code, const std::string& body) {
@@ -450,8 +450,8 @@ void RoleModel::onStateReply(std::uint64_t generation, int code, const std::stri
     isRefreshing = false;
     serverCallback = true;
     refreshSelectServerStateTimer_.stop();
-    if (stateReplyLate_) {
-        stateReplyLate_ = false;
+    if (state_.stateReplyLate) {
+        state_.stateReplyLate = false;
         return;
     }
     auto* login = loginWin();
@@ -469,8 +469,8 @@ void RoleModel::onStateReply(std::uint64_t generation, int code, const std::stri
         return;
     }
     const std::string shown = login->server();
-    auto it = allServerList_.find(shown);
-    const ServerPtr entry = it == allServerList_.end() ? nullptr : it->second;
+    auto it = state_.allServerList.find(shown);
+    const ServerPtr entry = it == state_.allServerList.end() ? nullptr : it->second;
     if (*status == TODAY_OPEN_SERVER_STATE) {
         const std::string date = entry && !entry->onlinedate.empty() ? entry->onlinedate : "0点";
         Popup::create("新服将于" + RichTextHelper::textConvert(date) + "开服", {}, 1, {"确定"}, std::string("提示"), 350.0f);
@@ -529,8 +529,8 @@ void RoleModel::refreshServerStateById(std::function<void()> continuation, const
             const auto reply = code == 0 ? native::parseJson(body) : std::nullopt;
             const auto status = reply && reply->is_object() ? loginquery::number(*reply, "status") : std::nullopt;
             if (!status || blocksEntering(*status) || *status == TODAY_OPEN_SERVER_STATE) return;
-            auto it = model.allServerList_.find(serverId);
-            if (it != model.allServerList_.end() && *status >= -1000000 && *status <= 1000000) {
+            auto it = model.state_.allServerList.find(serverId);
+            if (it != model.state_.allServerList.end() && *status >= -1000000 && *status <= 1000000) {
                 it->second->state = static_cast<int>(*status);
             }
             if (continuation) continuation();
@@ -541,71 +541,43 @@ void RoleModel::refreshServerStateById(std::function<void()> continuation, const
 // ---- the login record -------------------------------------------------------------------
 
 std::optional<RoleModel::LoginInfo> RoleModel::getLoginInfo() const {
-    if (loginInfo_.userName.empty() || loginInfo_.serverID.empty()) return std::nullopt;
-    return LoginInfo{loginInfo_.userName, loginInfo_.serverID, loginInfo_.serverName};
+    if (state_.loginInfo.userName.empty() || state_.loginInfo.serverID.empty()) return std::nullopt;
+    return LoginInfo{state_.loginInfo.userName, state_.loginInfo.serverID, state_.loginInfo.serverName};
 }
 
 std::string RoleModel::getServerNameHadLogin() const {
-    return loginInfo_.serverName;
+    return state_.loginInfo.serverName;
 }
 
 // ---- notices ------------------------------------------------------------------------------
 
 void RoleModel::showNotice(const std::string& text) {
     if (text.empty()) return;
-    notices_.push_back(text);
+    state_.notices.push_back(text);
     ChatModel::instance().showText(text);
 }
 
 void RoleModel::showTip(const std::string& text) {
     if (text.empty()) return;
-    tips_.push_back(text);
+    state_.tips.push_back(text);
     ChatModel::instance().showTigMsgs(text);
 }
 
-// ---- tests --------------------------------------------------------------------------------
-
-void RoleModel::resetForTests() {
+void RoleModel::reset() {
     ++generation_;
     serverListTimer_.stop();
     refreshSelectServerStateTimer_.stop();
     landingTimer_.stop();
     connectRetry_.cancel();
     setupHttpAutoReconnect();
-    httpautoreconnect::resetForTests();
+    httpautoreconnect::reset();
     LoadingWin::closeWin();
     LoadingWin::setEnterSuccState(true);
 
-    loginInfo_.userName.clear();
-    loginInfo_.serverID.clear();
-    loginInfo_.serverName.clear();
-    native::wipe(password_);
-    clearTables();
-    roleServers_.clear();
-    tuijianServers_.clear();
-    totalServerNum_ = 0;
-    lastLoginServerId_ = "0";
-    loginParam_ = LoginParam{};
-    selected_ = std::make_shared<ServerEntry>();
-    current_.reset();
+    native::wipe(state_.password);
+    native::wipe(state_.connect.key);
+    state_ = State{};
     serverCallback.reset();
     isRefreshing = false;
     user_name_acount.clear();
-    stateReplyLate_ = false;
-    hasCallback_ = false;
-    hasRequired_ = false;
-    native::wipe(connect_.key);
-    connect_ = ConnectArgs{};
-    connectSet_ = 0;
-    attemptsLeft_ = 0;
-    lastConnectResult_ = 0;
-    roleList_.clear();
-    defaultRole_.clear();
-    roleName_.reset();
-    createRoleInfo_.clear();
-    notices_.clear();
-    tips_.clear();
-    loginStarts_ = 0;
-    passwordChanged_ = false;
-    showNewServerList_ = false;
 }

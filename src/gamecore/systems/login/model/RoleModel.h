@@ -143,27 +143,27 @@ public:
     // Whether an entry in that state is listed.
     bool checkShowNotOpenServer(int state) const;
 
-    const std::map<std::string, ServerPtr>& getAllServerList() const { return allServerList_; }
+    const std::map<std::string, ServerPtr>& getAllServerList() const { return state_.allServerList; }
     ServerPtr getServerDataByIndex(int index) const;
-    bool haveServerData(const std::string& pageKey) const { return allServerKey_.count(pageKey) > 0; }
+    bool haveServerData(const std::string& pageKey) const { return state_.allServerKey.count(pageKey) > 0; }
     // Requests one page of entries from the server-data address.
     void reqServerDataByKey(int firstIndex, int count, const std::string& pageKey);
 
     void setRoleServers(const std::string& ids);
     void setTuiJianServers(const std::string& ids);
-    const std::vector<std::string>& getRoleServers() const { return roleServers_; }
-    const std::vector<std::string>& getTuiJianServers() const { return tuijianServers_; }
-    void setTotalServerNum(std::optional<std::int64_t> total) { totalServerNum_ = total.value_or(0); }
-    std::int64_t getTotalServerNum() const { return totalServerNum_; }
-    void setlastLoginServerId(std::string id) { lastLoginServerId_ = std::move(id); }
-    const std::string& getLastLoginServerId() const { return lastLoginServerId_; }
+    const std::vector<std::string>& getRoleServers() const { return state_.roleServers; }
+    const std::vector<std::string>& getTuiJianServers() const { return state_.tuijianServers; }
+    void setTotalServerNum(std::optional<std::int64_t> total) { state_.totalServerNum = total.value_or(0); }
+    std::int64_t getTotalServerNum() const { return state_.totalServerNum; }
+    void setlastLoginServerId(std::string id) { state_.lastLoginServerId = std::move(id); }
+    const std::string& getLastLoginServerId() const { return state_.lastLoginServerId; }
     void setLoginParam(std::string address, std::string port, bool isInner);
-    const LoginParam& getLoginParam() const { return loginParam_; }
+    const LoginParam& getLoginParam() const { return state_.loginParam; }
 
     // Stores the selected entry and reports "dot_select_server".
     void setSelectedServerData(ServerPtr entry);
     // The selected entry; an empty record before any choice (never null).
-    ServerPtr getSelectedServerData() const { return selected_; }
+    ServerPtr getSelectedServerData() const { return state_.selected; }
     // The automatic choice, the platform's server-selected report, "enterWin" hidden.
     void openSelectServerPage();
     void selectPlayerServer();
@@ -211,8 +211,8 @@ public:
     void backToSelectServer(bool noNotice);
     // From role creation back to the login window.
     void returnLoginWin();
-    void saveCurrentServerData(ServerPtr entry) { current_ = std::move(entry); }
-    ServerPtr getCurrentServerData() const { return current_; }
+    void saveCurrentServerData(ServerPtr entry) { state_.current = std::move(entry); }
+    ServerPtr getCurrentServerData() const { return state_.current; }
 
     // ---- role messages --------------------------------------------------------
 
@@ -231,13 +231,13 @@ public:
     void openRoleWin(const std::vector<int>& defaultRole, int job, int camp);
     void createRoleSuccess(std::int32_t roleId, int result);
 
-    void setRoleList(std::vector<RoleRecord> roles) { roleList_ = std::move(roles); }
-    const std::vector<RoleRecord>& getRoleList() const { return roleList_; }
-    void setDefaultRole(std::vector<int> record) { defaultRole_ = std::move(record); }
-    const std::vector<int>& getDefaultRole() const { return defaultRole_; }
-    void setRoleName(std::optional<std::string> name) { roleName_ = std::move(name); }
-    const std::optional<std::string>& getRoleName() const { return roleName_; }
-    const std::string& getCreateRoleInfo() const { return createRoleInfo_; }
+    void setRoleList(std::vector<RoleRecord> roles) { state_.roleList = std::move(roles); }
+    const std::vector<RoleRecord>& getRoleList() const { return state_.roleList; }
+    void setDefaultRole(std::vector<int> record) { state_.defaultRole = std::move(record); }
+    const std::vector<int>& getDefaultRole() const { return state_.defaultRole; }
+    void setRoleName(std::optional<std::string> name) { state_.roleName = std::move(name); }
+    const std::optional<std::string>& getRoleName() const { return state_.roleName; }
+    const std::string& getCreateRoleInfo() const { return state_.createRoleInfo; }
 
     // ---- saved accounts and checks ------------------------------------------------
 
@@ -279,22 +279,26 @@ public:
     // ---- what the model did, for diagnostics and tests ------------------------
 
     // The toasts and floating tips shown so far, oldest first.
-    const std::vector<std::string>& shownNotices() const { return notices_; }
-    const std::vector<std::string>& shownTips() const { return tips_; }
+    const std::vector<std::string>& shownNotices() const { return state_.notices; }
+    const std::vector<std::string>& shownTips() const { return state_.tips; }
     // The account logins started so far, and the last one's name and flags.
-    int loginStarts() const { return loginStarts_; }
-    const std::string& accountName() const { return loginInfo_.userName; }
-    bool passwordChanged() const { return passwordChanged_; }
-    bool showNewServerList() const { return showNewServerList_; }
+    int loginStarts() const { return state_.loginStarts; }
+    const std::string& accountName() const { return state_.loginInfo.userName; }
+    bool passwordChanged() const { return state_.passwordChanged; }
+    bool showNewServerList() const { return state_.showNewServerList; }
     // Whether the held password is this text (the password itself is never handed out).
-    bool holdsPassword(const std::string& candidate) const { return !password_.empty() && password_ == candidate; }
-    bool hasRoleHandlers() const { return hasRequired_; }
+    bool holdsPassword(const std::string& candidate) const {
+        return !state_.password.empty() && state_.password == candidate;
+    }
+    bool hasRoleHandlers() const { return state_.hasRequired; }
     bool isListTimerRunning() const { return !serverListTimer_.isIdle(); }
     bool isLandingTimerRunning() const { return !landingTimer_.isIdle(); }
     bool isConnectRetryPending() const { return !connectRetry_.isIdle(); }
 
-    // Back to the state at program start (tests).
-    void resetForTests();
+    // Back to the state at program start: no account, servers, roles or
+    // records, nothing waiting (the password and keys held are wiped first);
+    // the role being entered stays.
+    void reset();
 
 private:
     RoleModel();
@@ -318,33 +322,13 @@ private:
 
     std::uint64_t generation_ = 1;
 
-    // Login record.
-    struct {
-        std::string userName;
-        std::string serverID;
-        std::string serverName;
-    } loginInfo_;
-    std::string password_;
+    // The role being entered; reset() keeps it.
     std::int32_t enteringRoleId_ = 0;
-
-    std::map<std::string, ServerPtr> allServerList_;
-    std::map<int, ServerPtr> allServerIndex_;
-    std::set<std::string> allServerKey_;
-    std::vector<std::string> roleServers_;
-    std::vector<std::string> tuijianServers_;
-    std::int64_t totalServerNum_ = 0;
-    std::string lastLoginServerId_ = "0";
-    LoginParam loginParam_;
-    ServerPtr selected_;
-    ServerPtr current_;
 
     Timer serverListTimer_;
     Timer refreshSelectServerStateTimer_;
-    bool stateReplyLate_ = false;
-
     Timer landingTimer_;
-    bool hasCallback_ = false;  // the late-reply mark of the landing
-    bool hasRequired_ = false;  // the first-landing mark
+    Callback connectRetry_;
 
     // The socket login being tried.
     struct ConnectArgs {
@@ -354,20 +338,48 @@ private:
         int serverId = 0;
         std::optional<int> realServerId;
         int port = 0;
-    } connect_;
-    Callback connectRetry_;
-    int connectSet_ = 0;
-    int attemptsLeft_ = 0;
-    int lastConnectResult_ = 0;
+    };
+    // Everything the road into the game learnt; reset() puts it back as at
+    // start (the timers above are stopped apart).
+    struct State {
+        // Login record.
+        struct {
+            std::string userName;
+            std::string serverID;
+            std::string serverName;
+        } loginInfo;
+        std::string password;
 
-    std::vector<RoleRecord> roleList_;
-    std::vector<int> defaultRole_;
-    std::optional<std::string> roleName_;
-    std::string createRoleInfo_;
+        std::map<std::string, ServerPtr> allServerList;
+        std::map<int, ServerPtr> allServerIndex;
+        std::set<std::string> allServerKey;
+        std::vector<std::string> roleServers;
+        std::vector<std::string> tuijianServers;
+        std::int64_t totalServerNum = 0;
+        std::string lastLoginServerId = "0";
+        LoginParam loginParam;
+        ServerPtr selected = std::make_shared<ServerEntry>();
+        ServerPtr current;
 
-    std::vector<std::string> notices_;
-    std::vector<std::string> tips_;
-    int loginStarts_ = 0;
-    bool passwordChanged_ = false;
-    bool showNewServerList_ = false;
+        bool stateReplyLate = false;
+        bool hasCallback = false;  // the late-reply mark of the landing
+        bool hasRequired = false;  // the first-landing mark
+
+        ConnectArgs connect;
+        int connectSet = 0;
+        int attemptsLeft = 0;
+        int lastConnectResult = 0;
+
+        std::vector<RoleRecord> roleList;
+        std::vector<int> defaultRole;
+        std::optional<std::string> roleName;
+        std::string createRoleInfo;
+
+        std::vector<std::string> notices;
+        std::vector<std::string> tips;
+        int loginStarts = 0;
+        bool passwordChanged = false;
+        bool showNewServerList = false;
+    };
+    State state_;
 };

@@ -79,14 +79,14 @@ void RoleModel::landToGameServer(const ServerPtr& entry) {
         Log::logError("RoleModel.landToGameServer: no server entry");
         return;
     }
-    if (!loginParam_.isInner && blocksEntering(entry->state)) {
+    if (!state_.loginParam.isInner && blocksEntering(entry->state)) {
         Popup::create(kOpeningAdvice);
         return;
     }
-    loginInfo_.serverID = entry->serverID;
-    loginInfo_.serverName = native::percentDecode(entry->servername);
+    state_.loginInfo.serverID = entry->serverID;
+    state_.loginInfo.serverName = native::percentDecode(entry->servername);
     saveCurrentServerData(entry);
-    const std::string account = loginInfo_.userName.empty() ? user_name_acount : loginInfo_.userName;
+    const std::string account = state_.loginInfo.userName.empty() ? user_name_acount : state_.loginInfo.userName;
 
     const std::string address = Config::instance().getLoginUrl();
     std::string localVersion = native::Preferences::shared().getStringForKey(kLocalVersionKey, "0.00.00");
@@ -104,7 +104,7 @@ void RoleModel::landToGameServer(const ServerPtr& entry) {
         model.isRefreshing = false;
         model.serverCallback = true;
         model.landingTimer_.stop();
-        model.hasCallback_ = true;
+        model.state_.hasCallback = true;
         model.showNotice(loginFailText("TRY"));
         LoadingOverlay::hideLoadingBar();
     });
@@ -125,8 +125,8 @@ void RoleModel::onLandingReply(std::uint64_t generation, int code, const std::st
                                const std::string& account) {
     if (generation != generation_) return;
     landingTimer_.stop();
-    if (hasCallback_) {
-        hasCallback_ = false;
+    if (state_.hasCallback) {
+        state_.hasCallback = false;
         return;
     }
     const auto reply = code == 0 ? native::parseJson(body) : std::nullopt;
@@ -154,11 +154,11 @@ void RoleModel::onLandingReply(std::uint64_t generation, int code, const std::st
         ConnectArgs args;
         args.account = account;
         args.key = loginquery::text(*reply, "pw").value_or("");
-        args.address = loginParam_.address;
-        const auto listedPort = loginquery::intNumber(loginParam_.port);
+        args.address = state_.loginParam.address;
+        const auto listedPort = loginquery::intNumber(state_.loginParam.port);
         args.port = listedPort ? *listedPort : loginquery::intNumber(entry->port).value_or(0);
-        if (!hasRequired_) {
-            hasRequired_ = true;
+        if (!state_.hasRequired) {
+            state_.hasRequired = true;
             loadAllProtocols();
             initSelectRoleCC();
         }
@@ -180,16 +180,17 @@ void RoleModel::onLandingReply(std::uint64_t generation, int code, const std::st
                 args.port = loginquery::intNumber(appConfig().getStringForKey("server_port")).value_or(0);
             }
         }
-        native::wipe(connect_.key);
-        connect_ = std::move(args);
+        native::wipe(state_.connect.key);
+        state_.connect = std::move(args);
         connectRetry_.cancel();
-        connectSet_ = 0;
-        const int result = NetManager::instance().connect(connect_.account, connect_.key, connect_.address,
-                                                          connect_.serverId, connect_.realServerId, connect_.port);
+        state_.connectSet = 0;
+        const int result =
+            NetManager::instance().connect(state_.connect.account, state_.connect.key, state_.connect.address,
+                                           state_.connect.serverId, state_.connect.realServerId, state_.connect.port);
         LoginModel::instance().saveGameDot("dot_connect_login_ser");
-        lastConnectResult_ = result;
+        state_.lastConnectResult = result;
         if (result == 0) {
-            native::wipe(connect_.key);
+            native::wipe(state_.connect.key);
         } else {
             connectWithRetries();
         }
@@ -206,34 +207,35 @@ void RoleModel::onLandingReply(std::uint64_t generation, int code, const std::st
 // ---- connect retries -------------------------------------------------------------------
 
 void RoleModel::connectWithRetries() {
-    connectSet_ = 1;
-    attemptsLeft_ = kConnectAttemptsPerSet;
+    state_.connectSet = 1;
+    state_.attemptsLeft = kConnectAttemptsPerSet;
     connectRetry_.start(kConnectRetryDelay, [](float) { RoleModel::instance().connectAttempt(); });
 }
 
 void RoleModel::connectAttempt() {
-    --attemptsLeft_;
-    const int result = NetManager::instance().connect(connect_.account, connect_.key, connect_.address,
-                                                      connect_.serverId, connect_.realServerId, connect_.port);
-    lastConnectResult_ = result;
+    --state_.attemptsLeft;
+    const int result =
+        NetManager::instance().connect(state_.connect.account, state_.connect.key, state_.connect.address,
+                                       state_.connect.serverId, state_.connect.realServerId, state_.connect.port);
+    state_.lastConnectResult = result;
     if (result == 0) {
         endConnectRetries();
         return;
     }
-    if (attemptsLeft_ > 0) {
+    if (state_.attemptsLeft > 0) {
         connectRetry_.start(kConnectRetryDelay, [](float) { RoleModel::instance().connectAttempt(); });
         return;
     }
     const std::string text = kWeakNetwork + std::to_string(result) + "]";
     LoadingOverlay::hideLoadingBar();
-    if (connectSet_ == 1) {
+    if (state_.connectSet == 1) {
         const std::uint64_t generation = generation_;
         Popup::create(text, [generation] {
             auto& model = RoleModel::instance();
             if (generation != model.generation_) return;
             LoadingOverlay::showLoadingBar(kLoggingIn);
-            model.connectSet_ = 2;
-            model.attemptsLeft_ = kConnectAttemptsPerSet;
+            model.state_.connectSet = 2;
+            model.state_.attemptsLeft = kConnectAttemptsPerSet;
             model.connectRetry_.start(kConnectRetryDelay, [](float) { RoleModel::instance().connectAttempt(); });
         });
         return;
@@ -244,9 +246,9 @@ void RoleModel::connectAttempt() {
 
 void RoleModel::endConnectRetries() {
     connectRetry_.cancel();
-    connectSet_ = 0;
-    attemptsLeft_ = 0;
-    native::wipe(connect_.key);
+    state_.connectSet = 0;
+    state_.attemptsLeft = 0;
+    native::wipe(state_.connect.key);
 }
 
 // ---- after the socket login ---------------------------------------------------------------
@@ -282,8 +284,8 @@ void RoleModel::didEnterGameSceneSuccess() {
 void RoleModel::backToSelectServer(bool noNotice) {
     NetManager::instance().disconnect();
     endConnectRetries();
-    const std::string userName = loginInfo_.userName;
-    std::string password = password_;
+    const std::string userName = state_.loginInfo.userName;
+    std::string password = state_.password;
     sendNameAndPw(userName, password, false, false, noNotice);
     native::wipe(password);
 }

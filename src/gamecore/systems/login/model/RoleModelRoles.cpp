@@ -60,7 +60,7 @@ void RoleModel::requestRoleList() {
 }
 
 void RoleModel::applyCreateOneRole(const std::string& name, int sex, int job, int icon, int camp) {
-    createRoleInfo_ = name;
+    state_.createRoleInfo = name;
     requestCreateRole(name, sex, job, icon, camp);
     LoginModel::instance().saveGameDot("dot_req_create");
 }
@@ -118,11 +118,11 @@ void RoleModel::onRoleList(const ProtocolArgs& args) {
             backToSelectServer(true);
             Popup::create(kCreationClosed);
         } else {
-            openRoleWin(defaultRole_, leastJob, camps);
+            openRoleWin(state_.defaultRole, leastJob, camps);
         }
         return;
     }
-    enterGameScene(roleList_.front().id, 0);
+    enterGameScene(state_.roleList.front().id, 0);
 }
 
 void RoleModel::onCreateResult(const ProtocolArgs& args) {
@@ -140,7 +140,7 @@ void RoleModel::onCreateResult(const ProtocolArgs& args) {
 void RoleModel::createRoleSuccess(std::int32_t roleId, int /*result*/) {
     LoginModel::instance().saveGameDot("dot_create_suc");
     GameModel::instance().setFirstEnterGame(true);
-    enterGameScene(roleId, 0, createRoleInfo_);
+    enterGameScene(roleId, 0, state_.createRoleInfo);
 }
 
 void RoleModel::onEnterResult(const ProtocolArgs& args) {

@@ -76,8 +76,6 @@ public:
     bool Is_enter = false;
     std::optional<std::int64_t> clickTime;
     const std::string& serverName() const { return serverName_; }
-    // Taps on the version label so far.
-    int versionTaps() const { return versionTaps_; }
 
 private:
     void enterStep();

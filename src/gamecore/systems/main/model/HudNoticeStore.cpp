@@ -8,9 +8,9 @@ HudNoticeStore& HudNoticeStore::instance() {
 }
 
 engine::WidgetPtr HudNoticeStore::setSysNoticeState(std::string_view winName, bool state) {
-    const auto it = btnStateArray_.find(winName);
-    if (it == btnStateArray_.end()) {
-        btnStateArray_.emplace(std::string(winName), state);
+    const auto it = state_.btnStateArray.find(winName);
+    if (it == state_.btnStateArray.end()) {
+        state_.btnStateArray.emplace(std::string(winName), state);
     } else {
         it->second = state;
     }
@@ -23,9 +23,9 @@ void HudNoticeStore::setNoticeState(const engine::WidgetPtr& btn, std::string_vi
                                     std::optional<engine::Vec2> pos, const std::shared_ptr<const int>& owner) {
     if (!btn) return;
     Binding binding{btn, owner, owner != nullptr};
-    const auto it = btnNoticeArray_.find(winName);
-    if (it == btnNoticeArray_.end()) {
-        btnNoticeArray_.emplace(std::string(winName), std::move(binding));
+    const auto it = state_.btnNoticeArray.find(winName);
+    if (it == state_.btnNoticeArray.end()) {
+        state_.btnNoticeArray.emplace(std::string(winName), std::move(binding));
     } else {
         it->second = std::move(binding);
     }
@@ -34,22 +34,17 @@ void HudNoticeStore::setNoticeState(const engine::WidgetPtr& btn, std::string_vi
 }
 
 std::optional<bool> HudNoticeStore::state(std::string_view winName) const {
-    const auto it = btnStateArray_.find(winName);
-    if (it == btnStateArray_.end()) return std::nullopt;
+    const auto it = state_.btnStateArray.find(winName);
+    if (it == state_.btnStateArray.end()) return std::nullopt;
     return it->second;
 }
 
 engine::WidgetPtr HudNoticeStore::boundButton(std::string_view winName) const {
-    const auto it = btnNoticeArray_.find(winName);
-    if (it == btnNoticeArray_.end()) return nullptr;
+    const auto it = state_.btnNoticeArray.find(winName);
+    if (it == state_.btnNoticeArray.end()) return nullptr;
     const Binding& binding = it->second;
     if (binding.owned) {
         if (binding.owner.expired()) return nullptr;
     }
     return binding.button.lock();
-}
-
-void HudNoticeStore::resetForTests() {
-    btnStateArray_.clear();
-    btnNoticeArray_.clear();
 }

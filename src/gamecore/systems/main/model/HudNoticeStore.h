@@ -36,8 +36,8 @@ public:
     std::optional<bool> state(std::string_view winName) const;
     engine::WidgetPtr boundButton(std::string_view winName) const;
 
-    // Forgets every state and binding (tests: the store outlives logouts).
-    void resetForTests();
+    // Forgets every state and binding, as at start (the store outlives logouts).
+    void reset() { state_ = State{}; }
 
 private:
     HudNoticeStore() = default;
@@ -46,6 +46,9 @@ private:
         std::weak_ptr<const int> owner;
         bool owned = false;
     };
-    std::map<std::string, bool, std::less<>> btnStateArray_;
-    std::map<std::string, Binding, std::less<>> btnNoticeArray_;
+    struct State {
+        std::map<std::string, bool, std::less<>> btnStateArray;
+        std::map<std::string, Binding, std::less<>> btnNoticeArray;
+    };
+    State state_;
 };

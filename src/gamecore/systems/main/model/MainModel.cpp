@@ -446,7 +446,6 @@ void MainModel::updateExp(std::uint64_t exp) {
 }
 
 void MainModel::recodeTouchTime() {
-    ++touchRecords_;
     if (auto hero = EntityManager::instance().get_player_avatar()) hero->recodeTouchTime();
 }
 

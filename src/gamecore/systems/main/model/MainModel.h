@@ -142,9 +142,8 @@ public:
     // Refreshes the skill icons of the open HUD; the skill buttons come with their own feature.
     void updateSkillIcon() {}
     // A touch or click on the scene: while the hero fights automatically, the auto-fight frame rate is restored
-    // and the hero's unattended auto-fight countdown restarts. Every call is counted.
+    // and the hero's unattended auto-fight countdown restarts.
     void recodeTouchTime();
-    int touchRecords() const { return touchRecords_; }
 
     // The hero's experience for the experience meter: passed to the open
     // "ExpAddWin"; the latest value is kept either way.
@@ -190,7 +189,6 @@ private:
     std::vector<CountDown> textTable_;
     Timer downCountTimer_;
 
-    int touchRecords_ = 0;
     int buffIconRefreshes_ = 0;
     std::optional<std::uint64_t> meterExp_;
 };

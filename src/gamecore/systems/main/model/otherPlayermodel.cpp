@@ -46,11 +46,13 @@ std::shared_ptr<T> seek(const std::shared_ptr<MainPanel>& hud, std::string_view 
 }  // namespace
 
 std::optional<std::int64_t> otherPlayermodel::getShownHandle() const {
-    if (!shown_) return std::nullopt;
-    return shown_->getHandle();
+    if (!state_.shown) return std::nullopt;
+    return state_.shown->getHandle();
 }
 
-std::shared_ptr<Avatar> otherPlayermodel::getOtherPlayerData() const { return shown_; }
+std::shared_ptr<Avatar> otherPlayermodel::getOtherPlayerData() const {
+    return state_.shown;
+}
 
 float otherPlayermodel::percent(std::int64_t hp, std::int64_t maxHp) {
     // A player whose maximum is not known yet (or 0) shows an empty bar.
@@ -61,35 +63,35 @@ float otherPlayermodel::percent(std::int64_t hp, std::int64_t maxHp) {
 bool otherPlayermodel::bind() {
     auto hud = MainPanel::find();
     if (!hud) return false;
-    if (bound_ && !panel_.expired()) return true;
-    panel_ = seek<engine::Widget>(hud, "Panel_otherPlayer");
-    buttonBg_ = seek<engine::Widget>(hud, "button_bg");
-    list_ = seek<engine::ListView>(hud, "ListView_button");
+    if (state_.bound && !state_.panel.expired()) return true;
+    state_.panel = seek<engine::Widget>(hud, "Panel_otherPlayer");
+    state_.buttonBg = seek<engine::Widget>(hud, "button_bg");
+    state_.list = seek<engine::ListView>(hud, "ListView_button");
     level_ = seek<engine::Text>(hud, "Text_6");
     head_ = seek<engine::Button>(hud, "Button_otherPlayer");
     name_ = seek<engine::Text>(hud, "Text_otherName");
     hpBar_ = seek<engine::LoadingBar>(hud, "LoadingBar_otherHp");
-    hero_ = EntityManager::instance().get_player_avatar();
-    auto panel = panel_.lock();
+    state_.hero = EntityManager::instance().get_player_avatar();
+    auto panel = state_.panel.lock();
     auto head = head_.lock();
-    if (!panel || !head || buttonBg_.expired() || list_.expired() || level_.expired() || name_.expired() ||
+    if (!panel || !head || state_.buttonBg.expired() || state_.list.expired() || level_.expired() || name_.expired() ||
         hpBar_.expired()) {
         Log::logError("otherPlayermodel: the HUD lacks a widget of the other-player panel");
         return false;
     }
     panel->addClickEventListener([this](engine::Widget*) { closeList(); });
     head->addClickEventListener([this](engine::Widget*) {
-        if (shown_) ChatModel::instance().requestOthersTeamId(shown_->getID());
+        if (state_.shown) ChatModel::instance().requestOthersTeamId(state_.shown->getID());
     });
-    bound_ = true;
-    shows_ = 0;
+    state_.bound = true;
+    state_.shows = 0;
     return true;
 }
 
 void otherPlayermodel::setOtherPlayerData(const std::shared_ptr<Entity>& entity) {
     auto avatar = std::dynamic_pointer_cast<Avatar>(entity);
     if (!avatar || !avatar->hasSex()) return;
-    shown_ = avatar;
+    state_.shown = avatar;
     if (!MainPanel::find() || !bind()) return;
     auto head = head_.lock();
     head->loadTextureNormal(fmt::format("icon/head/icon_head_{}_{}.png", avatar->getIconId().value_or(0),
@@ -98,48 +100,48 @@ void otherPlayermodel::setOtherPlayerData(const std::shared_ptr<Entity>& entity)
     name_.lock()->setString(avatar->getName().value_or(""));
     hpBar_.lock()->setPercent(percent(avatar->getHp().value_or(0), avatar->getMaxHp().value_or(0)));
     closeList();
-    isShowing_ = true;
-    panel_.lock()->setVisible(true);
+    state_.isShowing = true;
+    state_.panel.lock()->setVisible(true);
     head->setVisible(true);
-    if (++shows_ > 1) head->setTouchEnabled(true);
+    if (++state_.shows > 1) head->setTouchEnabled(true);
     // No actions inside the dungeon that hides who is who.
     if (ZhenXianZhiLuModel::isInFuben()) head->setTouchEnabled(false);
 }
 
 void otherPlayermodel::closeList() {
-    if (auto bg = buttonBg_.lock()) bg->setVisible(false);
-    if (auto panel = panel_.lock()) panel->setTouchEnabled(false);
+    if (auto bg = state_.buttonBg.lock()) bg->setVisible(false);
+    if (auto panel = state_.panel.lock()) panel->setTouchEnabled(false);
 }
 
 void otherPlayermodel::cleanWin() {
-    if (!MainPanel::find() || !isShowing_) return;
+    if (!MainPanel::find() || !state_.isShowing) return;
     closeList();
-    if (auto panel = panel_.lock()) panel->setVisible(false);
-    if (auto list = list_.lock()) list->removeAllItems();
-    isShowing_ = false;
-    shown_.reset();
+    if (auto panel = state_.panel.lock()) panel->setVisible(false);
+    if (auto list = state_.list.lock()) list->removeAllItems();
+    state_.isShowing = false;
+    state_.shown.reset();
 }
 
 void otherPlayermodel::checkisShowing(std::int64_t handle) {
-    if (!shown_ || shown_->getHandle() != handle) return;
+    if (!state_.shown || state_.shown->getHandle() != handle) return;
     cleanWin();
     // Without a HUD nothing was drawn, but the gone entity is not kept either.
-    shown_.reset();
-    isShowing_ = false;
+    state_.shown.reset();
+    state_.isShowing = false;
 }
 
 void otherPlayermodel::updatePlayerHp(std::int64_t handle, std::int64_t hp) {
-    lastHpUpdate_ = std::make_pair(handle, hp);
-    if (!bound_ || !shown_ || shown_->getHandle() != handle) return;
-    if (auto bar = hpBar_.lock()) bar->setPercent(percent(hp, shown_->getMaxHp().value_or(0)));
+    state_.lastHpUpdate = std::make_pair(handle, hp);
+    if (!state_.bound || !state_.shown || state_.shown->getHandle() != handle) return;
+    if (auto bar = hpBar_.lock()) bar->setPercent(percent(hp, state_.shown->getMaxHp().value_or(0)));
 }
 
 void otherPlayermodel::showDataWin(std::int64_t playerId, std::int64_t teamId, std::int64_t sectId) {
-    auto list = list_.lock();
-    auto bg = buttonBg_.lock();
-    auto panel = panel_.lock();
-    if (!shown_ || !list || !bg || !panel) return;
-    if (shown_->getID() != playerId) {
+    auto list = state_.list.lock();
+    auto bg = state_.buttonBg.lock();
+    auto panel = state_.panel.lock();
+    if (!state_.shown || !list || !bg || !panel) return;
+    if (state_.shown->getID() != playerId) {
         Log::logInfo("otherPlayermodel.showDataWin: a reply for player", playerId, "came after the target changed");
         return;
     }
@@ -147,7 +149,7 @@ void otherPlayermodel::showDataWin(std::int64_t playerId, std::int64_t teamId, s
     panel->setTouchEnabled(true);
     bg->setVisible(true);
 
-    auto hero = hero_.lock();
+    auto hero = state_.hero.lock();
     if (!hero) hero = EntityManager::instance().get_player_avatar();
     const std::int64_t heroTeam = hero ? hero->getTeamId().value_or(0) : 0;
     const int heroLevel = hero ? hero->getLevel().value_or(0) : 0;
@@ -156,7 +158,7 @@ void otherPlayermodel::showDataWin(std::int64_t playerId, std::int64_t teamId, s
     const bool isFriend = friends.isMyFriend(playerId);
     const bool offline = teamId == kOffline && sectId == kOffline;
     const auto friendLevel = GameSysModel::instance().getSysOpenLevel(SystemIDS::siFriend);
-    const int playerLevel = shown_->getLevel().value_or(0);
+    const int playerLevel = state_.shown->getLevel().value_or(0);
 
     std::vector<const char*> titles = {kViewInfo, kChat};
     if (!offline && heroTeam <= 0 && teamId > 0) titles.push_back(kApplyTeam);
@@ -179,7 +181,7 @@ void otherPlayermodel::showDataWin(std::int64_t playerId, std::int64_t teamId, s
 }
 
 void otherPlayermodel::addAction(const std::string& title, std::int64_t /*teamId*/, std::int64_t sectId) {
-    auto list = list_.lock();
+    auto list = state_.list.lock();
     if (!list) return;
     auto button = engine::Button::create(kButtonImage, {}, {}, engine::TextureResType::Frame);
     button->ignoreContentAdaptWithSize(false);
@@ -194,7 +196,7 @@ void otherPlayermodel::addAction(const std::string& title, std::int64_t /*teamId
 
 void otherPlayermodel::runAction(const std::string& title, std::int64_t sectId) {
     // The player may have gone between the list's opening and the tap.
-    const std::shared_ptr<Avatar> player = shown_;
+    const std::shared_ptr<Avatar> player = state_.shown;
     if (!player || checkIsCrossPlayer(player.get())) return;
     const std::int64_t id = player->getID();
     const std::string name = player->getName().value_or("");
@@ -234,7 +236,7 @@ bool otherPlayermodel::checkIsCrossPlayer(const Entity* player) {
 
 std::vector<std::string> otherPlayermodel::actionTitles() const {
     std::vector<std::string> out;
-    auto list = list_.lock();
+    auto list = state_.list.lock();
     if (!list || !isListOpen()) return out;
     for (const auto& item : list->getItems()) {
         if (auto button = std::dynamic_pointer_cast<engine::Button>(item)) out.push_back(button->getTitleText());
@@ -243,18 +245,10 @@ std::vector<std::string> otherPlayermodel::actionTitles() const {
 }
 
 bool otherPlayermodel::isListOpen() const {
-    auto bg = buttonBg_.lock();
+    auto bg = state_.buttonBg.lock();
     return bg && bg->isVisible();
 }
 
 void otherPlayermodel::fini() {
-    shown_.reset();
-    isShowing_ = false;
-    hero_.reset();
-    panel_.reset();
-    buttonBg_.reset();
-    list_.reset();
-    bound_ = false;
-    shows_ = 0;
-    lastHpUpdate_.reset();
+    state_ = State{};
 }

@@ -43,7 +43,7 @@ public:
     // The panel shows the player; an entity without a sex (anything but
     // another player) is ignored.
     void setOtherPlayerData(const std::shared_ptr<Entity>& entity);
-    bool isShowing() const { return isShowing_; }
+    bool isShowing() const { return state_.isShowing; }
     // The handle of the shown player, none while nothing is shown.
     std::optional<std::int64_t> getShownHandle() const;
     // The shown player, nothing while none is shown.
@@ -56,7 +56,7 @@ public:
     // The HP bar follows the shown player's HP.
     void updatePlayerHp(std::int64_t handle, std::int64_t hp);
     // The last HP update any player or companion reported, whoever it was.
-    const std::optional<std::pair<std::int64_t, std::int64_t>>& lastHpUpdate() const { return lastHpUpdate_; }
+    const std::optional<std::pair<std::int64_t, std::int64_t>>& lastHpUpdate() const { return state_.lastHpUpdate; }
 
     // The relation reply for player `playerId`: its team id and sect id
     // (both -1 when offline). A reply for anyone but the shown player is
@@ -84,18 +84,22 @@ private:
     void runAction(const std::string& title, std::int64_t sectId);
     static float percent(std::int64_t hp, std::int64_t maxHp);
 
-    std::shared_ptr<Avatar> shown_;
-    bool isShowing_ = false;
-    // Bound on the first show since the last fini; the HUD owns them.
-    std::weak_ptr<Avatar> hero_;
-    std::weak_ptr<engine::Widget> panel_;
-    std::weak_ptr<engine::Widget> buttonBg_;
-    std::weak_ptr<engine::ListView> list_;
+    // What fini forgets: the player shown, the hero and the panel's bindings made at the first show.
+    struct State {
+        std::shared_ptr<Avatar> shown;
+        bool isShowing = false;
+        std::weak_ptr<Avatar> hero;
+        std::weak_ptr<engine::Widget> panel;
+        std::weak_ptr<engine::Widget> buttonBg;
+        std::weak_ptr<engine::ListView> list;
+        std::optional<std::pair<std::int64_t, std::int64_t>> lastHpUpdate;
+        bool bound = false;
+        int shows = 0;
+    };
+    State state_;
+    // Bound on the first show too, and bound again at the next; the HUD owns them.
     std::weak_ptr<engine::Text> level_;
     std::weak_ptr<engine::Button> head_;
     std::weak_ptr<engine::Text> name_;
     std::weak_ptr<engine::LoadingBar> hpBar_;
-    std::optional<std::pair<std::int64_t, std::int64_t>> lastHpUpdate_;
-    bool bound_ = false;
-    int shows_ = 0;
 };

@@ -63,5 +63,4 @@ struct HudShown {
     // The head button's red dot and its place.
     bool headNotice = false;
     std::optional<std::pair<float, float>> headNoticePos;
-    int taskMiniRefreshes = 0;
 };

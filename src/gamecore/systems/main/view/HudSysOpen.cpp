@@ -63,7 +63,6 @@ void HudSysOpen::updateSysOpenPanel(int lv) {
         // (a rebuilt HUD) draws it once as well.
         if (next->sysId != shownId || !sysOpenDrawn_) {
             sysOpenDrawn_ = true;
-            ++sysOpenPanelChanges_;
             if (sysImage_) sysImage_->loadTexture("icon/sysopen/" + std::to_string(next->iconId) + ".png");
             if (sysOpenLevel_) sysOpenLevel_->setString(std::to_string(next->openLevel) + "级");
             if (sysName_) sysName_->setString(next->name);
@@ -134,10 +133,6 @@ void HudSysOpen::fillShown(HudShown& out) const {
 
 void MainPanel::updateSysOpenPanel(int lv) {
     parts_.sysOpen->updateSysOpenPanel(lv);
-}
-
-int MainPanel::sysOpenPanelChanges() const {
-    return parts_.sysOpen->sysOpenPanelChanges();
 }
 
 void MainPanel::showVipCardBtns() {

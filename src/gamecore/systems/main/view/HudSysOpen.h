@@ -31,8 +31,6 @@ public:
     void updateVIPCard(const std::vector<HudVipCardInfo>& infos);
     // The tip effect, once until destroySystemTipEffect clears the mark.
     void showSystemTipEffect(int sysid);
-    // How many times the next-feature panel changed what it shows.
-    int sysOpenPanelChanges() const { return sysOpenPanelChanges_; }
     // Shows the world-level icon "worldlevel"; its tap asks for the
     // figures. Only the first call does anything.
     void initworldLevel();
@@ -45,7 +43,6 @@ private:
     std::shared_ptr<engine::ImageView> sysImage_;
     std::shared_ptr<engine::Text> sysOpenLevel_, sysName_;
     engine::WidgetPtr btnSystemStart_;
-    int sysOpenPanelChanges_ = 0;
     bool sysOpenDrawn_ = false;
     engine::WidgetPtr worldlevel_;
 };

@@ -270,9 +270,6 @@ void HudTaskPanel::updateCollectPercent() {
     }));
 }
 
-void HudTaskPanel::fillShown(HudShown& out) const {
-    out.taskMiniRefreshes = _taskminiwin->updates();
-}
 
 // ---- the frame's operations of the task side ----
 

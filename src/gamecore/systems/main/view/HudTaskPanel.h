@@ -42,7 +42,6 @@ public:
     TaskCollectWin* hideCollectTaskPanel();
     void changeCollectPanel(int complete, int percent, int isEffect);
     void updateCollectPercent();
-    void fillShown(HudShown& out) const;
 
     std::unique_ptr<TaskMiniWin> _taskminiwin;
     std::unique_ptr<BossStatisticsPanel> bossStatisticsPanel;

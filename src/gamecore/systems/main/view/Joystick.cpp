@@ -61,7 +61,7 @@ Joystick* Joystick::init(const engine::WidgetPtr& bg, const engine::WidgetPtr& c
     return this;
 }
 
-void Joystick::resetForTests() {
+void Joystick::reset() {
     if (auto bg = bg_.lock()) bg->addTouchEventListener(nullptr);
     *this = Joystick();
 }

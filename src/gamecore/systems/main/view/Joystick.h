@@ -135,8 +135,8 @@ public:
     engine::Vec2 getBgCenter() const { return bgCenter_; }
     engine::WidgetPtr getBg() const { return bg_.lock(); }
 
-    // Everything back to the state before the first init (tests).
-    void resetForTests();
+    // Everything back to the state before the first init.
+    void reset();
 
 private:
     Joystick() = default;

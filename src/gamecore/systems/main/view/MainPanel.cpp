@@ -338,7 +338,6 @@ MainPanel::Shown MainPanel::shown() {
     out.userPanel = hud->regions_.userPanel->isVisible();
     hud->parts_.fight->fillShown(out);
     hud->parts_.hero->fillShown(out);
-    hud->parts_.task->fillShown(out);
     hud->parts_.bosses->fillShown(out);
     return out;
 }

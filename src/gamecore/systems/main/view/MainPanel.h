@@ -148,7 +148,6 @@ public:
     const std::vector<engine::WidgetPtr>& thirdRowMenus() const;
     // ---- feature panels, restore potion and the map corner ----
     void updateSysOpenPanel(int lv);
-    int sysOpenPanelChanges() const;
     static void showVipCardBtns();
     using VipCardInfo = HudVipCardInfo;
     void updateVIPCard(const std::vector<VipCardInfo>& infos);

@@ -194,11 +194,6 @@ void bindClick(Button& btn, std::function<void()> fn, bool guideClick) {
     }
 }
 
-int& xianjieCalls() {
-    static int n = 0;
-    return n;
-}
-
 }  // namespace
 
 MenuItemWin::MenuItemWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -479,7 +474,6 @@ void MenuItemWin::setNoticeState(engine::Widget& btn, std::string_view winName, 
 }
 
 std::optional<bool> MenuItemWin::solveXianjie() {
-    ++xianjieCalls();
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siXianJie)) {
         setSysNoticeState(MenuSysNames::xianjieWin, false);
         return false;
@@ -499,12 +493,4 @@ std::optional<bool> MenuItemWin::solveXianjie() {
         needLv && needLilian && hero->getLevel().value_or(0) >= *needLv && *hero->getLiLian() >= *needLilian;
     setSysNoticeState(MenuSysNames::xianjieWin, on);
     return on;
-}
-
-int MenuItemWin::solveXianjieCount() {
-    return xianjieCalls();
-}
-
-void MenuItemWin::resetForTests() {
-    xianjieCalls() = 0;
 }

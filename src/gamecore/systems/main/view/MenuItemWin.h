@@ -84,8 +84,6 @@ public:
     // closed or from the table's last step row on; none, storing nothing,
     // while the step, the star or the hero's training points are unknown.
     static std::optional<bool> solveXianjie();
-    static int solveXianjieCount();
-    static void resetForTests();
 
     // The entry buttons of a panel, in table order (0 left, 1 right, 2
     // bottom, 3 top).

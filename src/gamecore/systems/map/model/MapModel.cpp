@@ -17,8 +17,8 @@ constexpr float kHalfTile = kTile / 2.0f;
 }  // namespace
 
 void MapModel::load() {
-    if (loaded_) return;
-    loaded_ = true;
+    if (state_.loaded) return;
+    state_.loaded = true;
     auto table = tablefile::readObject(kConfigFile, kOwner);
     if (!table) return;
     for (const auto& [key, row] : table->items()) {
@@ -30,7 +30,7 @@ void MapModel::load() {
             for (const auto& [scene, res] : row.items()) {
                 auto sceneId = tablefile::parseKey(scene);
                 if (sceneId && res.is_number_integer()) {
-                    resConfig_[*sceneId] = res.get<int>();
+                    state_.resConfig[*sceneId] = res.get<int>();
                 } else {
                     Log::logError(kOwner, "resConfig row cannot be used:", scene);
                 }
@@ -44,22 +44,22 @@ void MapModel::load() {
             Log::logError(kOwner, "map row cannot be used:", key);
             continue;
         }
-        rates_[*resId] = row[0].get<double>() / row[2].get<double>();
+        state_.rates[*resId] = row[0].get<double>() / row[2].get<double>();
     }
 }
 
 std::optional<double> MapModel::getRate(int sceneId) {
     load();
-    auto res = resConfig_.find(sceneId);
-    auto rate = rates_.find(res != resConfig_.end() ? res->second : sceneId);
-    if (rate == rates_.end()) return std::nullopt;
+    auto res = state_.resConfig.find(sceneId);
+    auto rate = state_.rates.find(res != state_.resConfig.end() ? res->second : sceneId);
+    if (rate == state_.rates.end()) return std::nullopt;
     return rate->second;
 }
 
 std::string MapModel::getMapResPath(int sceneId) {
     load();
-    auto res = resConfig_.find(sceneId);
-    return fmt::format("nopack/maps/{}.png", res != resConfig_.end() ? res->second : sceneId);
+    auto res = state_.resConfig.find(sceneId);
+    return fmt::format("nopack/maps/{}.png", res != state_.resConfig.end() ? res->second : sceneId);
 }
 
 const std::vector<SceneNpc>* MapModel::getNPCConfig(int sceneId) const {
@@ -92,13 +92,13 @@ engine::Vec2 MapModel::teleportMarkPixel(float tileX, float tileY) {
 }
 
 void MapModel::setCurrentLine(int line) {
-    currentLine_ = line;
+    state_.currentLine = line;
     MapWin::updateLineText(line);
     MiniMap::updateLine(line);
 }
 
 int MapModel::getMaxLines() const {
-    if (maxLines_) return *maxLines_;
+    if (state_.maxLines) return *state_.maxLines;
     const SceneTable* table = SceneConfig::getSceneConfig(SceneManager::instance().get_cur_scene());
     return table ? table->minScene : 0;
 }
@@ -117,12 +117,4 @@ void MapModel::onLineSwitched(int current, int maximum) {
     setCurrentLine(current);
     setMaxLines(maximum);
     ChatModel::instance().showText(fmt::format("切换线路为{}线", current));
-}
-
-void MapModel::resetForTests() {
-    loaded_ = false;
-    resConfig_.clear();
-    rates_.clear();
-    currentLine_ = 1;
-    maxLines_.reset();
 }

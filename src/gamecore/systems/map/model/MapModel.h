@@ -51,12 +51,12 @@ public:
     static engine::Vec2 teleportMarkPixel(float tileX, float tileY);
 
     // ---- line half ----
-    int getCurrentLine() const { return currentLine_; }
+    int getCurrentLine() const { return state_.currentLine; }
     // Stores the line and shows it in the open map window and on the mini map.
     void setCurrentLine(int line);
     // The maximum line when the server has told it, else the current scene's `minScene`.
     int getMaxLines() const;
-    void setMaxLines(int line) { maxLines_ = line; }
+    void setMaxLines(int line) { state_.maxLines = line; }
     // Sends the switch request (26, 56).
     void requestChangeGameServerLine(int sceneId, int line, int tileX, int tileY) const;
     // Registers the handler of the confirmation (26, 55).
@@ -64,17 +64,20 @@ public:
     // The confirmation: current line, maximum line.
     void onLineSwitched(int current, int maximum);
 
-    // The configuration is read again at the next lookup and the lines start over; for the tests.
-    void resetForTests();
+    // As at start: the configuration is read again at the next lookup and the lines start over.
+    void reset() { state_ = State{}; }
 
 private:
     friend ModelSingleton;
     MapModel() = default;
     void load();
 
-    bool loaded_ = false;
-    std::map<int, int> resConfig_;
-    std::map<int, double> rates_;
-    int currentLine_ = 1;
-    std::optional<int> maxLines_;
+    struct State {
+        bool loaded = false;
+        std::map<int, int> resConfig;
+        std::map<int, double> rates;
+        int currentLine = 1;
+        std::optional<int> maxLines;
+    };
+    State state_;
 };

@@ -7,9 +7,9 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/systems/rank/model/RankModel.h"
+#include "outside/StandInCalls.h"
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 class OpenServerActivityModel : public ModelSingleton<OpenServerActivityModel> {
@@ -25,25 +25,24 @@ public:
 
     // Reset: forgets its data, removes its button from the HUD's second row and forgets its pages' times. Nothing of
     // it is held yet.
-    void fini() { openChecks_ = 0; }
+    void fini() {}
 
     // Once the hero reaches the ranking's open level it opens for the
-    // current server-open day (the ranking comes with the feature: only the
-    // calls are counted).
-    void checkIsOpen() { ++openChecks_; }
-    int openCheckCount() const { return openChecks_; }
+    // current server-open day (the ranking comes with the feature: the call
+    // is noted).
+    void checkIsOpen() { StandInCalls::note("OpenServerActivityModel::checkIsOpen"); }
 
     // Every ranking page and own rank the ranking model reads; the ranking
-    // pages of these events come with the feature: the last ones are kept.
-    void updateOpenServerRankRankList(const std::vector<RankEntry>& list) { lastRankList_ = list; }
-    void updateOpenServerRankMyRank(int rank, std::int64_t value) { lastMyRank_ = {rank, value}; }
-    const std::vector<RankEntry>& lastRankList() const { return lastRankList_; }
-    std::pair<int, std::int64_t> lastMyRank() const { return lastMyRank_; }
+    // pages of these events come with the feature: each hand-over is noted
+    // with the page's size, the rank and its value.
+    void updateOpenServerRankRankList(const std::vector<RankEntry>& list) {
+        StandInCalls::note("OpenServerActivityModel::updateOpenServerRankRankList", list.size());
+    }
+    void updateOpenServerRankMyRank(int rank, std::int64_t value) {
+        StandInCalls::note("OpenServerActivityModel::updateOpenServerRankMyRank", rank, value);
+    }
 
 private:
     friend ModelSingleton;
     OpenServerActivityModel() = default;
-    int openChecks_ = 0;
-    std::vector<RankEntry> lastRankList_;
-    std::pair<int, std::int64_t> lastMyRank_{0, 0};
 };

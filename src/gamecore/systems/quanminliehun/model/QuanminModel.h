@@ -8,6 +8,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "outside/StandInCalls.h"
 
 class QuanminModel : public ModelSingleton<QuanminModel> {
 public:
@@ -16,12 +17,12 @@ public:
 
     // ---- bag changes ----
     // Rewrites the owned-item counts of the open hunt window; the window is
-    // not built yet: only the calls are counted.
-    void updateItemData(std::optional<int> /*itemId*/ = std::nullopt) { ++itemDataUpdates_; }
-    int itemDataUpdateCount() const { return itemDataUpdates_; }
+    // not built yet: the call is noted with the item id.
+    void updateItemData(std::optional<int> itemId = std::nullopt) {
+        StandInCalls::note("QuanminModel::updateItemData", itemId);
+    }
 
 private:
     friend ModelSingleton;
     QuanminModel() = default;
-    int itemDataUpdates_ = 0;
 };

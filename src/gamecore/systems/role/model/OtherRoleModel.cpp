@@ -43,13 +43,13 @@ void OtherRoleModel::sendOtherPlayerSystemData(std::int64_t playerId, int line) 
 }
 
 const OtherRoleModel::FumoInfo* OtherRoleModel::getFumoInfoByPos(int pos) const {
-    auto it = fumoData_.find(pos);
-    return it == fumoData_.end() ? nullptr : &it->second;
+    auto it = state_.fumoData.find(pos);
+    return it == state_.fumoData.end() ? nullptr : &it->second;
 }
 
 const OtherRoleModel::HuancaiInfo* OtherRoleModel::getHuancaiInfoByPos(int pos) const {
-    auto it = huancaiData_.find(pos);
-    return it == huancaiData_.end() ? nullptr : &it->second;
+    auto it = state_.huancaiData.find(pos);
+    return it == state_.huancaiData.end() ? nullptr : &it->second;
 }
 
 const OtherRoleModel::RongHunInfo* OtherRoleModel::getRongHunDataByType(int type) const {
@@ -57,14 +57,6 @@ const OtherRoleModel::RongHunInfo* OtherRoleModel::getRongHunDataByType(int type
         if (r.type == type) return &r;
     }
     return nullptr;
-}
-
-void OtherRoleModel::resetForTests() {
-    playerData_.reset();
-    systemData_.reset();
-    huancaiData_.clear();
-    fumoData_.clear();
-    rongHunData.clear();
 }
 
 void OtherRoleModel::onOtherPlayerData(native::NetPacket& packet) {
@@ -83,7 +75,7 @@ void OtherRoleModel::onOtherPlayerData(native::NetPacket& packet) {
     for (std::size_t i = 0; i < worn; ++i) d.EquitData.push_back(std::make_shared<UserItem>(packet));
 
     const std::int32_t id = d.id;
-    playerData_ = std::move(d);
+    state_.playerData = std::move(d);
     // The panel reads the record only when it is built: a panel still open
     // for an earlier player is built again for this one.
     auto& ui = UIManager::instance();
@@ -112,8 +104,8 @@ void OtherRoleModel::onOtherPlayerSystemData(native::NetPacket& packet) {
         e.item = std::make_shared<UserItem>(packet);
         r.EquitData.push_back(std::move(e));
     }
-    systemData_ = std::move(r);
-    if (auto w = openWindow()) w->UpdateCurAvatarByIndex(*systemData_);
+    state_.systemData = std::move(r);
+    if (auto w = openWindow()) w->UpdateCurAvatarByIndex(*state_.systemData);
 }
 
 void OtherRoleModel::onGodEquipData(native::NetPacket& packet) {
@@ -133,8 +125,8 @@ void OtherRoleModel::onGodEquipData(native::NetPacket& packet) {
         f.fumoLv = packet.readShort();
         fumo[f.pos] = f;
     }
-    huancaiData_ = std::move(huancai);
-    fumoData_ = std::move(fumo);
+    state_.huancaiData = std::move(huancai);
+    state_.fumoData = std::move(fumo);
 }
 
 void OtherRoleModel::onRongHunData(native::NetPacket& packet) {

@@ -90,11 +90,11 @@ public:
     void sendOtherPlayerSystemData(std::int64_t playerId, int line);
 
     // The panel record, or nothing before the first (7, 5).
-    const PlayerData* getOtherPlayerData() const { return playerData_ ? &*playerData_ : nullptr; }
+    const PlayerData* getOtherPlayerData() const { return state_.playerData ? &*state_.playerData : nullptr; }
     // Sets the record without opening the panel (tests of the views that read it).
-    void setOtherPlayerData(std::optional<PlayerData> data) { playerData_ = std::move(data); }
+    void setOtherPlayerData(std::optional<PlayerData> data) { state_.playerData = std::move(data); }
     // The last advancement line received, or nothing.
-    const SystemRecord* getOtherPlayerSystemData() const { return systemData_ ? &*systemData_ : nullptr; }
+    const SystemRecord* getOtherPlayerSystemData() const { return state_.systemData ? &*state_.systemData : nullptr; }
     // The enchant or star-colour entry of a slot position (slot type - 1), or
     // nothing when no (7, 52) has arrived or the slot has none.
     const FumoInfo* getFumoInfoByPos(int pos) const;
@@ -105,8 +105,11 @@ public:
     // The soul-fusion entry of a slot type, or nothing.
     const RongHunInfo* getRongHunDataByType(int type) const;
 
-    // Forgets every field (tests; nothing in play resets the model).
-    void resetForTests();
+    // Forgets every field, as at start (nothing in play resets the model).
+    void reset() {
+        state_ = State{};
+        rongHunData.clear();
+    }
 
     // The readers, as the dispatcher calls them.
     void onOtherPlayerData(native::NetPacket& packet);
@@ -118,8 +121,11 @@ private:
     friend ModelSingleton;
     OtherRoleModel() = default;
 
-    std::optional<PlayerData> playerData_;
-    std::optional<SystemRecord> systemData_;
-    std::map<int, HuancaiInfo> huancaiData_;
-    std::map<int, FumoInfo> fumoData_;
+    struct State {
+        std::optional<PlayerData> playerData;
+        std::optional<SystemRecord> systemData;
+        std::map<int, HuancaiInfo> huancaiData;
+        std::map<int, FumoInfo> fumoData;
+    };
+    State state_;
 };

@@ -122,15 +122,15 @@ void RoleInfoModel::reqEditName(const std::string& name) {
 
 const std::map<int, int>& RoleInfoModel::getRoleHeadActivateList() const {
     static const std::map<int, int> none;
-    return headActivateList_ ? *headActivateList_ : none;
+    return lists_.headActivateList ? *lists_.headActivateList : none;
 }
 
 int RoleInfoModel::getBubbleState(int id) const {
-    return flagIn(bubbleList_, id);
+    return flagIn(lists_.bubbleList, id);
 }
 
 int RoleInfoModel::getIconFrameState(int id) const {
-    return flagIn(iconFrameList_, id);
+    return flagIn(lists_.iconFrameList, id);
 }
 
 std::vector<RoleInfoModel::ShowEntry> RoleInfoModel::GetHeadDataList() const {
@@ -143,11 +143,11 @@ std::vector<RoleInfoModel::ShowEntry> RoleInfoModel::GetHeadDataList() const {
 }
 
 std::vector<RoleInfoModel::ShowEntry> RoleInfoModel::getBubbleShowList() const {
-    return tableList(RoleConfig::getBubbleConf(), bubbleList_);
+    return tableList(RoleConfig::getBubbleConf(), lists_.bubbleList);
 }
 
 std::vector<RoleInfoModel::ShowEntry> RoleInfoModel::getIconFrameShowList() const {
-    return tableList(RoleConfig::getIconFrameConf(), iconFrameList_);
+    return tableList(RoleConfig::getIconFrameConf(), lists_.iconFrameList);
 }
 
 // ---- replies ----
@@ -158,13 +158,13 @@ void RoleInfoModel::refreshDecorateTab(int tab) {
 }
 
 void RoleInfoModel::setRoleHeadActivateList(std::map<int, int> list) {
-    headActivateList_ = std::move(list);
+    lists_.headActivateList = std::move(list);
     refreshDecorateTab(DecorateWinView::kHeadTab);
 }
 
 void RoleInfoModel::checkRoleHeadRedPoint() {
     const auto& heads = getRoleHeadActivateList();
-    roleHeadRedPoint_ =
+    lists_.roleHeadRedPoint =
         std::any_of(heads.begin(), heads.end(), [](const auto& entry) { return entry.second == kCanActivate; });
     auto window = UIManager::instance().find_window(RoleWinView::kWindowName);
     if (auto* role = dynamic_cast<RoleWinView*>(window.get())) role->updateRoleHeadRedPoint();
@@ -183,32 +183,29 @@ void RoleInfoModel::onRoleNameEditData(native::NetPacket& packet) {
 }
 
 void RoleInfoModel::onBubbleList(native::NetPacket& packet) {
-    bubbleList_ = readFlagList(packet);
+    lists_.bubbleList = readFlagList(packet);
     refreshDecorateTab(DecorateWinView::kBubbleTab);
 }
 
 void RoleInfoModel::onBubbleActivated(native::NetPacket& packet) {
     const int id = packet.readInt();
     const int flag = packet.readInt();
-    if (bubbleList_) (*bubbleList_)[id] = flag;
+    if (lists_.bubbleList) (*lists_.bubbleList)[id] = flag;
     refreshDecorateTab(DecorateWinView::kBubbleTab);
 }
 
 void RoleInfoModel::onIconFrameList(native::NetPacket& packet) {
-    iconFrameList_ = readFlagList(packet);
+    lists_.iconFrameList = readFlagList(packet);
     refreshDecorateTab(DecorateWinView::kFrameTab);
 }
 
 void RoleInfoModel::onIconFrameActivated(native::NetPacket& packet) {
     const int id = packet.readInt();
     const int flag = packet.readInt();
-    if (iconFrameList_) (*iconFrameList_)[id] = flag;
+    if (lists_.iconFrameList) (*lists_.iconFrameList)[id] = flag;
     refreshDecorateTab(DecorateWinView::kFrameTab);
 }
 
 void RoleInfoModel::fini() {
-    headActivateList_.reset();
-    roleHeadRedPoint_.reset();
-    bubbleList_.reset();
-    iconFrameList_.reset();
+    lists_ = Lists{};
 }

@@ -70,7 +70,7 @@ public:
     const std::map<int, int>& getRoleHeadActivateList() const;
     int getBubbleState(int id) const;
     int getIconFrameState(int id) const;
-    bool getRoleHeadRedPoint() const { return roleHeadRedPoint_.value_or(false); }
+    bool getRoleHeadRedPoint() const { return lists_.roleHeadRedPoint.value_or(false); }
     // Can activate first, then activated, then locked; other flags are left out.
     std::vector<ShowEntry> GetHeadDataList() const;
     std::vector<ShowEntry> getBubbleShowList() const;
@@ -118,9 +118,13 @@ private:
     void checkRoleHeadRedPoint();
     static void refreshDecorateTab(int tab);
 
-    std::optional<std::map<int, int>> headActivateList_;
-    std::optional<bool> roleHeadRedPoint_;
-    std::optional<std::map<int, int>> bubbleList_;
-    std::optional<std::map<int, int>> iconFrameList_;
+    // The server's lists: fini forgets them.
+    struct Lists {
+        std::optional<std::map<int, int>> headActivateList;
+        std::optional<bool> roleHeadRedPoint;
+        std::optional<std::map<int, int>> bubbleList;
+        std::optional<std::map<int, int>> iconFrameList;
+    };
+    Lists lists_;
     EventListenerHandle propListener_;
 };

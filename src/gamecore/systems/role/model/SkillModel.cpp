@@ -80,15 +80,15 @@ void SkillModel::study(const UserSkill& record) {
     if (kind == SkillConfig::SKILL_TYPE_NORMAL) {
         studyNormalAttackSkills(record);
     } else if (kind == SkillConfig::SKILL_TYPE_BISHA) {
-        bsjSkill_ = record;
+        session_.bsjSkill = record;
     } else if (kind == SkillConfig::SKILL_TYPE_SKILL) {
         userSkills_->insert_or_assign(record.skillId, record);
     } else if (kind == SkillConfig::SKILL_TYPE_FABAO) {
-        fabaoSkills_.insert_or_assign(record.skillId, record);
+        session_.fabaoSkills.insert_or_assign(record.skillId, record);
     } else if (kind == SkillConfig::SKILL_TYPE_SHENBIAN) {
-        shenBianSkills_.insert_or_assign(record.skillId, record);
+        session_.shenBianSkills.insert_or_assign(record.skillId, record);
     } else {
-        otherSkill_.insert_or_assign(record.skillId, record);
+        session_.otherSkill.insert_or_assign(record.skillId, record);
     }
     refreshHudSlots();
 }
@@ -98,16 +98,16 @@ void SkillModel::forgetSkill(int skillId) {
     if (kind == SkillConfig::SKILL_TYPE_SKILL) {
         userSkills_->erase(skillId);
     } else if (kind == SkillConfig::SKILL_TYPE_FABAO) {
-        fabaoSkills_.erase(skillId);
+        session_.fabaoSkills.erase(skillId);
     } else if (kind == SkillConfig::SKILL_TYPE_SHENBIAN) {
-        shenBianSkills_.erase(skillId);
+        session_.shenBianSkills.erase(skillId);
     }
 }
 
 void SkillModel::equipSkillToSlot(int skillId, int slot) {
     const std::optional<int> pos = slot == -1 ? std::nullopt : std::optional<int>(slot);
-    auto it = equipedSkills_.find(skillId);
-    if (it != equipedSkills_.end()) {
+    auto it = session_.equipedSkills.find(skillId);
+    if (it != session_.equipedSkills.end()) {
         it->second.slotPos = pos;
         return;
     }
@@ -130,7 +130,7 @@ const UserSkill* SkillModel::getStudiedSkill(int skillId) const {
 
 const UserSkill* SkillModel::getIsStudiedSkill(int skillId) const {
     if (const UserSkill* own = getStudiedSkill(skillId)) return own;
-    if (auto it = otherSkill_.find(skillId); it != otherSkill_.end()) return &it->second;
+    if (auto it = session_.otherSkill.find(skillId); it != session_.otherSkill.end()) return &it->second;
     for (const auto& [combo, record] : *normalAttackSkills_) {
         if (record.skillId == skillId) return &record;
     }
@@ -298,36 +298,29 @@ void SkillModel::reset() {
 }
 
 void SkillModel::fini() {
-    otherSkill_.clear();
-    bsjSkill_.reset();
-    fabaoSkills_.clear();
-    shenBianSkills_.clear();
-    equipedSkills_.clear();
-    normalSkillId_.reset();
-    curUseSkillList_.reset();
-    curAttackEvent_ = false;
+    session_ = Session{};
 }
 
 // ---- transformation ----
 
 std::optional<double> SkillModel::getShenBianSkillCD(int skillId) const {
-    auto it = shenBianSkills_.find(skillId);
-    return it == shenBianSkills_.end() ? std::nullopt : std::optional<double>(it->second.cd);
+    auto it = session_.shenBianSkills.find(skillId);
+    return it == session_.shenBianSkills.end() ? std::nullopt : std::optional<double>(it->second.cd);
 }
 
 std::optional<double> SkillModel::getShenBianSkillMaxCD(int skillId) const {
-    auto it = shenBianSkills_.find(skillId);
-    return it == shenBianSkills_.end() ? std::nullopt : std::optional<double>(it->second.maxCD);
+    auto it = session_.shenBianSkills.find(skillId);
+    return it == session_.shenBianSkills.end() ? std::nullopt : std::optional<double>(it->second.maxCD);
 }
 
 std::optional<int> SkillModel::getCanUseShenBianSkill() const {
-    for (const auto& [id, skill] : shenBianSkills_) {
+    for (const auto& [id, skill] : session_.shenBianSkills) {
         if (skill.cd == 0.0) return id;
     }
     return std::nullopt;
 }
 
 void SkillModel::updateCurAttackEvent(bool transformed) {
-    curAttackEvent_ = transformed;
+    session_.curAttackEvent = transformed;
     if (auto hud = MainPanel::find()) hud->updateCurAttackEvent(transformed);
 }

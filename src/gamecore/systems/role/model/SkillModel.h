@@ -88,7 +88,7 @@ public:
     bool studyNormalAttackSkills(const UserSkill& record);
     // Removes a record by the kind of its skill.
     void forgetSkill(int skillId);
-    void equipSkill(const UserSkill& record) { equipedSkills_.insert_or_assign(record.skillId, record); }
+    void equipSkill(const UserSkill& record) { session_.equipedSkills.insert_or_assign(record.skillId, record); }
     // Records the server's slot of a skill (-1: none).
     void equipSkillToSlot(int skillId, int slot);
 
@@ -96,10 +96,10 @@ public:
     // skills of the other kinds by id. The tables themselves.
     const SkillTable& getSkills() const { return *userSkills_; }
     const SkillTable& getNormalAttackSkills() const { return *normalAttackSkills_; }
-    const SkillTable& getotherSkill() const { return otherSkill_; }
-    const SkillTable& getFabaoSkills() const { return fabaoSkills_; }
-    const SkillTable& getEquipedSkills() const { return equipedSkills_; }
-    const std::optional<UserSkill>& getBsjSkill() const { return bsjSkill_; }
+    const SkillTable& getotherSkill() const { return session_.otherSkill; }
+    const SkillTable& getFabaoSkills() const { return session_.fabaoSkills; }
+    const SkillTable& getEquipedSkills() const { return session_.equipedSkills; }
+    const std::optional<UserSkill>& getBsjSkill() const { return session_.bsjSkill; }
     // The active skill of a skill-button slot index (1 to 5), or none.
     const UserSkill* getSkillBySkillIndex(int index) const;
     const UserSkill* getStudiedSkill(int skillId) const;
@@ -137,7 +137,7 @@ public:
     // ---- transformation ----
 
     // The hero's transformation skills by skill id, with their cooldowns.
-    SkillTable& getShenBianSkills() { return shenBianSkills_; }
+    SkillTable& getShenBianSkills() { return session_.shenBianSkills; }
     // The current and the full cooldown, in seconds, of a learnt transformation skill; none when it is not learnt.
     std::optional<double> getShenBianSkillCD(int skillId) const;
     std::optional<double> getShenBianSkillMaxCD(int skillId) const;
@@ -145,15 +145,15 @@ public:
     std::optional<int> getCanUseShenBianSkill() const;
 
     // The normal attack of the current transformation, none when it has none.
-    const std::optional<int>& getNormalSkillId() const { return normalSkillId_; }
-    void setNormalSkillId(std::optional<int> id) { normalSkillId_ = id; }
+    const std::optional<int>& getNormalSkillId() const { return session_.normalSkillId; }
+    void setNormalSkillId(std::optional<int> id) { session_.normalSkillId = id; }
     // The skill ids the HUD offers; none: the hero's normal skills.
-    const std::optional<std::vector<int>>& getCurUseSkillList() const { return curUseSkillList_; }
-    void setCurUseSkillList(std::optional<std::vector<int>> list) { curUseSkillList_ = std::move(list); }
+    const std::optional<std::vector<int>>& getCurUseSkillList() const { return session_.curUseSkillList; }
+    void setCurUseSkillList(std::optional<std::vector<int>> list) { session_.curUseSkillList = std::move(list); }
     // Whether the HUD shows the transformation's attack buttons; forwarded to
     // the HUD when it exists (its normal attack and slots follow).
     void updateCurAttackEvent(bool transformed);
-    bool getCurAttackEvent() const { return curAttackEvent_; }
+    bool getCurAttackEvent() const { return session_.curAttackEvent; }
 
     // Asks for the realm data (26, 107); true.
     bool sendJingjieData() {
@@ -197,14 +197,18 @@ private:
 
     SkillTablePtr userSkills_ = std::make_shared<SkillTable>();
     SkillTablePtr normalAttackSkills_ = std::make_shared<SkillTable>();
-    std::optional<UserSkill> bsjSkill_;
-    SkillTable fabaoSkills_;
-    SkillTable shenBianSkills_;
-    SkillTable otherSkill_;
-    SkillTable equipedSkills_;
-    std::optional<int> normalSkillId_;
-    std::optional<std::vector<int>> curUseSkillList_;
-    bool curAttackEvent_ = false;
+    // What fini forgets; the learnt and normal-attack tables above stay (reset() renews those).
+    struct Session {
+        std::optional<UserSkill> bsjSkill;
+        SkillTable fabaoSkills;
+        SkillTable shenBianSkills;
+        SkillTable otherSkill;
+        SkillTable equipedSkills;
+        std::optional<int> normalSkillId;
+        std::optional<std::vector<int>> curUseSkillList;
+        bool curAttackEvent = false;
+    };
+    Session session_;
     // ---- realm ----
     std::vector<JingjieCond> jingjieData_;
     // ---- end realm ----

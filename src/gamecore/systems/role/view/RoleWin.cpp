@@ -425,7 +425,6 @@ void RoleWin::updateHunRenLingDun() {
     if (!delay_callback) delay_callback = &createCallback();
     delay_callback->cancel();
     delay_callback->start(kIconRefreshDelay, [this](float) {
-        ++iconRefreshes_;
         FlushHunRenIcon();
         FlushLingDunIcon();
         FlushDragonSoulIcon();

@@ -60,8 +60,6 @@ public:
     void FlushHunRenIcon();
     void FlushLingDunIcon();
     void FlushDragonSoulIcon();
-    // How many deferred icon refreshes have run.
-    int iconRefreshCount() const { return iconRefreshes_; }
     bool iconRefreshPending() const;
 
     const std::shared_ptr<equip_Layer>& equipLayer() const { return layer_; }
@@ -90,5 +88,4 @@ private:
     std::shared_ptr<engine::Text> text_anqi;
     std::shared_ptr<engine::Text> text_gloves;
     std::shared_ptr<engine::Button> btn_dragonSoul;
-    int iconRefreshes_ = 0;
 };

@@ -19,11 +19,8 @@ public:
 
     // Asks the server to free that player from the buff: (154, 53).
     void reqRemoveBuff(std::int64_t playerId, std::int32_t buffId, std::int32_t buffLv) {
-        ++removeRequests_;
         PacketDispatcher::send_protocol(154, 53, {playerId, buffId, buffLv});
     }
-    // How many release requests were sent (what the stand-in can show).
-    int removeRequestCount() const { return removeRequests_; }
 
     // Whether images were inserted into "sanjieDataWin" (they are kept by
     // the window, which comes with the feature).
@@ -36,7 +33,6 @@ public:
 private:
     friend ModelSingleton;
     SanjieModel() = default;
-    int removeRequests_ = 0;
     bool hasInsert_ = false;
     bool hasTeamInfo_ = false;
 };

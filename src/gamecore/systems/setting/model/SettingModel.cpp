@@ -71,12 +71,12 @@ void SettingModel::registerProtocol() {
 
 void SettingModel::reqSettingInfo() {
     const auto hero = EntityManager::instance().get_player_avatar();
-    askingRole_ = hero ? std::optional<std::int32_t>(hero->getID()) : std::nullopt;
-    // (A table stored without a role, as setForTests stores one, is kept.)
-    if (table_ && tableRole_ && tableRole_ != askingRole_) {
+    state_.askingRole = hero ? std::optional<std::int32_t>(hero->getID()) : std::nullopt;
+    // (A table stored before any request, which has no role, is kept.)
+    if (state_.table && state_.tableRole && state_.tableRole != state_.askingRole) {
         Log::print("SettingModel: another role entered; the last role's settings are forgotten");
-        table_.reset();
-        tableRole_.reset();
+        state_.table.reset();
+        state_.tableRole.reset();
         handOver();
     }
     PacketDispatcher::send_protocol(kSys, 1);
@@ -89,24 +89,24 @@ void SettingModel::repSettingInfo(const std::vector<std::pair<int, int>>& pairs)
     setSettingInfo(std::move(table));
     // The pill state's answer refreshes the HUD's pill button, which reads the settings stored above.
     ItemModel::instance().reqXianluInfo();
-    if (firstAnswer_) {
-        firstAnswer_ = false;
+    if (state_.firstAnswer) {
+        state_.firstAnswer = false;
         FuliModel::instance().openGuaJiWin();
     }
 }
 
 void SettingModel::setSettingInfo(Table table) {
     if (table.find(SKILL_1_ID) == table.end()) table = defaults();
-    table_ = std::move(table);
-    tableRole_ = askingRole_;
+    state_.table = std::move(table);
+    state_.tableRole = state_.askingRole;
     handOver();
-    if (auto win = openWindow()) win->updateWin(*table_);
+    if (auto win = openWindow()) win->updateWin(*state_.table);
     applyToGame();
 }
 
 void SettingModel::applyToGame() {
-    if (!table_) return;
-    Table& t = *table_;
+    if (!state_.table) return;
+    Table& t = *state_.table;
     const auto value = [&t](int key) -> std::optional<int> {
         const auto it = t.find(key);
         return it == t.end() ? std::nullopt : std::optional<int>(it->second);
@@ -137,7 +137,7 @@ void SettingModel::applyToGame() {
     // first answer since entering is handled (the scene entry starts it then).
     if (!music) {
         sound.stopMusic(true);
-    } else if (!firstAnswer_) {
+    } else if (!state_.firstAnswer) {
         SceneManager::instance().playSceneMusic();
     }
 
@@ -183,25 +183,20 @@ void SettingModel::reqSaveSetting(const Table* table) {
 
 void SettingModel::fini() {
     reqSaveSetting(getSettingInfo());
-    firstAnswer_ = true;
+    state_.firstAnswer = true;
 }
 
 std::optional<int> SettingModel::getInfoByIndex(int key) const {
-    if (!table_) return std::nullopt;
-    const auto it = table_->find(key);
-    if (it == table_->end()) return std::nullopt;
+    if (!state_.table) return std::nullopt;
+    const auto it = state_.table->find(key);
+    if (it == state_.table->end()) return std::nullopt;
     return it->second;
 }
 
 void SettingModel::setInfoByIndex(int key, int value) {
-    if (!table_) return;
-    (*table_)[key] = value;
+    if (!state_.table) return;
+    (*state_.table)[key] = value;
     if (key == NUMBER_OF_MUSIC) handOver();
-}
-
-void SettingModel::setForTests(int key, int value) {
-    if (!table_) table_ = defaults();
-    setInfoByIndex(key, value);
 }
 
 void SettingModel::handOver() const {

@@ -96,11 +96,11 @@ public:
     void fini();
 
     // True until a settings answer has arrived since the last entry.
-    bool isFirstAnswer() const { return firstAnswer_; }
+    bool isFirstAnswer() const { return state_.firstAnswer; }
 
     // The table itself, or none before the first answer.
-    Table* getSettingInfo() { return table_ ? &*table_ : nullptr; }
-    const Table* getSettingInfo() const { return table_ ? &*table_ : nullptr; }
+    Table* getSettingInfo() { return state_.table ? &*state_.table : nullptr; }
+    const Table* getSettingInfo() const { return state_.table ? &*state_.table : nullptr; }
     std::optional<int> getInfoByIndex(int key) const;
     // Stores a value locally (it travels with the next save); ignored before the first answer.
     void setInfoByIndex(int key, int value);
@@ -124,18 +124,12 @@ public:
     }
     const std::array<int, 2>& getXianluID() const { return kXianluIds; }
 
-    // ---- tests ----
-    // Back to the start of the process: no table, the first answer awaited.
-    void resetSwitchesForTests() {
-        table_.reset();
-        tableRole_.reset();
-        askingRole_.reset();
-        firstAnswer_ = true;
+    // Back to the start of the process: no table, the first answer awaited
+    // (fini keeps the table: it outlives a stay in the scene).
+    void reset() {
+        state_ = State{};
         handOver();
     }
-    // Stores a value as a handled answer would: the defaults are installed
-    // first when no table exists yet. Nothing is applied or sent.
-    void setForTests(int key, int value);
 
 private:
     friend ModelSingleton;
@@ -143,10 +137,13 @@ private:
     bool on(int key) const { return getInfoByIndex(key) == 1; }
     // The audio reads the music volume through the settings window's model.
     void handOver() const;
-    bool firstAnswer_ = true;
-    std::optional<Table> table_;
-    // The role the table belongs to, and the role of the last request (the
-    // answer's): none without a hero.
-    std::optional<std::int32_t> tableRole_;
-    std::optional<std::int32_t> askingRole_;
+    struct State {
+        bool firstAnswer = true;
+        std::optional<Table> table;
+        // The role the table belongs to, and the role of the last request (the
+        // answer's): none without a hero.
+        std::optional<std::int32_t> tableRole;
+        std::optional<std::int32_t> askingRole;
+    };
+    State state_;
 };

@@ -76,7 +76,6 @@ public:
     const std::shared_ptr<engine::RadioButton>& target(int n) const {
         return targets_.at(static_cast<std::size_t>(n - 1));
     }
-    int printTaps() const { return printTaps_; }
 
 private:
     void buildTabs();

@@ -4,11 +4,11 @@
 #include "gamecore/systems/shenbian/config/ShenBianConfig.h"
 
 std::optional<int> ShenBianModel::getShenBianSkillId() const {
-    if (shenBianId_ <= 0) return std::nullopt;
-    return ShenBianConfig::getSkillIdByTransId(shenBianId_);
+    if (state_.shenBianId <= 0) return std::nullopt;
+    return ShenBianConfig::getSkillIdByTransId(state_.shenBianId);
 }
 
 void ShenBianModel::setShenBianId(int id) {
-    shenBianId_ = id;
+    state_.shenBianId = id;
     if (auto hud = MainPanel::find()) hud->updateShenBianBtn();
 }

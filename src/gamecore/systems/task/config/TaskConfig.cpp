@@ -337,7 +337,7 @@ void TaskConfig::reloadTables() {
     side() = SideTables{};
 }
 
-void TaskConfig::reloadAllForTests() {
+void TaskConfig::reset() {
     reloadTables();
     pages().clear();
 }

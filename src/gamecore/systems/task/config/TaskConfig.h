@@ -211,8 +211,8 @@ public:
     // Forgets the side tables (ring, weekly, story dungeons, run table) so
     // the next read loads them again. The page cache stays, as in play.
     static void reloadTables();
-    // Forgets the quest pages too, for tests that write pages of their own.
-    static void reloadAllForTests();
+    // As at start: the quest pages are forgotten too, and read again when asked for.
+    static void reset();
 
 private:
     static bool isKind(std::optional<int> taskId, int type) {

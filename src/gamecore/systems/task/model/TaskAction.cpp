@@ -119,8 +119,8 @@ void TaskModel::doTask(std::optional<int> taskId) {
     if (!taskId) return;
     cancelTaskEffect();
     stopCheckHeroRunTask();
-    runTodoTaskId_.reset();
-    curTaskId_ = taskId;
+    run_.runTodoTaskId.reset();
+    run_.curTaskId = taskId;
     const int id = *taskId;
     const TaskRecord* record = TaskConfig::getConfigById(id);
     const auto state = getTaskState(id);
@@ -132,7 +132,7 @@ void TaskModel::doTask(std::optional<int> taskId) {
                 XianZongModel::instance().openTreasureWin();
                 return;
             }
-            curNpcId_.reset();
+            run_.curNpcId.reset();
             if (record && record->fbid == TaskConfig::kBattlefieldFbid) {
                 doXMZCTask(id, record->fbid);
             } else if (record && record->fbid > 0) {
@@ -141,12 +141,12 @@ void TaskModel::doTask(std::optional<int> taskId) {
                 const auto& first = record->target.front();
                 switch (first.type) {
                     case 0:
-                        if (goAndKillMonster(first.sceneid, first.id, first.count)) runTodoTaskId_ = id;
+                        if (goAndKillMonster(first.sceneid, first.id, first.count)) run_.runTodoTaskId = id;
                         break;
                     case 6:
-                        curNpcId_ = first.id;
-                        curNpcState_ = TaskNPCState::Talk;
-                        if (runToDestNpcAndDialog(first.sceneid, first.id)) runTodoTaskId_ = id;
+                        run_.curNpcId = first.id;
+                        run_.curNpcState = TaskNPCState::Talk;
+                        if (runToDestNpcAndDialog(first.sceneid, first.id)) run_.runTodoTaskId = id;
                         break;
                     case 7:
                         FubenModel::instance()._OpenFubenWinById(first.id);
@@ -167,11 +167,11 @@ void TaskModel::doTask(std::optional<int> taskId) {
             break;
         }
         case TaskState::CanAccpet: {
-            curNpcId_ = record ? record->prom.npcId : std::nullopt;
-            curNpcState_ = TaskNPCState::GetTask;
+            run_.curNpcId = record ? record->prom.npcId : std::nullopt;
+            run_.curNpcState = TaskNPCState::GetTask;
             if (record && record->prom.npcId && record->prom.sceneId &&
                 runToDestNpcAndDialog(*record->prom.sceneId, *record->prom.npcId)) {
-                runTodoTaskId_ = id;
+                run_.runTodoTaskId = id;
             }
             break;
         }
@@ -196,11 +196,11 @@ void TaskModel::doTask(std::optional<int> taskId) {
             } else if (TaskConfig::isBranchTask(id)) {
                 openBranchTaskWin(id);
             } else {
-                curNpcId_ = record ? record->comp.npcId : std::nullopt;
-                curNpcState_ = TaskNPCState::SubmitTask;
+                run_.curNpcId = record ? record->comp.npcId : std::nullopt;
+                run_.curNpcState = TaskNPCState::SubmitTask;
                 if (record && record->comp.npcId && record->comp.sceneId &&
                     runToDestNpcAndDialog(*record->comp.sceneId, *record->comp.npcId)) {
-                    runTodoTaskId_ = id;
+                    run_.runTodoTaskId = id;
                 }
             }
             break;
@@ -212,11 +212,11 @@ void TaskModel::doTask(std::optional<int> taskId) {
 
 void TaskModel::doTakenTask(int taskId) {
     if (getTaskItem(taskId)) {
-        takenTask_.reset();
+        quests_.takenTask.reset();
         doTask(taskId);
         return;
     }
-    takenTask_ = taskId;
+    quests_.takenTask = taskId;
 }
 
 void TaskModel::doXMZCTask(int /*taskId*/, int /*fbid*/) {
@@ -249,33 +249,34 @@ void TaskModel::finishBranchTask(int taskId) {
 // ---- at the NPC ----
 
 void TaskModel::talkMission() {
-    auto npc = npcInScene(curNpcId_);
-    const TaskRecord* record = TaskConfig::getConfigById(curTaskId_);
+    auto npc = npcInScene(run_.curNpcId);
+    const TaskRecord* record = TaskConfig::getConfigById(run_.curTaskId);
     if (!npc) {
         Log::logWarn("error: TaskModel:npcTalking 找不到Npc实体");
         return;
     }
     const std::int64_t handle = npc->getHandle();
-    const int taskId = curTaskId_.value_or(0);
-    npcTalking(record ? record->PassMsTalks : std::vector<std::string>{},
-               record ? record->PassMsSelfTalks : std::vector<std::string>{},
-               [handle, taskId] { sendNpcOperation(handle, kOpTalkDone, taskId); }, curNpcId_);
+    const int taskId = run_.curTaskId.value_or(0);
+    npcTalking(
+        record ? record->PassMsTalks : std::vector<std::string>{},
+        record ? record->PassMsSelfTalks : std::vector<std::string>{},
+        [handle, taskId] { sendNpcOperation(handle, kOpTalkDone, taskId); }, run_.curNpcId);
 }
 
 void TaskModel::showTaskDetailPanel() {
-    auto npc = npcInScene(curNpcId_);
+    auto npc = npcInScene(run_.curNpcId);
     if (!npc) return;
     if (SceneManager::instance().isFuben()) return;
-    const int taskId = curTaskId_.value_or(0);
+    const int taskId = run_.curTaskId.value_or(0);
     const TaskRecord* record = TaskConfig::getConfigById(taskId);
     NpcDialogData data;
     data.taskId = taskId;
     data.taskName = record ? record->name : std::string{};
     data.taskDesc = record ? record->desc : std::string{};
     data.awards = awardsOf(record);
-    data.npcId = curNpcId_;
+    data.npcId = run_.curNpcId;
     data.npcName = npc->getName().value_or("");
-    data.state = curNpcState_.value_or(0);
+    data.state = run_.curNpcState.value_or(0);
     const std::int64_t handle = npc->getHandle();
     if (data.state == TaskNPCState::GetTask) {
         data.callBack = [handle, taskId] { sendNpcOperation(handle, kOpTake, taskId); };
@@ -339,7 +340,7 @@ void TaskModel::npcTalking(const std::vector<std::string>& npcTalks, const std::
 }
 
 void TaskModel::showNpcWords(int npcId) {
-    lastNpcWords_ = npcId;
+    run_.lastNpcWords = npcId;
     auto npc = npcInScene(npcId);
     const auto button = TaskConfig::getNpcBtnConfig(npcId);
     TalkDialogData data;
@@ -354,7 +355,6 @@ void TaskModel::showNpcWords(int npcId) {
 // ---- going on ----
 
 void TaskModel::doNextTask(const Task& item) {
-    nextTasks_.push_back(item.taskId);
     // The guide took over at the last finish: it leads the hero on.
     if (guideStoppedLastFinish()) return;
     if (heroLevel() > TaskConfig::getTaskAutoRunLevel()) return;
@@ -366,9 +366,8 @@ void TaskModel::doNextTask(const Task& item) {
 }
 
 void TaskModel::continueTask() {
-    ++continued_;
-    if (curTaskId_) {
-        doTask(curTaskId_);
+    if (run_.curTaskId) {
+        doTask(run_.curTaskId);
         return;
     }
     for (const auto& t : getAcceptedTasks()) {
@@ -406,8 +405,9 @@ void TaskModel::gotoKillBoss() {
         return;
     }
     startRunOnTeleport(curScene, boss->scene);
-    findPathTaskData_ = PendingRun{boss->scene, static_cast<float>(boss->pos_x), static_cast<float>(boss->pos_y),
-                                   std::move(arrival), false, boss->bossId};
+    run_.findPathTaskData = PendingRun{
+        boss->scene, static_cast<float>(boss->pos_x), static_cast<float>(boss->pos_y), std::move(arrival), false,
+        boss->bossId};
     flyToScene(boss->scene);
 }
 

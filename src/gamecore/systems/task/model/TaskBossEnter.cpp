@@ -186,7 +186,6 @@ bool TaskModel::isBossEnterPlaying() const {
 }
 
 void TaskModel::doBossEnter(std::optional<std::string> bossName, std::function<void()> cb, int fbid) {
-    bossEnters_.push_back(fbid);
     const BossEnterRow* row = rowOf(fbid);
     if (!row || show()) {
         if (!row) Log::logWarn("TaskModel:doBossEnter: no boss entrance for dungeon", fbid);

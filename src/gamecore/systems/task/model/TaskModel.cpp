@@ -78,30 +78,17 @@ void TaskModel::init() {
 }
 
 void TaskModel::fini() {
-    accepted_.clear();
-    canTake_.clear();
-    disableTask_.reset();
-    zhuanShengDisableTask_.reset();
-    daily_.reset();
-    weekly_.reset();
-    guildTask_.reset();
-    mainTask_.reset();
-    collectHud_.reset();
-    collectPanel_ = nullptr;
-    idleStep_ = nullptr;
-    nextTasks_.clear();
-    bossEnters_.clear();
-    takenTask_.reset();
+    quests_ = Quests{};
     // The runs: watchdog, teleport plan, pending run, current quest and NPC,
     // the banner.
     resetRun();
 }
 
 bool TaskModel::heroIdle() {
-    if (!idleStep_) return false;
+    if (!quests_.idleStep) return false;
     // The step may hold the next one.
-    auto step = std::move(idleStep_);
-    idleStep_ = nullptr;
+    auto step = std::move(quests_.idleStep);
+    quests_.idleStep = nullptr;
     step();
     return true;
 }
@@ -114,49 +101,50 @@ void TaskModel::removeFirst(std::vector<Task>& list, int taskId) {
 }
 
 void TaskModel::setAcceptedTasks(std::vector<Task> tasks) {
-    accepted_ = std::move(tasks);
-    if (getJBTask()) guildTask_.reset();
-    for (const auto& item : accepted_) {
+    quests_.accepted = std::move(tasks);
+    if (getJBTask()) quests_.guildTask.reset();
+    for (const auto& item : quests_.accepted) {
         if (TaskConfig::isMainTask(item.taskId)) {
-            mainTask_ = item;
+            quests_.mainTask = item;
             break;
         }
     }
     updateTaskWin();
-    if (takenTask_ && getTaskItem(*takenTask_)) doTakenTask(*takenTask_);
+    if (quests_.takenTask && getTaskItem(*quests_.takenTask)) doTakenTask(*quests_.takenTask);
 }
 
 void TaskModel::addAcceptedTask(Task item) {
-    removeFirst(canTake_, item.taskId);
+    removeFirst(quests_.canTake, item.taskId);
     const int taskId = item.taskId;
     if (TaskConfig::isMainTask(taskId)) {
-        mainTask_ = item;
-        accepted_.insert(accepted_.begin(), std::move(item));
+        quests_.mainTask = item;
+        quests_.accepted.insert(quests_.accepted.begin(), std::move(item));
     } else {
-        accepted_.push_back(std::move(item));
+        quests_.accepted.push_back(std::move(item));
     }
-    if (TaskConfig::isGuildTask(taskId)) guildTask_.reset();
+    if (TaskConfig::isGuildTask(taskId)) quests_.guildTask.reset();
     if (const Task* added = getTaskItem(taskId)) doNextTask(*added);
     updateTaskWin();
     EventSystem::instance().postEvent("acceptQuest", taskId);
     SoundManager::instance().playEffect(kAcceptSound);
-    if (takenTask_ == taskId) doTakenTask(taskId);
+    if (quests_.takenTask == taskId) doTakenTask(taskId);
 }
 
 void TaskModel::removeAcceptedTask(int taskId) {
-    removeFirst(accepted_, taskId);
+    removeFirst(quests_.accepted, taskId);
 }
 
 const TaskModel::Task* TaskModel::getTaskItem(int taskId) const {
-    for (const auto& item : accepted_) {
+    for (const auto& item : quests_.accepted) {
         if (item.taskId == taskId) return &item;
     }
     return nullptr;
 }
 
 void TaskModel::setTaskProgress(int taskId, int index, std::int32_t value) {
-    auto it = std::find_if(accepted_.begin(), accepted_.end(), [taskId](const Task& t) { return t.taskId == taskId; });
-    if (it == accepted_.end()) return;
+    auto it = std::find_if(quests_.accepted.begin(), quests_.accepted.end(),
+                           [taskId](const Task& t) { return t.taskId == taskId; });
+    if (it == quests_.accepted.end()) return;
     if (index < 0) return;
     const auto at = static_cast<std::size_t>(index);
     // Values up to the index that the server never sent count as 0.
@@ -213,7 +201,7 @@ bool TaskModel::isTaskMission(int taskId) const {
 void TaskModel::finishTask(int taskId) {
     removeAcceptedTask(taskId);
     updateTaskWin();
-    runTodoTaskId_.reset();
+    run_.runTodoTaskId.reset();
     stopAutoR_ = EventSystem::instance().postEvent("finishQuest", taskId);
     if (taskId == 1) {
         LoginModel::instance().saveGameDot("dot_do_first_task");
@@ -233,52 +221,52 @@ void TaskModel::onQuitTask(int taskId) {
 }
 
 void TaskModel::setCanTakeTasks(std::vector<Task> tasks) {
-    canTake_ = std::move(tasks);
+    quests_.canTake = std::move(tasks);
     updateTaskWin();
 }
 
 void TaskModel::addCanTakeTask(std::vector<Task> tasks) {
     for (auto& item : tasks) {
         if (TaskConfig::isMainTask(item.taskId)) {
-            mainTask_ = item;
-            canTake_.insert(canTake_.begin(), item);
+            quests_.mainTask = item;
+            quests_.canTake.insert(quests_.canTake.begin(), item);
             doNextTask(item);
         } else {
-            canTake_.push_back(std::move(item));
+            quests_.canTake.push_back(std::move(item));
         }
     }
     updateTaskWin();
 }
 
 void TaskModel::removeCanTakeTask(int taskId) {
-    removeFirst(canTake_, taskId);
+    removeFirst(quests_.canTake, taskId);
     updateTaskWin();
 }
 
 void TaskModel::setDisableTask(std::optional<Task> task) {
-    disableTask_ = std::move(task);
-    if (disableTask_) mainTask_ = disableTask_;
+    quests_.disableTask = std::move(task);
+    if (quests_.disableTask) quests_.mainTask = quests_.disableTask;
     updateTaskWin();
     activitymodel::instance().checkShowGuildRect();
 }
 
 void TaskModel::deleteDisableTask() {
-    disableTask_.reset();
+    quests_.disableTask.reset();
     activitymodel::instance().checkShowGuildRect();
 }
 
 void TaskModel::setZhuanShengDisableTask(std::optional<Task> task) {
-    zhuanShengDisableTask_ = std::move(task);
+    quests_.zhuanShengDisableTask = std::move(task);
     updateTaskWin();
 }
 
 void TaskModel::updateTaskState(int level) {
-    if (disableTask_) {
-        const Task item = *disableTask_;
+    if (quests_.disableTask) {
+        const Task item = *quests_.disableTask;
         updateTask(item, level);
     }
-    if (zhuanShengDisableTask_) {
-        const Task item = *zhuanShengDisableTask_;
+    if (quests_.zhuanShengDisableTask) {
+        const Task item = *quests_.zhuanShengDisableTask;
         updateTask(item, level);
     }
     EventSystem::instance().postEvent("levelUp", level);
@@ -302,7 +290,7 @@ void TaskModel::updateTask(const Task& item, int level) {
 // ---- sect quest ----
 
 const TaskModel::Task* TaskModel::getJBTask() const {
-    for (const auto& item : accepted_) {
+    for (const auto& item : quests_.accepted) {
         if (TaskConfig::isGuildTask(item.taskId)) return &item;
     }
     return nullptr;
@@ -311,7 +299,7 @@ const TaskModel::Task* TaskModel::getJBTask() const {
 void TaskModel::submitJBTask() {
     const Task* item = getJBTask();
     if (!item) return;
-    curTaskId_ = item->taskId;
+    run_.curTaskId = item->taskId;
     setCurNpc(item->config.comp.npcId, TaskNPCState::SubmitTask);
     if (item->config.comp.npcId && item->config.comp.sceneId) {
         runToDestNpcAndDialog(*item->config.comp.sceneId, *item->config.comp.npcId);
@@ -322,22 +310,23 @@ void TaskModel::submitJBTask() {
 
 std::optional<int> TaskModel::getTaskState(int taskId) const {
     if (getTaskItem(taskId)) return isFinish(taskId) ? TaskState::Finished : TaskState::Accepted;
-    for (const auto& item : canTake_) {
+    for (const auto& item : quests_.canTake) {
         if (item.taskId == taskId) return TaskState::CanAccpet;
     }
-    if (guildTask_ && TaskConfig::isGuildTask(taskId)) return TaskState::CanAccpet;
-    if (disableTask_ && disableTask_->taskId == taskId) return TaskState::CanNotAccpet;
-    if (zhuanShengDisableTask_ && zhuanShengDisableTask_->taskId == taskId) return TaskState::CanNotAccpet;
+    if (quests_.guildTask && TaskConfig::isGuildTask(taskId)) return TaskState::CanAccpet;
+    if (quests_.disableTask && quests_.disableTask->taskId == taskId) return TaskState::CanNotAccpet;
+    if (quests_.zhuanShengDisableTask && quests_.zhuanShengDisableTask->taskId == taskId)
+        return TaskState::CanNotAccpet;
     return std::nullopt;
 }
 
 bool TaskModel::isHasTask(int taskId) const {
     if (getTaskItem(taskId)) return true;
-    for (const auto& item : canTake_) {
+    for (const auto& item : quests_.canTake) {
         if (item.taskId == taskId) return true;
     }
-    return (disableTask_ && disableTask_->taskId == taskId) ||
-           (zhuanShengDisableTask_ && zhuanShengDisableTask_->taskId == taskId);
+    return (quests_.disableTask && quests_.disableTask->taskId == taskId) ||
+           (quests_.zhuanShengDisableTask && quests_.zhuanShengDisableTask->taskId == taskId);
 }
 
 // ---- rings ----
@@ -350,11 +339,11 @@ void TaskModel::queueDoTask(std::optional<int> taskId, bool clear) {
 }
 
 void TaskModel::setDailyTask(DailyRecord record) {
-    daily_ = record;
+    quests_.daily = record;
     auto& ui = UIManager::instance();
     bool dropped = false;
     if (record.finishCount >= kDailyRings) {
-        daily_.reset();
+        quests_.daily.reset();
         dropped = true;
         if (ui.find_window(TaskDailyWin::kWindowName)) ui.hideWindow(TaskDailyWin::kWindowName);
     } else if (auto win = std::dynamic_pointer_cast<TaskDailyWin>(ui.find_window(TaskDailyWin::kWindowName))) {
@@ -389,30 +378,30 @@ void TaskModel::requestFinishDailyTasks(int taskId) {
 
 int TaskModel::getDailyState() const {
     if (!GameSysModel::instance().isSysEnabled(SystemIDS::siRouine)) return -1;
-    return daily_ ? 1 : 2;
+    return quests_.daily ? 1 : 2;
 }
 
 int TaskModel::getDailyCount() const {
-    return daily_ ? kDailyRings - daily_->finishCount : 0;
+    return quests_.daily ? kDailyRings - quests_.daily->finishCount : 0;
 }
 
 void TaskModel::openDailyWin(int taskId) {
     taskwindows::registerAll();
     auto win = UIManager::instance().showWindowAs<TaskDailyWin>(TaskDailyWin::kWindowName);
-    if (win) win->setData(getTaskItem(taskId), daily_ ? daily_->finishCount : 0);
+    if (win) win->setData(getTaskItem(taskId), quests_.daily ? quests_.daily->finishCount : 0);
 }
 
 bool TaskModel::openDailyWinEx() {
-    if (!daily_) {
+    if (!quests_.daily) {
         Toast::show("日常任务已经完成");
         return false;
     }
-    openDailyWin(daily_->taskId);
+    openDailyWin(quests_.daily->taskId);
     return true;
 }
 
 void TaskModel::setWeeklyTask(WeeklyRecord record) {
-    weekly_ = record;
+    quests_.weekly = record;
     updateTaskWin();
     if (!weeklyFirst_) return;
     weeklyFirst_ = false;
@@ -432,7 +421,7 @@ void TaskModel::setWeeklyTask(WeeklyRecord record) {
 
 int TaskModel::getWeeklyCount() const {
     const int max = TaskConfig::getMaxLoop();
-    return weekly_ ? max - (weekly_->finishCount - 1) : max;
+    return quests_.weekly ? max - (quests_.weekly->finishCount - 1) : max;
 }
 
 void TaskModel::openWeeklyWin(int taskId) {
@@ -440,15 +429,15 @@ void TaskModel::openWeeklyWin(int taskId) {
     auto& frames = engine::SpriteFrameCache::getInstance();
     if (!frames.isSpriteFramesWithFileLoaded(kWeeklySheet)) frames.addSpriteFramesWithFile(kWeeklySheet, kWeeklyTexture);
     auto win = UIManager::instance().showWindowAs<TaskWeeklyWin>(TaskWeeklyWin::kWindowName);
-    if (win) win->setData(getTaskItem(taskId), weekly_ ? weekly_->finishCount : 0);
+    if (win) win->setData(getTaskItem(taskId), quests_.weekly ? quests_.weekly->finishCount : 0);
 }
 
 bool TaskModel::openWeeklyEx() {
-    if (!weekly_) {
+    if (!quests_.weekly) {
         Toast::show("周环任务已经完成");
         return false;
     }
-    openWeeklyWin(weekly_->taskId);
+    openWeeklyWin(quests_.weekly->taskId);
     return true;
 }
 

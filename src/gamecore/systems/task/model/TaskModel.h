@@ -97,7 +97,7 @@ public:
     // ---- accepted quests ----
 
     void setAcceptedTasks(std::vector<Task> tasks);
-    const std::vector<Task>& getAcceptedTasks() const { return accepted_; }
+    const std::vector<Task>& getAcceptedTasks() const { return quests_.accepted; }
     void addAcceptedTask(Task item);
     void removeAcceptedTask(int taskId);
     const Task* getTaskItem(int taskId) const;
@@ -111,29 +111,29 @@ public:
     // ---- can-take and waiting quests ----
 
     void setCanTakeTasks(std::vector<Task> tasks);
-    const std::vector<Task>& getCanTakeTasks() const { return canTake_; }
+    const std::vector<Task>& getCanTakeTasks() const { return quests_.canTake; }
     void addCanTakeTask(std::vector<Task> tasks);
     void removeCanTakeTask(int taskId);
     void setDisableTask(std::optional<Task> task);
-    const std::optional<Task>& getDisableTask() const { return disableTask_; }
+    const std::optional<Task>& getDisableTask() const { return quests_.disableTask; }
     void deleteDisableTask();
     void setZhuanShengDisableTask(std::optional<Task> task);
-    const std::optional<Task>& getZhuanShengDisableTask() const { return zhuanShengDisableTask_; }
-    void deleteZhuanShengDisableTask() { zhuanShengDisableTask_.reset(); }
+    const std::optional<Task>& getZhuanShengDisableTask() const { return quests_.zhuanShengDisableTask; }
+    void deleteZhuanShengDisableTask() { quests_.zhuanShengDisableTask.reset(); }
     // The hero reached `level`: the waiting quests whose conditions now hold
     // become can-take quests; the guide hears "levelUp".
     void updateTaskState(int level);
     void updateTask(const Task& item, int level);
     // The last main quest seen (accepted, can-take or waiting).
-    const std::optional<Task>& getMainTask() const { return mainTask_; }
+    const std::optional<Task>& getMainTask() const { return quests_.mainTask; }
 
     // ---- sect quest ----
 
-    void setGuildTask(std::optional<Task> task) { guildTask_ = std::move(task); }
-    const std::optional<Task>& getGuildTask() const { return guildTask_; }
-    void deleteGuildTask() { guildTask_.reset(); }
+    void setGuildTask(std::optional<Task> task) { quests_.guildTask = std::move(task); }
+    const std::optional<Task>& getGuildTask() const { return quests_.guildTask; }
+    void deleteGuildTask() { quests_.guildTask.reset(); }
     const Task* getJBTask() const;
-    const std::optional<Task>& getCanAcceptJBTask() const { return guildTask_; }
+    const std::optional<Task>& getCanAcceptJBTask() const { return quests_.guildTask; }
     // Sends the hero to hand in the accepted sect quest.
     void submitJBTask();
 
@@ -151,14 +151,14 @@ public:
     // Lists are never sorted: leaves the list as it is.
     static void sortTask(std::vector<Task>& /*list*/) {}
     // The upgrade tips show once the main quest's id is above 40.
-    bool isShowUpstepTips() const { return mainTask_ && mainTask_->taskId > kUpstepTipsQuest; }
+    bool isShowUpstepTips() const { return quests_.mainTask && quests_.mainTask->taskId > kUpstepTipsQuest; }
     static constexpr int kUpstepTipsQuest = 40;
 
     // ---- daily and weekly rings ----
 
     void setDailyTask(DailyRecord record);
-    const std::optional<DailyRecord>& getDailyTask() const { return daily_; }
-    void deleteDailyTask() { daily_.reset(); }
+    const std::optional<DailyRecord>& getDailyTask() const { return quests_.daily; }
+    void deleteDailyTask() { quests_.daily.reset(); }
     // Sends (146, 5).
     void autoFinishDailyTask();
     // Sends (146, 6) with the quest id.
@@ -171,8 +171,8 @@ public:
     bool openDailyWinEx();
 
     void setWeeklyTask(WeeklyRecord record);
-    const std::optional<WeeklyRecord>& getWeeklyTask() const { return weekly_; }
-    void deleteWeeklyTask() { weekly_.reset(); }
+    const std::optional<WeeklyRecord>& getWeeklyTask() const { return quests_.weekly; }
+    void deleteWeeklyTask() { quests_.weekly.reset(); }
     void setWeeklyAwardIndex(std::int32_t index) { rewardIndex_ = index; }
     std::int32_t getWeeklyAwardIndex() const { return rewardIndex_; }
     static int getMaxWeeklyCount() { return TaskConfig::getMaxLoop(); }
@@ -192,17 +192,17 @@ public:
     // ---- current quest, pending run and current NPC ----
 
     // The current quest: the one of the last doTask (the watchdog redoes it).
-    const std::optional<int>& getLastDoneTask() const { return curTaskId_; }
-    void setLastDoneTask(std::optional<int> taskId) { curTaskId_ = taskId; }
+    const std::optional<int>& getLastDoneTask() const { return run_.curTaskId; }
+    void setLastDoneTask(std::optional<int> taskId) { run_.curTaskId = taskId; }
     // The quest whose run is pending.
-    const std::optional<int>& getCurTaskId() const { return runTodoTaskId_; }
-    void setRunTodoTaskId(std::optional<int> taskId) { runTodoTaskId_ = taskId; }
+    const std::optional<int>& getCurTaskId() const { return run_.runTodoTaskId; }
+    void setRunTodoTaskId(std::optional<int> taskId) { run_.runTodoTaskId = taskId; }
     // The NPC the hero goes to and why (a TaskNPCState value).
-    const std::optional<int>& getCurNpcId() const { return curNpcId_; }
-    const std::optional<int>& getCurNpcState() const { return curNpcState_; }
+    const std::optional<int>& getCurNpcId() const { return run_.curNpcId; }
+    const std::optional<int>& getCurNpcState() const { return run_.curNpcState; }
     void setCurNpc(std::optional<int> npcId, std::optional<int> state) {
-        curNpcId_ = npcId;
-        curNpcState_ = state;
+        run_.curNpcId = npcId;
+        run_.curNpcState = state;
     }
 
     // ---- refresh ----
@@ -256,8 +256,6 @@ public:
     // then `cb`; `cb` at once for a dungeon without one.
     void doBossEnter(std::optional<std::string> bossName, std::function<void()> cb, int fbid);
     bool isBossEnterPlaying() const;
-    // The dungeons doBossEnter was asked for, in order, since the last reset.
-    const std::vector<int>& bossEnterCalls() const { return bossEnters_; }
     // The boss name panel on the UI root (strips sliding in, the dungeon's
     // name image); nothing for a dungeon without a show.
     std::shared_ptr<engine::Node> showBossPanel(const std::string& bossName, int fbid);
@@ -300,16 +298,13 @@ public:
                                               const std::vector<std::string>& selfTalks);
     // The NPC's idle words in "talkDialogNpc".
     void showNpcWords(int npcId);
-    const std::optional<int>& getLastNpcWords() const { return lastNpcWords_; }
+    const std::optional<int>& getLastNpcWords() const { return run_.lastNpcWords; }
     // After a quest enters a list: unless the guide took over at the last
     // finish, goes on with a main quest (not quest 1) at low levels, on the
     // hero's next idle moment.
     void doNextTask(const Task& item);
-    // The quests doNextTask was called with, in order, since the last reset.
-    const std::vector<int>& nextTaskCalls() const { return nextTasks_; }
     // Goes on with the current quest, else the first accepted main quest.
     void continueTask();
-    int continueTaskCalls() const { return continued_; }
     // After a guide step: the first accepted main quest without a guide "doTask" event.
     void continueTask2();
     // The battlefield quest: (172, 140), the header alone.
@@ -364,19 +359,17 @@ public:
     void createAutoEffect();
     void cancelTaskEffect();
     bool isDoingTask() const { return autoMoveShown_; }
-    int cancelTaskEffectCalls() const { return taskEffectCancels_; }
     void checkHeroRunTask();
     void stopCheckHeroRunTask();
     bool isWatchdogRunning() const;
     // Stops the quest run; breaks off a collect while the banner shows.
     void stopAutoRun();
-    int stopAutoRunCalls() const { return autoRunStops_; }
     void stopAutoFight();
     // Ends auto fight and any run, clears the hero's command queue and
     // queues the callback there (when given).
     void stopAI(std::function<void()> callback = {});
-    const std::optional<std::map<int, SceneTeleport>>& getTeleportList() const { return teleportList_; }
-    const std::optional<PendingRun>& getPendingRun() const { return findPathTaskData_; }
+    const std::optional<std::map<int, SceneTeleport>>& getTeleportList() const { return run_.teleportList; }
+    const std::optional<PendingRun>& getPendingRun() const { return run_.findPathTaskData; }
     // The reset of the runs when the scene state is left.
     void resetRun();
 
@@ -384,8 +377,8 @@ public:
 
     // Holds a quest step until the hero has nothing to do (a later step
     // replaces it).
-    void runWhenHeroIdle(std::function<void()> step) { idleStep_ = std::move(step); }
-    bool hasHeroIdleStep() const { return static_cast<bool>(idleStep_); }
+    void runWhenHeroIdle(std::function<void()> step) { quests_.idleStep = std::move(step); }
+    bool hasHeroIdleStep() const { return static_cast<bool>(quests_.idleStep); }
     // Asked by the hero's action queue whenever the hero is idle, before its
     // AI: runs the held step, if any, and answers whether one ran.
     bool heroIdle();
@@ -398,45 +391,47 @@ private:
     static void queueDoTask(std::optional<int> taskId, bool clear);
     static void removeFirst(std::vector<Task>& list, int taskId);
 
-    std::vector<Task> accepted_;
-    std::vector<Task> canTake_;
-    std::optional<Task> guildTask_;
-    std::optional<Task> disableTask_;
-    std::optional<Task> zhuanShengDisableTask_;
-    std::optional<Task> mainTask_;
-    std::optional<DailyRecord> daily_;
-    std::optional<WeeklyRecord> weekly_;
     std::int32_t rewardIndex_ = 0;
     std::optional<int> winTaskId_;
     bool dailyFirst_ = false;
     bool weeklyFirst_ = false;
     bool stopAutoR_ = false;
 
-    std::weak_ptr<MainPanel> collectHud_;
-    TaskCollectWin* collectPanel_ = nullptr;
     std::optional<int> collectCount_;
 
     std::optional<int> curFbid_;
     std::optional<int> fbWaveDelayTimes_;
 
-    std::optional<int> curTaskId_;
-    std::optional<int> runTodoTaskId_;
-    std::optional<int> takenTask_;
-    std::optional<int> curNpcId_;
-    std::optional<int> curNpcState_;
-    std::optional<std::map<int, SceneTeleport>> teleportList_;
-    std::optional<PendingRun> findPathTaskData_;
+    // The quest lists and what goes with them: fini forgets them.
+    struct Quests {
+        std::vector<Task> accepted;
+        std::vector<Task> canTake;
+        std::optional<Task> guildTask;
+        std::optional<Task> disableTask;
+        std::optional<Task> zhuanShengDisableTask;
+        std::optional<Task> mainTask;
+        std::optional<DailyRecord> daily;
+        std::optional<WeeklyRecord> weekly;
+        std::weak_ptr<MainPanel> collectHud;
+        TaskCollectWin* collectPanel = nullptr;
+        std::function<void()> idleStep;
+        // The quest whose take result came ahead of its accept message.
+        std::optional<int> takenTask;
+    };
+    Quests quests_;
+    // The quest being run: resetRun forgets it.
+    struct Run {
+        std::optional<int> curTaskId;
+        std::optional<int> runTodoTaskId;
+        std::optional<int> curNpcId;
+        std::optional<int> curNpcState;
+        std::optional<std::map<int, SceneTeleport>> teleportList;
+        std::optional<PendingRun> findPathTaskData;
+        std::optional<int> lastNpcWords;
+    };
+    Run run_;
     engine::Node* autoMoveEffect_ = nullptr;
     bool autoMoveShown_ = false;
     std::shared_ptr<Timer> checkHeroStateTimer_;
     EventListenerHandle enterSceneListener_;
-    std::function<void()> idleStep_;
-    std::optional<int> lastNpcWords_;
-
-    // Counters and records read by tests and the views.
-    std::vector<int> nextTasks_;
-    std::vector<int> bossEnters_;
-    int continued_ = 0;
-    int autoRunStops_ = 0;
-    int taskEffectCancels_ = 0;
 };

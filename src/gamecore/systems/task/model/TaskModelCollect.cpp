@@ -16,8 +16,8 @@ void requestCollectTask(std::int64_t monsterHandler, int /*x*/, int /*y*/, int /
 
 TaskCollectWin* TaskModel::getCollectPanel() const {
     // The panel belongs to the HUD: it is only reached while that HUD lives.
-    if (!collectPanel_ || collectHud_.expired()) return nullptr;
-    return collectPanel_;
+    if (!quests_.collectPanel || quests_.collectHud.expired()) return nullptr;
+    return quests_.collectPanel;
 }
 
 void TaskModel::showCollectMonsterPanel(std::int64_t monsterHandle) {
@@ -26,15 +26,15 @@ void TaskModel::showCollectMonsterPanel(std::int64_t monsterHandle) {
     TaskCollectWin* panel = hud->showCollectTaskPanel();
     if (!panel) return;
     panel->setData(monsterHandle);
-    collectHud_ = hud;
-    collectPanel_ = panel;
+    quests_.collectHud = hud;
+    quests_.collectPanel = panel;
 }
 
 void TaskModel::hideCollectMonsterPanel() {
     auto hud = MainPanel::find();
     if (!hud) return;
-    collectHud_.reset();
-    collectPanel_ = nullptr;
+    quests_.collectHud.reset();
+    quests_.collectPanel = nullptr;
     TaskCollectWin* panel = hud->hideCollectTaskPanel();
     if (!panel) return;
     if (panel->isCollecting()) {

@@ -52,7 +52,7 @@ void TaskModel::requestQuit() {
 
 void TaskModel::EnterFuben(int fbid) {
     if (curFbid_ && fbid == *curFbid_) {
-        const std::optional<int> taskId = curTaskId_;
+        const std::optional<int> taskId = run_.curTaskId;
         const QuestFubenRow* row = TaskConfig::getQuestFuben(fbid);
         if (!row) Log::logWarn("TaskModel:EnterFuben: no story dungeon row for", fbid);
         // The fight step: auto-fight locked on the quest's first target.
@@ -98,7 +98,7 @@ void TaskModel::EnterFuben(int fbid) {
         if (endsWithoutContinuing(left)) {
             curFbid_.reset();
         } else {
-            doTask(curTaskId_);
+            doTask(run_.curTaskId);
             curFbid_.reset();
         }
     }

@@ -135,7 +135,7 @@ bool TaskModel::runToDoSomething(int goalSceneId, std::optional<float> commandTy
     auto arrival = [this, taskcallback] {
         if (taskcallback) {
             taskcallback();
-            runTodoTaskId_.reset();
+            run_.runTodoTaskId.reset();
         }
         cancelTaskEffect();
         stopCheckHeroRunTask();
@@ -175,7 +175,7 @@ bool TaskModel::runToDoSomething(int goalSceneId, std::optional<float> commandTy
             // banner up and redoing the quest on every idle tick.
             Log::logWarn("TaskModel:runToDoSomething: no target in scene", curScene, "kind", kind.value_or(0),
                          "id", param.value_or(0), "- the run ends");
-            runTodoTaskId_.reset();
+            run_.runTodoTaskId.reset();
             cancelTaskEffect();
             stopCheckHeroRunTask();
             return false;
@@ -184,7 +184,7 @@ bool TaskModel::runToDoSomething(int goalSceneId, std::optional<float> commandTy
         checkHeroRunTask();
     } else {
         startRunOnTeleport(curScene, goalSceneId);
-        findPathTaskData_ = PendingRun{goalSceneId, commandType, commandParam, std::move(arrival), isTalk, param2};
+        run_.findPathTaskData = PendingRun{goalSceneId, commandType, commandParam, std::move(arrival), isTalk, param2};
         if (autofly) flyToScene(goalSceneId);
     }
     createAutoEffect();
@@ -192,10 +192,10 @@ bool TaskModel::runToDoSomething(int goalSceneId, std::optional<float> commandTy
 }
 
 bool TaskModel::runToDestNpcAndDialog(int goalSceneId, int npcId) {
-    const TaskRecord* record = TaskConfig::getConfigById(curTaskId_);
+    const TaskRecord* record = TaskConfig::getConfigById(run_.curTaskId);
     TaskRecord talks = record ? *record : TaskRecord{};
     auto onArrival = [this, talks, npcId] {
-        switch (curNpcState_.value_or(0)) {
+        switch (run_.curNpcState.value_or(0)) {
             case TaskNPCState::Talk:
                 talkMission();
                 break;
@@ -206,7 +206,8 @@ bool TaskModel::runToDestNpcAndDialog(int goalSceneId, int npcId) {
                 npcTalking(talks.CompMsTalks, talks.CompMsSelfTalks, [this] {
                     auto& guide = Instruction::instance();
                     guide.setCallBack([this] { showTaskDetailPanel(); });
-                    const bool taken = EventSystem::instance().postEvent("completedTaskNpcTalk", curTaskId_.value_or(0));
+                    const bool taken =
+                        EventSystem::instance().postEvent("completedTaskNpcTalk", run_.curTaskId.value_or(0));
                     if (!taken) showTaskDetailPanel();
                     guide.clearCallBack();
                 }, npcId);
@@ -220,7 +221,7 @@ bool TaskModel::runToDestNpcAndDialog(int goalSceneId, int npcId) {
 }
 
 bool TaskModel::goAndKillMonster(int sceneId, int monsterId, int /*count*/) {
-    const TaskRecord* record = TaskConfig::getConfigById(curTaskId_);
+    const TaskRecord* record = TaskConfig::getConfigById(run_.curTaskId);
     std::optional<TaskTarget> first;
     if (record && !record->target.empty()) first = record->target.front();
     const bool autofly = record && record->autofly;
@@ -296,10 +297,11 @@ std::map<int, SceneTeleport> TaskModel::findPathTeleport(int curSceneId, int tar
 }
 
 void TaskModel::startRunOnTeleport(int curSceneId, int targetSceneId) {
-    teleportList_ = findPathTeleport(curSceneId, targetSceneId);
-    if (teleportList_->empty()) Log::logWarn("TaskModel:startRunOnTeleport: no teleport chain", curSceneId, "->", targetSceneId);
-    const auto it = teleportList_->find(curSceneId);
-    if (it == teleportList_->end()) return;
+    run_.teleportList = findPathTeleport(curSceneId, targetSceneId);
+    if (run_.teleportList->empty())
+        Log::logWarn("TaskModel:startRunOnTeleport: no teleport chain", curSceneId, "->", targetSceneId);
+    const auto it = run_.teleportList->find(curSceneId);
+    if (it == run_.teleportList->end()) return;
     const auto pos = it->second.pos;
     runToDest(static_cast<float>(pos.x), static_cast<float>(pos.y), {}, CommandType::MOVE);
 }
@@ -322,16 +324,16 @@ void TaskModel::enterScene() {
     if (!hero) return;
     hero->checkCollisionWithTransport();
     auto& scenes = SceneManager::instance();
-    if (teleportList_) {
-        const auto it = teleportList_->find(scenes.get_cur_scene());
-        if (it != teleportList_->end()) {
+    if (run_.teleportList) {
+        const auto it = run_.teleportList->find(scenes.get_cur_scene());
+        if (it != run_.teleportList->end()) {
             const auto pos = it->second.pos;
             runToDest(static_cast<float>(pos.x), static_cast<float>(pos.y));
         } else {
-            teleportList_.reset();
-            if (findPathTaskData_) {
-                PendingRun run = std::move(*findPathTaskData_);
-                findPathTaskData_.reset();
+            run_.teleportList.reset();
+            if (run_.findPathTaskData) {
+                PendingRun run = std::move(*run_.findPathTaskData);
+                run_.findPathTaskData.reset();
                 runToDoSomething(run.goalSceneId, run.first, run.second, std::move(run.callback), false, run.isTalk,
                                  run.param2);
             }
@@ -353,7 +355,6 @@ void TaskModel::createAutoEffect() {
 }
 
 void TaskModel::cancelTaskEffect() {
-    ++taskEffectCancels_;
     if (!autoMoveShown_) return;
     EffectManage::removeAutoRunEffect();
     autoMoveEffect_ = nullptr;
@@ -365,7 +366,7 @@ void TaskModel::checkHeroRunTask() {
     checkHeroStateTimer_ = Timer::create();
     checkHeroStateTimer_->start(kWatchdogInterval, [](float) {
         auto& tasks = TaskModel::instance();
-        if (!tasks.runTodoTaskId_ || !tasks.curTaskId_) return;
+        if (!tasks.run_.runTodoTaskId || !tasks.run_.curTaskId) return;
         auto hero = EntityManager::instance().get_player_avatar();
         if (!hero || !hero->isIdle() || hero->commandCount() != 0) return;
         Log::logInfo("continueTaskcontinueTaskcontinueTask");
@@ -386,7 +387,6 @@ bool TaskModel::isWatchdogRunning() const {
 }
 
 void TaskModel::stopAutoRun() {
-    ++autoRunStops_;
     Log::logInfo("TaskModel:stopAutoRun()");
     // A guide's walk that blocked the input ends with the run.
     if (Instruction::exists()) Instruction::instance().liftInputBlock();
@@ -394,9 +394,9 @@ void TaskModel::stopAutoRun() {
         hero->setJumpCallback({});
         hero->stopMove();
     }
-    teleportList_.reset();
-    findPathTaskData_.reset();
-    runTodoTaskId_.reset();
+    run_.teleportList.reset();
+    run_.findPathTaskData.reset();
+    run_.runTodoTaskId.reset();
     if (autoMoveShown_) {
         cancelTaskEffect();
         stopCollect();
@@ -419,12 +419,6 @@ void TaskModel::stopAI(std::function<void()> callback) {
 
 void TaskModel::resetRun() {
     stopCheckHeroRunTask();
-    teleportList_.reset();
-    findPathTaskData_.reset();
-    runTodoTaskId_.reset();
-    curTaskId_.reset();
-    curNpcId_.reset();
-    curNpcState_.reset();
-    lastNpcWords_.reset();
+    run_ = Run{};
     cancelTaskEffect();
 }

@@ -62,7 +62,6 @@ void TaskMiniWin::onTaskItemClick(int taskId) {
 }
 
 void TaskMiniWin::update(std::optional<TaskItem> item) {
-    ++updates_;
     lastItem_ = item;
     rebuild();
 }

@@ -1,8 +1,8 @@
 // TaskMiniWin lies outside the client: the quest list in the HUD's task area.
 // This stand-in lists the quests of the quest model, one tappable row per
 // quest (accepted, then can-take, then the waiting main quest), each a rich
-// text of createTaskString's form; a tap runs that quest. It also counts its
-// updates and keeps the quest item of the last one (none = all).
+// text of createTaskString's form; a tap runs that quest. It also keeps the
+// quest item of its last update (none = all).
 // Game thread only.
 // stand-in: outside
 #pragma once
@@ -40,7 +40,6 @@ public:
     // are rebuilt either way: a state may have moved a quest).
     void update(std::optional<TaskItem> item = std::nullopt);
 
-    int updates() const { return updates_; }
     const std::optional<TaskItem>& lastItem() const { return lastItem_; }
     const std::vector<Row>& rows() const { return rows_; }
 
@@ -58,7 +57,6 @@ private:
     void rebuild();
 
     std::shared_ptr<engine::Layout> view_;
-    int updates_ = 0;
     std::optional<TaskItem> lastItem_;
     std::vector<Row> rows_;
 };

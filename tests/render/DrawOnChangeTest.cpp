@@ -1,0 +1,94 @@
+// Drawing on change only: the director draws a frame when its picture
+// differs from the one last drawn, and leaves an unchanged frame undrawn.
+#include <gtest/gtest.h>
+
+#include "RenderTest.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/render/Label.h"
+#include "engine/render/Sprite.h"
+
+namespace {
+
+using namespace engine;
+
+class DrawOnChangeTest : public rendertest::RenderTest {
+protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        box = add<enginetest::Box>("box", 7);
+        box->setContentSize({40, 30});
+        box->setPosition(100, 100);
+        label = Label::createWithSystemFont("one", "", 20);
+        scene->addChild(label);
+        director().setDrawOnlyOnChange(true);
+        step();  // the first frame is always drawn
+    }
+
+    // Frames drawn over `frames` more frames.
+    std::uint64_t drawnOver(int frames = 1) {
+        const auto before = rec().framesDrawn();
+        step(frames, 1.0f / 60.0f);
+        return rec().framesDrawn() - before;
+    }
+
+    std::shared_ptr<enginetest::Box> box;
+    std::shared_ptr<Label> label;
+};
+
+TEST_F(DrawOnChangeTest, AnUnchangedSceneIsDrawnOnceAndThenLeftAsItIs) {
+    EXPECT_EQ(drawnOver(30), 0u);
+    EXPECT_EQ(director().getUnchangedFrames(), 30u);
+    EXPECT_EQ(rec().framesDrawn(), director().getDrawnFrames());
+}
+
+TEST_F(DrawOnChangeTest, EachChangeOnScreenDrawsTheFrameOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"a node moved by less than a pixel", [&] { box->setPosition(100.25f, 100); }},
+        {"a colour", [&] { box->setColor({255, 0, 0}); }},
+        {"a node hidden", [&] { box->setVisible(false); }},
+        {"a node shown again", [&] { box->setVisible(true); }},
+        {"a label's text (a new text texture)", [&] { label->setString("two"); }},
+        {"a node added", [&] { add<enginetest::Box>("more", 8)->setContentSize({5, 5}); }},
+        {"the window's size", [&] { director().setFrameSize({800, 600}); }},
+        {"the window asks for its pixels again", [&] { director().requestRedraw(); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        EXPECT_EQ(drawnOver(), 1u) << c.what;
+        EXPECT_EQ(drawnOver(5), 0u) << c.what << ": drawn once, then at rest";
+    }
+}
+
+TEST_F(DrawOnChangeTest, AnActionRunningDrawsEveryFrameUntilItEnds) {
+    box->runAction(MoveBy::create(0.5f, {60, 0}));
+    EXPECT_EQ(drawnOver(20), 20u);
+    step(30, 1.0f / 60.0f);  // past its end
+    EXPECT_EQ(drawnOver(10), 0u);
+}
+
+TEST_F(DrawOnChangeTest, ATextureMadeOrReleasedBetweenFramesDrawsTheFrame) {
+    // A texture id is only a name: the same id may be given out again for other pixels.
+    const TextureInfo made = rec().createTexture(1, 1, std::vector<std::uint8_t>(4, 255));
+    EXPECT_EQ(drawnOver(), 1u);
+    rec().releaseTexture(made.id);
+    EXPECT_EQ(drawnOver(), 1u);
+    EXPECT_EQ(drawnOver(3), 0u);
+}
+
+TEST_F(DrawOnChangeTest, APictureOfTheNextFrameIsDrawnAlthoughNothingChanged) {
+    bool answered = false;
+    director().writeNextFrame("unused.png", [&](bool) { answered = true; });
+    EXPECT_EQ(drawnOver(), 1u);
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(DrawOnChangeTest, TurnedOffEveryFrameIsDrawn) {
+    director().setDrawOnlyOnChange(false);
+    EXPECT_EQ(drawnOver(10), 10u);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The shipped resources with some files replaced, as the game would find
+// them in its resource folder: a temporary folder mirrors the working
+// directory's res/ through symbolic links, and the files a test writes take
+// the place of the shipped ones. use() points the client's resource root
+// (ResourcePaths) at it until the overlay goes; a table the client already
+// read is read again only after its owner has forgotten it (its reset).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "common/ResourcePaths.h"
+#include "tests/native/TempDir.h"
+
+namespace testsupport {
+
+class ResourceOverlay {
+public:
+    ResourceOverlay() : root_(dir_.path()) {
+        shipped_ = std::filesystem::absolute(ResourcePaths::root());
+        std::error_code ec;
+        std::filesystem::create_directory_symlink(shipped_ / "res", root_ / "res", ec);
+        if (ec) ADD_FAILURE() << "cannot link the shipped resources: " << ec.message();
+    }
+    ~ResourceOverlay() {
+        if (used_) ResourcePaths::setRoot(previous_);
+    }
+    ResourceOverlay(const ResourceOverlay&) = delete;
+    ResourceOverlay& operator=(const ResourceOverlay&) = delete;
+
+    // Replaces (or adds) the file at the path relative to the root, such as
+    // "res/data/config/loading/loadingConf.json".
+    void write(std::string_view relative, std::string_view text) {
+        const std::filesystem::path rel{relative};
+        std::filesystem::path folder;
+        for (auto part = rel.begin(); part != rel.end(); ++part) {
+            if (std::next(part) == rel.end()) break;
+            folder /= *part;
+            unfold(folder);
+        }
+        const auto file = root_ / rel;
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // The client reads its resources here from now on.
+    void use() {
+        if (!used_) previous_ = ResourcePaths::root();
+        used_ = true;
+        ResourcePaths::setRoot(root_);
+    }
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    // Turns the linked folder into a real one whose entries link to the shipped ones.
+    void unfold(const std::filesystem::path& folder) {
+        const auto here = root_ / folder;
+        if (!std::filesystem::is_symlink(here) && std::filesystem::is_directory(here)) return;
+        std::error_code ec;
+        std::filesystem::remove(here, ec);
+        std::filesystem::create_directories(here);
+        const auto shipped = shipped_ / folder;
+        if (!std::filesystem::is_directory(shipped)) return;
+        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+            const auto link = here / entry.path().filename();
+            if (entry.is_directory()) {
+                std::filesystem::create_directory_symlink(entry.path(), link, ec);
+            } else {
+                std::filesystem::create_symlink(entry.path(), link, ec);
+            }
+        }
+    }
+
+    nativetest::TempDir dir_;
+    std::filesystem::path root_;
+    std::filesystem::path shipped_;
+    std::filesystem::path previous_;
+    bool used_ = false;
+};
+
+}  // namespace testsupport
