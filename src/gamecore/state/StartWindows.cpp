@@ -68,7 +68,9 @@
 #include "gamecore/systems/protect/ProtectPayWin.h"
 #include "gamecore/systems/rank/model/RankModel.h"
 #include "gamecore/systems/rank/view/RankWin.h"
+#include "gamecore/systems/biaobai/view/biaoBaiWins.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
+#include "gamecore/systems/fuben/view/ResultWin.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
 #include "gamecore/systems/role/view/FuhuoTips.h"
@@ -199,10 +201,12 @@ void registerStartWindows() {
     // Friends and rankings.
     FriendWin::registerWindow();
     RankWin::registerWindow();
+    biaoBaiMainWin::registerWindow();
+    biaoBaiSelectWin::registerWindow();
     // The friend feature's other windows are empty stand-ins until they are built.
     for (const char* name : {FriendModel::kEnemyWindow, FriendModel::kWantedWindow, FriendModel::kRequestWindow,
                              FriendModel::kGivingWindow, FriendModel::kSendFlowerWindow, "friend_add", "friend_tigmsg",
-                             "friend_buff", "biaoBaiMainWin", "biaoBaiSelectWin"}) {
+                             "friend_buff", ResultWin::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }
 
