@@ -70,6 +70,7 @@
 #include "gamecore/systems/rank/view/RankWin.h"
 #include "gamecore/systems/biaobai/view/biaoBaiWins.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
+#include "gamecore/systems/friends/view/FriendWins.h"
 #include "gamecore/systems/fuben/view/ResultWin.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
@@ -203,12 +204,9 @@ void registerStartWindows() {
     RankWin::registerWindow();
     biaoBaiMainWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
-    // The friend feature's other windows are empty stand-ins until they are built.
-    for (const char* name : {FriendModel::kEnemyWindow, FriendModel::kWantedWindow, FriendModel::kRequestWindow,
-                             FriendModel::kGivingWindow, FriendModel::kSendFlowerWindow, "friend_add", "friend_tigmsg",
-                             "friend_buff", ResultWin::kWindowName}) {
-        StandInWin::registerIfAbsent(name);
-    }
+    friendwins::registerWindows();
+    // The dungeon result window is an empty stand-in until the dungeons are built.
+    StandInWin::registerIfAbsent(ResultWin::kWindowName);
 
     // The system menu, which gives every entry without a window of its own a
     // stand-in, and the stand-ins of the models' windows.

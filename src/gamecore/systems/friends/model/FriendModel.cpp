@@ -11,7 +11,6 @@
 #include "gamecore/systems/fuben/view/ResultWin.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
-#include "common/ui/StandInWin.h"
 #include "common/utils/WallClock.h"
 #include "gamecore/systems/main/model/MainModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
@@ -384,7 +383,9 @@ void FriendModel::openSendFlowerWin(std::optional<std::int64_t> roleId) {
         return;
     }
     const std::int64_t id = roleId.value_or(stay_.friendList->begin()->first);
-    auto win = StandInWin::show(kSendFlowerWindow, id);
+    auto& ui = UIManager::instance();
+    ui.showWindow(kSendFlowerWindow, id);
+    auto win = ui.find_window(kSendFlowerWindow);
     if (auto v = std::dynamic_pointer_cast<FriendViews>(win)) v->initFriendListView(id);
 }
 

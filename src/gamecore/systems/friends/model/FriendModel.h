@@ -135,6 +135,9 @@ public:
     bool haveApply() const { return kept_.haveApply; }
     std::optional<int> needFuchou() const { return kept_.needFuchou; }
     std::optional<int> needZhuapu() const { return kept_.needZhuapu; }
+    // The enemy window marks news on the list on screen as seen.
+    void setNeedFuchou(int v) { kept_.needFuchou = v; }
+    void setNeedZhuapu(int v) { kept_.needZhuapu = v; }
     // The hero's friends as the platform role report carries them (a JSON
     // list of {roleid, intmacy, nexusid, nexusnam}); empty with no friend.
     std::string assemblyFriendsInfo() const;
@@ -195,6 +198,8 @@ public:
     // second by the time that really elapsed; at 0 asks (25, 29) and stops.
     // Nothing without a label or while one runs.
     void updatefuchouTime(engine::TextPtr label, std::int64_t seconds);
+    // HH:MM:SS of a time of day (the seconds modulo one day); 00:00:00 below zero.
+    static std::string timeOfDay(std::int64_t seconds);
     bool countdownRunning() const { return !downCountTimer_.isIdle(); }
     void destroy() { downCountTimer_.stop(); }
     void setFirstShowWinTime();

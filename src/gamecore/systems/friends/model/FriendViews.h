@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+struct WantedRow;
+
 class FriendViews {
 public:
     virtual ~FriendViews() = default;
@@ -14,10 +16,14 @@ public:
     virtual void updateView() {}
     virtual void updateApplyView() {}
     virtual void updateRed() {}
+    // The asked-about friend's team and sect ids (-1 when offline).
+    virtual void initBtnView(std::int64_t /*teamId*/, std::int64_t /*sectId*/) {}
     // "enemywin"
     virtual void updateEnemyView() {}
     virtual void updateWantView() {}
     virtual void updatefuchouCishu(int /*used*/) {}
+    // "enemy_wanted": the notice to publish on a killer
+    virtual void initWantedView(const WantedRow& /*row*/) {}
     // "friend_giving"
     virtual void updateFriendListView() {}
     // "sendFlower"

@@ -7,7 +7,6 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Text.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "common/ui/StandInWin.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/fuben/view/ResultWin.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
@@ -103,6 +102,10 @@ void FriendModel::repFuchou(int used, std::int64_t seconds) {
     if (auto v = std::dynamic_pointer_cast<FriendViews>(UIManager::instance().find_window(kEnemyWindow))) {
         v->updatefuchouCishu(used);
     }
+}
+
+std::string FriendModel::timeOfDay(std::int64_t seconds) {
+    return friendTimeOfDay(seconds);
 }
 
 void FriendModel::updatefuchouTime(engine::TextPtr label, std::int64_t seconds) {
@@ -221,7 +224,9 @@ void FriendModel::repKilled(const std::string& killerName, std::int64_t killerId
     WantedRow row;
     row.killId = killerId;
     row.killName = killerName;
-    StandInWin::show(kWantedWindow, row);
+    auto& ui = UIManager::instance();
+    ui.showWindow(kWantedWindow);
+    if (auto v = std::dynamic_pointer_cast<FriendViews>(ui.find_window(kWantedWindow))) v->initWantedView(row);
 }
 
 // ---- the fight ----

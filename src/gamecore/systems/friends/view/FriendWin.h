@@ -9,6 +9,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/ui/GUIWindow.h"
@@ -49,12 +50,22 @@ public:
     void updateView() override;
     void updateApplyView() override;
     void updateRed() override;
+    // The action panel of the friend last asked about with its "..." button.
+    void initBtnView(std::int64_t teamId, std::int64_t sectId) override;
     void showRuleWin();
     std::shared_ptr<engine::ListView> list() const { return list_; }
 
 private:
     std::shared_ptr<engine::Widget> createItem(const FriendRecord& record);
     void registerTouch();
+    struct Asked {
+        FriendRecord record;
+        bool lowest = false;
+        bool top = false;
+    };
+    std::optional<Asked> asked_;
+    std::shared_ptr<engine::ListView> buttons_;
+    std::shared_ptr<engine::Widget> buttonsBg_;
     std::shared_ptr<engine::ListView> list_, ruleList_;
     std::shared_ptr<engine::Text> number_;
     std::shared_ptr<engine::Widget> notice_, enemyRed_, question_, actionPanel_;
