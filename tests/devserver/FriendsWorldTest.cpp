@@ -56,4 +56,36 @@ TEST(FriendsWorld, FourteenRankedPlayersOverThreePages) {
     EXPECT_THROW(world.handle(request(26, 100, Body().u8(1)), 1), native::PacketReadError);
 }
 
+TEST(FriendsWorld, FlowersTheBoardAndTheWall) {
+    DevFriends world;
+    const auto flower = world.handle(request(25, 31, Body().i32(880002).u8(1).i32(42131)), 10001);
+    ASSERT_TRUE(flower);
+    ASSERT_EQ(flower->frames.size(), 2u);
+    auto up = native::NetPacket::incoming(0, 25, 3, flower->frames[0].body);
+    up.readInt();
+    up.readInt();
+    EXPECT_EQ(up.readUInt(), 820u) << "300 and the flower's 520";
+    EXPECT_EQ(flower->frames[1].systemId, 9) << "the flower tip";
+
+    const auto published = world.handle(request(25, 16, Body().u8(0).i32(880004).i32(10001)), 10001);
+    ASSERT_TRUE(published);
+    EXPECT_EQ(published->frames.at(0).subId, 21);
+    const auto again = world.handle(request(25, 24, Body().i8(100).i32(10001)), 10001);
+    ASSERT_TRUE(again);
+    auto fresh = native::NetPacket::incoming(0, 25, 24, again->frames.at(0).body);
+    EXPECT_EQ(fresh.readInt(), 100) << "the 8-bit id comes back";
+
+    const auto said = world.handle(request(175, 1, Body().str("你好").i8(1).u32(880001).str("苏清寒").i8(0)), 10001);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->frames.at(0).subId, 4);
+    const auto all = world.handle(request(175, 3, Body().i16(0)), 10001);
+    ASSERT_TRUE(all);
+    auto w = native::NetPacket::incoming(0, 175, 3, all->frames.at(0).body);
+    EXPECT_EQ(w.readChar(), 2) << "two chocolates";
+    ASSERT_TRUE(world.gm("@confess 小红"));
+    const auto mine = world.handle(request(175, 2), 10001);
+    auto m = native::NetPacket::incoming(0, 175, 2, mine->frames.at(0).body);
+    EXPECT_EQ(m.readChar(), 1);
+}
+
 }  // namespace

@@ -63,6 +63,63 @@ DevFriends::DevFriends() {
         relations_[r.id] = r;
     }
     gifts_[880002] = 2;
+    wall_ = {{880001, "苏清寒", 880003, "林婉儿", "愿你岁岁平安", 1},
+             {880002, "叶知秋", 880001, "苏清寒", "初见便是心动", 2},
+             {880003, "林婉儿", 880002, "叶知秋", "一起看遍山河", 2}};
+}
+
+std::optional<DevFriends::Answer> DevFriends::wall(const native::Frame& f, std::int32_t heroId) {
+    auto in = reader(f);
+    switch (f.subId) {
+        case 1: {
+            const std::string text = in.readString();
+            const int gift = in.readChar();
+            const auto to = static_cast<std::int32_t>(in.readUInt());
+            const std::string toName = in.readString();
+            const int buy = in.readChar();
+            wall_.push_back({heroId, "你", to, toName, text, gift < 1 ? 1 : gift});
+            native::NetPacket out;
+            out.writeByte(static_cast<std::uint8_t>(gift));
+            return Answer{{unnumbered(175, 4, out)},
+                          fmt::format("declaration to {} with gift {} (buy {}) accepted", toName, gift, buy)};
+        }
+        case 2: {
+            native::NetPacket out;
+            out.writeChar(static_cast<std::int8_t>(mine_.size()));
+            for (const auto& d : mine_) {
+                out.writeByte(1);
+                out.writeInt(d.from);
+                out.writeString(d.fromName);
+                out.writeString(d.text);
+                out.writeByte(static_cast<std::uint8_t>(d.gift));
+                out.writeByte(1);
+                out.writeInt(1);
+            }
+            return Answer{{unnumbered(175, 2, out)}, fmt::format("{} declarations to the hero sent", mine_.size())};
+        }
+        case 3: {
+            native::NetPacket out;
+            out.writeChar(static_cast<std::int8_t>(2));
+            out.writeInt(42150);
+            out.writeString("上墙置顶，999朵玫瑰飘落");
+            out.writeInt(42151);
+            out.writeString("甜蜜表白，好友度+20");
+            out.writeShort(static_cast<std::int16_t>(wall_.size()));
+            for (const auto& d : wall_) {
+                out.writeInt(d.from);
+                out.writeString(d.fromName);
+                out.writeInt(d.to);
+                out.writeString(d.toName);
+                out.writeString(d.text);
+                out.writeByte(static_cast<std::uint8_t>(d.gift));
+                out.writeByte(1);
+                out.writeInt(1);
+            }
+            return Answer{{unnumbered(175, 3, out)}, fmt::format("wall of {} declarations sent", wall_.size())};
+        }
+        default:
+            return std::nullopt;
+    }
 }
 
 native::Frame DevFriends::added(const Relation& r) const {
@@ -115,6 +172,7 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
         out.writeInt(-1);
         return Answer{{unnumbered(26, 100, out)}, fmt::format("look of {}", id)};
     }
+    if (f.systemId == 175 && f.subId >= 1 && f.subId <= 3) return wall(f, heroId);
     if (f.systemId != 25) return std::nullopt;
     auto in = reader(f);
     switch (f.subId) {
@@ -193,7 +251,7 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
         case 19: {
             native::NetPacket out;
             out.writeInt(2);
-            writeWanted(out, 880004, "血刀客", heroId, "你", 1, 3600);
+            writeWanted(out, 880004, "血刀客", heroId, "你", heroNoticeState_, 3600);
             writeWanted(out, 880010, "夜枭", 880001, "苏清寒", 1, 1800);
             return Answer{{unnumbered(25, 19, out)}, "wanted board sent"};
         }
@@ -206,9 +264,73 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
             }
             return Answer{{unnumbered(25, 28, out)}, "gift counts sent"};
         }
+        case 16: {
+            const int kind = in.readByte();
+            const std::int32_t kill = in.readInt();
+            const std::int32_t publisher = in.readInt();
+            heroNoticeState_ = 1;
+            native::NetPacket out;
+            out.writeInt(kill);
+            out.writeInt(publisher);
+            out.writeChar(static_cast<std::int8_t>(1));
+            out.writeInt(3600);
+            return Answer{{unnumbered(25, 21, out)}, fmt::format("notice on {} published ({})", kill,
+                                                                 kind == 1 ? "for ingots" : "free")};
+        }
+        case 17: {
+            const std::int32_t kill = in.readInt();
+            const std::int32_t publisher = in.readInt();
+            native::NetPacket out;
+            out.writeInt(kill);
+            out.writeInt(publisher);
+            out.writeChar(static_cast<std::int8_t>(2));
+            out.writeInt(1800);
+            return Answer{{unnumbered(25, 21, out)}, fmt::format("capture of {} under way", kill)};
+        }
+        case 18: {
+            const std::uint32_t enemy = in.readUInt();
+            ++revengeUsed_;
+            native::NetPacket out;
+            out.writeWord(static_cast<std::uint16_t>(revengeUsed_));
+            out.writeInt(7200);
+            return Answer{{unnumbered(25, 29, out)}, fmt::format("revenge on {}: {} fights used", enemy, revengeUsed_)};
+        }
+        case 24: {
+            const std::int32_t kill = in.readChar();
+            const std::int32_t publisher = in.readInt();
+            native::NetPacket out;
+            out.writeInt(kill);
+            out.writeInt(publisher);
+            out.writeInt(1800);
+            return Answer{{unnumbered(25, 24, out)}, fmt::format("notice {} of {} asked again", kill, publisher)};
+        }
+        case 31: {
+            const std::int32_t id = in.readInt();
+            const int kind = in.readByte();
+            const std::int32_t item = in.readInt();
+            auto it = relations_.find(id);
+            if (it == relations_.end()) return Answer{{}, fmt::format("flower to {} who is no friend", id)};
+            static const std::map<std::int32_t, std::uint32_t> worth = {
+                {42128, 1}, {42129, 9}, {42130, 99}, {42131, 520}, {42147, 699}, {42148, 2699}, {42149, 5200}};
+            const auto w = worth.find(item);
+            it->second.friendly += w == worth.end() ? 1 : w->second;
+            native::NetPacket up;
+            up.writeInt(id);
+            up.writeInt(0);
+            up.writeUInt(it->second.friendly);
+            native::NetPacket tip;
+            tip.writeByte(30);
+            tip.writeInt(200030);
+            tip.writeString("你");
+            tip.writeString(it->second.name);
+            tip.writeInt(static_cast<std::int32_t>(w == worth.end() ? 1 : w->second));
+            return Answer{{unnumbered(25, 3, up), unnumbered(9, 2, tip)},
+                          fmt::format("flower {} to {} ({}): friendliness {}", item, id, kind == 1 ? "bought" : "bag",
+                                      it->second.friendly)};
+        }
         case 29: {
             native::NetPacket out;
-            out.writeWord(3);
+            out.writeWord(static_cast<std::uint16_t>(revengeUsed_));
             out.writeInt(7200);
             return Answer{{unnumbered(25, 29, out)}, "revenge counter sent"};
         }
@@ -221,6 +343,18 @@ std::optional<DevFriends::Answer> DevFriends::gm(std::string_view line) {
     std::istringstream in{std::string(line)};
     std::string command, name;
     in >> command >> name;
+    if (command == "@killed") {
+        if (name.empty()) name = "血刀客";
+        native::NetPacket out;
+        out.writeString(name);
+        out.writeUInt(880004);
+        return Answer{{unnumbered(25, 20, out)}, fmt::format("@killed: the hero was killed by {}", name)};
+    }
+    if (command == "@confess") {
+        if (name.empty()) name = "林婉儿";
+        mine_.push_back({880003, name, 0, "", "心悦君兮君不知", 2});
+        return Answer{{unnumbered(175, 1, native::NetPacket{})}, fmt::format("@confess: {} confessed to the hero", name)};
+    }
     if (command != "@friendreq") return std::nullopt;
     if (name.empty()) name = "求友者";
     const std::int32_t id = nextId_++;

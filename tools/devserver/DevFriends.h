@@ -16,7 +16,20 @@
 //   (26, 98) pages of six of 14 ranked players (3 pages); (26, 99) the
 //            hero's own rank (5); (26, 100) a ranked player's look.
 //
-// "@friendreq [name]" sends a friend request (25, 5) from a dev player.
+//   (25, 16) publishing a notice: the hero's notice turns published (25, 21);
+//   (25, 17) a capture: under way (25, 21); (25, 18) a revenge fight: one
+//            more fight used (25, 29); (25, 24) a row asked again: a fresh
+//            escape time (25, 24).
+//   (25, 31) flowers: the friend's friendliness rises by the flower's (25, 3)
+//            and the flower tip (9, 2) plays the effect.
+//   (175, 1) a declaration on the wall: stored, accepted (175, 4);
+//   (175, 2) the declarations made to the hero; (175, 3) the two chocolates
+//            and the wall (its first rows of our own).
+//
+// "@friendreq [name]" sends a friend request (25, 5) from a dev player;
+// "@killed [name]" tells the hero it was killed (25, 20), which opens the
+// wanted-notice dialog; "@confess [name]" has a dev player confess to the
+// hero (175, 1) and adds the line to the hero's list.
 // Frames come back unnumbered (series 0); the world numbers them. Not
 // thread-safe: DevWorld calls in under its lock.
 //
@@ -63,6 +76,18 @@ private:
     native::Frame added(const Relation& r) const;
     std::map<std::int32_t, Relation> relations_;
     std::map<std::int32_t, int> gifts_;
+    struct Declaration {
+        std::int32_t from = 0;
+        std::string fromName;
+        std::int32_t to = 0;
+        std::string toName;
+        std::string text;
+        int gift = 1;
+    };
+    std::optional<Answer> wall(const native::Frame& request, std::int32_t heroId);
+    std::vector<Declaration> wall_, mine_;
+    int revengeUsed_ = 3;
+    int heroNoticeState_ = 0;
     std::int32_t nextId_ = 880100;
 };
 
