@@ -134,10 +134,10 @@ def enemy_window():
         button("Button_enemy", "仇人", (90, 460), box=(130, 50)),
         button("Button_enemy1", "仇人列表", (90, 360), box=(130, 50), children=[
             image("Image_Button_enemy_red", DOT, (122, 44), visible=False),
-            image("Image_Tag_enemy", DOT, (8, 25), visible=False)]),
+            image("Image_Tag_enemy", "ui/social/tag.png", (-6, 25), visible=False)]),
         button("Button_want", "通缉榜", (90, 300), box=(130, 50), children=[
             image("Image_Button_want_red", DOT, (122, 44), visible=False),
-            image("Image_Tag_want", DOT, (8, 25), visible=False)]),
+            image("Image_Tag_want", "ui/social/tag.png", (-6, 25), visible=False)]),
         listview("ListView_item", (760, 440), (180, 70)),
         text("Text_5", "剩余复仇次数", (190, 40), 20, "#cdd9e4"),
         text("Text_number", "", (330, 40), 20, "#f6d600"),
@@ -257,6 +257,7 @@ def art():
                  pngart.rounded(156, 66, (96, 70, 44, 255), (230, 190, 120, 255), 10))
     pngart.png(os.path.join(ui, "social", "input_bg.png"), 420, 50, pngart.frame((90, 100, 120, 255), (20, 26, 36, 255), 2))
     pngart.png(os.path.join(ui, "social", "slot_bg.png"), 82, 82, pngart.frame((150, 120, 90, 255), (60, 50, 40, 255), 3))
+    pngart.png(os.path.join(ui, "social", "tag.png"), 10, 44, pngart.frame((246, 214, 0, 255), (246, 214, 0, 255), 1))
     pngart.png(os.path.join(ui, "social", "captured.png"), 110, 60, pngart.frame((200, 40, 40, 255), (0, 0, 0, 0), 4))
     tints = [(250, 200, 210, 255), (250, 226, 180, 255), (210, 226, 250, 255)]
     for n, tint in enumerate(tints, 1):
