@@ -129,6 +129,7 @@ native::Frame DevFriends::added(const Relation& r) const {
 }
 
 std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std::int32_t heroId) {
+    heroId_ = heroId;
     if (f.systemId == 26 && f.subId == 98) {
         auto in = reader(f);
         const int type = in.readByte();
@@ -253,7 +254,10 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
             out.writeInt(2);
             writeWanted(out, 880004, "血刀客", heroId, "你", heroNoticeState_, 3600);
             writeWanted(out, 880010, "夜枭", 880001, "苏清寒", 1, 1800);
-            return Answer{{unnumbered(25, 19, out)}, "wanted board sent"};
+            native::NetPacket captures;
+            captures.writeWord(1);
+            return Answer{{unnumbered(25, 19, out), unnumbered(25, 30, captures)},
+                          "wanted board sent, 1 capture used"};
         }
         case 28: {
             native::NetPacket out;
@@ -343,6 +347,15 @@ std::optional<DevFriends::Answer> DevFriends::gm(std::string_view line) {
     std::istringstream in{std::string(line)};
     std::string command, name;
     in >> command >> name;
+    if (command == "@friends") {
+        native::NetPacket out;
+        out.writeInt(static_cast<std::int32_t>(relations_.size()));
+        for (const auto& [id, r] : relations_) writeRelation(out, r);
+        auto board = handle(native::Frame{0, 25, 19, {}}, heroId_);
+        std::vector<native::Frame> frames{unnumbered(25, 1, out)};
+        if (board) frames.insert(frames.end(), board->frames.begin(), board->frames.end());
+        return Answer{std::move(frames), fmt::format("@friends: {} relations and the board pushed", relations_.size())};
+    }
     if (command == "@killed") {
         if (name.empty()) name = "血刀客";
         native::NetPacket out;
@@ -364,7 +377,7 @@ std::optional<DevFriends::Answer> DevFriends::gm(std::string_view line) {
     out.writeInt(36);
     out.writeInt(0);
     out.writeByte(1);
-    out.writeByte(2);
+    out.writeByte(1);
     out.writeString(name);
     out.writeString("天音阁");
     return Answer{{unnumbered(25, 5, out)}, fmt::format("@friendreq: a request from {} ({})", name, id)};

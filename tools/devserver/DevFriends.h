@@ -11,7 +11,8 @@
 //   (25, 8)  delete: echoed, so the client drops the record.
 //   (25, 15) a gift: the friend's friendliness rises by 10 per item (25, 3)
 //            and the gift counts (25, 28) follow.
-//   (25, 19) the wanted board (two notices); (25, 28) the gift counts;
+//   (25, 19) the wanted board (two notices) and one capture used (25, 30);
+//   (25, 28) the gift counts;
 //   (25, 29) revenge fights used (3) and 7200 s to the next.
 //   (26, 98) pages of six of 14 ranked players (3 pages); (26, 99) the
 //            hero's own rank (5); (26, 100) a ranked player's look.
@@ -27,6 +28,7 @@
 //            and the wall (its first rows of our own).
 //
 // "@friendreq [name]" sends a friend request (25, 5) from a dev player;
+// "@friends" pushes the relations (25, 1) and the board unasked;
 // "@killed [name]" tells the hero it was killed (25, 20), which opens the
 // wanted-notice dialog; "@confess [name]" has a dev player confess to the
 // hero (175, 1) and adds the line to the hero's list.
@@ -87,6 +89,7 @@ private:
     std::optional<Answer> wall(const native::Frame& request, std::int32_t heroId);
     std::vector<Declaration> wall_, mine_;
     int revengeUsed_ = 3;
+    std::int32_t heroId_ = 0;  // the hero of the last request
     int heroNoticeState_ = 0;
     std::int32_t nextId_ = 880100;
 };

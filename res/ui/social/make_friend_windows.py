@@ -212,7 +212,7 @@ def give_item():
 def flower_slot(n, x):
     return image("Image_flower%d" % n, "async_ui/social/bg%d.png" % min(n, 3), (x, 90), children=[
         image("Image_icon%d" % n, "ui/social/slot_bg.png", (60, 110)),
-        text("Text_item%d_name" % n, "", (120, 150), 18, GREY),
+        text("Text_item%d_name" % n, "", (120, 150), 16, GREY),
         text("Text_item%d_price" % n, "", (120, 118), 18, GREY),
         text("Text_item%d_friendly" % n, "", (120, 86), 18, "#b4461e"),
         button("Button_buy%d" % n, "", (125, 34), box=(130, 54), children=[
