@@ -21,6 +21,8 @@ GIFTS = 3  # gift kinds drawn (the server names the gifts; index 1 is the featur
 
 
 def half(n, x):
+    """One half of a normal row: 483 wide, the left one at the row's left
+    edge, the right one at its right edge (the two overlap in the middle)."""
     return panel("leftPanel" if n == 1 else "rightPanel", (483, 120), (x, 0), children=[
         image("bg%d" % n, "ui/biaobai/tallBg%d_2.png" % n, (241 if n == 1 else 242, 60), scale9=True,
               size=[384, 96]),
@@ -32,7 +34,7 @@ def half(n, x):
 
 
 def main_window():
-    row = panel("itemModel", (966, 120), (0, 0), visible=False, children=[half(1, 0), half(2, 483)])
+    row = panel("itemModel", (740, 120), (0, 0), visible=False, children=[half(1, 0), half(2, 740 - 483)])
     spe = panel("itemModelSpe", (300, 150), (0, 0), visible=False, backgroundColor="#f7d7e0",
                 backgroundOpacity=255, children=[
                     image("roleHead", "icon/head/icon_head_1_1.png", (50, 100), scale=0.7),
@@ -42,11 +44,11 @@ def main_window():
                 ])
     return window((W, H), [
         image("image_bg", "async_ui/biaobai/bg.png", (W / 2, H / 2)),
-        image("image_role", "async_ui/flowerActivity/rolebg.png", (120, 300)),
+        image("image_role", "async_ui/flowerActivity/rolebg.png", (120, 115), scale=0.6),
         text("Text_title", "表白墙", (W / 2, H - 28), 28, "#f6d600", anchor=(0.5, 0.5)),
         text("Text_time_title", "活动时间:", (260, H - 70), 20, "#f0e0b0"),
         text("Text_time_des", "", (360, H - 70), 20, "#ffffff"),
-        panel("Panel_menu", (220, 335), (10, 200)),
+        panel("Panel_menu", (220, 335), (10, 230)),
         {"kind": "ListView", "name": "biaobaiList_spe", "size": [740, 150], "anchor": [0, 0], "position": [240, 400],
          "direction": "horizontal", "itemsMargin": 8, "backgroundColor": "#3a2233", "backgroundOpacity": 160},
         {"kind": "ListView", "name": "biaobaiList", "size": [740, 310], "anchor": [0, 0], "position": [240, 80],
