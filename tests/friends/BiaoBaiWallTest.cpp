@@ -14,7 +14,12 @@
 #include "gamecore/systems/biaobai/view/biaoBaiWins.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "outside/yunyingtimemodel.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Tap.h"
 
@@ -161,6 +166,22 @@ TEST_F(Wall, TheDeclarationsChecks) {
     ASSERT_EQ(capture->sent().size(), 1u);
     EXPECT_EQ(capture->sent()[0].body, Body().str(twenty).i8(1).u32(7).str("小七").i8(1).bytes()) << "bought";
     Popup::destroyAll();
+}
+
+TEST_F(Wall, TheButtonFollowsTheActivityAndTheOpenLevel) {
+    wall().checkIsOpen();
+    EXPECT_FALSE(wall().hasButton()) << "activity 101 does not run";
+    yunyingtimemodel::instance().setRunning(biaoBaiModel::kActivityId, true, 0, 86400);
+    EntityManager::instance().get_player_avatar()->setLevel(1);
+    wall().checkIsOpen();
+    const auto open = GameSysModel::instance().getSysOpenLevel(SystemIDS::siBiaobai);
+    EXPECT_EQ(wall().hasButton(), open && *open <= 1);
+    EntityManager::instance().get_player_avatar()->setLevel(200);
+    wall().checkIsOpen();
+    EXPECT_EQ(wall().hasButton(), open.has_value()) << "at the open level";
+    yunyingtimemodel::instance().setRunning(biaoBaiModel::kActivityId, false);
+    // Noon of 1 January and of 5 January 1970: the same dates in any time zone.
+    EXPECT_EQ(biaoBaiMainWin::periodText(43200, 43200 + 86400 * 4), "1月1日—1月5日");
 }
 
 TEST_F(Wall, TwoAcceptancesWithinTheDelayGiveOneRefresh) {

@@ -25,51 +25,26 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "native/json/JsonFull.h"
+#include "tests/friends/FriendsInScene.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Settings.h"
 #include "tests/support/StandInNotes.h"
 
 namespace {
 
-using testsupport::Body;
-constexpr std::int32_t kHeroId = 10001;
+using friendstest::Body;
+using friendstest::kHeroId;
 
-class Friends : public statetest::StateTest {
+class Friends : public friendstest::FriendsInScene {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
-        playInTheScene();
-        hero()->setID(kHeroId);
-        model().reset();
+        FriendsInScene::SetUp();
         WallClock::setSource([this] { return now_; });
-        model().initFriendProtocol();
-        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_10, 0);
-        CenterNotice::clearAll();
         MenuItemModel::instance().storeState("friendwin", false);
-        capture->clearSent();
     }
     void TearDown() override {
-        model().reset();
         WallClock::setSource(nullptr);
-        StateTest::TearDown();
-    }
-    static FriendModel& model() { return FriendModel::instance(); }
-    static std::shared_ptr<PlayerAvatar> hero() { return EntityManager::instance().get_player_avatar(); }
-
-    // One relation record as the server writes it.
-    static void record(Body& b, std::int32_t id, int type, std::uint32_t friendly, const std::string& name) {
-        b.i32(id).i32(0).u32(friendly).i32(0).u16(0).u8(2).u8(static_cast<std::uint8_t>(type)).i16(40).u8(1).u8(1)
-            .u8(1).u8(0).i32(5000).str(name).str("剑宗");
-    }
-    void send(int sub, const Body& b) {
-        capture->peer.send(25, static_cast<std::uint8_t>(sub), b.bytes());
-        settle();
-    }
-    void friendData(std::initializer_list<std::tuple<std::int32_t, int, std::uint32_t>> rows) {
-        Body b;
-        b.i32(static_cast<std::int32_t>(rows.size()));
-        for (auto [id, type, friendly] : rows) record(b, id, type, friendly, "友" + std::to_string(id));
-        send(1, b);
+        FriendsInScene::TearDown();
     }
     static void wanted(Body& b, std::int32_t kill, std::int32_t publisher, int state, std::int32_t escape, bool wide) {
         b.i32(kill).str("逃犯").i32(50).str("").i32(publisher).str("苦主").str("").i32(escape).i8(static_cast<std::int8_t>(state))
@@ -79,9 +54,6 @@ protected:
         } else {
             b.i16(3);
         }
-    }
-    void request(std::int32_t id) {
-        send(5, Body().i32(id).i32(2).i32(33).i32(0).u8(1).u8(1).str("求友").str("宗门"));
     }
     bool dotOn() const { return MenuItemModel::instance().storedState("friendwin").value_or(false); }
 

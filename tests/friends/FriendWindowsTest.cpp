@@ -23,52 +23,28 @@
 #include "gamecore/systems/friends/view/FriendWins.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
-#include "tests/state/StateTest.h"
+#include "tests/friends/FriendsInScene.h"
 #include "tests/support/Settings.h"
 #include "tests/support/Tap.h"
 
 namespace {
 
-using testsupport::Body;
-constexpr std::int32_t kHeroId = 10001;
+using friendstest::Body;
 
-class FriendWindows : public statetest::StateTest {
+class FriendWindows : public friendstest::FriendsInScene {
 protected:
     void SetUp() override {
-        StateTest::SetUp();
-        playInTheScene();
-        hero()->setID(kHeroId);
-        model().reset();
-        model().initFriendProtocol();
-        testsupport::storeSetting(SettingModel::EXPERIENCE_SETTING_10, 0);
-        CenterNotice::clearAll();
+        FriendsInScene::SetUp();
         Popup::destroyAll();
-        capture->clearSent();
     }
     void TearDown() override {
         Popup::destroyAll();
-        model().reset();
-        StateTest::TearDown();
+        FriendsInScene::TearDown();
     }
-    static FriendModel& model() { return FriendModel::instance(); }
-    static std::shared_ptr<PlayerAvatar> hero() { return EntityManager::instance().get_player_avatar(); }
-    static void record(Body& b, std::int32_t id, int type, std::uint32_t friendly, const std::string& name) {
-        b.i32(id).i32(0).u32(friendly).i32(0).u16(0).u8(2).u8(static_cast<std::uint8_t>(type)).i16(40).u8(1).u8(1)
-            .u8(1).u8(0).i32(5000).str(name).str("剑宗");
-    }
-    void send(int sub, const Body& b) {
-        capture->peer.send(25, static_cast<std::uint8_t>(sub), b.bytes());
-        settle();
-    }
+    // The relations, then nothing sent yet.
     void friends(std::initializer_list<std::tuple<std::int32_t, int, std::uint32_t>> rows) {
-        Body b;
-        b.i32(static_cast<std::int32_t>(rows.size()));
-        for (auto [id, type, friendly] : rows) record(b, id, type, friendly, "友" + std::to_string(id));
-        send(1, b);
+        friendData(rows);
         capture->clearSent();
-    }
-    void request(std::int32_t id) {
-        send(5, Body().i32(id).i32(2).i32(33).i32(0).u8(1).u8(1).str("求友" + std::to_string(id)).str("宗门"));
     }
     template <typename T>
     static std::shared_ptr<T> open(const char* name) {

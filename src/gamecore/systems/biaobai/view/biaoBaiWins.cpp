@@ -27,6 +27,7 @@
 #include "gamecore/systems/common/model/PopupModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/friends/view/FriendWins.h"
 #include "gamecore/systems/mall/model/MallModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/GUIRichText.h"
@@ -35,14 +36,8 @@
 
 namespace {
 
-template <typename T = engine::Widget>
-std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
-    return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root, name));
-}
-
-std::string headPicture(int icon, int sex) {
-    return fmt::format("icon/head/icon_head_{}_{}.png", icon, sex);
-}
+using friendwins::child;
+using friendwins::headPicture;
 
 biaoBaiModel& model() {
     return biaoBaiModel::instance();

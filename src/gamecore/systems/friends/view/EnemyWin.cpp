@@ -5,7 +5,6 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -18,24 +17,12 @@
 
 namespace {
 
-template <typename T = engine::Widget>
-std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
-    return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root, name));
-}
+using friendwins::child;
+using friendwins::headPicture;
+using friendwins::rowOf;
 
 FriendModel& model() {
     return FriendModel::instance();
-}
-
-std::shared_ptr<engine::Widget> rowOf(const char* layout) {
-    const engine::NodePtr tree = engine::LayoutLoader::instance().createNode(layout);
-    auto row = tree ? child(tree.get(), "Panel_1") : nullptr;
-    if (!row) {
-        Log::logError("EnemyWin:", "the row layout", layout, "cannot be used");
-        return nullptr;
-    }
-    row->removeFromParent();
-    return row;
 }
 
 void highlight(const std::shared_ptr<engine::Widget>& on, const std::shared_ptr<engine::Widget>& off) {
@@ -219,7 +206,7 @@ void EnemyWin::createEnemyItem(const FriendRecord& r) {
     auto row = rowOf(kEnemyRow);
     if (!row) return;
     if (auto icon = child<engine::ImageView>(row.get(), "Image_icon")) {
-        icon->loadTexture(fmt::format("icon/head/icon_head_{}_{}.png", r.iconId, r.sex));
+        icon->loadTexture(headPicture(r.iconId, r.sex));
     }
     if (auto level = child<engine::Text>(row.get(), "Text_level")) level->setString(std::to_string(r.level));
     if (auto name = child<engine::Text>(row.get(), "Text_name")) name->setString(r.name);
@@ -260,7 +247,7 @@ void EnemyWin::createWantItem(const WantedRow& w, int position) {
     if (auto title = child(row.get(), "Image_chenghao")) title->setVisible(false);
     if (auto badge = child(row.get(), "Image_level")) badge->setVisible(false);
     if (auto icon = child<engine::ImageView>(row.get(), "Image_icon")) {
-        icon->loadTexture(fmt::format("icon/head/icon_head_{}_{}.png", w.iconId, w.sex));
+        icon->loadTexture(headPicture(w.iconId, w.sex));
     }
     auto time = child<engine::Text>(row.get(), "Text_time");
     if (w.state != 3 && time) timeList_.push_back({time, w.escapeTime, w.killId, w.publicId});

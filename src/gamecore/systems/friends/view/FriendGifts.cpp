@@ -6,7 +6,6 @@
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
@@ -25,10 +24,9 @@
 
 namespace {
 
-template <typename T = engine::Widget>
-std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
-    return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root, name));
-}
+using friendwins::child;
+using friendwins::headPicture;
+using friendwins::rowOf;
 
 FriendModel& model() {
     return FriendModel::instance();
@@ -77,13 +75,8 @@ void Friend_giving::updateFriendListView() {
 }
 
 void Friend_giving::createFriendItem(const UserItem& item) {
-    const engine::NodePtr tree = engine::LayoutLoader::instance().createNode(kRowLayout);
-    auto row = tree ? child(tree.get(), "Panel_1") : nullptr;
-    if (!row) {
-        Log::logError("Friend_giving:", "the row layout", kRowLayout, "cannot be used");
-        return;
-    }
-    row->removeFromParent();
+    auto row = rowOf(kRowLayout);
+    if (!row) return;
     auto cell = engine::Layout::create();
     cell->setContentSize({400.0f, 95.0f});
     cell->addChild(row);
@@ -198,16 +191,11 @@ void SendFlower::refreshly() {
 }
 
 void SendFlower::createItem(const FriendRecord& r) {
-    const engine::NodePtr tree = engine::LayoutLoader::instance().createNode(kRowLayout);
-    auto row = tree ? child(tree.get(), "Panel_1") : nullptr;
-    if (!row) {
-        Log::logError("SendFlower:", "the row layout", kRowLayout, "cannot be used");
-        return;
-    }
-    row->removeFromParent();
+    auto row = rowOf(kRowLayout);
+    if (!row) return;
     row->setTouchEnabled(false);
     if (auto icon = child<engine::ImageView>(row.get(), "Image_icon")) {
-        icon->loadTexture(fmt::format("icon/head/icon_head_{}_{}.png", r.iconId, r.sex));
+        icon->loadTexture(headPicture(r.iconId, r.sex));
     }
     if (auto l = child<engine::Text>(row.get(), "Text_level")) l->setString(std::to_string(r.level));
     if (auto l = child<engine::Text>(row.get(), "Text_friendly")) l->setString(std::to_string(r.friendly));

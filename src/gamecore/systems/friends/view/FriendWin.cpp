@@ -31,10 +31,7 @@ namespace {
 
 constexpr const char* kOwner = "FriendWin:";
 
-template <typename T = engine::Widget>
-std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
-    return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root, name));
-}
+using friendwins::child;
 
 FriendModel& model() {
     return FriendModel::instance();
@@ -170,7 +167,7 @@ std::shared_ptr<engine::Widget> FriendWin::createItem(const FriendRecord& r) {
     }
     row->removeFromParent();
     // Head and title images come from integers only.
-    icon->loadTexture(fmt::format("icon/head/icon_head_{}_{}.png", r.iconId, r.sex));
+    icon->loadTexture(friendwins::headPicture(r.iconId, r.sex));
     level->setString(std::to_string(r.level));
     const auto picture = friendwins::titlePicture(r.titlelv);
     title->setVisible(picture.has_value());

@@ -25,10 +25,9 @@ namespace {
 
 constexpr const char* kOwner = "FriendWins:";
 
-template <typename T = engine::Widget>
-std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
-    return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root, name));
-}
+using friendwins::child;
+using friendwins::headPicture;
+using friendwins::rowOf;
 
 FriendModel& model() {
     return FriendModel::instance();
@@ -38,8 +37,10 @@ void closeOn(const std::shared_ptr<engine::Widget>& w, const char* window) {
     if (w) w->addClickEventListenerEx([window](engine::Widget*) { UIManager::instance().hide_window(window); });
 }
 
-// The row panel of a row layout, taken out of its tree; none when the layout
-// cannot be used.
+}  // namespace
+
+namespace friendwins {
+
 std::shared_ptr<engine::Widget> rowOf(const char* layout) {
     const engine::NodePtr tree = engine::LayoutLoader::instance().createNode(layout);
     auto row = tree ? child(tree.get(), "Panel_1") : nullptr;
@@ -54,10 +55,6 @@ std::shared_ptr<engine::Widget> rowOf(const char* layout) {
 std::string headPicture(int icon, int sex) {
     return fmt::format("icon/head/icon_head_{}_{}.png", icon, sex);
 }
-
-}  // namespace
-
-namespace friendwins {
 
 std::optional<std::string> titlePicture(int titleLevel) {
     if (titleLevel <= 0) return std::nullopt;

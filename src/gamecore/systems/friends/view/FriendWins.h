@@ -13,8 +13,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -30,6 +32,16 @@ class Widget;
 }  // namespace engine
 
 namespace friendwins {
+// The widget of that name under root, as T; none when absent or of another kind.
+template <typename T = engine::Widget>
+std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
+    return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(root, name));
+}
+// The row panel "Panel_1" of a row layout, taken out of its tree; none
+// (logged) when the layout cannot be used.
+std::shared_ptr<engine::Widget> rowOf(const char* layout);
+// The head picture of an icon and a sex: from integers only.
+std::string headPicture(int icon, int sex);
 // Registers every window of this header under its name.
 void registerWindows();
 // Fills a rule list: one item per entry, the title and its body as rich text
