@@ -98,6 +98,7 @@ public:
     void setGravity(Vec2 g) { _config.gravity = g; }
     void setLife(float life) { _config.life = life; }
     void setSpeed(float speed) { _config.speed = speed; }
+    void setPositionVar(Vec2 spread) { _config.positionVar = spread; }
     void setTexture(Texture2DPtr texture) { _texture = std::move(texture); }
     void setSeed(std::uint32_t seed) { _random.seed(seed); }
     // Removes itself from its parent once emission has stopped and every particle has died.

@@ -23,6 +23,7 @@ struct OperationalActivitiesConfig {
     static constexpr int JINJIETEHUI_6 = 16;
     static constexpr int JINJIETEHUI_7 = 17;
     static constexpr int TOUZIJIHUA = 18;  // the investment plan
+    static constexpr int BIAOBAI = 19;     // the confession wall
 
     // The icon file of a key; none when the table gives it none.
     static std::optional<std::string> iconConfig(int activityIndex) {

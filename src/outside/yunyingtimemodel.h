@@ -6,7 +6,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include <optional>
-#include <set>
+#include <map>
 
 class yunyingtimemodel : public ModelSingleton<yunyingtimemodel> {
 public:
@@ -19,23 +19,26 @@ public:
     // A running operational activity.
     struct Yunying {
         int id = 0;
+        double startTime = 0;  // server-time seconds
+        double endTime = 0;
     };
     // The record of activity `id` while it runs; none otherwise. The times
     // come from the service's own messages; here they are what its owner
     // put (nothing runs by default).
     std::optional<Yunying> getYunyingById(int id) const {
-        if (running_.count(id) == 0) return std::nullopt;
-        return Yunying{id};
+        const auto it = running_.find(id);
+        if (it == running_.end()) return std::nullopt;
+        return it->second;
     }
     // True while the activity has a time record.
     bool getTimeById(int id) const { return running_.count(id) != 0; }
-    void setRunning(int id, bool running) {
-        if (running) running_.insert(id);
+    void setRunning(int id, bool running, double startTime = 0, double endTime = 0) {
+        if (running) running_[id] = Yunying{id, startTime, endTime};
         else running_.erase(id);
     }
 
 private:
     friend ModelSingleton;
     yunyingtimemodel() = default;
-    std::set<int> running_;
+    std::map<int, Yunying> running_;
 };

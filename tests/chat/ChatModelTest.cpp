@@ -13,6 +13,7 @@
 
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "config/ServerParms.h"
 #include "gamecore/entity/EntityManager.h"
@@ -30,7 +31,6 @@
 #include "native/storage/Preferences.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/RecordingUrlLauncher.h"
-#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -217,7 +217,6 @@ TEST_F(ChatInScene, PrivateLinesGoToThePartnersStore) {
 }
 
 TEST_F(ChatInScene, SystemTipsGoWhereTheirRowSays) {
-    testsupport::StandInNotes notes;
     useTips(R"({"100": ["%s到了", "s", 5, 0], "200030": ["送花", "", 5, 3], "101": ["大事", "", 6, 3],
                 "102": ["公告%s", "s", 0, 0], "103": ["队伍提示", "", 2, 0], "104": ["无处", "", null, 0],
                 "112800001": ["%s", "s", 5, 0],
@@ -232,11 +231,19 @@ TEST_F(ChatInScene, SystemTipsGoWhereTheirRowSays) {
     tip(200030, Body());
     EXPECT_EQ(listSize(5), 2u);
     EXPECT_EQ(CenterNotice::shown().size(), 1u) << "200030 is not toasted";
-    EXPECT_EQ(notes.calls("FriendModel::playFlowerEffect"), 1u);
+    auto flowers = [] {
+        int n = 0;
+        for (const auto& child : UIManager::instance().get_ui_root()->getChildren()) {
+            n += std::dynamic_pointer_cast<engine::ParticleSystem>(child) != nullptr;
+        }
+        return n;
+    };
+    EXPECT_EQ(flowers(), 1) << "the flower effect plays";
+    FriendModel::instance().reset();
 
     tip(101, Body());
     EXPECT_EQ(chat().bigNotices(), std::vector<std::string>{"大事"});
-    EXPECT_EQ(notes.calls("FriendModel::playFlowerEffect"), 1u) << "the big notice only";
+    EXPECT_EQ(flowers(), 0) << "the big notice only";
     EXPECT_EQ(listSize(5), 2u);
 
     tip(103, Body());

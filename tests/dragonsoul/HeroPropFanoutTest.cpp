@@ -53,7 +53,7 @@ const std::vector<std::string> kLevelEntries = {
     "ShenWenHuiModel::showShenWenTeHuiActBtn",
     "WanmeiqingrenModel::checkWanmeiqingrenIsOpen",
     "FlowerActivityModel::FlushMainPanelBtn",
-    "biaoBaiModel::checkIsOpen",
+    // (the confession wall's check, built, comes between: tests/friends)
     "GroupActivityModel::FlushMainPanelBtn",
     "QiuwangzhengbaModel::checkIsOpen",
     "DailyRechargeModel::checkIsOpen",

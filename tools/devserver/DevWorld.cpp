@@ -370,6 +370,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(chat->log);
         return numbered(std::move(chat->frames));
     }
+    if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
+        log(social->log);
+        return numbered(std::move(social->frames));
+    }
     if (auto hud = hud_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, serverTime()})) {
         log(hud->log);
         return numbered(std::move(hud->frames));
@@ -917,6 +921,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = shop_.gm(text, hero.roleId)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = friends_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -67,6 +67,11 @@
 #include "gamecore/systems/protect/ExpAddWin.h"
 #include "gamecore/systems/protect/ProtectPayWin.h"
 #include "gamecore/systems/rank/model/RankModel.h"
+#include "gamecore/systems/rank/view/RankWin.h"
+#include "gamecore/systems/biaobai/view/biaoBaiWins.h"
+#include "gamecore/systems/friends/view/FriendWin.h"
+#include "gamecore/systems/friends/view/FriendWins.h"
+#include "gamecore/systems/fuben/view/ResultWin.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
 #include "gamecore/systems/role/view/FuhuoTips.h"
@@ -194,14 +199,23 @@ void registerStartWindows() {
     YaoShouLieShaWin::registerIfAbsent();
     HunRenLingDunWin::registerIfAbsent();
 
+    // Friends and rankings.
+    FriendWin::registerWindow();
+    RankWin::registerWindow();
+    biaoBaiMainWin::registerWindow();
+    biaoBaiSelectWin::registerWindow();
+    friendwins::registerWindows();
+    // The dungeon result window is an empty stand-in until the dungeons are built.
+    StandInWin::registerIfAbsent(ResultWin::kWindowName);
+
     // The system menu, which gives every entry without a window of its own a
     // stand-in, and the stand-ins of the models' windows.
     MenuItemWin::registerWindow();
     for (const char* name :
          {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
-          FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
+          FirstTopUpModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
-          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, RankModel::kWindowName,
+          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }

@@ -454,7 +454,10 @@ void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
             }
             return;
         case Asker::FriendWindow:
-            if (ui.find_window(FriendModel::kWindowName)) asked_.friendWinRelation = relation;
+            if (auto win = ui.find_window(FriendModel::kWindowName)) {
+                asked_.friendWinRelation = relation;
+                if (auto v = std::dynamic_pointer_cast<FriendViews>(win)) v->initBtnView(relation.teamId, relation.sectId);
+            }
             return;
         case Asker::OtherPlayer:
             otherPlayermodel::instance().showDataWin(relation.playerId, relation.teamId, relation.sectId);

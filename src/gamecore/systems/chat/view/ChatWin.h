@@ -74,6 +74,8 @@ public:
     // The private-chat views' refreshes are noted.
     void updateNewSecretNotice() { StandInCalls::note("ChatWin::updateNewSecretNotice"); }
     void updateSecretChannel() { StandInCalls::note("ChatWin::updateSecretChannel"); }
+    // The blacklist tab (index 7) rebuilt after an unblock; noted.
+    void updateblackListChannel() { StandInCalls::note("ChatWin::updateblackListChannel"); }
     std::optional<int> selectedPlace() const { return selectedPlace_; }
 
 private:

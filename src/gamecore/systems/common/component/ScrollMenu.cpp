@@ -111,6 +111,8 @@ ScrollMenu::MenuList ScrollMenu::create(float height, const std::vector<Row>& ro
         bg->setContentSize({kItemWidth, child ? kChildHeight : kItemHeight});
         bg->setTouchEnabled(true);
         auto text = engine::Text::create(row.text, "", kFontSize);
+        // Centred on the item, whatever its length.
+        text->setAnchorPoint({0.5f, 0.5f});
         text->setPosition(kItemWidth / 2, (child ? kChildHeight : kItemHeight) / 2);
         bg->addChild(text);
         auto item = std::make_shared<Item>(bg, text, row.id, child, looks.normalBg.value_or(kNormalBg),

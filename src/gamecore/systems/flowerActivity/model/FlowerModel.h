@@ -4,8 +4,12 @@
 // stand-in: 36
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "outside/StandInCalls.h"
 
 class FlowerModel : public ModelSingleton<FlowerModel> {
 public:
@@ -14,6 +18,14 @@ public:
 
     // Reset: forgets the invitation time and window data. Nothing of it is held yet.
     void fini() {}
+
+    // The flower-giving ranking's activity id.
+    static constexpr int kActivityId = 96;
+    // The fixed private message to the recipient of a flower while the
+    // activity runs; the private chat of the event comes with it: noted.
+    void sendFriendMsg(int activityId, std::int64_t roleId, const std::string& text) {
+        StandInCalls::note("FlowerModel::sendFriendMsg", activityId, roleId, text);
+    }
 
 private:
     friend ModelSingleton;

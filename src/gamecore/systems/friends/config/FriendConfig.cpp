@@ -15,6 +15,8 @@ using nlohmann::json;
 struct Table {
     bool loaded = false;
     std::vector<FriendConfig::FriendLevel> levels;
+    FriendConfig::Settings settings;
+    std::vector<FriendConfig::Flower> flowers;
 };
 
 Table& table() {
@@ -40,6 +42,24 @@ void load() {
     t.loaded = true;
     auto file = tablefile::readObject(FriendConfig::kFile, "FriendConfig:");
     if (!file) return;
+    auto& st = t.settings;
+    for (auto [key, field] : {std::pair{"MaxFuchouTimes", &st.maxFuchouTimes}, {"MaxZhuapuTimes", &st.maxZhuapuTimes},
+                              {"MaxGiveGiftCount", &st.maxGiveGiftCount}, {"SendTongjiConsume", &st.sendTongjiConsume},
+                              {"FuchouRecoverTime", &st.fuchouRecoverTime}, {"fbId", &st.fbId},
+                              {"sceneId", &st.sceneId}, {"pkTime", &st.pkTime}}) {
+        if (auto v = tablefile::int32(*file, key)) *field = *v;
+    }
+    if (auto flowers = file->find("flowerConf"); flowers != file->end() && flowers->is_array()) {
+        for (const auto& row : *flowers) {
+            auto item = tablefile::int32(row, "itemId");
+            auto price = tablefile::integer(row, "buyNeedYB");
+            if (!item || !price) {
+                Log::logError("FriendConfig: a flowerConf row without itemId and buyNeedYB is left out");
+                continue;
+            }
+            t.flowers.push_back({*item, *price, tablefile::integer(row, "TipMsgId").value_or(0)});
+        }
+    }
     auto list = file->find("friendlevel");
     if (list == file->end() || !list->is_array()) {
         Log::logError("FriendConfig: the table has no list friendlevel");
@@ -74,6 +94,53 @@ void load() {
 const std::vector<FriendConfig::FriendLevel>& FriendConfig::friendLevels() {
     load();
     return table().levels;
+}
+
+int FriendConfig::levelOf(std::int64_t friendliness) {
+    const auto& rows = friendLevels();
+    if (friendliness <= 1 || rows.empty()) return 1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (friendliness <= rows[i].needHaoyoudu) return static_cast<int>(i) + 1;
+    }
+    return static_cast<int>(rows.size());
+}
+
+const FriendConfig::FriendLevel* FriendConfig::levelRow(int level) {
+    const auto& rows = friendLevels();
+    if (level < 1 || level > static_cast<int>(rows.size())) return nullptr;
+    return &rows[static_cast<std::size_t>(level - 1)];
+}
+
+const FriendConfig::Settings& FriendConfig::settings() {
+    load();
+    return table().settings;
+}
+
+const std::vector<FriendConfig::Flower>& FriendConfig::flowers() {
+    load();
+    return table().flowers;
+}
+
+std::vector<FriendConfig::RuleEntry> FriendConfig::ruleEntries(bool enemy) {
+    std::vector<RuleEntry> out;
+    auto file = tablefile::readObject(kRuleFile, "FriendConfig:");
+    if (!file) return out;
+    // Each table holds one page under "1": a list of texts, entry 1 first.
+    auto page = [&](const char* name) -> std::vector<std::string> {
+        std::vector<std::string> texts;
+        auto tableIt = file->find(name);
+        if (tableIt == file->end() || !tableIt->is_object()) return texts;
+        auto pageIt = tableIt->find("1");
+        if (pageIt == tableIt->end() || !pageIt->is_array()) return texts;
+        for (const auto& e : *pageIt) texts.push_back(e.is_string() ? e.get<std::string>() : std::string());
+        return texts;
+    };
+    const auto titles = page(enemy ? "EnemyTitileConf" : "FriendTitileConf");
+    const auto bodies = page(enemy ? "EnemydataConf" : "FrienddataConf");
+    for (std::size_t i = 0; i < titles.size(); ++i) {
+        out.push_back({titles[i], i < bodies.size() ? bodies[i] : std::string()});
+    }
+    return out;
 }
 
 void FriendConfig::reload() {

@@ -6,7 +6,11 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/rank/model/RankModel.h"
 #include "outside/StandInCalls.h"
+
+#include <cstdint>
+#include <vector>
 
 class OpenServerActivityModel : public ModelSingleton<OpenServerActivityModel> {
 public:
@@ -27,6 +31,16 @@ public:
     // current server-open day (the ranking comes with the feature: the call
     // is noted).
     void checkIsOpen() { StandInCalls::note("OpenServerActivityModel::checkIsOpen"); }
+
+    // Every ranking page and own rank the ranking model reads; the ranking
+    // pages of these events come with the feature: each hand-over is noted
+    // with the page's size, the rank and its value.
+    void updateOpenServerRankRankList(const std::vector<RankEntry>& list) {
+        StandInCalls::note("OpenServerActivityModel::updateOpenServerRankRankList", list.size());
+    }
+    void updateOpenServerRankMyRank(int rank, std::int64_t value) {
+        StandInCalls::note("OpenServerActivityModel::updateOpenServerRankMyRank", rank, value);
+    }
 
 private:
     friend ModelSingleton;

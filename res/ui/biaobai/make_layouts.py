@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Writes the confession wall's layouts and pictures (our own): the wall
+"biaobai/biaoBaiMainWin" with its tab menu panel, featured strip and list of
+normal rows (row templates with a left and a right half), the select window
+"biaobai/biaoBaiSelectWin" with its gift list, friend picker and declaration
+field, the head frames, bubbles and gift-row grounds of ui/biaobai, the tab
+grounds of the wall's menu and the two backgrounds loaded in the background.
+Run from the repository root; writes the same bytes on every run."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from layoutart import button, image, panel, text, window, write  # noqa: E402
+import pngart  # noqa: E402
+
+W, H = 1000, 600
+DARK = "#1a1a1a"
+GIFTS = 3  # gift kinds drawn (the server names the gifts; index 1 is the featured one)
+
+
+def half(n, x):
+    """One half of a normal row: 483 wide, the left one at the row's left
+    edge, the right one at its right edge (the two overlap in the middle)."""
+    return panel("leftPanel" if n == 1 else "rightPanel", (483, 120), (x, 0), children=[
+        image("bg%d" % n, "ui/biaobai/tallBg%d_2.png" % n, (241 if n == 1 else 242, 60), scale9=True,
+              size=[384, 96]),
+        image("roleHeadBg%d" % n, "ui/biaobai/roleHeadBg2.png", (50 if n == 1 else 433, 66)),
+        image("roleHead%d" % n, "icon/head/icon_head_1_1.png", (50 if n == 1 else 433, 66), scale=0.7),
+        text("roleNameText%d" % n, "", (50 if n == 1 else 433, 14), 16, "#f0e0b0", anchor=(0.5, 0.5)),
+        text("contectText%d" % n, "", (110, 60), 20, DARK, visible=False),
+    ])
+
+
+def main_window():
+    row = panel("itemModel", (740, 120), (0, 0), visible=False, children=[half(1, 0), half(2, 740 - 483)])
+    spe = panel("itemModelSpe", (300, 150), (0, 0), visible=False, backgroundColor="#f7d7e0",
+                backgroundOpacity=255, children=[
+                    image("roleHead", "icon/head/icon_head_1_1.png", (50, 100), scale=0.7),
+                    text("roleNameText", "", (50, 40), 16, DARK, anchor=(0.5, 0.5)),
+                    text("contectText", "", (100, 140), 18, DARK, anchor=(0, 1)),
+                    text("beBiaobaiNameText", "", (240, 16), 16, "#b4461e", anchor=(0.5, 0.5)),
+                ])
+    return window((W, H), [
+        image("image_bg", "async_ui/biaobai/bg.png", (W / 2, H / 2)),
+        image("image_role", "async_ui/flowerActivity/rolebg.png", (120, 115), scale=0.6),
+        text("Text_title", "表白墙", (W / 2, H - 28), 28, "#f6d600", anchor=(0.5, 0.5)),
+        text("Text_time_title", "活动时间:", (260, H - 70), 20, "#f0e0b0"),
+        text("Text_time_des", "", (360, H - 70), 20, "#ffffff"),
+        panel("Panel_menu", (220, 335), (10, 230)),
+        {"kind": "ListView", "name": "biaobaiList_spe", "size": [740, 150], "anchor": [0, 0], "position": [240, 400],
+         "direction": "horizontal", "itemsMargin": 8, "backgroundColor": "#3a2233", "backgroundOpacity": 160},
+        {"kind": "ListView", "name": "biaobaiList", "size": [740, 310], "anchor": [0, 0], "position": [240, 80],
+         "direction": "vertical", "itemsMargin": 6, "backgroundColor": "#2a1a28", "backgroundOpacity": 160},
+        button("biaobaiBtn", "我要表白", (W - 100, 40), box=(150, 50)),
+        button("Button_break", "X", (W - 24, H - 24), box=(48, 48)),
+        row, spe,
+    ])
+
+
+def select_window():
+    gift = panel("itemModel", (300, 110), (0, 0), visible=False, children=[
+        image("bg", "ui/biaobai/itemBg1.png", (150, 55), scale9=True, size=[300, 110]),
+        text("itemNameText", "", (110, 76), 20, DARK),
+        text("itemTipsText", "", (110, 36), 16, "#5a5f63"),
+    ])
+    friend = panel("friendItemModel", (380, 80), (0, 0), visible=False, backgroundColor="#e6dcc4",
+                   backgroundOpacity=255, children=[
+                       image("Image_icon", "icon/head/icon_head_1_1.png", (44, 40), scale=0.6),
+                       text("Text_name", "", (96, 40), 20, DARK),
+                       text("Text_friendly", "", (360, 40), 20, "#b4461e", anchor=(1, 0.5)),
+                   ])
+    picker = panel("Panel_friend", (W, H), (0, 0), visible=False, touchEnabled=True, backgroundColor="#000000",
+                   backgroundOpacity=150, children=[
+                       text("Text_pick", "选择在线好友", (W / 2, 520), 24, "#f6d600", anchor=(0.5, 0.5)),
+                       {"kind": "ListView", "name": "friendListView", "size": [400, 400], "anchor": [0.5, 0.5],
+                        "position": [W / 2, 280], "direction": "vertical", "itemsMargin": 6,
+                        "backgroundColor": "#101722", "backgroundOpacity": 230},
+                   ])
+    return window((W, H), [
+        text("Text_title", "我要表白", (W / 2, H - 28), 28, "#f6d600", anchor=(0.5, 0.5)),
+        {"kind": "ListView", "name": "itemList", "size": [320, 460], "anchor": [0, 0], "position": [20, 60],
+         "direction": "vertical", "itemsMargin": 6, "backgroundColor": "#101722", "backgroundOpacity": 200},
+        text("Text_to", "表白对象:", (380, 480), 22, "#f0e0b0"),
+        image("selectRoleBg", "ui/biaobai/roleHeadBg1.png", (560, 480), children=[
+            image("selectRolePic", "icon/head/icon_head_1_1.png", (48, 48), scale=0.7)]),
+        button("Button_add", "", (700, 480), box=(150, 50), children=[
+            text("switchFriendText", "选择好友", (75, 25), 20, "#3a2a14", anchor=(0.5, 0.5))]),
+        text("Text_say", "表白内容(20字以内):", (380, 400), 22, "#f0e0b0"),
+        image("Image_input", "ui/biaobai/itemBg1.png", (660, 340), scale9=True, size=[560, 60]),
+        {"kind": "TextField", "name": "inputText", "placeholder": "请输入表白内容", "fontSize": 22,
+         "textColor": "#1a1a1a", "inputMode": "singleLine", "areaSize": [540, 40], "anchor": [0, 0.5],
+         "position": [390, 340], "touchEnabled": True},
+        text("Text_need", "需要:", (380, 230), 22, "#f0e0b0"),
+        panel("showNeedPanel", (100, 100), (450, 180)),
+        text("needNameText", "", (560, 250), 20, "#ffffff"),
+        text("numText", "", (560, 210), 20, "#f6d600"),
+        {"kind": "CheckBox", "name": "CheckBox_autoBuy", "background": "ui/common_/checkbox_bg.png",
+         "cross": "ui/equip/check_tick.png", "size": [32, 32], "anchor": [0.5, 0.5], "position": [400, 120],
+         "selected": False, "touchEnabled": True},
+        text("Text_autoBuy", "没有巧克力时自动用元宝购买", (424, 120), 20, "#cdd9e4"),
+        button("sendBtn", "表白", (W - 120, 60), box=(150, 56)),
+        button("Button_close", "X", (W - 24, H - 24), box=(48, 48)),
+        gift, friend, picker,
+    ])
+
+
+def art():
+    ui = os.path.join(RES, "ui", "biaobai")
+    tints = [(236, 64, 122, 255), (255, 160, 60, 255), (120, 140, 240, 255)]
+    for g in range(1, GIFTS + 1):
+        tint = tints[(g - 1) % len(tints)]
+        pngart.png(os.path.join(ui, "roleHeadBg%d.png" % g), 96, 96, pngart.disc((0, 0, 0, 0), tint))
+        for d in (1, 2):
+            pngart.write(os.path.join(ui, "tallBg%d_%d.png" % (d, g)), 384, 96,
+                         pngart.rounded(384, 96, (255, 246, 248, 255), tint, 18))
+    pngart.write(os.path.join(ui, "itemBg1.png"), 300, 110, pngart.rounded(300, 110, (236, 226, 210, 255),
+                                                                           (150, 120, 90, 255), 10))
+    pngart.write(os.path.join(ui, "itemBgSelect.png"), 300, 110, pngart.rounded(300, 110, (255, 222, 232, 255),
+                                                                                (236, 64, 122, 255), 10))
+    menu = os.path.join(RES, "ui", "common_", "scroll_menu")
+    pngart.png(os.path.join(menu, "menu_bg_normal2.png"), 200, 60,
+               pngart.frame((90, 60, 80, 255), (60, 40, 56, 255), 2))
+    pngart.png(os.path.join(menu, "menu_bg_select2.png"), 200, 60,
+               pngart.frame((240, 150, 180, 255), (190, 70, 110, 255), 2))
+    pngart.png(os.path.join(RES, "async_ui", "biaobai", "bg.png"), 400, 240,
+               lambda x, y, w, h: (60 + y * 60 // h, 24, 48 + x * 40 // w, 255))
+    pngart.png(os.path.join(RES, "async_ui", "flowerActivity", "rolebg.png"), 200, 320,
+               pngart.frame((236, 64, 122, 160), (90, 30, 60, 160), 4))
+
+
+def main():
+    write(os.path.join(HERE, "biaoBaiMainWin.json"), main_window())
+    write(os.path.join(HERE, "biaoBaiSelectWin.json"), select_window())
+    art()
+
+
+if __name__ == "__main__":
+    main()

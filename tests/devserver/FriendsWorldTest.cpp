@@ -1,0 +1,91 @@
+// The development world's friend and ranking answers: the relations of the
+// session, adding, blacklisting, gifts raising friendliness, and 14 ranked
+// players over three pages.
+#include <gtest/gtest.h>
+
+#include "native/net/NetPacket.h"
+#include "tests/support/WireBody.h"
+#include "tools/devserver/DevFriends.h"
+
+namespace {
+
+using devserver::DevFriends;
+using testsupport::Body;
+
+native::Frame request(int sys, int sub, const Body& body = Body()) {
+    return native::Frame{1, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), body.bytes()};
+}
+
+TEST(FriendsWorld, RelationsAddingBlacklistingAndGifts) {
+    DevFriends world;
+    const auto all = world.handle(request(25, 1), 10001);
+    ASSERT_TRUE(all);
+    auto in = native::NetPacket::incoming(0, 25, 1, all->frames.at(0).body);
+    EXPECT_EQ(in.readInt(), 5) << "three friends, an enemy, a blacklisted player";
+
+    const auto add = world.handle(request(25, 4, Body().i32(0).str("新朋友")), 10001);
+    ASSERT_TRUE(add);
+    EXPECT_EQ(add->frames.at(0).subId, 7);
+
+    const auto black = world.handle(request(25, 6, Body().i32(880002).str("叶知秋")), 10001);
+    ASSERT_TRUE(black);
+    ASSERT_EQ(black->frames.size(), 2u);
+    EXPECT_EQ(black->frames[0].subId, 8) << "off the friends first";
+    EXPECT_EQ(world.relations().at(880002).type, 3);
+
+    const auto gift = world.handle(request(25, 15, Body().i32(880001).u16(1).i64(5).i16(1)), 10001);
+    ASSERT_TRUE(gift);
+    auto up = native::NetPacket::incoming(0, 25, 3, gift->frames.at(0).body);
+    EXPECT_EQ(up.readInt(), 880001);
+    EXPECT_EQ(up.readInt(), 0);
+    EXPECT_EQ(up.readUInt(), 10u);
+    EXPECT_EQ(gift->frames.at(1).subId, 28);
+}
+
+TEST(FriendsWorld, FourteenRankedPlayersOverThreePages) {
+    DevFriends world;
+    for (auto [pageNo, rows] : {std::pair{1, 6}, {2, 6}, {3, 2}}) {
+        const auto page = world.handle(request(26, 98, Body().u8(1).u16(static_cast<std::uint16_t>(pageNo)).u8(0)), 1);
+        ASSERT_TRUE(page);
+        auto in = native::NetPacket::incoming(0, 26, 98, page->frames.at(0).body);
+        EXPECT_EQ(in.readByte(), 1);
+        EXPECT_EQ(in.readWord(), pageNo);
+        EXPECT_EQ(in.readWord(), 3);
+        EXPECT_EQ(in.readByte(), rows);
+    }
+    EXPECT_THROW(world.handle(request(26, 100, Body().u8(1)), 1), native::PacketReadError);
+}
+
+TEST(FriendsWorld, FlowersTheBoardAndTheWall) {
+    DevFriends world;
+    const auto flower = world.handle(request(25, 31, Body().i32(880002).u8(1).i32(42131)), 10001);
+    ASSERT_TRUE(flower);
+    ASSERT_EQ(flower->frames.size(), 2u);
+    auto up = native::NetPacket::incoming(0, 25, 3, flower->frames[0].body);
+    up.readInt();
+    up.readInt();
+    EXPECT_EQ(up.readUInt(), 820u) << "300 and the flower's 520";
+    EXPECT_EQ(flower->frames[1].systemId, 9) << "the flower tip";
+
+    const auto published = world.handle(request(25, 16, Body().u8(0).i32(880004).i32(10001)), 10001);
+    ASSERT_TRUE(published);
+    EXPECT_EQ(published->frames.at(0).subId, 21);
+    const auto again = world.handle(request(25, 24, Body().i8(100).i32(10001)), 10001);
+    ASSERT_TRUE(again);
+    auto fresh = native::NetPacket::incoming(0, 25, 24, again->frames.at(0).body);
+    EXPECT_EQ(fresh.readInt(), 100) << "the 8-bit id comes back";
+
+    const auto said = world.handle(request(175, 1, Body().str("你好").i8(1).u32(880001).str("苏清寒").i8(0)), 10001);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->frames.at(0).subId, 4);
+    const auto all = world.handle(request(175, 3, Body().i16(0)), 10001);
+    ASSERT_TRUE(all);
+    auto w = native::NetPacket::incoming(0, 175, 3, all->frames.at(0).body);
+    EXPECT_EQ(w.readChar(), 2) << "two chocolates";
+    ASSERT_TRUE(world.gm("@confess 小红"));
+    const auto mine = world.handle(request(175, 2), 10001);
+    auto m = native::NetPacket::incoming(0, 175, 2, mine->frames.at(0).body);
+    EXPECT_EQ(m.readChar(), 1);
+}
+
+}  // namespace

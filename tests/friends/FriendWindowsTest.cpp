@@ -1,0 +1,263 @@
+// The friend feature's windows as a player uses them: the requests, adding
+// by name, the friend buff, the enemy window's counters and wanted board, the
+// wanted-notice dialog, the gift and flower windows and the friend window's
+// action panel; what their buttons put on the wire.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/UserItem.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/friends/view/FriendWin.h"
+#include "gamecore/systems/friends/view/FriendWins.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
+#include "tests/friends/FriendsInScene.h"
+#include "tests/support/Settings.h"
+#include "tests/support/Tap.h"
+
+namespace {
+
+using friendstest::Body;
+
+class FriendWindows : public friendstest::FriendsInScene {
+protected:
+    void SetUp() override {
+        FriendsInScene::SetUp();
+        Popup::destroyAll();
+    }
+    void TearDown() override {
+        Popup::destroyAll();
+        FriendsInScene::TearDown();
+    }
+    // The relations, then nothing sent yet.
+    void friends(std::initializer_list<std::tuple<std::int32_t, int, std::uint32_t>> rows) {
+        friendData(rows);
+        capture->clearSent();
+    }
+    template <typename T>
+    static std::shared_ptr<T> open(const char* name) {
+        return std::dynamic_pointer_cast<T>(UIManager::instance().showWindow(name));
+    }
+    template <typename T = engine::Widget>
+    static std::shared_ptr<T> in(const char* window, const std::string& name) {
+        auto w = UIManager::instance().find_window(window);
+        return w ? w->seekWidgetByName<T>(name) : nullptr;
+    }
+    static bool isOpen(const char* name) { return UIManager::instance().find_window(name) != nullptr; }
+    std::vector<testsupport::SentFrame> sentOf(int sub) {
+        std::vector<testsupport::SentFrame> out;
+        for (const auto& f : capture->sent()) {
+            if (f.sys == 25 && f.sub == sub) out.push_back(f);
+        }
+        return out;
+    }
+};
+
+TEST_F(FriendWindows, RefuseAllConfirmedAnswersEachRequestAndDropsTheTable) {
+    request(1);
+    request(2);
+    request(3);
+    auto win = open<Friend_request>(FriendModel::kRequestWindow);
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(in<engine::ListView>("friend_request", "ListView_1")->getItems().size(), 3u);
+    capture->clearSent();
+    testsupport::tap(*in("friend_request", "Button_delete"));
+    EXPECT_TRUE(in("friend_request", "Panel_2")->isVisible()) << "asks first";
+    testsupport::tap(*in("friend_request", "Button_Y"));
+    const auto answers = sentOf(5);
+    ASSERT_EQ(answers.size(), 3u);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(answers[i].body, Body().i32(static_cast<std::int32_t>(i) + 1).i16(0).i16(2).bytes())
+            << "refused, the type echoed";
+    }
+    EXPECT_EQ(model().getApplyList(), nullptr) << "the table is missing";
+    EXPECT_FALSE(isOpen("friend_request"));
+}
+
+TEST_F(FriendWindows, AcceptingOneOfThreeLeavesTwoRowsAndTheLastClosesTheWindow) {
+    request(1);
+    request(2);
+    request(3);
+    open<Friend_request>(FriendModel::kRequestWindow);
+    auto list = in<engine::ListView>("friend_request", "ListView_1");
+    capture->clearSent();
+    testsupport::tap(*list->getItems()[1]->getChildByName<engine::Widget>("Button_agree"));
+    EXPECT_EQ(list->getItems().size(), 2u);
+    EXPECT_EQ(list->getItems()[1]->getChildByName<engine::Text>("Text_name")->getString(), "求友3");
+    ASSERT_EQ(sentOf(5).size(), 1u);
+    EXPECT_EQ(sentOf(5)[0].body, Body().i32(2).i16(1).i16(2).bytes());
+    EXPECT_EQ(model().getApplyList()->size(), 2u);
+    testsupport::tap(*list->getItems()[0]->getChildByName<engine::Widget>("Button_agree"));
+    testsupport::tap(*list->getItems()[0]->getChildByName<engine::Widget>("Button_agree"));
+    EXPECT_FALSE(isOpen("friend_request")) << "the last row closes the window";
+}
+
+TEST_F(FriendWindows, RefuseAllWithAnEmptyTableToastsAndAcceptAllWithNoneSendsNothing) {
+    model().setApplyList(FriendModel::ApplyMap{});
+    open<Friend_request>(FriendModel::kRequestWindow);
+    testsupport::tap(*in("friend_request", "Button_delete"));
+    EXPECT_EQ(CenterNotice::shown().back(), "您没有好友申请");
+    EXPECT_FALSE(in("friend_request", "Panel_2")->isVisible());
+    testsupport::tap(*in("friend_request", "Button_agree"));
+    EXPECT_TRUE(isOpen("friend_request"));
+    EXPECT_TRUE(capture->sent().empty());
+}
+
+TEST_F(FriendWindows, TheAddFieldRefusesASeventhCharacter) {
+    open<Friend_add>("friend_add");
+    auto field = in<engine::TextField>("friend_add", "TextField_input");
+    ASSERT_NE(field, nullptr);
+    field->insertText("一二三四五六");
+    field->insertText("七");
+    EXPECT_EQ(field->getString(), "一二三四五六");
+    testsupport::tap(*in("friend_add", "Button_Y"));
+    ASSERT_EQ(sentOf(4).size(), 1u);
+    EXPECT_EQ(sentOf(4)[0].body, Body().i32(0).str("一二三四五六").bytes());
+    EXPECT_TRUE(isOpen("friend_add")) << "stays open";
+}
+
+TEST_F(FriendWindows, TheBuffWindowShowsBothLevels) {
+    struct Case {
+        std::uint32_t friendly;
+        const char* cur;
+        const char* next;
+        const char* life;
+        const char* nextLife;
+    };
+    for (const Case& c : {Case{0, "1级属性", "2级属性", "+150", "+300"}, Case{600, "2级属性", "3级属性", "+300", "+450"}}) {
+        const auto lv = FriendWin::levelOf(c.friendly);
+        auto win = open<Friend_buff>("friend_buff");
+        ASSERT_NE(win, nullptr);
+        win->initView(lv.row, lv.next, lv.top);
+        EXPECT_EQ(in<engine::Text>("friend_buff", "text_cur")->getString(), c.cur);
+        EXPECT_EQ(in<engine::Text>("friend_buff", "text_next")->getString(), c.next);
+        EXPECT_EQ(in<engine::Text>("friend_buff", "text_attr1_text")->getString(), "生命");
+        EXPECT_EQ(in<engine::Text>("friend_buff", "text_attr_value1")->getString(), c.life);
+        EXPECT_EQ(in<engine::Text>("friend_buff", "text_next_atrr_value1")->getString(), c.nextLife);
+    }
+}
+
+TEST_F(FriendWindows, TheEnemyWindowsCountersAndBoard) {
+    friends({{5, 2, 30}});
+    auto win = open<EnemyWin>(FriendModel::kEnemyWindow);
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(in<engine::Text>("enemywin", "Text_number")->getString(), "") << "no counter yet";
+    EXPECT_EQ(win->fuchouNumber(), 10);
+    EXPECT_EQ(in<engine::ListView>("enemywin", "ListView_item")->getItems().size(), 1u);
+    send(29, Body().i32(0).i32(7200));
+    EXPECT_EQ(in<engine::Text>("enemywin", "Text_number")->getString(), "10");
+    EXPECT_FALSE(model().countdownRunning()) << "a full allowance starts no countdown";
+    send(29, Body().i32(12).i32(7200));
+    EXPECT_EQ(in<engine::Text>("enemywin", "Text_number")->getString(), "-2");
+    EXPECT_TRUE(model().countdownRunning());
+
+    // The board: a row of another player's notice with its time run out.
+    Body b;
+    b.i32(1);
+    b.i32(77).str("逃犯").i32(50).str("").i32(88).str("苦主").str("").i32(1).i8(1).i8(1).i16(3);
+    send(19, b);
+    testsupport::tap(*in("enemywin", "Button_want"));
+    EXPECT_TRUE(win->isWant());
+    EXPECT_EQ(win->countdownEntries(), 1u);
+    capture->clearSent();
+    step(12, 0.25f);
+    EXPECT_GE(sentOf(24).size(), 2u) << "asked again on every tick at or below zero";
+    auto row = in<engine::ListView>("enemywin", "ListView_item")->getItems().at(0);
+    EXPECT_EQ(row->getChildByName<engine::Button>("Button_fabu")->getTitleText(), "抓捕");
+    UIManager::instance().hide_window(FriendModel::kEnemyWindow);
+}
+
+TEST_F(FriendWindows, TheWantedDialogTakesTheKillersNameAsText) {
+    send(20, Body().str("坏人{c=ff0000}").i32(77));
+    ASSERT_TRUE(isOpen("enemy_wanted"));
+    EXPECT_EQ(Enemy_wanted::message("坏人{c=ff0000}").find("{c=ff0000}"), std::string::npos);
+    capture->clearSent();
+    testsupport::tap(*in("enemy_wanted", "Button_fabu2"));
+    ASSERT_EQ(sentOf(17).size() + sentOf(18).size() + sentOf(16).size(), 1u);
+    EXPECT_FALSE(isOpen("enemy_wanted"));
+    EXPECT_EQ(CenterNotice::shown().back(), "你发布了通缉");
+}
+
+TEST_F(FriendWindows, AGiftSendsOneItemOfItsStack) {
+    friends({{1, 1, 300}});
+    auto& bag = const_cast<ItemModel::BagList&>(ItemModel::instance().getAllBagItem());
+    auto gift = std::make_shared<UserItem>();
+    gift->itemId = 42160;  // a keepsake: friendliness 20
+    gift->series = 0x1122334455667788LL;
+    auto plain = std::make_shared<UserItem>();
+    plain->itemId = 42001;  // no friendliness: not offered
+    bag.push_back(plain);
+    bag.push_back(gift);
+    auto win = open<Friend_giving>(FriendModel::kGivingWindow);
+    ASSERT_NE(win, nullptr);
+    win->initFriendListView(1, "友1");
+    EXPECT_EQ(in<engine::Text>("friend_giving", "Text_number")->getString(), "不限制");
+    EXPECT_EQ(in<engine::Text>("friend_giving", "Text_friend_name")->getString(), "友1");
+    ASSERT_EQ(win->list()->getItems().size(), 1u);
+    auto row = win->list()->getItems()[0]->getChildByName<engine::Widget>("Panel_1");
+    EXPECT_EQ(row->getChildByName<engine::Text>("Text_friendly")->getString(), "+20");
+    testsupport::tap(*row->getChildByName<engine::Widget>("Button_give"));
+    ASSERT_EQ(sentOf(15).size(), 1u);
+    EXPECT_EQ(sentOf(15)[0].body, Body().i32(1).u16(1).i64(0x1122334455667788LL).i16(1).bytes());
+    bag.pop_back();
+    bag.pop_back();
+}
+
+TEST_F(FriendWindows, AShortPurseOffersRechargeAndNoDialog) {
+    friends({{1, 1, 300}, {2, 1, 900}});
+    hero()->setNoBindYuanBao(5199);
+    model().openSendFlowerWin(1);
+    auto win = std::dynamic_pointer_cast<SendFlower>(UIManager::instance().find_window("sendFlower"));
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->recipient(), 1);
+    auto rows = win->friends()->getItems();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0]->getChildByName<engine::Text>("Text_friend_name")->getString(), "友2") << "highest first";
+    EXPECT_FALSE(rows[0]->getChildByName<engine::Widget>("Panel_2")->isVisible());
+    EXPECT_TRUE(rows[1]->getChildByName<engine::Widget>("Panel_2")->isVisible()) << "the mark follows the recipient";
+    EXPECT_EQ(in<engine::Text>("sendFlower", "Text_item_btn_1")->getString(), SendFlower::kBuyCaption);
+    win->sendFlower(0);
+    ASSERT_EQ(Popup::openPopups().size(), 1u);
+    EXPECT_EQ(Popup::openPopups()[0]->content(), "您的元宝不足，是否前往充值？");
+    EXPECT_FALSE(isOpen(SkillResetTips::kWindowName));
+    EXPECT_TRUE(sentOf(31).empty());
+    Popup::destroyAll();
+    hero()->setNoBindYuanBao(5200);
+    win->sendFlower(0);
+    EXPECT_TRUE(isOpen(SkillResetTips::kWindowName)) << "enough gold: the confirm dialog";
+}
+
+TEST_F(FriendWindows, TheActionPanelFollowsTheFriendsTeamAndSect) {
+    friends({{1, 1, 300}});
+    model().requestFriendData();
+    friends({{1, 1, 300}});
+    auto win = std::dynamic_pointer_cast<FriendWin>(UIManager::instance().find_window("friendwin"));
+    ASSERT_NE(win, nullptr);
+    auto row = win->list()->getItems().at(0);
+    testsupport::tap(*row->getChildByName<engine::Widget>("Button_more"));
+    win->initBtnView(-1, -1);
+    auto buttons = in<engine::ListView>("friendwin", "ListView_button");
+    std::vector<std::string> captions;
+    for (const auto& b : buttons->getItems()) captions.push_back(b->getName());
+    EXPECT_EQ(captions, (std::vector<std::string>{"查看", "赠送好友", "拉黑", "删除"})) << "an offline friend";
+    EXPECT_TRUE(in("friendwin", "Panel_2")->isVisible());
+    model().setBlack(1, true);
+    win->initBtnView(7, 0);
+    captions.clear();
+    for (const auto& b : buttons->getItems()) captions.push_back(b->getName());
+    EXPECT_EQ(captions, (std::vector<std::string>{"查看", "赠送好友", "申请入队", "删除"}));
+}
+
+}  // namespace

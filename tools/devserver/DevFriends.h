@@ -1,0 +1,97 @@
+// What the development world answers for friends and the ranking lists, so
+// that a person can walk the friend and ranking windows:
+//
+//   (25, 1)  the relations: three friends (one online; friendliness 0, 300
+//            and 1300), an enemy and a blacklisted player.
+//   (25, 4)  a friend request: the player named (or of that id) becomes a
+//            friend at once, sent as (25, 7).
+//   (25, 5)  an answer to a request: accepted ones become friends (25, 7).
+//   (25, 6)  blacklist: the player leaves the friends (25, 8) and is added
+//            to the blacklist (25, 7).
+//   (25, 8)  delete: echoed, so the client drops the record.
+//   (25, 15) a gift: the friend's friendliness rises by 10 per item (25, 3)
+//            and the gift counts (25, 28) follow.
+//   (25, 19) the wanted board (two notices) and one capture used (25, 30);
+//   (25, 28) the gift counts;
+//   (25, 29) revenge fights used (3) and 7200 s to the next.
+//   (26, 98) pages of six of 14 ranked players (3 pages); (26, 99) the
+//            hero's own rank (5); (26, 100) a ranked player's look.
+//
+//   (25, 16) publishing a notice: the hero's notice turns published (25, 21);
+//   (25, 17) a capture: under way (25, 21); (25, 18) a revenge fight: one
+//            more fight used (25, 29); (25, 24) a row asked again: a fresh
+//            escape time (25, 24).
+//   (25, 31) flowers: the friend's friendliness rises by the flower's (25, 3)
+//            and the flower tip (9, 2) plays the effect.
+//   (175, 1) a declaration on the wall: stored, accepted (175, 4);
+//   (175, 2) the declarations made to the hero; (175, 3) the two chocolates
+//            and the wall (its first rows of our own).
+//
+// "@friendreq [name]" sends a friend request (25, 5) from a dev player;
+// "@friends" pushes the relations (25, 1) and the board unasked;
+// "@killed [name]" tells the hero it was killed (25, 20), which opens the
+// wanted-notice dialog; "@confess [name]" has a dev player confess to the
+// hero (175, 1) and adds the line to the hero's list.
+// Frames come back unnumbered (series 0); the world numbers them. Not
+// thread-safe: DevWorld calls in under its lock.
+//
+// Test and development tooling only.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "native/net/Framing.h"
+
+namespace devserver {
+
+class DevFriends {
+public:
+    struct Answer {
+        std::vector<native::Frame> frames;
+        std::string log;
+    };
+    struct Relation {
+        std::int32_t id = 0;
+        std::string name;
+        int type = 1;  // 1 friend, 2 enemy, 3 blacklist
+        std::uint32_t friendly = 0;
+        int online = 0;
+        int level = 30;
+    };
+    static constexpr int kRanked = 14;
+    static constexpr int kPerPage = 6;
+
+    DevFriends();
+    // The answer to a friend or ranking request; nothing for another message.
+    // Throws native::PacketReadError for a body too short for its fields.
+    std::optional<Answer> handle(const native::Frame& request, std::int32_t heroId);
+    std::optional<Answer> gm(std::string_view line);
+
+    const std::map<std::int32_t, Relation>& relations() const { return relations_; }
+
+private:
+    native::Frame added(const Relation& r) const;
+    std::map<std::int32_t, Relation> relations_;
+    std::map<std::int32_t, int> gifts_;
+    struct Declaration {
+        std::int32_t from = 0;
+        std::string fromName;
+        std::int32_t to = 0;
+        std::string toName;
+        std::string text;
+        int gift = 1;
+    };
+    std::optional<Answer> wall(const native::Frame& request, std::int32_t heroId);
+    std::vector<Declaration> wall_, mine_;
+    int revengeUsed_ = 3;
+    std::int32_t heroId_ = 0;  // the hero of the last request
+    int heroNoticeState_ = 0;
+    std::int32_t nextId_ = 880100;
+};
+
+}  // namespace devserver
