@@ -370,6 +370,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(chat->log);
         return numbered(std::move(chat->frames));
     }
+    if (auto mail = sessionHero() ? mail_.handle(f, serverTime()) : std::nullopt) {
+        log(mail->log);
+        return numbered(std::move(mail->frames));
+    }
     if (auto hud = hud_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, serverTime()})) {
         log(hud->log);
         return numbered(std::move(hud->frames));
@@ -917,6 +921,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = shop_.gm(text, hero.roleId)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = mail_.gm(text, serverTime())) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

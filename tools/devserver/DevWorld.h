@@ -51,6 +51,7 @@
 #include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevChat.h"
+#include "tools/devserver/DevMail.h"
 #include "tools/devserver/DevTitles.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
@@ -300,6 +301,7 @@ private:
     DevTalk talk_;
     DevTitles titles_;
     DevChat chat_;
+    DevMail mail_;
     DevChat::Speaker chatSpeaker() const;
     DevDecorate decorate_;
     DevReveal reveal_;

@@ -214,6 +214,7 @@ void ChatInputItemWin::init() {
         slot->loadBgIconImage(kSlotBg, engine::TextureResType::Frame);
         slot->loadCheckedIconImage(kSlotChecked);
         const int column = (place - 1) % kColumns;
+        slot->view->setAnchorPoint({0.5f, 0.5f});
         slot->view->setPosition({kMargin + c / 2 + static_cast<float>(column) * (c + kMargin), c / 2});
         if (place <= static_cast<int>(items_.size()) && items_[static_cast<std::size_t>(place - 1)]) {
             const auto& item = items_[static_cast<std::size_t>(place - 1)];

@@ -206,6 +206,7 @@ void ChatWin::initBtnList() {
         item->setContentSize({106.0f, 58.0f});
         auto button = engine::RadioButton::create();
         button->loadTextures(kTabNormal, kTabSelect, kTabSelect, kTabSelect, kTabSelect, engine::TextureResType::Frame);
+        button->setAnchorPoint({0.5f, 0.5f});
         button->setPosition({53.0f, 30.0f});
         button->setName(row.btnName);
         radioGroup_->addRadioButton(button);
@@ -213,6 +214,7 @@ void ChatWin::initBtnList() {
         onEnded(button, [this, id] { clickBtnCallBack(id); });
         const engine::Size size = button->getContentSize();
         auto dot = engine::ImageView::create(kDot, engine::TextureResType::Frame);
+        dot->setAnchorPoint({0.5f, 0.5f});
         dot->setPosition({size.width - 5.0f, size.height - 5.0f});
         dot->setVisible(id == ChatChannelIndex::SECRET && ChatModel::instance().getSecretShowType());
         button->addChild(dot, 2);
@@ -220,6 +222,7 @@ void ChatWin::initBtnList() {
         channelBtns_[id] = button;
         auto label = engine::Text::create(row.btnName, {}, 22.0f);
         label->setTextColor(kTabLabel);
+        label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition({50.0f, 30.0f});
         item->addChild(button);
         item->addChild(label, 1);

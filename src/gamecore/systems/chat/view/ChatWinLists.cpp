@@ -42,6 +42,14 @@ constexpr float kBubbleMinH = 87.0f;
 const engine::Rect kBubbleInsets(46, 49, 119, 25);
 const engine::Rect kVoiceInsets(15, 22, 5, 1);
 constexpr float kVoiceBox = 273.0f;
+constexpr float kHeadScale = 0.7f;
+
+// The cap insets, or the middle third of a picture too small for them.
+engine::Rect insetsWithin(const engine::Rect& insets, engine::Size image) {
+    if (image.width <= 0 || image.height <= 0) return insets;
+    if (insets.getMaxX() < image.width && insets.getMaxY() < image.height) return insets;
+    return engine::Rect(image.width / 3, image.height / 3, image.width / 3, image.height / 3);
+}
 constexpr const char* kDot = "ui/common_/page_select_circle.png";
 constexpr const char* kTabNormal = "ui/chat/leght_btn_normal.png";
 constexpr const char* kTabSelect = "ui/chat/leght_btn_select.png";
@@ -210,9 +218,11 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
     head->setName("head");
     for (int layer = 1; layer <= 2; ++layer) {
         auto frame = engine::ImageView::create(fmt::format("icon/iconFrame/{}/{}.png", from.senderIconFrameId, layer));
+        frame->setAnchorPoint({0.5f, 0.5f});
         frame->setPosition({hs.width / 2, hs.height / 2});
         head->addChild(frame, layer == 1 ? 0 : 2);
     }
+    headImage->setAnchorPoint({0.5f, 0.5f});
     headImage->setPosition({hs.width / 2, hs.height / 2});
     headImage->setName("headImage");
     headImage->setTouchEnabled(true);
@@ -243,9 +253,11 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
             button->setScale9Enabled(true);
             button->setContentSize({120.0f, 30.0f});
             auto icon = engine::ImageView::create("ui/chat/voice.png");
+            icon->setAnchorPoint({0.5f, 0.5f});
             icon->setPosition({20.0f, 15.0f});
             icon->setFlippedX(mine);
             button->addChild(icon);
+            seconds->setAnchorPoint({0.5f, 0.5f});
             seconds->setPosition({70.0f, 15.0f});
             button->addChild(seconds);
         } else {
@@ -262,9 +274,11 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
             text->setPosition({10.0f, 5.0f});
             button->addChild(text);
             auto icon = engine::ImageView::create("ui/chat/voice.png");
+            icon->setAnchorPoint({0.5f, 0.5f});
             icon->setPosition({15.0f, ts.height + 18.0f});
             icon->setFlippedX(mine);
             button->addChild(icon);
+            seconds->setAnchorPoint({0.5f, 0.5f});
             seconds->setPosition({40.0f, ts.height + 18.0f});
             button->addChild(seconds);
             rowH = std::max(kRowHeight, ts.height + 30.0f + hs.height);
@@ -279,7 +293,7 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
         const engine::Size ms = message->getContentSize();
         auto bubble = engine::ImageView::create(fmt::format("icon/bubble/{}/bg.png", from.senderBubbleId));
         bubble->setScale9Enabled(true);
-        bubble->setCapInsets(kBubbleInsets);
+        bubble->setCapInsets(insetsWithin(kBubbleInsets, bubble->getContentSize()));
         bubble->setName("bubble");
         engine::Size bs;
         if (ms.height > kWrapThreshold) {
@@ -291,6 +305,7 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
         bubble->setContentSize(bs);
         bubble->setFlippedX(mine);
         auto holder = makeRow(bs.width, bs.height);
+        bubble->setAnchorPoint({0.5f, 0.5f});
         bubble->setPosition({bs.width / 2, bs.height / 2});
         holder->addChild(bubble);
         message->setPosition({(bs.width - ms.width) / 2, (bs.height - ms.height) / 2});
@@ -299,15 +314,20 @@ engine::WidgetPtr ChatWin::playerRow(const ChatMsgPtr& chatMsg) {
     }
     auto row = makeRow(W, rowH);
     row->setName(mine ? "mine" : "other");
-    const float headX = mine ? W - hs.width - 5.0f : 5.0f;
-    head->setPosition({headX, rowH - hs.height - 5.0f});
+    // The head pictures are drawn large: the block is shown at 0.7.
+    head->setScale(kHeadScale);
+    const engine::Size hsRaw = hs;
+    const engine::Size hsShown(hsRaw.width * kHeadScale, hsRaw.height * kHeadScale);
+    const float headX = mine ? W - hsShown.width - 5.0f : 5.0f;
+    head->setAnchorPoint({0.0f, 0.0f});
+    head->setPosition({headX, rowH - hsShown.height - 5.0f});
     row->addChild(head);
     const engine::Size ns = name->getContentSize();
-    const float nameX = mine ? headX - 8.0f - ns.width : headX + hs.width + 8.0f;
+    const float nameX = mine ? headX - 8.0f - ns.width : headX + hsShown.width + 8.0f;
     name->setPosition({nameX, rowH - ns.height - 5.0f});
     row->addChild(name);
     const engine::Size bodySize = body->getContentSize() * body->getScale();
-    const float bodyX = mine ? headX - 5.0f - bodySize.width : headX + hs.width + 5.0f;
+    const float bodyX = mine ? headX - 5.0f - bodySize.width : headX + hsShown.width + 5.0f;
     body->setAnchorPoint({0.0f, 0.0f});
     body->setPosition({bodyX, std::max(0.0f, rowH - ns.height - 8.0f - bodySize.height)});
     row->addChild(body);
@@ -358,6 +378,8 @@ void ChatWin::ShowChannelAnchorOneMsg(const AnchorMsg& msg) {
     auto slot = engine::ImageView::create("ui/common_/head_slot.png", engine::TextureResType::Frame);
     auto head = engine::ImageView::create(headPath(msg.head_id, msg.sex));
     const engine::Size ss = slot->getContentSize();
+    head->setAnchorPoint({0.5f, 0.5f});
+    head->setScale(0.8f);
     head->setPosition({ss.width / 2, ss.height / 2});
     slot->addChild(head);
     auto text = fitted("{c=304A72}" + RichTextHelper::textConvert(msg.content), 0.75f * W);
@@ -510,16 +532,19 @@ void ChatWin::makePartnerTab() {
     item->setContentSize({106.0f, 60.0f});
     auto button = engine::RadioButton::create();
     button->loadTextures(kTabNormal, kTabSelect, kTabSelect, kTabSelect, kTabSelect, engine::TextureResType::Frame);
+    button->setAnchorPoint({0.5f, 0.5f});
     button->setPosition({53.0f, 30.0f});
     button->setName("partner");
     radioGroup_->addRadioButton(button);
     const engine::Size size = button->getContentSize();
     auto dot = engine::ImageView::create(kDot, engine::TextureResType::Frame);
+    dot->setAnchorPoint({0.5f, 0.5f});
     dot->setPosition({size.width - 5.0f, size.height - 5.0f});
     dot->setVisible(false);
     button->addChild(dot, 2);
     auto label = engine::Text::create("", {}, 22.0f);
     label->setTextColor(engine::Color4B(129, 56, 13, 255));
+    label->setAnchorPoint({0.5f, 0.5f});
     label->setPosition({50.0f, 30.0f});
     item->addChild(button);
     item->addChild(label, 1);
