@@ -103,7 +103,7 @@ def chat_win():
     ])
     main = L.panel("Panel_2", (600, 640), (0, 0), [
         L.text("Text_title", "聊天", (300, 612), size=26, colour="#f6e2b4", anchor=(0.5, 0.5)),
-        listview("ListView_btn", (110, 500), (4, 80)),
+        listview("ListView_btn", (110, 530), (4, 72)),
         listview("ListView_chatMsg", (470, 500), (118, 80), backgroundColor="#efe2c6", backgroundOpacity=255),
         L.button("button_return", "X", (572, 612), size=24, box=(44, 44)),
         mail_button,

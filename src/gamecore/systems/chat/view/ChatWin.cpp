@@ -378,6 +378,8 @@ void ChatWin::onMailButton() {
     channelIndex_ = ChatChannelIndex::MAIL;
     onChannelBtnClicked(ChatChannelIndex::MAIL);
     mailNotice_->setVisible(false);
+    // The count goes with its dot.
+    mailNumber_->setVisible(false);
     anchorList_->setVisible(false);
     requestMail();
 }
