@@ -63,9 +63,9 @@ def input_row():
 def additional_panel():
     buttons = [L.button("Button_add_%d" % (i + 1), title, (62 + 115 * i, 25), size=18, box=(100, 38))
                for i, title in enumerate(["表情", "历史", "物品", "位置"])]
-    return L.panel("Panel_additional", (470, 340), (118, 76), [
-        img9("Image_addBG", "ui/chat/input_bg.png", (470, 340), (0, 0)),
-        listview("ListView_additional", (470, 290), (0, 48)),
+    return L.panel("Panel_additional", (470, 480), (118, 76), [
+        img9("Image_addBG", "ui/chat/input_bg.png", (470, 480), (0, 0)),
+        listview("ListView_additional", (470, 425), (0, 48)),
     ] + buttons, touchEnabled=True, visible=False)
 
 
