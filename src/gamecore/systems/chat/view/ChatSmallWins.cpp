@@ -17,6 +17,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/MailModel.h"
 #include "gamecore/systems/chat/view/ChatMailGift.h"
+#include "gamecore/systems/chat/view/ChatViewParts.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/common/ui/slot/SlotIcon.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"
@@ -25,14 +26,10 @@
 
 namespace {
 
-using TouchEventType = engine::Widget::TouchEventType;
+using chatview::child;
+using chatview::onEnded;
 
-void onEnded(const engine::WidgetPtr& widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](engine::Widget*, TouchEventType type) {
-        if (type == TouchEventType::Ended) action();
-    });
-}
+using TouchEventType = engine::Widget::TouchEventType;
 
 constexpr const char* kSlotBg = "ui/common_/bg_item_common.png";
 constexpr const char* kSlotChecked = "ui/common/slot_selected.png";

@@ -1,3 +1,4 @@
+#include "gamecore/systems/chat/view/ChatViewParts.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 
 #include <algorithm>
@@ -23,6 +24,9 @@
 
 namespace {
 
+using chatview::child;
+using chatview::onEnded;
+
 using TouchEventType = engine::Widget::TouchEventType;
 
 constexpr const char* kTabNormal = "ui/chat/leght_btn_normal.png";
@@ -44,13 +48,6 @@ std::vector<ChatMenuTab>& menuTabs() {
 
 // The old voice bridge is not part of this build.
 constexpr bool kHaveYVTool = false;
-
-void onEnded(const engine::WidgetPtr& widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](engine::Widget*, TouchEventType type) {
-        if (type == TouchEventType::Ended) action();
-    });
-}
 
 float textWidth(const std::string& text, float size, const std::string& font) {
     auto label = engine::Text::create(text, font, size);

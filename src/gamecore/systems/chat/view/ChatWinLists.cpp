@@ -19,6 +19,8 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/SenderActions.h"
+#include "gamecore/systems/chat/view/ChatViewParts.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -32,6 +34,9 @@
 #include "outside/TeamModel.h"
 
 namespace {
+
+using chatview::child;
+using chatview::onEnded;
 
 using TouchEventType = engine::Widget::TouchEventType;
 
@@ -61,15 +66,7 @@ constexpr float kMenuRow = 64.0f;
 constexpr float kMenuMargin = 25.0f;
 constexpr const char* kMenuButton = "ui/common_/btn_bg.png";
 const engine::Color3B kMenuTitle(255, 241, 196);
-constexpr const char* kViewInfo = "查看信息";
-constexpr const char* kChat = "私聊";
-constexpr const char* kApplyTeam = "申请入队";
-constexpr const char* kInviteTeam = "邀请入伍";
-constexpr const char* kAddFriend = "申请好友";
-constexpr const char* kInviteSect = "邀请入宗";
-constexpr const char* kApplySect = "申请入宗";
-constexpr const char* kBlacklist = "拉黑";
-constexpr const char* kGift = "赠送";
+using namespace senderactions;
 
 std::string headPath(int icon, int sex) { return fmt::format("icon/head/icon_head_{}_{}.png", icon, sex); }
 
@@ -101,18 +98,6 @@ engine::WidgetPtr rowPanel(const char* layout) {
     }
     panel->removeFromParent();
     return panel;
-}
-
-template <typename T>
-std::shared_ptr<T> child(const engine::WidgetPtr& root, std::string_view name) {
-    return root ? engine::seekWidgetByName<T>(root.get(), name) : nullptr;
-}
-
-void onEnded(const engine::WidgetPtr& widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](engine::Widget*, TouchEventType type) {
-        if (type == TouchEventType::Ended) action();
-    });
 }
 
 // A system-channel row's link: 2 an item tip, 10 an in-game link; the others do nothing.
@@ -614,19 +599,17 @@ void ChatWin::initPlayerClickEvent(std::int64_t teamId, std::int64_t sectId) {
     const bool isFriend = friends.isMyFriend(from.id);
     const auto friendLevel = GameSysModel::instance().getSysOpenLevel(SystemIDS::siFriend);
     lastSect_ = sectId;
-    const bool inviteTeam = heroTeam > 0 && teamId == 0;
-    const bool applyTeam = heroTeam <= 0 && teamId > 0;
-    const bool addFriend = !isFriend && friendLevel && from.level >= *friendLevel && heroLevel >= *friendLevel;
-    const bool applySect = sectId >= 1 && heroSect == 0;
-    const bool inviteSect = heroSect >= 1 && sectId == 0;
-    std::vector<const char*> titles = {kViewInfo, kChat};
-    if (applyTeam) titles.push_back(kApplyTeam);
-    if (inviteTeam) titles.push_back(kInviteTeam);
-    if (addFriend) titles.push_back(kAddFriend);
-    if (inviteSect) titles.push_back(kInviteSect);
-    if (applySect) titles.push_back(kApplySect);
-    if (!friends.isMyBlackFriend(from.id)) titles.push_back(kBlacklist);
-    if (isFriend) titles.push_back(kGift);
+    Relations relations;
+    relations.heroTeam = heroTeam;
+    relations.heroSect = heroSect;
+    relations.heroLevel = heroLevel;
+    relations.playerTeam = teamId;
+    relations.playerSect = sectId;
+    relations.playerLevel = from.level;
+    relations.isFriend = isFriend;
+    relations.isBlack = friends.isMyBlackFriend(from.id);
+    relations.friendLevel = friendLevel;
+    const std::vector<const char*> titles = senderactions::titles(relations);
     const float n = static_cast<float>(titles.size());
     menuList_->setContentSize({kMenuWidth, n * kMenuRow});
     menuBg_->setContentSize({kMenuBgWidth, n * kMenuRow + kMenuMargin});

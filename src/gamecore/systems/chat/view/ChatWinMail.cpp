@@ -13,20 +13,19 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/model/MailModel.h"
 #include "gamecore/systems/chat/view/ChatMailGift.h"
+#include "gamecore/systems/chat/view/ChatViewParts.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 
 namespace {
+
+using chatview::child;
+using chatview::onEnded;
 
 constexpr const char* kOpenMail = "ui/chat/open_mail.png";
 constexpr const char* kHouTaiBg = "ui/chat/long_bg1.png";
 constexpr std::int64_t kRowAging = 10;
 
 std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return a <= 0 ? 0 : (a + b - 1) / b; }
-
-template <typename T>
-std::shared_ptr<T> child(const engine::WidgetPtr& root, std::string_view name) {
-    return root ? engine::seekWidgetByName<T>(root.get(), name) : nullptr;
-}
 
 const char* readText(bool withAttachments) { return withAttachments ? "未领取附件" : "已读邮件"; }
 

@@ -17,10 +17,14 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/view/ChatViewParts.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "outside/RichTextHelper.h"
 
 namespace {
+
+using chatview::child;
+using chatview::onEnded;
 
 using TouchEventType = engine::Widget::TouchEventType;
 
@@ -46,13 +50,6 @@ std::string firstBytes(const std::string& text, std::size_t bytes) {
 
 float labelWidth(const std::string& text) {
     return engine::Text::create(text, {}, kHistoryFont)->getAutoRenderSize().width;
-}
-
-void onEnded(const engine::WidgetPtr& widget, std::function<void()> action) {
-    if (!widget) return;
-    widget->addTouchEventListener([action = std::move(action)](engine::Widget*, TouchEventType type) {
-        if (type == TouchEventType::Ended) action();
-    });
 }
 
 }  // namespace
