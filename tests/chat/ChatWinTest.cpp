@@ -463,6 +463,52 @@ TEST_F(ChatWindow, TheMailDotShowsTheUnreadCount) {
     EXPECT_FALSE(find(win, "Text_mail_number")->isVisible());
 }
 
+TEST_F(ChatWindow, AVoiceRowPlaysThroughTheChatModel) {
+    auto win = open();
+    auto voice = message(kHeroId, "少侠");
+    voice->getFrom()->type = ChatMsgType::VOICE;
+    voice->getFrom()->voiceTime = 7;
+    win->addChannelMsgs(voice);
+    auto row = win->messageList()->getItems().back();
+    auto button = engine::seekWidgetByName<engine::Button>(row.get(), "voiceButton");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getContentSize(), engine::Size(120.0f, 30.0f));
+    EXPECT_EQ(engine::seekWidgetByName<engine::Text>(row.get(), "voiceTime")->getString(), "7'");
+    EXPECT_EQ(engine::seekWidgetByName<engine::Widget>(row.get(), "bubble"), nullptr) << "no bubble";
+    testsupport::tap(*button);
+    ASSERT_FALSE(ChatModel::instance().playedVoices().empty());
+    EXPECT_EQ(ChatModel::instance().playedVoices().back(), voice);
+}
+
+TEST_F(ChatWindow, TheFieldSlidesWithTheTypedTextAndComesBackOnSend) {
+    auto win = open();
+    auto field = win->inputField();
+    const float rest = field->getPositionX();
+    field->insertText("短");
+    EXPECT_EQ(field->getPositionX(), rest) << "under 200 pixels";
+    field->insertText(std::string(40, 'W'));
+    EXPECT_LT(field->getPositionX(), rest) << "past 200 pixels the field slides left";
+    while (!field->getString().empty()) field->deleteBackward();
+    EXPECT_EQ(field->getPositionX(), rest + 5.0f) << "back at its rest position";
+    win->setChatInputEditBoxText("a");
+    win->onSend();
+    EXPECT_EQ(field->getPositionX(), rest + 5.0f);
+}
+
+TEST_F(ChatWindow, ClosingKeepsTheTextForTheNextWindow) {
+    auto win = open();
+    win->setChatInputEditBoxText("未写完");
+    testsupport::tap(*find(win, "Panel_backlose"));
+    settle();
+    EXPECT_EQ(UIManager::instance().find_window(ChatWin::kWindowName), nullptr);
+    win = open();
+    EXPECT_EQ(win->getChatInputEditBoxText(), "未写完");
+    capture->clearSent();
+    testsupport::tap(*find(win, "button_return"));
+    settle();
+    EXPECT_EQ(UIManager::instance().find_window(ChatWin::kWindowName), nullptr);
+}
+
 TEST_F(ChatWindow, WithoutTheAnchorRoomTheTabColumnHasNoAnchorRow) {
     // Last: the row stays away for the rest of the run.
     UpdateManager::instance().close_zhubo = true;

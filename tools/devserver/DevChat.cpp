@@ -100,7 +100,7 @@ std::optional<DevChat::Answer> DevChat::handle(const native::Frame& f, const Spe
             // The robot player answers every private line.
             native::NetPacket reply;
             party(reply, hero.roleId, hero.name, hero.sex, hero.job, hero.icon, hero.level);
-            party(reply, kRobotId, kRobotName, 2, 2, 2, 30);
+            party(reply, kRobotId, kRobotName, 1, 2, 2, 30);  // female (sex 1), head icon 2
             reply.writeString(robotReply(text));
             answer.frames.push_back(unnumbered(9, 3, reply));
             answer.log += ", 云游子 answered";
