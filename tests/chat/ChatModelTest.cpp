@@ -5,6 +5,8 @@
 // history file; the toast and the floating tip.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -337,9 +339,13 @@ TEST_F(ChatInScene, TheLevelGate) {
 
 TEST_F(ChatInScene, TheTeamAndSectReplyGoesToTheViewThatAsked) {
     capture->clearSent();
-    UIManager::instance().showWindow(ChatWin::kWindowName);
+    auto win = UIManager::instance().showWindowAs<ChatWin>(ChatWin::kWindowName);
+    ASSERT_NE(win, nullptr);
     chat().requestOthersTeamId(555, ChatModel::Asker::FriendWindow);
-    chat().requestOthersTeamId(666, ChatModel::Asker::ChatWindow);
+    auto sender = std::make_shared<ChatSender>();
+    sender->id = 666;
+    sender->name = "路人";
+    win->onHeadTouched(std::make_shared<ChatMsg>(ChatChannel::CHANNEL_WORLD, sender, std::vector<ChatBlock>{}));
     FriendModel::instance().requestFriendData();  // opens "friendwin" above the chat window
     capture->peer.send(26, 116, Body().u8(1).u32(1).u32(9).u32(48).bytes());
     capture->peer.send(26, 116, Body().u8(0).u32(2).bytes());
@@ -348,10 +354,12 @@ TEST_F(ChatInScene, TheTeamAndSectReplyGoesToTheViewThatAsked) {
     EXPECT_EQ(chat().lastFriendWinRelation()->playerId, 555);
     EXPECT_EQ(chat().lastFriendWinRelation()->teamId, 9);
     EXPECT_EQ(chat().lastFriendWinRelation()->sectId, -1) << "padded";
-    auto win = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(ChatWin::kWindowName));
-    ASSERT_EQ(win->relations().size(), 1u);
-    EXPECT_EQ(win->relations()[0].playerId, 666);
-    EXPECT_EQ(win->relations()[0].teamId, -1);
+    // The offline sender's menu: no team or sect button.
+    const auto titles = win->menuTitles();
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_EQ(titles[0], "查看信息");
+    EXPECT_EQ(titles[1], "私聊");
+    EXPECT_EQ(std::count(titles.begin(), titles.end(), "申请入队"), 0);
 }
 
 TEST_F(ChatInScene, ToastsAndFloatingTips) {

@@ -176,7 +176,7 @@ TEST_F(TargetPanel, AReplyGoesToTheViewThatAskedEvenWithTheChatWindowOpen) {
     // The panel asked: its list opens, the chat window gets nothing.
     openList(target, true, 6, 7);
     EXPECT_TRUE(otherPlayermodel::instance().isListOpen());
-    EXPECT_TRUE(chat->relations().empty());
+    EXPECT_TRUE(chat->menuTitles().empty());
 }
 
 TEST_F(TargetPanel, ActionsSendTheirRequestsAndSomeCloseTheList) {
@@ -206,7 +206,10 @@ TEST_F(TargetPanel, ActionsSendTheirRequestsAndSomeCloseTheList) {
     EXPECT_FALSE(otherPlayermodel::instance().isListOpen());
     auto chat = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(ChatWin::kWindowName));
     ASSERT_NE(chat, nullptr);
-    EXPECT_EQ(chat->privateChats(), (std::vector<ChatWin::Friend>{{"云游子", kPlayerId}}));
+    ASSERT_NE(chat->sendToObject(), nullptr);
+    EXPECT_EQ(chat->sendToObject()->name, "云游子");
+    EXPECT_EQ(chat->sendToObject()->id, kPlayerId);
+    EXPECT_EQ(chat->partnerTabName(), "云游子");
     UIManager::instance().hide_window(ChatWin::kWindowName);
 
     openList(target, true, 0, 0);

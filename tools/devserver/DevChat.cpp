@@ -7,6 +7,7 @@
 
 #include "gamecore/systems/chat/model/ChatDefines.h"
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevRobots.h"
 
 namespace devserver {
 
@@ -31,6 +32,12 @@ void party(native::NetPacket& out, std::int32_t id, const std::string& name, int
     out.writeChar(static_cast<std::int8_t>(0));  // camp
     out.writeByte(0);   // head frame
     out.writeString(name);
+}
+
+// What the robot player says back to a private line.
+std::string robotReply(const std::string& text) {
+    if (text.find("你好") != std::string::npos) return "<type=0 text=少侠好，云游子有礼了。>";
+    return "<type=0 text=云游子收到了，少侠稍候。>";
 }
 
 // The demonstration's world line: a face and an item link in the block text.
@@ -85,10 +92,20 @@ std::optional<DevChat::Answer> DevChat::handle(const native::Frame& f, const Spe
         in.readByte();  // check flag
         const std::string text = in.readString();
         native::NetPacket out;
-        party(out, to, fmt::format("玩家{}", to), 1, 1, 1, 1);
+        party(out, to, to == kRobotId ? std::string(kRobotName) : fmt::format("玩家{}", to), 1, 1, 1, 1);
         party(out, hero.roleId, hero.name, hero.sex, hero.job, hero.icon, hero.level);
         out.writeString(text);
-        return Answer{{unnumbered(9, 3, out)}, fmt::format("private line to {} echoed", to)};
+        Answer answer{{unnumbered(9, 3, out)}, fmt::format("private line to {} echoed", to)};
+        if (to == kRobotId) {
+            // The robot player answers every private line.
+            native::NetPacket reply;
+            party(reply, hero.roleId, hero.name, hero.sex, hero.job, hero.icon, hero.level);
+            party(reply, kRobotId, kRobotName, 1, 2, 2, 30);  // female (sex 1), head icon 2
+            reply.writeString(robotReply(text));
+            answer.frames.push_back(unnumbered(9, 3, reply));
+            answer.log += ", 云游子 answered";
+        }
+        return answer;
     }
     return std::nullopt;
 }

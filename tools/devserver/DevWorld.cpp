@@ -374,6 +374,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(social->log);
         return numbered(std::move(social->frames));
     }
+    if (auto mail = sessionHero() ? mail_.handle(f, serverTime()) : std::nullopt) {
+        log(mail->log);
+        return numbered(std::move(mail->frames));
+    }
     if (auto hud = hud_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, serverTime()})) {
         log(hud->log);
         return numbered(std::move(hud->frames));
@@ -925,6 +929,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = friends_.gm(text)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = mail_.gm(text, serverTime())) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -52,6 +52,7 @@
 #include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevFriends.h"
+#include "tools/devserver/DevMail.h"
 #include "tools/devserver/DevTitles.h"
 #include "tools/devserver/DevReveal.h"
 #include "tools/devserver/DevStore.h"
@@ -302,6 +303,7 @@ private:
     DevTitles titles_;
     DevChat chat_;
     DevFriends friends_;
+    DevMail mail_;
     DevChat::Speaker chatSpeaker() const;
     DevDecorate decorate_;
     DevReveal reveal_;

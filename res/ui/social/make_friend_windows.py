@@ -253,8 +253,7 @@ def art():
                  pngart.rounded(370, 90, (230, 220, 196, 255), (150, 120, 90, 255), 10))
     pngart.write(os.path.join(ui, "common_", "tips_item_bg2.png"), 370, 90,
                  pngart.rounded(370, 90, (255, 236, 200, 255), (236, 150, 40, 255), 10))
-    pngart.write(os.path.join(ui, "common_", "btn_bg.png"), 156, 66,
-                 pngart.rounded(156, 66, (96, 70, 44, 255), (230, 190, 120, 255), 10))
+    # common_/btn_bg.png, the rounded button the friend windows share, is made by res/ui/chat/make_window_art.py.
     pngart.png(os.path.join(ui, "social", "input_bg.png"), 420, 50, pngart.frame((90, 100, 120, 255), (20, 26, 36, 255), 2))
     pngart.png(os.path.join(ui, "social", "slot_bg.png"), 82, 82, pngart.frame((150, 120, 90, 255), (60, 50, 40, 255), 3))
     pngart.png(os.path.join(ui, "social", "tag.png"), 10, 44, pngart.frame((246, 214, 0, 255), (246, 214, 0, 255), 1))

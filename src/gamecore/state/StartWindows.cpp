@@ -9,6 +9,8 @@
 #include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
 #include "gamecore/systems/bag/view/SellConfirmWin.h"
 #include "gamecore/systems/chat/view/ChatNoticeWin.h"
+#include "gamecore/systems/chat/view/ChatMailGift.h"
+#include "gamecore/systems/chat/view/ChatSmallWins.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/chenghao/view/ChenghaoWin.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
@@ -110,6 +112,9 @@ void registerStartWindows() {
     MapWin::registerWindow();
     LinePanel::registerWindow();
     ChatWin::registerIfAbsent();
+    Chat_mail_gift::registerIfAbsent();
+    ChatSenderFuncWin::registerIfAbsent();
+    ChatInputItemWin::registerIfAbsent();
     ChatNoticeWin::registerIfAbsent();
     ChatPlayerWin::registerIfAbsent();
     RideLayer::registerWindow();

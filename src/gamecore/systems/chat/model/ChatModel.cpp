@@ -470,9 +470,6 @@ void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
 void ChatModel::_init() {
     session_ = Session{};
     clear();
-    if (auto win = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(ChatWin::kWindowName))) {
-        win->forgetChannelIndex();
-    }
     loadData();
     isAutoState();
     const std::string stored = native::Preferences::shared().getStringForKey("VoiceId", "");

@@ -118,6 +118,21 @@ public:
     void setsendToObject(std::shared_ptr<ChatSender> partner) { kept_.sendToObject = std::move(partner); }
     const std::shared_ptr<ChatSender>& getsendToObject() const { return kept_.sendToObject; }
 
+    // ---- what the chat window keeps between openings ----
+    // The tab shown last (its tab id; -1 the mail list).
+    void setChannelIndex(int index) { session_.channelIndex = index; }
+    // The tab shown last, 4 when none.
+    int getChannelIndex() const { return session_.channelIndex.value_or(ChatChannelIndex::WORLD); }
+    // The tab a new chat window starts on: the last one, or the world (4)
+    // when none or when it was 0 or less (the mail list).
+    int getWinChannelIndex() const {
+        const int index = getChannelIndex();
+        return index <= 0 ? ChatChannelIndex::WORLD : index;
+    }
+    // The text left in the input field when the window closed.
+    void setLastChatContent(std::string text) { session_.lastChatContent = std::move(text); }
+    const std::string& getLastChatContent() const { return session_.lastChatContent; }
+
     // ---- the level gate ----
     // True when the hero may chat on the channel; else toasts "%d级开启%s聊天".
     bool isReachChatLevel(int channel);
@@ -320,6 +335,8 @@ private:
         std::optional<int> voiceid;
         bool first = true;
         std::vector<std::string> bigNotices;
+        std::optional<int> channelIndex;
+        std::string lastChatContent;
     };
     Session session_;
     // What fini forgets besides: the relation queries asked and the anchor channel.

@@ -94,8 +94,9 @@ engine::NodePtr ChatModel::createChatView() {
         switch (icon) {
             case 1:
                 openChatWindow();
+                // The mail tab, as the window's own mail button opens it.
                 if (auto win = std::dynamic_pointer_cast<ChatWin>(ui.find_window(ChatWin::kWindowName))) {
-                    win->onChannelBtnClicked(ChatChannelIndex::MAIL);
+                    win->onMailButton();
                 }
                 break;
             case 2:

@@ -1,89 +1,258 @@
-// The chat window "chatWin". For now it holds the least its callers need:
-// an empty window under that name that keeps the private chats started in
-// it (`insertFriendBtn`), the relation replies it was handed, the tab it
-// shows, the messages and tab dots the chat model hands it and the tab
-// switches asked of it (recorded), and notes the refreshes of its private
-// chat views; the chat window feature completes it.
+// The chat window "chatWin": a column of tabs (one per channel, the
+// private-chat list, the blacklist, the anchor room and, once a private
+// conversation has been opened, the one partner tab), the message list, the
+// input row (input field, additional panel, speaker and send buttons) and the
+// mail button that turns the message list into the mail list.
+//
+// The window is one class whose parts live in their own files: the frame,
+// tabs, send button, closing, channel switching and input box here
+// (ChatWin.cpp); the message rows, the private-chat and blacklist tabs and
+// the sender menu (ChatWinLists.cpp); the mail tab (ChatWinMail.cpp); the
+// additional panel (ChatWinPanels.cpp).
+//
+// Text of players and of the server shown in rich text (names, messages,
+// mail bodies, anchor names and contents) goes through textConvert; plain
+// text widgets take it as it is; head, frame and bubble images are built
+// from integers only. Every handler the window installs lives on a widget of
+// its own tree or on a rich text inside it, so none outlives the window.
+//
+// The voice services and the anchor room are not part of this build: the
+// record button keeps its animation and the voice calls of the chat model,
+// and the anchor tab shows its (empty) room list.
 // Game thread only.
-// stand-in: 20
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/UiTypes.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
-#include "outside/StandInCalls.h"
+#include "gamecore/systems/chat/view/ChatFriendCalls.h"
+
+namespace engine {
+class Button;
+class ImageView;
+class Layout;
+class ListView;
+class RadioButton;
+class RadioButtonGroup;
+class Text;
+class TextField;
+class Widget;
+}  // namespace engine
+
+class BagSlot;
+class PlayerAvatar;
+struct MailRecord;
 
 class ChatWin : public GUIWindow {
 public:
-    using GUIWindow::GUIWindow;
     static constexpr const char* kWindowName = "chatWin";
-    static constexpr const char* kLayoutPath = "common/standInWin";
+    static constexpr const char* kLayoutPath = "chat/chatWin";
+    static constexpr const char* kMailRow = "csd/chat/chat_mailItem";
+    static constexpr const char* kSecretRow = "csd/chat/chat_secretItem";
+    static constexpr const char* kBlackRow = "csd/chat/chat_blacklist";
 
-    static void registerIfAbsent() {
-        auto& ui = UIManager::instance();
-        if (!ui.isRegistered(kWindowName)) ui.registerWindow<ChatWin>(kWindowName, kLayoutPath);
-    }
+    static constexpr int kMaxInput = 50;
+    static constexpr float kScrollWidth = 200.0f;
+    static constexpr float kFieldWidth = 1015.0f;
+    static constexpr const char* kPlaceholder = "在此输入文字(50)";
+    static constexpr const char* kLockedPlaceholder = "不能此频道发言";
+    static constexpr const char* kNoInput = "当前频道无法输入，请切换其他频道";
+    static constexpr const char* kAnchorLevel = "未达到48级，无法与主播互通";
+    static constexpr int kAnchorMinLevel = 48;
+    // The list keeps at most 101 rows, the anchor list 26.
+    static constexpr int kListCap = 100;
+    static constexpr int kAnchorCap = 25;
+    // The partner tab's place in the tab tables.
+    static constexpr int kPartnerTab = 9;
 
+    ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+            std::any param);
+    ~ChatWin() override;
+    static void registerIfAbsent();
+    void destroy() override;
+
+    // ---- frame and tabs ----
+    void initBtnList();
+    void clickBtnCallBack(int tabId);
+    // Marks the radio button at the 0-based place (tab rows, then the partner tab).
+    void updateBtns(int place);
+    void updateNewMailNotice();
+    void updateNewSecretNotice();
+    // A tab's red dot (9: the partner tab).
+    void setTabDot(int tabId, bool on);
+    bool hasTabDot(int tabId) const;
+    // The send button, the mail button and the closings, as their widgets do.
+    void onSend();
+    void onMailButton();
+    void closeByButton();
+    void closeByBackdrop();
+
+    // ---- channel switching and the input box ----
+    void onChannelBtnClicked(int channelIndex);
+    void setChannelIndex(int channelIndex);
+    int getChannelIndex() const { return channelIndex_; }
+    void setChatInputEditBoxText(const std::string& text);
+    std::string getChatInputEditBoxText() const;
+    // Kind 1 an item name in brackets, 2 a face's markup, none plain text.
+    void appendInputText(const std::string& text, std::optional<int> kind = std::nullopt);
+    // Makes the record the private-chat partner.
+    void sendTo(std::shared_ptr<ChatSender> partner);
+    const std::shared_ptr<ChatSender>& sendToObject() const { return sendToObject_; }
+    void active() override;
+    void unActive() override;
+
+    // ---- message lists ----
+    void clearListView();
+    void showChannelMsgs(int channelIndex);
+    void showSecretChannelMsgs(int channelIndex = 9);
+    void addChannelMsgs(const ChatMsgPtr& chatMsg);
+    void addChannelSystemMsgs(const ChatMsgPtr& chatMsg);
+    void showChannelSystemMsgs(const ChatMsgPtr& chatMsg);
+    // An anchor-room message as the room keeps it.
+    struct AnchorMsg {
+        std::string nick_name;
+        std::string user_id;
+        int head_id = 0;
+        int sex = 0;
+        std::string content;
+    };
+    void ShowChannelAnchorMsgList(const std::vector<AnchorMsg>& list);
+    void ShowChannelAnchorOneMsg(const AnchorMsg& msg);
+    void updateListView();
+    void popTop();
+    void OnClickChannelAnchor();
+
+    // ---- private chat and the blacklist ----
+    // A record with a name and an id (the sect member menu, the friend window, the other-player view).
     struct Friend {
         std::string name;
         std::int64_t id = 0;
         bool operator==(const Friend&) const = default;
     };
-    // Starts a private chat with the player.
-    void insertFriendBtn(Friend who) { privateChats_.push_back(std::move(who)); }
-    const std::vector<Friend>& privateChats() const { return privateChats_; }
+    void insertFriendBtn(const Friend& who);
+    void insertFriendBtn(const ChatMsgPtr& message);
+    void insertFriendBtn(std::shared_ptr<ChatSender> record);
+    void openSecretChannel();
+    void updateSecretChannel() { openSecretChannel(); }
+    void openblackListChannel() { openblackListChannel(chatfriends::getBlackList()); }
+    void openblackListChannel(const std::vector<chatfriends::BlackRecord>& list);
+    void updateblackListChannel() { openblackListChannel(); }
+    const std::vector<chatfriends::BlackRecord>& blackList() const { return blackList_; }
 
-    // A team-and-sect reply for the player asked about from this window.
+    // ---- the sender menu ----
+    // The team-and-sect reply for the sender whose head was touched.
     struct Relation {
         std::int64_t playerId = 0;
         std::int64_t teamId = 0;
         std::int64_t sectId = 0;
     };
-    void onRelation(const Relation& relation) { relations_.push_back(relation); }
-    const std::vector<Relation>& relations() const { return relations_; }
+    void onRelation(const Relation& relation);
+    void initPlayerClickEvent(std::int64_t teamId, std::int64_t sectId);
+    // A touch on the head of the message's sender.
+    void onHeadTouched(const ChatMsgPtr& message);
 
-    // ---- what the chat model tells the window ----
-    // The channel index of the tab shown (4, the world, at first).
-    int getChannelIndex() const { return channelIndex_.value_or(4); }
-    void forgetChannelIndex() { channelIndex_.reset(); }
-    void onChannelBtnClicked(int index) { channelIndex_ = index; }
-    // Selects the tab at the place (0 first) and shows a channel's list.
-    void updateBtns(int place) { selectedPlace_ = place; }
-    void showChannelMsgs(int channelId) { channelIndex_ = channelId; }
-    // A message for the list shown.
-    void addChannelMsgs(const ChatMsgPtr& msg) { shown_.push_back(msg); }
-    const std::vector<ChatMsgPtr>& shownMessages() const { return shown_; }
-    // The private partner record of the open conversation (none at first).
-    const std::shared_ptr<ChatSender>& sendToObject() const { return sendTo_; }
-    void setSendToObject(std::shared_ptr<ChatSender> partner) { sendTo_ = std::move(partner); }
-    void setTabDot(int tabId, bool on) {
-        if (on) {
-            dots_.insert(tabId);
-        } else {
-            dots_.erase(tabId);
-        }
-    }
-    bool hasTabDot(int tabId) const { return dots_.count(tabId) != 0; }
-    // The private-chat views' refreshes are noted.
-    void updateNewSecretNotice() { StandInCalls::note("ChatWin::updateNewSecretNotice"); }
-    void updateSecretChannel() { StandInCalls::note("ChatWin::updateSecretChannel"); }
-    // The blacklist tab (index 7) rebuilt after an unblock; noted.
-    void updateblackListChannel() { StandInCalls::note("ChatWin::updateblackListChannel"); }
-    std::optional<int> selectedPlace() const { return selectedPlace_; }
+    // ---- the mail tab ----
+    void requestMail();
+    void updateMail();
+    void updateMailItem();
+    void showMail();
+    // The time-left text of R seconds.
+    static std::string remainText(std::int64_t seconds);
+
+    // ---- the additional panel ----
+    void inintadditionalPanel();
+    void openAdditionalPanel();
+    void openAddLayout(int page);
+    void openfaceView();
+    void openinputView();
+    void openItemView();
+    void inputPos(std::optional<int> channel = std::nullopt);
+    // The history label of an entry: its first 18 bytes, or 12 when that is
+    // wider than 125, cut on character boundaries, followed by "....".
+    static std::string historyLabel(const std::string& entry, float (*measure)(const std::string&));
+    // The pending item markup (none until a bag item is picked).
+    const std::optional<std::string>& itemText() const { return itemText_; }
+
+    // ---- what the widgets show, for the windows that read it ----
+    const std::shared_ptr<engine::ListView>& messageList() const { return list_; }
+    const std::shared_ptr<engine::ListView>& anchorList() const { return anchorList_; }
+    const std::shared_ptr<engine::TextField>& inputField() const { return input_; }
+    const std::shared_ptr<engine::ListView>& menuList() const { return menuList_; }
+    const std::shared_ptr<engine::Widget>& menuBackground() const { return menuBg_; }
+    // The titles of the sender menu's buttons, in order.
+    std::vector<std::string> menuTitles() const;
+    std::optional<std::int64_t> mailIndex() const { return mailIndex_; }
+    // The radio button selected in the tab column (0-based), or -1.
+    int selectedPlace() const;
+    std::size_t tabCount() const;
+    // The partner tab's label, empty before the first private chat.
+    std::string partnerTabName() const;
 
 private:
-    std::optional<int> channelIndex_;
-    std::optional<int> selectedPlace_;
-    std::vector<ChatMsgPtr> shown_;
-    std::shared_ptr<ChatSender> sendTo_;
-    std::set<int> dots_;
-    std::vector<Friend> privateChats_;
-    std::vector<Relation> relations_;
+    struct Tab;
+    void wireInputScrolling();
+    void arrangeInputRow(int tabId);
+    void setPanelVoiceState(int mode);
+    void hideMenu();
+    void send(const std::string& text);
+    engine::WidgetPtr playerRow(const ChatMsgPtr& chatMsg);
+    engine::WidgetPtr systemRow(const ChatMsgPtr& chatMsg, int badge, int textChannel, bool withHandler);
+    engine::WidgetPtr createSecretItem(const std::vector<ChatMsgPtr>& messages);
+    engine::WidgetPtr createblackListItem(const chatfriends::BlackRecord& record);
+    engine::WidgetPtr createMailItem(MailRecord& mail, int position);
+    void makePartnerTab();
+    void openPartnerConversation(std::shared_ptr<ChatSender> partner);
+    void addMenuButton(const std::string& title);
+    void runMenuAction(const std::string& title, std::int64_t sectId);
+    void fillItemGrid();
+    std::shared_ptr<PlayerAvatar> hero() const;
+
+    int channelIndex_ = 4;
+    std::map<int, std::shared_ptr<engine::ImageView>> tipstable_;
+    std::map<int, std::shared_ptr<engine::RadioButton>> channelBtns_;
+    std::weak_ptr<PlayerAvatar> hero_;
+    std::shared_ptr<engine::TextField> input_;
+    float orignX_ = 0.0f;
+    float scrollWidth_ = kScrollWidth;
+    std::shared_ptr<engine::Widget> additionalPanel_;
+    std::shared_ptr<engine::ListView> additionalList_;
+    std::shared_ptr<engine::Widget> panelButton_;
+    std::shared_ptr<engine::Widget> btnPanel_;
+    std::shared_ptr<engine::Widget> menuBg_;
+    std::shared_ptr<engine::ListView> menuList_;
+    std::optional<std::string> itemText_;
+    bool firstInputItem_ = true;
+    std::shared_ptr<engine::ListView> list_;
+    std::shared_ptr<engine::ListView> anchorList_;
+    std::shared_ptr<engine::Widget> tips_;
+    std::shared_ptr<engine::Text> tipsText_;
+    std::shared_ptr<engine::Widget> inputBg_;
+    std::shared_ptr<engine::Widget> mailBar_;
+    std::shared_ptr<engine::Widget> mailNotice_;
+    std::shared_ptr<engine::Text> mailNumber_;
+    std::shared_ptr<engine::RadioButtonGroup> radioGroup_;
+    std::vector<std::shared_ptr<engine::RadioButton>> radios_;
+    std::shared_ptr<engine::ListView> tabColumn_;
+    std::shared_ptr<ChatSender> sendToObject_;
+    ChatMsgPtr otherPlayerChatMsg_;
+    // The sender's sect id of the reply the menu was built from.
+    std::int64_t lastSect_ = 0;
+    // The partner tab: its item, radio button and label (none before the first private chat).
+    std::shared_ptr<engine::Widget> partnerItem_;
+    std::shared_ptr<engine::Text> partnerName_;
+    std::vector<chatfriends::BlackRecord> blackList_;
+    std::optional<std::int64_t> mailIndex_;
+    // Whether the last mail rebuild made a row (the mail bar's buttons read it).
+    bool mailRows_ = false;
+    // The items page's slots.
+    std::vector<std::shared_ptr<BagSlot>> itemSlots_;
 };

@@ -50,6 +50,8 @@ public:
     // not built yet: like a closed feature, it opens nothing.
     void openGuaJiWin() {}
 
+    // The server-open day the server-time reply carries; the game model keeps it.
+    void setServerOpenDay(int day) { GameModel::instance().setServerOpenDay(day); }
     // The server-open day (1 on the server's first day); none before the
     // server has sent it.
     std::optional<int> getServerOpenDay() const {

@@ -12,6 +12,7 @@
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/SenderActions.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/guild/control/GuildCC.h"
@@ -26,15 +27,7 @@
 
 namespace {
 
-constexpr const char* kViewInfo = "查看信息";
-constexpr const char* kChat = "私聊";
-constexpr const char* kApplyTeam = "申请入队";
-constexpr const char* kInviteTeam = "邀请入伍";
-constexpr const char* kAddFriend = "申请好友";
-constexpr const char* kInviteSect = "邀请入宗";
-constexpr const char* kApplySect = "申请入宗";
-constexpr const char* kBlacklist = "拉黑";
-constexpr const char* kGift = "赠送";
+using namespace senderactions;
 constexpr engine::Color3B kTitleColor{255, 241, 196};
 constexpr float kTitleFontSize = 24.0f;
 
@@ -156,20 +149,20 @@ void otherPlayermodel::showDataWin(std::int64_t playerId, std::int64_t teamId, s
     const std::int64_t heroSect = GuildModel::instance().getState();
     const auto& friends = FriendModel::instance();
     const bool isFriend = friends.isMyFriend(playerId);
-    const bool offline = teamId == kOffline && sectId == kOffline;
     const auto friendLevel = GameSysModel::instance().getSysOpenLevel(SystemIDS::siFriend);
     const int playerLevel = state_.shown->getLevel().value_or(0);
 
-    std::vector<const char*> titles = {kViewInfo, kChat};
-    if (!offline && heroTeam <= 0 && teamId > 0) titles.push_back(kApplyTeam);
-    if (!offline && heroTeam > 0 && teamId == 0) titles.push_back(kInviteTeam);
-    if (!isFriend && friendLevel && playerLevel >= *friendLevel && heroLevel >= *friendLevel) {
-        titles.push_back(kAddFriend);
-    }
-    if (!offline && heroSect >= 1 && sectId == 0) titles.push_back(kInviteSect);
-    if (!offline && sectId >= 1 && heroSect == 0) titles.push_back(kApplySect);
-    if (!friends.isMyBlackFriend(playerId)) titles.push_back(kBlacklist);
-    if (isFriend) titles.push_back(kGift);
+    senderactions::Relations relations;
+    relations.heroTeam = heroTeam;
+    relations.heroSect = heroSect;
+    relations.heroLevel = heroLevel;
+    relations.playerTeam = teamId;
+    relations.playerSect = sectId;
+    relations.playerLevel = playerLevel;
+    relations.isFriend = isFriend;
+    relations.isBlack = friends.isMyBlackFriend(playerId);
+    relations.friendLevel = friendLevel;
+    const std::vector<const char*> titles = senderactions::titles(relations);
 
     const float n = static_cast<float>(titles.size());
     bg->setContentSize({kBgWidth, kRowHeight * n + kBgMargin});

@@ -1,0 +1,508 @@
+#include "gamecore/systems/chat/view/ChatViewParts.h"
+#include "gamecore/systems/chat/view/ChatWin.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "common/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RadioButton.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/instruction/instruct_index.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/MailModel.h"
+#include "gamecore/systems/common/ui/Marqueen.h"
+#include "outside/UpdateManager.h"
+
+namespace {
+
+using chatview::child;
+using chatview::onEnded;
+
+using TouchEventType = engine::Widget::TouchEventType;
+
+constexpr const char* kTabNormal = "ui/chat/leght_btn_normal.png";
+constexpr const char* kTabSelect = "ui/chat/leght_btn_select.png";
+constexpr const char* kDot = "ui/common_/page_select_circle.png";
+constexpr const char* kMailDot = "ui/common_/new_notice.png";
+constexpr const char* kSpeakImage = "ui/chat/btn_speak.png";
+constexpr const char* kKeyboardImage = "ui/chat/btn_keyboard.png";
+const engine::Color4B kTabLabel(129, 56, 13, 255);
+
+// The input mode outlives the window: 0 keyboard, 1 voice.
+int g_inputMode = 0;
+
+// The tab table of this run: the anchor row leaves it once and for all.
+std::vector<ChatMenuTab>& menuTabs() {
+    static std::vector<ChatMenuTab> tabs(ChatConfig_MENU_UI.begin(), ChatConfig_MENU_UI.end());
+    return tabs;
+}
+
+// The old voice bridge is not part of this build.
+constexpr bool kHaveYVTool = false;
+
+float textWidth(const std::string& text, float size, const std::string& font) {
+    auto label = engine::Text::create(text, font, size);
+    return label->getAutoRenderSize().width;
+}
+
+}  // namespace
+
+void ChatWin::registerIfAbsent() {
+    auto& ui = UIManager::instance();
+    if (!ui.isRegistered(kWindowName)) ui.registerWindow<ChatWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NORMAL);
+}
+
+ChatWin::~ChatWin() = default;
+
+ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                 std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    auto& mail = MailModel::instance();
+    auto& chat = ChatModel::instance();
+    // 1, 2: the claim-all flag, then the send button, the lists, the notices and the mail button.
+    mail.setIsAllGetMail(false);
+    onEnded(requiredWidget<engine::Button>("Button_send"), [this] { onSend(); });
+    list_ = requiredWidget<engine::ListView>("ListView_chatMsg");
+    list_->setClippingEnabled(true);
+    anchorList_ = engine::ListView::create();
+    anchorList_->setContentSize({400.0f, 440.0f});
+    anchorList_->setPosition({118.0f, 10.0f});
+    anchorList_->setTouchEnabled(true);
+    anchorList_->setVisible(false);
+    anchorList_->setName("list_anchor_msg");
+    requiredWidget<engine::Widget>("Panel_2")->addChild(anchorList_);
+    tips_ = requiredWidget<engine::Widget>("Imag_tigs");
+    tips_->setVisible(false);
+    tipsText_ = requiredWidget<engine::Text>("Text_tigs");
+    inputBg_ = requiredWidget<engine::Widget>("Imag_bg");
+    mailBar_ = requiredWidget<engine::Widget>("Imag_mail");
+    mailBar_->setVisible(false);
+    auto dot = requiredWidget<engine::ImageView>("Image_mail_notice");
+    dot->loadTexture(kMailDot, engine::TextureResType::Frame);
+    dot->setVisible(false);
+    mailNotice_ = dot;
+    mailNumber_ = requiredWidget<engine::Text>("Text_mail_number");
+    mailNumber_->setVisible(false);
+    onEnded(requiredWidget<engine::Button>("Button_mail"), [this] { onMailButton(); });
+
+    // 3 to 5.
+    channelIndex_ = ChatChannelIndex::WORLD;
+    mail.requestServerTime();
+    hero_ = EntityManager::instance().get_player_avatar();
+
+    // 6, 7: closing; the speaker window.
+    auto close = requiredWidget<engine::Button>("button_return");
+    close->addClickEventListenerInstruction([this](engine::Widget*) { closeByButton(); });
+    onEnded(requiredWidget<engine::Widget>("Panel_backlose"), [this] { closeByBackdrop(); });
+    onEnded(requiredWidget<engine::Button>("Button_btn_notice"), [] {
+        if (UIManager::instance().isRegistered("trumpetWin")) UIManager::instance().showWindow("trumpetWin");
+    });
+
+    // 8: the input field.
+    input_ = requiredWidget<engine::TextField>("TextField_input");
+    input_->setPlaceHolder(kPlaceholder);
+    input_->setMaxLengthEnabled(true);
+    input_->setMaxLength(kMaxInput);
+    input_->setContentSize({kFieldWidth, input_->getContentSize().height});
+    input_->setTextAreaSize({kFieldWidth, input_->getContentSize().height});
+    if (!chat.getLastChatContent().empty()) input_->setString(chat.getLastChatContent());
+    orignX_ = input_->getPositionX() + 5.0f;
+    wireInputScrolling();
+
+    // 9, 10.
+    onEnded(requiredWidget<engine::Button>("Button_additional"), [this] { openAdditionalPanel(); });
+    tabColumn_ = requiredWidget<engine::ListView>("ListView_btn");
+    initBtnList();
+
+    // 11: the starting tab.
+    int start = chat.getWinChannelIndex();
+    if (start == ChatChannel::CHANNEL_SECRET_ONE) {
+        start = ChatChannel::CHANNEL_SECRET;
+        updateBtns(5);
+    }
+    clickBtnCallBack(start);
+
+    // 12, 13: the additional panel and the sender menu start hidden.
+    additionalPanel_ = requiredWidget<engine::Widget>("Panel_additional");
+    additionalPanel_->setVisible(false);
+    panelButton_ = requiredWidget<engine::Widget>("Panel_button");
+    btnPanel_ = requiredWidget<engine::Widget>("Panel_btn");
+    panelButton_->setVisible(false);
+    btnPanel_->setVisible(false);
+    onEnded(panelButton_, [this] { hideMenu(); });
+    onEnded(btnPanel_, [this] { hideMenu(); });
+
+    // 14 to 18.
+    inintadditionalPanel();
+    openfaceView();
+    requestMail();
+    chat.isAutoState();
+    itemText_.reset();
+    firstInputItem_ = true;
+    menuBg_ = requiredWidget<engine::Widget>("button_bg");
+    menuList_ = requiredWidget<engine::ListView>("ListView_button");
+
+    // 19: the voice panel: the input row follows the input mode, the record
+    // button keeps the chat model's voice channel.
+    if (auto voice = seekWidgetByName("Panel_voice")) voice->setVisible(false);
+    if (channelIndex_ != ChatChannel::CHANNEL_ANCHOR) setPanelVoiceState(g_inputMode);
+    if (auto back = seekWidgetByName<engine::Button>("btn_return")) {
+        back->addClickEventListener([this](engine::Widget*) {
+            g_inputMode = 0;
+            setPanelVoiceState(g_inputMode);
+        });
+    }
+    if (auto flip = seekWidgetByName<engine::Button>("Button_speak_input")) {
+        flip->addClickEventListener([this](engine::Widget*) {
+            g_inputMode = g_inputMode == 0 ? 1 : 0;
+            setPanelVoiceState(g_inputMode);
+        });
+    }
+    if (auto record = seekWidgetByName<engine::Button>("btn_record")) {
+        record->addTouchEventListener([this](engine::Widget*, TouchEventType type) {
+            auto voice = seekWidgetByName("Panel_voice");
+            if (type == TouchEventType::Began) {
+                ChatModel::instance().setVoiceChannle(channelIndex_);
+                if (voice) voice->setVisible(true);
+            } else if (type == TouchEventType::Ended || type == TouchEventType::Cancelled) {
+                if (voice) voice->setVisible(false);
+            }
+        });
+    }
+}
+
+void ChatWin::destroy() {
+    GUIWindow::destroy();
+}
+
+std::shared_ptr<PlayerAvatar> ChatWin::hero() const {
+    if (auto h = hero_.lock()) return h;
+    return EntityManager::instance().get_player_avatar();
+}
+
+// ---- the tab column ----
+
+void ChatWin::initBtnList() {
+    radioGroup_ = engine::RadioButtonGroup::create();
+    tabColumn_->addChild(radioGroup_);
+    auto& tabs = menuTabs();
+    if (kHaveYVTool || UpdateManager::instance().close_zhubo) {
+        std::erase_if(tabs, [](const ChatMenuTab& t) { return t.id == ChatChannelIndex::ANCHOR; });
+    }
+    for (const ChatMenuTab& row : tabs) {
+        auto item = engine::Layout::create();
+        item->setContentSize({106.0f, 58.0f});
+        auto button = engine::RadioButton::create();
+        button->loadTextures(kTabNormal, kTabSelect, kTabSelect, kTabSelect, kTabSelect, engine::TextureResType::Frame);
+        button->setAnchorPoint({0.5f, 0.5f});
+        button->setPosition({53.0f, 30.0f});
+        button->setName(row.btnName);
+        radioGroup_->addRadioButton(button);
+        const int id = row.id;
+        onEnded(button, [this, id] { clickBtnCallBack(id); });
+        const engine::Size size = button->getContentSize();
+        auto dot = engine::ImageView::create(kDot, engine::TextureResType::Frame);
+        dot->setAnchorPoint({0.5f, 0.5f});
+        dot->setPosition({size.width - 5.0f, size.height - 5.0f});
+        dot->setVisible(id == ChatChannelIndex::SECRET && ChatModel::instance().getSecretShowType());
+        button->addChild(dot, 2);
+        tipstable_[id] = dot;
+        channelBtns_[id] = button;
+        auto label = engine::Text::create(row.btnName, {}, 22.0f);
+        label->setTextColor(kTabLabel);
+        label->setAnchorPoint({0.5f, 0.5f});
+        label->setPosition({50.0f, 30.0f});
+        item->addChild(button);
+        item->addChild(label, 1);
+        tabColumn_->pushBackCustomItem(item);
+        radios_.push_back(button);
+    }
+    const int last = ChatModel::instance().getWinChannelIndex();
+    int place = 0;
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].id == last) place = static_cast<int>(i);
+    }
+    updateBtns(place);
+}
+
+void ChatWin::updateBtns(int place) {
+    if (!radioGroup_ || place < 0 || place >= static_cast<int>(radios_.size())) return;
+    radioGroup_->setSelectedButtonWithoutEvent(radios_[static_cast<std::size_t>(place)]);
+}
+
+int ChatWin::selectedPlace() const {
+    for (std::size_t i = 0; i < radios_.size(); ++i) {
+        if (radios_[i]->isSelected()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::size_t ChatWin::tabCount() const { return radios_.size(); }
+
+void ChatWin::clickBtnCallBack(int tabId) {
+    auto& chat = ChatModel::instance();
+    switch (tabId) {
+        case ChatChannel::CHANNEL_SECRET:
+            openSecretChannel();
+            chat.setSecretShowType(false);
+            onChannelBtnClicked(tabId);
+            chat.hideChatIcon();
+            break;
+        case ChatChannel::CHANNEL_SECRET_ONE:
+            onChannelBtnClicked(tabId);
+            break;
+        case ChatChannel::CHANNEL_BLACKNAME:
+            openblackListChannel();
+            onChannelBtnClicked(tabId);
+            break;
+        case ChatChannel::CHANNEL_ANCHOR:
+            OnClickChannelAnchor();
+            break;
+        default:
+            onChannelBtnClicked(tabId);
+            setTabDot(tabId, false);
+            break;
+    }
+    arrangeInputRow(tabId);
+}
+
+void ChatWin::arrangeInputRow(int tabId) {
+    const bool anchor = tabId == ChatChannel::CHANNEL_ANCHOR;
+    anchorList_->setVisible(anchor);
+    for (const char* name : {"Button_speak_input", "Button_btn_notice", "Button_additional"}) {
+        if (auto w = seekWidgetByName(name)) w->setVisible(!anchor);
+    }
+    if (anchor) {
+        for (const char* name : {"btn_record", "btn_return"}) {
+            if (auto w = seekWidgetByName(name)) w->setVisible(false);
+        }
+        if (auto w = seekWidgetByName("input_bg")) w->setVisible(true);
+    } else {
+        setPanelVoiceState(g_inputMode);
+    }
+}
+
+void ChatWin::setPanelVoiceState(int mode) {
+    const bool keyboard = mode == 0;
+    if (auto flip = seekWidgetByName<engine::Button>("Button_speak_input")) {
+        flip->loadTextureNormal(keyboard ? kSpeakImage : kKeyboardImage, engine::TextureResType::Frame);
+    }
+    if (auto w = seekWidgetByName("btn_record")) w->setVisible(!keyboard);
+    if (auto w = seekWidgetByName("input_bg")) w->setVisible(keyboard);
+    if (auto w = seekWidgetByName("btn_return")) w->setVisible(!keyboard);
+    if (auto w = seekWidgetByName("Button_additional")) w->setVisible(keyboard);
+}
+
+void ChatWin::setTabDot(int tabId, bool on) {
+    const auto it = tipstable_.find(tabId);
+    if (it != tipstable_.end() && it->second) it->second->setVisible(on);
+}
+
+bool ChatWin::hasTabDot(int tabId) const {
+    const auto it = tipstable_.find(tabId);
+    return it != tipstable_.end() && it->second && it->second->isVisible();
+}
+
+void ChatWin::updateNewMailNotice() {
+    mailNotice_->setVisible(true);
+    const int count = MailModel::instance().getisNeedNoticeNumber().value_or(0);
+    if (count >= 1) {
+        mailNumber_->setString(std::to_string(count));
+        mailNumber_->setVisible(true);
+    } else {
+        mailNumber_->setVisible(false);
+        mailNotice_->setVisible(false);
+    }
+}
+
+void ChatWin::updateNewSecretNotice() { setTabDot(ChatChannel::CHANNEL_SECRET, ChatModel::instance().checkNotice()); }
+
+// ---- send, mail button, closing ----
+
+void ChatWin::onSend() {
+    input_->setPositionX(orignX_);
+    std::string text = input_->getString();
+    // The pending item's markup takes the place of the bracketed name.
+    const std::size_t open = text.find('[');
+    const std::size_t close = text.find(']');
+    if (open != std::string::npos && close != std::string::npos && itemText_) {
+        text = text.substr(0, open) + *itemText_ + text.substr(close + 1);
+        itemText_.reset();
+    }
+    firstInputItem_ = true;
+    auto& chat = ChatModel::instance();
+    if (text.empty()) {
+        chat.showText("请输入聊天内容");
+        return;
+    }
+    chat.recodeInput(text);
+    additionalPanel_->setVisible(false);
+    const int channel = ChatModel::getChannelIdByChannelIndex(channelIndex_);
+    if (channelIndex_ == ChatChannel::CHANNEL_SECRET_ONE) {
+        if (!sendToObject_) {
+            chat.showText("请选择聊天对象");
+        } else if (chat.isReachChatLevel(ChatChannel::CHANNEL_SECRET_ONE)) {
+            chat.sendPrivateChatMsg(Value(ChatModel::partnerOf(*sendToObject_)), text, 0);
+        }
+    } else if (channelIndex_ == ChatChannel::CHANNEL_ANCHOR) {
+        // The anchor room is not part of this build: the text stays in the field.
+        chat.showText("发言过于频繁, 请稍候");
+        return;
+    } else if (channelIndex_ == ChatChannelIndex::GUILDCAMP) {
+        auto h = hero();
+        if (!h || h->getGuildCamp() <= 0) {
+            chat.showText("请先加入阵营");
+            return;
+        }
+        if (chat.isReachChatLevel(channel)) chat.sendChatMsg(channel, text, 2);
+    } else if (chat.isReachChatLevel(channel)) {
+        chat.sendChatMsg(channel, text, 2);
+    }
+    input_->setString("");
+    input_->setMaxLength(kMaxInput);
+}
+
+void ChatWin::onMailButton() {
+    channelIndex_ = ChatChannelIndex::MAIL;
+    onChannelBtnClicked(ChatChannelIndex::MAIL);
+    mailNotice_->setVisible(false);
+    // The count goes with its dot.
+    mailNumber_->setVisible(false);
+    anchorList_->setVisible(false);
+    requestMail();
+}
+
+void ChatWin::closeByBackdrop() {
+    auto& chat = ChatModel::instance();
+    if (MailModel::instance().getisNeedNoticeNumber().value_or(0) <= 0) chat.hideMailIcon();
+    chat.setLastChatContent(input_->getString());
+    UIManager::instance().hide_window(kWindowName);
+}
+
+void ChatWin::closeByButton() {
+    auto& chat = ChatModel::instance();
+    if (chat.CheckSpeakerMsgs()) chat.showMainSpeakerMsg();
+    closeByBackdrop();
+    if (Instruction::instance().isMAILInstruction()) Instruction::instance().handleUIComponentClick(instruct_index::MAIL);
+}
+
+// ---- channel switching and the input box ----
+
+void ChatWin::onChannelBtnClicked(int channelIndex) {
+    setChannelIndex(channelIndex);
+    if (channelIndex == ChatChannel::CHANNEL_BLACKNAME || channelIndex == ChatChannelIndex::MAIL ||
+        channelIndex == ChatChannel::CHANNEL_ANCHOR) {
+        return;
+    }
+    if (channelIndex == ChatChannel::CHANNEL_SECRET) {
+        openSecretChannel();
+        return;
+    }
+    if (channelIndex == ChatChannel::CHANNEL_SECRET_ONE) {
+        showSecretChannelMsgs(channelIndex);
+        return;
+    }
+    showChannelMsgs(channelIndex);
+}
+
+void ChatWin::setChannelIndex(int channelIndex) {
+    auto& chat = ChatModel::instance();
+    chat.setChannelIndex(channelIndex);
+    if (channelIndex == ChatChannelIndex::WORLD || channelIndex == ChatChannel::CHANNEL_SECRET) {
+        chat.showPrivateChatMsgTip(false);
+    }
+    if (channelIndex == channelIndex_) return;
+    channelIndex_ = channelIndex;
+    bool locked = channelIndex == ChatChannelIndex::SYSTEM || channelIndex == ChatChannel::CHANNEL_SECRET ||
+                  channelIndex == ChatChannel::CHANNEL_BLACKNAME;
+    if (channelIndex == ChatChannel::CHANNEL_ANCHOR) {
+        auto h = hero();
+        const bool low = !h || h->getLevel().value_or(0) < kAnchorMinLevel;
+        tipsText_->setString(low ? kAnchorLevel : kNoInput);
+        locked = low;
+    } else {
+        tipsText_->setString(kNoInput);
+    }
+    if (locked) {
+        input_->setTouchEnabled(false);
+        input_->setPlaceHolder(kLockedPlaceholder);
+        inputBg_->setVisible(false);
+        tips_->setVisible(true);
+        mailBar_->setVisible(false);
+        return;
+    }
+    tips_->setVisible(false);
+    inputBg_->setVisible(true);
+    mailBar_->setVisible(false);
+    input_->setTouchEnabled(true);
+    input_->setPlaceHolder(kPlaceholder);
+    showChannelMsgs(channelIndex);
+}
+
+void ChatWin::setChatInputEditBoxText(const std::string& text) { input_->setString(text); }
+
+std::string ChatWin::getChatInputEditBoxText() const { return input_->getString(); }
+
+void ChatWin::appendInputText(const std::string& text, std::optional<int> kind) {
+    const std::string current = input_->getString();
+    const int maximum = input_->getMaxLength();
+    if (static_cast<int>(current.size() + text.size()) >= maximum) return;
+    if (kind == 1) {
+        if (firstInputItem_) {
+            input_->setMaxLength(maximum - 6);
+            firstInputItem_ = false;
+        } else {
+            const std::size_t open = current.find('[');
+            const std::size_t close = open == std::string::npos ? std::string::npos : current.find(']', open);
+            if (close != std::string::npos) {
+                const std::string old = current.substr(open, close - open + 1);
+                std::string replaced;
+                std::size_t from = 0;
+                for (std::size_t at = current.find(old); at != std::string::npos; at = current.find(old, from)) {
+                    replaced += current.substr(from, at - from) + text;
+                    from = at + old.size();
+                }
+                replaced += current.substr(from);
+                input_->setString(replaced);
+                return;
+            }
+        }
+    }
+    input_->setString(current + text);
+}
+
+void ChatWin::sendTo(std::shared_ptr<ChatSender> partner) {
+    sendToObject_ = partner;
+    ChatModel::instance().setsendToObject(std::move(partner));
+}
+
+void ChatWin::active() { marqueen::setVisible(false); }
+
+void ChatWin::unActive() { marqueen::setVisible(true); }
+
+void ChatWin::wireInputScrolling() {
+    input_->addEventListener([this](engine::TextField* field, engine::TextField::EventType type) {
+        const float w = textWidth(field->getString(), field->getFontSize(), field->getFontName());
+        if (type == engine::TextField::EventType::InsertText) {
+            // A full field takes no insertion and raises no event, so it never moves here.
+            if (w >= kScrollWidth) field->setPositionX(field->getPositionX() - (w - scrollWidth_));
+            scrollWidth_ = w <= kScrollWidth ? kScrollWidth : w;
+        } else if (type == engine::TextField::EventType::DeleteBackward) {
+            if (w >= kScrollWidth) {
+                field->setPositionX(field->getPositionX() + (scrollWidth_ - w));
+            } else {
+                field->setPositionX(orignX_);
+            }
+            scrollWidth_ = w <= kScrollWidth ? kScrollWidth : w;
+        }
+    });
+}
