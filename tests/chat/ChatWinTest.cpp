@@ -273,7 +273,7 @@ TEST_F(ChatWindow, TheSenderMenuFollowsTheRelations) {
     EXPECT_FALSE(find(win, "Panel_button")->isVisible());
     EXPECT_TRUE(find(win, "Panel_btn")->isVisible()) << "only the first panel goes";
 
-    FriendModel::instance().removeFriend(other);
+    FriendModel::instance().deleteFriendList(other, 1);
     FriendModel::instance().setBlack(other, true);
     win->onHeadTouched(message(other, "同门", 0));
     win->onRelation({other, 0, 0});
@@ -317,6 +317,33 @@ TEST_F(ChatWindow, AnUnblockedRowLeavesOnlyWithTheReply) {
     testsupport::tap(*engine::seekWidgetByName<engine::Widget>(row.get(), "Button_delete"));
     EXPECT_EQ(capture->sentOf(25, 8), (std::vector<SentFrame>{{25, 8, Body().i32(601).i32(3).bytes()}}));
     EXPECT_EQ(win->messageList()->getItems().size(), 2u) << "the row stays until the confirmation";
+}
+
+TEST_F(ChatWindow, TheBlacklistTabListsTheFriendModelsBlacklistAndTheConfirmedUnblockRemovesTheRow) {
+    auto& friends = FriendModel::instance();
+    friends.fini();
+    friends.initFriendProtocol();
+    FriendRecord bad;
+    bad.id = 601;
+    bad.name = "坏人";
+    bad.level = 33;
+    friends.insertBlackList(bad);
+    bad.id = 602;
+    bad.name = "路霸";
+    friends.insertBlackList(bad);
+
+    auto win = open();
+    win->clickBtnCallBack(ChatChannel::CHANNEL_BLACKNAME);
+    ASSERT_EQ(win->messageList()->getItems().size(), 2u) << "the friend model's two blocked roles";
+    capture->clearSent();
+    testsupport::tap(*engine::seekWidgetByName<engine::Widget>(win->messageList()->getItem(0).get(), "Button_delete"));
+    ASSERT_EQ(capture->sentOf(25, 8), (std::vector<SentFrame>{{25, 8, Body().i32(601).i32(3).bytes()}}));
+    capture->peer.send(25, 8, Body().i32(601).i32(3).bytes());
+    settle();
+    ASSERT_EQ(win->messageList()->getItems().size(), 1u) << "the confirmed unblock takes its row away";
+    EXPECT_EQ(engine::seekWidgetByName<engine::Text>(win->messageList()->getItem(0).get(), "Text_name")->getString(),
+              "路霸");
+    friends.fini();
 }
 
 TEST_F(ChatWindow, HistoryRowsAndLabels) {
