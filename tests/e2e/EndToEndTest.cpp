@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -600,7 +601,18 @@ TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
     backend.input().touchEnded(1, at);
     frame();
     EXPECT_TRUE(next) << "the talk took the tap";
-    EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value()) << "the tap also reached the village under the talk";
+    // The first quest's auto-run may give the hero a walk of its own: only a
+    // walk to the point under the tap would say the tap reached the village.
+    auto& scene = SceneManager::instance();
+    const auto root = scene.getSceneRoot();
+    ASSERT_NE(root, nullptr);
+    const engine::Vec2 scenePoint = root->convertToNodeSpace(at);
+    const engine::Vec2 tapped = scene.GLPosToMapPos(scenePoint.x, scenePoint.y);
+    if (const auto order = ActionCommond::lastMoveOrder()) {
+        const float apart = std::hypot(order->mapX - tapped.x, order->mapY - tapped.y);
+        EXPECT_GT(apart, 64.0f) << "the tap also reached the village under the talk: a walk to (" << order->mapX
+                                << ", " << order->mapY << ")";
+    }
 }
 
 // The experience dungeon from the development world, as a player takes it:
