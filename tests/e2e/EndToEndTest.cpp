@@ -98,6 +98,8 @@
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/task/view/TalkDialogNpc.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/control/MiscCC.h"
+#include "gamecore/systems/role/view/FuhuoTips.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "tools/devserver/DevItems.h"
@@ -661,6 +663,94 @@ TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
     for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel"}) {
         EXPECT_TRUE(hud->seekWidgetByName(name)->isVisible()) << name << ": the village HUD is whole";
     }
+}
+
+// The revive prompt over the open bag: a tap on "原地复活" goes to the prompt
+// only, never to the bag cell under it.
+TEST_F(EndToEnd, ATapOnTheRevivePromptNeverReachesTheBagUnderIt) {
+    enterAsNewcomer("reviver10");
+    auto& items = ItemModel::instance();
+    ASSERT_TRUE(runUntil([&] { return items.getAllBagItemCount() > devserver::DevItems::kPageStacks; }));
+    for (int i = 0; i < 600; ++i) frame();
+    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    items.openBagWin();
+    ASSERT_NE(window<BagWin>(BagWin::kWindowName), nullptr);
+    for (int i = 0; i < 60; ++i) frame();
+    MiscCC::instance().showfuhuoTis(99, "山野狼", 10, 0, 0, 0);
+    auto prompt = window<FuhuoTips>(FuhuoTips::kWindowName);
+    ASSERT_NE(prompt, nullptr);
+    for (int i = 0; i < 30; ++i) frame();
+    // A bag cell with an item lies under the button.
+    auto bag = window<BagWin>(BagWin::kWindowName);
+    const engine::Rect button = prompt->rightButton()->getWorldBoundingBox();
+    const engine::Vec2 middle{button.getMidX(), button.getMidY()};
+    std::shared_ptr<BagSlot> under;
+    for (int page = 1; page <= BagWin::kPages && !under; ++page) {
+        for (int index = 1; auto cell = bag->slot(page, index); ++index) {
+            if (cell->view->isVisible() && cell->view->getWorldBoundingBox().containsPoint(middle)) under = cell;
+        }
+    }
+    ASSERT_NE(under, nullptr) << "no bag cell under the button at (" << middle.x << ", " << middle.y << ")";
+    bag.reset();
+    const auto tipsBefore = TipsModel::instance().openedTips().size();
+    const auto windowsBefore = ui().getCurAllActiveWinNameByOrder();
+    tap(*prompt->rightButton());
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(TipsModel::instance().openedTips().size(), tipsBefore) << "an item tooltip of the bag opened";
+    const auto windowsAfter = ui().getCurAllActiveWinNameByOrder();
+    for (const auto& name : windowsAfter) {
+        EXPECT_NE(std::find(windowsBefore.begin(), windowsBefore.end(), name), windowsBefore.end())
+            << name << " opened under the prompt";
+    }
+}
+
+// Escape closes the topmost window and goes back the way its close button
+// does: the bag (opened from the system menu) gives the menu back, the menu
+// the HUD; the character window leaves for the HUD at once, as its entry in
+// the menu does.
+TEST_F(EndToEnd, EscapeClosesTheTopmostWindowAndGoesBackTheWayItsCloseButtonDoes) {
+    enterAsNewcomer("escaper11");
+    auto& items = ItemModel::instance();
+    ASSERT_TRUE(runUntil([&] { return items.getAllBagItemCount() > devserver::DevItems::kPageStacks; }));
+    for (int i = 0; i < 600; ++i) frame();
+    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    const auto key = [&](engine::KeyCode code) {
+        backend.input().keyPressed(code);
+        backend.input().keyReleased(code);
+        for (int i = 0; i < 20; ++i) frame();
+    };
+    const auto hudShown = [] { return ui().findVisibleView(MainPanel::kWindowName) != nullptr; };
+    const auto open = [](const char* name) { return ui().find_window(name) != nullptr; };
+    const auto fromMenu = [&](const char* entry, const char* windowName) {
+        key(engine::KeyCode::M);
+        auto menu = window<MenuItemWin>(MenuItemWin::kWindowName);
+        ASSERT_NE(menu, nullptr) << "the key opens the menu";
+        for (int i = 0; i < 60; ++i) frame();  // the entries fly in
+        ASSERT_NE(menu->entry(entry), nullptr);
+        tap(*menu->entry(entry));
+        menu.reset();
+        ASSERT_TRUE(runUntil([&] { return open(windowName); })) << "the entry's window";
+        for (int i = 0; i < 30; ++i) frame();
+        EXPECT_FALSE(open(MenuItemWin::kWindowName)) << "the menu gave way to its window";
+    };
+
+    fromMenu("bagBtn", BagWin::kWindowName);
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(open(BagWin::kWindowName)) << "Escape closed the bag";
+    EXPECT_TRUE(open(MenuItemWin::kWindowName)) << "back to the menu it came from";
+    EXPECT_FALSE(hudShown());
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(open(MenuItemWin::kWindowName));
+    EXPECT_TRUE(runUntil(hudShown)) << "back to the HUD";
+
+    fromMenu("roleBtn", "roleWin");
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(open("roleWin")) << "Escape closed the character window";
+    EXPECT_FALSE(open(MenuItemWin::kWindowName)) << "the character window leaves for the HUD";
+    EXPECT_TRUE(runUntil(hudShown));
+
+    key(engine::KeyCode::Escape);
+    EXPECT_TRUE(hudShown()) << "Escape over the bare HUD leaves it";
 }
 
 // ---- settings kept on the server ----
