@@ -97,6 +97,9 @@
 #include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/task/view/TalkDialogNpc.h"
+#include "gamecore/systems/task/view/NpcDialog.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/action/ActionCommond.h"
 #include "gamecore/control/MiscCC.h"
 #include "gamecore/systems/role/view/FuhuoTips.h"
@@ -751,6 +754,112 @@ TEST_F(EndToEnd, EscapeClosesTheTopmostWindowAndGoesBackTheWayItsCloseButtonDoes
 
     key(engine::KeyCode::Escape);
     EXPECT_TRUE(hudShown()) << "Escape over the bare HUD leaves it";
+}
+
+// ---- the newcomer's road ----
+
+// The first quest as a new player takes it, by taps only: the tracker's row
+// of the village head's quest runs the hero to him and his dialog takes the
+// quest; the guide's step after it is passed by a tap in its hole; the
+// tracker's row "初入江湖(0/3)" runs the hero to the wolves, auto fight kills
+// three, the row counts 3/3, and a tap runs back to the village head, whose
+// dialog hands the quest in.
+TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
+    enterAsNewcomer("road12");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    for (int i = 0; i < 600; ++i) frame();
+    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    auto& tasks = TaskModel::instance();
+    const auto rowOf = [&](int taskId) -> std::shared_ptr<engine::Layout> {
+        auto* tracker = hud->_taskminiwin.get();
+        if (!tracker) return nullptr;
+        for (const auto& row : tracker->rows()) {
+            if (row.taskId == taskId) return row.view;
+        }
+        return nullptr;
+    };
+    const auto textOf = [&](int taskId) {
+        auto* tracker = hud->_taskminiwin.get();
+        for (const auto& row : tracker->rows()) {
+            if (row.taskId == taskId) return row.markup;
+        }
+        return std::string();
+    };
+    ASSERT_TRUE(runUntil([&] { return rowOf(1) != nullptr; })) << "the tracker lists the first quest";
+    EXPECT_NE(textOf(1).find("初入江湖"), std::string::npos);
+    EXPECT_NE(textOf(1).find("(可接)"), std::string::npos) << "to be taken";
+    // The village head's talk lines, each passed by a tap ("点击继续"), until his quest dialog.
+    const auto talkThrough = [&] {
+        const engine::Size screen = engine::Director::instance().getVisibleSize();
+        const engine::Vec2 at{screen.width * 0.55f, 60.0f};
+        return runUntil([&] {
+            if (window<NpcDialog>(NpcDialog::kWindowName)) return true;
+            if (ui().find_window("talkDialogNpc")) {
+                for (int i = 0; i < 20; ++i) frame();
+                backend.input().touchBegan(1, at);
+                frame();
+                backend.input().touchEnded(1, at);
+            }
+            return false;
+        });
+    };
+    tap(*rowOf(1));
+    ASSERT_TRUE(talkThrough())
+        << "the run to the village head ends in his dialog";
+    for (int i = 0; i < 30; ++i) frame();
+    tap(*window<NpcDialog>(NpcDialog::kWindowName)->button());
+    ASSERT_TRUE(runUntil([&] { return tasks.if_task_accpet(1); })) << "the quest is taken";
+    for (int i = 0; i < 60; ++i) frame();
+    const auto kills = [&] {
+        const auto* item = tasks.getTaskItem(1);
+        return item && !item->progress.empty() ? item->progress.front() : -1;
+    };
+    EXPECT_NE(textOf(1).find("(进行中)"), std::string::npos) << "under way";
+
+    // The row runs the hero to the wolves; auto fight takes the quest's wolves.
+    auto& guide = Instruction::instance();
+    const auto heroAt = [&] {
+        const engine::Vec2 at = hero->getPos().value_or(engine::Vec2{});
+        return SceneManager::instance().GLPosToMapPos(at.x, at.y);
+    };
+    const engine::Vec2 entry = heroAt();
+    tap(*rowOf(1));
+    bool guidePassed = false;
+    bool autoFought = false;
+    long tick = 0;
+    const bool killed = testsupport::runFramesUntil([this] { frame(); }, [&] {
+        ++tick;
+        // A guide step on the way (the first level-up's auto-fight step): a tap in its hole.
+        if (guide.mask() && tick % 30 == 0) {
+            const engine::Rect hole = guide.mask()->hole()->getWorldBoundingBox();
+            const engine::Vec2 middle{hole.getMidX(), hole.getMidY()};
+            backend.input().touchBegan(1, middle);
+            backend.input().touchEnded(1, middle);
+            guidePassed = true;
+        }
+        autoFought = autoFought || hero->isAutoFight();
+        return kills() >= 3;
+    }, std::chrono::seconds(60));
+    ASSERT_TRUE(killed) << "three wolves killed; kills " << kills();
+    EXPECT_TRUE(autoFought) << "auto fight took the quest's wolves";
+    EXPECT_GT(std::hypot(heroAt().x - entry.x, heroAt().y - entry.y), 150.0f) << "the hero ran out to the wolves";
+    ASSERT_TRUE(runUntil([&] { return textOf(1).find("(已完成)") != std::string::npos; })) << "the row says it is done";
+    (void)guidePassed;
+
+    // Back to the village head by the row; his dialog hands the quest in and offers the next.
+    tap(*rowOf(1));
+    ASSERT_TRUE(talkThrough()) << "the run back ends in the hand-in dialog";
+    for (int i = 0; i < 30; ++i) frame();
+    tap(*window<NpcDialog>(NpcDialog::kWindowName)->button());
+    ASSERT_TRUE(runUntil([&] { return !tasks.if_task_accpet(1) && rowOf(1) == nullptr; })) << "handed in";
+    EXPECT_TRUE(runUntil([&] { return rowOf(2) != nullptr; })) << "the next quest of the chain is offered";
+    // The quest-done effect has no art of its own yet: its missing layout is the one error allowed.
+    for (const auto& line : errorLines()) {
+        if (line.find("uieffect/uieffect_4") == std::string::npos) ADD_FAILURE() << "an error in the log: " << line;
+    }
 }
 
 // ---- settings kept on the server ----
