@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -80,6 +81,7 @@
 #include "native/config/CCAppConfig.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/platform/Pollers.h"
+#include "native/storage/CredentialStore.h"
 #include "native/storage/DataDir.h"
 #include "native/storage/Preferences.h"
 #include "native/system/SystemHelpers.h"
@@ -708,9 +710,9 @@ TEST_F(EndToEnd, ATapOnTheRevivePromptNeverReachesTheBagUnderIt) {
 }
 
 // Escape closes the topmost window and goes back the way its close button
-// does: the bag (opened from the system menu) gives the menu back, the menu
-// the HUD; the character window leaves for the HUD at once, as its entry in
-// the menu does.
+// does: the bag and the settings (opened from the system menu) give the menu
+// back, the menu the HUD; the character window leaves for the HUD at once, as
+// its entry in the menu does.
 TEST_F(EndToEnd, EscapeClosesTheTopmostWindowAndGoesBackTheWayItsCloseButtonDoes) {
     enterAsNewcomer("escaper11");
     auto& items = ItemModel::instance();
@@ -746,6 +748,13 @@ TEST_F(EndToEnd, EscapeClosesTheTopmostWindowAndGoesBackTheWayItsCloseButtonDoes
     EXPECT_FALSE(open(MenuItemWin::kWindowName));
     EXPECT_TRUE(runUntil(hudShown)) << "back to the HUD";
 
+    fromMenu("settingBtn", SettingWin::kWindowName);
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(open(SettingWin::kWindowName)) << "Escape closed the settings";
+    EXPECT_TRUE(open(MenuItemWin::kWindowName)) << "back to the menu";
+    key(engine::KeyCode::Escape);
+    EXPECT_TRUE(runUntil(hudShown));
+
     fromMenu("roleBtn", "roleWin");
     key(engine::KeyCode::Escape);
     EXPECT_FALSE(open("roleWin")) << "Escape closed the character window";
@@ -765,6 +774,8 @@ TEST_F(EndToEnd, EscapeClosesTheTopmostWindowAndGoesBackTheWayItsCloseButtonDoes
 // three, the row counts 3/3, and a tap runs back to the village head, whose
 // dialog hands the quest in.
 TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
+    // Every print of the client reaches the log: the account password must not.
+    Log::setPrintToRelease();
     enterAsNewcomer("road12");
     auto hero = EntityManager::instance().get_player_avatar();
     ASSERT_NE(hero, nullptr);
@@ -856,6 +867,14 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     tap(*window<NpcDialog>(NpcDialog::kWindowName)->button());
     ASSERT_TRUE(runUntil([&] { return !tasks.if_task_accpet(1) && rowOf(1) == nullptr; })) << "handed in";
     EXPECT_TRUE(runUntil([&] { return rowOf(2) != nullptr; })) << "the next quest of the chain is offered";
+    // The account password the configuration gives is kept in the owner-only
+    // credential file of the data folder and reached no line of the log.
+    const std::string credentials = native::CredentialStore::shared().filePath();
+    struct stat kept {};
+    ASSERT_EQ(stat(credentials.c_str(), &kept), 0) << credentials;
+    EXPECT_EQ(kept.st_mode & 07777, 0600u) << credentials;
+    EXPECT_EQ(log->text().find("123456"), std::string::npos) << "the account password reached the log";
+    for (const auto& line : engineErrors) EXPECT_EQ(line.find("123456"), std::string::npos) << line;
     // The quest-done effect has no art of its own yet: its missing layout is the one error allowed.
     for (const auto& line : errorLines()) {
         if (line.find("uieffect/uieffect_4") == std::string::npos) ADD_FAILURE() << "an error in the log: " << line;
