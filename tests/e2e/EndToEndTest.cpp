@@ -237,6 +237,11 @@ protected:
 
     // A new account's first role, in the game.
     void enterAsNewcomer(const std::string& account);
+    // A new role's welcome card (when this run greets it) comes and goes.
+    void waitForTheWelcomeCard() {
+        for (int i = 0; i < 600; ++i) frame();
+        ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    }
 
     // Start-up to the login screen (the update finishes at once).
     void boot() {
@@ -629,9 +634,7 @@ TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
 TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
     enterAsNewcomer("delver08");
     auto& scene = SceneManager::instance();
-    // A new role's welcome card (when this run greets it) comes and goes first.
-    for (int i = 0; i < 600; ++i) frame();
-    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
     ChatModel::instance().sendGMChatInfo("@expfb");
     ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
         << "the dungeon entry";
@@ -676,8 +679,7 @@ TEST_F(EndToEnd, ATapOnTheRevivePromptNeverReachesTheBagUnderIt) {
     enterAsNewcomer("reviver10");
     auto& items = ItemModel::instance();
     ASSERT_TRUE(runUntil([&] { return items.getAllBagItemCount() > devserver::DevItems::kPageStacks; }));
-    for (int i = 0; i < 600; ++i) frame();
-    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
     items.openBagWin();
     ASSERT_NE(window<BagWin>(BagWin::kWindowName), nullptr);
     for (int i = 0; i < 60; ++i) frame();
@@ -717,8 +719,7 @@ TEST_F(EndToEnd, EscapeClosesTheTopmostWindowAndGoesBackTheWayItsCloseButtonDoes
     enterAsNewcomer("escaper11");
     auto& items = ItemModel::instance();
     ASSERT_TRUE(runUntil([&] { return items.getAllBagItemCount() > devserver::DevItems::kPageStacks; }));
-    for (int i = 0; i < 600; ++i) frame();
-    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
     const auto key = [&](engine::KeyCode code) {
         backend.input().keyPressed(code);
         backend.input().keyReleased(code);
@@ -779,8 +780,7 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     enterAsNewcomer("road12");
     auto hero = EntityManager::instance().get_player_avatar();
     ASSERT_NE(hero, nullptr);
-    for (int i = 0; i < 600; ++i) frame();
-    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
     auto hud = MainPanel::find();
     ASSERT_NE(hud, nullptr);
     auto& tasks = TaskModel::instance();
