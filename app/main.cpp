@@ -162,6 +162,7 @@ int main(int argc, char** argv) {
 
     // The picture is drawn when it changes: a client at rest waits for input or its next tick.
     director.setDrawOnlyOnChange(true);
+    director.setRestFrameRate(engine::Director::kClientRestFrameRate);
     engine::FrameLoop loop(*backend, director, [] { native::pollAll(); });
     while (!g_stop && !backend->isQuitRequested() && !director.isEnded() && (frames < 0 || loop.frames() < frames)) {
         loop.step();

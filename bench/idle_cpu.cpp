@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
     // The client's own loop (app/main.cpp): drawing on change only, events, pollers, a frame, the wait.
     auto& director = engine::Director::instance();
     director.setDrawOnlyOnChange(true);
+    director.setRestFrameRate(engine::Director::kClientRestFrameRate);
     engine::FrameLoop loop(backend, director, [] { native::pollAll(); });
     using Clock = engine::FrameLoop::Clock;
     const auto frameLoop = [&](double forSeconds) {

@@ -34,7 +34,13 @@ void FrameLoop::step() {
     if (_director.getDrawnFrames() != drawnBefore || !_director.drawsOnlyOnChange()) {
         std::this_thread::sleep_until(_next);
     } else {
-        _backend.waitForEvents(std::chrono::duration<double>(_next - after).count());
+        // At rest (Director::isAtRest) the game steps at kRestStepsPerSecond; input still ends the wait at once.
+        auto until = _next;
+        if (_director.isAtRest()) {
+            until = std::max(until, now + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(1.0 / kRestStepsPerSecond)));
+        }
+        _backend.waitForEvents(std::chrono::duration<double>(until - after).count());
     }
 }
 

@@ -4,7 +4,9 @@
 // followed by a sleep to the next frame time, so walking and fighting keep
 // the director's frame rate; a frame left undrawn because nothing on screen
 // changed (Director::setDrawOnlyOnChange) is followed by a wait that an
-// event ends early, so a client at rest sleeps until input or the next tick.
+// event ends early, so a client at rest sleeps until input or the next tick;
+// while the director is at rest (Director::setRestFrameRate) the ticks come
+// kRestStepsPerSecond times a second.
 #pragma once
 
 #include <chrono>
@@ -18,6 +20,7 @@ class Director;
 class FrameLoop {
 public:
     using Clock = std::chrono::steady_clock;
+    static constexpr double kRestStepsPerSecond = 30.0;
 
     FrameLoop(Backend& backend, Director& director, std::function<void()> pollers = {});
 

@@ -10,6 +10,13 @@ namespace engine {
 
 InputRouter::~InputRouter() = default;
 
+// Input keeps the director at its full frame rate for a while (see Director::noteActivity).
+void InputRouter::dispatch(Event& event) {
+    auto& director = Director::instance();
+    director.noteActivity();
+    director.getEventDispatcher().dispatchEvent(event);
+}
+
 void InputRouter::touchBegan(int id, Vec2 location) {
     const TouchPoint p{id, location};
     touchesBegan({&p, 1});
@@ -44,7 +51,7 @@ void InputRouter::touchesBegan(std::span<const TouchPoint> points) {
     }
     if (touches.empty()) return;
     EventTouch event(EventTouch::EventCode::Began, std::move(touches));
-    Director::instance().getEventDispatcher().dispatchEvent(event);
+    dispatch(event);
 }
 
 void InputRouter::touchesMoved(std::span<const TouchPoint> points) {
@@ -57,7 +64,7 @@ void InputRouter::touchesMoved(std::span<const TouchPoint> points) {
     }
     if (touches.empty()) return;
     EventTouch event(EventTouch::EventCode::Moved, std::move(touches));
-    Director::instance().getEventDispatcher().dispatchEvent(event);
+    dispatch(event);
 }
 
 void InputRouter::endTouches(std::span<const TouchPoint> points, EventTouch::EventCode code) {
@@ -73,7 +80,7 @@ void InputRouter::endTouches(std::span<const TouchPoint> points, EventTouch::Eve
     }
     if (touches.empty()) return;
     EventTouch event(code, std::move(touches));
-    Director::instance().getEventDispatcher().dispatchEvent(event);
+    dispatch(event);
 }
 
 void InputRouter::touchesEnded(std::span<const TouchPoint> points) {
@@ -94,7 +101,7 @@ void InputRouter::cancelAllTouches() {
 void InputRouter::mouseDown(Vec2 location, MouseButton button) {
     _cursor = location;
     EventMouse event(EventMouse::MouseEventType::Down, location, button);
-    Director::instance().getEventDispatcher().dispatchEvent(event);
+    dispatch(event);
     if (_mouseEmulatesTouch && button == MouseButton::Left && !_leftDown) {
         _leftDown = true;
         touchBegan(kMouseTouchId, location);
@@ -104,7 +111,7 @@ void InputRouter::mouseDown(Vec2 location, MouseButton button) {
 void InputRouter::mouseUp(Vec2 location, MouseButton button) {
     _cursor = location;
     EventMouse event(EventMouse::MouseEventType::Up, location, button);
-    Director::instance().getEventDispatcher().dispatchEvent(event);
+    dispatch(event);
     if (button == MouseButton::Left && _leftDown) {
         _leftDown = false;
         touchEnded(kMouseTouchId, location);
@@ -114,24 +121,24 @@ void InputRouter::mouseUp(Vec2 location, MouseButton button) {
 void InputRouter::mouseMove(Vec2 location) {
     _cursor = location;
     EventMouse event(EventMouse::MouseEventType::Move, location, _leftDown ? MouseButton::Left : MouseButton::None);
-    Director::instance().getEventDispatcher().dispatchEvent(event);
+    dispatch(event);
     if (_leftDown) touchMoved(kMouseTouchId, location);
 }
 
 void InputRouter::mouseScroll(Vec2 location, float scrollX, float scrollY) {
     _cursor = location;
     EventMouse event(EventMouse::MouseEventType::Scroll, location, MouseButton::None, scrollX, scrollY);
-    Director::instance().getEventDispatcher().dispatchEvent(event);
+    dispatch(event);
 }
 
 void InputRouter::keyPressed(KeyCode key) {
     EventKeyboard event(key, true);
-    Director::instance().getEventDispatcher().dispatchEvent(event);
+    dispatch(event);
 }
 
 void InputRouter::keyReleased(KeyCode key) {
     EventKeyboard event(key, false);
-    Director::instance().getEventDispatcher().dispatchEvent(event);
+    dispatch(event);
 }
 
 }  // namespace engine

@@ -62,6 +62,7 @@ public:
     void keyReleased(KeyCode key);
 
 private:
+    void dispatch(Event& event);
     void endTouches(std::span<const TouchPoint> points, EventTouch::EventCode code);
 
     std::map<int, std::unique_ptr<Touch>> _active;

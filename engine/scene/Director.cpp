@@ -133,8 +133,9 @@ void Director::mainLoop(float dt) {
     _totalTime += _deltaTime;
     if (!_paused) _scheduler->update(_deltaTime);
     applySceneChange();
-    if (!_drawOnlyOnChange || !_frameRequests.empty() || frameChanged()) {
+    if (!_drawOnlyOnChange || !_frameRequests.empty() || (restIntervalPassed() && frameChanged())) {
         drawScene();
+        _lastDrawTime = _totalTime;
         if (_renderer) _generationDrawn = _renderer->textureGeneration();
         ++_drawnFrames;
     } else {
@@ -156,6 +157,15 @@ void Director::mainLoop(float dt) {
 void Director::setDrawOnlyOnChange(bool on) {
     _drawOnlyOnChange = on;
     _redrawRequested = true;
+}
+
+void Director::setRestFrameRate(double fps) {
+    _restFrameRate = std::isfinite(fps) && fps > 0.0 ? fps : 0.0;
+}
+
+bool Director::restIntervalPassed() const {
+    if (!isAtRest() || _redrawRequested) return true;
+    return _totalTime - _lastDrawTime >= 1.0 / _restFrameRate;
 }
 
 bool Director::frameChanged() {

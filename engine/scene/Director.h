@@ -106,6 +106,19 @@ public:
     // frame is drawn) until turned on; the application turns it on.
     void setDrawOnlyOnChange(bool on);
     bool drawsOnlyOnChange() const { return _drawOnlyOnChange; }
+    // Pacing at rest (with drawing on change only): while nothing marks the
+    // game as active, a changed frame is drawn at most `fps` times a second
+    // (the idle figures, the effects that turn on buttons, a scrolling line);
+    // frames in between are neither summed up nor drawn. Input and
+    // noteActivity give the full frame rate back for kActivityHold seconds
+    // (walking, fighting, the camera moving). 0 (the default): no pacing.
+    static constexpr double kActivityHold = 1.0;
+    // The client's rest frame rate (app/main.cpp).
+    static constexpr double kClientRestFrameRate = 3.0;
+    void setRestFrameRate(double fps);
+    double getRestFrameRate() const { return _restFrameRate; }
+    void noteActivity() { _activeUntil = _totalTime + kActivityHold; }
+    bool isAtRest() const { return _restFrameRate > 0.0 && _totalTime >= _activeUntil; }
     // The next frame is drawn whatever it shows (the window was exposed or lost its pixels).
     void requestRedraw() { _redrawRequested = true; }
     // Frames mainLoop has drawn and left undrawn as unchanged.
@@ -188,6 +201,8 @@ private:
     FrameInfo frameInfo() const;
     // Whether the frame about to be drawn differs from the last one drawn.
     bool frameChanged();
+    // Not at rest, or at rest and the rest frame interval has passed since the last drawn frame.
+    bool restIntervalPassed() const;
 
     std::shared_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
@@ -216,6 +231,9 @@ private:
     bool _paused = false;
     bool _drawOnlyOnChange = false;
     bool _redrawRequested = true;
+    double _restFrameRate = 0.0;
+    double _activeUntil = 0.0;
+    double _lastDrawTime = 0.0;
     bool _lastFingerprintValid = false;
     std::uint64_t _lastFingerprint = 0;
     std::uint64_t _generationDrawn = 0;

@@ -41,7 +41,8 @@ void GroupButton::markSelected() {
     const auto size = button->getContentSize();
     // The mark is stretched to the button's own size (nine-sliced), so a
     // button drawn larger than its image still shows the rim.
-    mark_->setContentSize({size.width * 1.12f, size.height * 1.12f});
+    // A rim of a few pixels: a tab at the window's edge keeps it inside the window.
+    mark_->setContentSize({size.width + 8.0f, size.height + 6.0f});
     mark_->setPosition({size.width / 2, size.height / 2});
     button->addChild(mark_, -1);
 }

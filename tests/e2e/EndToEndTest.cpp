@@ -9,10 +9,12 @@
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -79,6 +81,7 @@
 #include "native/config/CCAppConfig.h"
 #include "native/net/ClientSocketProxy.h"
 #include "native/platform/Pollers.h"
+#include "native/storage/CredentialStore.h"
 #include "native/storage/DataDir.h"
 #include "native/storage/Preferences.h"
 #include "native/system/SystemHelpers.h"
@@ -96,7 +99,12 @@
 #include "gamecore/systems/role/view/equip_Layer.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/task/view/TalkDialogNpc.h"
+#include "gamecore/systems/task/view/NpcDialog.h"
+#include "gamecore/systems/task/view/TaskMiniWin.h"
+#include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/action/ActionCommond.h"
+#include "gamecore/control/MiscCC.h"
+#include "gamecore/systems/role/view/FuhuoTips.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "tools/devserver/DevItems.h"
@@ -229,6 +237,11 @@ protected:
 
     // A new account's first role, in the game.
     void enterAsNewcomer(const std::string& account);
+    // A new role's welcome card (when this run greets it) comes and goes.
+    void waitForTheWelcomeCard() {
+        for (int i = 0; i < 600; ++i) frame();
+        ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    }
 
     // Start-up to the login screen (the update finishes at once).
     void boot() {
@@ -600,7 +613,18 @@ TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
     backend.input().touchEnded(1, at);
     frame();
     EXPECT_TRUE(next) << "the talk took the tap";
-    EXPECT_FALSE(ActionCommond::lastMoveOrder().has_value()) << "the tap also reached the village under the talk";
+    // The first quest's auto-run may give the hero a walk of its own: only a
+    // walk to the point under the tap would say the tap reached the village.
+    auto& scene = SceneManager::instance();
+    const auto root = scene.getSceneRoot();
+    ASSERT_NE(root, nullptr);
+    const engine::Vec2 scenePoint = root->convertToNodeSpace(at);
+    const engine::Vec2 tapped = scene.GLPosToMapPos(scenePoint.x, scenePoint.y);
+    if (const auto order = ActionCommond::lastMoveOrder()) {
+        const float apart = std::hypot(order->mapX - tapped.x, order->mapY - tapped.y);
+        EXPECT_GT(apart, 64.0f) << "the tap also reached the village under the talk: a walk to (" << order->mapX
+                                << ", " << order->mapY << ")";
+    }
 }
 
 // The experience dungeon from the development world, as a player takes it:
@@ -610,9 +634,7 @@ TEST_F(EndToEnd, ATapOnATalkLineStopsThereAndNeverWalksTheHero) {
 TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
     enterAsNewcomer("delver08");
     auto& scene = SceneManager::instance();
-    // A new role's welcome card (when this run greets it) comes and goes first.
-    for (int i = 0; i < 600; ++i) frame();
-    ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
     ChatModel::instance().sendGMChatInfo("@expfb");
     ASSERT_TRUE(runUntil([&] { return scene.get_cur_fuben() == 1 && LoadingWin::openWindow() == nullptr; }))
         << "the dungeon entry";
@@ -648,6 +670,214 @@ TEST_F(EndToEnd, TheExperienceDungeonShowsItsHudAndLeavesTheVillageHudWhole) {
     EXPECT_EQ(BattleInfoNode::find(), nullptr);
     for (const char* name : {"taskPanel", "contentPanel", "rightTopMenuPanel"}) {
         EXPECT_TRUE(hud->seekWidgetByName(name)->isVisible()) << name << ": the village HUD is whole";
+    }
+}
+
+// The revive prompt over the open bag: a tap on "原地复活" goes to the prompt
+// only, never to the bag cell under it.
+TEST_F(EndToEnd, ATapOnTheRevivePromptNeverReachesTheBagUnderIt) {
+    enterAsNewcomer("reviver10");
+    auto& items = ItemModel::instance();
+    ASSERT_TRUE(runUntil([&] { return items.getAllBagItemCount() > devserver::DevItems::kPageStacks; }));
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    items.openBagWin();
+    ASSERT_NE(window<BagWin>(BagWin::kWindowName), nullptr);
+    for (int i = 0; i < 60; ++i) frame();
+    MiscCC::instance().showfuhuoTis(99, "山野狼", 10, 0, 0, 0);
+    auto prompt = window<FuhuoTips>(FuhuoTips::kWindowName);
+    ASSERT_NE(prompt, nullptr);
+    for (int i = 0; i < 30; ++i) frame();
+    // A bag cell with an item lies under the button.
+    auto bag = window<BagWin>(BagWin::kWindowName);
+    const engine::Rect button = prompt->rightButton()->getWorldBoundingBox();
+    const engine::Vec2 middle{button.getMidX(), button.getMidY()};
+    std::shared_ptr<BagSlot> under;
+    for (int page = 1; page <= BagWin::kPages && !under; ++page) {
+        for (int index = 1; auto cell = bag->slot(page, index); ++index) {
+            if (cell->view->isVisible() && cell->view->getWorldBoundingBox().containsPoint(middle)) under = cell;
+        }
+    }
+    ASSERT_NE(under, nullptr) << "no bag cell under the button at (" << middle.x << ", " << middle.y << ")";
+    bag.reset();
+    const auto tipsBefore = TipsModel::instance().openedTips().size();
+    const auto windowsBefore = ui().getCurAllActiveWinNameByOrder();
+    tap(*prompt->rightButton());
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(TipsModel::instance().openedTips().size(), tipsBefore) << "an item tooltip of the bag opened";
+    const auto windowsAfter = ui().getCurAllActiveWinNameByOrder();
+    for (const auto& name : windowsAfter) {
+        EXPECT_NE(std::find(windowsBefore.begin(), windowsBefore.end(), name), windowsBefore.end())
+            << name << " opened under the prompt";
+    }
+}
+
+// Escape closes the topmost window and goes back the way its close button
+// does: the bag and the settings (opened from the system menu) give the menu
+// back, the menu the HUD; the character window leaves for the HUD at once, as
+// its entry in the menu does.
+TEST_F(EndToEnd, EscapeClosesTheTopmostWindowAndGoesBackTheWayItsCloseButtonDoes) {
+    enterAsNewcomer("escaper11");
+    auto& items = ItemModel::instance();
+    ASSERT_TRUE(runUntil([&] { return items.getAllBagItemCount() > devserver::DevItems::kPageStacks; }));
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    const auto key = [&](engine::KeyCode code) {
+        backend.input().keyPressed(code);
+        backend.input().keyReleased(code);
+        for (int i = 0; i < 20; ++i) frame();
+    };
+    const auto hudShown = [] { return ui().findVisibleView(MainPanel::kWindowName) != nullptr; };
+    const auto open = [](const char* name) { return ui().find_window(name) != nullptr; };
+    const auto fromMenu = [&](const char* entry, const char* windowName) {
+        key(engine::KeyCode::M);
+        auto menu = window<MenuItemWin>(MenuItemWin::kWindowName);
+        ASSERT_NE(menu, nullptr) << "the key opens the menu";
+        for (int i = 0; i < 60; ++i) frame();  // the entries fly in
+        ASSERT_NE(menu->entry(entry), nullptr);
+        tap(*menu->entry(entry));
+        menu.reset();
+        ASSERT_TRUE(runUntil([&] { return open(windowName); })) << "the entry's window";
+        for (int i = 0; i < 30; ++i) frame();
+        EXPECT_FALSE(open(MenuItemWin::kWindowName)) << "the menu gave way to its window";
+    };
+
+    fromMenu("bagBtn", BagWin::kWindowName);
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(open(BagWin::kWindowName)) << "Escape closed the bag";
+    EXPECT_TRUE(open(MenuItemWin::kWindowName)) << "back to the menu it came from";
+    EXPECT_FALSE(hudShown());
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(open(MenuItemWin::kWindowName));
+    EXPECT_TRUE(runUntil(hudShown)) << "back to the HUD";
+
+    fromMenu("settingBtn", SettingWin::kWindowName);
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(open(SettingWin::kWindowName)) << "Escape closed the settings";
+    EXPECT_TRUE(open(MenuItemWin::kWindowName)) << "back to the menu";
+    key(engine::KeyCode::Escape);
+    EXPECT_TRUE(runUntil(hudShown));
+
+    fromMenu("roleBtn", "roleWin");
+    key(engine::KeyCode::Escape);
+    EXPECT_FALSE(open("roleWin")) << "Escape closed the character window";
+    EXPECT_FALSE(open(MenuItemWin::kWindowName)) << "the character window leaves for the HUD";
+    EXPECT_TRUE(runUntil(hudShown));
+
+    key(engine::KeyCode::Escape);
+    EXPECT_TRUE(hudShown()) << "Escape over the bare HUD leaves it";
+}
+
+// ---- the newcomer's road ----
+
+// The first quest as a new player takes it, by taps only: the tracker's row
+// of the village head's quest runs the hero to him and his dialog takes the
+// quest; the guide's step after it is passed by a tap in its hole; the
+// tracker's row "初入江湖(0/3)" runs the hero to the wolves, auto fight kills
+// three, the row counts 3/3, and a tap runs back to the village head, whose
+// dialog hands the quest in.
+TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
+    // Every print of the client reaches the log: the account password must not.
+    Log::setPrintToRelease();
+    enterAsNewcomer("road12");
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    auto hud = MainPanel::find();
+    ASSERT_NE(hud, nullptr);
+    auto& tasks = TaskModel::instance();
+    const auto rowOf = [&](int taskId) -> std::shared_ptr<engine::Layout> {
+        auto* tracker = hud->_taskminiwin.get();
+        if (!tracker) return nullptr;
+        for (const auto& row : tracker->rows()) {
+            if (row.taskId == taskId) return row.view;
+        }
+        return nullptr;
+    };
+    const auto textOf = [&](int taskId) {
+        auto* tracker = hud->_taskminiwin.get();
+        for (const auto& row : tracker->rows()) {
+            if (row.taskId == taskId) return row.markup;
+        }
+        return std::string();
+    };
+    ASSERT_TRUE(runUntil([&] { return rowOf(1) != nullptr; })) << "the tracker lists the first quest";
+    EXPECT_NE(textOf(1).find("初入江湖"), std::string::npos);
+    EXPECT_NE(textOf(1).find("(可接)"), std::string::npos) << "to be taken";
+    // The village head's talk lines, each passed by a tap ("点击继续"), until his quest dialog.
+    const auto talkThrough = [&] {
+        const engine::Size screen = engine::Director::instance().getVisibleSize();
+        const engine::Vec2 at{screen.width * 0.55f, 60.0f};
+        return runUntil([&] {
+            if (window<NpcDialog>(NpcDialog::kWindowName)) return true;
+            if (ui().find_window("talkDialogNpc")) {
+                for (int i = 0; i < 20; ++i) frame();
+                backend.input().touchBegan(1, at);
+                frame();
+                backend.input().touchEnded(1, at);
+            }
+            return false;
+        });
+    };
+    tap(*rowOf(1));
+    ASSERT_TRUE(talkThrough())
+        << "the run to the village head ends in his dialog";
+    for (int i = 0; i < 30; ++i) frame();
+    tap(*window<NpcDialog>(NpcDialog::kWindowName)->button());
+    ASSERT_TRUE(runUntil([&] { return tasks.if_task_accpet(1); })) << "the quest is taken";
+    for (int i = 0; i < 60; ++i) frame();
+    const auto kills = [&] {
+        const auto* item = tasks.getTaskItem(1);
+        return item && !item->progress.empty() ? item->progress.front() : -1;
+    };
+    EXPECT_NE(textOf(1).find("(进行中)"), std::string::npos) << "under way";
+
+    // The row runs the hero to the wolves; auto fight takes the quest's wolves.
+    auto& guide = Instruction::instance();
+    const auto heroAt = [&] {
+        const engine::Vec2 at = hero->getPos().value_or(engine::Vec2{});
+        return SceneManager::instance().GLPosToMapPos(at.x, at.y);
+    };
+    const engine::Vec2 entry = heroAt();
+    tap(*rowOf(1));
+    bool guidePassed = false;
+    bool autoFought = false;
+    long tick = 0;
+    const bool killed = testsupport::runFramesUntil([this] { frame(); }, [&] {
+        ++tick;
+        // A guide step on the way (the first level-up's auto-fight step): a tap in its hole.
+        if (guide.mask() && tick % 30 == 0) {
+            const engine::Rect hole = guide.mask()->hole()->getWorldBoundingBox();
+            const engine::Vec2 middle{hole.getMidX(), hole.getMidY()};
+            backend.input().touchBegan(1, middle);
+            backend.input().touchEnded(1, middle);
+            guidePassed = true;
+        }
+        autoFought = autoFought || hero->isAutoFight();
+        return kills() >= 3;
+    }, std::chrono::seconds(60));
+    ASSERT_TRUE(killed) << "three wolves killed; kills " << kills();
+    EXPECT_TRUE(autoFought) << "auto fight took the quest's wolves";
+    EXPECT_GT(std::hypot(heroAt().x - entry.x, heroAt().y - entry.y), 150.0f) << "the hero ran out to the wolves";
+    ASSERT_TRUE(runUntil([&] { return textOf(1).find("(已完成)") != std::string::npos; })) << "the row says it is done";
+    (void)guidePassed;
+
+    // Back to the village head by the row; his dialog hands the quest in and offers the next.
+    tap(*rowOf(1));
+    ASSERT_TRUE(talkThrough()) << "the run back ends in the hand-in dialog";
+    for (int i = 0; i < 30; ++i) frame();
+    tap(*window<NpcDialog>(NpcDialog::kWindowName)->button());
+    ASSERT_TRUE(runUntil([&] { return !tasks.if_task_accpet(1) && rowOf(1) == nullptr; })) << "handed in";
+    EXPECT_TRUE(runUntil([&] { return rowOf(2) != nullptr; })) << "the next quest of the chain is offered";
+    // The account password the configuration gives is kept in the owner-only
+    // credential file of the data folder and reached no line of the log.
+    const std::string credentials = native::CredentialStore::shared().filePath();
+    struct stat kept {};
+    ASSERT_EQ(stat(credentials.c_str(), &kept), 0) << credentials;
+    EXPECT_EQ(kept.st_mode & 07777, 0600u) << credentials;
+    EXPECT_EQ(log->text().find("123456"), std::string::npos) << "the account password reached the log";
+    for (const auto& line : engineErrors) EXPECT_EQ(line.find("123456"), std::string::npos) << line;
+    // The quest-done effect has no art of its own yet: its missing layout is the one error allowed.
+    for (const auto& line : errorLines()) {
+        if (line.find("uieffect/uieffect_4") == std::string::npos) ADD_FAILURE() << "an error in the log: " << line;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "RenderTest.h"
 #include "engine/actions/ActionInterval.h"
+#include "engine/input/InputRouter.h"
 #include "engine/render/Label.h"
 #include "engine/render/Sprite.h"
 
@@ -80,6 +81,43 @@ TEST_F(DrawOnChangeTest, ATextureMadeOrReleasedBetweenFramesDrawsTheFrame) {
 }
 
 TEST_F(DrawOnChangeTest, APictureOfTheNextFrameIsDrawnAlthoughNothingChanged) {
+    bool answered = false;
+    director().writeNextFrame("unused.png", [&](bool) { answered = true; });
+    EXPECT_EQ(drawnOver(), 1u);
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(DrawOnChangeTest, AtRestAnAnimationIsDrawnAtTheRestFrameRateAndActivityGivesTheFullRateBack) {
+    director().setRestFrameRate(4.0);
+    box->runAction(RepeatForever::create(RotateBy::create(1.0f, 360.0f)));
+    step(60, 1.0f / 60.0f);  // any activity of the set-up is over
+    ASSERT_TRUE(director().isAtRest());
+    // 4 frames a second at rest.
+    const auto atRest = drawnOver(120);
+    EXPECT_GE(atRest, 7u);
+    EXPECT_LE(atRest, 9u);
+
+    // The game marks itself active (the hero walks, the camera moves): every frame, and for a while after.
+    director().noteActivity();
+    EXPECT_EQ(drawnOver(30), 30u);
+    step(static_cast<int>(Director::kActivityHold * 60) + 1, 1.0f / 60.0f);
+    EXPECT_TRUE(director().isAtRest());
+    EXPECT_LE(drawnOver(30), 3u);
+
+    // Input is activity.
+    InputRouter input;
+    input.touchBegan(1, {10, 10});
+    input.touchEnded(1, {10, 10});
+    EXPECT_FALSE(director().isAtRest());
+    EXPECT_EQ(drawnOver(30), 30u);
+}
+
+TEST_F(DrawOnChangeTest, AtRestAnUnchangedSceneStaysUndrawnAndAPictureAskedForIsDrawnAtOnce) {
+    director().setRestFrameRate(4.0);
+    EXPECT_EQ(drawnOver(60), 0u);
+    box->setPosition(120, 100);
+    EXPECT_EQ(drawnOver(15), 1u);  // within a quarter second
+    EXPECT_EQ(drawnOver(60), 0u);
     bool answered = false;
     director().writeNextFrame("unused.png", [&](bool) { answered = true; });
     EXPECT_EQ(drawnOver(), 1u);

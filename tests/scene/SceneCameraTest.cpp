@@ -418,4 +418,17 @@ TEST_F(XLogicSceneCamera, CentresTheSceneLayerAtItsScaleAndLeavesTheUIWhereItIs)
     EXPECT_TRUE(log.contains("XLogicScene.setViewPortSize: sizes and scale must be positive"));
 }
 
+TEST_F(XLogicSceneCamera, AMovingCameraKeepsTheFullFrameRateAndAStillOneLetsTheDirectorRest) {
+    director().setRestFrameRate(3.0);
+    root->moveCamera(300, 200);
+    EXPECT_FALSE(director().isAtRest());
+    director().mainLoop(static_cast<float>(engine::Director::kActivityHold) + 0.1f);
+    ASSERT_TRUE(director().isAtRest());
+    root->moveCamera(300, 200);
+    EXPECT_TRUE(director().isAtRest()) << "the same centre again is no movement";
+    root->moveCamera(300.5f, 200);
+    EXPECT_FALSE(director().isAtRest());
+    director().setRestFrameRate(0.0);
+}
+
 }  // namespace

@@ -18,7 +18,12 @@
 #include <vector>
 
 #include "engine/backend/sdl/ImageFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Text.h"
+#include "engine/scene/Director.h"
+#include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
@@ -42,6 +47,35 @@ using namespace engine;
 constexpr int kLevel = 30;
 // 2026-05-04 01:07:00 at UTC+8, in seconds of the server clock.
 constexpr std::uint32_t kServerTime = 517108020;
+
+// The shown widgets of a tree that reach out of the window (in design
+// space, a pixel of slack): their paths and boxes. A widget inside a
+// clipping layout is cut by it, not by the window: the layout is checked.
+struct OutOfWindow {
+    std::string path;
+    Rect box;
+};
+void widgetsOutside(const Node& node, const std::string& path, const Rect& window, std::vector<OutOfWindow>& out) {
+    if (!node.isVisible() || node.getDisplayedOpacity() == 0) return;
+    // What draws: texts, pictures, buttons, bars and layouts with a background
+    // (a bare layout is a group or a touch area).
+    const auto* layout = dynamic_cast<const Layout*>(&node);
+    const bool draws = dynamic_cast<const Widget*>(&node) &&
+                       (!layout || layout->getBackGroundColorType() != Layout::BackGroundColorType::None ||
+                        !layout->getBackGroundImageFile().empty());
+    const Size size = node.getContentSize();
+    if (draws && size.width > 1 && size.height > 1) {
+        const Rect box = testsupport::windowBox(node);
+        if (box.getMinX() < window.getMinX() - 1 || box.getMinY() < window.getMinY() - 1 ||
+            box.getMaxX() > window.getMaxX() + 1 || box.getMaxY() > window.getMaxY() + 1) {
+            out.push_back({path, box});
+        }
+    }
+    if (layout && layout->isClippingEnabled()) return;
+    for (const auto& child : node.getChildren()) {
+        if (child) widgetsOutside(*child, path + "/" + child->getName(), window, out);
+    }
+}
 
 class HudShots : public testsupport::ShotWorldTest {
 protected:
@@ -128,6 +162,49 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
     // The map still shows around the HUD: the middle of the window is the village.
     const int middle = shot.channel(568, 320, 0) + shot.channel(568, 320, 1) + shot.channel(568, 320, 2);
     EXPECT_GT(middle, 60);
+}
+
+// At the design size and at 4:3, 16:9 and 21:9 windows every shown widget of
+// the HUD lies inside the window, and so does an open popup, whose text
+// stays clear of its buttons (the reconnect failure over "返回登录").
+TEST_F(HudShots, AtEveryWindowShapeTheHudAndAPopupLieInsideTheWindow) {
+    for (const Size frame : {Size{1136, 640}, Size{800, 600}, Size{1280, 720}, Size{1260, 540}}) {
+        const std::string shape = std::to_string(static_cast<int>(frame.width)) + "x" +
+                                  std::to_string(static_cast<int>(frame.height));
+        SCOPED_TRACE(shape);
+        reopenWith(RendererChoice::Sdl, frame);
+        ASSERT_TRUE(window.isOpen());
+        auto hud = hudOverTheVillage(kLevel);
+        ASSERT_NE(hud, nullptr);
+        window.runFrames(60);
+        const auto& director = Director::instance();
+        const Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
+        std::vector<OutOfWindow> outside;
+        widgetsOutside(*hud->windowView, "hud", visible, outside);
+        for (const auto& o : outside) {
+            ADD_FAILURE() << o.path << " reaches out of the window: " << o.box.getMinX() << ", " << o.box.getMinY()
+                          << " to " << o.box.getMaxX() << ", " << o.box.getMaxY() << " (window " << visible.getMinX()
+                          << ", " << visible.getMinY() << " to " << visible.getMaxX() << ", " << visible.getMaxY()
+                          << ")";
+        }
+        window.shoot("hud_" + shape, 2);
+
+        auto popup = Popup::create("   \n\n\n{c=32373b}            重连失败，请返回登录", {}, 1, {"返回登录"});
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->view(), nullptr);
+        window.runFrames(30);
+        outside.clear();
+        widgetsOutside(*popup->view(), "popup", visible, outside);
+        for (const auto& o : outside) ADD_FAILURE() << o.path << " reaches out of the window";
+        ASSERT_NE(popup->contentText(), nullptr);
+        const Rect text = testsupport::windowBox(*popup->contentText());
+        const Rect button = testsupport::windowBox(*popup->confirmBtn());
+        EXPECT_GT(text.getMinY(), button.getMaxY()) << "the text lies across its button";
+        EXPECT_EQ(popup->confirmBtn()->getTitleText(), "返回登录");
+        window.shoot("popup_" + shape, 2);
+        popup->destroy();
+        window.runFrames(2);
+    }
 }
 
 TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -135,6 +136,85 @@ TEST_F(SceneShots, TheServersEntryShowsTheVillageAroundTheEntryPoint) {
     ASSERT_TRUE(house.onScreen);
     EXPECT_FALSE(green(house)) << "the house's roof";
     EXPECT_FALSE(scene.can_move(38, 30));
+}
+
+// After a camera move by a fraction of a pixel, the line where two grass
+// tiles meet is grass too: no seam of another tile's colour between them (a
+// line along a whole tile edge; a flower's pixel on the edge is no seam).
+TEST_F(SceneShots, AfterASubPixelCameraMoveNoSeamLiesBetweenTwoGrassTiles) {
+  struct Shape {
+    RendererChoice renderer;
+    Size frame;
+  };
+  for (const Shape& shape : {Shape{RendererChoice::Sdl, {1136, 640}}, Shape{RendererChoice::Gles2, {1136, 640}},
+                             Shape{RendererChoice::Gles2, {800, 600}}, Shape{RendererChoice::Gles2, {1280, 720}},
+                             Shape{RendererChoice::Gles2, {1260, 540}}}) {
+    const RendererChoice renderer = shape.renderer;
+    const std::string name = std::string(rendererChoiceName(renderer)) + "_" +
+                             std::to_string(static_cast<int>(shape.frame.width)) + "x" +
+                             std::to_string(static_cast<int>(shape.frame.height));
+    SCOPED_TRACE(name);
+    if (renderer != RendererChoice::Sdl) {
+        reopenWith(renderer, shape.frame);
+        if (!window.isOpen() || window.backend.activeRenderer() != renderer) {
+            GTEST_SKIP() << "no OpenGL ES 2 context here";
+        }
+    }
+    ASSERT_NE(enterVillage(), nullptr);
+    auto& scene = SceneManager::instance();
+    const auto grass = [](const RgbaImage& img, int x, int y) {
+        if (x < 0 || y < 0 || x >= img.width || y >= img.height) return false;
+        const int py = img.height - 1 - y;
+        const int r = img.channel(x, py, 0), g = img.channel(x, py, 1), b = img.channel(x, py, 2);
+        return g > r + 30 && g > b + 30;
+    };
+    for (const Vec2 camera : {Vec2{1040.37f, 812.61f}, Vec2{1101.5f, 790.25f}, Vec2{987.83f, 845.09f}}) {
+        SceneCamera::instance().lookAt(camera.x, camera.y);
+        const RgbaImage img = window.shoot("seams_" + name, 3);
+        ASSERT_GT(img.width, 0);
+        int edgesChecked = 0;
+        for (int ty = 0; ty < kMapHeight / 32; ++ty) {
+            for (int tx = 0; tx + 1 < 2048 / 32; ++tx) {
+                // The corners of tile (tx, ty) on the window: its right and its top edge.
+                const Vec2 low = scene.world_pos_to_view_pos(tx * 32.0f, kMapHeight - (ty + 1) * 32.0f);
+                const Vec2 high = scene.world_pos_to_view_pos((tx + 1) * 32.0f, kMapHeight - ty * 32.0f);
+                const int x0 = static_cast<int>(std::lround(std::min(low.x, high.x)));
+                const int x1 = static_cast<int>(std::lround(std::max(low.x, high.x)));
+                const int y0 = static_cast<int>(std::lround(std::min(low.y, high.y)));
+                const int y1 = static_cast<int>(std::lround(std::max(low.y, high.y)));
+                if (x0 < 4 || y0 < 4 || x1 + 4 >= img.width || y1 + 4 >= img.height) continue;
+                // The vertical edge at x1 (with the tile to the right) and the horizontal one at y1 (above).
+                int seamRun = 0, longest = 0, rows = 0;
+                for (int y = y0 + 3; y < y1 - 3; ++y) {
+                    if (!grass(img, x1 - 4, y) || !grass(img, x1 + 3, y)) {
+                        seamRun = 0;
+                        continue;
+                    }
+                    ++rows;
+                    const bool seam = !grass(img, x1 - 1, y) || !grass(img, x1, y);
+                    seamRun = seam ? seamRun + 1 : 0;
+                    longest = std::max(longest, seamRun);
+                }
+                if (rows > 16) ++edgesChecked;
+                EXPECT_LT(longest, 8) << "a seam between tiles (" << tx << ", " << ty << ") and (" << tx + 1 << ", "
+                                      << ty << ") at window x " << x1 << ", camera " << camera.x << ", " << camera.y;
+                seamRun = longest = 0;
+                for (int x = x0 + 3; x < x1 - 3; ++x) {
+                    if (!grass(img, x, y1 - 4) || !grass(img, x, y1 + 3)) {
+                        seamRun = 0;
+                        continue;
+                    }
+                    const bool seam = !grass(img, x, y1 - 1) || !grass(img, x, y1);
+                    seamRun = seam ? seamRun + 1 : 0;
+                    longest = std::max(longest, seamRun);
+                }
+                EXPECT_LT(longest, 8) << "a seam between tiles (" << tx << ", " << ty << ") and the one above at window y "
+                                      << y1 << ", camera " << camera.x << ", " << camera.y;
+            }
+        }
+        EXPECT_GT(edgesChecked, 20) << "grass meets grass on the screen";
+    }
+  }
 }
 
 TEST_F(SceneShots, TheNamedHeroStandsAtTheEntryPointAndWalksWhereTheMapIsTapped) {

@@ -41,7 +41,7 @@ public:
     // application configuration is read from `appConfig`. SDL's software
     // renderer draws unless `renderer` asks for OpenGL ES 2.
     bool open(const std::string& title, const std::string& dataDir, std::string_view appConfig,
-              engine::RendererChoice renderer = engine::RendererChoice::Sdl) {
+              engine::RendererChoice renderer = engine::RendererChoice::Sdl, engine::Size frame = {1136, 640}) {
         useSoftwareDisplay();
         native::setDataDir(dataDir);
         engine::Director::resetInstance();
@@ -52,6 +52,7 @@ public:
         config.title = title;
         config.resizable = false;
         config.renderer = renderer;
+        config.frameSize = frame;
         if (!backend.open(config)) return false;
         opened_ = true;
         EXPECT_TRUE(native::CCAppConfig::sharedAppConfig().loadFromText(std::string(appConfig)));

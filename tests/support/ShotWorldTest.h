@@ -43,7 +43,7 @@ protected:
 
     void SetUp() override {
         if (!hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        if (!window.open(title_, dataDir_.path().string(), "{}", renderer_)) {
+        if (!window.open(title_, dataDir_.path().string(), "{}", renderer_, frame_)) {
             GTEST_SKIP() << "the display cannot be opened";
         }
         Log::silencePrint();
@@ -115,10 +115,12 @@ protected:
         expectDrawn(shot, node.get(), what, atLeast);
     }
 
-    // Puts everything back and starts again drawing through another renderer.
-    void reopenWith(engine::RendererChoice renderer) {
+    // Puts everything back and starts again drawing through another renderer
+    // (and in a window of another size).
+    void reopenWith(engine::RendererChoice renderer, engine::Size frame = {1136, 640}) {
         TearDown();
         renderer_ = renderer;
+        frame_ = frame;
         SetUp();
     }
 
@@ -128,6 +130,7 @@ protected:
 
 private:
     engine::RendererChoice renderer_ = engine::RendererChoice::Sdl;
+    engine::Size frame_{1136, 640};
     std::string title_;
     nativetest::TempDir dataDir_;
 };

@@ -352,4 +352,26 @@ void reset() {
     chosenPolicy().reset();
 }
 
+void spreadToWindow(engine::Node& layout) {
+    const engine::Size window = engine::Director::instance().getWinSize();
+    const engine::Size design = layout.getContentSize();
+    const float extraWidth = window.width - design.width;
+    const float extraHeight = window.height - design.height;
+    if (design.width <= 0.0f || design.height <= 0.0f || (extraWidth == 0.0f && extraHeight == 0.0f)) return;
+    // How far a child at `centre` of an axis of `length` moves with `extra`.
+    const auto shift = [](float centre, float length, float extra) {
+        if (centre > length * 2.0f / 3.0f) return extra;
+        if (centre >= length / 3.0f) return extra / 2.0f;
+        return 0.0f;
+    };
+    for (const auto& child : layout.getChildren()) {
+        if (!child) continue;
+        const engine::Rect box = child->getBoundingBox();
+        const engine::Vec2 at = child->getPosition();
+        child->setPosition(at.x + shift(box.getMidX(), design.width, extraWidth),
+                           at.y + shift(box.getMidY(), design.height, extraHeight));
+    }
+    layout.setContentSize(window);
+}
+
 }  // namespace engineUIHelper

@@ -176,6 +176,13 @@ bool PointinTriangle(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec
 // relatively wider; the viewport, the scales and the camera size into the
 // factor tables; the root's viewport and scale.
 void fixScreen(XLogicScene& root);
+// A full-screen layout made at the design size, spread over the window the
+// screen fitting gives (wider on wide screens, taller on 4:3): the layout
+// takes the window's size and each of its children keeps its distance to
+// the nearest edges (a child right of the middle third moves with the right
+// edge, one in it by half the extra width; the same upwards). Nothing when
+// the window is the design size or the layout already has the window's size.
+void spreadToWindow(engine::Node& layout);
 // The policy fixScreen chose; nothing before it has run.
 std::optional<engine::ResolutionPolicy> getResolutionPolicy();
 

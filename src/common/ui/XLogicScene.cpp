@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/Log.h"
+#include "engine/scene/Director.h"
 
 namespace {
 
@@ -94,7 +95,10 @@ engine::Vec2 XLogicScene::clampToBounds(engine::Vec2 centre) const {
 }
 
 void XLogicScene::applyCamera() {
+    const engine::Vec2 before = centre_;
     centre_ = clampToBounds(*wanted_);
+    // A moving camera moves the whole picture: full frame rate (see Director::noteActivity).
+    if (centre_.x != before.x || centre_.y != before.y) engine::Director::instance().noteActivity();
     const engine::Size size = getContentSize();
     sceneLayer_->setScale(viewPortScale_);
     sceneLayer_->setPosition(size.width / 2.0f - centre_.x * viewPortScale_,

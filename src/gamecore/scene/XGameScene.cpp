@@ -9,6 +9,8 @@
 #include "engine/backend/Renderer.h"
 #include "engine/render/ResourceFiles.h"
 #include "engine/scene/Director.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
 #include "native/scene/MapFile.h"
 
 // What the terrain and the object looks draw from: the map, its tileset
@@ -589,4 +591,8 @@ void XGameScene::update(float dt) {
     if (art_ && art_->animate && dt > 0) art_->clock += dt;
     // The parent's view may have moved since the last frame.
     if (viewFromParent_) updateSceneObjects();
+    // The hero walking, fighting or being hit keeps the full frame rate; the
+    // rest of the scene at rest is drawn at the director's rest frame rate.
+    const auto hero = EntityManager::instance().get_player_avatar();
+    if (hero && (hero->isMoving() || !hero->isIdle())) engine::Director::instance().noteActivity();
 }

@@ -119,19 +119,39 @@ void Popup::buildView() {
         if (auto box = self.lock()) box->clickOk();
     });
 
-    contentText_ = RichTextHelper::create(RichTextHelper::label(args_.content, kContentFontSize, kContentColour, 255),
+    placeContent(*panel, args_.content);
+    // Blank lines before a text (made for a taller box) must not push it onto
+    // the buttons: without them the text starts at the top of its area.
+    if (contentReachesButtons(*panel)) {
+        const std::size_t start = args_.content.find_first_not_of(" \n");
+        if (start != std::string::npos && start > 0) placeContent(*panel, args_.content.substr(start));
+    }
+    scene->addChild(root, kZOrder);
+    view_ = std::move(root);
+}
+
+void Popup::placeContent(engine::Node& panel, const std::string& content) {
+    if (contentText_) contentText_->removeFromParent();
+    contentText_ = RichTextHelper::create(RichTextHelper::label(content, kContentFontSize, kContentColour, 255),
                                           args_.contentSize.value_or(kDefaultContentWidth));
     if (args_.contentSize) {
         contentText_->setAnchorPoint({0.5f, 0.5f});
-        const engine::Size area = panel->getContentSize();
+        const engine::Size area = panel.getContentSize();
         contentText_->setPosition(area.width / 2.0f, area.height / 2.0f);
     } else {
         contentText_->setAnchorPoint({0.0f, 1.0f});
         contentText_->setPosition(kTopLeftContent);
     }
-    panel->addChild(contentText_);
-    scene->addChild(root, kZOrder);
-    view_ = std::move(root);
+    panel.addChild(contentText_);
+}
+
+bool Popup::contentReachesButtons(const engine::Node& panel) const {
+    if (!contentText_ || !confirm_btn_ || !confirm_btn_->getParent()) return false;
+    contentText_->formatText();
+    const engine::Rect button = confirm_btn_->getBoundingBox();
+    const engine::Vec2 top = panel.convertToNodeSpace(
+        confirm_btn_->getParent()->convertToWorldSpace({button.getMidX(), button.getMaxY()}));
+    return contentText_->getBoundingBox().getMinY() < top.y;
 }
 
 void Popup::destroy() {

@@ -4,6 +4,8 @@
 // each with the frame's forwarders to it; the team page is MainPanelTeam.cpp.
 #include "gamecore/systems/main/view/MainPanel.h"
 
+#include "common/helpers/EngineUIHelper.h"
+
 #include <cmath>
 #include <utility>
 
@@ -59,9 +61,20 @@ constexpr float kRefreshDelay = 0.5f;
 
 }  // namespace
 
+namespace {
+
+// The HUD's layout is made at the design size: spread over the window before
+// the parts read their widgets' places.
+engine::NodePtr spreadOverTheWindow(engine::NodePtr root) {
+    if (root) engineUIHelper::spreadToWindow(*root);
+    return root;
+}
+
+}  // namespace
+
 MainPanel::MainPanel(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                      std::any param)
-    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)),
+    : GUIWindow(spreadOverTheWindow(std::move(root)), type, std::move(timeline), std::move(frame), std::move(param)),
       parts_{.hero = std::make_unique<HudHeroPanel>(*this),
              .device = std::make_unique<HudDeviceState>(*this),
              .chat = std::make_unique<HudChatStrip>(*this),
