@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -28,6 +29,24 @@ public:
     void fini() {
         friendly_.clear();
         black_.clear();
+    }
+
+    // The revenge duel's scene and dungeon while one is set up (the friend
+    // protocol sets them; nothing until then).
+    std::optional<int> getSceneId() const { return revengeScene_; }
+    std::optional<int> getFubenId() const { return revengeFuben_; }
+    void setRevengePlace(std::optional<int> scene, std::optional<int> fuben) {
+        revengeScene_ = scene;
+        revengeFuben_ = fuben;
+    }
+    // The revenge duel's start on arrival; the duel comes with the friend
+    // protocol: the call is noted.
+    void Countdown() { StandInCalls::note("FriendModel::Countdown"); }
+    // Leaves the friend duel: (25, 27), and hides "countDownWin".
+    void requestExitFbWin() {
+        PacketDispatcher::send_protocol(25, 27);
+        auto& ui = UIManager::instance();
+        if (ui.find_window("countDownWin")) ui.hide_window("countDownWin");
     }
 
     static constexpr const char* kWindowName = "friendwin";
@@ -95,6 +114,8 @@ public:
 private:
     friend ModelSingleton;
     FriendModel() = default;
+    std::optional<int> revengeScene_;
+    std::optional<int> revengeFuben_;
     std::unordered_map<std::int64_t, std::uint32_t> friendly_;
     std::unordered_set<std::int64_t> black_;
 };
