@@ -54,12 +54,18 @@ void openBattleInfo() {
 }  // namespace
 
 FubenModel::FubenModel() {
+    listenSceneLoad();
+}
+
+void FubenModel::listenSceneLoad() {
+    if (sceneListener_.isListening()) return;
     sceneListener_ = CustomEventHelper::listenEvent(CustomEvent::EnterSceneFinish, [](engine::EventCustom*) {
         if (FubenModel::exists()) FubenModel::instance().enterFuben();
     });
 }
 
 void FubenModel::initFubenProtocol() {
+    listenSceneLoad();
     registerArrivals("FubenModel", 20, {10});
     PacketDispatcher::register_protocol_callback(20, 12, &FubenModel::onExpBattleInfo);
     registerArrivals("FubenModel", 20, {13, 15, 44});

@@ -23,7 +23,8 @@ struct ProtocolArgs;
 
 class FubenModel : public ModelSingleton<FubenModel> {
 public:
-    // Registers the handlers of system 20, sub ids 10, 12, 13, 15, 44.
+    // Registers the handlers of system 20, sub ids 10, 12, 13, 15, 44, and
+    // makes sure the scene-load hook listens.
     void initFubenProtocol();
 
     // (20, 12) the experience dungeon's progress: wave, kills in all,
@@ -61,6 +62,9 @@ public:
     // hook), the revenge duel, the activity count-down, the tower's time and
     // the story dungeons without an exit.
     void enterFuben();
+    // Listens to the end of every scene load (once; again only when the
+    // event dispatcher it listened on was replaced).
+    void listenSceneLoad();
 
     // Row numbers (from 1, in table order) of the dungeon table whose dungeons
     // show the activity count-down.
