@@ -151,4 +151,15 @@ TEST_F(ResultScreen, AWonChallengeShowsTheNewRank) {
     EXPECT_EQ(text("title3Text"), "挑战胜利，排名上升为");
 }
 
+TEST_F(ResultScreen, TheBossOpenerShowsTheAwardsOfALossAsAWin) {
+    ResultWin::openKfBossFubenResult({award(0, 1), award(16, 500)}, 0, std::nullopt);
+    seconds(1.1);
+    ASSERT_NE(win(), nullptr);
+    EXPECT_TRUE(played(SoundConfig::success));
+    EXPECT_EQ(win()->slots().size(), 2u);
+    EXPECT_TRUE(w("title_5")->isVisible());
+    EXPECT_EQ(text("title5Text"), "很遗憾,您所在阵营未获得最终归属！获得如下奖励\n（奖励通过邮件发放）");
+    EXPECT_FALSE(w("strongPanel")->isVisible());
+}
+
 }  // namespace

@@ -28,22 +28,6 @@ Tables& tables() {
     return t;
 }
 
-std::vector<AwardRecord> awards(const nlohmann::json& row, std::string_view key) {
-    std::vector<AwardRecord> out;
-    const auto list = row.find(key);
-    if (list == row.end() || !list->is_array()) return out;
-    for (const auto& a : *list) {
-        if (!a.is_object()) continue;
-        AwardRecord award;
-        award.type = tablefile::int32(a, "type").value_or(0);
-        award.id = tablefile::int32(a, "id").value_or(0);
-        award.count = tablefile::integer(a, "count").value_or(0);
-        award.bind = tablefile::int32(a, "bind").value_or(0);
-        out.push_back(award);
-    }
-    return out;
-}
-
 std::vector<PlaceRow> places(const nlohmann::json& conf, std::string_view key) {
     std::vector<PlaceRow> out;
     const auto rows = conf.find(key);
@@ -55,7 +39,7 @@ std::vector<PlaceRow> places(const nlohmann::json& conf, std::string_view key) {
             Log::logError(kOwner, key, "has a row without its place range");
             continue;
         }
-        out.push_back(PlaceRow{*first, *last, awards(row, "awards")});
+        out.push_back(PlaceRow{*first, *last, tablefile::awards(row, "awards")});
     }
     return out;
 }
@@ -77,7 +61,7 @@ Tables& loaded() {
                 const auto max = tablefile::int32(row, "max");
                 if (!min || !max) continue;
                 a.rank.push_back(CrossArenaTier{*min, *max, tablefile::text(row, "desc").value_or(""),
-                                                tablefile::int32(row, "group").value_or(0), awards(row, "awards")});
+                                                tablefile::int32(row, "group").value_or(0), tablefile::awards(row, "awards")});
             }
         }
     }

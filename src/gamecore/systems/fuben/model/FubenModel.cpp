@@ -19,6 +19,7 @@
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/fuben/config/FuBenConfig.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
+#include "gamecore/systems/jingjichang/view/JingjichangWin.h"
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
@@ -181,11 +182,14 @@ const std::map<int, std::string>& FubenModel::fubenWindows() {
 }
 
 bool FubenModel::_FindFubenWin(const std::string& name) {
+    // The arena's window is ours; the others are empty until their features come.
+    if (name == JingjichangWin::kWindowName) JingjichangWin::registerIfAbsent();
     StandInWin::registerIfAbsent(name.c_str());
     return UIManager::instance().showWindow(name) != nullptr;
 }
 
 std::optional<std::string> FubenModel::_OpenFubenWinById(int id) {
+    entryFuben_ = id;
     const auto& windows = fubenWindows();
     const auto found = windows.find(id);
     if (found == windows.end()) {

@@ -84,6 +84,8 @@ public:
     // 45 and 46, or the window the table's roles give; nothing for an id
     // none of these knows.
     std::optional<std::string> _OpenFubenWinById(int id);
+    // The dungeon id asked for last (nothing before the first).
+    const std::optional<int>& getEntryFuben() const { return entryFuben_; }
     // Opens the window `name` through the window manager; true when it opened.
     static bool _FindFubenWin(const std::string& name);
     // The window map: dungeon id to entry window (built once from the table).
@@ -110,6 +112,7 @@ private:
     bool isExpFuben_ = false;
     std::optional<int> refreshItem_;
     std::optional<std::map<int, std::string>> windows_;
+    std::optional<int> entryFuben_;
     Callback enterCB_;
     EventListenerHandle sceneListener_;
 };

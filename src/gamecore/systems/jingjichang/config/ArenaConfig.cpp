@@ -20,22 +20,6 @@ Table& table() {
     return t;
 }
 
-std::vector<AwardRecord> awards(const nlohmann::json& row, std::string_view key) {
-    std::vector<AwardRecord> out;
-    const auto list = row.find(key);
-    if (list == row.end() || !list->is_array()) return out;
-    for (const auto& a : *list) {
-        if (!a.is_object()) continue;
-        AwardRecord award;
-        award.type = tablefile::int32(a, "type").value_or(0);
-        award.id = tablefile::int32(a, "id").value_or(0);
-        award.count = tablefile::integer(a, "count").value_or(0);
-        award.bind = tablefile::int32(a, "bind").value_or(0);
-        out.push_back(award);
-    }
-    return out;
-}
-
 void readTime(const nlohmann::json& row, std::string_view key, std::array<int, 3>& into) {
     const auto time = row.find(key);
     if (time == row.end() || !time->is_array()) return;
@@ -69,11 +53,11 @@ Table& loaded() {
                 Log::logError(kOwner, "a rank band without min or max");
                 continue;
             }
-            c.rankAwards.push_back(ArenaRankBand{*min, *max, awards(band, "showRewards")});
+            c.rankAwards.push_back(ArenaRankBand{*min, *max, tablefile::awards(band, "showRewards")});
         }
     }
-    c.winBindCoin = awards(*json, "winBindCoin");
-    c.loseBindCoin = awards(*json, "loseBindCoin");
+    c.winBindCoin = tablefile::awards(*json, "winBindCoin");
+    c.loseBindCoin = tablefile::awards(*json, "loseBindCoin");
     return t;
 }
 

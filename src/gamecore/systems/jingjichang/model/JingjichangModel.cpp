@@ -9,6 +9,7 @@
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Text.h"
+#include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/jingjichang/config/ArenaConfig.h"
@@ -208,10 +209,10 @@ bool JingjichangModel::setfirstTime() {
 }
 
 void JingjichangModel::startUpdate(double seconds) {
-    refreshLeft_ = seconds;
+    refreshEnd_ = GameModel::instance().getServerTimeStamp() + seconds;
     if (auto win = JingjichangWin::find()) win->showCooldown(fmt::format(kCooldownFormat, static_cast<int>(seconds)));
-    refreshTimer_.start(1.0f, [this](float dt) {
-        refreshLeft_ -= dt;
+    refreshTimer_.start(1.0f, [this](float) {
+        refreshLeft_ = refreshEnd_ - GameModel::instance().getServerTimeStamp();
         auto win = JingjichangWin::find();
         if (refreshLeft_ >= 0) {
             if (!win) {

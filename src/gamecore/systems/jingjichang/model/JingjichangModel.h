@@ -158,6 +158,7 @@ private:
     bool isNeed_ = false;
     Timer refreshTimer_;
     double refreshLeft_ = 0.0;
+    double refreshEnd_ = 0.0;
     Timer recoveryTimer_;
     ClockCount recoveryClock_;
     std::weak_ptr<engine::Text> recoveryLabel_;

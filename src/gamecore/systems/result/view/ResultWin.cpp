@@ -213,6 +213,31 @@ void ResultWin::openFriendShipResult(std::vector<AwardRecord> awards, int result
     });
 }
 
+void ResultWin::openKfBossFubenResult(std::vector<AwardRecord> awards, int result, std::optional<int> captionKind) {
+    Content c;
+    c.awards = std::move(awards);
+    c.endResult = 1;
+    openLater(std::move(c), [result, captionKind](ResultWin& win) {
+        win.showTitleRow(5);
+        auto caption = win.requiredWidget<engine::Text>("title5Text");
+        if (captionKind == 1) {
+            win.titleImg_->loadTexture(result == 1 ? kWinTitle : kFailTitle);
+            caption->setString(result == 1 ? "恭喜少侠在本次神魔之战中夺得胜利，获得以下奖励"
+                                           : "很遗憾，少侠在本次神魔之战中未夺得胜利，获得以下奖励");
+            return;
+        }
+        caption->setString(result == 1 ? "恭喜您所在阵营获得最终归属！获得如下奖励\n（奖励通过邮件发放）"
+                                       : "很遗憾,您所在阵营未获得最终归属！获得如下奖励\n（奖励通过邮件发放）");
+    });
+}
+
+void ResultWin::openBaozangResult(std::vector<AwardRecord> awards, int endResult, Event exitEvent,
+                                  ButtonEvent btnEvent_1, ButtonEvent btnEvent_2, CountDownHook countDown,
+                                  bool notNeedAction) {
+    createByContent(std::move(awards), endResult, std::move(exitEvent), std::move(btnEvent_1), std::move(btnEvent_2),
+                    std::move(countDown), notNeedAction);
+}
+
 void ResultWin::showTitleRow(int row) {
     for (int i = 1; i <= 5; ++i) requiredWidget<engine::Widget>(fmt::format("title_{}", i))->setVisible(i == row);
 }

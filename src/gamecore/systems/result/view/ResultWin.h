@@ -19,6 +19,7 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,14 @@ public:
     static void openCrossJJCResult(std::vector<AwardRecord> awards, int result, std::string name, int score);
     // The friend capture: the awards, the code and the coins taken.
     static void openFriendShipResult(std::vector<AwardRecord> awards, int result, std::int64_t coins);
+
+    // The cross-server boss: the awards shown as a win whatever the result,
+    // with the camp battle's caption (kind 1) or the ownership caption.
+    static void openKfBossFubenResult(std::vector<AwardRecord> awards, int result, std::optional<int> captionKind);
+    // The dragon-cave treasure: as createByContent without a teardown action.
+    static void openBaozangResult(std::vector<AwardRecord> awards, int endResult, Event exitEvent = {},
+                                  ButtonEvent btnEvent_1 = {}, ButtonEvent btnEvent_2 = {},
+                                  CountDownHook countDown = {}, bool notNeedAction = false);
 
     // Makes the screen leavable at once.
     void close();
