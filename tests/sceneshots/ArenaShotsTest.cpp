@@ -51,7 +51,7 @@ protected:
         e.Name = name;
         e.rank = rank;
         e.fightvalue = 9000 - rank * 100;
-        e.ModelId = 1;
+        e.ModelId = 1000;
         return e;
     }
 };

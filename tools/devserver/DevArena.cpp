@@ -29,7 +29,7 @@ native::Frame frame(int sys, int sub, const native::NetPacket& out) {
 void writeEntry(native::NetPacket& out, const DevArena::Player& p, bool withIcon) {
     out.writeInt(p.id);
     out.writeString(p.name);
-    out.writeInt(1);  // body model
+    out.writeInt(1000);  // body model
     out.writeInt(p.sex);
     out.writeInt(1);  // job
     out.writeInt(p.level);
@@ -38,7 +38,7 @@ void writeEntry(native::NetPacket& out, const DevArena::Player& p, bool withIcon
     out.writeInt(0);
     out.writeInt(0);
     out.writeInt(0);
-    if (withIcon) out.writeInt(p.id % 5);
+    if (withIcon) out.writeInt(p.id % 4);
     out.writeString("青云宗");
 }
 
@@ -166,7 +166,7 @@ std::optional<DevArena::Answer> DevArena::onRequest(const native::Frame& f) {
             rival.writeInt(kOpponentHp);
             rival.writeInt(it->sex);
             rival.writeInt(it->fightValue);
-            rival.writeInt(it->id % 5);
+            rival.writeInt(it->id % 4);
             answer.frames.push_back(frame(39, 16, rival));
             // The hero beats the next rank above him and anyone below him.
             const bool won = it->rank == heroRank_ - 1 || it->rank > heroRank_;
