@@ -122,17 +122,8 @@ void Jingjichangresult::tapClose() {
 }
 
 void Jingjichangresult::setAwards(const std::vector<AwardRecord>& awards, bool friendRow) {
-    auto row = engine::seekWidgetByName<engine::Widget>(outcome_.get(), "awardPanel");
-    if (!row) return;
-    const float y = row->getContentSize().height / 2;
-    for (std::size_t i = 0; i < awards.size() && i < kAwardX.size(); ++i) {
-        auto slot = BagSlot::create();
-        slot->setAwardData(&awards[i]);
-        slot->view->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        slot->view->setPosition(engine::Vec2(friendRow ? 30.0f : kAwardX[i], y));
-        row->addChild(slot->view);
-        slots_.push_back(slot);
-        if (friendRow) break;
+    if (auto row = engine::seekWidgetByName<engine::Widget>(outcome_.get(), "awardPanel")) {
+        resultnodes::placeAwardRow(*row, awards, friendRow, slots_);
     }
 }
 
@@ -148,11 +139,7 @@ void Jingjichangresult::init(int result, int newRank, int oldRank) {
     auto cap = requiredWidget<engine::Text>("caption");
     auto rank = requiredWidget<engine::Text>("rankValue");
     const bool same = newRank == oldRank;
-    if (result == 0) {
-        cap->setString(same ? "挑战失败，排名不变" : "挑战失败，排名下降为");
-    } else {
-        cap->setString(same ? "挑战胜利，排名不变" : "挑战胜利，排名上升为");
-    }
+    cap->setString(resultnodes::arenaCaption(result, !same));
     rank->setVisible(!same);
     rank->setString(std::to_string(newRank));
     if (same) {

@@ -10,6 +10,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,7 +67,6 @@ public:
     static constexpr float kShowDelay = 0.1f;
     static constexpr float kBannerGrowth = 20.0f;
     static constexpr float kBannerOpen = 700.0f;
-    static constexpr std::array<float, 3> kAwardX{225.0f, 100.0f, 355.0f};
 
     Jingjichangresult(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                       std::any param);

@@ -35,6 +35,29 @@ void hideCountDown() {
 
 }  // namespace
 
+namespace resultnodes {
+
+const char* arenaCaption(int result, bool rankChanged) {
+    if (result == 0) return rankChanged ? "挑战失败，排名下降为" : "挑战失败，排名不变";
+    return rankChanged ? "挑战胜利，排名上升为" : "挑战胜利，排名不变";
+}
+
+void placeAwardRow(engine::Widget& row, const std::vector<AwardRecord>& awards, bool friendRow,
+                   std::vector<std::shared_ptr<BagSlot>>& slots) {
+    const float y = row.getContentSize().height / 2;
+    const std::size_t most = friendRow ? 1 : pkResultWin::kAwardX.size();
+    for (std::size_t i = 0; i < awards.size() && i < most; ++i) {
+        auto slot = BagSlot::create();
+        slot->setAwardData(&awards[i]);
+        slot->view->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        slot->view->setPosition(engine::Vec2(friendRow ? pkResultWin::kFriendAwardX : pkResultWin::kAwardX[i], y));
+        row.addChild(slot->view);
+        slots.push_back(slot);
+    }
+}
+
+}  // namespace resultnodes
+
 // ---- jjcResultWin ----
 
 std::shared_ptr<jjcResultWin> jjcResultWin::create(engine::Widget& host) {
@@ -78,18 +101,8 @@ bool pkResultWin::rankShown() const {
 }
 
 void pkResultWin::setAwards(const std::vector<AwardRecord>& awards, bool friendRow) {
-    auto row = engine::seekWidgetByName<engine::Widget>(view.get(), "awardPanel");
-    if (!row) return;
-    const float y = row->getContentSize().height / 2;
-    for (std::size_t i = 0; i < awards.size(); ++i) {
-        if (!friendRow && i >= kAwardX.size()) break;
-        auto slot = BagSlot::create();
-        slot->setAwardData(&awards[i]);
-        slot->view->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-        slot->view->setPosition(engine::Vec2(friendRow ? kFriendAwardX : kAwardX[i], y));
-        row->addChild(slot->view);
-        slots_.push_back(slot);
-        if (friendRow) break;
+    if (auto row = engine::seekWidgetByName<engine::Widget>(view.get(), "awardPanel")) {
+        resultnodes::placeAwardRow(*row, awards, friendRow, slots_);
     }
 }
 
@@ -98,11 +111,7 @@ void pkResultWin::initView(int result, int newRank, int oldRank) {
     auto cap = text(view, "caption");
     auto rank = text(view, "rankValue");
     const bool same = newRank == oldRank;
-    if (result == 0) {
-        cap->setString(same ? "挑战失败，排名不变" : "挑战失败，排名下降为");
-    } else {
-        cap->setString(same ? "挑战胜利，排名不变" : "挑战胜利，排名上升为");
-    }
+    cap->setString(resultnodes::arenaCaption(result, !same));
     rank->setVisible(!same);
     rank->setString(std::to_string(newRank));
     if (same) {

@@ -22,6 +22,18 @@ class Text;
 class Widget;
 }  // namespace engine
 
+namespace resultnodes {
+
+// The caption of an arena challenge's outcome (result 0 lost) with or without a rank change.
+const char* arenaCaption(int result, bool rankChanged);
+// Lays the arena award slots in `row` (x = 225, 100, 355 for the first three,
+// vertically centred) or, for a friend duel, one slot at x = 30; the slots
+// are kept in `slots`.
+void placeAwardRow(engine::Widget& row, const std::vector<AwardRecord>& awards, bool friendRow,
+                   std::vector<std::shared_ptr<BagSlot>>& slots);
+
+}  // namespace resultnodes
+
 class jjcResultWin : public ResultNode {
 public:
     static constexpr const char* kLayout = "csd/jingjichang/jingjichangResultNode";
