@@ -108,4 +108,20 @@ AttributeList attributes(const nlohmann::json& row, std::string_view key) {
     return out;
 }
 
+std::vector<AwardRecord> awards(const nlohmann::json& row, std::string_view key) {
+    std::vector<AwardRecord> out;
+    const auto list = row.find(key);
+    if (list == row.end() || !list->is_array()) return out;
+    for (const auto& a : *list) {
+        if (!a.is_object()) continue;
+        AwardRecord award;
+        award.type = int32(a, "type").value_or(0);
+        award.id = int32(a, "id").value_or(0);
+        award.count = integer(a, "count").value_or(0);
+        award.bind = int32(a, "bind").value_or(0);
+        out.push_back(award);
+    }
+    return out;
+}
+
 }  // namespace tablefile

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "common/utils/AwardRecord.h"
 #include "config/AttributeType.h"
 
 namespace tablefile {
@@ -41,5 +43,10 @@ std::optional<bool> flag(const nlohmann::json& row, std::string_view key);
 // type are left out, a missing value reads 0; empty when the member is absent
 // or not a list.
 AttributeList attributes(const nlohmann::json& row, std::string_view key);
+
+// An award list member ([{"type", "id", "count", "bind"}...]): entries that
+// are not objects are left out, a missing number reads 0; empty when the
+// member is absent or not a list.
+std::vector<AwardRecord> awards(const nlohmann::json& row, std::string_view key);
 
 }  // namespace tablefile

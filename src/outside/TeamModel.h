@@ -66,6 +66,9 @@ public:
     const std::optional<TeamMemberData>& getTeamMemberDataTable() const { return state_.team; }
     void setTeamMemberDataTable(std::optional<TeamMemberData> team) { state_.team = std::move(team); }
 
+    // Asks to leave the hero's field team. The stand-in notes the request.
+    void requestExitTeam() { StandInCalls::note("TeamModel::requestExitTeam"); }
+
     // Whether the hero follows a party member (follow mode on).
     bool getFollowState() const { return state_.followState; }
     void setFollowState(bool on) { state_.followState = on; }

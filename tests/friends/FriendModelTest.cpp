@@ -18,7 +18,7 @@
 #include "gamecore/systems/friends/config/FriendConfig.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
-#include "gamecore/systems/fuben/view/ResultWin.h"
+#include "gamecore/systems/result/view/ResultWin.h"
 #include "engine/render/ResourceFiles.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
@@ -292,12 +292,16 @@ TEST_F(Friends, TheFightStartAndItsResult) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].sub, 25);
 
-    testsupport::StandInNotes notes;
+    ResultWin::registerIfAbsent();
     send(26, Body().i8(0).u32(5000));
-    EXPECT_EQ(notes.count("ResultWin::openFriendShipResult 2 5000 1"), 1u) << "a loss with the coin award";
     EXPECT_EQ(ui.find_window(ResultWin::kWindowName), nullptr) << "shown one second later";
     step(5, 0.25f);
-    EXPECT_NE(ui.find_window(ResultWin::kWindowName), nullptr);
+    auto result = ResultWin::find();
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->seekWidgetByName<engine::ImageView>("titleImg")->getRenderFile(), ResultWin::kFailTitle)
+        << "a loss";
+    ASSERT_EQ(result->slots().size(), 1u) << "the coin award";
+    ui.hide_window(ResultWin::kWindowName);
 }
 
 TEST_F(Friends, GiftsAndFlowers) {

@@ -447,6 +447,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             return numbered(std::move(answer->frames));
         }
     }
+    if (auto answer = arena_.onRequest(f)) return arenaAnswer(std::move(*answer));
     if (auto answer = dungeon_.onRequest(f)) return dungeonAnswer(std::move(*answer));
     if (auto quest = quests_.onRequest(f)) {
         log(quest->log);
@@ -920,6 +921,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
+    if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
@@ -969,6 +971,14 @@ DevWorld::Frames DevWorld::dungeonAnswer(DevDungeon::Answer answer) {
     if (!answer.placeAt || !hero) return numbered(std::move(answer.frames));
     movement_.putHero(hero->roleId, *answer.placeAt);
     return numbered(withCreatures(std::move(answer.frames)));
+}
+
+// An arena answer: an entry places the hero (the arena has no creatures).
+DevWorld::Frames DevWorld::arenaAnswer(DevArena::Answer answer) {
+    log(answer.log);
+    const auto hero = sessionHero();
+    if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
+    return numbered(std::move(answer.frames));
 }
 
 // ---- fights -------------------------------------------------------------------

@@ -30,6 +30,7 @@
 #include "tools/devserver/DevCombat.h"
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
+#include "tools/devserver/DevArena.h"
 #include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
@@ -253,6 +254,7 @@ private:
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
+    Frames arenaAnswer(DevArena::Answer answer);
     // The level of the session's role (1 without one).
     int sessionLevel() const;
     // A level answer: the role takes the new level; its frames, unnumbered
@@ -299,6 +301,7 @@ private:
     DevSettings settings_;
     DevShop shop_;
     DevDungeon dungeon_;
+    DevArena arena_;
     DevTalk talk_;
     DevTitles titles_;
     DevChat chat_;

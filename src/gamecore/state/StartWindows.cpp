@@ -46,7 +46,11 @@
 #include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
 #include "gamecore/systems/hunduncard/view/HundunCardWin.h"
 #include "gamecore/systems/hunduncard/view/SelectHundunCardWin.h"
-#include "gamecore/systems/jingjichang/model/pkModel.h"
+#include "gamecore/systems/jingjichang/view/CountDownWin.h"
+#include "gamecore/systems/jingjichang/view/JingjichangResult.h"
+#include "gamecore/systems/jingjichang/view/JingjichangWin.h"
+#include "gamecore/systems/jingjichang/view/PkWin.h"
+#include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -73,7 +77,6 @@
 #include "gamecore/systems/biaobai/view/biaoBaiWins.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
 #include "gamecore/systems/friends/view/FriendWins.h"
-#include "gamecore/systems/fuben/view/ResultWin.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
 #include "gamecore/systems/role/view/FuhuoTips.h"
@@ -198,6 +201,13 @@ void registerStartWindows() {
     TalkDialogSelf::registerWindow();
     taskwindows::registerAll();
 
+    // Dungeons and the arena.
+    ResultWin::registerIfAbsent();
+    CountDownWin::registerIfAbsent();
+    PkWin::registerIfAbsent();
+    JingjichangWin::registerIfAbsent();
+    Jingjichangresult::registerIfAbsent();
+
     // Activities.
     KillSnowBossWin::registerWindow();
     UpStepWin::registerIfAbsent();
@@ -219,7 +229,7 @@ void registerStartWindows() {
     for (const char* name :
          {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
           FirstTopUpModel::kWindowName, FubenModel::kWindowName,
-          GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
+          GossipCardWinView::kWindowName, jingyanlunmodel::kWindowName,
           JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
         StandInWin::registerIfAbsent(name);

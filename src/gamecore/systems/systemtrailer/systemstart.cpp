@@ -21,17 +21,7 @@ const std::vector<systemstart::Row>& rows() {
         if (entry.is_object()) {
             r.fight = tablefile::integer(entry, "fight").value_or(0);
             r.said = tablefile::text(entry, "said").value_or("");
-            if (auto it = entry.find("items"); it != entry.end() && it->is_array()) {
-                for (const auto& item : *it) {
-                    if (!item.is_object()) continue;
-                    AwardRecord award;
-                    award.type = tablefile::int32(item, "type").value_or(0);
-                    award.id = tablefile::int32(item, "id").value_or(0);
-                    award.count = tablefile::integer(item, "count").value_or(0);
-                    award.bind = tablefile::int32(item, "bind").value_or(0);
-                    r.items.push_back(award);
-                }
-            }
+            r.items = tablefile::awards(entry, "items");
         }
         rows->push_back(std::move(r));
     }

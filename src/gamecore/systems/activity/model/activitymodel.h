@@ -8,6 +8,8 @@
 #include "outside/StandInCalls.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
@@ -31,6 +33,18 @@ public:
     // activity hall: the check is noted.
     void checkShowGuildRect() { StandInCalls::note("activitymodel::checkShowGuildRect"); }
     void Init() {}
+
+    // One record of the timed activities' state list: its id, its state (2
+    // running) and the server time its state ends.
+    struct ActivityRecord {
+        int id = 0;
+        int state = 0;
+        std::int64_t time = 0;
+    };
+    // The state list in the server's order (filled by the hall's state
+    // messages; kept as set until the hall is built).
+    const std::vector<ActivityRecord>& getActivityData() const { return activityData_; }
+    void setActivityData(std::vector<ActivityRecord> data) { activityData_ = std::move(data); }
 
     // Stores the server time (seconds since the game epoch).
     void setCurServerTime(double time) { curServerTime_ = time; }
@@ -72,6 +86,7 @@ public:
     void fini() {
         curServerTime_ = 0.0;
         openServerTime_ = 0;
+        activityData_.clear();
     }
 
     // The activity icon of the chat area: hidden in a dungeon; in a world
@@ -85,6 +100,7 @@ private:
     activitymodel() = default;
     double curServerTime_ = 0.0;
     std::int64_t openServerTime_ = 0;
+    std::vector<ActivityRecord> activityData_;
     bool enterBackground_ = false;
     bool activityIconShown_ = false;
     bool attention_ = false;

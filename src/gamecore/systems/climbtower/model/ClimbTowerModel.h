@@ -24,6 +24,8 @@ public:
 
     // Asks for the tower data: (48, 5).
     void requestPlayerData() { PacketDispatcher::send_protocol(48, 5); }
+    // Asks the server for the tower's remaining time: (48, 18).
+    void requestAdjustTime() { PacketDispatcher::send_protocol(48, 18); }
 
     // Reset: stops its tip and exit timers, cancels its guide callback and clears its tower-scene, pop-tip and opened-
     // in-time flags. Nothing of it is held yet.

@@ -8,7 +8,7 @@
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/systems/fuben/view/ResultWin.h"
+#include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "common/utils/WallClock.h"

@@ -8,7 +8,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
-#include "gamecore/systems/fuben/view/ResultWin.h"
+#include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
 #include "native/net/NetPacket.h"

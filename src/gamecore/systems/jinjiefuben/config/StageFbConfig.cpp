@@ -14,6 +14,7 @@ struct Row {
     int index = 0;
     int minLevel = 0;
     int maxLevel = 0;
+    int fbid = 0;
     std::vector<StageGoal> goals;
 };
 
@@ -43,7 +44,7 @@ Table& loaded() {
             Log::logError(kOwner, "row", i + 1, "has no index or level band");
             continue;
         }
-        Row parsed{*index, *minLevel, *maxLevel, {}};
+        Row parsed{*index, *minLevel, *maxLevel, tablefile::int32(row, "fbid").value_or(0), {}};
         const auto goals = row.find("goals");
         if (goals != row.end() && goals->is_array()) {
             for (const auto& goal : *goals) {
@@ -72,6 +73,16 @@ const std::vector<StageGoal>& StageFbConfig::getGoalByConds(int index, int heroL
         Log::logWarn(kOwner, "no goals for dungeon", index, "at level", heroLevel);
     }
     return none;
+}
+
+std::vector<int> StageFbConfig::getSceneFbId() {
+    std::vector<int> ids;
+    for (const auto& row : loaded().rows) {
+        if (row.index < 1) continue;
+        if (static_cast<int>(ids.size()) < row.index) ids.resize(static_cast<std::size_t>(row.index), 0);
+        ids[static_cast<std::size_t>(row.index - 1)] = row.fbid;
+    }
+    return ids;
 }
 
 void StageFbConfig::reload() {

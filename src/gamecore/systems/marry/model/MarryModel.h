@@ -4,6 +4,7 @@
 // stand-in: 21
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
@@ -23,7 +24,10 @@ public:
 
     // Reset: forgets the marriage, partner, wedding, ring and trial data and cancels its two callbacks. Nothing of it
     // is held yet.
-    void fini() { redPoint_ = false; }
+    void fini() {
+        redPoint_ = false;
+        teamerId = 0;
+    }
 
     // The system menu's red dot: on while a ring can be raised. Off until the feature
     // reports it (setRedPoint), and after the reset.
@@ -37,6 +41,11 @@ private:
 
     // ---- least operations the character window calls (the marriage feature completes them) ----
 public:
+    // The couple-trial partner's id while the hero is in a couple-trial team, 0 otherwise.
+    std::int64_t teamerId = 0;
+    // Leaves the couple-trial team: (20, 80).
+    void requestTuiChu() { PacketDispatcher::send_protocol(20, 80); }
+
     // Asks for the partner data (148, 7) and the marriage red dots (148, 11).
     void requestPartnerData() { PacketDispatcher::send_protocol(148, 7); }
     void requestRedPoint() { PacketDispatcher::send_protocol(148, 11); }

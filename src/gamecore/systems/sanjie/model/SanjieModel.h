@@ -29,6 +29,10 @@ public:
     // The three-realms team information; the stand-in keeps whether there is any.
     void setMyTeamInfoData(bool hasData) { hasTeamInfo_ = hasData; }
     bool hasMyTeamInfoData() const { return hasTeamInfo_; }
+    // Whether the hero is in a three-realms team (the entry guard asks).
+    bool getMyTeamInfoData() const { return hasTeamInfo_; }
+    // Leaves the three-realms team: (154, 62).
+    void reqExitTeam() { PacketDispatcher::send_protocol(154, 62); }
 
 private:
     friend ModelSingleton;

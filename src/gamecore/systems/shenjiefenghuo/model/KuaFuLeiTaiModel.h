@@ -1,5 +1,5 @@
 // The cross-server ring contest model. For now it holds the least: its registration (handlers that only note that a
-// message arrived) and its reset; the feature completes it.
+// message arrived), its reset, its dungeons from its table and its waiting room; the feature completes it.
 // Game thread only.
 // stand-in: 24
 #pragma once
@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "common/helpers/Callback.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
 
 class KuaFuLeiTaiModel : public ModelSingleton<KuaFuLeiTaiModel> {
 public:
@@ -24,6 +26,13 @@ public:
         resultCB_.cancel();
         fightResult_.reset();
     }
+
+    // The contest's fight and waiting dungeons (its table).
+    int GetFightFBId() const { return CrossContestConfig::ringFightFbId(); }
+    int GetWaitFBId() const { return CrossContestConfig::ringWaitFbId(); }
+    // Opens the waiting-room window (an empty window until the contest is built).
+    static constexpr const char* kWaitWindowName = "FbLeiTaiSaiInfoWin";
+    void ShowFbPanel() { StandInWin::show(kWaitWindowName); }
 
     static constexpr const char* kResultWindowName = "LeiTaiSaiResultWin";
     static constexpr float kResultDelaySeconds = 3.0f;

@@ -1,0 +1,118 @@
+#include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
+
+#include "common/Log.h"
+#include "config/TableFile.h"
+
+namespace {
+
+constexpr const char* kOwner = "CrossContestConfig:";
+
+struct PlaceRow {
+    int first = 0;
+    int last = 0;
+    std::vector<AwardRecord> awards;
+};
+
+struct Tables {
+    bool loaded = false;
+    CrossArenaConf arena;
+    std::vector<PlaceRow> bossWin;
+    std::vector<PlaceRow> bossLose;
+    int ringFightFb = 49;
+    int ringFightScene = 1027;
+    int ringWaitFb = 47;
+};
+
+Tables& tables() {
+    static Tables t;
+    return t;
+}
+
+std::vector<PlaceRow> places(const nlohmann::json& conf, std::string_view key) {
+    std::vector<PlaceRow> out;
+    const auto rows = conf.find(key);
+    if (rows == conf.end() || !rows->is_array()) return out;
+    for (const auto& row : *rows) {
+        const auto first = tablefile::int32(row, "rank1");
+        const auto last = tablefile::int32(row, "rank2");
+        if (!first || !last) {
+            Log::logError(kOwner, key, "has a row without its place range");
+            continue;
+        }
+        out.push_back(PlaceRow{*first, *last, tablefile::awards(row, "awards")});
+    }
+    return out;
+}
+
+Tables& loaded() {
+    auto& t = tables();
+    if (t.loaded) return t;
+    t.loaded = true;
+    if (auto json = tablefile::readObject(CrossContestConfig::kCrossArenaFile, kOwner)) {
+        auto& a = t.arena;
+        a.fbid = tablefile::int32(*json, "fbid").value_or(a.fbid);
+        a.sceneid = tablefile::int32(*json, "sceneid").value_or(a.sceneid);
+        a.minLevel = tablefile::int32(*json, "minLevel").value_or(a.minLevel);
+        a.needSceneId = tablefile::int32(*json, "needSceneId").value_or(a.needSceneId);
+        a.pkAwardsNum = tablefile::int32(*json, "pkAwardsNum").value_or(a.pkAwardsNum);
+        if (const auto rank = json->find("rank"); rank != json->end() && rank->is_array()) {
+            for (const auto& row : *rank) {
+                const auto min = tablefile::int32(row, "min");
+                const auto max = tablefile::int32(row, "max");
+                if (!min || !max) continue;
+                a.rank.push_back(CrossArenaTier{*min, *max, tablefile::text(row, "desc").value_or(""),
+                                                tablefile::int32(row, "group").value_or(0), tablefile::awards(row, "awards")});
+            }
+        }
+    }
+    if (auto json = tablefile::readObject(CrossContestConfig::kBossFile, kOwner)) {
+        t.bossWin = places(*json, "winAwards");
+        t.bossLose = places(*json, "loseAwards");
+    }
+    if (auto json = tablefile::readObject(CrossContestConfig::kRingFile, kOwner)) {
+        if (const auto fight = json->find("fightarea"); fight != json->end() && fight->is_object()) {
+            t.ringFightFb = tablefile::int32(*fight, "fbid").value_or(t.ringFightFb);
+            t.ringFightScene = tablefile::int32(*fight, "sceneid").value_or(t.ringFightScene);
+        }
+        if (const auto wait = json->find("waitingarea"); wait != json->end() && wait->is_object()) {
+            t.ringWaitFb = tablefile::int32(*wait, "fbid").value_or(t.ringWaitFb);
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+const CrossArenaConf& CrossContestConfig::crossArena() {
+    return loaded().arena;
+}
+
+const CrossArenaTier* CrossContestConfig::tierOf(int score) {
+    for (const auto& tier : loaded().arena.rank) {
+        if (tier.min <= score && score <= tier.max) return &tier;
+    }
+    return nullptr;
+}
+
+const std::vector<AwardRecord>& CrossContestConfig::bossPlaceAwards(bool won, int place) {
+    static const std::vector<AwardRecord> none;
+    const auto& rows = won ? loaded().bossWin : loaded().bossLose;
+    for (const auto& row : rows) {
+        if (row.first <= place && place <= row.last) return row.awards;
+    }
+    return none;
+}
+
+int CrossContestConfig::ringFightFbId() {
+    return loaded().ringFightFb;
+}
+int CrossContestConfig::ringFightSceneId() {
+    return loaded().ringFightScene;
+}
+int CrossContestConfig::ringWaitFbId() {
+    return loaded().ringWaitFb;
+}
+
+void CrossContestConfig::reload() {
+    tables() = Tables{};
+}

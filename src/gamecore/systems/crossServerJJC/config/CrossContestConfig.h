@@ -1,0 +1,58 @@
+// The cross-server contest tables under "res/data/config/activity/": the
+// cross-server arena "crossarena/CrossArenaConf.json" (its dungeon and
+// scene, the weekly honour fights, the tiers by score), the cross-server boss
+// "kuafuboss/KuaFuBossConf.json" (place rewards of the two camps) and the
+// ring contest "leitaisai/leitaisaiConf.json" (its fight and waiting
+// dungeons). Each is read once on first use; a missing key reads its shipped
+// value. The relic contest's "xianmoyiji/XianMoYiJiConf.json" is shipped for
+// its own model, which lies outside the client.
+//
+// Game thread only.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "common/utils/AwardRecord.h"
+
+struct CrossArenaTier {
+    int min = 0;
+    int max = 0;
+    std::string desc;
+    int group = 0;
+    std::vector<AwardRecord> awards;
+};
+
+struct CrossArenaConf {
+    int fbid = 33;
+    int sceneid = 1010;
+    int minLevel = 50;
+    int needSceneId = 9;
+    int pkAwardsNum = 100;
+    std::vector<CrossArenaTier> rank;
+};
+
+class CrossContestConfig {
+public:
+    CrossContestConfig() = delete;
+
+    static constexpr const char* kCrossArenaFile = "res/data/config/activity/crossarena/CrossArenaConf.json";
+    static constexpr const char* kBossFile = "res/data/config/activity/kuafuboss/KuaFuBossConf.json";
+    static constexpr const char* kRingFile = "res/data/config/activity/leitaisai/leitaisaiConf.json";
+
+    static const CrossArenaConf& crossArena();
+    // The tier whose score range holds the score; nothing outside every tier.
+    static const CrossArenaTier* tierOf(int score);
+
+    // The cross-server boss's reward of a place: the first row of the camp's
+    // list (the owning camp's when `won`) whose range holds it; empty when
+    // none does.
+    static const std::vector<AwardRecord>& bossPlaceAwards(bool won, int place);
+
+    // The ring contest's fight dungeon and scene and its waiting dungeon.
+    static int ringFightFbId();
+    static int ringFightSceneId();
+    static int ringWaitFbId();
+
+    static void reload();
+};
