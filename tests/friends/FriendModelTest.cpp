@@ -28,6 +28,7 @@
 #include "tests/friends/FriendsInScene.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Settings.h"
+#include "engine/ui/ImageView.h"
 #include "tests/support/StandInNotes.h"
 
 namespace {
