@@ -30,7 +30,6 @@
 #include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/equip/view/GetMaterialPathWin.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
-#include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -198,7 +197,7 @@ void registerStartWindows() {
     // stand-in, and the stand-ins of the models' windows.
     MenuItemWin::registerWindow();
     for (const char* name :
-         {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
+         {duliactivitymodel::kWindowName, FabaoFbModel::kWindowName,
           FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
           JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, RankModel::kWindowName,
