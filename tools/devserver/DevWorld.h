@@ -45,6 +45,7 @@
 #include "tools/devserver/DevLevel.h"
 #include "tools/devserver/DevLooks.h"
 #include "tools/devserver/DevDragonSoul.h"
+#include "tools/devserver/DevFabao.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevShop.h"
@@ -313,6 +314,7 @@ private:
     DevCombat combat_;
     DevPets pets_;
     DevDragonSoul dragonSoul_;
+    DevFabao fabao_;
 };
 
 }  // namespace devserver

@@ -30,6 +30,7 @@
 #include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/equip/view/GetMaterialPathWin.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
+#include "gamecore/systems/fabao/control/FabaoCC.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -161,6 +162,7 @@ void registerStartWindows() {
     HundunCardUpstepWin::registerWindow();
     SelectHundunCardWin::registerWindow();
     DragonSoulWin::registerWindow();
+    FabaoCC::registerWindows();
     DragonSuitWatchWin::registerWindow();
 
     // The character, skills, titles and looks.

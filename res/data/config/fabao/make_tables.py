@@ -50,7 +50,7 @@ def star_rows(stages, stars, high):
     for stage in range(1, stages + 1):
         for star in range(stars):
             attack = 750 + 100 * step + 250 * (stage - 1)
-            defence = 250 + 40 * step * (1 if step % 2 == 0 else 0) + 80 * (stage - 1)
+            defence = 250 + 40 * (step // 2) + 80 * (stage - 1)
             life = 5000 + 1000 * (stage - 1) + 200 * (step // 2)
             rows.append({
                 "stage": stage, "starNum": star,

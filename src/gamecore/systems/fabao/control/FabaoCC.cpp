@@ -1,6 +1,7 @@
 #include "gamecore/systems/fabao/control/FabaoCC.h"
 
 #include "common/Log.h"
+#include "common/helpers/CustomEvent.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -37,6 +38,14 @@ FabaoWinView* openWin() {
 
 }  // namespace
 
+FabaoCC::FabaoCC() {
+    purchases_ = CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [](engine::EventCustom*) {
+        if (auto* win = dynamic_cast<FabaoWin*>(UIManager::instance().find_window(FabaoWinView::kWindowName).get())) {
+            win->updateNumberChange();
+        }
+    });
+}
+
 void FabaoCC::InitFabaoSystemCC() {
     using Handler = void (FabaoCC::*)(native::NetPacket&);
     constexpr Handler handlers[] = {&FabaoCC::onFabaoList,   &FabaoCC::onSwitchResult, &FabaoCC::onBattleFabao,
@@ -47,6 +56,10 @@ void FabaoCC::InitFabaoSystemCC() {
         PacketDispatcher::register_protocol_callback(kSys, sub++,
                                                      [this, h](const ProtocolArgs& a) { (this->*h)(a.pack()); });
     }
+    registerWindows();
+}
+
+void FabaoCC::registerWindows() {
     FabaoWin::registerWindow();
     FabaoInfoWin::registerWindow();
     FabaoDisplayWin::registerWindow();

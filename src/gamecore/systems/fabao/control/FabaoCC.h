@@ -4,6 +4,7 @@
 // requests. Game thread only.
 #pragma once
 
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/model/ModelSingleton.h"
 
 namespace native {
@@ -16,6 +17,8 @@ public:
 
     // Registers the handlers of 33/1 to 33/9 and the treasure windows.
     void InitFabaoSystemCC();
+    // The treasure windows under their names.
+    static void registerWindows();
 
     // ---- requests ----
     // (33, 1) with the treasure kind, 0 when omitted: asks for the treasure list.
@@ -44,5 +47,8 @@ public:
 
 private:
     friend ModelSingleton;
-    FabaoCC() = default;
+    // Listens once for the mall's purchases: the open treasure window
+    // refreshes its material count.
+    FabaoCC();
+    EventListenerHandle purchases_;
 };
