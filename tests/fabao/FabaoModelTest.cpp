@@ -18,7 +18,7 @@ TEST(FabaoTables, LookupsByIdAndByPosition) {
     EXPECT_EQ(FabaoConfig::getShowEffectId(6), 215);
     EXPECT_EQ(FabaoConfig::getSkillNuqiValue(101), 30) << "no cast condition 30 at level 1";
     EXPECT_EQ(FabaoConfig::getSkillNuqiValue(999999), 30) << "a skill without a record";
-    EXPECT_EQ(FabaoConfig::getStarConf(0), std::nullopt) << "the id of a treasure not activated";
+    EXPECT_EQ(FabaoConfig::getStarConf(0), nullptr) << "the id of a treasure not activated";
     EXPECT_EQ(FabaoConfig::getFabaoSkillPath(21), std::nullopt);
     EXPECT_EQ(FabaoConfig::getFabaoSkillPath(113), "102");
     EXPECT_EQ(FabaoConfig::getSkillNuqiDescById(103), "每秒回复3点怒气");

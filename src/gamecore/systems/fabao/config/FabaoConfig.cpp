@@ -192,12 +192,14 @@ std::vector<FabaoConfig::SkillRow> FabaoConfig::getSkillConfig(int id) {
     return row ? row->skillConf : std::vector<SkillRow>{};
 }
 
-std::optional<std::vector<FabaoConfig::StarRow>> FabaoConfig::getStarConf(int id) {
-    return byId(id, [](const Row& r) { return r.starConf; });
+const std::vector<FabaoConfig::StarRow>* FabaoConfig::getStarConf(int id) {
+    const auto* row = findFabaoById(id);
+    return row ? &row->starConf : nullptr;
 }
 
-std::optional<std::vector<FabaoConfig::TupoRow>> FabaoConfig::getStageConf(int id) {
-    return byId(id, [](const Row& r) { return r.tupoConf; });
+const std::vector<FabaoConfig::TupoRow>* FabaoConfig::getStageConf(int id) {
+    const auto* row = findFabaoById(id);
+    return row ? &row->tupoConf : nullptr;
 }
 
 std::optional<int> FabaoConfig::getModelId(int id) {

@@ -87,8 +87,9 @@ public:
     static std::optional<int> getRelateID(int id);
     // The skill rows of a treasure id, row 1 its combat skill; empty for an unknown id.
     static std::vector<SkillRow> getSkillConfig(int id);
-    static std::optional<std::vector<StarRow>> getStarConf(int id);
-    static std::optional<std::vector<TupoRow>> getStageConf(int id);
+    // The training rows and the breakthrough rows of a treasure id; none for an unknown id.
+    static const std::vector<StarRow>* getStarConf(int id);
+    static const std::vector<TupoRow>* getStageConf(int id);
     static std::optional<int> getModelId(int id);
     // The icon frame "ui/common_/fabao_icon/fabao_<n>.png": n the id of a
     // normal treasure, the relateID of any other.

@@ -38,15 +38,13 @@ FabaoWinView* openWin() {
 
 }  // namespace
 
-FabaoCC::FabaoCC() {
+void FabaoCC::InitFabaoSystemCC() {
+    // One listener: a new registration replaces the one before.
     purchases_ = CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [](engine::EventCustom*) {
         if (auto* win = dynamic_cast<FabaoWin*>(UIManager::instance().find_window(FabaoWinView::kWindowName).get())) {
             win->updateNumberChange();
         }
     });
-}
-
-void FabaoCC::InitFabaoSystemCC() {
     using Handler = void (FabaoCC::*)(native::NetPacket&);
     constexpr Handler handlers[] = {&FabaoCC::onFabaoList,   &FabaoCC::onSwitchResult, &FabaoCC::onBattleFabao,
                                     &FabaoCC::onOneFabao,    &FabaoCC::onFazhen,       &FabaoCC::onActiveStates,

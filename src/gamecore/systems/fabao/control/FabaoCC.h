@@ -15,7 +15,9 @@ class FabaoCC : public ModelSingleton<FabaoCC> {
 public:
     static constexpr int kSys = 33;
 
-    // Registers the handlers of 33/1 to 33/9 and the treasure windows.
+    // Registers the handlers of 33/1 to 33/9 and the treasure windows, and
+    // listens for the mall's purchases: the open treasure window refreshes
+    // its material count.
     void InitFabaoSystemCC();
     // The treasure windows under their names.
     static void registerWindows();
@@ -47,8 +49,6 @@ public:
 
 private:
     friend ModelSingleton;
-    // Listens once for the mall's purchases: the open treasure window
-    // refreshes its material count.
-    FabaoCC();
+    FabaoCC() = default;
     EventListenerHandle purchases_;
 };
