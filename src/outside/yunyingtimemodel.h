@@ -6,7 +6,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include <optional>
-#include <set>
+#include <map>
 
 class yunyingtimemodel : public ModelSingleton<yunyingtimemodel> {
 public:
@@ -16,26 +16,30 @@ public:
     // Reset: clears the data of the role that played; nothing is held.
     void fini() { running_.clear(); }
 
-    // A running operational activity.
+    // A running operational activity: `conf`, the row of its data table in
+    // use; `endTime`, its end in server-time seconds (none when not told).
     struct Yunying {
         int id = 0;
+        int conf = 1;
+        std::optional<double> endTime;
     };
     // The record of activity `id` while it runs; none otherwise. The times
     // come from the service's own messages; here they are what its owner
     // put (nothing runs by default).
     std::optional<Yunying> getYunyingById(int id) const {
-        if (running_.count(id) == 0) return std::nullopt;
-        return Yunying{id};
+        auto it = running_.find(id);
+        if (it == running_.end()) return std::nullopt;
+        return it->second;
     }
     // True while the activity has a time record.
     bool getTimeById(int id) const { return running_.count(id) != 0; }
-    void setRunning(int id, bool running) {
-        if (running) running_.insert(id);
+    void setRunning(int id, bool running, int conf = 1, std::optional<double> endTime = std::nullopt) {
+        if (running) running_[id] = Yunying{id, conf, endTime};
         else running_.erase(id);
     }
 
 private:
     friend ModelSingleton;
     yunyingtimemodel() = default;
-    std::set<int> running_;
+    std::map<int, Yunying> running_;
 };

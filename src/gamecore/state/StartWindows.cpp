@@ -31,6 +31,7 @@
 #include "gamecore/systems/equip/view/GetMaterialPathWin.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/fabao/control/FabaoCC.h"
+#include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -163,6 +164,7 @@ void registerStartWindows() {
     SelectHundunCardWin::registerWindow();
     DragonSoulWin::registerWindow();
     FabaoCC::registerWindows();
+    fabaoMagic::registerWindow();
     DragonSuitWatchWin::registerWindow();
 
     // The character, skills, titles and looks.
