@@ -394,6 +394,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(fabao->log);
         return numbered(std::move(fabao->frames));
     }
+    if (auto temple = temple_.handle(f)) {
+        log(temple->log);
+        return numbered(std::move(temple->frames));
+    }
     if (auto dragonSoul = dragonSoul_.handle(f)) {
         log(dragonSoul->log);
         return numbered(std::move(dragonSoul->frames));

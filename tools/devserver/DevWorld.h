@@ -46,6 +46,7 @@
 #include "tools/devserver/DevLooks.h"
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFabao.h"
+#include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevShop.h"
@@ -315,6 +316,7 @@ private:
     DevPets pets_;
     DevDragonSoul dragonSoul_;
     DevFabao fabao_;
+    DevFabaoMagic temple_;
 };
 
 }  // namespace devserver
