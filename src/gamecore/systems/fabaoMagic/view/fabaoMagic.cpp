@@ -413,12 +413,14 @@ void fabaoMagic::clickChest(int i) {
         confirmClaims_ = false;
     }
     w_.claimAwards->removeAllChildren();
+    claimSlots_.clear();
     float x = 45;
     for (const auto& award : target.awards) {
         auto slot = BagSlot::create();
         slot->setAwardData(award);
         slot->view->setPosition({x, 10});
         w_.claimAwards->addChild(slot->view);
+        claimSlots_.push_back(std::move(slot));
         x += BagSlot::kSlotSize + 6;
     }
 }

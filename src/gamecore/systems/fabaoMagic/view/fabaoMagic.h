@@ -31,6 +31,7 @@ class Text;
 class TextAtlas;
 }  // namespace engine
 
+class BagSlot;
 class CsbFileEffect;
 class Timer;
 
@@ -127,6 +128,7 @@ private:
     int ticks_ = 0;
     std::optional<int> frameCell_;
     std::vector<std::shared_ptr<CsbFileEffect>> glow_;  // per chest, while it glows
+    std::vector<std::shared_ptr<BagSlot>> claimSlots_;  // the claim panel's awards
     int confirmIndex_ = 0;
     bool confirmClaims_ = false;
     int lucky_ = 0, cishu_ = 0, lingjiang_ = 0;
