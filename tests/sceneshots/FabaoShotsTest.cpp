@@ -15,6 +15,10 @@
 #include "gamecore/systems/fabao/control/FabaoCC.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/fabao/view/FabaoWin.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
+#include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
+#include "outside/yunyingtimemodel.h"
 #include "native/net/NetPacket.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
@@ -22,6 +26,7 @@
 #include "tests/support/ShotWorldTest.h"
 #include "tests/support/WireBody.h"
 #include "tools/devserver/DevFabao.h"
+#include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevItems.h"
 
 namespace {
@@ -35,6 +40,8 @@ protected:
     void TearDown() override {
         if (window.isOpen()) {
             FabaoModel::instance().fini();
+            fabaoMagicmodel::instance().fini();
+            yunyingtimemodel::instance().setRunning(fabaoMagicmodel::kActivityId, false);
             ItemModel::instance().clear();
         }
         ShotWorldTest::TearDown();
@@ -98,6 +105,39 @@ TEST_F(FabaoShots, TheTreasureListAndTheDetailArea) {
     expectDrawn(shot, *w.name, "the second treasure's name");
     expectDrawn(shot, *caption, "the auto-buy caption");
     expectDrawn(shot, *w.tempAttackValue, "the attack gain", 3);
+}
+
+TEST_F(FabaoShots, TheTreasureTemple) {
+    fabaoMagicmodel::instance().initfabaoMagicProtocol();
+    fabaoMagicmodel::instance().setAction(false);
+    ASSERT_TRUE(heroInTheVillage());
+    yunyingtimemodel::instance().setRunning(fabaoMagicmodel::kActivityId, true, 1,
+                                            GameModel::instance().getServerTimeStamp() + 3600);
+    devserver::DevFabaoMagic world;
+    const auto answer = world.handle(native::Frame{0, 151, 45, {}});
+    ASSERT_TRUE(answer.has_value());
+    for (const auto& frame : answer->frames) capture->peer.send(frame);
+    std::shared_ptr<fabaoMagic> win;
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        win = std::dynamic_pointer_cast<fabaoMagic>(UIManager::instance().find_window(fabaoMagicWinView::kWindowName));
+        return win != nullptr;
+    }));
+    window.runFrames(3);
+    const auto& w = win->widgets();
+    EXPECT_EQ(w.rewardDes->getString(), "累计8次");
+    EXPECT_EQ(w.itemName[0]->getString(), "洗炼石*1");
+    EXPECT_EQ(w.chestText[0]->getString(), "可领取");
+    EXPECT_EQ(w.chestText[1]->getString(), "累计10次");
+    auto title = win->seekWidgetByName<Text>("Text_title");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "法宝神殿");
+    const RgbaImage shot = window.shoot("fabao_temple", 3);
+    expectDrawn(shot, *title, "the title");
+    expectDrawn(shot, *w.rewardDes, "the draw count");
+    expectDrawn(shot, *w.itemName[0], "the first cell's prize", 5);
+    expectDrawn(shot, *w.chestText[0], "the first chest's label", 5);
+    expectDrawn(shot, *w.chestText[1], "the second chest's label", 5);
+    expectDrawn(shot, *w.time, "the time left", 5);
 }
 
 }  // namespace

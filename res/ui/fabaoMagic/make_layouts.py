@@ -19,12 +19,13 @@ CLEAR = (0, 0, 0, 0)
 
 
 def cells():
-    """The 16 cells clockwise from the top left: five along the top, three
-    down the right, five along the bottom, three up the left."""
-    spots = [(120 + 110 * i, 470) for i in range(5)]
-    spots += [(560, 470 - 95 * i) for i in range(1, 4)]
-    spots += [(560 - 110 * i, 185) for i in range(5)]
-    spots += [(120, 185 + 95 * i) for i in range(1, 4)]
+    """The 16 cells clockwise from the top left: six along the top, two down
+    the right, six back along the bottom, two up the left."""
+    xs = [95 + 95 * i for i in range(6)]
+    spots = [(x, 470) for x in xs]
+    spots += [(xs[-1], 375), (xs[-1], 280)]
+    spots += [(x, 185) for x in reversed(xs)]
+    spots += [(xs[0], 280), (xs[0], 375)]
     nodes = []
     for n, (x, y) in enumerate(spots, start=1):
         nodes.append(image("Image_fabao%d" % n, "ui/FabaoMagic/item_bg.png", (x, y), touchEnabled=True, children=[
@@ -95,7 +96,7 @@ def temple_window():
          "cross": "ui/fabaonew/check.png", "size": [30, 30], "anchor": [0.5, 0.5], "position": [655, 390],
          "selected": False, "touchEnabled": True},
         text("Text_skip", "跳过动画", (680, 390), 16, INK),
-        panel("Image_2", (200, 160), (240, 250), []),
+        panel("Image_2", (280, 150), (192, 252), []),
         text("Text_reward_des", "累计0次", (700, 170), 18, GOLD),
     ] + cells() + [
         image("Image_select", "ui/FabaoMagic/select.png", (120, 470), visible=False),

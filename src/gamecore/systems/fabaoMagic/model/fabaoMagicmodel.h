@@ -57,7 +57,8 @@ public:
         std::optional<int> showModelId;
     };
 
-    // Sets the skip flag and registers the handlers of (151, 45) and (151, 46).
+    // Sets the skip flag, registers the handlers of (151, 45) and (151, 46)
+    // and the temple window.
     void initfabaoMagicProtocol();
     void setAction(std::optional<bool> flag) { action_ = flag; }
     // The skip flag: true shows a draw's result at once; empty after a reset.
