@@ -202,6 +202,23 @@ const std::vector<FabaoConfig::TupoRow>* FabaoConfig::getStageConf(int id) {
     return row ? &row->tupoConf : nullptr;
 }
 
+const FabaoConfig::StarRow* FabaoConfig::findStarRow(int id, int star, int stage) {
+    const auto* rows = getStarConf(id);
+    if (!rows) return nullptr;
+    for (const auto& r : *rows) {
+        if (r.starNum == star && r.stage == stage) return &r;
+    }
+    return nullptr;
+}
+
+AttributeList FabaoConfig::attrSums(const StarRow& row) {
+    std::map<int, double> byType;
+    for (const auto& a : row.attrs) byType[a.type] += a.value;
+    AttributeList out;
+    for (const auto& [type, value] : byType) out.push_back({type, value});
+    return out;
+}
+
 std::optional<int> FabaoConfig::getModelId(int id) {
     const auto* row = findFabaoById(id);
     return row ? row->modelID : std::nullopt;

@@ -90,6 +90,10 @@ public:
     // The training rows and the breakthrough rows of a treasure id; none for an unknown id.
     static const std::vector<StarRow>* getStarConf(int id);
     static const std::vector<TupoRow>* getStageConf(int id);
+    // The first training row of the id at (star, stage); none without one.
+    static const StarRow* findStarRow(int id, int star, int stage);
+    // A row's attribute values summed per type, in type order.
+    static AttributeList attrSums(const StarRow& row);
     static std::optional<int> getModelId(int id);
     // The icon frame "ui/common_/fabao_icon/fabao_<n>.png": n the id of a
     // normal treasure, the relateID of any other.

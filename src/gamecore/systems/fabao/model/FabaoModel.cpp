@@ -14,13 +14,6 @@ namespace {
 
 constexpr const char* kOwner = "FabaoModel:";
 
-const FabaoConfig::StarRow* rowOf(const std::vector<FabaoConfig::StarRow>& rows, int star, int stage) {
-    for (const auto& r : rows) {
-        if (r.starNum == star && r.stage == stage) return &r;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 const FabaoModel::FabaoInfo* FabaoModel::recordAt(int position) const {
@@ -115,7 +108,7 @@ std::optional<bool> FabaoModel::isNeedNotice(const FabaoInfo& record) {
         Log::logError(kOwner, kNoStarTable, record.id);
         return std::nullopt;
     }
-    const auto* current = rowOf(*stars, record.starNum, record.stageNum);
+    const auto* current = FabaoConfig::findStarRow(record.id, record.starNum, record.stageNum);
     if (!current) return false;
     const auto& last = stars->back();
     if (last.starNum == record.starNum && last.stage == record.stageNum) return false;

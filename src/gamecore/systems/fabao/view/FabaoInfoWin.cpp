@@ -1,6 +1,6 @@
 #include "gamecore/systems/fabao/view/FabaoInfoWin.h"
 
-#include <map>
+#include <algorithm>
 
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
@@ -20,16 +20,9 @@
 
 namespace {
 
-std::map<int, double> sumsAt(int configId, int star, int stage) {
-    std::map<int, double> out;
-    const auto stars = FabaoConfig::getStarConf(configId);
-    if (!stars) return out;
-    for (const auto& r : *stars) {
-        if (r.starNum != star || r.stage != stage) continue;
-        for (const auto& a : r.attrs) out[a.type] += a.value;
-        break;
-    }
-    return out;
+AttributeList sumsAt(int configId, int star, int stage) {
+    const auto* row = FabaoConfig::findStarRow(configId, star, stage);
+    return row ? FabaoConfig::attrSums(*row) : AttributeList{};
 }
 
 }  // namespace
@@ -72,9 +65,9 @@ void FabaoInfoWin::updateData(const FabaoModel::FabaoInfo& data) {
     const auto awake = sumsAt(awakened_, data.starNum, data.stageNum);
 
     AttributeList diff;
-    for (const auto& [type, value] : awake) {
-        const auto it = cur.find(type);
-        diff.push_back({type, value - (it == cur.end() ? 0.0 : it->second)});
+    for (const auto& a : awake) {
+        const auto it = std::find_if(cur.begin(), cur.end(), [&](const Attribute& c) { return c.type == a.type; });
+        diff.push_back({a.type, a.value - (it == cur.end() ? 0.0 : it->value)});
     }
     auto shown = [&](int type) {
         for (const auto& a : diff) {

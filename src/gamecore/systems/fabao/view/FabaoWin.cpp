@@ -70,22 +70,6 @@ std::optional<FabaoModel::ActiveRecord> activeAt(int index) {
     return it->second;
 }
 
-const FabaoConfig::StarRow* rowOf(const std::vector<FabaoConfig::StarRow>& rows, int star, int stage) {
-    for (const auto& r : rows) {
-        if (r.starNum == star && r.stage == stage) return &r;
-    }
-    return nullptr;
-}
-
-// The sums of a row's attributes per type, in type order.
-AttributeList sums(const FabaoConfig::StarRow& row) {
-    std::map<int, double> byType;
-    for (const auto& a : row.attrs) byType[a.type] += a.value;
-    AttributeList out;
-    for (const auto& [type, value] : byType) out.push_back({type, value});
-    return out;
-}
-
 double valueOf(const AttributeList& list, int type) {
     for (const auto& a : list) {
         if (a.type == type) return a.value;
@@ -442,7 +426,7 @@ void FabaoWin::updateProp(const FabaoModel::FabaoInfo& data, int idx) {
     placeStageGroup(data.stageNum);
 
     const auto stars = FabaoConfig::getStarConf(idx);
-    const FabaoConfig::StarRow* r = stars ? rowOf(*stars, data.starNum, data.stageNum) : nullptr;
+    const FabaoConfig::StarRow* r = FabaoConfig::findStarRow(idx, data.starNum, data.stageNum);
 
     w_.peiyangBtn->setVisible(true);
     w_.materialBg->setVisible(true);
@@ -466,7 +450,7 @@ void FabaoWin::updateProp(const FabaoModel::FabaoInfo& data, int idx) {
         }
     }
 
-    const AttributeList cur = r ? sums(*r) : AttributeList{};
+    const AttributeList cur = r ? FabaoConfig::attrSums(*r) : AttributeList{};
     w_.attackValue->setString(whole(valueOf(cur, AttributeType::aAttack)));
     w_.defenceValue->setString(whole(valueOf(cur, AttributeType::aDefence)));
     w_.lifeValue->setString(whole(valueOf(cur, AttributeType::aMaxHpAdd)));
@@ -522,12 +506,11 @@ void FabaoWin::updateNextProp(const FabaoModel::FabaoInfo& data, const Attribute
     w_.costCaption->setPositionX(98);
     w_.materialBg->setPositionX(165);
 
-    const auto stars = FabaoConfig::getStarConf(idx);
-    if (!stars) return;
-    const FabaoConfig::StarRow* n = rowOf(*stars, data.starNum + 1, data.stageNum);
+    if (!FabaoConfig::getStarConf(idx)) return;
+    const FabaoConfig::StarRow* n = FabaoConfig::findStarRow(idx, data.starNum + 1, data.stageNum);
     if (!n) {
-        n = rowOf(*stars, 0, data.stageNum + 1);
-        if (!n) n = rowOf(*stars, 0, data.stageNum);
+        n = FabaoConfig::findStarRow(idx, 0, data.stageNum + 1);
+        if (!n) n = FabaoConfig::findStarRow(idx, 0, data.stageNum);
         breakMode_ = true;
         w_.peiyangBtn->setTitleText(kBreak);
         w_.selectBuyBg->setVisible(true);
@@ -537,7 +520,7 @@ void FabaoWin::updateNextProp(const FabaoModel::FabaoInfo& data, const Attribute
         w_.materialBg->setPositionX(120);
     }
     if (!n) return;
-    const AttributeList next = sums(*n);
+    const AttributeList next = FabaoConfig::attrSums(*n);
     auto gain = [&](int type) { return whole(valueOf(next, type) - valueOf(curProp, type)); };
     w_.tempAttackValue->setString(gain(AttributeType::aAttack));
     w_.tempDefenceValue->setString(gain(AttributeType::aDefence));
