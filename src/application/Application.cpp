@@ -92,7 +92,7 @@ void application::startConsole() {
     }
     auto console = std::make_unique<native::DevConsole>();
     console->addCommand("gm", "gm command", &application::gmCommand);
-    console->addCommand("activity", "activity <id> <seconds> [row]: runs an operational activity for that long",
+    console->addCommand("activity", "activity <id> <seconds> [row]: an operational activity goes on for that long",
                         &application::activityCommand);
     WindowCommands::addTo(*console);
     if (!console->listen(host, port)) return;
@@ -136,7 +136,7 @@ std::string application::activityCommand(const std::string& text) {
     schedule.setRunning(values[0], true, values[2], endTime);
     // The temple's HUD button follows its activity as at a level change.
     if (values[0] == fabaoMagicmodel::kActivityId) fabaoMagicmodel::instance().showBtn();
-    return "activity " + std::to_string(values[0]) + " runs for " + std::to_string(values[1]) + " s";
+    return "activity " + std::to_string(values[0]) + " on for " + std::to_string(values[1]) + " s";
 }
 #endif
 

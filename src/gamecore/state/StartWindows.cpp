@@ -30,6 +30,7 @@
 #include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/equip/view/GetMaterialPathWin.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
+#include "gamecore/systems/act_reward_display/view/ActRewardDisplayWin.h"
 #include "gamecore/systems/fabao/control/FabaoCC.h"
 #include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
@@ -90,7 +91,9 @@
 #include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
 #include "outside/ActiveStepWin.h"
+#include "outside/DrugBuyWin.h"
 #include "outside/TeamWin.h"
+#include "outside/VipWin.h"
 #include "outside/UpStepWin.h"
 #include "outside/zhuanshengmodel.h"
 
@@ -205,7 +208,8 @@ void registerStartWindows() {
           FirstTopUpModel::kWindowName, FriendModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, pkModel::kWindowName, jingyanlunmodel::kWindowName,
           JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName, RankModel::kWindowName,
-          ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
+          ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,
+          ActRewardDisplayWin::kWindowName, DrugBuyWin::kWindowName, VipWin::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }
 }
