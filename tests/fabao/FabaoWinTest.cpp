@@ -3,6 +3,8 @@
 // train, breakthrough and maximum modes with their requests and refusals,
 // the purchase refresh; the awakening preview, the activation display with
 // its queue and the skill descriptions.
+#include <algorithm>
+
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/ui/Button.h"
@@ -288,6 +290,15 @@ TEST_F(FabaoWindow, AnActivatedTreasureInSlotTwoIsToggledTwiceOneSecondApart) {
     EXPECT_EQ(sent33().size(), 1u);
     run(0.6f);
     EXPECT_EQ(sentNow(2), (std::vector<SentFrame>{request(7, 2), request(7, 2)}));
+
+    // Two activations within the second: each treasure goes back in.
+    forget();
+    deliver(33, 7, Body().i32(1).bytes());
+    deliver(33, 7, Body().i32(2).bytes());
+    run(1.2f);
+    const auto sent = sentNow(4);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), request(7, 1)), 2);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), request(7, 2)), 2);
 }
 
 // ---- the descriptions ----

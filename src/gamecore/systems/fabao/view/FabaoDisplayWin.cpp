@@ -1,6 +1,8 @@
 #include "gamecore/systems/fabao/view/FabaoDisplayWin.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "common/helpers/Callback.h"
 #include "common/ui/UIManager.h"
@@ -16,10 +18,11 @@
 
 namespace {
 
-// The second half of a formation re-toggle: one pending at a time.
-Callback& retoggle() {
-    static Callback cb;
-    return cb;
+// The second halves of the formation re-toggles, one per activation result.
+std::vector<std::unique_ptr<Callback>>& retoggles() {
+    static std::vector<std::unique_ptr<Callback>> pending;
+    std::erase_if(pending, [](const std::unique_ptr<Callback>& cb) { return cb->isIdle(); });
+    return pending;
 }
 
 }  // namespace
@@ -50,7 +53,8 @@ void FabaoDisplayWin::createByData(int fabaoId) {
         // Out of the formation and back in, so the server takes up the new form.
         const int q = slot.index;
         FabaoCC::reqBattleFabao(q);
-        retoggle().start(kRetoggleDelay, [q](float) { FabaoCC::reqBattleFabao(q); });
+        auto& later = retoggles().emplace_back(std::make_unique<Callback>());
+        later->start(kRetoggleDelay, [q](float) { FabaoCC::reqBattleFabao(q); });
         break;
     }
     auto& queue = sysShow();

@@ -158,8 +158,8 @@ FabaoWin::FabaoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
     w_.passivePanel->setVisible(false);
 
     close->addClickEventListener([this](engine::Widget*) { clickClose(); });
-    engineUIHelper::addAreaToWidget(close->getParent(), close.get(), [this](engine::Widget*) { clickClose(); }, 1,
-                                    std::nullopt, std::nullopt, 200.0f, 70.0f);
+    engineUIHelper::addAreaToWidget(close->getParent(), close.get(), [this](engine::Widget*) { clickClose(); },
+                                    engineUIHelper::kAreaKindInstruction);
     for (int k = 1; k <= 4; ++k) {
         auto& bg = w_.skillBg[static_cast<std::size_t>(k - 1)];
         bg->setTouchEnabled(true);
