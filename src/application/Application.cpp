@@ -13,7 +13,11 @@
 
 #ifndef NDEBUG
 #include "application/WindowCommands.h"
+#include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
+#include "gamecore/systems/biaobai/model/biaoBaiModel.h"
+#include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
+#include "outside/yunyingtimemodel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "native/console/DevConsole.h"
 #include "native/net/ClientSocketProxy.h"
@@ -89,6 +93,8 @@ void application::startConsole() {
     }
     auto console = std::make_unique<native::DevConsole>();
     console->addCommand("gm", "gm command", &application::gmCommand);
+    console->addCommand("activity", "activity <id> <seconds> [row]: an operational activity goes on for that long",
+                        &application::activityCommand);
     WindowCommands::addTo(*console);
     if (!console->listen(host, port)) return;
     consoleSlot() = std::move(console);
@@ -106,6 +112,34 @@ std::string application::gmCommand(const std::string& text) {
     if (socket == nullptr || !socket->connected()) return "not connected to a game server";
     PacketDispatcher::send_protocol(9, 1, {7, 0, text});
     return "sent";
+}
+
+std::string application::activityCommand(const std::string& text) {
+    int values[3] = {0, 0, 1};
+    int n = 0;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    while (at < end && n < 3) {
+        while (at < end && *at == ' ') ++at;
+        if (at == end) break;
+        auto [next, ec] = std::from_chars(at, end, values[n]);
+        if (ec != std::errc{}) return "usage: activity <id> <seconds> [row]";
+        at = next;
+        ++n;
+    }
+    if (n < 2 || values[0] <= 0 || values[1] < 0 || values[2] < 1) return "usage: activity <id> <seconds> [row]";
+    auto& schedule = yunyingtimemodel::instance();
+    if (values[1] == 0) {
+        schedule.setRunning(values[0], false);
+        return "activity " + std::to_string(values[0]) + " ended";
+    }
+    const double now = GameModel::instance().getServerTimeStamp();
+    schedule.setRunning(values[0], true, values[2], now + values[1], now);
+    // The temple's and the confession wall's HUD buttons follow their
+    // activities as at a level change.
+    if (values[0] == fabaoMagicmodel::kActivityId) fabaoMagicmodel::instance().showBtn();
+    if (values[0] == biaoBaiModel::kActivityId) biaoBaiModel::instance().checkIsOpen();
+    return "activity " + std::to_string(values[0]) + " on for " + std::to_string(values[1]) + " s";
 }
 #endif
 

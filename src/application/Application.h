@@ -40,6 +40,13 @@ public:
     // The console's "gm" command: the text as a GM chat command (9, 1) on
     // channel 7 with cost flag 0. The answer line.
     static std::string gmCommand(const std::string& text);
+    // The console's "activity" command, "<id> <seconds> [row]": the
+    // operational activity runs in the client's schedule from now for that
+    // many seconds with that row of its table (1 when omitted); 0 seconds
+    // ends it. The schedule service is not part of the development server,
+    // so this is how a developer runs a timed activity such as the treasure
+    // temple (27). The answer line.
+    static std::string activityCommand(const std::string& text);
 #endif
 
     // The counterpart of run(): closes the console and forgets the event

@@ -24,10 +24,11 @@ struct OperationalActivitiesConfig {
     static constexpr int JINJIETEHUI_7 = 17;
     static constexpr int TOUZIJIHUA = 18;  // the investment plan
     static constexpr int BIAOBAI = 19;     // the confession wall
+    static constexpr int FABAOMAGIC = 27;  // the treasure temple
 
     // The icon file of a key; none when the table gives it none.
     static std::optional<std::string> iconConfig(int activityIndex) {
-        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {FESTIVAL, "07.png"}};
+        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {FESTIVAL, "07.png"}, {FABAOMAGIC, "27.png"}};
         const auto it = icons.find(activityIndex);
         if (it == icons.end()) return std::nullopt;
         return it->second;

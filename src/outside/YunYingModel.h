@@ -30,6 +30,8 @@ public:
     void checkShowRedPoint() { StandInCalls::note("YunYingModel::checkShowRedPoint"); }
     void checkIsOpen() { StandInCalls::note("YunYingModel::checkIsOpen"); }
     void showHunderdReturnBtn() { StandInCalls::note("YunYingModel::showHunderdReturnBtn"); }
+    // Opens the hundred-fold rebate event's window: noted.
+    void OpenHurdredReturn() { StandInCalls::note("YunYingModel::OpenHurdredReturn"); }
 
 private:
     friend ModelSingleton;

@@ -16,11 +16,14 @@ public:
     // Reset: clears the data of the role that played; nothing is held.
     void fini() { running_.clear(); }
 
-    // A running operational activity.
+    // A running operational activity: `conf`, the row of its data table in
+    // use; `endTime`, its end in server-time seconds (none when not told);
+    // `startTime`, its start (0 when not told).
     struct Yunying {
         int id = 0;
-        double startTime = 0;  // server-time seconds
-        double endTime = 0;
+        int conf = 1;
+        std::optional<double> endTime;
+        double startTime = 0;
     };
     // The record of activity `id` while it runs; none otherwise. The times
     // come from the service's own messages; here they are what its owner
@@ -32,8 +35,9 @@ public:
     }
     // True while the activity has a time record.
     bool getTimeById(int id) const { return running_.count(id) != 0; }
-    void setRunning(int id, bool running, double startTime = 0, double endTime = 0) {
-        if (running) running_[id] = Yunying{id, startTime, endTime};
+    void setRunning(int id, bool running, int conf = 1, std::optional<double> endTime = std::nullopt,
+                    double startTime = 0) {
+        if (running) running_[id] = Yunying{id, conf, endTime, startTime};
         else running_.erase(id);
     }
 

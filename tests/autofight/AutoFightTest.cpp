@@ -339,12 +339,13 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
     struct Case {
         std::int64_t anger;
         std::optional<int> autoAnger;  // setting 10; none: not received
-        std::optional<std::vector<int>> slot;
+        int firstSlot;  // the treasure index in formation slot 1, 0 empty
         bool asked;
     };
+    // Treasure 1 of the shipped table (skill rows 101), treasure 3 (rows 101
+    // at level 2 and 102): the first row's skill is the one cast.
     const Case cases[] = {
-        {100, 0, {{501, 502}}, false}, {100, 1, {{501, 502}}, true},  {100, std::nullopt, {{501}}, true},
-        {99, 1, {{501}}, false},       {100, 1, std::nullopt, false},
+        {100, 0, 3, false}, {100, 1, 3, true}, {100, std::nullopt, 1, true}, {99, 1, 1, false}, {100, 1, 0, false},
     };
     testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
     SkillConfig::setSkillUseSequence({5});
@@ -354,21 +355,23 @@ TEST_F(AutoFight, AtFullAngerTheTreasureIsAskedOnlyWithTheSettingAndTheHeroAttac
     ASSERT_NE(h->getFabaoModel(), nullptr);
     creature(600, EntityConfig::TYPE_MONSTER, 300, 400, 10001);
     h->startAutoFight();
-    // The treasure's casts of its skill 501, as the server receives them (5, 2).
+    // The treasure's casts of its skill 101, as the server receives them (5, 2).
     const auto treasureCasts = [this] {
         std::size_t n = 0;
-        for (const auto& f : capture->sentOf(5, 2)) n += f.body.size() >= 2 && (f.body[0] | f.body[1] << 8) == 501;
+        for (const auto& f : capture->sentOf(5, 2)) n += f.body.size() >= 2 && (f.body[0] | f.body[1] << 8) == 101;
         return n;
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.anger << " " << c.autoAnger.value_or(-1) << " " << c.slot.has_value());
+        SCOPED_TRACE(testing::Message() << c.anger << " " << c.autoAnger.value_or(-1) << " " << c.firstSlot);
         // The treasure's last attack has ended before the case begins.
         h->setAngerValue(0);
         run(Fabao::kAttackWindow + kFrame);
         SettingModel::instance().reset();
         testsupport::storeSetting(SettingModel::SELECT_TARGET, 1);
         setting(SettingModel::SKILL_5_ENABLE, c.autoAnger);
-        FabaoModel::instance().setFirstSlotSkills(c.slot);
+        auto& treasures = FabaoModel::instance();
+        treasures.setFabaoInfoData(std::vector<FabaoModel::FabaoInfo>{{1, 1, 0, 1}, {2, 0, 0, 1}, {3, 3, 0, 1}});
+        treasures.setFazhen({{c.firstSlot}}, {});
         h->setAngerValue(c.anger);
         h->getSkillById(5)->cd = 0.0;
         const auto before = treasureCasts();

@@ -21,8 +21,9 @@
 namespace dragonsoultest {
 namespace {
 
+// The treasure temple's level hook comes first; it is built, and its
+// button rule is tested with the temple (tests/fabao).
 const std::vector<std::string> kLevelEntries = {
-    "fabaoMagicmodel::showBtn",
     "wonderfulActivityModel::FlushMainPanelBtn",
     "HeFuActivityModel::addHeFuActivityBtn",
     "longkubaozangmodel::showActivity",

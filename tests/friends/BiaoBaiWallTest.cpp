@@ -171,7 +171,7 @@ TEST_F(Wall, TheDeclarationsChecks) {
 TEST_F(Wall, TheButtonFollowsTheActivityAndTheOpenLevel) {
     wall().checkIsOpen();
     EXPECT_FALSE(wall().hasButton()) << "activity 101 does not run";
-    yunyingtimemodel::instance().setRunning(biaoBaiModel::kActivityId, true, 0, 86400);
+    yunyingtimemodel::instance().setRunning(biaoBaiModel::kActivityId, true, 1, 86400, 0);
     EntityManager::instance().get_player_avatar()->setLevel(1);
     wall().checkIsOpen();
     const auto open = GameSysModel::instance().getSysOpenLevel(SystemIDS::siBiaobai);

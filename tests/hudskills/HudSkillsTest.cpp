@@ -362,7 +362,8 @@ class HudTreasure : public HudSkills {
 protected:
     void SetUp() override {
         HudSkills::SetUp();
-        FabaoModel::instance().setFirstSlotSkills(std::vector<int>{101});
+        // Treasure 1 of the shipped table (skill 101) in slot 1.
+        FabaoModel::instance().setFabaoInfoData(std::vector<FabaoModel::FabaoInfo>{{1, 1, 0, 1}, {2, 2, 0, 1}});
         FabaoModel::instance().setFazhen({{1}, {2}, {0}}, {{11, 1}, {12, 2}});
         hero()->setFabaoModelID(1013);
         seconds(3.2f);

@@ -57,7 +57,7 @@ inline void writeTables(const std::filesystem::path& root) {
       "280": {"name": "守护灵器", "color": 4, "icon": 103, "type": 11, "level": 1}
     })");
     writeFile(root / "res/data/config/fabao/fabaoList.json",
-              R"({"3": {"type": 1}, "102": {"type": 2, "relateID": 2}})");
+              R"({"fabaos": [{"id": 3, "type": 1}, {"id": 102, "type": 2, "relateID": 2}]})");
     writeFile(root / "res/data/config/artifacts/ArtifactsStoneConf.json", R"({"7": {"iconId": 2}})");
 }
 

@@ -18,6 +18,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "gamecore/systems/fabao/control/FabaoCC.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui";
-        for (const char* folder : {"common", "common_", "csd", "rule", "itemtips", "dialogs"}) {
+        for (const char* folder : {"common", "common_", "csd", "rule", "itemtips", "dialogs", "fabao"}) {
             if (!std::filesystem::exists(shipped / folder)) continue;
             std::filesystem::copy(shipped / folder, dir.path() / "res/ui" / folder,
                                   std::filesystem::copy_options::recursive);
@@ -48,6 +49,8 @@ protected:
         ui.reset();
         ui.init();
         ui.switchScene(scene.get());
+        // The treasure window the treasure links open.
+        FabaoCC::registerWindows();
         reset();
     }
     void TearDown() override {

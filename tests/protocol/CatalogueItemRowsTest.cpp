@@ -948,7 +948,7 @@ TEST_F(ItemRows, TheTreasureControllersRegistrationsKeepTheirPlaces) {
     bool late = false;
     PacketDispatcher::register_protocol_callback(33, 1, [&](const ProtocolArgs&) { late = true; });
     native::ScopedLogCapture log;
-    decode(33, 1, Body().u8(1));
+    decode(33, 1, Body().i16(0));
     EXPECT_FALSE(late) << "a second registration of 33.1 has no effect";
     // 33.9 passes the packet on; the controller reads the open state from it.
     decode(33, 9, Body().u8(1));

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/model/GameModel.h"
 #include "native/console/DevConsole.h"
+#include "outside/yunyingtimemodel.h"
 #include "tests/state/ConsoleClient.h"
 #include "tests/state/StateTest.h"
 
@@ -38,10 +40,10 @@ TEST_F(Console, ListensOnTheLoopbackAddressWhenNoHostIsGiven) {
         ASSERT_NE(console->port(), 0);
         ConsoleClient client(console->port());
         client.send("help\n");
-        const std::string help = client.answer(6);
+        const std::string help = client.answer(7);
         EXPECT_NE(help.find("help: "), std::string::npos) << help;
         EXPECT_NE(help.find("gm: gm command"), std::string::npos) << help;
-        for (const char* command : {"\nwindows: ", "\nopen: ", "\nclose: ", "\nshot: "}) {
+        for (const char* command : {"\nactivity: ", "\nwindows: ", "\nopen: ", "\nclose: ", "\nshot: "}) {
             EXPECT_NE(help.find(command), std::string::npos) << help;
         }
     }
@@ -72,6 +74,27 @@ TEST_F(Console, TheGmCommandSendsAGmChatMessageOnChannelSeven) {
     EXPECT_EQ(capture->sentOf(9, 1).size(), 1u);
 }
 
+TEST_F(Console, TheActivityCommandPutsAnActivityIntoTheClientsSchedule) {
+    auto* console = start();
+    ASSERT_NE(console, nullptr);
+    ConsoleClient client(console->port());
+    client.send("activity 27 600 2\n");
+    EXPECT_EQ(client.answer(), "activity 27 on for 600 s");
+    const auto record = yunyingtimemodel::instance().getYunyingById(27);
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->conf, 2);
+    ASSERT_TRUE(record->endTime);
+    EXPECT_NEAR(*record->endTime - GameModel::instance().getServerTimeStamp(), 600.0, 1.0);
+    for (const char* bad : {"activity\n", "activity 27\n", "activity x 5\n", "activity 27 -1\n"}) {
+        client.send(bad);
+        EXPECT_EQ(client.answer(), "usage: activity <id> <seconds> [row]") << bad;
+    }
+    client.send("activity 27 0\n");
+    EXPECT_EQ(client.answer(), "activity 27 ended");
+    EXPECT_FALSE(yunyingtimemodel::instance().getYunyingById(27));
+    EXPECT_TRUE(capture->sent().empty()) << "nothing goes to the server";
+}
+
 TEST_F(Console, RunIsNotACommandAndRunsNothing) {
     auto* console = start();
     ASSERT_NE(console, nullptr);
@@ -79,7 +102,7 @@ TEST_F(Console, RunIsNotACommandAndRunsNothing) {
     client.send("run os.exit()\n");
     EXPECT_EQ(client.answer(), "unknown command: run");
     client.send("help\n");
-    const std::string help = client.answer(6);
+    const std::string help = client.answer(7);
     EXPECT_EQ(help.find("run"), std::string::npos) << help;
     EXPECT_TRUE(capture->sent().empty());
     EXPECT_EQ(stateId(), "loginState");

@@ -175,8 +175,8 @@ TEST_F(RedDots, CultivationTestsTheFightValueAndOnlyTheFirstNeededItem) {
 
 TEST_F(RedDots, TreasureStateZeroGivesFalseWhateverTheListsSay) {
     auto& fabao = FabaoModel::instance();
-    fabao.setFabaoInfoData(std::vector<FabaoModel::FabaoInfo>{{0, 11, 1, 1, true}});
-    fabao.setActiveData(std::map<int, FabaoModel::ActiveRecord>{{0, {0, 1, 0, 0, 0, false}}});
+    fabao.setFabaoInfoData(std::vector<FabaoModel::FabaoInfo>{{1, 1, 0, 1}});
+    fabao.setActiveData(std::map<int, FabaoModel::ActiveRecord>{{1, {1, 0, 0, 1, 0}}});
     fabao.setOpenState(0);
     EXPECT_FALSE(model().solveFabao());
     EXPECT_EQ(stored(MenuSysNames::fabaoWin), false);
@@ -186,25 +186,34 @@ TEST_F(RedDots, TreasureStateZeroGivesFalseWhateverTheListsSay) {
     EXPECT_TRUE(model().solveFabao());
 }
 
-TEST_F(RedDots, TreasureRecordsLightByActivationOrByAnUpgradeOfAnActiveOne) {
+TEST_F(RedDots, TreasureRecordsLightByActivationOrByATrainingOfAnActiveOne) {
+    // The shipped table: treasure 1 is gained by level and trains with item
+    // 38001 up to stage 3 star 4; treasure 3 is activated by item 60000.
     auto& fabao = FabaoModel::instance();
     fabao.setOpenState(1);
     EXPECT_FALSE(model().solveFabao()) << "no lists";
     using Record = FabaoModel::ActiveRecord;
     struct Case {
         Record record;
-        bool canRaise;
+        FabaoModel::FabaoInfo info;  // the record at position 1
+        int material;
+        int token;
         bool on;
         const char* what;
     };
-    for (const Case& c : {Case{{0, 0, 0, 1, 0, false}, false, true, "the low grade can be activated"},
-                          Case{{0, 0, 0, 0, 0, true}, false, true, "its item is in the bag"},
-                          Case{{0, 0, 1, 0, 0, false}, true, true, "high grade active and raisable"},
-                          Case{{0, 1, 0, 0, 0, false}, false, false, "active, nothing to raise"},
-                          Case{{0, 0, 0, 0, 0, false}, true, false, "not active: no upgrade test"},
-                          Case{{3, 1, 0, 0, 0, false}, true, false, "an index without a treasure"}}) {
+    for (const Case& c : {Case{{1, 0, 0, 1, 0}, {1, 0, 0, 0}, 0, 0, true, "the low grade can be activated"},
+                          Case{{1, 1, 0, 1, 0}, {1, 1, 0, 1}, 0, 5, false, "already activated"},
+                          Case{{3, 0, 0, 0, 0}, {1, 0, 0, 0}, 0, 1, true, "its activation item is in the bag"},
+                          Case{{1, 0, 0, 0, 0}, {1, 0, 0, 0}, 0, 1, false, "an item in the bag, gained by level"},
+                          Case{{1, 0, 1, 0, 0}, {1, 1, 0, 1}, 1, 0, true, "high grade active and trainable"},
+                          Case{{1, 1, 0, 0, 0}, {1, 1, 0, 1}, 0, 0, false, "active, no material"},
+                          Case{{1, 1, 0, 0, 0}, {1, 1, 4, 3}, 9, 0, false, "at the last star row"},
+                          Case{{0, 0, 0, 0, 0}, {1, 1, 0, 1}, 9, 0, false, "not active: no training test"},
+                          Case{{4, 1, 0, 0, 0}, {1, 1, 0, 1}, 9, 0, false, "an index without a treasure"}}) {
         SCOPED_TRACE(c.what);
-        fabao.setFabaoInfoData(std::vector<FabaoModel::FabaoInfo>{{0, 11, 1, 1, c.canRaise}});
+        ItemModel::instance().setItemCount(38001, c.material);
+        ItemModel::instance().setItemCount(60000, c.token);
+        fabao.setFabaoInfoData(std::vector<FabaoModel::FabaoInfo>{c.info});
         fabao.setActiveData(std::map<int, Record>{{c.record.index, c.record}});
         EXPECT_EQ(model().solveFabao(), c.on);
         EXPECT_EQ(stored(MenuSysNames::fabaoWin), c.on);

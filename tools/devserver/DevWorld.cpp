@@ -398,6 +398,14 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hundun->log);
         return numbered(std::move(hundun->frames));
     }
+    if (auto fabao = fabao_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
+        log(fabao->log);
+        return numbered(std::move(fabao->frames));
+    }
+    if (auto temple = temple_.handle(f)) {
+        log(temple->log);
+        return numbered(std::move(temple->frames));
+    }
     if (auto dragonSoul = dragonSoul_.handle(f)) {
         log(dragonSoul->log);
         return numbered(std::move(dragonSoul->frames));
@@ -748,6 +756,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     if (!firstEntry) return out;
     for (auto& m : numbered({DevCreatures::heroBuffs(serverTime())})) out.push_back(std::move(m));
     for (auto& m : numbered(godEquip_.entryFrames())) out.push_back(std::move(m));
+    for (auto& m : numbered(fabao_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
     // The balances the mall, the market and the top-ups left.
@@ -939,6 +948,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = chat_.gm(text, serverTime())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = fabao_.gm(text, hero.roleId, items_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

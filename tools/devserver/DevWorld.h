@@ -46,6 +46,8 @@
 #include "tools/devserver/DevLevel.h"
 #include "tools/devserver/DevLooks.h"
 #include "tools/devserver/DevDragonSoul.h"
+#include "tools/devserver/DevFabao.h"
+#include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevShop.h"
@@ -320,6 +322,8 @@ private:
     DevCombat combat_;
     DevPets pets_;
     DevDragonSoul dragonSoul_;
+    DevFabao fabao_;
+    DevFabaoMagic temple_;
 };
 
 }  // namespace devserver

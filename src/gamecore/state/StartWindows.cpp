@@ -32,7 +32,9 @@
 #include "gamecore/systems/equip/view/EquipWashWin.h"
 #include "gamecore/systems/equip/view/GetMaterialPathWin.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
-#include "gamecore/systems/fabao/model/FabaoModel.h"
+#include "gamecore/systems/act_reward_display/view/ActRewardDisplayWin.h"
+#include "gamecore/systems/fabao/control/FabaoCC.h"
+#include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -99,7 +101,9 @@
 #include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
 #include "outside/ActiveStepWin.h"
+#include "outside/DrugBuyWin.h"
 #include "outside/TeamWin.h"
+#include "outside/VipWin.h"
 #include "outside/UpStepWin.h"
 #include "outside/zhuanshengmodel.h"
 
@@ -175,6 +179,8 @@ void registerStartWindows() {
     HundunCardUpstepWin::registerWindow();
     SelectHundunCardWin::registerWindow();
     DragonSoulWin::registerWindow();
+    FabaoCC::registerWindows();
+    fabaoMagic::registerWindow();
     DragonSuitWatchWin::registerWindow();
 
     // The character, skills, titles and looks.
@@ -227,11 +233,12 @@ void registerStartWindows() {
     // stand-in, and the stand-ins of the models' windows.
     MenuItemWin::registerWindow();
     for (const char* name :
-         {duliactivitymodel::kWindowName, FabaoModel::kWindowName, FabaoFbModel::kWindowName,
+         {duliactivitymodel::kWindowName, FabaoFbModel::kWindowName,
           FirstTopUpModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, jingyanlunmodel::kWindowName,
           JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName,
-          ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName}) {
+          ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,
+          ActRewardDisplayWin::kWindowName, DrugBuyWin::kWindowName, VipWin::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }
 }

@@ -72,7 +72,7 @@ biaoBaiMainWin::biaoBaiMainWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
     setUITextureAsync(requiredWidget<engine::Widget>("image_bg"), "async_ui/biaobai/bg.png");
     setUITextureAsync(requiredWidget<engine::Widget>("image_role"), "async_ui/flowerActivity/rolebg.png");
     if (const auto record = yunyingtimemodel::instance().getYunyingById(biaoBaiModel::kActivityId)) {
-        requiredWidget<engine::Text>("Text_time_des")->setString(periodText(record->startTime, record->endTime));
+        requiredWidget<engine::Text>("Text_time_des")->setString(periodText(record->startTime, record->endTime.value_or(0)));
     }
     ScrollMenu::Looks looks;
     looks.normalBg = "ui/common_/scroll_menu/menu_bg_normal2.png";

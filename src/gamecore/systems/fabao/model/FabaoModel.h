@@ -1,10 +1,12 @@
-// The magic treasure model. For now it holds the least: the skills of the
-// treasure in the first formation slot, which the auto fight's anger skill
-// casts, and the formation as the HUD's treasure buttons read it (slots with
-// the treasure index in each, 0 for an empty one, and the records of the
-// filled slots); the feature fills and completes it.
+// The magic treasure model: the treasure list, the activation states, the
+// battle treasure and the three-slot formation the server sent (system 33,
+// applied by FabaoCC), the hero's treasure combat skill (the first skill of
+// the treasure in slot 1), and the two red-dot tests of the menu.
+//
+// Each message replaces whole the state it carries, except that one changed
+// record (33, 4) replaces a single record. Nothing is cleared when the scene
+// state is left: every value stays until the next message of its kind.
 // Game thread only.
-// stand-in: 26
 #pragma once
 
 #include <map>
@@ -12,92 +14,126 @@
 #include <utility>
 #include <vector>
 
-#include "common/ui/StandInWin.h"
 #include "gamecore/model/ModelSingleton.h"
+
+// How a treasure is obtained: the gain way of its rule in the treasure table.
+inline constexpr int FABAO_GAIN_WAY_EXTRA = 0;  // given by another feature
+inline constexpr int FABAO_GAIN_WAY_LEVEL = 1;
+inline constexpr int FABAO_GAIN_WAY_DAY = 2;
+inline constexpr int FABAO_GAIN_WAY_RECHARGE = 3;
+inline constexpr int FABAO_GAIN_WAY_VIP = 4;
+inline constexpr int FABAO_GAIN_WAY_ITEM = 5;
+inline constexpr int FABAO_GAIN_WAY_BAIBEI = 6;
+// The outside window a rule of the extra way leads to.
+struct FabaoExtraWay {
+    static constexpr int FABAO_BAIBEI = 1;   // the hundred-fold rebate
+    static constexpr int FABAO_YUNYING = 2;  // an operational event
+};
 
 class FabaoModel : public ModelSingleton<FabaoModel> {
 public:
-    // The first skill id of the treasure in the first formation slot; none
-    // while that slot is empty (or the treasure has no skill).
-    std::optional<int> getMajorSkillId() const {
-        if (!held_.firstSlotSkills || held_.firstSlotSkills->empty()) return std::nullopt;
-        return held_.firstSlotSkills->front();
-    }
-    // The skill ids of the treasure in the first slot, none for an empty slot.
-    void setFirstSlotSkills(std::optional<std::vector<int>> skills) { held_.firstSlotSkills = std::move(skills); }
-
-    // Opens the magic-treasure window "fabaoWin" (every tag opens it the same way).
     static constexpr const char* kWindowName = "fabaoWin";
-    void openByTag(int /*tag*/) { StandInWin::show(kWindowName); }
+    static constexpr const char* kNoStarTable = "服务器下发id在配置表找不到。";
 
-    // The treasure feature's open state from the server (1 open, 0 closed);
-    // none before it arrives.
-    std::optional<int> getOpenState() const { return held_.openState; }
-    void setOpenState(std::optional<int> state) { held_.openState = state; }
-
-    // A treasure of the hero's list; its position in the list is its index.
-    // `canRaise`: the bag already pays for its next star (what isNeedNotice
-    // answers; the star tables come with the feature).
+    // A treasure record: `index` its number from 1 (its position in the
+    // list), `id` the config id of its activated version (0 not activated).
     struct FabaoInfo {
         int index = 0;
         int id = 0;
         int starNum = 0;
         int stageNum = 0;
-        bool canRaise = false;
+        friend bool operator==(const FabaoInfo&, const FabaoInfo&) = default;
     };
-    // An activation record, keyed by treasure index. `gainInBag`: the item
-    // that activates it is in the bag.
+    // The activation state of a treasure, by index: whether the normal (low)
+    // and the awakened (high) version are active, and may be activated now.
     struct ActiveRecord {
         int index = 0;
         int ifActiveLow = 0;
         int ifActiveHigh = 0;
         int canActiveLow = 0;
         int canActiveHigh = 0;
-        bool gainInBag = false;
     };
-    // The treasure list and the activation records; none before they arrive.
-    const std::optional<std::vector<FabaoInfo>>& getFabaoInfoData() const { return held_.infos; }
-    const std::optional<std::map<int, ActiveRecord>>& getActiveData() const { return held_.actives; }
-    void setFabaoInfoData(std::optional<std::vector<FabaoInfo>> infos) { held_.infos = std::move(infos); }
-    void setActiveData(std::optional<std::map<int, ActiveRecord>> actives) { held_.actives = std::move(actives); }
-    // True when the low grade can be activated and is not yet, or when it is
-    // not active and the item that activates it is in the bag.
-    static bool isAcitveNeedNotice(const ActiveRecord& r) {
-        return (r.canActiveLow == 1 && r.ifActiveLow != 1) || (r.ifActiveLow != 1 && r.gainInBag);
-    }
-    // True when the bag pays for the treasure's next star.
-    static bool isNeedNotice(const FabaoInfo& info) { return info.canRaise; }
-
     // One formation slot: the treasure index in it, 0 for an empty slot.
     struct FazhenSlot {
         int index = 0;
     };
-    // A treasure in the formation: its index and its configuration id.
-    struct FazhenData {
-        int index = 0;
-        int id = 0;
-    };
+    // A treasure of the formation: its record as it stood at the formation message.
+    using FazhenData = FabaoInfo;
+
+    // ---- state ----
+    const std::optional<std::vector<FabaoInfo>>& getFabaoInfoData() const { return held_.infos; }
+    const std::optional<std::map<int, FabaoInfo>>& getFabaoKeyInfoData() const { return held_.keyInfos; }
+    const std::optional<std::map<int, ActiveRecord>>& getActiveData() const { return held_.actives; }
     // The formation slots in order; empty before the first formation.
     const std::vector<FazhenSlot>& getFazhenList() const { return held_.fazhen; }
-    // The treasures of the filled slots, in slot order.
-    std::vector<FazhenData> getFazhenDataList() const { return held_.fazhenData; }
-    // A new formation: the slots and the records of the filled ones. The
-    // open HUD's treasure buttons follow.
+    // The slots by treasure index, the empty ones under 0; none before the first formation.
+    const std::optional<std::map<int, FazhenSlot>>& getKeyFazhenList() const { return held_.keyFazhen; }
+    // The records of the filled slots, in slot order.
+    const std::vector<FazhenData>& getFazhenDataList() const { return held_.fazhenData; }
+    std::optional<int> getOpenState() const { return held_.openState; }
+    std::optional<int> getBattleFabaoIndex() const { return held_.battleIndex; }
+    std::optional<int> getBattleFabaoQuality() const { return held_.battleQuality; }
+    const std::optional<FabaoInfo>& getPreviewSelectData() const { return held_.preview; }
+
+    // The record at a list position (the treasure of that index), none outside the list.
+    const FabaoInfo* recordAt(int position) const;
+    // The config id a record's window rows use: its id, or its position while not activated.
+    static int configIdOf(const FabaoInfo& record) { return record.id != 0 ? record.id : record.index; }
+
+    // ---- setters of the reply handlers ----
+    void setFabaoInfoData(std::optional<std::vector<FabaoInfo>> infos) { held_.infos = std::move(infos); }
+    void setFabaoKeyInfoData(std::optional<std::map<int, FabaoInfo>> infos) { held_.keyInfos = std::move(infos); }
+    void setActiveData(std::optional<std::map<int, ActiveRecord>> actives) { held_.actives = std::move(actives); }
+    void setOpenState(std::optional<int> state) { held_.openState = state; }
+    // Replaces the list entry with the record's index in place and stores the
+    // record in the table; the list position it replaced, none when no entry
+    // had that index (or no list arrived yet, when nothing changes).
+    std::optional<int> replaceRecord(const FabaoInfo& record);
+    // A new formation: the slots and the table by index, then the records of
+    // the filled slots (from the treasure table), handed to the open HUD.
+    void setFazhenList(std::vector<FazhenSlot> slots);
+    // The slots and the records of the filled ones; the open HUD's treasure
+    // buttons follow.
     void setFazhen(std::vector<FazhenSlot> slots, std::vector<FazhenData> data);
+    // The battle treasure (33, 3): its index, and the quality of its record,
+    // which the hero's treasure shows.
+    void setBattleFabaoIndex(int index);
+    void setPreviewSelectData(const FabaoInfo& record) { held_.preview = record; }
+
+    // ---- for the rest of the client ----
+    // Opens "fabaoWin" (every tag opens it the same way).
+    void openByTag(int tag);
+    // The first skill of the treasure in formation slot 1; none while slot 1
+    // is empty, its treasure has no record or is not activated, or has no skill.
+    std::optional<int> getMajorSkillId() const;
+    // The icon id of that skill at its level.
+    std::optional<int> getMajorSkillIcon() const;
+    // The training dot of a record: false at the last star row or when the
+    // bag lacks the current row's item; none (logged) for an id without a star table.
+    static std::optional<bool> isNeedNotice(const FabaoInfo& record);
+    // The activation dot: the low grade may be activated and is not, or
+    // neither is, the rule's way is the item and the bag holds that item.
+    static bool isAcitveNeedNotice(const ActiveRecord& r);
+    // The activation display of a treasure just activated (33, 7).
+    void openFabaoDisplay(int fabaoId);
 
     void fini() { held_ = Held{}; }
 
 private:
     friend ModelSingleton;
     FabaoModel() = default;
-    // The treasures and formations the server sent: fini forgets them.
     struct Held {
-        std::optional<std::vector<int>> firstSlotSkills;
-        std::optional<int> openState;
         std::optional<std::vector<FabaoInfo>> infos;
+        std::optional<std::map<int, FabaoInfo>> keyInfos;
         std::optional<std::map<int, ActiveRecord>> actives;
         std::vector<FazhenSlot> fazhen;
+        std::optional<std::map<int, FazhenSlot>> keyFazhen;
         std::vector<FazhenData> fazhenData;
+        std::optional<int> openState;
+        std::optional<int> battleIndex;
+        std::optional<int> battleQuality;
+        std::optional<FabaoInfo> battleRecord;
+        std::optional<FabaoInfo> preview;
     };
     Held held_;
 };

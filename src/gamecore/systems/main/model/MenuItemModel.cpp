@@ -138,15 +138,13 @@ bool MenuItemModel::solveFabao() {
     }
     bool on = false;
     if (const auto& actives = fabao.getActiveData()) {
-        const auto& infos = fabao.getFabaoInfoData();
         for (const auto& [index, record] : *actives) {
             if (FabaoModel::isAcitveNeedNotice(record)) {
                 on = true;
             } else if (record.ifActiveLow == 1 || record.ifActiveHigh == 1) {
-                // A record whose index has no treasure gets no upgrade test.
-                if (infos && index >= 0 && static_cast<std::size_t>(index) < infos->size()) {
-                    on = FabaoModel::isNeedNotice((*infos)[static_cast<std::size_t>(index)]);
-                }
+                // The treasure record at the index's list position; an index
+                // without one gets no training test.
+                if (const auto* info = fabao.recordAt(index)) on = FabaoModel::isNeedNotice(*info).value_or(false);
             }
             if (on) break;
         }

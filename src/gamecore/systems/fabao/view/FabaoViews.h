@@ -1,0 +1,16 @@
+// What the treasure model and controller call on the treasure window
+// "fabaoWin" while it is open.
+// Game thread only.
+#pragma once
+
+#include <optional>
+
+class FabaoWinView {
+public:
+    static constexpr const char* kWindowName = "fabaoWin";
+    virtual ~FabaoWinView() = default;
+    // Rebuilds every row; `curIdx`, a list position to select.
+    virtual void updateList(std::optional<int> curIdx = std::nullopt) = 0;
+    // Redraws the three formation slots.
+    virtual void updateFazhen() = 0;
+};

@@ -1,0 +1,334 @@
+// The treasure window over the shipped layouts: the opening request, the
+// rows' looks, the formation toggle and its refusals, the detail area's
+// train, breakthrough and maximum modes with their requests and refusals,
+// the purchase refresh; the awakening preview, the activation display with
+// its queue and the skill descriptions.
+#include <algorithm>
+
+#include "common/helpers/CustomEvent.h"
+#include "common/helpers/CustomEventHelper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "gamecore/systems/fabao/view/FabaoDescWins.h"
+#include "gamecore/systems/fabao/view/FabaoInfoWin.h"
+#include "gamecore/systems/fabao/view/FabaoWin.h"
+#include "tests/fabao/FabaoTest.h"
+#include "tests/support/Pump.h"
+
+namespace fabaotest {
+namespace {
+
+constexpr engine::Color4B kGreen1{0x85, 0xf4, 0x8a, 255};
+constexpr engine::Color4B kRed{0xc4, 0x1c, 0x1c, 255};
+
+class FabaoWindow : public FabaoTest {
+protected:
+    std::shared_ptr<FabaoWin> open(const std::vector<Info>& list = sixTreasures(),
+                                   const std::vector<Active>& states = {{1, 1, 0, 0, 1}, {2, 1, 0, 0, 1},
+                                                                        {3, 0, 0, 1, 0}}) {
+        auto w = UIManager::instance().showWindowAs<FabaoWin>(FabaoWinView::kWindowName);
+        EXPECT_NE(w, nullptr);
+        sendActive(states);
+        sendList(list);
+        return w;
+    }
+    // What the client sent of system 33 once the socket has carried it.
+    std::vector<SentFrame> sentNow(std::size_t atLeast) {
+        testsupport::pumpUntil([&] { return sent33().size() >= atLeast; });
+        return sent33();
+    }
+    static std::string text(const std::shared_ptr<engine::Text>& t) { return t->getString(); }
+    // Lets the socket carry what was sent.
+    static void settle() { testsupport::pumpUntil([] { return false; }, std::chrono::milliseconds(100)); }
+};
+
+TEST_F(FabaoWindow, OpeningAsksForTheListAndRowsShowTheirState) {
+    forget();
+    auto win = UIManager::instance().showWindowAs<FabaoWin>(FabaoWinView::kWindowName);
+    ASSERT_NE(win, nullptr);
+    const auto sent = sentNow(1);
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.front(), (SentFrame{33, 1, Body().i8(0).bytes()}));
+    ASSERT_EQ(win->rows().size(), 6u) << "one row per normal treasure";
+    EXPECT_EQ(text(win->rows()[0].fabaoJieShu), "") << "no list yet";
+
+    sendActive({{1, 1, 0, 0, 1}, {3, 0, 0, 1, 0}});
+    sendList(sixTreasures());
+    const auto& rows = win->rows();
+    EXPECT_EQ(text(rows[0].fabaoJieShu), "1阶3星");
+    EXPECT_FALSE(rows[0].embedImage->isVisible());
+    // Treasure 3 may be activated: the green tag, its name in colour.
+    EXPECT_TRUE(rows[2].embedImage->isVisible());
+    EXPECT_EQ(text(rows[2].tagText), "可\n激\n活");
+    EXPECT_EQ(rows[2].embedImage->getRenderFile(), "ui/common_/green.png");
+    EXPECT_FALSE(rows[2].fabaoJieShu->isVisible());
+    // Treasure 4 neither: grey name, the red tag.
+    EXPECT_EQ(text(rows[3].tagText), "未\n激\n活");
+    EXPECT_EQ(rows[3].embedImage->getRenderFile(), "ui/common_/red.png");
+    EXPECT_EQ(rows[3].fabaoName->getTextColor(), (engine::Color4B{55, 55, 55, 255}));
+    EXPECT_EQ(text(rows[3].fabaoName), "东皇钟");
+
+    EXPECT_EQ(win->selectFabaoIdx(), 1) << "position 1 selected after the first list";
+    EXPECT_FALSE(win->widgets().activePanel->isVisible());
+    win->selectRow(4);
+    EXPECT_TRUE(win->widgets().activePanel->isVisible());
+    EXPECT_FALSE(win->widgets().passivePanel->isVisible());
+    EXPECT_EQ(text(win->widgets().cond), "激活条件：角色等级达到30级");
+    EXPECT_EQ(win->widgets().cond->getTextColor(), (engine::Color4B{255, 0, 0, 255}));
+    win->selectRow(3);
+    EXPECT_EQ(win->widgets().cond->getTextColor(), (engine::Color4B{44, 134, 63, 255}));
+
+    // The activation button sends (33, 2) for the selected position.
+    forget();
+    win->clickActive();
+    EXPECT_EQ(sentNow(1).back(), request(2, 3));
+}
+
+TEST_F(FabaoWindow, TheFormationToggleAndItsRefusals) {
+    auto list = sixTreasures();
+    list[2].id = 3;
+    list[3].id = 4;
+    auto win = open(list);
+    sendFazhen({1, 2, 3});
+    sendList(list);
+    EXPECT_EQ(win->curMaxNum(), 3);
+    EXPECT_TRUE(win->rows()[0].selectImage->isVisible());
+    forget();
+    win->clickFormation(4);
+    EXPECT_EQ(shown(FabaoWin::kFull), 1u);
+    win->clickFormation(5);
+    EXPECT_EQ(shown(FabaoWin::kNotActive), 1u) << "treasure 5 is not activated";
+    settle();
+    EXPECT_TRUE(sent33().empty()) << "both refusals send nothing";
+
+    // A take-out sends (33, 7) and frees a place at once.
+    win->clickFormation(2);
+    EXPECT_FALSE(win->rows()[1].selectImage->isVisible());
+    EXPECT_EQ(win->curMaxNum(), 2);
+    EXPECT_EQ(sentNow(1).back(), request(7, 2));
+    win->clickFormation(4);
+    EXPECT_TRUE(win->rows()[3].selectImage->isVisible());
+    EXPECT_EQ(sentNow(2).back(), request(7, 4));
+    EXPECT_EQ(win->curMaxNum(), 3);
+
+    // The formation message by itself redraws the slots, not the marks.
+    sendFazhen({1, 0, 0});
+    EXPECT_TRUE(win->widgets().fazhenBg[0]->isVisible());
+    EXPECT_FALSE(win->widgets().fazhenBg[1]->isVisible());
+    EXPECT_TRUE(win->rows()[3].selectImage->isVisible());
+}
+
+TEST_F(FabaoWindow, TrainingBreakthroughAndTheMaximum) {
+    auto list = sixTreasures();
+    list[0] = {1, 1, 4, 3};  // the last row
+    auto win = open(list);
+    const auto& w = win->widgets();
+    EXPECT_TRUE(w.maxImage->isVisible());
+    EXPECT_FALSE(w.peiyangBtn->isVisible());
+    EXPECT_FALSE(w.materialBg->isVisible());
+    EXPECT_FALSE(w.addBtn->isVisible());
+    EXPECT_FALSE(w.selectBuyBg->isVisible());
+    EXPECT_FALSE(w.tempAttackValue->isVisible());
+    EXPECT_FALSE(w.upFlag[1]->isVisible());
+
+    // Stage 1 star 4 is the stage's last star: a breakthrough, gains against stage 2 star 0.
+    list[0] = {1, 1, 4, 1};
+    sendList(list);
+    EXPECT_FALSE(w.maxImage->isVisible());
+    EXPECT_EQ(w.peiyangBtn->getTitleText(), FabaoWin::kBreak);
+    EXPECT_TRUE(w.selectBuyBg->isVisible());
+    EXPECT_FALSE(w.autoBuy->isVisible());
+    const auto stars = *FabaoConfig::getStarConf(1);
+    const auto attackAt = [&](int star, int stage) {
+        for (const auto& r : stars) {
+            if (r.starNum == star && r.stage == stage) return static_cast<long long>(r.attrs[1].value);
+        }
+        return -1LL;
+    };
+    EXPECT_EQ(text(w.attackValue), std::to_string(attackAt(4, 1)));
+    EXPECT_EQ(text(w.tempAttackValue), std::to_string(attackAt(0, 2) - attackAt(4, 1)));
+    EXPECT_EQ(text(w.totalJinjiedan), "1") << "the current row's cost";
+
+    // With auto-buy ticked and no material the breakthrough goes out with flag 1.
+    forget();
+    win->clickAutoBuy();
+    EXPECT_TRUE(win->autoBuyState());
+    win->clickPeiyang();
+    EXPECT_EQ(sentNow(1).back(), request(5, 1, 1));
+
+    // A next star: training, no auto-buy box; too little material gives the toast.
+    list[0] = {1, 1, 2, 2};
+    sendList(list);
+    EXPECT_EQ(w.peiyangBtn->getTitleText(), FabaoWin::kTrain);
+    EXPECT_FALSE(w.selectBuyBg->isVisible());
+    EXPECT_EQ(text(w.totalJinjiedan), "2");
+    EXPECT_EQ(w.matiralNum->getTextColor(), kRed);
+    forget();
+    win->clickPeiyang();
+    EXPECT_EQ(shown(FabaoWin::kNoItem), 1u);
+    settle();
+    EXPECT_TRUE(sent33().empty());
+
+    // A purchase while the window is open turns the count green.
+    ItemModel::instance().setItemCount(kMaterial, 2);
+    CustomEventHelper::dispatchEvent(CustomEvent::BuyItemNotice);
+    EXPECT_EQ(text(w.matiralNum), "2");
+    EXPECT_EQ(w.matiralNum->getTextColor(), kGreen1);
+    EXPECT_TRUE(w.peiyangBtn->getNoticeVisibleState());
+    win->clickPeiyang();
+    EXPECT_EQ(sentNow(1).back(), request(3, 1, 0));
+    EXPECT_TRUE(win->autoBuyState()) << "the choice lasts while the window lives";
+}
+
+TEST_F(FabaoWindow, StageTenAndPassiveSkills) {
+    auto list = sixTreasures();
+    list[1] = {2, 2, 0, 10};
+    auto win = open(list);
+    win->selectRow(2);
+    const auto& w = win->widgets();
+    EXPECT_EQ(w.stageLabel->getString(), "10");
+    EXPECT_FLOAT_EQ(w.jiePanel->getPositionX(), 50.0f) << "two digits move the stage group left";
+    EXPECT_FLOAT_EQ(w.starTxt->getPositionX(), 214.0f);
+    // Treasure 2's passives unlock at stages 1, 3, 6 and 9: all bright at 10.
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_FALSE(w.passiveLock[k]->isVisible()) << k;
+    list[1] = {2, 2, 0, 3};
+    sendList(list);
+    win->selectRow(2);
+    EXPECT_FALSE(w.passiveLock[1]->isVisible()) << "unlocked at its own stage";
+    EXPECT_TRUE(w.passiveLock[2]->isVisible());
+    EXPECT_EQ(text(w.passiveName[2]), "6阶激活");
+    EXPECT_FLOAT_EQ(w.jiePanel->getPositionX(), 70.84f);
+}
+
+TEST_F(FabaoWindow, TreasuresWithTwoSkillRowsHideThePreview) {
+    auto list = sixTreasures();
+    list[2].id = 3;
+    auto win = open(list);
+    win->selectRow(3);
+    const auto& w = win->widgets();
+    EXPECT_FALSE(w.skillBg[1]->isVisible());
+    EXPECT_TRUE(w.skillBg[2]->isVisible());
+    EXPECT_TRUE(w.skillBg[3]->isVisible());
+    EXPECT_FALSE(w.previewBtn->isVisible());
+    win->selectRow(1);
+    EXPECT_TRUE(w.skillBg[1]->isVisible());
+    EXPECT_FALSE(w.skillBg[3]->isVisible());
+    EXPECT_TRUE(w.previewBtn->isVisible());
+}
+
+// ---- the preview ----
+
+TEST_F(FabaoWindow, ThePreviewShowsWhatAwakeningAdds) {
+    auto win = open({{1, 1, 2, 3}, {2, 2, 0, 1}, {3, 0, 0, 0}, {4, 0, 0, 0}, {5, 0, 0, 0}, {6, 0, 0, 0}});
+    win->clickPreview();
+    auto preview = std::dynamic_pointer_cast<FabaoInfoWin>(UIManager::instance().find_window(FabaoInfoWin::kWindowName));
+    ASSERT_NE(preview, nullptr);
+    const auto attackOf = [](int id) {
+        for (const auto& r : *FabaoConfig::getStarConf(id)) {
+            if (r.starNum == 2 && r.stage == 3) return static_cast<long long>(r.attrs[1].value);
+        }
+        return -1LL;
+    };
+    EXPECT_EQ(preview->widgets().attackValue->getString(), std::to_string(attackOf(101) - attackOf(1)));
+    EXPECT_EQ(preview->widgets().cond->getString(), "觉醒条件：使用法宝令·青莲觉醒");
+    EXPECT_EQ(model().getPreviewSelectData(), (Info{1, 1, 2, 3}));
+
+    // The item way with the item: (33, 2) for the record's position, and the preview closes.
+    ItemModel::instance().setItemCount(kToken, 1);
+    forget();
+    preview->clickAwaken();
+    EXPECT_EQ(sentNow(1).back(), request(2, 1));
+    EXPECT_EQ(UIManager::instance().find_window(FabaoInfoWin::kWindowName), nullptr);
+
+    // The rebate way opens the hundred-fold return.
+    FabaoInfoWin::createByData({2, 2, 0, 1});
+    preview = std::dynamic_pointer_cast<FabaoInfoWin>(UIManager::instance().find_window(FabaoInfoWin::kWindowName));
+    ASSERT_NE(preview, nullptr);
+    preview->clickAwaken();
+    const auto calls = StandInCalls::recent();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "YunYingModel::OpenHurdredReturn"), calls.end());
+
+    // Awakened form 106 keeps the button disabled.
+    FabaoInfoWin::createByData({6, 6, 0, 1});
+    preview = std::dynamic_pointer_cast<FabaoInfoWin>(UIManager::instance().find_window(FabaoInfoWin::kWindowName));
+    ASSERT_NE(preview, nullptr);
+    EXPECT_FALSE(preview->widgets().juexingbtn->isEnabled());
+}
+
+// ---- the activation display ----
+
+TEST_F(FabaoWindow, ActivationsShowInTurnAndTheLastConfirmOpensTheTreasureWindow) {
+    sendList(sixTreasures());
+    deliver(33, 7, Body().i32(3).bytes());
+    deliver(33, 7, Body().i32(4).bytes());
+    deliver(33, 7, Body().i32(3).bytes());
+    auto display =
+        std::dynamic_pointer_cast<FabaoDisplayWin>(UIManager::instance().find_window(FabaoDisplayWin::kWindowName));
+    ASSERT_NE(display, nullptr);
+    EXPECT_EQ(FabaoDisplayWin::sysShow(), (std::deque<int>{3, 4})) << "an id waiting is queued once";
+    EXPECT_EQ(display->nameText()->getString(), "炼妖壶");
+    display->clickOk();
+    EXPECT_EQ(display->nameText()->getString(), "东皇钟");
+    EXPECT_LE(display->panel()->getChildrenCount(), 1u) << "the model before goes first";
+    display->clickOk();
+    EXPECT_EQ(UIManager::instance().find_window(FabaoDisplayWin::kWindowName), nullptr);
+    EXPECT_NE(UIManager::instance().find_window(FabaoWinView::kWindowName), nullptr);
+}
+
+TEST_F(FabaoWindow, AnActivatedTreasureInSlotTwoIsToggledTwiceOneSecondApart) {
+    sendList(sixTreasures());
+    sendFazhen({1, 2, 0});
+    forget();
+    deliver(33, 7, Body().i32(2).bytes());
+    EXPECT_EQ(sentNow(1), (std::vector<SentFrame>{request(7, 2)}));
+    run(0.5f);
+    settle();
+    EXPECT_EQ(sent33().size(), 1u);
+    run(0.6f);
+    EXPECT_EQ(sentNow(2), (std::vector<SentFrame>{request(7, 2), request(7, 2)}));
+
+    // Two activations within the second: each treasure goes back in.
+    forget();
+    deliver(33, 7, Body().i32(1).bytes());
+    deliver(33, 7, Body().i32(2).bytes());
+    run(1.2f);
+    const auto sent = sentNow(4);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), request(7, 1)), 2);
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), request(7, 2)), 2);
+}
+
+// ---- the descriptions ----
+
+TEST_F(FabaoWindow, SkillDescriptionsInTheirModes) {
+    TalentDescWin::openByData(101, 2, 1);
+    auto talent = std::dynamic_pointer_cast<TalentDescWin>(UIManager::instance().find_window(TalentDescWin::kWindowName));
+    ASSERT_NE(talent, nullptr);
+    EXPECT_EQ(talent->widgets().skillname->getString(), "法宝·乾坤");
+    EXPECT_EQ(talent->nuqiValue()->getString(), "30");
+    EXPECT_TRUE(talent->nuqiValue()->isVisible());
+    EXPECT_FALSE(talent->widgets().juexingTxt->isVisible()) << "type 2 hides the awakening note";
+    EXPECT_EQ(talent->nuqiRestorePanel()->getChildrenCount(), 1u) << "the anger restore text";
+    UIManager::instance().hide_window(TalentDescWin::kWindowName);
+
+    TalentDescWin::openPassiveSkill(12, 2, 1, 1, 2);
+    talent = std::dynamic_pointer_cast<TalentDescWin>(UIManager::instance().find_window(TalentDescWin::kWindowName));
+    ASSERT_NE(talent, nullptr);
+    EXPECT_FALSE(talent->nuqiValue()->isVisible());
+    EXPECT_FALSE(talent->widgets().juexingTxt->isVisible());
+    EXPECT_EQ(talent->widgets().addSkillBg->getRenderFile(), "ui/common_/beiDongBg.png");
+    EXPECT_EQ(talent->widgets().addSkillImage->getRenderFile(), "icon/skill/12.png");
+    UIManager::instance().hide_window(TalentDescWin::kWindowName);
+
+    BeidongDescWin::openByData(102, 1, 1);
+    auto beidong = std::dynamic_pointer_cast<BeidongDescWin>(UIManager::instance().find_window(BeidongDescWin::kWindowName));
+    ASSERT_NE(beidong, nullptr);
+    EXPECT_TRUE(beidong->widgets().juexingTxt->isVisible()) << "from the preview the note stays";
+    EXPECT_EQ(beidong->widgets().skillname->getString(), "法宝·阴阳");
+}
+
+}  // namespace
+}  // namespace fabaotest
