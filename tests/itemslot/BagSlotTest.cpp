@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "tests/itemslot/ItemSlotFixture.h"
+#include "tests/support/TipReader.h"
 
 namespace itemslottest {
 namespace {
@@ -232,7 +233,12 @@ TEST_F(BagSlots, TapsFollowTheLastActionAndTheAwardKind) {
     auto tears = slot();
     tears->setAwardData(award(11, 0, 3));
     tears->tap();
-    EXPECT_EQ(tips().openedTips(), (std::vector<int>{BagSlot::kChaosTearItem}));
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, TipsModel::kMaterialTips);
+    EXPECT_EQ(shown->itemId, BagSlot::kChaosTearItem);
+    EXPECT_TRUE(shown->showsItem(BagSlot::kChaosTearItem));
+    ui().closeWindow(TipsModel::kMaterialTips);
 
     // An owner's action survives a currency award but not an item award.
     int taps = 0;
@@ -244,21 +250,24 @@ TEST_F(BagSlots, TapsFollowTheLastActionAndTheAwardKind) {
     s->setAwardData(award(0, kPurpleItem, 2), true, false);
     s->tap();
     EXPECT_EQ(taps, 1);
-    EXPECT_EQ(tips().openedTips().back(), kPurpleItem);
+    shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->itemId, kPurpleItem);
+    EXPECT_TRUE(shown->showsItem(kPurpleItem));
     EXPECT_EQ(tips().openedTipFlags().back(), (TipsModel::TipFlags{true, false}));
+    ui().closeWindow(TipsModel::kMaterialTips);
 
     // Emptied: the tooltip action opens nothing.
-    const auto opened = tips().openedTips().size();
     s->setEmpty();
     s->tap();
-    EXPECT_EQ(tips().openedTips().size(), opened);
+    EXPECT_FALSE(testsupport::shownTip());
     EXPECT_EQ(countOf(*s), "");
     EXPECT_EQ(frameOf(*s), "ui/icon_color/rect_white.png");
 
     // The default action of a slot given no award does nothing.
     auto fresh = slot();
     fresh->tap();
-    EXPECT_EQ(tips().openedTips().size(), opened);
+    EXPECT_FALSE(testsupport::shownTip());
 }
 
 TEST_F(BagSlots, ATouchReleasedOnTheSlotIsATap) {
@@ -297,19 +306,22 @@ TEST_F(BagSlots, TreasureAndSoulStoneAwards) {
     EXPECT_EQ(countOf(*unknown), "5");
     unknown->tap();
     high->tap();
-    EXPECT_TRUE(tips().openedTips().empty());
+    EXPECT_FALSE(testsupport::shownTip());
 
     // The soul stone: the caller's record gets its id, the tap the stone's tooltip without buttons.
     AwardRecord stone = award(6, 0, 2);
     stone.itemId = 7;
+    std::optional<testsupport::ShownTip> shown;
     auto s = slot();
     s->setAwardData(&stone);
     EXPECT_EQ(stone.id, 7);
     EXPECT_EQ(iconOf(*s), "icon/artifacts/2.png");
     s->tap();
-    ASSERT_EQ(tips().artifactTips().size(), 1u);
-    EXPECT_EQ(tips().artifactTips()[0].record.id, 7);
-    EXPECT_EQ(tips().artifactTips()[0].context, TipsStatus::NoButton);
+    shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, TipsModel::kAncientTip);
+    EXPECT_EQ(shown->itemId, 7) << "the stone's id";
+    EXPECT_TRUE(shown->buttons.empty());
 }
 
 TEST_F(BagSlots, AWashGlowPlaysForTheWashCountsTheTableNames) {

@@ -56,6 +56,10 @@ inline void writeTables(const std::filesystem::path& root) {
       "270": {"name": "限时坐骑丹", "color": 5, "icon": 101, "type": 82, "level": 1, "time": 259200},
       "280": {"name": "守护灵器", "color": 4, "icon": 103, "type": 11, "level": 1}
     })");
+    // The chaos tear, whose tooltip the chaos-tear award opens.
+    writeFile(root / "res/data/config/item/StdItems84.json", R"({
+      "42127": {"name": "混沌之泪", "color": 4, "icon": 101, "type": 82, "level": 1}
+    })");
     writeFile(root / "res/data/config/fabao/fabaoList.json",
               R"({"fabaos": [{"id": 3, "type": 1}, {"id": 102, "type": 2, "relateID": 2}]})");
     writeFile(root / "res/data/config/artifacts/ArtifactsStoneConf.json", R"({"7": {"iconId": 2}})");

@@ -403,5 +403,4 @@ void TipsModel::fini() {
     uses_.clear();
     opened_.clear();
     openedFlags_.clear();
-    artifactTips_.clear();
 }

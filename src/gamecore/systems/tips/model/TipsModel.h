@@ -247,10 +247,6 @@ public:
         bool wash = false;
         bool operator==(const TipFlags&) const = default;
     };
-    struct ArtifactTip {
-        AwardRecord record;
-        TipsStatus context = TipsStatus::NoButton;
-    };
     const std::vector<std::int64_t>& openedRecordTips() const { return openedRecords_; }
     // The context each of those records was opened in (none: no context given).
     const std::vector<std::optional<TipsStatus>>& openedRecordContexts() const { return openedContexts_; }
@@ -259,7 +255,6 @@ public:
     const std::vector<TipFlags>& openedTipFlags() const { return openedFlags_; }
     // The soul-stone tooltip of an award slot's stone in that context.
     void showArtifactTips(const AwardRecord& record, TipsStatus context);
-    const std::vector<ArtifactTip>& artifactTips() const { return artifactTips_; }
 
     // Registers the tooltip windows of this model that are not registered yet.
     static void registerWindows();
@@ -305,6 +300,5 @@ private:
     std::vector<Use> uses_;
     std::vector<int> opened_;
     std::vector<TipFlags> openedFlags_;
-    std::vector<ArtifactTip> artifactTips_;
     std::vector<std::optional<TipsStatus>> openedContexts_;
 };

@@ -68,7 +68,6 @@ const TipsRecordBtnTable<GossipCardRecord>& TipsModel::GossipCardItemTipBtns() {
 // ---- soul stones ----
 
 void TipsModel::showArtifactTips(const AwardRecord& record, TipsStatus context) {
-    artifactTips_.push_back({record, context});
     AncientStoneRecord stone;
     stone.id = record.id;
     showArtifactTips(stone, context);
@@ -116,7 +115,7 @@ void TipsModel::openArtifactsTips(const AncientStoneRecord& stone, TipsStatus st
         }
         openOverlay(curEquipArtifactsTip_, touched, kTouchedX, left, false, &TipsModel::closeEquipArtifactsTips);
     } else {
-        touched = StandInWin::show(kAncientTip);
+        touched = StandInWin::show(kAncientTip, stone);
     }
     auto* window = dynamic_cast<TipsStoneWindow*>(touched.get());
     if (!window) return;
