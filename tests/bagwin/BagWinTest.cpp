@@ -35,9 +35,11 @@
 #include "gamecore/systems/ronglian/model/ronglianmodel.h"
 #include "gamecore/systems/ronglian/view/ronglianWin.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "outside/MountModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
 #include "tests/support/StandInNotes.h"
+#include "tests/support/TipReader.h"
 
 namespace {
 
@@ -53,6 +55,8 @@ constexpr int kMount10 = 11010;   // 30000
 constexpr int kChildCap = 9000;   // child gear, type 70
 constexpr int kSword = 100;       // weapon, level 1, smeltable
 constexpr int kStage5Sword = 500; // weapon, level 110
+// The buttons of a gem's tooltip opened from the bag.
+const std::vector<std::string> kBagGemButtons = {"合成", "镶嵌"};
 
 Stack stack(int itemId, std::int64_t series, int count = 1, int flag = 8) {
     auto s = std::make_shared<UserItem>();
@@ -81,6 +85,7 @@ protected:
         useShippedLayouts("res/ui/mall");
         BagWin::registerWindow();
         ItemComposeWin::registerWindow();
+        UndefineTipsWin::registerWindow();
         ComposeLayer::listen();
         clearState();
         hero();
@@ -230,7 +235,7 @@ TEST_F(BagWinTest, ExperienceJadeAndEquipmentMarks) {
     win->slot(4, 2)->tap();
     EXPECT_EQ(notes.of("jingyanyuTips"), std::vector<std::string>{"jingyanyuTips::openJadeTips 2 70000 70000"})
         << "a jade opens the jade tip";
-    EXPECT_TRUE(TipsModel::instance().openedRecordTips().empty());
+    EXPECT_FALSE(testsupport::shownTip()) << "and no item tooltip";
 }
 
 TEST_F(BagWinTest, TapsOpenTheTooltipAndAreSafePastTheItems) {
@@ -238,14 +243,20 @@ TEST_F(BagWinTest, TapsOpenTheTooltipAndAreSafePastTheItems) {
     auto win = open();
     win->setCurentPage(4);
     win->slot(4, 2)->tap();
-    EXPECT_TRUE(TipsModel::instance().openedRecordTips().empty()) << "an empty slot does nothing";
+    EXPECT_FALSE(testsupport::shownTip()) << "an empty slot does nothing";
     win->slot(4, 1)->tap();
-    ASSERT_EQ(TipsModel::instance().openedRecordTips(), std::vector<std::int64_t>{7});
-    EXPECT_EQ(TipsModel::instance().openedRecordContexts(), std::vector<std::optional<TipsStatus>>{TipsStatus::BagWin});
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, TipsModel::kMaterialTips);
+    EXPECT_EQ(shown->series, 7);
+    EXPECT_EQ(shown->buttons, kBagGemButtons) << "the bag's buttons";
+    UIManager::instance().closeWindow(TipsModel::kMaterialTips);
 
     // The identify guide's routine taps the first slot of the current page.
     EXPECT_TRUE(Instruction::runClickRoutine("BagWin:clickInstructionJianDingItem"));
-    EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{7, 7}));
+    shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->series, 7);
 }
 
 TEST_F(BagWinTest, TheEquipmentModelsSmeltingEntryShowsTheBagsSmeltingTab) {
@@ -416,18 +427,20 @@ TEST_F(SmeltTest, AHoldOpensTheTooltipAndTheReleaseClosesIt) {
     furnace(1, 0, 10);
     layer->onSlotPress(1);
     run(0.5f);
-    EXPECT_TRUE(TipsModel::instance().openedTips().empty());
+    EXPECT_FALSE(testsupport::shownTip());
     run(0.7f);
-    EXPECT_EQ(TipsModel::instance().openedTips(), std::vector<int>{kSword});
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, TipsModel::kUndefineTips);
+    EXPECT_TRUE(shown->showsItem(kSword));
     EXPECT_FALSE(layer->timerRunning());
-    StandInWin::show("undefineTipsWin");
     layer->onSlotRelease(1);
     EXPECT_FALSE(UIManager::instance().find_window("undefineTipsWin"));
     EXPECT_FALSE(layer->isChecked(1)) << "the release closed the tooltip instead";
     layer->onSlotPress(2);
     win->selectTag(3);
     run(1.5f);
-    EXPECT_EQ(TipsModel::instance().openedTips().size(), 1u) << "leaving the tab stops the hold";
+    EXPECT_FALSE(testsupport::shownTip()) << "leaving the tab stops the hold";
 }
 
 TEST_F(SmeltTest, TheListModeIsKeptUntilTheSceneIsLeft) {
