@@ -117,14 +117,22 @@ TEST_F(EquipLayerTest, ASlotOpensItsPiecesTooltipInTheOwnersStatusAndMovesTheGui
     testsupport::GuideWaiting guide({instruct_index::Strong});
     ASSERT_TRUE(guide.start());
     tap(widget(*layer, "Button_1"));
-    EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{1})) << "the first piece of a type";
-    EXPECT_EQ(TipsModel::instance().openedRecordContexts(), (std::vector<std::optional<TipsStatus>>{TipsStatus::EquipWin}));
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, EquipTips::kWindowName);
+    EXPECT_EQ(shown->series, 1) << "the first piece of a type";
+    ASSERT_FALSE(shown->buttons.empty());
+    EXPECT_EQ(shown->buttons.front(), "卸下") << "the equipment window's buttons";
     EXPECT_TRUE(guide.answered()) << "the strengthen guide hears the slot's tap";
 
     layer->setWinType(TipsStatus::roleWin);
+    UIManager::instance().closeWindow(EquipTips::kWindowName);
     tap(*guardian(*layer));
-    EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{1, 4}));
-    EXPECT_EQ(TipsModel::instance().openedRecordContexts().back(), std::optional<TipsStatus>(TipsStatus::roleWin)) << "read at click time";
+    shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, LingqiTip::kWindowName);
+    EXPECT_TRUE(shown->showsItem(kGuardian));
+    EXPECT_TRUE(shown->buttons.empty()) << "the role window's context, read at click time";
 }
 
 TEST_F(EquipLayerTest, AfterARefreshWithNothingWornTheSlotsAreEmptyAndIgnoreTouches) {
@@ -155,7 +163,7 @@ TEST_F(EquipLayerTest, AfterARefreshWithNothingWornTheSlotsAreEmptyAndIgnoreTouc
     EXPECT_TRUE(labelShown);
     tap(*guardian(*layer));
     tap(widget(*layer, "Button_1"));
-    EXPECT_TRUE(TipsModel::instance().openedRecordTips().empty());
+    EXPECT_FALSE(testsupport::shownTip());
 }
 
 TEST_F(EquipLayerTest, TheNewestLayerIsRefreshedAndADestroyedOneNeverIs) {

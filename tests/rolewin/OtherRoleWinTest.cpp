@@ -99,8 +99,11 @@ TEST_F(OtherRoleWinTest, SlotsShowTheWornPiecesWithoutTheGuardianGear) {
     EXPECT_FALSE(slot(3)->isTouchEnabled());
 
     tap(*slot(1));
-    EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{1}));
-    EXPECT_EQ(TipsModel::instance().openedRecordContexts(), (std::vector<std::optional<TipsStatus>>{TipsStatus::NoButton}));
+    auto tip = testsupport::shownTip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->window, EquipTips::kWindowName);
+    EXPECT_EQ(tip->series, 1);
+    EXPECT_TRUE(tip->buttons.empty()) << "another player's piece gets no buttons";
 
     // Soul fusion recolours the slots it names, from replies while the panel is open.
     deliver(7, 55, Body().u8(2).u8(2).i32(0).u8(1).i32(1).bytes());

@@ -28,6 +28,9 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/EquipTips.h"
+#include "gamecore/systems/tips/view/LingqiTip.h"
+#include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
 #include "outside/LineNameConfigs.h"
 #include "outside/MountModel.h"
@@ -59,8 +62,14 @@ class RoleFixture : public controltest::ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        for (const char* folder : {"res/ui/role", "res/ui/csd/role", "res/ui/common_", "res/ui/common", "res/ui/dragonSoul"}) useShippedLayouts(folder);
+        for (const char* folder : {"res/ui/role", "res/ui/csd/role", "res/ui/common_", "res/ui/common", "res/ui/dragonSoul",
+                                   "res/ui/bag", "res/ui/csd/bag"}) {
+            useShippedLayouts(folder);
+        }
         UIManager::instance().switchScene(scene.get());
+        // The item tooltips the slots open.
+        if (!UIManager::instance().isRegistered(EquipTips::kWindowName)) EquipTips::registerWindow();
+        if (!UIManager::instance().isRegistered(LingqiTip::kWindowName)) LingqiTip::registerWindow();
         ItemConfig::reload();
         reset();
         // Three immortal-rank steps of ten stars each.

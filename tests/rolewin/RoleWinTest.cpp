@@ -302,7 +302,12 @@ TEST_F(RoleWinTest, TheWindowOwnsARegisteredEquipmentLayerInTheCharacterStatus) 
     EXPECT_EQ(equip_Layer::getInstance(), w->equipLayer());
     EXPECT_EQ(w->equipLayer()->winType(), TipsStatus::roleWin);
     tap(*w->equipLayer()->getInstructionChild("Button_1"));
-    EXPECT_EQ(TipsModel::instance().openedRecordContexts(), (std::vector<std::optional<TipsStatus>>{TipsStatus::roleWin}));
+    auto tip = testsupport::shownTip();
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->window, EquipTips::kWindowName);
+    ASSERT_GE(tip->buttons.size(), 2u);
+    EXPECT_EQ((std::vector<std::string>{tip->buttons[0], tip->buttons[1]}), (std::vector<std::string>{"强化", "镶嵌"}))
+        << "the role window's buttons";
     UIManager::instance().hide_window(RoleWinView::kWindowName);
     EXPECT_EQ(equip_Layer::getInstance(), nullptr);
 }
