@@ -201,12 +201,14 @@ TEST_F(Strengthen, TheFirstWashAnswerAndTheIdentifyResult) {
 
     inBag(piece(30, kWeapon));
     deliver(7, 30, Body().i64(30));
-    EXPECT_TRUE(TipsModel::instance().openedRecordTips().empty()) << "the bag is closed";
+    EXPECT_FALSE(testsupport::shownTip()) << "the bag is closed";
     StandInWin::show(ItemModel::kBagWindow);
     deliver(7, 30, Body().i64(31));
-    EXPECT_TRUE(TipsModel::instance().openedRecordTips().empty()) << "not in the bag";
+    EXPECT_FALSE(testsupport::shownTip()) << "not in the bag";
     deliver(7, 30, Body().i64(30));
-    EXPECT_EQ(TipsModel::instance().openedRecordTips(), std::vector<std::int64_t>{30});
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->series, 30);
 }
 
 class Entry : public EquipTest {};

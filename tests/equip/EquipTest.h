@@ -25,6 +25,7 @@
 #include "gamecore/systems/jinglian/model/jinglianmodel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
 #include "tests/drops/DropsTest.h"
 
@@ -96,6 +97,9 @@ protected:
         // The window registers the real page classes when it is registered:
         // that comes first, so the recording pages below replace them.
         EquipBaseWin::ensureRegistered();
+        // The item tooltips the pages' slots open.
+        if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
+        testsupport::registerTipWindows();
         for (const char* name : kPageClasses) {
             EquipBaseWin::registerLayer(name, [] { return std::make_unique<RecordingPage>(); });
         }
@@ -172,6 +176,9 @@ protected:
 
     std::shared_ptr<EquipBaseWin> openWindow(int tab = 1) {
         EquipBaseWin::ensureRegistered();
+        // The item tooltips the pages' slots open.
+        if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
+        testsupport::registerTipWindows();
         auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
         if (win) win->openTab(tab);
         return win;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <tuple>
 
+#include "gamecore/systems/tips/view/EquipTips.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/ui/ImageView.h"
 #include "gamecore/model/GameModel.h"
@@ -416,14 +417,19 @@ namespace {
 TEST_F(StrongPage, ThePiecesSlotOpensItsStrengthenTooltipAndTheMaterialsSlotItsItemTooltip) {
     player();
     open({piece(1, kWeapon, 2)}, {{1, 0, 0}});
-    auto& tips = TipsModel::instance();
     auto pieceSlot = page()->find("Panel_equp_icon")->getChildren().front();
     testsupport::tap(dynamic_cast<engine::Widget&>(*pieceSlot));
-    EXPECT_EQ(tips.openedRecordTips(), std::vector<std::int64_t>{1});
-    EXPECT_EQ(tips.openedRecordContexts(), std::vector<std::optional<TipsStatus>>{TipsStatus::EquipQianghua});
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, EquipTips::kWindowName);
+    EXPECT_EQ(shown->series, 1);
+    EXPECT_TRUE(shown->buttons.empty()) << "the strengthen context has no buttons";
+    UIManager::instance().closeWindow(EquipTips::kWindowName);
     auto materialSlot = page()->find("Panel_cost_icon")->getChildren().front();
     testsupport::tap(dynamic_cast<engine::Widget&>(*materialSlot));
-    EXPECT_EQ(tips.openedTips(), std::vector<int>{kStone});
+    shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->itemId, kStone);
 }
 
 }  // namespace

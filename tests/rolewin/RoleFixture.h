@@ -68,8 +68,7 @@ protected:
         }
         UIManager::instance().switchScene(scene.get());
         // The item tooltips the slots open.
-        if (!UIManager::instance().isRegistered(EquipTips::kWindowName)) EquipTips::registerWindow();
-        if (!UIManager::instance().isRegistered(LingqiTip::kWindowName)) LingqiTip::registerWindow();
+        testsupport::registerTipWindows();
         ItemConfig::reload();
         reset();
         // Three immortal-rank steps of ten stars each.

@@ -92,6 +92,13 @@ ShownTip read(std::shared_ptr<GUIWindow> window, std::string name) {
 
 }  // namespace
 
+void registerTipWindows() {
+    auto& ui = UIManager::instance();
+    if (!ui.isRegistered(EquipTips::kWindowName)) EquipTips::registerWindow();
+    if (!ui.isRegistered(UndefineTipsWin::kWindowName)) UndefineTipsWin::registerWindow();
+    if (!ui.isRegistered(LingqiTip::kWindowName)) LingqiTip::registerWindow();
+}
+
 bool ShownTip::shows(std::string_view text) const {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const std::string& shown) { return shown.find(text) != std::string::npos; });
