@@ -21,6 +21,7 @@
 #include "gamecore/systems/decorate_up_star/view/DecorateUpStarWin.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "tests/decorate/DecorateFixture.h"
+#include "tests/support/TipReader.h"
 
 namespace decoratetest {
 namespace {
@@ -212,13 +213,16 @@ TEST_F(DecorateUpStarWinTest, HoldingASlotOpensTheTooltipEverySecond) {
     fillBag({stack(1, 62020, 1)});
     auto win = openResolve(1);
     ASSERT_NE(win, nullptr);
-    const auto before = TipsModel::instance().openedTips().size();
     win->pressSlot(0);
     EXPECT_TRUE(win->holding());
-    advance(1.25f);
-    advance(1.0f);
-    EXPECT_EQ(TipsModel::instance().openedTips().size(), before + 2);
-    EXPECT_EQ(TipsModel::instance().openedTips().back(), 62020);
+    // Each second of the hold opens the tooltip again.
+    for (float seconds : {1.25f, 1.0f}) {
+        testsupport::closeTips();
+        advance(seconds);
+        auto shown = testsupport::shownTip();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->itemId, 62020);
+    }
     win->releaseSlot(0);
     EXPECT_FALSE(win->holding());
     EXPECT_TRUE(win->chosen()[0]) << "a release after a hold still flips the choice";
@@ -228,8 +232,9 @@ TEST_F(DecorateUpStarWinTest, HoldingASlotOpensTheTooltipEverySecond) {
     EXPECT_TRUE(win->chosen()[0]) << "a cancel leaves the choice";
     win->pressSlot(0);
     UIManager::instance().hide_window(DecorateResolveWin::kWindowName);
+    testsupport::closeTips();
     advance(2.0f);
-    EXPECT_EQ(TipsModel::instance().openedTips().size(), before + 2) << "closing stops the timer";
+    EXPECT_FALSE(testsupport::shownTip()) << "closing stops the timer";
 }
 
 }  // namespace

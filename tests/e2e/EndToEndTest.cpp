@@ -109,6 +109,7 @@
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevServer.h"
+#include "tests/support/TipReader.h"
 
 namespace {
 
@@ -699,11 +700,13 @@ TEST_F(EndToEnd, ATapOnTheRevivePromptNeverReachesTheBagUnderIt) {
     }
     ASSERT_NE(under, nullptr) << "no bag cell under the button at (" << middle.x << ", " << middle.y << ")";
     bag.reset();
-    const auto tipsBefore = TipsModel::instance().openedTips().size();
+    const auto tipBefore = testsupport::shownTip();
     const auto windowsBefore = ui().getCurAllActiveWinNameByOrder();
     tap(*prompt->rightButton());
     for (int i = 0; i < 30; ++i) frame();
-    EXPECT_EQ(TipsModel::instance().openedTips().size(), tipsBefore) << "an item tooltip of the bag opened";
+    const auto tipAfter = testsupport::shownTip();
+    EXPECT_EQ(tipAfter.has_value(), tipBefore.has_value()) << "an item tooltip of the bag opened";
+    if (tipBefore && tipAfter) EXPECT_EQ(tipAfter->view, tipBefore->view) << "an item tooltip of the bag opened";
     const auto windowsAfter = ui().getCurAllActiveWinNameByOrder();
     for (const auto& name : windowsAfter) {
         EXPECT_NE(std::find(windowsBefore.begin(), windowsBefore.end(), name), windowsBefore.end())

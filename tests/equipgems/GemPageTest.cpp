@@ -12,6 +12,7 @@
 #include "gamecore/systems/tips/view/TipsWindow.h"
 #include "tests/equipgems/GemTest.h"
 #include "tests/support/Tap.h"
+#include "tests/support/TipReader.h"
 
 namespace gemtest {
 namespace {
@@ -195,7 +196,9 @@ TEST_F(GemPage, TheArrowAsksForAnUpgradeWithGemSeriesZeroAndLockedHolesAnswerNot
     // Touching the filled hole opens the gem's tooltip and sends nothing.
     page->hole(1)->tap();
     EXPECT_TRUE(inlays().empty());
-    EXPECT_EQ(TipsModel::instance().openedTips(), std::vector<int>{kAttackGem});
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->itemId, kAttackGem);
 }
 
 TEST_F(GemPage, ALockedFirstHoleLeavesTheGemListEmpty) {
@@ -221,9 +224,11 @@ TEST_F(GemPage, OpenedFromAPieceListsItFirstTheRestBySlotType) {
     EXPECT_TRUE(page->column().row(1)->selectedBg->isVisible());
     ASSERT_NE(page->pieceSlot(), nullptr);
     page->pieceSlot()->tap();
-    EXPECT_EQ(TipsModel::instance().openedRecordTips(), std::vector<std::int64_t>{2});
-    EXPECT_EQ(TipsModel::instance().openedRecordContexts(),
-              (std::vector<std::optional<TipsStatus>>{TipsStatus::NoButton}));
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, TipsModel::kEquipTips);
+    EXPECT_EQ(shown->series, 2);
+    EXPECT_TRUE(shown->buttons.empty()) << "without buttons";
 
     // A touch on another row selects it and hole 1.
     auto list = page->find<engine::ListView>("listview_equip");

@@ -10,6 +10,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "tests/equipzhuling/GrowthPagesTest.h"
+#include "tests/support/TipReader.h"
 
 namespace growthpagestest {
 namespace {
@@ -159,13 +160,18 @@ TEST_F(Jinglian, ThePageListsWornPiecesBySlotWithStageAndSlotNamesWithoutTheGuar
     auto slot = std::dynamic_pointer_cast<engine::Widget>(large->getChildren().front());
     ASSERT_NE(slot, nullptr);
     testsupport::tap(*slot);
-    EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{9001}));
-    EXPECT_EQ(TipsModel::instance().openedRecordContexts(),
-              (std::vector<std::optional<TipsStatus>>{TipsStatus::NoButton}));
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->window, TipsModel::kEquipTips);
+    EXPECT_EQ(shown->series, 9001);
+    EXPECT_TRUE(shown->buttons.empty()) << "without buttons";
+    UIManager::instance().closeWindow(TipsModel::kEquipTips);
     auto stone = std::dynamic_pointer_cast<engine::Widget>(p->seekWidgetByName("Panel_stone2")->getChildren().front());
     ASSERT_NE(stone, nullptr);
     testsupport::tap(*stone);
-    EXPECT_EQ(TipsModel::instance().openedTips(), (std::vector<int>{39200}));
+    shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->itemId, 39200);
     EXPECT_EQ(p->column().selected(), 1);
     EXPECT_FALSE(p->waitingServer()) << "the request made at creation does not lock";
     EXPECT_EQ(sentOf(7, 39), (std::vector<SentFrame>{{7, 39, guid(9001).bytes()}}));

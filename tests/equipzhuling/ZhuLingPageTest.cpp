@@ -9,6 +9,7 @@
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "tests/equipzhuling/GrowthPagesTest.h"
+#include "tests/support/TipReader.h"
 
 namespace growthpagestest {
 namespace {
@@ -161,9 +162,14 @@ TEST_F(ZhuLingPage, LevelZeroShowsTheNextLevelAgainstZero) {
     EXPECT_EQ(p->nextSlot()->getItemId(), kStageTen);
     // Either detail slot opens the tooltip of the item id it shows.
     TipsModel::instance().fini();
-    testsupport::tap(*p->curSlot()->view);
-    testsupport::tap(*p->nextSlot()->view);
-    EXPECT_EQ(TipsModel::instance().openedTips(), (std::vector<int>{kStageTen, kStageTen}));
+    for (const auto& slot : {p->curSlot(), p->nextSlot()}) {
+        testsupport::tap(*slot->view);
+        auto shown = testsupport::shownTip();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->window, TipsModel::kUndefineTips);
+        EXPECT_TRUE(shown->showsItem(kStageTen));
+        testsupport::closeTips();
+    }
 }
 
 TEST_F(ZhuLingPage, TheViewReplyRedrawsLevelsRatesAndTheTopLevelHidesTheNext) {

@@ -28,6 +28,7 @@
 #include "gamecore/systems/godequip/view/XuanJingLayer.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
+#include "tests/support/TipReader.h"
 
 namespace {
 
@@ -254,7 +255,9 @@ TEST_F(HallPages, EligiblePiecesComeFirstAndGreyedEntriesTakeNoTouch) {
     EXPECT_EQ(page->currentPosition(), 2);
     tap(*entries[1]->bagSlot.area);
     EXPECT_EQ(page->currentPosition(), 6);
-    EXPECT_EQ(TipsModel::instance().openedRecordTips(), (std::vector<std::int64_t>{9007}));
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->series, 9007);
 }
 
 TEST_F(HallPages, NoEligiblePieceSelectsNothingAndTheButtonsSendNothing) {

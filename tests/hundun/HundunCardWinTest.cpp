@@ -20,6 +20,7 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "outside/zhuanshengmodel.h"
 #include "tests/hundun/HundunViewTest.h"
+#include "tests/support/TipReader.h"
 
 namespace {
 
@@ -173,7 +174,9 @@ TEST_F(HundunCardWindows, TheActivationWindowOfACardNotOwned) {
     EXPECT_EQ(step->countText()->getString(), "0/1");
     EXPECT_FALSE(step->actionButton()->getNoticeVisibleState());
     testsupport::tap(*step->costSlot()->view);
-    EXPECT_EQ(TipsModel::instance().openedTips(), (std::vector<int>{50075})) << "the cost item's tooltip";
+    auto shown = testsupport::shownTip();
+    ASSERT_TRUE(shown) << "the cost item's tooltip";
+    EXPECT_EQ(shown->itemId, 50075);
     const auto& star0 = model().getStarConfByCardId(3, 0).attrs;
     for (int i = 0; i < HundunCardUpstepWin::kAttrRows; ++i) {
         const auto& row = step->attrRow(i);

@@ -99,6 +99,18 @@ void registerTipWindows() {
     if (!ui.isRegistered(LingqiTip::kWindowName)) LingqiTip::registerWindow();
 }
 
+void closeTips() {
+    auto& tips = TipsModel::instance();
+    tips.coloseEquipTips();
+    tips.closeEquipLingqiTips();
+    tips.closeEquipArtifactsTips();
+    tips.closeGossipCardItemTips();
+    auto& ui = UIManager::instance();
+    for (const char* name : kTipWindows) {
+        if (ui.find_window(name)) ui.closeWindow(name);
+    }
+}
+
 bool ShownTip::shows(std::string_view text) const {
     return std::any_of(texts.begin(), texts.end(),
                        [&](const std::string& shown) { return shown.find(text) != std::string::npos; });

@@ -41,4 +41,8 @@ void registerTipWindows();
 // The tooltip shown now, none when no tooltip is open.
 std::optional<ShownTip> shownTip();
 
+// Closes every open tooltip window and comparison overlay, as the player's
+// taps beside them would.
+void closeTips();
+
 }  // namespace testsupport
