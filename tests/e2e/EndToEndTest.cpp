@@ -706,7 +706,9 @@ TEST_F(EndToEnd, ATapOnTheRevivePromptNeverReachesTheBagUnderIt) {
     for (int i = 0; i < 30; ++i) frame();
     const auto tipAfter = testsupport::shownTip();
     EXPECT_EQ(tipAfter.has_value(), tipBefore.has_value()) << "an item tooltip of the bag opened";
-    if (tipBefore && tipAfter) EXPECT_EQ(tipAfter->view, tipBefore->view) << "an item tooltip of the bag opened";
+    if (tipBefore && tipAfter) {
+        EXPECT_EQ(tipAfter->view, tipBefore->view) << "an item tooltip of the bag opened";
+    }
     const auto windowsAfter = ui().getCurAllActiveWinNameByOrder();
     for (const auto& name : windowsAfter) {
         EXPECT_NE(std::find(windowsBefore.begin(), windowsBefore.end(), name), windowsBefore.end())

@@ -254,8 +254,22 @@ TEST_F(BagSlots, TapsFollowTheLastActionAndTheAwardKind) {
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->itemId, kPurpleItem);
     EXPECT_TRUE(shown->showsItem(kPurpleItem));
-    EXPECT_EQ(tips().openedTipFlags().back(), (TipsModel::TipFlags{true, false}));
     ui().closeWindow(TipsModel::kMaterialTips);
+
+    // The slot's legend flag reaches the tooltip: the template view of a
+    // piece that may carry legend attributes shows them only when asked.
+    for (bool legend : {true, false}) {
+        auto piece = slot();
+        piece->setAwardData(award(0, kLegendSword, 1), legend, false);
+        piece->tap();
+        auto view = testsupport::shownTip();
+        ASSERT_TRUE(view);
+        ASSERT_EQ(view->window, TipsModel::kUndefineTips);
+        auto* identify = dynamic_cast<UndefineTipsWin*>(view->view.get());
+        ASSERT_NE(identify, nullptr);
+        EXPECT_EQ(identify->legendShown(), legend);
+        testsupport::closeTips();
+    }
 
     // Emptied: the tooltip action opens nothing.
     s->setEmpty();

@@ -21,7 +21,10 @@
 #include "gamecore/systems/ancient/config/AncientConfig.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/fabao/config/FabaoConfig.h"
+#include "gamecore/config/MonsterConfig.h"
+#include "gamecore/systems/equip/config/EquipConfig.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/UndefineTipsWin.h"
 #include "tests/engine/EngineTest.h"
 #include "tests/native/TempDir.h"
 
@@ -36,6 +39,7 @@ inline constexpr int kMountGear = 250;    // mount gear (type 50), stage 4, leve
 inline constexpr int kMountPill = 260;    // a mount-line item (type 241)
 inline constexpr int kTimed = 270;        // lasts three days
 inline constexpr int kGuardian = 280;     // guardian gear
+inline constexpr int kLegendSword = 202;  // equipment, colour 4, level 80: may carry legend attributes
 inline constexpr int kMissing = 499;      // no template
 
 inline void writeFile(const std::filesystem::path& path, const std::string& text) {
@@ -51,6 +55,7 @@ inline void writeTables(const std::filesystem::path& root) {
       "104": {"name": "赤焰神剑", "color": 7, "icon": 104, "type": 82, "level": 1},
       "201": {"name": "流光剑", "color": 2, "icon": 102, "type": 1, "level": 110,
               "conds": [{"cond": 1, "value": 110}, {"cond": 5, "value": 3}]},
+      "202": {"name": "传说剑", "color": 4, "icon": 102, "type": 1, "level": 80},
       "250": {"name": "坐骑鞍", "color": 4, "icon": 103, "type": 50, "level": 3, "conds": [{"cond": 1, "value": 4}]},
       "260": {"name": "坐骑直升丹", "color": 5, "icon": 101, "type": 241, "level": 1},
       "270": {"name": "限时坐骑丹", "color": 5, "icon": 101, "type": 82, "level": 1, "time": 259200},
@@ -74,7 +79,10 @@ protected:
         // The shipped bag pages (cell counts and prices), equipment stages and wash glows.
         const auto shipped = oldRoot_.empty() ? std::filesystem::current_path() : oldRoot_;
         for (const char* table : {"res/data/config/bag/BagConfig.json", "res/data/config/equip/EquipStages.json",
-                                  "res/data/config/equip/washEffectConfig.json"}) {
+                                  "res/data/config/equip/washEffectConfig.json",
+                                  // the legend attributes of the identify window's template view
+                                  "res/data/config/monster/entitySizeConfig.json",
+                                  "res/data/config/equip/EquipLegencyAttrConf.json"}) {
             std::filesystem::create_directories((tables_.path() / table).parent_path());
             std::filesystem::copy_file(shipped / table, tables_.path() / table,
                                        std::filesystem::copy_options::overwrite_existing);
@@ -86,6 +94,7 @@ protected:
         ui().reset();
         ui().init();
         ui().switchScene(scene.get());
+        UndefineTipsWin::registerWindow();
         TipsModel::instance().fini();
     }
 
@@ -106,6 +115,8 @@ protected:
         ItemConfig::reload();
         FabaoConfig::reload();
         AncientConfig::reload();
+        MonsterConfig::reload();
+        EquipConfig::reload();
     }
 
     static UIManager& ui() { return UIManager::instance(); }

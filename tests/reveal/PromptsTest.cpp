@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/clothes/view/ClothesWin.h"
@@ -48,6 +53,25 @@ protected:
     void TearDown() override {
         clean();
         RevealTest::TearDown();
+        ItemConfig::reload();
+    }
+    // The case's item page 62 holds the shipped rows and 31000, used directly
+    // (link -1); the stacks are the bag.
+    void directUse(const std::vector<UserItem>& stacks) {
+        auto page = nlohmann::json::parse(std::ifstream("res/data/config/item/StdItems62.json"));
+        page["31000"] = {{"id", 31000}, {"name", "回春丹"}, {"color", 3}, {"icon", 31005},
+                         {"type", 82},  {"level", 1},       {"link", -1}};
+        useTestTables("res/data/config/item/StdItems62.json", page.dump());
+        ItemConfig::reload();
+        ItemModel::BagList bag;
+        for (const auto& stack : stacks) bag.push_back(std::make_shared<UserItem>(stack));
+        ItemModel::instance().setBagData(static_cast<int>(bag.size()), bag);
+    }
+    // The bodies of the use requests (8, 7): series, count.
+    std::vector<std::vector<std::uint8_t>> uses() {
+        std::vector<std::vector<std::uint8_t>> out;
+        for (const auto& f : sentOf(8, 7)) out.push_back(f.body);
+        return out;
     }
     static void clean() {
         MaterialDialog::destroy();
@@ -150,6 +174,7 @@ TEST_F(Prompts, AWindowOpenedLaterLiesAboveTheFashionPrompt) {
 }
 
 TEST_F(Prompts, AStackOfOneGivesBothNoticesAndKeepsOne) {
+    directUse({item(1, 31000, 1)});
     MaterialDialog::show(item(1, 31000, 1));
     auto prompt = MaterialDialog::find(31000);
     ASSERT_NE(prompt, nullptr);
@@ -165,12 +190,13 @@ TEST_F(Prompts, AStackOfOneGivesBothNoticesAndKeepsOne) {
     EXPECT_EQ(prompt->chosenCount(), 1);
     EXPECT_EQ(notices(), (std::vector<std::string>{"数量不能再少了", "数量已达上限"}));
     tap(*prompt->useButton());
-    EXPECT_EQ(TipsModel::instance().uses(), (std::vector<TipsModel::Use>{{31000, 1, 1}}));
+    EXPECT_EQ(uses(), (std::vector<std::vector<std::uint8_t>>{testsupport::Body().i64(1).u16(1)})) << "the stack of flag 1, one";
     EXPECT_EQ(MaterialDialog::find(31000), nullptr);
     EXPECT_EQ(UIManager::instance().get_ui_root()->getChildByName("item31000"), nullptr);
 }
 
 TEST_F(Prompts, ASecondShowRefreshesTheOnePromptAndDestroyRemovesThemAll) {
+    directUse({item(1, 31000, 8), item(2, 31001, 2)});
     MaterialDialog::show(item(1, 31000, 5));
     auto prompt = MaterialDialog::find(31000);
     ASSERT_NE(prompt, nullptr);
@@ -191,7 +217,7 @@ TEST_F(Prompts, ASecondShowRefreshesTheOnePromptAndDestroyRemovesThemAll) {
     EXPECT_EQ(MaterialDialog::openCount(), 0u);
     EXPECT_EQ(root->getChildByName("item31000"), nullptr);
     EXPECT_EQ(root->getChildByName("item31001"), nullptr);
-    EXPECT_TRUE(TipsModel::instance().uses().empty());
+    EXPECT_TRUE(uses().empty()) << "removing the prompts uses nothing";
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ TEST_F(TipsTest, OnlyTheBoundBitShowsTheBindMarkButActionsGetTheWholeFlag) {
     capture->clearSent();
     ASSERT_GE(window->buttons().size(), 2u);
     testsupport::tap(*window->buttons()[1]);  // 使用
-    EXPECT_EQ(tips().uses().back(), (TipsModel::Use{kStone, kIdentified, 0}));
-    EXPECT_EQ(bodies(8, 7), (std::vector<std::vector<std::uint8_t>>{seriesCount(3, 0)}));
+    EXPECT_EQ(bodies(8, 7), (std::vector<std::vector<std::uint8_t>>{seriesCount(3, 0)}))
+        << "the stack of the whole flag (identified, series 3)";
 }
 
 TEST_F(TipsTest, ButtonsStandInAColumnFromEightUpwards) {

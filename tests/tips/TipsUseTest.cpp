@@ -29,8 +29,8 @@ TEST_F(TipsTest, UseSendsCountZeroForTheSmallestStackOfTheFlag) {
     capture->clearSent();
     tips().onUse(kStone, 0);
     tips().onUse(kStone, kBound, 1);
-    EXPECT_EQ(bodies(8, 7), (Bodies{seriesCount(4, 0), seriesCount(3, 1)})) << "ties go to the later stack";
-    EXPECT_EQ(tips().uses(), (std::vector<TipsModel::Use>{{kStone, 0, 0}, {kStone, kBound, 1}}));
+    EXPECT_EQ(bodies(8, 7), (Bodies{seriesCount(4, 0), seriesCount(3, 1)}))
+        << "ties go to the later stack; the bound stack (series 3) for the bound flag";
 }
 
 TEST_F(TipsTest, APayFirstPackAsksBeforeItIsUsedAndOneKeyUseDoesNot) {

@@ -149,8 +149,6 @@ void TipsModel::openTips(const UserItem& item, std::optional<TipsStatus> status,
 
 void TipsModel::openTips(const std::shared_ptr<UserItem>& item, std::optional<TipsStatus> status, int slotIndex) {
     if (!item) return;
-    openedRecords_.push_back(item->series);
-    openedContexts_.push_back(status);
     if (!ItemConfig::getItemById(item->itemId)) {
         Log::logError("TipsModel: no template for item", item->itemId);
         return;
@@ -293,8 +291,6 @@ void TipsModel::openGear(const std::shared_ptr<UserItem>& item, TipsStatus statu
 }
 
 void TipsModel::openTipsByItemId(int itemId, bool isLegend, bool isWash) {
-    opened_.push_back(itemId);
-    openedFlags_.push_back({isLegend, isWash});
     if (!ItemConfig::getItemById(itemId)) {
         Log::logError("TipsModel: no template for item", itemId);
         return;
@@ -398,9 +394,4 @@ void TipsModel::fini() {
     zhuangBeiWin_.reset();
     if (callback_delay_show) callback_delay_show->cancel();
     callback_delay_show.reset();
-    openedRecords_.clear();
-    openedContexts_.clear();
-    uses_.clear();
-    opened_.clear();
-    openedFlags_.clear();
 }

@@ -17,8 +17,6 @@
 // buttons through the window's add-button operation. A window without that
 // operation gets no buttons.
 //
-// The model also keeps, in order, what it was asked to open and use (the
-// request history the item slots and prompts are checked against).
 // Game thread only.
 #pragma once
 
@@ -234,32 +232,13 @@ public:
     // request per stack; only for directly used items.
     void onOneKeyUse(int itemId, int bindFlag);
 
-    // ---- request history ----
-
-    struct Use {
-        int itemId = 0;
-        int bindFlag = 0;
-        int count = 0;
-        bool operator==(const Use&) const = default;
-    };
-    struct TipFlags {
-        bool legend = false;
-        bool wash = false;
-        bool operator==(const TipFlags&) const = default;
-    };
-    const std::vector<std::int64_t>& openedRecordTips() const { return openedRecords_; }
-    // The context each of those records was opened in (none: no context given).
-    const std::vector<std::optional<TipsStatus>>& openedRecordContexts() const { return openedContexts_; }
-    const std::vector<Use>& uses() const { return uses_; }
-    const std::vector<int>& openedTips() const { return opened_; }
-    const std::vector<TipFlags>& openedTipFlags() const { return openedFlags_; }
     // The soul-stone tooltip of an award slot's stone in that context.
     void showArtifactTips(const AwardRecord& record, TipsStatus context);
 
     // Registers the tooltip windows of this model that are not registered yet.
     static void registerWindows();
 
-    // Reset: both overlays removed, the guide's windows and the history forgotten.
+    // Reset: the overlays removed, the guide's windows forgotten.
     void fini();
 
 private:
@@ -295,10 +274,4 @@ private:
     std::weak_ptr<GUIWindow> jianDingWin_;
     std::weak_ptr<GUIWindow> zhuangBeiWin_;
     std::shared_ptr<Callback> callback_delay_show;
-
-    std::vector<std::int64_t> openedRecords_;
-    std::vector<Use> uses_;
-    std::vector<int> opened_;
-    std::vector<TipFlags> openedFlags_;
-    std::vector<std::optional<TipsStatus>> openedContexts_;
 };

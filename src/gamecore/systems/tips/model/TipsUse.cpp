@@ -63,7 +63,6 @@ void TipsModel::useStack(int itemId, std::optional<int> bindFlag, int count) {
 
 void TipsModel::onUse(int itemId, std::optional<int> bindFlag, std::optional<int> count) {
     const int amount = count.value_or(0);
-    uses_.push_back({itemId, bindFlag.value_or(0), amount});
     const int link = linkOf(itemId);
     auto& items = ItemModel::instance();
 
