@@ -28,7 +28,8 @@ class DecorateFixture : public controltest::ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        for (const char* folder : {"res/ui/role", "res/ui/csd/role", "res/ui/decorate", "res/ui/ronglian", "res/ui/common_"}) {
+        for (const char* folder : {"res/ui/role", "res/ui/csd/role", "res/ui/decorate", "res/ui/ronglian", "res/ui/common_",
+                                   "res/ui/bag", "res/ui/csd/bag"}) {
             useShippedLayouts(folder);
         }
         UIManager::instance().switchScene(scene.get());

@@ -25,6 +25,7 @@
 #include "gamecore/systems/jinglian/model/jinglianmodel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
 #include "tests/drops/DropsTest.h"
@@ -99,7 +100,7 @@ protected:
         EquipBaseWin::ensureRegistered();
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
-        testsupport::registerTipWindows();
+        registerEquipTipsWindows();
         for (const char* name : kPageClasses) {
             EquipBaseWin::registerLayer(name, [] { return std::make_unique<RecordingPage>(); });
         }
@@ -178,7 +179,7 @@ protected:
         EquipBaseWin::ensureRegistered();
         // The item tooltips the pages' slots open.
         if (!std::filesystem::exists(dir.path() / "res/ui/bag")) useShippedLayouts("res/ui/bag");
-        testsupport::registerTipWindows();
+        registerEquipTipsWindows();
         auto win = std::dynamic_pointer_cast<EquipBaseWin>(UIManager::instance().showWindow(EquipBaseWin::kWindowName));
         if (win) win->openTab(tab);
         return win;

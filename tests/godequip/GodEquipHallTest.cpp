@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "gamecore/systems/godequip/view/XuanJingLayer.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "tests/linkrouter/LinkRouterFixture.h"
+#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/support/TipReader.h"
 
 namespace {
@@ -46,6 +48,11 @@ protected:
         LinkTest::SetUp();
         useShippedLayouts("res/ui/godequip");
         GodEquipHallWin::registerWindow();
+        // The item tooltips the pages' slots open.
+        for (const char* folder : {"res/ui/bag", "res/ui/csd/bag"}) {
+            if (!std::filesystem::exists(dir.path() / folder)) useShippedLayouts(folder);
+        }
+        registerEquipTipsWindows();
         clearState();
         hero();
     }

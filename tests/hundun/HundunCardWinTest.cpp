@@ -5,6 +5,11 @@
 // go button.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "common/helpers/EngineUIHelper.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -173,6 +178,12 @@ TEST_F(HundunCardWindows, TheActivationWindowOfACardNotOwned) {
     EXPECT_EQ(step->needCount(), 1);
     EXPECT_EQ(step->countText()->getString(), "0/1");
     EXPECT_FALSE(step->actionButton()->getNoticeVisibleState());
+    // The cost item's template, for its tooltip.
+    const auto shipped = oldResourceRoot.empty() ? std::filesystem::path(".") : oldResourceRoot;
+    auto page = nlohmann::json::parse(std::ifstream(shipped / "res/data/config/item/StdItems100.json"));
+    page["50075"] = {{"id", 50075}, {"name", "混沌晶石"}, {"color", 4}, {"icon", 50000}, {"type", 82}, {"level", 1}};
+    useTestTables("res/data/config/item/StdItems100.json", page.dump());
+    ItemConfig::reload();
     testsupport::tap(*step->costSlot()->view);
     auto shown = testsupport::shownTip();
     ASSERT_TRUE(shown) << "the cost item's tooltip";

@@ -63,7 +63,8 @@ class HundunViewTest : public controltest::ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        for (const char* folder : {"res/ui/hunduncard", "res/ui/csd/HundunCard", "res/ui/csd/godequip", "res/ui/common"}) {
+        for (const char* folder : {"res/ui/hunduncard", "res/ui/csd/HundunCard", "res/ui/csd/godequip", "res/ui/common",
+                                   "res/ui/bag", "res/ui/csd/bag"}) {
             useShippedLayouts(folder);
         }
         auto& ui = UIManager::instance();
@@ -83,6 +84,7 @@ protected:
         model().fini();
         ResourcePaths::setRoot(oldResourceRoot);
         model().reloadTable();
+        ItemConfig::reload();
         ItemModel::instance().fini();
         TipsModel::instance().fini();
         GameSysModel::instance().fini();

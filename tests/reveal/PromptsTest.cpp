@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -58,7 +59,8 @@ protected:
     // The case's item page 62 holds the shipped rows and 31000, used directly
     // (link -1); the stacks are the bag.
     void directUse(const std::vector<UserItem>& stacks) {
-        auto page = nlohmann::json::parse(std::ifstream("res/data/config/item/StdItems62.json"));
+        const auto shipped = oldResourceRoot.empty() ? std::filesystem::path(".") : oldResourceRoot;
+        auto page = nlohmann::json::parse(std::ifstream(shipped / "res/data/config/item/StdItems62.json"));
         page["31000"] = {{"id", 31000}, {"name", "回春丹"}, {"color", 3}, {"icon", 31005},
                          {"type", 82},  {"level", 1},       {"link", -1}};
         useTestTables("res/data/config/item/StdItems62.json", page.dump());

@@ -29,6 +29,7 @@
 #include "gamecore/systems/role/model/OtherRoleModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
+#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "gamecore/systems/tips/view/LingqiTip.h"
 #include "tests/support/TipReader.h"
 #include "native/net/NetPacket.h"
@@ -68,7 +69,7 @@ protected:
         }
         UIManager::instance().switchScene(scene.get());
         // The item tooltips the slots open.
-        testsupport::registerTipWindows();
+        registerEquipTipsWindows();
         ItemConfig::reload();
         reset();
         // Three immortal-rank steps of ten stars each.

@@ -92,13 +92,6 @@ ShownTip read(std::shared_ptr<GUIWindow> window, std::string name) {
 
 }  // namespace
 
-void registerTipWindows() {
-    auto& ui = UIManager::instance();
-    if (!ui.isRegistered(EquipTips::kWindowName)) EquipTips::registerWindow();
-    if (!ui.isRegistered(UndefineTipsWin::kWindowName)) UndefineTipsWin::registerWindow();
-    if (!ui.isRegistered(LingqiTip::kWindowName)) LingqiTip::registerWindow();
-}
-
 void closeTips() {
     auto& tips = TipsModel::instance();
     tips.coloseEquipTips();

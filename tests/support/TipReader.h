@@ -32,12 +32,6 @@ struct ShownTip {
     bool showsItem(int itemId) const;
 };
 
-// Registers the item tooltip windows that the start-up registers (the
-// equipment, identify and guardian-gear windows; the model registers the
-// material and special windows itself), for fixtures that do not run it.
-// Their layouts come from the fixture's resources (res/ui/bag, res/ui/csd/bag).
-void registerTipWindows();
-
 // The tooltip shown now, none when no tooltip is open.
 std::optional<ShownTip> shownTip();
 
