@@ -12,10 +12,12 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/fuben/config/ExpFubenConfig.h"
+#include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "outside/VipcardModel.h"
 #include "tests/arena/ArenaFixture.h"
+#include "tests/support/Tap.h"
 
 namespace {
 
@@ -267,6 +269,147 @@ TEST_F(RefreshToken, WithoutATokenNothingIsSentButTheWindowStillOpens) {
     EXPECT_TRUE(capture->sentOf(8, 7).empty());
     seconds(0.2);
     EXPECT_TRUE(open(FubenModel::kWindowName));
+}
+
+class ExpWindows : public ExpDungeon {
+protected:
+    void SetUp() override {
+        ExpDungeon::SetUp();
+        FubenWin::registerIfAbsent();
+        ExpGetWin::registerIfAbsent();
+        level(100);
+    }
+    void TearDown() override {
+        UIManager::instance().hide_window(ExpGetWin::kWindowName);
+        UIManager::instance().hide_window(FubenWin::kWindowName);
+        ExpDungeon::TearDown();
+    }
+    static void level(int n) { EntityManager::instance().get_player_avatar()->setLevel(n); }
+    std::shared_ptr<FubenWin> openWin() {
+        capture->clearSent();
+        EXPECT_TRUE(FubenModel::instance().openByLevel());
+        auto win = FubenWin::find();
+        EXPECT_NE(win, nullptr);
+        EXPECT_EQ(capture->sentOf(20, 10).size(), 1u) << "the window asks for the counts";
+        return win;
+    }
+    template <class T = engine::Widget>
+    static std::shared_ptr<T> w(const std::shared_ptr<GUIWindow>& win, const char* name) {
+        return win->seekWidgetByName<T>(name);
+    }
+    static std::string text(const std::shared_ptr<GUIWindow>& win, const char* name) {
+        return w<engine::Text>(win, name)->getString();
+    }
+    void press(const std::shared_ptr<GUIWindow>& win, const char* name) {
+        testsupport::tap(*w(win, name));
+        settle();
+    }
+};
+
+TEST_F(ExpWindows, TheModeItsLevelAndTheNextDifficultyFollowTheHerosLevel) {
+    struct Case {
+        int level;
+        const char* mode;
+        const char* condition;
+        const char* next;  // nullptr: hidden
+    };
+    for (const Case& c : {Case{49, "普通模式", "50级", "50级开启下一难度"}, Case{75, "困难模式", "70级", "90级开启下一难度"},
+                          Case{260, "幽界模式", "220级", nullptr}}) {
+        level(c.level);
+        auto win = openWin();
+        EXPECT_EQ(text(win, "modeName"), c.mode) << c.level;
+        EXPECT_EQ(text(win, "conditionText"), c.condition) << c.level;
+        if (c.next) {
+            EXPECT_TRUE(w(win, "nextText")->isVisible()) << c.level;
+            EXPECT_EQ(text(win, "nextText"), c.next) << c.level;
+        } else {
+            EXPECT_FALSE(w(win, "nextText")->isVisible()) << c.level;
+        }
+        EXPECT_FALSE(w(win, "getExpPanel")->isVisible()) << "the claim panel waits for the counts";
+        UIManager::instance().hide_window(FubenWin::kWindowName);
+    }
+}
+
+TEST_F(ExpWindows, TheEnterButtonsRules) {
+    auto win = openWin();
+    data(0, 0);
+    EXPECT_EQ(text(win, "leftCount"), "0/2");
+    press(win, "enterBtn");
+    EXPECT_EQ(notices(), std::vector<std::string>{"次数已用完！"});
+    CenterNotice::clearAll();
+
+    data(0, 5000);
+    EXPECT_TRUE(w(win, "getExpPanel")->isVisible());
+    EXPECT_FALSE(w(win, "rewardSlot")->isVisible());
+    EXPECT_EQ(text(win, "expBase"), "5000");
+    press(win, "enterBtn");
+    auto get = ExpGetWin::find();
+    ASSERT_NE(get, nullptr) << "base experience waits: the claim window";
+    EXPECT_EQ(text(get, "halfExp"), "2500");
+    EXPECT_EQ(text(get, "doubleExp"), "10000");
+    capture->clearSent();
+    press(get, "enterBtn");
+    EXPECT_EQ(notices(), std::vector<std::string>{"次数已用完！"});
+    EXPECT_EQ(ExpGetWin::find(), nullptr);
+    EXPECT_TRUE(capture->sentOf(20, 11).empty());
+    CenterNotice::clearAll();
+
+    level(49);
+    UIManager::instance().hide_window(FubenWin::kWindowName);
+    win = openWin();
+    data(1, 0);
+    press(win, "enterBtn");
+    EXPECT_EQ(notices(), std::vector<std::string>{"等级不够，无法进入！"});
+    EXPECT_TRUE(capture->sentOf(20, 11).empty());
+
+    level(75);
+    UIManager::instance().hide_window(FubenWin::kWindowName);
+    win = openWin();
+    data(1, 0);
+    press(win, "enterBtn");
+    EXPECT_EQ(capture->bytesOf(20, 11), std::vector<int>{1}) << "mode 2 goes as 1";
+    EXPECT_EQ(FubenWin::find(), nullptr);
+    EXPECT_EQ(FubenModel::instance().getSelMode(), 2);
+}
+
+TEST_F(ExpWindows, TheClaimWindowEntersWithoutTheLevelTest) {
+    level(75);
+    auto win = openWin();
+    data(1, 5001);
+    press(win, "enterBtn");
+    auto get = ExpGetWin::find();
+    ASSERT_NE(get, nullptr);
+    EXPECT_EQ(text(get, "halfExp"), "2500.5") << "the half as computed";
+    level(10);
+    capture->clearSent();
+    press(get, "enterBtn");
+    EXPECT_EQ(capture->bytesOf(20, 11), std::vector<int>{1});
+}
+
+TEST_F(ExpWindows, ALeftCountKeepsTheClaimPanelAndTheClaimReplyHidesIt) {
+    ingots(1000);
+    auto win = openWin();
+    data(1, 1235);
+    capture->peer.send(20, 15, Body().u8(0).u8(0).bytes());
+    settle();
+    EXPECT_EQ(text(win, "leftCount"), "0/2");
+    EXPECT_TRUE(w(win, "getExpPanel")->isVisible());
+
+    press(win, "halfBtn");
+    ASSERT_NE(box(), nullptr);
+    EXPECT_NE(box()->content().find("可领经验：{c=2c863f}617"), std::string::npos);
+    capture->clearSent();
+    box()->clickOk();
+    ASSERT_EQ(capture->sentOf(20, 44).size(), 1u);
+    EXPECT_EQ(capture->sentOf(20, 44)[0].body, (std::vector<std::uint8_t>{1, 0}));
+
+    press(win, "enterBtn");
+    ASSERT_NE(ExpGetWin::find(), nullptr);
+    capture->peer.send(20, 44, {});
+    settle();
+    EXPECT_EQ(ExpGetWin::find(), nullptr);
+    EXPECT_FALSE(w(win, "getExpPanel")->isVisible()) << "before the fresh counts";
+    EXPECT_TRUE(w(win, "rewardSlot")->isVisible());
 }
 
 }  // namespace

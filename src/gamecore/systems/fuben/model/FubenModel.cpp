@@ -25,6 +25,7 @@
 #include "gamecore/instruction/instruct_index.h"
 #include "gamecore/systems/fuben/config/ExpFubenConfig.h"
 #include "gamecore/systems/fuben/config/FuBenConfig.h"
+#include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 #include "gamecore/systems/jingjichang/view/JingjichangWin.h"
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
@@ -88,16 +89,19 @@ void FubenModel::onFubenData(const ProtocolArgs& args) {
     auto& m = instance();
     m.leftCount_ = args.asInt(0);
     m.expBase_ = args.asInt64(1);
+    if (auto win = FubenWin::find()) win->updateFubenLeftCount(*m.leftCount_, *m.expBase_);
 }
 
 void FubenModel::onLeftCount(const ProtocolArgs& args) {
     instance().leftCount_ = args.asInt(0);
+    if (auto win = FubenWin::find()) win->updateFubenLeftCount(args.asInt(0));
 }
 
 void FubenModel::onMultiExp(const ProtocolArgs&) {
     requestFubenData();
     auto& m = instance();
     m.expBase_ = 0;
+    if (auto win = FubenWin::find()) win->updateExpBase(0);
     auto& ui = UIManager::instance();
     if (ui.find_window(kExpGetWindow)) ui.hide_window(kExpGetWindow);
 }
@@ -179,6 +183,11 @@ std::optional<int> FubenModel::nextModeLevel(int level) {
         if (need && level < *need) return need;
     }
     return std::nullopt;
+}
+
+bool FubenModel::openByLevel() {
+    FubenWin::registerIfAbsent();
+    return UIManager::instance().showWindow(kWindowName) != nullptr;
 }
 
 bool FubenModel::openRefreshWin(std::optional<int> itemId) {
@@ -316,6 +325,7 @@ const std::map<int, std::string>& FubenModel::fubenWindows() {
 bool FubenModel::_FindFubenWin(const std::string& name) {
     // The arena's window is ours; the others are empty until their features come.
     if (name == JingjichangWin::kWindowName) JingjichangWin::registerIfAbsent();
+    if (name == FubenWin::kWindowName) FubenWin::registerIfAbsent();
     StandInWin::registerIfAbsent(name.c_str());
     return UIManager::instance().showWindow(name) != nullptr;
 }

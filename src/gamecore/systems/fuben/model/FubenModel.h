@@ -162,7 +162,7 @@ public:
     void setIsExpFuben(bool flag) { isExpFuben_ = flag; }
 
     // Opens the experience dungeon's window "fubenWin"; true when it opened.
-    bool openByLevel() { return StandInWin::show(kWindowName) != nullptr; }
+    bool openByLevel();
     // The refresh token `itemId`: used at once while no entry is left (or no
     // count has arrived), else after the question; "fubenWin" opens 0.1 s
     // after the use. True (the link was handled).
