@@ -35,13 +35,13 @@ def fuben_win():
         L.text("modeName", "", (180, 340), 20, GOLD),
         L.text("conditionTip", "进入等级：", (70, 300), 20, CREAM),
         L.text("conditionText", "", (180, 300), 20, GOLD),
-        L.text("nextText", "", (380, 340), 18, GREEN),
-        L.text("countTip", "今日次数：", (70, 260), 20, CREAM),
-        L.text("leftCount", "", (180, 260), 20, GOLD),
-        L.text("rewardText", "通关奖励：", (70, 180), 20, CREAM),
-        L.panel("rewardSlot", (76, 76), (190, 142)),
+        L.text("nextText", "", (180, 270), 18, GREEN),
+        L.text("countTip", "今日次数：", (70, 230), 20, CREAM),
+        L.text("leftCount", "", (180, 230), 20, GOLD),
+        L.text("rewardText", "通关奖励：", (70, 165), 20, CREAM),
+        L.panel("rewardSlot", (76, 76), (190, 127)),
         claim,
-        L.button("enterBtn", "进入副本", (320, 50)),
+        L.button("enterBtn", "进入副本", (320, 50), box=(160, 56)),
     ])
     L.write(os.path.join(CSD, "fubenWin.json"), doc, indent=1)
 
@@ -54,8 +54,8 @@ def exp_get_win():
         L.text("doubleExp", "", (390, 190), 20, GREEN, anchor=(0.5, 0.5)),
         L.button("halfBtn", "0.5倍", (130, 140)),
         L.button("doubleBtn", "2倍", (390, 140)),
-        L.button("enterBtn", "直接进入", (130, 50)),
-        L.button("exitBtn", "关闭", (390, 50)),
+        L.button("enterBtn", "直接进入", (130, 50), box=(140, 56)),
+        L.button("exitBtn", "关闭", (390, 50), box=(140, 56)),
     ])
     L.write(os.path.join(CSD, "expGetWin.json"), doc, indent=1)
 
