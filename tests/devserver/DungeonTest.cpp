@@ -66,12 +66,11 @@ TEST_F(Dungeon, TheGmLineEntersTheDungeonAndEveryKillReportsProgress) {
     ASSERT_EQ(three.size(), 3u);
     EXPECT_EQ(readProgress(three[0]), (Progress{1, 1, 120, 1, 299}));
     EXPECT_EQ(readProgress(three[2]), (Progress{1, 3, 360, 3, 299}));
-    // The wave of 3 is done: the next kill opens wave 2.
-    EXPECT_EQ(readProgress(gm("@expkill").at(0)), (Progress{2, 4, 480, 1, 299}));
-    const Frames rest = gm("@expkill 20");
-    EXPECT_EQ(readProgress(rest.back()), (Progress{3, 24, 2880, 16, 299})) << "the last wave goes on counting";
-
-    for (const char* bad : {"@expkill 0", "@expkill 51", "@expkill x", "@expkill 2 3", "@expfb now"}) {
+    gm("@expkill 7");
+    // The wave of 10 is done: the next kill opens wave 2.
+    EXPECT_EQ(readProgress(gm("@expkill").at(0)), (Progress{2, 11, 1320, 1, 299}));
+    for (const char* bad : {"@expkill 0", "@expkill 51", "@expkill x", "@expkill 2 3", "@expfb now", "@expwin 1",
+                            "@expentries 3", "@expentries -1", "@expentries"}) {
         EXPECT_TRUE(gm(bad).empty()) << bad;
     }
 }
@@ -108,15 +107,80 @@ TEST_F(Dungeon, LeavingTakesTheHeroBackToTheVillageOnce) {
     EXPECT_TRUE(send(26, 33).empty()) << "nothing to leave in the village";
     EXPECT_TRUE(gm("@expkill").empty()) << "no kills outside";
     gm("@expfb");
+    clock += 4;
     const Frames back = send(26, 33);
-    ASSERT_FALSE(back.empty());
-    EXPECT_EQ(ids({back[0]}), (Ids{{0, 13}}));
-    Reader scene(back[0]);
+    ASSERT_GE(back.size(), 2u);
+    EXPECT_EQ(ids({back[0], back[1]}), (Ids{{20, 13}, {0, 13}})) << "a run left before its end ends first";
+    Reader end(back[0]);
+    EXPECT_EQ(end.u8(), 3) << "left by the player";
+    EXPECT_EQ(end.i32(), 0);
+    Reader scene(back[1]);
     EXPECT_EQ(scene.u16(), 0) << "a field scene";
     EXPECT_EQ(scene.u16(), devserver::kSceneId);
     EXPECT_EQ(world.heroPlace(roleId), (MapPoint{devserver::kSpawnX, devserver::kSpawnY}));
     EXPECT_TRUE(send(26, 33).empty());
     EXPECT_NE(logText().find("left the experience dungeon after 0 kills"), std::string::npos);
+}
+
+struct Data {
+    int left = 0;
+    std::uint32_t base = 0;
+    bool operator==(const Data&) const = default;
+};
+
+void PrintTo(const Data& d, std::ostream* os) { *os << d.left << " left, base " << d.base; }
+
+class ExpRun : public Dungeon {
+protected:
+    Data data() {
+        const Frames reply = send(20, 10, Body());
+        EXPECT_EQ(ids(reply), (Ids{{20, 10}}));
+        if (reply.empty()) return {};
+        Reader r(reply[0]);
+        return Data{r.u8(), r.u32()};
+    }
+};
+
+TEST_F(ExpRun, TwoEntriesADayAClearedRunLeavesItsExperienceToClaim) {
+    EXPECT_EQ(data(), (Data{2, 0}));
+    const Frames entry = send(20, 11, Body().u8(1));
+    ASSERT_GE(entry.size(), 2u);
+    EXPECT_EQ(ids({entry[0], entry[1]}), (Ids{{0, 13}, {20, 12}}));
+    EXPECT_EQ(data(), (Data{1, 0})) << "one entry used";
+
+    clock += 30;
+    const Frames all = gm("@expwin");
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(ids({all.back()}), (Ids{{20, 13}}));
+    Reader end(all.back());
+    EXPECT_EQ(end.u8(), 2) << "all monsters killed";
+    const int exp = end.i32();
+    EXPECT_EQ(exp, 123 * DevDungeon::kExpPerKill);
+    end.i32();
+    EXPECT_EQ(end.u8(), 15);
+    EXPECT_EQ(end.i32(), 30);
+    EXPECT_EQ(end.u8(), 1) << "the mode entered";
+    EXPECT_TRUE(gm("@expkill").empty()) << "an ended run counts nothing";
+    EXPECT_TRUE(gm("@expwin").empty());
+
+    const Frames back = send(26, 33);
+    EXPECT_EQ(ids({back.at(0)}), (Ids{{0, 13}})) << "an ended run leaves without another end";
+    EXPECT_EQ(data(), (Data{1, static_cast<std::uint32_t>(exp)}));
+
+    EXPECT_EQ(ids(send(20, 44, Body().u8(1).u8(0))), (Ids{{20, 44}}));
+    EXPECT_EQ(data(), (Data{1, 0}));
+    EXPECT_TRUE(send(20, 44, Body().u8(2).u8(0)).empty()) << "nothing left to claim";
+
+    send(20, 11, Body().u8(0));
+    send(26, 33);
+    EXPECT_TRUE(send(20, 11, Body().u8(0)).empty()) << "no entry left";
+    EXPECT_EQ(data(), (Data{0, 0})) << "a left run leaves no base";
+
+    const Frames entries = gm("@expentries 2");
+    EXPECT_EQ(ids(entries), (Ids{{20, 15}}));
+    Reader r(entries.at(0));
+    EXPECT_EQ(r.u8(), 2);
+    EXPECT_EQ(r.u8(), 0);
 }
 
 }  // namespace

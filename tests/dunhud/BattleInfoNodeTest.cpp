@@ -125,10 +125,10 @@ TEST_F(BattleInfo, TheExperienceDungeonShowsWaveKillsAndOneRunningCountDown) {
     expProgress(1, 1, 500, 1, 300);
     EXPECT_TRUE(panel("expFubenPanel")->isVisible());
     EXPECT_TRUE(panel("Panel_1")->isVisible());
-    EXPECT_EQ(textIn("Panel_1", "waveNum"), "1/3");
-    EXPECT_EQ(textIn("Panel_1", "totalNum"), "3");
+    EXPECT_EQ(textIn("Panel_1", "waveNum"), "1/15");
+    EXPECT_EQ(textIn("Panel_1", "totalNum"), "10");
     EXPECT_EQ(textIn("Panel_1", "curKillNum"), "1");
-    EXPECT_FLOAT_EQ(barIn("Panel_1"), 34.0f) << "1 of 3 rounds up";
+    EXPECT_FLOAT_EQ(barIn("Panel_1"), 10.0f) << "1 of the first wave's 10";
     EXPECT_EQ(textIn("Panel_1", "bekilledNum"), "1");
     EXPECT_EQ(textIn("Panel_1", "expGet"), "500");
     EXPECT_EQ(textIn("expFubenPanel", "downCount"), "05:00");
@@ -136,18 +136,18 @@ TEST_F(BattleInfo, TheExperienceDungeonShowsWaveKillsAndOneRunningCountDown) {
     EXPECT_EQ(textIn("expFubenPanel", "downCount"), "04:59");
 
     // A later update keeps the running count-down.
-    expProgress(2, 4, 900, 1, 120);
-    EXPECT_EQ(textIn("Panel_1", "waveNum"), "2/3");
-    EXPECT_FLOAT_EQ(barIn("Panel_1"), 20.0f);
+    expProgress(2, 6, 900, 3, 120);
+    EXPECT_EQ(textIn("Panel_1", "waveNum"), "2/15");
+    EXPECT_FLOAT_EQ(barIn("Panel_1"), 30.0f);
     EXPECT_EQ(textIn("expFubenPanel", "downCount"), "04:59");
     seconds(1);
     EXPECT_EQ(textIn("expFubenPanel", "downCount"), "04:58");
 
     // A wave the table has no monster count for leaves the bar.
-    expProgress(9, 5, 950, 1, 100);
-    EXPECT_EQ(textIn("Panel_1", "waveNum"), "9/3");
-    EXPECT_FLOAT_EQ(barIn("Panel_1"), 20.0f);
-    EXPECT_TRUE(log->contains("no monster count for wave 9"));
+    expProgress(16, 7, 950, 1, 100);
+    EXPECT_EQ(textIn("Panel_1", "waveNum"), "16/15");
+    EXPECT_FLOAT_EQ(barIn("Panel_1"), 30.0f);
+    EXPECT_TRUE(log->contains("no monster count for wave 16"));
 }
 
 TEST_F(BattleInfo, TheCountDownShowsMinutesWithinTheHourAndGoesOnBelowZero) {

@@ -2,7 +2,7 @@
 // development village as the development server's experience dungeon sends
 // it: the entry "@expfb" gives (0, 13) into dungeon 1 and the first progress
 // (20, 12), one kill another (20, 12). The experience panel shows wave
-// "1/3", the kill in the wave "1" of "3", the kills in all, the experience
+// "1/15", the kill in the wave "1" of "10", the kills in all, the experience
 // and, a second later, the count-down "04:59"; each text is checked by its
 // string and by its pixels (hiding it changes the screenshot inside its
 // box). The screenshots go to sceneshots/ under RPG_BUILD_DIR. Skips
@@ -96,13 +96,13 @@ TEST_F(BattleInfoShots, TheExperienceDungeonShowsItsWaveKillsAndCountDown) {
     ASSERT_TRUE(testsupport::pumpUntil([&] { return label("Panel_1", "curKillNum")->getString() == "1"; }));
     window.runFrames(62);
 
-    EXPECT_EQ(label("Panel_1", "waveNum")->getString(), "1/3");
-    EXPECT_EQ(label("Panel_1", "totalNum")->getString(), "3");
+    EXPECT_EQ(label("Panel_1", "waveNum")->getString(), "1/15");
+    EXPECT_EQ(label("Panel_1", "totalNum")->getString(), "10");
     EXPECT_EQ(label("Panel_1", "bekilledNum")->getString(), "1");
     EXPECT_EQ(label("Panel_1", "expGet")->getString(), "120");
     EXPECT_EQ(label("expFubenPanel", "downCount")->getString(), "04:59");
     auto bar = seekWidgetByName<LoadingBar>(node->seekWidgetByName("loadingPanel").get(), "loadingBar");
-    EXPECT_FLOAT_EQ(bar->getPercent(), 34.0f);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 10.0f);
 
     const RgbaImage shot = window.shoot("battle_info_exp_dungeon", 2);
     expectDrawn(shot, *label("Panel_1", "waveNum"), "the wave");

@@ -60,7 +60,35 @@ native::Frame DevDungeon::progress(std::int64_t nowSeconds) const {
     return native::Frame{0, 20, 12, out.data()};
 }
 
-native::Frame DevDungeon::kill(std::int64_t nowSeconds) {
+native::Frame DevDungeon::result(int reason, std::int64_t nowSeconds) {
+    ended_ = true;
+    if (reason == 2) base_ = exp_;
+    native::NetPacket out;
+    out.writeByte(static_cast<std::uint8_t>(reason));
+    out.writeInt(static_cast<std::int32_t>(exp_));
+    out.writeInt(0);
+    out.writeByte(static_cast<std::uint8_t>(wave_));
+    out.writeInt(static_cast<std::int32_t>(nowSeconds - startedAt_));
+    out.writeByte(static_cast<std::uint8_t>(mode_));
+    return native::Frame{0, 20, 13, out.data()};
+}
+
+native::Frame DevDungeon::data() const {
+    native::NetPacket out;
+    out.writeByte(static_cast<std::uint8_t>(left_));
+    out.writeUInt(static_cast<std::uint32_t>(base_));
+    return native::Frame{0, 20, 10, out.data()};
+}
+
+native::Frame DevDungeon::leftCount() const {
+    native::NetPacket out;
+    out.writeByte(static_cast<std::uint8_t>(left_));
+    out.writeByte(0);
+    return native::Frame{0, 20, 15, out.data()};
+}
+
+std::vector<native::Frame> DevDungeon::kill(std::int64_t nowSeconds) {
+    if (ended_) return {};
     const bool waveDone = waveKills_ >= kWaves[static_cast<std::size_t>(wave_ - 1)];
     if (waveDone && wave_ < static_cast<int>(kWaves.size())) {
         ++wave_;
@@ -69,7 +97,23 @@ native::Frame DevDungeon::kill(std::int64_t nowSeconds) {
     ++waveKills_;
     ++totalKills_;
     exp_ += kExpPerKill;
-    return progress(nowSeconds);
+    std::vector<native::Frame> out{progress(nowSeconds)};
+    if (wave_ == static_cast<int>(kWaves.size()) && waveKills_ >= kWaves.back()) out.push_back(result(2, nowSeconds));
+    return out;
+}
+
+DevDungeon::Answer DevDungeon::enter(int mode, std::int64_t nowSeconds) {
+    inside_ = true;
+    ended_ = false;
+    mode_ = mode;
+    wave_ = 1;
+    waveKills_ = totalKills_ = 0;
+    exp_ = 0;
+    startedAt_ = nowSeconds;
+    endsAt_ = nowSeconds + kSeconds;
+    const MapPoint at{kSpawnX, kSpawnY};
+    return Answer{{sceneEntry(at, kSceneId, kExpFuben), progress(nowSeconds)},
+                  fmt::format("the experience dungeon in mode {} for {} s", mode, kSeconds), at};
 }
 
 std::optional<DevDungeon::Answer> DevDungeon::gm(std::string_view line, std::int64_t nowSeconds) {
@@ -79,14 +123,26 @@ std::optional<DevDungeon::Answer> DevDungeon::gm(std::string_view line, std::int
     const bool more = static_cast<bool>(in >> extra);
     if (command == "@expfb") {
         if (!count.empty()) return Answer{{}, "@expfb takes no arguments", std::nullopt};
-        inside_ = true;
-        wave_ = 1;
-        waveKills_ = totalKills_ = 0;
-        exp_ = 0;
-        endsAt_ = nowSeconds + kSeconds;
-        const MapPoint at{kSpawnX, kSpawnY};
-        return Answer{{sceneEntry(at, kSceneId, kExpFuben), progress(nowSeconds)},
-                      fmt::format("@expfb: the experience dungeon for {} s", kSeconds), at};
+        auto answer = enter(0, nowSeconds);
+        answer.log = "@expfb: " + answer.log;
+        return answer;
+    }
+    if (command == "@expwin") {
+        if (!count.empty()) return Answer{{}, "@expwin takes no arguments", std::nullopt};
+        if (!inside_ || ended_) return Answer{{}, "@expwin: no experience run is going on", std::nullopt};
+        Answer answer{{}, "@expwin: every monster killed", std::nullopt};
+        while (!ended_) {
+            for (auto& f : kill(nowSeconds)) answer.frames.push_back(std::move(f));
+        }
+        return answer;
+    }
+    if (command == "@expentries") {
+        const auto n = DevFeatures::number(count);
+        if (!n || *n < 0 || *n > kEntriesPerDay || more) {
+            return Answer{{}, fmt::format("@expentries takes a count of 0 to {}", kEntriesPerDay), std::nullopt};
+        }
+        left_ = static_cast<int>(*n);
+        return Answer{{leftCount()}, fmt::format("@expentries: {} left", left_), std::nullopt};
     }
     if (command == "@expkill") {
         const auto n = count.empty() ? std::optional<std::int64_t>(1) : DevFeatures::number(count);
@@ -95,18 +151,49 @@ std::optional<DevDungeon::Answer> DevDungeon::gm(std::string_view line, std::int
         }
         if (!inside_) return Answer{{}, "@expkill: the hero is not in the experience dungeon", std::nullopt};
         Answer answer{{}, fmt::format("@expkill: {} kills", *n), std::nullopt};
-        for (std::int64_t k = 0; k < *n; ++k) answer.frames.push_back(kill(nowSeconds));
+        for (std::int64_t k = 0; k < *n; ++k) {
+            for (auto& f : kill(nowSeconds)) answer.frames.push_back(std::move(f));
+        }
         return answer;
     }
     return std::nullopt;
 }
 
-std::optional<DevDungeon::Answer> DevDungeon::onRequest(const native::Frame& request) {
+std::optional<DevDungeon::Answer> DevDungeon::onRequest(const native::Frame& request, std::int64_t nowSeconds) {
+    if (request.systemId == 20) {
+        auto in = reader(request);
+        switch (request.subId) {
+            case 10:
+                return Answer{{data()}, fmt::format("(20, 10): {} entries left, base {}", left_, base_), std::nullopt};
+            case 15:
+                return Answer{{leftCount()}, fmt::format("(20, 15): {} entries left", left_), std::nullopt};
+            case 11: {
+                const int mode = in.readByte();
+                if (left_ <= 0) return Answer{{}, "(20, 11) with no entry left: nothing", std::nullopt};
+                --left_;
+                return enter(mode, nowSeconds);
+            }
+            case 44: {
+                const int kind = in.readByte();
+                const int from = in.readByte();
+                if (base_ <= 0) return Answer{{}, "(20, 44) with no base experience: nothing", std::nullopt};
+                const std::int64_t granted = kind == 2 ? base_ * 2 : base_ / 2;
+                base_ = 0;
+                return Answer{{native::Frame{0, 20, 44, {}}},
+                              fmt::format("(20, 44): kind {} from {} grants {} experience", kind, from, granted),
+                              std::nullopt};
+            }
+            default:
+                return std::nullopt;
+        }
+    }
     if (request.systemId != 26 || request.subId != 33) return std::nullopt;
     if (!inside_) return Answer{{}, "(26, 33) outside the dungeon: nothing to leave", std::nullopt};
+    Answer answer{{}, fmt::format("left the experience dungeon after {} kills", totalKills_), MapPoint{kSpawnX, kSpawnY}};
+    if (!ended_) answer.frames.push_back(result(3, nowSeconds));
     inside_ = false;
-    const MapPoint at{kSpawnX, kSpawnY};
-    return Answer{{sceneEntry(at)}, fmt::format("left the experience dungeon after {} kills", totalKills_), at};
+    answer.frames.push_back(sceneEntry(*answer.placeAt));
+    return answer;
 }
 
 std::vector<native::Frame> DevDungeon::kills(const std::vector<native::Frame>& castFrames, std::int64_t nowSeconds) {
@@ -114,7 +201,9 @@ std::vector<native::Frame> DevDungeon::kills(const std::vector<native::Frame>& c
     if (!inside_) return out;
     for (const auto& f : castFrames) {
         if (f.systemId != 0 || f.subId != 56) continue;
-        for (int k = deadResults(f); k > 0; --k) out.push_back(kill(nowSeconds));
+        for (int k = deadResults(f); k > 0; --k) {
+            for (auto& m : kill(nowSeconds)) out.push_back(std::move(m));
+        }
     }
     return out;
 }

@@ -456,7 +456,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         }
     }
     if (auto answer = arena_.onRequest(f)) return arenaAnswer(std::move(*answer));
-    if (auto answer = dungeon_.onRequest(f)) return dungeonAnswer(std::move(*answer));
+    if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto quest = quests_.onRequest(f)) {
         log(quest->log);
         return numbered(std::move(quest->frames));

@@ -20,6 +20,7 @@
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/fuben/model/FubenCenterModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
@@ -62,7 +63,8 @@ public:
     void registerEntryWindows() override {
         ClimbTipWin::registerIfAbsent();
         BattleInfoNode::registerIfAbsent();
-        for (const char* name : {MainPanel::kBattleInfoWindow, kFubenWin, kClimbTowerWin, ClimbTipWin::kWindowName,
+        FubenWin::registerIfAbsent();
+        for (const char* name : {MainPanel::kBattleInfoWindow, kClimbTowerWin, ClimbTipWin::kWindowName,
                                  KuaFuLeiTaiModel::kResultWindowName, JinjieFubenModel::kWindowName}) {
             StandInWin::registerIfAbsent(name);
         }

@@ -39,6 +39,7 @@
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/fuben/view/MessageDialogWin.h"
 #include "gamecore/systems/fuben/view/RollAwardWin.h"
 #include "gamecore/systems/gm/GMWin.h"
@@ -212,6 +213,8 @@ void registerStartWindows() {
     CountDownWin::registerIfAbsent();
     PkWin::registerIfAbsent();
     JingjichangWin::registerIfAbsent();
+    FubenWin::registerIfAbsent();
+    ExpGetWin::registerIfAbsent();
     Jingjichangresult::registerIfAbsent();
 
     // Activities.

@@ -68,6 +68,12 @@ public:
 
     // Asks for the activity states: (26, 36).
     void requestActivityData() { PacketDispatcher::send_protocol(26, 36); }
+    // Fresh dungeon counts for the hall: the experience dungeon's (20, 10)
+    // and the advancement dungeons' (172, 125) with 1.
+    void getFubenData() {
+        PacketDispatcher::send_protocol(20, 10);
+        PacketDispatcher::send_protocol(172, 125, {1});
+    }
 
     // Asks for the server time: (0, 8).
     void requestServerTime() { PacketDispatcher::send_protocol(0, 8); }

@@ -1,6 +1,9 @@
 #include "gamecore/systems/fuben/model/FubenModel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/Log.h"
@@ -12,22 +15,30 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/crossServerJJC/model/crossServerJJCmodel.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/instruction/instruct_index.h"
+#include "gamecore/systems/fuben/config/ExpFubenConfig.h"
 #include "gamecore/systems/fuben/config/FuBenConfig.h"
+#include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 #include "gamecore/systems/jingjichang/view/JingjichangWin.h"
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 #include "outside/TeamFbModel.h"
 #include "outside/TeamModel.h"
+#include "outside/VipcardModel.h"
 
 namespace {
 
@@ -67,12 +78,143 @@ void FubenModel::listenSceneLoad() {
 
 void FubenModel::initFubenProtocol() {
     listenSceneLoad();
-    registerArrivals("FubenModel", 20, {10});
+    PacketDispatcher::register_protocol_callback(20, 10, &FubenModel::onFubenData);
     PacketDispatcher::register_protocol_callback(20, 12, &FubenModel::onExpBattleInfo);
-    registerArrivals("FubenModel", 20, {13, 15, 44});
+    PacketDispatcher::register_protocol_callback(20, 13, &FubenModel::onExpResult);
+    PacketDispatcher::register_protocol_callback(20, 15, &FubenModel::onLeftCount);
+    PacketDispatcher::register_protocol_callback(20, 44, &FubenModel::onMultiExp);
+}
+
+void FubenModel::onFubenData(const ProtocolArgs& args) {
+    auto& m = instance();
+    m.leftCount_ = args.asInt(0);
+    m.expBase_ = args.asInt64(1);
+    if (auto win = FubenWin::find()) win->updateFubenLeftCount(*m.leftCount_, *m.expBase_);
+}
+
+void FubenModel::onLeftCount(const ProtocolArgs& args) {
+    instance().leftCount_ = args.asInt(0);
+    if (auto win = FubenWin::find()) win->updateFubenLeftCount(args.asInt(0));
+}
+
+void FubenModel::onMultiExp(const ProtocolArgs&) {
+    requestFubenData();
+    auto& m = instance();
+    m.expBase_ = 0;
+    if (auto win = FubenWin::find()) win->updateExpBase(0);
+    auto& ui = UIManager::instance();
+    if (ui.find_window(kExpGetWindow)) ui.hide_window(kExpGetWindow);
+}
+
+void FubenModel::onExpResult(const ProtocolArgs& args) {
+    auto& ui = UIManager::instance();
+    if (ui.find_window(BattleInfoNode::kWindowName)) ui.hide_window(BattleInfoNode::kWindowName);
+    const int reason = args.asInt(0);
+    const bool failed = reason == 1 || reason == 3;
+    if (failed) instance().isExpFuben_ = false;
+    AwardRecord exp;
+    exp.type = 2;
+    exp.id = 1;
+    exp.count = args.asInt64(1);
+    // The exit action does nothing of its own: its presence offers the
+    // screen's exit, which hides the screen and leaves the dungeon.
+    ResultWin::createByContent({exp}, failed ? 2 : 1, [] {});
+    activitymodel::instance().getFubenData();
+}
+
+void FubenModel::requestFubenData() {
+    PacketDispatcher::send_protocol(20, 10);
+}
+
+void FubenModel::requestEnterFuben(int mode) {
+    CheckTeamAndShowDialog([mode] { PacketDispatcher::send_protocol(20, 11, {mode}); });
+}
+
+void FubenModel::requestMultiExp(int expType, int fromType) {
+    PacketDispatcher::send_protocol(20, 44, {expType, fromType});
+}
+
+bool FubenModel::diamondCardActive() {
+    const int state = VipcardModel::instance().getInfo()[kDiamondCard].state;
+    return state == 1 || state == 3;
+}
+
+void FubenModel::getExpByYuanbao(double buyType, int needYuanBao, int expType, std::int64_t expBase, int fromType) {
+    const auto offered = static_cast<std::int64_t>(std::floor(static_cast<double>(expBase) * buyType));
+    std::string text = fmt::format(kClaimFormat, needYuanBao, expType == 2 ? "2" : "0.5", offered);
+    const bool needsCard = expType == 2 && !diamondCardActive();
+    std::vector<std::string> captions;
+    if (needsCard) {
+        text += kNoDiamondCard;
+        captions.push_back(kActivateCaption);
+    }
+    Popup::create(
+        std::move(text),
+        [needsCard, needYuanBao, expType, fromType] {
+            if (needsCard) {
+                StandInWin::show(kVipcardWindow);
+                return;
+            }
+            auto hero = EntityManager::instance().get_player_avatar();
+            if (!hero || !hero->checkMoneyEnough(kUnboundYuanbao, needYuanBao)) {
+                CenterNotice::addNotice(kShortOfIngots);
+                return;
+            }
+            requestMultiExp(expType, fromType);
+        },
+        1, std::move(captions), std::string(kClaimTitle));
+}
+
+int FubenModel::modeForLevel(int level) {
+    int mode = 1;
+    const int modes = std::min(kWindowModes, ExpFubenConfig::modeCount());
+    for (int i = 1; i <= modes; ++i) {
+        const auto need = ExpFubenConfig::getMinLevels(i);
+        if (!need || level < *need) break;
+        mode = i;
+    }
+    return mode;
+}
+
+std::optional<int> FubenModel::nextModeLevel(int level) {
+    const int modes = std::min(kWindowModes, ExpFubenConfig::modeCount());
+    for (int i = 1; i <= modes; ++i) {
+        const auto need = ExpFubenConfig::getMinLevels(i);
+        if (need && level < *need) return need;
+    }
+    return std::nullopt;
+}
+
+bool FubenModel::openByLevel() {
+    FubenWin::registerIfAbsent();
+    return UIManager::instance().showWindow(kWindowName) != nullptr;
+}
+
+bool FubenModel::openRefreshWin(std::optional<int> itemId) {
+    refreshItem_ = itemId;
+    if (getLeftCount() <= 0) {
+        useRefreshToken(itemId);
+        return true;
+    }
+    auto box = Popup::create(kRefreshQuestion, [this, itemId] { useRefreshToken(itemId); }, 2,
+                             {kRefreshNow, kGoChallenge}, std::string(kClaimTitle));
+    box->setCancelBtnClickedCallback([this] { openByLevel(); });
+    return true;
+}
+
+void FubenModel::useRefreshToken(std::optional<int> itemId) {
+    if (itemId) {
+        auto& items = ItemModel::instance();
+        if (const auto series = items.getSeriesById(*itemId)) items.useItem(series);
+    }
+    refreshCB_.start(kRefreshOpenDelay, [this](float) { openByLevel(); });
+    for (const auto& box : Popup::openPopups()) {
+        if (box->content() == kRefreshQuestion) box->destroy();
+    }
 }
 
 void FubenModel::onExpBattleInfo(const ProtocolArgs& args) {
+    instance().isExpFuben_ = true;
     auto node = BattleInfoNode::find();
     if (!node) return;
     node->updateBattleInfo(args.asInt(0), args.asInt(1), args.asInt64(2), args.asInt(3), args.asInt64(4));
@@ -183,6 +325,7 @@ const std::map<int, std::string>& FubenModel::fubenWindows() {
 bool FubenModel::_FindFubenWin(const std::string& name) {
     // The arena's window is ours; the others are empty until their features come.
     if (name == JingjichangWin::kWindowName) JingjichangWin::registerIfAbsent();
+    if (name == FubenWin::kWindowName) FubenWin::registerIfAbsent();
     StandInWin::registerIfAbsent(name.c_str());
     return UIManager::instance().showWindow(name) != nullptr;
 }

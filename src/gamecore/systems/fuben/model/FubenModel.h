@@ -2,12 +2,15 @@
 // through its exit request; after every scene load its hook opens what the
 // new dungeon needs (the dungeon HUD, the activity count-down, the arena's
 // duel HUD); a dungeon id opens the dungeon's entry window. It owns the
-// dungeon table's roles by row and carries the experience dungeon's first
-// operations (its progress (20, 12) goes to the open battle info node).
-// Game thread only.
+// dungeon table's roles by row and carries the experience dungeon: its
+// entries left and the base experience of the last run (both from (20, 10)),
+// the mode chosen, the in-dungeon flag, the result (20, 13), the paid
+// extra-experience claim (20, 44) and the refresh token. The counts and the
+// flag live as long as the client runs. Game thread only.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -27,10 +30,71 @@ public:
     // makes sure the scene-load hook listens.
     void initFubenProtocol();
 
+    // (20, 10) entries left and the base experience: stored, and handed to
+    // the open "fubenWin".
+    static void onFubenData(const ProtocolArgs& args);
     // (20, 12) the experience dungeon's progress: wave, kills in all,
-    // experience, kills in the wave, seconds left; handed to the open
-    // "battleInfoNode" (nothing while it is closed).
+    // experience, kills in the wave, seconds left; sets the in-dungeon flag
+    // and hands the values to the open "battleInfoNode".
     static void onExpBattleInfo(const ProtocolArgs& args);
+    // (20, 13) the end of a run: closes the dungeon HUD, clears the flag for
+    // end reasons 1 (time out) and 3 (left), shows the result screen with the
+    // experience gained (failed for 1 and 3, cleared otherwise) and asks the
+    // dungeon counts again.
+    static void onExpResult(const ProtocolArgs& args);
+    // (20, 15) a new entries-left count.
+    static void onLeftCount(const ProtocolArgs& args);
+    // (20, 44) the claim is done: (20, 10) again, the base experience of an
+    // open "fubenWin" is 0, and "expGetWin" closes.
+    static void onMultiExp(const ProtocolArgs& args);
+
+    // ---- the experience dungeon ----
+    static constexpr const char* kExpGetWindow = "expGetWin";
+    static constexpr const char* kVipcardWindow = "vipcardWin";
+    static constexpr const char* kClaimTitle = "提示";
+    static constexpr const char* kClaimFormat =
+        "{{c=fff1c4}}   是否花费{}元宝领取{}倍经验 \n{{c=2669a8}}          可领经验：{{c=2c863f}}{}";
+    static constexpr const char* kNoDiamondCard = "\n{c=c41c1c}激活钻石仙尊卡才可领取2倍经验";
+    static constexpr const char* kActivateCaption = "前往激活";
+    static constexpr const char* kShortOfIngots = "元宝不足";
+    static constexpr const char* kRefreshQuestion =
+        "{c=32373b}      使用经验副本刷新令，会将当前经验副本次数刷新，当前有经验副本没有完成挑战，是否刷新副本次数？";
+    static constexpr const char* kGoChallenge = "前往挑战";
+    static constexpr const char* kRefreshNow = "立即刷新";
+    static constexpr float kRefreshOpenDelay = 0.1f;
+    static constexpr int kUnboundYuanbao = 3;
+    static constexpr int kDiamondCard = 2;  // the third card of VipcardModel::getInfo
+
+    // (20, 10).
+    static void requestFubenData();
+    // The team guard, then (20, 11) with the 0-based mode.
+    void requestEnterFuben(int mode);
+    // (20, 44): the claim kind (1 the 0.5-times claim, 2 the 2-times claim)
+    // and where it was claimed (0 "fubenWin", 1 "expGetWin").
+    static void requestMultiExp(int expType, int fromType);
+    // The claim dialog: `buyType` 0.5 or 2, the price, the claim kind, the
+    // base experience and the source. The 2-times claim without an active
+    // diamond card leads to "vipcardWin"; too few unbound ingots close it
+    // with "元宝不足"; otherwise confirming sends (20, 44).
+    void getExpByYuanbao(double buyType, int needYuanBao, int expType, std::int64_t expBase, int fromType);
+    // Whether the diamond member card is active (state 1 or 3).
+    static bool diamondCardActive();
+
+    // Entries left (0 until the first (20, 10)).
+    int getLeftCount() const { return leftCount_.value_or(0); }
+    bool hasLeftCount() const { return leftCount_.has_value(); }
+    // The base experience that can still be multiplied (0 until the first (20, 10)).
+    std::int64_t getLeftBuyCount() const { return expBase_.value_or(0); }
+    void setSelMode(int mode) { mode_ = mode; }
+    int getSelMode() const { return mode_; }
+    // The mode (from 1) that a hero of `level` plays: the last mode whose
+    // level he has before the first he lacks, 1 when he lacks the first. The
+    // window offers the first eight modes only.
+    static constexpr int kWindowModes = 8;
+    static int modeForLevel(int level);
+    // The level of the first of the eight modes a hero of `level` lacks
+    // (the next difficulty); nothing when he has them all.
+    static std::optional<int> nextModeLevel(int level);
 
     // Leaves the dungeon (26, 33); nothing is sent in the field (dungeon 0).
     static void requestExitFuben();
@@ -98,19 +162,23 @@ public:
     void setIsExpFuben(bool flag) { isExpFuben_ = flag; }
 
     // Opens the experience dungeon's window "fubenWin"; true when it opened.
-    bool openByLevel() { return StandInWin::show(kWindowName) != nullptr; }
-    // The same, for the dungeon's refresh token `itemId` (kept for the window).
-    bool openRefreshWin(std::optional<int> itemId) {
-        refreshItem_ = itemId;
-        return openByLevel();
-    }
+    bool openByLevel();
+    // The refresh token `itemId`: used at once while no entry is left (or no
+    // count has arrived), else after the question; "fubenWin" opens 0.1 s
+    // after the use. True (the link was handled).
+    bool openRefreshWin(std::optional<int> itemId);
     const std::optional<int>& getRefreshItem() const { return refreshItem_; }
 
 private:
     friend ModelSingleton;
     FubenModel();
+    void useRefreshToken(std::optional<int> itemId);
     bool isExpFuben_ = false;
+    std::optional<int> leftCount_;
+    std::optional<std::int64_t> expBase_;
+    int mode_ = 1;
     std::optional<int> refreshItem_;
+    Callback refreshCB_;
     std::optional<std::map<int, std::string>> windows_;
     std::optional<int> entryFuben_;
     Callback enterCB_;
