@@ -4,6 +4,7 @@
 // fight's time. Each text is checked by its string and by its pixels (hiding
 // it changes the screenshot inside its box). The screenshots go to
 // sceneshots/ under RPG_BUILD_DIR. Skips without a display.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -140,6 +141,19 @@ TEST_F(ArenaShots, TheArenaWindowShowsItsOpponentsRankAndCounters) {
     EXPECT_EQ(counts->getString(), "7/10");
     EXPECT_EQ(reward->getString(), "600");
     EXPECT_EQ(featured->getString(), "柳如烟");
+    // Each figure stands over the middle of its shadow.
+    for (int i = 1; i <= 3; ++i) {
+        auto shadow = seekWidgetByName(win->seekWidgetByName(fmt::format("slot_{}", i)).get(), "shadow");
+        ASSERT_NE(shadow, nullptr);
+        NodePtr figure;
+        for (const auto& child : shadow->getChildren()) {
+            if (child) figure = child;
+        }
+        ASSERT_NE(figure, nullptr) << "slot " << i;
+        const Size s = shadow->getContentSize();
+        EXPECT_FLOAT_EQ(figure->getPositionX(), s.width / 2) << "slot " << i;
+        EXPECT_GT(figure->getPositionY(), s.height / 2) << "slot " << i << ": the feet on the shadow, the body above";
+    }
     const RgbaImage shot = window.shoot("arena_window", 2);
     expectDrawn(shot, myRank, "the rank");
     expectDrawn(shot, counts, "the challenges left");
