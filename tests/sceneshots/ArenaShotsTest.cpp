@@ -159,6 +159,7 @@ TEST_F(ArenaShots, TheArenaWindowShowsItsOpponentsRankAndCounters) {
     expectDrawn(shot, counts, "the challenges left");
     expectDrawn(shot, reward, "the daily reward");
     expectDrawn(shot, featured, "the featured opponent");
+    expectDrawn(shot, win->seekWidgetByName("closeBtn"), "the close button", 400);
 }
 
 TEST_F(ArenaShots, TheDuelHudShowsTheOpponentAndTheFightTime) {
