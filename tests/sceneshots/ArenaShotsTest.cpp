@@ -4,14 +4,18 @@
 // fight's time. Each text is checked by its string and by its pixels (hiding
 // it changes the screenshot inside its box). The screenshots go to
 // sceneshots/ under RPG_BUILD_DIR. Skips without a display.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/ui/UIManager.h"
+#include "engine/render/LayerColor.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "gamecore/effect/EffectManage.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/jingjichang/config/ArenaConfig.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
@@ -76,6 +80,49 @@ TEST_F(ArenaShots, TheResultScreenShowsTheRankLineOfAWonChallenge) {
     expectDrawn(shot, win->seekWidgetByName("exitBtn"), "the exit button", 200);
 }
 
+// The screen's backdrop darkens the scene by its layout's opacity (black at
+// 150 of 255) and nothing lightens it again; the HUD's auto-fight banner stays
+// under it like under every window.
+TEST_F(ArenaShots, TheResultScreenDarkensTheSceneByItsBackdropAndCoversTheHudBanner) {
+    auto scene = LayerColor::create(Color4B(200, 200, 200, 255));
+    root->getSceneLayer()->addChild(scene, 100);
+    auto* banner = EffectManage::createAutoFightEffect();
+    ASSERT_NE(banner, nullptr);
+    ResultWin::openJJCResult({}, 1, 85, 120, [] {});
+    for (int i = 0; i < 600 && !(ResultWin::find() && ResultWin::find()->leavable()); ++i) window.runFrames(1);
+    ASSERT_NE(ResultWin::find(), nullptr);
+    const RgbaImage shot = window.shoot("arena_result_backdrop", 2);
+    // 200 under black at 150/255 leaves 200 * 105 / 255 = 82.
+    for (const auto& [x, y] : {std::pair{20, 20}, std::pair{1110, 620}, std::pair{20, 600}}) {
+        for (int c = 0; c < 3; ++c) {
+            EXPECT_NEAR(shot.channel(x, y, c), 82, 3) << "at " << x << "," << y << " channel " << c;
+        }
+    }
+    // Where the banner's place differs from a shot without it, the banner
+    // shows only through the backdrop (darkened to at most 105 of 255), never
+    // over the screen in its own colours.
+    const Vec2 place = banner->convertToWorldSpace(Vec2(0.0f, 0.0f));
+    const int bx = static_cast<int>(place.x);
+    const int by = shot.height - 1 - static_cast<int>(place.y);
+    EffectManage::removeAutoFightEffect();
+    const RgbaImage bare = window.shoot("arena_result_backdrop_bare", 2);
+    int changed = 0;
+    for (int dy = -20; dy <= 20; ++dy) {
+        for (int dx = -130; dx <= 130; ++dx) {
+            if (shot.at(bx + dx, by + dy) == bare.at(bx + dx, by + dy)) continue;
+            for (int c = 0; c < 3; ++c) {
+                if (shot.channel(bx + dx, by + dy, c) > 108) {
+                    ++changed;
+                    break;
+                }
+            }
+        }
+    }
+    // (A pixel or two where a glyph's edge meets the scroll's rim may blend
+    // above that; over the screen the banner would light thousands.)
+    EXPECT_LE(changed, 4) << "the banner shows over the result screen at " << bx << "," << by;
+}
+
 TEST_F(ArenaShots, TheArenaWindowShowsItsOpponentsRankAndCounters) {
     auto& m = JingjichangModel::instance();
     m.setRank(21);
@@ -94,11 +141,25 @@ TEST_F(ArenaShots, TheArenaWindowShowsItsOpponentsRankAndCounters) {
     EXPECT_EQ(counts->getString(), "7/10");
     EXPECT_EQ(reward->getString(), "600");
     EXPECT_EQ(featured->getString(), "柳如烟");
+    // Each figure stands over the middle of its shadow.
+    for (int i = 1; i <= 3; ++i) {
+        auto shadow = seekWidgetByName(win->seekWidgetByName(fmt::format("slot_{}", i)).get(), "shadow");
+        ASSERT_NE(shadow, nullptr);
+        NodePtr figure;
+        for (const auto& child : shadow->getChildren()) {
+            if (child) figure = child;
+        }
+        ASSERT_NE(figure, nullptr) << "slot " << i;
+        const Size s = shadow->getContentSize();
+        EXPECT_FLOAT_EQ(figure->getPositionX(), s.width / 2) << "slot " << i;
+        EXPECT_GT(figure->getPositionY(), s.height / 2) << "slot " << i << ": the feet on the shadow, the body above";
+    }
     const RgbaImage shot = window.shoot("arena_window", 2);
     expectDrawn(shot, myRank, "the rank");
     expectDrawn(shot, counts, "the challenges left");
     expectDrawn(shot, reward, "the daily reward");
     expectDrawn(shot, featured, "the featured opponent");
+    expectDrawn(shot, win->seekWidgetByName("closeBtn"), "the close button", 400);
 }
 
 TEST_F(ArenaShots, TheDuelHudShowsTheOpponentAndTheFightTime) {

@@ -8,6 +8,9 @@
 // display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,6 +47,47 @@ std::shared_ptr<Text> run(const NodePtr& rich, const std::string& shown) {
         if (auto text = std::dynamic_pointer_cast<Text>(child); text && text->getString() == shown) return text;
     }
     return nullptr;
+}
+
+// The contrast ratio of two colours by their relative luminance (1 to 21;
+// 4.5 is the usual least for body text).
+double contrast(Color3B a, Color3B b) {
+    const auto luminance = [](Color3B c) {
+        const auto linear = [](std::uint8_t v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The bubble's drawn colour inside its border, beside the message.
+Color3B bubbleFill(const RgbaImage& shot, const ImageView& bubble) {
+    const Size s = bubble.getContentSize();
+    const Vec2 p = bubble.convertToWorldSpace({12.0f, s.height / 2});
+    const int x = static_cast<int>(p.x);
+    const int y = shot.height - 1 - static_cast<int>(p.y);
+    return Color3B(shot.channel(x, y, 0), shot.channel(x, y, 1), shot.channel(x, y, 2));
+}
+
+// Every text run of a message reads on its bubble.
+void expectReadableOn(const RgbaImage& shot, const ImageView& bubble, const NodePtr& message, const char* what) {
+    ASSERT_NE(message, nullptr);
+    const Color3B fill = bubbleFill(shot, bubble);
+    int runs = 0;
+    for (const auto& child : message->getChildren()) {
+        auto text = std::dynamic_pointer_cast<Text>(child);
+        if (!text) continue;
+        ++runs;
+        const Color4B c = text->getTextColor();
+        EXPECT_GE(contrast(Color3B(c.r, c.g, c.b), fill), 4.5)
+            << what << ": \"" << text->getString() << "\" on the bubble's " << int(fill.r) << "," << int(fill.g)
+            << "," << int(fill.b);
+    }
+    EXPECT_GT(runs, 0) << what;
 }
 
 class ChatWinShots : public testsupport::ShotWorldTest {
@@ -114,6 +158,7 @@ TEST_F(ChatWinShots, TheWorldTabAndTheMailTabWithTheAttachmentWindow) {
     testsupport::expectTextShows(window, shot,
                                  run(theirBubble->getParent()->getChildByName("messageText"), "大家好"), "大家好");
     EXPECT_FALSE(theirBubble->isFlippedX());
+    expectReadableOn(shot, *theirBubble, theirBubble->getParent()->getChildByName("messageText"), "their line");
 
     const auto mine = rows[1];
     EXPECT_EQ(mine->getName(), "mine");
@@ -125,6 +170,7 @@ TEST_F(ChatWinShots, TheWorldTabAndTheMailTabWithTheAttachmentWindow) {
         << "on the right";
     testsupport::expectTextShows(window, shot, run(myBubble->getParent()->getChildByName("messageText"), "去打狼"),
                                  "去打狼");
+    expectReadableOn(shot, *myBubble, myBubble->getParent()->getChildByName("messageText"), "the hero's line");
     expectDrawn(shot, engine::seekWidgetByName<Widget>(mine.get(), "headImage"), "the hero's head");
 
     const auto notice = rows[2];

@@ -246,12 +246,12 @@ def arena_win():
             {"kind": "ListView", "name": "rankList", "size": [500, 340], "anchor": [0, 0], "position": [10, 50],
              "direction": "vertical", "touchEnabled": True},
             L.text("myRank", "", (20, 24), 18, CREAM),
-            L.button("rankClose", "", (500, 420), normal="ui/common_/circle_red.png", scale=0.5),
+            L.button("rankClose", "X", (495, 415), normal="ui/common_/btn_red(medium).png", box=(36, 32), titleColor="#ffffff"),
         ], backgroundColor="#1c2433", backgroundOpacity=250),
     ], touchEnabled=True, backgroundColor="#000000", backgroundOpacity=120)
     children = [
         L.text("winTitle", "竞技场", (450, 500), 24, GOLD, anchor=(0.5, 0.5)),
-        L.button("closeBtn", "", (880, 500), normal="ui/common_/circle_red.png", scale=0.6),
+        L.button("closeBtn", "X", (872, 494), normal="ui/common_/btn_red(medium).png", box=(44, 40), titleColor="#ffffff"),
         arena_slot(1, 20), arena_slot(2, 340), arena_slot(3, 660),
         L.text("myRankTip", "我的排名：", (30, 80), 18, CREAM),
         L.text("myRankText", "", (130, 80), 18, GOLD),

@@ -153,9 +153,12 @@ def main():
         for sex in (0, 1):
             tone = (r, g, b, 255) if sex == 0 else (min(r + 30, 255), g, min(b + 40, 255), 255)
             png("res/icon/head/icon_head_%d_%d.png" % (i, sex), 96, 96, disc(tone, (250, 240, 220, 255)))
+    # Chat bubbles: a border of the bubble's hue round a light tint of it, so
+    # that the chat rows' dark and blue texts read on every bubble.
     bubbles = [(70, 80, 100), (170, 110, 200), (220, 70, 70), (90, 180, 150)]
     for i, (r, g, b) in enumerate(bubbles):
-        png("res/icon/bubble/%d/bg.png" % i, 110, 110, frame((240, 230, 200, 255), (r, g, b, 200), 4))
+        tint = tuple(255 - (255 - c) // 7 for c in (r, g, b))
+        png("res/icon/bubble/%d/bg.png" % i, 110, 110, frame((r, g, b, 255), tint + (235,), 4))
     frames = [(150, 150, 160), (230, 190, 60), (120, 200, 240), (200, 90, 60)]
     for i, (r, g, b) in enumerate(frames):
         png("res/icon/iconFrame/%d/1.png" % i, 112, 112, disc((r // 2, g // 2, b // 2, 255)))

@@ -120,6 +120,9 @@ private:
 
 // ---- banners ----
 
+static_assert(EffectManage::EFFECT_ZORDER > UIManager::kMainZOrder && EffectManage::EFFECT_ZORDER < UIManager::kWindowZOrder,
+              "the banners lie between the HUD and the windows");
+
 constexpr std::array<int, 5> kAutoFightGlyphs = {1, 2, 6, 7, 5};
 constexpr std::array<int, 5> kAutoRunGlyphs = {1, 2, 3, 4, 5};
 

@@ -52,9 +52,9 @@ public:
     static constexpr int kDefaultActionId = 0;
     static constexpr int AUTOFIGHT_TAG = 30000;
     static constexpr int AUTORUN_TAG = 30001;
-    // The z-order of the two banners on the UI root: above the windows,
-    // below the toasts and notices.
-    static constexpr int EFFECT_ZORDER = 900;
+    // The z-order of the two banners on the UI root: above the HUD, under
+    // every window (a window opened over the HUD covers them).
+    static constexpr int EFFECT_ZORDER = 5;
     static constexpr float halfTime = 0.2f;
     static constexpr const char* kFightValuePanelName = "fightvaluepanel";
     static constexpr int kFightValueZOrder = 999999;

@@ -31,6 +31,9 @@ constexpr const char* kTipsWindow = "skillResetTips";
 // The display entry of each slot: slot 2 is the featured one.
 constexpr std::array<std::size_t, 3> kSlotEntry{0, 2, 1};
 constexpr std::array<float, 3> kSlotScale{0.6f, 0.8f, 0.6f};
+// The window figures are centred on their point and 250 tall: half of that
+// (scaled) lifts the feet onto the shadow's middle.
+constexpr float kFigureHalfHeight = 125.0f;
 
 }  // namespace
 
@@ -151,7 +154,12 @@ void JingjichangWin::initPlayerView() {
         if (auto shadow = engine::seekWidgetByName<engine::ImageView>(slot.get(), "shadow")) {
             auto model = EntityManager::instance().createShowPlayerModel(shadow.get(), e->ModelId, e->weaponsModel,
                                                                          e->chibangModel);
-            if (model) model->setScale(kSlotScale[static_cast<std::size_t>(i)]);
+            if (model) {
+                const float scale = kSlotScale[static_cast<std::size_t>(i)];
+                const engine::Size s = shadow->getContentSize();
+                model->setScale(scale);
+                model->setPosition(s.width / 2, s.height / 2 + kFigureHalfHeight * scale);
+            }
             models_.push_back(model);
         }
         auto btn = engine::seekWidgetByName<engine::Button>(slot.get(), "challengeBtn");
