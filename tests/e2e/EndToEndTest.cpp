@@ -965,10 +965,8 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     EXPECT_EQ(kept.st_mode & 07777, 0600u) << credentials;
     EXPECT_EQ(log->text().find("123456"), std::string::npos) << "the account password reached the log";
     for (const auto& line : engineErrors) EXPECT_EQ(line.find("123456"), std::string::npos) << line;
-    // The quest-done effect has no art of its own yet: its missing layout is the one error allowed.
-    for (const auto& line : errorLines()) {
-        if (line.find("uieffect/uieffect_4") == std::string::npos) ADD_FAILURE() << "an error in the log: " << line;
-    }
+    // The quest-done effect included, every picture and layout of the road was found.
+    for (const auto& line : errorLines()) ADD_FAILURE() << "an error in the log: " << line;
 }
 
 // ---- settings kept on the server ----
