@@ -54,6 +54,38 @@ TEST_F(Features, TheSysopenLineChangesOneBitOfTheRightWord) {
     }
 }
 
+// A level reached opens the features of the feature table up to it (rows
+// with an opening server day aside), after the level's own property list;
+// going down closes nothing.
+TEST_F(Features, ALevelReachedOpensTheFeaturesOfItsLevel) {
+    enter();
+    const int low = playerprops::rowOf(playerprops::kHeroRows, "systemOpenL");
+    const int high = playerprops::rowOf(playerprops::kHeroRows, "systemOpenH");
+    // The open-word rows among the answer, as (row, word).
+    const auto words = [&](const Frames& out) {
+        std::vector<std::pair<int, std::uint32_t>> found;
+        for (const auto& f : out) {
+            if (f.systemId != 0 || f.subId != 7 || f.body.empty() || f.body[0] != 1) continue;
+            const auto p = property(f);
+            if (p.first == low || p.first == high) found.push_back(p);
+        }
+        return found;
+    };
+    // Level 20: 好友 (18), 福利大厅 (20), 充值 (21), 强化 (28) and 称号 (31) join 0 to 15.
+    const Frames at20 = gm("@level 20");
+    ASSERT_FALSE(at20.empty());
+    EXPECT_EQ(ids(at20).front(), (std::pair<int, int>{0, 7})) << "the level first";
+    const std::uint32_t low20 = 0xFFFFu | 1u << 18 | 1u << 20 | 1u << 21 | 1u << 28 | 1u << 31;
+    EXPECT_EQ(words(at20), (std::vector<std::pair<int, std::uint32_t>>{{low, low20}}));
+    // Level 36: 组队副本 (33), 仙器谱 (32) open in the high word too.
+    const auto at36 = words(gm("@level 36"));
+    ASSERT_EQ(at36.size(), 2u);
+    EXPECT_TRUE(at36[0].second & 1u << 17 && at36[0].second & 1u << 26) << "排行榜, 图鉴";
+    EXPECT_EQ(at36[1], (std::pair<int, std::uint32_t>{high, 1u << 0 | 1u << 1}));
+    EXPECT_TRUE(words(gm("@level 1")).empty()) << "a lower level closes nothing";
+    EXPECT_TRUE(words(gm("@level 36")).empty()) << "nothing new";
+}
+
 TEST_F(Features, PkModeAndMountStateComeBackAsHeroProperties) {
     enter();
     const int pk = playerprops::rowOf(playerprops::kHeroRows, "pkMode");

@@ -64,7 +64,8 @@ TEST_F(Levels, ANewRolesExperienceFitsItsLowWords) {
     EXPECT_EQ(hero.at("fightValue"), devserver::kBaseFightValue);
 }
 
-// "@level": the level first, then the figures of that level, high words 0; the slots the new level opens bring their skills (5, 3).
+// "@level": the level first, then the figures of that level, high words 0; the slots the new level opens bring their skills (5, 3),
+// and the features the level opens come last as the open word (0, 7).
 TEST_F(Levels, TheGmLineSetsTheLevelAndItsFigures) {
     enter();
     struct Case {
@@ -73,9 +74,9 @@ TEST_F(Levels, TheGmLineSetsTheLevelAndItsFigures) {
         std::vector<int> learnt;
     };
     const Case cases[] = {
-        {5, {{0, 7}}, {}},                      // no slot opens below level 6
-        {12, {{0, 7}, {5, 3}, {5, 3}}, {6, 7}},  // slots 2 (level 6) and 3 (level 12)
-        {1, {{0, 7}}, {}},                      // lower: the figures of a new role, nothing learnt
+        {5, {{0, 7}, {0, 7}}, {}},                      // no slot opens below level 6; 充值 (level 1) opens
+        {12, {{0, 7}, {5, 3}, {5, 3}, {0, 7}}, {6, 7}},  // slots 2 (level 6) and 3 (level 12); 福利大厅 (10)
+        {1, {{0, 7}}, {}},                              // lower: the figures of a new role, nothing learnt or closed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -95,7 +96,9 @@ TEST_F(Levels, TheGmLineSetsTheLevelAndItsFigures) {
         }
         EXPECT_EQ(v.at("vip"), lv / 10);
         std::vector<int> learnt;
-        for (std::size_t i = 1; i < answer.size(); ++i) learnt.push_back(Reader(answer[i]).u16());
+        for (std::size_t i = 1; i < answer.size(); ++i) {
+            if (answer[i].systemId == 5) learnt.push_back(Reader(answer[i]).u16());
+        }
         EXPECT_EQ(learnt, c.learnt);
         EXPECT_EQ(listedLevel(), c.level) << "the role keeps it";
     }
@@ -140,7 +143,8 @@ TEST_F(Levels, AHandedInQuestRaisesTheLevelByOne) {
     ASSERT_EQ(killed, devserver::kWolfCount);
 
     const Frames handIn = npc(2, devserver::kQuestKillWolves);
-    ASSERT_EQ(ids(handIn), (Ids{{0, 11}, {6, 3}, {6, 9}, {0, 7}}));
+    // The level, then the open word with 充值 (level 1).
+    ASSERT_EQ(ids(handIn), (Ids{{0, 11}, {6, 3}, {6, 9}, {0, 7}, {0, 7}}));
     const auto rows = readPropertyList(handIn[3]);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows[0], (std::pair<std::string, std::int64_t>{"level", 2}));

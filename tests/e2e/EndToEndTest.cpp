@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -75,6 +76,7 @@
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
 #include "gamecore/systems/main/view/MenuItemWin.h"
+#include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/model_fini/ModelFini.h"
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/setting/view/SettingWin.h"
@@ -771,6 +773,94 @@ TEST_F(EndToEnd, EscapeClosesTheTopmostWindowAndGoesBackTheWayItsCloseButtonDoes
     EXPECT_TRUE(hudShown()) << "Escape over the bare HUD leaves it";
 }
 
+// Every entry of the system menu answers a tap through the window: it
+// opens its window (the menu gives way to it) or shows a notice ("系统未开启"
+// or the level it opens at); at level 1 and again at level 60.
+TEST_F(EndToEnd, EveryEntryOfTheSystemMenuAnswersATapAtLevel1AndAtLevel60) {
+    enterAsNewcomer("menutap13");
+    ASSERT_NO_FATAL_FAILURE(waitForTheWelcomeCard());
+    auto hero = EntityManager::instance().get_player_avatar();
+    ASSERT_NE(hero, nullptr);
+    const auto key = [&](engine::KeyCode code) {
+        backend.input().keyPressed(code);
+        backend.input().keyReleased(code);
+        for (int i = 0; i < 20; ++i) frame();
+    };
+    const auto hudShown = [] { return ui().findVisibleView(MainPanel::kWindowName) != nullptr; };
+    const auto tapEveryEntry = [&](int level) {
+        std::vector<std::string> names;
+        {
+            key(engine::KeyCode::M);
+            auto menu = window<MenuItemWin>(MenuItemWin::kWindowName);
+            ASSERT_NE(menu, nullptr);
+            for (int panel = 0; panel < 4; ++panel) {
+                for (const auto& btn : menu->panelEntries(panel)) names.push_back(btn->getName());
+            }
+            names.push_back("lingbaoBtn");
+            key(engine::KeyCode::Escape);
+            ASSERT_TRUE(runUntil(hudShown));
+        }
+        for (const auto& name : names) {
+            SCOPED_TRACE("level " + std::to_string(level) + ", entry " + name);
+            key(engine::KeyCode::M);
+            auto menu = window<MenuItemWin>(MenuItemWin::kWindowName);
+            ASSERT_NE(menu, nullptr) << "the key opens the menu";
+            for (int i = 0; i < 60; ++i) frame();  // the entries fly in
+            auto btn = menu->seekWidgetByName(name);
+            ASSERT_NE(btn, nullptr);
+            const auto noticesBefore = CenterNotice::shown().size();
+            const auto windowsBefore = ui().getCurAllActiveWinNameByOrder();
+            tap(*btn);
+            btn.reset();
+            menu.reset();
+            bool answered = false;
+            std::string opened;
+            runUntil([&] {
+                if (CenterNotice::shown().size() > noticesBefore) return answered = true;
+                for (const auto& w : ui().getCurAllActiveWinNameByOrder()) {
+                    if (w != MenuItemWin::kWindowName &&
+                        std::find(windowsBefore.begin(), windowsBefore.end(), w) == windowsBefore.end()) {
+                        opened = w;
+                        return answered = true;
+                    }
+                }
+                return false;
+            });
+            std::string shown;
+            for (const auto& w : ui().getCurAllActiveWinNameByOrder()) shown += w + " ";
+            EXPECT_TRUE(answered) << "the tap did nothing; windows " << shown;
+            if (level >= 60 && (name == "friendBtn" || name == "rankBtn")) {
+                EXPECT_FALSE(opened.empty()) << "the entry opens its window at level " << level;
+            }
+            if (opened.empty() && answered) {
+                const std::string& text = CenterNotice::shown().back();
+                EXPECT_TRUE(text == MenuItemWin::kNotBuiltNotice || text.find("开启") != std::string::npos) << text;
+                // A lock names a level the hero has not reached.
+                const auto at = text.find("级开启");
+                if (at != std::string::npos) {
+                    std::size_t from = at;
+                    while (from > 0 && std::isdigit(static_cast<unsigned char>(text[from - 1]))) --from;
+                    EXPECT_GT(std::stoi(text.substr(from, at - from)), level) << text;
+                }
+                EXPECT_TRUE(ui().find_window(MenuItemWin::kWindowName) != nullptr) << "the menu stays up";
+            }
+            // Back to the bare HUD: Escape closes what the tap opened (and a
+            // dialog the level-up brought), then the menu.
+            for (int i = 0; i < 6 && ui().getCurAllActiveWinNameByOrder() != windowsBefore; ++i) {
+                key(engine::KeyCode::Escape);
+            }
+            if (ui().find_window(MenuItemWin::kWindowName)) key(engine::KeyCode::Escape);
+            ASSERT_TRUE(runUntil(hudShown)) << "back to the HUD after " << name << " (" << opened << ")";
+            CenterNotice::clearAll();
+        }
+    };
+    ASSERT_NO_FATAL_FAILURE(tapEveryEntry(1));
+    ChatModel::instance().sendGMChatInfo("@level 60");
+    ASSERT_TRUE(runUntil([&] { return hero->getLevel() == 60; }));
+    for (int i = 0; i < 60; ++i) frame();
+    ASSERT_NO_FATAL_FAILURE(tapEveryEntry(60));
+}
+
 // ---- the newcomer's road ----
 
 // The first quest as a new player takes it, by taps only: the tracker's row
@@ -880,10 +970,8 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     EXPECT_EQ(kept.st_mode & 07777, 0600u) << credentials;
     EXPECT_EQ(log->text().find("123456"), std::string::npos) << "the account password reached the log";
     for (const auto& line : engineErrors) EXPECT_EQ(line.find("123456"), std::string::npos) << line;
-    // The quest-done effect has no art of its own yet: its missing layout is the one error allowed.
-    for (const auto& line : errorLines()) {
-        if (line.find("uieffect/uieffect_4") == std::string::npos) ADD_FAILURE() << "an error in the log: " << line;
-    }
+    // The quest-done effect included, every picture and layout of the road was found.
+    for (const auto& line : errorLines()) ADD_FAILURE() << "an error in the log: " << line;
 }
 
 // ---- settings kept on the server ----

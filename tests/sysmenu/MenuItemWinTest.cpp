@@ -233,6 +233,7 @@ TEST_F(Menu, TheStrengthenEntryRecordsOnlyWhenItsPageOpened) {
 }
 
 TEST_F(Menu, TheExperienceWheelIsRecordedWhenItsDataArrives) {
+    UIManager::instance().registerWindow<BuiltWin>("jingyanlunWin", "common/standInWin", WINDOW_TYPE::NORMAL);
     hero(60, bit(SystemIDS::siXianlun));
     openMenu();
     tapEntry("expBtn");
@@ -242,6 +243,19 @@ TEST_F(Menu, TheExperienceWheelIsRecordedWhenItsDataArrives) {
     EXPECT_EQ(recorded(), "jingyanlunWin");
     EXPECT_TRUE(isOpen("jingyanlunWin"));
     EXPECT_EQ(menu(), nullptr);
+}
+
+// A wheel not built yet answers the tap at once: no data request that
+// might stay unanswered, the menu stays up.
+TEST_F(Menu, AnExperienceWheelNotBuiltYetIsClosedAtOnce) {
+    hero(60, bit(SystemIDS::siXianlun));
+    openMenu();
+    tapEntry("expBtn");
+    EXPECT_EQ(lastNotice(), MenuItemWin::kNotBuiltNotice);
+    EXPECT_FALSE(recorded().has_value());
+    EXPECT_NE(menu(), nullptr);
+    jingyanlunmodel::instance().onJingyanlunData();
+    EXPECT_FALSE(recorded().has_value()) << "nothing was waiting for the data";
 }
 
 TEST_F(Menu, TheRoleEntryLeavesForTheHudAtOnce) {

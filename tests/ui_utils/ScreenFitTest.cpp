@@ -81,6 +81,13 @@ TEST_F(ScreenFit, FactorsForTheCommonFrameSizes) {
         EXPECT_NEAR(root->getViewPortSize().height, c.camera.height, 0.01);
         EXPECT_NEAR(root->getViewPortScale(), c.scale, 1e-4);
         EXPECT_EQ(root->getAnchorPoint(), (engine::Vec2{0, 0}));
+        // The camera's centre lies in the middle of the fitted window, not
+        // of the design width (the hero would stand left of the middle on
+        // wide screens).
+        root->moveCamera(2000.0f, 1500.0f);
+        const engine::Vec2 onScreen = root->getSceneLayer()->convertToWorldSpace({2000.0f, 1500.0f});
+        EXPECT_NEAR(onScreen.x, director().getWinSize().width / 2.0f, 0.5f);
+        EXPECT_NEAR(onScreen.y, director().getWinSize().height / 2.0f, 0.5f);
     }
 }
 

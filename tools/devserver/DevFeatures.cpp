@@ -1,8 +1,10 @@
 #include "tools/devserver/DevFeatures.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <fstream>
 #include <sstream>
 
 #include "gamecore/struct/PlayerPropertyRows.h"
@@ -60,6 +62,37 @@ std::optional<DevFeatures::Answer> DevFeatures::gm(std::string_view line, std::i
     const char* field = *id < 32 ? "systemOpenL" : "systemOpenH";
     return Answer{{heroRow(field, word)},
                   fmt::format("@sysopen: feature {} {}, {} = {:#x}", *id, *flag ? "opened" : "closed", field, word)};
+}
+
+std::vector<int> DevFeatures::openAtLevel(int level) {
+    std::vector<int> ids;
+    std::ifstream in(kFeatureTableFile);
+    if (!in) return ids;
+    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return ids;
+    for (const auto& [key, row] : doc.items()) {
+        const auto id = number(key);
+        if (!id || *id < 0 || *id > 63 || !row.is_object()) continue;
+        const auto openLevel = row.find("OpenLevel");
+        if (openLevel == row.end() || !openLevel->is_number_integer() || openLevel->get<int>() > level) continue;
+        const auto day = row.find("OpenServerDay");
+        if (day != row.end() && day->is_number_integer() && day->get<int>() > 0) continue;
+        ids.push_back(static_cast<int>(*id));
+    }
+    return ids;
+}
+
+std::vector<native::Frame> DevFeatures::levelReached(std::int32_t roleId, int level) {
+    Words& w = wordsOf(roleId);
+    const Words before = w;
+    for (const int id : openAtLevel(level)) {
+        std::uint32_t& word = id < 32 ? w.low : w.high;
+        word |= std::uint32_t{1} << (id % 32);
+    }
+    std::vector<native::Frame> out;
+    if (w.low != before.low) out.push_back(heroRow("systemOpenL", w.low));
+    if (w.high != before.high) out.push_back(heroRow("systemOpenH", w.high));
+    return out;
 }
 
 }  // namespace devserver

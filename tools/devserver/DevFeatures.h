@@ -7,6 +7,10 @@
 // list (0, 7). The words start as the hero's entry sends them (features 0 to
 // 15 open) and are kept per role for the life of the server.
 //
+// As a game server does, a hero reaching a feature's opening level (the
+// feature table kFeatureTableFile, rows without an opening server day) gets
+// its bit set; a level change never closes a feature.
+//
 // Frames come back unnumbered (series 0); the world numbers them. Not
 // thread-safe: DevWorld calls in under its lock.
 //
@@ -24,6 +28,8 @@
 
 namespace devserver {
 
+inline constexpr const char* kFeatureTableFile = "res/data/config/main/sysopenConf.json";
+
 class DevFeatures {
 public:
     struct Answer {
@@ -34,6 +40,11 @@ public:
     // "@sysopen": the changed word, or a usage line without frames for a
     // bad id or flag; nothing when the line is another feature's.
     std::optional<Answer> gm(std::string_view line, std::int32_t roleId);
+    // The role is now at `level`: the words that gained a feature, each as
+    // a hero property list (none when nothing opened).
+    std::vector<native::Frame> levelReached(std::int32_t roleId, int level);
+    // The features 0 to 63 open at `level` by the feature table.
+    static std::vector<int> openAtLevel(int level);
 
     // (0, 7) with one row of the hero table, unnumbered.
     static native::Frame heroRow(std::string_view field, std::int64_t value);

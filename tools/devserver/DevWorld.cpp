@@ -974,6 +974,8 @@ DevWorld::Frames DevWorld::levelChange(DevLevel::Answer answer) {
     log(it == roles_.end() ? "level change without a role in the world: " + answer.log : answer.log);
     if (!answer.level || it == roles_.end()) return {};
     it->second.role.level = static_cast<std::uint8_t>(*answer.level);
+    // The level's property list first: the client sees the features open at the new level.
+    for (auto& frame : features_.levelReached(it->first, *answer.level)) answer.frames.push_back(std::move(frame));
     return std::move(answer.frames);
 }
 

@@ -312,6 +312,9 @@ void fixScreen(XLogicScene& root) {
 
     root.setAnchorPoint({0.0f, 0.0f});
     const engine::Size win = director.getWinSize();
+    // The root was made at the size before the fitting: the camera centres
+    // its view in the fitted window (wider than the design on wide screens).
+    root.setContentSize(win);
     Log::print("fix_screen:: winSize.width", win.width, win.height);
 
     auto& screen = GameScreenFactors;

@@ -24,4 +24,7 @@ public:
     // class is registered for it; the window, or nothing when the manager
     // gave none.
     static std::shared_ptr<GUIWindow> show(std::string_view name, std::any param = {});
+    // True while the name is registered to this stand-in (no feature
+    // registered its own window under it yet).
+    static bool isStandIn(std::string_view name);
 };

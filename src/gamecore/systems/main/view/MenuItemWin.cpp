@@ -116,6 +116,12 @@ const std::array<std::array<Entry, 6>, 4> kEntries = {{
          }},
         {"expBtn", SystemIDS::siXianlun, MenuSysNames::jingyanlunWin,
          [] {
+             // A wheel that is not built yet is closed at once, never after a
+             // data request that may stay unanswered.
+             if (StandInWin::isStandIn(jingyanlunmodel::kWindowName)) {
+                 CenterNotice::addNotice(MenuItemWin::kNotBuiltNotice);
+                 return;
+             }
              jingyanlunmodel::instance().requestJingyanlunData(
                  [] { MenuItemWin::registerWin(jingyanlunmodel::kWindowName, true); });
          }},
