@@ -117,6 +117,24 @@ def main():
     select.rounded_rect(0, 0, 132, 68, 14, flat(hexc("#ffd23c", 90)), border=3, border_colour=hexc("#ffd23c"))
     png("ui/common_/bg_item_select.png", select)
 
+    # The list rows of the shared scroll menu, unselected and selected.
+    for name, top, bottom, rim in (("menu_normal", "#3a4660", "#222a3c", "#8aa0b8"),
+                                   ("menu_select", "#f2c65a", "#b07a26", "#fff0c0")):
+        row = Image(220, 60)
+        row.rounded_rect(0, 0, 220, 60, 12, vgrad(hexc(top), hexc(bottom), 0, 60), border=2, border_colour=hexc(rim))
+        png("ui/common_/%s.png" % name, row)
+    # The attribute icons (1 life, 2 attack, 3 defence, 4 toughness, 5 hit,
+    # 6 dodge, 7 armour break, 8 critical): a medallion of its own hue each.
+    for n in range(1, 9):
+        png("ui/common_/icon_%d.png" % n, medallion(32, (n - 1) / 8.0, 3 + n))
+    sparkle = Image(120, 120)
+    sparkle.polygon(star(60, 60, 56, 16, 4), flat(hexc("#fff2b0", 220)))
+    sparkle.ring(60, 60, 40, 4, hexc("#ffd060", 180))
+    png("frame_res/effect/52/0.png", sparkle)
+    write_json("ui/frame_res/csb/new_uieffect/52/act_all.json", effect_layout(
+        "effect_52", "frame_res/effect/52/0.png", "show_0",
+        {"property": "scale", "keyframes": [{"frame": 0, "value": 0.8}, {"frame": 30, "value": 1.1},
+                                            {"frame": 59, "value": 0.8}]}))
     png("frame_res/effect/62/0.png", dashed_ring(104, hexc("#ffe27a", 230), 12))
     write_json("ui/frame_res/csb/new_uieffect/62/act_all.json", effect_layout(
         "effect_62", "frame_res/effect/62/0.png", "show_0",

@@ -309,6 +309,12 @@ def main():
         write_images("human", model, front, hair)
         write_layout("human", model, worn_timeline("human", model))
 
+    # The bodies another player's look may name (the ranking's looks among them).
+    for seed, (model, (top, bottom, sash, long_hair)) in enumerate(
+            ((1001, ("#7a3a2a", "#3a1a10", "#e0c060", False)), (1002, ("#2a6a4a", "#103a24", "#f0f0d0", False))),
+            start=101):
+        figure = art.figure(hexc(top), hexc(bottom), hexc(sash), long_hair, seed)
+        write_show("human", model, figure.scaled(*SHOW_BODY), "show_0")
     for model, blade, hilt in ((1001, hexc("#9aa4b0"), hexc("#5a5a5a")), (1002, hexc("#c8e0ff"), hexc("#d8b45a"))):
         write_images("weapon", model, sword(blade, hilt))
         write_layout("weapon", model, worn_timeline("weapon", model))
@@ -408,6 +414,9 @@ def show_figures():
         write_show("human", model, figure.scaled(*SHOW_BODY), "show_0")
     for model, blade, hilt in ((1001, hexc("#9aa4b0"), hexc("#5a5a5a")), (1002, hexc("#c8e0ff"), hexc("#d8b45a"))):
         write_show("weapon", model, sword(blade, hilt).scaled(48, 168), "show1_0", at=(52, -10), rotation=-15)
+    # The default weapon look (a look that names weapon -1 shows it).
+    write_show("weapon", 1000, sword(hexc("#b0b8c0"), hexc("#6a4a2a")).scaled(48, 168), "show1_0", at=(52, -10),
+               rotation=-15)
     write_show("wing", 1001, wing(hexc("#a0d8ff", 220)).scaled(300, 225), "show_0", at=(0, -190))
 
 
