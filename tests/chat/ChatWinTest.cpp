@@ -309,7 +309,16 @@ TEST_F(ChatWindow, AnUnblockedRowLeavesOnlyWithTheReply) {
     auto win = open();
     win->clickBtnCallBack(ChatChannel::CHANNEL_BLACKNAME);
     EXPECT_TRUE(win->messageList()->getItems().empty());
-    win->openblackListChannel({{601, "坏人", 33, 1, 1}, {602, "路霸", 20, 2, 2}});
+    const auto blocked = [](std::int64_t id, const char* name, int level, int icon, int sex) {
+        FriendRecord r;
+        r.id = id;
+        r.name = name;
+        r.level = level;
+        r.iconId = icon;
+        r.sex = sex;
+        return r;
+    };
+    win->openblackListChannel({blocked(601, "坏人", 33, 1, 1), blocked(602, "路霸", 20, 2, 2)});
     ASSERT_EQ(win->messageList()->getItems().size(), 2u);
     capture->clearSent();
     auto row = win->messageList()->getItem(0);

@@ -34,7 +34,6 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/UiTypes.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
-#include "gamecore/systems/chat/view/ChatFriendCalls.h"
 
 namespace engine {
 class Button;
@@ -51,6 +50,8 @@ class Widget;
 class BagSlot;
 class PlayerAvatar;
 struct MailRecord;
+
+struct FriendRecord;
 
 class ChatWin : public GUIWindow {
 public:
@@ -143,10 +144,10 @@ public:
     void insertFriendBtn(std::shared_ptr<ChatSender> record);
     void openSecretChannel();
     void updateSecretChannel() { openSecretChannel(); }
-    void openblackListChannel() { openblackListChannel(chatfriends::getBlackList()); }
-    void openblackListChannel(const std::vector<chatfriends::BlackRecord>& list);
+    // The friend model's blacklist (empty before its list arrives), or the records given.
+    void openblackListChannel();
+    void openblackListChannel(const std::vector<FriendRecord>& list);
     void updateblackListChannel() { openblackListChannel(); }
-    const std::vector<chatfriends::BlackRecord>& blackList() const { return blackList_; }
 
     // ---- the sender menu ----
     // The team-and-sect reply for the sender whose head was touched.
@@ -207,7 +208,7 @@ private:
     engine::WidgetPtr playerRow(const ChatMsgPtr& chatMsg);
     engine::WidgetPtr systemRow(const ChatMsgPtr& chatMsg, int badge, int textChannel, bool withHandler);
     engine::WidgetPtr createSecretItem(const std::vector<ChatMsgPtr>& messages);
-    engine::WidgetPtr createblackListItem(const chatfriends::BlackRecord& record);
+    engine::WidgetPtr createblackListItem(const FriendRecord& record);
     engine::WidgetPtr createMailItem(MailRecord& mail, int position);
     void makePartnerTab();
     void openPartnerConversation(std::shared_ptr<ChatSender> partner);
@@ -249,7 +250,6 @@ private:
     // The partner tab: its item, radio button and label (none before the first private chat).
     std::shared_ptr<engine::Widget> partnerItem_;
     std::shared_ptr<engine::Text> partnerName_;
-    std::vector<chatfriends::BlackRecord> blackList_;
     std::optional<std::int64_t> mailIndex_;
     // Whether the last mail rebuild made a row (the mail bar's buttons read it).
     bool mailRows_ = false;

@@ -24,6 +24,7 @@
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/friends/view/FriendWins.h"
 #include "gamecore/systems/guild/control/GuildCC.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/headtitle/config/HeadTitleConfig.h"
@@ -545,16 +546,23 @@ std::string ChatWin::partnerTabName() const { return partnerName_ ? partnerName_
 
 // ---- the blacklist ----
 
-void ChatWin::openblackListChannel(const std::vector<chatfriends::BlackRecord>& list) {
+void ChatWin::openblackListChannel() {
+    std::vector<FriendRecord> list;
+    if (const auto* black = FriendModel::instance().getBlackList()) {
+        for (const auto& [id, record] : *black) list.push_back(record);
+    }
+    openblackListChannel(list);
+}
+
+void ChatWin::openblackListChannel(const std::vector<FriendRecord>& list) {
     list_->jumpToBottom();
     list_->removeAllItems();
-    blackList_ = list;
-    for (const auto& record : blackList_) {
+    for (const auto& record : list) {
         if (auto row = createblackListItem(record)) list_->pushBackCustomItem(row);
     }
 }
 
-engine::WidgetPtr ChatWin::createblackListItem(const chatfriends::BlackRecord& record) {
+engine::WidgetPtr ChatWin::createblackListItem(const FriendRecord& record) {
     auto row = rowPanel(kBlackRow);
     if (!row) return nullptr;
     child<engine::ImageView>(row, "Image_player")->loadTexture(headPath(record.iconId, record.sex));
@@ -563,7 +571,7 @@ engine::WidgetPtr ChatWin::createblackListItem(const chatfriends::BlackRecord& r
     const std::int64_t id = record.id;
     child<engine::Button>(row, "Button_delete")->addClickEventListener([id](engine::Widget*) {
         // The row goes when the server confirms and the friend model refreshes the tab.
-        chatfriends::requestDelete(id, 3);
+        FriendModel::instance().requestDelete(id, 3);
     });
     return row;
 }
@@ -666,7 +674,7 @@ void ChatWin::runMenuAction(const std::string& title, std::int64_t) {
     } else if (title == kBlacklist) {
         FriendModel::instance().requestAddBlackList(from.id, from.name);
     } else if (title == kGift) {
-        chatfriends::openGiftWindow(from.id, from.name);
+        Friend_giving::openFor(from.id, from.name);
     }
     panelButton_->setVisible(false);
 }

@@ -56,6 +56,11 @@ Friend_giving::Friend_giving(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     number_ = requiredWidget<engine::Text>("Text_number");
 }
 
+void Friend_giving::openFor(std::int64_t friendId, const std::string& friendName) {
+    auto win = UIManager::instance().showWindow(FriendModel::kGivingWindow);
+    if (auto giving = std::dynamic_pointer_cast<Friend_giving>(win)) giving->initFriendListView(friendId, friendName);
+}
+
 void Friend_giving::initFriendListView(std::int64_t friendId, const std::string& friendName) {
     friendId_ = friendId;
     friendName_ = friendName;

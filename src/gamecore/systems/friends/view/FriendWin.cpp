@@ -198,8 +198,8 @@ std::shared_ptr<engine::Widget> FriendWin::createItem(const FriendRecord& r) {
         });
     }
     if (auto more = child(row.get(), "Button_more")) {
-        more->addClickEventListenerEx([this, record, lv](engine::Widget*) {
-            asked_ = Asked{record, lv.lowest, lv.top};
+        more->addClickEventListenerEx([this, record](engine::Widget*) {
+            asked_ = record;
             ChatModel::instance().requestOthersTeamId(record.id, ChatModel::Asker::FriendWindow);
         });
     }
@@ -216,9 +216,7 @@ void FriendWin::showRuleWin() {
 
 void FriendWin::initBtnView(std::int64_t teamId, std::int64_t sectId) {
     if (!asked_) return;
-    const FriendRecord who = asked_->record;
-    const bool lowest = asked_->lowest;
-    const bool top = asked_->top;
+    const FriendRecord who = *asked_;
     auto hero = EntityManager::instance().get_player_avatar();
     const std::int64_t heroTeam = hero ? hero->getTeamId().value_or(0) : 0;
     const std::int64_t heroSect = GuildModel::instance().getState();
@@ -229,13 +227,8 @@ void FriendWin::initBtnView(std::int64_t teamId, std::int64_t sectId) {
     };
     std::vector<Entry> entries;
     entries.push_back({"查看", [who] { OtherRoleModel::instance().sendOtherPlayerData(who.id); }});
-    entries.push_back({"赠送好友", [who, hide, lowest, top] {
-                           auto win = UIManager::instance().showWindow(FriendModel::kGivingWindow);
-                           if (auto g = std::dynamic_pointer_cast<Friend_giving>(win)) {
-                               g->initFriendListView(who.id, who.name);
-                           }
-                           (void)lowest;
-                           (void)top;
+    entries.push_back({"赠送好友", [who, hide] {
+                           Friend_giving::openFor(who.id, who.name);
                            hide();
                        }});
     if (heroTeam <= 0 && teamId > 0) {

@@ -58,12 +58,7 @@ public:
 private:
     std::shared_ptr<engine::Widget> createItem(const FriendRecord& record);
     void registerTouch();
-    struct Asked {
-        FriendRecord record;
-        bool lowest = false;
-        bool top = false;
-    };
-    std::optional<Asked> asked_;
+    std::optional<FriendRecord> asked_;
     std::shared_ptr<engine::ListView> buttons_;
     std::shared_ptr<engine::Widget> buttonsBg_;
     std::shared_ptr<engine::ListView> list_, ruleList_;

@@ -155,6 +155,8 @@ public:
     static constexpr const char* kRowLayout = "csd/social/friend_give_item";
     Friend_giving(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                   std::any param);
+    // Opens the gift window for that friend.
+    static void openFor(std::int64_t friendId, const std::string& friendName);
     void initFriendListView(std::int64_t friendId, const std::string& friendName);
     void updateFriendListView() override;
     std::shared_ptr<engine::ListView> list() const { return list_; }
