@@ -79,6 +79,9 @@ public:
     void setSelectedButton(const std::shared_ptr<RadioButton>& button);
     void setSelectedButtonWithoutEvent(int index);
     void setSelectedButtonWithoutEvent(const std::shared_ptr<RadioButton>& button);
+    // Leaves no button selected, without the group's event (a page shown by
+    // a control outside the group, such as the chat window's mail button).
+    void clearSelectionWithoutEvent() { select(nullptr, false); }
 
     void setAllowedNoSelection(bool allowed) { _allowedNoSelection = allowed; }
     bool isAllowedNoSelection() const { return _allowedNoSelection; }

@@ -120,6 +120,7 @@ TEST_F(ChatWindow, ReopeningLandsOnThePrivateListAfterAPartnerAndOnTheWorldAfter
     EXPECT_EQ(win->selectedPlace(), 5);
     win->onMailButton();
     EXPECT_EQ(win->getChannelIndex(), ChatChannelIndex::MAIL);
+    EXPECT_EQ(win->selectedPlace(), -1) << "no channel tab stays lit beside the mail page";
     UIManager::instance().hide_window(ChatWin::kWindowName);
     win = open();
     EXPECT_EQ(win->getChannelIndex(), ChatChannelIndex::WORLD);

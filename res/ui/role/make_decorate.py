@@ -18,6 +18,40 @@ from pngart import disc, frame, png  # noqa: E402
 
 
 
+
+def face(tone, sex):
+    """A round head icon: a face with hair (long for sex 1) on a disc of
+    `tone` inside a light ring; pixel(x, y, w, h)."""
+    skin, shade = (255, 224, 192, 255), (232, 184, 144, 255)
+    hair = (42, 26, 16, 255) if sex == 0 else (74, 32, 48, 255)
+
+    def pixel(x, y, w, h):
+        cx, cy = w / 2 - 0.5, h / 2 - 0.5
+        r = w / 2 - 1
+        d = ((x - cx) ** 2 + (y - cy) ** 2) ** 0.5
+        if d > r:
+            return (0, 0, 0, 0)
+        if d >= r - 4:
+            return (250, 240, 220, 255)
+        u, v = (x - cx) / r, (y - cy) / r          # -1..1 across the disc
+        fd = (u ** 2 + ((v - 0.1) / 1.1) ** 2) ** 0.5  # the face, a little taller than wide
+        if sex == 1 and abs(u) > 0.42 and abs(u) < 0.68 and -0.2 < v < 0.75:
+            return hair                            # long hair down both sides
+        if fd <= 0.55:
+            if v < -0.15:
+                return hair                        # the fringe
+            for ex in (-0.2, 0.2):
+                if ((u - ex) ** 2 + (v - 0.08) ** 2) ** 0.5 < 0.07:
+                    return (32, 16, 16, 255)       # eyes
+            if abs(u) < 0.12 and 0.3 < v < 0.34:
+                return (190, 90, 80, 255)          # mouth
+            k = min(1.0, fd / 0.55)
+            return tuple(int(skin[i] + (shade[i] - skin[i]) * k * k) for i in range(3)) + (255,)
+        if fd <= 0.68 and v < 0.0:
+            return hair                            # the crown round the top of the face
+        return tone
+    return pixel
+
 def ring(colour, inner):
     def pixel(x, y, w, h):
         d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
@@ -152,7 +186,7 @@ def main():
     for i, (r, g, b) in enumerate(heads):
         for sex in (0, 1):
             tone = (r, g, b, 255) if sex == 0 else (min(r + 30, 255), g, min(b + 40, 255), 255)
-            png("res/icon/head/icon_head_%d_%d.png" % (i, sex), 96, 96, disc(tone, (250, 240, 220, 255)))
+            png("res/icon/head/icon_head_%d_%d.png" % (i, sex), 96, 96, face(tone, sex))
     # Chat bubbles: a border of the bubble's hue round a light tint of it, so
     # that the chat rows' dark and blue texts read on every bubble.
     bubbles = [(70, 80, 100), (170, 110, 200), (220, 70, 70), (90, 180, 150)]

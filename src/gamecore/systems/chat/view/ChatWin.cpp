@@ -374,6 +374,8 @@ void ChatWin::onSend() {
 void ChatWin::onMailButton() {
     channelIndex_ = ChatChannelIndex::MAIL;
     onChannelBtnClicked(ChatChannelIndex::MAIL);
+    // The mail page belongs to no channel tab: none stays lit beside it.
+    if (radioGroup_) radioGroup_->clearSelectionWithoutEvent();
     mailNotice_->setVisible(false);
     // The count goes with its dot.
     mailNumber_->setVisible(false);
