@@ -93,7 +93,9 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr auto kWaitLimit = std::chrono::seconds(30);
+// A bound on each step's wait, not a time goal: a sanitized client on a
+// machine that builds beside the tests loads the village in well over 30 s.
+constexpr auto kWaitLimit = std::chrono::seconds(90);
 // The loudest sample, of 32767, of what counts as heard.
 constexpr int kHeard = 1000;
 // Longer than the mixer's buffers: what they held when a sound stopped has
