@@ -33,6 +33,8 @@ void TabPages::build(engine::Widget& menuArea, engine::Widget& pageArea, float h
 }
 
 TabPage* TabPages::show(int id) {
+    // An id without a row changes nothing.
+    if (placeOf(id) == 0) return nullptr;
     if (current_) {
         if (auto v = current_->getView()) v->setVisible(false);
     }

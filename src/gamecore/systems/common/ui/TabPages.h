@@ -67,8 +67,8 @@ public:
     void build(engine::Widget& menuArea, engine::Widget& pageArea, float height, std::function<void(int id)> onClick);
 
     // Hides the current page, makes tab `id`'s page on first use, shows it,
-    // makes it current and refreshes it with update(true). None for an id
-    // without a row or a page that cannot be made.
+    // makes it current and refreshes it with update(true). None for a page
+    // that cannot be made; an id without a row changes nothing.
     TabPage* show(int id);
     // Highlights the tab at a place of the menu (from 1).
     void select(int place);
