@@ -46,7 +46,7 @@ def hall():
     return window((W, H), [
         panel("Panel_menu", (200, 514), (10, 56), backgroundColor="#101722", backgroundOpacity=200),
         text("Text_title", "福利", (110, 596), 30, GOLD, anchor=(0.5, 0.5)),
-        panel("Panel_1", (PAGE_W, PAGE_H), (226, 16), backgroundColor="#2a2016", backgroundOpacity=200),
+        panel("Panel_1", (PAGE_W, PAGE_H), (226, 16), backgroundColor="#2a2016", backgroundOpacity=255),
         button("Button_break", "X", (W - 26, H - 26), box=(48, 48)),
         button("Button_quiestion", "?", (W - 84, H - 26), box=(48, 48)),
     ])
@@ -68,7 +68,7 @@ def sign_layer():
     children = [
         text("Text_sign_label", "本月已签到：", (20, 566), 20, LIGHT),
         text("Text_sign_count", "0", (150, 566), 20, GOLD),
-        text("Text_left_count", "", (860, 566), 20, LIGHT, anchor=(1, 0.5)),
+        text("Text_left_count", "", (800, 566), 20, LIGHT, anchor=(1, 0.5)),
     ]
     for i in range(1, 6):
         x = 60 + (i - 1) * 176
@@ -259,11 +259,16 @@ def box_picture(body, lid, open_):
 
 
 def stamp(x, y, w, h):
+    """A red ring with a tick: the day or award is taken."""
     d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
-    if w / 2 - 8 <= d <= w / 2 - 2:
-        return (200, 40, 30, 230)
-    if abs((x - w / 2) - (y - h / 2) * 0.6) < 3 and d < w / 2 - 10:
-        return (200, 40, 30, 230)
+    if w / 2 - 7 <= d <= w / 2 - 2:
+        return (200, 40, 30, 235)
+    # the tick: down from (0.28, 0.5) to (0.45, 0.68), then up to (0.74, 0.32)
+    u, v = x / w, y / h
+    if 0.26 <= u <= 0.46 and abs(v - (0.5 + (u - 0.28) * 1.06)) < 0.06:
+        return (200, 40, 30, 235)
+    if 0.44 <= u <= 0.76 and abs(v - (0.68 - (u - 0.45) * 1.24)) < 0.06:
+        return (200, 40, 30, 235)
     return (0, 0, 0, 0)
 
 
@@ -306,6 +311,7 @@ def pictures():
     pngart.png(p("stat_bg.png"), 360, 36, pngart.frame((90, 70, 40, 255), (40, 30, 20, 200), 2))
     pngart.png(p("check.png"), 30, 30, pngart.disc((80, 200, 90, 255)))
     pngart.png(p("tab.png"), 150, 48, pngart.frame((150, 110, 60, 255), (90, 60, 30, 255), 3))
+    pngart.png(p("tab_on.png"), 150, 48, pngart.frame((255, 214, 90, 255), (200, 140, 40, 255), 3))
     colours = [(150, 60, 60, 255), (70, 110, 160, 255), (90, 140, 70, 255), (140, 90, 150, 255)]
     for i, c in enumerate(colours, 1):
         pngart.png(os.path.join(UI, "yaomo", "%d.png" % i), 120, 120, face(c))

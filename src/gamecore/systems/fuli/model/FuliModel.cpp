@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
@@ -56,6 +57,8 @@ void FuliModel::setButtonState(engine::Widget& button, bool enabled) {
     button.setEnabled(enabled);
     button.setTouchEnabled(enabled);
     button.setBright(enabled);
+    // A button without a disabled image draws greyed.
+    engineUIHelper::setIsGray(!enabled, &button);
     if (auto* b = dynamic_cast<engine::Button*>(&button)) b->setTitleColor(enabled ? kUsableTitle : kGreyTitle);
 }
 

@@ -215,6 +215,10 @@ void SevenDayLayer::onItemClick(int d) {
         model = FabaoConfig::getModelId(row->awards.front().id);
     }
     if (model) treasure_ = Fabao::createShowModel(display_.get(), *model);
+    if (treasure_) {
+        const auto size = display_->getContentSize();
+        treasure_->setPosition({size.width / 2, size.height / 2});
+    }
     figure_->setVisible(treasure_ == nullptr);
 }
 

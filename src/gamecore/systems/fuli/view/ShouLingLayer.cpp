@@ -81,7 +81,9 @@ void ShouLingLayer::updateView() {
     gifts_.clear();
     sequence_ = 0;
     for (int c = 1; c <= 3; ++c) {
-        widget<engine::Button>(kCategoryButtons[static_cast<std::size_t>(c - 1)])->setHighlighted(c == category_);
+        auto button = widget<engine::Button>(kCategoryButtons[static_cast<std::size_t>(c - 1)]);
+        button->setHighlighted(c == category_);
+        button->loadTextureNormal(c == category_ ? "ui/fuli/tab_on.png" : "ui/fuli/tab.png");
         widget("Image_notice_" + std::to_string(c))->setVisible(model.categoryRed(c));
     }
     const auto& rows = FuLiConfig::getBossGiftConf(category_);
@@ -121,9 +123,11 @@ void ShouLingLayer::createItem(int floor) {
         g.sequence = ++sequence_;
         g.slot = BagSlot::create();
         if (!rows[i]->awards.empty()) g.slot->setAwardData(rows[i]->awards.front());
-        g.slot->view->setAnchorPoint({0.5f, 0.5f});
-        g.slot->view->setScale(0.85f);
-        g.slot->view->setPosition({xs[i], kSlotY});
+        // Centred on its place at 0.85 of its size.
+        constexpr float kScale = 0.85f;
+        const float half = BagSlot::kSlotSize * kScale / 2;
+        g.slot->view->setScale(kScale);
+        g.slot->view->setPosition({xs[i] - half, kSlotY - half});
         bg->addChild(g.slot->view);
         g.state = engine::Text::create("", "font0.ttf", 20);
         g.state->setPosition({BagSlot::kSlotSize / 2, BagSlot::kSlotSize / 2});
@@ -145,7 +149,7 @@ void ShouLingLayer::createItem(int floor) {
             g.state->setString("不可领取");
             g.state->setVisible(false);
         }
-        auto level = engine::Text::create(std::to_string(rows[i]->level) + "级首领", "font0.ttf", 18);
+        auto level = engine::Text::create(std::to_string(rows[i]->level) + "级首领", "font0.ttf", 14);
         level->setPosition({xs[i], kSlotY - 60});
         bg->addChild(level);
         gifts_.push_back(std::move(g));
