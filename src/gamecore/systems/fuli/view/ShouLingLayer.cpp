@@ -129,7 +129,7 @@ void ShouLingLayer::createItem(int floor) {
         g.slot->view->setScale(kScale);
         g.slot->view->setPosition({xs[i] - half, kSlotY - half});
         bg->addChild(g.slot->view);
-        g.state = engine::Text::create("", "font0.ttf", 20);
+        g.state = engine::Text::create("", "font0.ttf", 16);
         g.state->setPosition({BagSlot::kSlotSize / 2, BagSlot::kSlotSize / 2});
         g.slot->view->addChild(g.state, 5);
         g.dot = engine::ImageView::create(engine::Widget::getNoticeImage());
