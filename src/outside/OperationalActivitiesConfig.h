@@ -15,6 +15,8 @@ struct OperationalActivitiesConfig {
     // Row-button keys: unique integers.
     static constexpr int MEIRISHOUCHONG = 1;
     static constexpr int FESTIVAL = 2;
+    static constexpr int OPENSERVER_ACTIVITY = 3;  // the server-opening activity
+    static constexpr int OPENSERVER_RANK = 4;      // the server-opening ranks
     static constexpr int JINJIETEHUI_1 = 11;
     static constexpr int JINJIETEHUI_2 = 12;
     static constexpr int JINJIETEHUI_3 = 13;

@@ -4,6 +4,7 @@
 // stand-in: outside
 #pragma once
 
+#include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "outside/StandInCalls.h"
 
@@ -32,6 +33,10 @@ public:
     void showHunderdReturnBtn() { StandInCalls::note("YunYingModel::showHunderdReturnBtn"); }
     // Opens the hundred-fold rebate event's window: noted.
     void OpenHurdredReturn() { StandInCalls::note("YunYingModel::OpenHurdredReturn"); }
+
+    // The server-opening activity's HUD button while it is on the second
+    // row; the welfare model forgets it once the opening days are over.
+    engine::WidgetPtr _menuIcon;
 
 private:
     friend ModelSingleton;

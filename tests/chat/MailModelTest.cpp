@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
@@ -262,7 +263,7 @@ TEST_F(Mail, ServerTimeSetsTheClocksAndTheOpenDay) {
     testsupport::StandInNotes notes;
     serverTime(123456, 9);
     EXPECT_EQ(mail().getServerTime(), std::optional<std::int64_t>(123456));
-    EXPECT_EQ(GameModel::instance().getServerOpenDay(), 9);
+    EXPECT_EQ(FuliModel::instance().getServerOpenDay(), std::optional<int>(9));
     EXPECT_FALSE(activitymodel::instance().isEnterBackground());
     EXPECT_EQ(notes.calls("activitymodel::sortMainWinActivity"), 1u);
     serverTime(123457, 9);

@@ -18,6 +18,7 @@
 
 #include "common/Log.h"
 #include "common/ui/LoadingOverlay.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/control/MoveCC.h"
 #include "gamecore/entity/EntityEnums.h"
@@ -458,7 +459,7 @@ TEST_F(ClientRoadWithItsHandlers, TheGameClockFollowsTheServer) {
     PacketDispatcher::send_protocol(255, 5, {roleId, "corvel"});
     ASSERT_TRUE(testsupport::pumpUntil([] { return GameModel::instance().getServerTimeStamp() > 0; }));
     EXPECT_EQ(GameModel::instance().getServerTimeStamp(), static_cast<double>(kNow - devserver::kServerTimeBase));
-    EXPECT_EQ(GameModel::instance().getServerOpenDay(), 31);
+    EXPECT_EQ(FuliModel::instance().getServerOpenDay(), std::optional<int>(31));
 
     serverClock = kNow + 90;
     PacketDispatcher::send_protocol(0, 2, {1});

@@ -15,6 +15,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/input/Event.h"
 #include "engine/ui/Widget.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
@@ -65,7 +66,7 @@ protected:
         MallModel::instance().fini();
         yunyingtimemodel::instance().fini();
         wonderfulActivityModel::instance().fini();
-        GameModel::instance().setServerOpenDay(0);
+        FuliModel::instance().fini();
         CenterNotice::clearAll();
     }
 

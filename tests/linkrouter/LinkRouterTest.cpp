@@ -12,6 +12,7 @@
 
 #include "common/ui/GUIWindow.h"
 #include "common/ui/StandInWin.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/common/ui/WindowPages.h"
@@ -283,9 +284,9 @@ TEST_F(LinkTest, ServerDayLinks) {
     hero();
     EXPECT_FALSE(HyperLink::gotoLink(L::XiuluoShilian)) << "day not known yet";
     EXPECT_EQ(notices(), kSysClosed);
-    GameModel::instance().setServerOpenDay(2);
+    FuliModel::instance().setServerOpenDay(2);
     EXPECT_FALSE(HyperLink::gotoLink(L::XiuluoShilian));
-    GameModel::instance().setServerOpenDay(3);
+    FuliModel::instance().setServerOpenDay(3);
     EXPECT_TRUE(HyperLink::gotoLink(L::XiuluoShilian));
     EXPECT_EQ(notices().size(), 2u);
 }

@@ -68,7 +68,6 @@ TEST_F(Clock, EverySyncRestartsTheTickPhase) {
 
 TEST_F(Clock, AfterTheResetTheNextSyncIsTheFirst) {
     clock.setServerTime(1000);
-    clock.setServerOpenDay(9);
     clock.SetIsFirstLoadSceneFinish(true);
     clock.setFirstEnterGame(true);
     const DateRecord synced = *clock.getServerTime();
@@ -80,7 +79,6 @@ TEST_F(Clock, AfterTheResetTheNextSyncIsTheFirst) {
     EXPECT_FALSE(clock.isFirstEnterGame());
     // Kept by the reset.
     EXPECT_EQ(*clock.getServerTime(), synced);
-    EXPECT_EQ(clock.getServerOpenDay(), 9);
     EXPECT_TRUE(clock.GetIsFirstLoadSceneFinish());
     pass(1.0);
     EXPECT_EQ(clock.getServerTimeStamp(), 0.0);

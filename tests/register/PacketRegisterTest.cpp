@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/Log.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -168,7 +169,7 @@ TEST_F(Registration, ReceivedMessagesReachTheirRowsHandlers) {
     auto serverTime = native::NetPacket::incoming(1, 26, 8, body({86400, 0, 12, 0}));
     PacketDispatcher::do_game_logic(26, 8, serverTime);
     EXPECT_DOUBLE_EQ(GameModel::instance().getServerTimeStamp(), 86400.0);
-    EXPECT_EQ(GameModel::instance().getServerOpenDay(), 12);
+    EXPECT_EQ(FuliModel::instance().getServerOpenDay(), std::optional<int>(12));
 
     // (0, 10): the heartbeat reply syncs the clock too.
     auto heartbeat = native::NetPacket::incoming(2, 0, 10, body({90000}));

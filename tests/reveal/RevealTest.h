@@ -12,6 +12,7 @@
 
 #include "common/ui/UIManager.h"
 #include "engine/ui/Widget.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/control/MiscCC.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
@@ -49,7 +50,7 @@ protected:
         MountModel::instance().fini();
         ItemModel::instance().fini();
         MiscCC::instance().reset();
-        GameModel::instance().setServerOpenDay(0);
+        FuliModel::instance().fini();
         ZhishengTipWin::opened().clear();
         ZhishengWin::opened().clear();
     }

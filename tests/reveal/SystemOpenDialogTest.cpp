@@ -5,6 +5,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
@@ -128,7 +129,7 @@ TEST_F(Reveals, AListNamingTheDirectRiseStageEndsThePillCheck) {
         reset();
         pillAtStage5({31005});
         ItemModel::instance().setItemCount(31005, held);
-        GameModel::instance().setServerOpenDay(*zhishengtipcond::openDay(1));
+        FuliModel::instance().setServerOpenDay(*zhishengtipcond::openDay(1));
         SystemOpenDialog::createDisplayAvatar(kMountSys, 1003, 5);
         auto reveal = only();
         run(0.55f);
@@ -147,7 +148,7 @@ TEST_F(Reveals, AnEmptyPillListOffersTheDefaultPillOnTheMatchingOpenDayOnly) {
         reset();
         pillAtStage5({});
         ItemModel::instance().setItemCount(SystemOpenDialog::kDefaultPill, 1);  // never counted: not on the list
-        GameModel::instance().setServerOpenDay(openDay);
+        FuliModel::instance().setServerOpenDay(openDay);
         SystemOpenDialog::createDisplayAvatar(kMountSys, 1004, 5);
         auto reveal = only();
         run(0.55f);

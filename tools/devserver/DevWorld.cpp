@@ -414,6 +414,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(fashion->log);
         return numbered(std::move(fashion->frames));
     }
+    if (auto welfare = welfare_.handle(f, now(), sessionLevel())) {
+        log(welfare->log);
+        return numbered(std::move(welfare->frames));
+    }
     if (auto items = items_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(items->log);
         return numbered(std::move(items->frames));
@@ -759,6 +763,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(fabao_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
+    for (auto& m : numbered(welfare_.entryFrames(now(), openDay()))) out.push_back(std::move(m));
     // The balances the mall, the market and the top-ups left.
     for (auto& m : numbered(shop_.balanceFrames(r.role.id))) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
@@ -959,6 +964,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
+    if (auto answer = welfare_.gm(text, now())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = DevLevel::gm(text, sessionLevel())) return numbered(levelChange(std::move(*answer)));
     log(fmt::format("GM line not understood: {}", text));
     return {};
@@ -1137,16 +1146,18 @@ DevWorld::Frames DevWorld::heartbeat() {
 }
 
 // (0, 8) -> (26, 8): server time, 0, the server's open day (counted from 1), 0.
+int DevWorld::openDay() const {
+    const ServerEntry* s = server(session_.serverId);
+    if (!s) return 0;
+    const std::int64_t since = now() - s->openTime;
+    return since < 0 ? 0 : static_cast<int>(since / 86400 + 1);
+}
+
 DevWorld::Frames DevWorld::serverTimeMessage() {
-    std::uint32_t openDay = 0;
-    if (const ServerEntry* s = server(session_.serverId)) {
-        const std::int64_t since = now() - s->openTime;
-        openDay = since < 0 ? 0 : static_cast<std::uint32_t>(since / 86400 + 1);
-    }
     native::NetPacket out;
     out.writeUInt(serverTime());
     out.writeUInt(0);
-    out.writeUInt(openDay);
+    out.writeUInt(static_cast<std::uint32_t>(openDay()));
     out.writeUInt(0);
     return {frame(26, 8, out.data())};
 }

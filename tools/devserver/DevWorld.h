@@ -49,6 +49,7 @@
 #include "tools/devserver/DevFabao.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevFashion.h"
+#include "tools/devserver/DevWelfare.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevShop.h"
 #include "tools/devserver/DevQuests.h"
@@ -277,6 +278,8 @@ private:
     int leastChosenJobOf() const;
     std::string newKey();
     std::int64_t now() const;
+    // The server-open day of the session's server (from 1; 0 before it opened).
+    int openDay() const;
 
     WorldOptions options_;
     std::vector<ServerEntry> servers_;
@@ -297,6 +300,7 @@ private:
     DevEquipGrowth growth_;
     DevHundun hundun_;
     DevFashion fashion_;
+    DevWelfare welfare_;
     DevItems items_;
     DevTips tips_;
     DevBag bag_;

@@ -46,17 +46,15 @@ public:
 
     void setFirstEnterGame(bool flag) { session_.firstEnterGame = flag; }
     bool isFirstEnterGame() const { return session_.firstEnterGame; }
-    void setServerOpenDay(int day) { kept_.serverOpenDay = day; }
-    int getServerOpenDay() const { return kept_.serverOpenDay; }
     void SetIsFirstLoadSceneFinish(bool flag) { kept_.firstLoadSceneFinish = flag; }
     bool GetIsFirstLoadSceneFinish() const { return kept_.firstLoadSceneFinish; }
 
     // Reset on leaving the game: the clock stops, the time stamps, the
     // release counter and the first-enter flag return to 0 and false, and
-    // every title push-tip closes. The date record, the server-open day and
+    // every title push-tip closes. The date record and
     // the first-load flag keep their values. The next sync is a first sync.
     void fini();
-    // fini, and the date record, the server-open day and the first-load
+    // fini, and the date record and the first-load
     // flag back to their start too: the model as at program start.
     void reset();
 
@@ -77,11 +75,10 @@ private:
         bool firstEnterGame = false;
     };
     Session session_;
-    // What fini keeps: the date record, the first-load flag and the server-open day.
+    // What fini keeps: the date record and the first-load flag.
     struct Kept {
         std::optional<DateRecord> dateTable;
         bool firstLoadSceneFinish = false;
-        int serverOpenDay = 0;
     };
     Kept kept_;
     Timer clockTimer_;

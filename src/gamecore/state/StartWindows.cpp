@@ -75,6 +75,7 @@
 #include "gamecore/systems/poem/PoemWin.h"
 #include "gamecore/systems/protect/ExpAddWin.h"
 #include "gamecore/systems/protect/ProtectPayWin.h"
+#include "gamecore/systems/fuli/view/FuLiWin.h"
 #include "gamecore/systems/rank/model/RankModel.h"
 #include "gamecore/systems/rank/view/RankWin.h"
 #include "gamecore/systems/biaobai/view/biaoBaiWins.h"
@@ -222,6 +223,9 @@ void registerStartWindows() {
     UpStepWin::registerIfAbsent();
     YaoShouLieShaWin::registerIfAbsent();
     HunRenLingDunWin::registerIfAbsent();
+
+    // The welfare hall and its month box window.
+    FuLiWin::registerWindow();
 
     // Friends and rankings.
     FriendWin::registerWindow();

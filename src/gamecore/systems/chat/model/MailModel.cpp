@@ -281,7 +281,6 @@ void MailModel::receiveServerTime(const ProtocolArgs& args) {
     serverTime_ = serverTime;
     GameModel::instance().setServerTime(static_cast<double>(serverTime));
     FuliModel::instance().setServerOpenDay(openDay);
-    GameModel::instance().setServerOpenDay(openDay);
     auto& activity = activitymodel::instance();
     if (activity.isEnterBackground()) {
         activity.setEnterBackground(false);

@@ -4,6 +4,7 @@
 // stand-in: 33
 #pragma once
 
+#include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/systems/rank/model/RankModel.h"
@@ -41,6 +42,10 @@ public:
     void updateOpenServerRankMyRank(int rank, std::int64_t value) {
         StandInCalls::note("OpenServerActivityModel::updateOpenServerRankMyRank", rank, value);
     }
+
+    // The server-opening ranks' HUD button while it is on the second row; the
+    // welfare model forgets it once the opening days are over.
+    engine::WidgetPtr _menuIcon;
 
 private:
     friend ModelSingleton;

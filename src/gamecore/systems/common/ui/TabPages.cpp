@@ -1,0 +1,100 @@
+#include "gamecore/systems/common/ui/TabPages.h"
+
+#include <utility>
+
+#include "common/Log.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Widget.h"
+#include "gamecore/systems/common/component/ScrollMenu.h"
+
+std::unique_ptr<TabPage> TabPageFactory::create(std::string_view className) const {
+    const auto it = makers_.find(std::string(className));
+    if (it == makers_.end() || !it->second) {
+        Log::logError("TabPageFactory: no page class", std::string(className));
+        return nullptr;
+    }
+    return it->second();
+}
+
+TabPages::TabPages(std::vector<Row> rows, const TabPageFactory& factory) : rows_(std::move(rows)), factory_(factory) {}
+
+TabPages::~TabPages() = default;
+
+void TabPages::build(engine::Widget& menuArea, engine::Widget& pageArea, float height,
+                     std::function<void(int id)> onClick) {
+    pageArea_ = &pageArea;
+    std::vector<ScrollMenu::Row> menuRows;
+    menuRows.reserve(rows_.size());
+    for (const Row& r : rows_) menuRows.push_back(ScrollMenu::Row{r.id, r.text, {}});
+    auto menu = ScrollMenu::create(height, menuRows, std::move(onClick), 1);
+    items_ = menu.items;
+    select_ = menu.select;
+    if (menu.list) menuArea.addChild(menu.list);
+}
+
+TabPage* TabPages::show(int id) {
+    // An id without a row changes nothing.
+    if (placeOf(id) == 0) return nullptr;
+    if (current_) {
+        if (auto v = current_->getView()) v->setVisible(false);
+    }
+    current_ = nullptr;
+    currentId_ = 0;
+    auto it = pages_.find(id);
+    if (it == pages_.end()) {
+        const Row* row = nullptr;
+        for (const Row& r : rows_) {
+            if (r.id == id) row = &r;
+        }
+        if (!row) return nullptr;
+        auto made = factory_.create(row->layer);
+        if (!made) return nullptr;
+        auto view = made->getView();
+        if (!view) {
+            Log::logError("TabPages: the page has no view", row->layer);
+            return nullptr;
+        }
+        if (pageArea_) pageArea_->addChild(view);
+        it = pages_.emplace(id, std::move(made)).first;
+    }
+    TabPage* p = it->second.get();
+    p->getView()->setVisible(true);
+    current_ = p;
+    currentId_ = id;
+    p->update(true);
+    return p;
+}
+
+void TabPages::select(int place) {
+    if (select_ && place >= 1 && place <= static_cast<int>(items_.size())) select_(place);
+}
+
+void TabPages::setRedPoint(int place, bool on) {
+    if (place < 1 || place > static_cast<int>(items_.size())) return;
+    items_[static_cast<std::size_t>(place - 1)]->setNoticeVisibleState(on);
+}
+
+bool TabPages::redPoint(int place) const {
+    if (place < 1 || place > static_cast<int>(items_.size())) return false;
+    return items_[static_cast<std::size_t>(place - 1)]->getNoticeVisibleState();
+}
+
+int TabPages::placeOf(int id) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        if (rows_[i].id == id) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+TabPage* TabPages::page(int id) const {
+    const auto it = pages_.find(id);
+    return it == pages_.end() ? nullptr : it->second.get();
+}
+
+void TabPages::forEachPage(const std::function<void(TabPage&)>& fn) const {
+    for (const auto& [id, p] : pages_) fn(*p);
+}
+
+void TabPages::destroyPages() {
+    for (const auto& [id, p] : pages_) p->destroy();
+}

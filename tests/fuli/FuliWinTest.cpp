@@ -1,0 +1,202 @@
+// The welfare hall window and its pages: the tab rows and their dots, the
+// sign-in grid and boxes, the online cards and the minute format, the level
+// order, the seven-day selection, the offline texts and switch, the gift
+// code field and the boss-gift floors.
+#include <gtest/gtest.h>
+
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "common/helpers/EngineUIHelper.h"
+#include "common/utils/Utils.h"
+#include "engine/ui/Slider.h"
+#include "tests/fuli/FuliTest.h"
+
+namespace {
+
+using fulitest::Body;
+using Fuli = fulitest::Fuli;
+
+std::vector<int> ids(const std::vector<TabPages::Row>& rows) {
+    std::vector<int> out;
+    for (const auto& r : rows) out.push_back(r.id);
+    return out;
+}
+
+template <typename T>
+T* pageOf(FuLiWin& win, int id) {
+    return dynamic_cast<T*>(win.tabs().page(id));
+}
+
+std::string textOf(const engine::NodePtr& root, const char* name) {
+    auto t = std::dynamic_pointer_cast<engine::Text>(engineUIHelper::seekWidgetByName(root.get(), name));
+    return t ? t->getString() : "<none>";
+}
+
+TEST_F(Fuli, TheTabRowsFollowTheReviewFlagAndTheOfflineFeature) {
+    EXPECT_EQ(ids(FuLiWin::menuRows(false, true)), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(ids(FuLiWin::menuRows(true, true)), (std::vector<int>{1, 2, 3, 4, 5, 7}));
+    EXPECT_EQ(ids(FuLiWin::menuRows(false, false)), (std::vector<int>{1, 2, 3, 4, 6, 7}));
+    EXPECT_EQ(ids(FuLiWin::menuRows(true, false)), (std::vector<int>{1, 2, 3, 4, 7}));
+    for (const auto& row : FuLiWin::menuRows(false, true)) EXPECT_TRUE(FuLiWin::pageFactory().canCreate(row.layer));
+}
+
+TEST_F(Fuli, ReviewAndClosedOfflineLeaveFiveTabsTheLastCarryingTheBossDot) {
+    UpdateManager::instance().is_ios_shenhe = true;
+    offlineOpen(false);
+    send(150, 10, Body().u8(1).i8(1).u8(1).u8(1).u8(0).u8(0));
+    auto win = openHall();
+    ASSERT_NE(win, nullptr);
+    ASSERT_EQ(win->tabs().items().size(), 5u);
+    EXPECT_TRUE(win->tabs().redPoint(5));
+    EXPECT_FALSE(win->tabs().redPoint(1));
+    win->onMenuClick(25);  // not a tab
+    EXPECT_EQ(win->tabs().currentId(), 1);
+}
+
+TEST_F(Fuli, ThePagesAreBuiltOnceAndTheTickReachesHiddenOnes) {
+    onlineTime(1500, 0);
+    auto win = openHall();
+    ASSERT_NE(win, nullptr);
+    win->onMenuClick(2);
+    auto* online = pageOf<OnlineLayer>(*win, 2);
+    ASSERT_NE(online, nullptr);
+    win->onMenuClick(1);
+    win->onMenuClick(2);
+    EXPECT_EQ(pageOf<OnlineLayer>(*win, 2), online);
+    win->onMenuClick(1);
+    pass(1.25f);
+    EXPECT_EQ(online->countdownText(), "04:59");
+}
+
+TEST_F(Fuli, TheResetCountAndTheSlotsOfFiveDaysSigned) {
+    for (auto [day, left] : {std::pair{1, 28}, {28, 1}, {29, 29}, {30, 28}}) {
+        EXPECT_EQ(SignLayer::resetDays(day), left) << day;
+    }
+    signState(5, 0, 0, 30);
+    auto win = openHall();
+    ASSERT_NE(win, nullptr);
+    auto* sign = pageOf<SignLayer>(*win, 1);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(textOf(sign->getView(), "Text_left_count"), "28天后重置签到");
+    EXPECT_TRUE(sign->slot(5).got);
+    EXPECT_TRUE(sign->slot(6).canSign);
+    EXPECT_FALSE(sign->slot(7).canSign);
+    capture->clearSent();
+    sign->onSlotClick(6);
+    EXPECT_EQ(capture->sentOf(150, 1).size(), 1u);
+    sign->onSlotClick(7);
+    sign->onSlotClick(3);
+    EXPECT_EQ(capture->sentOf(150, 1).size(), 1u) << "only the highlighted slot signs";
+    EXPECT_EQ(sign->box(1).state, 2) << "3 days reached, not claimed";
+    EXPECT_EQ(sign->box(2).state, 0);
+}
+
+TEST_F(Fuli, OnlineCardsAtFifteenHundredSeconds) {
+    EXPECT_EQ(OnlineLayer::minuteFormat(0), "00:00");
+    EXPECT_EQ(OnlineLayer::minuteFormat(65), "01:05");
+    EXPECT_EQ(OnlineLayer::minuteFormat(3725), "62:05");
+    onlineTime(1500, 0);
+    auto win = openHall();
+    win->onMenuClick(2);
+    auto* online = pageOf<OnlineLayer>(*win, 2);
+    ASSERT_NE(online, nullptr);
+    const auto& cards = online->items();
+    ASSERT_GE(cards.size(), 3u);
+    EXPECT_EQ(cards[0].state, 1);
+    EXPECT_EQ(cards[0].reached->getString(), "10:00");
+    EXPECT_EQ(cards[1].state, 3);
+    EXPECT_EQ(cards[1].reached->getString(), "25:00");
+    EXPECT_EQ(cards[1].bar->getPercent(), 83);
+    EXPECT_EQ(online->countdownText(), "05:00");
+    onlineTime(1500, 0b1);
+    EXPECT_EQ(cards[0].state, 2);
+    EXPECT_FALSE(cards[0].buttonPanel->isVisible());
+}
+
+TEST_F(Fuli, LevelRowsGoClaimableUnreachedClaimed) {
+    hero()->setLevel(35);
+    auto win = openHall();
+    win->onMenuClick(3);
+    auto* level = pageOf<LevelAwardLayer>(*win, 3);
+    ASSERT_NE(level, nullptr);
+    const auto before = level->shownOrder();
+    send(150, 4, Body().i32(0b10));  // level 20 claimed; 10 and 30 claimable
+    EXPECT_EQ(level->shownOrder(), (std::vector<int>{1, 3, 4, 5, 6, 7, 8, 2}));
+    EXPECT_EQ(level->items()[1].view->getParent() != nullptr, true) << "views are moved, not destroyed";
+    (void)before;
+}
+
+TEST_F(Fuli, SevenDaySelectionMovesCyclically) {
+    EXPECT_EQ(SevenDayLayer::nextSelection(3, 5, 0b00101), 4);
+    EXPECT_EQ(SevenDayLayer::nextSelection(3, 5, 0b01101), 5);
+    EXPECT_EQ(SevenDayLayer::nextSelection(7, 9, 0b1111101), 2);
+    EXPECT_EQ(SevenDayLayer::nextSelection(7, 9, 0b1111111), 7);
+    send(150, 6, Body().i32(9).i32(0));
+    auto win = openHall();
+    win->onMenuClick(4);
+    auto* seven = pageOf<SevenDayLayer>(*win, 4);
+    ASSERT_NE(seven, nullptr);
+    EXPECT_EQ(textOf(seven->getView(), "Text_day_cout"), "9天");
+    EXPECT_EQ(seven->selected(), 1);
+}
+
+TEST_F(Fuli, OfflineTextsAndTheSwitch) {
+    EXPECT_EQ(Utils::formatOfflineTime(59, true), "59秒");
+    EXPECT_EQ(Utils::formatOfflineTime(10799, true), "2小时");
+    EXPECT_EQ(Utils::formatOfflineTime(90000, true), "1天1小时");
+    offlineOpen(true);
+    send(26, 120, Body().i32(5000).i32(40).i32(42).i32(10799).i32(0).u32(0).i32(0));
+    auto win = openHall();
+    win->onMenuClick(5);
+    auto* offline = pageOf<OfflineLayer>(*win, 5);
+    ASSERT_NE(offline, nullptr);
+    EXPECT_EQ(textOf(offline->getView(), "Text_time"), "2小时");
+    capture->clearSent();
+    send(26, 119, Body().i32(3700).u8(1));
+    EXPECT_EQ(textOf(offline->getView(), "Text_lefttime"), "1小时1分");
+    auto box = std::dynamic_pointer_cast<engine::CheckBox>(engineUIHelper::seekWidgetByName(offline->getView().get(), "CheckBox_1"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isSelected());
+    EXPECT_TRUE(capture->sentOf(26, 118).empty());
+    offline->onSwitch(false);
+    EXPECT_EQ(capture->bytesOf(26, 118), std::vector<int>{0});
+}
+
+TEST_F(Fuli, TheGiftCodeGoesOutAsTypedWithTheChannel) {
+    auto win = openHall();
+    win->onMenuClick(6);
+    auto* code = pageOf<ActiveLayer>(*win, 6);
+    ASSERT_NE(code, nullptr);
+    capture->clearSent();
+    code->sendCdk();
+    ASSERT_EQ(capture->sentOf(153, 1).size(), 1u);
+    EXPECT_EQ(capture->sentOf(153, 1)[0].body, Body().str("").i32(0).bytes());
+    for (int i = 0; i < 31; ++i) code->field()->insertText("A");
+    EXPECT_EQ(code->field()->getString().size(), 30u);
+}
+
+TEST_F(Fuli, BossFloorsCarryChineseNumeralsAndSequenceNumbersRunAcross) {
+    EXPECT_EQ(ShouLingLayer::floorCaption(12), "第十二层");
+    EXPECT_EQ(ShouLingLayer::floorCaption(21), "第二十一层");
+    auto win = openHall();
+    win->onMenuClick(7);
+    auto* boss = pageOf<ShouLingLayer>(*win, 7);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(capture->sentOf(150, 10).size(), 1u);
+    ASSERT_EQ(boss->floors().size(), 12u);
+    EXPECT_EQ(boss->floors().front().caption->getString(), "第一层");
+    EXPECT_EQ(boss->floors().back().caption->getString(), "第十二层");
+    // Floor 1 holds two gifts: the first gift of floor 2 is number 3.
+    ASSERT_GE(boss->gifts().size(), 3u);
+    EXPECT_EQ(boss->gifts()[2].floor, 2);
+    EXPECT_EQ(boss->gifts()[2].sequence, 3);
+    send(150, 10, Body().u8(2).i8(1).u8(2).u8(1).i8(2).u8(1).u8(1).u8(0).u8(0));
+    EXPECT_EQ(boss->gifts()[0].state->getString(), "已领取");
+    EXPECT_EQ(boss->gifts()[1].state->getString(), "可领取");
+    EXPECT_TRUE(boss->floors().front().dot->isVisible());
+    boss->onCategory(3);
+    EXPECT_EQ(boss->floors().front().caption->getString().rfind("野外", 0), 0u);
+}
+
+}  // namespace
