@@ -282,6 +282,24 @@ TEST_F(ClimbTower, FloorFourShowsTheWheelPopUpWhoseButtonLeavesForTheWheel) {
     EXPECT_FALSE(jingyanlunmodel::instance().fromTower());
 }
 
+TEST_F(ClimbTower, TheWheelWindowThatOpensWhileTheFieldLoadsLeadsBackToTheTower) {
+    enterFloor(4);
+    result(1, 4);
+    ASSERT_NE(ClimbWheelWin::current(), nullptr);
+    tap(*ClimbWheelWin::current()->getInstructionChild());
+    // The server moves the hero first; the wheel's data comes while the field loads.
+    serverEnters(0, kVillage);
+    capture->peer.send(35, 1, Body().u16(1).i32(0).u16(4).u8(0).bytes());
+    settle();
+    CustomEventHelper::dispatchEvent(CustomEvent::EnterSceneFinish);
+    step(2, 0.05f);
+    EXPECT_TRUE(open(jingyanlunmodel::kWindowName));
+    EXPECT_FALSE(open(ClimbTowerWin::kWindowName));
+    UIManager::instance().hide_window(jingyanlunmodel::kWindowName);
+    step(2, 0.05f);
+    EXPECT_TRUE(open(ClimbTowerWin::kWindowName));
+}
+
 TEST_F(ClimbTower, AFailedFloorDoesNotReopenTheTowerWhileALeftOneDoes) {
     enterFloor(2);
     result(2, 2);

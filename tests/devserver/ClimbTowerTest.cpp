@@ -120,5 +120,22 @@ TEST(DevClimbTowerTest, TheRankingAndTheBestClimberTakeTheHeroByHisFloor) {
     EXPECT_FALSE(tower.gm("@climbfloor 13", 0)->log.find("takes") == std::string::npos);
 }
 
+TEST(DevClimbTowerTest, TheWheelAnswersWhatThePopUpAsks) {
+    DevClimbTower tower;
+    ASSERT_TRUE(tower.gm("@climbfloor 4", 0));
+    const auto data = tower.onRequest(native::Frame{0, 35, 1, {}}, 0, "");
+    ASSERT_TRUE(data && data->frames.size() == 1u);
+    Reader r(data->frames[0]);
+    EXPECT_EQ(r.u16(), 1);
+    EXPECT_EQ(r.i32(), 0);
+    EXPECT_EQ(r.u16(), 4);
+    EXPECT_EQ(r.u8(), 0);
+    EXPECT_TRUE(r.done());
+    const auto raised = tower.onRequest(native::Frame{0, 35, 2, {}}, 0, "");
+    ASSERT_TRUE(raised && raised->frames.size() == 1u);
+    Reader level(raised->frames[0]);
+    EXPECT_EQ(level.u16(), 2);
+}
+
 }  // namespace
 }  // namespace devservertest

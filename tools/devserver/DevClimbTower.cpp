@@ -138,6 +138,19 @@ std::optional<DevClimbTower::Answer> DevClimbTower::onRequest(const native::Fram
         const MapPoint at{kSpawnX, kSpawnY};
         return Answer{{sceneEntry(at)}, fmt::format("left the tower at floor {}", reached_), at};
     }
+    if (request.systemId == 35 && (request.subId == 1 || request.subId == 2)) {
+        // The experience wheel, as far as the tower's pop-up leads to it.
+        if (request.subId == 2) ++wheelLevel_;
+        native::NetPacket out;
+        out.writeWord(static_cast<std::uint16_t>(wheelLevel_));
+        if (request.subId == 1) {
+            out.writeInt(0);
+            out.writeWord(static_cast<std::uint16_t>(reached_));
+            out.writeByte(0);
+        }
+        return Answer{{native::Frame{0, 35, request.subId, out.data()}},
+                      fmt::format("(35, {}): the wheel at level {}", request.subId, wheelLevel_), std::nullopt};
+    }
     if (request.systemId != 48) return std::nullopt;
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
     switch (request.subId) {

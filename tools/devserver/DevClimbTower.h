@@ -28,6 +28,11 @@
 //                       (48, 5); otherwise nothing (logged)
 //   (26, 33)            inside: the hero enters the village again (dungeon
 //                       0); outside the tower it is another feature's
+//   (35, 1), (35, 2)    the experience wheel as far as the tower's pop-up
+//                       leads to it: (35, 1) with the wheel level (uint16,
+//                       1 at the start), 0 s gathered (int32), the floor
+//                       reached (uint16) and 0 claims (uint8); (35, 2)
+//                       raises the level and answers it (uint16)
 //   "@climbfloor n"     sets the floor reached (0 to the top floor), clears
 //                       today's sweep and answers (48, 5)
 //   "@climbwin"         inside: the floor is won now
@@ -86,6 +91,7 @@ private:
 
     int reached_ = 0;
     int swept_ = 0;
+    int wheelLevel_ = 1;
     bool inside_ = false;
     int floor_ = 0;
     bool fighting_ = false;
