@@ -25,11 +25,6 @@ constexpr int kFirstClear = 1;
 constexpr int kFailed = 2;
 constexpr int kSwept = 4;
 
-void hideIfOpen(std::string_view name) {
-    auto& ui = UIManager::instance();
-    if (ui.find_window(name)) ui.hide_window(name);
-}
-
 bool guideRunning() {
     return Instruction::instance().isWDXMInstruction();
 }
@@ -146,8 +141,9 @@ void ClimbTowerModel::winFlow(int floor) {
 }
 
 void ClimbTowerModel::towerExit(engine::Button* button) {
-    hideIfOpen(BattleInfoNode::kWindowName);
-    hideIfOpen(ResultWin::kWindowName);
+    auto& ui = UIManager::instance();
+    ui.hide_window(BattleInfoNode::kWindowName);
+    ui.hide_window(ResultWin::kWindowName);
     FubenModel::requestExitFuben();
     stopTowerTimers();
     Instruction::instance().handleUIComponentClick(instruct_index::WDXM_TWO);
@@ -162,7 +158,7 @@ void ClimbTowerModel::nextFloor(int floor, engine::Button* button) {
         requestEnterNextFuben();
     }
     stopTowerTimers();
-    hideIfOpen(ResultWin::kWindowName);
+    UIManager::instance().hide_window(ResultWin::kWindowName);
     if (button) button->setTitleText(kNextTitle);
 }
 

@@ -11,7 +11,6 @@
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/instruction/Instruction.h"
-#include "gamecore/instruction/instruct_index.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
@@ -21,11 +20,6 @@
 #include "gamecore/systems/result/view/ResultWin.h"
 
 namespace {
-
-void hideIfOpen(std::string_view name) {
-    auto& ui = UIManager::instance();
-    if (ui.find_window(name)) ui.hide_window(name);
-}
 
 template <typename T>
 std::shared_ptr<T> build(engine::Widget& host) {
@@ -101,12 +95,9 @@ void ClimbVictoryWin::start() {
 }
 
 void ClimbVictoryWin::pressExit() {
-    hideIfOpen(BattleInfoNode::kWindowName);
-    hideIfOpen(ResultWin::kWindowName);
-    FubenModel::requestExitFuben();
     count_.stop();
-    Instruction::instance().handleUIComponentClick(instruct_index::WDXM_TWO);
-    ClimbTowerModel::instance().openWin();
+    // The same way out as the common result screen's tower exit.
+    ClimbTowerModel::instance().towerExit();
 }
 
 void ClimbVictoryWin::pressNext() {
@@ -115,7 +106,7 @@ void ClimbVictoryWin::pressNext() {
     } else {
         ClimbTowerModel::instance().requestEnterNextFuben();
     }
-    hideIfOpen(ResultWin::kWindowName);
+    UIManager::instance().hide_window(ResultWin::kWindowName);
 }
 
 void ClimbVictoryWin::destroy() {
@@ -139,7 +130,8 @@ ClimbFailWin::ClimbFailWin(engine::NodePtr root) : ResultNode(std::move(root)) {
 }
 
 void ClimbFailWin::leave() {
-    hideIfOpen(BattleInfoNode::kWindowName);
-    hideIfOpen(ResultWin::kWindowName);
+    auto& ui = UIManager::instance();
+    ui.hide_window(BattleInfoNode::kWindowName);
+    ui.hide_window(ResultWin::kWindowName);
     FubenModel::requestExitFuben();
 }

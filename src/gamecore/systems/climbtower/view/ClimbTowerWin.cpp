@@ -76,8 +76,7 @@ ClimbTowerWin::ClimbTowerWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     maxLevel_ = ClimbTowerConfig::getTotalLevel();
     if (auto h = hero()) fightValue_ = h->getFightValue().value_or(0);
     arrow_->setVisible(false);
-    cleanBtn_->setEnabled(false);
-    cleanBtn_->setBright(false);
+    setSweepable(false);
 
     requiredWidget<engine::Button>("enterFuben")->addClickEventListenerInstruction([](engine::Widget*) {
         if (auto win = find()) win->pressChallenge();
@@ -133,9 +132,7 @@ void ClimbTowerWin::updateInfoData(int dailyHighLevel, int cleanLevel, int canLe
     requiredWidget<engine::Text>("Text_top_name")->setString(topName);
     requiredWidget<engine::Text>("Text_top_ceng")->setString(std::to_string(topCeng) + "层");
     const bool sweepable = canLevel > 0 && canCleanCount > 0;
-    cleanBtn_->setEnabled(sweepable);
-    cleanBtn_->setBright(sweepable);
-    cleanBtn_->setNoticeVisibleState(sweepable);
+    setSweepable(sweepable);
     if (!pageView_->getPages().empty()) return;
 
     dailyHighLevel_ = dailyHighLevel;
@@ -372,10 +369,16 @@ void ClimbTowerWin::pressSweep() {
         });
 }
 
+void ClimbTowerWin::setSweepable(bool on) {
+    cleanBtn_->setEnabled(on);
+    cleanBtn_->setBright(on);
+    cleanBtn_->setNoticeVisibleState(on);
+    // The common button has no picture of its own for the disabled state.
+    engineUIHelper::setIsGray(!on, cleanBtn_.get());
+}
+
 void ClimbTowerWin::updateCleanOpbjects() {
-    cleanBtn_->setEnabled(false);
-    cleanBtn_->setBright(false);
-    cleanBtn_->setNoticeVisibleState(false);
+    setSweepable(false);
     for (auto& c : cells_) {
         if (std::find(cleanObjects_.begin(), cleanObjects_.end(), c.level) == cleanObjects_.end()) continue;
         if (c.value) {

@@ -94,6 +94,7 @@ private:
     void fillNeighbours();
     void fillCell(std::size_t at, int index, int slot);
     void showArrow(bool fightEnough);
+    void setSweepable(bool on);
     static void fillAwards(engine::Widget& row, const std::vector<AwardRecord>& awards,
                            std::vector<std::shared_ptr<BagSlot>>& slots);
 
