@@ -14,8 +14,13 @@
 #include <vector>
 
 #include "common/helpers/Timer.h"
+#include "common/ui/UIManager.h"
 #include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
 
 namespace engine {
 class Node;
