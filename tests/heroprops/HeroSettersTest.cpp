@@ -349,25 +349,25 @@ TEST_F(HeroProps, FightValueShowsItsChangeAfterTenSecondsOfPlayAndMayStartTheTow
                                std::filesystem::copy_options::overwrite_existing);
     GameModel::instance().setServerTime(1000);
     auto& tower = ClimbTowerModel::instance();
-    tower.setCurLevel(2);  // the next floor asks 3000 in the shipped table
+    tower.setCurLevel(2);  // the next floor asks 16000 in the shipped table
     const auto fightValue = [&](std::int32_t value) {
         return labelAfter("Text_fightvalue", [&] { h->setFightValue(value); });
     };
-    EXPECT_EQ(fightValue(2900), "2900") << "every value refreshes the HUD";
+    EXPECT_EQ(fightValue(15900), "15900") << "every value refreshes the HUD";
     EXPECT_EQ(fightValueShown(), std::nullopt);
 
-    EXPECT_EQ(fightValue(3050), "3050");
+    EXPECT_EQ(fightValue(16050), "16050");
     EXPECT_EQ(fightValueShown(), std::nullopt) << "within the first 10 s of play";
     ASSERT_NE(tower.getTimer(), nullptr) << "a rise of 150 reaching the next floor starts the tip";
     const auto timer = tower.getTimer();
-    EXPECT_EQ(fightValue(3300), "3300");
+    EXPECT_EQ(fightValue(16300), "16300");
     EXPECT_EQ(tower.getTimer(), timer) << "one tip timer at a time";
 
     GameModel::instance().setServerTime(1011);
-    EXPECT_EQ(fightValue(3305), "3305");
+    EXPECT_EQ(fightValue(16305), "16305");
     EXPECT_EQ(fightValueShown(), std::nullopt) << "a change of 5 shows nothing";
-    EXPECT_EQ(fightValue(3200), "3200");
-    EXPECT_EQ(fightValueShown(), (std::pair<std::string, std::string>{"3305", "105"})) << "from the old value";
+    EXPECT_EQ(fightValue(16200), "16200");
+    EXPECT_EQ(fightValueShown(), (std::pair<std::string, std::string>{"16305", "105"})) << "from the old value";
 
     // The tip period: the timer ends itself after the tip time (600 s).
     run(601.0f);
@@ -381,10 +381,10 @@ TEST_F(HeroProps, NoTowerTipBeforeTheFirstClimbOrBelowTheFloorsAsk) {
     h->setFightValue(100);
     h->setFightValue(5000);
     EXPECT_EQ(tower.getTimer(), nullptr) << "never climbed";
-    tower.setCurLevel(5);  // the next floor asks 6000
-    h->setFightValue(5500);
+    tower.setCurLevel(5);  // the next floor asks 22000
+    h->setFightValue(21500);
     EXPECT_EQ(tower.getTimer(), nullptr) << "below what the floor asks";
-    tower.setCurLevel(10);  // the last floor
+    tower.setCurLevel(12);  // the last floor
     h->setFightValue(99999);
     EXPECT_EQ(tower.getTimer(), nullptr) << "no floor after the last";
 }

@@ -460,6 +460,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         }
     }
     if (auto answer = arena_.onRequest(f)) return arenaAnswer(std::move(*answer));
+    if (auto answer = climb_.onRequest(f, nowMs(), chatSpeaker().name)) return dungeonAnswer(std::move(*answer));
     if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto quest = quests_.onRequest(f)) {
         log(quest->log);
@@ -935,6 +936,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
+    if (auto answer = climb_.gm(text, nowMs())) return dungeonAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
         log(answer->log);
@@ -1086,7 +1088,9 @@ DevWorld::Frames DevWorld::companionsEntered() {
 
 std::vector<native::Frame> DevWorld::tick() {
     std::lock_guard lock(mutex_);
-    return numbered(combat_.tick(nowMs(), combatHero()));
+    auto frames = combat_.tick(nowMs(), combatHero());
+    for (auto& f : climb_.tick(nowMs())) frames.push_back(std::move(f));
+    return numbered(std::move(frames));
 }
 
 std::vector<Creature> DevWorld::creatures() const {

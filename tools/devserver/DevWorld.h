@@ -31,6 +31,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevArena.h"
+#include "tools/devserver/DevClimbTower.h"
 #include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
@@ -307,6 +308,7 @@ private:
     DevSettings settings_;
     DevShop shop_;
     DevDungeon dungeon_;
+    DevClimbTower climb_;
     DevArena arena_;
     DevTalk talk_;
     DevTitles titles_;

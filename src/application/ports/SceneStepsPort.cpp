@@ -20,6 +20,7 @@
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/fuben/model/FubenCenterModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
@@ -64,6 +65,7 @@ public:
         ClimbTipWin::registerIfAbsent();
         BattleInfoNode::registerIfAbsent();
         FubenWin::registerIfAbsent();
+        ClimbTowerWin::registerIfAbsent();
         for (const char* name : {MainPanel::kBattleInfoWindow, kClimbTowerWin, ClimbTipWin::kWindowName,
                                  KuaFuLeiTaiModel::kResultWindowName, JinjieFubenModel::kWindowName}) {
             StandInWin::registerIfAbsent(name);

@@ -13,7 +13,9 @@
 #include "gamecore/systems/chat/view/ChatSmallWins.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/chenghao/view/ChenghaoWin.h"
+#include "gamecore/systems/climbtower/view/ClimbSideWins.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
+#include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
 #include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
@@ -217,6 +219,10 @@ void registerStartWindows() {
     FubenWin::registerIfAbsent();
     ExpGetWin::registerIfAbsent();
     Jingjichangresult::registerIfAbsent();
+    ClimbTowerWin::registerIfAbsent();
+    CleanReward::registerIfAbsent();
+    RankPanel::registerIfAbsent();
+    ClimbDetailWin::registerIfAbsent();
 
     // Activities.
     KillSnowBossWin::registerWindow();

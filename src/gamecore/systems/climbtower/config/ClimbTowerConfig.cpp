@@ -1,16 +1,21 @@
 #include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 
-#include <map>
+#include <set>
 
 #include "common/Log.h"
 #include "config/TableFile.h"
 
 namespace {
 
+constexpr const char* kOwner = "ClimbTowerConfig:";
+
 struct Table {
     bool loaded = false;
-    std::map<int, std::int64_t> floors;
+    std::vector<ClimbTowerConfig::Floor> floors;
+    int openLevel = 0;
     int tipTime = 0;
+    int fbid = 4;
+    std::set<int> missed;
 };
 
 Table& table() {
@@ -22,41 +27,81 @@ const Table& loaded() {
     auto& t = table();
     if (t.loaded) return t;
     t.loaded = true;
-    auto conf = tablefile::readObject(ClimbTowerConfig::kFile, "ClimbTowerConfig:");
+    auto conf = tablefile::readObject(ClimbTowerConfig::kFile, kOwner);
     if (!conf) return t;
     t.tipTime = tablefile::int32(*conf, "tipTime").value_or(0);
-    const auto floors = conf->find("floors");
-    if (floors == conf->end() || !floors->is_object()) {
-        Log::logError("ClimbTowerConfig: no floors");
+    t.openLevel = tablefile::int32(*conf, "opneLevel").value_or(0);
+    t.fbid = tablefile::int32(*conf, "fbid").value_or(4);
+    const auto scenes = conf->find("scenes");
+    if (scenes == conf->end() || !scenes->is_array()) {
+        Log::logError(kOwner, "no floors");
         return t;
     }
-    for (const auto& [key, row] : floors->items()) {
-        const auto floor = tablefile::parseKey(key);
-        const auto need = row.is_object() ? tablefile::integer(row, "needFightValue") : std::nullopt;
-        if (!floor || *floor < 1 || !need) {
-            Log::logError("ClimbTowerConfig: floor", key, "has no number or no needFightValue");
+    for (const auto& row : *scenes) {
+        ClimbTowerConfig::Floor f;
+        if (!row.is_object()) {
+            Log::logError(kOwner, "floor", t.floors.size() + 1, "is not an object");
+            t.floors.push_back(f);
             continue;
         }
-        t.floors[*floor] = *need;
+        f.awards = tablefile::awards(row, "awards");
+        f.extraAwards = tablefile::awards(row, "extraAwards");
+        f.fightNum = tablefile::integer(row, "fightNum").value_or(0);
+        if (const auto monsters = row.find("monsters"); monsters != row.end() && monsters->is_array()) {
+            for (const auto& m : *monsters) {
+                if (!m.is_object()) continue;
+                f.monsters.push_back({tablefile::int32(m, "mid").value_or(0), tablefile::int32(m, "count").value_or(0)});
+            }
+        }
+        t.floors.push_back(std::move(f));
     }
     return t;
 }
 
 }  // namespace
 
+const ClimbTowerConfig::Floor* ClimbTowerConfig::floor(int level) {
+    const auto& floors = loaded().floors;
+    if (level >= 1 && level <= static_cast<int>(floors.size())) return &floors[static_cast<std::size_t>(level - 1)];
+    if (table().missed.insert(level).second) Log::logError(kOwner, "the table has no floor", level);
+    return nullptr;
+}
+
 int ClimbTowerConfig::getTotalLevel() {
     return static_cast<int>(loaded().floors.size());
 }
 
-std::optional<std::int64_t> ClimbTowerConfig::getNeedFightValue(int floor) {
-    const auto& floors = loaded().floors;
-    const auto it = floors.find(floor);
-    if (it == floors.end()) return std::nullopt;
-    return it->second;
+std::optional<std::int64_t> ClimbTowerConfig::getCommandFightValue(int level) {
+    if (level < 1 || level > getTotalLevel()) return std::nullopt;
+    return floor(level)->fightNum;
+}
+
+std::vector<AwardRecord> ClimbTowerConfig::getFirstAward(int level) {
+    const auto* f = floor(level);
+    return f ? f->extraAwards : std::vector<AwardRecord>{};
+}
+
+std::vector<AwardRecord> ClimbTowerConfig::getDailyAward(int level) {
+    const auto* f = floor(level);
+    return f ? f->awards : std::vector<AwardRecord>{};
+}
+
+std::optional<int> ClimbTowerConfig::getMonsterId(int level) {
+    const auto* f = floor(level);
+    if (!f || f->monsters.empty()) return std::nullopt;
+    return f->monsters.front().mid;
+}
+
+int ClimbTowerConfig::getOpenLevel() {
+    return loaded().openLevel;
 }
 
 int ClimbTowerConfig::getTipTime() {
     return loaded().tipTime;
+}
+
+int ClimbTowerConfig::getFbId() {
+    return loaded().fbid;
 }
 
 void ClimbTowerConfig::reload() {

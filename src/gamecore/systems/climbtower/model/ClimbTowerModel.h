@@ -1,84 +1,161 @@
-// The tower dungeon model. For now it holds the least: its registration (handlers that only note that a message
-// arrived), its reset and the operations the client core calls; the feature completes it.
+// The climb tower (dungeon 4): the floor reached and today's sweep from the
+// player data (48, 5), the entry to a floor (48, 6) with the dungeon HUD's
+// floor and time, the result of a floor (48, 9) with its win flow, the rank
+// list (48, 12), and the state that reopens the tower window when the hero
+// is back in the field.
+//
+// The win flow of a first clear of floor F: floor 4 posts the guide event
+// "wdxm" 2; a floor that unlocks a level of the experience wheel shows the
+// wheel's pop-up instead of the result screen; otherwise the result screen
+// shows the floor's first-clear awards with "退出挑战" and "挑战下关", and a
+// count of 8 s on the game clock leaves the tower (floors below 5) or
+// enters the next floor (from floor 5; at the top floor it leaves). While
+// the tower guide runs there is no count; on floor 1 the next floor is
+// disabled and the tower is left 6 s later. The result screen's teardown
+// stops the count and the guide's exit.
+//
+// The tip period (startTipPeriod) is run by the hero's fight-value change.
 // Game thread only.
-// stand-in: 23
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
+#include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
 #include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/climbtower/config/ClimbTowerConfig.h"
+
+struct ProtocolArgs;
+class ClimbVictoryWin;
+class ClimbFailWin;
+namespace engine {
+class Button;
+class Text;
+class Widget;
+}  // namespace engine
+
+// One climber of the rank list (48, 12).
+struct PlayerDataValueStruct {
+    std::string playerName;
+    std::int32_t id = 0;
+    std::int32_t passNum = 0;
+    bool operator==(const PlayerDataValueStruct&) const = default;
+};
 
 class ClimbTowerModel : public ModelSingleton<ClimbTowerModel> {
 public:
-    // Registers the handlers of system 48, sub ids 5, 6, 9, 12. The entry
-    // reply (48, 6) (floor, total seconds) reaches the open battle info node;
-    // the others only note that they came.
+    static constexpr int kSys = 48;
+    static constexpr int kFeatureId = 5;
+    static constexpr const char* kWindowName = "climbTowerWin";
+    static constexpr const char* kExitTitle = "退出挑战";
+    static constexpr const char* kNextTitle = "挑战下关";
+    static constexpr const char* kAutoExit = "秒后自动退出";
+    static constexpr const char* kAutoNext = "秒后进入下一层";
+    static constexpr int kCountFrom = 8;
+    // The floor from which a won floor goes on by itself.
+    static constexpr int kAutoNextFloor = 5;
+    static constexpr int kGuideFloor = 4;
+    static constexpr float kGuideEventDelay = 2.8f;
+    static constexpr float kGuideExitDelay = 6.0f;
+
+    // Registers the handlers of (48, 5), (48, 6), (48, 9) and (48, 12).
     void initFubenProtocol();
-    void onEnterFloor(int floor, std::int64_t seconds);
+    static void requestPlayerDataResponse(const ProtocolArgs& args);
+    static void requestEnterFubenResponse(const ProtocolArgs& args);
+    static void requestResultResponse(const ProtocolArgs& args);
+    static void requestRankDataResponse(const ProtocolArgs& args);
 
-    // Asks for the tower data: (48, 5).
-    void requestPlayerData() { PacketDispatcher::send_protocol(48, 5); }
-    // Asks the server for the tower's remaining time: (48, 18).
-    void requestAdjustTime() { PacketDispatcher::send_protocol(48, 18); }
+    // (48, 5), (48, 6) floor, (48, 7), (48, 12), (48, 15), (48, 18).
+    void requestPlayerData() { PacketDispatcher::send_protocol(kSys, 5); }
+    void requestEnterFuben(int level) { PacketDispatcher::send_protocol(kSys, 6, {level}); }
+    void requestEnterNextFuben() { PacketDispatcher::send_protocol(kSys, 7); }
+    void requestRankData() { PacketDispatcher::send_protocol(kSys, 12); }
+    void requestCleanOut() { PacketDispatcher::send_protocol(kSys, 15); }
+    void requestAdjustTime() { PacketDispatcher::send_protocol(kSys, 18); }
 
-    // Reset: stops its tip and exit timers, cancels its guide callback and clears its tower-scene, pop-tip and opened-
-    // in-time flags. Nothing of it is held yet.
-    void fini() {
-        state_ = State{};
-        if (timer_) timer_->stop();
-        timer_.reset();
-    }
+    // Reset on the return to login: the tip period, the count and the guide's
+    // exit stop; the tip, arrow, in-tower and pop-tip flags clear. The floor,
+    // the sweep and the rank list stay until their next replies.
+    void fini();
 
-    // The floor the hero has reached, -1 before it climbed at all (the
-    // tower's messages set it).
-    int getCurLevel() const { return state_.curLevel; }
-    void setCurLevel(int floor) { state_.curLevel = floor; }
-    // The fight value the next floor asks; none past the last floor.
+    // The floor reached, -1 before the first (48, 5).
+    int getCurLevel() const { return curLevel_.value_or(-1); }
+    void setCurLevel(int floor) { curLevel_ = floor; }
+    // The recommended fight value of the next floor; nothing past the last floor.
     std::optional<std::int64_t> getCurNeedFightValue() const {
-        return ClimbTowerConfig::getNeedFightValue(state_.curLevel + 1);
+        return ClimbTowerConfig::getCommandFightValue(std::max(getCurLevel(), 0) + 1);
     }
+    // The first-clear awards of the floor reached (floor 1 before any). Takes no object.
+    static std::vector<AwardRecord> getAwards();
+    // Whether a sweep is possible now. Takes no object.
+    static bool GetIsCanClean() { return instance().isCanClean_.value_or(false); }
+    void SetIsCanClean(bool value) { isCanClean_ = value; }
+    void setCleanLevel(int level) { passLevel_ = level; }
+    int getCleanLevel() const { return passLevel_.value_or(0); }
+
     // The tip timer: the model holds it while the tip period runs.
     const std::shared_ptr<Timer>& getTimer() const { return timer_; }
     void setTimer(std::shared_ptr<Timer> timer) { timer_ = std::move(timer); }
-
-    // The pending climb tip and the return from the tower, read and cleared
-    // by the next world-scene entry.
     bool getIsNeedPopTip() const { return state_.needPopTip; }
     void setIsNeedPopTip(bool flag) { state_.needPopTip = flag; }
     bool getIsClimbScene() const { return state_.climbScene; }
     void setClimbScene(bool flag) { state_.climbScene = flag; }
-    // Whether the climb tip opened in the current period.
     bool getHasOpenInTime() const { return state_.hasOpenInTime; }
     void setHasOpenInTime(bool flag) { state_.hasOpenInTime = flag; }
-
-    // Whether the tower window points at the current floor.
     void setArrowState(bool on) { state_.arrowState = on; }
     bool getArrowState() const { return state_.arrowState; }
+    const std::vector<PlayerDataValueStruct>& getPlayerRankList() const { return rankList_; }
+
+    // Opens "climbTowerWin"; true when a window came.
+    bool openWin();
 
     // The tip period: a repeating 1 s timer kept here. Each tick counts one
     // and offers the climb tip unless it opened in this period; when the
-    // count reaches the table's period length the period ends (count back
-    // to 0, the opened flag cleared, the timer stopped and dropped). Nothing
-    // when a period runs already.
+    // count reaches the table's period length the period ends. Nothing when
+    // a period runs already.
     void startTipPeriod();
+
+    // ---- the win flow (the result screen's actions) ----
+    void winFlow(int floor);
+    // Leaves the tower from the result screen; the button, when given, is retitled.
+    void towerExit(engine::Button* button = nullptr);
+    // The next floor, or the tower exit on the top floor.
+    void nextFloor(int floor, engine::Button* button = nullptr);
+    // The result screen's hook once its scroll has landed.
+    void countDownHook(int floor, engine::Text& text, engine::Button& exitBtn, engine::Button& nextBtn);
+    // Stops the count and the guide's exit.
+    void stopTowerTimers();
+    bool countRunning() const { return !exitTimer_.isIdle(); }
+    bool guideExitPending() const { return !instructionCallBack_.isIdle(); }
+
+    // The result nodes of the tower (not used by its own flow).
+    static std::shared_ptr<ClimbVictoryWin> openVicResult(engine::Widget& host);
+    static std::shared_ptr<ClimbFailWin> openFailResult(engine::Widget& host);
 
 private:
     friend ModelSingleton;
     ClimbTowerModel() = default;
-    // What fini forgets.
     struct State {
         bool needPopTip = false;
         bool climbScene = false;
         bool hasOpenInTime = false;
         bool arrowState = false;
-        int curLevel = -1;
     };
     State state_;
+    std::optional<int> curLevel_;
+    std::optional<int> passLevel_;
+    std::optional<bool> isCanClean_;
+    std::vector<PlayerDataValueStruct> rankList_;
     std::shared_ptr<Timer> timer_;
+    Timer exitTimer_;
+    int exitCount_ = 0;
+    Callback instructionCallBack_;
+    Callback guideEvent_;
 };
