@@ -1,0 +1,194 @@
+#!/usr/bin/env python3
+"""Writes the sect windows' layouts (our own): the sect window "guildWin" with
+its five tabs, information, member and building pages; the sect list
+"guildListWin", the founding window "guildCreateWin"; the member rows
+csd/guild/GuildInfoModel and csd/guild/MemberModel and the sect list row
+csd/guild/GuildModel; and the row highlight ui/guild/selectImage.png.
+Run from the repository root."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from layoutart import button, image, panel, text, window, write  # noqa: E402
+import pngart  # noqa: E402
+
+W, H = 960, 600
+DOT = "ui/common_/new_notice.png"
+INK = "#32373b"
+PAPER = "#e6dcc4"
+ROW_W, ROW_H = 649, 63
+
+
+def dot(name, pos):
+    return image(name, DOT, pos, visible=False)
+
+
+def tabs():
+    out = []
+    for i, label in enumerate(["信息", "成员", "建筑", "聚宝", "领地"], start=1):
+        out.append(button("tag_%d" % i, "", (W - 50, H - 70 - (i - 1) * 70), box=(90, 60), children=[
+            text("txt_%d" % i, label, (45, 30), 22, "#f7f0dd", anchor=(0.5, 0.5)),
+            dot("tagDot_%d" % i, (84, 54))]))
+    return out
+
+
+def header(name, label, x, y):
+    return text(name, label, (x, y), 20, "#7b2600", anchor=(0.5, 0.5), touchEnabled=True, children=[
+        image(name + "Arrow", "ui/common_/guild_arrow.png", (len(label) * 20 + 14, 10), scale=0.5, visible=False)])
+
+
+def field(label, name, x, y):
+    return [text(name + "Title", label, (x, y), 20, "#7b5a3a"), text(name, "", (x + 90, y), 20, INK)]
+
+
+def info_page():
+    kids = []
+    for i, (label, name) in enumerate([("仙宗名称", "guildName"), ("宗主", "leaderName"), ("仙宗等级", "level"),
+                                        ("仙宗威望", "weiwang"), ("仙宗资金", "money"), ("成员数量", "memberNum")]):
+        kids += field(label, name, 20, 520 - i * 34)
+    kids.append(image("campImg", "ui/common_2/guildCamp0.png", (250, 520)))
+    kids.append(text("noticeTitle", "仙宗公告", (20, 300), 20, "#7b5a3a"))
+    kids.append(panel("noticePanel", (250, 150), (20, 130), backgroundColor="#f2ead6", backgroundOpacity=255))
+    for i, (name, label) in enumerate([("donateBtn", "捐献"), ("managerJobBtn", "职位管理"), ("editNotice", "编辑公告"),
+                                        ("editGuildNameBtn", "修改名称"), ("mailBtn", "仙宗邮件"),
+                                        ("switchCampBtn", "阵营转换"), ("backBtn", "回到属地")]):
+        kids.append(button(name, label, (70 + (i % 4) * 125, 90 - (i // 4) * 56), box=(118, 46)))
+    kids += [header("h1_xiuwei", "修为", 330, 540), header("h1_name", "名字", 450, 540),
+             header("h1_level", "等级", 600, 540), header("h1_job", "职位", 720, 540)]
+    kids.append(panel("memberList", (ROW_W, 400), (290, 120)))
+    return panel("Panel_1", (W - 100, H), (0, 0), children=kids)
+
+
+def member_page():
+    kids = [header("h2_xiuwei", "修为", 40, 540), header("h2_name", "名字", 140, 540), header("h2_level", "等级", 250, 540),
+            header("h2_job", "职位", 330, 540), header("h2_contrib", "贡献", 420, 540), header("h2_active", "活跃", 500, 540),
+            header("h2_online", "在线", 590, 540)]
+    kids.append(panel("memberList", (ROW_W + 120, 430), (10, 90)))
+    kids.append(button("exitGuildBtn", "退出仙宗", (120, 45), box=(140, 50)))
+    kids.append(button("applyListBtn", "申请列表", (300, 45), box=(140, 50), children=[dot("applyDot", (134, 44))]))
+    kids.append(button("guildListBtn", "仙宗列表", (480, 45), box=(140, 50)))
+    return panel("Panel_2", (W - 100, H), (0, 0), visible=False, children=kids)
+
+
+def building_page():
+    kids = []
+    for i, (name, label) in enumerate([("mainBuild", "主殿"), ("zhenbaoBuild", "珍宝阁"), ("weaponBuild", "兵器阁")]):
+        x = 150 + i * 280
+        kids.append(button(name, label, (x, 320), box=(220, 220), children=[
+            text(name + "Lv", "1", (110, 30), 24, INK, anchor=(0.5, 0.5)), dot(name + "Dot", (212, 212))]))
+    kids.append(text("weaponTip", "敬请期待", (710, 180), 20, "#7b5a3a", anchor=(0.5, 0.5)))
+    return panel("Panel_3", (W - 100, H), (0, 0), visible=False, children=kids)
+
+
+def guild_window():
+    kids = [panel("page", (W - 100, H), (0, 0), backgroundColor=PAPER, backgroundOpacity=255,
+                  children=[info_page(), member_page(), building_page()])]
+    kids.append(image("lingdiBg", "ui/common_/black_alpha.png", ((W - 100) / 2, H / 2), scale9=True,
+                      size=[W - 100, H], visible=False))
+    kids += tabs()
+    kids.append(button("closeBtn", "X", (W - 24, H - 24), box=(48, 48)))
+    kids.append(button("detailBtn", "?", (W - 80, H - 24), box=(48, 48)))
+    return window((W, H), kids)
+
+
+def member_row(name, wide):
+    kids = [image("bg", "ui/guild/selectImage.png", (0, 0), anchor=(0, 0), scale9=True,
+                  size=[ROW_W + (120 if wide else 0), ROW_H], opacity=0),
+            image("xiuwei", "ui/common_/1.png", (40 if wide else 40, ROW_H / 2), scale=0.6),
+            text("name", "", (90, ROW_H / 2), 20, INK),
+            image("vip", "icon/vip/vip0.png", (200, ROW_H / 2), scale=0.6),
+            text("level", "", (240 if wide else 310, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
+            text("job", "", (320 if wide else 430, ROW_H / 2), 20, INK, anchor=(0.5, 0.5))]
+    if wide:
+        kids += [text("contrib", "", (410, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
+                 text("active", "", (490, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
+                 text("online", "", (580, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
+                 button("assistBtn", "协助", (700, ROW_H / 2), box=(80, 44), visible=False)]
+    size = (ROW_W + (120 if wide else 0), ROW_H)
+    model = panel("model", size, (0, 0), touchEnabled=True, children=kids)
+    return {"version": 1, "root": panel("root", size, (0, 0), [model])}
+
+
+def list_window():
+    kids = [panel("page", (W, H), (0, 0), backgroundColor=PAPER, backgroundOpacity=255)]
+    for i, label in enumerate(["阵营", "仙宗名称", "等级", "人数", "宗主"]):
+        kids.append(text("head_%d" % i, label, (60 + i * 120, 560), 20, "#7b2600", anchor=(0.5, 0.5)))
+    kids.append({"kind": "ListView", "name": "listView", "size": [620, 7 * 64], "anchor": [0, 0], "position": [20, 90],
+                 "direction": "vertical", "itemsMargin": 0})
+    kids.append(text("declTitle", "仙宗宣言", (660, 540), 20, "#7b5a3a"))
+    kids.append(panel("noticePanel", (270, 300), (660, 220), backgroundColor="#f2ead6", backgroundOpacity=255))
+    kids.append(button("editNoticeBtn", "编辑宣言", (795, 190), box=(140, 46), visible=False))
+    kids.append(button("prevBtn", "上一页", (140, 45), box=(120, 46)))
+    kids.append(text("pageTxt", "1/1", (330, 45), 22, INK, anchor=(0.5, 0.5)))
+    kids.append(button("nextBtn", "下一页", (520, 45), box=(120, 46)))
+    kids.append(button("createBtn", "创建仙宗", (720, 110), box=(140, 50)))
+    kids.append(button("applyBtn", "申请加入", (870, 110), box=(140, 50)))
+    kids.append(button("closeBtn", "X", (W - 24, H - 24), box=(48, 48)))
+    return window((W, H), kids)
+
+
+def list_row():
+    kids = [image("bg", "ui/guild/selectImage.png", (0, 0), anchor=(0, 0), scale9=True, size=[620, 64], opacity=0),
+            text("camp", "", (40, 32), 20, INK, anchor=(0.5, 0.5)),
+            text("guildName", "", (180, 32), 20, INK, anchor=(0.5, 0.5)),
+            text("level", "", (300, 32), 20, INK, anchor=(0.5, 0.5)),
+            text("num", "", (420, 32), 20, INK, anchor=(0.5, 0.5)),
+            text("leaderName", "", (520, 32), 20, INK, anchor=(0.5, 0.5)),
+            image("vip", "icon/vip/vip0.png", (590, 46), scale=0.5),
+            image("title", "ui/common_/1.png", (590, 18), scale=0.4),
+            image("marker", "ui/guild/applied.png", (14, 50), visible=False)]
+    model = panel("model", (620, 64), (0, 0), touchEnabled=True, children=kids)
+    return {"version": 1, "root": panel("root", (620, 64), (0, 0), [model])}
+
+
+def create_window():
+    w, h = 620, 460
+    kids = [panel("page", (w, h), (0, 0), backgroundColor=PAPER, backgroundOpacity=255),
+            text("title", "创建仙宗", (w / 2, h - 30), 26, "#7b2600", anchor=(0.5, 0.5)),
+            text("nameTitle", "仙宗名字", (30, 380), 20, "#7b5a3a"),
+            panel("nameBg", (300, 40), (140, 360), backgroundColor="#f2ead6", backgroundOpacity=255),
+            panel("declBg", (440, 80), (140, 255), backgroundColor="#f2ead6", backgroundOpacity=255),
+            {"kind": "TextField", "name": "nameInput", "placeholder": "", "fontName": "font0.ttf", "fontSize": 22,
+             "textColor": INK, "size": [300, 40], "anchor": [0, 0.5], "position": [140, 380], "touchEnabled": True},
+            text("declTitle", "仙宗宣言", (30, 320), 20, "#7b5a3a"),
+            {"kind": "TextField", "name": "noticeInput", "placeholder": "", "fontName": "font0.ttf", "fontSize": 20,
+             "textColor": INK, "size": [440, 80], "anchor": [0, 1], "position": [140, 335], "touchEnabled": True},
+            text("campTitle", "选择阵营", (30, 210), 20, "#7b5a3a")]
+    for i, label in enumerate(["神", "魔"], start=1):
+        kids.append(panel("camp_%d" % i, (120, 44), (140 + (i - 1) * 160, 188), touchEnabled=True, children=[
+            image("box", "ui/common_/checkbox_bg.png", (22, 22)),
+            image("tick", "ui/equip/check_tick.png", (22, 22), visible=False),
+            text("label", label, (52, 22), 22, INK)]))
+    for i in (1, 2):
+        kids.append(panel("option_%d" % i, (220, 44), (30 + (i - 1) * 280, 120), touchEnabled=True, children=[
+            image("box", "ui/common_/checkbox_bg.png", (22, 22)),
+            image("tick", "ui/equip/check_tick.png", (22, 22), visible=False),
+            text("price", "", (52, 22), 22, INK),
+            image("moneyIcon", "icon/money/2.png", (140, 22))]))
+    kids += [button("okBtn", "创建", (w / 2 + 110, 50), box=(140, 50)),
+             button("cancelBtn", "取消", (w / 2 - 110, 50), box=(140, 50)),
+             button("helpBtn", "?", (w - 80, h - 30), box=(44, 44)),
+             button("closeBtn", "X", (w - 28, h - 30), box=(44, 44))]
+    return window((w, h), kids)
+
+
+def art():
+    pngart.png(os.path.join(HERE, "selectImage.png"), 32, 32, pngart.frame((200, 120, 40, 255), (246, 214, 140, 255), 3))
+    pngart.png(os.path.join(HERE, "applied.png"), 22, 22, pngart.disc((60, 160, 90, 255)))
+    pngart.png(os.path.join(HERE, "curGuild.png"), 22, 22, pngart.disc((200, 60, 40, 255)))
+
+
+def main():
+    write(os.path.join(HERE, "guildWin.json"), guild_window())
+    write(os.path.join(HERE, "guildListWin.json"), list_window())
+    write(os.path.join(HERE, "guildCreateWin.json"), create_window())
+    csd = os.path.join(HERE, "..", "csd", "guild")
+    write(os.path.join(csd, "GuildInfoModel.json"), member_row("info", False))
+    write(os.path.join(csd, "MemberModel.json"), member_row("member", True))
+    write(os.path.join(csd, "GuildModel.json"), list_row())
+    art()
+
+
+if __name__ == "__main__":
+    main()
