@@ -173,17 +173,134 @@ def create_window():
     return window((w, h), kids)
 
 
+def small_window(w, h, title, kids):
+    return window((w, h), [panel("page", (w, h), (0, 0), backgroundColor=PAPER, backgroundOpacity=255),
+                           text("title", title, (w / 2, h - 30), 26, "#7b2600", anchor=(0.5, 0.5))] + kids)
+
+
+def member_panel():
+    w, h = 300, 500
+    names = ["私聊", "申请好友", "查看信息", "踢出仙宗", "申请组队", "禅让宗主", "任命副宗主", "任命长老"]
+    kids = []
+    for t, count in ((1, 3), (2, 5), (3, 8)):
+        buttons = [button("btn_%d" % (i + 1), names[i], (w / 2, h - 90 - i * 50), box=(200, 44)) for i in range(count)]
+        kids.append(panel("group_%d" % t, (w, h), (0, 0), visible=(t == 1), children=buttons))
+    kids.append(button("closeBtn", "X", (w - 26, h - 26), box=(44, 44)))
+    return small_window(w, h, "成员操作", kids)
+
+
+def tick_row(name, label, pos, width=360):
+    return panel(name, (width, 44), pos, touchEnabled=True, children=[
+        image("box", "ui/common_/checkbox_bg.png", (22, 22)),
+        image("tick", "ui/equip/check_tick.png", (22, 22), visible=False),
+        text("label", label, (52, 22), 22, INK)])
+
+
+def setting_window():
+    w, h = 460, 320
+    kids = [tick_row("set_1", "自动同意VIP2及以上玩家的申请", (40, 200)),
+            tick_row("set_2", "自动同意60级及以上玩家的申请", (40, 140)),
+            tick_row("set_3", "自动同意所有玩家的申请", (40, 80)),
+            button("okBtn", "确定", (w / 2, 40), box=(140, 50))]
+    return small_window(w, h, "申请设置", kids)
+
+
+def camp_window():
+    w, h = 560, 360
+    kids = []
+    for i, label in ((1, "神"), (2, "魔")):
+        kids.append(panel("camp_%d" % i, (180, 150), (60 + (i - 1) * 260, 130), touchEnabled=True,
+                          backgroundColor="#d8c7a0", backgroundOpacity=255, children=[
+                              image("campIcon", "ui/common_2/guildCamp%d.png" % i, (90, 90)),
+                              text("label", label, (90, 30), 26, INK, anchor=(0.5, 0.5)),
+                              image("mark", "ui/equip/check_tick.png", (160, 130), visible=False)]))
+    kids += [text("noticeTxt", "", (w / 2, 100), 18, "#b4461e", anchor=(0.5, 0.5)),
+             button("okBtn", "确定", (w / 2 + 100, 45), box=(140, 50)),
+             button("cancelBtn", "取消", (w / 2 - 100, 45), box=(140, 50))]
+    return small_window(w, h, "阵营选择", kids)
+
+
+def field_node(name, size, pos):
+    return [panel(name + "Bg", size, pos, backgroundColor="#f2ead6", backgroundOpacity=255),
+            {"kind": "TextField", "name": name, "placeholder": "", "fontName": "font0.ttf", "fontSize": 20,
+             "textColor": INK, "size": list(size), "anchor": [0, 0], "position": list(pos), "touchEnabled": True}]
+
+
+def notice_window():
+    w, h = 560, 400
+    kids = [panel("content_1", (w, h), (0, 0), children=field_node("inputField", (480, 180), (40, 120))),
+            panel("content_2", (w, h), (0, 0), visible=False, children=field_node("nameInput", (300, 44), (130, 220))),
+            panel("content_3", (w, h), (0, 0), visible=False, children=[
+                text("countTitle", "捐献次数", (60, 290), 20, "#7b5a3a"),
+                button("minusBtn", "-", (200, 290), box=(44, 44)),
+                text("donateNum", "0", (260, 290), 22, INK, anchor=(0.5, 0.5)),
+                button("addBtn", "+", (320, 290), box=(44, 44)),
+                text("leftTitle", "剩余次数", (60, 240), 20, "#7b5a3a"),
+                text("leftTime", "", (170, 240), 22, INK),
+                text("gain1", "获得贡献", (60, 190), 20, "#7b5a3a"),
+                image("moneyImage_1", "icon/money/s4.png", (180, 190)),
+                text("money_1", "0", (205, 190), 22, INK),
+                text("gain2", "仙宗资金", (300, 190), 20, "#7b5a3a"),
+                text("money_2", "0", (400, 190), 22, INK)]),
+            panel("content_4", (w, h), (0, 0), visible=False, children=field_node("xuanyanInput", (480, 120), (40, 170))),
+            panel("content_5", (w, h), (0, 0), visible=False, children=field_node("inputMailField", (480, 180), (40, 120))),
+            image("Image_1", "ui/common_/black_alpha.png", (w / 2, 90), scale9=True, size=[260, 36]),
+            text("huafei", "花费", (w / 2 - 110, 90), 20, "#f6d600"),
+            image("moneyType", "ui/common_/build_money.png", (w / 2 - 40, 90)),
+            text("consumeNum", "0", (w / 2 - 15, 90), 20, "#ffffff"),
+            button("okBtn", "确定", (w / 2 + 100, 40), box=(140, 50)),
+            button("cancelBtn", "取消", (w / 2 - 100, 40), box=(140, 50))]
+    return small_window(w, h, "仙宗公告", kids)
+
+
+def apply_window():
+    w, h = 760, 520
+    kids = [text("h_name", "名字", (120, 440), 20, "#7b2600", anchor=(0.5, 0.5)),
+            text("h_level", "等级", (280, 440), 20, "#7b2600", anchor=(0.5, 0.5)),
+            text("h_fight", "战力", (400, 440), 20, "#7b2600", anchor=(0.5, 0.5)),
+            panel("listArea", (ROW_W + 40, 340), (30, 90)),
+            button("settingBtn", "申请设置", (140, 45), box=(140, 50)),
+            button("emptyBtn", "清空列表", (380, 45), box=(140, 50)),
+            button("refreshBtn", "刷新", (600, 45), box=(140, 50)),
+            button("closeBtn", "X", (w - 26, h - 26), box=(44, 44))]
+    return small_window(w, h, "申请列表", kids)
+
+
+def apply_row():
+    size = (ROW_W + 40, ROW_H)
+    kids = [image("bg", "ui/guild/selectImage.png", (0, 0), anchor=(0, 0), scale9=True, size=list(size), opacity=0),
+            image("title", "ui/common_/1.png", (30, ROW_H / 2), scale=0.5),
+            text("name", "", (60, ROW_H / 2), 20, INK),
+            image("vip", "icon/vip/vip0.png", (190, ROW_H / 2), scale=0.6),
+            text("level", "", (250, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
+            text("fight", "", (370, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
+            button("agreeBtn", "同意", (520, ROW_H / 2), box=(90, 44)),
+            button("refuseBtn", "拒绝", (630, ROW_H / 2), box=(90, 44))]
+    model = panel("model", size, (0, 0), touchEnabled=True, children=kids)
+    return {"version": 1, "root": panel("root", size, (0, 0), [model])}
+
+
 def art():
     pngart.png(os.path.join(HERE, "selectImage.png"), 32, 32, pngart.frame((200, 120, 40, 255), (246, 214, 140, 255), 3))
     pngart.png(os.path.join(HERE, "applied.png"), 22, 22, pngart.disc((60, 160, 90, 255)))
     pngart.png(os.path.join(HERE, "curGuild.png"), 22, 22, pngart.disc((200, 60, 40, 255)))
+    common = os.path.join(HERE, "..", "common_")
+    pngart.png(os.path.join(common, "build_money.png"), 28, 28, pngart.disc((90, 170, 210, 255), (40, 90, 140, 255)))
+    pngart.png(os.path.join(common, "yuanbao.png"), 28, 28, pngart.disc((246, 200, 60, 255), (180, 120, 20, 255)))
+    pngart.png(os.path.join(common, "t_icon.png"), 14, 14, pngart.disc((180, 90, 40, 255)))
 
 
 def main():
     write(os.path.join(HERE, "guildWin.json"), guild_window())
     write(os.path.join(HERE, "guildListWin.json"), list_window())
     write(os.path.join(HERE, "guildCreateWin.json"), create_window())
+    write(os.path.join(HERE, "guildMemberBtnPanel.json"), member_panel())
+    write(os.path.join(HERE, "guildSettingWin.json"), setting_window())
+    write(os.path.join(HERE, "guildSwitchCampWin.json"), camp_window())
+    write(os.path.join(HERE, "noticeEditWin.json"), notice_window())
+    write(os.path.join(HERE, "guildApplyWin.json"), apply_window())
     csd = os.path.join(HERE, "..", "csd", "guild")
+    write(os.path.join(csd, "MemberApplyModel.json"), apply_row())
     write(os.path.join(csd, "GuildInfoModel.json"), member_row("info", False))
     write(os.path.join(csd, "MemberModel.json"), member_row("member", True))
     write(os.path.join(csd, "GuildModel.json"), list_row())

@@ -79,8 +79,7 @@
 #include "gamecore/systems/rank/view/RankWin.h"
 #include "gamecore/systems/biaobai/view/biaoBaiWins.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
-#include "gamecore/systems/guild/view/GuildDoorWins.h"
-#include "gamecore/systems/guild/view/GuildWin.h"
+#include "gamecore/systems/guild/view/GuildToolWins.h"
 #include "gamecore/systems/friends/view/FriendWins.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
@@ -232,12 +231,9 @@ void registerStartWindows() {
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect: its windows not built yet open empty.
-    GuildWin::registerWindow();
-    GuildListWin::registerWindow();
-    GuildCreateWin::registerWindow();
-    for (const char* name : {"guildApplyWin", "guildMemberBtnPanel", "guildSettingWin", "guildSwitchCampWin",
-                             "guildBuildingWin", "guildAssistWin", "guildWeaponWin", "guildZhenbaoWin",
-                             "guildNickNameEditWin", "noticeEditWin"}) {
+    guildwins::registerWindows();
+    for (const char* name : {"guildBuildingWin", "guildAssistWin", "guildWeaponWin", "guildZhenbaoWin",
+                             "guildNickNameEditWin"}) {
         StandInWin::registerIfAbsent(name);
     }
     // The dungeon result window is an empty stand-in until the dungeons are built.

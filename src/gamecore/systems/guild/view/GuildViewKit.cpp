@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/guild/view/GuildToolWins.h"
 
 namespace guildkit {
 
@@ -38,7 +39,7 @@ void showWindow(std::string_view name) {
 }
 
 void openNoticeEdit(int mode) {
-    StandInWin::show("noticeEditWin", mode);
+    NoticeEditWin::openByType(mode);
 }
 
 void openAssist(std::int32_t memberId, const std::string& name) {
