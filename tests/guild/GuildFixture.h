@@ -44,6 +44,7 @@ protected:
         GuildModel::instance().fini();
         for (int i = 1; i <= 3; ++i) GuildModel::instance().setSetting(i, false);
         GuildCC::instance().hadSwitchTimes.reset();
+        MiscCC::instance().reset();
     }
     static GuildModel& model() { return GuildModel::instance(); }
     static std::shared_ptr<PlayerAvatar> hero() { return EntityManager::instance().get_player_avatar(); }
