@@ -280,10 +280,182 @@ def apply_row():
     return {"version": 1, "root": panel("root", size, (0, 0), [model])}
 
 
+def building_window():
+    w, h = 820, 540
+    kids = []
+    for i, label in enumerate(["主殿", "珍宝阁", "兵器阁"], start=1):
+        kids.append(button("tag_%d" % i, "", (110 + (i - 1) * 150, h - 80), box=(140, 50), children=[
+            text("txt_%d" % i, label, (70, 25), 22, "#3a2a14", anchor=(0.5, 0.5)), dot("tagDot_%d" % i, (134, 44))]))
+    kids += [image("buildImage", "ui/guild/main_building.png", (170, 280)),
+             text("nameTxt", "", (170, 150), 24, INK, anchor=(0.5, 0.5)),
+             text("moneyTitle", "仙宗资金", (340, 400), 20, "#7b5a3a"), text("moneyTxt", "0", (440, 400), 20, INK),
+             text("costTitle", "升级消耗", (340, 360), 20, "#7b5a3a"), text("costNum", "", (440, 360), 20, INK),
+             text("condTxt", "", (340, 320), 20, INK)]
+    for i in range(1, 6):
+        kids.append(panel("desc_%d" % i, (440, 30), (340, 290 - i * 32), children=[
+            image("bullet", "ui/common_/t_icon.png", (8, 15)), text("line", "", (22, 15), 18, INK)]))
+    kids.append(panel("boxPanel", (300, 110), (30, 20), backgroundColor="#d8c7a0", backgroundOpacity=255, children=[
+        panel("boxSlot", (90, 90), (10, 10)),
+        text("countdownTxt", "00:00", (110, 85), 20, INK), text("boxCount", "", (200, 85), 20, INK),
+        image("boxMoneyIcon", "icon/money/s4.png", (120, 50)), text("boxPrice", "0", (140, 50), 20, INK),
+        button("exchangeBtn", "兑换", (230, 30), box=(110, 44), children=[dot("exchangeDot", (104, 38))])]))
+    kids += [button("upgradeBtn", "升级", (w - 120, 60), box=(140, 50), children=[dot("upgradeDot", (134, 44))]),
+             button("closeBtn", "X", (w - 26, h - 26), box=(44, 44))]
+    return small_window(w, h, "仙宗建筑", kids)
+
+
+def assist_window():
+    w, h = 620, 460
+    kids = [text("nameTitle", "协助", (40, h - 70), 20, "#7b5a3a"), text("nameTxt", "", (100, h - 70), 20, INK),
+            text("leftTitle", "剩余协助次数", (340, h - 70), 20, "#7b5a3a"), text("helpLeft", "0", (480, h - 70), 20, INK),
+            {"kind": "ListView", "name": "listView", "size": [560, 320], "anchor": [0, 0], "position": [30, 30],
+             "direction": "vertical", "itemsMargin": 4},
+            button("closeBtn", "X", (w - 26, h - 26), box=(44, 44))]
+    return small_window(w, h, "仙宗协助", kids)
+
+
+def assist_row():
+    size = (560, 90)
+    kids = [panel("itemBg", (82, 82), (6, 4)), text("itemName", "", (100, 62), 20, INK),
+            text("countTxt", "0/1", (100, 28), 20, INK),
+            button("giveBtn", "给予", (330, 45), box=(100, 44)),
+            button("payBtn", "", (470, 45), box=(140, 44), children=[
+                image("payIcon", "icon/money/3.png", (30, 22)), text("payNum", "0", (60, 22), 20, "#3a2a14")])]
+    model = panel("model", size, (0, 0), children=kids)
+    return {"version": 1, "root": panel("root", size, (0, 0), [model])}
+
+
+def weapon_window():
+    w, h = 860, 540
+    kids = [text("stageNum", "", (200, h - 70), 24, "#7b2600", anchor=(0.5, 0.5)),
+            button("changePanelBtn", "切换", (360, h - 70), box=(100, 44)),
+            {"kind": "ListView", "name": "listView", "size": [420, 400], "anchor": [0, 0], "position": [20, 30],
+             "direction": "vertical", "itemsMargin": 4},
+            panel("cosumeBg", (180, 36), (480, 120), children=[
+                text("consumTitle", "消耗", (0, 18), 20, "#7b5a3a"), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
+                text("consumNum", "0", (95, 18), 20, INK)]),
+            panel("ownBg", (180, 36), (660, 120), children=[
+                text("ownTitle", "拥有", (0, 18), 20, "#7b5a3a"), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
+                text("ownNum", "0", (95, 18), 20, INK)])]
+    for j in range(1, 4):
+        kids.append(panel("quality_%d" % j, (110, 130), (470 + (j - 1) * 120, 320), children=[
+            panel("item_bg", (90, 90), (10, 36)), text("probability", "", (55, 16), 20, INK, anchor=(0.5, 0.5))]))
+    kids += [panel("duanzaoBg", (90, 90), (600, 190)),
+             image("namebg", "ui/common_/black_alpha.png", (645, 175), scale9=True, size=[180, 30]),
+             text("duanzaoName", "", (645, 175), 20, "#ffffff", anchor=(0.5, 0.5)),
+             button("duanzaoBtn", "打造", (w - 140, 60), box=(140, 50)),
+             button("closeBtn", "X", (w - 26, h - 26), box=(44, 44))]
+    return small_window(w, h, "兵器阁", kids)
+
+
+def weapon_stage_row():
+    size = (420, 90)
+    kids = []
+    for j in (1, 2):
+        kids.append(button("stageBtn_%d" % j, "", (105 + (j - 1) * 210, 45), box=(190, 80), children=[
+            text("stageTxt", "", (95, 55), 22, "#3a2a14", anchor=(0.5, 0.5)),
+            text("limitTxt", "", (95, 25), 18, "#b4461e", anchor=(0.5, 0.5))]))
+    model = panel("model", size, (0, 0), children=kids)
+    return {"version": 1, "root": panel("root", size, (0, 0), [model])}
+
+
+def weapon_row():
+    size = (420, 96)
+    kids = [panel("item_1", (420, 96), (0, 0), touchEnabled=True, children=[
+        image("selectImage", "ui/guild/selectImage.png", (0, 0), anchor=(0, 0), scale9=True, size=[420, 96], visible=False),
+        panel("slot", (90, 90), (6, 3)), text("itemName", "", (110, 64), 20, INK),
+        text("levelTitle", "等级", (110, 28), 18, "#7b5a3a"), text("level", "", (160, 28), 18, INK)])]
+    model = panel("model", size, (0, 0), children=kids)
+    return {"version": 1, "root": panel("root", size, (0, 0), [model])}
+
+
+def shop_window():
+    w, h = 900, 540
+    kids = [{"kind": "ListView", "name": "listView", "size": [520, 420], "anchor": [0, 0], "position": [20, 30],
+             "direction": "vertical", "itemsMargin": 4},
+            text("itemCurName", "", (560, 450), 22, INK), text("leftTitle", "剩余", (560, 410), 20, "#7b5a3a"),
+            text("itemLeftNum", "", (620, 410), 20, INK),
+            panel("descPanel", (300, 140), (560, 250), backgroundColor="#f2ead6", backgroundOpacity=255),
+            button("minusBtn", "-", (590, 200), box=(44, 44)),
+            panel("inputBg", (120, 44), (620, 178), touchEnabled=True, backgroundColor="#f2ead6", backgroundOpacity=255,
+                  children=[text("inputNum", "1", (60, 22), 22, INK, anchor=(0.5, 0.5))]),
+            button("addBtn", "+", (770, 200), box=(44, 44)),
+            panel("cosumeBg", (300, 36), (560, 120), children=[
+                text("t1", "总价", (0, 18), 20, "#7b5a3a"), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
+                text("consumNum", "0", (95, 18), 20, INK)]),
+            panel("cosumeBg_0", (300, 36), (560, 80), children=[
+                text("t2", "拥有", (0, 18), 20, "#7b5a3a"), image("guildMoneyImage", "icon/money/s4.png", (70, 18)),
+                text("hasNum", "0", (95, 18), 20, INK)]),
+            button("buyBtn", "购买", (w - 130, 45), box=(140, 50)),
+            button("closeBtn", "X", (w - 26, h - 26), box=(44, 44))]
+    return small_window(w, h, "珍宝阁", kids)
+
+
+def shop_row():
+    size = (520, 110)
+    kids = []
+    for j in (1, 2):
+        kids.append(panel("item_%d" % j, (255, 106), (2 + (j - 1) * 262, 2), touchEnabled=True,
+                          backgroundColor="#d8c7a0", backgroundOpacity=255, children=[
+                              image("selectImage", "ui/guild/selectImage.png", (0, 0), anchor=(0, 0), scale9=True,
+                                    size=[255, 106], visible=False),
+                              panel("itemBg", (90, 90), (6, 8)), text("itemName", "", (104, 74), 20, INK),
+                              image("Image_2", "icon/money/s4.png", (116, 34)),
+                              text("buildMoneyConsume", "0", (136, 34), 20, INK),
+                              image("soldOut", "ui/guild/soldOut.png", (220, 80), visible=False)]))
+    model = panel("model", size, (0, 0), children=kids)
+    return {"version": 1, "root": panel("root", size, (0, 0), [model])}
+
+
+def nick_window():
+    w, h = 820, 560
+    kids = [button("tag_1", "", (120, h - 80), box=(150, 50), children=[text("txt_1", "称谓", (75, 25), 22, "#f7f0dd", anchor=(0.5, 0.5))]),
+            button("tag_2", "", (290, h - 80), box=(150, 50), children=[text("txt_2", "职位管理", (75, 25), 22, "#f7f0dd", anchor=(0.5, 0.5))]),
+            panel("editPanel", (w, h - 120), (0, 0), children=[
+                panel("memberList", (ROW_W, 340), (80, 90)), button("saveBtn", "保存", (w / 2, 45), box=(140, 50))]),
+            panel("managePanel", (w, h - 120), (0, 0), visible=False, children=[
+                panel("buildingTag", (w, 50), (0, h - 180), children=[
+                    button("subTag_1", "禅让宗主", (130, 25), box=(160, 44)),
+                    button("subTag_2", "", (310, 25), box=(160, 44), children=[text("subTxt_2", "副宗主0/0", (80, 22), 20, "#3a2a14", anchor=(0.5, 0.5))]),
+                    button("subTag_3", "", (490, 25), box=(160, 44), children=[text("subTxt_3", "长老0/0", (80, 22), 20, "#3a2a14", anchor=(0.5, 0.5))])]),
+                text("countDownTime", "", (w / 2, h - 210), 20, "#b4461e", anchor=(0.5, 0.5), visible=False),
+                panel("editContent", (w, 360), (0, 20), children=[
+                    panel("memberList", (ROW_W, 290), (80, 60)),
+                    button("jobChangeBtn", "任命", (w / 2, 28), box=(160, 48), visible=False)])]),
+            button("closeBtn", "X", (w - 26, h - 26), box=(44, 44))]
+    return small_window(w, h, "职位管理", kids)
+
+
+def nick_row():
+    size = (ROW_W, ROW_H)
+    kids = [text("memberName", "", (20, ROW_H / 2), 20, INK), text("jobName", "", (260, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
+            panel("nickBg", (200, 40), (400, 11), backgroundColor="#f2ead6", backgroundOpacity=255),
+            {"kind": "TextField", "name": "nickInput", "placeholder": "", "fontName": "font0.ttf", "fontSize": 20,
+             "textColor": INK, "size": [200, 40], "anchor": [0, 0], "position": [400, 11], "touchEnabled": True}]
+    model = panel("model", size, (0, 0), children=kids)
+    return {"version": 1, "root": panel("root", size, (0, 0), [model])}
+
+
+def manage_row():
+    size = (ROW_W, ROW_H)
+    kids = [text("memberName", "", (20, ROW_H / 2), 20, INK), text("jobName", "", (260, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
+            text("level", "", (380, ROW_H / 2), 20, INK, anchor=(0.5, 0.5)),
+            button("changeJobBtn", "禅让", (540, ROW_H / 2), box=(120, 44), visible=False),
+            panel("selectImageBg", (40, 40), (520, 11), touchEnabled=True, visible=False, children=[
+                image("box", "ui/common_/checkbox_bg.png", (20, 20)),
+                image("selectImage", "ui/equip/check_tick.png", (20, 20), visible=False)])]
+    model = panel("model", size, (0, 0), children=kids)
+    return {"version": 1, "root": panel("root", size, (0, 0), [model])}
+
+
 def art():
     pngart.png(os.path.join(HERE, "selectImage.png"), 32, 32, pngart.frame((200, 120, 40, 255), (246, 214, 140, 255), 3))
     pngart.png(os.path.join(HERE, "applied.png"), 22, 22, pngart.disc((60, 160, 90, 255)))
     pngart.png(os.path.join(HERE, "curGuild.png"), 22, 22, pngart.disc((200, 60, 40, 255)))
+    pngart.png(os.path.join(HERE, "soldOut.png"), 60, 30, pngart.frame((200, 40, 40, 255), (240, 120, 120, 255), 3))
+    for name, fill in (("main_building", (170, 90, 60, 255)), ("zhenbao_building", (60, 130, 170, 255)),
+                       ("weapon", (120, 120, 130, 255))):
+        pngart.png(os.path.join(HERE, name + ".png"), 200, 200, pngart.frame((80, 50, 30, 255), fill, 8))
     common = os.path.join(HERE, "..", "common_")
     pngart.png(os.path.join(common, "build_money.png"), 28, 28, pngart.disc((90, 170, 210, 255), (40, 90, 140, 255)))
     pngart.png(os.path.join(common, "yuanbao.png"), 28, 28, pngart.disc((246, 200, 60, 255), (180, 120, 20, 255)))
@@ -299,7 +471,18 @@ def main():
     write(os.path.join(HERE, "guildSwitchCampWin.json"), camp_window())
     write(os.path.join(HERE, "noticeEditWin.json"), notice_window())
     write(os.path.join(HERE, "guildApplyWin.json"), apply_window())
+    write(os.path.join(HERE, "guildBuildingWin.json"), building_window())
+    write(os.path.join(HERE, "guildAssistWin.json"), assist_window())
+    write(os.path.join(HERE, "guildWeaponWin.json"), weapon_window())
+    write(os.path.join(HERE, "guildZhenbaoWin.json"), shop_window())
+    write(os.path.join(HERE, "guildNickNameEditWin.json"), nick_window())
     csd = os.path.join(HERE, "..", "csd", "guild")
+    write(os.path.join(csd, "AssisiModel.json"), assist_row())
+    write(os.path.join(csd, "GuildWeaponStageModel.json"), weapon_stage_row())
+    write(os.path.join(csd, "GuildWeaponModel.json"), weapon_row())
+    write(os.path.join(csd, "GuildDuanzaoItemModel.json"), shop_row())
+    write(os.path.join(csd, "GuildNickModel.json"), nick_row())
+    write(os.path.join(csd, "GuildManageModel.json"), manage_row())
     write(os.path.join(csd, "MemberApplyModel.json"), apply_row())
     write(os.path.join(csd, "GuildInfoModel.json"), member_row("info", False))
     write(os.path.join(csd, "MemberModel.json"), member_row("member", True))

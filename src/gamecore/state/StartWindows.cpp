@@ -230,12 +230,8 @@ void registerStartWindows() {
     biaoBaiMainWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
-    // The sect: its windows not built yet open empty.
+    // The sect.
     guildwins::registerWindows();
-    for (const char* name : {"guildBuildingWin", "guildAssistWin", "guildWeaponWin", "guildZhenbaoWin",
-                             "guildNickNameEditWin"}) {
-        StandInWin::registerIfAbsent(name);
-    }
     // The dungeon result window is an empty stand-in until the dungeons are built.
     StandInWin::registerIfAbsent(ResultWin::kWindowName);
 

@@ -112,7 +112,7 @@ void GuildCC::reqEmptyList() { send(18); }
 void GuildCC::reqEditJobName(const std::vector<JobTitle>& array) {
     Value::List entries;
     for (const auto& e : array) entries.push_back(Value::list({e.job, e.memberId, e.title}));
-    send(20, {Value(std::move(entries))});
+    send(20, {static_cast<std::int32_t>(array.size()), Value(std::move(entries))});
 }
 void GuildCC::reqChangeJobToOther(std::int32_t id, int operateType) { send(21, {id, operateType}); }
 void GuildCC::reqEditName(const std::string& guildName) {

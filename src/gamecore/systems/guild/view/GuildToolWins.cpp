@@ -25,6 +25,7 @@
 #include "gamecore/systems/guild/control/GuildCC.h"
 #include "gamecore/systems/guild/model/GuildConfig.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/guild/view/GuildBuildWins.h"
 #include "gamecore/systems/guild/view/GuildDoorWins.h"
 #include "gamecore/systems/guild/view/GuildViewKit.h"
 #include "gamecore/systems/guild/view/GuildWin.h"
@@ -527,6 +528,11 @@ void registerWindows() {
     GuildSwitchCampWin::registerWindow();
     NoticeEditWin::registerWindow();
     GuildApplyWin::registerWindow();
+    GuildBuildingWin::registerWindow();
+    GuildAssistWin::registerWindow();
+    GuildWeaponWin::registerWindow();
+    GuildZhenbaoWin::registerWindow();
+    GuildNickNameEditWin::registerWindow();
 }
 
 }  // namespace guildwins

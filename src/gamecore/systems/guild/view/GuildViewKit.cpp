@@ -5,7 +5,9 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/guild/view/GuildBuildWins.h"
 #include "gamecore/systems/guild/view/GuildToolWins.h"
+#include "common/ui/UIManager.h"
 
 namespace guildkit {
 
@@ -43,7 +45,8 @@ void openNoticeEdit(int mode) {
 }
 
 void openAssist(std::int32_t memberId, const std::string& name) {
-    StandInWin::show("guildAssistWin", std::make_pair(memberId, name));
+    auto win = UIManager::instance().showWindowAs<GuildAssistWin>(GuildAssistWin::kWindowName);
+    if (win) win->setPlayerMessage(memberId, name);
 }
 
 }  // namespace guildkit
