@@ -352,8 +352,9 @@ std::optional<DevGuild::Answer> DevGuild::handle(const native::Frame& f, const H
             if (ok) handOver_ = operation == 1 ? id : 0;
             p.writeChar(static_cast<std::int8_t>(ok ? 0 : 1));
             p.writeChar(static_cast<std::int8_t>(operation));
-            a.frames.push_back(unnumbered(kSys, 5, p));
+            // The sect first, so that the management list rebuilt on (10, 5) shows the hand-over.
             if (ok) a.frames.push_back(info());
+            a.frames.push_back(unnumbered(kSys, 5, p));
             break;
         }
         case 31: {
@@ -406,7 +407,8 @@ std::optional<DevGuild::Answer> DevGuild::handle(const native::Frame& f, const H
             const std::int32_t id = in.readInt();
             const std::int32_t count = in.readInt();
             auto it = stock_.find(id);
-            const std::int32_t price = 300;
+            // The treasure pavilion's level-2 prices of the sect table.
+            const std::int32_t price = id == 42064 ? 100 : id == 42065 ? 300 : 60;
             if (!s || it == stock_.end() || count <= 0 || it->second < count || contribution_ < price * count) {
                 return refuse("a purchase");
             }

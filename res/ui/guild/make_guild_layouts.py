@@ -402,7 +402,8 @@ def shop_row():
                               panel("itemBg", (90, 90), (6, 8)), text("itemName", "", (104, 74), 20, INK),
                               image("Image_2", "icon/money/s4.png", (116, 34)),
                               text("buildMoneyConsume", "0", (136, 34), 20, INK),
-                              image("soldOut", "ui/guild/soldOut.png", (220, 80), visible=False)]))
+                              image("soldOut", "ui/guild/soldOut.png", (220, 80), visible=False, children=[
+                                  text("soldTxt", "售罄", (30, 15), 18, "#ffffff", anchor=(0.5, 0.5))])]))
     model = panel("model", size, (0, 0), children=kids)
     return {"version": 1, "root": panel("root", size, (0, 0), [model])}
 

@@ -492,7 +492,8 @@ void GuildZhenbaoWin::select(std::size_t index, engine::Widget& cell) {
     guildkit::setText(view.get(), "consumNum", std::to_string(price_));
     auto area = requiredWidget<engine::Widget>("descPanel");
     if (desc_) desc_->view()->removeFromParent();
-    desc_ = GUIRichText::create(RichTextHelper::textConvert(ItemConfig::getItemDescByItemId(good.stock.id).value_or("")),
+    // The item table's own markup, shown as it stands.
+    desc_ = GUIRichText::create("{c=32373b}" + ItemConfig::getItemDescByItemId(good.stock.id).value_or(""),
                                 area->getContentSize().width, 18, {0x32, 0x37, 0x3b});
     desc_->view()->setAnchorPoint({0.0f, 1.0f});
     desc_->view()->setPosition(0.0f, area->getContentSize().height);
