@@ -4,8 +4,21 @@
 // stand-in: outside
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
 #include "outside/StandInCalls.h"
+
+// What the sect home model asks of the open assist window "guildAssistWin":
+// the task ids of the member's tasks that need help, and the helps left.
+class XianZongHelpView {
+public:
+    virtual ~XianZongHelpView() = default;
+    virtual void setData(const std::vector<int>& taskIds, int helpCount) = 0;
+};
 
 class XianZongModel : public ModelSingleton<XianZongModel> {
 public:
@@ -33,7 +46,27 @@ public:
     }
     int lastCollected() const { return lastCollected_; }
 
+    // The treasure-gathering page of the sect window: the stand-in opens the
+    // empty window "treasureWin" over it (the sect window hides it by name).
+    static constexpr const char* kTreasureWindow = "treasureWin";
+    void openTreasureTab();
+    // Refreshes "treasureWin" after the sect shop's stock changed; noted.
+    void updateTreasureWin() { StandInCalls::note("XianZongModel::updateTreasureWin"); }
+    // Asks for the member's tasks that need help; the stand-in answers the
+    // open "guildAssistWin" at once with the help list set by setHelpList.
+    void requestHelpMessage(std::int32_t memberId);
+    // Sends the hero's help for a task: mode 0 the item, 1 the money; noted.
+    void requestOfferHelp(std::int32_t memberId, int taskId, int mode) {
+        StandInCalls::note("XianZongModel::requestOfferHelp", memberId, taskId, mode);
+    }
+    struct HelpList {
+        std::vector<int> taskIds;
+        int helpCount = 0;
+    };
+    void setHelpList(HelpList list) { helpList_ = std::move(list); }
+
 private:
+    HelpList helpList_;
     bool redPoint_ = false;
     int lastCollected_ = 0;
     friend ModelSingleton;

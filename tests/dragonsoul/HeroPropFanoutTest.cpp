@@ -136,7 +136,8 @@ TEST_F(HeroPropFanout, EachPropertyReachesItsFeatures) {
              // The mall model is built, not a stand-in: its balance follows in tests/shop.
              Case{"noBindYuanBao", {"DengLongModel::requestDengLongWinData"}},
              Case{"bindYuanBao", {}},
-             Case{"guildCamp", {"GuildCC::getGuildCampChange", "RankLayerModel::changeCamp 2"}},
+             // The sect line over the hero is rebuilt too (tests/guild).
+             Case{"guildCamp", {"RankLayerModel::changeCamp 2"}},
              Case{"campVocation", {"CampLayerModel::updateWin"}},
              Case{"lingQiPoint", {"MingXingModel::updateLayerPlayerData"}},
              Case{"hunRenDamage", {"huiRenTeHuiModel::checkHRTeHuiRed"}},

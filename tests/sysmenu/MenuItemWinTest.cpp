@@ -173,7 +173,10 @@ TEST_F(Menu, TheSectEntryFollowsMembershipCampAndJob) {
         UIManager::instance().closeAllWindowEx(MainPanel::kWindowName);
         UIManager::instance().setMenuRegName();
         guild.setState(c.sect);
-        guild.setMyJobPos(c.job);
+        MemberStruct me;
+        me.memberId = h->getID();
+        me.job = c.job;
+        guild.setMemberListData({me});
         h->setGuildCamp(c.camp);
         openMenu();
         tapEntry("guildBtn");

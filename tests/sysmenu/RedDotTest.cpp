@@ -221,8 +221,15 @@ TEST_F(RedDots, TreasureRecordsLightByActivationOrByATrainingOfAnActiveOne) {
 }
 
 TEST_F(RedDots, TheSectDotComesFromApplicationsBuildingsBoxesGatheringAndFruit) {
+    auto h = hero(50);
     auto& guild = GuildModel::instance();
-    guild.setApplyListData({9});
+    const auto asJob = [&](int job) {
+        MemberStruct me;
+        me.memberId = h->getID();
+        me.job = job;
+        guild.setMemberListData({me});
+    };
+    guild.setApplyListData({ApplyListStruct{}});
     model().solveGuild();
     EXPECT_EQ(stored(MenuSysNames::guildWin), false) << "no sect";
 
@@ -233,28 +240,28 @@ TEST_F(RedDots, TheSectDotComesFromApplicationsBuildingsBoxesGatheringAndFruit) 
     model().solveGuild();
     EXPECT_EQ(stored(MenuSysNames::guildWin), false);
 
-    // A member below deputy leader: only the box counts.
-    guild.setMyJobPos(3);
-    guild.setFunds(1000);
-    guild.setBuilding(1, {1, 5, 10});
+    // An elder: only the box counts. The main hall's next level costs 5000.
+    asJob(3);
+    guild.setGuildMoney(10000);
+    guild.setBuildingLevels(1, 1, 1);
     EXPECT_FALSE(model().checkGuildBuilding());
-    guild.setBoxes(0, std::nullopt);
-    EXPECT_TRUE(model().checkGuildBuilding()) << "a box count not received counts as boxes left";
-    guild.setBoxes(0, 0);
-    EXPECT_FALSE(model().checkGuildBuilding());
-    guild.setBoxes(5, 2);
+    guild.setBoxLeftNum(0);
+    guild.startExchangeTimer(0, 0, 0);
+    EXPECT_FALSE(model().checkGuildBuilding()) << "no boxes left";
+    guild.setBoxLeftNum(2);
+    EXPECT_TRUE(model().checkGuildBuilding());
+    guild.startExchangeTimer(0, 5, 2);
     EXPECT_FALSE(model().checkGuildBuilding()) << "the countdown still runs";
 
-    // A deputy leader: the first building that can be raised.
-    guild.setMyJobPos(4);
+    // A vice leader: the first building that can be raised.
+    asJob(4);
     EXPECT_TRUE(model().checkGuildOneBuild(1));
-    guild.setBuilding(2, {1, 5, 10});
     EXPECT_FALSE(model().checkGuildOneBuild(2)) << "a pavilion may not pass the main hall";
-    guild.setBuilding(1, {5, 5, 10});
+    guild.setBuildingLevels(10, 1, 1);
     EXPECT_FALSE(model().checkGuildOneBuild(1)) << "at its highest level";
     EXPECT_TRUE(model().checkGuildOneBuild(2));
-    guild.setFunds(5);
-    EXPECT_FALSE(model().checkGuildBuilding()) << "the funds do not cover it";
+    guild.setGuildMoney(5);
+    EXPECT_FALSE(model().checkGuildBuilding()) << "the money does not cover it";
 
     XianZongModel::instance().setRedPoint(true);
     model().solveGuild();
@@ -263,6 +270,7 @@ TEST_F(RedDots, TheSectDotComesFromApplicationsBuildingsBoxesGatheringAndFruit) 
     DifferentFruitModel::instance().setRedPoint(true);
     model().solveGuild();
     EXPECT_EQ(stored(MenuSysNames::guildWin), true);
+    guild.fini();
 }
 
 TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {

@@ -370,6 +370,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(chat->log);
         return numbered(std::move(chat->frames));
     }
+    if (auto sect = guild_.handle(f, {chatSpeaker().roleId, chatSpeaker().name})) {
+        log(sect->log);
+        return numbered(std::move(sect->frames));
+    }
     if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(social->log);
         return numbered(std::move(social->frames));
@@ -943,6 +947,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = shop_.gm(text, hero.roleId)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = guild_.gm(text, {chatSpeaker().roleId, chatSpeaker().name})) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

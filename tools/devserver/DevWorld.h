@@ -57,6 +57,7 @@
 #include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevFriends.h"
+#include "tools/devserver/DevGuild.h"
 #include "tools/devserver/DevMail.h"
 #include "tools/devserver/DevTitles.h"
 #include "tools/devserver/DevReveal.h"
@@ -314,6 +315,7 @@ private:
     DevTitles titles_;
     DevChat chat_;
     DevFriends friends_;
+    DevGuild guild_;
     DevMail mail_;
     DevChat::Speaker chatSpeaker() const;
     DevDecorate decorate_;

@@ -82,6 +82,7 @@
 #include "gamecore/systems/rank/view/RankWin.h"
 #include "gamecore/systems/biaobai/view/biaoBaiWins.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
+#include "gamecore/systems/guild/view/GuildToolWins.h"
 #include "gamecore/systems/friends/view/FriendWins.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
@@ -239,6 +240,8 @@ void registerStartWindows() {
     biaoBaiMainWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
+    // The sect.
+    guildwins::registerWindows();
     // The dungeon result window is an empty stand-in until the dungeons are built.
     StandInWin::registerIfAbsent(ResultWin::kWindowName);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "common/ui/StandInWin.h"
+#include "outside/StandInCalls.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
@@ -24,6 +25,10 @@ public:
         StandInWin::show(kWindowName, index);
         if (index == 3) PacketDispatcher::send_protocol(10, 123);
     }
+
+    // Enters the timed activity of that index (the sealed beast is 3); the
+    // entry comes with the activity hall: noted.
+    void enterActivity(int index) { StandInCalls::note("duliactivitymodel::enterActivity", index); }
 
 private:
     friend ModelSingleton;

@@ -15,6 +15,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/HttpRequest.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
+#include "gamecore/systems/guild/control/GuildCC.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/model/LoginQuery.h"
@@ -58,23 +59,6 @@ const char* jobName(int sex) {
 
 const char* sexName(int sex) {
     return sex == 0 ? "男" : "女";
-}
-
-std::string guildJobName(int position) {
-    switch (position) {
-        case 1:
-            return "成员";
-        case 2:
-            return "精英";
-        case 3:
-            return "长老";
-        case 4:
-            return "副宗主";
-        case 5:
-            return "宗主";
-        default:
-            return "";
-    }
 }
 
 // The landed server's id and name.
@@ -241,7 +225,7 @@ std::optional<std::string> LoginModel::roleReportJson(const std::string& funcNam
         report["partyName"] = GuildModel::instance().getGuildName().value_or("");
         const int position = GuildModel::instance().getMyJobPos();
         report["partyRoleId"] = position;
-        report["partyRoleName"] = guildJobName(position);
+        report["partyRoleName"] = std::string(GuildCC::jobName(position));
     }
     if (hero) {
         const int sex = hero->getSex();

@@ -13,6 +13,7 @@
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/fabao/model/FabaoModel.h"
 #include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/guild/model/GuildViews.h"
 #include "gamecore/systems/headtitle/config/HeadTitleConfig.h"
 #include "gamecore/systems/headtitle/view/HeadTitleViews.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
@@ -175,7 +176,7 @@ bool MenuItemModel::checkGuildBuilding() const {
     // A box count not received yet counts as boxes left.
     const auto left = guild.getLeftTime();
     const auto boxes = guild.getBoxLeftNum();
-    const bool box = left && *left == 0 && boxes != 0;
+    const bool box = left && *left <= 0 && boxes != 0;
     return box || upgrade;
 }
 
@@ -189,8 +190,11 @@ void MenuItemModel::solveGuild() {
     const bool jubao = XianZongModel::instance().isShowJBRadPoint();
     const bool fruit = DifferentFruitModel::instance().isShowFruitAllRedPoint();
     MenuItemWin::setSysNoticeState(MenuSysNames::guildWin, apply || building || jubao || fruit);
-    // The sect window's tab dots follow once the sect window is built; its
-    // stand-in has no tabs.
+    if (auto* win = dynamic_cast<GuildViews*>(UIManager::instance().find_window(GuildModel::kWindowName).get())) {
+        win->setBuildTagNotice(GuildModel::instance().getLeftTime().value_or(0));
+        win->setJubaoNotice(jubao);
+        win->setLingdiNotice(fruit);
+    }
 }
 
 // ---- character and children ----

@@ -1,0 +1,38 @@
+// The small helpers the sect windows share: widgets by name below a node,
+// texts, icons and red dots, a row from its layout file (its node "model"),
+// and opening a sect window by name (a window whose class is not registered
+// yet opens empty).
+// Game thread only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/ui/Helper.h"
+#include "engine/ui/Widget.h"
+
+namespace guildkit {
+
+template <typename T = engine::Widget>
+std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
+    return root ? engine::seekWidgetByName<T>(root, name) : nullptr;
+}
+
+// Sets the text of the Text widget of that name below root, if there is one.
+void setText(const engine::Node* root, std::string_view name, const std::string& text);
+// Loads a picture into the ImageView of that name below root (sprite frame).
+void setIcon(const engine::Node* root, std::string_view name, const std::string& path);
+// A red dot widget's state.
+void setDot(engine::Widget* dot, bool on);
+// The row node "model" of a row layout, detached; an empty widget (logged) when the layout has none.
+std::shared_ptr<engine::Widget> rowFrom(const char* layout);
+// Shows a window by name, an empty one while its class is not registered.
+void showWindow(std::string_view name);
+// The text editor in a mode (1 notice, 2 declaration, 3 name, 4 donation, 5 sect mail).
+void openNoticeEdit(int mode);
+// The assist window for a member.
+void openAssist(std::int32_t memberId, const std::string& name);
+
+}  // namespace guildkit

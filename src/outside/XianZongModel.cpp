@@ -1,0 +1,15 @@
+#include "outside/XianZongModel.h"
+
+#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
+
+void XianZongModel::openTreasureTab() {
+    StandInWin::show(kTreasureWindow);
+}
+
+void XianZongModel::requestHelpMessage(std::int32_t memberId) {
+    StandInCalls::note("XianZongModel::requestHelpMessage", memberId);
+    if (auto win = UIManager::instance().find_window("guildAssistWin")) {
+        if (auto* assist = dynamic_cast<XianZongHelpView*>(win.get())) assist->setData(helpList_.taskIds, helpList_.helpCount);
+    }
+}

@@ -1,0 +1,91 @@
+// The development world's sect answers: the list, applying (accepted at
+// once), founding with four dev members, refusals by job, the rename's
+// refused name, donations and the shop.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "native/net/NetPacket.h"
+#include "tests/support/WireBody.h"
+#include "tools/devserver/DevGuild.h"
+
+namespace {
+
+using devserver::DevGuild;
+using testsupport::Body;
+
+native::Frame request(int sys, int sub, const Body& body = Body()) {
+    return native::Frame{1, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), body.bytes()};
+}
+
+std::vector<int> subs(const DevGuild::Answer& a) {
+    std::vector<int> out;
+    for (const auto& f : a.frames) out.push_back(f.subId);
+    return out;
+}
+
+const DevGuild::Hero kHero{100001, "舞心"};
+
+TEST(GuildWorld, ThreeSectsAndAnApplicationAcceptedAtOnce) {
+    DevGuild world;
+    const auto page = world.handle(request(10, 3, Body().i16(1).i16(7)), kHero);
+    ASSERT_TRUE(page);
+    auto in = native::NetPacket::incoming(0, 10, 3, page->frames.at(0).body);
+    in.readShort();
+    in.readShort();
+    EXPECT_EQ(in.readShort(), 3);
+    const auto apply = world.handle(request(10, 9, Body().i32(602)), kHero);
+    ASSERT_TRUE(apply);
+    EXPECT_EQ(subs(*apply), (std::vector<int>{9, 10, 17}));
+    EXPECT_EQ(world.heroSect(), 602);
+    EXPECT_EQ(world.heroJob(), 1);
+}
+
+TEST(GuildWorld, FoundingLeadsFourDevMembersOfJobsOneToFour) {
+    DevGuild world;
+    const auto found = world.handle(request(10, 4, Body().i16(0).i8(1).i8(2).str("凌霄").str("宣言").i8(1)), kHero);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(subs(*found), (std::vector<int>{4, 17}));
+    ASSERT_EQ(world.members().size(), 5u);
+    std::vector<int> jobs;
+    for (const auto& m : world.members()) jobs.push_back(m.job);
+    EXPECT_EQ(jobs, (std::vector<int>{5, 4, 3, 2, 1}));
+    const auto refused = world.handle(request(10, 31, Body().str("重名")), kHero);
+    auto r = native::NetPacket::incoming(0, 10, 31, refused->frames.at(0).body);
+    EXPECT_EQ(r.readChar(), 0) << "a refused name";
+    const auto renamed = world.handle(request(10, 31, Body().str("天剑")), kHero);
+    auto ok = native::NetPacket::incoming(0, 10, 31, renamed->frames.at(0).body);
+    EXPECT_EQ(ok.readChar(), 1);
+}
+
+TEST(GuildWorld, AMemberIsRefusedWhatItsJobDoesNotAllow) {
+    DevGuild world;
+    world.gm("@sect 1", kHero);
+    const auto upgrade = world.handle(request(10, 16, Body().i32(0)), kHero);
+    ASSERT_TRUE(upgrade);
+    EXPECT_TRUE(upgrade->frames.empty());
+    EXPECT_NE(upgrade->log.find("refused"), std::string::npos);
+    const auto donate = world.handle(request(10, 17, Body().i8(2)), kHero);
+    EXPECT_EQ(subs(*donate), (std::vector<int>{6, 21, 17})) << "every member donates";
+    world.gm("@sect 4", kHero);
+    const auto up = world.handle(request(10, 16, Body().i32(0)), kHero);
+    EXPECT_EQ(subs(*up), (std::vector<int>{16, 1}));
+}
+
+TEST(GuildWorld, TheShopSellsWithinStockAtTheTablesPrice) {
+    DevGuild world;
+    world.gm("@sect", kHero);
+    const auto shop = world.handle(request(10, 103), kHero);
+    auto in = native::NetPacket::incoming(0, 10, 103, shop->frames.at(0).body);
+    EXPECT_EQ(in.readInt(), 3);
+    const auto buy = world.handle(request(10, 104, Body().i32(42064).i32(2)), kHero);
+    ASSERT_EQ(subs(*buy), (std::vector<int>{102, 21}));
+    auto stock = native::NetPacket::incoming(0, 10, 102, buy->frames[0].body);
+    EXPECT_EQ(stock.readInt(), 18);
+    auto contribution = native::NetPacket::incoming(0, 10, 21, buy->frames[1].body);
+    EXPECT_EQ(contribution.readInt(), 1800);
+    const auto soldOut = world.handle(request(10, 104, Body().i32(42066).i32(1)), kHero);
+    EXPECT_TRUE(soldOut->frames.empty());
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The sect windows drawn by the desktop backend: a leader's information tab
+// (the sect's fields, the four-column member table and all seven tools), the
+// member tab sorted by contribution, and the founding window. Each text is
+// checked and drawn (expectDrawn). The screenshots go into sceneshots/ of the
+// build folder. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/guild/view/GuildDoorWins.h"
+#include "gamecore/systems/guild/view/GuildWin.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+
+namespace {
+
+using namespace engine;
+constexpr std::int32_t kHero = 31001;
+
+class GuildShots : public testsupport::ShotWorldTest {
+protected:
+    GuildShots() : ShotWorldTest("sceneshots", "sect screenshots") {}
+    void SetUp() override {
+        ShotWorldTest::SetUp();
+        if (IsSkipped()) return;
+        GuildModel::instance().fini();
+        auto& ui = UIManager::instance();
+        if (!ui.isRegistered(GuildWin::kWindowName)) GuildWin::registerWindow();
+        if (!ui.isRegistered(GuildCreateWin::kWindowName)) GuildCreateWin::registerWindow();
+        hero_ = EntityManager::instance().create_player_avatar(0x5000000000000001LL);
+        hero_->setID(kHero);
+        auto& guild = GuildModel::instance();
+        guild.setState(88);
+        std::vector<MemberStruct> members;
+        const std::tuple<std::int32_t, const char*, int, std::int32_t, std::int32_t> rows[] = {
+            {kHero, "云中鹤", 5, 1200, 0}, {2, "苏清寒", 4, 5600, 90000}, {3, "叶知秋", 3, 300, 3600},
+            {4, "林婉儿", 2, 9900, 0},     {5, "顾长风", 1, 40, 120}};
+        for (const auto& [id, name, job, contrib, offline] : rows) {
+            MemberStruct m;
+            m.memberId = id;
+            m.memberName = name;
+            m.job = job;
+            m.atrributeValue = contrib;
+            m.offlineTime = offline;
+            m.memberLv = 60 + job;
+            m.title = job;
+            m.vip = 2;
+            members.push_back(m);
+        }
+        guild.setMemberListData(members);
+    }
+    void TearDown() override {
+        UIManager::instance().closeAllWindowEx();
+        GuildModel::instance().fini();
+        ShotWorldTest::TearDown();
+    }
+    static std::shared_ptr<Text> text(const Node* root, const char* name) { return seekWidgetByName<Text>(root, name); }
+    std::shared_ptr<PlayerAvatar> hero_;
+};
+
+TEST_F(GuildShots, ALeadersInformationTab) {
+    auto win = UIManager::instance().showWindowAs<GuildWin>(GuildWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    GuildViews::GuildInfo info{88, "青云宗", "云中鹤", 3, 120, 8000, 5, 55, "同心同德，共登仙途", 1};
+    win->updateGuildInfoData(info);
+    win->updateList();
+    window.runFrames(3);
+    const RgbaImage shot = window.shoot("guild_info_tab", 3);
+    const std::pair<const char*, const char*> fields[] = {
+        {"guildName", "青云宗"}, {"leaderName", "云中鹤"}, {"level", "3级"}, {"money", "8000"}, {"memberNum", "5/55"}};
+    for (const auto& [name, expected] : fields) {
+        auto shown = win->seekWidgetByName<Text>(name);
+        ASSERT_NE(shown, nullptr) << name;
+        EXPECT_EQ(shown->getString(), expected);
+        expectDrawn(shot, shown, name);
+    }
+    for (const char* tool : {"donateBtn", "managerJobBtn", "editNotice", "editGuildNameBtn", "mailBtn",
+                             "switchCampBtn", "backBtn"}) {
+        EXPECT_TRUE(win->seekWidgetByName(tool)->isVisible()) << tool << " for the leader";
+    }
+    const auto& table = win->table(1);
+    ASSERT_NE(table->rowAt(0), nullptr);
+    auto first = text(table->rowAt(0), "job");
+    EXPECT_EQ(first->getString(), "宗主");
+    expectDrawn(shot, first, "the leader's job");
+    auto name = text(table->rowAt(1), "name");
+    EXPECT_EQ(name->getString(), "苏清寒");
+    expectDrawn(shot, name, "a vice leader's name");
+}
+
+TEST_F(GuildShots, TheMemberTabByContribution) {
+    auto win = UIManager::instance().showWindowAs<GuildWin>(GuildWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    win->openTab(2);
+    auto header = win->seekWidgetByName("h2_contrib");
+    ASSERT_NE(header, nullptr);
+    GuildModel::sortByAttribSortFlag(GuildModel::instance().getMemberListData(), nullptr, true);
+    win->updateMemberList();
+    window.runFrames(3);
+    const RgbaImage shot = window.shoot("guild_member_tab", 3);
+    const auto& table = win->table(2);
+    const char* order[] = {"9900", "5600", "1200", "300", "40"};
+    for (std::size_t i = 0; i < 5; ++i) {
+        ASSERT_NE(table->rowAt(i), nullptr) << i;
+        auto contrib = text(table->rowAt(i), "contrib");
+        EXPECT_EQ(contrib->getString(), order[i]);
+        expectDrawn(shot, contrib, std::string("contribution ") + order[i]);
+    }
+    auto offline = text(table->rowAt(1), "online");
+    EXPECT_EQ(offline->getString(), "1天1小时");
+    expectDrawn(shot, offline, "offline a day and an hour");
+    EXPECT_EQ(text(table->rowAt(0), "online")->getString(), "在线");
+}
+
+TEST_F(GuildShots, TheFoundingWindow) {
+    auto win = UIManager::instance().showWindowAs<GuildCreateWin>(GuildCreateWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    window.runFrames(3);
+    const RgbaImage shot = window.shoot("guild_create", 3);
+    auto decl = win->seekWidgetByName<TextField>("noticeInput");
+    EXPECT_EQ(decl->getString(), "无仙宗，不兄弟");
+    expectDrawn(shot, decl, "the declaration");
+    auto first = seekWidgetByName<Text>(win->seekWidgetByName("option_1").get(), "price");
+    EXPECT_EQ(first->getString(), "200");
+    expectDrawn(shot, first, "the first price");
+    auto second = seekWidgetByName<Text>(win->seekWidgetByName("option_2").get(), "price");
+    EXPECT_EQ(second->getString(), "50");
+    expectDrawn(shot, second, "the second price");
+    expectDrawn(shot, win->seekWidgetByName<Text>("title"), "the title");
+}
+
+}  // namespace
