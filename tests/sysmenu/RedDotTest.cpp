@@ -49,7 +49,8 @@ protected:
         zhuanshengmodel::instance().fini();
         MarryModel::instance().fini();
         RoleInfoModel::instance().fini();
-        HunRenLingDunModel::instance().setRedPoint(false);
+        HunRenLingDunModel::instance().SetHunRenHasRedPoint(false);
+        HunRenLingDunModel::instance().SetLingDunHasRedPoint(false);
         ShenBianModel::instance().fini();
         ClothesModel::instance().fini();
         HundunCardModel::instance().fini();
@@ -272,7 +273,8 @@ TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {
         [](bool on) { MarryModel::instance().setRedPoint(on); },
         // A head icon that can be activated.
         [this](bool on) { deliver(26, 129, on ? testsupport::Body().u16(1).i32(2).i32(2) : testsupport::Body().u16(0)); },
-        [](bool on) { HunRenLingDunModel::instance().setRedPoint(on); },
+        // Only the shield's flag: either twin's counts.
+        [](bool on) { HunRenLingDunModel::instance().SetLingDunHasRedPoint(on); },
         [](bool on) { ShenBianModel::instance().setRedPoint(on); },
         [](bool on) { ClothesModel::instance().setRedPoint(on); },
         // A chaos card to activate: the feature open at 145 and its item in the bag.

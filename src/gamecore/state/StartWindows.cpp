@@ -68,6 +68,7 @@
 #include "gamecore/systems/mall/view/MallWin.h"
 #include "gamecore/systems/recharge/view/RechargeWin.h"
 #include "gamecore/systems/market/view/MarketWindows.h"
+#include "gamecore/systems/hunrenlingdun/view/HunRenLingDunTips.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
 #include "outside/YaoShouLieShaWin.h"
 #include "gamecore/systems/map/view/LinePanel.h"
@@ -221,7 +222,11 @@ void registerStartWindows() {
     KillSnowBossWin::registerWindow();
     UpStepWin::registerIfAbsent();
     YaoShouLieShaWin::registerIfAbsent();
+
+    // Soul weapons, transformations, holy artifacts and gloves.
     HunRenLingDunWin::registerIfAbsent();
+    HunRenLingDunAttrDanTips::registerIfAbsent();
+    HunRenLingDunSkillTips::registerIfAbsent();
 
     // Friends and rankings.
     FriendWin::registerWindow();
