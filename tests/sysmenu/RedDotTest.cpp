@@ -275,7 +275,11 @@ TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {
         [this](bool on) { deliver(26, 129, on ? testsupport::Body().u16(1).i32(2).i32(2) : testsupport::Body().u16(0)); },
         // Only the shield's flag: either twin's counts.
         [](bool on) { HunRenLingDunModel::instance().SetLingDunHasRedPoint(on); },
-        [](bool on) { ShenBianModel::instance().setRedPoint(on); },
+        // A transformation to activate: the feature open (bit 22 of the high word) and its material in the bag.
+        [this](bool on) {
+            hero(1, 0, on ? 1u << (SystemIDS::siShenBian - 32) : 0u);
+            ItemModel::instance().setItemCount(50220, on ? 1 : 0);
+        },
         [](bool on) { ClothesModel::instance().setRedPoint(on); },
         // A chaos card to activate: the feature open at 145 and its item in the bag.
         [this](bool on) {

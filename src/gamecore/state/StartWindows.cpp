@@ -70,6 +70,7 @@
 #include "gamecore/systems/market/view/MarketWindows.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunTips.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
+#include "gamecore/systems/shenbian/view/ShenBianHall.h"
 #include "outside/YaoShouLieShaWin.h"
 #include "gamecore/systems/map/view/LinePanel.h"
 #include "gamecore/systems/map/view/MapWin.h"
@@ -227,6 +228,7 @@ void registerStartWindows() {
     HunRenLingDunWin::registerIfAbsent();
     HunRenLingDunAttrDanTips::registerIfAbsent();
     HunRenLingDunSkillTips::registerIfAbsent();
+    ShenBianHall::registerIfAbsent();
 
     // Friends and rankings.
     FriendWin::registerWindow();

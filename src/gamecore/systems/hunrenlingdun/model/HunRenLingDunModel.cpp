@@ -15,7 +15,7 @@
 
 namespace {
 
-using Config = HunRenLingDunConfig;
+using HRConfig = HunRenLingDunConfig;
 
 constexpr int kSys = 17;
 // Per twin: activation, refine/breakthrough/pill, info request (client to server); info, red dot (server to client).
@@ -24,7 +24,7 @@ struct Subs {
     int oper;
     int info;
 };
-constexpr Subs subsOf(int kind) { return kind == Config::kLingDun ? Subs{1, 2, 3} : Subs{4, 5, 6}; }
+constexpr Subs subsOf(int kind) { return kind == HRConfig::kLingDun ? Subs{1, 2, 3} : Subs{4, 5, 6}; }
 
 int floorDiv(int a, int b) {
     const int q = a / b;
@@ -79,21 +79,21 @@ std::pair<int, int> HunRenLingDunModel::ConvertRealGradeToGradeAndQuality(int re
 
 // ---- table ----
 
-int HunRenLingDunModel::GetRealMaxGrade(int kind) { return static_cast<int>(Config::table(kind).step.size()); }
+int HunRenLingDunModel::GetRealMaxGrade(int kind) { return static_cast<int>(HRConfig::table(kind).step.size()); }
 
 std::string HunRenLingDunModel::GetName(int kind, int stage) {
-    const auto* r = Config::row(kind, (stage - 1) * 3 + 1);
+    const auto* r = HRConfig::row(kind, (stage - 1) * 3 + 1);
     return r ? r->name : std::string{};
 }
 
 std::optional<AttributeList> HunRenLingDunModel::GetGradeAttr(int kind, int realGrade) {
-    const auto* r = Config::row(kind, realGrade);
+    const auto* r = HRConfig::row(kind, realGrade);
     if (!r) return std::nullopt;
     return r->attrs;
 }
 
 std::optional<AttributeList> HunRenLingDunModel::GetStarAttr(int kind, int realGrade, int stars) {
-    const auto* r = Config::row(kind, realGrade);
+    const auto* r = HRConfig::row(kind, realGrade);
     if (!r || stars < 0) return std::nullopt;
     const auto entry = static_cast<std::size_t>(std::min(stars + 1, MAX_STAR_NUM + 1));
     if (entry > r->star.size()) return std::nullopt;
@@ -107,7 +107,7 @@ AttributeList HunRenLingDunModel::GetCurTotalAttr(int kind) const {
 }
 
 long long HunRenLingDunModel::GetCapability(int kind) const {
-    const long long pill = ItemModel::countFightValue(Config::table(kind).lingdanAttr);
+    const long long pill = ItemModel::countFightValue(HRConfig::table(kind).lingdanAttr);
     return ItemModel::countFightValue(GetCurTotalAttr(kind)) + pill * GetUsedLingDanCount(kind);
 }
 
@@ -127,7 +127,7 @@ long long HunRenLingDunModel::GetNextUpCapability(int kind) const {
 }
 
 const HunRenLingDunConfig::StarEntry* HunRenLingDunModel::curStarEntry(int kind) const {
-    const auto* r = Config::row(kind, GetRealGrade(kind));
+    const auto* r = HRConfig::row(kind, GetRealGrade(kind));
     const int s = GetCurStarNum(kind);
     if (!r || s < 0 || s >= static_cast<int>(r->star.size())) return nullptr;
     return &r->star[static_cast<std::size_t>(s)];
@@ -144,17 +144,17 @@ int HunRenLingDunModel::GetUpStarNeedCount(int kind) const {
 }
 
 int HunRenLingDunModel::GetTuPoNeedCount(int kind) const {
-    const auto* r = Config::row(kind, GetRealGrade(kind));
+    const auto* r = HRConfig::row(kind, GetRealGrade(kind));
     return r ? r->needCount : 0;
 }
 
 int HunRenLingDunModel::GetLingDanLimitCount(int kind) const {
-    const auto* r = Config::row(kind, GetRealGrade(kind));
+    const auto* r = HRConfig::row(kind, GetRealGrade(kind));
     return r ? r->lingdanCount : 0;
 }
 
 bool HunRenLingDunModel::GetIsCanActive(int kind) const {
-    const auto& t = Config::table(kind);
+    const auto& t = HRConfig::table(kind);
     return GetCurGrade(kind) <= 0 && ItemModel::instance().getItemCountById(t.activeItemId) >= t.activeItemCount;
 }
 
@@ -167,7 +167,7 @@ bool HunRenLingDunModel::IsFullyRaised(int kind) const {
 
 std::optional<HunRenLingDunModel::SkillCfg> HunRenLingDunModel::GetSkillCfg(int kind, int stage) {
     const int i = (stage - 1) * 3 + 1;
-    const auto* r = Config::row(kind, i);
+    const auto* r = HRConfig::row(kind, i);
     if (!r) return std::nullopt;
     return SkillCfg{r->skill, i};
 }
@@ -185,7 +185,7 @@ int HunRenLingDunModel::GetSkillCurLevel(int kind, int skillId) const {
     const int top = std::min(GetRealGrade(kind), GetRealMaxGrade(kind));
     int level = 0;
     for (int g = 1; g <= top; ++g) {
-        const auto* r = Config::row(kind, g);
+        const auto* r = HRConfig::row(kind, g);
         if (r && r->skill && r->skill->skillId == skillId) level = r->skill->level;
     }
     return level;
@@ -206,7 +206,7 @@ std::optional<std::string> HunRenLingDunModel::GetSkillNextLevelCfg(int kind, in
 std::optional<int> HunRenLingDunModel::GetGradeBySkillIdAndLevel(int kind, int skillId, int level) {
     const int n = GetRealMaxGrade(kind);
     for (int g = 1; g <= n; ++g) {
-        const auto* r = Config::row(kind, g);
+        const auto* r = HRConfig::row(kind, g);
         if (r && r->skill && r->skill->skillId == skillId && r->skill->level == level) return g;
     }
     return std::nullopt;

@@ -25,7 +25,7 @@
 
 namespace {
 
-using Model = HunRenLingDunModel;
+using HRModel = HunRenLingDunModel;
 
 struct BonusLabels {
     int type;
@@ -147,14 +147,14 @@ void HunRenLingDunAttrDanTips::updateNumberChange() {
 
 void HunRenLingDunAttrDanTips::clickUse() {
     if (GetUsedNum() >= limit_) {
-        CenterNotice::addNotice(fmt::format("提升{}品阶可增加使用上限", Model::TwinName(kind_)));
+        CenterNotice::addNotice(fmt::format("提升{}品阶可增加使用上限", HRModel::TwinName(kind_)));
         return;
     }
     if (ItemModel::instance().getItemCountById(pillId_) <= 0) {
         CenterNotice::addNotice(kNoPill);
         return;
     }
-    Model::RequestCuiLianOrTupo(kind_ == Model::kHunRen ? Model::kHunRen : Model::kLingDun, Model::OPER_LINGDAN, 0);
+    HRModel::RequestCuiLianOrTupo(kind_ == HRModel::kHunRen ? HRModel::kHunRen : HRModel::kLingDun, HRModel::OPER_LINGDAN, 0);
 }
 
 // ---- skill tips ----
@@ -165,23 +165,23 @@ void HunRenLingDunSkillTips::registerIfAbsent() {
 }
 
 long long HunRenLingDunSkillTips::shieldSkillValue(int level, bool forNext) {
-    const auto total = Model::instance().GetLingDunCurTotalAttr();
+    const auto total = HRModel::instance().GetLingDunCurTotalAttr();
     const double v = total.empty() ? (forNext ? 0.0 : 270.0) : total.front().value;
     const double p = level == 1 ? 0.003 : level == 2 ? 0.005 : 1.0;
     return static_cast<long long>(std::floor(v * p));
 }
 
 void HunRenLingDunSkillTips::Show(int skillId, int kind) {
-    auto& model = Model::instance();
+    auto& model = HRModel::instance();
     const int level = model.GetSkillCurLevel(kind, skillId);
     const bool learned = level > 0;
     const auto* record = SkillConfig::loadSkillConfig(skillId);
     const auto* sub = record ? SkillConfig::getSubLevel(record, std::max(level, 1)) : nullptr;
     const std::string text = levelText(skillId, sub ? sub->desc : std::string{}, shieldSkillValue(level, false));
-    const std::string twin = Model::TwinName(kind);
+    const std::string twin = HRModel::TwinName(kind);
     const auto stageText = [&](int grade) {
-        const auto [stage, quality] = Model::ConvertRealGradeToGradeAndQuality(grade);
-        return fmt::format("{}{}阶{}", twin, stage, Model::GetQualityText(quality));
+        const auto [stage, quality] = HRModel::ConvertRealGradeToGradeAndQuality(grade);
+        return fmt::format("{}{}阶{}", twin, stage, HRModel::GetQualityText(quality));
     };
 
     std::string markup = heading("【被动技能】");
@@ -195,12 +195,12 @@ void HunRenLingDunSkillTips::Show(int skillId, int kind) {
             const auto value = level == 1 ? shieldSkillValue(2, true) : shieldSkillValue(level + 1, true);
             markup += heading("下一等级：") + body("\n") + body("技能效果：" + levelText(skillId, *next, value)) +
                       separator();
-            if (const auto grade = Model::GetGradeBySkillIdAndLevel(kind, skillId, level + 1)) {
+            if (const auto grade = HRModel::GetGradeBySkillIdAndLevel(kind, skillId, level + 1)) {
                 markup += heading("升级条件：" + stageText(*grade)) + body("\n");
             }
         }
     } else {
-        markup += heading("激活条件：" + stageText(Model::GetSkillActiveGrade(kind, skillId))) + body("\n");
+        markup += heading("激活条件：" + stageText(HRModel::GetSkillActiveGrade(kind, skillId))) + body("\n");
     }
     plain_ = RichTextHelper::plainText(markup);
 

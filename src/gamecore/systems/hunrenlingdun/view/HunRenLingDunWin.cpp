@@ -40,8 +40,8 @@
 
 namespace {
 
-using Model = HunRenLingDunModel;
-using Config = HunRenLingDunConfig;
+using HRModel = HunRenLingDunModel;
+using HRConfig = HunRenLingDunConfig;
 
 constexpr const char* kTabNormal = "ui/role_win/btn_normal.png";
 constexpr const char* kTabSelect = "ui/role_win/btn_select.png";
@@ -63,7 +63,7 @@ struct LinePlace {
 constexpr LinePlace kLines[6] = {{330, 435, 130}, {150, 360, 75}, {120, 200, 0},
                                  {310, 85, -55},  {500, 180, -115}, {480, 360, -180}};
 
-int stageEffectBase(int kind) { return kind == Config::kLingDun ? 22 : 12; }
+int stageEffectBase(int kind) { return kind == HRConfig::kLingDun ? 22 : 12; }
 int clampStage(int stage) { return std::clamp(stage, 1, 10); }
 
 template <typename T>
@@ -95,8 +95,8 @@ HunRenLingDunWin::HunRenLingDunWin(engine::NodePtr root, WINDOW_TYPE type, engin
         bg->addClickEventListener([this, i](engine::Widget*) { OnClickRadioTab(i); });
         tabBg_[static_cast<std::size_t>(i - 1)] = bg;
     }
-    InitPanel(Config::kHunRen, "panel_hunren");
-    InitPanel(Config::kLingDun, "panel_lingdun");
+    InitPanel(HRConfig::kHunRen, "panel_hunren");
+    InitPanel(HRConfig::kLingDun, "panel_lingdun");
 }
 
 void HunRenLingDunWin::registerIfAbsent() {
@@ -147,15 +147,15 @@ void HunRenLingDunWin::InitPanel(int kind, const char* rootName) {
     // 2. The pill button.
     p.btnLingdan->addClickEventListener([this, kind](engine::Widget*) { ClickLingDan(kind); });
     // 3. The stones.
-    for (int k = 1; k <= Model::GetMaxStarNum(); ++k) {
+    for (int k = 1; k <= HRModel::GetMaxStarNum(); ++k) {
         auto& s = p.stones[static_cast<std::size_t>(k - 1)];
         s.root = need<engine::Layout>(p.panelStars.get(), fmt::format("panel_star_{}", k));
         s.image = need<engine::ImageView>(s.root.get(), "img_lingshi");
         s.base = need<engine::Widget>(s.root.get(), "bg_slot");
     }
     // 4, 5. The skills each stage brings in at level 1, in stage order.
-    for (int stage = 1; stage <= Model::GetMaxGrade(kind); ++stage) {
-        const auto cfg = Model::GetSkillCfg(kind, stage);
+    for (int stage = 1; stage <= HRModel::GetMaxGrade(kind); ++stage) {
+        const auto cfg = HRModel::GetSkillCfg(kind, stage);
         if (!cfg || !cfg->entry || cfg->entry->level != 1) continue;
         SkillItem item;
         item.entry = *cfg->entry;
@@ -208,16 +208,16 @@ void HunRenLingDunWin::InitPanel(int kind, const char* rootName) {
     tupoBox->setTouchEnabled(true);
     tupoBox->addClickEventListener([this, kind](engine::Widget*) { ClickAutoBuy(kind, true); });
     // 10. The buttons.
-    p.btnCuilian->addClickEventListener([this, kind](engine::Widget*) { CuiLianOrTupo(kind, Model::OPER_CUILIAN); });
+    p.btnCuilian->addClickEventListener([this, kind](engine::Widget*) { CuiLianOrTupo(kind, HRModel::OPER_CUILIAN); });
     p.btnCuilianAuto->addClickEventListener([this, kind](engine::Widget*) { CuiLianAuto(kind); });
-    p.btnTupo->addClickEventListener([this, kind](engine::Widget*) { CuiLianOrTupo(kind, Model::OPER_TUPO); });
+    p.btnTupo->addClickEventListener([this, kind](engine::Widget*) { CuiLianOrTupo(kind, HRModel::OPER_TUPO); });
     p.btnActive->addClickEventListener([this, kind](engine::Widget*) { ClickActive(kind); });
 }
 
 void HunRenLingDunWin::active() {
     OnClickRadioTab(HunRenLingDunModel::instance().GetSelectTabIndex() == 2 ? 2 : 1);
     // Every showing recomputes the soul blade's red flag, whichever tab shows.
-    FlushPanel(Config::kHunRen);
+    FlushPanel(HRConfig::kHunRen);
 }
 
 void HunRenLingDunWin::destroy() {
@@ -274,19 +274,19 @@ void HunRenLingDunWin::ClickAutoBuy(int kind, bool tupo) {
 }
 
 void HunRenLingDunWin::ClickLingDan(int kind) {
-    auto& model = Model::instance();
+    auto& model = HRModel::instance();
     const int limit = model.GetLingDanLimitCount(kind);
     if (limit <= 0) {
-        CenterNotice::addNotice(fmt::format("{}3阶下品开启", Model::TwinName(kind)));
+        CenterNotice::addNotice(fmt::format("{}3阶下品开启", HRModel::TwinName(kind)));
         return;
     }
-    const auto& t = Config::table(kind);
+    const auto& t = HRConfig::table(kind);
     HunRenLingDunAttrDanTips::createTipWin(model.GetUsedLingDanCount(kind), limit, t.lingdanId, t.lingdanAttr, kind);
 }
 
 void HunRenLingDunWin::ClickActive(int kind) {
-    const auto& t = Config::table(kind);
-    const bool shield = kind == Config::kLingDun;
+    const auto& t = HRConfig::table(kind);
+    const bool shield = kind == HRConfig::kLingDun;
     if (ItemModel::instance().getItemCountById(t.activeItemId) < t.activeItemCount &&
         yunyingtimemodel::instance().getTimeById(shield ? 44 : 43)) {
         StandInWin::show(kOfferWin);
@@ -299,20 +299,20 @@ void HunRenLingDunWin::ClickActive(int kind) {
         UIManager::instance().hide_window(kWindowName);
         return;
     }
-    Model::RequestActive(kind);
+    HRModel::RequestActive(kind);
 }
 
 void HunRenLingDunWin::CuiLianOrTupo(int kind, int operType) {
-    const auto& model = Model::instance();
-    const auto& t = Config::table(kind);
-    const bool tupo = operType == Model::OPER_TUPO;
+    const auto& model = HRModel::instance();
+    const auto& t = HRConfig::table(kind);
+    const bool tupo = operType == HRModel::OPER_TUPO;
     const int item = tupo ? t.stepItemId : t.progressItemId;
     const int cost = tupo ? model.GetTuPoNeedCount(kind) : model.GetUpStarNeedCount(kind);
     const int owned = ItemModel::instance().getItemCountById(item);
     if (owned >= cost) {
-        Model::RequestCuiLianOrTupo(kind, operType, 0);
+        HRModel::RequestCuiLianOrTupo(kind, operType, 0);
     } else if (autoBuy(kind, tupo)) {
-        Model::RequestCuiLianOrTupo(kind, operType, 1);
+        HRModel::RequestCuiLianOrTupo(kind, operType, 1);
     } else {
         DrugBuyWin::showByItem(item, cost - owned);
         ChatModel::instance().showText(kNoItems);
@@ -328,16 +328,16 @@ void HunRenLingDunWin::CuiLianAuto(int kind) {
 
 void HunRenLingDunWin::autoTick(int kind) {
     auto& p = panel(kind);
-    const auto& model = Model::instance();
-    if (model.GetCurStarNum(kind) >= Model::GetMaxStarNum()) {
+    const auto& model = HRModel::instance();
+    if (model.GetCurStarNum(kind) >= HRModel::GetMaxStarNum()) {
         p.autoTimer->stop();
         return;
     }
-    const auto& t = Config::table(kind);
+    const auto& t = HRConfig::table(kind);
     const int cost = model.GetUpStarNeedCount(kind);
     const int owned = ItemModel::instance().getItemCountById(t.progressItemId);
     if (owned >= cost) {
-        Model::RequestCuiLianOrTupo(kind, Model::OPER_CUILIAN, 0);
+        HRModel::RequestCuiLianOrTupo(kind, HRModel::OPER_CUILIAN, 0);
         return;
     }
     if (p.autoBuy) {
@@ -345,7 +345,7 @@ void HunRenLingDunWin::autoTick(int kind) {
         auto hero = EntityManager::instance().get_player_avatar();
         const long long ingots = hero ? hero->getMoneyByType(kMoneyIngot).value_or(0) : 0;
         if (ingots >= price * cost) {
-            Model::RequestCuiLianOrTupo(kind, Model::OPER_CUILIAN, 1);
+            HRModel::RequestCuiLianOrTupo(kind, HRModel::OPER_CUILIAN, 1);
             return;
         }
         p.autoTimer->stop();
@@ -368,9 +368,9 @@ void HunRenLingDunWin::FlushPanel(int kind) {
 }
 
 void HunRenLingDunWin::refreshStones(Panel& p) {
-    auto& model = Model::instance();
+    auto& model = HRModel::instance();
     const int stars = model.GetCurStarNum(p.kind);
-    for (int k = 1; k <= Model::GetMaxStarNum(); ++k) {
+    for (int k = 1; k <= HRModel::GetMaxStarNum(); ++k) {
         auto& s = p.stones[static_cast<std::size_t>(k - 1)];
         const auto at = aboveBase(*s.base);
         if (k > stars) {
@@ -391,7 +391,7 @@ void HunRenLingDunWin::refreshStones(Panel& p) {
             if (!s.lit) s.lit = EffectManage::playUIEffectForEver(s.root.get(), kEffLit, at.x, at.y, 999, {}, true);
             if (s.lit) s.lit->setVisible(true);
             if (s.preview) s.preview->setVisible(false);
-            const bool lineOn = k >= 2 || stars >= Model::GetMaxStarNum();
+            const bool lineOn = k >= 2 || stars >= HRModel::GetMaxStarNum();
             if (lineOn && !s.line) {
                 const auto& place = kLines[k - 1];
                 s.line = EffectManage::playUIEffectForEver(
@@ -419,7 +419,7 @@ void HunRenLingDunWin::startStageEffect(Panel& p, int stage) {
 }
 
 void HunRenLingDunWin::refreshStageEffect(Panel& p) {
-    auto& model = Model::instance();
+    auto& model = HRModel::instance();
     const int stage = model.GetCurGrade(p.kind);
     if (p.stageEffectId == 0) startStageEffect(p, stage);
     if (!model.GetIsGradeUp(p.kind)) return;
@@ -432,14 +432,14 @@ void HunRenLingDunWin::refreshStageEffect(Panel& p) {
             auto& q = panel(kind);
             if (q.stageEffect) q.stageEffect->remove();
             q.stageEffect.reset();
-            startStageEffect(q, Model::instance().GetCurGrade(kind));
+            startStageEffect(q, HRModel::instance().GetCurGrade(kind));
         },
         true);
     if (change) change->setTimeSpeed(kHalfSpeed);
 }
 
 void HunRenLingDunWin::refreshSkills(Panel& p, bool mark) {
-    const auto& model = Model::instance();
+    const auto& model = HRModel::instance();
     for (auto& s : p.skills) {
         s.curLevel = model.GetSkillCurLevel(p.kind, s.entry.skillId);
         engineUIHelper::setIsGray(s.curLevel == 0, s.icon.get());
@@ -459,16 +459,16 @@ void HunRenLingDunWin::refreshSkills(Panel& p, bool mark) {
 
 void HunRenLingDunWin::refresh(int kind) {
     auto& p = panel(kind);
-    auto& model = Model::instance();
-    const auto& t = Config::table(kind);
+    auto& model = HRModel::instance();
+    const auto& t = HRConfig::table(kind);
     const int stage = model.GetCurGrade(kind);
     const int real = model.GetRealGrade(kind);
     const int quality = model.GetCurQuality(kind);
     const int stars = model.GetCurStarNum(kind);
     const bool activated = stage > 0;
-    const bool needTupo = stars >= Model::GetMaxStarNum();
+    const bool needTupo = stars >= HRModel::GetMaxStarNum();
     const bool full = model.IsFullyRaised(kind);
-    const bool stageOpening = quality == 0 && stars == Model::GetMaxStarNum();
+    const bool stageOpening = quality == 0 && stars == HRModel::GetMaxStarNum();
     const bool pillDot = model.GetUsedLingDanCount(kind) < model.GetLingDanLimitCount(kind) &&
                          ItemModel::instance().getItemCountById(t.lingdanId) >= 1;
 
@@ -482,12 +482,12 @@ void HunRenLingDunWin::refresh(int kind) {
     refreshSkills(p, stageOpening || model.GetIsCanActive(kind));
     // 6. Name, stage number, quality.
     const int shownStage = activated ? stage : 1;
-    p.name->setString(Model::GetName(kind, shownStage));
+    p.name->setString(HRModel::GetName(kind, shownStage));
     p.stageLabel->setString(std::to_string(shownStage));
     p.quality->loadTexture(fmt::format("ui/hunrenlingdun/quality_{}.png", activated ? quality : 1));
     // 7. Capability.
-    const auto grade1 = Model::GetGradeAttr(kind, 1).value_or(AttributeList{});
-    const auto star1 = Model::GetStarAttr(kind, 1, 0).value_or(AttributeList{});
+    const auto grade1 = HRModel::GetGradeAttr(kind, 1).value_or(AttributeList{});
+    const auto star1 = HRModel::GetStarAttr(kind, 1, 0).value_or(AttributeList{});
     AttributeList preview;
     for (std::size_t i = 0; i < grade1.size(); ++i) {
         preview.push_back({grade1[i].type, grade1[i].value + (i < star1.size() ? star1[i].value : 0.0)});
@@ -504,12 +504,12 @@ void HunRenLingDunWin::refresh(int kind) {
     // 9. Gain line.
     std::string gain;
     if (needTupo) {
-        const auto cur = Model::GetGradeAttr(kind, real).value_or(AttributeList{});
-        const auto next = Model::GetGradeAttr(kind, real + 1).value_or(cur);
+        const auto cur = HRModel::GetGradeAttr(kind, real).value_or(AttributeList{});
+        const auto next = HRModel::GetGradeAttr(kind, real + 1).value_or(cur);
         if (!cur.empty()) gain = "突破成功：" + attrLine(cur.front(), (next.empty() ? 0.0 : next.front().value) - cur.front().value);
     } else {
-        const auto cur = Model::GetStarAttr(kind, real, stars);
-        const auto next = Model::GetStarAttr(kind, real, stars + 1);
+        const auto cur = HRModel::GetStarAttr(kind, real, stars);
+        const auto next = HRModel::GetStarAttr(kind, real, stars + 1);
         if (cur && next && !cur->empty() && !next->empty()) {
             gain = "淬炼成功：" + attrLine(cur->front(), next->front().value - cur->front().value);
         }
@@ -525,7 +525,7 @@ void HunRenLingDunWin::refresh(int kind) {
     // 11. Next-stage skill.
     p.skillT->setVisible(stageOpening);
     p.skillName->setVisible(stageOpening);
-    const auto nextSkill = Model::GetSkillId(kind, stage + 1);
+    const auto nextSkill = HRModel::GetSkillId(kind, stage + 1);
     const auto* nextRecord = nextSkill ? SkillConfig::loadSkillConfig(*nextSkill) : nullptr;
     p.skillName->setString(nextRecord ? nextRecord->name : std::string{});
     // 12. Cost slot.
@@ -547,7 +547,7 @@ void HunRenLingDunWin::refresh(int kind) {
     p.btnActive->setVisible(!activated);
     p.panelTupo->setVisible(activated && needTupo);
     p.panelCuilian->setVisible(activated && !needTupo);
-    p.btnActive->setNoticeVisibleState(model.GetRedPointInfo(kind) == Model::RED_ACTIVE);
+    p.btnActive->setNoticeVisibleState(model.GetRedPointInfo(kind) == HRModel::RED_ACTIVE);
     SetBtnEnabled(*p.btnCuilian, !full);
     SetBtnEnabled(*p.btnTupo, !full);
     p.btnCuilian->setNoticeVisibleState(enough && !full);
@@ -559,5 +559,5 @@ void HunRenLingDunWin::refresh(int kind) {
     model.SetHasRedPoint(kind, pillDot || (enough && !full));
     MenuItemModel::instance().checkRoleWinRed();
     // 16. Role window.
-    Model::refreshRoleWin();
+    HRModel::refreshRoleWin();
 }
