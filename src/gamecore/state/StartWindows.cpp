@@ -71,6 +71,7 @@
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunTips.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
 #include "gamecore/systems/shenbian/view/ShenBianHall.h"
+#include "gamecore/systems/shengqi/view/ShengqiWin.h"
 #include "outside/YaoShouLieShaWin.h"
 #include "gamecore/systems/map/view/LinePanel.h"
 #include "gamecore/systems/map/view/MapWin.h"
@@ -229,6 +230,7 @@ void registerStartWindows() {
     HunRenLingDunAttrDanTips::registerIfAbsent();
     HunRenLingDunSkillTips::registerIfAbsent();
     ShenBianHall::registerIfAbsent();
+    ShengqiWin::registerIfAbsent();
 
     // Friends and rankings.
     FriendWin::registerWindow();
