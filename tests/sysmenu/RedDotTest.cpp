@@ -286,7 +286,8 @@ TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {
             hero(on ? 145 : 1);
             ItemModel::instance().setItemCount(50074, on ? 1 : 0);
         },
-        [](bool on) { InfiniteGlovesModel::instance().setRedPoint(on); },
+        // The glove to equip: its item in the bag.
+        [](bool on) { ItemModel::instance().setItemCount(50200, on ? 1 : 0); },
     };
     model().checkRoleWinRed();
     EXPECT_EQ(stored(MenuSysNames::roleWin), false);

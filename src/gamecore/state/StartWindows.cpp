@@ -72,6 +72,7 @@
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
 #include "gamecore/systems/shenbian/view/ShenBianHall.h"
 #include "gamecore/systems/shengqi/view/ShengqiWin.h"
+#include "gamecore/systems/infiniteGloves/view/InfiniteGlovesWin.h"
 #include "outside/YaoShouLieShaWin.h"
 #include "gamecore/systems/map/view/LinePanel.h"
 #include "gamecore/systems/map/view/MapWin.h"
@@ -231,6 +232,7 @@ void registerStartWindows() {
     HunRenLingDunSkillTips::registerIfAbsent();
     ShenBianHall::registerIfAbsent();
     ShengqiWin::registerIfAbsent();
+    InfiniteGlovesWin::registerIfAbsent();
 
     // Friends and rankings.
     FriendWin::registerWindow();
