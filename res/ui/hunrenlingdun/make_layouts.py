@@ -63,7 +63,7 @@ def info(twin):
     return panel("panel_info", (440, 560), (650, 0), [
         text("img_jie", "阶", (110, 520), 24, GOLD),
         text("text_equip_name", "", (160, 520), 24, GOLD),
-        image("img_quality", "ui/hunrenlingdun/quality_1.png", (400, 520)),
+        image("img_quality", "ui/hunrenlingdun/quality_1.png", (360, 520)),
         text("Text_zhanliCap", "战力", (10, 470), 20, GOLD),
         text("text_zhanli", "0", (70, 470), 20, GOLD),
         text("Text_nextCap", "提升", (220, 470), 18, INK),
