@@ -26,4 +26,7 @@ public:
     void checkZhiZunLingDunIsOpen() { StandInCalls::note("ZhiZunBaoXiangModel::checkZhiZunLingDunIsOpen"); }
     // Follows the HUD entry for the hero's new level; noted until the rule is built.
     void checkZhiZunHunRenIsOpen() { StandInCalls::note("ZhiZunBaoXiangModel::checkZhiZunHunRenIsOpen"); }
+    // Ask for the soul blade's and the spirit shield's offer data; noted.
+    void requestHunRenWinData() { StandInCalls::note("ZhiZunBaoXiangModel::requestHunRenWinData"); }
+    void requestWinData() { StandInCalls::note("ZhiZunBaoXiangModel::requestWinData"); }
 };

@@ -571,6 +571,7 @@ TEST_F(HudSkills, TheChangeGodButtonCastsTheTransformationAndFollowsItsCooldown)
     EXPECT_FALSE(hud()->changeGodSkillSlot->isCD());
 
     ShenBianModel::instance().setShenBianId(0);
+    ShenBianModel::instance().ShowMainWinBtn();
     EXPECT_FALSE(hud()->changeGodBtn->isVisible());
     ShenBianModel::instance().fini();
 }

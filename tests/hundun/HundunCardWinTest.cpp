@@ -299,7 +299,8 @@ TEST_F(HundunCardWindows, TheTransformationButtonFollowsItsFeature) {
     const auto row = static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, "systemOpenH") - 1);
     deliver(0, 7, Body().u8(1).u8(row).u32(1u << (SystemIDS::siShenBian - 32)));
     ASSERT_TRUE(GameSysModel::instance().isSysEnabled(SystemIDS::siShenBian));
-    ShenBianModel::instance().setRedPoint(true);
+    // A transformation to activate: its material in the bag.
+    ItemModel::instance().setItemCount(50220, 1);
     win = openCardWindow();
     ASSERT_NE(win, nullptr);
     EXPECT_TRUE(win->shenBianButton()->isVisible());

@@ -136,6 +136,7 @@ const std::vector<std::pair<std::string, std::string>> kResetTable = {
     {"HolySpiritModel", "fini"},
     {"HundunCardModel", "fini"},
     {"InfiniteGlovesModel", "fini"},
+    {"ShengqiModel", "fini"},
     {"TipsModel", "fini"},
     {"RoleInfoModel", "fini"},
     {"SceneEffectManager", "leaveScene"},

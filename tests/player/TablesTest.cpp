@@ -37,9 +37,9 @@ TEST_F(Tables, TransformationsGiveTheirModelAndTheSkillsOfTheHeldStar) {
     const auto star1 = ShenBianConfig::getSkill(1);
     ASSERT_EQ(star1.size(), 3u);
     EXPECT_TRUE(star1[2].isBeiDong);
-    ShenBianModel::instance().setStar(1, 2);
+    ShenBianModel::instance().setShenBianInfo(std::vector<ShenBianModel::InfoEntry>{{1, 2, 0, {}}});
     EXPECT_EQ(ShenBianConfig::getSkill(1)[2].skillId, 604);
-    ShenBianModel::instance().setStar(1, 9);  // a star the table lacks
+    ShenBianModel::instance().setShenBianInfo(std::vector<ShenBianModel::InfoEntry>{{1, 9, 0, {}}});  // a star the table lacks
     EXPECT_TRUE(ShenBianConfig::getSkill(1).empty());
 }
 

@@ -100,7 +100,7 @@ TEST_F(Transform, TheHeroTakesTheTransformationsSkills) {
     EXPECT_TRUE(skills.getCurAttackEvent());
     EXPECT_EQ(MainPanel::shown().changeGodBtnCD, 5);
 
-    ShenBianModel::instance().setStar(1, 2);
+    ShenBianModel::instance().setShenBianInfo(std::vector<ShenBianModel::InfoEntry>{{1, 2, 0, {}}});
     h->setTransformId(1);
     EXPECT_EQ(skills.getNormalSkillId(), 601);
     EXPECT_EQ(skills.getCurUseSkillList(), (std::vector<int>{602, 604}));

@@ -91,8 +91,10 @@ protected:
         LianTiModel::instance().setVein(std::nullopt);
         TipsModel::instance().fini();
         CenterNotice::clearAll();
-        HunRenLingDunModel::instance().setHunRen({});
-        HunRenLingDunModel::instance().setLingDun({});
+        for (int kind : {HunRenLingDunModel::kHunRen, HunRenLingDunModel::kLingDun}) {
+            HunRenLingDunModel::instance().SetBaseInfo(kind, {});
+            HunRenLingDunModel::instance().SetHasRedPoint(kind, false);
+        }
         MarryModel::instance().fini();
         MarryModel::instance().setPartnerName("");
         XianjieModel::instance().fini();

@@ -36,6 +36,15 @@ protected:
         const auto gray = engineUIHelper::grayProgramId();
         return gray && w.getProgram() == *gray;
     }
+    // A twin at a real grade with its red flag, as its info reply and panel leave it.
+    static void setTwin(int kind, int realGrade, bool red) {
+        auto& model = HunRenLingDunModel::instance();
+        HunRenLingDunModel::BaseInfo info;
+        info.cur_grade = realGrade;
+        model.SetBaseInfo(kind, info);
+        model.SetHasRedPoint(kind, red);
+        HunRenLingDunModel::refreshRoleWin();
+    }
     static std::string label(engine::Widget& button) {
         std::string out;
         for (const auto& c : button.getChildren()) {
@@ -168,11 +177,12 @@ TEST_F(RoleWinTest, SoulBladeIconsFollowTheGradeAfterOneDeferredRefresh) {
         bool grey;
         const char* label;
     };
-    for (const Case c : {Case{12, 2, "icon/hunrenlingdun/hunren_10.png", false, "12阶中品"},
+    // Real grades: 35 is stage 12 中品, 9 stage 3 上品.
+    for (const Case c : {Case{35, 2, "icon/hunrenlingdun/hunren_10.png", false, "12阶中品"},
                          Case{0, 0, "icon/hunrenlingdun/hunren_1.png", true, "未激活"},
-                         Case{3, 4, "icon/hunrenlingdun/hunren_3.png", false, "3阶极品"}}) {
+                         Case{9, 0, "icon/hunrenlingdun/hunren_3.png", false, "3阶上品"}}) {
         SCOPED_TRACE(c.label);
-        HunRenLingDunModel::instance().setHunRen({c.grade, c.quality, true});
+        setTwin(HunRenLingDunModel::kHunRen, c.grade, true);
         auto w = open();
         ASSERT_NE(w, nullptr);
         auto& blade = *w->seekWidgetByName("btn_hunren");
@@ -202,8 +212,8 @@ TEST_F(RoleWinTest, RefreshRequestsInOneFrameMakeOneRefreshAndDestroyCancelsIt) 
     run(0.05f);
     EXPECT_FALSE(w->iconRefreshPending());
 
-    HunRenLingDunModel::instance().setHunRen({2, 1, false});
-    HunRenLingDunModel::instance().setLingDun({1, 1, false});
+    setTwin(HunRenLingDunModel::kHunRen, 4, false);
+    setTwin(HunRenLingDunModel::kLingDun, 1, false);
     EXPECT_TRUE(w->iconRefreshPending());
     run(0.05f);
     EXPECT_FALSE(w->iconRefreshPending()) << "the soul-blade model's changes in one frame, one refresh";

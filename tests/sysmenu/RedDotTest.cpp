@@ -49,7 +49,8 @@ protected:
         zhuanshengmodel::instance().fini();
         MarryModel::instance().fini();
         RoleInfoModel::instance().fini();
-        HunRenLingDunModel::instance().setRedPoint(false);
+        HunRenLingDunModel::instance().SetHunRenHasRedPoint(false);
+        HunRenLingDunModel::instance().SetLingDunHasRedPoint(false);
         ShenBianModel::instance().fini();
         ClothesModel::instance().fini();
         HundunCardModel::instance().fini();
@@ -280,15 +281,21 @@ TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {
         [](bool on) { MarryModel::instance().setRedPoint(on); },
         // A head icon that can be activated.
         [this](bool on) { deliver(26, 129, on ? testsupport::Body().u16(1).i32(2).i32(2) : testsupport::Body().u16(0)); },
-        [](bool on) { HunRenLingDunModel::instance().setRedPoint(on); },
-        [](bool on) { ShenBianModel::instance().setRedPoint(on); },
+        // Only the shield's flag: either twin's counts.
+        [](bool on) { HunRenLingDunModel::instance().SetLingDunHasRedPoint(on); },
+        // A transformation to activate: the feature open (bit 22 of the high word) and its material in the bag.
+        [this](bool on) {
+            hero(1, 0, on ? 1u << (SystemIDS::siShenBian - 32) : 0u);
+            ItemModel::instance().setItemCount(50220, on ? 1 : 0);
+        },
         [](bool on) { ClothesModel::instance().setRedPoint(on); },
         // A chaos card to activate: the feature open at 145 and its item in the bag.
         [this](bool on) {
             hero(on ? 145 : 1);
             ItemModel::instance().setItemCount(50074, on ? 1 : 0);
         },
-        [](bool on) { InfiniteGlovesModel::instance().setRedPoint(on); },
+        // The glove to equip: its item in the bag.
+        [](bool on) { ItemModel::instance().setItemCount(50200, on ? 1 : 0); },
     };
     model().checkRoleWinRed();
     EXPECT_EQ(stored(MenuSysNames::roleWin), false);

@@ -84,29 +84,6 @@ std::vector<native::Frame> DevFabao::entryFrames() const {
     return {fabaoFrame(9, open), states(), list(), fazhen()};
 }
 
-bool DevFabao::pay(std::int32_t roleId, DevItems& items, int count, bool autoBuy, std::vector<native::Frame>& out) {
-    int held = 0;
-    for (const auto& s : items.bagOf(roleId)) held += s.itemId == kMaterial ? s.count : 0;
-    if (held < count && !autoBuy) return false;
-    int left = std::min(held, count);
-    while (left > 0) {
-        std::optional<std::int64_t> series;
-        int inStack = 0;
-        for (const auto& s : items.bagOf(roleId)) {
-            if (s.itemId == kMaterial) {
-                series = s.series;
-                inStack = s.count;
-                break;
-            }
-        }
-        if (!series) break;
-        const int n = std::min(left, inStack);
-        if (auto f = items.takeFromStack(roleId, *series, n)) out.push_back(std::move(*f));
-        left -= n;
-    }
-    return true;
-}
-
 std::optional<DevFabao::Answer> DevFabao::handle(const native::Frame& request, std::int32_t roleId, DevItems& items) {
     if (request.systemId != kFabaoSys) return std::nullopt;
     const int sub = request.subId;
@@ -140,7 +117,7 @@ std::optional<DevFabao::Answer> DevFabao::handle(const native::Frame& request, s
                 return Answer{{}, fmt::format("treasure {} has no breakthrough now", index)};
             }
             std::vector<native::Frame> frames;
-            if (!pay(roleId, items, t.stage, flag == 1, frames)) {
+            if (!items.pay(roleId, kMaterial, t.stage, flag == 1, frames)) {
                 return Answer{{}, fmt::format("treasure {}: too little material", index)};
             }
             if (sub == 3) {

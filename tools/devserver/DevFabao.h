@@ -74,8 +74,6 @@ private:
     native::Frame record(int index) const;
     native::Frame states() const;
     native::Frame fazhen() const;
-    // Takes the material of a step from the bag; false when it lacks some and may not buy it.
-    bool pay(std::int32_t roleId, DevItems& items, int count, bool autoBuy, std::vector<native::Frame>& out);
 
     std::array<Treasure, kTreasures> treasures_{};
     std::array<int, kSlots> formation_{};

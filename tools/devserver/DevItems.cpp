@@ -164,6 +164,29 @@ native::Frame DevItems::take(Bag& b, std::size_t at, int count) {
     return unnumbered(1, out);
 }
 
+bool DevItems::pay(std::int32_t roleId, int itemId, int count, bool buyMissing, std::vector<native::Frame>& out) {
+    int held = 0;
+    for (const auto& s : bagOf(roleId)) held += s.itemId == itemId ? s.count : 0;
+    if (held < count && !buyMissing) return false;
+    int left = std::min(held, count);
+    while (left > 0) {
+        std::optional<std::int64_t> series;
+        int inStack = 0;
+        for (const auto& s : bagOf(roleId)) {
+            if (s.itemId == itemId) {
+                series = s.series;
+                inStack = s.count;
+                break;
+            }
+        }
+        if (!series) break;
+        const int n = std::min(left, inStack);
+        if (auto f = takeFromStack(roleId, *series, n)) out.push_back(std::move(*f));
+        left -= n;
+    }
+    return true;
+}
+
 std::optional<native::Frame> DevItems::takeFromStack(std::int32_t roleId, std::int64_t series, int count) {
     Bag& b = bag(roleId);
     const auto it = std::find_if(b.stacks.begin(), b.stacks.end(), [&](const Stack& s) { return s.series == series; });

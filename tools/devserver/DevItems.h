@@ -74,6 +74,10 @@ public:
     // (8, 3) or its removal (8, 1); nothing for an unknown series or a count
     // the stack does not hold.
     std::optional<native::Frame> takeFromStack(std::int32_t roleId, std::int64_t series, int count);
+    // Takes `count` of the item from the role's stacks, the frames of their changes appended to `out`; false
+    // (nothing taken) when the bag holds fewer and `buyMissing` is not set, else what it holds is taken and the
+    // rest counts as bought.
+    bool pay(std::int32_t roleId, int itemId, int count, bool buyMissing, std::vector<native::Frame>& out);
     // Puts `count` of the item into the role's bag: a stack of the same item
     // and flag grows (8, 3), else a new stack arrives (8, 2) under a new
     // series. The record's other fields come along with a new stack.

@@ -402,6 +402,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hundun->log);
         return numbered(std::move(hundun->frames));
     }
+    if (auto soul = soulWeapons_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
+        log(soul->log);
+        return numbered(std::move(soul->frames));
+    }
     if (auto fabao = fabao_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(fabao->log);
         return numbered(std::move(fabao->frames));
@@ -963,6 +967,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = chat_.gm(text, serverTime())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = soulWeapons_.gm(text, hero.roleId, items_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -48,6 +48,7 @@
 #include "tools/devserver/DevLooks.h"
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFabao.h"
+#include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevWelfare.h"
@@ -331,6 +332,7 @@ private:
     DevPets pets_;
     DevDragonSoul dragonSoul_;
     DevFabao fabao_;
+    DevSoulWeapons soulWeapons_;
     DevFabaoMagic temple_;
 };
 

@@ -70,7 +70,11 @@
 #include "gamecore/systems/mall/view/MallWin.h"
 #include "gamecore/systems/recharge/view/RechargeWin.h"
 #include "gamecore/systems/market/view/MarketWindows.h"
+#include "gamecore/systems/hunrenlingdun/view/HunRenLingDunTips.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
+#include "gamecore/systems/shenbian/view/ShenBianHall.h"
+#include "gamecore/systems/shengqi/view/ShengqiWin.h"
+#include "gamecore/systems/infiniteGloves/view/InfiniteGlovesWin.h"
 #include "outside/YaoShouLieShaWin.h"
 #include "gamecore/systems/map/view/LinePanel.h"
 #include "gamecore/systems/map/view/MapWin.h"
@@ -229,7 +233,14 @@ void registerStartWindows() {
     KillSnowBossWin::registerWindow();
     UpStepWin::registerIfAbsent();
     YaoShouLieShaWin::registerIfAbsent();
+
+    // Soul weapons, transformations, holy artifacts and gloves.
     HunRenLingDunWin::registerIfAbsent();
+    HunRenLingDunAttrDanTips::registerIfAbsent();
+    HunRenLingDunSkillTips::registerIfAbsent();
+    ShenBianHall::registerIfAbsent();
+    ShengqiWin::registerIfAbsent();
+    InfiniteGlovesWin::registerIfAbsent();
 
     // The welfare hall and its month box window.
     FuLiWin::registerWindow();

@@ -100,6 +100,7 @@
 #include "gamecore/systems/setting/model/SettingModel.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
+#include "gamecore/systems/shengqi/model/ShengqiModel.h"
 #include "gamecore/systems/shenluo/model/ShenLuoModel.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 #include "gamecore/systems/snowman/model/SnowmanActivityModel.h"
@@ -281,6 +282,8 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"HolySpiritModel", "fini", &HolySpiritModel::exists, [] { HolySpiritModel::instance().fini(); }},
         {"HundunCardModel", "fini", &HundunCardModel::exists, [] { HundunCardModel::instance().fini(); }},
         {"InfiniteGlovesModel", "fini", &InfiniteGlovesModel::exists, [] { InfiniteGlovesModel::instance().fini(); }},
+        // The artifact records are the role's: the next role must not see them, and the window asks again.
+        {"ShengqiModel", "fini", &ShengqiModel::exists, [] { ShengqiModel::instance().fini(); }},
         // The comparison overlays stand on the UI root, outside the window
         // manager: they close with the stay.
         {"TipsModel", "fini", &TipsModel::exists, [] { TipsModel::instance().fini(); }},

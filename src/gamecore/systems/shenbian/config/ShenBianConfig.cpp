@@ -1,6 +1,5 @@
 #include "gamecore/systems/shenbian/config/ShenBianConfig.h"
 
-#include <map>
 #include <set>
 
 #include "common/Log.h"
@@ -11,88 +10,133 @@ namespace {
 
 constexpr const char* kOwner = "ShenBianConfig:";
 
-struct Row {
-    std::optional<int> modeId;
-    std::map<int, std::vector<ShenBianConfig::SkillEntry>> stars;
-};
-
-struct Table {
-    std::map<int, Row> rows;
+struct Tables {
+    std::vector<ShenBianConfig::Row> rows;
+    std::vector<ShenBianConfig::EquipRow> equips;
     std::set<int> missLogged;
 };
 
-std::optional<Table>& cached() {
-    static std::optional<Table> table;
-    return table;
+std::optional<Tables>& cached() {
+    static std::optional<Tables> tables;
+    return tables;
 }
 
-std::vector<ShenBianConfig::SkillEntry> skillList(const nlohmann::json& star) {
-    std::vector<ShenBianConfig::SkillEntry> list;
-    auto it = star.find("skillList");
-    if (it == star.end() || !it->is_array()) return list;
-    for (const auto& entry : *it) {
-        if (!entry.is_object()) continue;
-        const auto id = tablefile::int32(entry, "skillId");
-        if (!id) continue;
-        list.push_back({*id, tablefile::flag(entry, "isBeiDong").value_or(false)});
+int intOr(const nlohmann::json& j, std::string_view key) { return tablefile::int32(j, key).value_or(0); }
+
+ShenBianConfig::StarEntry readStar(const nlohmann::json& j) {
+    ShenBianConfig::StarEntry e;
+    if (!j.is_object()) return e;
+    if (auto item = j.find("item"); item != j.end() && item->is_object()) {
+        if (auto ids = item->find("ids"); ids != item->end() && ids->is_array() && !ids->empty() &&
+                                          ids->front().is_number_integer()) {
+            e.itemId = ids->front().get<int>();
+        }
+        e.count = intOr(*item, "count");
     }
-    return list;
+    e.attrs = tablefile::attributes(j, "attrs");
+    if (auto list = j.find("skillList"); list != j.end() && list->is_array()) {
+        for (const auto& s : *list) {
+            if (!s.is_object()) continue;
+            const auto id = tablefile::int32(s, "skillId");
+            if (!id) continue;
+            e.skillList.push_back({*id, intOr(s, "level"), tablefile::flag(s, "isBeiDong").value_or(false)});
+        }
+    }
+    return e;
 }
 
-Table& table() {
+std::vector<ShenBianConfig::StarEntry> readStars(const nlohmann::json& row, std::string_view key) {
+    std::vector<ShenBianConfig::StarEntry> out;
+    if (auto list = row.find(key); list != row.end() && list->is_array()) {
+        for (const auto& s : *list) out.push_back(readStar(s));
+    }
+    return out;
+}
+
+Tables& tables() {
     auto& t = cached();
     if (t) return *t;
     t.emplace();
-    auto json = tablefile::readObject(ShenBianConfig::kFile, kOwner);
-    if (!json) return *t;
-    for (const auto& [idKey, row] : json->items()) {
-        const auto id = tablefile::parseKey(idKey);
-        if (!id || !row.is_object()) {
-            Log::logError(kOwner, "row", idKey, "is invalid");
-            continue;
+    if (auto list = tablefile::readList(ShenBianConfig::kShenBianFile, kOwner)) {
+        for (const auto& j : *list) {
+            if (!j.is_object()) continue;
+            ShenBianConfig::Row r;
+            r.id = intOr(j, "id");
+            r.modeId = tablefile::int32(j, "modeId");
+            r.skillId = tablefile::int32(j, "skillId");
+            r.desc = tablefile::text(j, "desc").value_or("");
+            r.huashenconf = readStars(j, "huashenconf");
+            t->rows.push_back(std::move(r));
         }
-        Row r;
-        r.modeId = tablefile::int32(row, "modeId");
-        if (auto stars = row.find("stars"); stars != row.end() && stars->is_object()) {
-            for (const auto& [starKey, star] : stars->items()) {
-                const auto level = tablefile::parseKey(starKey);
-                if (level && star.is_object()) r.stars[*level] = skillList(star);
+    }
+    if (auto list = tablefile::readList(ShenBianConfig::kHuanZhuangFile, kOwner)) {
+        for (const auto& j : *list) {
+            if (!j.is_object()) continue;
+            ShenBianConfig::EquipRow r;
+            r.id = intOr(j, "id");
+            r.desc = tablefile::text(j, "desc").value_or("");
+            if (auto pos = j.find("posconf"); pos != j.end() && pos->is_array()) {
+                for (const auto& p : *pos) {
+                    if (!p.is_object()) {
+                        r.posconf.emplace_back();
+                        continue;
+                    }
+                    r.posconf.push_back({intOr(p, "equipId"), readStars(p, "huanzhuangstarconf")});
+                }
             }
+            t->equips.push_back(std::move(r));
         }
-        t->rows[*id] = std::move(r);
     }
     return *t;
 }
 
-const Row* row(int id) {
-    auto& t = table();
-    auto it = t.rows.find(id);
-    if (it != t.rows.end()) return &it->second;
-    if (t.missLogged.insert(id).second) Log::logWarn(kOwner, "no transformation", id);
-    return nullptr;
+void logMiss(int id) {
+    if (tables().missLogged.insert(id).second) Log::logWarn(kOwner, "no transformation", id);
 }
 
 }  // namespace
 
+const std::vector<ShenBianConfig::Row>& ShenBianConfig::getShenBianConf() { return tables().rows; }
+const std::vector<ShenBianConfig::EquipRow>& ShenBianConfig::getHuanZhuangConf() { return tables().equips; }
+
+const ShenBianConfig::Row* ShenBianConfig::getShenBianConfByTransId(int id) {
+    for (const auto& r : tables().rows) {
+        if (r.id == id) return &r;
+    }
+    logMiss(id);
+    return nullptr;
+}
+
+const ShenBianConfig::EquipRow* ShenBianConfig::getEquipConfByTransId(int id) {
+    for (const auto& r : tables().equips) {
+        if (r.id == id) return &r;
+    }
+    logMiss(id);
+    return nullptr;
+}
+
+const ShenBianConfig::StarEntry* ShenBianConfig::starEntry(const std::vector<StarEntry>& table, int star) {
+    if (star < 1 || star > static_cast<int>(table.size())) return nullptr;
+    return &table[static_cast<std::size_t>(star - 1)];
+}
+
 std::optional<int> ShenBianConfig::getModelIDByTransId(int id) {
-    const Row* r = row(id);
+    const Row* r = getShenBianConfByTransId(id);
     return r ? r->modeId : std::nullopt;
 }
 
-std::vector<ShenBianConfig::SkillEntry> ShenBianConfig::getSkill(int id) {
-    const Row* r = row(id);
-    if (!r) return {};
-    const int star = ShenBianModel::instance().getStar(id).value_or(1);
-    auto it = r->stars.find(star);
-    return it == r->stars.end() ? std::vector<SkillEntry>{} : it->second;
-}
-
 std::optional<int> ShenBianConfig::getSkillIdByTransId(int id) {
-    const auto skills = getSkill(id);
-    if (skills.empty()) return std::nullopt;
-    return skills.front().skillId;
+    const Row* r = getShenBianConfByTransId(id);
+    return r ? r->skillId : std::nullopt;
 }
 
-void ShenBianConfig::reload() {
-    cached().reset();
+std::vector<ShenBianConfig::SkillEntry> ShenBianConfig::getSkill(int id) {
+    // Other players' transformations reach here too: an id without a row gives an empty list.
+    const Row* r = getShenBianConfByTransId(id);
+    if (!r) return {};
+    const auto* own = ShenBianModel::instance().GetShenBianInfoById(id);
+    const auto* entry = starEntry(r->huashenconf, own ? own->star : 1);
+    return entry ? entry->skillList : std::vector<SkillEntry>{};
 }
+
+void ShenBianConfig::reload() { cached().reset(); }

@@ -1,50 +1,91 @@
-// The transformation model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// The transformation model: the owned transformations with their stars and activated equipment positions,
+// the transformation in use, the three red-dot lists (activation, star, equipment position) and the hall's
+// selection. ShenBianCC applies the server's system-11 replies here; the model refreshes the open hall and the
+// HUD's transformation button, and recomputes its red dots on the replies and on every bag change.
+//
+// Nothing is owned before the first (11,1) reply: star and position replies that arrive before it change
+// nothing. `fini` forgets everything when the scene is left.
 // Game thread only.
-// stand-in: 27
 #pragma once
 
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
+#include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/systems/shenbian/control/ShenBianCC.h"
 
 class ShenBianModel : public ModelSingleton<ShenBianModel> {
 public:
+    static constexpr const char* kHallName = "ShenBianHall";
+
+    struct EquipEntry {
+        int pos = 0;
+        int star = 0;
+        friend bool operator==(const EquipEntry&, const EquipEntry&) = default;
+    };
+    struct InfoEntry {
+        int id = 0;
+        int star = 0;
+        int equipCount = 0;
+        std::vector<EquipEntry> equipData;
+        friend bool operator==(const InfoEntry&, const InfoEntry&) = default;
+    };
+    using RedList = std::map<int, bool>;
+
     // Registers its handlers through ShenBianCC.
-    void init_protocol() { ShenBianCC::instance().registerProtocol(); }
+    void init_protocol();
+    void fini();
 
-    // The star level the hero holds in a transformation, nothing for one it
-    // does not hold.
-    std::optional<int> getStar(int transId) const {
-        auto it = state_.stars.find(transId);
-        return it == state_.stars.end() ? std::nullopt : std::optional<int>(it->second);
-    }
-    void setStar(int transId, int star) { state_.stars[transId] = star; }
-
-    // The transformation the hero has chosen (0: none) and its main skill,
-    // none without one. Setting it refreshes the open HUD's change-god button.
-    int getShenBianId() const { return state_.shenBianId; }
+    // ---- the transformation in use (0 or unset: none) ----
+    int getShenBianId() const { return shenBianId_.value_or(0); }
     void setShenBianId(int id);
     std::optional<int> getShenBianSkillId() const;
 
-    // Reset: forgets its data and red-dot lists.
-    void fini() { state_ = State{}; }
+    // ---- owned transformations ----
+    const std::optional<std::vector<InfoEntry>>& getShenBianInfo() const { return info_; }
+    void setShenBianInfo(std::optional<std::vector<InfoEntry>> list) { info_ = std::move(list); }
+    const InfoEntry* GetShenBianInfoById(int id) const;
+    const EquipEntry* GetShenBianInfoByPos(int id, int pos) const;
+    // A star reply: the owned entry takes the new star and keeps its positions; a new id is appended as read.
+    void updateShenBianInfo(const InfoEntry& entry);
+    // A position reply: the position takes the new star, or is appended.
+    void updateEquipInfo(int id, const EquipEntry& entry);
+    // The summed attributes of the activated positions (types in first-seen order).
+    AttributeList getShenBianEquipAllAttr(int id, int index) const;
 
-    // The system menu's red dot: on while a transformation can be activated or raised. Off until the feature
-    // reports it (setRedPoint), and after the reset.
-    bool getRed() const { return state_.redPoint; }
-    void setRedPoint(bool on) { state_.redPoint = on; }
+    // ---- red dots ----
+    bool checkJiHuoRed();
+    bool checkStarRed();
+    bool checkEquipRed();
+    const RedList& getJiHuoRed() const { return jiHuoRed_; }
+    const RedList& getStarRedRed() const { return starRed_; }
+    const RedList& getEquipRed() const { return equipRed_; }
+    // False while the feature is closed; otherwise the three passes, true when any entry is set.
+    bool getRed();
+    // Nothing while the feature is closed; else getRed, the character menu's dot and the open hall's dots.
+    void checkAllRed();
+
+    // ---- the hall ----
+    void setTag(int index) { tag_ = index; }
+    int getTag() const { return tag_.value_or(1); }
+    void updateShenBianHall();
+    void updateShenBianStarView();
+    void updateShenBianEquipView();
+    void EnterShenBianEquipView(int index, int pos);
+    // The HUD's transformation button follows the transformation in use.
+    void ShowMainWinBtn();
 
 private:
-    // What fini forgets.
-    struct State {
-        bool redPoint = false;
-        std::map<int, int> stars;
-        int shenBianId = 0;
-    };
-    State state_;
     friend ModelSingleton;
-    ShenBianModel() = default;
+    ShenBianModel();
+    std::optional<std::vector<InfoEntry>> info_;
+    std::optional<int> shenBianId_;
+    RedList jiHuoRed_;
+    RedList starRed_;
+    RedList equipRed_;
+    std::optional<int> tag_;
+    EventListenerHandle bagListener_;
 };

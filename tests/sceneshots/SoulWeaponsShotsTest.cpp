@@ -1,0 +1,120 @@
+// The soul weapons' windows drawn by the desktop backend over the development village, fed by the development
+// server's own answers: "HunRenLingDunWin" before activation, "ShengqiWin" on an artifact not yet activated
+// and "InfiniteGlovesWin" with the glove not equipped. The screenshots (sceneshots/ under RPG_BUILD_DIR) are
+// read back: each text is what the frames give and is drawn. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/hunrenlingdun/model/HunRenLingDunModel.h"
+#include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
+#include "gamecore/systems/infiniteGloves/model/InfiniteGlovesModel.h"
+#include "gamecore/systems/infiniteGloves/view/InfiniteGlovesWin.h"
+#include "gamecore/systems/shengqi/model/ShengqiModel.h"
+#include "gamecore/systems/shengqi/view/ShengqiWin.h"
+#include "native/net/NetPacket.h"
+#include "tests/sceneshots/VillageHud.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
+#include "tools/devserver/DevItems.h"
+#include "tools/devserver/DevSoulWeapons.h"
+
+namespace {
+
+using namespace engine;
+
+class SoulWeaponsShots : public testsupport::ShotWorldTest {
+protected:
+    SoulWeaponsShots() : ShotWorldTest("sceneshots", "soul weapon screenshots") {}
+
+    void TearDown() override {
+        if (window.isOpen()) {
+            ShengqiModel::instance().fini();
+            InfiniteGlovesModel::instance().fini();
+            HunRenLingDunModel::instance().SetBaseInfo(HunRenLingDunModel::kHunRen, {});
+        }
+        ShotWorldTest::TearDown();
+    }
+
+    bool heroInTheVillage() {
+        return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", 150) != nullptr;
+    }
+
+    // The world's answer to one request, sent by the peer; returns once `held` says the model has it.
+    template <typename Held>
+    void fromTheWorld(int sys, int sub, const testsupport::Body& body, Held held) {
+        const auto answer = world.handle(native::Frame{0, static_cast<std::uint8_t>(sys),
+                                                       static_cast<std::uint8_t>(sub), body.bytes()},
+                                         1, items);
+        ASSERT_TRUE(answer.has_value());
+        for (const auto& frame : answer->frames) capture->peer.send(frame);
+        ASSERT_TRUE(testsupport::pumpUntil(held));
+    }
+    static std::shared_ptr<Text> text(const GUIWindow& w, std::string_view name) {
+        auto t = w.seekWidgetByName<Text>(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+
+    devserver::DevSoulWeapons world;
+    devserver::DevItems items;
+};
+
+TEST_F(SoulWeaponsShots, TheSoulBladeBeforeActivation) {
+    HunRenLingDunModel::instance().RegisterProtocolCallBack();
+    HunRenLingDunWin::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    fromTheWorld(17, 6, {}, [] { return HunRenLingDunModel::instance().GetBaseInfo(1).cur_grade.has_value(); });
+    HunRenLingDunModel::instance().SetSelectTabIndex(1);
+    auto win = UIManager::instance().showWindowAs<HunRenLingDunWin>(HunRenLingDunWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    window.runFrames(3);
+    auto gain = engine::seekWidgetByName<Text>(&win->panelRoot(1), "text_attr_add");
+    auto name = engine::seekWidgetByName<Text>(&win->panelRoot(1), "text_equip_name");
+    ASSERT_TRUE(gain && name);
+    EXPECT_EQ(gain->getString(), "激活可获得强力属性");
+    EXPECT_EQ(name->getString(), "青锋");
+    const RgbaImage shot = window.shoot("hunrenlingdun_inactive", 3);
+    expectDrawn(shot, *gain, "the activation line");
+    expectDrawn(shot, *name, "the stage name");
+}
+
+TEST_F(SoulWeaponsShots, TheHolyArtifactNotYetActivated) {
+    ShengqiModel::instance().BindProtocol();
+    ShengqiWin::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    fromTheWorld(145, 1, testsupport::Body().i16(1), [] { return ShengqiModel::instance().getShengqiInfoById(1) != nullptr; });
+    auto win = UIManager::instance().showWindowAs<ShengqiWin>(ShengqiWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    window.runFrames(3);
+    auto step = text(*win, "jihuoText");
+    auto tab = text(*win, "nameText");
+    auto title = text(*win, "Text_title");
+    EXPECT_EQ(step->getString(), "圣器激活");
+    const RgbaImage shot = window.shoot("shengqi_inactive", 3);
+    expectDrawn(shot, *step, "the next step");
+    expectDrawn(shot, *title, "the title");
+    expectDrawn(shot, *text(*win, "attName1"), "the first attribute");
+}
+
+TEST_F(SoulWeaponsShots, TheGloveNotEquipped) {
+    InfiniteGlovesModel::instance().initInfiniteGlovesProtocol();
+    InfiniteGlovesWin::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    auto win = UIManager::instance().showWindowAs<InfiniteGlovesWin>(InfiniteGlovesWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    fromTheWorld(26, 157, {}, [&] { return win->gloveImage() == InfiniteGlovesWin::kGlove1; });
+    window.runFrames(3);
+    auto skill = text(*win, "Text_nameSkill");
+    EXPECT_EQ(skill->getString(), "激活手套可获得技能");
+    const RgbaImage shot = window.shoot("infinitegloves_unequipped", 3);
+    expectDrawn(shot, *skill, "the skill hint");
+    expectDrawn(shot, *text(*win, "Text_title"), "the title");
+}
+
+}  // namespace

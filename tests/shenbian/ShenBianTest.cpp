@@ -1,0 +1,247 @@
+// The transformation model fed by the server's system-11 messages (the merges, the transformation in use, the
+// three red lists gated by the feature, the equipment attributes, the checked lookups) and the hall's pages.
+// The shipped tables: five transformations (1: 3 stars, 2: 3, 3: 2, 4: 2, 5: 4), material 50220 (star s costs
+// s), six positions each (positions 1 to 5 have 3 stars, position 6 one), material 50221; position k's
+// attribute type cycles life, attack, defence (position 5 attack).
+#include <gtest/gtest.h>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/struct/PlayerPropertyRows.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/shenbian/config/ShenBianConfig.h"
+#include "gamecore/systems/shenbian/model/ShenBianModel.h"
+#include "gamecore/systems/shenbian/view/ShenBianHall.h"
+#include "tests/control/ControlTest.h"
+
+namespace shenbiantest {
+namespace {
+
+using testsupport::Body;
+using testsupport::SentFrame;
+using Entry = ShenBianModel::InfoEntry;
+
+constexpr int kToken = 50220;
+constexpr int kEquipStone = 50221;
+
+Body& entry(Body& b, const Entry& e) {
+    b.u8(static_cast<std::uint8_t>(e.id)).u8(static_cast<std::uint8_t>(e.star));
+    b.u8(static_cast<std::uint8_t>(e.equipData.size()));
+    for (const auto& p : e.equipData) b.u8(static_cast<std::uint8_t>(p.pos)).u8(static_cast<std::uint8_t>(p.star));
+    return b;
+}
+
+class ShenBianTest : public controltest::ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        for (const char* folder : {"res/ui/common", "res/ui/shenbian", "res/ui/csd/ShenBian", "res/ui/role"}) {
+            useShippedLayouts(folder);
+        }
+        auto& ui = UIManager::instance();
+        ui.reset();
+        ui.switchScene(scene.get());
+        ShenBianHall::registerIfAbsent();
+        clear();
+    }
+    void TearDown() override {
+        UIManager::instance().reset();
+        clear();
+        ControlTest::TearDown();
+    }
+    static void clear() {
+        ShenBianModel::instance().fini();
+        ItemModel::instance().clear();
+        CenterNotice::clearAll();
+    }
+    static ShenBianModel& model() { return ShenBianModel::instance(); }
+
+    void openFeature(bool open = true) {
+        if (!EntityManager::instance().get_player_avatar()) heroFigure();
+        const auto row = static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, "systemOpenH") - 1);
+        deliver(0, 7, Body().u8(1).u8(row).u32(open ? 1u << (SystemIDS::siShenBian - 32) : 0u).bytes());
+    }
+    void sendList(int inUse, const std::vector<Entry>& list) {
+        Body b;
+        b.u8(static_cast<std::uint8_t>(inUse)).u8(static_cast<std::uint8_t>(list.size()));
+        for (const auto& e : list) entry(b, e);
+        deliver(11, 1, b.bytes());
+    }
+    void sendStar(int result, const Entry& e) {
+        Body b;
+        b.u8(static_cast<std::uint8_t>(result));
+        deliver(11, 2, entry(b, e).bytes());
+    }
+    void sendPos(int result, int id, int pos, int star) {
+        deliver(11, 4, Body().u8(static_cast<std::uint8_t>(result)).u8(static_cast<std::uint8_t>(id))
+                           .u8(static_cast<std::uint8_t>(pos)).u8(static_cast<std::uint8_t>(star)).bytes());
+    }
+    std::vector<SentFrame> sentOf(std::initializer_list<int> systems) {
+        std::vector<SentFrame> out;
+        for (auto& f : capture->sent()) {
+            for (int s : systems) {
+                if (f.sys == s) out.push_back(f);
+            }
+        }
+        return out;
+    }
+};
+
+TEST_F(ShenBianTest, StarAndPositionRepliesBeforeTheFirstListChangeNothing) {
+    sendStar(1, {1, 2, 0, {}});
+    sendPos(1, 1, 2, 1);
+    EXPECT_FALSE(model().getShenBianInfo().has_value());
+    EXPECT_EQ(model().getShenBianId(), 0);
+}
+
+TEST_F(ShenBianTest, ListsReplaceStarRepliesMergeOnlyTheStarPositionRepliesAppend) {
+    sendList(1, {{1, 1, 1, {{2, 1}}}});
+    EXPECT_EQ(model().getShenBianId(), 1);
+    sendStar(1, {1, 2, 1, {{2, 3}, {4, 1}}});
+    ASSERT_NE(model().GetShenBianInfoById(1), nullptr);
+    EXPECT_EQ(model().GetShenBianInfoById(1)->star, 2);
+    EXPECT_EQ(model().GetShenBianInfoById(1)->equipData, (std::vector<ShenBianModel::EquipEntry>{{2, 1}}))
+        << "the reply's positions are not applied";
+    sendStar(0, {1, 3, 0, {}});
+    EXPECT_EQ(model().GetShenBianInfoById(1)->star, 2) << "a refused step changes nothing";
+    sendStar(1, {2, 1, 1, {{1, 1}}});
+    ASSERT_NE(model().GetShenBianInfoById(2), nullptr);
+    EXPECT_EQ(model().GetShenBianInfoById(2)->equipData.size(), 1u) << "a new id comes as read";
+
+    sendPos(1, 1, 5, 2);  // position 5: attack
+    sendPos(1, 1, 2, 2);  // position 2: attack, raised
+    sendPos(1, 1, 9, 1);  // no such position
+    sendPos(1, 7, 1, 1);  // not owned
+    EXPECT_EQ(model().GetShenBianInfoById(1)->equipData,
+              (std::vector<ShenBianModel::EquipEntry>{{2, 2}, {5, 2}}));
+    EXPECT_EQ(model().GetShenBianInfoById(7), nullptr);
+    sendPos(1, 1, 1, 1);  // position 1: life
+    EXPECT_EQ(model().getShenBianEquipAllAttr(1, 1),
+              (AttributeList{{AttributeType::aAttack, 1200}, {AttributeType::aMaxHpAdd, 300}}))
+        << "positions 2 and 5 add up; types in first-seen order";
+    EXPECT_TRUE(model().getShenBianEquipAllAttr(3, 3).empty()) << "not owned";
+
+    sendList(0, {});
+    EXPECT_EQ(model().GetShenBianInfoById(1), nullptr) << "a list replaces the whole";
+    EXPECT_EQ(model().getShenBianSkillId(), std::nullopt);
+}
+
+TEST_F(ShenBianTest, RedListsFollowTheBagAndTheFeatureGate) {
+    ItemModel::instance().setItemCount(kToken, 1);
+    EXPECT_FALSE(model().getRed()) << "feature 54 is closed";
+    EXPECT_TRUE(model().checkJiHuoRed()) << "the passes still compute when called";
+    openFeature();
+    EXPECT_TRUE(model().getRed());
+    for (const auto& [id, on] : model().getJiHuoRed()) EXPECT_TRUE(on) << id;
+
+    sendList(0, {{3, 2, 0, {}}});  // transformation 3 at its top star
+    ItemModel::instance().setItemCount(kToken, 9);
+    model().checkStarRed();
+    EXPECT_FALSE(model().getStarRedRed().at(3)) << "the top star";
+    EXPECT_FALSE(model().getJiHuoRed().at(3)) << "owned";
+
+    ItemModel::instance().setItemCount(kToken, 0);
+    ItemModel::instance().setItemCount(kEquipStone, 1);
+    sendList(0, {{3, 2, 1, {{6, 1}}}});
+    EXPECT_TRUE(model().getEquipRed().at(3)) << "position 6 is at its top, the others can start";
+    openFeature(false);
+    EXPECT_FALSE(model().getRed());
+}
+
+TEST_F(ShenBianTest, LookupsAnswerNothingForIdsWithoutARow) {
+    EXPECT_EQ(ShenBianConfig::getSkillIdByTransId(0), std::nullopt);
+    EXPECT_EQ(ShenBianConfig::getModelIDByTransId(99), std::nullopt);
+    EXPECT_TRUE(ShenBianConfig::getSkill(99).empty()) << "another player's unknown transformation";
+    EXPECT_EQ(ShenBianConfig::getSkill(2).size(), 2u) << "star 1 while not owned";
+    sendList(5, {{5, 3, 0, {}}});
+    EXPECT_EQ(ShenBianConfig::getSkill(5).size(), 6u) << "the hero's own star";
+    EXPECT_EQ(model().getShenBianSkillId(), 652);
+    model().fini();
+    EXPECT_EQ(model().getShenBianId(), 0);
+    EXPECT_EQ(model().getTag(), 1);
+}
+
+class ShenBianHallTest : public ShenBianTest {
+protected:
+    std::shared_ptr<ShenBianHall> open() {
+        forget();
+        return UIManager::instance().showWindowAs<ShenBianHall>(ShenBianHall::kWindowName);
+    }
+    template <typename T = engine::Widget>
+    static std::shared_ptr<T> in(ShenBianPage& p, std::string_view name) {
+        return engine::seekWidgetByName<T>(p.view().get(), name);
+    }
+};
+
+TEST_F(ShenBianHallTest, OpeningAsksTheListThenTheFriendsAndEachNewTabAsksAgain) {
+    auto hall = open();
+    ASSERT_NE(hall, nullptr);
+    EXPECT_EQ(sentOf({11, 25}), (std::vector<SentFrame>{{11, 1, {}}, {25, 1, {}}}));
+    forget();
+    hall->menuClick(1);
+    EXPECT_TRUE(sentOf({11}).empty()) << "the current tab";
+    hall->menuClick(2);
+    hall->menuClick(1);
+    EXPECT_EQ(sentOf({11}).size(), 2u);
+}
+
+TEST_F(ShenBianHallTest, TheInfoPageShowsOwnedInUseAndNotOwnedTransformations) {
+    heroFigure();
+    auto hall = open();
+    sendList(1, {{1, 2, 0, {}}, {2, 1, 0, {}}});
+    auto* page = hall->getCurrentLayer();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(in(*page, "Image_huanhua")->isVisible());
+    EXPECT_FALSE(in(*page, "HuanHuaBtn")->isVisible());
+    EXPECT_FALSE(in(*page, "panel_consume")->isVisible());
+    for (int k = 1; k <= 6; ++k) EXPECT_TRUE(in(*page, "Button_add")->isVisible());
+
+    page->selectTab(2);
+    EXPECT_TRUE(in(*page, "HuanHuaBtn")->isVisible()) << "owned, not in use";
+    page->selectTab(3);
+    EXPECT_TRUE(in(*page, "panel_consume")->isVisible()) << "not owned";
+    EXPECT_EQ(in<engine::Text>(*page, "attrValue1")->getString(), "0");
+    EXPECT_EQ(model().getTag(), 3) << "the selection outlives the page";
+
+    auto hero = EntityManager::instance().get_player_avatar();
+    page->selectTab(2);
+    hero->setTransformId(1);
+    forget();
+    static_cast<ShenBianInfo*>(page)->clickHuanHua();
+    EXPECT_EQ(CenterNotice::shown().back(), ShenBianInfo::kTransformed);
+    EXPECT_TRUE(sentOf({11}).empty());
+    hero->setTransformId(0);
+    static_cast<ShenBianInfo*>(page)->clickHuanHua();
+    EXPECT_EQ(sentOf({11}), (std::vector<SentFrame>{{11, 3, {2}}}));
+}
+
+TEST_F(ShenBianHallTest, ASlotOfTheInfoPageOpensTheEquipmentPageOnThatPosition) {
+    heroFigure();
+    auto hall = open();
+    sendList(0, {{1, 1, 1, {{2, 1}}}});
+    model().EnterShenBianEquipView(1, 4);
+    ASSERT_EQ(hall->curIndex(), 3);
+    auto* page = static_cast<ShenBianEquipLayer*>(hall->getCurrentLayer());
+    EXPECT_EQ(page->selectedPos(), 4);
+    EXPECT_EQ(in<engine::Button>(*page, "JinHuaBtn")->getTitleText(), "激活");
+    forget();
+    page->clickJinHua();
+    EXPECT_EQ(sentOf({11}), (std::vector<SentFrame>{{11, 4, {1, 4, 0}}}));
+    page->selectTab(2);
+    forget();
+    page->clickJinHua();
+    EXPECT_EQ(CenterNotice::shown().back(), "您尚未激活九幽魔变");
+    EXPECT_TRUE(sentOf({11}).empty());
+    EXPECT_TRUE(page->greyPending());
+    hall->menuClick(1);
+    EXPECT_FALSE(page->greyPending()) << "hiding the page cancels its grey pass";
+}
+
+}  // namespace
+}  // namespace shenbiantest
