@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "DemoScene.h"
+#include "VoicePlayback.h"
 #include "application/Application.h"
 #include "engine/backend/FrameLoop.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool desktop = dynamic_cast<engine::SdlBackend*>(backend.get()) != nullptr;
+    app::installVoicePlayback();
     if (!screenshot.empty()) {
         if (!desktop) {
             log("a screenshot needs a window: none can be made without a display (or with --headless)", true);

@@ -1,0 +1,43 @@
+// The development server's voice store, on its HTTP port, so that recorded
+// voices can be sent and played:
+//
+//   POST /voice        the body is a 16-bit PCM WAV of at most 1 MiB; the
+//                      reply is {"url": "http://127.0.0.1:<port>/voice/<n>.wav"}
+//                      (n from 1); anything else is refused with 400 or 413
+//   GET /voice/<n>.wav the stored WAV, or 404
+//
+// Voices live in memory for the run of the server. Thread-safe: the HTTP
+// service calls in from its own threads.
+//
+// Test and development tooling only.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+
+namespace devserver {
+
+struct HttpAnswer;
+
+class DevVoice {
+public:
+    static constexpr std::size_t kMaxBytes = 1u << 20;
+
+    // The address the stored voices are named under ("http://127.0.0.1:<port>").
+    void setBase(std::string base);
+    // The answer for a voice route, or nothing for another path.
+    std::optional<HttpAnswer> http(const std::string& method, const std::string& path, const std::string& body);
+    std::size_t count() const;
+    // The stored WAV of voice n, or nothing.
+    std::optional<std::string> voice(int n) const;
+
+private:
+    mutable std::mutex mutex_;
+    std::string base_;
+    std::map<int, std::string> voices_;
+    int next_ = 1;
+};
+
+}  // namespace devserver
