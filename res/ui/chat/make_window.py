@@ -233,7 +233,7 @@ def trumpet_win():
         {"kind": "TextField", "name": "TextField_input", "placeholder": "点击此处输入聊天信息", "maxLength": 45,
          "fontSize": 20, "textColor": "#f0e6d2", "placeholderColor": "#a0a0a0", "inputMode": "singleLine",
          "areaSize": [440, 36], "anchor": [0, 0.5], "position": [40, 180], "touchEnabled": True},
-        L.button("Button_face", "", (520, 180), normal="ui/chat/btn_speak.png"),
+        L.button("Button_face", "", (520, 180), normal="ui/chat/btn_face.png"),
         L.image("Image_trumpet", "ui/chat/trumpet.png", (50, 100)),
         L.text("Text_have", "拥有小喇叭:", (76, 100), size=20, colour="#f0e6d2"),
         L.text("Text_number", "0", (196, 100), size=20, colour="#f6d600"),

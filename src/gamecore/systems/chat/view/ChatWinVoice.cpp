@@ -67,7 +67,7 @@ void ChatWin::InitPanelVoice() {
     }
     pointUp_ = child<engine::Widget>(panelVoice_, "point_up");
     bgMic_ = child<engine::ImageView>(panelVoice_, "bg_mic");
-    auto sprite = engine::Sprite::createWithSpriteFrameName(kMicBar);
+    auto sprite = engine::Sprite::create(kMicBar);
     progMic_ = engine::ProgressTimer::create(sprite);
     progMic_->setType(engine::ProgressTimer::Type::Bar);
     progMic_->setMidpoint({0.5f, 0.0f});
