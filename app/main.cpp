@@ -23,8 +23,8 @@
 #include <memory>
 
 #include "DemoScene.h"
-#include "VoicePlayback.h"
 #include "application/Application.h"
+#include "common/helpers/EngineVoicePlayer.h"
 #include "engine/backend/FrameLoop.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool desktop = dynamic_cast<engine::SdlBackend*>(backend.get()) != nullptr;
-    app::installVoicePlayback();
+    engineHelper::installVoicePlayer();
     if (!screenshot.empty()) {
         if (!desktop) {
             log("a screenshot needs a window: none can be made without a display (or with --headless)", true);

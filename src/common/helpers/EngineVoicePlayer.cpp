@@ -1,4 +1,4 @@
-#include "app/VoicePlayback.h"
+#include "common/helpers/EngineVoicePlayer.h"
 
 #include <memory>
 
@@ -6,7 +6,7 @@
 #include "engine/scene/Director.h"
 #include "native/voice/VoiceServices.h"
 
-namespace app {
+namespace engineHelper {
 namespace {
 
 class DirectorVoicePlayer : public native::VoicePlayer {
@@ -31,8 +31,8 @@ private:
 
 }  // namespace
 
-void installVoicePlayback() {
+void installVoicePlayer() {
     native::installVoicePlayer(std::make_shared<DirectorVoicePlayer>());
 }
 
-}  // namespace app
+}  // namespace engineHelper
