@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <string>
 
 #include "native/http/HttpClient.h"
@@ -68,6 +69,40 @@ TEST(VoiceStore, APostedVoiceComesBackFromItsAddress) {
         EXPECT_EQ(r.status, c.status) << c.what;
     }
     EXPECT_EQ(server.voices().count(), 1u) << "nothing refused was kept";
+}
+
+}  // namespace
+
+namespace {
+
+native::Frame chatFrame(std::uint8_t channel, const std::string& text) {
+    native::Frame f;
+    f.systemId = 9;
+    f.subId = 1;
+    f.body = {channel, 0, static_cast<std::uint8_t>(text.size() & 0xFF), static_cast<std::uint8_t>(text.size() >> 8)};
+    f.body.insert(f.body.end(), text.begin(), text.end());
+    return f;
+}
+
+TEST(VoiceLines, TheDevPlayerSaysTheHerosLastVoiceLine) {
+    devserver::DevVoiceLines lines;
+    EXPECT_FALSE(lines.gm("@chatdemo", 0)) << "not its line";
+    const auto none = lines.gm("@voice", 0);
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->frames.empty());
+    lines.note(chatFrame(4, "<type=0 text=你好>"));
+    EXPECT_EQ(lines.lastVoiceLine(), "") << "a plain line is not a voice";
+    const std::string voice = "<type=6 text=://127.0.0.1:8700/voice/1.wav|2|>";
+    lines.note(chatFrame(4, voice));
+    lines.note(chatFrame(4, "<type=0 text=再见>"));
+    EXPECT_EQ(lines.lastVoiceLine(), voice);
+    const auto said = lines.gm("@voice", 7);
+    ASSERT_TRUE(said);
+    ASSERT_EQ(said->frames.size(), 1u);
+    EXPECT_EQ(said->frames[0].systemId, 9);
+    EXPECT_EQ(said->frames[0].subId, 1);
+    const auto& body = said->frames[0].body;
+    EXPECT_NE(std::search(body.begin(), body.end(), voice.begin(), voice.end()), body.end()) << "carries the line";
 }
 
 }  // namespace

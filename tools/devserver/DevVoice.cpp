@@ -2,7 +2,9 @@
 
 #include <charconv>
 
+#include "gamecore/systems/chat/model/ChatDefines.h"
 #include "native/voice/WavFile.h"
+#include "tools/devserver/DevChat.h"
 #include "tools/devserver/DevWorld.h"
 
 namespace devserver {
@@ -47,6 +49,25 @@ std::optional<HttpAnswer> DevVoice::http(const std::string& method, const std::s
         return HttpAnswer{200, it->second, "audio/wav"};
     }
     return std::nullopt;
+}
+
+void DevVoiceLines::note(const native::Frame& frame) {
+    if (frame.systemId != 9 || frame.subId != 1 || frame.body.size() < 4) return;
+    const std::size_t length = frame.body[2] | (static_cast<std::size_t>(frame.body[3]) << 8);
+    if (frame.body.size() < 4 + length) return;
+    std::string text(frame.body.begin() + 4, frame.body.begin() + 4 + static_cast<std::ptrdiff_t>(length));
+    if (text.rfind("<type=6 ", 0) == 0) last_ = std::move(text);
+}
+
+std::optional<DevVoiceLines::Answer> DevVoiceLines::gm(std::string_view line, std::uint32_t serverTime) const {
+    if (line != "@voice") return std::nullopt;
+    if (last_.empty()) return Answer{{}, "@voice: no voice line was sent yet"};
+    DevChat::Speaker dev;
+    dev.roleId = DevChat::kDevPlayerId;
+    dev.name = DevChat::kDevPlayerName;
+    dev.level = 60;
+    return Answer{{DevChat::chatLine(dev, ChatChannel::CHANNEL_WORLD, last_, serverTime)},
+                  "@voice: the dev player says the last voice line"};
 }
 
 }  // namespace devserver

@@ -9,13 +9,23 @@
 // Voices live in memory for the run of the server. Thread-safe: the HTTP
 // service calls in from its own threads.
 //
+// On the game connection (DevVoiceLines, inside the world): the hero's last
+// voice line (a (9, 1) whose text holds a voice block) is remembered, and
+// "@voice" has the dev player say it on the world channel, so that a person
+// can tap a voice of another player, which the client fetches from the store.
+//
 // Test and development tooling only.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "native/net/Framing.h"
 
 namespace devserver {
 
@@ -38,6 +48,21 @@ private:
     std::string base_;
     std::map<int, std::string> voices_;
     int next_ = 1;
+};
+
+class DevVoiceLines {
+public:
+    struct Answer {
+        std::vector<native::Frame> frames;
+        std::string log;
+    };
+    // Remembers the text of a (9, 1) chat line holding a voice block; never answers it.
+    void note(const native::Frame& frame);
+    std::optional<Answer> gm(std::string_view line, std::uint32_t serverTime) const;
+    const std::string& lastVoiceLine() const { return last_; }
+
+private:
+    std::string last_;
 };
 
 }  // namespace devserver

@@ -54,6 +54,7 @@
 #include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevChat.h"
+#include "tools/devserver/DevVoice.h"
 #include "tools/devserver/DevFriends.h"
 #include "tools/devserver/DevMail.h"
 #include "tools/devserver/DevTitles.h"
@@ -307,6 +308,7 @@ private:
     DevTalk talk_;
     DevTitles titles_;
     DevChat chat_;
+    DevVoiceLines voiceLines_;
     DevFriends friends_;
     DevMail mail_;
     DevChat::Speaker chatSpeaker() const;
