@@ -24,6 +24,7 @@
 
 #include "DemoScene.h"
 #include "application/Application.h"
+#include "common/helpers/EngineVoicePlayer.h"
 #include "engine/backend/FrameLoop.h"
 #include "engine/backend/HeadlessBackend.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const bool desktop = dynamic_cast<engine::SdlBackend*>(backend.get()) != nullptr;
+    engineHelper::installVoicePlayer();
     if (!screenshot.empty()) {
         if (!desktop) {
             log("a screenshot needs a window: none can be made without a display (or with --headless)", true);

@@ -39,6 +39,19 @@ public:
     virtual float getEffectsVolume() const = 0;
     virtual void preloadEffect(const std::string& path) = 0;
     virtual void unloadEffect(const std::string& path) = 0;
+
+    // Plays a sound file of the user's folders (an absolute path, not a
+    // resource: a recorded voice) once at the effects' volume; 0 when it
+    // cannot play. Starting another stops the one before.
+    virtual EffectId playFile(const std::string& absolutePath) {
+        (void)absolutePath;
+        return 0;
+    }
+    // True while the effect still plays.
+    virtual bool isEffectPlaying(EffectId id) const {
+        (void)id;
+        return false;
+    }
 };
 
 }  // namespace engine

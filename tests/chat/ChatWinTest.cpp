@@ -33,6 +33,8 @@
 #include "outside/UpdateManager.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ScriptedVoice.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -501,10 +503,15 @@ TEST_F(ChatWindow, TheMailDotShowsTheUnreadCount) {
 }
 
 TEST_F(ChatWindow, AVoiceRowPlaysThroughTheChatModel) {
+    auto im = testsupport::ScriptedIM::install();
+    ChatModel::instance().initYayaVoice();
+    im->post({"OnLogin", "0"});
+    testsupport::pumpFrames(1);
     auto win = open();
     auto voice = message(kHeroId, "少侠");
     voice->getFrom()->type = ChatMsgType::VOICE;
     voice->getFrom()->voiceTime = 7;
+    voice->getFrom()->localPath = ChatModel::voiceFolder() + "r0.wav";
     win->addChannelMsgs(voice);
     auto row = win->messageList()->getItems().back();
     auto button = engine::seekWidgetByName<engine::Button>(row.get(), "voiceButton");
@@ -515,6 +522,8 @@ TEST_F(ChatWindow, AVoiceRowPlaysThroughTheChatModel) {
     testsupport::tap(*button);
     ASSERT_FALSE(ChatModel::instance().playedVoices().empty());
     EXPECT_EQ(ChatModel::instance().playedVoices().back(), voice);
+    EXPECT_EQ(im->calls().back(), "StartPlayAudio(" + ChatModel::voiceFolder() + "r0.wav)");
+    testsupport::ScriptedIM::uninstall();
 }
 
 TEST_F(ChatWindow, TheFieldSlidesWithTheTypedTextAndComesBackOnSend) {

@@ -99,8 +99,8 @@ TEST_F(Foreground, OutsideTheSceneStateBackgroundAndForegroundChangeNothing) {
     EXPECT_EQ(TextEffect::pendingAttrCount(), 1u) << "the floating texts waiting stay";
     EXPECT_FALSE(states().isOnlineCheckPending());
     EXPECT_FALSE(NetManager::instance().isReconnecting());
-    EXPECT_EQ(notes.count("ChatModel::EnterBackground"), 0u);
-    EXPECT_EQ(notes.count("ChatModel::EnterForeground"), 0u);
+    EXPECT_FALSE(log->contains("ChatModel.EnterBackground"));
+    EXPECT_FALSE(log->contains("ChatModel.EnterForeground"));
     EXPECT_EQ(states().backgroundStamp(), stamp) << "the stamp stays";
 
     clock.advance(5.0);
@@ -128,13 +128,13 @@ TEST_F(Foreground, TheRefreshReachesTheModelsThatExistInItsOrder) {
     EXPECT_TRUE(log->contains("--------------------后台回来"));
     EXPECT_EQ(notes.count("yaoshoulieshamodel::EnterForeground"), 1u);
     EXPECT_EQ(capture->sentOf(35, 1).size(), 1u) << "the experience wheel asks for its data";
-    EXPECT_EQ(notes.count("ChatModel::EnterForeground"), 1u);
+    EXPECT_TRUE(log->contains("ChatModel.EnterForeground"));
     EXPECT_EQ(notes.count("ActivityExModel::onEnterForeground"), 1u);
     EXPECT_EQ(probe->foregrounds, 1) << "the window manager passes it on";
 
     // The background in the scene state mutes the chat.
     event(engine::AppEvent::Background);
-    EXPECT_EQ(notes.count("ChatModel::EnterBackground"), 1u);
+    EXPECT_TRUE(log->contains("ChatModel.EnterBackground"));
 }
 
 TEST_F(Foreground, ASocketFoundClosedTakesTheRoadOfASocketError) {

@@ -53,8 +53,11 @@ DevServer::DevServer(DevServerOptions options) {
     httpOptions.port = options.httpPort;
     httpOptions.record = false;
     http_ = std::make_unique<testsupport::AccountService>(httpOptions);
-    http_->fallback([world](const testsupport::RecordedRequest& request) {
-        HttpAnswer answer = world->http(request.method, request.path, request.query);
+    voices_->setBase(http_->url(""));
+    DevVoice* voices = voices_.get();
+    http_->fallback([world, voices](const testsupport::RecordedRequest& request) {
+        auto voice = voices->http(request.method, request.path, request.body);
+        HttpAnswer answer = voice ? std::move(*voice) : world->http(request.method, request.path, request.query);
         testsupport::Reply reply;
         reply.status = answer.status;
         reply.body = std::move(answer.body);

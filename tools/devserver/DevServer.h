@@ -14,6 +14,7 @@
 #include <string_view>
 #include <thread>
 
+#include "tools/devserver/DevVoice.h"
 #include "tools/devserver/DevWorld.h"
 
 namespace testsupport {
@@ -59,6 +60,7 @@ public:
     std::string portsLine() const;
 
     DevWorld& world() { return *world_; }
+    DevVoice& voices() { return *voices_; }
 
     // Closes the game connection from the server's side; the client sees a
     // lost connection.
@@ -68,6 +70,7 @@ private:
     // Declared so that the world goes last: the service's and the peer's
     // threads call into it until they are stopped.
     std::unique_ptr<DevWorld> world_;
+    std::unique_ptr<DevVoice> voices_ = std::make_unique<DevVoice>();
     std::unique_ptr<testsupport::GameServerPeer> peer_;
     std::unique_ptr<testsupport::AccountService> http_;
     // Sends the world's timed frames (DevWorld::tick) to the client; stopped

@@ -366,6 +366,7 @@ DevChat::Speaker DevWorld::chatSpeaker() const {
 }
 
 DevWorld::Frames DevWorld::handle(const native::Frame& f) {
+    voiceLines_.note(f);
     if (auto chat = sessionHero() ? chat_.handle(f, chatSpeaker(), serverTime()) : std::nullopt) {
         log(chat->log);
         return numbered(std::move(chat->frames));
@@ -963,6 +964,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = mail_.gm(text, serverTime())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = voiceLines_.gm(text, serverTime())) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -57,6 +57,7 @@
 #include "tools/devserver/DevQuests.h"
 #include "tools/devserver/DevTalk.h"
 #include "tools/devserver/DevChat.h"
+#include "tools/devserver/DevVoice.h"
 #include "tools/devserver/DevFriends.h"
 #include "tools/devserver/DevGuild.h"
 #include "tools/devserver/DevMail.h"
@@ -315,6 +316,7 @@ private:
     DevTalk talk_;
     DevTitles titles_;
     DevChat chat_;
+    DevVoiceLines voiceLines_;
     DevFriends friends_;
     DevGuild guild_;
     DevMail mail_;

@@ -71,6 +71,7 @@ SdlAudio::~SdlAudio() {
     if (!_open) return;
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
+    releaseFile();
     if (_music) Mix_FreeMusic(_music);
     for (auto& [p, c] : _chunks) {
         if (c) Mix_FreeChunk(c);
@@ -221,6 +222,42 @@ void SdlAudio::unloadEffect(const std::string& path) {
         Mix_FreeChunk(it->second);
     }
     _chunks.erase(it);
+}
+
+void SdlAudio::releaseFile() {
+    if (!_fileChunk) return;
+    if (_fileChannel >= 0 && Mix_GetChunk(_fileChannel) == _fileChunk) Mix_HaltChannel(_fileChannel);
+    if (_fileChannel >= 0) _channelEffect.erase(_fileChannel);
+    Mix_FreeChunk(_fileChunk);
+    _fileChunk = nullptr;
+    _fileChannel = -1;
+}
+
+AudioEngine::EffectId SdlAudio::playFile(const std::string& absolutePath) {
+    if (!_open) return 0;
+    releaseFile();
+    _fileChunk = Mix_LoadWAV(absolutePath.c_str());
+    if (!_fileChunk) {
+        logInfo("SdlAudio: a sound file is not loaded: {}", Mix_GetError());
+        return 0;
+    }
+    _fileChannel = Mix_PlayChannel(-1, _fileChunk, 0);
+    if (_fileChannel < 0) {
+        releaseFile();
+        return 0;
+    }
+    Mix_Volume(_fileChannel, mixVolume(_effectsVolume));
+    const EffectId id = _nextEffect++;
+    _channelEffect[_fileChannel] = id;
+    return id;
+}
+
+bool SdlAudio::isEffectPlaying(EffectId id) const {
+    if (!_open || id == 0) return false;
+    for (const auto& [channel, effect] : _channelEffect) {
+        if (effect == id) return Mix_Playing(channel) != 0;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -45,8 +45,12 @@ public:
     float getEffectsVolume() const override { return _effectsVolume; }
     void preloadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
+    EffectId playFile(const std::string& absolutePath) override;
+    bool isEffectPlaying(EffectId id) const override;
 
 private:
+    void releaseFile();
+
     Mix_Chunk* chunk(const std::string& path);
 
     bool _open = false;
@@ -59,6 +63,9 @@ private:
     std::map<std::string, Mix_Chunk*> _chunks;
     std::map<int, EffectId> _channelEffect;  // channel -> effect now on it
     EffectId _nextEffect = 1;
+    // The file playFile plays (one at a time) and its channel.
+    Mix_Chunk* _fileChunk = nullptr;
+    int _fileChannel = -1;
 };
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the chat window "chatWin" and its small windows (our own): the mail
 attachment window "chat_mail_gift", the sender menu "chatSenderFuncWin" and
-the item picker "chatInputItemWin", and the row layouts of the mail tab, the
+the item picker "chatInputItemWin", the speaker window "trumpetWin", the chat
+settings window "chatSetUp", and the row layouts of the mail tab, the
 private-chat list and the blacklist under csd/chat. Run from the repository
 root; the output is the same on every run."""
 import os
@@ -202,10 +203,69 @@ def anchor_item():
             L.image("Image_anchor", "ui/common_/head_slot.png", (45, 45)),
             L.text("Text_name", "", (95, 60), size=20, colour=INK),
             L.text("Text_state", "收听中", (95, 25), size=18, colour="#2a7a2a", visible=False),
-            L.button("Button_play", "", (400, 45), normal="ui/chat/btn_speak.png"),
+            {"kind": "CheckBox", "name": "CheckBox_focus", "background": "ui/common_/checkbox_bg.png",
+             "cross": "ui/equip/check_tick.png", "size": [32, 32], "anchor": [0.5, 0.5], "position": [300, 45],
+             "selected": False, "touchEnabled": True},
+            L.text("Text_focus", "关注", (320, 45), size=18, colour=INK),
+            L.button("Button_play", "", (400, 45), normal="ui/common_/talk_play.png"),
         ], visible=False),
         L.text("Text_anchor_tips", "当前没有主播在线", (230, 45), size=20, colour=INK, anchor=(0.5, 0.5)),
     ])
+
+
+def check(name, pos):
+    return {"kind": "CheckBox", "name": name, "background": "ui/common_/checkbox_bg.png",
+            "cross": "ui/equip/check_tick.png", "size": [32, 32], "anchor": [0.5, 0.5], "position": list(pos),
+            "selected": False, "touchEnabled": True}
+
+
+def trumpet_win():
+    """The speaker window "trumpetWin": the field, the count of speakers held,
+    the face, send and buy buttons."""
+    back = L.panel("Panel_1", (1136, 640), (-278, -170), touchEnabled=True)
+    return root((580, 300), [
+        back,
+        L.panel("Panel_frame", (580, 300), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=245,
+                touchEnabled=True),
+        L.text("Text_title", "小喇叭", (290, 270), size=24, colour="#f6e2b4", anchor=(0.5, 0.5)),
+        L.button("close_btn", "X", (556, 276), size=22, box=(40, 40)),
+        img9("Image_input", "ui/chat/input_bg.png", (520, 60), (30, 150)),
+        {"kind": "TextField", "name": "TextField_input", "placeholder": "点击此处输入聊天信息", "maxLength": 45,
+         "fontSize": 20, "textColor": "#f0e6d2", "placeholderColor": "#a0a0a0", "inputMode": "singleLine",
+         "areaSize": [440, 36], "anchor": [0, 0.5], "position": [40, 180], "touchEnabled": True},
+        L.button("Button_face", "", (520, 180), normal="ui/chat/btn_face.png"),
+        L.image("Image_trumpet", "ui/chat/trumpet.png", (50, 100)),
+        L.text("Text_have", "拥有小喇叭:", (76, 100), size=20, colour="#f0e6d2"),
+        L.text("Text_number", "0", (196, 100), size=20, colour="#f6d600"),
+        L.button("close_add", "购买", (300, 100), box=(100, 44)),
+        L.button("Button_confirm", "发送", (290, 40), box=(160, 54)),
+    ], anchor=(0.5, 0.5), pos=(568, 320))
+
+
+def chat_setup():
+    """The chat settings window "chatSetUp": the strip's six channels, auto-play
+    of the team, sect and world channels, and voice-to-text."""
+    back = L.panel("Panel_1", (1136, 640), (-308, -150), touchEnabled=True)
+    names = ["喇叭", "队伍", "仙宗", "世界", "系统", "阵营"]
+    children = [
+        back,
+        L.panel("Panel_frame", (520, 340), (0, 0), backgroundColor="#3b2c20", backgroundOpacity=245,
+                touchEnabled=True),
+        L.text("Text_title", "聊天设置", (260, 312), size=24, colour="#f6e2b4", anchor=(0.5, 0.5)),
+        L.button("close_btn", "X", (496, 316), size=22, box=(40, 40)),
+        L.text("Text_strip", "主界面显示频道", (30, 270), size=20, colour="#f6d600"),
+    ]
+    for i, name in enumerate(names):
+        x = 50 + (i % 3) * 160
+        y = 230 - (i // 3) * 44
+        children += [check("CheckBox_%d" % (i + 1), (x, y)), L.text("Text_%d" % (i + 1), name, (x + 22, y), size=20)]
+    children.append(L.text("Text_auto", "自动播放语音", (30, 140), size=20, colour="#f6d600"))
+    for i, name in enumerate(["队伍", "仙宗", "世界"]):
+        x = 50 + i * 160
+        children += [check("CheckBox_auto_%d" % (i + 1), (x, 100)),
+                     L.text("Text_auto_%d" % (i + 1), name, (x + 22, 100), size=20)]
+    children += [check("CheckBox_exchange", (50, 44)), L.text("Text_exchange", "语音转文字", (72, 44), size=20)]
+    return root((520, 340), children, anchor=(0.5, 0.5), pos=(568, 320))
 
 
 def main():
@@ -217,6 +277,8 @@ def main():
     L.write(os.path.join(CSD, "chat_secretItem.json"), secret_item(), indent=1)
     L.write(os.path.join(CSD, "chat_blacklist.json"), blacklist_item(), indent=1)
     L.write(os.path.join(CSD, "youme_anchor.json"), anchor_item(), indent=1)
+    L.write(os.path.join(HERE, "trumpetWin.json"), trumpet_win(), indent=1)
+    L.write(os.path.join(HERE, "chatSetUp.json"), chat_setup(), indent=1)
 
 
 if __name__ == "__main__":

@@ -98,6 +98,35 @@ def vip():
     return pixel
 
 
+def play_mark(paused):
+    """A round button with a play triangle or two pause bars."""
+    def pixel(x, y, w, h):
+        base = pngart.disc((240, 230, 210, 255), (110, 80, 40, 255))(x, y, w, h)
+        if base[3] == 0:
+            return base
+        cx, cy = w / 2, h / 2
+        if paused:
+            inside = abs(y - cy) < h * 0.22 and (abs(x - (cx - w * 0.1)) < w * 0.06 or abs(x - (cx + w * 0.1)) < w * 0.06)
+        else:
+            u = x - (cx - w * 0.14)
+            inside = 0 <= u < w * 0.32 and abs(y - cy) < (w * 0.32 - u) * 0.7
+        return (110, 80, 40, 255) if inside else base
+    return pixel
+
+
+def smiley():
+    def pixel(x, y, w, h):
+        base = pngart.disc((250, 220, 110, 255), (110, 80, 40, 255))(x, y, w, h)
+        if base[3] == 0:
+            return base
+        cx, cy = w / 2, h / 2
+        eye = any((x - (cx + dx)) ** 2 + (y - (cy - h * 0.12)) ** 2 < (w * 0.07) ** 2 for dx in (-w * 0.15, w * 0.15))
+        r = math.hypot(x - cx, y - cy)
+        mouth = y > cy + h * 0.02 and abs(r - w * 0.24) < w * 0.04
+        return (110, 80, 40, 255) if eye or mouth else base
+    return pixel
+
+
 def main():
     pngart.png(out("ui", "chat", "leght_btn_normal.png"), 100, 52, box((120, 84, 52, 255), (70, 46, 24, 255)))
     pngart.png(out("ui", "chat", "leght_btn_select.png"), 100, 52, box((228, 170, 80, 255), (120, 70, 20, 255)))
@@ -115,6 +144,13 @@ def main():
     for level in (1, 2, 3):
         pngart.png(out("ui", "chat", "mic_%d.png" % level), 60, 72, mic(level))
     pngart.png(out("ui", "chat", "point.png"), 12, 12, pngart.disc((255, 255, 255, 255)))
+    pngart.png(out("ui", "common_", "talk_play.png"), 44, 44, play_mark(False))
+    pngart.png(out("ui", "common_", "talk_pause.png"), 44, 44, play_mark(True))
+    pngart.png(out("ui", "mainpanel", "talk_start.png"), 36, 36, play_mark(False))
+    pngart.png(out("ui", "mainpanel", "talk_stop.png"), 36, 36, play_mark(True))
+    pngart.png(out("ui", "common_", "left_ground.png"), 48, 48, box((60, 46, 34, 235), (220, 180, 110, 255), 12))
+    pngart.png(out("ui", "chat", "trumpet.png"), 40, 40, speaker())
+    pngart.png(out("ui", "chat", "btn_face.png"), 44, 44, smiley())
     pngart.png(out("ui", "common_", "page_select_circle.png"), 16, 16, pngart.disc((230, 30, 30, 255),
                                                                                    (255, 220, 200, 255)))
     pngart.png(out("ui", "common_", "btn_bg.png"), 156, 66, box((170, 70, 40, 255), (255, 210, 130, 255), 10))

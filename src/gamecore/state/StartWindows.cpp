@@ -10,6 +10,7 @@
 #include "gamecore/systems/bag/view/SellConfirmWin.h"
 #include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/chat/view/ChatMailGift.h"
+#include "gamecore/systems/chat/view/ChatSetupWins.h"
 #include "gamecore/systems/chat/view/ChatSmallWins.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/chenghao/view/ChenghaoWin.h"
@@ -130,6 +131,9 @@ void registerStartWindows() {
     ChatWin::registerIfAbsent();
     Chat_mail_gift::registerIfAbsent();
     ChatSenderFuncWin::registerIfAbsent();
+    TrumpetWin::registerIfAbsent();
+    TrumpetWin::listenPurchases();
+    chatSetUpWin::registerIfAbsent();
     ChatInputItemWin::registerIfAbsent();
     ChatNoticeWin::registerIfAbsent();
     ChatPlayerWin::registerIfAbsent();

@@ -13,6 +13,8 @@
 #include <fmt/printf.h>
 
 #include "common/Log.h"
+#include "common/helpers/Callback.h"
+#include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/StringEx.h"
 #include "config/ServerParms.h"
@@ -469,6 +471,8 @@ void ChatModel::onOthersTeamId(const ProtocolArgs& args) {
 
 void ChatModel::_init() {
     session_ = Session{};
+    if (voice_.recordTimer) voice_.recordTimer->cancel();
+    voice_ = Voice{};
     clear();
     loadData();
     isAutoState();
@@ -480,12 +484,17 @@ void ChatModel::_init() {
 void ChatModel::fini() {
     _init();
     if (auto s = strip()) s->stopEffects();
+    SetAnchorListRequestTimerStop();
+    if (asked_.anchorMsgGap) asked_.anchorMsgGap->cancel();
     asked_ = Asked{};
 }
 
 void ChatModel::reset() {
     fini();
     kept_ = Kept{};
+    run_ = Run{};
+    if (room_.fade) room_.fade->stop();
+    room_ = Room{};
 }
 
 // ---- toasts and floating tips ----

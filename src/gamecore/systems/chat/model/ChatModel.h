@@ -9,9 +9,10 @@
 // value through RichTextHelper::textConvert, and the values of system tips
 // are escaped by the tip decoder. Chat text is a value, never a format.
 //
-// The voice services and the anchor room are not part of this build: voice
-// lines are received and kept in the voice list, and their playback
-// (clickRecord) is recorded only.
+// Voice messages go through the native voice services (MyIM, or YVTool by
+// the older bridge chatYunYaModel): ChatVoice.cpp. A voice is fetched and
+// played only from the configured voice store, into numbered files of the
+// writable folder's "im/".
 // Game thread only.
 #pragma once
 
@@ -33,8 +34,10 @@
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/chat/model/ChatDefines.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
-#include "outside/StandInCalls.h"
+#include "native/voice/VoiceServices.h"
 
+class Callback;
+class Timer;
 class ChatStrip;
 class UserItem;
 
@@ -211,11 +214,11 @@ public:
     const std::vector<ChatMsgPtr>& voiceVector() const { return kept_.voiceVector; }
     void autoPlaychannelVoice(int channel);
     void autoPlayMainVoice();
-    // Plays a voice line. The voice service is not part of this build: the played lines are kept.
-    void clickRecord(const ChatMsgPtr& record);
+    // The lines played (by a tap or by themselves), oldest first.
     const std::vector<ChatMsgPtr>& playedVoices() const { return kept_.played; }
-    // The voice service reports the end of a playback.
+    // A playback ended: the next voice that plays by itself.
     void onPlaybackEnded();
+    void setAutoPlaying(bool on) { kept_.autoPlaying = on; }
     bool isAutoPlaying() const { return kept_.autoPlaying; }
     // The texts the client would show as rich toasts and on the big notice, and the popups (diagnostics).
     const std::vector<std::string>& bigNotices() const { return session_.bigNotices; }
@@ -290,19 +293,132 @@ public:
     // (quote, backslash and control characters escaped), lists and maps.
     struct PackValue;
     static std::string pack(const PackValue& value);
-    // The voice service is not part of this build: its calls are noted.
-    // Mutes the speaker while a live voice channel is on.
-    void EnterBackground() { StandInCalls::note("ChatModel::EnterBackground"); }
-    // While a live voice channel is on, pauses the music and unmutes the speaker.
-    void EnterForeground() { StandInCalls::note("ChatModel::EnterForeground"); }
-    // Starts the voice service when the scene is entered.
-    void initYayaVoice() { StandInCalls::note("ChatModel::initYayaVoice"); }
-    // Stops the IM voice service when logged in to it.
-    void UnInitMyIM() { StandInCalls::note("ChatModel::UnInitMyIM"); }
+    // ---- voice messages (ChatVoice.cpp) ----
+    // The IM bridge (MyIM) when true; the older bridge (chatYunYaModel on
+    // YVTool) when the build offers YVTool. Chosen by initYayaVoice.
+    bool newVersion() const { return run_.newVersion; }
+    bool loginOK() const { return voice_.loginOK; }
+    // Starts voice at scene entry: the older bridge with YVTool, else MyIM's
+    // init and login with the user default "userName".
+    void initYayaVoice();
+    // On leaving the scene state without YVTool: MyIM's UnInit after a successful login.
+    void UnInitMyIM();
+    // IM recording, called by the chat window (nothing without a login).
+    void startRecord();
+    void stopRecord();
+    void CancelRecord();
+    bool isRecording() const { return voice_.recording; }
+    // The channel value of the last recording started, stopped or
+    // cancelled; empty once one was sent.
+    const std::optional<int>& recordChannel() const { return voice_.recordChannel; }
+    // Plays a voice line with the active bridge.
+    void clickRecord(const ChatMsgPtr& record);
+    // The IM bridge's events (the callback installed by initYayaVoice).
+    void onVoiceEvent(const native::VoiceEvent& event);
+    // The IM events of the anchor room's text chat.
+    void onAnchorImEvent(const native::VoiceEvent& event);
+    // The send rule of both bridges: the private conversation (the partner
+    // tab, 9) goes privately with check flag 1 to the chosen partner; the
+    // rest through sendChatMsg, each behind the level gate.
+    void sendVoiceBlock(int channel, const std::string& blockText);
+    // The tabs on which a recording is uploaded but not posted.
+    static bool postsNothing(int channel, bool imBridge);
+    // URL -> own recording, for the run of the program.
+    const std::map<std::string, std::string>& map2LocalPath() const { return run_.localPaths; }
+    // The record timer's length (seconds).
+    static constexpr float kRecordSeconds = 11.0f;
+    // The voice folder: the writable folder's "im/".
+    static std::string voiceFolder();
+    // The voice store configured, for the address check of played voices.
+    static std::string voiceServiceUrl();
 
+    // Going to the background while an anchor is heard mutes the room.
+    void EnterBackground();
+    // Coming back while an anchor is heard pauses the music and unmutes the room.
+    void EnterForeground();
+
+    // ---- the anchor room (ChatAnchor.cpp) ----
+    // Sets anchorChannelID "1001" and imID (the parameters' anchor channel, "_", the server id).
+    void initAnchorIds();
+    const std::string& getAnchorChannelID() const { return room_.anchorChannelID; }
+    const std::string& imID() const { return room_.imID; }
+    // Starts the room (nothing with YVTool); the scene never calls it.
+    void InitYouMeTalk();
+    void UnInitYouMeTalk();
+    static bool CheckYouMeTalkOper(int code, const std::string& operation);
+    void OnInitYouMeTalkSucc();
+    void SetIsInitYouMeTalkSucc(bool on) { room_.initSucc = on; }
+    bool GetIsInitYouMeTalkSucc() const { return room_.initSucc; }
+    void onYouMeTalkEvent(const native::VoiceEvent& event);
+    void RequestYouMeTalkAnchorList();
+    void RequestYouMeTalkAnchorInfo(const std::string& anchorId);
+    void OnRecYouMeTalkAnchorList(const native::VoiceEvent& event);
+    void OnRecYouMeTalkAnchorInfo(const native::VoiceEvent& event);
+    static constexpr float kAnchorListSeconds = 90.0f;
+    void SetAnchorListRequestTimerStart();
+    void SetAnchorListRequestTimerStop();
+    bool isAnchorListTimerRunning() const;
+    const std::vector<AnchorRecord>& GetAnchorList() const { return room_.anchorList; }
+    // The record and its position (from 1), or nothing.
+    std::optional<std::pair<AnchorRecord, int>> GetAnchorInfoById(const std::string& anchorId) const;
+    // Host ids that may name a file: [0-9A-Za-z_-]{1,64}.
+    static bool isAnchorId(std::string_view id);
+    void DownloadAnhorHeadImg(const std::string& url, const std::string& anchorId, int position);
+    void SetDownloadedAnchorHead(const std::string& url) { room_.downloaded[url] = true; }
+    bool GetIsAnchorHeadDownloaded(const std::string& url) const;
+    void SetAnchorHeadPath(int position, const std::string& path) { room_.headPath[position] = path; }
+    std::string GetAnchorHeadPath(int position) const;
+    void SetAnchorIsListening(int position, bool on) { room_.listening[position] = on; }
+    bool GetAnchorIsListening(int position) const;
+    void JoinYouMeTalkChannel(const std::string& channelId, int role);
+    void QuitYouMeTalkChannel();
+    void PauseYouMeTalk();
+    void ResumeYouMeTalk();
+    void OnEnterYouMeTalkChannelSucc();
+    void OnQuitYouMeTalkChannelSucc();
+    struct JoinCache {
+        int index = 0;  // the row, from 0
+        std::string channel_id;
+        std::string name;
+        int authority = native::YOUME_USER_LISTENER;
+    };
+    void SetIsNeedJoinTalkChannel(bool on) { asked_.needJoin = on; }
+    bool GetIsNeedJoinTalkChannel() const { return asked_.needJoin; }
+    void SetJoinTalkChannelCache(std::optional<JoinCache> cache) { asked_.joinCache = std::move(cache); }
+    const std::optional<JoinCache>& GetJoinJoinTalkChannelCache() const { return asked_.joinCache; }
     std::optional<int> GetCurAnchorIndex() const { return asked_.anchorIndex; }
     void SetCurAnchorIndex(std::optional<int> index) { asked_.anchorIndex = index; }
-    void SetSpeakerMute(bool mute) { kept_.speakerMuted = mute; }
+    void SetYouMeTalkVolume(int volume);
+    int GetYouMeTalkVolume() const;
+    // Moves the volume by 2 per step to the target over `seconds` (1 by default), then runs `done`.
+    void SetYouMeTalkVolumeGradually(int target, std::function<void()> done = {}, float seconds = 1.0f);
+    bool isFadingYouMeTalkVolume() const;
+    void JoinAnchorChatRoom();
+    void QuitAnchoChatRoom();
+    void SendAnchorRoomTextMessage(int chatType, const std::string& text);
+    static std::string FixAnchorRoomMsg(std::string_view text);
+    // The room message as JSON (ten string members in their order, the text as "content").
+    static std::string formatAnchorMsg(const AnchorRoomMsg& msg);
+    static std::optional<AnchorRoomMsg> parseAnchorMsg(const std::string& json);
+    // Own messages waiting for their send status, oldest first.
+    void SetCacheMyAnchorMsg(const AnchorRoomMsg& msg) { asked_.myAnchorMsgs.push_back(msg); }
+    const std::deque<AnchorRoomMsg>& GetCacheMyAnchorMsg() const { return asked_.myAnchorMsgs; }
+    void SetIsCanSendAnchorMsg(bool on) { asked_.canSendAnchorMsg = on; }
+    bool GetIsCanSendAnchorMsg() const { return asked_.canSendAnchorMsg; }
+    static constexpr float kAnchorMsgGap = 5.0f;
+    void SetAnchorMsgTimerStart();
+    static constexpr std::size_t kAnchorRoomCache = 26;
+    void SetAnchorRoomMsg(const AnchorRoomMsg& msg);
+    const std::vector<AnchorRoomMsg>& GetAnchorRoomMsg() const { return room_.roomMsgs; }
+    void OnJoinAnchorChatRoom(const native::VoiceEvent& event);
+    void OnSendMessageStatus(const native::VoiceEvent& event);
+    void OnRecvAnchorRoomMsg(const native::VoiceEvent& event);
+    std::vector<std::string> GetAnchorNoticeData() const;
+    bool GetIsNeedAnchorNotice() const;
+    // The HUD's anchor strip after a change of the list or of listening.
+    void refreshHudAnchor(bool connecting);
+    // Mutes or unmutes the anchor room (the room's service only once it has started).
+    void SetSpeakerMute(bool mute);
     bool isSpeakerMuted() const { return kept_.speakerMuted; }
 
     // The chat colour codes ("#c" and six hex digits) of guide texts as rich-text colour marks.
@@ -348,6 +464,12 @@ private:
         std::deque<PendingRelation> pendingRelations;
         std::optional<Relation> friendWinRelation;
         std::optional<int> anchorIndex;
+        bool needJoin = false;
+        std::optional<JoinCache> joinCache;
+        std::deque<AnchorRoomMsg> myAnchorMsgs;
+        bool canSendAnchorMsg = true;
+        std::shared_ptr<Callback> anchorMsgGap;
+        std::shared_ptr<Timer> anchorListTimer;
     };
     Asked asked_;
     // What fini keeps.
@@ -368,6 +490,37 @@ private:
         bool speakerMuted = false;
     };
     Kept kept_;
+    // The voice state fini resets: the login, the recording, its timer.
+    struct Voice {
+        bool loginOK = false;
+        bool recording = false;
+        // A recording was cancelled: a stop status before the next start is dropped.
+        bool cancelled = false;
+        std::optional<int> recordChannel;
+        std::shared_ptr<Callback> recordTimer;
+    };
+    Voice voice_;
+    // What lives for the run: the bridge, the own recordings, the download number.
+    struct Run {
+        bool newVersion = true;
+        std::map<std::string, std::string> localPaths;
+        int wavIndex = -1;
+    };
+    Run run_;
+    // The room state that fini keeps: the ids, the start, the list, the heads, the messages.
+    struct Room {
+        std::string anchorChannelID = "0";
+        std::string imID = "0";
+        bool initSucc = false;
+        std::vector<AnchorRecord> anchorList;
+        std::map<std::string, bool> downloaded;
+        std::map<int, std::string> headPath;
+        std::map<int, bool> listening;
+        std::vector<AnchorRoomMsg> roomMsgs;
+        int volume = 0;
+        std::shared_ptr<Timer> fade;
+    };
+    Room room_;
     // The HUD's strip, which the HUD owns.
     std::weak_ptr<ChatStrip> strip_;
 };

@@ -78,6 +78,8 @@ struct ChatSender {
     bool autoPlay = false;
     bool isVoiceToText = false;
     std::string msgURL;
+    // The file the voice plays from once known (an own recording or a download).
+    std::string localPath;
     std::string recode;
     std::string down;
     // The web address of a tip with an address block (an old voice line's address).
@@ -112,3 +114,32 @@ private:
 };
 
 using ChatMsgPtr = std::shared_ptr<ChatMsg>;
+
+// A message of the anchor room's text chat, as its JSON carries it (every
+// member a string on the wire; the head and sex read as numbers).
+struct AnchorRoomMsg {
+    std::string nick_name;
+    std::string user_id;
+    std::string vip_level;
+    std::string level;
+    int sex = 0;
+    std::string server_id;
+    std::string room_id;
+    int head_id = 0;
+    std::string plat_id;
+    std::string content;
+};
+
+// One host on air, from the schedule and then the host's details.
+struct AnchorRecord {
+    std::string channel_id;
+    std::string anchor_id;
+    std::string date;
+    std::string begin_time;
+    std::string end_time;
+    std::string name;
+    std::string img_head_link;
+    std::string signature;
+    // Stands for the absence of any host on air (the window's offline row).
+    bool is_off_line = false;
+};

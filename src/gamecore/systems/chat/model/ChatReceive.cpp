@@ -15,6 +15,7 @@
 #include "gamecore/model/GameModel.h"
 #include "gamecore/protocol/TipMsg.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/chatYunYaModel.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
@@ -365,12 +366,9 @@ void ChatModel::autoPlayMainVoice() {
     }
 }
 
-void ChatModel::clickRecord(const ChatMsgPtr& record) {
-    if (record) kept_.played.push_back(record);
-}
-
 void ChatModel::onPlaybackEnded() {
     kept_.autoPlaying = false;
+    if (voice_.recording || chatYunYaModel::instance().isRecording()) return;
     auto win = std::dynamic_pointer_cast<ChatWin>(UIManager::instance().find_window(ChatWin::kWindowName));
     if (win) {
         autoPlaychannelVoice(win->getChannelIndex());

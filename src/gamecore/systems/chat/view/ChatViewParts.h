@@ -25,4 +25,8 @@ std::shared_ptr<T> child(const engine::WidgetPtr& root, std::string_view name) {
     return root ? engine::seekWidgetByName<T>(root.get(), name) : nullptr;
 }
 
+// A face cell of that size (the face's picture of the face sheet) running
+// the function on a tap; named "face<n>".
+engine::WidgetPtr createFaceItem(int face, float size, std::function<void()> onTap);
+
 }  // namespace chatview

@@ -33,21 +33,13 @@ constexpr const char* kTabNormal = "ui/chat/leght_btn_normal.png";
 constexpr const char* kTabSelect = "ui/chat/leght_btn_select.png";
 constexpr const char* kDot = "ui/common_/page_select_circle.png";
 constexpr const char* kMailDot = "ui/common_/new_notice.png";
-constexpr const char* kSpeakImage = "ui/chat/btn_speak.png";
-constexpr const char* kKeyboardImage = "ui/chat/btn_keyboard.png";
 const engine::Color4B kTabLabel(129, 56, 13, 255);
-
-// The input mode outlives the window: 0 keyboard, 1 voice.
-int g_inputMode = 0;
 
 // The tab table of this run: the anchor row leaves it once and for all.
 std::vector<ChatMenuTab>& menuTabs() {
     static std::vector<ChatMenuTab> tabs(ChatConfig_MENU_UI.begin(), ChatConfig_MENU_UI.end());
     return tabs;
 }
-
-// The old voice bridge is not part of this build.
-constexpr bool kHaveYVTool = false;
 
 float textWidth(const std::string& text, float size, const std::string& font) {
     auto label = engine::Text::create(text, font, size);
@@ -151,36 +143,13 @@ ChatWin::ChatWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr tim
     menuBg_ = requiredWidget<engine::Widget>("button_bg");
     menuList_ = requiredWidget<engine::ListView>("ListView_button");
 
-    // 19: the voice panel: the input row follows the input mode, the record
-    // button keeps the chat model's voice channel.
-    if (auto voice = seekWidgetByName("Panel_voice")) voice->setVisible(false);
-    if (channelIndex_ != ChatChannel::CHANNEL_ANCHOR) setPanelVoiceState(g_inputMode);
-    if (auto back = seekWidgetByName<engine::Button>("btn_return")) {
-        back->addClickEventListener([this](engine::Widget*) {
-            g_inputMode = 0;
-            setPanelVoiceState(g_inputMode);
-        });
-    }
-    if (auto flip = seekWidgetByName<engine::Button>("Button_speak_input")) {
-        flip->addClickEventListener([this](engine::Widget*) {
-            g_inputMode = g_inputMode == 0 ? 1 : 0;
-            setPanelVoiceState(g_inputMode);
-        });
-    }
-    if (auto record = seekWidgetByName<engine::Button>("btn_record")) {
-        record->addTouchEventListener([this](engine::Widget*, TouchEventType type) {
-            auto voice = seekWidgetByName("Panel_voice");
-            if (type == TouchEventType::Began) {
-                ChatModel::instance().setVoiceChannle(channelIndex_);
-                if (voice) voice->setVisible(true);
-            } else if (type == TouchEventType::Ended || type == TouchEventType::Cancelled) {
-                if (voice) voice->setVisible(false);
-            }
-        });
-    }
+    // 19: the voice panel.
+    InitPanelVoice();
+    InitPanelVoiceEventListener();
 }
 
 void ChatWin::destroy() {
+    endVoicePanel();
     GUIWindow::destroy();
 }
 
@@ -195,7 +164,7 @@ void ChatWin::initBtnList() {
     radioGroup_ = engine::RadioButtonGroup::create();
     tabColumn_->addChild(radioGroup_);
     auto& tabs = menuTabs();
-    if (kHaveYVTool || UpdateManager::instance().close_zhubo) {
+    if (native::YVTool::getInstance() != nullptr || UpdateManager::instance().close_zhubo) {
         std::erase_if(tabs, [](const ChatMenuTab& t) { return t.id == ChatChannelIndex::ANCHOR; });
     }
     for (const ChatMenuTab& row : tabs) {
@@ -287,19 +256,8 @@ void ChatWin::arrangeInputRow(int tabId) {
         }
         if (auto w = seekWidgetByName("input_bg")) w->setVisible(true);
     } else {
-        setPanelVoiceState(g_inputMode);
+        SetPanelVoiceState(inputMode());
     }
-}
-
-void ChatWin::setPanelVoiceState(int mode) {
-    const bool keyboard = mode == 0;
-    if (auto flip = seekWidgetByName<engine::Button>("Button_speak_input")) {
-        flip->loadTextureNormal(keyboard ? kSpeakImage : kKeyboardImage, engine::TextureResType::Frame);
-    }
-    if (auto w = seekWidgetByName("btn_record")) w->setVisible(!keyboard);
-    if (auto w = seekWidgetByName("input_bg")) w->setVisible(keyboard);
-    if (auto w = seekWidgetByName("btn_return")) w->setVisible(!keyboard);
-    if (auto w = seekWidgetByName("Button_additional")) w->setVisible(keyboard);
 }
 
 void ChatWin::setTabDot(int tabId, bool on) {
@@ -354,8 +312,7 @@ void ChatWin::onSend() {
             chat.sendPrivateChatMsg(Value(ChatModel::partnerOf(*sendToObject_)), text, 0);
         }
     } else if (channelIndex_ == ChatChannel::CHANNEL_ANCHOR) {
-        // The anchor room is not part of this build: the text stays in the field.
-        chat.showText("发言过于频繁, 请稍候");
+        sendAnchorText(text);
         return;
     } else if (channelIndex_ == ChatChannelIndex::GUILDCAMP) {
         auto h = hero();

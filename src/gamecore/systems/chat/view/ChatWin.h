@@ -16,9 +16,8 @@
 // from integers only. Every handler the window installs lives on a widget of
 // its own tree or on a rich text inside it, so none outlives the window.
 //
-// The voice services and the anchor room are not part of this build: the
-// record button keeps its animation and the voice calls of the chat model,
-// and the anchor tab shows its (empty) room list.
+// The voice panel and the anchor tab: ChatWinVoice.cpp. A player's text
+// sent to the anchor room is a JSON value written by the JSON writer.
 // Game thread only.
 #pragma once
 
@@ -36,6 +35,7 @@
 #include "gamecore/systems/chat/model/ChatMsg.h"
 
 namespace engine {
+class ProgressTimer;
 class Button;
 class ImageView;
 class Layout;
@@ -48,6 +48,8 @@ class Widget;
 }  // namespace engine
 
 class BagSlot;
+class Callback;
+class Timer;
 class PlayerAvatar;
 struct MailRecord;
 
@@ -119,18 +121,37 @@ public:
     void addChannelSystemMsgs(const ChatMsgPtr& chatMsg);
     void showChannelSystemMsgs(const ChatMsgPtr& chatMsg);
     // An anchor-room message as the room keeps it.
-    struct AnchorMsg {
-        std::string nick_name;
-        std::string user_id;
-        int head_id = 0;
-        int sex = 0;
-        std::string content;
-    };
+    using AnchorMsg = AnchorRoomMsg;
     void ShowChannelAnchorMsgList(const std::vector<AnchorMsg>& list);
     void ShowChannelAnchorOneMsg(const AnchorMsg& msg);
     void updateListView();
     void popTop();
+
+    // ---- the voice panel (ChatWinVoice.cpp) ----
+    void InitPanelVoice();
+    void InitPanelVoiceEventListener();
+    // 0 keyboard, any other value voice.
+    void SetPanelVoiceState(int mode);
+    void StartRecord();
+    void StopRecord();
+    void CancelRecord();
+    // The input mode of every chat window of the run.
+    static int inputMode();
+    static void setInputMode(int mode);
+    // The record bar's percentage; whether the roll timer runs.
+    float recordProgress() const;
+    bool isRolling() const { return rollTimer_ != nullptr; }
+    const std::shared_ptr<engine::Widget>& movingDot() const { return pointUp_; }
+
+    // ---- the anchor tab (ChatWinVoice.cpp) ----
     void OnClickChannelAnchor();
+    engine::WidgetPtr createAnchorItem(const AnchorRecord& anchor, int place);
+    void OnClickBtnPlayAnchor(int place);
+    void FlushChannelAnchor(const std::vector<AnchorRecord>& list);
+    void FlushAnchorImgHead(int place, const std::string& path);
+    // Rows after a leave or a join: the heard row (from 0) shows the pause
+    // picture and "收听中", a connecting row "连接中" (touches stay off).
+    void showAnchorListening(std::optional<int> listeningRow, std::optional<int> connectingRow);
 
     // ---- private chat and the blacklist ----
     // A record with a name and an id (the sect member menu, the friend window, the other-player view).
@@ -202,7 +223,11 @@ private:
     struct Tab;
     void wireInputScrolling();
     void arrangeInputRow(int tabId);
-    void setPanelVoiceState(int mode);
+    void onRecordTouch(engine::Widget::TouchEventType type);
+    void stopRoll();
+    void endVoicePanel();
+    void sendAnchorText(const std::string& text);
+    engine::WidgetPtr anchorRowPanel() const;
     void hideMenu();
     void send(const std::string& text);
     engine::WidgetPtr playerRow(const ChatMsgPtr& chatMsg);
@@ -255,4 +280,13 @@ private:
     bool mailRows_ = false;
     // The items page's slots.
     std::vector<std::shared_ptr<BagSlot>> itemSlots_;
+    // The voice panel.
+    std::shared_ptr<engine::Widget> panelVoice_, panelStart_, panelCancel_, pointUp_;
+    std::vector<std::shared_ptr<engine::Widget>> rollPoints_;
+    std::shared_ptr<engine::ImageView> bgMic_;
+    std::shared_ptr<engine::ProgressTimer> progMic_;
+    std::shared_ptr<Timer> rollTimer_;
+    std::shared_ptr<Callback> cancelHide_;
+    int rollStep_ = 0;
+    bool recordHeld_ = false;
 };

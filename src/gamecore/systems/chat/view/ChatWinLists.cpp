@@ -413,15 +413,7 @@ void ChatWin::ShowChannelAnchorMsgList(const std::vector<AnchorMsg>& list) {
     for (const auto& m : list) ShowChannelAnchorOneMsg(m);
 }
 
-void ChatWin::OnClickChannelAnchor() {
-    list_->removeAllItems();
-    setChannelIndex(ChatChannel::CHANNEL_ANCHOR);
-    // The anchor room is not part of this build: no anchor list comes, the
-    // room keeps no messages; one row tells that no anchor is on air.
-    if (auto row = rowPanel("csd/chat/youme_anchor")) list_->pushBackCustomItem(row);
-    ShowChannelAnchorMsgList({});
-    anchorList_->setVisible(true);
-}
+engine::WidgetPtr ChatWin::anchorRowPanel() const { return rowPanel("csd/chat/youme_anchor"); }
 
 // ---- private chat ----
 

@@ -18,8 +18,24 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/chat/view/ChatViewParts.h"
+#include "gamecore/systems/chat/view/ChatSetupWins.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "outside/RichTextHelper.h"
+
+engine::WidgetPtr chatview::createFaceItem(int face, float size, std::function<void()> onTap) {
+    auto cell = engine::Layout::create();
+    cell->setName("face" + std::to_string(face));
+    cell->setContentSize({size, size});
+    auto picture = RichTextHelper::createRichText(
+        RichTextHelper::frame("frame_anim/faceImage", "frame_anim/faceImage/action.json", face, static_cast<int>(size),
+                              static_cast<int>(size)),
+        {0.0f, 0.0f});
+    picture->setAnchorPoint({0.0f, 0.0f});
+    cell->addChild(picture);
+    cell->setTouchEnabled(true);
+    onEnded(cell, std::move(onTap));
+    return cell;
+}
 
 namespace {
 
@@ -107,29 +123,18 @@ void ChatWin::openfaceView() {
         for (int j = 1; j <= FACE_COL; ++j) {
             const int face = (i - 1) * FACE_COL + j - 1;
             const float x = FACE_MARGIN + static_cast<float>(j - 1) * (FACE_WIDTH + FACE_PADDING);
-            auto cell = engine::Layout::create();
-            cell->setName("face" + std::to_string(face));
-            cell->setContentSize({kFaceCell, kFaceCell});
-            cell->setAnchorPoint({0.0f, 0.5f});
-            cell->setPosition({x, y});
-            auto picture = RichTextHelper::createRichText(
-                RichTextHelper::frame("frame_anim/faceImage", "frame_anim/faceImage/action.json", face,
-                                      static_cast<int>(kFaceCell), static_cast<int>(kFaceCell)),
-                {0.0f, 0.0f});
-            picture->setAnchorPoint({0.0f, 0.0f});
-            cell->addChild(picture);
-            cell->setTouchEnabled(true);
-            onEnded(cell, [this, face] {
+            auto cell = chatview::createFaceItem(face, kFaceCell, [this, face] {
                 const std::string markup = ChatModel::formatChatFace(face);
-                auto& ui = UIManager::instance();
-                if (auto trumpet = ui.find_window("trumpetWin")) {
-                    if (auto field = trumpet->seekWidgetByName<engine::TextField>("TextField_input")) {
-                        field->setString(field->getString() + markup);
-                        return;
-                    }
+                // While the speaker window is open its field takes the face.
+                if (auto trumpet = std::dynamic_pointer_cast<TrumpetWin>(
+                        UIManager::instance().find_window(TrumpetWin::kWindowName))) {
+                    trumpet->appendInputText(markup);
+                    return;
                 }
                 appendInputText(markup, 2);
             });
+            cell->setAnchorPoint({0.0f, 0.5f});
+            cell->setPosition({x, y});
             grid->addChild(cell);
         }
     }

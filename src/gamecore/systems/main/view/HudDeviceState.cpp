@@ -38,7 +38,7 @@ void HudDeviceState::initPhoneStatePanel() {
 }
 
 void HudDeviceState::initYouMeTalkPanel() {
-    // No voice service runs in this build, so its anchor panel stays hidden.
+    // The anchor room is never started, so its strip stays hidden.
     setVisible("Panel_youme_talk", false);
 }
 
@@ -64,8 +64,6 @@ void HudDeviceState::updateSystemTime() {
 }
 
 void HudDeviceState::SetIsRollYouMeTalkText(bool flag) {
-    // The scroll strip comes with the voice service; without it there is no
-    // label to roll.
     auto panel = hud_.seekWidgetByName("Panel_youme_talk");
     auto strip = panel ? panel->seekWidgetByName("layout_text") : nullptr;
     auto label = strip ? strip->seekWidgetByName("text_anchor_name") : nullptr;
@@ -120,6 +118,10 @@ void MainPanel::updateBattery(int percent) {
 
 void MainPanel::updateSystemTime() {
     parts_.device->updateSystemTime();
+}
+
+void MainPanel::SetIsRollYouMeTalkText(bool flag) {
+    parts_.device->SetIsRollYouMeTalkText(flag);
 }
 
 int MainPanel::signalHue() const {

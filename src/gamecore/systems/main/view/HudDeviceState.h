@@ -1,6 +1,6 @@
 // The device state of the HUD (top middle): the signal bar coloured by the
 // network delay, the battery bar, the clock, and the anchor of the voice
-// talk panel, which stays hidden (no voice service runs in this build).
+// room's strip, which stays hidden while the room is not started.
 #pragma once
 
 #include <memory>
@@ -24,7 +24,7 @@ public:
     void setLantencyState(double ms);
     void updateBattery(int percent);
     void updateSystemTime();
-    // The voice-talk panel stays hidden (no voice service): nothing to roll.
+    // Scrolls the anchor strip's host name from the right, or stops it.
     void SetIsRollYouMeTalkText(bool flag);
     // The signal bar's last hue offset.
     int signalHue() const { return signalHue_; }

@@ -104,6 +104,8 @@ public:
     void setLantencyState(double ms);
     void updateBattery(int percent);
     void updateSystemTime();
+    // Scrolls (or stops) the anchor strip's host name.
+    void SetIsRollYouMeTalkText(bool flag);
     int signalHue() const;
     // The latency level of a delay: 4 up to 100 ms, 3 up to 1000, 2 up to 10000, else 1.
     static int latencyLevel(double ms);

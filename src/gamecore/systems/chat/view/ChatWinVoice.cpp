@@ -1,0 +1,361 @@
+// The chat window's voice panel (keyboard or voice input, the record button
+// with its dot, bar and cancelled overlay) and its anchor tab (the hosts on
+// air, following and listening, the room's text chat).
+#include <algorithm>
+#include <string>
+
+#include "common/Log.h"
+#include "common/helpers/Callback.h"
+#include "common/helpers/Timer.h"
+#include "engine/actions/Action.h"
+#include "engine/render/ProgressTimer.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextField.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/model/chatYunYaModel.h"
+#include "gamecore/systems/chat/view/ChatViewParts.h"
+#include "gamecore/systems/chat/view/ChatWin.h"
+#include "gamecore/systems/login/model/RoleModel.h"
+#include "config/Config.h"
+#include "native/storage/Preferences.h"
+
+namespace {
+
+using chatview::child;
+using TouchEventType = engine::Widget::TouchEventType;
+
+constexpr const char* kVoiceSpeakImage = "ui/chat/btn_speak.png";
+constexpr const char* kVoiceKeyboardImage = "ui/chat/btn_keyboard.png";
+constexpr const char* kMicBar = "ui/chat/mic_1.png";
+constexpr const char* kMicRecording = "ui/chat/mic_2.png";
+constexpr const char* kMicCancelled = "ui/chat/mic_3.png";
+constexpr const char* kAnchorPlayImage = "ui/common_/talk_play.png";
+constexpr const char* kAnchorPauseImage = "ui/common_/talk_pause.png";
+constexpr float kAnchorListHeight = 440.0f;
+
+// The input mode outlives the window: 0 keyboard, 1 voice.
+int g_inputMode = 0;
+
+// The rows of a list as widgets.
+std::vector<engine::WidgetPtr> listRows(const std::shared_ptr<engine::ListView>& list) {
+    std::vector<engine::WidgetPtr> out;
+    for (const auto& item : list->getItems()) out.push_back(item);
+    return out;
+}
+
+}  // namespace
+
+int ChatWin::inputMode() { return g_inputMode; }
+void ChatWin::setInputMode(int mode) { g_inputMode = mode == 0 ? 0 : 1; }
+
+// ---- the voice panel ----
+
+void ChatWin::InitPanelVoice() {
+    panelVoice_ = seekWidgetByName("Panel_voice");
+    if (!panelVoice_) return;
+    panelVoice_->setVisible(false);
+    panelStart_ = child<engine::Widget>(panelVoice_, "panel_start");
+    panelCancel_ = child<engine::Widget>(panelVoice_, "panel_cancel");
+    for (const char* name : {"point_1", "point_2", "point_3"}) {
+        if (auto point = child<engine::Widget>(panelVoice_, name)) rollPoints_.push_back(point);
+    }
+    pointUp_ = child<engine::Widget>(panelVoice_, "point_up");
+    bgMic_ = child<engine::ImageView>(panelVoice_, "bg_mic");
+    auto sprite = engine::Sprite::create(kMicBar);
+    progMic_ = engine::ProgressTimer::create(sprite);
+    progMic_->setType(engine::ProgressTimer::Type::Bar);
+    progMic_->setMidpoint({0.5f, 0.0f});
+    progMic_->setBarChangeRate({0.0f, 1.0f});
+    progMic_->setPercentage(0.0f);
+    if (bgMic_) progMic_->setPosition(bgMic_->getPosition());
+    if (panelStart_) panelStart_->addChild(progMic_);
+}
+
+void ChatWin::InitPanelVoiceEventListener() {
+    if (channelIndex_ != ChatChannel::CHANNEL_ANCHOR) SetPanelVoiceState(g_inputMode);
+    if (auto back = seekWidgetByName<engine::Button>("btn_return")) {
+        back->addClickEventListener([this](engine::Widget*) {
+            g_inputMode = 0;
+            SetPanelVoiceState(g_inputMode);
+        });
+    }
+    if (auto flip = seekWidgetByName<engine::Button>("Button_speak_input")) {
+        flip->addClickEventListener([this](engine::Widget*) {
+            g_inputMode = g_inputMode == 0 ? 1 : 0;
+            SetPanelVoiceState(g_inputMode);
+        });
+    }
+    if (auto record = seekWidgetByName<engine::Button>("btn_record")) {
+        record->addTouchEventListener([this](engine::Widget*, TouchEventType type) { onRecordTouch(type); });
+    }
+}
+
+void ChatWin::onRecordTouch(engine::Widget::TouchEventType type) {
+    auto& chat = ChatModel::instance();
+    const bool im = chat.newVersion();
+    if (type == TouchEventType::Began) {
+        if (im) {
+            chat.SetYouMeTalkVolumeGradually(0, [] { ChatModel::instance().SetSpeakerMute(true); });
+            StartRecord();
+        } else {
+            chatYunYaModel::instance().startRecord();
+        }
+        chat.setVoiceChannle(channelIndex_);
+        if (panelVoice_) panelVoice_->setVisible(true);
+        recordHeld_ = true;
+    } else if (type == TouchEventType::Ended) {
+        recordHeld_ = false;
+        if (im) {
+            chat.SetSpeakerMute(false);
+            chat.SetYouMeTalkVolumeGradually(100);
+            StopRecord();
+        } else {
+            stopRoll();
+            chatYunYaModel::instance().stopRecord();
+        }
+        if (panelVoice_) panelVoice_->setVisible(false);
+    } else if (type == TouchEventType::Cancelled) {
+        recordHeld_ = false;
+        if (im) {
+            chat.SetSpeakerMute(false);
+            chat.SetYouMeTalkVolumeGradually(100);
+            CancelRecord();
+        } else {
+            // The older bridge has no cancel: sliding off sends as a release.
+            stopRoll();
+            chatYunYaModel::instance().stopRecord();
+            if (panelVoice_) panelVoice_->setVisible(false);
+        }
+    }
+}
+
+void ChatWin::SetPanelVoiceState(int mode) {
+    const bool keyboard = mode == 0;
+    if (auto flip = seekWidgetByName<engine::Button>("Button_speak_input")) {
+        flip->loadTextureNormal(keyboard ? kVoiceSpeakImage : kVoiceKeyboardImage, engine::TextureResType::Frame);
+    }
+    if (auto w = seekWidgetByName("btn_record")) w->setVisible(!keyboard);
+    if (auto w = seekWidgetByName("input_bg")) w->setVisible(keyboard);
+    if (auto w = seekWidgetByName("btn_return")) w->setVisible(!keyboard);
+    if (auto w = seekWidgetByName("Button_additional")) w->setVisible(keyboard);
+}
+
+void ChatWin::stopRoll() {
+    if (rollTimer_) rollTimer_->stop();
+    rollTimer_.reset();
+}
+
+void ChatWin::StartRecord() {
+    stopRoll();
+    rollStep_ = 0;
+    rollTimer_ = Timer::create();
+    rollTimer_->start(0.5f, [this](float) {
+        if (rollPoints_.empty() || !pointUp_) return;
+        const auto& marker = rollPoints_[static_cast<std::size_t>(rollStep_) % rollPoints_.size()];
+        pointUp_->setPosition(marker->getPosition());
+        ++rollStep_;
+    });
+    if (bgMic_) bgMic_->loadTexture(kMicRecording, engine::TextureResType::Frame);
+    if (panelStart_) panelStart_->setVisible(true);
+    if (panelCancel_) panelCancel_->setVisible(false);
+    if (progMic_) {
+        progMic_->stopAllActions();
+        progMic_->setPercentage(0.0f);
+        progMic_->runAction(engine::ProgressTo::create(ChatModel::kRecordSeconds, 100.0f));
+    }
+    ChatModel::instance().startRecord();
+}
+
+void ChatWin::StopRecord() {
+    stopRoll();
+    ChatModel::instance().stopRecord();
+}
+
+void ChatWin::CancelRecord() {
+    stopRoll();
+    if (bgMic_) bgMic_->loadTexture(kMicCancelled, engine::TextureResType::Frame);
+    if (panelStart_) panelStart_->setVisible(false);
+    if (panelCancel_) panelCancel_->setVisible(true);
+    if (progMic_) {
+        progMic_->stopAllActions();
+        progMic_->setPercentage(0.0f);
+    }
+    ChatModel::instance().CancelRecord();
+    if (cancelHide_) cancelHide_->cancel();
+    cancelHide_ = Callback::create();
+    cancelHide_->start(1.0f, [this](float) {
+        if (panelVoice_) panelVoice_->setVisible(false);
+    });
+}
+
+float ChatWin::recordProgress() const { return progMic_ ? progMic_->getPercentage() : 0.0f; }
+
+void ChatWin::endVoicePanel() {
+    // The roll timer ends with the window; a press still held ends as a slide-off on its bridge.
+    if (recordHeld_) {
+        recordHeld_ = false;
+        if (ChatModel::instance().newVersion()) {
+            ChatModel::instance().CancelRecord();
+        } else {
+            chatYunYaModel::instance().stopRecord();
+        }
+    }
+    stopRoll();
+    if (cancelHide_) cancelHide_->cancel();
+    cancelHide_.reset();
+}
+
+// ---- the anchor tab ----
+
+void ChatWin::OnClickChannelAnchor() {
+    list_->removeAllItems();
+    setChannelIndex(ChatChannel::CHANNEL_ANCHOR);
+    auto& chat = ChatModel::instance();
+    chat.RequestYouMeTalkAnchorList();
+    // Until a list arrives the tab shows the offline row.
+    FlushChannelAnchor(chat.GetAnchorList());
+    ShowChannelAnchorMsgList(chat.GetAnchorRoomMsg());
+    anchorList_->setVisible(true);
+    for (const char* name : {"Button_speak_input", "Button_btn_notice", "Button_additional", "btn_record", "btn_return"}) {
+        if (auto w = seekWidgetByName(name)) w->setVisible(false);
+    }
+    if (auto w = seekWidgetByName("input_bg")) w->setVisible(true);
+    if (!chat.GetCurAnchorIndex()) OnClickBtnPlayAnchor(1);
+}
+
+engine::WidgetPtr ChatWin::createAnchorItem(const AnchorRecord& anchor, int place) {
+    auto row = anchorRowPanel();
+    if (!row) return nullptr;
+    auto content = child<engine::Widget>(row, "Panel_2");
+    auto tips = child<engine::Widget>(row, "Text_anchor_tips");
+    if (anchor.is_off_line) {
+        if (content) content->setVisible(false);
+        if (tips) tips->setVisible(true);
+        return row;
+    }
+    if (content) content->setVisible(true);
+    if (tips) tips->setVisible(false);
+    auto& chat = ChatModel::instance();
+    if (auto image = child<engine::ImageView>(content, "Image_anchor")) {
+        const std::string head = chat.GetAnchorHeadPath(place);
+        if (!head.empty()) image->loadTexture(head);
+    }
+    if (auto name = child<engine::Text>(content, "Text_name")) name->setString(anchor.name);
+    const std::string key = "anchor" + anchor.anchor_id;
+    if (auto focus = child<engine::CheckBox>(content, "CheckBox_focus")) {
+        focus->setSelected(native::Preferences::shared().getIntegerForKey(key, 0) == 1);
+        focus->addEventListener([key](engine::CheckBox*, engine::CheckBox::EventType type) {
+            native::Preferences::shared().setIntegerForKey(key, type == engine::CheckBox::EventType::Selected ? 1 : 0);
+        });
+    }
+    const bool listening = chat.GetAnchorIsListening(place);
+    if (auto play = child<engine::Button>(content, "Button_play")) {
+        play->loadTextureNormal(listening ? kAnchorPauseImage : kAnchorPlayImage, engine::TextureResType::Frame);
+        play->addClickEventListener([this, place](engine::Widget*) { OnClickBtnPlayAnchor(place); });
+    }
+    if (auto state = child<engine::Widget>(content, "Text_state")) state->setVisible(listening);
+    return row;
+}
+
+void ChatWin::OnClickBtnPlayAnchor(int place) {
+    for (const auto& row : listRows(list_)) {
+        if (auto play = child<engine::Widget>(child<engine::Widget>(row, "Panel_2"), "Button_play"))
+            play->setTouchEnabled(false);
+    }
+    auto& chat = ChatModel::instance();
+    if (chat.GetAnchorIsListening(place)) {
+        chat.QuitYouMeTalkChannel();
+        return;
+    }
+    const auto& list = chat.GetAnchorList();
+    if (place < 1 || place > static_cast<int>(list.size())) return;
+    chat.SetIsNeedJoinTalkChannel(true);
+    ChatModel::JoinCache cache;
+    cache.index = place - 1;
+    cache.channel_id = chat.getAnchorChannelID();
+    cache.name = list[static_cast<std::size_t>(place - 1)].name;
+    cache.authority = native::YOUME_USER_LISTENER;
+    chat.SetJoinTalkChannelCache(cache);
+    chat.QuitYouMeTalkChannel();
+}
+
+void ChatWin::FlushChannelAnchor(const std::vector<AnchorRecord>& list) {
+    if (channelIndex_ != ChatChannel::CHANNEL_ANCHOR) return;
+    list_->removeAllItems();
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (auto row = createAnchorItem(list[i], static_cast<int>(i) + 1)) list_->pushBackCustomItem(row);
+    }
+    if (list.empty()) {
+        AnchorRecord offline;
+        offline.is_off_line = true;
+        if (auto row = createAnchorItem(offline, 1)) list_->pushBackCustomItem(row);
+    }
+    if (list.size() > 1) {
+        const auto items = listRows(list_);
+        const float rowHeight = items.empty() ? 0.0f : items.front()->getContentSize().height;
+        const float height = kAnchorListHeight - static_cast<float>(list.size() - 1) * rowHeight;
+        anchorList_->setContentSize({anchorList_->getContentSize().width, std::max(0.0f, height)});
+    }
+}
+
+void ChatWin::FlushAnchorImgHead(int place, const std::string& path) {
+    if (channelIndex_ != ChatChannel::CHANNEL_ANCHOR) return;
+    const auto items = listRows(list_);
+    if (place < 1 || place > static_cast<int>(items.size())) return;
+    if (auto image = child<engine::ImageView>(child<engine::Widget>(items[static_cast<std::size_t>(place - 1)], "Panel_2"),
+                                              "Image_anchor"))
+        image->loadTexture(path);
+}
+
+void ChatWin::showAnchorListening(std::optional<int> listeningRow, std::optional<int> connectingRow) {
+    if (channelIndex_ != ChatChannel::CHANNEL_ANCHOR) return;
+    const auto items = listRows(list_);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        auto content = child<engine::Widget>(items[i], "Panel_2");
+        auto play = child<engine::Button>(content, "Button_play");
+        auto state = child<engine::Text>(content, "Text_state");
+        const bool heard = listeningRow == static_cast<int>(i);
+        const bool connecting = connectingRow == static_cast<int>(i);
+        if (play) {
+            play->loadTextureNormal(heard ? kAnchorPauseImage : kAnchorPlayImage, engine::TextureResType::Frame);
+            play->setTouchEnabled(!connectingRow.has_value());
+        }
+        if (state) {
+            state->setVisible(heard || connecting);
+            if (heard) state->setString("收听中");
+            if (connecting) state->setString("连接中");
+        }
+    }
+}
+
+void ChatWin::sendAnchorText(const std::string& text) {
+    auto& chat = ChatModel::instance();
+    if (!chat.GetIsCanSendAnchorMsg()) {
+        chat.showText("发言过于频繁, 请稍候");
+        return;
+    }
+    AnchorRoomMsg msg;
+    if (auto h = hero()) {
+        msg.nick_name = h->getName().value_or("");
+        msg.user_id = std::to_string(h->getID());
+        msg.vip_level = std::to_string(h->getVIP().value_or(0));
+        msg.level = std::to_string(h->getLevel().value_or(0));
+        msg.sex = h->getSex();
+        msg.head_id = h->getIconId().value_or(0);
+    }
+    if (const auto server = RoleModel::instance().getSelectedServerData()) msg.server_id = server->serverID;
+    msg.room_id = chat.getAnchorChannelID();
+    msg.plat_id = Config::instance().anchor_channel_id.value_or("内网");
+    // The text goes as it is: the JSON writer escapes it.
+    msg.content = text;
+    const std::string json = ChatModel::formatAnchorMsg(msg);
+    chat.SendAnchorRoomTextMessage(2, json);
+    if (auto kept = ChatModel::parseAnchorMsg(json)) chat.SetCacheMyAnchorMsg(*kept);
+    input_->setString("");
+}
