@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
@@ -168,6 +169,20 @@ TEST_F(ExpDungeon, TheHalfClaimOffersTheWholePartAndSendsWithEnoughIngots) {
     ASSERT_EQ(capture->sentOf(20, 44).size(), 1u);
     EXPECT_EQ(capture->sentOf(20, 44)[0].body, (std::vector<std::uint8_t>{1, 0}));
     EXPECT_EQ(box(), nullptr);
+}
+
+TEST_F(ExpDungeon, TheClaimDialogsCloseButtonClosesItAndSendsNothing) {
+    ingots(1000);
+    capture->clearSent();
+    FubenModel::instance().getExpByYuanbao(0.5, 66, 1, 1235, 0);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_TRUE(box()->hasCloseButton());
+    if (const auto& close = box()->closeWinBtn()) {
+        EXPECT_TRUE(close->isVisible());
+    }
+    box()->clickClose();
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_TRUE(capture->sentOf(20, 44).empty());
 }
 
 TEST_F(ExpDungeon, TooFewIngotsSendNothing) {

@@ -32,6 +32,7 @@
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevArena.h"
 #include "tools/devserver/DevDungeon.h"
+#include "tools/devserver/DevStageDungeon.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevTips.h"
@@ -303,6 +304,7 @@ private:
     DevSettings settings_;
     DevShop shop_;
     DevDungeon dungeon_;
+    DevStageDungeon stageDungeon_;
     DevArena arena_;
     DevTalk talk_;
     DevTitles titles_;
