@@ -202,16 +202,21 @@ bool FubenModel::openRefreshWin(std::optional<int> itemId) {
         useRefreshToken(itemId);
         return true;
     }
+    askRefresh(kRefreshQuestion, [this, itemId] { useRefreshToken(itemId); }, [this] { openByLevel(); });
+    return true;
+}
+
+void FubenModel::askRefresh(std::string question, std::function<void()> refreshNow,
+                            std::function<void()> goChallenge) {
     Popup::Args args;
-    args.content = kRefreshQuestion;
+    args.content = std::move(question);
     args.btnNum = 2;
     args.btnCaptions = {kRefreshNow, kGoChallenge};
     args.txtTitle = kClaimTitle;
     args.showClose = true;
     auto box = Popup::open(std::move(args));
-    box->setOkBtnClickedCallback([this, itemId] { useRefreshToken(itemId); });
-    box->setCancelBtnClickedCallback([this] { openByLevel(); });
-    return true;
+    box->setOkBtnClickedCallback(std::move(refreshNow));
+    box->setCancelBtnClickedCallback(std::move(goChallenge));
 }
 
 void FubenModel::useRefreshItem(std::optional<int> itemId, std::string_view question) {

@@ -177,6 +177,10 @@ public:
     // A refresh token's use: one of the bag's stack of `itemId` (nothing
     // without one), and the open question box `question` closes.
     static void useRefreshItem(std::optional<int> itemId, std::string_view question);
+    // The refresh token's question "提示" with "立即刷新" (`refreshNow`),
+    // "前往挑战" (`goChallenge`) and a close button that only closes it.
+    static void askRefresh(std::string question, std::function<void()> refreshNow,
+                           std::function<void()> goChallenge);
 
     // The last progress message (20, 12) of the experience dungeon; none before the first.
     struct ExpProgress {

@@ -13,7 +13,6 @@
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/systems/activity/model/activitymodel.h"
-#include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/fuben/view/FubenResultWin.h"
 #include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
@@ -241,15 +240,7 @@ void JinjieFubenModel::openRefreshWin(std::optional<int> itemId) {
         useRefreshToken(itemId);
         return;
     }
-    Popup::Args args;
-    args.content = kRefreshQuestion;
-    args.btnNum = 2;
-    args.btnCaptions = {kRefreshNow, kGoChallenge};
-    args.txtTitle = kRefreshTitle;
-    args.showClose = true;
-    auto box = Popup::open(std::move(args));
-    box->setOkBtnClickedCallback([this, itemId] { useRefreshToken(itemId); });
-    box->setCancelBtnClickedCallback([] { openByCountLeft(); });
+    FubenModel::askRefresh(kRefreshQuestion, [this, itemId] { useRefreshToken(itemId); }, [] { openByCountLeft(); });
 }
 
 void JinjieFubenModel::useRefreshToken(std::optional<int> itemId) {

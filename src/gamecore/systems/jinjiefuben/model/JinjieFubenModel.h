@@ -42,11 +42,8 @@ public:
     static constexpr float kRefreshOpenDelay = 0.1f;
     static constexpr const char* kExitCaption = "退出";
     static constexpr const char* kContinueCaption = "继续";
-    static constexpr const char* kRefreshTitle = "提示";
     static constexpr const char* kRefreshQuestion =
         "{c=32373b}      使用进阶副本刷新令，会将当前所有进阶副本次数刷新，包括挑战次数和重置次数。当前有进阶副本没有完成挑战，是否刷新副本次数？";
-    static constexpr const char* kGoChallenge = "前往挑战";
-    static constexpr const char* kRefreshNow = "立即刷新";
 
     // Registers the handlers of system 172, sub ids 125 to 128, 202.
     void initJinjieFubenProtocol();
