@@ -9,6 +9,7 @@
 #include "gamecore/systems/jingjichang/view/CountDownWin.h"
 #include "gamecore/systems/jingjichang/view/PkWin.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "tests/arena/ArenaFixture.h"
 #include "tests/support/StandInNotes.h"
@@ -167,8 +168,11 @@ TEST_F(DungeonHub, ADungeonIdOpensItsEntryWindow) {
     EXPECT_TRUE(open("fubenWin"));
     EXPECT_EQ(FubenModel::instance()._OpenFubenWinById(9999), std::nullopt);
     // The second advancement dungeon opens the advancement window on its tab.
-    EXPECT_EQ(FubenModel::instance()._OpenFubenWinById(5), std::nullopt);
+    EXPECT_EQ(FubenModel::instance()._OpenFubenWinById(7), std::nullopt);
     EXPECT_TRUE(open(JinjieFubenModel::kWindowName));
+    auto win = JinjieFubenWin::find();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->chosenPage(), 4) << "dungeon 2 is the fourth by level";
 }
 
 TEST_F(DungeonHub, TheExitIsSentOnlyInADungeon) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
@@ -12,6 +13,7 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/fuben/config/ExpFubenConfig.h"
+#include "gamecore/systems/fuben/view/FubenResultWin.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/result/view/ResultWin.h"
@@ -168,6 +170,20 @@ TEST_F(ExpDungeon, TheHalfClaimOffersTheWholePartAndSendsWithEnoughIngots) {
     ASSERT_EQ(capture->sentOf(20, 44).size(), 1u);
     EXPECT_EQ(capture->sentOf(20, 44)[0].body, (std::vector<std::uint8_t>{1, 0}));
     EXPECT_EQ(box(), nullptr);
+}
+
+TEST_F(ExpDungeon, TheClaimDialogsCloseButtonClosesItAndSendsNothing) {
+    ingots(1000);
+    capture->clearSent();
+    FubenModel::instance().getExpByYuanbao(0.5, 66, 1, 1235, 0);
+    ASSERT_NE(box(), nullptr);
+    EXPECT_TRUE(box()->hasCloseButton());
+    if (const auto& close = box()->closeWinBtn()) {
+        EXPECT_TRUE(close->isVisible());
+    }
+    box()->clickClose();
+    EXPECT_EQ(box(), nullptr);
+    EXPECT_TRUE(capture->sentOf(20, 44).empty());
 }
 
 TEST_F(ExpDungeon, TooFewIngotsSendNothing) {
@@ -410,6 +426,69 @@ TEST_F(ExpWindows, ALeftCountKeepsTheClaimPanelAndTheClaimReplyHidesIt) {
     EXPECT_EQ(ExpGetWin::find(), nullptr);
     EXPECT_FALSE(w(win, "getExpPanel")->isVisible()) << "before the fresh counts";
     EXPECT_TRUE(w(win, "rewardSlot")->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace arenatest;
+
+class ExpRecord : public ExpDungeon {};
+
+TEST_F(ExpRecord, TheSideRecordShowsTheLastProgressCountsDownAndSlidesOut) {
+    enter(FubenModel::kExpFuben, kVillage);
+    progress();  // wave 1, 3 kills in all, 500 experience, 3 in the wave, 800 s left
+    FubenDataRecord::registerIfAbsent();
+    auto win = UIManager::instance().showWindowAs<FubenDataRecord>(FubenDataRecord::kWindowName);
+    ASSERT_NE(win, nullptr);
+    const auto text = [&](const char* name) { return win->seekWidgetByName<engine::Text>(name)->getString(); };
+    EXPECT_EQ(text("waveText"), "第1/15波");
+    EXPECT_EQ(text("monsterText"), "7/10");
+    EXPECT_EQ(text("killText"), "3");
+    EXPECT_EQ(text("expText"), "500");
+    EXPECT_EQ(text("timeText"), "13:20");
+    seconds(2.05);
+    EXPECT_EQ(text("timeText"), "13:18");
+    auto panel = win->seekWidgetByName("recordPanel");
+    const float x = panel->getPositionX();
+    win->slide();
+    seconds(0.3);
+    EXPECT_TRUE(win->slidOut());
+    EXPECT_FLOAT_EQ(panel->getPositionX(), x - FubenDataRecord::kSlide);
+    win->slide();
+    seconds(0.3);
+    EXPECT_FLOAT_EQ(panel->getPositionX(), x);
+
+    capture->clearSent();
+    win->askExit();
+    ASSERT_NE(box(), nullptr);
+    EXPECT_EQ(box()->content(), FubenDataRecord::kExitQuestion);
+    box()->clickOk();
+    EXPECT_EQ(capture->sentOf(26, 33).size(), 1u);
+    EXPECT_FALSE(open(FubenDataRecord::kWindowName));
+}
+
+TEST_F(ExpRecord, TheSummaryNodeShowsTheRunsEnd) {
+    struct Case {
+        int reason;
+        const char* passTime;
+    };
+    // The runs end 120 s after their start; the dungeon lasts 900 s.
+    for (const Case& c : {Case{2, "13:00"}, Case{3, "未通关"}, Case{1, "超时"}}) {
+        enter(FubenModel::kExpFuben, kVillage);
+        result(c.reason, 700);
+        auto host = engine::Widget::create();
+        auto node = FubenModel::instance().openResult(*host);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->seekWidgetByName<engine::Text>("passTime")->getString(), c.passTime) << c.reason;
+        EXPECT_EQ(node->seekWidgetByName<engine::Text>("expValue")->getString(), "700");
+        EXPECT_EQ(node->seekWidgetByName<engine::Text>("waveValue")->getString(), "4");
+        EXPECT_TRUE(node->finished()) << "the mode's award list is empty, so nothing is left to show";
+        node->destroy();
+        UIManager::instance().hide_window(ResultWin::kWindowName);
+        seconds(1.2);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
 #include "common/ui/StandInWin.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/jinjiefuben/config/StageFbConfig.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
 #include "gamecore/systems/main/view/MainPanel.h"
@@ -40,6 +41,13 @@ constexpr int kTerritory = 19;
 // The dungeon of the thirteenth row of the dungeon table: it shows the activity count-down.
 constexpr int kCountDownDungeon = 13;
 constexpr int kOtherDungeon = 2;
+// Goal rows of the panel's cases: two short goals, and a goal without a count.
+constexpr const char* kGoalTable = R"([
+ {"fbIndex": 1, "fbName": "坐骑", "fbid": 2, "challengeCount": 2, "difficulty": [
+  {"openLevel": 1, "fbid": 2, "goals": [{"mid": 1, "count": 6, "desc": "山野狼"}, {"mid": 2, "count": 4, "desc": "石傀儡"}]}]},
+ {"fbIndex": 2, "fbName": "神兵", "fbid": 7, "challengeCount": 2, "difficulty": [
+  {"openLevel": 1, "fbid": 7, "goals": [{"mid": 3, "count": 0, "desc": "守关妖灵"}, {"mid": 4, "count": 3, "desc": "护山石灵"}]}]}
+])";
 
 class BattleInfo : public statetest::StateTest {
 protected:
@@ -49,6 +57,7 @@ protected:
         NetManager::instance().setReconnectState(false);
         FubenModel::instance().initFubenProtocol();
         JinjieFubenModel::instance().initJinjieFubenProtocol();
+        StageFbConfig::loadFromText(kGoalTable);
         ClimbTowerModel::instance().initFubenProtocol();
         JinjieFubenModel::instance().fini();
         Instruction::instance().fini();
@@ -58,6 +67,7 @@ protected:
         EntityManager::instance().get_player_avatar()->setLevel(30);
     }
     void TearDown() override {
+        StageFbConfig::reload();
         Instruction::instance().fini();
         XzpModel::instance().fini();
         xiuluoshilianmodel::instance().fini();

@@ -50,6 +50,10 @@ int deadResults(const native::Frame& f) {
 
 }  // namespace
 
+int DevDungeon::deadResults(const native::Frame& castFrame) {
+    return devserver::deadResults(castFrame);
+}
+
 native::Frame DevDungeon::progress(std::int64_t nowSeconds) const {
     native::NetPacket out;
     out.writeByte(static_cast<std::uint8_t>(wave_));

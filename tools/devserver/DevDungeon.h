@@ -80,6 +80,9 @@ public:
     std::vector<native::Frame> kills(const std::vector<native::Frame>& castFrames, std::int64_t nowSeconds);
 
     bool inside() const { return inside_; }
+    // How many of the results of a cast (0, 56) left their target dead.
+    // Throws native::PacketReadError for a frame too short for its fields.
+    static int deadResults(const native::Frame& castFrame);
 
 private:
     // One kill: its progress, and the run's end after the last wave's last.

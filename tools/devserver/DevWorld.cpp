@@ -470,6 +470,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     }
     if (auto answer = arena_.onRequest(f)) return arenaAnswer(std::move(*answer));
     if (auto answer = climb_.onRequest(f, nowMs(), chatSpeaker().name)) return dungeonAnswer(std::move(*answer));
+    if (auto answer = stageDungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto quest = quests_.onRequest(f)) {
         log(quest->log);
@@ -946,6 +947,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     }
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = climb_.gm(text, nowMs())) return dungeonAnswer(std::move(*answer));
+    if (auto answer = stageDungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
         log(answer->log);
@@ -1057,6 +1059,7 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
         auto cast = combat_.cast(f, *hero, nowMs());
         if (cast.heroMovedTo) movement_.skillMoved(hero->roleId, *cast.heroMovedTo);
         for (auto& m : dungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
+        for (auto& m : stageDungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         for (std::int32_t killed : combat_.takeKills()) {
             if (auto counted = quests_.kill(killed)) {
                 log(counted->log);

@@ -33,6 +33,7 @@
 #include "tools/devserver/DevArena.h"
 #include "tools/devserver/DevClimbTower.h"
 #include "tools/devserver/DevDungeon.h"
+#include "tools/devserver/DevStageDungeon.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevTips.h"
@@ -312,6 +313,7 @@ private:
     DevShop shop_;
     DevDungeon dungeon_;
     DevClimbTower climb_;
+    DevStageDungeon stageDungeon_;
     DevArena arena_;
     DevTalk talk_;
     DevTitles titles_;

@@ -185,8 +185,8 @@ def result_win():
             L.button("strongBtn", "强化", (290, 22)),
         ]),
         L.text("continueText", "", (568, 200), 18, DARK, anchor=(0.5, 0.5)),
-        L.button("btn_1", "退出", (460, 150)),
-        L.button("btn_2", "继续", (676, 150)),
+        L.button("btn_1", "退出", (460, 150), box=(130, 46)),
+        L.button("btn_2", "继续", (676, 150), box=(130, 46)),
         L.button("exitBtn", "离开", (568, 150)),
     ])
     doc = screen([L.panel("bg", (1136, 640), (0, 0), backgroundColor="#000000", backgroundOpacity=150), sub])

@@ -25,6 +25,7 @@
 #include "gamecore/systems/guild/model/GuildModel.h"
 #include "gamecore/systems/jingjichang/model/pkModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
 #include "gamecore/systems/loading/LoadingWin.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
@@ -66,8 +67,9 @@ public:
         BattleInfoNode::registerIfAbsent();
         FubenWin::registerIfAbsent();
         ClimbTowerWin::registerIfAbsent();
+        JinjieFubenWin::registerIfAbsent();
         for (const char* name : {MainPanel::kBattleInfoWindow, kClimbTowerWin, ClimbTipWin::kWindowName,
-                                 KuaFuLeiTaiModel::kResultWindowName, JinjieFubenModel::kWindowName}) {
+                                 KuaFuLeiTaiModel::kResultWindowName}) {
             StandInWin::registerIfAbsent(name);
         }
         if (!UIManager::instance().isRegistered(UpstepTipWin::kWindowName)) UpstepTipWin::registerWindow();

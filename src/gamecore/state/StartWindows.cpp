@@ -42,6 +42,7 @@
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/fuben/view/FubenResultWin.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/fuben/view/MessageDialogWin.h"
 #include "gamecore/systems/fuben/view/RollAwardWin.h"
@@ -59,6 +60,7 @@
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
 #include "gamecore/systems/login/view/LoginWin.h"
 #include "gamecore/systems/main/view/BattleInfoNode.h"
@@ -227,6 +229,10 @@ void registerStartWindows() {
     JingjichangWin::registerIfAbsent();
     FubenWin::registerIfAbsent();
     ExpGetWin::registerIfAbsent();
+    FubenDataRecord::registerIfAbsent();
+    JinjieFubenWin::registerIfAbsent();
+    JinjieResetWin::registerIfAbsent();
+    JinjieRewardWin::registerIfAbsent();
     Jingjichangresult::registerIfAbsent();
     ClimbTowerWin::registerIfAbsent();
     CleanReward::registerIfAbsent();
@@ -267,7 +273,7 @@ void registerStartWindows() {
          {duliactivitymodel::kWindowName, FabaoFbModel::kWindowName,
           FirstTopUpModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, jingyanlunmodel::kWindowName,
-          JinjieFubenModel::kWindowName, LiudaolunhuiModel::kWindowName,
+          LiudaolunhuiModel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,
           ActRewardDisplayWin::kWindowName, DrugBuyWin::kWindowName, VipWin::kWindowName}) {
         StandInWin::registerIfAbsent(name);

@@ -115,4 +115,6 @@ private:
 public:
     // Follows the HUD activity notice's order; noted until the rule is built.
     void sortMainWinActivity() { StandInCalls::note("activitymodel::sortMainWinActivity"); }
+    // Refreshes the hall's red dot from the dungeon counts; noted until the hall is built.
+    void checkRedPoint() { StandInCalls::note("activitymodel::checkRedPoint"); }
 };

@@ -90,8 +90,8 @@ void Popup::buildView() {
     checkBoxText_ = seek<engine::Text>(root, "check_box_text");
     title_ = seek<engine::Text>(root, "Text_titile");
     auto panel = seek<engine::Widget>(root, "Image_bg2");
-    auto closeWin = seek<engine::Button>(root, "Button_closewin");
-    if (!confirm_btn_ || !cancelBtn_ || !checkBoxBtn_ || !checkBoxText_ || !title_ || !panel || !closeWin) return;
+    closeWin_ = seek<engine::Button>(root, "Button_closewin");
+    if (!confirm_btn_ || !cancelBtn_ || !checkBoxBtn_ || !checkBoxText_ || !title_ || !panel || !closeWin_) return;
     root->setContentSize(engine::Director::instance().getWinSize());
     if (auto layout = std::dynamic_pointer_cast<engine::Layout>(root)) layout->forceDoLayout();
 
@@ -111,7 +111,12 @@ void Popup::buildView() {
             if (auto box = self.lock()) box->clickCancel();
         });
     }
-    closeWin->setVisible(false);
+    closeWin_->setVisible(args_.showClose);
+    if (args_.showClose) {
+        closeWin_->addClickEventListenerEx([self](engine::Widget*) {
+            if (auto box = self.lock()) box->clickClose();
+        });
+    }
     if (!args_.btnCaptions.empty()) confirm_btn_->setTitleText(args_.btnCaptions[0]);
     if (args_.btnCaptions.size() > 1) cancelBtn_->setTitleText(args_.btnCaptions[1]);
     if (args_.txtTitle) title_->setString(*args_.txtTitle);
@@ -191,6 +196,11 @@ void Popup::clickCancel() {
     auto keep = findSelf();
     Function fn = cancelBtnClickedCallback_;
     if (fn) fn();
+    destroy();
+}
+
+void Popup::clickClose() {
+    if (!open_ || !args_.showClose) return;
     destroy();
 }
 

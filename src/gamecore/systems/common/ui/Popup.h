@@ -48,6 +48,7 @@ public:
         bool needSelectTip = false;
         std::optional<std::string> tipKey;
         bool noclose = false;  // OK does not close the box
+        bool showClose = false;  // the corner close button shows; it closes the box, running no callback
     };
 
     // Builds and opens a box with the OK callback. A box opened with a unique
@@ -80,6 +81,10 @@ public:
     // The tick box: toggles it and stores the choice for the tip key at once.
     // Nothing on a box without a tick box or a closed box.
     void clickTickBox();
+    // The corner close button: closes the box without a callback. Nothing
+    // on a box opened without it.
+    void clickClose();
+    bool hasCloseButton() const { return args_.showClose; }
     bool hasTickBox() const { return args_.needSelectTip && args_.tipKey.has_value(); }
     bool tickBoxTicked() const { return ticked_; }
 
@@ -94,6 +99,7 @@ public:
     const std::shared_ptr<engine::Node>& view() const { return view_; }
     const std::shared_ptr<engine::Button>& confirmBtn() const { return confirm_btn_; }
     const std::shared_ptr<engine::Button>& cancelBtn() const { return cancelBtn_; }
+    const std::shared_ptr<engine::Button>& closeWinBtn() const { return closeWin_; }
     const std::shared_ptr<engine::CheckBox>& checkBoxBtn() const { return checkBoxBtn_; }
     const std::shared_ptr<engine::Text>& checkBoxText() const { return checkBoxText_; }
     const std::shared_ptr<engine::Text>& titleText() const { return title_; }
@@ -122,6 +128,7 @@ private:
     std::shared_ptr<engine::Node> view_;
     std::shared_ptr<engine::Button> confirm_btn_;
     std::shared_ptr<engine::Button> cancelBtn_;
+    std::shared_ptr<engine::Button> closeWin_;
     std::shared_ptr<engine::CheckBox> checkBoxBtn_;
     std::shared_ptr<engine::Text> checkBoxText_;
     std::shared_ptr<engine::Text> title_;

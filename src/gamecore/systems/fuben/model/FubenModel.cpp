@@ -25,6 +25,7 @@
 #include "gamecore/instruction/instruct_index.h"
 #include "gamecore/systems/fuben/config/ExpFubenConfig.h"
 #include "gamecore/systems/fuben/config/FuBenConfig.h"
+#include "gamecore/systems/fuben/view/FubenResultWin.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 #include "gamecore/systems/jingjichang/view/JingjichangWin.h"
@@ -110,6 +111,8 @@ void FubenModel::onExpResult(const ProtocolArgs& args) {
     auto& ui = UIManager::instance();
     if (ui.find_window(BattleInfoNode::kWindowName)) ui.hide_window(BattleInfoNode::kWindowName);
     const int reason = args.asInt(0);
+    instance().lastEnd_ = {reason, args.asInt64(1), args.asInt64(2), args.asInt64(3), args.asInt64(4),
+                           args.asInt64(5)};
     const bool failed = reason == 1 || reason == 3;
     if (failed) instance().isExpFuben_ = false;
     AwardRecord exp;
@@ -148,8 +151,12 @@ void FubenModel::getExpByYuanbao(double buyType, int needYuanBao, int expType, s
         text += kNoDiamondCard;
         captions.push_back(kActivateCaption);
     }
-    Popup::create(
-        std::move(text),
+    Popup::Args args;
+    args.content = std::move(text);
+    args.btnCaptions = std::move(captions);
+    args.txtTitle = kClaimTitle;
+    args.showClose = true;
+    Popup::open(std::move(args))->setOkBtnClickedCallback(
         [needsCard, needYuanBao, expType, fromType] {
             if (needsCard) {
                 StandInWin::show(kVipcardWindow);
@@ -161,8 +168,7 @@ void FubenModel::getExpByYuanbao(double buyType, int needYuanBao, int expType, s
                 return;
             }
             requestMultiExp(expType, fromType);
-        },
-        1, std::move(captions), std::string(kClaimTitle));
+        });
 }
 
 int FubenModel::modeForLevel(int level) {
@@ -196,28 +202,55 @@ bool FubenModel::openRefreshWin(std::optional<int> itemId) {
         useRefreshToken(itemId);
         return true;
     }
-    auto box = Popup::create(kRefreshQuestion, [this, itemId] { useRefreshToken(itemId); }, 2,
-                             {kRefreshNow, kGoChallenge}, std::string(kClaimTitle));
-    box->setCancelBtnClickedCallback([this] { openByLevel(); });
+    askRefresh(kRefreshQuestion, [this, itemId] { useRefreshToken(itemId); }, [this] { openByLevel(); });
     return true;
 }
 
-void FubenModel::useRefreshToken(std::optional<int> itemId) {
+void FubenModel::askRefresh(std::string question, std::function<void()> refreshNow,
+                            std::function<void()> goChallenge) {
+    Popup::Args args;
+    args.content = std::move(question);
+    args.btnNum = 2;
+    args.btnCaptions = {kRefreshNow, kGoChallenge};
+    args.txtTitle = kClaimTitle;
+    args.showClose = true;
+    auto box = Popup::open(std::move(args));
+    box->setOkBtnClickedCallback(std::move(refreshNow));
+    box->setCancelBtnClickedCallback(std::move(goChallenge));
+}
+
+void FubenModel::useRefreshItem(std::optional<int> itemId, std::string_view question) {
     if (itemId) {
         auto& items = ItemModel::instance();
         if (const auto series = items.getSeriesById(*itemId)) items.useItem(series);
     }
-    refreshCB_.start(kRefreshOpenDelay, [this](float) { openByLevel(); });
     for (const auto& box : Popup::openPopups()) {
-        if (box->content() == kRefreshQuestion) box->destroy();
+        if (box->content() == question) box->destroy();
     }
+}
+
+void FubenModel::useRefreshToken(std::optional<int> itemId) {
+    useRefreshItem(itemId, kRefreshQuestion);
+    refreshCB_.start(kRefreshOpenDelay, [this](float) { openByLevel(); });
 }
 
 void FubenModel::onExpBattleInfo(const ProtocolArgs& args) {
     instance().isExpFuben_ = true;
+    instance().progress_ =
+        ExpProgress{args.asInt(0), args.asInt(1), args.asInt64(2), args.asInt(3), args.asInt64(4)};
     auto node = BattleInfoNode::find();
     if (!node) return;
     node->updateBattleInfo(args.asInt(0), args.asInt(1), args.asInt64(2), args.asInt(3), args.asInt64(4));
+}
+
+std::shared_ptr<FubenResultWin> FubenModel::openResult(engine::Widget& host) const {
+    auto node = FubenResultWin::create(host);
+    if (node) {
+        const auto& e = lastEnd_;
+        node->updateResultData(static_cast<int>(e[0]), e[1], e[2], static_cast<int>(e[3]), static_cast<int>(e[4]),
+                               static_cast<int>(e[5]));
+    }
+    return node;
 }
 
 void FubenModel::requestExitFuben() {
@@ -326,6 +359,7 @@ bool FubenModel::_FindFubenWin(const std::string& name) {
     // The arena's window is ours; the others are empty until their features come.
     if (name == JingjichangWin::kWindowName) JingjichangWin::registerIfAbsent();
     if (name == FubenWin::kWindowName) FubenWin::registerIfAbsent();
+    if (name == JinjieFubenModel::kWindowName) return JinjieFubenModel::instance().createByFbId();
     StandInWin::registerIfAbsent(name.c_str());
     return UIManager::instance().showWindow(name) != nullptr;
 }

@@ -13,8 +13,10 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/helpers/Callback.h"
 #include "common/helpers/CustomEventHelper.h"
@@ -23,6 +25,10 @@
 #include "gamecore/protocol/ArrivalHandlers.h"
 
 struct ProtocolArgs;
+class FubenResultWin;
+namespace engine {
+class Widget;
+}  // namespace engine
 
 class FubenModel : public ModelSingleton<FubenModel> {
 public:
@@ -168,6 +174,25 @@ public:
     // after the use. True (the link was handled).
     bool openRefreshWin(std::optional<int> itemId);
     const std::optional<int>& getRefreshItem() const { return refreshItem_; }
+    // A refresh token's use: one of the bag's stack of `itemId` (nothing
+    // without one), and the open question box `question` closes.
+    static void useRefreshItem(std::optional<int> itemId, std::string_view question);
+    // The refresh token's question "提示" with "立即刷新" (`refreshNow`),
+    // "前往挑战" (`goChallenge`) and a close button that only closes it.
+    static void askRefresh(std::string question, std::function<void()> refreshNow,
+                           std::function<void()> goChallenge);
+
+    // The last progress message (20, 12) of the experience dungeon; none before the first.
+    struct ExpProgress {
+        int wave = 0;
+        int totalKills = 0;
+        std::int64_t exp = 0;
+        int waveKills = 0;
+        std::int64_t secondsLeft = 0;
+    };
+    const std::optional<ExpProgress>& getBattleInfoUpdateResponse() const { return progress_; }
+    // A summary node of the last run's end (20, 13), built into `host`.
+    std::shared_ptr<FubenResultWin> openResult(engine::Widget& host) const;
 
 private:
     friend ModelSingleton;
@@ -178,6 +203,9 @@ private:
     std::optional<std::int64_t> expBase_;
     int mode_ = 1;
     std::optional<int> refreshItem_;
+    std::optional<ExpProgress> progress_;
+    // The last end: reason, experience, damage, waves, pass time, mode.
+    std::array<std::int64_t, 6> lastEnd_{0, 0, 0, 0, 0, 0};
     Callback refreshCB_;
     std::optional<std::map<int, std::string>> windows_;
     std::optional<int> entryFuben_;
