@@ -34,6 +34,9 @@
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "common/ui/UIManager.h"
+#include "gamecore/systems/friends/view/FriendWin.h"
+#include "gamecore/systems/setting/view/SettingWin.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -245,6 +248,43 @@ TEST_F(HudShots, AtEveryWindowShapeTheHeroStandsInTheMiddleAndTheHudSpreads) {
         EXPECT_NEAR(bar.getMinX(), visible.getMinX(), 1.0f) << "the experience bar starts at the left edge";
         EXPECT_NEAR(bar.getMaxX(), visible.getMaxX(), 1.0f) << "the experience bar ends at the right edge";
         window.shoot("hud_hero_" + shape, 2);
+    }
+}
+
+// A window's body hides what lies under it: over the village and the HUD,
+// the dark panel of the settings and of the friend window shows its own
+// colour and nothing of the grass, the names or the HUD behind it.
+TEST_F(HudShots, WindowBodiesOverTheVillageAreOpaque) {
+    auto hud = hudOverTheVillage(kLevel);
+    ASSERT_NE(hud, nullptr);
+    SettingWin::registerWindow();
+    FriendWin::registerWindow();
+    for (const char* name : {SettingWin::kWindowName, "friendwin"}) {
+        SCOPED_TRACE(name);
+        auto win = UIManager::instance().showWindow(name);
+        ASSERT_NE(win, nullptr);
+        auto body = win->seekWidgetByName<Layout>("Panel_bg");
+        ASSERT_NE(body, nullptr);
+        const RgbaImage shot = window.shoot(std::string("body_") + name, 30);
+        const Color3B colour = body->getBackGroundColor();
+        // A corner of the body that no widget covers.
+        const Rect box = testsupport::windowBox(*body);
+        int seen = 0;
+        int other = 0;
+        for (int y = static_cast<int>(box.getMinY()) + 4; y < static_cast<int>(box.getMinY()) + 24; ++y) {
+            for (int x = static_cast<int>(box.getMinX()) + 4; x < static_cast<int>(box.getMinX()) + 24; ++x) {
+                const int py = shot.height - 1 - y;
+                ++seen;
+                if (std::abs(shot.channel(x, py, 0) - colour.r) > 2 || std::abs(shot.channel(x, py, 1) - colour.g) > 2 ||
+                    std::abs(shot.channel(x, py, 2) - colour.b) > 2) {
+                    ++other;
+                }
+            }
+        }
+        EXPECT_EQ(seen, 400);
+        EXPECT_EQ(other, 0) << "the village shows through the body";
+        UIManager::instance().hide_window(name);
+        window.runFrames(2);
     }
 }
 
