@@ -18,9 +18,12 @@
 // file was written. Asked for headless, the client refuses at once with exit
 // code 2, since no picture can be made.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "DemoScene.h"
 #include "application/Application.h"
@@ -86,6 +89,25 @@ std::unique_ptr<engine::Backend> openBackend(bool headless, const engine::Backen
 
 }  // namespace
 
+// "WIDTHxHEIGHT" in whole pixels, each side 64 to 8192; nothing otherwise.
+static std::optional<engine::Size> parseWindowSize(const std::string& text) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto side = [](const std::string& digits) -> std::optional<int> {
+        if (digits.empty() || digits.size() > 4 ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+            return std::nullopt;
+        }
+        const int value = std::stoi(digits);
+        if (value < 64 || value > 8192) return std::nullopt;
+        return value;
+    };
+    const auto w = side(text.substr(0, x));
+    const auto h = side(text.substr(x + 1));
+    if (!w || !h) return std::nullopt;
+    return engine::Size{static_cast<float>(*w), static_cast<float>(*h)};
+}
+
 int main(int argc, char** argv) {
     CLI::App cli{"2D role-playing game client"};
     long frames = -1;
@@ -96,6 +118,7 @@ int main(int argc, char** argv) {
     std::string screenshot;
     std::vector<std::string> overrides;
     std::string renderer;
+    std::string windowSize;
     bool headless = false;
     bool demo = false;
     cli.add_option("--frames", frames, "Exit after this many frames");
@@ -109,6 +132,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--demo", demo, "Show the demonstration scene");
     cli.add_option("--renderer", renderer, "Desktop renderer: gles2 (OpenGL ES 2, the default) or sdl")
         ->check(CLI::IsMember({"gles2", "sdl"}));
+    cli.add_option("--window", windowSize, "Window size in pixels, WIDTHxHEIGHT (default 1136x640)");
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, onSignal);
@@ -133,6 +157,15 @@ int main(int argc, char** argv) {
     } else {
         log("the renderer '" + renderer + "' is not known (gles2 or sdl); OpenGL ES 2 is tried", true);
         backendConfig.renderer = engine::RendererChoice::Gles2;
+    }
+
+    if (!windowSize.empty()) {
+        if (auto size = parseWindowSize(windowSize)) {
+            backendConfig.frameSize = *size;
+        } else {
+            log("the window size '" + windowSize + "' is not WIDTHxHEIGHT (whole pixels, 64 to 8192); 1136x640 is used",
+                true);
+        }
     }
 
     engine::Director::resetInstance();

@@ -43,7 +43,7 @@ def window(size, children):
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": list(size), "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True,
                                    "children": [panel("Panel_bg", size, (0, 0), backgroundColor="#1c2433",
-                                                      backgroundOpacity=240)] + children}}
+                                                      backgroundOpacity=255)] + children}}
 
 
 def write(path, doc, indent=None):

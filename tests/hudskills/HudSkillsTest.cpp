@@ -32,6 +32,10 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/main/view/PkModeWin.h"
 #include "gamecore/systems/main/view/SkillOpenWin.h"
+#include "engine/input/Event.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Layout.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/config/SkillConfig.h"
 #include "gamecore/systems/role/model/SkillModel.h"
@@ -609,6 +613,48 @@ TEST_F(HudSkills, TwoSkillsLearntAtOnceFlyOneAfterTheOther) {
     seconds(1.1f);
     EXPECT_EQ(ui().find_window(SkillOpenWin::kWindowName), nullptr);
     EXPECT_TRUE(SkillOpenWin::pendingShows().empty());
+}
+
+// The greeting takes the tap that flies its icon but lets it through to
+// what lies below: a player tapping the HUD while a big level jump greets
+// several skills one after another is never held up by them.
+TEST_F(HudSkills, TheGreetingLetsATapThroughToWhatLiesBelow) {
+    SkillOpenWin::openBySkill(2);
+    SkillOpenWin::openBySkill(3);
+    auto open = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
+    ASSERT_NE(open, nullptr);
+    auto below = engine::Layout::create();
+    below->setContentSize({80, 80});
+    below->setPosition({900, 300});
+    below->setTouchEnabled(true);
+    int taps = 0;
+    below->addClickEventListener([&taps](engine::Widget*) { ++taps; });
+    ui().get_ui_root()->addChild(below, -100);
+    const auto tapAt = [](engine::Vec2 at) {
+        static std::uint64_t serial = 990000;
+        auto& dispatcher = engine::Director::instance().getEventDispatcher();
+        engine::Touch touch(1, ++serial, at);
+        engine::EventTouch began(engine::EventTouch::EventCode::Began, {&touch});
+        dispatcher.dispatchEvent(began);
+        engine::EventTouch ended(engine::EventTouch::EventCode::Ended, {&touch});
+        dispatcher.dispatchEvent(ended);
+    };
+    tapAt(below->convertToWorldSpace({40, 40}));
+    EXPECT_TRUE(open->isFlying()) << "the tap flies the icon";
+    EXPECT_EQ(taps, 1) << "and reaches what lies below";
+    // During the flight and the next greeting taps go on reaching it.
+    tapAt(below->convertToWorldSpace({40, 40}));
+    EXPECT_EQ(taps, 2);
+    open.reset();
+    seconds(1.1f);
+    auto next = std::dynamic_pointer_cast<SkillOpenWin>(ui().find_window(SkillOpenWin::kWindowName));
+    ASSERT_NE(next, nullptr);
+    tapAt(below->convertToWorldSpace({40, 40}));
+    EXPECT_TRUE(next->isFlying());
+    EXPECT_EQ(taps, 3);
+    below->removeFromParent();
+    next.reset();
+    seconds(1.1f);
 }
 
 // The show is the base skill of the slot for the hero's sex: a female hero

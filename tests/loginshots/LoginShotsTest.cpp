@@ -155,6 +155,11 @@ TEST_F(LoginShots, TheRoleCreationWindowShowsItsChineseTexts) {
     EXPECT_GT(inked(img, *button, light), 300) << "创建角色 on the create button";
     auto man = create->seekWidgetByName<Widget>("Text_man");
     EXPECT_GT(inked(img, *man, light), 60) << "男 on the male button";
+    // The title plate at the top right names the chosen school.
+    auto school = create->seekWidgetByName<Text>("Text_title");
+    ASSERT_NE(school, nullptr);
+    EXPECT_EQ(school->getString(), "青云");
+    EXPECT_GT(inked(img, *school, light), 60) << "青云 on the title plate";
 }
 
 TEST_F(LoginShots, TheAccountEntryOverTheLoginWindowShowsItsTexts) {

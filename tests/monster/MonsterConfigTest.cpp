@@ -134,7 +134,8 @@ TEST(ShippedTables, ReadWithoutAComplaint) {
     ItemConfig::reload();
     native::ScopedLogCapture log;
     for (int id = 10001; id <= 10010; ++id) EXPECT_NE(MonsterConfig::getMonsterById(id), nullptr) << id;
-    EXPECT_EQ(MonsterConfig::getEntitySize(1001), std::optional<engine::Size>(engine::Size{100, 84}));
+    // The wolf's height is the one its drawn picture stands (res/ui/frame_res/csb/make_creatures.py).
+    EXPECT_EQ(MonsterConfig::getEntitySize(1001), std::optional<engine::Size>(engine::Size{100, 72}));
     EXPECT_EQ(MonsterConfig::getEntitySizeConfig().hpBarDelayShowLevel, 50);
     EXPECT_NE(NpcConfig::getNpcById(1), nullptr);
     for (int id = 101; id <= 104; ++id) EXPECT_NE(ItemConfig::getItemById(id), nullptr) << id;

@@ -23,6 +23,10 @@
 #include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/equip/model/EquipModel.h"
+#include "common/ui/UIManager.h"
+#include "engine/scene/Director.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "tests/support/Pump.h"
@@ -144,6 +148,52 @@ TEST_F(EquipTipsShots, TheTouchedWeaponBesideTheWornOne) {
     expectDrawn(shot, *touched->buttons()[0], "the equip button");
     expectDrawn(shot, *wornName, "the worn weapon's name");
     expectDrawn(shot, *tag, "the worn tag");
+}
+
+// Opened from the bag as a player opens it, at the design size and at 4:3,
+// 16:9 and 21:9 windows, the equipment tip and its buttons lie inside the
+// window, and the button column stands beside the tip's frame, from its top
+// down, not above or below it.
+TEST_F(EquipTipsShots, AtEveryWindowShapeTheButtonsStandBesideTheFrameInsideTheWindow) {
+    for (const Size frame : {Size{1136, 640}, Size{800, 600}, Size{1280, 720}, Size{1260, 540}, Size{2520, 1080}}) {
+        const std::string shape = std::to_string(static_cast<int>(frame.width)) + "x" +
+                                  std::to_string(static_cast<int>(frame.height));
+        SCOPED_TRACE(shape);
+        reopenWith(RendererChoice::Sdl, frame);
+        ASSERT_TRUE(window.isOpen());
+        ASSERT_TRUE(heroInTheVillage());
+        registerEquipTipsWindows();
+        auto touched = piece(kTouchedWeapon, 7);
+        ItemModel::instance().setBagData(1, {touched});
+        TipsModel::instance().openTips(touched, TipsStatus::BagWin);
+        auto tip = std::dynamic_pointer_cast<EquipTips>(UIManager::instance().find_window(EquipTips::kWindowName));
+        ASSERT_NE(tip, nullptr);
+        window.runFrames(20);
+        if (tip->buttons().empty()) {
+            for (const char* label : {"装备", "出售", "熔炼"}) {
+                tip->addBtn(label, [](const TipsClickArgs&) { return true; }, false, "");
+            }
+        }
+        window.runFrames(2);
+        const auto& director = Director::instance();
+        const Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
+        auto bg = tip->seekWidgetByName("tipsBg");
+        ASSERT_NE(bg, nullptr);
+        const Rect body = testsupport::windowBox(*bg);
+        EXPECT_TRUE(visible.containsPoint(body.origin) && visible.containsPoint({body.getMaxX(), body.getMaxY()}))
+            << "the tip lies inside the window";
+        ASSERT_FALSE(tip->buttons().empty());
+        for (const auto& button : tip->buttons()) {
+            const Rect b = testsupport::windowBox(*button);
+            EXPECT_TRUE(visible.containsPoint(b.origin) && visible.containsPoint({b.getMaxX(), b.getMaxY()}))
+                << button->getTitleText() << " inside the window";
+            EXPECT_GE(b.getMinY(), body.getMinY() - 1.0f) << button->getTitleText() << " below the frame";
+            EXPECT_LE(b.getMaxY(), body.getMaxY() + 1.0f) << button->getTitleText() << " above the frame";
+        }
+        window.shoot("equip_tips_" + shape, 2);
+        UIManager::instance().hide_window(EquipTips::kWindowName);
+        window.runFrames(2);
+    }
 }
 
 }  // namespace

@@ -25,13 +25,18 @@
 #include "engine/scene/Director.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/XEntityNode.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
+#include "gamecore/scene/SceneCamera.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "common/ui/UIManager.h"
+#include "gamecore/systems/friends/view/FriendWin.h"
+#include "gamecore/systems/setting/view/SettingWin.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -203,6 +208,82 @@ TEST_F(HudShots, AtEveryWindowShapeTheHudAndAPopupLieInsideTheWindow) {
         EXPECT_EQ(popup->confirmBtn()->getTitleText(), "返回登录");
         window.shoot("popup_" + shape, 2);
         popup->destroy();
+        window.runFrames(2);
+    }
+}
+
+// At every window shape the camera keeps the hero in the middle of the
+// window (the point it looks at, his upper body a fixed height over his
+// feet, at the window's centre), and the HUD spreads over the whole width: the map corner keeps to
+// the right edge and the task area to the left one, however wide the window.
+TEST_F(HudShots, AtEveryWindowShapeTheHeroStandsInTheMiddleAndTheHudSpreads) {
+    for (const Size frame : {Size{1136, 640}, Size{800, 600}, Size{1280, 720}, Size{1260, 540}, Size{2520, 1080}}) {
+        const std::string shape = std::to_string(static_cast<int>(frame.width)) + "x" +
+                                  std::to_string(static_cast<int>(frame.height));
+        SCOPED_TRACE(shape);
+        reopenWith(RendererChoice::Sdl, frame);
+        ASSERT_TRUE(window.isOpen());
+        auto hud = hudOverTheVillage(kLevel);
+        ASSERT_NE(hud, nullptr);
+        window.runFrames(30);
+        const auto& director = Director::instance();
+        const Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
+        auto hero = EntityManager::instance().get_player_avatar();
+        ASSERT_NE(hero, nullptr);
+        const Vec2 looked = hero->getRoot()->convertToWorldSpace({0, SceneCamera::kTargetHeightOffset});
+        EXPECT_NEAR(looked.x, visible.getMidX(), 2.0f) << "the hero stands in the middle";
+        EXPECT_NEAR(looked.y, visible.getMidY(), 2.0f) << "the hero stands in the middle";
+        auto corner = hud->seekWidgetByName("mapName");
+        auto tasks = hud->seekWidgetByName("taskTab");
+        ASSERT_NE(corner, nullptr);
+        ASSERT_NE(tasks, nullptr);
+        const Rect right = testsupport::windowBox(*corner);
+        const Rect left = testsupport::windowBox(*tasks);
+        EXPECT_GT(right.getMaxX(), visible.getMaxX() - 0.12f * visible.size.width) << "the map corner keeps right";
+        EXPECT_LT(left.getMinX(), visible.getMinX() + 0.05f * visible.size.width) << "the task area keeps left";
+        // The experience bar runs along the whole foot of the window.
+        auto exp = hud->seekWidgetByName("LoadingBar_exp");
+        ASSERT_NE(exp, nullptr);
+        const Rect bar = testsupport::windowBox(*exp);
+        EXPECT_NEAR(bar.getMinX(), visible.getMinX(), 1.0f) << "the experience bar starts at the left edge";
+        EXPECT_NEAR(bar.getMaxX(), visible.getMaxX(), 1.0f) << "the experience bar ends at the right edge";
+        window.shoot("hud_hero_" + shape, 2);
+    }
+}
+
+// A window's body hides what lies under it: over the village and the HUD,
+// the dark panel of the settings and of the friend window shows its own
+// colour and nothing of the grass, the names or the HUD behind it.
+TEST_F(HudShots, WindowBodiesOverTheVillageAreOpaque) {
+    auto hud = hudOverTheVillage(kLevel);
+    ASSERT_NE(hud, nullptr);
+    SettingWin::registerWindow();
+    FriendWin::registerWindow();
+    for (const char* name : {SettingWin::kWindowName, "friendwin"}) {
+        SCOPED_TRACE(name);
+        auto win = UIManager::instance().showWindow(name);
+        ASSERT_NE(win, nullptr);
+        auto body = win->seekWidgetByName<Layout>("Panel_bg");
+        ASSERT_NE(body, nullptr);
+        const RgbaImage shot = window.shoot(std::string("body_") + name, 30);
+        const Color3B colour = body->getBackGroundColor();
+        // A corner of the body that no widget covers.
+        const Rect box = testsupport::windowBox(*body);
+        int seen = 0;
+        int other = 0;
+        for (int y = static_cast<int>(box.getMinY()) + 4; y < static_cast<int>(box.getMinY()) + 24; ++y) {
+            for (int x = static_cast<int>(box.getMinX()) + 4; x < static_cast<int>(box.getMinX()) + 24; ++x) {
+                const int py = shot.height - 1 - y;
+                ++seen;
+                if (std::abs(shot.channel(x, py, 0) - colour.r) > 2 || std::abs(shot.channel(x, py, 1) - colour.g) > 2 ||
+                    std::abs(shot.channel(x, py, 2) - colour.b) > 2) {
+                    ++other;
+                }
+            }
+        }
+        EXPECT_EQ(seen, 400);
+        EXPECT_EQ(other, 0) << "the village shows through the body";
+        UIManager::instance().hide_window(name);
         window.runFrames(2);
     }
 }

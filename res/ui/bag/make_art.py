@@ -53,7 +53,7 @@ def plate(rgb, w, h, border=(40, 30, 20)):
         edge = min(x, y, w - 1 - x, h - 1 - y)
         if edge < 1:
             return border + (255,)
-        return rgb + (240,)
+        return rgb + (255,)
     return pixel
 
 

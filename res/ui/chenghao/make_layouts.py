@@ -32,7 +32,7 @@ def window():
     return {"version": 1, "root": node("Layout", "root", size=[900, 560], anchor=[0.5, 0.5], position=[568, 320],
                                        touchEnabled=True, children=[
         node("Layout", "Panel_bg", size=[900, 560], anchor=[0, 0], position=[0, 0],
-             backgroundColor="#1c2433", backgroundOpacity=240),
+             backgroundColor="#1c2433", backgroundOpacity=255),
         node("Layout", "Panel_1_0", size=[900, 60], anchor=[0, 0], position=[0, 490]),
         *panels,
         text("Text_fight", "战力", 60, 25, 22, "#f0e0b0"),

@@ -76,7 +76,7 @@ def window():
     return {"version": 1, "root": node("Layout", "root", size=[900, 560], anchor=[0.5, 0.5], position=[568, 320],
                                        touchEnabled=True, children=[
         node("Layout", "Panel_bg", size=[900, 560], anchor=[0, 0], position=[0, 0],
-             backgroundColor="#1c2433", backgroundOpacity=240),
+             backgroundColor="#1c2433", backgroundOpacity=255),
         text("Text_title", "修为", 450, 530, 28, "#f0e0b0"),
         text("Text_1_0_0", "当前修为", 200, 480, 22, "#f0e0b0"),
         node("ImageView", "titleCurImage", image="ui/common_/1.png", anchor=[0.5, 0.5], position=[200, 430]),

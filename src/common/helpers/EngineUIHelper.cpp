@@ -367,12 +367,32 @@ void spreadToWindow(engine::Node& layout) {
         if (centre >= length / 3.0f) return extra / 2.0f;
         return 0.0f;
     };
+    // A child as wide (or tall) as the whole layout, its scale 1 (the
+    // experience bar along the foot of the HUD, a window's shade), stretches
+    // over the window's width (height) instead, its edges at the window's.
+    const auto spans = [](float childLength, float scale, float length) {
+        return scale == 1.0f && childLength >= length - 0.5f;
+    };
     for (const auto& child : layout.getChildren()) {
         if (!child) continue;
         const engine::Rect box = child->getBoundingBox();
         const engine::Vec2 at = child->getPosition();
-        child->setPosition(at.x + shift(box.getMidX(), design.width, extraWidth),
-                           at.y + shift(box.getMidY(), design.height, extraHeight));
+        engine::Size size = child->getContentSize();
+        const engine::Vec2 anchor = child->getAnchorPoint();
+        float dx = shift(box.getMidX(), design.width, extraWidth);
+        float dy = shift(box.getMidY(), design.height, extraHeight);
+        if (extraWidth > 0.0f && spans(size.width, child->getScaleX(), design.width)) {
+            size.width += extraWidth;
+            dx = extraWidth * anchor.x;
+        }
+        if (extraHeight > 0.0f && spans(size.height, child->getScaleY(), design.height)) {
+            size.height += extraHeight;
+            dy = extraHeight * anchor.y;
+        }
+        if (size.width != child->getContentSize().width || size.height != child->getContentSize().height) {
+            child->setContentSize(size);
+        }
+        child->setPosition(at.x + dx, at.y + dy);
     }
     layout.setContentSize(window);
 }

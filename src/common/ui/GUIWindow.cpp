@@ -5,14 +5,39 @@
 
 #include "common/Log.h"
 #include "common/helpers/Callback.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/helpers/Timer.h"
+#include "config/Config.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+
+namespace {
+
+// A window laid out at the design size in a frame of the fitted window
+// (wider on wide screens, taller on 4:3): a full-screen layout spreads over
+// the window (engineUIHelper::spreadToWindow); a smaller one, placed in
+// design coordinates, moves with the middle of the window.
+void fitViewToFrame(const engine::Node& windowView, engine::Node& view) {
+    const engine::Size frame = windowView.getContentSize();
+    const engine::Size size = view.getContentSize();
+    if (frame.width <= 0.0f || frame.height <= 0.0f || (frame.width == size.width && frame.height == size.height)) {
+        return;
+    }
+    const engine::Size design{CC_DESIGN_RESOLUTION.width, CC_DESIGN_RESOLUTION.height};
+    if (size.width == design.width && size.height == design.height) {
+        engineUIHelper::spreadToWindow(view);
+        return;
+    }
+    const engine::Vec2 at = view.getPosition();
+    view.setPosition(at.x + (frame.width - design.width) / 2.0f, at.y + (frame.height - design.height) / 2.0f);
+}
+
+}  // namespace
 
 GUIWindow::GUIWindow(engine::NodePtr layoutRoot, WINDOW_TYPE type, engine::TimelinePtr timelineArg,
                      engine::NodePtr frameView, std::any paramArg)
@@ -26,6 +51,8 @@ GUIWindow::GUIWindow(engine::NodePtr layoutRoot, WINDOW_TYPE type, engine::Timel
         if (view->getParent() != nullptr) view->removeFromParent(false);
         windowView->addChild(view);
     }
+    // The HUD spreads itself over the window.
+    if (windowView != view && windowType != WINDOW_TYPE::MAIN) fitViewToFrame(*windowView, *view);
     if (timeline && !timeline->isRunning()) view->runAction(timeline);
 }
 
@@ -47,6 +74,7 @@ std::optional<GUIWindow::Parts> GUIWindow::loadParts(std::string_view layoutPath
     if (tag != engine::Node::kInvalidTag) outer.setTag(tag);
     return parts;
 }
+
 
 engine::NodePtr GUIWindow::makeFrame(WINDOW_TYPE type) {
     if (type == WINDOW_TYPE::NONE) return nullptr;

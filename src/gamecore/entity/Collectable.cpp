@@ -35,9 +35,7 @@ void Collectable::setModelIDEnd(std::optional<int> modelId) {
     displaySprite_ = sprite;
     const engine::Size size = sprite->getContentSize();
     setEntityModelSize(size.width, size.height);
-    if (getHeadRoot()) {
-        getHeadRoot()->setPosition((0.5f - anchor.x) * size.width, (1.0f - anchor.y) * size.height);
-    }
+    setHeadRootAt((0.5f - anchor.x) * size.width, (1.0f - anchor.y) * size.height);
     initName();
     setName(getName().value_or(std::string()));
 }

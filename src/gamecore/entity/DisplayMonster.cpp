@@ -19,7 +19,7 @@ void DisplayMonster::setModelID(std::optional<int> modelId) {
     staticModel_ = std::make_shared<DisplayMonsterModel>(sprite);
     const engine::Size size = sprite->getContentSize();
     setEntityModelSize(size.width, size.height);
-    if (getHeadRoot()) getHeadRoot()->setPosition(0.0f, size.height);
+    setHeadRootAt(0.0f, size.height);
     initName();
     setName(getName().value_or(std::string()));
     std::weak_ptr<Entity> weak = weak_from_this();

@@ -63,7 +63,7 @@ Entity::Entity(std::int64_t handle, int entityType)
       modelRoot_(engine::Node::create()),
       headRoot_(engine::Node::create()) {
     root_->addChild(modelRoot_);
-    headRoot_->setPosition(0.0f, kHeadRootStartY);
+    headRoot_->setPosition(headRootAt_.x, headRootAt_.y);
     modelRoot_->addChild(headRoot_, 10);
 }
 
@@ -108,7 +108,7 @@ void Entity::updateModelSize() {
     if (const int transform = getTransformId(); transform > 0) {
         ride = transform == 2 ? kTransformTwoHeight : kRideHeight;
     }
-    if (headRoot_) headRoot_->setPosition(0.0f, entityModelSize_.height + ride);
+    setHeadRootAt(0.0f, entityModelSize_.height + ride);
 }
 
 bool Entity::isDelayDestroyPending() const {
@@ -212,6 +212,27 @@ std::optional<engine::Vec2> Entity::getPos() const {
 }
 
 // ---- head labels ----
+
+void Entity::setHeadRootAt(float x, float y) {
+    headRootAt_ = {x, y};
+    if (headRoot_) headRoot_->setPosition(x, y + headLift_);
+}
+
+void Entity::setHeadLift(float lift) {
+    if (lift == headLift_) return;
+    headLift_ = lift;
+    if (headRoot_) headRoot_->setPosition(headRootAt_.x, headRootAt_.y + headLift_);
+}
+
+void Entity::collectPlateNodes(std::vector<const engine::Node*>& out) const {
+    const auto shownText = [](const std::shared_ptr<engine::Label>& label) {
+        return label && label->isVisible() && !label->getString().empty();
+    };
+    if (shownText(nameLabel_)) out.push_back(nameLabel_.get());
+    if (shownText(guildLabel_)) out.push_back(guildLabel_.get());
+    if (shownText(headJingjie_)) out.push_back(headJingjie_.get());
+    if (titleNode_ && headTitleLayout_ && headTitleLayout_->isVisible()) out.push_back(headTitleLayout_.get());
+}
 
 void Entity::initName() {
     if (nameLabel_) nameLabel_->removeFromParent();

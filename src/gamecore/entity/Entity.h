@@ -27,6 +27,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/utils/Value.h"
 #include "engine/base/Types.h"
@@ -164,6 +165,20 @@ public:
     void updateHeadJingjie(int level);
     const std::shared_ptr<engine::Label>& getHeadJingjie() const { return headJingjie_; }
 
+    // ---- where the head root stands ----
+
+    // Puts the head root at its place on the figure (its head), under the
+    // lift the name plates keep apart with (NamePlates).
+    void setHeadRootAt(float x, float y);
+    // Raises the head root this far (model-root units) above its place, so
+    // that its name plate clears the plate of a figure standing in front; 0
+    // puts it back.
+    void setHeadLift(float lift);
+    float getHeadLift() const { return headLift_; }
+    // The shown head labels that make up the name plate (name, sect line,
+    // head title, realm line; players add their titles).
+    virtual void collectPlateNodes(std::vector<const engine::Node*>& out) const;
+
     // ---- what derived classes provide ----
 
     virtual Actor* asActor() { return nullptr; }
@@ -212,6 +227,8 @@ private:
     std::shared_ptr<engine::Layout> headTitleLayout_;
     std::shared_ptr<engine::Node> titleNode_;
     std::shared_ptr<engine::Label> headJingjie_;
+    engine::Vec2 headRootAt_{0.0f, kHeadRootStartY};
+    float headLift_ = 0.0f;
     std::unique_ptr<Timer> delayDestroyTimer_;
     std::map<std::string, Value, std::less<>> attri_;
 };

@@ -9,6 +9,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/EngineHelper.h"
+#include "common/helpers/Timer.h"
 #include "config/Config.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/SpriteFrame.h"
@@ -21,6 +22,7 @@
 #include "gamecore/entity/DisplayMonster.h"
 #include "gamecore/entity/DropItem.h"
 #include "gamecore/entity/EntityWatch.h"
+#include "gamecore/entity/NamePlates.h"
 #include "gamecore/entity/Monster.h"
 #include "gamecore/entity/NPC.h"
 #include "gamecore/entity/XEntityNode.h"
@@ -82,12 +84,15 @@ void EntityManager::init() {
         return;
     }
     entityRoot_ = layer->weak_from_this();
+    if (!plateTimer_) plateTimer_ = Timer::create();
+    plateTimer_->start_global(0.0f, [](float) { nameplates::arrangeAll(); });
     scene.register_map_event([](engine::Vec2 point) { EntityManager::instance().do_map_click(point); },
                              SceneManager::MAP_EVENT_CLICK);
 }
 
 void EntityManager::fini(bool quitGame) {
     if (quitGame) return;
+    if (plateTimer_) plateTimer_->stop();
     heroHandle_.reset();
     shown_ = Shown{};
     remove_all_entity();

@@ -41,6 +41,7 @@ class Node;
 }
 class CsbFileAction;
 class ShowModelNode;
+class Timer;
 
 class EntityManager {
 public:
@@ -317,6 +318,9 @@ private:
     void checkHeroAtCollectMonster() const;
 
     std::weak_ptr<engine::Node> entityRoot_;
+    // Keeps the name plates of figures standing together apart, every frame
+    // between init and fini.
+    std::shared_ptr<Timer> plateTimer_;
     EntityMap entities_;
     std::unordered_set<std::int64_t> collectMonsters_;
     std::optional<std::int64_t> heroHandle_ = 0;

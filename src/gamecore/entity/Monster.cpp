@@ -133,8 +133,8 @@ void Monster::setModelID(int modelId, bool immediately) {
 void Monster::placeHeadRoot() {
     if (model_) {
         updateModelSize();
-    } else if (staticModel_ && getHeadRoot()) {
-        getHeadRoot()->setPosition(0.0f, getEntityModelSize().height);
+    } else if (staticModel_) {
+        setHeadRootAt(0.0f, getEntityModelSize().height);
     }
 }
 

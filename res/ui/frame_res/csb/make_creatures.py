@@ -14,7 +14,11 @@ Monsters play "idle", "run", "attack1" (with an "event" frame at the blow),
 of the static monsters (res/frame/monster/<model>/0.png) and the picture of
 the collectable herb (res/frame/collectable/<model>/1.png). Uses the drawing
 helpers of the login art; needs only Python, and writes the same bytes on
-every run. Run from anywhere:
+every run. The heights of the monsters' entries in the entity-size table
+(res/data/config/monster/entitySizeConfig.json, "size"), over which the
+head root and the name stand, become the standing figures' drawn heights
+(the tallest idle picture, from its feet to its topmost inked row). Run from
+anywhere:
 
     python3 res/ui/frame_res/csb/make_creatures.py
 """
@@ -661,6 +665,35 @@ def image_path(kind, model, action, facing):
     return "frame_res/%s/%s/%s_%d.png" % (kind, model, action, facing)
 
 
+def drawn_height(img):
+    """Rows from the picture's bottom (the figure's feet) to its topmost inked row."""
+    for y in range(img.h):
+        row = img.px[y * img.w * 4:(y + 1) * img.w * 4]
+        if any(row[x * 4 + 3] > 40 for x in range(img.w)):
+            return img.h - y
+    return 0
+
+
+def standing_height(draw):
+    return max(drawn_height(draw("idle", facing)) for facing in FACINGS)
+
+
+SIZE_TABLE = os.path.join(RES, "data", "config", "monster", "entitySizeConfig.json")
+
+
+def write_size_heights(heights):
+    """Sets the height of each model's existing entry of the size table, the
+    rest of the file as it stands."""
+    import re
+    with open(SIZE_TABLE, encoding="utf-8") as f:
+        text = f.read()
+    for model, height in sorted(heights.items()):
+        pattern = r'(\n  "%d": \{\n   "width": \d+,\n   "height": )\d+' % model
+        text = re.sub(pattern, lambda m: m.group(1) + str(height), text, count=1)
+    with open(SIZE_TABLE, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
 def write_figure(kind, model, draw, actions):
     animations, textures, positions, rotations, events = [], [], [], [], []
     frame = 0
@@ -707,6 +740,7 @@ def write_figure(kind, model, draw, actions):
 def main():
     for model, draw in MONSTERS.items():
         write_figure("monster", model, draw, MONSTER_ACTIONS)
+    write_size_heights({model: standing_height(draw) for model, draw in MONSTERS.items()})
     for model, draw in NPCS.items():
         write_figure("npc", model, draw, NPC_ACTIONS)
     # The static monsters' pictures (the map's 镇妖石, a window's 宝箱守卫) and

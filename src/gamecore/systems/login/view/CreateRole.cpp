@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Layout.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextField.h"
 #include "gamecore/effect/EffectManage.h"
 #include "gamecore/entity/csb_anim/CsbFileEffect.h"
@@ -43,6 +44,8 @@ struct SexArt {
     const char* background;
     const char* skeleton;
     const char* texture;
+    // The school's name on the title plate.
+    const char* school;
 };
 
 const SexArt& artOf(int sex) {
@@ -51,10 +54,12 @@ const SexArt& artOf(int sex) {
                              "ui/create_role/desc_02_0.png",
                              "ui/jpg/create_role/role_bg.jpg",
                              "armature/1/1.json",
-                             "armature/1/texture.json"};
+                             "armature/1/texture.json",
+                             "青云"};
     static const SexArt female{"ui/create_role/hehuan.png",    "ui/create_role/desc_01_1.png",
                                "ui/create_role/desc_02_1.png", "ui/jpg/create_role/role_bg2.jpg",
-                               "armature/2/nvzhujue_ske.json", "armature/2/nvzhujue_tex.json"};
+                               "armature/2/nvzhujue_ske.json", "armature/2/nvzhujue_tex.json",
+                               "合欢"};
     return sex == CreateRole::kFemale ? female : male;
 }
 
@@ -161,6 +166,7 @@ void CreateRole::changeSex(int sex, bool first) {
         desc1_->loadTexture(art.desc1, engine::TextureResType::Frame);
         desc2_->loadTexture(art.desc2, engine::TextureResType::Frame);
         title_->loadTexture(art.title, engine::TextureResType::Frame);
+        if (auto school = title_->getChildByName<engine::Text>("Text_title")) school->setString(art.school);
         if (!first) showHero(sex);
         // Also a name the player typed gives way to one of the new sex.
         name_->setString(getRandomName(sex));

@@ -1,7 +1,9 @@
 // The skill-open window "skillOpenWin": greets a newly learnt active skill
 // with its icon and name in the middle of the screen and, after a tap or
 // 5 s, flies the icon into the HUD's slot button that the skill now fills.
-// Skills learnt while one is on show wait and follow one after another.
+// Skills learnt while one is on show wait and follow one after another; a
+// tap flies the icon and still reaches what lies below, so the player plays
+// on while they follow.
 //
 // The two queues live beside the class (they outlive each window object):
 // the slot numbers waiting to be shown and the pending shows, whose first

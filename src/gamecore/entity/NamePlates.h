@@ -1,0 +1,52 @@
+// Keeps the name plates of figures standing together readable. Every plate
+// (a figure's name with the head labels over it) sits at its place over its
+// figure's head; where two overlap on screen, the plate of the figure
+// further back is raised just clear of the other, the hero's never. Figures
+// drawn in front of a plate cover it too, so a plate also clears the bodies
+// of the figures standing in front of its own. Figures are taken front to
+// back, so a plate only ever clears what stands in front of it, and a raised
+// plate drops back as soon as the figures part.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Types.h"
+
+class Entity;
+
+namespace nameplates {
+
+// Figures further to the front are drawn over those behind: the entity
+// layer orders its figures by the height of their feet, one step of z-order
+// for every kDepthStep pixels, between kBackZOrder (the top of the map) and
+// kFrontZOrder (its foot), below the layer's flying numbers and marks.
+inline constexpr int kBackZOrder = 100;
+inline constexpr int kFrontZOrder = 999;
+inline constexpr float kDepthStep = 8.0f;
+int depthZOrder(float y);
+
+// Space left between two plates, in window pixels.
+inline constexpr float kGap = 2.0f;
+
+struct Plate {
+    Entity* entity = nullptr;
+    // The plate where it stands unraised, in world space.
+    engine::Rect natural;
+    // World pixels per unit of the figure's head root (its scale).
+    float scaleY = 1.0f;
+    // The figure's body, from its feet to its head, in world space.
+    engine::Rect body;
+    // The figure's feet in world space: lower is further to the front.
+    float footY = 0.0f;
+    bool hero = false;
+};
+
+// How far (world pixels) each plate is raised, in the order given: the
+// hero's first and unraised, then front to back.
+std::vector<float> lifts(std::vector<Plate>& plates);
+
+// Orders every figure of the registry by depth and arranges the plates of
+// the shown ones.
+void arrangeAll();
+
+}  // namespace nameplates
