@@ -13,6 +13,7 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/activity/config/ActivityConfig.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/guild/control/GuildCC.h"
 #include "gamecore/systems/guild/model/GuildConfig.h"
 #include "gamecore/systems/guild/model/GuildViews.h"
@@ -138,7 +139,7 @@ bool GuildModel::checkBuildingMoney(int index) const {
 }
 
 bool GuildModel::moreThanOpenServerDay(int day) const {
-    return GameModel::instance().getServerOpenDay() >= day;
+    return FuliModel::instance().getServerOpenDay().value_or(0) >= day;
 }
 
 void GuildModel::startExchangeTimer(std::int64_t curAttriValue, double leftTime, int leftNum) {
@@ -202,7 +203,7 @@ std::int64_t GuildModel::getSwitchGuildCampNeedMoney() const {
 
 bool GuildModel::checkLingdiOpen() const {
     const int limit = ActivityConfig::weekdaysLimit(kLingdiActivityId).value_or(0);
-    if (GameModel::instance().getServerOpenDay() <= limit) {
+    if (FuliModel::instance().getServerOpenDay().value_or(0) <= limit) {
         CenterNotice::addNotice("开服第" + std::to_string(limit + 1) + "天开启领地战活动");
         return true;
     }
