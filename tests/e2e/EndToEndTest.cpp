@@ -244,6 +244,15 @@ protected:
     void waitForTheWelcomeCard() {
         for (int i = 0; i < 600; ++i) frame();
         ASSERT_TRUE(runUntil([] { return ui().find_window("startGameDialog") == nullptr; }));
+        closeTheWelfareHall();
+    }
+    // Once offline hang-up is open the welfare hall opens on its offline page
+    // at every entry; a player closes it by its X.
+    void closeTheWelfareHall() {
+        auto hall = ui().find_window("fuliWin");
+        if (!hall) return;
+        tap<engine::Widget>(*hall, "Button_break");
+        ASSERT_TRUE(runUntil([] { return ui().find_window("fuliWin") == nullptr; })) << "the welfare hall closes";
     }
 
     // Start-up to the login screen (the update finishes at once).

@@ -13,6 +13,7 @@
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "gamecore/systems/main/model/HudNoticeStore.h"
 #include "gamecore/entity/player/Avatar.h"
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/sound/SoundConfig.h"
@@ -250,14 +251,16 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     engine::RecordingAudio& audio = backend.recordingAudio();
     ASSERT_EQ(&engine::Director::instance().getAudioEngine(), &audio);
     audio.clearCalls();
+    // The welfare dot is recomputed: nothing can be claimed, so it goes off.
+    HudNoticeStore::instance().setSysNoticeState("fuliWin", true);
     EXPECT_TRUE(bagRedrawnBy([&] { setLevel(12); })) << "a level-up redraws the open bag";
+    EXPECT_EQ(HudNoticeStore::instance().state("fuliWin"), std::optional<bool>(false));
     ASSERT_EQ(audio.calls().size(), 1u);
     EXPECT_EQ(audio.calls()[0].op, "playEffect");
     EXPECT_EQ(audio.calls()[0].path, SoundConfig::levelup);
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1);
     EXPECT_EQ(stateQueries(), 1u);
     EXPECT_TRUE(FirstTopUpModel::instance().buttonOffered());
-    EXPECT_EQ(notes.count("FuliModel::checkShowRedPoint"), 1u);
     EXPECT_EQ(notes.count("YunYingModel::checkIsOpen"), 1u);
     EXPECT_EQ(notes.count("YunYingModel::showHunderdReturnBtn"), 1u);
     EXPECT_EQ(notes.count("DailyActivityModel::checkIsOpen"), 1u);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "common/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
@@ -150,7 +151,9 @@ SevenDayLayer::SevenDayLayer() : FuliPage(kLayout) {
         day.panel->setTouchEnabled(true);
         day.panel->addClickEventListenerEx([this, d](engine::Widget*) { onItemClick(d); });
         day.button->setTouchEnabled(false);
-        if (const auto* row = FuLiConfig::getSevenDayConfig(d)) {
+        const auto* row = FuLiConfig::getSevenDayConfig(d);
+        if (!row) Log::logInfo("SevenDayLayer: a login day without a table row shows no award", d);
+        if (row) {
             child<engine::Text>(day.panel.get(), "Text_day_desc")->setString(row->desc);
             if (!row->awards.empty()) {
                 day.slot = BagSlot::create();

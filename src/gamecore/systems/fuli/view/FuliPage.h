@@ -8,11 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/Widget.h"
 #include "gamecore/systems/common/ui/TabPages.h"
-
-namespace engine {
-class Widget;
-}
 
 class FuliPage : public TabPage {
 public:

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "common/CommonDefines.h"
+#include "common/Log.h"
 #include "common/ui/GUIWindow.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -94,7 +95,10 @@ void ShouLingLayer::updateView() {
 void ShouLingLayer::createItem(int floor) {
     const auto& model = shouLingLiBaoModel::instance();
     const auto rows = rowsOfFloor(category_, floor);
-    if (rows.empty()) return;  // a floor the table skips has no row to show
+    if (rows.empty()) {
+        Log::logInfo("ShouLingLayer: a floor without a boss-gift row is left out", category_, floor);
+        return;
+    }
     Floor f;
     f.floor = floor;
     f.view = takePanel(kItemLayout, "Panel_1");

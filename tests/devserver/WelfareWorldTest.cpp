@@ -1,0 +1,127 @@
+// The development world's welfare answers, read by the client's own models
+// through the dispatcher: the entry's sign state, level bits and offline
+// result, a sign, a month box, online, level and login-day claims granted
+// and refused, the offline switch, the boss-gift lists and a floor's claim;
+// a gift code is answered by nothing and never logged.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/protocol/ProtocolLoader.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
+#include "gamecore/systems/fuli/model/shouLingLiBaoModel.h"
+#include "native/net/NetPacket.h"
+#include "tests/support/WireBody.h"
+#include "tools/devserver/DevWelfare.h"
+
+namespace {
+
+using testsupport::Body;
+
+class WelfareWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        loadAllProtocols();
+        PacketDispatcher::reset();
+        FuliModel::instance().fini();
+        shouLingLiBaoModel::instance().fini();
+        FuliModel::instance().init_fuli_cc();
+        shouLingLiBaoModel::instance().initShouLingLiBaoProtocol();
+    }
+    void TearDown() override {
+        FuliModel::instance().fini();
+        shouLingLiBaoModel::instance().fini();
+        PacketDispatcher::reset();
+    }
+    static void apply(const std::vector<native::Frame>& frames) {
+        for (const auto& f : frames) {
+            auto p = native::NetPacket::incoming(0, f.systemId, f.subId, f.body);
+            PacketDispatcher::do_game_logic(f.systemId, f.subId, p);
+        }
+    }
+    std::vector<native::Frame> ask(int sys, int sub, const Body& body = Body(), int level = 1) {
+        auto answer = world.handle(native::Frame{1, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub),
+                                                 body.bytes()},
+                                   now, level);
+        EXPECT_TRUE(answer) << sys << ", " << sub;
+        if (!answer) return {};
+        log = answer->log;
+        return answer->frames;
+    }
+    static FuliModel& model() { return FuliModel::instance(); }
+    devserver::DevWelfare world;
+    std::int64_t now = 1000;
+    std::string log;
+};
+
+TEST_F(WelfareWorld, TheEntrySendsTheSignStateTheLevelBitsAndTheOfflineResult) {
+    apply(world.entryFrames(now, 12));
+    ASSERT_TRUE(model().getSignData());
+    EXPECT_EQ(model().getSignData()->signDayCount, 4);
+    EXPECT_EQ(model().getServerOpenDay(), std::optional<int>(12));
+    EXPECT_EQ(model().getLevelAwardFlag(), std::optional<std::int32_t>(0));
+    ASSERT_TRUE(model().getOfflineInfo().itemInfo);
+    EXPECT_EQ(model().getOfflineInfo().itemInfo->size(), 5u);
+    EXPECT_EQ(model().getOfflineInfo().time, std::optional<int>(9000));
+}
+
+TEST_F(WelfareWorld, ASignABoxAndASecondSignOnAPlainDay) {
+    apply(world.entryFrames(now, 3));
+    apply(ask(150, 1));
+    EXPECT_EQ(model().getSignData()->signDayCount, 5);
+    EXPECT_EQ(model().getSignData()->signGetCount, 1);
+    // Day 5 doubles for VIP players: the second sign closes the day.
+    apply(ask(150, 1));
+    EXPECT_EQ(model().getSignData()->signGetCount, 2);
+    apply(ask(150, 1));
+    EXPECT_NE(log.find("refused"), std::string::npos);
+    apply(ask(150, 7, Body().u8(2)));
+    EXPECT_EQ(model().getSignData()->monthFlag, 0) << "7 days not reached";
+    apply(ask(150, 7, Body().u8(1)));
+    EXPECT_EQ(model().getSignData()->monthFlag, 0b1);
+}
+
+TEST_F(WelfareWorld, OnlineLevelAndLoginDayClaims) {
+    apply(world.entryFrames(now, 3));
+    apply(ask(150, 2));
+    EXPECT_EQ(model().getOnlineData()->seconds, 540);
+    apply(ask(150, 3, Body().u8(1)));
+    EXPECT_EQ(model().getOnlineData()->getFlag, 0) << "540 s is short of 10 minutes";
+    now += 60;
+    apply(ask(150, 3, Body().u8(1)));
+    EXPECT_EQ(model().getOnlineData()->getFlag, 0b1);
+    EXPECT_EQ(model().getOnlineData()->seconds, 600);
+    apply(ask(150, 4, Body().u8(2), 19));
+    EXPECT_EQ(model().getLevelAwardFlag(), std::optional<std::int32_t>(0));
+    apply(ask(150, 4, Body().u8(2), 20));
+    EXPECT_EQ(model().getLevelAwardFlag(), std::optional<std::int32_t>(0b10));
+    apply(ask(150, 6));
+    EXPECT_EQ(model().getSevenDayData()->loginDay, 3);
+    apply(ask(150, 9, Body().u8(4)));
+    EXPECT_EQ(model().getSevenDayData()->flag, 0);
+    apply(ask(150, 9, Body().u8(3)));
+    EXPECT_EQ(model().getSevenDayData()->flag, 0b100);
+}
+
+TEST_F(WelfareWorld, TheOfflineSwitchAndTheBossGifts) {
+    apply(ask(26, 118, Body().u8(0)));
+    EXPECT_EQ(model().getOfflineInfo().isEnabled, std::optional<int>(0));
+    EXPECT_GT(model().getOfflineInfo().leftTime.value_or(0), 0);
+    auto& boss = shouLingLiBaoModel::instance();
+    apply(ask(150, 10));
+    EXPECT_TRUE(boss.getLiBaoRedByCeng(1, 2));
+    EXPECT_FALSE(boss.getLiBaoRedByCeng(1, 4));
+    apply(ask(150, 11, Body().u8(1).u8(2)));
+    EXPECT_FALSE(boss.getLiBaoRedByCeng(1, 2));
+    EXPECT_TRUE(boss.getLiBaoRedByCeng(1, 3));
+}
+
+TEST_F(WelfareWorld, AGiftCodeGetsNoAnswerAndIsNeverLogged) {
+    const auto frames = ask(153, 1, Body().str("SECRET-CODE-42").i32(0));
+    EXPECT_TRUE(frames.empty());
+    EXPECT_EQ(log.find("SECRET"), std::string::npos);
+    EXPECT_FALSE(world.handle(native::Frame{1, 150, 5, {}}, now, 1).has_value());
+}
+
+}  // namespace
