@@ -341,6 +341,10 @@ TEST_F(StageWindows, ItemsFollowTheTableOrderAndOpeningAsksEveryEnabledDungeon) 
     EXPECT_TRUE(enterBtn(1)->isEnabled());
     win->setSelSys(42);
     EXPECT_EQ(win->chosenPage(), 1);
+    EXPECT_EQ(JinjieFubenModel::instance().getCurSelectIndex(), std::nullopt) << "cleared when the window opens";
+    testsupport::tap(*win->itemOf(3));
+    EXPECT_EQ(JinjieFubenModel::instance().getCurSelectIndex(), 2);
+    EXPECT_EQ(win->chosenPage(), 2);
 }
 
 TEST_F(StageWindows, TheCountTextsAndButtonStates) {

@@ -129,8 +129,11 @@ void JinjieFubenWin::buildItem(int position, int index) {
     order_.push_back(index);
     fillAwards(index, StageFbConfig::getAwardsByConds(index));
     item->setTouchEnabled(true);
+    // A touch chooses the item: the model and the group keep its position; nothing changes on screen.
     item->addTouchEventListener([position](engine::Widget*, engine::Widget::TouchEventType type) {
-        if (type == engine::Widget::TouchEventType::Ended) JinjieFubenModel::instance().setCurSelectIndex(position);
+        if (type != engine::Widget::TouchEventType::Ended) return;
+        JinjieFubenModel::instance().setCurSelectIndex(position);
+        if (auto win = find()) win->chosen_ = position;
     });
     list_->pushBackCustomItem(item);
 }
