@@ -375,7 +375,7 @@ def shop_window():
              "direction": "vertical", "itemsMargin": 4},
             text("itemCurName", "", (560, 450), 22, INK), text("leftTitle", "剩余", (560, 410), 20, "#7b5a3a"),
             text("itemLeftNum", "", (620, 410), 20, INK),
-            panel("descPanel", (300, 140), (560, 250), backgroundColor="#f2ead6", backgroundOpacity=255),
+            panel("descPanel", (300, 140), (560, 250), backgroundColor="#4a3f35", backgroundOpacity=255),
             button("minusBtn", "-", (590, 200), box=(44, 44)),
             panel("inputBg", (120, 44), (620, 178), touchEnabled=True, backgroundColor="#f2ead6", backgroundOpacity=255,
                   children=[text("inputNum", "1", (60, 22), 22, INK, anchor=(0.5, 0.5))]),

@@ -42,15 +42,8 @@ GuildModel& model() {
     return GuildModel::instance();
 }
 
-void hide(const char* window) {
-    UIManager::instance().hide_window(window);
-}
-
 void bindClose(GUIWindow& win, const char* window) {
-    auto close = win.requiredWidget<engine::Widget>("closeBtn");
-    auto fn = [window](engine::Widget*) { hide(window); };
-    close->addClickEventListenerEx(fn);
-    engineUIHelper::addAreaToWidget(close->getParent(), close.get(), fn, 1);
+    guildkit::bindClose(win, "closeBtn", window);
 }
 
 std::shared_ptr<BagSlot> slotIn(engine::Widget* holder, int itemId, std::optional<int> color = std::nullopt) {
@@ -490,14 +483,9 @@ void GuildZhenbaoWin::select(std::size_t index, engine::Widget& cell) {
     guildkit::setText(view.get(), "itemLeftNum", std::to_string(good.stock.num));
     if (auto sold = child(&cell, "soldOut")) sold->setVisible(good.stock.num == 0);
     guildkit::setText(view.get(), "consumNum", std::to_string(price_));
-    auto area = requiredWidget<engine::Widget>("descPanel");
-    if (desc_) desc_->view()->removeFromParent();
     // The item table's own markup, shown as it stands.
-    desc_ = GUIRichText::create("{c=32373b}" + ItemConfig::getItemDescByItemId(good.stock.id).value_or(""),
-                                area->getContentSize().width, 18, {0x32, 0x37, 0x3b});
-    desc_->view()->setAnchorPoint({0.0f, 1.0f});
-    desc_->view()->setPosition(0.0f, area->getContentSize().height);
-    area->addChild(desc_->view());
+    desc_ = guildkit::richTextIn(*requiredWidget<engine::Widget>("descPanel"),
+                                 "{c=32373b}" + ItemConfig::getItemDescByItemId(good.stock.id).value_or(""), desc_, 18);
 }
 
 void GuildZhenbaoWin::showTotal() {
@@ -588,12 +576,7 @@ GuildNickNameEditWin::GuildNickNameEditWin(engine::NodePtr root, WINDOW_TYPE typ
     auto place = child(requiredWidget<engine::Widget>("editPanel").get(), "memberList");
     const auto* row = GuildConfig::getContentConsumeByIndex(4);
     const int limit = row ? row->limitLen : 4;
-    titlesView_ = engine::TableView::create();
-    titlesView_->setContentSize(place->getContentSize());
-    titlesView_->setAnchorPoint({0.0f, 0.0f});
-    titlesView_->setRowHeight(63.0f);
-    titlesView_->setRowMaker([] { return guildkit::rowFrom("csd/guild/GuildNickModel"); });
-    titlesView_->setRowFiller([this, limit](engine::Widget& r, std::size_t index) {
+    titlesView_ = guildkit::tableIn(*place, "csd/guild/GuildNickModel", [this, limit](engine::Widget& r, std::size_t index) {
         if (index >= titles_.size()) return;
         const auto& t = titles_[index];
         guildkit::setText(&r, "memberName", t.name);
@@ -607,18 +590,12 @@ GuildNickNameEditWin::GuildNickNameEditWin(engine::NodePtr root, WINDOW_TYPE typ
             });
         }
     });
-    place->addChild(titlesView_);
     titlesView_->reloadData(titles_.size());
     child(requiredWidget<engine::Widget>("editPanel").get(), "saveBtn")->addClickEventListenerEx([this](engine::Widget*) { save(); });
     // The management list.
     auto manage = requiredWidget<engine::Widget>("managePanel");
     auto holder = child(manage.get(), "memberList");
-    manage_ = engine::TableView::create();
-    manage_->setContentSize(holder->getContentSize());
-    manage_->setAnchorPoint({0.0f, 0.0f});
-    manage_->setRowHeight(63.0f);
-    manage_->setRowMaker([] { return guildkit::rowFrom("csd/guild/GuildManageModel"); });
-    manage_->setRowFiller([this](engine::Widget& r, std::size_t index) {
+    manage_ = guildkit::tableIn(*holder, "csd/guild/GuildManageModel", [this](engine::Widget& r, std::size_t index) {
         const auto& list = model().getMemberListData();
         if (index >= list.size()) return;
         const auto& m = list[index];
@@ -648,7 +625,6 @@ GuildNickNameEditWin::GuildNickNameEditWin(engine::NodePtr root, WINDOW_TYPE typ
             box->addClickEventListenerEx([this, index](engine::Widget*) { tick(index); });
         }
     });
-    holder->addChild(manage_);
     child(manage.get(), "jobChangeBtn")->addClickEventListenerEx([this](engine::Widget*) { applyJobs(); });
     std::vector<std::shared_ptr<engine::Widget>> subs;
     for (int i = 1; i <= 3; ++i) subs.push_back(child(manage.get(), fmt::format("subTag_{}", i)));

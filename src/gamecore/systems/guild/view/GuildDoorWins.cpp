@@ -38,12 +38,6 @@ std::string heroName() {
     return hero ? hero->getName().value_or("") : std::string();
 }
 
-void closeButton(GUIWindow& win, const char* window) {
-    auto close = win.requiredWidget<engine::Widget>("closeBtn");
-    auto hide = [window](engine::Widget*) { UIManager::instance().hide_window(window); };
-    close->addClickEventListenerEx(hide);
-    engineUIHelper::addAreaToWidget(close->getParent(), close.get(), hide, 1);
-}
 
 }  // namespace
 
@@ -53,7 +47,7 @@ GuildListWin::GuildListWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
                            std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
     list_ = requiredWidget<engine::ListView>("listView");
-    closeButton(*this, kWindowName);
+    guildkit::bindClose(*this, "closeBtn", kWindowName);
     auto create = requiredWidget<engine::Widget>("createBtn");
     auto apply = requiredWidget<engine::Widget>("applyBtn");
     auto edit = requiredWidget<engine::Widget>("editNoticeBtn");
@@ -154,13 +148,8 @@ void GuildListWin::updateListState(int result) {
 }
 
 void GuildListWin::updateNotice(const std::string& text) {
-    auto area = requiredWidget<engine::Widget>("noticePanel");
-    if (notice_) notice_->view()->removeFromParent();
-    notice_ = GUIRichText::create("{c=384962}" + RichTextHelper::textConvert(text), area->getContentSize().width, 20,
-                                  {0x38, 0x49, 0x62});
-    notice_->view()->setAnchorPoint({0.0f, 1.0f});
-    notice_->view()->setPosition(0.0f, area->getContentSize().height);
-    area->addChild(notice_->view());
+    notice_ = guildkit::richTextIn(*requiredWidget<engine::Widget>("noticePanel"),
+                                   "{c=384962}" + RichTextHelper::textConvert(text), notice_);
 }
 
 // ---- founding ----
@@ -168,11 +157,8 @@ void GuildListWin::updateNotice(const std::string& text) {
 GuildCreateWin::GuildCreateWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
-    closeButton(*this, kWindowName);
-    auto cancel = requiredWidget<engine::Widget>("cancelBtn");
-    auto hide = [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); };
-    cancel->addClickEventListenerEx(hide);
-    engineUIHelper::addAreaToWidget(cancel->getParent(), cancel.get(), hide, 1);
+    guildkit::bindClose(*this, "closeBtn", kWindowName);
+    guildkit::bindClose(*this, "cancelBtn", kWindowName);
     requiredWidget<engine::Widget>("helpBtn")->addClickEventListenerEx(
         [](engine::Widget*) { rulemodel::instance().showRuleWin(200); });
     const auto* declaration = GuildConfig::getContentConsumeByIndex(2);

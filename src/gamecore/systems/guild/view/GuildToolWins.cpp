@@ -45,13 +45,7 @@ void hide(const char* window) {
     UIManager::instance().hide_window(window);
 }
 
-void bindClose(GUIWindow& win, const char* button, const char* window) {
-    auto close = win.seekWidgetByName(button);
-    if (!close) return;
-    auto fn = [window](engine::Widget*) { hide(window); };
-    close->addClickEventListenerEx(fn);
-    engineUIHelper::addAreaToWidget(close->getParent(), close.get(), fn, 1);
-}
+using guildkit::bindClose;
 
 constexpr const char* kActionNames[8] = {"私聊", "申请好友", "查看信息", "踢出仙宗",
                                          "申请组队", "禅让宗主", "任命副宗主", "任命长老"};
@@ -253,9 +247,7 @@ GuildSwitchCampWin::GuildSwitchCampWin(engine::NodePtr root, WINDOW_TYPE type, e
         if (auto mark = child(option.get(), "mark")) mark->setVisible(false);
         option->addClickEventListenerEx([this, i](engine::Widget*) { choose(i); });
     }
-    auto cancel = requiredWidget<engine::Widget>("cancelBtn");
-    cancel->addClickEventListenerEx([](engine::Widget*) { hide(kWindowName); });
-    engineUIHelper::addAreaToWidget(cancel->getParent(), cancel.get(), [](engine::Widget*) { hide(kWindowName); }, 1);
+    bindClose(*this, "cancelBtn", kWindowName);
     const auto& conf = GuildConfig::getCampConf();
     auto notice = requiredWidget<engine::Text>("noticeTxt");
     notice->setString(conf.showText);
@@ -317,9 +309,7 @@ void GuildSwitchCampWin::confirm() {
 NoticeEditWin::NoticeEditWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                              engine::NodePtr frame, std::any param)
     : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
-    auto cancel = requiredWidget<engine::Widget>("cancelBtn");
-    cancel->addClickEventListenerEx([](engine::Widget*) { hide(kWindowName); });
-    engineUIHelper::addAreaToWidget(cancel->getParent(), cancel.get(), [](engine::Widget*) { hide(kWindowName); }, 1);
+    bindClose(*this, "cancelBtn", kWindowName);
     requiredWidget<engine::Widget>("addBtn")->addClickEventListenerEx([this](engine::Widget*) { addStep(); });
     requiredWidget<engine::Widget>("minusBtn")->addClickEventListenerEx([this](engine::Widget*) { minusStep(); });
     requiredWidget<engine::Widget>("okBtn")->addClickEventListenerEx([this](engine::Widget*) { confirm(); });
@@ -475,12 +465,7 @@ GuildApplyWin::GuildApplyWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     requiredWidget<engine::Widget>("refreshBtn")->addClickEventListenerEx(
         [](engine::Widget*) { GuildCC::instance().reqApplyList(); });
     auto place = requiredWidget<engine::Widget>("listArea");
-    table_ = engine::TableView::create();
-    table_->setContentSize(place->getContentSize());
-    table_->setAnchorPoint({0.0f, 0.0f});
-    table_->setRowHeight(63.0f);
-    table_->setRowMaker([] { return guildkit::rowFrom(kRow); });
-    table_->setRowFiller([this](engine::Widget& row, std::size_t index) {
+    table_ = guildkit::tableIn(*place, kRow, [this](engine::Widget& row, std::size_t index) {
         const auto& list = model().getApplyListData();
         if (index >= list.size()) return;
         const ApplyListStruct a = list[index];
@@ -504,7 +489,6 @@ GuildApplyWin::GuildApplyWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
             }
         });
     });
-    place->addChild(table_);
     GuildCC::instance().reqApplyList();
     updateApplyList();
 }

@@ -1,13 +1,18 @@
 #include "gamecore/systems/guild/view/GuildViewKit.h"
 
 #include "common/Log.h"
+#include "common/helpers/EngineUIHelper.h"
+#include "common/ui/GUIWindow.h"
 #include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/RichText.h"
+#include "engine/ui/TableView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/guild/view/GuildBuildWins.h"
 #include "gamecore/systems/guild/view/GuildToolWins.h"
-#include "common/ui/UIManager.h"
+#include "outside/GUIRichText.h"
 
 namespace guildkit {
 
@@ -34,6 +39,37 @@ std::shared_ptr<engine::Widget> rowFrom(const char* layout) {
     }
     row->removeFromParent();
     return row;
+}
+
+std::shared_ptr<engine::TableView> tableIn(engine::Widget& place, const char* rowLayout,
+                                           std::function<void(engine::Widget& row, std::size_t index)> filler) {
+    auto table = engine::TableView::create();
+    table->setContentSize(place.getContentSize());
+    table->setAnchorPoint({0.0f, 0.0f});
+    table->setPosition(0.0f, 0.0f);
+    table->setRowHeight(63.0f);
+    table->setRowMaker([rowLayout] { return rowFrom(rowLayout); });
+    table->setRowFiller(std::move(filler));
+    place.addChild(table);
+    return table;
+}
+
+std::shared_ptr<GUIRichText> richTextIn(engine::Widget& area, const std::string& markup,
+                                        const std::shared_ptr<GUIRichText>& previous, int fontSize) {
+    if (previous) previous->view()->removeFromParent();
+    auto text = GUIRichText::create(markup, area.getContentSize().width, fontSize, {0x32, 0x37, 0x3b});
+    text->view()->setAnchorPoint({0.0f, 1.0f});
+    text->view()->setPosition(0.0f, area.getContentSize().height);
+    area.addChild(text->view());
+    return text;
+}
+
+void bindClose(GUIWindow& win, const char* button, const char* window) {
+    auto close = win.seekWidgetByName(button);
+    if (!close) return;
+    auto fn = [window](engine::Widget*) { UIManager::instance().hide_window(window); };
+    close->addClickEventListenerEx(fn);
+    engineUIHelper::addAreaToWidget(close->getParent(), close.get(), fn, 1);
 }
 
 void showWindow(std::string_view name) {

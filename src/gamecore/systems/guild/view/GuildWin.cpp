@@ -106,6 +106,7 @@ GuildWin::GuildWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr t
         ui.hide_window(XianZongModel::kTreasureWindow);
         ui.hide_window("lingdiWin");
     };
+    // The treasure and territory windows go with it.
     close->addClickEventListenerEx(hide);
     engineUIHelper::addAreaToWidget(close->getParent(), close.get(), hide, 1);
 
@@ -195,12 +196,8 @@ void GuildWin::updateGuildInfoData(const GuildInfo& d) {
     }
     auto area = child(info, "noticePanel");
     if (!area) return;
-    if (notice_) notice_->view()->removeFromParent();
     const std::string text = d.notice.empty() ? std::string(" ") : RichTextHelper::textConvert(d.notice);
-    notice_ = GUIRichText::create("{c=32373b}" + text, area->getContentSize().width, 20, {0x32, 0x37, 0x3b});
-    notice_->view()->setAnchorPoint({0.0f, 1.0f});
-    notice_->view()->setPosition(0.0f, area->getContentSize().height);
-    area->addChild(notice_->view());
+    notice_ = guildkit::richTextIn(*area, "{c=32373b}" + text, notice_);
 }
 
 void GuildWin::updateGuildName(const std::string& name) {
@@ -281,15 +278,8 @@ void GuildWin::buildTable(int tab) {
         Log::logError(kOwner, "the member list of tab", tab, "is missing");
         return;
     }
-    t.view = engine::TableView::create();
-    t.view->setContentSize(place->getContentSize());
-    t.view->setAnchorPoint({0.0f, 0.0f});
-    t.view->setPosition(0.0f, 0.0f);
-    t.view->setRowHeight(63.0f);
-    const char* layout = tab == 1 ? kInfoRow : kMemberRow;
-    t.view->setRowMaker([layout] { return guildkit::rowFrom(layout); });
-    t.view->setRowFiller([this, tab](engine::Widget& row, std::size_t index) { fillRow(tab, row, index); });
-    place->addChild(t.view);
+    t.view = guildkit::tableIn(*place, tab == 1 ? kInfoRow : kMemberRow,
+                               [this, tab](engine::Widget& row, std::size_t index) { fillRow(tab, row, index); });
     t.flags["job"] = true;
 }
 
