@@ -98,7 +98,7 @@ def win():
     ])
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1140, 600], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
-        panel("Panel_back", (1140, 600), (0, 0), backgroundColor="#1c2433", backgroundOpacity=245),
+        panel("Panel_back", (1140, 600), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
         bg,
         button("btn_close", "X", (1115, 580), normal="ui/common_/btn_red(medium).png", box=(44, 40),
                titleColor="#ffffff"),
@@ -112,7 +112,7 @@ def dialog(size, children):
 
 def pill_tips():
     kids = [
-        panel("tipBg", (420, 360), (0, 0), backgroundColor="#1c2433", backgroundOpacity=250, touchEnabled=True),
+        panel("tipBg", (420, 360), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255, touchEnabled=True),
         text("itemName", "", (210, 335), 22, GOLD, anchor=(0.5, 0.5)),
         panel("materialBg", (82, 82), (20, 230), []),
         text("propDetailName", "", (120, 290), 20, INK),
@@ -135,7 +135,7 @@ def pill_tips():
 
 def skill_tips():
     return dialog((380, 620), [
-        panel("Panel_1", (380, 620), (0, 0), backgroundColor="#1c2433", backgroundOpacity=250, touchEnabled=True),
+        panel("Panel_1", (380, 620), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255, touchEnabled=True),
         image("skill_icon", "icon/skill/1.png", (50, 570)),
         text("Text_skill_name", "", (100, 585), 22, GOLD),
         text("Text_skill_grade", "", (100, 555), 18, INK),

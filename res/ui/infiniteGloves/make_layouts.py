@@ -97,7 +97,7 @@ def win():
     ], touchEnabled=True)
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [860, 580], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
-        panel("Panel_bg", (860, 580), (0, 0), backgroundColor="#1c2433", backgroundOpacity=245),
+        panel("Panel_bg", (860, 580), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
         text("Text_title", "无限手套", (430, 555), 26, GOLD, anchor=(0.5, 0.5)),
         button("Button_close", "X", (835, 555), normal="ui/common_/btn_red(medium).png", box=(44, 40),
                titleColor="#ffffff"),

@@ -20,10 +20,10 @@ CLEAR = (0, 0, 0, 0)
 
 def tab_list():
     model = panel("model", (150, 70), (0, 0), [
-        image("bg", "ui/common_/bg_item_common.png", (75, 35), scale9=True, size=[146, 66]),
+        image("Image_select", "ui/common_/select_yellow.png", (75, 35), scale9=True, size=[150, 70], visible=False),
+        image("bg", "ui/common_/bg_item_common.png", (75, 35), scale9=True, size=[142, 62]),
         image("icon", "ui/shenbian/model1.png", (30, 35)),
         text("name", "", (60, 35), 18, INK),
-        image("Image_select", "ui/common_/select_yellow.png", (75, 35), scale9=True, size=[150, 70], visible=False),
     ], touchEnabled=True)
     return [{"kind": "ListView", "name": "tabList", "size": [160, 480], "anchor": [0, 0], "position": [10, 10],
              "direction": "vertical", "itemsMargin": 6, "children": []}, model]
@@ -46,9 +46,9 @@ def stars(pos):
 
 
 def figure_and_skills():
-    kids = [panel("Panel_model", (200, 240), (190, 200), [])]
+    kids = [panel("Panel_model", (200, 180), (190, 260), [])]
     for k in range(1, 6):
-        kids.append(panel("Panel_skill_%d" % k, (64, 64), (190 + (k - 1) * 68, 120), [
+        kids.append(panel("Panel_skill_%d" % k, (64, 64), (190 + (k - 1) * 68, 190), [
             button("Button_skill_%d" % k, "", (32, 32), normal="icon/skill/1.png", box=(56, 56))], visible=False))
     return kids
 
@@ -89,7 +89,7 @@ def info_page():
         button("HuanHuaBtn", "幻化", (690, 160), box=(140, 50), visible=False),
         attr_panel("Panel_ShenBian", (560, 300), "神变属性"),
         attr_panel("Panel_HuanZhuang", (560, 180), "幻装属性"),
-    ] + [panel("Panel_equips", (280, 190), (190, -70), equip_items((50, 145)))])
+    ] + [panel("Panel_equips", (280, 190), (190, 0), equip_items((50, 135)))])
 
 
 def star_page():
@@ -120,7 +120,7 @@ def hall():
             for i, (n, c) in enumerate((("btn_shenbian", "神变"), ("btn_huashen", "化神"), ("btn_huanzhuang", "幻装")))]
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1136, 600], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
-        panel("Panel_bg", (1136, 600), (0, 0), backgroundColor="#1c2433", backgroundOpacity=245),
+        panel("Panel_bg", (1136, 600), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
         panel("panel_main", (920, 520), (95, 40), []),
         text("Text_title", "神变", (568, 575), 26, GOLD, anchor=(0.5, 0.5)),
         button("Button_close", "X", (1110, 575), normal="ui/common_/btn_red(medium).png", box=(44, 40),

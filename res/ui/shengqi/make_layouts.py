@@ -81,7 +81,7 @@ def win():
     ])
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [860, 560], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
-        panel("Panel_bg", (860, 560), (0, 0), backgroundColor="#1c2433", backgroundOpacity=245),
+        panel("Panel_bg", (860, 560), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
         text("Text_title", "圣器", (430, 535), 26, GOLD, anchor=(0.5, 0.5)),
         button("button_Close", "X", (835, 535), normal="ui/common_/btn_red(medium).png", box=(44, 40),
                titleColor="#ffffff"),

@@ -427,12 +427,14 @@ void HunRenLingDunWin::refreshStageEffect(Panel& p) {
     const int kind = p.kind;
     auto change = EffectManage::playUIEffect(
         p.panelStars.get(), kEffStageChange, 320, 280, 999,
-        [this, kind] {
-            if (!built_) return;
-            auto& q = panel(kind);
+        [kind] {
+            // The window may have gone while the effect played.
+            auto* win = HunRenLingDunWin::find();
+            if (!win || !win->built_) return;
+            auto& q = win->panel(kind);
             if (q.stageEffect) q.stageEffect->remove();
             q.stageEffect.reset();
-            startStageEffect(q, HRModel::instance().GetCurGrade(kind));
+            win->startStageEffect(q, HRModel::instance().GetCurGrade(kind));
         },
         true);
     if (change) change->setTimeSpeed(kHalfSpeed);

@@ -426,6 +426,7 @@ void ShenBianEquipLayer::updateEquipView() {
         if (!slot) continue;
         if (auto icon = findIn<engine::ImageView>(slot.get(), "EquipIcon")) {
             icon->loadTexture(ItemConfig::getItemIcon(row->posconf[static_cast<std::size_t>(k - 1)].equipId));
+            icon->setVisible(true);
         }
         if (k == pos_) {
             if (auto mark = find("Image_equip_select")) {

@@ -114,10 +114,16 @@ void ShengqiWin::refreshModel() {
     if (!shown_ || shown_->shengqiId == modelShown_) return;
     modelShown_ = shown_->shengqiId;
     const auto display = SQConfig::displayOf(modelShown_);
-    for (const char* holder : {"shengqiModelPanel1", "shengqiModelPanel2"}) {
-        auto panel = requiredWidget<engine::Widget>(holder);
+    const char* holders[] = {"shengqiModelPanel1", "shengqiModelPanel2"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto panel = requiredWidget<engine::Widget>(holders[i]);
+        if (modelEffects_[i]) modelEffects_[i]->remove();
+        modelEffects_[i].reset();
         panel->removeAllChildren();
-        if (display) EffectManage::playUIEffectForEver(panel.get(), display->modelId, display->x, display->y, 99, {}, true);
+        if (display) {
+            modelEffects_[i] =
+                EffectManage::playUIEffectForEver(panel.get(), display->modelId, display->x, display->y, 99, {}, true);
+        }
     }
 }
 
