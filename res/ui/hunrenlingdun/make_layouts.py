@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
-from pngart import png  # noqa: E402
+from pngart import frame, png  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -169,9 +169,6 @@ def quality(rgb):
     return pixel
 
 
-def box(x, y, w, h):
-    edge = min(x, y, w - 1 - x, h - 1 - y)
-    return (230, 210, 160, 255) if edge < 2 else (40, 40, 50, 255)
 
 
 def check(x, y, w, h):
@@ -189,7 +186,7 @@ def pictures():
     png(os.path.join(out, "stone_base.png"), 60, 22, stone_base)
     for i, rgb in ((1, (80, 170, 80)), (2, (70, 120, 220)), (0, (200, 110, 230))):
         png(os.path.join(out, "quality_%d.png" % i), 64, 32, quality(rgb))
-    png(os.path.join(out, "box.png"), 30, 30, box)
+    png(os.path.join(out, "box.png"), 30, 30, frame((230, 210, 160, 255), (40, 40, 50, 255), 2))
     png(os.path.join(out, "check.png"), 30, 30, check)
     png(os.path.join(out, "progress.png"), 280, 18, progress)
 

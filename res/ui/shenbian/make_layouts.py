@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
-from pngart import png  # noqa: E402
+from pngart import arrow_up, frame, png  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -144,24 +144,14 @@ def bg(x, y, w, h):
     return (int(30 + 20 * t), int(36 + 24 * t), int(58 + 30 * t), 255)
 
 
-def in_use(x, y, w, h):
-    edge = min(x, y, w - 1 - x, h - 1 - y)
-    return (255, 215, 106, 255) if edge < 3 else (160, 40, 40, 230)
-
-
-def up(x, y, w, h):
-    cx = w / 2
-    if y < h / 2:
-        return (90, 230, 90, 255) if abs(x - cx) <= y * 0.8 else CLEAR
-    return (90, 230, 90, 255) if abs(x - cx) <= 3 else CLEAR
 
 
 def pictures():
     for k, hue in enumerate(((220, 120, 60), (120, 80, 200), (60, 160, 120), (230, 80, 80), (230, 200, 80)), 1):
         png("res/ui/shenbian/model%d.png" % k, 48, 48, figure_icon(hue))
     png("res/async_ui/shenbian/bg.png", 920, 520, bg)
-    png("res/ui/shenbian/in_use.png", 80, 40, in_use)
-    png("res/ui/shenbian/up.png", 16, 20, up)
+    png("res/ui/shenbian/in_use.png", 80, 40, frame((255, 215, 106, 255), (160, 40, 40, 230)))
+    png("res/ui/shenbian/up.png", 16, 20, arrow_up)
 
 
 if __name__ == "__main__":

@@ -33,6 +33,7 @@
 #include "gamecore/systems/mall/config/MallConfig.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/DrugBuyWin.h"
 #include "outside/StandInCalls.h"
 #include "outside/ZhiZunBaoXiangModel.h"
@@ -74,8 +75,7 @@ std::shared_ptr<T> need(const engine::Node* root, std::string_view name) {
 }
 
 std::string attrLine(const Attribute& a, double value) {
-    const auto name = getAttributeTypeText(a.type);
-    return fmt::format("{} +{}", name ? std::string(*name) : std::string{}, static_cast<long long>(value));
+    return fmt::format("{} +{}", tipstext::attrName(a.type), static_cast<long long>(value));
 }
 
 engine::Vec2 aboveBase(const engine::Widget& base) { return {base.getPosition().x, base.getPosition().y + 15}; }

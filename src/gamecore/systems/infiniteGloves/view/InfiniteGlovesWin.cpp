@@ -232,8 +232,7 @@ void InfiniteGlovesWin::selectSlot(int slot) {
             for (const auto& [type, v] : *cur) {
                 auto row = tpl->clone();
                 row->setVisible(true);
-                const auto typeText = getAttributeTypeText(type);
-                if (auto t = child<engine::Text>(row.get(), "Text_type")) t->setString(typeText ? std::string(*typeText) : "");
+                if (auto t = child<engine::Text>(row.get(), "Text_type")) t->setString(tipstext::attrName(type));
                 if (auto t = child<engine::Text>(row.get(), "Text_value")) t->setString(value(type, v));
                 if (gains) {
                     auto up = child<engine::Text>(row.get(), "Text_upValue");

@@ -31,11 +31,6 @@ struct Element {
 };
 constexpr Element kElements[5] = {{1004, 28, 27}, {1001, 30, 30}, {1002, 30, 30}, {1000, 30, 30}, {1003, 35, 30}};
 
-std::string typeName(int type) {
-    const auto t = getAttributeTypeText(type);
-    return t ? std::string(*t) : std::string{};
-}
-
 }  // namespace
 
 ShengqiWin::ShengqiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -160,7 +155,7 @@ void ShengqiWin::attrRows(const char* name, const char* value, const char* next,
         v->setVisible(has);
         if (has) {
             const auto& a = lists.now[i - 1];
-            n->setString(typeName(a.type));
+            n->setString(tipstext::attrName(a.type));
             const auto text = tipstext::displayText(getAttributeValue(a.type, a.value));
             v->setString((alwaysPlus || a.value > 0 ? "+" : "") + text);
         }
