@@ -68,3 +68,12 @@ def rounded(w, h, fill, edge, radius=8):
             return edge
         return fill
     return pixel
+
+
+def arrow_up(x, y, w, h, colour=(90, 230, 90, 255)):
+    """The green up arrow of a gain: a triangle over a stem (a pixel function)."""
+    cx = w / 2
+    if y < h / 2:
+        return colour if abs(x - cx) <= y * 0.8 else (0, 0, 0, 0)
+    return colour if abs(x - cx) <= 3 else (0, 0, 0, 0)
+

@@ -7,6 +7,7 @@
 #include "common/ui/UIManager.h"
 #include "engine/ui/Helper.h"
 #include "engine/ui/Text.h"
+#include "gamecore/model/GameModel.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/infiniteGloves/config/InfiniteGlovesConfig.h"
 #include "gamecore/systems/infiniteGloves/model/InfiniteGlovesModel.h"
@@ -127,6 +128,22 @@ TEST_F(GlovesTest, AttributesAddTheBaseAndEverySlotsStarRow) {
     EXPECT_EQ(model().getMosaicNextAttr(1)->at(AttributeType::aMaxHpAdd), 20000 * 9);
     allGems(5, 4);
     EXPECT_EQ(model().getGlovesNextStarAttr(0), model().getGlovesAttr(0)) << "every slot at its maximum";
+}
+
+TEST_F(GlovesTest, AnExpiredGemShowsTheAddMarkButLightsNoDot) {
+    GameModel::instance().setServerTime(1000);
+    ItemModel::instance().setItemCount(50204, 1);
+    ItemModel::instance().getBagItemsById(50204).front()->deadline = 10;  // expired long ago
+    sendSlots({});
+    EXPECT_FALSE(model().checkIsEquRedPoint(4));
+    EXPECT_FALSE(model().checkOutUseRedPiont());
+    forget();
+    auto w = UIManager::instance().showWindowAs<InfiniteGlovesWin>(InfiniteGlovesWin::kWindowName);
+    ASSERT_NE(w, nullptr);
+    sendSlots({});
+    auto hole = engine::seekWidgetByName(w->seekWidgetByName("Panel_hole_4").get(), "Image_addFlag");
+    ASSERT_NE(hole, nullptr);
+    EXPECT_TRUE(hole->isVisible()) << "the add mark counts the expired stack";
 }
 
 TEST_F(GlovesTest, AShortSlotListIsLoggedAndKeepsTheSlots) {

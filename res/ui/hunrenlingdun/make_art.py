@@ -3,6 +3,8 @@
 transformations, holy artifacts and gloves that no layout script draws:
 - skill icons (a medallion per id) of the twins' and the glove's skills and
   the skill item frame icon/skill/skill_bg.png;
+- the large icons icon/bigitem/110.png to 115.png of the pieces the
+  transformation positions picture (copies of their item icons);
 - the role window's twin icons icon/hunrenlingdun/hunren_<n>.png and
   lingdun_<n>.png (n 1 to 10);
 - the new-style UI effects (ui/frame_res/csb/new_uieffect/<id>/act_all.json
@@ -16,6 +18,7 @@ Python, and writes the same bytes on every run. Run from anywhere:
 """
 import colorsys
 import os
+import shutil
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -49,6 +52,11 @@ def ring_img(size, hue, width=6, points=0):
 
 
 def main():
+    res = os.path.normpath(os.path.join(HERE, "..", ".."))
+    os.makedirs(os.path.join(res, "icon", "bigitem"), exist_ok=True)
+    for icon in range(110, 116):
+        shutil.copyfile(os.path.join(res, "icon", "item", "%d.png" % icon),
+                        os.path.join(res, "icon", "bigitem", "%d.png" % icon))
     for sid in SKILLS:
         png("icon/skill/%d.png" % sid, medallion(86, (sid * 0.137) % 1.0, sid % 10 + 3))
     frame = Image(96, 96)
@@ -62,8 +70,9 @@ def main():
         effect(22 + stage, ring_img(220, 0.55 + stage * 0.03, 8, 6), "rotation", [(0, 0), (59, -360)])
     effect(33, ring_img(260, 0.12, 14, 8), "scale", [(0, 0.4), (30, 1.3), (59, 1.0)])
     effect(34, ring_img(90, 0.15, 6, 5), "scale", [(0, 0.5), (30, 1.4), (59, 1.0)])
-    line = Image(180, 12)
-    line.polygon([(0, 3), (180, 3), (180, 9), (0, 9)], flat(hexc("#8ad8ff", 200)))
+    # A short spark at the line's place between two stones.
+    line = Image(70, 12)
+    line.polygon([(0, 6), (35, 2), (70, 6), (35, 10)], flat(hexc("#8ad8ff", 200)))
     effect(35, line, "opacity", [(0, 255), (30, 120), (59, 255)])
     effect(36, ring_img(70, 0.58, 5, 4), "opacity", [(0, 255), (30, 150), (59, 255)])
     effect(37, ring_img(70, 0.15, 3), "scale", [(0, 0.9), (30, 1.1), (59, 0.9)])

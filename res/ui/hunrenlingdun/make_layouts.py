@@ -9,7 +9,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
-from pngart import png  # noqa: E402
+from pngart import frame, png  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -98,7 +98,7 @@ def win():
     ])
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1140, 600], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
-        panel("Panel_back", (1140, 600), (0, 0), backgroundColor="#1c2433", backgroundOpacity=245),
+        panel("Panel_back", (1140, 600), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
         bg,
         button("btn_close", "X", (1115, 580), normal="ui/common_/btn_red(medium).png", box=(44, 40),
                titleColor="#ffffff"),
@@ -112,7 +112,7 @@ def dialog(size, children):
 
 def pill_tips():
     kids = [
-        panel("tipBg", (420, 360), (0, 0), backgroundColor="#1c2433", backgroundOpacity=250, touchEnabled=True),
+        panel("tipBg", (420, 360), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255, touchEnabled=True),
         text("itemName", "", (210, 335), 22, GOLD, anchor=(0.5, 0.5)),
         panel("materialBg", (82, 82), (20, 230), []),
         text("propDetailName", "", (120, 290), 20, INK),
@@ -135,7 +135,7 @@ def pill_tips():
 
 def skill_tips():
     return dialog((380, 620), [
-        panel("Panel_1", (380, 620), (0, 0), backgroundColor="#1c2433", backgroundOpacity=250, touchEnabled=True),
+        panel("Panel_1", (380, 620), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255, touchEnabled=True),
         image("skill_icon", "icon/skill/1.png", (50, 570)),
         text("Text_skill_name", "", (100, 585), 22, GOLD),
         text("Text_skill_grade", "", (100, 555), 18, INK),
@@ -169,9 +169,6 @@ def quality(rgb):
     return pixel
 
 
-def box(x, y, w, h):
-    edge = min(x, y, w - 1 - x, h - 1 - y)
-    return (230, 210, 160, 255) if edge < 2 else (40, 40, 50, 255)
 
 
 def check(x, y, w, h):
@@ -189,7 +186,7 @@ def pictures():
     png(os.path.join(out, "stone_base.png"), 60, 22, stone_base)
     for i, rgb in ((1, (80, 170, 80)), (2, (70, 120, 220)), (0, (200, 110, 230))):
         png(os.path.join(out, "quality_%d.png" % i), 64, 32, quality(rgb))
-    png(os.path.join(out, "box.png"), 30, 30, box)
+    png(os.path.join(out, "box.png"), 30, 30, frame((230, 210, 160, 255), (40, 40, 50, 255), 2))
     png(os.path.join(out, "check.png"), 30, 30, check)
     png(os.path.join(out, "progress.png"), 280, 18, progress)
 

@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
-from pngart import png  # noqa: E402
+from pngart import arrow_up, png  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -97,7 +97,7 @@ def win():
     ], touchEnabled=True)
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [860, 580], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
-        panel("Panel_bg", (860, 580), (0, 0), backgroundColor="#1c2433", backgroundOpacity=245),
+        panel("Panel_bg", (860, 580), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
         text("Text_title", "无限手套", (430, 555), 26, GOLD, anchor=(0.5, 0.5)),
         button("Button_close", "X", (835, 555), normal="ui/common_/btn_red(medium).png", box=(44, 40),
                titleColor="#ffffff"),
@@ -156,11 +156,6 @@ def star(lit):
     return pixel
 
 
-def up(x, y, w, h):
-    cx = w / 2
-    if y < h / 2:
-        return (90, 230, 90, 255) if abs(x - cx) <= y * 0.8 else CLEAR
-    return (90, 230, 90, 255) if abs(x - cx) <= 3 else CLEAR
 
 
 def pictures():
@@ -174,7 +169,7 @@ def pictures():
     png(os.path.join(out, "add.png"), 44, 44, plus)
     png(os.path.join(out, "star1.png"), 33, 32, star(True))
     png(os.path.join(out, "star2.png"), 33, 32, star(False))
-    png(os.path.join(out, "up.png"), 16, 20, up)
+    png(os.path.join(out, "up.png"), 16, 20, arrow_up)
 
 
 if __name__ == "__main__":

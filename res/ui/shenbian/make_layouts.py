@@ -11,7 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
-from pngart import png  # noqa: E402
+from pngart import arrow_up, frame, png  # noqa: E402
 
 INK = "#f0e6d2"
 GOLD = "#ffd76a"
@@ -20,10 +20,10 @@ CLEAR = (0, 0, 0, 0)
 
 def tab_list():
     model = panel("model", (150, 70), (0, 0), [
-        image("bg", "ui/common_/bg_item_common.png", (75, 35), scale9=True, size=[146, 66]),
+        image("Image_select", "ui/common_/select_yellow.png", (75, 35), scale9=True, size=[150, 70], visible=False),
+        image("bg", "ui/common_/bg_item_common.png", (75, 35), scale9=True, size=[142, 62]),
         image("icon", "ui/shenbian/model1.png", (30, 35)),
         text("name", "", (60, 35), 18, INK),
-        image("Image_select", "ui/common_/select_yellow.png", (75, 35), scale9=True, size=[150, 70], visible=False),
     ], touchEnabled=True)
     return [{"kind": "ListView", "name": "tabList", "size": [160, 480], "anchor": [0, 0], "position": [10, 10],
              "direction": "vertical", "itemsMargin": 6, "children": []}, model]
@@ -46,9 +46,9 @@ def stars(pos):
 
 
 def figure_and_skills():
-    kids = [panel("Panel_model", (200, 240), (190, 200), [])]
+    kids = [panel("Panel_model", (200, 180), (190, 260), [])]
     for k in range(1, 6):
-        kids.append(panel("Panel_skill_%d" % k, (64, 64), (190 + (k - 1) * 68, 120), [
+        kids.append(panel("Panel_skill_%d" % k, (64, 64), (190 + (k - 1) * 68, 190), [
             button("Button_skill_%d" % k, "", (32, 32), normal="icon/skill/1.png", box=(56, 56))], visible=False))
     return kids
 
@@ -89,7 +89,7 @@ def info_page():
         button("HuanHuaBtn", "幻化", (690, 160), box=(140, 50), visible=False),
         attr_panel("Panel_ShenBian", (560, 300), "神变属性"),
         attr_panel("Panel_HuanZhuang", (560, 180), "幻装属性"),
-    ] + [panel("Panel_equips", (280, 190), (190, -70), equip_items((50, 145)))])
+    ] + [panel("Panel_equips", (280, 190), (190, 0), equip_items((50, 135)))])
 
 
 def star_page():
@@ -120,7 +120,7 @@ def hall():
             for i, (n, c) in enumerate((("btn_shenbian", "神变"), ("btn_huashen", "化神"), ("btn_huanzhuang", "幻装")))]
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [1136, 600], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
-        panel("Panel_bg", (1136, 600), (0, 0), backgroundColor="#1c2433", backgroundOpacity=245),
+        panel("Panel_bg", (1136, 600), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
         panel("panel_main", (920, 520), (95, 40), []),
         text("Text_title", "神变", (568, 575), 26, GOLD, anchor=(0.5, 0.5)),
         button("Button_close", "X", (1110, 575), normal="ui/common_/btn_red(medium).png", box=(44, 40),
@@ -144,24 +144,14 @@ def bg(x, y, w, h):
     return (int(30 + 20 * t), int(36 + 24 * t), int(58 + 30 * t), 255)
 
 
-def in_use(x, y, w, h):
-    edge = min(x, y, w - 1 - x, h - 1 - y)
-    return (255, 215, 106, 255) if edge < 3 else (160, 40, 40, 230)
-
-
-def up(x, y, w, h):
-    cx = w / 2
-    if y < h / 2:
-        return (90, 230, 90, 255) if abs(x - cx) <= y * 0.8 else CLEAR
-    return (90, 230, 90, 255) if abs(x - cx) <= 3 else CLEAR
 
 
 def pictures():
     for k, hue in enumerate(((220, 120, 60), (120, 80, 200), (60, 160, 120), (230, 80, 80), (230, 200, 80)), 1):
         png("res/ui/shenbian/model%d.png" % k, 48, 48, figure_icon(hue))
     png("res/async_ui/shenbian/bg.png", 920, 520, bg)
-    png("res/ui/shenbian/in_use.png", 80, 40, in_use)
-    png("res/ui/shenbian/up.png", 16, 20, up)
+    png("res/ui/shenbian/in_use.png", 80, 40, frame((255, 215, 106, 255), (160, 40, 40, 230)))
+    png("res/ui/shenbian/up.png", 16, 20, arrow_up)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
-from pngart import png  # noqa: E402
+from pngart import arrow_up, frame, png  # noqa: E402
 from font5x7 import FONT  # noqa: E402
 
 INK = "#f0e6d2"
@@ -81,7 +81,7 @@ def win():
     ])
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [860, 560], "anchor": [0.5, 0.5],
                                    "position": [568, 320], "touchEnabled": True, "children": [
-        panel("Panel_bg", (860, 560), (0, 0), backgroundColor="#1c2433", backgroundOpacity=245),
+        panel("Panel_bg", (860, 560), (0, 0), backgroundColor="#1c2433", backgroundOpacity=255),
         text("Text_title", "圣器", (430, 535), 26, GOLD, anchor=(0.5, 0.5)),
         button("button_Close", "X", (835, 535), normal="ui/common_/btn_red(medium).png", box=(44, 40),
                titleColor="#ffffff"),
@@ -125,16 +125,6 @@ def element(x, y, w, h):
     return (200, 150, 255, 255) if d < w / 2 - 6 else CLEAR
 
 
-def max_mark(x, y, w, h):
-    edge = min(x, y, w - 1 - x, h - 1 - y)
-    return (255, 215, 106, 255) if edge < 3 else (120, 40, 40, 230)
-
-
-def up(x, y, w, h):
-    cx = w / 2
-    if y < h / 2:
-        return (90, 230, 90, 255) if abs(x - cx) <= y * 0.8 else CLEAR
-    return (90, 230, 90, 255) if abs(x - cx) <= 3 else CLEAR
 
 
 def digit(ch):
@@ -153,8 +143,8 @@ def pictures():
     png("res/ui/shengqi/yuansuEffect1.png", 60, 60, glow(True))
     png("res/ui/shengqi/yuansuEffect2.png", 60, 60, glow(False))
     png("res/ui/shengqi/yuansu.png", 50, 50, element)
-    png("res/ui/shengqi/max.png", 90, 40, max_mark)
-    png("res/ui/shengqi/up.png", 16, 20, up)
+    png("res/ui/shengqi/max.png", 90, 40, frame((255, 215, 106, 255), (120, 40, 40, 230)))
+    png("res/ui/shengqi/up.png", 16, 20, arrow_up)
     for d in range(10):
         png("res/ui/up_step/%d.png" % d, 15, 21, digit(str(d)))
 

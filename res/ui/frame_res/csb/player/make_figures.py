@@ -304,6 +304,11 @@ def main():
         2002: body(hexc("#e0a0b8"), hexc("#8c3a5a"), hexc("#f4efe2"), True, 2),  # female
         10000: body(hexc("#2a2a2a"), hexc("#0e0e0e"), hexc("#5a5a5a"), False, 3),  # masked
         3005: body(hexc("#c84a1a"), hexc("#5a1a08"), hexc("#f0d040"), True, 4),  # transformation
+        # The other transformations of the transformation table.
+        3001: body(hexc("#d8a040"), hexc("#6a4010"), hexc("#fff0b0"), True, 4),
+        3002: body(hexc("#6a3a9a"), hexc("#24103a"), hexc("#c080ff"), True, 4),
+        3003: body(hexc("#2a8a6a"), hexc("#0a3a2a"), hexc("#a0f0d0"), True, 4),
+        3004: body(hexc("#d84040"), hexc("#5a1010"), hexc("#ffb040"), True, 4),
     }
     for model, front in bodies.items():
         write_images("human", model, front, hair)
@@ -401,6 +406,10 @@ def show_figures():
         2002: ("#e0a0b8", "#8c3a5a", "#f4efe2", True),
         10000: ("#2a2a2a", "#0e0e0e", "#5a5a5a", False),
         3005: ("#c84a1a", "#5a1a08", "#f0d040", True),
+        3001: ("#d8a040", "#6a4010", "#fff0b0", True),
+        3002: ("#6a3a9a", "#24103a", "#c080ff", True),
+        3003: ("#2a8a6a", "#0a3a2a", "#a0f0d0", True),
+        3004: ("#d84040", "#5a1010", "#ffb040", True),
     }
     # The fashions of the fashion table, for a man (1000...) and a woman (2000...).
     fashions = [("#f4f0e6", "#a8b4c8", "#6a8ab8"), ("#5a8ad8", "#1a3a7a", "#e8e0c0"), ("#5a2a6a", "#1a0a24", "#c04040"),

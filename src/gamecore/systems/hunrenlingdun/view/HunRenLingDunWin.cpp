@@ -33,6 +33,7 @@
 #include "gamecore/systems/mall/config/MallConfig.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/DrugBuyWin.h"
 #include "outside/StandInCalls.h"
 #include "outside/ZhiZunBaoXiangModel.h"
@@ -74,8 +75,7 @@ std::shared_ptr<T> need(const engine::Node* root, std::string_view name) {
 }
 
 std::string attrLine(const Attribute& a, double value) {
-    const auto name = getAttributeTypeText(a.type);
-    return fmt::format("{} +{}", name ? std::string(*name) : std::string{}, static_cast<long long>(value));
+    return fmt::format("{} +{}", tipstext::attrName(a.type), static_cast<long long>(value));
 }
 
 engine::Vec2 aboveBase(const engine::Widget& base) { return {base.getPosition().x, base.getPosition().y + 15}; }
@@ -427,12 +427,14 @@ void HunRenLingDunWin::refreshStageEffect(Panel& p) {
     const int kind = p.kind;
     auto change = EffectManage::playUIEffect(
         p.panelStars.get(), kEffStageChange, 320, 280, 999,
-        [this, kind] {
-            if (!built_) return;
-            auto& q = panel(kind);
+        [kind] {
+            // The window may have gone while the effect played.
+            auto* win = HunRenLingDunWin::find();
+            if (!win || !win->built_) return;
+            auto& q = win->panel(kind);
             if (q.stageEffect) q.stageEffect->remove();
             q.stageEffect.reset();
-            startStageEffect(q, HRModel::instance().GetCurGrade(kind));
+            win->startStageEffect(q, HRModel::instance().GetCurGrade(kind));
         },
         true);
     if (change) change->setTimeSpeed(kHalfSpeed);

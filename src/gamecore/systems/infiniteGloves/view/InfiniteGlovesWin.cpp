@@ -93,6 +93,10 @@ void InfiniteGlovesWin::refreshData() {
 }
 
 void InfiniteGlovesWin::refreshHoles() {
+    for (auto& e : holeEffects_) {
+        if (e) e->remove();
+    }
+    holeEffects_.clear();
     auto holes = seekWidgetByName("Panel_hole");
     for (int i = 1; i <= IGConfig::getConfMaxHole(); ++i) {
         auto item = child(holes.get(), fmt::format("Panel_hole_{}", i));
@@ -121,7 +125,8 @@ void InfiniteGlovesWin::refreshHoles() {
             if (stars) starRow(*stars, entry->star, IGConfig::getMaxStarNum(i), 0.6f);
             if (efft) {
                 const auto size = efft->getContentSize();
-                EffectManage::playUIEffectForEver(efft.get(), 599 + i, size.width / 2, size.height / 2, std::nullopt, {}, true);
+                holeEffects_.push_back(EffectManage::playUIEffectForEver(efft.get(), 599 + i, size.width / 2,
+                                                                         size.height / 2, std::nullopt, {}, true));
             }
         } else if (!ItemModel::instance().getBagItemsById(needItem).empty()) {
             // Expired stacks count for the add mark (not for the red dots).
@@ -130,7 +135,8 @@ void InfiniteGlovesWin::refreshHoles() {
                 add->setTouchEnabled(true);
                 add->addClickEventListener([i](engine::Widget*) { IGModel::reqMosaic(i); });
                 const auto size = add->getContentSize();
-                EffectManage::playUIEffectForEver(add.get(), 606, size.width / 2, size.height / 2 + 3, std::nullopt, {}, true);
+                holeEffects_.push_back(EffectManage::playUIEffectForEver(add.get(), 606, size.width / 2,
+                                                                         size.height / 2 + 3, std::nullopt, {}, true));
             }
         } else if (bg) {
             bg->setTouchEnabled(true);
@@ -217,13 +223,16 @@ void InfiniteGlovesWin::selectSlot(int slot) {
         const bool gains = entry && entry->star > 0;
         auto list = seekWidgetByName<engine::ListView>(gains ? "ListView_starAttr" : "ListView_attr");
         auto tpl = seekWidgetByName(gains ? "Panel_attrUpModel" : "Panel_attrModel");
+        // The two lists share their place: the other one is emptied.
+        if (auto other = seekWidgetByName<engine::ListView>(gains ? "ListView_attr" : "ListView_starAttr")) {
+            other->removeAllItems();
+        }
         if (list && tpl) {
             list->removeAllItems();
             for (const auto& [type, v] : *cur) {
                 auto row = tpl->clone();
                 row->setVisible(true);
-                const auto typeText = getAttributeTypeText(type);
-                if (auto t = child<engine::Text>(row.get(), "Text_type")) t->setString(typeText ? std::string(*typeText) : "");
+                if (auto t = child<engine::Text>(row.get(), "Text_type")) t->setString(tipstext::attrName(type));
                 if (auto t = child<engine::Text>(row.get(), "Text_value")) t->setString(value(type, v));
                 if (gains) {
                     auto up = child<engine::Text>(row.get(), "Text_upValue");
@@ -377,7 +386,9 @@ void InfiniteGlovesWin::playMosaicEffect() {
     if (!icon) return;
     icon->removeAllChildren();
     const auto size = icon->getContentSize();
-    EffectManage::playUIEffect(icon.get(), 607, size.width / 2 - 1, size.height / 2 + 17, std::nullopt, {}, true);
+    gloveEffects_.clear();
+    gloveEffects_.push_back(
+        EffectManage::playUIEffect(icon.get(), 607, size.width / 2 - 1, size.height / 2 + 17, std::nullopt, {}, true));
 }
 
 void InfiniteGlovesWin::playActiveEffect() {
@@ -386,20 +397,21 @@ void InfiniteGlovesWin::playActiveEffect() {
     icon->removeAllChildren();
     const auto size = icon->getContentSize();
     std::weak_ptr<engine::Widget> weak = icon;
-    EffectManage::playUIEffect(
+    gloveEffects_.clear();
+    gloveEffects_.push_back(EffectManage::playUIEffect(
         icon.get(), 608, size.width / 2 - 3, size.height / 2 + 33, std::nullopt,
         [weak, size] {
             // The window may have gone while the effect played: only an open one is drawn on.
             auto target = weak.lock();
             auto* win = dynamic_cast<InfiniteGlovesWin*>(UIManager::instance().find_window(kWindowName).get());
             if (!target || !win) return;
-            EffectManage::playUIEffect(
+            win->gloveEffects_.push_back(EffectManage::playUIEffect(
                 target.get(), 609, size.width / 2, size.height / 2, std::nullopt,
                 [weak] {
                     if (auto t = weak.lock()) t->removeAllChildren();
                 },
-                true);
+                true));
             win->setGloveImage(kGlove3);
         },
-        true);
+        true));
 }

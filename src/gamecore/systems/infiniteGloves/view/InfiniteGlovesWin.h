@@ -8,6 +8,8 @@
 #include <any>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "common/ui/GUIWindow.h"
 
@@ -16,6 +18,7 @@ class Widget;
 }
 
 class BagSlot;
+class CsbFileEffect;
 
 class InfiniteGlovesWin : public GUIWindow {
 public:
@@ -65,4 +68,7 @@ private:
     std::string gloveImage_;
     std::map<int, std::shared_ptr<engine::Widget>> lights_;
     std::map<std::string, std::shared_ptr<BagSlot>> needSlots_;
+    // The holes' looping effects (redrawn with the holes) and the glove's effect playing.
+    std::vector<std::shared_ptr<CsbFileEffect>> holeEffects_;
+    std::vector<std::shared_ptr<CsbFileEffect>> gloveEffects_;
 };

@@ -33,6 +33,7 @@
 #include "gamecore/systems/shenbian/control/ShenBianCC.h"
 #include "gamecore/systems/shenbian/model/ShenBianModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
+#include "gamecore/systems/tips/view/TipsText.h"
 #include "outside/zhuanshengmodel.h"
 
 namespace {
@@ -45,11 +46,6 @@ constexpr const char* kStarLit = "ui/up_step/stars.png";
 constexpr const char* kStarGrey = "ui/up_step/starsGrey.png";
 constexpr int kMaxStarMarks = 10;
 constexpr int kMaxSkills = 5;
-
-std::string typeName(int type) {
-    const auto t = getAttributeTypeText(type);
-    return t ? std::string(*t) : std::string{};
-}
 
 std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
 
@@ -240,7 +236,7 @@ void ShenBianPage::showAttrs(std::string_view panelName, const AttributeList& cu
         if (k > static_cast<int>(cur.size())) continue;
         const auto& a = cur[static_cast<std::size_t>(k - 1)];
         if (type) {
-            type->setString(typeName(a.type));
+            type->setString(tipstext::attrName(a.type));
             type->setVisible(true);
         }
         if (value) {
@@ -285,15 +281,24 @@ void ShenBianInfo::clickHuanHua() {
     if (const auto* row = rowAt(index_)) ShenBianCC::RequestChangeModel(row->id);
 }
 
-void ShenBianInfo::updateInfoView() {
-    auto& model = SBModel::instance();
+std::optional<ShenBianPage::Head> ShenBianPage::head() {
     const auto* row = rowAt(index_);
-    if (!row) return;
+    if (!row) return std::nullopt;
+    auto& model = SBModel::instance();
     if (auto t = find<engine::Text>("avatarName")) t->setString(row->desc);
     skills_ = SBConfig::getSkill(row->id);
-    const auto equip = model.getShenBianEquipAllAttr(row->id, index_);
     const auto* own = model.GetShenBianInfoById(row->id);
-    const int star = own ? own->star : 0;
+    return Head{row, own, model.getShenBianEquipAllAttr(row->id, index_), own ? own->star : 0};
+}
+
+void ShenBianInfo::updateInfoView() {
+    auto& model = SBModel::instance();
+    const auto h = head();
+    if (!h) return;
+    const auto* row = h->row;
+    const auto& equip = h->equip;
+    const auto* own = h->own;
+    const int star = h->star;
     if (auto w = find("panel_consume")) w->setVisible(!own);
     if (auto w = find("Panel_star")) w->setVisible(own != nullptr);
     const bool inUse = own && model.getShenBianId() == row->id;
@@ -339,13 +344,12 @@ void ShenBianStarLayer::clickTuPo() {
 
 void ShenBianStarLayer::updateStarView() {
     auto& model = SBModel::instance();
-    const auto* row = rowAt(index_);
-    if (!row) return;
-    if (auto t = find<engine::Text>("avatarName")) t->setString(row->desc);
-    skills_ = SBConfig::getSkill(row->id);
-    const auto equip = model.getShenBianEquipAllAttr(row->id, index_);
-    const auto* own = model.GetShenBianInfoById(row->id);
-    const int star = own ? own->star : 0;
+    const auto h = head();
+    if (!h) return;
+    const auto* row = h->row;
+    const auto& equip = h->equip;
+    const auto* own = h->own;
+    const int star = h->star;
     if (auto w = find("Panel_star")) w->setVisible(own != nullptr);
     showStars(star);
     if (auto b = find<engine::Button>("TuPoBtn")) b->setTitleText(own ? "突破" : "激活");
@@ -426,6 +430,7 @@ void ShenBianEquipLayer::updateEquipView() {
         if (!slot) continue;
         if (auto icon = findIn<engine::ImageView>(slot.get(), "EquipIcon")) {
             icon->loadTexture(ItemConfig::getItemIcon(row->posconf[static_cast<std::size_t>(k - 1)].equipId));
+            icon->setVisible(true);
         }
         if (k == pos_) {
             if (auto mark = find("Image_equip_select")) {

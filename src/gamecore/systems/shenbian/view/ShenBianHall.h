@@ -9,6 +9,7 @@
 #include <any>
 #include <array>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "common/ui/GUIWindow.h"
 #include "config/AttributeType.h"
 #include "gamecore/systems/shenbian/config/ShenBianConfig.h"
+#include "gamecore/systems/shenbian/model/ShenBianModel.h"
 
 namespace engine {
 class Button;
@@ -70,6 +72,15 @@ protected:
     void showAttrs(std::string_view panel, const AttributeList& cur, const AttributeList* next, bool zeroValues,
                    bool hideFirst);
     void setFight(long long value);
+    // What the info and star pages start from: the row at `index`, its name shown, the skills at the hero's
+    // star, the equipment attributes, the owned entry and the star shown (0 when not owned).
+    struct Head {
+        const ShenBianConfig::Row* row = nullptr;
+        const ShenBianModel::InfoEntry* own = nullptr;
+        AttributeList equip;
+        int star = 0;
+    };
+    std::optional<Head> head();
 
     Kind kind_;
     engine::NodePtr view_;

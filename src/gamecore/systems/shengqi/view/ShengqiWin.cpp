@@ -31,11 +31,6 @@ struct Element {
 };
 constexpr Element kElements[5] = {{1004, 28, 27}, {1001, 30, 30}, {1002, 30, 30}, {1000, 30, 30}, {1003, 35, 30}};
 
-std::string typeName(int type) {
-    const auto t = getAttributeTypeText(type);
-    return t ? std::string(*t) : std::string{};
-}
-
 }  // namespace
 
 ShengqiWin::ShengqiWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -114,10 +109,16 @@ void ShengqiWin::refreshModel() {
     if (!shown_ || shown_->shengqiId == modelShown_) return;
     modelShown_ = shown_->shengqiId;
     const auto display = SQConfig::displayOf(modelShown_);
-    for (const char* holder : {"shengqiModelPanel1", "shengqiModelPanel2"}) {
-        auto panel = requiredWidget<engine::Widget>(holder);
+    const char* holders[] = {"shengqiModelPanel1", "shengqiModelPanel2"};
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto panel = requiredWidget<engine::Widget>(holders[i]);
+        if (modelEffects_[i]) modelEffects_[i]->remove();
+        modelEffects_[i].reset();
         panel->removeAllChildren();
-        if (display) EffectManage::playUIEffectForEver(panel.get(), display->modelId, display->x, display->y, 99, {}, true);
+        if (display) {
+            modelEffects_[i] =
+                EffectManage::playUIEffectForEver(panel.get(), display->modelId, display->x, display->y, 99, {}, true);
+        }
     }
 }
 
@@ -154,7 +155,7 @@ void ShengqiWin::attrRows(const char* name, const char* value, const char* next,
         v->setVisible(has);
         if (has) {
             const auto& a = lists.now[i - 1];
-            n->setString(typeName(a.type));
+            n->setString(tipstext::attrName(a.type));
             const auto text = tipstext::displayText(getAttributeValue(a.type, a.value));
             v->setString((alwaysPlus || a.value > 0 ? "+" : "") + text);
         }

@@ -70,6 +70,7 @@ private:
     std::optional<ShengqiModel::Info> shown_;
     int modelShown_ = 0;
     std::array<std::shared_ptr<CsbFileEffect>, 5> elementEffects_;
+    std::array<std::shared_ptr<CsbFileEffect>, 2> modelEffects_;
     std::shared_ptr<BagSlot> jihuoSlot_;
     std::shared_ptr<BagSlot> fuhunSlot_;
 };
