@@ -15,12 +15,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void logLine(const std::string& text, int colour = kLogPlain) {
+void voiceLog(const std::string& text, int colour = kLogPlain) {
     SystemHelpers::log("[voice] " + text, colour);
 }
 
 // True when the file is a plain name directly inside the folder.
-bool insideFolder(const std::string& file, const std::string& folder) {
+bool insideVoiceFolder(const std::string& file, const std::string& folder) {
     if (folder.empty() || file.empty()) return false;
     const fs::path f = fs::path(file).lexically_normal();
     const fs::path d = fs::path(folder).lexically_normal();
@@ -33,6 +33,17 @@ bool insideFolder(const std::string& file, const std::string& folder) {
         return s;
     };
     return strip(parent) == strip(d);
+}
+
+// Hands the queued events to the callback; events queued meanwhile wait for the next poll.
+void deliverVoiceEvents(std::deque<VoiceEvent>& queue, const VoiceCallback& callback) {
+    std::deque<VoiceEvent> now;
+    now.swap(queue);
+    for (const auto& e : now) {
+        if (!callback) continue;
+        const VoiceCallback cb = callback;
+        cb(e);
+    }
 }
 
 }  // namespace
@@ -58,12 +69,12 @@ void DesktopIM::SetAudioCacheDir(const std::string& dir) {
     cacheDir_ = dir;
     std::error_code ec;
     fs::create_directories(dir, ec);
-    if (ec) logLine("the voice folder cannot be made: " + ec.message(), kLogRed);
+    if (ec) voiceLog("the voice folder cannot be made: " + ec.message(), kLogRed);
 }
 
 int DesktopIM::Login(const std::string& user, const std::string&, const std::string&) {
     loggedIn_ = !serviceUrl_.empty();
-    if (!loggedIn_) logLine("no voice store is configured (voice_service_url); voice messages are off");
+    if (!loggedIn_) voiceLog("no voice store is configured (voice_service_url); voice messages are off");
     post({"OnLogin", loggedIn_ ? "0" : "1", user});
     return kVoiceOk;
 }
@@ -84,7 +95,7 @@ int DesktopIM::StartAudioSpeech(const std::string& requestId, bool) {
     if (recording_) return kVoiceBusy;
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            logLine(std::string("no audio for recording: ") + SDL_GetError(), kLogRed);
+            voiceLog(std::string("no audio for recording: ") + SDL_GetError(), kLogRed);
             return kVoiceNotReady;
         }
         audioInit_ = true;
@@ -97,7 +108,7 @@ int DesktopIM::StartAudioSpeech(const std::string& requestId, bool) {
     SDL_AudioSpec have{};
     device_ = SDL_OpenAudioDevice(nullptr, 1, &want, &have, 0);
     if (device_ == 0) {
-        logLine(std::string("no microphone: ") + SDL_GetError(), kLogRed);
+        voiceLog(std::string("no microphone: ") + SDL_GetError(), kLogRed);
         return kVoiceNotReady;
     }
     samples_.clear();
@@ -117,7 +128,7 @@ void DesktopIM::drainCapture() {
         const std::size_t n = std::min<std::size_t>(got / 2, cap - samples_.size());
         samples_.insert(samples_.end(), buffer, buffer + n);
         if (samples_.size() >= cap) {
-            logLine("the recording reached 60 s and stops");
+            voiceLog("the recording reached 60 s and stops");
             closeCapture();
             break;
         }
@@ -151,7 +162,7 @@ int DesktopIM::StopAudioSpeech() {
     wav.samples = std::move(samples);
     const std::string bytes = encodeWav(wav);
     if (!writeFileAtomically(file, bytes)) {
-        logLine("the recording cannot be written", kLogRed);
+        voiceLog("the recording cannot be written", kLogRed);
         reportStop(kVoiceRefused, "", 0, "");
         return kVoiceOk;
     }
@@ -167,7 +178,7 @@ int DesktopIM::StopAudioSpeech() {
                 if (json.is_object() && json.contains("url") && json["url"].is_string()) url = json["url"];
             }
             if (url.empty() || !isVoiceServiceUrl(url, serviceUrl_)) {
-                logLine("the voice upload failed (status " + std::to_string(r.status) + ")", kLogRed);
+                voiceLog("the voice upload failed (status " + std::to_string(r.status) + ")", kLogRed);
                 reportStop(kVoiceRefused, "", 0, file);
                 return;
             }
@@ -187,8 +198,8 @@ int DesktopIM::CancelAudioSpeech() {
 
 int DesktopIM::StartPlayAudio(const std::string& file) {
     if (!loggedIn_) return kVoiceNotReady;
-    if (!insideFolder(file, cacheDir_)) {
-        logLine("a voice outside the voice folder is not played", kLogRed);
+    if (!insideVoiceFolder(file, cacheDir_)) {
+        voiceLog("a voice outside the voice folder is not played", kLogRed);
         post({"OnPlayCompletion", std::to_string(kVoiceRefused), file});
         return kVoiceRefused;
     }
@@ -196,7 +207,7 @@ int DesktopIM::StartPlayAudio(const std::string& file) {
     if (playing_ && player) player->stop();
     playing_ = false;
     if (!player || !player->play(file)) {
-        logLine("the voice cannot be played");
+        voiceLog("the voice cannot be played");
         post({"OnPlayCompletion", std::to_string(kVoiceRefused), file});
         return kVoiceRefused;
     }
@@ -215,8 +226,8 @@ int DesktopIM::StopPlayAudio() {
 
 int DesktopIM::DownloadAudioFile(const std::string& url, const std::string& file) {
     if (!loggedIn_) return kVoiceNotReady;
-    if (!isVoiceServiceUrl(url, serviceUrl_) || !insideFolder(file, cacheDir_)) {
-        logLine("a voice address outside the voice store is not fetched", kLogRed);
+    if (!isVoiceServiceUrl(url, serviceUrl_) || !insideVoiceFolder(file, cacheDir_)) {
+        voiceLog("a voice address outside the voice store is not fetched", kLogRed);
         post({"OnDownloadByUrl", std::to_string(kVoiceRefused), url, ""});
         return kVoiceRefused;
     }
@@ -226,7 +237,7 @@ int DesktopIM::DownloadAudioFile(const std::string& url, const std::string& file
         url,
         [this, url, file](const HttpResponse& r) {
             if (r.status != 200 || !decodeWav(r.body) || !writeFileAtomically(file, r.body)) {
-                logLine("the voice download failed (status " + std::to_string(r.status) + ")", kLogRed);
+                voiceLog("the voice download failed (status " + std::to_string(r.status) + ")", kLogRed);
                 post({"OnDownloadByUrl", std::to_string(kVoiceRefused), url, ""});
                 return;
             }
@@ -263,30 +274,13 @@ void DesktopIM::poll() {
             post({"OnPlayCompletion", "0", playingFile_});
         }
     }
-    // Events posted by a callback wait for the next poll.
-    std::deque<VoiceEvent> now;
-    now.swap(events_);
-    for (const auto& e : now) {
-        if (callback_) {
-            const VoiceCallback cb = callback_;
-            cb(e);
-        }
-    }
+    deliverVoiceEvents(events_, callback_);
 }
 
 // ---- the real-time voice: none on the desktop ----
 
 DesktopTalk::DesktopTalk() {
-    pollerId_ = addPoller([this] {
-        std::deque<VoiceEvent> now;
-        now.swap(events_);
-        for (const auto& e : now) {
-            if (callback_) {
-                const VoiceCallback cb = callback_;
-                cb(e);
-            }
-        }
-    });
+    pollerId_ = addPoller([this] { deliverVoiceEvents(events_, callback_); });
 }
 
 DesktopTalk::~DesktopTalk() {

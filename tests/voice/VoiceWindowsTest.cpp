@@ -275,6 +275,10 @@ TEST_F(VoiceWindows, TheSpeakerWindowNeedsAnItemAndAText) {
     TrumpetWin::listenPurchases();
     CustomEventHelper::dispatchEvent(CustomEvent::BuyItemNotice);
     EXPECT_EQ(win->numberText(), "2");
+    // A bag change that comes after the purchase notice is read as well.
+    ItemModel::instance().setItemCount(TrumpetWin::kSpeakerItem, 3);
+    CustomEventHelper::dispatchEvent(CustomEvent::ItemChangeEvent, TrumpetWin::kSpeakerItem);
+    EXPECT_EQ(win->numberText(), "3");
 
     CenterNotice::clearAll();
     win->field()->setString("");

@@ -1,6 +1,7 @@
 #include "gamecore/systems/chat/view/ChatSetupWins.h"
 
 #include "common/helpers/CustomEvent.h"
+#include "engine/input/Event.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -31,7 +32,8 @@ constexpr float kFaceListHeight = 90.0f;
 
 void TrumpetWin::registerIfAbsent() {
     auto& ui = UIManager::instance();
-    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TrumpetWin>(kWindowName, kLayoutPath, WINDOW_TYPE::DIALOG);
+    // A plain frame: the mall its buy button opens comes over it.
+    if (!ui.isRegistered(kWindowName)) ui.registerWindow<TrumpetWin>(kWindowName, kLayoutPath, WINDOW_TYPE::NORMAL);
 }
 
 TrumpetWin::TrumpetWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -63,10 +65,17 @@ void TrumpetWin::init() {
 }
 
 void TrumpetWin::listenPurchases() {
-    static EventListenerHandle purchases;
-    purchases = CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [](engine::EventCustom*) {
+    const auto refresh = [] {
         if (auto win = std::dynamic_pointer_cast<TrumpetWin>(UIManager::instance().find_window(kWindowName)))
             win->updateNumberChange();
+    };
+    static EventListenerHandle purchases;
+    purchases = CustomEventHelper::listenEvent(CustomEvent::BuyItemNotice, [refresh](engine::EventCustom*) { refresh(); });
+    // The purchase notice can come before the bag's change of the item: that one is read too.
+    static EventListenerHandle items;
+    items = CustomEventHelper::listenEvent(CustomEvent::ItemChangeEvent, [refresh](engine::EventCustom* event) {
+        const int* id = event ? event->getUserDataAs<int>() : nullptr;
+        if (!id || *id == 0 || *id == kSpeakerItem) refresh();
     });
 }
 

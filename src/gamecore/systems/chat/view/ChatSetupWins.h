@@ -38,7 +38,8 @@ public:
     TrumpetWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
                std::any param);
     static void registerIfAbsent();
-    // Listens for purchases ("_buyItemNotice") for the run; called at start-up.
+    // Listens for purchases ("_buyItemNotice") and the bag's changes of the
+    // speaker item for the run; called at start-up.
     static void listenPurchases();
 
     void init();
