@@ -171,13 +171,16 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
 
 // At the design size and at 4:3, 16:9 and 21:9 windows every shown widget of
 // the HUD lies inside the window, and so does an open popup, whose text
-// stays clear of its buttons (the reconnect failure over "返回登录").
+// stays clear of its buttons (the reconnect failure over "返回登录"). The
+// camera keeps the hero in the middle of the window (the point it looks at,
+// his upper body a fixed height over his feet, at the window's centre), and
+// the HUD spreads over the whole width: the map corner keeps to the right
+// edge, the task area to the left one and the experience bar runs along the
+// whole foot, however wide the window.
 TEST_F(HudShots, AtEveryWindowShapeTheHudAndAPopupLieInsideTheWindow) {
-    for (const Size frame : {Size{1136, 640}, Size{800, 600}, Size{1280, 720}, Size{1260, 540}}) {
-        const std::string shape = std::to_string(static_cast<int>(frame.width)) + "x" +
-                                  std::to_string(static_cast<int>(frame.height));
+    for (const Size frame : kWindowShapes) {
+        const std::string shape = reopenAt(frame);
         SCOPED_TRACE(shape);
-        reopenWith(RendererChoice::Sdl, frame);
         ASSERT_TRUE(window.isOpen());
         auto hud = hudOverTheVillage(kLevel);
         ASSERT_NE(hud, nullptr);
@@ -192,42 +195,6 @@ TEST_F(HudShots, AtEveryWindowShapeTheHudAndAPopupLieInsideTheWindow) {
                           << ", " << visible.getMinY() << " to " << visible.getMaxX() << ", " << visible.getMaxY()
                           << ")";
         }
-        window.shoot("hud_" + shape, 2);
-
-        auto popup = Popup::create("   \n\n\n{c=32373b}            重连失败，请返回登录", {}, 1, {"返回登录"});
-        ASSERT_NE(popup, nullptr);
-        ASSERT_NE(popup->view(), nullptr);
-        window.runFrames(30);
-        outside.clear();
-        widgetsOutside(*popup->view(), "popup", visible, outside);
-        for (const auto& o : outside) ADD_FAILURE() << o.path << " reaches out of the window";
-        ASSERT_NE(popup->contentText(), nullptr);
-        const Rect text = testsupport::windowBox(*popup->contentText());
-        const Rect button = testsupport::windowBox(*popup->confirmBtn());
-        EXPECT_GT(text.getMinY(), button.getMaxY()) << "the text lies across its button";
-        EXPECT_EQ(popup->confirmBtn()->getTitleText(), "返回登录");
-        window.shoot("popup_" + shape, 2);
-        popup->destroy();
-        window.runFrames(2);
-    }
-}
-
-// At every window shape the camera keeps the hero in the middle of the
-// window (the point it looks at, his upper body a fixed height over his
-// feet, at the window's centre), and the HUD spreads over the whole width: the map corner keeps to
-// the right edge and the task area to the left one, however wide the window.
-TEST_F(HudShots, AtEveryWindowShapeTheHeroStandsInTheMiddleAndTheHudSpreads) {
-    for (const Size frame : {Size{1136, 640}, Size{800, 600}, Size{1280, 720}, Size{1260, 540}, Size{2520, 1080}}) {
-        const std::string shape = std::to_string(static_cast<int>(frame.width)) + "x" +
-                                  std::to_string(static_cast<int>(frame.height));
-        SCOPED_TRACE(shape);
-        reopenWith(RendererChoice::Sdl, frame);
-        ASSERT_TRUE(window.isOpen());
-        auto hud = hudOverTheVillage(kLevel);
-        ASSERT_NE(hud, nullptr);
-        window.runFrames(30);
-        const auto& director = Director::instance();
-        const Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
         auto hero = EntityManager::instance().get_player_avatar();
         ASSERT_NE(hero, nullptr);
         const Vec2 looked = hero->getRoot()->convertToWorldSpace({0, SceneCamera::kTargetHeightOffset});
@@ -247,7 +214,23 @@ TEST_F(HudShots, AtEveryWindowShapeTheHeroStandsInTheMiddleAndTheHudSpreads) {
         const Rect bar = testsupport::windowBox(*exp);
         EXPECT_NEAR(bar.getMinX(), visible.getMinX(), 1.0f) << "the experience bar starts at the left edge";
         EXPECT_NEAR(bar.getMaxX(), visible.getMaxX(), 1.0f) << "the experience bar ends at the right edge";
-        window.shoot("hud_hero_" + shape, 2);
+        window.shoot("hud_" + shape, 2);
+
+        auto popup = Popup::create("   \n\n\n{c=32373b}            重连失败，请返回登录", {}, 1, {"返回登录"});
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->view(), nullptr);
+        window.runFrames(30);
+        outside.clear();
+        widgetsOutside(*popup->view(), "popup", visible, outside);
+        for (const auto& o : outside) ADD_FAILURE() << o.path << " reaches out of the window";
+        ASSERT_NE(popup->contentText(), nullptr);
+        const Rect text = testsupport::windowBox(*popup->contentText());
+        const Rect button = testsupport::windowBox(*popup->confirmBtn());
+        EXPECT_GT(text.getMinY(), button.getMaxY()) << "the text lies across its button";
+        EXPECT_EQ(popup->confirmBtn()->getTitleText(), "返回登录");
+        window.shoot("popup_" + shape, 2);
+        popup->destroy();
+        window.runFrames(2);
     }
 }
 
