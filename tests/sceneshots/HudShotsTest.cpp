@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 
 #include <string>
@@ -35,6 +36,7 @@
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "common/ui/UIManager.h"
+#include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
 #include "gamecore/systems/setting/view/SettingWin.h"
 #include "tests/support/Pump.h"
@@ -269,6 +271,39 @@ TEST_F(HudShots, WindowBodiesOverTheVillageAreOpaque) {
         UIManager::instance().hide_window(name);
         window.runFrames(2);
     }
+}
+
+// The prompt of a fashion that can now be activated stands clear of every
+// button of the HUD (the skill buttons, the menus, the map corner).
+TEST_F(HudShots, TheFashionPromptCoversNoButtonOfTheHud) {
+    auto hud = hudOverTheVillage(kLevel);
+    ASSERT_NE(hud, nullptr);
+    ClothesDialog::show(1);
+    auto prompt = UIManager::instance().find_window(ClothesDialog::kWindowName);
+    ASSERT_NE(prompt, nullptr);
+    window.runFrames(10);
+    auto body = prompt->seekWidgetByName("Image_bg");
+    ASSERT_NE(body, nullptr);
+    const Rect box = testsupport::windowBox(*body);
+    const auto& director = Director::instance();
+    const Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
+    EXPECT_TRUE(visible.containsPoint(box.origin) && visible.containsPoint({box.getMaxX(), box.getMaxY()}));
+    int buttons = 0;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* button = dynamic_cast<const Button*>(&node)) {
+            ++buttons;
+            const Rect b = testsupport::windowBox(*button);
+            const Rect both = b.intersection(box);
+            EXPECT_TRUE(both.size.width < 1.0f || both.size.height < 1.0f)
+                << button->getName() << " lies under the prompt";
+        }
+        for (const auto& child : node.getChildren()) visit(*child);
+    };
+    visit(*hud->windowView);
+    EXPECT_GT(buttons, 10);
+    window.shoot("fashion_prompt", 2);
+    UIManager::instance().closeWindow(ClothesDialog::kWindowName);
 }
 
 TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {
