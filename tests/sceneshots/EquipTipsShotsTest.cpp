@@ -155,11 +155,9 @@ TEST_F(EquipTipsShots, TheTouchedWeaponBesideTheWornOne) {
 // window, and the button column stands beside the tip's frame, from its top
 // down, not above or below it.
 TEST_F(EquipTipsShots, AtEveryWindowShapeTheButtonsStandBesideTheFrameInsideTheWindow) {
-    for (const Size frame : {Size{1136, 640}, Size{800, 600}, Size{1280, 720}, Size{1260, 540}, Size{2520, 1080}}) {
-        const std::string shape = std::to_string(static_cast<int>(frame.width)) + "x" +
-                                  std::to_string(static_cast<int>(frame.height));
+    for (const Size frame : kWindowShapes) {
+        const std::string shape = reopenAt(frame);
         SCOPED_TRACE(shape);
-        reopenWith(RendererChoice::Sdl, frame);
         ASSERT_TRUE(window.isOpen());
         ASSERT_TRUE(heroInTheVillage());
         registerEquipTipsWindows();

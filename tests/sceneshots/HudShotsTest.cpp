@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <string_view>
 
 #include <string>
@@ -35,6 +36,7 @@
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "common/ui/UIManager.h"
+#include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/friends/view/FriendWin.h"
 #include "gamecore/systems/setting/view/SettingWin.h"
 #include "tests/support/Pump.h"
@@ -171,13 +173,16 @@ TEST_F(HudShots, TheHudOverTheVillageShowsTheLevelThirtyHerosFigures) {
 
 // At the design size and at 4:3, 16:9 and 21:9 windows every shown widget of
 // the HUD lies inside the window, and so does an open popup, whose text
-// stays clear of its buttons (the reconnect failure over "返回登录").
+// stays clear of its buttons (the reconnect failure over "返回登录"). The
+// camera keeps the hero in the middle of the window (the point it looks at,
+// his upper body a fixed height over his feet, at the window's centre), and
+// the HUD spreads over the whole width: the map corner keeps to the right
+// edge, the task area to the left one and the experience bar runs along the
+// whole foot, however wide the window.
 TEST_F(HudShots, AtEveryWindowShapeTheHudAndAPopupLieInsideTheWindow) {
-    for (const Size frame : {Size{1136, 640}, Size{800, 600}, Size{1280, 720}, Size{1260, 540}}) {
-        const std::string shape = std::to_string(static_cast<int>(frame.width)) + "x" +
-                                  std::to_string(static_cast<int>(frame.height));
+    for (const Size frame : kWindowShapes) {
+        const std::string shape = reopenAt(frame);
         SCOPED_TRACE(shape);
-        reopenWith(RendererChoice::Sdl, frame);
         ASSERT_TRUE(window.isOpen());
         auto hud = hudOverTheVillage(kLevel);
         ASSERT_NE(hud, nullptr);
@@ -192,42 +197,6 @@ TEST_F(HudShots, AtEveryWindowShapeTheHudAndAPopupLieInsideTheWindow) {
                           << ", " << visible.getMinY() << " to " << visible.getMaxX() << ", " << visible.getMaxY()
                           << ")";
         }
-        window.shoot("hud_" + shape, 2);
-
-        auto popup = Popup::create("   \n\n\n{c=32373b}            重连失败，请返回登录", {}, 1, {"返回登录"});
-        ASSERT_NE(popup, nullptr);
-        ASSERT_NE(popup->view(), nullptr);
-        window.runFrames(30);
-        outside.clear();
-        widgetsOutside(*popup->view(), "popup", visible, outside);
-        for (const auto& o : outside) ADD_FAILURE() << o.path << " reaches out of the window";
-        ASSERT_NE(popup->contentText(), nullptr);
-        const Rect text = testsupport::windowBox(*popup->contentText());
-        const Rect button = testsupport::windowBox(*popup->confirmBtn());
-        EXPECT_GT(text.getMinY(), button.getMaxY()) << "the text lies across its button";
-        EXPECT_EQ(popup->confirmBtn()->getTitleText(), "返回登录");
-        window.shoot("popup_" + shape, 2);
-        popup->destroy();
-        window.runFrames(2);
-    }
-}
-
-// At every window shape the camera keeps the hero in the middle of the
-// window (the point it looks at, his upper body a fixed height over his
-// feet, at the window's centre), and the HUD spreads over the whole width: the map corner keeps to
-// the right edge and the task area to the left one, however wide the window.
-TEST_F(HudShots, AtEveryWindowShapeTheHeroStandsInTheMiddleAndTheHudSpreads) {
-    for (const Size frame : {Size{1136, 640}, Size{800, 600}, Size{1280, 720}, Size{1260, 540}, Size{2520, 1080}}) {
-        const std::string shape = std::to_string(static_cast<int>(frame.width)) + "x" +
-                                  std::to_string(static_cast<int>(frame.height));
-        SCOPED_TRACE(shape);
-        reopenWith(RendererChoice::Sdl, frame);
-        ASSERT_TRUE(window.isOpen());
-        auto hud = hudOverTheVillage(kLevel);
-        ASSERT_NE(hud, nullptr);
-        window.runFrames(30);
-        const auto& director = Director::instance();
-        const Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
         auto hero = EntityManager::instance().get_player_avatar();
         ASSERT_NE(hero, nullptr);
         const Vec2 looked = hero->getRoot()->convertToWorldSpace({0, SceneCamera::kTargetHeightOffset});
@@ -247,7 +216,23 @@ TEST_F(HudShots, AtEveryWindowShapeTheHeroStandsInTheMiddleAndTheHudSpreads) {
         const Rect bar = testsupport::windowBox(*exp);
         EXPECT_NEAR(bar.getMinX(), visible.getMinX(), 1.0f) << "the experience bar starts at the left edge";
         EXPECT_NEAR(bar.getMaxX(), visible.getMaxX(), 1.0f) << "the experience bar ends at the right edge";
-        window.shoot("hud_hero_" + shape, 2);
+        window.shoot("hud_" + shape, 2);
+
+        auto popup = Popup::create("   \n\n\n{c=32373b}            重连失败，请返回登录", {}, 1, {"返回登录"});
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->view(), nullptr);
+        window.runFrames(30);
+        outside.clear();
+        widgetsOutside(*popup->view(), "popup", visible, outside);
+        for (const auto& o : outside) ADD_FAILURE() << o.path << " reaches out of the window";
+        ASSERT_NE(popup->contentText(), nullptr);
+        const Rect text = testsupport::windowBox(*popup->contentText());
+        const Rect button = testsupport::windowBox(*popup->confirmBtn());
+        EXPECT_GT(text.getMinY(), button.getMaxY()) << "the text lies across its button";
+        EXPECT_EQ(popup->confirmBtn()->getTitleText(), "返回登录");
+        window.shoot("popup_" + shape, 2);
+        popup->destroy();
+        window.runFrames(2);
     }
 }
 
@@ -286,6 +271,39 @@ TEST_F(HudShots, WindowBodiesOverTheVillageAreOpaque) {
         UIManager::instance().hide_window(name);
         window.runFrames(2);
     }
+}
+
+// The prompt of a fashion that can now be activated stands clear of every
+// button of the HUD (the skill buttons, the menus, the map corner).
+TEST_F(HudShots, TheFashionPromptCoversNoButtonOfTheHud) {
+    auto hud = hudOverTheVillage(kLevel);
+    ASSERT_NE(hud, nullptr);
+    ClothesDialog::show(1);
+    auto prompt = UIManager::instance().find_window(ClothesDialog::kWindowName);
+    ASSERT_NE(prompt, nullptr);
+    window.runFrames(10);
+    auto body = prompt->seekWidgetByName("Image_bg");
+    ASSERT_NE(body, nullptr);
+    const Rect box = testsupport::windowBox(*body);
+    const auto& director = Director::instance();
+    const Rect visible{director.getVisibleOrigin(), director.getVisibleSize()};
+    EXPECT_TRUE(visible.containsPoint(box.origin) && visible.containsPoint({box.getMaxX(), box.getMaxY()}));
+    int buttons = 0;
+    std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* button = dynamic_cast<const Button*>(&node)) {
+            ++buttons;
+            const Rect b = testsupport::windowBox(*button);
+            const Rect both = b.intersection(box);
+            EXPECT_TRUE(both.size.width < 1.0f || both.size.height < 1.0f)
+                << button->getName() << " lies under the prompt";
+        }
+        for (const auto& child : node.getChildren()) visit(*child);
+    };
+    visit(*hud->windowView);
+    EXPECT_GT(buttons, 10);
+    window.shoot("fashion_prompt", 2);
+    UIManager::instance().closeWindow(ClothesDialog::kWindowName);
 }
 
 TEST_F(HudShots, TheTaskAreaDrawsTheTaskTabTitle) {

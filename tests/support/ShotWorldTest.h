@@ -124,6 +124,17 @@ protected:
         SetUp();
     }
 
+    // The window shapes the layouts are checked at: the design size, 4:3,
+    // 16:9 and 21:9, the last also at 2520 x 1080.
+    static constexpr engine::Size kWindowShapes[] = {
+        {1136, 640}, {800, 600}, {1280, 720}, {1260, 540}, {2520, 1080}};
+    // Starts again in a window of that shape (SDL's renderer); its name
+    // ("1260x540") for the trace and the screenshots' names.
+    std::string reopenAt(engine::Size frame) {
+        reopenWith(engine::RendererChoice::Sdl, frame);
+        return std::to_string(static_cast<int>(frame.width)) + "x" + std::to_string(static_cast<int>(frame.height));
+    }
+
     ShotWindow window;
     std::shared_ptr<XLogicScene> root;
     std::unique_ptr<SentCapture> capture;
