@@ -89,6 +89,32 @@ TEST_F(HrldWinTest, TheFullyRaisedTwinHidesTheActionBlock) {
     EXPECT_EQ(w->shownStageEffect(kShield), 26) << "stage 4";
 }
 
+TEST_F(HrldWinTest, TwoRefreshesInOneFrameBothRunAndTheChangeFlagsPlayOnce) {
+    sendInfo(kBlade, {1, 1, 2});
+    auto w = open();
+    sendInfo(kBlade, {1, 2, 3});
+    EXPECT_TRUE(model().GetIsGradeUp(kBlade));
+    EXPECT_TRUE(model().GetIsStarNumUp(kBlade));
+    ItemModel::instance().setItemCount(kRefine, 50);
+    w->FlushPanelHunRen();
+    w->FlushPanelHunRen();
+    EXPECT_FALSE(model().GetHunRenHasRedPoint()) << "deferred: nothing runs inside the caller";
+    run(0.05f);
+    EXPECT_FALSE(model().GetIsGradeUp(kBlade)) << "the first refresh cleared the flags";
+    EXPECT_FALSE(model().GetIsStarNumUp(kBlade));
+    EXPECT_TRUE(model().GetHunRenHasRedPoint()) << "the refine stones are owned";
+}
+
+TEST_F(HrldWinTest, AStageBeyondTenKeepsTheLastStageEffect) {
+    sendInfo(kBlade, {1, 40, 0});  // stage 14, beyond the table too
+    sendInfo(kShield, {1, 40, 0});
+    auto w = open();
+    w->OnClickRadioTab(2);
+    run(0.05f);
+    EXPECT_EQ(w->shownStageEffect(kBlade), 22);
+    EXPECT_EQ(w->shownStageEffect(kShield), 32);
+}
+
 TEST_F(HrldWinTest, ARefreshAfterTheWindowIsGoneDoesNothing) {
     auto w = open();
     ItemModel::instance().setItemCount(kBladeActive, 1);
