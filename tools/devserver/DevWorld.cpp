@@ -456,6 +456,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         }
     }
     if (auto answer = arena_.onRequest(f)) return arenaAnswer(std::move(*answer));
+    if (auto answer = crossHall_.onRequest(f, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto quest = quests_.onRequest(f)) {
         log(quest->log);
@@ -931,6 +932,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     }
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
+    if (auto answer = crossHall_.gm(text, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
@@ -994,6 +996,11 @@ DevWorld::Frames DevWorld::arenaAnswer(DevArena::Answer answer) {
     const auto hero = sessionHero();
     if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
     return numbered(std::move(answer.frames));
+}
+
+// A cross-server hall answer: an entry places the hero, as the arena's does.
+DevWorld::Frames DevWorld::crossHallAnswer(DevCrossHall::Answer answer) {
+    return arenaAnswer(DevArena::Answer{std::move(answer.frames), std::move(answer.log), answer.placeAt});
 }
 
 // ---- fights -------------------------------------------------------------------
@@ -1077,7 +1084,12 @@ DevWorld::Frames DevWorld::companionsEntered() {
 
 std::vector<native::Frame> DevWorld::tick() {
     std::lock_guard lock(mutex_);
-    return numbered(combat_.tick(nowMs(), combatHero()));
+    auto frames = numbered(combat_.tick(nowMs(), combatHero()));
+    for (auto& due : crossHall_.tick(nowMs())) {
+        auto more = crossHallAnswer(std::move(due));
+        frames.insert(frames.end(), more.begin(), more.end());
+    }
+    return frames;
 }
 
 std::vector<Creature> DevWorld::creatures() const {

@@ -31,6 +31,7 @@
 #include "tools/devserver/DevCreatures.h"
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevArena.h"
+#include "tools/devserver/DevCrossHall.h"
 #include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevFeatures.h"
 #include "tools/devserver/DevItems.h"
@@ -257,6 +258,7 @@ private:
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
     Frames arenaAnswer(DevArena::Answer answer);
+    Frames crossHallAnswer(DevCrossHall::Answer answer);
     // The level of the session's role (1 without one).
     int sessionLevel() const;
     // A level answer: the role takes the new level; its frames, unnumbered
@@ -304,6 +306,7 @@ private:
     DevShop shop_;
     DevDungeon dungeon_;
     DevArena arena_;
+    DevCrossHall crossHall_;
     DevTalk talk_;
     DevTitles titles_;
     DevChat chat_;

@@ -33,6 +33,8 @@
 #include "gamecore/systems/map/view/MapWin.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
+#include "gamecore/systems/shenjiefenghuo/view/FbLeiTaiSaiInfoWin.h"
+#include "gamecore/systems/shenjiefenghuo/view/LeiTaiSaiResultWin.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
@@ -64,8 +66,10 @@ public:
         ClimbTipWin::registerIfAbsent();
         BattleInfoNode::registerIfAbsent();
         FubenWin::registerIfAbsent();
+        LeiTaiSaiResultWin::registerIfAbsent();
+        FbLeiTaiSaiInfoWin::registerIfAbsent();
         for (const char* name : {MainPanel::kBattleInfoWindow, kClimbTowerWin, ClimbTipWin::kWindowName,
-                                 KuaFuLeiTaiModel::kResultWindowName, JinjieFubenModel::kWindowName}) {
+                                 JinjieFubenModel::kWindowName}) {
             StandInWin::registerIfAbsent(name);
         }
         if (!UIManager::instance().isRegistered(UpstepTipWin::kWindowName)) UpstepTipWin::registerWindow();
