@@ -216,7 +216,7 @@ def arena_tab():
             L.image("img_treasure_bg", "ui/crossServerCcj/panel.png", (210, 130), scale9=True, size=[420, 260]),
             L.text("text_treasure_title", "", (210, 230), 22, DARK, anchor=(0.5, 0.5)),
             L.panel("panel_award", (400, 90), (10, 100)),
-            L.button("btn_get", "领取", (210, 50)),
+            L.button("btn_get", "领取", (210, 50), box=(150, 50)),
             L.button("btn_treasure_close", "X", (395, 235), normal="ui/common_/btn_white.png", box=(40, 36), size=20,
                      titleColor="#c41c1c"),
         ], touchEnabled=True),
@@ -227,7 +227,7 @@ def arena_tab():
             {"kind": "TextAtlas", "name": "label_time", "anchor": [0.5, 0.5], "position": [200, 150], "text": "60",
              "charMap": "ui/common_/number.png", "itemWidth": 30, "itemHeight": 30, "startChar": "0"},
             L.text("text_pipei_status", "正在匹配对手...", (200, 100), 20, DARK, anchor=(0.5, 0.5)),
-            L.button("btn_cancel", "取消匹配", (200, 45)),
+            L.button("btn_cancel", "取消匹配", (200, 45), box=(150, 50)),
         ]),
     ], backgroundColor="#000000", backgroundOpacity=150)
     doc = page([
@@ -436,7 +436,7 @@ def result_win():
                 L.text("text_desc", "", (280, 160), 18, CREAM, anchor=(0.5, 0.5)),
                 L.panel("panel_reward", (540, 86), (10, 60)),
             ]),
-            L.button("btn_ok", "确定", (280, 30)),
+            L.button("btn_ok", "确定", (280, 30), box=(150, 50)),
         ]),
     ])
     panel2 = L.panel("panel_2", (560, 360), (0, 0), [
@@ -447,7 +447,7 @@ def result_win():
             L.panel("panel_anim", (300, 120), (170, 90), [L.panel("anim_pos", (1, 1), (150, 60))]),
             L.panel("panel_anim_2", (300, 120), (170, 90), [L.panel("anim_pos_1", (1, 1), (60, 0)),
                                                               L.panel("anim_pos_2", (1, 1), (200, 60))]),
-            L.button("btn_ok", "确定", (280, 30)),
+            L.button("btn_ok", "确定", (280, 30), box=(150, 50)),
         ]),
     ])
     doc = {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [560, 360], "anchor": [0.5, 0.5],
@@ -486,7 +486,7 @@ def wait_win():
 
 
 def tabs():
-    return [L.button("btn_tab_%d" % i, name, (150 + (i - 1) * 170, 400), normal="ui/common_/tab_top_s_1.png")
+    return [L.button("btn_tab_%d" % i, name, (150 + (i - 1) * 170, 372), normal="ui/common_/tab_top_s_1.png")
             for i, name in ((1, "天榜"), (2, "地榜"))]
 
 
@@ -504,7 +504,7 @@ def history_win():
     doc = L.window((600, 440), [
         L.text("text_title", "历届冠军", (300, 420), 22, GOLD, anchor=(0.5, 0.5)),
         *tabs(),
-        listview("listView", (560, 270), (20, 80), margin=5),
+        listview("listView", (560, 260), (20, 80), margin=5),
         row,
         L.text("myRank", "未上榜", (300, 40), 18, CREAM, anchor=(0.5, 0.5)),
         L.panel("Panel_myRank", (560, 40), (20, 20), [
@@ -522,7 +522,7 @@ def reward_win():
     doc = L.window((600, 440), [
         L.text("text_title", "奖励预览", (300, 420), 22, GOLD, anchor=(0.5, 0.5)),
         *tabs(),
-        listview("listview_reward", (560, 350), (20, 20), margin=6),
+        listview("listview_reward", (560, 330), (20, 15), margin=6),
         L.button("btn_close", "X", (572, 412), normal="ui/common_/btn_white.png", box=(44, 40), size=22,
                  titleColor="#c41c1c"),
     ])
