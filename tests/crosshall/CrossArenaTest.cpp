@@ -218,6 +218,9 @@ TEST_F(CrossArena, InTheCityMatchingCountsSixtySecondsOnTheGameClock) {
     EXPECT_EQ(capture->bytesOf(183, 104), (std::vector<int>{1}));
     EXPECT_TRUE(widget(tab, "panel_pipei")->isVisible());
     EXPECT_EQ(text(tab, "text_pipei_status"), "正在匹配对手...");
+    auto* container = tab->getView()->getParent();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->getLocalZOrder(), crossServerJJCWin::kPanelZOrder) << "above the hall's tabs";
     seconds(58.5);
     EXPECT_EQ(text(tab, "text_pipei_status"), "正在匹配对手...");
     seconds(1.0);
@@ -227,6 +230,7 @@ TEST_F(CrossArena, InTheCityMatchingCountsSixtySecondsOnTheGameClock) {
     EXPECT_EQ(capture->bytesOf(183, 104), (std::vector<int>{1, 0xff})) << "-1 at 0";
     EXPECT_FALSE(widget(tab, "panel_pipei")->isVisible());
     EXPECT_FALSE(tab->matching());
+    EXPECT_EQ(container->getLocalZOrder(), 0);
 }
 
 TEST_F(CrossArena, AReplyOfZeroClosesThePanelAndOthersLeaveIt) {

@@ -102,6 +102,31 @@ TEST_F(CrossHallShots, TheArenaTabShowsTiersRewardsAndTheFirstPlayer) {
     expectDrawn(shot, win->tabButtons().at(1), "the ring tab's button", 200);
 }
 
+TEST_F(CrossHallShots, TheMatchingPanelCoversTheWholeHall) {
+    ShenJieFengHuoModel::instance().OpenWin(ShenJieFengHuoIds::KuaFuJingJi);
+    auto win = ShenJieFengHuoWin::find();
+    ASSERT_NE(win, nullptr);
+    auto* tab = dynamic_cast<crossServerJJCWin*>(win->GetCurSelectLayer());
+    ASSERT_NE(tab, nullptr);
+    tab->showPipeiWin();
+    window.runFrames(3);
+    auto status = text(tab->getView(), "text_pipei_status");
+    EXPECT_EQ(status->getString(), "正在匹配对手...");
+    const RgbaImage shot = window.shoot("crosshall_matching", 2);
+    expectDrawn(shot, status, "the matching status");
+    expectDrawn(shot, tab->seekWidgetByName("btn_cancel"), "the cancel button", 200);
+    // The hall's tab buttons lie under the panel's shade: darker than without the panel.
+    const auto tabs = win->tabButtons().at(1);
+    const Vec2 centre = tabs->convertToWorldSpace(Vec2(tabs->getContentSize().width / 2, tabs->getContentSize().height / 2));
+    const int x = static_cast<int>(centre.x);
+    const int y = shot.height - 1 - static_cast<int>(centre.y);
+    tab->hidePipeiWin();
+    window.runFrames(2);
+    const RgbaImage bare = window.shoot("crosshall_matching_bare", 2);
+    EXPECT_LT(shot.channel(x, y, 0) + shot.channel(x, y, 1), bare.channel(x, y, 0) + bare.channel(x, y, 1))
+        << "the ring tab's button is shaded by the panel";
+}
+
 TEST_F(CrossHallShots, TheRingTabShowsTheStandingAndTheShowcase) {
     ShenJieFengHuoModel::instance().OpenWin(ShenJieFengHuoIds::KuaFuLeiTai);
     auto win = ShenJieFengHuoWin::find();

@@ -189,7 +189,7 @@ def arena_tab():
     for b in range(1, 6):
         x = 430 + (b - 1) * 100
         boxes.append(L.button("box_%d" % b, "", (x, 170), normal="ui/common_/treasureClose.png"))
-        boxes.append(L.text("text_box_%d" % b, "胜%d场" % (b * 5), (x, 130), 16, CREAM, anchor=(0.5, 0.5)))
+        boxes.append(L.text("text_box_%d" % b, "", (x, 130), 16, CREAM, anchor=(0.5, 0.5)))
     bars = []
     for i in range(3):
         bars += bar("bar_%d" % (i + 1), (455 + i * 150, 210), size=(100, 10))
@@ -198,7 +198,7 @@ def arena_tab():
         L.image("img_placeholder", "ui/shenjiefenghuo/hero_shadow.png", (130, 150)),
         L.text("text_model_title", "跨服第一", (130, 280), 20, DARK, anchor=(0.5, 0.5), zOrder=5),
         L.text("text_player_name", "", (130, 250), 18, "#1c6cc4", anchor=(0.5, 0.5), zOrder=5),
-        L.image("img_player_duanwei", "icon/duanwei/duanwei_1.png", (80, 30), scale=0.6, zOrder=5),
+        L.image("img_player_duanwei", "icon/duanwei/duanwei_1.png", (80, 30), scale=0.6, zOrder=5, visible=False),
         L.text("text_player_duanwei", "", (110, 30), 18, DARK, zOrder=5),
     ])
     rank_panel = L.panel("panel_rank", (960, 480), (0, 0), [
@@ -221,8 +221,10 @@ def arena_tab():
                      titleColor="#c41c1c"),
         ], touchEnabled=True),
     ], backgroundColor="#000000", backgroundOpacity=120, touchEnabled=True)
-    pipei = L.panel("panel_pipei", (960, 480), (0, 0), [
-        L.panel("panel_pipei_box", (400, 220), (280, 130), [
+    # The matching panel covers the whole screen (the page lies at (88, 36) of it), the hall's own
+    # tabs and close button included.
+    pipei = L.panel("panel_pipei", (1136, 640), (-88, -36), [
+        L.panel("panel_pipei_box", (400, 220), (368, 166), [
             L.image("img_pipei_bg", "ui/crossServerCcj/panel.png", (200, 110), scale9=True, size=[400, 220]),
             {"kind": "TextAtlas", "name": "label_time", "anchor": [0.5, 0.5], "position": [200, 150], "text": "60",
              "charMap": "ui/common_/number.png", "itemWidth": 30, "itemHeight": 30, "startChar": "0"},
@@ -233,10 +235,10 @@ def arena_tab():
     doc = page([
         model_panel,
         L.text("text_now_title", "当前段位", (300, 440), 18, CREAM),
-        L.image("img_now_duanwei", "icon/duanwei/duanwei_1.png", (330, 395)),
+        L.image("img_now_duanwei", "icon/duanwei/duanwei_1.png", (330, 395), visible=False),
         L.text("text_now_duanwei", "", (365, 395), 22, GOLD),
         L.text("text_old_title", "上期段位", (620, 440), 18, CREAM),
-        L.image("img_old_duanwei", "icon/duanwei/duanwei_1.png", (650, 395)),
+        L.image("img_old_duanwei", "icon/duanwei/duanwei_1.png", (650, 395), visible=False),
         L.text("text_old_duanwei", "", (685, 395), 22, GOLD),
         *bar("bar_duanwei", (300, 345), size=(360, 18)),
         L.text("text_duanwei_progress", "0/0", (480, 345), 16, WHITE, anchor=(0.5, 0.5)),

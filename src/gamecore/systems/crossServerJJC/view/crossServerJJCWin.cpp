@@ -195,6 +195,8 @@ void crossServerJJCWin::pressCancelMatch() {
 }
 
 void crossServerJJCWin::showPipeiWin() {
+    // The page's container rises above the hall's tabs and close button, which the panel covers.
+    if (auto* container = view_->getParent()) container->setLocalZOrder(kPanelZOrder);
     view_->setLocalZOrder(kPanelZOrder);
     auto pipei = need<engine::Widget>("panel_pipei");
     pipei->setVisible(true);
@@ -220,6 +222,7 @@ void crossServerJJCWin::hidePipeiWin() {
     matchTimer_.stop();
     auto pipei = need<engine::Widget>("panel_pipei");
     pipei->setVisible(false);
+    if (auto* container = view_->getParent()) container->setLocalZOrder(0);
     view_->setLocalZOrder(0);
     pipei->setTouchEnabled(false);
 }
@@ -352,7 +355,9 @@ void crossServerJJCWin::initDuanwei() {
     auto& m = crossServerJJCmodel::instance();
     if (const auto now = m.GetRankConf(myData_->nowJifen)) {
         need<engine::Text>("text_now_duanwei")->setString(now->second->desc);
-        need<engine::ImageView>("img_now_duanwei")->loadTexture(tierIcon(now->second->group));
+        auto icon = need<engine::ImageView>("img_now_duanwei");
+        icon->loadTexture(tierIcon(now->second->group));
+        icon->setVisible(true);
     }
     auto oldText = need<engine::Text>("text_old_duanwei");
     auto oldIcon = need<engine::ImageView>("img_old_duanwei");
