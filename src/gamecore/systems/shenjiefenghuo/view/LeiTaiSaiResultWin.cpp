@@ -51,6 +51,9 @@ LeiTaiSaiResultWin::LeiTaiSaiResultWin(engine::NodePtr root, WINDOW_TYPE type, e
             if (auto win = find()) win->pressOk();
         });
     }
+    // Until a result is shown, the normal panel with no text.
+    panel(2)->setVisible(false);
+    if (auto loser = child(panel(1), "panel_loser")) loser->setVisible(false);
 }
 
 engine::WidgetPtr LeiTaiSaiResultWin::panel(int n) const {
