@@ -120,6 +120,33 @@ def jpeg_bg(path, w, h, top, bottom):
     A.jpeg(path, img)
 
 
+def title_effect(title_id, word, colour):
+    """The looped effect of a ring title: a plate with a word that pulses ("show_0")."""
+    image = "frame_res/uichenghao/%d/title.png" % title_id
+    blank = ["....."] * 7
+    glyphs = [blank if c == " " else font5x7.FONT[c] for c in word]
+    w, h = max(160, len(word) * 24 + 24), 48
+
+    def pixel(x, y, w, h):
+        gx0 = (w - len(word) * 24) // 2
+        i, cx = divmod(x - gx0, 24)
+        gx, gy = (cx - 2) // 4, (y - 10) // 4
+        if x >= gx0 and 0 <= i < len(word) and 0 <= gx < 5 and 0 <= gy < 7 and glyphs[i][gy][gx] == "#":
+            return (255, 250, 220, 255)
+        if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
+            return (250, 210, 90, 255)
+        return colour + (235,)
+    pngart.png(ui(image), w, h, pixel)
+    doc = {"version": 1,
+           "root": {"kind": "Node", "name": "act_all", "children": [
+               {"kind": "Sprite", "name": "Sprite_1", "image": image, "anchor": [0.5, 0.5]}]},
+           "timeline": {"fps": 60, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
+                        "tracks": [{"target": "Sprite_1", "property": "scale",
+                                    "keyframes": [{"frame": 0, "value": 1.0}, {"frame": 30, "value": 1.08},
+                                                  {"frame": 59, "value": 1.0}]}]}}
+    L.write(os.path.join(UI, "frame_res", "csd", "uichenghao", str(title_id), "act_all.json"), doc, indent=1)
+
+
 def pictures():
     gradient("async_ui/shenjiefenghuo/bg_1.png", 500, 300, (40, 48, 80), (20, 24, 40))
     gradient("async_ui/shenjiefenghuo/bg_2.png", 350, 200, (230, 220, 190), (190, 170, 130), (120, 90, 50))
@@ -150,6 +177,12 @@ def pictures():
     plate("ui/crossServerCcj/bar_bg.png", 200, 16, (40, 30, 20), (20, 10, 10))
     plate("ui/crossServerCcj/bar.png", 200, 16, (250, 190, 60), (160, 100, 20))
     plate("ui/crossServerCcj/panel.png", 300, 200, (238, 226, 196), (140, 100, 50))
+    # The titles the ring's places grant (the place reward rows' chenghaoId).
+    for title_id, word, colour in ((53, "SKY KING", (190, 60, 40)), (54, "SKY NO2", (150, 70, 150)),
+                                   (55, "SKY NO3", (60, 110, 170)), (57, "SKY NO4", (60, 140, 90)),
+                                   (56, "EARTH KING", (170, 110, 40)), (58, "EARTH NO2", (120, 90, 60)),
+                                   (59, "EARTH NO3", (90, 100, 120)), (60, "EARTH NO4", (90, 120, 80))):
+        title_effect(title_id, word, colour)
 
 
 # ---- layouts ----
