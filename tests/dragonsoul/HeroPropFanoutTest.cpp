@@ -49,7 +49,7 @@ const std::vector<std::string> kLevelEntries = {
     "MysteryLimitBuyModel::showMysteryStoreBtn",
     "chongZhiHLModel::checkChongZhiHLIsOpen",
     "TianChiModel::showActivityBtn",
-    "ShenJieFengHuoModel::UpdateIconVisible",
+    // (the cross-server hall's HUD button, built, comes between: tests/crosshall)
     "ZiNvTeHuiModel::showZiNvTeHuiActBtn",
     "ShenWenHuiModel::showShenWenTeHuiActBtn",
     "WanmeiqingrenModel::checkWanmeiqingrenIsOpen",

@@ -204,7 +204,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     ClimbTowerModel::instance().setClimbScene(true);
     ItemModel::instance().setNeedlevelUpTips(true);
     ItemModel::instance().setNeedCheckJingYanYuTips(true);
-    KuaFuLeiTaiModel::instance().SetFightResult(3);
+    KuaFuLeiTaiModel::instance().SetFightResult(KuaFuLeiTaiModel::FightResult{3, 1, 1});
     JinjieFubenModel::instance().setJinjieFubenScene(true);
     SanjieModel::instance().setHasInsert(true);
     // A dungeon left the HUD's task panel and right-top menus hidden.

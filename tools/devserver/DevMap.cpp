@@ -8,7 +8,7 @@
 namespace devserver {
 
 bool isDevScene(int sceneId) {
-    return sceneId == kSceneId || sceneId == kValleySceneId;
+    return sceneId == kSceneId || sceneId == kValleySceneId || sceneId == kCitySceneId;
 }
 
 std::optional<DevMap::Answer> DevMap::onRequest(const native::Frame& request) {

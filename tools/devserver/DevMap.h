@@ -25,6 +25,8 @@
 namespace devserver {
 
 inline constexpr int kValleySceneId = 1002;
+// The city of the cross-server arena's match, drawn on the village's map.
+inline constexpr int kCitySceneId = 9;
 inline constexpr int kMaxLine = 3;
 
 // Whether the world has the scene.

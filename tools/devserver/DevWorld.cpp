@@ -471,6 +471,7 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto answer = arena_.onRequest(f)) return arenaAnswer(std::move(*answer));
     if (auto answer = climb_.onRequest(f, nowMs(), chatSpeaker().name)) return dungeonAnswer(std::move(*answer));
     if (auto answer = stageDungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
+    if (auto answer = crossHall_.onRequest(f, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto quest = quests_.onRequest(f)) {
         log(quest->log);
@@ -949,6 +950,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     if (auto answer = climb_.gm(text, nowMs())) return dungeonAnswer(std::move(*answer));
     if (auto answer = stageDungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
+    if (auto answer = crossHall_.gm(text, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
@@ -1028,6 +1030,11 @@ DevWorld::Frames DevWorld::arenaAnswer(DevArena::Answer answer) {
     const auto hero = sessionHero();
     if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
     return numbered(std::move(answer.frames));
+}
+
+// A cross-server hall answer: an entry places the hero, as the arena's does.
+DevWorld::Frames DevWorld::crossHallAnswer(DevCrossHall::Answer answer) {
+    return arenaAnswer(DevArena::Answer{std::move(answer.frames), std::move(answer.log), answer.placeAt});
 }
 
 // ---- fights -------------------------------------------------------------------
@@ -1114,7 +1121,12 @@ std::vector<native::Frame> DevWorld::tick() {
     std::lock_guard lock(mutex_);
     auto frames = combat_.tick(nowMs(), combatHero());
     for (auto& f : climb_.tick(nowMs())) frames.push_back(std::move(f));
-    return numbered(std::move(frames));
+    auto out = numbered(std::move(frames));
+    for (auto& due : crossHall_.tick(nowMs())) {
+        auto more = crossHallAnswer(std::move(due));
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    return out;
 }
 
 std::vector<Creature> DevWorld::creatures() const {

@@ -32,6 +32,7 @@
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevArena.h"
 #include "tools/devserver/DevClimbTower.h"
+#include "tools/devserver/DevCrossHall.h"
 #include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevStageDungeon.h"
 #include "tools/devserver/DevFeatures.h"
@@ -263,6 +264,7 @@ private:
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
     Frames arenaAnswer(DevArena::Answer answer);
+    Frames crossHallAnswer(DevCrossHall::Answer answer);
     // The level of the session's role (1 without one).
     int sessionLevel() const;
     // A level answer: the role takes the new level; its frames, unnumbered
@@ -315,6 +317,7 @@ private:
     DevClimbTower climb_;
     DevStageDungeon stageDungeon_;
     DevArena arena_;
+    DevCrossHall crossHall_;
     DevTalk talk_;
     DevTitles titles_;
     DevChat chat_;

@@ -35,6 +35,8 @@
 #include "gamecore/systems/map/view/MapWin.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
+#include "gamecore/systems/shenjiefenghuo/view/FbLeiTaiSaiInfoWin.h"
+#include "gamecore/systems/shenjiefenghuo/view/LeiTaiSaiResultWin.h"
 #include "gamecore/systems/startgame/StartGameDialog.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
@@ -68,8 +70,9 @@ public:
         FubenWin::registerIfAbsent();
         ClimbTowerWin::registerIfAbsent();
         JinjieFubenWin::registerIfAbsent();
-        for (const char* name : {MainPanel::kBattleInfoWindow, kClimbTowerWin, ClimbTipWin::kWindowName,
-                                 KuaFuLeiTaiModel::kResultWindowName}) {
+        LeiTaiSaiResultWin::registerIfAbsent();
+        FbLeiTaiSaiInfoWin::registerIfAbsent();
+        for (const char* name : {MainPanel::kBattleInfoWindow, kClimbTowerWin, ClimbTipWin::kWindowName}) {
             StandInWin::registerIfAbsent(name);
         }
         if (!UIManager::instance().isRegistered(UpstepTipWin::kWindowName)) UpstepTipWin::registerWindow();

@@ -2,6 +2,13 @@
 
 #include "common/ui/StandInWin.h"
 #include "gamecore/instruction/RideLayer.h"
+#include "gamecore/systems/crossServerJJC/view/duanweiDetailsWin.h"
+#include "gamecore/systems/shenjiefenghuo/view/FbLeiTaiSaiInfoWin.h"
+#include "gamecore/systems/shenjiefenghuo/view/KuaFuLeiTaiRankWin.h"
+#include "gamecore/systems/shenjiefenghuo/view/LTSHistoryRankWin.h"
+#include "gamecore/systems/shenjiefenghuo/view/LTSRewardDisplayWin.h"
+#include "gamecore/systems/shenjiefenghuo/view/LeiTaiSaiResultWin.h"
+#include "gamecore/systems/shenjiefenghuo/view/ShenJieFengHuoWin.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/bag/view/ConfirmWin.h"
@@ -238,6 +245,15 @@ void registerStartWindows() {
     CleanReward::registerIfAbsent();
     RankPanel::registerIfAbsent();
     ClimbDetailWin::registerIfAbsent();
+
+    // The cross-server hall and its contests.
+    ShenJieFengHuoWin::registerIfAbsent();
+    duanweiDetailsWin::registerIfAbsent();
+    KuaFuLeiTaiRankWin::registerIfAbsent();
+    LeiTaiSaiResultWin::registerIfAbsent();
+    FbLeiTaiSaiInfoWin::registerIfAbsent();
+    LTSHistoryRankWin::registerIfAbsent();
+    LTSRewardDisplayWin::registerIfAbsent();
 
     // Activities.
     KillSnowBossWin::registerWindow();

@@ -1,6 +1,7 @@
 // The activity hall model: daily and timed activities with their states and the activity server time. For now it holds
-// the least: its registration (handlers that only note that a message arrived), its reset and the operations the
-// client core calls; the feature completes it.
+// the least: its registration (handlers that only note that a message arrived, but the activity state list (26, 36)
+// and (26, 60), which it keeps and passes to the cross-server arena and the ring contest), its reset, the enter
+// request of a timed activity and the operations the client core calls; the feature completes it.
 // Game thread only.
 // stand-in: 32
 #pragma once
@@ -8,6 +9,7 @@
 #include "outside/StandInCalls.h"
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -24,7 +26,8 @@ public:
     // Registers the handlers of system 172, sub id 139; system 26, sub ids 36, 60, 111 to 115.
     void initactivityFubenProtocol() {
         registerArrivals("activitymodel", 172, {139});
-        registerArrivals("activitymodel", 26, {36, 60, 111, 112, 113, 114, 115});
+        registerArrivals("activitymodel", 26, {111, 112, 113, 114, 115});
+        registerActivityList();
     }
 
     // Builds the activity hall's daily list and checks the hall's red dot; the hall comes with its feature.
@@ -44,7 +47,21 @@ public:
     // The state list in the server's order (filled by the hall's state
     // messages; kept as set until the hall is built).
     const std::vector<ActivityRecord>& getActivityData() const { return activityData_; }
-    void setActivityData(std::vector<ActivityRecord> data) { activityData_ = std::move(data); }
+    // Keeps the list and tells the features that follow a timed activity:
+    // the cross-server arena whether activity 7 runs (on every list), the
+    // ring contest the state and time of activity 17 (ready: the hall's ring
+    // tab refreshes; running or ended: its red dot goes off and its reminder
+    // stops).
+    void setActivityData(std::vector<ActivityRecord> data);
+    // The state of a timed activity in the last list; none when it is absent.
+    std::optional<int> getActivityState(int id) const;
+    // True when that timed activity runs (state 2).
+    bool getActivityStateById(int id) const { return getActivityState(id) == 2; }
+    // Enter a timed activity: (174, 213) with the id and, when given, the scene.
+    void reqEnterActivity(int id, std::optional<int> sceneId = std::nullopt);
+    // The list (26, 36) and (26, 60): a signed 32-bit count, then rows of id,
+    // state and time, each signed 32-bit.
+    static void onActivityList(const struct ProtocolArgs& args);
 
     // Stores the server time (seconds since the game epoch).
     void setCurServerTime(double time) { curServerTime_ = time; }
@@ -104,6 +121,7 @@ public:
 private:
     friend ModelSingleton;
     activitymodel() = default;
+    void registerActivityList();
     double curServerTime_ = 0.0;
     std::int64_t openServerTime_ = 0;
     std::vector<ActivityRecord> activityData_;

@@ -21,6 +21,10 @@ struct Tables {
     int ringFightFb = 49;
     int ringFightScene = 1027;
     int ringWaitFb = 47;
+    std::vector<int> ringRemind{300, 60};
+    std::vector<RingRewardRow> ringA;
+    std::vector<RingRewardRow> ringB;
+    RingCheerCost cheer;
 };
 
 Tables& tables() {
@@ -40,6 +44,25 @@ std::vector<PlaceRow> places(const nlohmann::json& conf, std::string_view key) {
             continue;
         }
         out.push_back(PlaceRow{*first, *last, tablefile::awards(row, "awards")});
+    }
+    return out;
+}
+
+std::vector<RingRewardRow> ringRows(const nlohmann::json& conf, std::string_view key) {
+    std::vector<RingRewardRow> out;
+    const auto rows = conf.find(key);
+    if (rows == conf.end() || !rows->is_array()) return out;
+    for (const auto& row : *rows) {
+        const auto min = tablefile::int32(row, "min");
+        const auto max = tablefile::int32(row, "max");
+        if (!min || !max) {
+            Log::logError(kOwner, key, "has a row without its place range");
+            continue;
+        }
+        out.push_back(RingRewardRow{*min, *max, tablefile::awards(row, "award"),
+                                    tablefile::awards(row, "extraRewardDisplay"),
+                                    tablefile::int32(row, "chenghaoId").value_or(0),
+                                    tablefile::int32(row, "fahsionId").value_or(0)});
     }
     return out;
 }
@@ -64,6 +87,13 @@ Tables& loaded() {
                                                 tablefile::int32(row, "group").value_or(0), tablefile::awards(row, "awards")});
             }
         }
+        if (const auto wins = json->find("specWinAwards"); wins != json->end() && wins->is_array()) {
+            for (const auto& row : *wins) {
+                const auto winNum = tablefile::int32(row, "winNum");
+                if (!winNum) continue;
+                a.specWinAwards.push_back(CrossArenaWinAward{*winNum, tablefile::awards(row, "awards")});
+            }
+        }
     }
     if (auto json = tablefile::readObject(CrossContestConfig::kBossFile, kOwner)) {
         t.bossWin = places(*json, "winAwards");
@@ -76,6 +106,18 @@ Tables& loaded() {
         }
         if (const auto wait = json->find("waitingarea"); wait != json->end() && wait->is_object()) {
             t.ringWaitFb = tablefile::int32(*wait, "fbid").value_or(t.ringWaitFb);
+            if (const auto remind = wait->find("remindTime"); remind != wait->end() && remind->is_array()) {
+                t.ringRemind.clear();
+                for (const auto& s : *remind) {
+                    if (s.is_number_integer()) t.ringRemind.push_back(s.get<int>());
+                }
+            }
+        }
+        t.ringA = ringRows(*json, "rankA");
+        t.ringB = ringRows(*json, "rankB");
+        if (const auto cost = json->find("zuweiCost"); cost != json->end() && cost->is_object()) {
+            t.cheer.moneyType = tablefile::int32(*cost, "moneyType").value_or(t.cheer.moneyType);
+            t.cheer.moneyValue = tablefile::int32(*cost, "moneyValue").value_or(t.cheer.moneyValue);
         }
     }
     return t;
@@ -111,6 +153,16 @@ int CrossContestConfig::ringFightSceneId() {
 }
 int CrossContestConfig::ringWaitFbId() {
     return loaded().ringWaitFb;
+}
+
+const std::vector<int>& CrossContestConfig::ringRemindTimes() {
+    return loaded().ringRemind;
+}
+const std::vector<RingRewardRow>& CrossContestConfig::ringRewards(int listType) {
+    return listType == 1 ? loaded().ringA : loaded().ringB;
+}
+const RingCheerCost& CrossContestConfig::ringCheerCost() {
+    return loaded().cheer;
 }
 
 void CrossContestConfig::reload() {

@@ -3,7 +3,7 @@
 // scene, the weekly honour fights, the tiers by score), the cross-server boss
 // "kuafuboss/KuaFuBossConf.json" (place rewards of the two camps) and the
 // ring contest "leitaisai/leitaisaiConf.json" (its fight and waiting
-// dungeons). Each is read once on first use; a missing key reads its shipped
+// dungeons, its reminder seconds, its place rewards and the cheer price). Each is read once on first use; a missing key reads its shipped
 // value. The relic contest's "xianmoyiji/XianMoYiJiConf.json" is shipped for
 // its own model, which lies outside the client.
 //
@@ -23,6 +23,13 @@ struct CrossArenaTier {
     std::vector<AwardRecord> awards;
 };
 
+// A win-count reward: the fights won that earn it (also what its claim
+// carries) and what it pays.
+struct CrossArenaWinAward {
+    int winNum = 0;
+    std::vector<AwardRecord> awards;
+};
+
 struct CrossArenaConf {
     int fbid = 33;
     int sceneid = 1010;
@@ -30,6 +37,25 @@ struct CrossArenaConf {
     int needSceneId = 9;
     int pkAwardsNum = 100;
     std::vector<CrossArenaTier> rank;
+    std::vector<CrossArenaWinAward> specWinAwards;
+};
+
+// A place reward of the ring contest: the place range (both ends included),
+// what it pays, what the reward lists show besides, the title it grants and
+// its fashion (0 for none).
+struct RingRewardRow {
+    int min = 0;
+    int max = 0;
+    std::vector<AwardRecord> award;
+    std::vector<AwardRecord> extraRewardDisplay;
+    int chenghaoId = 0;
+    int fahsionId = 0;
+};
+
+// The price of one cheer.
+struct RingCheerCost {
+    int moneyType = 3;
+    int moneyValue = 20;
 };
 
 class CrossContestConfig {
@@ -53,6 +79,12 @@ public:
     static int ringFightFbId();
     static int ringFightSceneId();
     static int ringWaitFbId();
+    // The seconds before the start at which a contestant is reminded.
+    static const std::vector<int>& ringRemindTimes();
+    // The place rewards of list 1 (heaven) or of any other list (earth), in
+    // placing order.
+    static const std::vector<RingRewardRow>& ringRewards(int listType);
+    static const RingCheerCost& ringCheerCost();
 
     static void reload();
 };

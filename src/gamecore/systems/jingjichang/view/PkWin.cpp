@@ -49,6 +49,12 @@ std::shared_ptr<PkWin> PkWin::find() {
     return std::dynamic_pointer_cast<PkWin>(UIManager::instance().find_window(kWindowName));
 }
 
+std::shared_ptr<PkWin> PkWin::findOrOpen() {
+    registerIfAbsent();
+    if (auto win = find()) return win;
+    return UIManager::instance().showWindowAs<PkWin>(kWindowName);
+}
+
 float PkWin::hpPercent(std::int64_t cur, std::int64_t max) {
     if (max <= 0) return 0.0f;
     return static_cast<float>(static_cast<double>(cur) / static_cast<double>(max) * 100.0);

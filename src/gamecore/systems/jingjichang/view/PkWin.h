@@ -42,6 +42,8 @@ public:
 
     static void registerIfAbsent();
     static std::shared_ptr<PkWin> find();
+    // The open duel HUD, or a newly opened one (registered first when needed).
+    static std::shared_ptr<PkWin> findOrOpen();
     // A bar's percent: 0 for a maximum of 0 or less, else current / maximum x 100.
     static float hpPercent(std::int64_t cur, std::int64_t max);
 

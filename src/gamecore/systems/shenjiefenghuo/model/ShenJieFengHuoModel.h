@@ -1,41 +1,68 @@
-// The cross-server contest hall model. For now it holds the least: its registration (handlers that only note that a
-// message arrived) and the operations the client core calls; the feature completes it.
+// The cross-server hall "ShenJieFengHuoWin": the tabs of the cross-server
+// contests (the cross-server arena, id 7, and the ring contest, id 1), the
+// opening of the hall on a tab, the red dot of each tab and of the hall's
+// HUD button, and the HUD button itself, shown while feature 218 is open.
+// Nothing opens before Init (once the hero is created).
 // Game thread only.
-// stand-in: 24
 #pragma once
 
-#include "outside/StandInCalls.h"
-
-#include "gamecore/model/ModelSingleton.h"
-#include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
+#include <functional>
 #include <memory>
 #include <optional>
-#include "common/ui/GUIWindow.h"
+#include <string>
+#include <vector>
+
+#include "gamecore/model/ModelSingleton.h"
+
+class GUIWindow;
 
 // The contests of the cross-server hall.
 struct ShenJieFengHuoIds {
+    static constexpr int KuaFuLeiTai = 1;
     static constexpr int KuaFuJingJi = 7;
 };
 
 class ShenJieFengHuoModel : public ModelSingleton<ShenJieFengHuoModel> {
 public:
+    static constexpr const char* kWindowName = "ShenJieFengHuoWin";
+
+    // One tab: its id, its caption, the page class that builds it and its
+    // red-dot rule (none for no dot).
+    struct Tab {
+        int id = 0;
+        std::string name;
+        std::string layer;
+        std::function<bool()> redpoint;
+    };
+
     // Registers its handlers through KuaFuLeiTaiModel.
-    void InitProtocol() { KuaFuLeiTaiModel::instance().InitProtocol(); }
+    void InitProtocol();
 
-    // Sets up the contest hall's entries, HUD icon and red dot; they come with the feature.
-    void Init() {}
+    // Builds the tab list, then the HUD button and the dots.
+    void Init();
 
-    // Opens "ShenJieFengHuoWin" on contest `id` once the hall's list of open
-    // contests has arrived; that list comes with the feature, so nothing
-    // opens yet and nothing is returned.
-    std::shared_ptr<GUIWindow> OpenWin(std::optional<int> /*id*/ = std::nullopt) { return nullptr; }
+    // The tabs shown, in order; none before Init.
+    const std::optional<std::vector<Tab>>& GetOpenList() const { return open_list_; }
+    // The 1-based position of the tab with that id; none without it (or before Init).
+    std::optional<int> GetActIndex(int id) const;
+
+    // Opens the hall: on the first tab without an id, else on the position
+    // of the first tab of that id; nothing for an id of no tab or before Init.
+    std::shared_ptr<GUIWindow> OpenWin(std::optional<int> id = std::nullopt);
+
+    // Shows or hides the HUD button by feature 218 (at Init and every level change).
+    void UpdateIconVisible();
+    // Rebuilds the tab dots, refreshes the open hall's and sets the HUD dot.
+    void UpdateRedPoint();
+    const std::vector<bool>& GetTabRedPoints() const { return tab_red_point_t_; }
+
+    // Refreshes the open hall when the tab of `id` is the selected one.
+    static void updateHallOn(int id);
 
 private:
     friend ModelSingleton;
     ShenJieFengHuoModel() = default;
 
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void UpdateIconVisible() { StandInCalls::note("ShenJieFengHuoModel::UpdateIconVisible"); }
+    std::optional<std::vector<Tab>> open_list_;
+    std::vector<bool> tab_red_point_t_;
 };
