@@ -247,8 +247,10 @@ protected:
         closeTheWelfareHall();
     }
     // Once offline hang-up is open the welfare hall opens on its offline page
-    // at every entry; a player closes it by its X.
+    // at the first settings answer of every entry; a player closes it by its X.
     void closeTheWelfareHall() {
+        ASSERT_TRUE(runUntil([] { return SettingModel::instance().getSettingInfo() != nullptr; }))
+            << "the first settings answer, which opens the hall";
         auto hall = ui().find_window("fuliWin");
         if (!hall) return;
         tap<engine::Widget>(*hall, "Button_break");

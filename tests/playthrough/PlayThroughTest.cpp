@@ -220,7 +220,7 @@ protected:
 
     // The start-game dialog greets the new role; a tap closes it once its
     // count-down allows. What else the first minutes bring up (the new
-    // fashion's prompt) is closed, as a player closes it.
+    // fashion's prompt, the welfare hall) is closed, as a player closes it.
     void settleIn() {
         ASSERT_TRUE(runUntil([] { return window<GUIWindow>("startGameDialog") != nullptr; }));
         frames(static_cast<int>((StartGameDialog::kCountdown - StartGameDialog::kClickBelow + 1) / kFrame) + 10);
@@ -229,6 +229,8 @@ protected:
         }
         ASSERT_TRUE(runUntil([] { return window<GUIWindow>("startGameDialog") == nullptr; }));
         frames(30);
+        // The first settings answer opens the welfare hall on its offline page.
+        ASSERT_TRUE(runUntil([] { return SettingModel::instance().getSettingInfo() != nullptr; }));
         for (const auto& name : ui().getCurAllActiveWinNameByOrder()) {
             if (name != MainPanel::kWindowName) ui().closeWindow(name);
         }
