@@ -260,14 +260,15 @@ GuildConfig::Donation GuildConfig::getDonateInfoByCount(int count) {
 
 GuildConfig::Donation GuildConfig::getDonateInfoByCount(int count, const std::vector<ContribRow>& rows) {
     const int n = static_cast<int>(rows.size());
-    const std::optional<int> repeat = count > n ? std::optional<int>(count - n + 1) : std::nullopt;
+    // Past the last row, the last row counts once for each donation beyond it (0: not past it).
+    const int repeat = count > n ? count - n + 1 : 0;
     Donation sum;
     for (const auto& row : rows) {
         if (row.times > count) continue;
-        if (repeat && row.times == n) {
-            sum.contrib += *repeat * row.getContrib;
-            sum.stone += *repeat * row.getStone;
-            sum.yuanbao += *repeat * row.needYuanBao;
+        if (repeat > 0 && row.times == n) {
+            sum.contrib += repeat * row.getContrib;
+            sum.stone += repeat * row.getStone;
+            sum.yuanbao += repeat * row.needYuanBao;
             break;
         }
         sum.contrib += row.getContrib;
