@@ -66,7 +66,8 @@ void DevGuild::join(std::int32_t sectId, const Hero& hero, int job) {
     if (job != 5) members_[1].job = 5;  // a dev player leads
     if (auto* s = own()) {
         s->realNum = static_cast<int>(members_.size());
-        if (job == 5) s->leader = hero.name;
+        // The sect's leader is the member who leads it.
+        s->leader = job == 5 ? hero.name : members_[1].name;
     }
     applicants_ = {{660201, "求道者", 70, 3}, {660202, "小散修", 30, 0}};
 }
@@ -151,7 +152,17 @@ std::optional<DevGuild::Answer> DevGuild::handle(const native::Frame& f, const H
     };
     Sect* s = own();
     switch (f.subId) {
-        case 1: a.frames.push_back(info()); break;
+        case 1: {
+            a.frames.push_back(info());
+            // The donations left today come with the sect, so the donation
+            // window can count before the first donation.
+            if (s) {
+                auto left = out();
+                left.writeByte(static_cast<std::uint8_t>(donationsLeft_));
+                a.frames.push_back(unnumbered(kSys, 6, left));
+            }
+            break;
+        }
         case 2: a.frames.push_back(memberList()); break;
         case 3: {
             const int page = std::max<int>(1, in.readShort());

@@ -174,7 +174,10 @@ def create_window():
 
 
 def small_window(w, h, title, kids):
-    return window((w, h), [panel("page", (w, h), (0, 0), backgroundColor=PAPER, backgroundOpacity=255),
+    # A brown edge round the paper: these windows open over the sect window,
+    # whose paper is the same colour.
+    return window((w, h), [panel("edge", (w + 8, h + 8), (-4, -4), backgroundColor="#7b5a3a", backgroundOpacity=255),
+                           panel("page", (w, h), (0, 0), backgroundColor=PAPER, backgroundOpacity=255),
                            text("title", title, (w / 2, h - 30), 26, "#7b2600", anchor=(0.5, 0.5))] + kids)
 
 
