@@ -18,6 +18,7 @@
 #include "tests/state/StateTest.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ScriptedVoice.h"
+#include "tests/support/WireBody.h"
 
 namespace {
 
@@ -74,6 +75,18 @@ protected:
         return std::make_shared<ChatMsg>(ChatChannel::CHANNEL_WORLD, from, std::vector<ChatBlock>{});
     }
     std::size_t downloads() const { return static_cast<std::size_t>(im->count("DownloadAudioFile")); }
+    // A world line (9, 1) from another player, handled once settle() returns.
+    void line(const std::string& text) {
+        testsupport::Body b;
+        b.i32(1).i32(200001).i32(1).u8(static_cast<std::uint8_t>(ChatChannel::CHANNEL_WORLD)).u8(1).u8(0).u8(0).u8(1)
+            .i16(20).u8(2).u8(0).i32(0).i32(0).u8(0).str("云游子").u32(1000).u16(0).str(text);
+        capture->peer.send(9, 1, b.bytes());
+        settle();
+    }
+    static std::size_t worldLines() {
+        const auto* list = ChatModel::instance().getChannelMsgs(ChatChannelIndex::WORLD);
+        return list ? list->size() : 0;
+    }
 
     std::shared_ptr<testsupport::ScriptedIM> im;
 };
@@ -342,3 +355,39 @@ TEST_F(OlderBridge, AChannelChangedBeforeRecognitionSendsNothing) {
 }
 
 }  // namespace
+
+TEST_F(ChatVoice, EachBridgeReadsItsOwnVoiceLinesAndDropsTheOthers) {
+    line("<type=6 text=://127.0.0.1:8700/voice/1.wav|3|你好>");
+    ASSERT_EQ(worldLines(), 1u);
+    const auto& heard = *ChatModel::instance().getChannelMsgs(ChatChannelIndex::WORLD)->back()->getFrom();
+    EXPECT_EQ(heard.type, ChatMsgType::VOICE);
+    EXPECT_EQ(heard.msgURL, "http://127.0.0.1:8700/voice/1.wav");
+    EXPECT_EQ(heard.voiceTime, 3);
+    line("<type=6 text=://voice.example/a.amr//rrec1//ddown1//t3//m你好>");
+    EXPECT_EQ(worldLines(), 1u) << "the IM bridge drops the older bridge's line";
+}
+
+TEST_F(OlderBridge, ReadsTheOlderVoiceFormAndDropsTheImForm) {
+    line("<type=6 text=://127.0.0.1:8700/voice/1.wav|3|你好>");
+    EXPECT_EQ(worldLines(), 0u) << "the older bridge drops the IM bridge's line";
+    struct Case {
+        std::string data, url, recode, down, text;
+        int seconds;
+    };
+    const Case cases[] = {{"://voice.example/a.amr//rrec1//ddown1//t3//m你好", "http://voice.example/a.amr", "rec1",
+                           "down1", "你好", 3},
+                          {"http://voice.example/b.amr//rrec2//ddown2", "http://voice.example/b.amr", "rec2", "down2", "", 0}};
+    std::size_t lines = 0;
+    for (const auto& c : cases) {
+        line("<type=6 text=" + c.data + ">");
+        ASSERT_EQ(worldLines(), ++lines) << c.data;
+        const auto& heard = *ChatModel::instance().getChannelMsgs(ChatChannelIndex::WORLD)->back()->getFrom();
+        EXPECT_EQ(heard.type, ChatMsgType::VOICE) << c.data;
+        EXPECT_EQ(heard.url, c.url);
+        EXPECT_EQ(heard.recode, c.recode);
+        EXPECT_EQ(heard.down, c.down);
+        EXPECT_EQ(heard.voiceText, c.text);
+        EXPECT_EQ(heard.voiceTime, c.seconds);
+        EXPECT_FALSE(heard.autoPlay) << "older lines never play by themselves";
+    }
+}

@@ -43,6 +43,31 @@ std::optional<std::string_view> between(std::string_view text, std::string_view 
     return text.substr(a + open.size(), b - a - open.size());
 }
 
+// The older bridge's voice data: the address up to "//r" ("http" put back
+// in front when the sender's markup took it off), the record name up to
+// "//d", then either the download name alone or the download name up to
+// "//t", the seconds up to "//m" and the recognised text. False when a mark
+// is missing.
+bool readOldVoice(const std::string& data, ChatSender& into) {
+    const std::size_t r = data.find("//r");
+    const std::size_t d = r == std::string::npos ? r : data.find("//d", r + 3);
+    if (r == std::string::npos || d == std::string::npos) return false;
+    const std::string address = data.substr(0, r);
+    into.url = address.rfind("http", 0) == 0 ? address : "http" + address;
+    into.recode = data.substr(r + 3, d - r - 3);
+    const std::size_t t = data.find("//t", d + 3);
+    if (t == std::string::npos) {
+        into.down = data.substr(d + 3);
+        return true;
+    }
+    const std::size_t m = data.find("//m", t + 3);
+    if (m == std::string::npos) return false;
+    into.down = data.substr(d + 3, t - d - 3);
+    into.voiceTime = static_cast<int>(stringEX::wholeNumber(data.substr(t + 3, m - t - 3)).value_or(0));
+    into.voiceText = data.substr(m + 3);
+    return true;
+}
+
 }  // namespace
 
 void ChatModel::recvChatLine(const ProtocolArgs& args, bool shortForm) {
@@ -163,12 +188,28 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
     // The type digit of the first block.
     const char digit = line.text.size() > 6 ? line.text[6] : '\0';
     if (digit == '6') {
-        // The first block's text: the address without "http", "|", seconds, "|", the recognised text.
+        // The first block's text. The IM bridge's form: the address without
+        // "http", "|", seconds, "|", the recognised text. The older bridge's:
+        // "//r" record name, "//d" download name, then "//t" seconds and "//m"
+        // text. Each bridge drops the other's lines.
         const ChatBlock* first = record->getMsgs().empty() ? nullptr : &record->getMsgs().front();
         const std::string data = first && first->attr("text") ? Utils::decodeChatTextAttri(*first->attr("text")) : "";
+        const bool oldForm = data.find("//r") != std::string::npos && data.find("//d") != std::string::npos;
         const std::size_t bar1 = data.find('|');
         const std::size_t bar2 = bar1 == std::string::npos ? bar1 : data.find('|', bar1 + 1);
-        if (bar2 == std::string::npos) {
+        bool voice = false;
+        if (newVersion() && oldForm) {
+            Log::print("新版语音不再接受旧版数据");
+            return;
+        }
+        if (!newVersion() && !oldForm) {
+            Log::print("旧版语音不再接受新版数据");
+            return;
+        }
+        if (oldForm) {
+            voice = readOldVoice(data, *from);
+            if (!voice) Log::print("ChatModel.onRecvChatMsg", "an older voice line that cannot be split is shown as text");
+        } else if (bar2 == std::string::npos) {
             Log::print("ChatModel.onRecvChatMsg", "a voice line that cannot be split is shown as text");
         } else {
             from->msgURL = "http" + data.substr(0, bar1);
@@ -178,6 +219,9 @@ void ChatModel::onRecvChatMsg(const LineIn& line) {
             if (channel >= 0 && channel < static_cast<int>(kept_.autoState.size()) && kept_.autoState[channel]) {
                 from->autoPlay = true;
             }
+            voice = true;
+        }
+        if (voice) {
             from->type = ChatMsgType::VOICE;
             session_.voiceid = session_.voiceid.value_or(0) + 1;
             from->voiceid = *session_.voiceid;
