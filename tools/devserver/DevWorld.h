@@ -48,6 +48,7 @@
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFabao.h"
 #include "tools/devserver/DevFabaoMagic.h"
+#include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevShop.h"
@@ -256,6 +257,8 @@ private:
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
+    Frames sanjieAnswer(DevSanjie::Answer answer);
+    DevSanjie::HeroInfo sanjieHero() const;
     Frames arenaAnswer(DevArena::Answer answer);
     // The level of the session's role (1 without one).
     int sessionLevel() const;
@@ -324,6 +327,7 @@ private:
     DevDragonSoul dragonSoul_;
     DevFabao fabao_;
     DevFabaoMagic temple_;
+    DevSanjie sanjie_;
 };
 
 }  // namespace devserver

@@ -16,6 +16,8 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
+#include "gamecore/systems/sanjie/view/SanjieDataWin.h"
+#include "gamecore/systems/sanjie/view/SanjieRankWin.h"
 #include "native/net/NetPacket.h"
 
 namespace {
@@ -82,6 +84,8 @@ void SanjieModel::initSanjieFbProtocol() {
     on(66, &SanjieModel::teamSettingResponse);
     on(67, &SanjieModel::applyInfoResponse);
     on(70, &SanjieModel::inviteInfoResponse);
+    SanjieRankWin::registerWindow();
+    SanjieDataWin::registerWindow();
     reconnectListener_ = CustomEventHelper::listenEvent(CustomEvent::_reconnectFinish,
                                                         [](engine::EventCustom*) { instance().reconnectFinishEvent(); });
 }
@@ -166,6 +170,7 @@ void SanjieModel::rankResponse(native::NetPacket& in) {
         list.push_back(std::move(team));
     }
     lastRank_ = std::move(list);
+    if (auto win = SanjieRankWin::find()) win->updateRank(lastRank_);
 }
 
 void SanjieModel::passResponse(native::NetPacket& in) {
@@ -252,7 +257,9 @@ void SanjieModel::enterFbResponse(native::NetPacket& in) {
         info.members.push_back(std::move(m));
     }
     lastStage_ = std::move(info);
-    if (!UIManager::instance().find_window(kDataWin)) StandInWin::show(kDataWin);
+    auto win = SanjieDataWin::find();
+    if (!win) win = std::dynamic_pointer_cast<SanjieDataWin>(UIManager::instance().showWindow(kDataWin));
+    if (win) win->updateData(lastStage_->stage, lastStage_->time, lastStage_->members);
 }
 
 void SanjieModel::removeBuffResponse(native::NetPacket& in) { in.readChar(); }
