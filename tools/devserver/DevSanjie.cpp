@@ -28,8 +28,8 @@ MapPoint tileCentre(int x, int y) { return {x * kTilePixels + kTilePixels / 2.0,
 
 native::Frame DevSanjie::info() const {
     native::NetPacket out;
-    out.writeChar(4);
-    out.writeChar(2);
+    out.writeChar(static_cast<std::int8_t>(4));
+    out.writeChar(static_cast<std::int8_t>(2));
     out.writeInt(kRegainSeconds);
     out.writeInt(200);
     out.writeByte(7);
@@ -86,10 +86,10 @@ native::Frame DevSanjie::team() const {
 
 native::Frame DevSanjie::board() const {
     native::NetPacket out;
-    out.writeChar(kTiles);
+    out.writeChar(static_cast<std::int8_t>(kTiles));
     for (int id = 1; id <= kTiles; ++id) {
         out.writeChar(static_cast<std::int8_t>(id));
-        out.writeChar(traps_.count(id) ? 2 : 4);
+        out.writeChar(static_cast<std::int8_t>(traps_.count(id) ? 2 : 4));
     }
     return frame(54, out);
 }
@@ -103,7 +103,7 @@ native::Frame DevSanjie::progress(int stage) const {
     for (const auto& m : members_) {
         out.writeInt(m.id);
         out.writeChar(static_cast<std::int8_t>(stage));
-        out.writeChar(0);
+        out.writeChar(static_cast<std::int8_t>(0));
         out.writeShort(0);
         out.writeShort(static_cast<std::int16_t>(score % 30000));
         out.writeString(m.name);
@@ -117,7 +117,7 @@ native::Frame DevSanjie::pass(int isPass) const {
     native::NetPacket out;
     out.writeChar(static_cast<std::int8_t>(isPass));
     out.writeInt(kPassSeconds);
-    out.writeChar(5);
+    out.writeChar(static_cast<std::int8_t>(5));
     out.writeChar(static_cast<std::int8_t>(members_.size()));
     for (std::size_t i = 0; i < members_.size(); ++i) {
         const auto& m = members_[i];
@@ -165,7 +165,7 @@ std::optional<DevSanjie::Answer> DevSanjie::onRequest(const native::Frame& f, co
             boxes_[index - 1] = 2;
             native::NetPacket out;
             out.writeChar(static_cast<std::int8_t>(index));
-            out.writeChar(2);
+            out.writeChar(static_cast<std::int8_t>(2));
             return Answer{{frame(51, out)}, fmt::format("(154, 51): box {} claimed", index), std::nullopt};
         }
         case 52:
@@ -232,7 +232,7 @@ std::optional<DevSanjie::Answer> DevSanjie::gm(std::string_view line, const Hero
         traps_.insert(static_cast<int>(*tile));
         native::NetPacket out;
         out.writeChar(static_cast<std::int8_t>(*tile));
-        out.writeChar(2);
+        out.writeChar(static_cast<std::int8_t>(2));
         return Answer{{board(), frame(55, out)}, fmt::format("@sjtrap: tile {} sends the hero back", *tile),
                       std::nullopt};
     }
