@@ -80,15 +80,104 @@ def data_layout():
     ])
 
 
+MW, MH = 1000, 600
+
+
+def main_layout():
+    boxes = []
+    for i in range(1, 6):
+        x = 40 + i * 80
+        boxes += [
+            image("box_bg_%d" % i, "ui/sanjie/box_bg.png", (x, 452), children=[
+                text("Text_p_%d" % i, "", (28, -12), 16, "#ffffff", anchor=(0.5, 0.5))]),
+            button("Button_treasure_%d" % i, "", (x, 452), normal="ui/sanjie/box.png", box=(44, 40)),
+            image("Image_red_%d" % i, "ui/sanjie/red.png", (x + 18, 470)),
+        ]
+    top = []
+    for i in range(1, 4):
+        y = 330 - (i - 1) * 70
+        top.append(image("rank_%d" % i, "ui/common_/rank_%d.png" % i, (60, y)))
+        top.append(panel("playerInfo_%d" % i, (360, 60), (90, y - 30), children=[
+            image("headIcon", "icon/head/head_0_0.png", (30, 30)),
+            text("passTime", "", (70, 30), 18, GOLD),
+            *[text("playName_%d" % k, "", (130 + (k - 1) * 78, 30), 16, "#ffffff") for k in (1, 2, 3)],
+        ]))
+    slots = []
+    for i in range(1, 4):
+        x = 40 + (i - 1) * 170
+        slots.append(panel("member_bg_%d" % i, (160, 220), (x, 60), backgroundColor="#27324a",
+                           backgroundOpacity=230, children=[
+            panel("member", (160, 220), (0, 0), children=[
+                image("headImage", "icon/head/head_0_0.png", (80, 160)),
+                text("memberName", "", (80, 104), 18, "#ffffff", anchor=(0.5, 0.5)),
+                text("fightValue", "", (80, 76), 16, GOLD, anchor=(0.5, 0.5)),
+                image("leaderFlag", "ui/sanjie/leader.png", (24, 196)),
+                panel("quard", (40, 24), (110, 186), children=[text("level", "", (20, 12), 16, "#ffffff",
+                                                                     anchor=(0.5, 0.5))]),
+                button("tickBtn", "踢出", (80, 30), box=(90, 36)),
+            ]),
+            button("add_btn", "+", (80, 110), box=(60, 60)),
+        ]))
+    return window((MW, MH), [
+        panel("bg", (MW, MH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
+        text("title", "三界幻境", (MW // 2, MH - 28), 26, "#f0e0b0", anchor=(0.5, 0.5)),
+        button("closeBtn", "X", (MW - 24, MH - 24), box=(48, 48)),
+        button("rankBtn", "排行", (420, 540), box=(90, 40)),
+        text("leftCountHead", "体力:", (40, 540), 20, "#cdd9e4"),
+        text("leftCount", "", (100, 540), 20, GOLD),
+        text("refreshTime", "", (180, 540), 20, GOLD),
+        text("refreshTxt", "后恢复1点", (240, 540), 18, "#cdd9e4"),
+        text("maxTxt", "体力已满", (180, 540), 18, "#85f48a"),
+        text("bestTimeHead", "最佳通关:", (40, 500), 20, "#cdd9e4"),
+        text("bestTime", "", (140, 500), 20, GOLD),
+        {"kind": "LoadingBar", "name": "Slider_experience", "image": "ui/sanjie/bar.png", "scale9": True,
+         "size": [400, 14], "anchor": [0, 0.5], "position": [40, 420], "percent": 0},
+        *boxes,
+        text("topHead", "通关排行", (40, 380), 20, "#f0e0b0"),
+        *top,
+        panel("teamListBg", (520, 470), (460, 60), backgroundColor="#101722", backgroundOpacity=200),
+        image("leftSplit", "ui/sanjie/split.png", (470, 300)),
+        image("rightSplit", "ui/sanjie/split.png", (970, 300)),
+        {"kind": "ListView", "name": "teamList", "size": [500, 380], "anchor": [0, 0], "position": [470, 140],
+         "direction": "vertical", "itemsMargin": 6, "children": []},
+        button("createBtn", "创建队伍", (600, 100), box=(140, 48)),
+        button("quickInBtn", "快速加入", (820, 100), box=(140, 48)),
+        panel("teamFbBg", (540, 480), (455, 50), backgroundColor="#101722", backgroundOpacity=220, children=[
+            text("teamFbName", "", (270, 456), 22, "#f0e0b0", anchor=(0.5, 0.5)),
+            panel("memberList", (540, 290), (0, 120), children=slots),
+            image("selelctBg", "ui/sanjie/check_bg.png", (40, 90), touchEnabled=True, children=[
+                image("selelctImage", "ui/sanjie/check.png", (14, 14))]),
+            text("selectTxt", "自动接受入队", (64, 90), 18, "#cdd9e4"),
+            button("exitBtn", "退出队伍", (80, 36), box=(120, 44)),
+            button("applyListBtn", "申请列表", (210, 36), box=(120, 44)),
+            button("chatToRecruitBtn", "喊话招募", (340, 36), box=(120, 44)),
+            button("enterFbBtn", "进入副本", (470, 36), box=(120, 44)),
+        ]),
+        button("detailBtn", "?", (380, 540), box=(40, 40)),
+    ])
+
+
 def art():
     pngart.png(os.path.join(HERE, "..", "common_", "cross_sanjie.png"), 64, 64,
                lambda x, y, w, h: (220, 40, 40, 230) if abs(x - y) < 6 or abs(x + y - w + 1) < 6 else (0, 0, 0, 0))
     pngart.png(os.path.join(HERE, "best.png"), 36, 24, pngart.frame((150, 90, 20, 255), (246, 214, 0, 255), 2))
+    pngart.png(os.path.join(HERE, "box_bg.png"), 56, 56, pngart.disc((60, 70, 90, 255), (140, 150, 170, 255)))
+    pngart.png(os.path.join(HERE, "box.png"), 44, 40, pngart.frame((120, 70, 20, 255), (214, 160, 60, 255), 3))
+    pngart.png(os.path.join(HERE, "red.png"), 14, 14, pngart.disc((230, 40, 40, 255)))
+    pngart.png(os.path.join(HERE, "bar.png"), 24, 14, pngart.frame((60, 40, 10, 255), (246, 190, 40, 255), 2))
+    pngart.png(os.path.join(HERE, "split.png"), 6, 400, pngart.frame((120, 110, 90, 255), (80, 70, 60, 255), 1))
+    pngart.png(os.path.join(HERE, "leader.png"), 32, 32, pngart.disc((246, 214, 0, 255), (150, 90, 20, 255)))
+    pngart.png(os.path.join(HERE, "check_bg.png"), 28, 28, pngart.frame((200, 200, 200, 255), (40, 40, 50, 255), 2))
+    os.makedirs(os.path.join(HERE, "..", "fuli"), exist_ok=True)
+    pngart.png(os.path.join(HERE, "..", "fuli", "box_white_open.png"), 44, 40,
+               pngart.frame((120, 120, 120, 255), (235, 235, 235, 255), 3))
+    pngart.png(os.path.join(HERE, "check.png"), 20, 20, pngart.disc((133, 244, 138, 255)))
 
 
 def main():
     write(os.path.join(HERE, "sanjieRankWin.json"), rank_layout())
     write(os.path.join(HERE, "sanjieDataWin.json"), data_layout())
+    write(os.path.join(HERE, "sanjieWin.json"), main_layout())
     art()
 
 

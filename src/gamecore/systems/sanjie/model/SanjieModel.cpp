@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "common/helpers/CustomEvent.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/render/Sprite.h"
 #include "gamecore/control/MoveCC.h"
@@ -18,6 +17,7 @@
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
 #include "gamecore/systems/sanjie/view/SanjieDataWin.h"
 #include "gamecore/systems/sanjie/view/SanjieRankWin.h"
+#include "gamecore/systems/sanjie/view/SanjieWin.h"
 #include "native/net/NetPacket.h"
 
 namespace {
@@ -84,6 +84,7 @@ void SanjieModel::initSanjieFbProtocol() {
     on(66, &SanjieModel::teamSettingResponse);
     on(67, &SanjieModel::applyInfoResponse);
     on(70, &SanjieModel::inviteInfoResponse);
+    SanjieWin::registerWindow();
     SanjieRankWin::registerWindow();
     SanjieDataWin::registerWindow();
     reconnectListener_ = CustomEventHelper::listenEvent(CustomEvent::_reconnectFinish,
@@ -147,6 +148,7 @@ void SanjieModel::sanjieMyInfoResponse(native::NetPacket& in) {
     restoreTime_ = restoreTime;
     awardList_ = std::move(list);
     bestPass_ = std::pair{static_cast<int>(bestPassTime), myBestRank};
+    if (auto win = SanjieWin::find()) win->updateSanjieData(strength, leftCanStore, restoreTime, bestPassTime, *awardList_);
 }
 
 void SanjieModel::updateRewardStateResponse(native::NetPacket& in) {
@@ -155,6 +157,7 @@ void SanjieModel::updateRewardStateResponse(native::NetPacket& in) {
     if (awardList_ && index >= 1 && index <= static_cast<int>(awardList_->size())) {
         (*awardList_)[static_cast<std::size_t>(index - 1)].rewardState = state;
     }
+    if (auto win = SanjieWin::find()) win->updateAward(awardList_.value_or(std::vector<SanjieRewardState>{}));
 }
 
 void SanjieModel::rankResponse(native::NetPacket& in) {
@@ -171,6 +174,7 @@ void SanjieModel::rankResponse(native::NetPacket& in) {
     }
     lastRank_ = std::move(list);
     if (auto win = SanjieRankWin::find()) win->updateRank(lastRank_);
+    if (auto win = SanjieWin::find()) win->updateRank(lastRank_);
 }
 
 void SanjieModel::passResponse(native::NetPacket& in) {
@@ -267,7 +271,7 @@ void SanjieModel::removeBuffResponse(native::NetPacket& in) { in.readChar(); }
 // ---- team replies ----
 
 void SanjieModel::exitTeamResponse() {
-    if (UIManager::instance().find_window(kMainWin)) reqMyTeam();
+    if (auto win = SanjieWin::find()) win->reinit();
     teamInfo_.reset();
 }
 
@@ -279,6 +283,7 @@ void SanjieModel::teamInfoResponse(native::NetPacket& in) {
     const std::size_t n = in.readCount<std::uint8_t>(kMemberBytes);
     for (std::size_t i = 0; i < n; ++i) team.memberList.push_back(readMember(in));
     teamInfo_ = std::move(team);
+    if (auto win = SanjieWin::find()) win->showTeamMembers(*teamInfo_);
 }
 
 void SanjieModel::teamSettingResponse(native::NetPacket& in) { roomSetting_ = in.readChar(); }
@@ -314,11 +319,11 @@ void SanjieModel::refreshDot(bool on) {
 void SanjieModel::reconnectFinishEvent() {
     inviteList_.clear();
     applyList_.clear();
-    if (UIManager::instance().find_window(kMainWin)) reqMyTeam();
+    if (auto win = SanjieWin::find()) win->reinit();
     teamInfo_.reset();
 }
 
-void SanjieModel::openWin() { StandInWin::show(kMainWin); }
+void SanjieModel::openWin() { UIManager::instance().showWindow(kMainWin); }
 
 void SanjieModel::reset() {
     clearMarks();
