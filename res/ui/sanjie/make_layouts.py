@@ -86,7 +86,7 @@ MW, MH = 1000, 600
 def main_layout():
     boxes = []
     for i in range(1, 6):
-        x = 40 + i * 80
+        x = 40 + i * 72
         boxes += [
             image("box_bg_%d" % i, "ui/sanjie/box_bg.png", (x, 452), children=[
                 text("Text_p_%d" % i, "", (28, -12), 16, "#ffffff", anchor=(0.5, 0.5))]),
@@ -122,7 +122,7 @@ def main_layout():
         panel("bg", (MW, MH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
         text("title", "三界幻境", (MW // 2, MH - 28), 26, "#f0e0b0", anchor=(0.5, 0.5)),
         button("closeBtn", "X", (MW - 24, MH - 24), box=(48, 48)),
-        button("rankBtn", "排行", (420, 540), box=(90, 40)),
+        button("rankBtn", "排行", (380, 500), box=(90, 40)),
         text("leftCountHead", "体力:", (40, 540), 20, "#cdd9e4"),
         text("leftCount", "", (100, 540), 20, GOLD),
         text("refreshTime", "", (180, 540), 20, GOLD),
@@ -131,7 +131,7 @@ def main_layout():
         text("bestTimeHead", "最佳通关:", (40, 500), 20, "#cdd9e4"),
         text("bestTime", "", (140, 500), 20, GOLD),
         {"kind": "LoadingBar", "name": "Slider_experience", "image": "ui/sanjie/bar.png", "scale9": True,
-         "size": [400, 14], "anchor": [0, 0.5], "position": [40, 420], "percent": 0},
+         "size": [360, 14], "anchor": [0, 0.5], "position": [40, 420], "percent": 0},
         *boxes,
         text("topHead", "通关排行", (40, 380), 20, "#f0e0b0"),
         *top,

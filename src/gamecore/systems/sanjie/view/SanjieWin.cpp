@@ -77,6 +77,7 @@ SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     show(w("teamFbBg"), false);
     show(w("detailBtn"), false);
     setContentState(false);
+    updateRank({});
 
     // The boxes of the best-time rows, spread along the bar.
     const auto& rows = SanjieConfig::getBestRecord();
