@@ -57,7 +57,7 @@ protected:
     static void clearTeams() {
         TeamModel::instance().setHasYewaiTeam(false);
         TeamFbModel::instance().setMyTeamInfoData(std::nullopt);
-        SanjieModel::instance().setMyTeamInfoData(false);
+        SanjieModel::instance().setMyTeamInfoData(std::nullopt);
         MarryModel::instance().teamerId = 0;
     }
 

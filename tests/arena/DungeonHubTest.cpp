@@ -66,7 +66,7 @@ TEST_F(DungeonHub, WithoutATeamTheEntryRunsBeforeTheGuardReturns) {
 }
 
 TEST_F(DungeonHub, TwoIgnorableTeamsGiveOnePopupAndTheEntryOneSecondAfterTheConfirm) {
-    SanjieModel::instance().setMyTeamInfoData(true);
+    SanjieModel::instance().setMyTeamInfoData(SanjieTeamInfo{});
     MarryModel::instance().teamerId = 88;
     capture->clearSent();
     FubenModel::instance().CheckTeamAndShowDialog(okFunc());
@@ -75,7 +75,7 @@ TEST_F(DungeonHub, TwoIgnorableTeamsGiveOnePopupAndTheEntryOneSecondAfterTheConf
     EXPECT_EQ(box->content(), FubenModel::kGuardText);
     EXPECT_EQ(calls, 0);
     // The memberships were taken at the call: leaving one meanwhile changes nothing.
-    SanjieModel::instance().setMyTeamInfoData(false);
+    SanjieModel::instance().setMyTeamInfoData(std::nullopt);
     box->clickOk();
     EXPECT_EQ(sentPairs(), (std::vector<std::pair<int, int>>{{154, 62}, {20, 80}}));
     seconds(0.8);

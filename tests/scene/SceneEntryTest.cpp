@@ -69,7 +69,7 @@ protected:
         ItemModel::instance().fini();
         KuaFuLeiTaiModel::instance().fini();
         JinjieFubenModel::instance().fini();
-        SanjieModel::instance().setHasInsert(false);
+        SanjieModel::instance().clearMarks();
         UpstepTipWin::getTipShows().clear();
         GameModel::instance().fini();
         SettingModel::instance().reset();
@@ -206,7 +206,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     ItemModel::instance().setNeedCheckJingYanYuTips(true);
     KuaFuLeiTaiModel::instance().SetFightResult(KuaFuLeiTaiModel::FightResult{3, 1, 1});
     JinjieFubenModel::instance().setJinjieFubenScene(true);
-    SanjieModel::instance().setHasInsert(true);
+    SanjieModel::instance().setHasInsert({{1, engine::Sprite::create(SanjieModel::kMarkImage)}});
     // A dungeon left the HUD's task panel and right-top menus hidden.
     auto hudPanel = [](const char* name) { return MainPanel::find()->seekWidgetByName(name); };
     ASSERT_NE(MainPanel::find(), nullptr);
@@ -229,7 +229,7 @@ TEST_F(SceneEntry, AWorldEntryRunsThePendingTipsAndPutsTheHudBack) {
     EXPECT_FALSE(ItemModel::instance().needCheckJingYanYuTips());
     EXPECT_TRUE(open(JinjieFubenModel::kWindowName));
     EXPECT_FALSE(open("resultWin"));
-    EXPECT_FALSE(SanjieModel::instance().getHasInsert());
+    EXPECT_TRUE(SanjieModel::instance().getHasInsert().empty());
     for (const char* name :
          {"sanjieDataWin", "personalBossWin", "HunYanFbWin", "FbSidePanelWin", "countDownWin", "pkWin"}) {
         EXPECT_FALSE(open(name)) << name;

@@ -214,6 +214,11 @@ Frames DevMovement::jump(const native::Frame& request, Place& p, const Hero& her
 
     const bool known = moveType == MoveType::mtJumpPoint || moveType == MoveType::mtSkillJump;
     const MapPoint target = tileCentre(tx, ty);
+    if (moveType == MoveType::mtJumpPoint && landings_.count({scene, tx, ty}) && p.invincible) {
+        const MapPoint from = p.to;
+        p.from = p.to = target;
+        return {result8(6, kMoveGranted), teleport(hero.handle, from, target, moveType)};
+    }
     // A jump point throws from its box to its landing; a skill jump as far as it reaches.
     const bool allowed = moveType == MoveType::mtJumpPoint ? jumpPointFor(p.to, tx, ty) != nullptr
                                                            : distance(p.to, target) <= kSkillJumpReach;

@@ -28,8 +28,10 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "native/net/Framing.h"
@@ -103,6 +105,11 @@ public:
     };
     std::optional<GmResult> gm(std::string_view line, const Hero& hero);
 
+    // A tile of a dungeon scene that a jump-point jump may land on from
+    // anywhere (the start tiles a dungeon sends its players back to): in the
+    // protected state such a jump is granted as the jumps of scene 1001 are.
+    void allowLanding(int sceneId, int tx, int ty) { landings_.insert({sceneId, tx, ty}); }
+
 private:
     struct Place {
         MapPoint from;  // the leg's start
@@ -122,6 +129,7 @@ private:
     Frames worldMapTeleport(const native::Frame& request, Place& place);
 
     std::map<std::int32_t, Place> places_;
+    std::set<std::tuple<int, int, int>> landings_;
 };
 
 }  // namespace devserver

@@ -125,6 +125,8 @@ DevWorld::DevWorld(WorldOptions options)
     : options_(std::move(options)), nextAccountId_(10001), nextRoleId_(100001),
       random_(std::random_device{}()),
       creatures_(random_()), robots_(random_()), combat_(creatures_, robots_, random_()) {
+    movement_.allowLanding(DevSanjie::kSceneId, DevSanjie::kStartX, DevSanjie::kStartY);
+    movement_.allowLanding(DevSanjie::kSceneId, DevSanjie::kStage3X, DevSanjie::kStage3Y);
     servers_ = {
         ServerEntry{1, 1, "开发一服", 3, "2024-01-01 10:00:00", 1704074400},
         ServerEntry{2, 2, "开发二服", 5, "2025-06-01 10:00:00", 1748743200},
@@ -467,6 +469,9 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
             log(answer->log);
             return numbered(std::move(answer->frames));
         }
+    }
+    if (auto answer = sessionHero() ? sanjie_.onRequest(f, sanjieHero()) : std::nullopt) {
+        return sanjieAnswer(std::move(*answer));
     }
     if (auto answer = arena_.onRequest(f)) return arenaAnswer(std::move(*answer));
     if (auto answer = climb_.onRequest(f, nowMs(), chatSpeaker().name)) return dungeonAnswer(std::move(*answer));
@@ -949,6 +954,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     if (auto answer = dungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = climb_.gm(text, nowMs())) return dungeonAnswer(std::move(*answer));
     if (auto answer = stageDungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
+    if (auto answer = sanjie_.gm(text, sanjieHero())) return sanjieAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
     if (auto answer = crossHall_.gm(text, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
@@ -1022,6 +1028,19 @@ DevWorld::Frames DevWorld::dungeonAnswer(DevDungeon::Answer answer) {
     if (!answer.placeAt || !hero) return numbered(std::move(answer.frames));
     movement_.putHero(hero->roleId, *answer.placeAt);
     return numbered(withCreatures(std::move(answer.frames)));
+}
+
+// A three-realms answer: an entry or the way out places the hero.
+DevWorld::Frames DevWorld::sanjieAnswer(DevSanjie::Answer answer) {
+    log(answer.log);
+    const auto hero = sessionHero();
+    if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
+    return numbered(std::move(answer.frames));
+}
+
+DevSanjie::HeroInfo DevWorld::sanjieHero() const {
+    const auto s = chatSpeaker();
+    return DevSanjie::HeroInfo{s.roleId, s.name, s.level, s.sex, s.icon};
 }
 
 // An arena answer: an entry places the hero (the arena has no creatures).

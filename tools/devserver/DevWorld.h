@@ -52,6 +52,7 @@
 #include "tools/devserver/DevFabao.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
+#include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevWelfare.h"
 #include "tools/devserver/DevSettings.h"
@@ -263,6 +264,8 @@ private:
     // The hero of the session, while it is in the world.
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
+    Frames sanjieAnswer(DevSanjie::Answer answer);
+    DevSanjie::HeroInfo sanjieHero() const;
     Frames arenaAnswer(DevArena::Answer answer);
     Frames crossHallAnswer(DevCrossHall::Answer answer);
     // The level of the session's role (1 without one).
@@ -341,6 +344,7 @@ private:
     DevFabao fabao_;
     DevSoulWeapons soulWeapons_;
     DevFabaoMagic temple_;
+    DevSanjie sanjie_;
 };
 
 }  // namespace devserver

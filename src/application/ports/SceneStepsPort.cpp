@@ -139,8 +139,8 @@ public:
 
         if (ui.find_window(kSanjieDataWin)) {
             auto& sanjie = SanjieModel::instance();
-            sanjie.setHasInsert(false);
-            sanjie.setMyTeamInfoData(false);
+            sanjie.clearMarks();
+            sanjie.setMyTeamInfoData(std::nullopt);
             ui.hide_window(kSanjieDataWin);
         }
 

@@ -263,7 +263,7 @@ void FubenModel::CheckTeamAndShowDialog(std::function<void()> okFunc, bool ignor
                                         bool ignoreXlTeam) {
     const bool fieldTeam = TeamModel::instance().isHasYewaiTeam();
     const bool fbTeam = TeamFbModel::instance().getMyTeamInfoData().has_value();
-    const bool sanjieTeam = SanjieModel::instance().getMyTeamInfoData();
+    const bool sanjieTeam = SanjieModel::instance().getMyTeamInfoData().has_value();
     const bool xlTeam = MarryModel::instance().teamerId > 0;
     const bool stopped =
         fieldTeam || (fbTeam && !ignoreFbTeam) || (sanjieTeam && !ignoreSanjieTeam) || (xlTeam && !ignoreXlTeam);

@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Writes the three-realms dungeon's rank window and in-dungeon data panel
+(our own layouts), the board's trap mark "ui/common_/cross_sanjie.png" and
+the best-player mark. Run from the repository root."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, ".."))
+from layoutart import button, image, panel, text, window, write  # noqa: E402
+import pngart  # noqa: E402
+
+W, H = 900, 560
+INK = "#32373b"
+GOLD = "#f6d600"
+ROW_W, ROW_H = 820, 96
+
+
+def member_block(j):
+    x = 250 + (j - 1) * 190
+    return panel("playerInfo_%d" % j, (180, 80), (x, 8), children=[
+        image("headIcon", "icon/head/head_0_0.png", (40, 40)),
+        text("playName", "", (84, 40), 20, INK),
+        image("best", "ui/sanjie/best.png", (160, 62), visible=False),
+    ])
+
+
+def rich_row(name):
+    return panel(name, (ROW_W, ROW_H), (0, 0), backgroundColor="#e6dcc4", backgroundOpacity=255, children=[
+        image("rankNum", "ui/common_/rank_1.png", (60, ROW_H // 2)),
+        text("passTime", "", (130, ROW_H // 2), 22, INK),
+        *[member_block(j) for j in (1, 2, 3)],
+    ])
+
+
+def plain_row():
+    children = [
+        text("rankNum", "", (60, 24), 22, INK, anchor=(0.5, 0.5)),
+        text("passTime", "", (130, 24), 22, INK),
+    ]
+    for j in (1, 2, 3):
+        x = 250 + (j - 1) * 190
+        children.append(text("name_%d" % j, "", (x, 24), 20, INK))
+        children.append(image("best_%d" % j, "ui/sanjie/best.png", (x + 150, 24), visible=False))
+    return panel("model_3", (ROW_W, 48), (0, 0), backgroundColor="#efe7d4", backgroundOpacity=255, children=children)
+
+
+def rank_layout():
+    templates = panel("templates", (ROW_W, ROW_H), (0, 0), visible=False,
+                      children=[rich_row("model_1"), rich_row("model_2"), plain_row()])
+    return window((W, H), [
+        panel("bg", (W, H), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
+        text("title", "三界幻境排行", (W // 2, H - 30), 26, "#f0e0b0", anchor=(0.5, 0.5)),
+        text("rankHead", "排名", (70, H - 72), 20, "#f0e0b0", anchor=(0.5, 0.5)),
+        text("timeHead", "通关时间", (170, H - 72), 20, "#f0e0b0"),
+        text("memberHead", "队伍成员", (300, H - 72), 20, "#f0e0b0"),
+        {"kind": "ListView", "name": "listView", "size": [ROW_W, 380], "anchor": [0, 0], "position": [40, 80],
+         "direction": "vertical", "itemsMargin": 6, "children": []},
+        text("bestTimeHead", "我的最佳:", (60, 40), 20, "#cdd9e4"),
+        text("bestTime", "", (160, 40), 20, GOLD),
+        text("myRankHead", "我的排名:", (420, 40), 20, "#cdd9e4"),
+        text("myRank", "", (520, 40), 20, GOLD),
+        button("closeBtn", "X", (W - 24, H - 24), box=(48, 48)),
+        templates,
+    ])
+
+
+def data_layout():
+    rows = []
+    for i in (1, 2, 3):
+        y = 120 - (i - 1) * 30
+        rows.append(text("Text_rank_%d" % i, "", (16, y), 18, "#ffffff"))
+        rows.append(text("Text_rank_score%d" % i, "", (200, y), 18, GOLD))
+    return window((300, 300), [
+        panel("bg", (300, 300), (0, 0), backgroundColor="#101722", backgroundOpacity=190),
+        text("useTimeHead", "用时:", (16, 280), 18, "#cdd9e4"),
+        text("curUseTime", "00:00", (80, 280), 18, GOLD),
+        panel("Panel_desc", (280, 120), (10, 145)),
+        *rows,
+    ])
+
+
+MW, MH = 1000, 600
+
+
+def main_layout():
+    boxes = []
+    for i in range(1, 6):
+        x = 40 + i * 72
+        boxes += [
+            image("box_bg_%d" % i, "ui/sanjie/box_bg.png", (x, 452), children=[
+                text("Text_p_%d" % i, "", (28, -12), 16, "#ffffff", anchor=(0.5, 0.5))]),
+            button("Button_treasure_%d" % i, "", (x, 452), normal="ui/sanjie/box.png", box=(44, 40)),
+            image("Image_red_%d" % i, "ui/sanjie/red.png", (x + 18, 470)),
+        ]
+    top = []
+    for i in range(1, 4):
+        y = 330 - (i - 1) * 70
+        top.append(image("rank_%d" % i, "ui/common_/rank_%d.png" % i, (60, y)))
+        top.append(panel("playerInfo_%d" % i, (360, 60), (90, y - 30), children=[
+            image("headIcon", "icon/head/head_0_0.png", (30, 30)),
+            text("passTime", "", (70, 30), 18, GOLD),
+            *[text("playName_%d" % k, "", (130 + (k - 1) * 78, 30), 16, "#ffffff") for k in (1, 2, 3)],
+        ]))
+    slots = []
+    for i in range(1, 4):
+        x = 40 + (i - 1) * 170
+        slots.append(panel("member_bg_%d" % i, (160, 220), (x, 60), backgroundColor="#27324a",
+                           backgroundOpacity=230, children=[
+            panel("member", (160, 220), (0, 0), children=[
+                image("headImage", "icon/head/head_0_0.png", (80, 160)),
+                text("memberName", "", (80, 104), 18, "#ffffff", anchor=(0.5, 0.5)),
+                text("fightValue", "", (80, 76), 16, GOLD, anchor=(0.5, 0.5)),
+                image("leaderFlag", "ui/sanjie/leader.png", (24, 196)),
+                panel("quard", (40, 24), (110, 186), children=[text("level", "", (20, 12), 16, "#ffffff",
+                                                                     anchor=(0.5, 0.5))]),
+                button("tickBtn", "踢出", (80, 30), box=(90, 36)),
+            ]),
+            button("add_btn", "+", (80, 110), box=(60, 60)),
+        ]))
+    return window((MW, MH), [
+        panel("bg", (MW, MH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
+        text("title", "三界幻境", (MW // 2, MH - 28), 26, "#f0e0b0", anchor=(0.5, 0.5)),
+        button("closeBtn", "X", (MW - 24, MH - 24), box=(48, 48)),
+        button("rankBtn", "排行", (380, 500), box=(90, 40)),
+        text("leftCountHead", "体力:", (40, 540), 20, "#cdd9e4"),
+        text("leftCount", "", (100, 540), 20, GOLD),
+        text("refreshTime", "", (180, 540), 20, GOLD),
+        text("refreshTxt", "后恢复1点", (240, 540), 18, "#cdd9e4"),
+        text("maxTxt", "体力已满", (180, 540), 18, "#85f48a"),
+        text("bestTimeHead", "最佳通关:", (40, 500), 20, "#cdd9e4"),
+        text("bestTime", "", (140, 500), 20, GOLD),
+        {"kind": "LoadingBar", "name": "Slider_experience", "image": "ui/sanjie/bar.png", "scale9": True,
+         "size": [360, 14], "anchor": [0, 0.5], "position": [40, 420], "percent": 0},
+        *boxes,
+        text("topHead", "通关排行", (40, 380), 20, "#f0e0b0"),
+        *top,
+        panel("teamListBg", (520, 470), (460, 60), backgroundColor="#101722", backgroundOpacity=200),
+        image("leftSplit", "ui/sanjie/split.png", (470, 300)),
+        image("rightSplit", "ui/sanjie/split.png", (970, 300)),
+        {"kind": "ListView", "name": "teamList", "size": [500, 380], "anchor": [0, 0], "position": [470, 140],
+         "direction": "vertical", "itemsMargin": 6, "children": []},
+        button("createBtn", "创建队伍", (600, 100), box=(140, 48)),
+        button("quickInBtn", "快速加入", (820, 100), box=(140, 48)),
+        panel("teamFbBg", (540, 480), (455, 50), backgroundColor="#101722", backgroundOpacity=220, children=[
+            text("teamFbName", "", (270, 456), 22, "#f0e0b0", anchor=(0.5, 0.5)),
+            panel("memberList", (540, 290), (0, 120), children=slots),
+            image("selelctBg", "ui/sanjie/check_bg.png", (40, 90), touchEnabled=True, children=[
+                image("selelctImage", "ui/sanjie/check.png", (14, 14))]),
+            text("selectTxt", "自动接受入队", (64, 90), 18, "#cdd9e4"),
+            button("exitBtn", "退出队伍", (80, 36), box=(120, 44)),
+            button("applyListBtn", "申请列表", (210, 36), box=(120, 44)),
+            button("chatToRecruitBtn", "喊话招募", (340, 36), box=(120, 44)),
+            button("enterFbBtn", "进入副本", (470, 36), box=(120, 44)),
+        ]),
+        button("detailBtn", "?", (380, 540), box=(40, 40)),
+    ])
+
+
+def art():
+    pngart.png(os.path.join(HERE, "..", "common_", "cross_sanjie.png"), 64, 64,
+               lambda x, y, w, h: (220, 40, 40, 230) if abs(x - y) < 6 or abs(x + y - w + 1) < 6 else (0, 0, 0, 0))
+    pngart.png(os.path.join(HERE, "best.png"), 36, 24, pngart.frame((150, 90, 20, 255), (246, 214, 0, 255), 2))
+    pngart.png(os.path.join(HERE, "box_bg.png"), 56, 56, pngart.disc((60, 70, 90, 255), (140, 150, 170, 255)))
+    pngart.png(os.path.join(HERE, "box.png"), 44, 40, pngart.frame((120, 70, 20, 255), (214, 160, 60, 255), 3))
+    pngart.png(os.path.join(HERE, "red.png"), 14, 14, pngart.disc((230, 40, 40, 255)))
+    pngart.png(os.path.join(HERE, "bar.png"), 24, 14, pngart.frame((60, 40, 10, 255), (246, 190, 40, 255), 2))
+    pngart.png(os.path.join(HERE, "split.png"), 6, 400, pngart.frame((120, 110, 90, 255), (80, 70, 60, 255), 1))
+    pngart.png(os.path.join(HERE, "leader.png"), 32, 32, pngart.disc((246, 214, 0, 255), (150, 90, 20, 255)))
+    pngart.png(os.path.join(HERE, "check_bg.png"), 28, 28, pngart.frame((200, 200, 200, 255), (40, 40, 50, 255), 2))
+    # The opened box is the welfare hall's (res/ui/fuli/make_layouts.py draws it).
+    pngart.png(os.path.join(HERE, "check.png"), 20, 20, pngart.disc((133, 244, 138, 255)))
+
+
+def main():
+    write(os.path.join(HERE, "sanjieRankWin.json"), rank_layout())
+    write(os.path.join(HERE, "sanjieDataWin.json"), data_layout())
+    write(os.path.join(HERE, "sanjieWin.json"), main_layout())
+    art()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,259 @@
+#include "gamecore/systems/sanjie/view/SanjieWin.h"
+
+#include <fmt/format.h>
+
+#include "common/helpers/EngineUIHelper.h"
+#include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
+#include "gamecore/systems/role/model/SkillModel.h"
+#include "gamecore/systems/sanjie/config/SanjieConfig.h"
+
+namespace {
+
+SanjieModel& model() { return SanjieModel::instance(); }
+
+template <typename T = engine::Widget>
+std::shared_ptr<T> child(engine::Widget* parent, std::string_view name) {
+    return std::dynamic_pointer_cast<T>(engineUIHelper::seekWidgetByName(parent, name));
+}
+
+void show(const engine::WidgetPtr& w, bool on) {
+    if (w) w->setVisible(on);
+}
+
+std::string minutes(int seconds) { return Utils::second_to_24time_str2(seconds, true); }
+
+}  // namespace
+
+SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                     std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    requiredWidget<engine::LoadingBar>("Slider_experience")->setPercent(0);
+    requiredWidget<engine::Widget>("teamFbBg");
+    if (auto hero = EntityManager::instance().get_player_avatar()) heroId_ = hero->getID();
+    model().reqMySanjieInfo();
+    model().reqSanjieRank();
+
+    auto on = [this](std::string_view name, std::function<void()> fn) {
+        if (auto b = w(name)) b->addClickEventListenerEx([fn = std::move(fn)](engine::Widget*) { fn(); });
+    };
+    on("closeBtn", [] {
+        UIManager::instance().hide_window(SanjieModel::kMainWin);
+        model().reqExitWin();
+    });
+    on("rankBtn", [] { UIManager::instance().showWindow(SanjieModel::kRankWin); });
+    on("enterFbBtn", [] { model().reqEnter(); });
+    on("createBtn", [] {
+        FubenModel::instance().CheckTeamAndShowDialog([] { model().reqCreateTeam(); }, false, true, "退出队伍", "取消");
+    });
+    on("quickInBtn", [] {
+        FubenModel::instance().CheckTeamAndShowDialog([] { model().reqQuickInTeam(); }, false, true, "退出队伍", "取消");
+    });
+    on("exitBtn", [] {
+        SkillModel::showTipsWin(
+            "{c=fff1c4}是否退出队伍", std::string("提示"), [] { UIManager::instance().hide_window("skillResetTips"); },
+            [] {
+                model().reqExitTeam();
+                UIManager::instance().hide_window("skillResetTips");
+            });
+    });
+    on("chatToRecruitBtn", [this] {
+        if (!teamMemberData_) return;
+        ChatModel::instance().inputTeam(static_cast<int>(teamMemberData_->memberList.size()), teamMemberData_->teamId,
+                                        "三界幻境", 2);
+    });
+    if (auto select = w("selelctBg")) {
+        select->setTouchEnabled(true);
+        select->addClickEventListenerEx([this](engine::Widget*) { onSelectTap(); });
+    }
+    show(w("teamFbBg"), false);
+    show(w("detailBtn"), false);
+    setContentState(false);
+    updateRank({});
+
+    // The boxes of the best-time rows, spread along the bar.
+    const auto& rows = SanjieConfig::getBestRecord();
+    const float barWidth = w("Slider_experience")->getContentSize().width;
+    const float barX = w("Slider_experience")->getPosition().x;
+    for (int i = 1; i <= 5; ++i) {
+        for (const char* part : {"box_bg_{}", "Button_treasure_{}", "Image_red_{}"}) {
+            show(w(fmt::format(fmt::runtime(part), i)), false);
+        }
+    }
+    for (std::size_t r = 0; r < rows.size() && r < 5; ++r) {
+        const int i = static_cast<int>(r) + 1;
+        const float x = barX + static_cast<float>(i) * (barWidth / static_cast<float>(rows.size()));
+        for (const char* part : {"box_bg_{}", "Button_treasure_{}", "Image_red_{}"}) {
+            if (auto node = w(fmt::format(fmt::runtime(part), i))) {
+                node->setVisible(true);
+                node->setPositionX(x);
+            }
+        }
+        setText(fmt::format("Text_p_{}", i), minutes(rows[r].recordTime));
+        if (auto b = w(fmt::format("Button_treasure_{}", i))) {
+            b->addClickEventListenerEx([this, i](engine::Widget*) { onBoxTap(i); });
+        }
+    }
+    reinit();
+}
+
+void SanjieWin::registerWindow() {
+    UIManager::instance().registerWindow<SanjieWin>(SanjieModel::kMainWin, kLayout, WINDOW_TYPE::NORMAL);
+}
+
+std::shared_ptr<SanjieWin> SanjieWin::find() {
+    return std::dynamic_pointer_cast<SanjieWin>(UIManager::instance().find_window(SanjieModel::kMainWin));
+}
+
+void SanjieWin::setText(std::string_view name, const std::string& value) const {
+    if (auto t = seekWidgetByName<engine::Text>(name)) t->setString(value);
+}
+
+float SanjieWin::barPercent(int bestPassTime) {
+    const auto& rows = SanjieConfig::getBestRecord();
+    if (rows.empty() || bestPassTime <= 0) return 0;
+    int reached = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].recordTime >= bestPassTime) reached = static_cast<int>(i) + 1;
+    }
+    return 100.0f * static_cast<float>(reached) / static_cast<float>(rows.size());
+}
+
+void SanjieWin::updateSanjieData(int strength, int leftCanStore, int restoreTime, int bestPassTime,
+                                 const std::vector<SanjieRewardState>& list) {
+    bestPassTime_ = bestPassTime;
+    setText("bestTime", minutes(bestPassTime));
+    setText("leftCount", fmt::format("{}/{}", strength, SanjieConfig::getTiLiMax()));
+    const bool regaining = leftCanStore > 0;
+    show(w("refreshTxt"), regaining);
+    show(w("refreshTime"), regaining);
+    show(w("maxTxt"), !regaining);
+    restoreLeft_ = restoreTime;
+    setText("refreshTime", minutes(restoreLeft_));
+    baoxiangTimer_.start(1.0f, [this, regaining](float) {
+        --restoreLeft_;
+        setText("refreshTime", minutes(restoreLeft_));
+        if (restoreLeft_ > 0) return;
+        baoxiangTimer_.stop();
+        if (regaining) model().reqMySanjieInfo();
+    });
+    updateAward(list);
+}
+
+void SanjieWin::updateAward(const std::vector<SanjieRewardState>& list) {
+    states_ = list;
+    for (std::size_t i = 0; i < list.size() && i < 5; ++i) {
+        auto box = seekWidgetByName<engine::Button>(fmt::format("Button_treasure_{}", i + 1));
+        if (!box) continue;
+        const int state = list[i].rewardState;
+        engineUIHelper::setIsGray(state == 0, box.get());
+        if (state != 0 && state != 1) box->loadTextureNormal(kOpenedBox);
+        show(w(fmt::format("Image_red_{}", i + 1)), state == 1);
+    }
+    if (auto bar = seekWidgetByName<engine::LoadingBar>("Slider_experience")) bar->setPercent(barPercent(bestPassTime_));
+}
+
+void SanjieWin::onBoxTap(int index) {
+    if (index < 1 || index > static_cast<int>(states_.size())) return;
+    if (states_[static_cast<std::size_t>(index - 1)].rewardState == 1) model().reqGetReward(index);
+}
+
+void SanjieWin::updateRank(const std::vector<SanjieRankInfo>& list) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto block = w(fmt::format("playerInfo_{}", i + 1));
+        if (!block) continue;
+        block->setVisible(i < list.size());
+        if (i >= list.size()) continue;
+        const auto& team = list[i];
+        for (std::size_t k = 0; k < 3; ++k) {
+            auto name = child<engine::Text>(block.get(), fmt::format("playName_{}", k + 1));
+            if (!name) continue;
+            name->setVisible(k < team.members.size());
+            if (k < team.members.size()) name->setString(team.members[k].name);
+        }
+        for (const auto& m : team.members) {
+            if (!m.isLeader) continue;
+            if (auto head = child<engine::ImageView>(block.get(), "headIcon")) {
+                head->loadTexture(fmt::format("icon/head/head_{}_{}.png", m.iconId, m.sex));
+            }
+        }
+        if (auto time = child<engine::Text>(block.get(), "passTime")) time->setString(minutes(team.passTime));
+    }
+}
+
+void SanjieWin::setContentState(bool team) {
+    teamMode_ = team;
+    for (const char* name : {"teamFbBg", "memberList", "exitBtn", "applyListBtn", "enterFbBtn", "chatToRecruitBtn"}) {
+        show(w(name), team);
+    }
+    for (const char* name : {"teamListBg", "leftSplit", "rightSplit", "teamList", "createBtn", "quickInBtn"}) {
+        show(w(name), !team);
+    }
+}
+
+void SanjieWin::showTeamMembers(const SanjieTeamInfo& team) {
+    teamMemberData_ = team;
+    setContentState(true);
+    setText("teamFbName", kTeamTitle);
+    isSelect_ = model().getRoomSetting() == 0;
+    show(w("selelctImage"), isSelect_);
+    const bool leader = team.leaderId == heroId_;
+    show(w("applyListBtn"), leader);
+    show(w("enterFbBtn"), leader);
+    for (std::size_t i = 0; i < 3; ++i) {
+        auto slot = w(fmt::format("member_bg_{}", i + 1));
+        if (!slot) continue;
+        auto member = child(slot.get(), "member");
+        auto add = child(slot.get(), "add_btn");
+        const auto* m = i < team.memberList.size() ? &team.memberList[i] : nullptr;
+        show(member, m != nullptr);
+        show(add, m == nullptr);
+        if (!m || !member) continue;
+        show(child(member.get(), "leaderFlag"), m->actorId == team.leaderId);
+        auto kick = child(member.get(), "tickBtn");
+        show(kick, leader && m->actorId != team.leaderId);
+        if (kick) {
+            kick->addClickEventListenerEx([actorId = m->actorId, name = m->memberName](engine::Widget*) {
+                SkillModel::showTipsWin(
+                    "{c=fff1c4}是否将" + Utils::escapeRichText(name) + "踢出队伍?", std::string("提示"),
+                    [] { UIManager::instance().hide_window("skillResetTips"); },
+                    [actorId] {
+                        model().reqTickTeamMember(actorId);
+                        UIManager::instance().hide_window("skillResetTips");
+                    });
+            });
+        }
+        if (auto t = child<engine::Text>(member.get(), "memberName")) t->setString(m->memberName);
+        if (auto t = child<engine::Text>(member.get(), "level")) t->setString(std::to_string(m->level));
+        if (auto t = child<engine::Text>(member.get(), "fightValue")) t->setString(std::to_string(m->fightValue));
+        if (auto head = child<engine::ImageView>(member.get(), "headImage")) {
+            head->loadTexture(fmt::format("icon/head/head_{}_{}.png", m->iconId, m->sex));
+        }
+    }
+}
+
+void SanjieWin::onSelectTap() {
+    if (!teamMemberData_) return;
+    if (teamMemberData_->leaderId != heroId_) {
+        ChatModel::instance().showText(kLeaderOnlyTick);
+        return;
+    }
+    isSelect_ = !isSelect_;
+    show(w("selelctImage"), isSelect_);
+    model().reqTeamSetting(isSelect_ ? 0 : 1);
+}
+
+void SanjieWin::reinit() { model().reqMyTeam(); }
+
+void SanjieWin::destroy() {
+    baoxiangTimer_.stop();
+    GUIWindow::destroy();
+}

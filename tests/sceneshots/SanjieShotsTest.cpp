@@ -1,0 +1,118 @@
+// The three-realms main window in team mode and its ranking window drawn by
+// the desktop backend, each text compared with a fresh drawing of its
+// expected string (expectDrawn). The screenshots go into sceneshots/ of the
+// build folder. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/sanjie/model/SanjieModel.h"
+#include "gamecore/systems/sanjie/view/SanjieRankWin.h"
+#include "gamecore/systems/sanjie/view/SanjieWin.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+
+namespace {
+
+using namespace engine;
+
+class SanjieShots : public testsupport::ShotWorldTest {
+protected:
+    SanjieShots() : ShotWorldTest("sceneshots", "three-realms screenshots") {}
+    void SetUp() override {
+        ShotWorldTest::SetUp();
+        if (IsSkipped()) return;
+        auto& ui = UIManager::instance();
+        if (!ui.isRegistered(SanjieModel::kMainWin)) SanjieWin::registerWindow();
+        if (!ui.isRegistered(SanjieModel::kRankWin)) SanjieRankWin::registerWindow();
+        SanjieModel::instance().reset();
+    }
+    void TearDown() override {
+        UIManager::instance().hide_window(SanjieModel::kMainWin);
+        UIManager::instance().hide_window(SanjieModel::kRankWin);
+        SanjieModel::instance().reset();
+        ShotWorldTest::TearDown();
+    }
+    static SanjieMember member(const std::string& name, std::int32_t id, int level) {
+        SanjieMember m;
+        m.memberName = name;
+        m.actorId = id;
+        m.level = level;
+        m.fightValue = 15000 + level;
+        return m;
+    }
+};
+
+TEST_F(SanjieShots, TheOwnTeamShowsItsMembersAndTheLeadersButtons) {
+    SanjieModel::instance().openWin();
+    auto win = SanjieWin::find();
+    ASSERT_NE(win, nullptr);
+    SanjieTeamInfo team;
+    team.teamId = 77;
+    team.fbId = 50;
+    team.leaderId = 0;  // the window's hero id without a hero: the player leads
+    team.memberList = {member("青云子", 0, 62), member("白露", 9, 58)};
+    win->showTeamMembers(team);
+    win->updateSanjieData(4, 2, 600, 200, {{1}, {0}, {0}, {0}, {0}});
+    const RgbaImage shot = window.shoot("sanjie_team", 10);
+    auto title = win->seekWidgetByName<Text>("teamFbName");
+    EXPECT_EQ(title->getString(), "三界副本");
+    expectDrawn(shot, title, "team title");
+    for (int i : {1, 2}) {
+        auto name = engine::seekWidgetByName<Text>(win->seekWidgetByName("member_bg_" + std::to_string(i)).get(),
+                                                   "memberName");
+        ASSERT_NE(name, nullptr);
+        expectDrawn(shot, name, "member " + std::to_string(i));
+    }
+    auto count = win->seekWidgetByName<Text>("leftCount");
+    EXPECT_EQ(count->getString(), "4/6");
+    expectDrawn(shot, count, "stamina");
+    auto best = win->seekWidgetByName<Text>("bestTime");
+    EXPECT_EQ(best->getString(), "03:20");
+    expectDrawn(shot, best, "best time");
+    for (const char* button : {"exitBtn", "enterFbBtn", "applyListBtn", "chatToRecruitBtn"}) {
+        ASSERT_TRUE(win->seekWidgetByName(button)->isVisible()) << button;
+    }
+    expectDrawn(shot, win->seekWidgetByName<Text>("refreshTxt"), "regain caption");
+}
+
+TEST_F(SanjieShots, TheRankingShowsPlacesTimesAndMembers) {
+    SanjieModel::instance().setBestPassInfo(125, 51);
+    UIManager::instance().showWindow(SanjieModel::kRankWin);
+    auto win = SanjieRankWin::find();
+    ASSERT_NE(win, nullptr);
+    std::vector<SanjieRankInfo> list;
+    const std::vector<std::vector<std::string>> teams{{"青霄", "白露", "寒川"}, {"玄冥", "流云"}, {"墨竹", "疏影", "孤鸿"},
+                                                      {"听雪", "云游子"}};
+    for (std::size_t t = 0; t < teams.size(); ++t) {
+        SanjieRankInfo info;
+        info.rankNum = static_cast<int>(t) + 1;
+        info.passTime = 90 + 20 * static_cast<int>(t);
+        for (const auto& name : teams[t]) info.members.push_back(SanjieRankMember{name, 100, 1, 0, false, false, 1});
+        list.push_back(info);
+    }
+    win->updateRank(list);
+    const RgbaImage shot = window.shoot("sanjie_rank", 10);
+    auto myRank = win->seekWidgetByName<Text>("myRank");
+    EXPECT_EQ(myRank->getString(), "未上榜");
+    expectDrawn(shot, myRank, "own place");
+    expectDrawn(shot, win->seekWidgetByName<Text>("bestTime"), "best time");
+    ASSERT_EQ(win->rows().size(), 4u);
+    auto first = engine::seekWidgetByName<Text>(
+        engine::seekWidgetByName<Widget>(win->rows()[0].get(), "playerInfo_1").get(), "playName");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getString(), "青霄");
+    expectDrawn(shot, first, "first team's first member");
+    auto fourth = engine::seekWidgetByName<Text>(win->rows()[3].get(), "rankNum");
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->getString(), "4");
+    expectDrawn(shot, fourth, "fourth place");
+    expectDrawn(shot, engine::seekWidgetByName<Text>(win->rows()[3].get(), "name_2"), "fourth team's second");
+}
+
+}  // namespace
