@@ -10,6 +10,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
+#include "outside/StandInCalls.h"
 
 class crossServerJJCmodel : public ModelSingleton<crossServerJJCmodel> {
 public:
@@ -24,6 +25,10 @@ public:
 
     // The hero arrived in the fight: opens the duel HUD "pkWin" (without a
     // count) when it is not open.
+    // The arena's join button follows whether its timed activity runs; the
+    // button comes with the feature: the call is noted with the flag.
+    void updateBtnState(bool running) { StandInCalls::note("crossServerJJCmodel::updateBtnState", running); }
+
     void Countdown() {
         auto& ui = UIManager::instance();
         if (!ui.find_window("pkWin")) ui.showWindow("pkWin");

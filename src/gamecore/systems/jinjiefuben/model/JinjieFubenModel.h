@@ -44,6 +44,16 @@ public:
     // level); the dungeon table comes with the feature, so none is open yet.
     void requestTotalJinjieData() {}
     void openByCountLeft() { UIManager::instance().showWindow(kWindowName); }
+    // The entries left over all advancement dungeons today, their allowance
+    // and the purchases left; the counts come with the feature (kept as set).
+    int getLeftTotalCount() const { return leftTotal_; }
+    int getTotalCount() const { return total_; }
+    int getLeftTotalBuyCount() const { return leftBuy_; }
+    void setTotals(int left, int total, int leftBuy) {
+        leftTotal_ = left;
+        total_ = total;
+        leftBuy_ = leftBuy;
+    }
 
     // Opens "jinjieFubenWin" on line `fbid` (1 when none is given); true when the window opened.
     bool createByFbId(std::optional<int> fbid = std::nullopt) {
@@ -59,5 +69,6 @@ private:
     JinjieFubenModel() = default;
     bool jinjieScene_ = false;
     int fbId_ = 0;
+    int leftTotal_ = 0, total_ = 0, leftBuy_ = 0;
     std::optional<int> refreshItem_;
 };

@@ -4,6 +4,7 @@
 // stand-in: 24
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "common/helpers/Callback.h"
@@ -12,6 +13,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/systems/crossServerJJC/config/CrossContestConfig.h"
+#include "outside/StandInCalls.h"
 
 class KuaFuLeiTaiModel : public ModelSingleton<KuaFuLeiTaiModel> {
 public:
@@ -26,6 +28,12 @@ public:
         resultCB_.cancel();
         fightResult_.reset();
     }
+
+    // The contest's timed activity state and stamp from the calendar, its red
+    // dot and its fight reminder; they come with the contest: the calls are noted.
+    void SetActInfo(int state, std::int64_t time) { StandInCalls::note("KuaFuLeiTaiModel::SetActInfo", state, time); }
+    void SetRedPointState(bool on) { StandInCalls::note("KuaFuLeiTaiModel::SetRedPointState", on); }
+    void StopFightRemindDownCounter() { StandInCalls::note("KuaFuLeiTaiModel::StopFightRemindDownCounter"); }
 
     // The contest's fight and waiting dungeons (its table).
     int GetFightFBId() const { return CrossContestConfig::ringFightFbId(); }
