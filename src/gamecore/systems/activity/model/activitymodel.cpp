@@ -167,6 +167,7 @@ void activitymodel::fini() {
     countDown_ = 0.0;
     openServerTime_ = 0;
     needNotice_ = false;
+    shownIcon_.reset();
     targetData_.clear();
     wangchengData_.clear();
     fubenCountData_.clear();
@@ -445,12 +446,16 @@ void activitymodel::sortMainWinActivity() {
         showMainActivityIcon(*later, IconMode::Today, laterStart);
     } else if (tomorrow) {
         showMainActivityIcon(*tomorrow, IconMode::Tomorrow, tomorrowStart);
-    } else if (auto hud = MainPanel::find()) {
-        if (auto panel = hud->seekWidgetByName("Panel_activity")) panel->setVisible(false);
+    } else {
+        shownIcon_.reset();
+        if (auto hud = MainPanel::find()) {
+            if (auto panel = hud->seekWidgetByName("Panel_activity")) panel->setVisible(false);
+        }
     }
 }
 
 void activitymodel::showMainActivityIcon(const TimedRecord& record, IconMode mode, const std::string& start) {
+    shownIcon_ = ShownIcon{record.id, mode};
     auto hud = MainPanel::find();
     if (!hud) return;
     auto panel = hud->seekWidgetByName("Panel_activity");
@@ -489,6 +494,7 @@ void activitymodel::showMainActivityIcon(const TimedRecord& record, IconMode mod
 }
 
 void activitymodel::hideMainActivityIcon() {
+    shownIcon_.reset();
     auto hud = MainPanel::find();
     if (!hud) return;
     if (auto panel = hud->seekWidgetByName("Panel_activity")) panel->setVisible(false);
@@ -638,11 +644,11 @@ void activitymodel::setFubenCountData(std::vector<FubenCount> list) {
 }
 
 void activitymodel::updateActivityRedState() {
+    // Each message has its own delay; the ones that have fired make room.
+    std::erase_if(targetDots_, [](const auto& c) { return c->isIdle(); });
     auto cb = std::make_unique<Callback>();
-    auto* raw = cb.get();
-    raw->start(kTargetDotDelay, [this, raw](float) {
+    cb->start(kTargetDotDelay, [this](float) {
         if (enabled(SystemIDS::siActivity)) setDot(true);
-        std::erase_if(targetDots_, [raw](const auto& c) { return c.get() == raw && c->isIdle(); });
     });
     targetDots_.push_back(std::move(cb));
 }

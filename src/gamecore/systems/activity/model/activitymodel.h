@@ -147,6 +147,13 @@ public:
 
     // ---- HUD icon ----
     enum class IconMode { Running, Today, Tomorrow };
+    // What the HUD panel was last asked to show: an activity in a mode, or
+    // nothing (hidden), whether or not the HUD is open.
+    struct ShownIcon {
+        int id = 0;
+        IconMode mode = IconMode::Today;
+    };
+    std::optional<ShownIcon> getShownIcon() const { return shownIcon_; }
     void sortMainWinActivity();
     void showMainActivityIcon(const TimedRecord& record, IconMode mode, const std::string& start);
     void hideMainActivityIcon();
@@ -241,6 +248,7 @@ private:
     bool needNotice_ = false;
     bool enterBackground_ = false;
     bool activityIconShown_ = false;
+    std::optional<ShownIcon> shownIcon_;
 
     std::vector<DailyRow> dailyData_;
     bool dailyBuilt_ = false;
