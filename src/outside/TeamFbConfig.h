@@ -14,6 +14,9 @@ public:
         int dungeonId = 0;
     };
 
+    // The daily allowance of team-dungeon entries.
+    static constexpr int kMaxPlaytimes = 3;
+    static int getMaxPlaytimes() { return kMaxPlaytimes; }
     // Every team dungeon.
     static const std::vector<Fb>& getFb() { return rows(); }
     // Replaces the table (the team-dungeon feature's load).

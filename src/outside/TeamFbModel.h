@@ -25,6 +25,9 @@ public:
 
     // The team-dungeon window lies with the model: nothing opens (false).
     bool openWin() { return false; }
+    // The hero's team-dungeon entries left today (kept as set: its count message lies with the model).
+    int getLeftCount() const { return leftCount_; }
+    void setLeftCount(int count) { leftCount_ = count; }
 
     // The hero's team-dungeon team, or nothing while he is in none (kept as
     // set: the team protocol lies outside the client).
@@ -43,4 +46,5 @@ private:
     friend ModelSingleton;
     TeamFbModel() = default;
     std::optional<TeamInfo> team_;
+    int leftCount_ = 0;
 };

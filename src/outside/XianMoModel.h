@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "outside/StandInCalls.h"
 
 class XianMoModel : public ModelSingleton<XianMoModel> {
 public:
@@ -23,6 +24,10 @@ public:
 
     // The battlefield's scene lies with the model: nothing opens (false).
     bool showXMScene() { return false; }
+    // Its view of the battlefield lies with the model: nothing opens (false).
+    bool showCheckXMScene() { return false; }
+    // The battlefield started: its join button follows (the call is noted).
+    void updateBtnState() { StandInCalls::note("XianMoModel::updateBtnState"); }
 
 private:
     friend ModelSingleton;

@@ -32,6 +32,9 @@ public:
     // model: nothing is opened here, so both answer false.
     bool openTreasureWin() { return false; }
     bool enterXianZong() { return false; }
+    // The sect's fire party began or ended (the calls are noted).
+    void onFireActivityStart() { StandInCalls::note("XianZongModel::onFireActivityStart"); }
+    void onFireActivityEnd() { StandInCalls::note("XianZongModel::onFireActivityEnd"); }
 
     // The system menu's red dot: on while the sect's treasure gathering has something to do. Off until the feature
     // reports it (setRedPoint), and after the reset.

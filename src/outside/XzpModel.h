@@ -19,6 +19,12 @@ public:
     void setFubenId(std::optional<int> id) { fubenId_ = id; }
     // Leaves the trial's state; the state lies with the model: the call is noted.
     void ExitXZP() { StandInCalls::note("XzpModel::ExitXZP"); }
+    // Joins the sect trial of the timed activity; the request lies with the model: the call is noted and the
+    // activity hall stays (false).
+    bool requestXZPdata(int activityId) {
+        StandInCalls::note("XzpModel::requestXZPdata", activityId);
+        return false;
+    }
     void fini() { fubenId_.reset(); }
 
 private:

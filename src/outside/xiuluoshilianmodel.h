@@ -15,7 +15,11 @@ public:
     void initxiuluoshilianProtocol() {}
 
     // Opens the asura trial's window; the window lies with the model.
-    void openWin() {}
+    // false: nothing opened.
+    bool openWin() { return false; }
+    // True while a one-step clear of the trial is possible (kept as set: the trial's data lies with the model).
+    bool GetIsCanGetReward() const { return canGetReward_; }
+    void setCanGetReward(bool flag) { canGetReward_ = flag; }
 
     // The dungeon of the asura trial; none while unknown.
     std::optional<int> getFubenId() const { return fubenId_; }
@@ -30,4 +34,5 @@ private:
     friend ModelSingleton;
     xiuluoshilianmodel() = default;
     std::optional<int> fubenId_;
+    bool canGetReward_ = false;
 };

@@ -50,6 +50,11 @@ public:
     // Enters the demon altar or the demon tower; the entry lies with the model.
     void enterFengMo() {}
     void enterZhenYao() {}
+    // Whether the sealing altar's or the demon tower's notice is due (kept as set).
+    bool getFengMoneedNotice() const { return fengMoNotice; }
+    bool getZhenyaoneedNotice() const { return zhenyaoNotice; }
+    bool fengMoNotice = false;
+    bool zhenyaoNotice = false;
 
 private:
     friend ModelSingleton;

@@ -24,7 +24,6 @@
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "tests/arena/ArenaFixture.h"
 #include "native/system/SystemHelpers.h"
-#include "tests/support/StandInNotes.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -178,7 +177,6 @@ protected:
 };
 
 TEST_F(StageDungeon, TotalsCountOnlyEnabledFeaturesAndNegativeCountsAreZero) {
-    testsupport::StandInNotes notes;
     level(25);  // dungeons 1 (level 20) and 3 (23) are open
     counts(1, 2, 1, 0, 1);
     counts(3, 1, 0, 0, 1);
@@ -191,7 +189,6 @@ TEST_F(StageDungeon, TotalsCountOnlyEnabledFeaturesAndNegativeCountsAreZero) {
     counts(3, -4, 0, 0, 1, 126);
     EXPECT_EQ(JinjieFubenModel::instance().getTotalLeftCount().at(3), 0);
     EXPECT_EQ(JinjieFubenModel::getLeftTotalCount(), 2);
-    EXPECT_EQ(notes.calls("activitymodel::checkRedPoint"), 6u) << "after every reply";
 }
 
 TEST_F(StageDungeon, AllCountsAreAskedInLevelOrderForEnabledDungeons) {

@@ -259,15 +259,23 @@ TEST_F(Mail, ABrokenListKeepsThePreviousOneAndSendsNoDelete) {
 }
 
 TEST_F(Mail, ServerTimeSetsTheClocksAndTheOpenDay) {
-    activitymodel::instance().setEnterBackground(true);
-    testsupport::StandInNotes notes;
+    // The activity notice shows something, so that the re-sort (the activity
+    // feature is closed for this hero) is seen hiding it.
+    auto& activity = activitymodel::instance();
+    auto showNotice = [&activity] {
+        activity.showMainActivityIcon(*activity.getTimedRecord(1), activitymodel::IconMode::Today, "15:00");
+    };
+    activity.setEnterBackground(true);
+    showNotice();
     serverTime(123456, 9);
     EXPECT_EQ(mail().getServerTime(), std::optional<std::int64_t>(123456));
     EXPECT_EQ(FuliModel::instance().getServerOpenDay(), std::optional<int>(9));
-    EXPECT_FALSE(activitymodel::instance().isEnterBackground());
-    EXPECT_EQ(notes.calls("activitymodel::sortMainWinActivity"), 1u);
+    EXPECT_FALSE(activity.isEnterBackground());
+    EXPECT_FALSE(activity.getShownIcon()) << "re-sorted";
+    showNotice();
     serverTime(123457, 9);
-    EXPECT_EQ(notes.calls("activitymodel::sortMainWinActivity"), 1u) << "only after the background";
+    EXPECT_TRUE(activity.getShownIcon()) << "only after the background";
+    activity.fini();
 }
 
 TEST_F(Mail, FiniForgetsTheListButNotTheNoticeFlag) {

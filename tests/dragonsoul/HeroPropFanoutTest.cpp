@@ -65,7 +65,6 @@ const std::vector<std::string> kLevelEntries = {
     "linglonghuanjingModel::checkIsOpen",
     "SnowmanActivityModel::checkIsOpen",
 };
-const std::string kSort = "activitymodel::sortMainWinActivity";
 
 // A role window that counts its attribute refreshes.
 class CountingRoleWin : public GUIWindow, public RoleWinView {
@@ -85,13 +84,13 @@ protected:
         StandInCalls::clear();
         touzimodel::instance().fini();
         yunyingtimemodel::instance().fini();
-        activitymodel::instance().downCountTimer = false;
+        activitymodel::instance().downCountTimer.reset();
         SceneManager::instance().set_cur_fuben(0);
     }
     void TearDown() override {
         touzimodel::instance().fini();
         yunyingtimemodel::instance().fini();
-        activitymodel::instance().downCountTimer = false;
+        activitymodel::instance().downCountTimer.reset();
         SceneManager::instance().set_cur_fuben(0);
         StandInCalls::clear();
         DragonSoulTest::TearDown();
@@ -101,6 +100,13 @@ protected:
         CustomEventHelper::dispatchEvent(CustomEvent::HeroPropChange, std::move(changes));
     }
     static std::vector<std::string> calls() { return StandInCalls::recent(); }
+    // The activity notice shows something, so that a re-sort (the activity
+    // feature is closed for these heroes) is seen hiding it.
+    static void showNotice() {
+        auto& a = activitymodel::instance();
+        a.showMainActivityIcon(*a.getTimedRecord(1), activitymodel::IconMode::Today, "15:00");
+    }
+    static bool resorted() { return !activitymodel::instance().getShownIcon(); }
     static std::vector<std::string> with(std::vector<std::string> head, const std::vector<std::string>& tail) {
         head.insert(head.end(), tail.begin(), tail.end());
         return head;
@@ -108,21 +114,27 @@ protected:
 };
 
 TEST_F(HeroPropFanout, TheLevelReSortsTheNoticeOutsideDungeonsAndAsksEveryEntryInOrder) {
+    showNotice();
     change({{"level", Value(40)}});
-    EXPECT_EQ(calls(), with({kSort}, kLevelEntries));
+    EXPECT_EQ(calls(), kLevelEntries);
+    EXPECT_TRUE(resorted());
 
     SceneManager::instance().set_cur_fuben(7);
+    showNotice();
     change({{"level", Value(41)}});
-    EXPECT_EQ(calls(), kLevelEntries) << "in a dungeon: no re-sort, every level step";
+    EXPECT_EQ(calls(), kLevelEntries) << "every level step";
+    EXPECT_FALSE(resorted()) << "in a dungeon: no re-sort";
 
     SceneManager::instance().set_cur_fuben(0);
-    activitymodel::instance().downCountTimer = true;
+    activitymodel::instance().downCountTimer = std::make_unique<Timer>();
     change({{"level", Value(42)}, {"skillPoint", Value(3)}});
-    EXPECT_EQ(calls(), kLevelEntries) << "while the countdown runs neither re-sorts";
+    EXPECT_EQ(calls(), kLevelEntries);
+    EXPECT_FALSE(resorted()) << "while the countdown runs neither re-sorts";
 
-    activitymodel::instance().downCountTimer = false;
+    activitymodel::instance().downCountTimer.reset();
     change({{"skillPoint", Value(3)}});
-    EXPECT_EQ(calls(), std::vector<std::string>{kSort}) << "the skill points alone: the re-sort only";
+    EXPECT_TRUE(calls().empty());
+    EXPECT_TRUE(resorted()) << "the skill points alone: the re-sort only";
     EXPECT_EQ(ItemModel::instance().lastLevelUpTipsLevel(), 42);
 }
 
@@ -177,25 +189,25 @@ TEST_F(HeroPropFanout, TheInvestmentButtonComesOnceAndItsBubbleOnlyAtTheFeatures
     ASSERT_TRUE(touzimodel::instance().btn);
     EXPECT_TRUE(touzimodel::instance().btn->getNoticeVisibleState());
     auto first = calls();
-    EXPECT_EQ(std::vector<std::string>(first.begin() + 1, first.begin() + 3),
+    EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 2),
               (std::vector<std::string>{"touzimodel::requestTouziData", "tanchaung_win::openTuisongWindow 3"}));
     const auto button = touzimodel::instance().btn;
 
     change({{"level", Value(26)}});
     EXPECT_EQ(touzimodel::instance().btn, button) << "no second button";
-    EXPECT_EQ(calls(), with({kSort}, kLevelEntries)) << "no second request, no second bubble";
+    EXPECT_EQ(calls(), kLevelEntries) << "no second request, no second bubble";
 
     // While the HUD already shows the key no button comes back: the step ends.
     touzimodel::instance().fini();
     change({{"level", Value(30)}});
     EXPECT_FALSE(touzimodel::instance().btn);
-    EXPECT_EQ(calls()[2], kLevelEntries.front());
+    EXPECT_EQ(calls()[1], kLevelEntries.front());
 
     // A plan first offered above the feature's level has no bubble.
     MainPanel::removeSecondRowMenu(OperationalActivitiesConfig::TOUZIJIHUA);
     change({{"level", Value(31)}});
     ASSERT_TRUE(touzimodel::instance().btn);
-    EXPECT_EQ(calls()[2], kLevelEntries.front());
+    EXPECT_EQ(calls()[1], kLevelEntries.front());
 }
 
 }  // namespace

@@ -429,6 +429,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(welfare->log);
         return numbered(std::move(welfare->frames));
     }
+    if (auto activity = activity_.handle(f, serverTime())) {
+        log(activity->log);
+        return numbered(std::move(activity->frames));
+    }
     if (auto items = items_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(items->log);
         return numbered(std::move(items->frames));
@@ -781,6 +785,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(titles_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(welfare_.entryFrames(now(), openDay()))) out.push_back(std::move(m));
+    for (auto& m : numbered(activity_.entryFrames(serverTime()))) out.push_back(std::move(m));
     // The balances the mall, the market and the top-ups left.
     for (auto& m : numbered(shop_.balanceFrames(r.role.id))) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
@@ -998,6 +1003,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = welfare_.gm(text, now())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = activity_.gm(text, serverTime())) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

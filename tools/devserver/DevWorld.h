@@ -54,6 +54,7 @@
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevFashion.h"
+#include "tools/devserver/DevActivity.h"
 #include "tools/devserver/DevWelfare.h"
 #include "tools/devserver/DevSettings.h"
 #include "tools/devserver/DevShop.h"
@@ -311,6 +312,7 @@ private:
     DevHundun hundun_;
     DevFashion fashion_;
     DevWelfare welfare_;
+    DevActivity activity_;
     DevItems items_;
     DevTips tips_;
     DevBag bag_;

@@ -1,62 +1,139 @@
 #include "gamecore/systems/activity/config/ActivityConfig.h"
 
+#include <charconv>
 #include <map>
+#include <optional>
 
+#include "common/Log.h"
 #include "config/TableFile.h"
 
 namespace {
 
-struct Table {
-    bool loaded = false;
-    std::map<int, ActivityConfig::Hours> hours;
-    std::map<int, int> limits;
-};
-
-std::optional<std::string> firstText(const nlohmann::json& row, const char* key) {
-    const auto list = row.find(key);
-    if (list == row.end() || !list->is_array() || list->empty() || !list->front().is_string()) return std::nullopt;
-    return list->front().get<std::string>();
+std::vector<std::string> texts(const nlohmann::json& row, std::string_view key) {
+    std::vector<std::string> out;
+    const auto it = row.find(key);
+    if (it == row.end() || !it->is_array()) return out;
+    for (const auto& v : *it) {
+        if (v.is_string()) out.push_back(v.get<std::string>());
+    }
+    return out;
 }
 
-Table& state() {
-    static Table t;
-    return t;
+std::vector<int> ints(const nlohmann::json& row, std::string_view key) {
+    std::vector<int> out;
+    const auto it = row.find(key);
+    if (it == row.end() || !it->is_array()) return out;
+    for (const auto& v : *it) {
+        if (v.is_number_integer()) out.push_back(v.get<int>());
+    }
+    return out;
 }
 
-const Table& table() {
-    Table& t = state();
-    if (!t.loaded) {
-        t.loaded = true;
-        if (auto json = tablefile::readObject(ActivityConfig::kFile, "ActivityConfig:")) {
-            for (const auto& [key, row] : json->items()) {
-                const auto rowId = tablefile::parseKey(key);
-                if (!rowId || !row.is_object()) continue;
-                auto start = firstText(row, "starttimes");
-                auto end = firstText(row, "endtimes");
-                if (start && end) t.hours[*rowId] = ActivityConfig::Hours{*start, *end};
-                if (auto limit = tablefile::int32(row, "weekdaysLimit")) t.limits[*rowId] = *limit;
+bool clocksReadable(const std::vector<std::string>& list) {
+    int h = 0, m = 0;
+    for (const auto& t : list) {
+        if (!ActivityConfig::parseClock(t, h, m)) return false;
+    }
+    return true;
+}
+
+std::map<int, ActivityScheduleRow> loadSchedules() {
+    std::map<int, ActivityScheduleRow> out;
+    auto list = tablefile::readList(ActivityConfig::kScheduleFile, "ActivityConfig:");
+    if (!list) return out;
+    for (const auto& row : *list) {
+        if (!row.is_object()) continue;
+        ActivityScheduleRow r;
+        const auto id = tablefile::int32(row, "id");
+        r.name = tablefile::text(row, "name").value_or("");
+        r.starttimes = texts(row, "starttimes");
+        r.endtimes = texts(row, "endtimes");
+        r.weekdays = ints(row, "weekdays");
+        r.weekdaysLimit = tablefile::int32(row, "weekdaysLimit").value_or(0);
+        r.openSrvDays = ints(row, "openSrvDays");
+        if (!id || r.starttimes.empty() || r.starttimes.size() != r.endtimes.size() || !clocksReadable(r.starttimes) ||
+            !clocksReadable(r.endtimes) || r.openSrvDays.empty() || r.weekdays.empty()) {
+            Log::logError("ActivityConfig: a row without an id, time slots, weekdays or open days is left out");
+            continue;
+        }
+        r.id = *id;
+        out[r.id] = std::move(r);
+    }
+    return out;
+}
+
+std::map<int, ActivityDesRow> loadDes(std::string_view file, std::string_view owner) {
+    std::map<int, ActivityDesRow> out;
+    auto list = tablefile::readList(file, owner);
+    if (!list) return out;
+    for (const auto& row : *list) {
+        const auto id = row.is_object() ? tablefile::int32(row, "id") : std::nullopt;
+        if (!id) {
+            Log::logError(owner, "a row without an id is left out");
+            continue;
+        }
+        ActivityDesRow r;
+        r.id = *id;
+        r.name = tablefile::text(row, "name").value_or("");
+        r.desc = tablefile::text(row, "desc").value_or("");
+        r.typeName = tablefile::text(row, "typeName").value_or("");
+        r.type = tablefile::int32(row, "type").value_or(0);
+        r.openday = tablefile::int32(row, "openday").value_or(0);
+        r.cancheck = tablefile::int32(row, "cancheck").value_or(0);
+        r.iconid = tablefile::int32(row, "iconid").value_or(0);
+        if (const auto tiers = row.find("reward"); tiers != row.end() && tiers->is_array()) {
+            for (const auto& t : *tiers) {
+                if (!t.is_object()) continue;
+                r.reward.push_back({tablefile::int32(t, "level").value_or(0), tablefile::awards(t, "Award")});
             }
         }
+        out[r.id] = std::move(r);
     }
-    return t;
+    return out;
+}
+
+template <typename Row>
+const Row* find(const std::map<int, Row>& rows, int id) {
+    const auto it = rows.find(id);
+    return it == rows.end() ? nullptr : &it->second;
 }
 
 }  // namespace
 
+const ActivityScheduleRow* ActivityConfig::getRow(int id) {
+    static const auto rows = loadSchedules();
+    return find(rows, id);
+}
+
+const ActivityDesRow* ActivityConfig::getActivityDes(int id) {
+    static const auto rows = loadDes(kActivityDesFile, "activityDes:");
+    return find(rows, id);
+}
+
+const ActivityDesRow* ActivityConfig::getFubenDes(int id) {
+    static const auto rows = loadDes(kFubenDesFile, "fubenDes:");
+    return find(rows, id);
+}
+
+bool ActivityConfig::parseClock(std::string_view text, int& hour, int& minute) {
+    const auto colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon + 1 >= text.size()) return false;
+    auto number = [](std::string_view part, int& out) {
+        const auto [end, ec] = std::from_chars(part.data(), part.data() + part.size(), out);
+        return ec == std::errc{} && end == part.data() + part.size();
+    };
+    return number(text.substr(0, colon), hour) && number(text.substr(colon + 1), minute) && hour >= 0 &&
+           minute >= 0 && minute < 60;
+}
+
 std::optional<ActivityConfig::Hours> ActivityConfig::firstHours(int id) {
-    const auto& hours = table().hours;
-    const auto it = hours.find(id);
-    if (it == hours.end()) return std::nullopt;
-    return it->second;
+    const auto* row = getRow(id);
+    if (!row || row->starttimes.empty() || row->endtimes.empty()) return std::nullopt;
+    return Hours{row->starttimes.front(), row->endtimes.front()};
 }
 
-std::optional<int> ActivityConfig::weekdaysLimit(int activityId) {
-    const auto& limits = table().limits;
-    const auto it = limits.find(activityId);
-    if (it == limits.end()) return std::nullopt;
-    return it->second;
-}
-
-void ActivityConfig::reload() {
-    state() = Table{};
+std::optional<int> ActivityConfig::weekdaysLimit(int id) {
+    const auto* row = getRow(id);
+    if (!row) return std::nullopt;
+    return row->weekdaysLimit;
 }

@@ -22,6 +22,14 @@ public:
     // None is shown yet: the call is noted.
     void onEnterForeground() { StandInCalls::note("ActivityExModel::onEnterForeground"); }
 
+    // The treasure hunt (activity 8) and the sky city (activity 13) began or
+    // ended by the activity calendar; their panels come with the feature: the
+    // calls are noted.
+    void onBossActivityStart() { StandInCalls::note("ActivityExModel::onBossActivityStart"); }
+    void onBossActivityEnd() { StandInCalls::note("ActivityExModel::onBossActivityEnd"); }
+    void onSkyActivityStart() { StandInCalls::note("ActivityExModel::onSkyActivityStart"); }
+    void onSkyActivityEnd() { StandInCalls::note("ActivityExModel::onSkyActivityEnd"); }
+
     // Its boss panel beside the HUD's task area: none is held yet, so it is
     // never reported and showing or hiding it changes nothing.
     bool isShowBossPanel() const { return false; }

@@ -284,7 +284,7 @@ void MailModel::receiveServerTime(const ProtocolArgs& args) {
     auto& activity = activitymodel::instance();
     if (activity.isEnterBackground()) {
         activity.setEnterBackground(false);
-        activity.downCountTimer = false;
+        activity.destroy();
         if (SceneManager::instance().get_cur_fuben() <= 0) activity.sortMainWinActivity();
     }
 }

@@ -21,6 +21,9 @@ public:
     // reports it (setRedPoint), and after the reset.
     bool isShowFruitAllRedPoint() const { return redPoint_; }
     void setRedPoint(bool on) { redPoint_ = on; }
+    // Whether the territory fruit is to be announced on the chat strip (kept as set).
+    bool getIsNeedTip() const { return needTip; }
+    bool needTip = false;
 
 private:
     bool redPoint_ = false;

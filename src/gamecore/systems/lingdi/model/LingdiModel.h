@@ -10,6 +10,7 @@
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/scene/SceneManager.h"
+#include "outside/StandInCalls.h"
 
 class LingdiModel : public ModelSingleton<LingdiModel> {
 public:
@@ -20,6 +21,11 @@ public:
 
     // Reset: stops the fruit and battle timers and clears the ready flag. Nothing of it is held yet.
     void fini() {}
+
+    // The territory war began, or entered its ready phase (the calendar's
+    // begin and ready hooks); the battle view comes with the feature: noted.
+    void onAcitityUpdate(bool flag) { StandInCalls::note("LingdiModel::onAcitityUpdate", flag); }
+    void onActivityReady(bool flag) { StandInCalls::note("LingdiModel::onActivityReady", flag); }
 
     // The territory war's table: one record.
     static constexpr const char* kConfFile = "res/data/config/activity/LingdiWarConf.json";

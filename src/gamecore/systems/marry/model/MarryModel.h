@@ -52,6 +52,9 @@ public:
     // The partner's name; empty without a partner (set by the feature).
     const std::string& getPartnerName() const { return partnerName_; }
     void setPartnerName(std::string name) { partnerName_ = std::move(name); }
+    // Whether a wedding feast is to be announced on the chat strip (kept as set).
+    bool getNeedHunYanTip() const { return needHunYanTip; }
+    bool needHunYanTip = false;
 
 private:
     std::string partnerName_;

@@ -14,6 +14,9 @@
 
 class shoulingjingdimodel : public ModelSingleton<shoulingjingdimodel> {
 public:
+    // Whether the beast-lord ground asks for attention on the chat strip (kept as set).
+    bool getNeedRed() const { return needRed; }
+    bool needRed = false;
     // The data table of the forbidden ground: one row per boss, floors ascending.
     static constexpr const char* kConfFile = "res/data/config/fuben/ForbiddenCityConf.json";
 

@@ -1,0 +1,142 @@
+#include "tools/devserver/DevActivity.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <fmt/format.h>
+
+#include "native/net/NetPacket.h"
+
+namespace devserver {
+
+namespace {
+
+constexpr std::uint8_t kSys = 26;
+constexpr int kBoxes = 5;
+
+native::Frame out(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& body) {
+    return native::Frame{0, sys, sub, body.data()};
+}
+
+// The activeness targets and how often each was done today.
+struct Target {
+    int id, done;
+};
+constexpr Target kTargets[] = {{1, 2}, {2, 1}, {3, 0}, {4, 3}};
+// The daily rows' dungeon counts: row, entries left, allowance.
+struct Count {
+    int id, left, max;
+};
+constexpr Count kCounts[] = {{4, 2, 2}, {5, 6, 10}, {8, 1, 1}};
+
+}  // namespace
+
+void DevActivity::schedule(std::uint32_t serverTime) {
+    const bool stillRunning = std::any_of(entries_.begin(), entries_.end(),
+                                          [&](const Entry& e) { return e.state == 2 && e.time > serverTime; });
+    if (stillRunning) return;
+    entries_ = {{8, 2, serverTime + 20 * 60}, {14, 1, serverTime + 30 * 60}};
+}
+
+native::Frame DevActivity::stateFrame(std::uint8_t sub) const {
+    native::NetPacket p;
+    p.writeInt(static_cast<std::int32_t>(entries_.size()));
+    for (const auto& e : entries_) {
+        p.writeInt(e.id);
+        p.writeInt(e.state);
+        p.writeInt(static_cast<std::int32_t>(e.time));
+    }
+    return out(kSys, sub, p);
+}
+
+native::Frame DevActivity::targetFrame() const {
+    native::NetPacket p;
+    p.writeWord(static_cast<std::uint16_t>(std::size(kTargets)));
+    for (const auto& t : kTargets) {
+        p.writeInt(t.id);
+        p.writeInt(t.done);
+    }
+    p.writeByte(static_cast<std::uint8_t>(claimed_.size()));
+    for (int b : claimed_) p.writeShort(static_cast<std::int16_t>(b));
+    return out(kSys, 111, p);
+}
+
+native::Frame DevActivity::countFrame() const {
+    native::NetPacket p;
+    p.writeByte(static_cast<std::uint8_t>(std::size(kCounts)));
+    for (const auto& c : kCounts) {
+        p.writeChar(static_cast<std::int8_t>(c.id));
+        p.writeShort(static_cast<std::int16_t>(c.left));
+        p.writeShort(static_cast<std::int16_t>(c.max));
+    }
+    return out(kSys, 115, p);
+}
+
+std::vector<native::Frame> DevActivity::entryFrames(std::uint32_t serverTime) {
+    schedule(serverTime);
+    return {stateFrame(36), countFrame()};
+}
+
+std::optional<DevActivity::Answer> DevActivity::handle(const native::Frame& request, std::uint32_t serverTime) {
+    const auto in = [&request] {
+        return native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
+    };
+    if (request.systemId == 174 && request.subId == 213) {
+        auto p = in();
+        const int id = p.readInt();
+        // The ring contest (17) takes the hero to its waiting area itself (DevCrossHall).
+        if (id == 17) return std::nullopt;
+        return Answer{{}, fmt::format("enter timed activity {}: its scene lies with its feature", id)};
+    }
+    if (request.systemId != kSys) return std::nullopt;
+    switch (request.subId) {
+        case 36:
+            schedule(serverTime);
+            return Answer{{stateFrame(36)}, "activity states"};
+        case 111:
+            return Answer{{targetFrame()}, "activeness targets"};
+        case 113: {
+            auto p = in();
+            const int box = p.readInt();
+            if (box < 1 || box > kBoxes || std::find(claimed_.begin(), claimed_.end(), box) != claimed_.end()) {
+                return Answer{{}, fmt::format("activeness box {} refused", box)};
+            }
+            claimed_.push_back(box);
+            native::NetPacket reply;
+            reply.writeByte(static_cast<std::uint8_t>(box));
+            std::vector<native::Frame> frames{out(kSys, 113, reply)};
+            if (static_cast<int>(claimed_.size()) < kBoxes) frames.push_back(out(kSys, 114, native::NetPacket{}));
+            return Answer{std::move(frames), fmt::format("activeness box {} claimed", box)};
+        }
+        case 115:
+            return Answer{{countFrame()}, "daily dungeon counts"};
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<DevActivity::Answer> DevActivity::gm(std::string_view line, std::uint32_t serverTime) {
+    std::istringstream words{std::string(line)};
+    std::string cmd;
+    words >> cmd;
+    if (cmd == "@activityreset") {
+        claimed_.clear();
+        return Answer{{targetFrame()}, "activeness boxes reset"};
+    }
+    if (cmd != "@activity") return std::nullopt;
+    int id = 0, state = 0, minutes = 0;
+    if (!(words >> id >> state >> minutes) || id < 1 || id > 19 || state < 0 || state > 3) {
+        return Answer{{}, "usage: @activity <id 1..19> <state 0..3> <minutes>"};
+    }
+    const auto time = static_cast<std::uint32_t>(std::max<std::int64_t>(0, std::int64_t{serverTime} + minutes * 60));
+    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == entries_.end()) {
+        entries_.push_back({id, state, time});
+    } else {
+        it->state = state;
+        it->time = time;
+    }
+    return Answer{{stateFrame(60)}, fmt::format("activity {} in state {}", id, state)};
+}
+
+}  // namespace devserver

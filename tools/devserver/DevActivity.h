@@ -1,0 +1,67 @@
+// What the development world answers for the activity calendar and the
+// activity hall, so that a person sees the HUD's running activity count down,
+// the next one announced, the activeness targets and claims the boxes:
+//
+//   at the first entry   (26, 36) state list: activity 8 running for 20 min,
+//                        activity 14 ready, starting in 30 min; (26, 115) the
+//                        dungeon counts of the daily rows 4, 5 and 8
+//   (26, 36)             the same state list (the running end stays where it
+//                        was until it has passed; then both start again)
+//   (26, 111)            (26, 111): targets 1 to 4 with their counts and the
+//                        claimed boxes
+//   (26, 113) box i      a box 1 to 5 not claimed yet: claimed, (26, 113) i
+//                        and (26, 114) when another box is still open; else
+//                        nothing (logged)
+//   (26, 115)            (26, 115) the dungeon counts
+//   (174, 213) id        logged; no answer (the activities' scenes lie with
+//                        their features)
+//
+// GM lines: "@activity <id> <state> <minutes>" puts the activity in the state
+// with its stamp minutes from now and pushes the state list (26, 60);
+// "@activityreset" forgets the claimed boxes and pushes (26, 111).
+//
+// Frames come back unnumbered (series 0); the world numbers them. Not
+// thread-safe: DevWorld calls in under its lock.
+//
+// Test and development tooling only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "native/net/Framing.h"
+
+namespace devserver {
+
+class DevActivity {
+public:
+    struct Answer {
+        std::vector<native::Frame> frames;
+        std::string log;
+    };
+
+    // `serverTime` is the client's server stamp (seconds since the game's base).
+    std::vector<native::Frame> entryFrames(std::uint32_t serverTime);
+    // Throws native::PacketReadError for a body too short for its fields.
+    std::optional<Answer> handle(const native::Frame& request, std::uint32_t serverTime);
+    std::optional<Answer> gm(std::string_view line, std::uint32_t serverTime);
+
+private:
+    struct Entry {
+        int id = 0;
+        int state = 0;
+        std::uint32_t time = 0;
+    };
+    void schedule(std::uint32_t serverTime);
+    native::Frame stateFrame(std::uint8_t sub) const;
+    native::Frame targetFrame() const;
+    native::Frame countFrame() const;
+
+    std::vector<Entry> entries_;
+    std::vector<int> claimed_;
+};
+
+}  // namespace devserver
