@@ -274,7 +274,9 @@ def arena_tab():
         L.image("img_old_duanwei", "icon/duanwei/duanwei_1.png", (650, 395), visible=False),
         L.text("text_old_duanwei", "", (685, 395), 22, GOLD),
         *bar("bar_duanwei", (300, 345), size=(360, 18)),
-        L.text("text_duanwei_progress", "0/0", (480, 345), 16, WHITE, anchor=(0.5, 0.5)),
+        # Dark-edged so that it reads over the bar's fill and its empty part alike.
+        L.text("text_duanwei_progress", "0/0", (480, 345), 16, WHITE, anchor=(0.5, 0.5),
+               outline={"color": "#1a1208", "size": 2}),
         L.text("text_pk_title", "参战次数:", (300, 300), 18, CREAM),
         L.text("text_pk_num", "0", (390, 300), 18, GOLD),
         L.text("text_level_title", "参与等级:", (300, 270), 18, CREAM),
