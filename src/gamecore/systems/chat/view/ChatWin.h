@@ -32,6 +32,7 @@
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/UiTypes.h"
+#include "engine/ui/Widget.h"
 #include "gamecore/systems/chat/model/ChatMsg.h"
 
 namespace engine {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/base/Types.h"
+#include "engine/ui/UiTypes.h"
 
 class HallPage {
 public:
