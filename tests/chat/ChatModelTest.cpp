@@ -32,6 +32,7 @@
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "native/storage/Preferences.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/RecordingUrlLauncher.h"
 #include "tests/support/Tap.h"
 
@@ -68,10 +69,7 @@ protected:
 
     // A chat line (9, 1) from the peer, handled once settle() returns.
     void line(std::int32_t sender, int channel, const std::string& name, const std::string& text, int vip = 0) {
-        Body b;
-        b.i32(1).i32(sender).i32(1).u8(static_cast<std::uint8_t>(channel)).u8(1).u8(0).u8(0).u8(1).i16(20).u8(2).u8(0)
-            .i32(vip).i32(0).u8(0).str(name).u32(1000).u16(0).str(text);
-        capture->peer.send(9, 1, b.bytes());
+        capture->peer.send(9, 1, testsupport::chatLine(sender, channel, name, text, vip).bytes());
         settle();
     }
     void party(Body& b, std::int32_t id, const std::string& name) {

@@ -33,6 +33,7 @@
 #include "outside/UpdateManager.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "tests/state/StateTest.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ScriptedVoice.h"
 #include "tests/support/Tap.h"
@@ -71,10 +72,7 @@ protected:
         return win;
     }
     void line(std::int32_t sender, int channel, const std::string& name, const std::string& text) {
-        Body b;
-        b.i32(1).i32(sender).i32(1).u8(static_cast<std::uint8_t>(channel)).u8(1).u8(0).u8(0).u8(1).i16(20).u8(2).u8(0)
-            .i32(0).i32(0).u8(0).str(name).u32(1000).u16(0).str(text);
-        capture->peer.send(9, 1, b.bytes());
+        capture->peer.send(9, 1, testsupport::chatLine(sender, channel, name, text).bytes());
         settle();
     }
 };

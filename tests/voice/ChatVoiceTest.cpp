@@ -17,8 +17,8 @@
 #include "native/config/CCAppConfig.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/Pump.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/ScriptedVoice.h"
-#include "tests/support/WireBody.h"
 
 namespace {
 
@@ -77,10 +77,7 @@ protected:
     std::size_t downloads() const { return static_cast<std::size_t>(im->count("DownloadAudioFile")); }
     // A world line (9, 1) from another player, handled once settle() returns.
     void line(const std::string& text) {
-        testsupport::Body b;
-        b.i32(1).i32(200001).i32(1).u8(static_cast<std::uint8_t>(ChatChannel::CHANNEL_WORLD)).u8(1).u8(0).u8(0).u8(1)
-            .i16(20).u8(2).u8(0).i32(0).i32(0).u8(0).str("云游子").u32(1000).u16(0).str(text);
-        capture->peer.send(9, 1, b.bytes());
+        capture->peer.send(9, 1, testsupport::chatLine(200001, ChatChannel::CHANNEL_WORLD, "云游子", text).bytes());
         settle();
     }
     static std::size_t worldLines() {

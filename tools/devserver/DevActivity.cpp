@@ -77,17 +77,17 @@ std::vector<native::Frame> DevActivity::entryFrames(std::uint32_t serverTime) {
     return {stateFrame(36), countFrame()};
 }
 
+std::optional<DevActivity::Answer> DevActivity::unansweredEntry(const native::Frame& request) {
+    if (request.systemId != 174 || request.subId != 213) return std::nullopt;
+    auto p = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
+    const int id = p.readInt();
+    return Answer{{}, fmt::format("enter timed activity {}: its scene lies with its feature", id)};
+}
+
 std::optional<DevActivity::Answer> DevActivity::handle(const native::Frame& request, std::uint32_t serverTime) {
     const auto in = [&request] {
         return native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
     };
-    if (request.systemId == 174 && request.subId == 213) {
-        auto p = in();
-        const int id = p.readInt();
-        // The ring contest (17) takes the hero to its waiting area itself (DevCrossHall).
-        if (id == 17) return std::nullopt;
-        return Answer{{}, fmt::format("enter timed activity {}: its scene lies with its feature", id)};
-    }
     if (request.systemId != kSys) return std::nullopt;
     switch (request.subId) {
         case 36:

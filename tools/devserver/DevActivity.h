@@ -47,6 +47,9 @@ public:
     std::vector<native::Frame> entryFrames(std::uint32_t serverTime);
     // Throws native::PacketReadError for a body too short for its fields.
     std::optional<Answer> handle(const native::Frame& request, std::uint32_t serverTime);
+    // An entry request (174, 213) that no feature of the world answered (the
+    // features that own an activity's scene take theirs first): logged only.
+    std::optional<Answer> unansweredEntry(const native::Frame& request);
     std::optional<Answer> gm(std::string_view line, std::uint32_t serverTime);
 
 private:

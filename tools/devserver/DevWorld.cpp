@@ -481,6 +481,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto answer = climb_.onRequest(f, nowMs(), chatSpeaker().name)) return dungeonAnswer(std::move(*answer));
     if (auto answer = stageDungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = crossHall_.onRequest(f, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
+    if (auto entry = activity_.unansweredEntry(f)) {
+        log(entry->log);
+        return {};
+    }
     if (auto answer = dungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto quest = quests_.onRequest(f)) {
         log(quest->log);

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "application/ports/PortImpls.h"
-#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/scene/SceneSteps.h"
@@ -62,8 +61,7 @@ void hideIfOpen(const char* name) {
 
 class FeatureSceneSteps final : public SceneSteps {
 public:
-    // The windows an entry opens whose features are not built yet get an
-    // empty stand-in, so that they open, are found and close by name.
+    // The windows a scene entry opens, registered before the first entry.
     void registerEntryWindows() override {
         ClimbTipWin::registerIfAbsent();
         BattleInfoNode::registerIfAbsent();
@@ -72,9 +70,6 @@ public:
         JinjieFubenWin::registerIfAbsent();
         LeiTaiSaiResultWin::registerIfAbsent();
         FbLeiTaiSaiInfoWin::registerIfAbsent();
-        for (const char* name : {MainPanel::kBattleInfoWindow, kClimbTowerWin, ClimbTipWin::kWindowName}) {
-            StandInWin::registerIfAbsent(name);
-        }
         if (!UIManager::instance().isRegistered(UpstepTipWin::kWindowName)) UpstepTipWin::registerWindow();
         SystemStartWin::registerIfAbsent();
     }
