@@ -1,7 +1,9 @@
 // TeamModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
 // handler); follow mode is a plain switch and the requests to follow a party member
-// again, to apply and to invite are noted (the party protocol lies outside the client).
+// again, to apply and to invite, for the players outside teams and the answers to
+// invitations are noted (the party protocol lies outside the client); the invitations
+// received are kept as set.
 // stand-in: outside
 #pragma once
 
@@ -45,6 +47,24 @@ public:
         std::int64_t handle = 0;
         std::vector<MemberChange> memberChangeList;
     };
+
+    // A field-team invitation received.
+    struct Invitation {
+        std::int32_t actorId = 0;
+        std::string name;
+        int level = 0;
+        int sex = 0;
+        int iconId = 0;
+        int titleLv = 0;
+    };
+    const std::vector<Invitation>& getBeInvitedList() const { return state_.invitedList; }
+    void setBeInvitedList(std::vector<Invitation> list) { state_.invitedList = std::move(list); }
+    // Answers the invitation of that inviter, 0 refuse or 1 accept. The stand-in notes it.
+    void requestAnswerApply(const std::string& inviterName, int answer) {
+        StandInCalls::note("TeamModel::requestAnswerApply", inviterName, answer);
+    }
+    // Asks for the players outside teams of a category (3: for a dungeon's team). The stand-in notes it.
+    void requestNotInTeamPlayerList(int category) { StandInCalls::note("TeamModel::requestNotInTeamPlayerList", category); }
 
     // Reset: clears the data of the role that played (follow mode off, no requests, no team).
     void fini() { state_ = State{}; }
@@ -109,6 +129,7 @@ private:
         bool hasYewaiTeam = false;
         MemberChangeData change;
         std::optional<TeamMemberData> team;
+        std::vector<Invitation> invitedList;
     };
     State state_;
 };

@@ -1,6 +1,7 @@
 // TeamWin lies outside the client: the team window "teamWin". This stand-in
-// offers what the HUD's team page calls: creating a team, which it notes
-// among the stand-in calls (the party protocol lies outside the client).
+// offers what the HUD's team page and the team side windows call: creating a
+// team and the invitation button's dot of the open window, both noted among
+// the stand-in calls (the party protocol and the window lie outside the client).
 // Game thread only.
 // stand-in: outside
 #pragma once
@@ -13,4 +14,6 @@ public:
     static constexpr const char* kWindowName = "teamWin";
 
     static void createMembers() { StandInCalls::note("TeamWin::createMembers"); }
+    // The dot of the open window's invitation button.
+    static void updateInviteBtn(bool state) { StandInCalls::note("TeamWin::updateInviteBtn", state); }
 };

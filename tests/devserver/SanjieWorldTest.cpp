@@ -47,7 +47,8 @@ TEST_F(SanjieWorld, BoxesAreClaimedOnceAndTheRankingHasThreeTeams) {
 
 TEST_F(SanjieWorld, OnlyTheLeaderEntersAndATrapSendsTheHeroBackToTheStart) {
     EXPECT_TRUE(send(154, 54).empty()) << "no team";
-    EXPECT_EQ(ids(send(154, 60, Body().i32(DevSanjie::kFbId))), (Ids{{154, 65}}));
+    EXPECT_EQ(ids(send(154, 60, Body().i32(DevSanjie::kFbId))), (Ids{{154, 65}, {172, 69}}))
+        << "the team and the application waiting for it";
     const Frames entry = send(154, 54);
     ASSERT_EQ(ids(entry), (Ids{{0, 13}, {154, 54}, {154, 56}}));
     Reader scene(entry[0]);
@@ -80,6 +81,35 @@ TEST_F(SanjieWorld, JoiningTheOpenTeamMakesAMemberWhoCannotEnter) {
     EXPECT_EQ(ids(send(154, 62)), (Ids{{154, 62}}));
     EXPECT_TRUE(send(154, 65, Body().i32(DevSanjie::kFbId)).empty());
     EXPECT_EQ(ids(gm("@sjinvite")), (Ids{{154, 70}}));
+}
+
+TEST_F(SanjieWorld, TheTeamScreenGetsOpenTeamsPlayersAndAnApplicantWhoCanBeAccepted) {
+    EXPECT_EQ(ids(send(172, 72)), (Ids{{172, 72}, {172, 71}, {172, 71}})) << "no team: no application";
+    send(154, 60, Body().i32(DevSanjie::kFbId));
+    const Frames screen = send(172, 72);
+    ASSERT_EQ(ids(screen), (Ids{{172, 72}, {172, 71}, {172, 71}, {172, 69}}));
+    Reader teams(screen[0]);
+    EXPECT_EQ(teams.i32(), DevSanjie::kFbId);
+    EXPECT_EQ(teams.u8(), 2);
+    const Frames accepted = send(172, 77, Body().u32(0).i8(6).i32(DevSanjie::kApplicantId));
+    ASSERT_EQ(ids(accepted), (Ids{{154, 65}, {172, 69}}));
+    Reader team(accepted[0]);
+    team.u32();
+    team.i32();
+    EXPECT_EQ(team.i32(), roleId) << "the hero still leads";
+    EXPECT_EQ(team.u8(), 2);
+    EXPECT_EQ(Reader(accepted[1]).u8(), 0) << "no application left";
+    EXPECT_EQ(ids(send(172, 80, Body().i32(90003).i32(DevSanjie::kFbId).u32(0))), (Ids{{154, 65}}));
+    EXPECT_TRUE(send(172, 80, Body().i32(90004).i32(DevSanjie::kFbId).u32(0)).empty()) << "the team is full";
+}
+
+TEST_F(SanjieWorld, AcceptingTheInvitationJoinsTheOpenTeam) {
+    EXPECT_TRUE(send(154, 71, Body().i32(DevSanjie::kFbId).u32(DevSanjie::kOpenTeam).i32(90001).i8(0)).empty());
+    const Frames joined = send(154, 71, Body().i32(DevSanjie::kFbId).u32(DevSanjie::kOpenTeam).i32(90001).i8(1));
+    ASSERT_EQ(ids(joined), (Ids{{154, 65}}));
+    EXPECT_EQ(Reader(joined[0]).u32(), DevSanjie::kOpenTeam);
+    EXPECT_EQ(ids(gm("@sjfbinvite")), (Ids{{172, 70}}));
+    EXPECT_EQ(ids(gm("@sjteamnum 3")), (Ids{{172, 73}}));
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST_F(SanjieModelTest, TheTransferJumpsToTheStageThreeStartInTheDungeonScene) {
 
 TEST_F(SanjieModelTest, APassOrAFailureShowsTheResult) {
     deliver(154, 53, Body().i8(1).i32(95).i8(51).i8(1).str("甲").i16(30).i32(5).u8(1).u8(1).u8(1).i16(2));
-    EXPECT_TRUE(ResultWin::contentPending());
+    EXPECT_FALSE(ResultWin::contentPending()) << "the pass has its own opener (tests/sanjie/SanjieTeamsTest.cpp)";
     ResultWin::cancel();
     deliver(154, 53, Body().i8(0).i32(95).i8(0).i8(0));
     EXPECT_TRUE(ResultWin::contentPending());

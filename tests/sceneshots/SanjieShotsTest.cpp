@@ -10,10 +10,13 @@
 
 #include "common/ui/UIManager.h"
 #include "engine/ui/Helper.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/sanjie/view/SanjieRankWin.h"
+#include "gamecore/systems/sanjie/view/SanjieSideWins.h"
 #include "gamecore/systems/sanjie/view/SanjieWin.h"
+#include "outside/TeamFbModel.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
 
@@ -30,12 +33,16 @@ protected:
         auto& ui = UIManager::instance();
         if (!ui.isRegistered(SanjieModel::kMainWin)) SanjieWin::registerWindow();
         if (!ui.isRegistered(SanjieModel::kRankWin)) SanjieRankWin::registerWindow();
+        if (!ui.isRegistered(SanjieModel::kInviteInfoWin)) SanjieInviteInfoWin::registerWindow();
         SanjieModel::instance().reset();
+        TeamFbModel::instance().fini();
     }
     void TearDown() override {
         UIManager::instance().hide_window(SanjieModel::kMainWin);
         UIManager::instance().hide_window(SanjieModel::kRankWin);
+        UIManager::instance().hide_window(SanjieModel::kInviteInfoWin);
         SanjieModel::instance().reset();
+        TeamFbModel::instance().fini();
         ShotWorldTest::TearDown();
     }
     static SanjieMember member(const std::string& name, std::int32_t id, int level) {
@@ -79,6 +86,51 @@ TEST_F(SanjieShots, TheOwnTeamShowsItsMembersAndTheLeadersButtons) {
         ASSERT_TRUE(win->seekWidgetByName(button)->isVisible()) << button;
     }
     expectDrawn(shot, win->seekWidgetByName<Text>("refreshTxt"), "regain caption");
+}
+
+TEST_F(SanjieShots, TheOpenTeamsListTheirLeadersAndCounts) {
+    SanjieModel::instance().openWin();
+    auto win = SanjieWin::find();
+    ASSERT_NE(win, nullptr);
+    TeamFbModel::OpenTeamList teams;
+    teams.fbId = 50;
+    teams.teamListData = {{7001, "云游子", 62, 2, 2, 1, "青云宗"}, {7002, "玄冥", 70, 3, 1, 0, ""}};
+    teams.teamNum = 2;
+    win->updateTeamList(teams);
+    const RgbaImage shot = window.shoot("sanjie_list", 10);
+    auto list = win->seekWidgetByName<ListView>("teamList");
+    ASSERT_EQ(list->getItems().size(), 2u);
+    auto leader = engine::seekWidgetByName<Text>(list->getItems()[0].get(), "memberName");
+    EXPECT_EQ(leader->getString(), "云游子");
+    expectDrawn(shot, leader, "first leader");
+    auto count = engine::seekWidgetByName<Text>(list->getItems()[1].get(), "curMemNum");
+    EXPECT_EQ(count->getString(), "3/3");
+    expectDrawn(shot, count, "full team's count");
+    auto guild = engine::seekWidgetByName<Text>(list->getItems()[1].get(), "guildName");
+    EXPECT_EQ(guild->getString(), "无");
+    expectDrawn(shot, guild, "no sect");
+    EXPECT_FALSE(engine::seekWidgetByName<Widget>(list->getItems()[1].get(), "tickBtn")->isVisible());
+    for (const char* button : {"createBtn", "quickInBtn", "inviteListBtn"}) {
+        ASSERT_TRUE(win->seekWidgetByName(button)->isVisible()) << button;
+    }
+}
+
+TEST_F(SanjieShots, TheInvitationListShowsWhoInvitesToWhat) {
+    TeamFbModel::instance().setBeInvitedList({TeamFbModel::Invitation{{61, "听雪", 58, 0, 1, 0}, 8001}});
+    UIManager::instance().showWindow(SanjieModel::kInviteInfoWin);
+    auto win = SanjieInviteInfoWin::find();
+    ASSERT_NE(win, nullptr);
+    ASSERT_EQ(win->rows().size(), 1u);
+    const RgbaImage shot = window.shoot("sanjie_invites", 10);
+    auto title = win->seekWidgetByName<Text>("title");
+    EXPECT_EQ(title->getString(), "邀请组队列表");
+    expectDrawn(shot, title, "title");
+    auto goal = engine::seekWidgetByName<Text>(win->rows()[0].get(), "memberName");
+    EXPECT_EQ(goal->getString(), "组队副本");
+    expectDrawn(shot, goal, "the invitation's dungeon");
+    auto name = engine::seekWidgetByName<Text>(win->rows()[0].get(), "titleName");
+    ASSERT_NE(name, nullptr);
+    expectDrawn(shot, name, "the inviter");
 }
 
 TEST_F(SanjieShots, TheRankingShowsPlacesTimesAndMembers) {

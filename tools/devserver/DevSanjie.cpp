@@ -144,7 +144,119 @@ native::Frame DevSanjie::invitation() const {
     return frame(70, out);
 }
 
+native::Frame DevSanjie::openTeams() const {
+    struct Row {
+        std::uint32_t id;
+        const char* leader;
+        int level;
+        int members;
+        int icon;
+        int sex;
+        const char* guild;
+    };
+    const std::vector<Row> rows{{kOpenTeam, "云游子", 62, 2, 2, 1, "青云宗"}, {kFullTeam, "玄冥", 70, 3, 1, 0, ""}};
+    native::NetPacket out;
+    out.writeInt(kFbId);
+    out.writeChar(static_cast<std::int8_t>(rows.size()));
+    for (const auto& r : rows) {
+        out.writeUInt(r.id);
+        out.writeString(r.leader);
+        out.writeInt(r.level);
+        out.writeChar(static_cast<std::int8_t>(r.members));
+        out.writeShort(static_cast<std::int16_t>(r.icon));
+        out.writeInt(r.sex);
+        out.writeString(r.guild);
+    }
+    return native::Frame{0, 172, 72, out.data()};
+}
+
+std::optional<DevSanjie::Member> DevSanjie::robot(std::int32_t id) {
+    static const std::vector<Member> robots{{"白露", 90003, 55, 0, 1},  {"寒川", 90004, 61, 1, 2},
+                                            {"流云", 90005, 48, 1, 3},  {"孤鸿", 90006, 66, 0, 1},
+                                            {"落霞", kApplicantId, 57, 0, 2}};
+    for (const auto& m : robots) {
+        if (m.id == id) return m;
+    }
+    return std::nullopt;
+}
+
+native::Frame DevSanjie::players(int tab) const {
+    const std::vector<std::int32_t> ids = tab == 1 ? std::vector<std::int32_t>{90003, 90004}
+                                                   : std::vector<std::int32_t>{90005, 90006};
+    native::NetPacket out;
+    out.writeChar(static_cast<std::int8_t>(tab));
+    out.writeChar(static_cast<std::int8_t>(ids.size()));
+    for (auto id : ids) {
+        const auto m = *robot(id);
+        out.writeInt(m.id);
+        out.writeString(m.name);
+        out.writeInt(m.level);
+        out.writeInt(m.sex);
+        out.writeShort(static_cast<std::int16_t>(m.icon));
+        out.writeInt(0);
+    }
+    return native::Frame{0, 172, 71, out.data()};
+}
+
+native::Frame DevSanjie::applications() const {
+    native::NetPacket out;
+    out.writeChar(static_cast<std::int8_t>(applicantWaiting_ ? 1 : 0));
+    if (applicantWaiting_) {
+        const auto m = *robot(kApplicantId);
+        out.writeInt(m.id);
+        out.writeString(m.name);
+        out.writeInt(m.level);
+        out.writeInt(m.sex);
+        out.writeShort(static_cast<std::int16_t>(m.icon));
+    }
+    return native::Frame{0, 172, 69, out.data()};
+}
+
+bool DevSanjie::leadsWithRoom(std::int32_t heroId) const {
+    return hasTeam_ && leaderId_ == heroId && members_.size() < 3;
+}
+
 std::optional<DevSanjie::Answer> DevSanjie::onRequest(const native::Frame& f, const HeroInfo& hero) {
+    if (f.systemId == 172 && (f.subId == 72 || f.subId == 76 || f.subId == 77 || f.subId == 80 || f.subId == 82)) {
+        auto in = reader(f);
+        switch (f.subId) {
+            case 72: {
+                std::vector<native::Frame> frames{openTeams(), players(1), players(2)};
+                if (leadsWithRoom(hero.roleId) && applicantWaiting_) frames.push_back(applications());
+                return Answer{std::move(frames), "(172, 72): the open teams, the invitable players", std::nullopt};
+            }
+            case 76:
+                return Answer{{}, "(172, 76): the team screen closed", std::nullopt};
+            case 77: {
+                in.readUInt();
+                const int op = in.readChar();
+                const std::int32_t id = in.readInt();
+                const auto m = robot(id);
+                if (op != 6 || !m || !leadsWithRoom(hero.roleId)) {
+                    return Answer{{}, fmt::format("(172, 77) op {} for {}: nothing", op, id), std::nullopt};
+                }
+                if (id == kApplicantId) applicantWaiting_ = false;
+                members_.push_back(*m);
+                return Answer{{team(), applications()},
+                              fmt::format("(172, 77): {} joins the hero's team", m->name), std::nullopt};
+            }
+            case 80: {
+                const std::int32_t id = in.readInt();
+                const auto m = robot(id);
+                const bool known = std::any_of(members_.begin(), members_.end(), [id](const Member& x) { return x.id == id; });
+                if (!m || known || !leadsWithRoom(hero.roleId)) {
+                    return Answer{{}, fmt::format("(172, 80) {}: no room or unknown", id), std::nullopt};
+                }
+                members_.push_back(*m);
+                return Answer{{team()}, fmt::format("(172, 80): {} accepts and joins", m->name), std::nullopt};
+            }
+            default: {
+                const std::int32_t inviter = in.readInt();
+                const int answer = in.readChar();
+                return Answer{{}, fmt::format("(172, 82): invitation of {} answered {}", inviter, answer), std::nullopt};
+            }
+        }
+    }
     if (f.systemId == 26 && f.subId == 33 && inside_) {
         inside_ = false;
         traps_.clear();
@@ -175,6 +287,10 @@ std::optional<DevSanjie::Answer> DevSanjie::onRequest(const native::Frame& f, co
             teamId_ = 7000 + static_cast<std::uint32_t>(hero.roleId % 1000);
             leaderId_ = hero.roleId;
             members_ = {self};
+            if (applicantWaiting_) {
+                return Answer{{team(), applications()}, "(154, 60): a team of the hero alone, 落霞 applies",
+                              std::nullopt};
+            }
             return Answer{{team()}, "(154, 60): a team of the hero alone", std::nullopt};
         case 61:
         case 64:
@@ -204,6 +320,20 @@ std::optional<DevSanjie::Answer> DevSanjie::onRequest(const native::Frame& f, co
             out.writeChar(static_cast<std::int8_t>(setting_));
             return Answer{{frame(66, out)}, fmt::format("(154, 66): setting {}", setting_), std::nullopt};
         }
+        case 71: {
+            in.readInt();
+            in.readUInt();
+            const std::int32_t inviter = in.readInt();
+            const int answer = in.readChar();
+            if (answer != 1 || inviter != 90001) {
+                return Answer{{}, fmt::format("(154, 71): invitation of {} answered {}", inviter, answer), std::nullopt};
+            }
+            hasTeam_ = true;
+            teamId_ = kOpenTeam;
+            leaderId_ = 90001;
+            members_ = {Member{"云游子", 90001, 62, 1, 2}, Member{"听雪", 90002, 58, 0, 1}, self};
+            return Answer{{team()}, "(154, 71): the hero accepts and joins the open team", std::nullopt};
+        }
         case 54: {
             if (!hasTeam_ || leaderId_ != hero.roleId) {
                 return Answer{{}, "(154, 54) refused: only a team's leader enters", std::nullopt};
@@ -224,6 +354,26 @@ std::optional<DevSanjie::Answer> DevSanjie::gm(std::string_view line, const Hero
     std::string command, arg;
     in >> command >> arg;
     if (command == "@sjinvite") return Answer{{invitation()}, "@sjinvite: 云游子 invites the hero", std::nullopt};
+    if (command == "@sjteamnum") {
+        const auto n = DevFeatures::number(arg);
+        if (!n || *n < 0 || *n > 3) return Answer{{}, "@sjteamnum takes a count of 0 to 3", std::nullopt};
+        native::NetPacket out;
+        out.writeUInt(kOpenTeam);
+        out.writeChar(static_cast<std::int8_t>(*n));
+        return Answer{{native::Frame{0, 172, 73, out.data()}}, fmt::format("@sjteamnum: team {} has {}", kOpenTeam, *n),
+                      std::nullopt};
+    }
+    if (command == "@sjfbinvite") {
+        native::NetPacket out;
+        out.writeUInt(8001);
+        out.writeInt(90002);
+        out.writeString("听雪");
+        out.writeInt(58);
+        out.writeInt(0);
+        out.writeShort(1);
+        out.writeInt(0);
+        return Answer{{native::Frame{0, 172, 70, out.data()}}, "@sjfbinvite: 听雪 invites the hero", std::nullopt};
+    }
     if (command != "@sjtrap" && command != "@sjstage3" && command != "@sjpass") return std::nullopt;
     if (!inside_) return Answer{{}, command + ": the hero is not in the three-realms dungeon", std::nullopt};
     if (command == "@sjtrap") {

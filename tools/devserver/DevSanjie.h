@@ -8,7 +8,8 @@
 //                      any other box: nothing (logged)
 //   (154, 52)          three ranked teams (places 1 to 3, the third of two
 //                      members)
-//   (154, 60) fbid     a team of the hero alone, the hero leading: (154, 65)
+//   (154, 60) fbid     a team of the hero alone, the hero leading: (154, 65),
+//                      and the application (172, 69) of 落霞 until accepted
 //   (154, 61) fbid id, (154, 64)
 //                      the hero joins the open team of two robots (team
 //                      kOpenTeam, led by 云游子): (154, 65)
@@ -28,6 +29,27 @@
 //   "@sjpass [0|1]"    inside: the pass result (154, 53) (1 by default) after
 //                      kPassSeconds, place 5, the team's members
 //   "@sjinvite"        an invitation (154, 70) from 云游子 to the open team
+//   (154, 71) fb team inviter answer
+//                      an accepted invitation joins the open team: (154, 65);
+//                      a refusal is logged
+//
+// The team screen of the team-dungeon model (system 172):
+//   (172, 72)          the screen opened: the open teams (172, 72) of the
+//                      dungeon (a team of two that can be joined and a full
+//                      one), the invitable players of tabs 1 and 2 (172, 71),
+//                      and, while the hero leads a team with room, one
+//                      application (172, 69) from 落霞
+//   (172, 76)          the screen closed: logged
+//   (172, 77) team op player
+//                      op 6 accepts that applicant into the hero's team:
+//                      (154, 65) and the emptied applications (172, 69)
+//   (172, 80) player fb team
+//                      the invited player joins the hero's team when it has
+//                      room: (154, 65)
+//   (172, 82) inviter answer team
+//                      answers a team-dungeon invitation: logged
+//   "@sjfbinvite"      a team-dungeon invitation (172, 70) from 听雪
+//   "@sjteamnum <n>"   the open team 7001 has n members (172, 73)
 //
 // The jumps back (1, 6) to the two start tiles are granted by DevMovement
 // (allowLanding). Frames come back unnumbered; DevWorld calls in under its
@@ -56,6 +78,8 @@ public:
     static constexpr std::uint32_t kOpenTeam = 7001;
     static constexpr int kRegainSeconds = 1500;
     static constexpr int kPassSeconds = 185;
+    static constexpr std::uint32_t kFullTeam = 7002;
+    static constexpr std::int32_t kApplicantId = 90010;
 
     struct Answer {
         std::vector<native::Frame> frames;
@@ -90,6 +114,12 @@ private:
     native::Frame progress(int stage) const;
     native::Frame pass(int isPass) const;
     native::Frame invitation() const;
+    native::Frame openTeams() const;
+    native::Frame players(int tab) const;
+    native::Frame applications() const;
+    bool leadsWithRoom(std::int32_t heroId) const;
+    // The robots that can be invited or apply, by id.
+    static std::optional<Member> robot(std::int32_t id);
 
     int boxes_[5] = {1, 0, 0, 0, 0};
     bool hasTeam_ = false;
@@ -99,6 +129,8 @@ private:
     int setting_ = 0;
     bool inside_ = false;
     std::set<int> traps_;
+    // The applicant still waiting for the hero's team.
+    bool applicantWaiting_ = true;
 };
 
 }  // namespace devserver

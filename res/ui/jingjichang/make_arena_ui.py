@@ -156,6 +156,25 @@ def title_row(n, children):
     return L.panel("title_%d" % n, (500, 40), (30, 200), children)
 
 
+def sanjie_panel():
+    """The three-realms pass: place, pass time, the first three members with
+    their scores and best-player marks, and its own award row."""
+    members = []
+    for i in (1, 2, 3):
+        y = 165 - (i - 1) * 30
+        members += [L.text("sjName_%d" % i, "", (120, y), 18, DARK),
+                    L.text("sjScore_%d" % i, "", (300, y), 18, "#c41c1c"),
+                    L.image("sjMvp_%d" % i, "ui/sanjie/best.png", (380, y), visible=False)]
+    return L.panel("sanjiePanel", (500, 220), (318, 170), [
+        L.text("sjRankHead", "排名：", (60, 200), 18, DARK),
+        L.text("sjRank", "", (120, 200), 18, "#c41c1c"),
+        L.text("sjTimeHead", "通关时间：", (250, 200), 18, DARK),
+        L.text("sjPassTime", "", (345, 200), 18, "#c41c1c"),
+        *members,
+        L.panel("sjAwardRow", (500, 70), (0, 0)),
+    ], visible=False)
+
+
 def result_win():
     sub = L.panel("subBg", (1136, 640), (0, 0), [
         L.image("scroll", "ui/result/scroll.png", (568, 300)),
@@ -184,6 +203,7 @@ def result_win():
             L.button("upStepBtn", "升阶", (110, 22)),
             L.button("strongBtn", "强化", (290, 22)),
         ]),
+        sanjie_panel(),
         L.text("continueText", "", (568, 200), 18, DARK, anchor=(0.5, 0.5)),
         L.button("btn_1", "退出", (460, 150), box=(130, 46)),
         L.button("btn_2", "继续", (676, 150), box=(130, 46)),

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
-"""Writes the three-realms dungeon's rank window and in-dungeon data panel
-(our own layouts), the board's trap mark "ui/common_/cross_sanjie.png" and
-the best-player mark. Run from the repository root."""
+"""Writes the three-realms dungeon's main window, rank window, in-dungeon
+data panel and the three team side windows (applications, invitations,
+inviting players), the row of the list of open teams
+(csd/teamfb/TeamFbMemModel), our own layouts; the board's trap mark
+"ui/common_/cross_sanjie.png" and the small marks. Run from the repository
+root."""
 import os
 import sys
 
@@ -122,6 +125,7 @@ def main_layout():
         panel("bg", (MW, MH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
         text("title", "三界幻境", (MW // 2, MH - 28), 26, "#f0e0b0", anchor=(0.5, 0.5)),
         button("closeBtn", "X", (MW - 24, MH - 24), box=(48, 48)),
+        panel("closeArea", (64, 64), (MW - 56, MH - 56), touchEnabled=True),
         button("rankBtn", "排行", (380, 500), box=(90, 40)),
         text("leftCountHead", "体力:", (40, 540), 20, "#cdd9e4"),
         text("leftCount", "", (100, 540), 20, GOLD),
@@ -140,8 +144,10 @@ def main_layout():
         image("rightSplit", "ui/sanjie/split.png", (970, 300)),
         {"kind": "ListView", "name": "teamList", "size": [500, 380], "anchor": [0, 0], "position": [470, 140],
          "direction": "vertical", "itemsMargin": 6, "children": []},
-        button("createBtn", "创建队伍", (600, 100), box=(140, 48)),
-        button("quickInBtn", "快速加入", (820, 100), box=(140, 48)),
+        text("teamListHead", "三界幻境队伍", (720, 510), 22, "#f0e0b0", anchor=(0.5, 0.5)),
+        button("createBtn", "创建队伍", (560, 100), box=(140, 48)),
+        button("inviteListBtn", "邀请列表", (720, 100), box=(140, 48)),
+        button("quickInBtn", "快速加入", (880, 100), box=(140, 48)),
         panel("teamFbBg", (540, 480), (455, 50), backgroundColor="#101722", backgroundOpacity=220, children=[
             text("teamFbName", "", (270, 456), 22, "#f0e0b0", anchor=(0.5, 0.5)),
             panel("memberList", (540, 290), (0, 120), children=slots),
@@ -157,6 +163,76 @@ def main_layout():
     ])
 
 
+def team_row():
+    """The row of the list of open teams: the node member_bg and its member."""
+    RW, RH = 480, 72
+    member = panel("member", (RW, RH), (0, 0), children=[
+        image("headImage", "icon/head/head_0_0.png", (40, RH // 2), scale=0.6),
+        image("leaderFlag", "ui/sanjie/leader.png", (16, RH - 14)),
+        text("memberName", "", (84, 48), 20, "#ffffff"),
+        text("guildName", "", (84, 20), 16, "#cdd9e4"),
+        panel("quard", (48, 24), (250, 36), children=[text("level", "", (24, 12), 18, GOLD, anchor=(0.5, 0.5))]),
+        text("curMemNum", "", (330, RH // 2), 20, "#85f48a", anchor=(0.5, 0.5)),
+        button("tickBtn", "加入", (420, RH // 2), box=(90, 40)),
+    ])
+    root = {"kind": "Layout", "name": "root", "size": [RW, RH], "children": [
+        panel("member_bg", (RW, RH), (0, 0), backgroundColor="#27324a", backgroundOpacity=230, children=[member])]}
+    return {"version": 1, "root": root}
+
+
+SW, SH = 560, 480
+
+
+def side_row(answer, invite):
+    """The row template `model` of the side windows."""
+    RW, RH = 520, 76
+    children = [
+        panel("headImagebg", (64, 64), (8, 6), backgroundColor="#3a4660", backgroundOpacity=255, children=[
+            image("headImage", "icon/head/head_0_0.png", (32, 32), scale=0.5)]),
+        panel("namePanel", (200, 30), (84, 40)),
+        panel("quard", (60, 24), (84, 10), children=[text("level", "", (0, 12), 16, GOLD)]),
+    ]
+    if answer:
+        children += [
+            text("type_member_label", "", (180, 22), 16, "#cdd9e4"),
+            text("memberName", "", (260, 22), 16, "#85f48a"),
+            button("refuseBtn", "拒绝", (380, RH // 2), box=(80, 40)),
+            button("agreedBtn", "同意", (466, RH // 2), box=(80, 40)),
+        ]
+    if invite:
+        children += [
+            panel("selectBg", (RW, RH), (0, 0), touchEnabled=True),
+            image("check", "ui/sanjie/check_bg.png", (470, RH // 2), children=[
+                image("selectImage", "ui/sanjie/check.png", (14, 14), visible=False)]),
+        ]
+    return panel("model", (RW, RH), (0, 0), visible=False, backgroundColor="#27324a", backgroundOpacity=230,
+                 children=children)
+
+
+def side_layout(title, answer, invite):
+    children = [
+        panel("bg", (SW, SH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
+        text("title", title, (SW // 2, SH - 28), 24, "#f0e0b0", anchor=(0.5, 0.5)),
+        button("exitBtn", "X", (SW - 24, SH - 24), box=(48, 48)),
+        {"kind": "ListView", "name": "listView", "size": [520, 320], "anchor": [0, 0], "position": [20, 80],
+         "direction": "vertical", "itemsMargin": 5, "children": []},
+        side_row(answer, invite),
+    ]
+    if answer:
+        children.append(button("emptyBtn", "清空列表", (SW // 2, 40), box=(140, 44)))
+    if invite:
+        for i in (1, 2, 3):
+            x = 20 + (i - 1) * 130
+            children += [
+                image("type_%d" % i, "ui/sanjie/tab.png", (x + 60, SH - 70), touchEnabled=True, scale9=True,
+                      size=[120, 36]),
+                text("text_%d" % i, ("仙宗", "好友", "附近")[i - 1], (x + 60, SH - 70), 18, "#fff1c4",
+                     anchor=(0.5, 0.5)),
+            ]
+        children.append(button("applyBtn", "邀请", (SW // 2, 40), box=(140, 44)))
+    return window((SW, SH), children)
+
+
 def art():
     pngart.png(os.path.join(HERE, "..", "common_", "cross_sanjie.png"), 64, 64,
                lambda x, y, w, h: (220, 40, 40, 230) if abs(x - y) < 6 or abs(x + y - w + 1) < 6 else (0, 0, 0, 0))
@@ -170,12 +246,20 @@ def art():
     pngart.png(os.path.join(HERE, "check_bg.png"), 28, 28, pngart.frame((200, 200, 200, 255), (40, 40, 50, 255), 2))
     # The opened box is the welfare hall's (res/ui/fuli/make_layouts.py draws it).
     pngart.png(os.path.join(HERE, "check.png"), 20, 20, pngart.disc((133, 244, 138, 255)))
+    # The mark of the chosen tab of a tab group.
+    pngart.png(os.path.join(HERE, "..", "common_", "btn_side.png"), 32, 32,
+               pngart.frame((246, 214, 0, 255), (0, 0, 0, 0), 3))
+    pngart.png(os.path.join(HERE, "tab.png"), 24, 24, pngart.frame((120, 90, 40, 255), (70, 60, 50, 255), 2))
 
 
 def main():
     write(os.path.join(HERE, "sanjieRankWin.json"), rank_layout())
     write(os.path.join(HERE, "sanjieDataWin.json"), data_layout())
     write(os.path.join(HERE, "sanjieWin.json"), main_layout())
+    write(os.path.join(HERE, "sanjieApplyInfoWin.json"), side_layout("申请组队列表", True, False))
+    write(os.path.join(HERE, "sanjieInviteInfoWin.json"), side_layout("邀请组队列表", True, False))
+    write(os.path.join(HERE, "SanjieInviteOtherWin.json"), side_layout("邀请玩家", False, True))
+    write(os.path.join(HERE, "..", "csd", "teamfb", "TeamFbMemModel.json"), team_row())
     art()
 
 

@@ -600,7 +600,7 @@ void activitymodel::buildDaily() {
         {"经验副本", S::siMountFuben, 0, 2, "jingyanFubenWin"}, {"仙宗任务", S::siGuildSys, 0, 10, "guildWin"},
         {"每日押镖", -1, 0, 3, "yabiaoWin"},                    {"护送仙女", -1, 0, 3, "husongWin"},
         {"试炼之塔", S::siGemFuben, 1, 1, "climbTowerWin"},     {"仙宗捐献", S::siGuildSys, 2, 3, "guildWin"},
-        {"日常任务", -1, 0, 20, "taskWin"},                     {"竞技场", -1, 2, 10, "jingjichangWin"},
+        {"三界幻境", S::siSanjieHuanjing, 0, 6, "sanjieWin"},    {"竞技场", -1, 2, 10, "jingjichangWin"},
         {"婚宴", -1, 3, -1, "marryWin"},                        {"守护仙灵", -1, 2, 2, "protectWin"},
         {"仙盟答题", -1, 0, 1, "dailyAnswerWin"},
     };

@@ -1,7 +1,12 @@
 // The chat model's side of the HUD's chat strip: building it, its rows, its
 // speaker line, its tip icons and what a click on a row's link does.
 #include <charconv>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
@@ -14,11 +19,26 @@
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "native/system/UrlLauncher.h"
 
 namespace {
+
+// The team id and kind of a team link's data "/t<team id>/f<kind>"; nothing when malformed.
+std::optional<std::pair<std::uint32_t, int>> teamLinkOf(std::string_view data) {
+    const std::size_t t = data.find("/t");
+    if (t == std::string_view::npos) return std::nullopt;
+    const std::size_t f = data.find("/f", t + 2);
+    if (f == std::string_view::npos) return std::nullopt;
+    const auto team = stringEX::wholeNumber(data.substr(t + 2, f - t - 2));
+    const auto kind = stringEX::wholeNumber(data.substr(f + 2));
+    if (!team || !kind || *team < 0 || *team > static_cast<std::int64_t>(std::numeric_limits<std::uint32_t>::max())) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<std::uint32_t>(*team), static_cast<int>(*kind)};
+}
 
 constexpr const char* kChatSetUpWindow = "chatSetUp";
 constexpr const char* kActivityWindow = "activityPromptWin";
@@ -72,10 +92,20 @@ void onRowLink(const ChatMsgPtr& record, const std::string& data) {
         case 10:
             if (from.isMyMsg && from.link) HyperLink::gotoLink(from.link);
             return;
+        case 5: {
+            // A team link "/t<team id>/f<kind>": kind 2 joins a three-realms
+            // team; the team dungeons (kind 1) are not part of this build, so
+            // their request is logged.
+            const auto link = teamLinkOf(data.substr(1));
+            if (link && link->second == 2) {
+                SanjieModel::instance().reqJoinTeam(link->first);
+            } else {
+                Log::print("ChatModel.onRowLink", "a team join request for " + data.substr(1));
+            }
+            return;
+        }
         default:
-            // 1 the sender, 3 a notice: nothing; 5 a team: the team-dungeon
-            // feature is not part of this build, so the request is logged.
-            if (kind == 5) Log::print("ChatModel.onRowLink", "a team join request for " + data.substr(1));
+            // 1 the sender, 3 a notice: nothing.
             return;
     }
 }

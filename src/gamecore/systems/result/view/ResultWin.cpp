@@ -10,6 +10,7 @@
 #include "common/helpers/Timer.h"
 #include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/ui/Button.h"
@@ -28,6 +29,9 @@ namespace {
 
 constexpr int kEffectZOrder = 2;
 constexpr float kScrollLift = 10.0f;
+// The three-realms panel's award row: slot i centred at x = i steps.
+constexpr float kSanjieSlotStep = 76.0f;
+constexpr float kSanjieSlotY = 35.0f;
 
 Callback& sharedShow() {
     static Callback cb;
@@ -234,6 +238,44 @@ void ResultWin::openKfBossFubenResult(std::vector<AwardRecord> awards, int resul
         }
         caption->setString(result == 1 ? "恭喜您所在阵营获得最终归属！获得如下奖励\n（奖励通过邮件发放）"
                                        : "很遗憾,您所在阵营未获得最终归属！获得如下奖励\n（奖励通过邮件发放）");
+    });
+}
+
+void ResultWin::openSanjieReslt(std::vector<AwardRecord> awards, int endResult, int passTime, std::string myRank,
+                                std::vector<SanjieLine> list) {
+    Content c;
+    c.endResult = endResult;
+    c.exitEvent = [] {};
+    openLater(std::move(c), [awards = std::move(awards), passTime, myRank = std::move(myRank),
+                             list = std::move(list)](ResultWin& win) {
+        for (int i = 1; i <= 4; ++i) win.requiredWidget<engine::Widget>(fmt::format("title_{}", i))->setVisible(false);
+        win.awardRow_->setVisible(false);
+        auto panel = win.requiredWidget<engine::Widget>("sanjiePanel");
+        panel->setVisible(true);
+        win.requiredWidget<engine::Text>("sjRank")->setString(myRank);
+        win.requiredWidget<engine::Text>("sjPassTime")->setString(Utils::second_to_24time_str2(passTime, true));
+        for (std::size_t i = 0; i < 3; ++i) {
+            const auto* line = i < list.size() ? &list[i] : nullptr;
+            auto name = win.requiredWidget<engine::Text>(fmt::format("sjName_{}", i + 1));
+            auto score = win.requiredWidget<engine::Text>(fmt::format("sjScore_{}", i + 1));
+            auto mvp = win.requiredWidget<engine::Widget>(fmt::format("sjMvp_{}", i + 1));
+            name->setVisible(line != nullptr);
+            score->setVisible(line != nullptr);
+            mvp->setVisible(line && line->isMvp);
+            if (!line) continue;
+            name->setString(line->name);
+            score->setString(std::to_string(line->score));
+        }
+        auto row = win.requiredWidget<engine::Widget>("sjAwardRow");
+        for (std::size_t i = 0; i < awards.size(); ++i) {
+            auto slot = BagSlot::create();
+            slot->setAwardData(&awards[i]);
+            slot->view->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+            slot->view->setScale(kSlotCell / BagSlot::kSlotSize);
+            slot->view->setPosition(engine::Vec2(kSanjieSlotStep * static_cast<float>(i + 1), kSanjieSlotY));
+            row->addChild(slot->view);
+            win.slots_.push_back(slot);
+        }
     });
 }
 

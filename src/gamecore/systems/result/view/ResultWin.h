@@ -115,6 +115,18 @@ public:
                                   ButtonEvent btnEvent_1 = {}, ButtonEvent btnEvent_2 = {},
                                   CountDownHook countDown = {}, bool notNeedAction = false);
 
+    // One member line of the three-realms pass.
+    struct SanjieLine {
+        std::string name;
+        int score = 0;
+        bool isMvp = false;
+    };
+    // The three-realms pass: no main awards; the three-realms panel with the
+    // place (a number or a text), the pass time, the first three members and
+    // the awards in the panel's own row.
+    static void openSanjieReslt(std::vector<AwardRecord> awards, int endResult, int passTime, std::string myRank,
+                                std::vector<SanjieLine> list);
+
     // Makes the screen leavable at once.
     void close();
     // The leave handler of the backdrop and the exit button.

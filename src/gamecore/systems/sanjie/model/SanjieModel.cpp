@@ -17,6 +17,7 @@
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
 #include "gamecore/systems/sanjie/view/SanjieDataWin.h"
 #include "gamecore/systems/sanjie/view/SanjieRankWin.h"
+#include "gamecore/systems/sanjie/view/SanjieSideWins.h"
 #include "gamecore/systems/sanjie/view/SanjieWin.h"
 #include "native/net/NetPacket.h"
 
@@ -87,6 +88,9 @@ void SanjieModel::initSanjieFbProtocol() {
     SanjieWin::registerWindow();
     SanjieRankWin::registerWindow();
     SanjieDataWin::registerWindow();
+    SanjieApplyInfoWin::registerWindow();
+    SanjieInviteInfoWin::registerWindow();
+    SanjieInviteOtherWin::registerWindow();
     reconnectListener_ = CustomEventHelper::listenEvent(CustomEvent::_reconnectFinish,
                                                         [](engine::EventCustom*) { instance().reconnectFinishEvent(); });
 }
@@ -179,17 +183,26 @@ void SanjieModel::rankResponse(native::NetPacket& in) {
 
 void SanjieModel::passResponse(native::NetPacket& in) {
     const int isPass = in.readChar();
-    in.readInt();   // pass time
-    in.readChar();  // place
+    const std::int32_t passTime = in.readInt();
+    const int myRank = in.readChar();
     const std::size_t members = in.readCount<std::int8_t>(kRankMemberBytes);
-    for (std::size_t m = 0; m < members; ++m) readRankMember(in);
+    std::vector<ResultWin::SanjieLine> lines;
+    lines.reserve(members);
+    for (std::size_t m = 0; m < members; ++m) {
+        const auto member = readRankMember(in);
+        lines.push_back({member.name, member.score, member.isMvp});
+    }
     if (isPass == 1) {
         const auto& clearance = SanjieConfig::getClearance();
         auto awards = clearance.empty() ? std::vector<AwardRecord>{} : clearance.front().awardList;
-        ResultWin::createByContent(std::move(awards), 1);
+        ResultWin::openSanjieReslt(std::move(awards), 1, passTime, rankText(myRank), std::move(lines));
     } else {
         ResultWin::createByContent({}, 2, [] {});
     }
+}
+
+std::string SanjieModel::rankText(int place) {
+    return place > kLastPlace ? std::string(kUnranked) : std::to_string(place);
 }
 
 void SanjieModel::deskInfoResponse(native::NetPacket& in) {

@@ -98,6 +98,9 @@ public:
     static constexpr const char* kMainWin = "sanjieWin";
     static constexpr const char* kRankWin = "sanjieRankWin";
     static constexpr const char* kDataWin = "sanjieDataWin";
+    static constexpr const char* kApplyInfoWin = "sanjieApplyInfoWin";
+    static constexpr const char* kInviteInfoWin = "sanjieInviteInfoWin";
+    static constexpr const char* kInviteOtherWin = "SanjieInviteOtherWin";
     static constexpr const char* kMarkImage = "ui/common_/cross_sanjie.png";
     // A place above this is not on the board.
     static constexpr int kLastPlace = 50;
@@ -192,6 +195,9 @@ public:
     void setApplyList(std::vector<SanjieMember> list) { applyList_ = std::move(list); }
     const std::vector<SanjieInvite>& getInviteList() const { return inviteList_; }
     void setInviteList(std::vector<SanjieInvite> list) { inviteList_ = std::move(list); }
+
+    // The place on the pass result: the number, or "未上榜" beyond the board.
+    static std::string rankText(int place);
 
     // Opens "sanjieWin".
     void openWin();

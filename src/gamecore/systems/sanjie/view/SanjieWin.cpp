@@ -2,11 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ResourceHelper.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Text.h"
 #include "gamecore/entity/EntityManager.h"
@@ -15,6 +20,10 @@
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/role/model/SkillModel.h"
 #include "gamecore/systems/sanjie/config/SanjieConfig.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
+#include "outside/FbApplyTeamInfoWin.h"
+#include "outside/FbInviteOtherWin.h"
+#include "outside/TeamModel.h"
 
 namespace {
 
@@ -31,6 +40,19 @@ void show(const engine::WidgetPtr& w, bool on) {
 
 std::string minutes(int seconds) { return Utils::second_to_24time_str2(seconds, true); }
 
+// The confirm dialog of leaving or kicking: the right button also hides the
+// HUD's member panel before it sends.
+void confirm(const std::string& text, std::function<void()> send) {
+    auto& ui = UIManager::instance();
+    SkillModel::showTipsWin(
+        text, std::string("提示"), [] { UIManager::instance().hide_window("skillResetTips"); },
+        [send = std::move(send), &ui] {
+            if (ui.find_window("memberBtnPanel")) ui.hide_window("memberBtnPanel");
+            send();
+            ui.hide_window("skillResetTips");
+        });
+}
+
 }  // namespace
 
 SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
@@ -40,15 +62,23 @@ SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     requiredWidget<engine::Widget>("teamFbBg");
     if (auto hero = EntityManager::instance().get_player_avatar()) heroId_ = hero->getID();
     model().reqMySanjieInfo();
+    TeamModel::instance().requestNotInTeamPlayerList(3);
+    TeamFbModel::instance().setTeamScreen(this);
+    TeamFbModel::instance().reqEnterWin();
     model().reqSanjieRank();
 
     auto on = [this](std::string_view name, std::function<void()> fn) {
         if (auto b = w(name)) b->addClickEventListenerEx([fn = std::move(fn)](engine::Widget*) { fn(); });
     };
-    on("closeBtn", [] {
+    const auto close = [] {
         UIManager::instance().hide_window(SanjieModel::kMainWin);
+        TeamFbModel::instance().reqExitWin();
         model().reqExitWin();
-    });
+    };
+    on("closeBtn", close);
+    on("closeArea", close);
+    on("applyListBtn", [] { FbApplyTeamInfoWin::showByType(1); });
+    on("inviteListBtn", [] { UIManager::instance().showWindow(SanjieModel::kInviteInfoWin); });
     on("rankBtn", [] { UIManager::instance().showWindow(SanjieModel::kRankWin); });
     on("enterFbBtn", [] { model().reqEnter(); });
     on("createBtn", [] {
@@ -57,14 +87,7 @@ SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     on("quickInBtn", [] {
         FubenModel::instance().CheckTeamAndShowDialog([] { model().reqQuickInTeam(); }, false, true, "退出队伍", "取消");
     });
-    on("exitBtn", [] {
-        SkillModel::showTipsWin(
-            "{c=fff1c4}是否退出队伍", std::string("提示"), [] { UIManager::instance().hide_window("skillResetTips"); },
-            [] {
-                model().reqExitTeam();
-                UIManager::instance().hide_window("skillResetTips");
-            });
-    });
+    on("exitBtn", [] { confirm("{c=fff1c4}是否退出队伍", [] { model().reqExitTeam(); }); });
     on("chatToRecruitBtn", [this] {
         if (!teamMemberData_) return;
         ChatModel::instance().inputTeam(static_cast<int>(teamMemberData_->memberList.size()), teamMemberData_->teamId,
@@ -76,6 +99,14 @@ SanjieWin::SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     }
     show(w("teamFbBg"), false);
     show(w("detailBtn"), false);
+    for (int i = 1; i <= kTeamSize; ++i) {
+        if (auto slot = w(fmt::format("member_bg_{}", i))) {
+            if (auto add = child(slot.get(), "add_btn")) {
+                add->addClickEventListenerEx([](engine::Widget*) { FbInviteOtherWin::showByType(); });
+            }
+        }
+    }
+    updateApplyBtn(!TeamFbModel::instance().getApplyList().empty());
     setContentState(false);
     updateRank({});
 
@@ -163,7 +194,17 @@ void SanjieWin::updateAward(const std::vector<SanjieRewardState>& list) {
 
 void SanjieWin::onBoxTap(int index) {
     if (index < 1 || index > static_cast<int>(states_.size())) return;
-    if (states_[static_cast<std::size_t>(index - 1)].rewardState == 1) model().reqGetReward(index);
+    const int state = states_[static_cast<std::size_t>(index - 1)].rewardState;
+    if (state == 1) {
+        model().reqGetReward(index);
+    } else if (state == 0) {
+        // Not earned yet: the tooltip of the box's first award.
+        const auto& rows = SanjieConfig::getBestRecord();
+        const auto row = static_cast<std::size_t>(index - 1);
+        if (row < rows.size() && !rows[row].awardList.empty()) {
+            TipsModel::instance().openTipsByItemId(rows[row].awardList.front().id);
+        }
+    }
 }
 
 void SanjieWin::updateRank(const std::vector<SanjieRankInfo>& list) {
@@ -194,7 +235,8 @@ void SanjieWin::setContentState(bool team) {
     for (const char* name : {"teamFbBg", "memberList", "exitBtn", "applyListBtn", "enterFbBtn", "chatToRecruitBtn"}) {
         show(w(name), team);
     }
-    for (const char* name : {"teamListBg", "leftSplit", "rightSplit", "teamList", "createBtn", "quickInBtn"}) {
+    for (const char* name :
+         {"teamListBg", "leftSplit", "rightSplit", "teamList", "createBtn", "quickInBtn", "inviteListBtn"}) {
         show(w(name), !team);
     }
 }
@@ -206,6 +248,8 @@ void SanjieWin::showTeamMembers(const SanjieTeamInfo& team) {
     isSelect_ = model().getRoomSetting() == 0;
     show(w("selelctImage"), isSelect_);
     const bool leader = team.leaderId == heroId_;
+    // A member gets this notice until a filled slot turns it into the tick's.
+    leaderOnlyNotice_ = kLeaderOnlySet;
     show(w("applyListBtn"), leader);
     show(w("enterFbBtn"), leader);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -222,15 +266,11 @@ void SanjieWin::showTeamMembers(const SanjieTeamInfo& team) {
         show(kick, leader && m->actorId != team.leaderId);
         if (kick) {
             kick->addClickEventListenerEx([actorId = m->actorId, name = m->memberName](engine::Widget*) {
-                SkillModel::showTipsWin(
-                    "{c=fff1c4}是否将" + Utils::escapeRichText(name) + "踢出队伍?", std::string("提示"),
-                    [] { UIManager::instance().hide_window("skillResetTips"); },
-                    [actorId] {
-                        model().reqTickTeamMember(actorId);
-                        UIManager::instance().hide_window("skillResetTips");
-                    });
+                confirm("{c=fff1c4}是否将" + Utils::escapeRichText(name) + "踢出队伍?",
+                        [actorId] { model().reqTickTeamMember(actorId); });
             });
         }
+        if (!leader) leaderOnlyNotice_ = kLeaderOnlyTick;
         if (auto t = child<engine::Text>(member.get(), "memberName")) t->setString(m->memberName);
         if (auto t = child<engine::Text>(member.get(), "level")) t->setString(std::to_string(m->level));
         if (auto t = child<engine::Text>(member.get(), "fightValue")) t->setString(std::to_string(m->fightValue));
@@ -243,7 +283,7 @@ void SanjieWin::showTeamMembers(const SanjieTeamInfo& team) {
 void SanjieWin::onSelectTap() {
     if (!teamMemberData_) return;
     if (teamMemberData_->leaderId != heroId_) {
-        ChatModel::instance().showText(kLeaderOnlyTick);
+        ChatModel::instance().showText(leaderOnlyNotice_);
         return;
     }
     isSelect_ = !isSelect_;
@@ -253,7 +293,65 @@ void SanjieWin::onSelectTap() {
 
 void SanjieWin::reinit() { model().reqMyTeam(); }
 
+void SanjieWin::updateTeamList(const TeamFbModel::OpenTeamList& teamList) {
+    tempData_ = teamList;
+    setContentState(false);
+    auto list = seekWidgetByName<engine::ListView>("teamList");
+    if (!list) return;
+    list->removeAllItems();
+    const auto rows = std::min<std::size_t>(static_cast<std::size_t>(std::max(teamList.teamNum, 0)),
+                                            teamList.teamListData.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        const auto& team = teamList.teamListData[i];
+        auto tree = std::dynamic_pointer_cast<engine::Widget>(resourceHelper::loadCSB(kTeamRow).getNode());
+        auto row = tree ? child(tree.get(), "member_bg") : nullptr;
+        if (!row) return;
+        row->removeFromParent();
+        row->setVisible(true);
+        list->pushBackCustomItem(row);
+        auto member = child(row.get(), "member");
+        if (!member) continue;
+        if (auto t = child<engine::Text>(member.get(), "level")) t->setString(std::to_string(team.level));
+        if (auto t = child<engine::Text>(member.get(), "memberName")) t->setString(team.leaderName);
+        if (auto t = child<engine::Text>(member.get(), "curMemNum")) {
+            t->setString(fmt::format("{}/{}", team.memberNum, kTeamSize));
+        }
+        if (auto head = child<engine::ImageView>(member.get(), "headImage")) {
+            head->loadTexture(fmt::format("icon/head/head_{}_{}.png", team.iconId, team.sex));
+        }
+        if (auto t = child<engine::Text>(member.get(), "guildName")) {
+            t->setString(team.guildName.empty() ? "无" : team.guildName);
+        }
+        if (auto join = child(member.get(), "tickBtn")) {
+            join->setVisible(team.memberNum < kTeamSize);
+            join->addClickEventListenerEx([teamId = team.teamId](engine::Widget*) { model().reqJoinTeam(teamId); });
+        }
+    }
+}
+
+void SanjieWin::updateTeamInfo(std::uint32_t teamId, int teamNum) {
+    if (!tempData_ || teamMemberData_) return;
+    auto list = seekWidgetByName<engine::ListView>("teamList");
+    if (!list) return;
+    const auto rows = std::min(list->getItems().size(), tempData_->teamListData.size());
+    for (std::size_t i = 0; i < rows; ++i) {
+        if (tempData_->teamListData[i].teamId != teamId) continue;
+        auto member = child(list->getItems()[i].get(), "member");
+        if (auto t = member ? child<engine::Text>(member.get(), "curMemNum") : nullptr) {
+            t->setString(fmt::format("{}/{}", teamNum, kTeamSize));
+        }
+        return;
+    }
+}
+
+void SanjieWin::updateApplyBtn(bool state) {
+    if (auto b = w("applyListBtn")) b->setNoticeVisibleState(state);
+}
+
+SanjieWin::~SanjieWin() { TeamFbModel::instance().clearTeamScreen(this); }
+
 void SanjieWin::destroy() {
+    TeamFbModel::instance().clearTeamScreen(this);
     baoxiangTimer_.stop();
     GUIWindow::destroy();
 }

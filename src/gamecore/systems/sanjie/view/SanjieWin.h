@@ -3,18 +3,21 @@
 // three teams, and the team area: the open teams (create, quick join) or the
 // own team with its three member slots and the leader's controls. The
 // countdown runs on the game clock from the end the last stamina message
-// fixed, and stops with the window.
+// fixed, and stops with the window. While open it is the team screen of the
+// team-dungeon model, which feeds it the open teams and the application dot.
 // Game thread only.
 #pragma once
 
 #include <any>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
+#include "outside/TeamFbModel.h"
 
 namespace engine {
 class LoadingBar;
@@ -22,9 +25,12 @@ class Text;
 class Widget;
 }  // namespace engine
 
-class SanjieWin : public GUIWindow {
+class SanjieWin : public GUIWindow, public TeamFbModel::TeamScreen {
 public:
     static constexpr const char* kLayout = "sanjie/sanjieWin";
+    // The row of the list of open teams.
+    static constexpr const char* kTeamRow = "csd/teamfb/TeamFbMemModel.csb";
+    static constexpr int kTeamSize = 3;
     static constexpr const char* kTeamTitle = "三界副本";
     static constexpr const char* kLeaderOnlySet = "只有队长可以设置";
     static constexpr const char* kLeaderOnlyTick = "只有队长可以勾选";
@@ -32,6 +38,7 @@ public:
 
     SanjieWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
               std::any param);
+    ~SanjieWin() override;
     static void registerWindow();
     static std::shared_ptr<SanjieWin> find();
 
@@ -45,6 +52,11 @@ public:
     void updateRank(const std::vector<SanjieRankInfo>& list);
     void showTeamMembers(const SanjieTeamInfo& team);
     void reinit();
+    // The open teams (list mode) and one team's member count.
+    void updateTeamList(const TeamFbModel::OpenTeamList& teamList) override;
+    void updateTeamInfo(std::uint32_t teamId, int teamNum) override;
+    // The red dot of the application button.
+    void updateApplyBtn(bool state) override;
     void destroy() override;
 
     // Taps (the buttons' actions).
@@ -53,6 +65,8 @@ public:
 
     bool teamMode() const { return teamMode_; }
     bool isSelect() const { return isSelect_; }
+    // The notice a member who does not lead gets for the auto-accept box.
+    const std::string& leaderOnlyNotice() const { return leaderOnlyNotice_; }
 
 private:
     void setContentState(bool team);
@@ -63,6 +77,8 @@ private:
     int bestPassTime_ = 0;
     int restoreLeft_ = 0;
     std::optional<SanjieTeamInfo> teamMemberData_;
+    std::optional<TeamFbModel::OpenTeamList> tempData_;
+    std::string leaderOnlyNotice_ = kLeaderOnlySet;
     std::vector<SanjieRewardState> states_;
     bool isSelect_ = false;
     bool teamMode_ = false;

@@ -1,0 +1,16 @@
+// TeamFbWin lies outside the client: the team-dungeon window "teamFbWin".
+// This stand-in offers what the team side windows call: the dot of the open
+// window's application button, noted among the stand-in calls.
+// Game thread only.
+// stand-in: outside
+#pragma once
+
+#include "outside/StandInCalls.h"
+
+class TeamFbWin {
+public:
+    TeamFbWin() = delete;
+    static constexpr const char* kWindowName = "teamFbWin";
+
+    static void updateApplyBtn(bool state) { StandInCalls::note("TeamFbWin::updateApplyBtn", state); }
+};
