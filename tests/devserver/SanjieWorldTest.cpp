@@ -78,7 +78,7 @@ TEST_F(SanjieWorld, JoiningTheOpenTeamMakesAMemberWhoCannotEnter) {
     Reader r(team[0]);
     EXPECT_EQ(r.u32(), DevSanjie::kOpenTeam);
     EXPECT_TRUE(send(154, 54).empty()) << "not the leader";
-    EXPECT_EQ(ids(send(154, 62)), (Ids{{154, 62}}));
+    EXPECT_EQ(ids(send(154, 62)), (Ids{{154, 62}, {172, 72}})) << "the screen goes back to the open teams";
     EXPECT_TRUE(send(154, 65, Body().i32(DevSanjie::kFbId)).empty());
     EXPECT_EQ(ids(gm("@sjinvite")), (Ids{{154, 70}}));
 }

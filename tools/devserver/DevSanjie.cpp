@@ -302,7 +302,8 @@ std::optional<DevSanjie::Answer> DevSanjie::onRequest(const native::Frame& f, co
         case 62:
             hasTeam_ = false;
             members_.clear();
-            return Answer{{frame(62, native::NetPacket{})}, "(154, 62): the team is left", std::nullopt};
+            // The screen goes back to the open teams.
+            return Answer{{frame(62, native::NetPacket{}), openTeams()}, "(154, 62): the team is left", std::nullopt};
         case 63: {
             const std::int32_t id = in.readInt();
             if (!hasTeam_ || leaderId_ != hero.roleId || id == hero.roleId) {

@@ -13,7 +13,7 @@
 //   (154, 61) fbid id, (154, 64)
 //                      the hero joins the open team of two robots (team
 //                      kOpenTeam, led by 云游子): (154, 65)
-//   (154, 62)          leaves the team: (154, 62)
+//   (154, 62)          leaves the team: (154, 62) and the open teams (172, 72)
 //   (154, 63) id       the leader removes that member: (154, 65)
 //   (154, 65) fbid     the own team again; nothing without a team
 //   (154, 66) flag     the join setting is kept and answered (154, 66)

@@ -139,12 +139,12 @@ def main_layout():
         *boxes,
         text("topHead", "通关排行", (40, 380), 20, "#f0e0b0"),
         *top,
-        panel("teamListBg", (520, 470), (460, 60), backgroundColor="#101722", backgroundOpacity=200),
+        panel("teamListBg", (520, 470), (460, 60), backgroundColor="#101722", backgroundOpacity=200, children=[
+            text("teamListHead", "三界幻境队伍", (260, 452), 20, "#f0e0b0", anchor=(0.5, 0.5))]),
         image("leftSplit", "ui/sanjie/split.png", (470, 300)),
         image("rightSplit", "ui/sanjie/split.png", (970, 300)),
-        {"kind": "ListView", "name": "teamList", "size": [500, 380], "anchor": [0, 0], "position": [470, 140],
+        {"kind": "ListView", "name": "teamList", "size": [500, 360], "anchor": [0, 0], "position": [470, 140],
          "direction": "vertical", "itemsMargin": 6, "children": []},
-        text("teamListHead", "三界幻境队伍", (720, 510), 22, "#f0e0b0", anchor=(0.5, 0.5)),
         button("createBtn", "创建队伍", (560, 100), box=(140, 48)),
         button("inviteListBtn", "邀请列表", (720, 100), box=(140, 48)),
         button("quickInBtn", "快速加入", (880, 100), box=(140, 48)),
@@ -210,11 +210,12 @@ def side_row(answer, invite):
 
 
 def side_layout(title, answer, invite):
+    list_h = 280 if invite else 320
     children = [
         panel("bg", (SW, SH), (0, 0), backgroundColor="#1b2433", backgroundOpacity=235),
         text("title", title, (SW // 2, SH - 28), 24, "#f0e0b0", anchor=(0.5, 0.5)),
         button("exitBtn", "X", (SW - 24, SH - 24), box=(48, 48)),
-        {"kind": "ListView", "name": "listView", "size": [520, 320], "anchor": [0, 0], "position": [20, 80],
+        {"kind": "ListView", "name": "listView", "size": [520, list_h], "anchor": [0, 0], "position": [20, 80],
          "direction": "vertical", "itemsMargin": 5, "children": []},
         side_row(answer, invite),
     ]
