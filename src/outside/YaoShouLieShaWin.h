@@ -24,6 +24,11 @@ public:
     }
 
     bool lookZhenyao = false;
+    // Shows the altar side (true) or the tower side at the floor; noted.
+    void enterWin(bool altar, int floor) {
+        lookZhenyao = !altar;
+        StandInCalls::note("YaoShouLieShaWin::enterWin", altar, floor);
+    }
     void buyZhenyaoOk() { StandInCalls::note("YaoShouLieShaWin::buyZhenyaoOk"); }
     void buyFengmoOk() { StandInCalls::note("YaoShouLieShaWin::buyFengmoOk"); }
     void updateZhenyaolingpai(int left) { StandInCalls::note("YaoShouLieShaWin::updateZhenyaolingpai", left); }

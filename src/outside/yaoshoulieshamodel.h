@@ -4,7 +4,10 @@
 // stand-in: outside
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -55,6 +58,30 @@ public:
     bool getZhenyaoneedNotice() const { return zhenyaoNotice; }
     bool fengMoNotice = false;
     bool zhenyaoNotice = false;
+
+    // The tower's bosses (index and seconds until they come back) and the
+    // altar's seconds per boss, kept as set.
+    struct ZhenYaoBoss {
+        int id = 0;
+        int time = 0;
+    };
+    std::vector<ZhenYaoBoss> zhenYaoData;
+    std::vector<int> fengMoTime;
+    const std::vector<ZhenYaoBoss>& getAllZhenYaoData() const { return zhenYaoData; }
+    const std::vector<int>& getFengMoFubenTime() const { return fengMoTime; }
+    // Whether the hero may fight the boss (kept as set; every boss when none is listed).
+    std::vector<std::pair<int, bool>> barred;
+    bool isCanPlayerThisBoss(int index, bool altar) const {
+        return std::find(barred.begin(), barred.end(), std::pair<int, bool>{index, altar}) == barred.end();
+    }
+    // The floor of a boss: `floorsPerTower` bosses stand on each floor.
+    static constexpr int kBossesPerFloor = 2;
+    static int getZhaoyaoCengByIndex(int index) { return (index - 1) / kBossesPerFloor + 1; }
+    static int getZhenyaoCengByIndex(int index) { return getZhaoyaoCengByIndex(index); }
+    static int getFengMoCengByIndex(int index) { return (index - 1) / kBossesPerFloor + 1; }
+    // The follow flags per floor (kept as set).
+    std::map<int, bool> CheckBox_ZhenYaoNotice;
+    std::map<int, bool> CheckBox_FengMoNotice;
 
 private:
     friend ModelSingleton;

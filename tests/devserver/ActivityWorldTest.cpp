@@ -56,7 +56,7 @@ TEST_F(ActivityWorld, TheEntryCarriesOneRunningAndOneReadyActivityAndTheCounts) 
     EXPECT_EQ(states(ask(26, 36, {}, kNow + 600).at(0)), expected);
     EXPECT_EQ(states(ask(26, 36, {}, kNow + 1300).at(0))[0].time, static_cast<int>(kNow + 1300 + 1200));
     auto counts = read(frames[1]);
-    EXPECT_EQ(counts.readByte(), 3);
+    EXPECT_EQ(counts.readByte(), 6);
     EXPECT_EQ(counts.readChar(), 4);
 }
 
@@ -69,7 +69,7 @@ TEST_F(ActivityWorld, BoxesAreClaimedOnceAndTheTargetsListThem) {
     EXPECT_TRUE(ask(26, 113, Body().i32(6)).empty());
     auto targets = read(ask(26, 111).at(0));
     const int n = targets.readWord();
-    EXPECT_EQ(n, 4);
+    EXPECT_EQ(n, 6);
     for (int i = 0; i < n; ++i) {
         targets.readInt();
         targets.readInt();
@@ -78,8 +78,8 @@ TEST_F(ActivityWorld, BoxesAreClaimedOnceAndTheTargetsListThem) {
     EXPECT_EQ(targets.readShort(), 2);
     ASSERT_TRUE(activity.gm("@activityreset", kNow));
     auto again = read(activity.gm("@activityreset", kNow)->frames.at(0));
-    again.readWord();
-    for (int i = 0; i < 4; ++i) {
+    const int m = again.readWord();
+    for (int i = 0; i < m; ++i) {
         again.readInt();
         again.readInt();
     }
@@ -96,6 +96,20 @@ TEST_F(ActivityWorld, TheGmLineSetsAStateAndPushesTheList) {
     EXPECT_TRUE(activity.gm("@activity 20 2 5", kNow)->frames.empty());
     EXPECT_FALSE(activity.gm("@other", kNow));
     EXPECT_FALSE(activity.handle(native::Frame{1, 26, 8, {}}, kNow));
+}
+
+TEST_F(ActivityWorld, TheLastResultsOfTheDetailWindowAreAnswered) {
+    for (const auto& [sys, sub] : {std::pair{10, 123}, std::pair{138, 41}}) {
+        auto rows = read(ask(sys, sub).at(0));
+        ASSERT_EQ(rows.readByte(), 3) << sys;
+        rows.readByte();
+        EXPECT_EQ(rows.readString(), "青云子");
+    }
+    auto lord = read(ask(10, 122).at(0));
+    EXPECT_EQ(lord.readByte(), 1);
+    EXPECT_EQ(lord.readString(), "逍遥宗");
+    EXPECT_EQ(lord.readString(), "玄冥");
+    EXPECT_EQ(lord.readInt(), 1001);
 }
 
 }  // namespace

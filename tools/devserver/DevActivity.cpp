@@ -22,12 +22,12 @@ native::Frame out(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& b
 struct Target {
     int id, done;
 };
-constexpr Target kTargets[] = {{1, 2}, {2, 1}, {3, 0}, {4, 3}};
+constexpr Target kTargets[] = {{1, 2}, {2, 1}, {3, 0}, {4, 3}, {5, 2}, {6, 4}};
 // The daily rows' dungeon counts: row, entries left, allowance.
 struct Count {
     int id, left, max;
 };
-constexpr Count kCounts[] = {{4, 2, 2}, {5, 6, 10}, {8, 1, 1}};
+constexpr Count kCounts[] = {{4, 2, 2}, {5, 1, 1}, {7, 0, 10}, {8, 6, 10}, {10, 2, 6}, {11, 12, 20}};
 
 }  // namespace
 
@@ -88,6 +88,28 @@ std::optional<DevActivity::Answer> DevActivity::handle(const native::Frame& requ
     const auto in = [&request] {
         return native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
     };
+    // The last results the detail window shows: the sealed beast's and the
+    // melee's rankings, the city-lord war's winner and lord.
+    if ((request.systemId == 10 && request.subId == 123) || (request.systemId == 138 && request.subId == 41)) {
+        native::NetPacket p;
+        const char* names[] = {"青云子", "白露", "寒川"};
+        p.writeByte(static_cast<std::uint8_t>(std::size(names)));
+        for (std::size_t i = 0; i < std::size(names); ++i) {
+            p.writeByte(static_cast<std::uint8_t>(i + 1));
+            p.writeString(names[i]);
+        }
+        return Answer{{out(request.systemId, request.subId, p)}, "last ranking of a timed activity"};
+    }
+    if (request.systemId == 10 && request.subId == 122) {
+        native::NetPacket p;
+        p.writeByte(1);
+        p.writeString("逍遥宗");
+        p.writeString("玄冥");
+        p.writeInt(1001);
+        p.writeInt(0);
+        p.writeInt(0);
+        return Answer{{out(10, 122, p)}, "last city-lord war"};
+    }
     if (request.systemId != kSys) return std::nullopt;
     switch (request.subId) {
         case 36:

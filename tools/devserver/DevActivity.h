@@ -4,10 +4,10 @@
 //
 //   at the first entry   (26, 36) state list: activity 8 running for 20 min,
 //                        activity 14 ready, starting in 30 min; (26, 115) the
-//                        dungeon counts of the daily rows 4, 5 and 8
+//                        dungeon counts of the daily rows 4, 5, 7, 8, 10, 11
 //   (26, 36)             the same state list (the running end stays where it
 //                        was until it has passed; then both start again)
-//   (26, 111)            (26, 111): targets 1 to 4 with their counts and the
+//   (26, 111)            (26, 111): targets 1 to 6 with their counts and the
 //                        claimed boxes
 //   (26, 113) box i      a box 1 to 5 not claimed yet: claimed, (26, 113) i
 //                        and (26, 114) when another box is still open; else
@@ -15,6 +15,9 @@
 //   (26, 115)            (26, 115) the dungeon counts
 //   (174, 213) id        logged; no answer (the activities' scenes lie with
 //                        their features)
+//   (10, 123), (138, 41) the last ranking of the sealed beast and of the
+//                        melee: three names
+//   (10, 122)            the last city-lord war: winning sect and lord
 //
 // GM lines: "@activity <id> <state> <minutes>" puts the activity in the state
 // with its stamp minutes from now and pushes the state list (26, 60);

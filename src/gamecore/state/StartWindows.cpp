@@ -9,7 +9,7 @@
 #include "gamecore/systems/shenjiefenghuo/view/LTSRewardDisplayWin.h"
 #include "gamecore/systems/shenjiefenghuo/view/LeiTaiSaiResultWin.h"
 #include "gamecore/systems/shenjiefenghuo/view/ShenJieFengHuoWin.h"
-#include "gamecore/systems/activity/model/duliactivitymodel.h"
+#include "gamecore/systems/activity/view/ActivityHallWin.h"
 #include "gamecore/systems/bag/view/BagWin.h"
 #include "gamecore/systems/bag/view/ConfirmWin.h"
 #include "gamecore/systems/bag/view/GetMaterialWin.h"
@@ -256,6 +256,7 @@ void registerStartWindows() {
     LTSRewardDisplayWin::registerIfAbsent();
 
     // Activities.
+    ActivityHallWin::registerWindows();
     KillSnowBossWin::registerWindow();
     UpStepWin::registerIfAbsent();
     YaoShouLieShaWin::registerIfAbsent();
@@ -286,7 +287,7 @@ void registerStartWindows() {
     // stand-in, and the stand-ins of the models' windows.
     MenuItemWin::registerWindow();
     for (const char* name :
-         {duliactivitymodel::kWindowName, FabaoFbModel::kWindowName,
+         {FabaoFbModel::kWindowName,
           FirstTopUpModel::kWindowName, FubenModel::kWindowName,
           GossipCardWinView::kWindowName, jingyanlunmodel::kWindowName,
           LiudaolunhuiModel::kWindowName,

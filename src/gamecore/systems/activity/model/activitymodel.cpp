@@ -5,6 +5,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/CustomEvent.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
@@ -19,11 +20,21 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
+#include "gamecore/systems/activity/view/ActivityHallWin.h"
+#include "gamecore/systems/activity/view/DuliActivityWin.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
 #include "gamecore/systems/biaobai/model/biaoBaiModel.h"
+#include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/crossServerJJC/model/crossServerJJCmodel.h"
+#include "gamecore/systems/fengyinyaoshou/model/FengyinyaoshouModel.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
+#include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/kfbossfuben/model/kfBossFubenModel.h"
+#include "gamecore/systems/luandou/model/LuandouModel.h"
+#include "gamecore/systems/quanminliehun/model/QuanminModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/lingdi/model/DifferentFruitModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
@@ -32,6 +43,7 @@
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/marry/model/MarryModel.h"
+#include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 #include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -108,25 +120,43 @@ void activitymodel::buildRecords() {
     add(1, S::siXMZC, boolOf([] { return XianMoModel::instance().showXMScene(); }),
         boolOf([] { return XianMoModel::instance().showCheckXMScene(); }));
     add(2, S::siGuildSys, boolOf([] { return XianZongModel::instance().enterXianZong(); }), duli());
-    add(3, S::siFYYS, none, duli(), [](int) { return false; });
+    add(3, S::siFYYS, boolOf([] {
+            GuildModel::instance().reqEnterFYYSFB();
+            return true;
+        }),
+        duli(), [](int) { return false; });
     add(4, S::siLJLH, boolOf([] { return LiudaolunhuiModel::instance().showWindow(); }),
         boolOf([] { return LiudaolunhuiModel::instance().showWindow(); }));
-    add(5, S::siCZWar, none, duli());
+    add(5, S::siCZWar, boolOf([] { return FengyinyaoshouModel::instance().reqEnterCZZ(); }), duli());
     add(6, S::siGuildSys, [](int id) { return XzpModel::instance().requestXZPdata(id); }, duli());
-    add(7, S::siCSJJ, none, none);
+    add(7, S::siCSJJ, boolOf([] {
+            crossServerJJCmodel::enter();
+            return true;
+        }),
+        boolOf([] { return crossServerJJCmodel::instance().enterCheckWin(); }));
     add(8, S::siQMDB, boolOf([] { return TaskModel::instance().gotoKillBossActivityHall(); }), duli());
-    add(9, S::siTXCF, none, duli());
+    add(9, S::siTXCF, boolOf([] { return ActivityExModel::instance().gotoRedBag(); }), duli());
     add(10, S::siZXZL, none, duli());
-    add(11, S::siDLD, none, duli());
-    add(12, S::siQMLH, none, duli(), [](int) { return false; });
-    add(13, S::siTGHJ, none, duli());
+    add(11, S::siDLD, boolOf([] { return LuandouModel::instance().reqEnterActivity(); }), duli());
+    add(12, S::siQMLH, boolOf([] { return QuanminModel::instance().reqEnter(); }), duli(), QuanminModel::endFun);
+    add(13, S::siTGHJ, boolOf([] { return ActivityExModel::instance().requestEnterSkyCity(); }), duli());
     add(14, S::siYWBoss, boolOf([] { return WorldBossModel::instance().showWindow(); }),
         boolOf([] { return WorldBossModel::instance().showWindow(); }));
     add(15, S::sibaguadigong, duli(), duli());
-    add(16, S::siGuildSys, none, none);
-    add(17, S::siKuaFuLeiTai, none, none);
-    add(18, S::siKfBossFuben, none, none);
-    add(19, S::siXianMoBattle, none, none);
+    auto lingdi = boolOf([] {
+        GuildModel::openLingdiTab();
+        return true;
+    });
+    add(16, S::siGuildSys, lingdi, lingdi);
+    auto ring = boolOf([] {
+        KuaFuLeiTaiModel::OpenWin();
+        return true;
+    });
+    add(17, S::siKuaFuLeiTai, ring, ring);
+    auto boss = boolOf([] { return kfBossFubenModel::instance().openKfBossFubenWin(); });
+    add(18, S::siKfBossFuben, boss, boss);
+    auto battle = boolOf([] { return kfBossFubenModel::instance().openXianMoBattleWin(); });
+    add(19, S::siXianMoBattle, battle, battle);
 }
 
 // ---- registration, start and reset ----
@@ -321,6 +351,8 @@ void activitymodel::onStateList(native::NetPacket& p) {
     const int firstId = list.front().id;
     setActivityData(std::move(list));
     for (const auto& e : activityData_) runStateHooks(e);
+    if (auto hall = ActivityHallWin::find()) hall->updateactivityData();
+    if (auto detail = DuliActivityWin::find()) detail->updateBtnState();
     checkShowGuildRect();
     bool anyRunning = false;
     for (const auto& r : records_) {
@@ -570,10 +602,7 @@ void activitymodel::buildDaily() {
         });
     };
     auto hall = [](std::string win) {
-        return std::function<bool()>([win] {
-            UIManager::instance().showWindow(win);
-            return UIManager::instance().find_window(win) != nullptr;
-        });
+        return std::function<bool()>([win] { return StandInWin::show(win) != nullptr; });
     };
     dailyData_.push_back({"进阶副本", 1, S::siMountFuben, konst(0), [&jinjie] { return jinjie.getLeftTotalCount(); },
                           [&jinjie] { return jinjie.getTotalCount(); },
@@ -588,25 +617,41 @@ void activitymodel::buildDaily() {
     dailyData_.push_back({"修罗试炼", 3, S::siGemFuben, konst(0), [&jinjie] { return jinjie.getLeftTotalCount(); },
                           konst(-1), [] { return xiuluoshilianmodel::instance().openWin(); }, false, {},
                           [] { return xiuluoshilianmodel::instance().GetIsCanGetReward(); }, 1, "03"});
-    // Our rows: their counts are the server's dungeon counts of the same id.
+    // Our rows: their counts are the server's dungeon counts of the same id;
+    // each join opens its activity's window.
     struct Ours {
         const char* name;
         int systemId;
         int actType;
         int max;
-        const char* window;
+        std::function<bool()> click;
+    };
+    auto fubenWin = [] { return FubenModel::instance().openByLevel(); };
+    auto towerWin = [] { return ClimbTowerModel::instance().openWin(); };
+    auto treasure = [] {
+        GuildModel::instance().openGuildZhenbao();
+        return UIManager::instance().find_window("guildZhenbaoWin") != nullptr;
+    };
+    auto sanjieWin = [] {
+        SanjieModel::instance().openWin();
+        return UIManager::instance().find_window(SanjieModel::kMainWin) != nullptr;
     };
     const Ours ours[] = {
-        {"经验副本", S::siMountFuben, 0, 2, "jingyanFubenWin"}, {"仙宗任务", S::siGuildSys, 0, 10, "guildWin"},
-        {"每日押镖", -1, 0, 3, "yabiaoWin"},                    {"护送仙女", -1, 0, 3, "husongWin"},
-        {"试炼之塔", S::siGemFuben, 1, 1, "climbTowerWin"},     {"仙宗捐献", S::siGuildSys, 2, 3, "guildWin"},
-        {"三界幻境", S::siSanjieHuanjing, 0, 6, "sanjieWin"},    {"竞技场", -1, 2, 10, "jingjichangWin"},
-        {"婚宴", -1, 3, -1, "marryWin"},                        {"守护仙灵", -1, 2, 2, "protectWin"},
-        {"仙盟答题", -1, 0, 1, "dailyAnswerWin"},
+        {"经验副本", S::siExpFuben, 2, 2, fubenWin},
+        {"问鼎仙魔", S::siTongTianTa, 1, 1, towerWin},
+        {"仙宗宝藏", S::siGuildSys, 3, 1, treasure},
+        {"竞技场", S::siFightSys, 0, 10, hall("jingjichangWin")},
+        {"仙宗任务", S::siGuildSys, 0, 10, hall("guildWin")},
+        {"限时挂机", S::siLimitGuaji, 3, -1, hall("mapWin")},
+        {"三界幻境", S::siSanjieHuanjing, 0, 6, sanjieWin},
+        {"日常任务", -1, 0, 20, hall("taskDailyWin")},
+        {"婚宴", S::siMarry, 0, 3, hall("MarryRoleWin")},
+        {"每日押镖", -1, 0, 3, hall("yabiaoWin")},
+        {"子女试炼", S::siBringUp, 2, 3, hall("BringUpWin")},
     };
     int id = 4;
     for (const auto& o : ours) {
-        DailyRow row{o.name, id, o.systemId, konst(0), count(id), allowance(id, o.max), hall(o.window), true, {},
+        DailyRow row{o.name, id, o.systemId, konst(0), count(id), allowance(id, o.max), o.click, true, {},
                      {}, o.actType, (id < 10 ? "0" : "") + std::to_string(id)};
         if (o.actType == 1) row.checkCleanFunc = [this, id] {
             for (const auto& c : fubenCountData_) {
@@ -614,9 +659,18 @@ void activitymodel::buildDaily() {
             }
             return false;
         };
+        if (id == 4) row.leftBuyCount = [] { return static_cast<int>(FubenModel::instance().getLeftBuyCount() > 0); };
+        if (id == 14) row.leftBuyCount = [] { return BringUpShiLianModel::instance().getShiLianResetCishu(); };
         dailyData_.push_back(std::move(row));
         ++id;
     }
+}
+
+activitymodel::DailyRow* activitymodel::dailyRow(int id) {
+    for (auto& row : dailyData_) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
 }
 
 void activitymodel::Init() {
@@ -648,7 +702,9 @@ void activitymodel::updateActivityRedState() {
     std::erase_if(targetDots_, [](const auto& c) { return c->isIdle(); });
     auto cb = std::make_unique<Callback>();
     cb->start(kTargetDotDelay, [this](float) {
-        if (enabled(SystemIDS::siActivity)) setDot(true);
+        if (!enabled(SystemIDS::siActivity)) return;
+        if (auto hall = ActivityHallWin::find()) hall->updateTargetState(true);
+        setDot(true);
     });
     targetDots_.push_back(std::move(cb));
 }
@@ -708,9 +764,7 @@ void activitymodel::updateActivityState() {
 }
 
 void activitymodel::updateActivityCount(int id, int count) {
-    // The hall's daily grid takes the count when it is open; the hall reads the rows' counts when it is built.
-    (void)id;
-    (void)count;
+    if (auto hall = ActivityHallWin::find()) hall->updateDailyActivityCount(id, count);
 }
 
 void activitymodel::onTargets(native::NetPacket& p) {
@@ -723,6 +777,7 @@ void activitymodel::onTargets(native::NetPacket& p) {
     for (auto& b : boxes) b = p.readShort();
     targetData_ = std::move(targets);
     wangchengData_ = std::move(boxes);
+    if (auto hall = ActivityHallWin::find()) hall->showTargetWin();
 }
 
 void activitymodel::onTargetProgress(const ProtocolArgs& a) {
@@ -734,6 +789,7 @@ void activitymodel::onTargetProgress(const ProtocolArgs& a) {
 
 void activitymodel::onBoxClaimed(const ProtocolArgs& a) {
     wangchengData_.push_back(a.asInt(0));
+    if (auto hall = ActivityHallWin::find()) hall->UpdateWangchengdu();
     checkRedPoint();
 }
 

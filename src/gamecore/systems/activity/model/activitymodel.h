@@ -182,9 +182,15 @@ public:
         int act_type = 0;  // 0 limited, 1 one-step clear, 2 limited with resets, 3 no limit
         std::string dot;
         int openLevel = 0;
+        // Written by the hall: the server-open day the row still waits for, and the state its ordering used.
+        std::optional<int> openDay = std::nullopt;
+        int activityState = 0;
     };
     void Init();
     const std::vector<DailyRow>& GetDailyCfg() const { return dailyData_; }
+    // The rows the hall writes into (its ordering's state, open level and day, the evaluated maximum).
+    std::vector<DailyRow>& dailyRows() { return dailyData_; }
+    DailyRow* dailyRow(int id);
     bool GetIsCanShowRedPoint(int id) const;
     static int getnumber1() { return 0; }
     static int getnumber2() { return -1; }

@@ -1,34 +1,39 @@
-// The model of the separately run activities of the activity hall. For now it holds the least: its registration
-// (handlers that only note that a message arrived); the feature completes it.
+// The model of the timed-activity detail window "duliActivity": it opens the
+// window on one activity and asks the server for the last results of the
+// sealed beast (3), the city-lord war (5) and the melee (11), hands the
+// replies to the open window (a reply while it is closed is read and
+// dropped), and sends the common entry request of the timed activities
+// (174/213 with the id alone), which the entries of other features use too.
+// It keeps no state.
 // Game thread only.
-// stand-in: 32
 #pragma once
 
-#include "common/ui/StandInWin.h"
-#include "outside/StandInCalls.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
-#include "gamecore/protocol/PacketDispatcher.h"
+
+namespace native {
+class NetPacket;
+}
 
 class duliactivitymodel : public ModelSingleton<duliactivitymodel> {
 public:
-    // Registers the handlers of system 10, sub ids 122, 123; system 138, sub id 41.
-    void initduliactivitymodelProtocol() {
-        registerArrivals("duliactivitymodel", 10, {122, 123});
-        registerArrivals("duliactivitymodel", 138, {41});
-    }
-
-    // Opens the single-activity window "duliActivity" on activity `index`;
-    // the sealed beasts (3) also ask for their data (10, 123).
     static constexpr const char* kWindowName = "duliActivity";
-    void showduliWindow(int index) {
-        StandInWin::show(kWindowName, index);
-        if (index == 3) PacketDispatcher::send_protocol(10, 123);
-    }
 
-    // Enters the timed activity of that index (the sealed beast is 3); the
-    // entry comes with the activity hall: noted.
-    void enterActivity(int index) { StandInCalls::note("duliactivitymodel::enterActivity", index); }
+    // Registers the handlers of 10/122, 10/123 and 138/41.
+    void initduliactivitymodelProtocol();
+
+    // Opens "duliActivity" on activity `index` and asks the last results of
+    // 3, 5 and 11. Returns nothing: the hall beneath stays open.
+    void showduliWindow(int index);
+    // 174/213 with the id; for the all-server hunt (12) then its experience (138/14).
+    void enterActivity(int index);
+
+    void getchengzhuzhanData();
+    void getfengyanyaoshouData();
+    void getdaluandouData();
+
+    // The reply handlers (public for the registration).
+    void onLordResult(native::NetPacket& p);
+    void onRankRows(native::NetPacket& p);
 
 private:
     friend ModelSingleton;

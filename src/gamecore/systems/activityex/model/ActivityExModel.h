@@ -8,6 +8,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "outside/StandInCalls.h"
 
 class ActivityExModel : public ModelSingleton<ActivityExModel> {
@@ -48,6 +49,19 @@ public:
     // Removes the red bags on screen (after a scene load); none is shown yet:
     // the call is noted.
     void removeAllRedBag() { StandInCalls::note("ActivityExModel::removeAllRedBag"); }
+
+    // Joins the blessing of the gods (activity 9) and the sky city (activity
+    // 13): the common entry request 174/213 with the id; true, so the
+    // activity hall closes. The red bags and the sky city's panel come with
+    // the feature.
+    bool gotoRedBag() {
+        PacketDispatcher::send_protocol(174, 213, {9});
+        return true;
+    }
+    bool requestEnterSkyCity() {
+        PacketDispatcher::send_protocol(174, 213, {13});
+        return true;
+    }
 
     // Reset: removes every red bag and boss red bag. Nothing of it is held yet.
     void fini() {}

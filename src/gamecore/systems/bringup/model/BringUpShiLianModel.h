@@ -13,9 +13,14 @@ public:
     void initBringUpdProtocol() { registerArrivals("BringUpShiLianModel", 20, {84, 88, 89, 90}); }
 
     // Reset: forgets the child trial's window data, start time, dungeon and sent mark. Nothing of it is held yet.
-    void fini() {}
+    void fini() { resetCishu_ = 0; }
+
+    // The child trial's resets left today (kept as set: its messages come with the feature).
+    int getShiLianResetCishu() const { return resetCishu_; }
+    void setShiLianResetCishu(int count) { resetCishu_ = count; }
 
 private:
+    int resetCishu_ = 0;
     friend ModelSingleton;
     BringUpShiLianModel() = default;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 
@@ -15,6 +16,13 @@ public:
 
     // Claims the personal score award of a grade: (10, 124) with the grade as one byte.
     void reqSelfScoreAwards(int grade) { PacketDispatcher::send_protocol(10, 124, {grade}); }
+
+    // Enters the city-lord war (activity 5) through the common entry of the
+    // timed activities; true, so the activity hall closes.
+    bool reqEnterCZZ() {
+        duliactivitymodel::instance().enterActivity(5);
+        return true;
+    }
 
 private:
     friend ModelSingleton;

@@ -6,6 +6,7 @@
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "outside/StandInCalls.h"
 
 class DifferentFruitModel : public ModelSingleton<DifferentFruitModel> {
 public:
@@ -24,6 +25,8 @@ public:
     // Whether the territory fruit is to be announced on the chat strip (kept as set).
     bool getIsNeedTip() const { return needTip; }
     bool needTip = false;
+    // Asks to guard the fruit (the request is noted).
+    void requestProtectFruit() { StandInCalls::note("DifferentFruitModel::requestProtectFruit"); }
 
 private:
     bool redPoint_ = false;

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
+#include "outside/StandInCalls.h"
 
 class MarryModel : public ModelSingleton<MarryModel> {
 public:
@@ -55,6 +57,16 @@ public:
     // Whether a wedding feast is to be announced on the chat strip (kept as set).
     bool getNeedHunYanTip() const { return needHunYanTip; }
     bool needHunYanTip = false;
+    // The wedding feasts in progress (kept as set: the feast messages come with the feature).
+    struct HunYan {
+        std::string playerName1, playerName2;
+        std::uint32_t fbHandel = 0;
+    };
+    const std::vector<HunYan>& getHunYanList() const { return hunYanList; }
+    void clearHunYanList() { hunYanList.clear(); }
+    std::vector<HunYan> hunYanList;
+    // Asks to enter the feast of that handle (the request is noted).
+    void requestIntoHunYan(std::uint32_t handle) { StandInCalls::note("MarryModel::requestIntoHunYan", handle); }
 
 private:
     std::string partnerName_;

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/activity/model/duliactivitymodel.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/protocol/PacketDispatcher.h"
 #include "outside/StandInCalls.h"
 
 class QuanminModel : public ModelSingleton<QuanminModel> {
@@ -21,6 +23,17 @@ public:
     void updateItemData(std::optional<int> itemId = std::nullopt) {
         StandInCalls::note("QuanminModel::updateItemData", itemId);
     }
+
+    // Enters the all-server hunt (activity 12) through the common entry of
+    // the timed activities; true, so the activity hall closes.
+    bool reqEnter() {
+        duliactivitymodel::instance().enterActivity(12);
+        return true;
+    }
+    // Asks for the hunter's experience: (138, 14).
+    void reqMyExp() { PacketDispatcher::send_protocol(138, 14); }
+    // The calendar's end hook of the hunt: nothing to do.
+    static bool endFun(int) { return false; }
 
 private:
     friend ModelSingleton;

@@ -5,7 +5,9 @@
 // stand-in: 25
 #pragma once
 
+#include <map>
 #include <optional>
+#include <set>
 
 #include "gamecore/entity/EntityFwd.h"
 #include "gamecore/model/ModelSingleton.h"
@@ -17,6 +19,10 @@ public:
     // Whether the beast-lord ground asks for attention on the chat strip (kept as set).
     bool getNeedRed() const { return needRed; }
     bool needRed = false;
+    // The floors whose boss has come back, and the player's follow flag per
+    // floor (kept as set: the respawn notices come with the feature).
+    std::set<int> noticeData;
+    std::map<int, bool> CheckBox_Shoulingjingdi;
     // The data table of the forbidden ground: one row per boss, floors ascending.
     static constexpr const char* kConfFile = "res/data/config/fuben/ForbiddenCityConf.json";
 

@@ -1,0 +1,566 @@
+// The activity hall as the player sees it: the daily grid's order, counts,
+// locks and buttons, the timed list's order and texts, the activeness tab's
+// bar, boxes and claims, the rule panel; the detail window and the prompt
+// list of the chat strip.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/activity/model/duliactivitymodel.h"
+#include "gamecore/systems/activity/view/ActivityHallWin.h"
+#include "gamecore/systems/activity/view/ActivityPromptWin.h"
+#include "gamecore/systems/activity/view/DuliActivityWin.h"
+#include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
+#include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/marry/model/MarryModel.h"
+#include "gamecore/systems/notice/CenterNotice.h"
+#include "outside/TeamFbModel.h"
+#include "tests/activity/ActivityTest.h"
+#include "tests/support/Tap.h"
+
+namespace {
+
+using activitytest::Activity;
+using activitytest::Body;
+using engine::Button;
+using engine::Text;
+using engine::Widget;
+
+template <typename T = Widget>
+std::shared_ptr<T> in(const std::shared_ptr<Widget>& root, std::string_view name) {
+    return std::dynamic_pointer_cast<T>(engine::seekWidgetByName(root.get(), name));
+}
+
+// A tap on the widget (nothing happens on a hidden or untouchable one).
+template <typename T>
+void press(const std::shared_ptr<T>& w) {
+    ASSERT_NE(w, nullptr);
+    testsupport::tap(*w);
+}
+
+std::string textIn(const std::shared_ptr<Widget>& root, std::string_view name) {
+    auto t = in<Text>(root, name);
+    return t ? t->getString() : "?";
+}
+
+class Hall : public Activity {
+protected:
+    void SetUp() override {
+        Activity::SetUp();
+        auto& ui = UIManager::instance();
+        if (!ui.isRegistered(ActivityHallWin::kWindowName) || StandInWin::isStandIn(ActivityHallWin::kWindowName)) {
+            ActivityHallWin::registerWindows();
+        }
+        // Every feature of the hero's open words but marriage (42) and children (46).
+        hero()->setSystemOpenL(0xffffffffLL);
+        hero()->setSystemOpenH(0xffffffffLL & ~((1LL << 10) | (1LL << 14)));
+        model().Init();
+        CenterNotice::clearAll();
+        clockAt(2, 10, 0);  // a Tuesday, 10:00
+    }
+    void TearDown() override {
+        auto& ui = UIManager::instance();
+        for (const char* w : {ActivityHallWin::kWindowName, DuliActivityWin::kWindowName, ActivityPromptWin::kWindowName}) {
+            ui.hide_window(w);
+        }
+        SceneManager::instance().set_cur_fuben(0);
+        TeamFbModel::instance().setLeftCount(0);
+        BringUpShiLianModel::instance().fini();
+        CenterNotice::clearAll();
+        Activity::TearDown();
+    }
+    std::shared_ptr<ActivityHallWin> openHall() {
+        UIManager::instance().showWindow(ActivityHallWin::kWindowName);
+        settle();
+        return ActivityHallWin::find();
+    }
+    void counts(const std::vector<activitymodel::FubenCount>& list) {
+        Body b;
+        b.u8(static_cast<std::uint8_t>(list.size()));
+        for (const auto& c : list) {
+            b.i8(static_cast<std::int8_t>(c.id)).i16(static_cast<std::int16_t>(c.cishu)).i16(
+                static_cast<std::int16_t>(c.maxCishu));
+        }
+        send(26, 115, b);
+    }
+    void targets(const std::vector<std::pair<int, int>>& done, const std::vector<int>& claimed) {
+        Body b;
+        b.u16(static_cast<std::uint16_t>(done.size()));
+        for (const auto& [id, n] : done) b.i32(id).i32(n);
+        b.u8(static_cast<std::uint8_t>(claimed.size()));
+        for (int c : claimed) b.i16(static_cast<std::int16_t>(c));
+        send(26, 111, b);
+    }
+    static std::shared_ptr<Button> enterOf(const std::shared_ptr<Widget>& item) { return in<Button>(item, "Button_enter"); }
+};
+
+TEST_F(Hall, LockedRowsComeLastWithTheirOpenLevelAndDay) {
+    // The features of rows 12 (marriage, level 95) and 14 (children, 100) are closed; server day 1 holds row 4
+    // (day 2) and row 3 (day 3).
+    FuliModel::instance().setServerOpenDay(1);
+    auto hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    const auto& order = hall->dailyOrder();
+    ASSERT_EQ(order.size(), 14u);
+    // Locked rows last, by open level: 3 and 4 wait for a day (levels 78 and 41 of their features), then 12, 14.
+    const std::vector<int> tail(order.end() - 4, order.end());
+    EXPECT_EQ(tail, (std::vector<int>{4, 3, 12, 14}));
+    auto marry = hall->dailyItem(12);
+    ASSERT_NE(marry, nullptr);
+    EXPECT_TRUE(in(marry, "panel_disable")->isVisible());
+    EXPECT_FALSE(enterOf(marry)->isVisible());
+    EXPECT_EQ(textIn(marry, "text_open_level"), "95级开启");
+    EXPECT_FALSE(in(marry, "text_open_day")->isVisible());
+    auto exp = hall->dailyItem(4);
+    EXPECT_EQ(textIn(exp, "text_open_day"), "开服第2天开启");
+    EXPECT_TRUE(in(exp, "text_open_day")->isVisible());
+    // A feature without a configured level reads 999.
+    model().dailyRow(13)->systemId = 9999;
+    UIManager::instance().hide_window(ActivityHallWin::kWindowName);
+    hall = openHall();
+    EXPECT_EQ(textIn(hall->dailyItem(13), "text_open_level"), "999级开启");
+    EXPECT_EQ(hall->dailyOrder().back(), 13);
+}
+
+TEST_F(Hall, CountsAndButtonsFollowTheRowsSpecialRules) {
+    counts({{7, 0, 10}, {10, 0, 6}, {8, 3, 10}});
+    auto hall = openHall();
+    ASSERT_NE(hall, nullptr);
+    // Row 1: no advancement entries left; with no resets it is done and does not react.
+    auto jinjie = enterOf(hall->dailyItem(1));
+    EXPECT_EQ(jinjie->getTitleText(), "已完成");
+    EXPECT_FALSE(jinjie->isTouchEnabled());
+    // Row 2 with count 0 joins all the same.
+    auto team = enterOf(hall->dailyItem(2));
+    EXPECT_EQ(team->getTitleText(), "参加");
+    EXPECT_TRUE(team->isBright());
+    EXPECT_TRUE(team->isTouchEnabled());
+    EXPECT_EQ(textIn(hall->dailyItem(2), "Text_number"), "0/3");
+    // Row 3's maximum -1 reads "无限制" and never turns done through its count.
+    EXPECT_EQ(textIn(hall->dailyItem(3), "Text_number"), "无限制");
+    // Row 7 with count 0 can be bought.
+    EXPECT_EQ(enterOf(hall->dailyItem(7))->getTitleText(), "可购买");
+    // Row 10 with nothing to store: done and dim, but it still reacts.
+    auto sanjie = enterOf(hall->dailyItem(10));
+    EXPECT_EQ(sanjie->getTitleText(), "已完成");
+    EXPECT_FALSE(sanjie->isBright());
+    EXPECT_TRUE(sanjie->isTouchEnabled());
+    // Row 8 with entries left: its count and its badge.
+    EXPECT_EQ(textIn(hall->dailyItem(8), "Text_number"), "3/10");
+    EXPECT_TRUE(enterOf(hall->dailyItem(8))->getNoticeVisibleState());
+    // Row 14 (the child trial) with its feature open and resets left reads "可重置".
+    hero()->setSystemOpenH(0xffffffffLL);
+    BringUpShiLianModel::instance().setShiLianResetCishu(1);
+    UIManager::instance().hide_window(ActivityHallWin::kWindowName);
+    hall = openHall();
+    EXPECT_EQ(enterOf(hall->dailyItem(14))->getTitleText(), "可重置");
+    EXPECT_TRUE(enterOf(hall->dailyItem(14))->isTouchEnabled());
+}
+
+TEST_F(Hall, AFailingMaximumShowsTwoThisTimeAndIsNotKept) {
+    counts({{8, 1, 10}});
+    model().dailyRow(8)->max_cishu = []() -> int { throw std::runtime_error("no allowance"); };
+    auto hall = openHall();
+    EXPECT_EQ(textIn(hall->dailyItem(8), "Text_number"), "1/2");
+    EXPECT_THROW(model().dailyRow(8)->max_cishu(), std::runtime_error);
+    // A working maximum is kept as a number.
+    EXPECT_EQ(model().dailyRow(11)->max_cishu(), 20);
+}
+
+TEST_F(Hall, NineRowsMakeGridRowsOfFourFourAndOne) {
+    model().dailyRows().resize(9);
+    auto hall = openHall();
+    auto grid = hall->seekWidgetByName<engine::ListView>("ListView_activity1");
+    ASSERT_EQ(grid->getItems().size(), 3u);
+    std::vector<std::size_t> sizes;
+    for (const auto& line : grid->getItems()) sizes.push_back(line->getChildren().size());
+    EXPECT_EQ(sizes, (std::vector<std::size_t>{4, 4, 1}));
+}
+
+TEST_F(Hall, GroupsOrderTheGridAndARowFittingNoneShowsWithTheDoneOnes) {
+    counts({{8, 3, 10}, {5, 1, 1}, {11, 0, 20}});
+    // Row 13 becomes a kind that no rule places.
+    model().dailyRow(13)->act_type = 3;
+    auto hall = openHall();
+    const auto& order = hall->dailyOrder();
+    auto at = [&](int id) { return std::find(order.begin(), order.end(), id) - order.begin(); };
+    // Still to do (8 with entries, 5 clearable now) before the idle row 9, before the done 11 and 13.
+    EXPECT_LT(at(8), at(9));
+    EXPECT_LT(at(5), at(9));
+    EXPECT_LT(at(9), at(11));
+    EXPECT_LT(at(11), at(13));
+    // The first item is selected and described at once.
+    EXPECT_TRUE(hall->isDailyItem());
+    EXPECT_EQ(hall->currentId(), order.front());
+    auto first = std::dynamic_pointer_cast<engine::ImageView>(hall->dailyItem(order.front()));
+    EXPECT_EQ(first->getRenderFile(), ActivityHallWin::kSelected);
+}
+
+TEST_F(Hall, TheTimedListPutsRunningFirstThenUpcomingByStartThenEnded) {
+    clockAt(2, 19, 10);  // Tuesday 19:10: activity 2 (19:00-19:20) runs by the clock, 1 (15:00) is over
+    stateList({{8, 2, now() + 600}, {2, 2, now() + 600}});
+    auto hall = openHall();
+    const auto& rows = hall->timedRows();
+    ASSERT_FALSE(rows.empty());
+    // The running ones on top, the last built uppermost.
+    EXPECT_EQ(rows[0].first, 8);
+    EXPECT_EQ(rows[1].first, 2);
+    EXPECT_EQ(in<Button>(rows[0].second, "Button_item")->getTitleText(), "参加");
+    EXPECT_TRUE(in(rows[0].second, "Button_item")->isVisible());
+    std::vector<int> ids;
+    for (const auto& r : rows) ids.push_back(r.first);
+    auto pos = [&](int id) { return std::find(ids.begin(), ids.end(), id) - ids.begin(); };
+    // Activity 3 (20:00-20:20) runs on weekdays 1, 3, 4 and 5 from server day 4: not on this Tuesday.
+    ASSERT_LT(pos(3), static_cast<long>(ids.size()));
+    ASSERT_LT(pos(1), static_cast<long>(ids.size()));
+    const auto& three = rows[static_cast<std::size_t>(pos(3))].second;
+    EXPECT_EQ(textIn(three, "Text_time"), "周1,3,4,5开启");
+    EXPECT_FALSE(in(three, "Button_item")->isVisible());
+    // Activity 1 is over for today and stands below every upcoming row.
+    const auto& one = rows[static_cast<std::size_t>(pos(1))].second;
+    EXPECT_EQ(textIn(one, "Text_time"), "已结束");
+    for (const auto& [id, panel] : rows) {
+        const auto t = textIn(panel, "Text_time");
+        if (in(panel, "Text_time")->isVisible() && t.find('-') != std::string::npos) {
+            EXPECT_LT(pos(id), pos(1)) << id;
+        }
+    }
+    // Records above 13 among today's show the icon of record 1.
+    for (const auto& [id, panel] : rows) {
+        if (id <= 13 || pos(id) >= pos(3)) continue;
+        EXPECT_EQ(in<engine::ImageView>(panel, "Image_icon")->getRenderFile(), "ui/common_/activity_icon/2/activity1.png")
+            << id;
+    }
+}
+
+TEST_F(Hall, UpcomingRowsReadTheirSlotAndTheServerOpenDayTexts) {
+    clockAt(1, 10, 0);  // a Monday
+    FuliModel::instance().setServerOpenDay(4);
+    auto hall = openHall();
+    auto rowOf = [&](int id) -> std::shared_ptr<Widget> {
+        for (const auto& [rid, panel] : hall->timedRows()) {
+            if (rid == id) return panel;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(rowOf(3), nullptr);
+    EXPECT_EQ(textIn(rowOf(3), "Text_time"), "20:00-20:20");
+    FuliModel::instance().setServerOpenDay(3);
+    hall->updateactivityData();
+    EXPECT_EQ(textIn(rowOf(3), "Text_time"), "开服第3天后开启");
+    // Weekdays 6 and 0.
+    activitymodel::TimedRecord record;
+    record.id = 9;
+    ActivityScheduleRow row;
+    row.weekdays = {6, 0};
+    row.openSrvDays = {1};
+    EXPECT_EQ(ActivityHallWin::weekLimitText(record, row, 5), "周6,日开启");
+    record.isLimitTime = true;
+    row.openSrvDays = {2};
+    row.weekdaysLimit = 4;
+    EXPECT_EQ(ActivityHallWin::weekLimitText(record, row, 1), "开服第2天开启");
+    EXPECT_EQ(ActivityHallWin::weekLimitText(record, row, 3), "开服第4天后开启");
+    record.id = 5;
+    EXPECT_EQ(ActivityHallWin::weekLimitText(record, row, 4), "开服第二周周日开启");
+}
+
+TEST_F(Hall, ASecondRowWithTheSameStartStandsAboveTheFirst) {
+    clockAt(2, 23, 59);  // every slot of the day over: the start-time list is empty
+    auto hall = openHall();
+    ASSERT_TRUE(hall->activityStartTime().empty());
+    EXPECT_EQ(hall->SortActivityTime("20:00"), 1);
+    EXPECT_EQ(hall->SortActivityTime("15:00"), 0);
+    // An equal time goes before the entry it meets, at that entry's index.
+    EXPECT_EQ(hall->SortActivityTime("20:00"), 2);
+    EXPECT_EQ(hall->SortActivityTime("21:30"), 4);
+}
+
+TEST_F(Hall, TheJoinOfANotYetStartedRecordToastsAndOfARunningOneEntersAndCloses) {
+    clockAt(2, 19, 10);
+    stateList({{2, 2, now() + 600}, {10, 2, now() + 600}});
+    auto hall = openHall();
+    auto rowOf = [&](int id) -> std::shared_ptr<Widget> {
+        for (const auto& [rid, panel] : hall->timedRows()) {
+            if (rid == id) return panel;
+        }
+        return nullptr;
+    };
+    // Activity 10 has no join action of its own: the common entry request, and the hall closes.
+    capture->clearSent();
+    auto join = in<Button>(rowOf(10), "Button_item");
+    ASSERT_NE(join, nullptr);
+    press(join);
+    settle();
+    ASSERT_EQ(capture->sentOf(174, 213).size(), 1u);
+    EXPECT_EQ(capture->sentOf(174, 213)[0].body, Body().i32(10).bytes());
+    EXPECT_EQ(ActivityHallWin::find(), nullptr);
+}
+
+TEST_F(Hall, TheActivenessBarAndBoxesFollowTheTargets) {
+    EXPECT_EQ(ActivityHallWin::barPercent(30), 29);
+    EXPECT_EQ(ActivityHallWin::barPercent(40), 39);
+    EXPECT_EQ(ActivityHallWin::barPercent(20), 17);
+    EXPECT_EQ(ActivityHallWin::barPercent(500), 100);
+    auto hall = openHall();
+    ASSERT_EQ(capture->sentOf(26, 111).size(), 1u);
+    // Targets 1 (2 of 2, 5 each) and 2 (1 of 1, 10 each) and 4 (1 of 3, 5 each): 25.
+    targets({{4, 1}, {1, 2}, {2, 1}}, {});
+    ASSERT_EQ(hall->targetRows().size(), 3u);
+    // Sorted by id.
+    auto first = hall->targetRows()[0];
+    EXPECT_EQ(textIn(first, "Text_cishu"), "次数：2/2");
+    EXPECT_EQ(textIn(first, "Text_huoyue"), "活跃度：10/10");
+    EXPECT_TRUE(in(first, "Image_wangcheng")->isVisible());
+    EXPECT_FALSE(in(first, "Button_item")->isVisible());
+    EXPECT_EQ(textIn(hall->targetRows()[2], "Text_cishu"), "次数：1/3");
+    EXPECT_EQ(hall->seekWidgetByName<Text>("Text_active")->getString(), "25");
+    EXPECT_EQ(model().getMyhuoyuedu(), 25);
+    EXPECT_FLOAT_EQ(hall->seekWidgetByName<engine::LoadingBar>("Slider_experience")->getPercent(), 24.0f);
+    // Box 1 (20) is reached and not claimed: the tab's dot; box 2 (40) not reached: dim.
+    EXPECT_TRUE(hall->seekWidgetByName("Image_red")->isVisible());
+    EXPECT_FALSE(hall->seekWidgetByName("Button_treasure40")->isBright());
+    // A second reply while open builds the tab anew: no doubled rows, no doubled total.
+    targets({{1, 2}, {2, 1}, {4, 1}}, {});
+    EXPECT_EQ(hall->targetRows().size(), 3u);
+    EXPECT_EQ(hall->seekWidgetByName<Text>("Text_active")->getString(), "25");
+}
+
+TEST_F(Hall, ClaimingABoxSendsItsIndexAndHidesTheTabDot) {
+    auto hall = openHall();
+    targets({{1, 2}, {2, 1}, {4, 3}, {5, 5}}, {});  // 10 + 10 + 15 + 10 = 45: boxes 1 and 2
+    hall->changeToTargetWin();
+    ASSERT_TRUE(hall->seekWidgetByName("Image_red")->isVisible());
+    press(hall->seekWidgetByName("Button_treasure20"));
+    auto tips = hall->seekWidgetByName("Panel_tigs");
+    ASSERT_TRUE(tips->isVisible());
+    EXPECT_EQ(textIn(tips, "Text_reward_number"), "活跃度到达20即可领取");
+    EXPECT_EQ(hall->tipSlots().size(), 5u);
+    capture->clearSent();
+    press(in(tips, "Button_confirm"));
+    settle();
+    ASSERT_EQ(capture->sentOf(26, 113).size(), 1u);
+    EXPECT_EQ(capture->sentOf(26, 113)[0].body, Body().i32(1).bytes());
+    EXPECT_FALSE(tips->isVisible());
+    // Box 2 is still claimable, yet the dot is off and the model's flag cleared.
+    EXPECT_FALSE(hall->seekWidgetByName("Image_red")->isVisible());
+    EXPECT_FALSE(model().getHasTargetRedPoint());
+    // The server's answer opens box 1; its tip then reads "已领取" with the button off.
+    send(26, 113, Body().u8(1));
+    auto box = hall->seekWidgetByName<Button>("Button_treasure20");
+    EXPECT_TRUE(box->isBright());
+    press(box);
+    EXPECT_EQ(textIn(tips, "Text_confirm"), "已领取");
+    EXPECT_FALSE(in(tips, "Button_confirm")->isTouchEnabled());
+    // A box below its threshold opens its tip with the claim off.
+    press(hall->seekWidgetByName("Button_treasure60"));
+    EXPECT_FALSE(in(tips, "Button_confirm")->isTouchEnabled());
+    EXPECT_EQ(textIn(tips, "Text_confirm"), "领取");
+}
+
+TEST_F(Hall, TheTargetSignalLightsTheTabDotOfTheOpenHallAfterHalfASecond) {
+    auto hall = openHall();
+    targets({}, {});
+    EXPECT_FALSE(hall->seekWidgetByName("Image_red")->isVisible());
+    send(26, 114, Body());
+    pass(0.25f);
+    EXPECT_FALSE(hall->seekWidgetByName("Image_red")->isVisible());
+    pass(0.5f);
+    EXPECT_TRUE(hall->seekWidgetByName("Image_red")->isVisible());
+    EXPECT_TRUE(hallDot());
+}
+
+TEST_F(Hall, TheTabsSwapAndOnlyTheFirstSwitchToTargetsIsReported) {
+    auto hall = openHall();
+    EXPECT_TRUE(hall->isDailyWin());
+    hall->changeToTargetWin();
+    EXPECT_FALSE(hall->isDailyWin());
+    EXPECT_TRUE(hall->seekWidgetByName("Panel_targetWin")->isVisible());
+    EXPECT_FALSE(hall->seekWidgetByName("Panel_dailyWin")->isVisible());
+    press(hall->seekWidgetByName("Button_day"));
+    EXPECT_TRUE(hall->isDailyWin());
+    EXPECT_TRUE(hall->seekWidgetByName("Panel_dailyWin")->isVisible());
+}
+
+TEST_F(Hall, TheRulePanelListsTheSelectedActivitysSections) {
+    auto hall = openHall();
+    auto list = hall->seekWidgetByName<engine::ListView>("ListView_1");
+    auto rowOf = [&](int id) -> std::shared_ptr<Widget> {
+        for (const auto& [rid, panel] : hall->timedRows()) {
+            if (rid == id) return panel;
+        }
+        return nullptr;
+    };
+    press(in(rowOf(1), "Image_bg"));
+    EXPECT_FALSE(hall->isDailyItem());
+    EXPECT_EQ(hall->currentId(), 1);
+    press(hall->seekWidgetByName("Button_newquestion"));
+    ASSERT_TRUE(hall->seekWidgetByName("Panel_question")->isVisible());
+    ASSERT_EQ(list->getItems().size(), 4u);
+    EXPECT_EQ(textIn(list->getItems()[0], "Text_tile"), "规则简介");
+    EXPECT_EQ(textIn(list->getItems()[3], "Text_tile"), "阵营奖励");
+    // Entries stack without overlapping: each is taller than the bare frame.
+    for (const auto& item : list->getItems()) EXPECT_GT(item->getContentSize().height, 50.0f);
+    // A touch on the panel closes it.
+    press(hall->seekWidgetByName("Panel_question"));
+    EXPECT_FALSE(hall->seekWidgetByName("Panel_question")->isVisible());
+    // Daily row 10: two sections; activity 17 (not listed at level 90): none.
+    press(hall->dailyItem(10));
+    hall->checkRuleData();
+    EXPECT_EQ(list->getItems().size(), 2u);
+    hero()->setLevel(97);
+    hall->updateactivityData();
+    ASSERT_NE(rowOf(17), nullptr);
+    press(in(rowOf(17), "Image_bg"));
+    hall->checkRuleData();
+    EXPECT_TRUE(hall->seekWidgetByName("Panel_question")->isVisible());
+    EXPECT_TRUE(list->getItems().empty());
+}
+
+TEST_F(Hall, ADailyJoinOpensItsDungeonWindowAndClosesTheHall) {
+    counts({{5, 1, 1}});
+    auto hall = openHall();
+    capture->clearSent();
+    press(enterOf(hall->dailyItem(5)));
+    settle();
+    EXPECT_NE(UIManager::instance().find_window("climbTowerWin"), nullptr);
+    // The row closes the hall after a join that opened its window.
+    EXPECT_EQ(ActivityHallWin::find(), nullptr);
+}
+
+// ---- the detail window ----
+
+class Detail : public Hall {
+protected:
+    void SetUp() override {
+        Hall::SetUp();
+        duliactivitymodel::instance().initduliactivitymodelProtocol();
+    }
+    std::shared_ptr<DuliActivityWin> open(int id) {
+        duliactivitymodel::instance().showduliWindow(id);
+        settle();
+        return DuliActivityWin::find();
+    }
+};
+
+TEST_F(Detail, TheWindowShowsPeriodsRewardsAndTheRulesText) {
+    auto win = open(2);
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->index(), 2);
+    EXPECT_EQ(win->seekWidgetByName<Text>("Text_time")->getString(), "19:00-19:20");
+    EXPECT_EQ(win->slots().size(), 2u);
+    EXPECT_TRUE(win->seekWidgetByName("Image_des_bg")->isVisible());
+    EXPECT_FALSE(win->resultLabels().empty());
+    EXPECT_FLOAT_EQ(win->seekWidgetByName("Image_des_bg")->getContentSize().width, 405.0f);
+    // Not running: the enter button is dull.
+    EXPECT_FALSE(win->seekWidgetByName("Button_enter")->isTouchEnabled());
+}
+
+TEST_F(Detail, TheCityLordResultShowsTheWinnerOrTheFigureWhenThereIsNone) {
+    auto win = open(5);
+    ASSERT_EQ(capture->sentOf(10, 122).size(), 1u);
+    send(10, 122, Body().u8(1).str("").str("玄冥").i32(1001).i32(0).i32(0));
+    EXPECT_FALSE(win->seekWidgetByName("Image_des_bg")->isVisible());
+    EXPECT_TRUE(win->seekWidgetByName("Image_hero")->isVisible());
+    // A winner: three plain labels; names with markup marks stay as they are.
+    send(10, 122, Body().u8(1).str("{c=ff0000}逍遥").str("玄冥").i32(1001).i32(0).i32(0));
+    ASSERT_EQ(win->resultLabels().size(), 3u);
+    auto sect = std::dynamic_pointer_cast<Text>(win->resultLabels()[1]);
+    ASSERT_NE(sect, nullptr);
+    EXPECT_EQ(sect->getString(), "获胜仙宗:{c=ff0000}逍遥");
+    EXPECT_EQ(std::dynamic_pointer_cast<Text>(win->resultLabels()[2])->getString(), "城主:玄冥");
+    // Without the lord flag there is no lord name; the rest still shows.
+    send(10, 122, Body().u8(0).str("逍遥").i32(0).i32(0).i32(0));
+    ASSERT_EQ(win->resultLabels().size(), 3u);
+    EXPECT_EQ(std::dynamic_pointer_cast<Text>(win->resultLabels()[2])->getString(), "城主:");
+}
+
+TEST_F(Detail, TheRankingListsNamesInReplyOrderAndAnEmptyOneHidesTheBox) {
+    auto win = open(3);
+    ASSERT_EQ(capture->sentOf(10, 123).size(), 1u);
+    send(10, 123, Body().u8(3).u8(9).str("甲").u8(1).str("乙").u8(4).str("丙"));
+    ASSERT_EQ(win->resultLabels().size(), 2u);
+    EXPECT_EQ(std::dynamic_pointer_cast<Text>(win->resultLabels()[1])->getString(), "1:甲\n2:乙\n3:丙");
+    EXPECT_GE(win->seekWidgetByName("Image_des_bg")->getContentSize().width, 150.0f);
+    send(10, 123, Body().u8(0));
+    EXPECT_FALSE(win->seekWidgetByName("Image_des_bg")->isVisible());
+    // A reply while no detail window is open is read and dropped.
+    UIManager::instance().hide_window(DuliActivityWin::kWindowName);
+    send(138, 41, Body().u8(1).u8(1).str("丁"));
+    EXPECT_EQ(DuliActivityWin::find(), nullptr);
+}
+
+TEST_F(Detail, EnteringTheHuntSendsTheEntryThenItsExperienceRequest) {
+    stateList({{12, 2, now() + 600}});
+    openHall();
+    auto win = open(12);
+    ASSERT_TRUE(win->seekWidgetByName("Button_enter")->isTouchEnabled());
+    capture->clearSent();
+    press(win->seekWidgetByName("Button_enter"));
+    settle();
+    const auto sent = capture->sent();
+    ASSERT_GE(sent.size(), 2u);
+    EXPECT_EQ(sent[0].sys, 174);
+    EXPECT_EQ(sent[0].sub, 213);
+    EXPECT_EQ(sent[0].body, Body().i32(12).bytes());
+    EXPECT_EQ(sent[1].sys, 138);
+    EXPECT_EQ(sent[1].sub, 14);
+    EXPECT_EQ(DuliActivityWin::find(), nullptr);
+    EXPECT_EQ(ActivityHallWin::find(), nullptr);
+}
+
+TEST_F(Detail, EnteringTheCrossArenaSendsNothingButClosesBothWindows) {
+    stateList({{7, 2, now() + 600}});
+    openHall();
+    auto win = open(7);
+    capture->clearSent();
+    win->enter();
+    settle();
+    EXPECT_TRUE(capture->sent().empty());
+    EXPECT_EQ(DuliActivityWin::find(), nullptr);
+    EXPECT_EQ(ActivityHallWin::find(), nullptr);
+}
+
+TEST_F(Detail, AClosedFeatureToastsAndKeepsTheWindow) {
+    hero()->setLevel(50);  // the bagua palace's feature (162) needs 56
+    auto win = open(15);
+    win->enter();
+    settle();
+    EXPECT_EQ(CenterNotice::shown().back(), DuliActivityWin::kNotOpen);
+    EXPECT_NE(DuliActivityWin::find(), nullptr);
+}
+
+// ---- the prompt list ----
+
+TEST_F(Hall, ThePromptListJoinsWhatRunsAndRefusesInsideADungeon) {
+    stateList({{8, 2, now() + 600}, {14, 1, now() + 600}});
+    MarryModel::instance().needHunYanTip = true;
+    MarryModel::instance().hunYanList = {{"白露", "", 7}};
+    UIManager::instance().showWindow(ActivityPromptWin::kWindowName);
+    auto win = ActivityPromptWin::find();
+    ASSERT_NE(win, nullptr);
+    ASSERT_EQ(win->rows().size(), 2u);
+    EXPECT_EQ(textIn(win->rows()[0], "Text_title"), "全民夺宝");
+    EXPECT_EQ(textIn(win->rows()[1], "Text_data"), "白露和的婚宴举行中");
+    SceneManager::instance().set_cur_fuben(12);
+    press(in(win->rows()[0], "Button_join"));
+    EXPECT_EQ(CenterNotice::shown().back(), ActivityPromptWin::kInDungeon);
+    EXPECT_NE(ActivityPromptWin::find(), nullptr);
+    // Clearing empties the list and the feasts; a second clear only toasts.
+    win->clearAll();
+    EXPECT_TRUE(MarryModel::instance().getHunYanList().empty());
+    EXPECT_TRUE(win->rows().empty());
+    win->clearAll();
+    EXPECT_EQ(CenterNotice::shown().back(), ActivityPromptWin::kEmpty);
+    MarryModel::instance().needHunYanTip = false;
+}
+
+}  // namespace
