@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "outside/StandInCalls.h"
@@ -21,7 +24,10 @@ public:
     void requestPlayerLeftCount() {}
 
     // Reset: clears the data of the role that played (the team).
-    void fini() { team_.reset(); }
+    void fini() {
+        team_.reset();
+        members_.clear();
+    }
 
     // The team-dungeon window lies with the model: nothing opens (false).
     bool openWin() { return false; }
@@ -35,6 +41,13 @@ public:
         std::int64_t teamId = 0;
     };
     const std::optional<TeamInfo>& getMyTeamInfoData() const { return team_; }
+    // The members of the hero's team-dungeon team with their lives (empty while he is in none; kept as set).
+    struct FbTeamMember {
+        std::string memberName;
+        int life = 0;
+    };
+    const std::vector<FbTeamMember>& getMyFbTeamInfoData() const { return members_; }
+    void setMyFbTeamInfoData(std::vector<FbTeamMember> members) { members_ = std::move(members); }
     void setMyTeamInfoData(std::optional<TeamInfo> team) { team_ = team; }
     // Asks for an operation on the team (2: leave) for that player. The
     // stand-in notes the request.
@@ -46,5 +59,6 @@ private:
     friend ModelSingleton;
     TeamFbModel() = default;
     std::optional<TeamInfo> team_;
+    std::vector<FbTeamMember> members_;
     int leftCount_ = 0;
 };

@@ -19,6 +19,10 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/activity/model/duliactivitymodel.h"
+#include "gamecore/systems/guild/model/GuildModel.h"
+#include "gamecore/systems/fengyinyaoshou/model/FengyinyaoshouModel.h"
+#include "gamecore/systems/luandou/model/LuandouModel.h"
+#include "gamecore/systems/quanminliehun/model/QuanminModel.h"
 #include "gamecore/systems/activityex/model/ActivityExModel.h"
 #include "gamecore/systems/biaobai/model/biaoBaiModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
@@ -108,21 +112,35 @@ void activitymodel::buildRecords() {
     add(1, S::siXMZC, boolOf([] { return XianMoModel::instance().showXMScene(); }),
         boolOf([] { return XianMoModel::instance().showCheckXMScene(); }));
     add(2, S::siGuildSys, boolOf([] { return XianZongModel::instance().enterXianZong(); }), duli());
-    add(3, S::siFYYS, none, duli(), [](int) { return false; });
+    add(3, S::siFYYS, [](int) {
+        GuildModel::instance().reqEnterFYYSFB();
+        return false;
+    }, duli(), [](int) {
+        FengyinyaoshouModel::instance().endFun();
+        return false;
+    });
     add(4, S::siLJLH, boolOf([] { return LiudaolunhuiModel::instance().showWindow(); }),
         boolOf([] { return LiudaolunhuiModel::instance().showWindow(); }));
-    add(5, S::siCZWar, none, duli());
+    add(5, S::siCZWar, [](int) {
+        FengyinyaoshouModel::instance().reqEnterCZZ();
+        return false;
+    }, duli());
     add(6, S::siGuildSys, [](int id) { return XzpModel::instance().requestXZPdata(id); }, duli());
     add(7, S::siCSJJ, none, none);
     add(8, S::siQMDB, boolOf([] { return TaskModel::instance().gotoKillBossActivityHall(); }), duli());
     add(9, S::siTXCF, none, duli());
     add(10, S::siZXZL, none, duli());
-    add(11, S::siDLD, none, duli());
-    add(12, S::siQMLH, none, duli(), [](int) { return false; });
+    add(11, S::siDLD, boolOf([] { return LuandouModel::instance().reqEnterActivity(); }), duli());
+    add(12, S::siQMLH, boolOf([] { return QuanminModel::instance().reqEnter(); }), duli(),
+        [](int) { return QuanminModel::endFun(); });
     add(13, S::siTGHJ, none, duli());
     add(14, S::siYWBoss, boolOf([] { return WorldBossModel::instance().showWindow(); }),
         boolOf([] { return WorldBossModel::instance().showWindow(); }));
-    add(15, S::sibaguadigong, duli(), duli());
+    // The realm's detail window is not built: joining enters at once.
+    add(15, S::sibaguadigong, [](int id) {
+        activitymodel::instance().reqEnterActivity(id);
+        return true;
+    }, duli());
     add(16, S::siGuildSys, none, none);
     add(17, S::siKuaFuLeiTai, none, none);
     add(18, S::siKfBossFuben, none, none);

@@ -26,9 +26,9 @@ public:
         if (index == 3) PacketDispatcher::send_protocol(10, 123);
     }
 
-    // Enters the timed activity of that index (the sealed beast is 3); the
-    // entry comes with the activity hall: noted.
-    void enterActivity(int index) { StandInCalls::note("duliactivitymodel::enterActivity", index); }
+    // Enters the timed activity of that index: (174, 213) with the id; the
+    // all-server hunt (12) then asks for the hero's hunt experience.
+    void enterActivity(int index);
 
 private:
     friend ModelSingleton;
