@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
@@ -131,6 +132,13 @@ public:
     void playerListResponse(native::NetPacket& in);
     void teamListResponse(native::NetPacket& in);
     void teamNumResponse(native::NetPacket& in);
+    // The members of the hero's team-dungeon team with their lives (empty while he is in none; kept as set).
+    struct FbTeamMember {
+        std::string memberName;
+        int life = 0;
+    };
+    const std::vector<FbTeamMember>& getMyFbTeamInfoData() const { return state_.members; }
+    void setMyFbTeamInfoData(std::vector<FbTeamMember> members) { state_.members = std::move(members); }
 
 private:
     friend ModelSingleton;
@@ -143,6 +151,7 @@ private:
         std::vector<Invitation> invitedList;
         std::vector<std::pair<int, std::vector<Player>>> players;
         std::int32_t curSelId = 0;
+        std::vector<FbTeamMember> members;
     };
     State state_;
     TeamScreen* screen_ = nullptr;

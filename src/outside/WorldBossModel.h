@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
 
@@ -21,7 +23,13 @@ public:
     // The field-boss window lies with the model: nothing opens (false).
     bool showWindow() { return false; }
 
+    // The scenes of the world bosses (the keys of the model's boss table); none are known until the model loads
+    // its table, and the development world names its own.
+    const std::vector<int>& getBossInfo() const { return bossScenes_; }
+    void setBossInfo(std::vector<int> scenes) { bossScenes_ = std::move(scenes); }
+
 private:
     friend ModelSingleton;
     WorldBossModel() = default;
+    std::vector<int> bossScenes_;
 };

@@ -481,6 +481,9 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto answer = climb_.onRequest(f, nowMs(), chatSpeaker().name)) return dungeonAnswer(std::move(*answer));
     if (auto answer = stageDungeon_.onRequest(f, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = crossHall_.onRequest(f, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
+    if (auto answer = sessionHero() ? timedScenes_.onRequest(f, timedSceneHero()) : std::nullopt) {
+        return timedSceneAnswer(std::move(*answer));
+    }
     if (auto entry = activity_.unansweredEntry(f)) {
         log(entry->log);
         return {};
@@ -964,6 +967,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     if (auto answer = climb_.gm(text, nowMs())) return dungeonAnswer(std::move(*answer));
     if (auto answer = stageDungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = sanjie_.gm(text, sanjieHero())) return sanjieAnswer(std::move(*answer));
+    if (auto answer = timedScenes_.gm(text, timedSceneHero())) return timedSceneAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
     if (auto answer = crossHall_.gm(text, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
@@ -1049,6 +1053,19 @@ DevWorld::Frames DevWorld::sanjieAnswer(DevSanjie::Answer answer) {
     const auto hero = sessionHero();
     if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
     return numbered(std::move(answer.frames));
+}
+
+// A timed scene's answer: an entry or the way out places the hero.
+DevWorld::Frames DevWorld::timedSceneAnswer(DevTimedScenes::Answer answer) {
+    log(answer.log);
+    const auto hero = sessionHero();
+    if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
+    return numbered(std::move(answer.frames));
+}
+
+DevTimedScenes::Hero DevWorld::timedSceneHero() const {
+    const auto s = chatSpeaker();
+    return DevTimedScenes::Hero{s.roleId, s.name, heroHandle(s.roleId)};
 }
 
 DevSanjie::HeroInfo DevWorld::sanjieHero() const {

@@ -53,6 +53,7 @@
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
+#include "tools/devserver/DevTimedScenes.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevActivity.h"
 #include "tools/devserver/DevWelfare.h"
@@ -266,6 +267,8 @@ private:
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
     Frames sanjieAnswer(DevSanjie::Answer answer);
+    Frames timedSceneAnswer(DevTimedScenes::Answer answer);
+    DevTimedScenes::Hero timedSceneHero() const;
     DevSanjie::HeroInfo sanjieHero() const;
     Frames arenaAnswer(DevArena::Answer answer);
     Frames crossHallAnswer(DevCrossHall::Answer answer);
@@ -347,6 +350,7 @@ private:
     DevSoulWeapons soulWeapons_;
     DevFabaoMagic temple_;
     DevSanjie sanjie_;
+    DevTimedScenes timedScenes_;
 };
 
 }  // namespace devserver

@@ -120,14 +120,19 @@ void activitymodel::buildRecords() {
     add(1, S::siXMZC, boolOf([] { return XianMoModel::instance().showXMScene(); }),
         boolOf([] { return XianMoModel::instance().showCheckXMScene(); }));
     add(2, S::siGuildSys, boolOf([] { return XianZongModel::instance().enterXianZong(); }), duli());
-    add(3, S::siFYYS, boolOf([] {
-            GuildModel::instance().reqEnterFYYSFB();
-            return true;
-        }),
-        duli(), [](int) { return false; });
+    add(3, S::siFYYS, [](int) {
+        GuildModel::instance().reqEnterFYYSFB();
+        return false;
+    }, duli(), [](int) {
+        FengyinyaoshouModel::instance().endFun();
+        return false;
+    });
     add(4, S::siLJLH, boolOf([] { return LiudaolunhuiModel::instance().showWindow(); }),
         boolOf([] { return LiudaolunhuiModel::instance().showWindow(); }));
-    add(5, S::siCZWar, boolOf([] { return FengyinyaoshouModel::instance().reqEnterCZZ(); }), duli());
+    add(5, S::siCZWar, [](int) {
+        FengyinyaoshouModel::instance().reqEnterCZZ();
+        return false;
+    }, duli());
     add(6, S::siGuildSys, [](int id) { return XzpModel::instance().requestXZPdata(id); }, duli());
     add(7, S::siCSJJ, boolOf([] {
             crossServerJJCmodel::enter();
@@ -138,7 +143,8 @@ void activitymodel::buildRecords() {
     add(9, S::siTXCF, boolOf([] { return ActivityExModel::instance().gotoRedBag(); }), duli());
     add(10, S::siZXZL, none, duli());
     add(11, S::siDLD, boolOf([] { return LuandouModel::instance().reqEnterActivity(); }), duli());
-    add(12, S::siQMLH, boolOf([] { return QuanminModel::instance().reqEnter(); }), duli(), QuanminModel::endFun);
+    add(12, S::siQMLH, boolOf([] { return QuanminModel::instance().reqEnter(); }), duli(),
+        [](int) { return QuanminModel::endFun(); });
     add(13, S::siTGHJ, boolOf([] { return ActivityExModel::instance().requestEnterSkyCity(); }), duli());
     add(14, S::siYWBoss, boolOf([] { return WorldBossModel::instance().showWindow(); }),
         boolOf([] { return WorldBossModel::instance().showWindow(); }));

@@ -86,9 +86,8 @@ void ActivityPromptWin::initView() {
     }
     if (enabledFeature(SystemIDS::siShoulingjingdi) && shoulingjingdimodel::exists()) {
         const auto& ground = shoulingjingdimodel::instance();
-        for (int floor : ground.noticeData) {
-            const auto follow = ground.CheckBox_Shoulingjingdi.find(floor);
-            if (follow == ground.CheckBox_Shoulingjingdi.end() || !follow->second) continue;
+        for (const auto& [floor, boss] : ground.noticeData) {
+            if (!ground.isFollowed(floor)) continue;
             join(row(fmt::format("首领禁地第{}层首领已经刷新", floor), kBegun), [this, floor] {
                 if (inDungeonToast()) return;
                 hideIcon();

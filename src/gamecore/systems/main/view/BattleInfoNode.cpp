@@ -343,7 +343,7 @@ void BattleInfoNode::destroy() {
     if (shoulingjingdimodel::exists() && shoulingjingdimodel::instance().enterActivity) {
         auto& ground = shoulingjingdimodel::instance();
         ground.isShowingGuishu = false;
-        ground.isShowingData = false;
+        ground.isShowingData.reset();
         ground.hideshoulingjingdiLayer();
     }
     hideIfOpen("BringUpFuBenWin");

@@ -22,7 +22,9 @@
 #include "gamecore/systems/main/view/BossStatisticsPanel.h"
 #include "gamecore/systems/main/view/HudShown.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 #include "gamecore/systems/snowman/view/KillSnowBossWin.h"
+#include "outside/GroupButton.h"
 #include "outside/xianqipu_model.h"
 
 namespace {
@@ -33,9 +35,10 @@ constexpr float kCollectBarWidth = 179.0f;
 constexpr float kCollectBarHeight = 14.0f;
 
 // The scene activities that keep the task area in a dungeon: the bagua maze
-// (the boss forbidden ground keeps no entry flag yet).
+// and the boss forbidden ground.
 bool enteredTaskActivity() {
-    return baguamijingmodel::instance().isEntered();
+    return baguamijingmodel::instance().isEntered() ||
+           (shoulingjingdimodel::exists() && shoulingjingdimodel::instance().enterActivity);
 }
 
 engine::ActionPtr tween(float seconds, engine::Vec2 by) {
@@ -94,10 +97,36 @@ void HudTaskPanel::showTaskPage() {
         baguamijingmodel::instance().updateData();
         return;
     }
+    if (shoulingjingdimodel::exists() && shoulingjingdimodel::instance().enterActivity) {
+        content->setVisible(false);
+        if (title) title->setString(kActivityTitle);
+        setVisible(kGroundPanel, true);
+        list->setVisible(false);
+        return;
+    }
     content->setVisible(true);
-    if (title) title->setString("任务");
+    if (title) title->setString(kQuestTitle);
     bagua->setVisible(false);
-    setVisible("shoujingjingdi", false);
+    setVisible(kGroundPanel, false);
+}
+
+// ---- the quest area lent to a scene activity ----
+
+void HudTaskPanel::takeQuestArea(std::string_view title, std::string_view panelName) {
+    regions().taskPanel->setVisible(true);
+    if (auto text = hud_.seekWidgetByName<engine::Text>("tag_task_1")) text->setString(std::string(title));
+    setVisible(panelName, true);
+    _taskminiwin->view()->setVisible(false);
+    if (hud_.group) hud_.group->setSelectIndex(1);
+    hud_.chageTab(1);
+}
+
+void HudTaskPanel::giveQuestAreaBack(std::string_view panelName) {
+    setVisible(panelName, false);
+    _taskminiwin->view()->setVisible(true);
+    if (auto text = hud_.seekWidgetByName<engine::Text>("tag_task_1")) text->setString(kQuestTitle);
+    if (hud_.group) hud_.group->setSelectIndex(1);
+    hud_.chageTab(1);
 }
 
 void HudTaskPanel::updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item) {
@@ -275,6 +304,14 @@ void HudTaskPanel::updateCollectPercent() {
 
 void MainPanel::updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item) {
     if (auto hud = find()) hud->parts_.task->updateTaskMiniWin(item);
+}
+
+void MainPanel::takeQuestArea(std::string_view title, std::string_view panelName) {
+    parts_.task->takeQuestArea(title, panelName);
+}
+
+void MainPanel::giveQuestAreaBack(std::string_view panelName) {
+    parts_.task->giveQuestAreaBack(panelName);
 }
 
 void MainPanel::showOrHideTask(std::optional<bool> flag) {

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "gamecore/systems/main/view/HudPart.h"
 #include "gamecore/systems/task/view/TaskCollectWin.h"
@@ -32,8 +33,22 @@ public:
     void makeStatisticsPanel();
     void initCollectPanel();
 
-    // The task page of the tab strip (the quest list, or the maze's panel).
+    static constexpr const char* kQuestTitle = "任务";
+    static constexpr const char* kActivityTitle = "活动";
+    // The boss forbidden ground's panel of the quest area.
+    static constexpr const char* kGroundPanel = "shoujingjingdi";
+
+    // The task page of the tab strip (the quest list, or the panel of the
+    // scene activity that holds the quest area).
     void showTaskPage();
+    // A scene activity takes the quest area: the task area shows, the first
+    // tab takes the title, the activity's panel shows in place of the quest
+    // list and the first tab is chosen (its page then sees the activity's
+    // flag). Giving it back hides the panel, shows the quest list under
+    // "任务" and chooses the first tab again; the activity clears its flag
+    // first.
+    void takeQuestArea(std::string_view title, std::string_view panelName);
+    void giveQuestAreaBack(std::string_view panelName);
     void updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item);
     // Slides the task panel out (true) or in (false); toggles without a flag.
     void showOrHideTask(std::optional<bool> flag);

@@ -169,6 +169,9 @@ public:
     void execExitTeam();
     static void updateTaskMiniWin(std::optional<TaskMiniWin::TaskItem> item = std::nullopt);
     void showOrHideTask(std::optional<bool> flag = std::nullopt);
+    // The quest area lent to a scene activity and given back (the task part's).
+    void takeQuestArea(std::string_view title, std::string_view panelName);
+    void giveQuestAreaBack(std::string_view panelName);
     void updateSnowmanBossPanel(bool flag);
     TaskCollectWin* showCollectTaskPanel();
     TaskCollectWin* hideCollectTaskPanel();

@@ -10,6 +10,7 @@
 #include "gamecore/systems/baguamijing/model/baguamijingmodel.h"
 #include "gamecore/systems/main/view/HudTaskPanel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/shoulingjingdi/model/shoulingjingdimodel.h"
 
 engine::WidgetPtr MainPanel::tabTitle(int index) const {
     return seekWidgetByName("tag_task_" + std::to_string(index));
@@ -27,6 +28,9 @@ void MainPanel::changeTabPage(int index) {
         regions_.taskPanel->setVisible(true);
         regions_.contentPanel->setVisible(true);
         regions_.baguaPanel->setVisible(false);
+    } else if (shoulingjingdimodel::exists() && shoulingjingdimodel::instance().enterActivity) {
+        regions_.taskPanel->setVisible(true);
+        if (auto ground = seekWidgetByName(HudTaskPanel::kGroundPanel)) ground->setVisible(false);
     }
     showTeamPage();
 }

@@ -1,28 +1,55 @@
-// The all-server hunt model. For now it holds the least: its registration (handlers that only note that a message
-// arrived); the feature completes it.
+// The all-server hunt model: the player's hunt experience against the cap,
+// the counts of the two hunt materials, and the exchanges of materials for
+// rewards, each row within its limit of times. The data window
+// "quanminDataWin" opens with the experience reply, the exchange window
+// "quanminExchangeWin" with the exchange counts; "quanminDescWin" explains.
+//
+// The hunt's requests and replies cross: the data window's exchange button
+// asks (138, 12) and the exchange counts come back as (138, 11); entering
+// asks (138, 14) and the experience comes back as (138, 12).
 // Game thread only.
-// stand-in: 25
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/systems/activity/model/duliactivitymodel.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "outside/StandInCalls.h"
+
+namespace native {
+class NetPacket;
+}
 
 class QuanminModel : public ModelSingleton<QuanminModel> {
 public:
-    // Registers the handlers of system 138, sub ids 11, 12.
-    void initQuanminProtocol() { registerArrivals("QuanminModel", 138, {11, 12}); }
+    static constexpr int kActivityId = 12;
+    static constexpr const char* kDataWin = "quanminDataWin";
+    static constexpr const char* kExchangeWin = "quanminExchangeWin";
+    static constexpr const char* kDescWin = "quanminDescWin";
 
-    // ---- bag changes ----
-    // Rewrites the owned-item counts of the open hunt window; the window is
-    // not built yet: the call is noted with the item id.
-    void updateItemData(std::optional<int> itemId = std::nullopt) {
-        StandInCalls::note("QuanminModel::updateItemData", itemId);
-    }
+    struct ExchangeCount {
+        int exchangeNum = 0;
+    };
+
+    // Registers the handlers of system 138, sub ids 11, 12, and the three windows.
+    void initQuanminProtocol();
+
+    // The activity hall's entry of the hunt; true: the hall closes.
+    bool reqEnter();
+    void reqMyExp();
+    void reqHasExchangeCount();
+    void reqExchangeItem(int index);
+    static bool endFun() { return false; }
+
+    void setExchangeList(std::vector<ExchangeCount> list) { exchangeList = std::move(list); }
+    const std::vector<ExchangeCount>& getExchangeList() const { return exchangeList; }
+
+    // The bag changed: an open data window redraws its material counts.
+    void updateItemData(std::optional<int> itemId = std::nullopt);
+
+    void exchangeResponse(native::NetPacket& p);
+    void expResponse(native::NetPacket& p);
+
+    std::vector<ExchangeCount> exchangeList;
 
     // Enters the all-server hunt (activity 12) through the common entry of
     // the timed activities; true, so the activity hall closes.

@@ -1,0 +1,158 @@
+#include "gamecore/systems/shoulingjingdi/view/diaoluoWin.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "common/helpers/EngineUIHelper.h"
+#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/RichText.h"
+#include "gamecore/scene/SceneConfig.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/login/model/LoginModel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/shoulingjingdi/view/ShoulingjingdiSlots.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
+#include "outside/RichTextHelper.h"
+#include "outside/WorldBossModel.h"
+#include "outside/yaoshoulieshamodel.h"
+
+namespace {
+
+constexpr float kLineWidth = 950.0f;
+constexpr int kFontSize = 22;
+
+bool legendary(const shoulingjingdimodel::DropEntry& e) {
+    return !e.tipStr.empty() && e.item && e.item->legendStarNum > 1;
+}
+
+}  // namespace
+
+diaoluoWin::diaoluoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                       std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), param) {
+    list_ = requiredWidget<engine::ListView>("ListView_data");
+    shoulingjingdimodel::instance().reqDrop();
+    bossScenes_ = WorldBossModel::instance().getBossInfo();
+    auto hide = [] { UIManager::instance().hide_window(shoulingjingdimodel::kDropWindow); };
+    shoulingjingdi::hook(*this, "Button_return", hide);
+    shoulingjingdi::hook(*this, "Button_zhenyao", [hide] {
+        yaoshoulieshamodel::instance().requestgetZhenmoData(1);
+        hide();
+    });
+    shoulingjingdi::hook(*this, "Button_fengmo", [hide] {
+        auto& sys = GameSysModel::instance();
+        if (!sys.isSysEnabled(SystemIDS::siKillBoss)) {
+            ChatModel::instance().showText(fmt::format("{}级主线任务开启橙装副本封魔坛",
+                                                       sys.getSysOpenLevel(SystemIDS::siKillBoss).value_or(0)));
+            return;
+        }
+        yaoshoulieshamodel::instance().requestFengMoData(1);
+        hide();
+    });
+    shoulingjingdi::hook(*this, "Button_yewai", [hide] {
+        StandInWin::show(shoulingjingdi::kWorldBossWindow);
+        hide();
+        LoginModel::instance().savePlayerActionsDot("03", "03");
+    });
+    shoulingjingdi::hook(*this, "Button_shouling", [hide] {
+        UIManager::instance().showWindow(shoulingjingdimodel::kWindowName, 1);
+        hide();
+    });
+}
+
+void diaoluoWin::registerIfAbsent() {
+    auto& ui = UIManager::instance();
+    if (!ui.isRegistered(shoulingjingdimodel::kDropWindow)) {
+        ui.registerWindow<diaoluoWin>(shoulingjingdimodel::kDropWindow, kLayout);
+    }
+}
+
+std::shared_ptr<diaoluoWin> diaoluoWin::find() {
+    return std::dynamic_pointer_cast<diaoluoWin>(UIManager::instance().find_window(shoulingjingdimodel::kDropWindow));
+}
+
+std::vector<diaoluoWin::Line> diaoluoWin::lines(std::vector<shoulingjingdimodel::DropEntry> drops,
+                                                const std::vector<int>& worldBossScenes) {
+    std::stable_sort(drops.begin(), drops.end(), [](const auto& a, const auto& b) { return a.time > b.time; });
+    std::vector<shoulingjingdimodel::DropEntry> pinned;
+    std::vector<shoulingjingdimodel::DropEntry> rest;
+    for (auto& e : drops) {
+        if (pinned.size() < static_cast<std::size_t>(kPinned) && legendary(e)) {
+            pinned.push_back(std::move(e));
+        } else {
+            rest.push_back(std::move(e));
+        }
+    }
+    const std::size_t pins = pinned.size();
+    pinned.insert(pinned.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    std::vector<Line> out;
+    for (std::size_t i = 0; i < pinned.size(); ++i) {
+        const auto& e = pinned[i];
+        Line line;
+        line.pinned = i < pins;
+        const bool bossScene =
+            std::find(worldBossScenes.begin(), worldBossScenes.end(), e.sceneId) != worldBossScenes.end();
+        const int itemId = e.item ? e.item->itemId : e.itemId;
+        const auto* row = ItemConfig::getItemById(itemId);
+        std::string markup = "{c=32373b}" + Utils::format_time_to_date(e.time);
+        markup += "  {c=2669a8}" + RichTextHelper::textConvert(e.roleName);
+        markup += "{c=32373b}在" + RichTextHelper::textConvert(SceneConfig::getSceneName(e.sceneId).value_or(""));
+        markup += "和{c=c41c1c}" + RichTextHelper::textConvert(e.monsName);
+        markup += std::string("{c=32373b}") + (bossScene ? "大战三百回合" : "狂砍五百里") + "，获得";
+        if (line.pinned) markup += fmt::format("极品{}星", e.item->legendStarNum);
+        markup += RichTextHelper::button(ItemConfig::getItemNameByItemId(itemId).value_or(std::to_string(itemId)),
+                                         fmt::format("showTips{}", i + 1), std::to_string(itemId), 0,
+                                         ChatModel::getItemColor(row ? row->color : 0), kFontSize);
+        line.markup = std::move(markup);
+        line.entry = e;
+        out.push_back(std::move(line));
+    }
+    return out;
+}
+
+void diaoluoWin::openTip(const shoulingjingdimodel::DropEntry& entry) {
+    if (!entry.tipStr.empty() && entry.item) {
+        TipsModel::instance().openTips(*entry.item);
+    } else {
+        TipsModel::instance().openTipsByItemId(entry.itemId);
+    }
+}
+
+void diaoluoWin::updateList() {
+    list_->setClippingEnabled(true);
+    list_->setBackGroundColorOpacity(0);
+    auto next = lines(shoulingjingdimodel::instance().getDropInfo(), bossScenes_);
+    for (std::size_t i = 0; i < next.size(); ++i) {
+        const auto& line = next[i];
+        auto loaded = engineUIHelper::createCSB(kLineLayout);
+        auto node = std::dynamic_pointer_cast<engine::Widget>(loaded.getNode());
+        if (!node) continue;
+        auto item = engineUIHelper::findWidgetByName<engine::Widget>(node.get(), "shoulingmijing");
+        if (!item) item = node;
+        if (auto pin = engineUIHelper::findWidgetByName<engine::Widget>(item.get(), "Image_zhiding")) {
+            pin->setVisible(line.pinned);
+        }
+        auto bg = engineUIHelper::findWidgetByName<engine::Widget>(item.get(), "Image_bg");
+        auto rich = RichTextHelper::create(RichTextHelper::label(line.markup, kFontSize, 0x32373b, 255), kLineWidth);
+        if (rich && bg) {
+            rich->setAnchorPoint({0.5f, 0.5f});
+            rich->setPosition({bg->getContentSize().width / 2, bg->getContentSize().height / 2});
+            const auto entry = line.entry;
+            const std::string event = fmt::format("showTips{}", i + 1);
+            rich->removeLinkListeners(event);
+            rich->addLinkListener(event, [entry](const std::string&) { openTip(entry); });
+            bg->addChild(rich);
+        }
+        item->removeFromParent();
+        list_->pushBackCustomItem(item);
+        drawn_.push_back(line);
+    }
+}

@@ -1,0 +1,113 @@
+// The timed scene activities of the development world, so that a person can
+// play them:
+//
+//   boss forbidden ground (dungeon 60, scene 704; three floors of five bosses)
+//   (20, 71)            every floor's bosses: boss 3 of each floor has
+//                       respawned, the others come back in 600 s times their
+//                       number
+//   (20, 67) floor      that floor's bosses with their times and prices
+//   (20, 68) floor boss type
+//                       the hero enters at the boss: the scene, the boss
+//                       (a monster of the floor's row), the floor's list
+//                       (20, 69) and the owner 云游子 at 100% (20, 70)
+//   (26, 127)           a drop log of five lines, three of them legendary,
+//                       one with marks in its player name
+//   "@sljd owner [hp]"  inside: the owner at hp (default 87); "@sljd me" makes
+//                       the hero the owner
+//   "@sljd kill"        inside: the boss dies (0, 5): the client shows the
+//                       list again after 3 s
+//   bagua realm ("@bagua", or (174, 213) with 15): the hero enters dungeon 50,
+//                       scene 1024; the times (26, 123) (900 s, the boss in
+//                       65 s) and the tasks (26, 122): 20/20, 39/40, 10/60,
+//                       0/80; (26, 124) index claims a finished task;
+//                       "@bagua boss <s>" sends the boss time (26, 125)
+//   melee ("@melee", or (174, 213) with 11): dungeon 36, scene 315; the time
+//                       (138, 38), the own row (138, 34) and a top five of
+//                       five (138, 35); (138, 33) the full ranking of eight;
+//                       "@melee end" the final table (138, 36)
+//   sealed beast ("@fyys", or (174, 213) with 3 or 5): dungeon 20, scene 307
+//                       (24, 311 for 5); the sect ranking (10, 116), the
+//                       award flags (10, 124) 2,1,0,0 and the player ranking
+//                       (10, 115) of twelve; (10, 119) the player ranking
+//                       again; (10, 124) grade claims it; "@fyys end" the
+//                       final ranking (10, 118) with flag 1
+//   all-server hunt ("@hunt", or (174, 213) with 12): dungeon 38, scene 317;
+//                       (138, 14) the hunt experience (138, 12); (138, 12)
+//                       the exchange counts (138, 11) 10, 3, 0; (138, 11) row
+//                       one more exchange of that row
+//   "@sceneout"         from any of these: back to the village
+//
+// Frames come back unnumbered; DevWorld calls in under its lock. Test and
+// development tooling only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "native/net/Framing.h"
+#include "tools/devserver/DevScene.h"
+
+namespace devserver {
+
+class DevTimedScenes {
+public:
+    static constexpr int kGroundFuben = 60;
+    static constexpr int kGroundScene = 704;
+    static constexpr int kFloors = 3;
+    static constexpr int kBossesPerFloor = 5;
+    static constexpr std::uint64_t kBossHandle = 0x7000000000000601ULL;
+    static constexpr std::uint64_t kOwnerHandle = 0x7000000000000602ULL;
+    static constexpr int kBaguaFuben = 50;
+    static constexpr int kBaguaScene = 1024;
+    static constexpr int kMeleeFuben = 36;
+    static constexpr int kMeleeScene = 315;
+    static constexpr int kFyysFuben = 20;
+    static constexpr int kFyysScene = 307;
+    static constexpr int kCzzFuben = 24;
+    static constexpr int kCzzScene = 311;
+    static constexpr int kHuntFuben = 38;
+    static constexpr int kHuntScene = 317;
+
+    struct Answer {
+        std::vector<native::Frame> frames;
+        std::string log;
+        std::optional<MapPoint> placeAt;
+    };
+    struct Hero {
+        std::int32_t roleId = 0;
+        std::string name;
+        std::uint64_t handle = 0;
+    };
+
+    std::optional<Answer> onRequest(const native::Frame& request, const Hero& hero);
+    std::optional<Answer> gm(std::string_view line, const Hero& hero);
+
+    // What each activity entered shows (also reached by the GM lines).
+    Answer enterBagua();
+    Answer enterMelee();
+    Answer enterFyys(bool cityLord);
+    Answer enterHunt();
+
+private:
+    native::Frame floorList(int floor) const;
+    native::Frame fightList(int floor) const;
+    native::Frame owner(int hp, const std::string& name, std::uint64_t handle) const;
+    native::Frame baguaTasks() const;
+    native::Frame fyysFlags() const;
+    native::Frame fyysPlayers(bool final) const;
+    native::Frame huntCounts() const;
+
+    int floor_ = 0;
+    int boss_ = 0;
+    std::array<int, 4> baguaClaimed_{0, 0, 0, 0};
+    std::array<int, 3> huntUsed_{10, 3, 0};
+    std::array<int, 4> fyysFlags_{2, 1, 0, 0};
+    bool killed_ = false;
+    bool inside_ = false;
+};
+
+}  // namespace devserver
