@@ -25,6 +25,7 @@
 #include "gamecore/systems/crossServerJJC/model/crossServerJJCmodel.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
+#include "gamecore/systems/kfbossfuben/model/kfBossFubenModel.h"
 #include "gamecore/systems/lingdi/model/DifferentFruitModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -125,8 +126,10 @@ void activitymodel::buildRecords() {
     add(15, S::sibaguadigong, duli(), duli());
     add(16, S::siGuildSys, none, none);
     add(17, S::siKuaFuLeiTai, none, none);
-    add(18, S::siKfBossFuben, none, none);
-    add(19, S::siXianMoBattle, none, none);
+    add(18, S::siKfBossFuben, boolOf(&kfBossFubenModel::openKfBossFubenWin),
+        boolOf(&kfBossFubenModel::openKfBossFubenWin));
+    add(19, S::siXianMoBattle, boolOf(&kfBossFubenModel::openXianMoBattleWin),
+        boolOf(&kfBossFubenModel::openXianMoBattleWin));
 }
 
 // ---- registration, start and reset ----
