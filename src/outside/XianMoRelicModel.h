@@ -20,6 +20,10 @@ public:
     // Registers nothing.
     void init_protocol_cc() {}
 
+    // Whether the relic bosses' tab of the boss hall shows a red dot: the
+    // relic data that would light it never arrive here, so never.
+    bool getRedPoint() const { return false; }
+
     // Reset: clears the data of the role that played; the dungeon id is no such data.
     void fini() { state_ = State{}; }
 

@@ -50,7 +50,9 @@ TEST_F(ActivityWorld, TheEntryCarriesOneRunningAndOneReadyActivityAndTheCounts) 
     const auto frames = activity.entryFrames(kNow);
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].subId, 36);
-    const std::vector<State> expected{{8, 2, static_cast<int>(kNow + 1200)}, {14, 1, static_cast<int>(kNow + 1800)}};
+    const std::vector<State> expected{{8, 2, static_cast<int>(kNow + 1200)},
+                                      {14, 1, static_cast<int>(kNow + 1800)},
+                                      {18, 2, static_cast<int>(kNow + 1200)}};
     EXPECT_EQ(states(frames[0]), expected);
     // The same list while the running end lies ahead, a fresh one once it has passed.
     EXPECT_EQ(states(ask(26, 36, {}, kNow + 600).at(0)), expected);

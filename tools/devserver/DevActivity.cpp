@@ -35,7 +35,7 @@ void DevActivity::schedule(std::uint32_t serverTime) {
     const bool stillRunning = std::any_of(entries_.begin(), entries_.end(),
                                           [&](const Entry& e) { return e.state == 2 && e.time > serverTime; });
     if (stillRunning) return;
-    entries_ = {{8, 2, serverTime + 20 * 60}, {14, 1, serverTime + 30 * 60}};
+    entries_ = {{8, 2, serverTime + 20 * 60}, {14, 1, serverTime + 30 * 60}, {18, 2, serverTime + 20 * 60}};
 }
 
 native::Frame DevActivity::stateFrame(std::uint8_t sub) const {

@@ -3,10 +3,12 @@
 // the next one announced, the activeness targets and claims the boxes:
 //
 //   at the first entry   (26, 36) state list: activity 8 running for 20 min,
-//                        activity 14 ready, starting in 30 min; (26, 115) the
-//                        dungeon counts of the daily rows 4, 5, 7, 8, 10, 11
+//                        activity 14 ready, starting in 30 min, the
+//                        cross-server boss (18) running for 20 min too;
+//                        (26, 115) the dungeon counts of the daily rows 4,
+//                        5, 7, 8, 10, 11
 //   (26, 36)             the same state list (the running end stays where it
-//                        was until it has passed; then both start again)
+//                        was until it has passed; then all start again)
 //   (26, 111)            (26, 111): targets 1 to 6 with their counts and the
 //                        claimed boxes
 //   (26, 113) box i      a box 1 to 5 not claimed yet: claimed, (26, 113) i

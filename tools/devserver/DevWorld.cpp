@@ -484,6 +484,9 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto answer = sessionHero() ? timedScenes_.onRequest(f, timedSceneHero()) : std::nullopt) {
         return timedSceneAnswer(std::move(*answer));
     }
+    if (auto answer = sessionHero() ? kfBoss_.onRequest(f, kfBossHero(), serverTime(), nowMs()) : std::nullopt) {
+        return kfBossAnswer(std::move(*answer));
+    }
     if (auto entry = activity_.unansweredEntry(f)) {
         log(entry->log);
         return {};
@@ -970,6 +973,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     if (auto answer = timedScenes_.gm(text, timedSceneHero())) return timedSceneAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
     if (auto answer = crossHall_.gm(text, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
+    if (auto answer = kfBoss_.gm(text)) return kfBossAnswer(std::move(*answer));
     if (auto answer = looks_.gm(text, hero.roleId, robots_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
@@ -1086,6 +1090,16 @@ DevWorld::Frames DevWorld::crossHallAnswer(DevCrossHall::Answer answer) {
     return arenaAnswer(DevArena::Answer{std::move(answer.frames), std::move(answer.log), answer.placeAt});
 }
 
+// A cross-server boss answer: the entry and the way out place the hero, as the arena's do.
+DevWorld::Frames DevWorld::kfBossAnswer(DevKfBoss::Answer answer) {
+    return arenaAnswer(DevArena::Answer{std::move(answer.frames), std::move(answer.log), answer.placeAt});
+}
+
+DevKfBoss::HeroInfo DevWorld::kfBossHero() const {
+    const auto s = chatSpeaker();
+    return DevKfBoss::HeroInfo{s.roleId, s.name};
+}
+
 // ---- fights -------------------------------------------------------------------
 
 std::int64_t DevWorld::nowMs() const {
@@ -1173,6 +1187,10 @@ std::vector<native::Frame> DevWorld::tick() {
     auto out = numbered(std::move(frames));
     for (auto& due : crossHall_.tick(nowMs())) {
         auto more = crossHallAnswer(std::move(due));
+        out.insert(out.end(), more.begin(), more.end());
+    }
+    for (auto& due : kfBoss_.tick(nowMs())) {
+        auto more = kfBossAnswer(std::move(due));
         out.insert(out.end(), more.begin(), more.end());
     }
     return out;

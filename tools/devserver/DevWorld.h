@@ -33,6 +33,7 @@
 #include "tools/devserver/DevArena.h"
 #include "tools/devserver/DevClimbTower.h"
 #include "tools/devserver/DevCrossHall.h"
+#include "tools/devserver/DevKfBoss.h"
 #include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevStageDungeon.h"
 #include "tools/devserver/DevFeatures.h"
@@ -272,6 +273,8 @@ private:
     DevSanjie::HeroInfo sanjieHero() const;
     Frames arenaAnswer(DevArena::Answer answer);
     Frames crossHallAnswer(DevCrossHall::Answer answer);
+    Frames kfBossAnswer(DevKfBoss::Answer answer);
+    DevKfBoss::HeroInfo kfBossHero() const;
     // The level of the session's role (1 without one).
     int sessionLevel() const;
     // A level answer: the role takes the new level; its frames, unnumbered
@@ -326,6 +329,7 @@ private:
     DevStageDungeon stageDungeon_;
     DevArena arena_;
     DevCrossHall crossHall_;
+    DevKfBoss kfBoss_;
     DevTalk talk_;
     DevTitles titles_;
     DevChat chat_;

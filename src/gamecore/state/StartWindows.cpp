@@ -3,6 +3,10 @@
 #include "common/ui/StandInWin.h"
 #include "gamecore/instruction/RideLayer.h"
 #include "gamecore/systems/crossServerJJC/view/duanweiDetailsWin.h"
+#include "gamecore/systems/kfbossfuben/view/kfBossFubenRankWin.h"
+#include "gamecore/systems/kfbossfuben/view/kfBossFubenSceneWin.h"
+#include "gamecore/systems/kfbossfuben/view/kfBossHallWin.h"
+#include "gamecore/systems/bossbuff/model/bossbufflayer.h"
 #include "gamecore/systems/shenjiefenghuo/view/FbLeiTaiSaiInfoWin.h"
 #include "gamecore/systems/shenjiefenghuo/view/KuaFuLeiTaiRankWin.h"
 #include "gamecore/systems/shenjiefenghuo/view/LTSHistoryRankWin.h"
@@ -254,6 +258,12 @@ void registerStartWindows() {
     FbLeiTaiSaiInfoWin::registerIfAbsent();
     LTSHistoryRankWin::registerIfAbsent();
     LTSRewardDisplayWin::registerIfAbsent();
+    // The cross-server boss's hall, stage window and rankings, and the shield window.
+    kfBossHallWin::registerIfAbsent();
+    kfBossFubenSceneWin::registerIfAbsent();
+    kfBossFubenRankWin::registerIfAbsent();
+    kfBossFubenSceneRankWin::registerIfAbsent();
+    bossbufflayer::registerIfAbsent();
 
     // Activities.
     ActivityHallWin::registerWindows();

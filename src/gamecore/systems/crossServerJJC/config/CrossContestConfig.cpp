@@ -7,17 +7,10 @@ namespace {
 
 constexpr const char* kOwner = "CrossContestConfig:";
 
-struct PlaceRow {
-    int first = 0;
-    int last = 0;
-    std::vector<AwardRecord> awards;
-};
-
 struct Tables {
     bool loaded = false;
     CrossArenaConf arena;
-    std::vector<PlaceRow> bossWin;
-    std::vector<PlaceRow> bossLose;
+    KuaFuBossConf boss;
     int ringFightFb = 49;
     int ringFightScene = 1027;
     int ringWaitFb = 47;
@@ -32,8 +25,8 @@ Tables& tables() {
     return t;
 }
 
-std::vector<PlaceRow> places(const nlohmann::json& conf, std::string_view key) {
-    std::vector<PlaceRow> out;
+std::vector<BossPlaceRow> places(const nlohmann::json& conf, std::string_view key) {
+    std::vector<BossPlaceRow> out;
     const auto rows = conf.find(key);
     if (rows == conf.end() || !rows->is_array()) return out;
     for (const auto& row : *rows) {
@@ -43,7 +36,7 @@ std::vector<PlaceRow> places(const nlohmann::json& conf, std::string_view key) {
             Log::logError(kOwner, key, "has a row without its place range");
             continue;
         }
-        out.push_back(PlaceRow{*first, *last, tablefile::awards(row, "awards")});
+        out.push_back(BossPlaceRow{*first, *last, tablefile::awards(row, "awards")});
     }
     return out;
 }
@@ -65,6 +58,43 @@ std::vector<RingRewardRow> ringRows(const nlohmann::json& conf, std::string_view
                                     tablefile::int32(row, "fahsionId").value_or(0)});
     }
     return out;
+}
+
+// The first row of a list of objects, or nullptr.
+const nlohmann::json* firstRow(const nlohmann::json& conf, std::string_view key) {
+    const auto rows = conf.find(key);
+    if (rows == conf.end() || !rows->is_array() || rows->empty() || !rows->front().is_object()) return nullptr;
+    return &rows->front();
+}
+
+void readBoss(const nlohmann::json& json, KuaFuBossConf& b) {
+    b.awards = tablefile::awards(json, "awards");
+    b.winAwards = places(json, "winAwards");
+    b.loseAwards = places(json, "loseAwards");
+    b.killScore = tablefile::int32(json, "killScore").value_or(b.killScore);
+    b.assistScore = tablefile::int32(json, "assistScore").value_or(b.assistScore);
+    if (const auto* step1 = firstRow(json, "step1")) {
+        b.step1Buff = tablefile::int32(*step1, "buff").value_or(0);
+        if (const auto* monster = firstRow(*step1, "monsters")) {
+            b.step1X = tablefile::int32(*monster, "x");
+            b.step1Y = tablefile::int32(*monster, "y");
+        }
+    }
+    if (const auto* step2 = firstRow(json, "step2")) b.step2Buff = tablefile::int32(*step2, "buff").value_or(0);
+    if (const auto rows = json.find("step3"); rows != json.end() && rows->is_array()) {
+        for (const auto& row : *rows) {
+            const auto boss = tablefile::int32(row, "boss");
+            if (!boss) {
+                Log::logError(kOwner, "step3 has a row without its boss");
+                continue;
+            }
+            BossStepRow r{*boss, {}, tablefile::int32(row, "x").value_or(0), tablefile::int32(row, "y").value_or(0)};
+            if (const auto skills = row.find("skills"); skills != row.end() && skills->is_array()) {
+                for (const auto& skill : *skills) r.skills.push_back(tablefile::int32(skill, "id").value_or(0));
+            }
+            b.step3.push_back(std::move(r));
+        }
+    }
 }
 
 Tables& loaded() {
@@ -96,8 +126,7 @@ Tables& loaded() {
         }
     }
     if (auto json = tablefile::readObject(CrossContestConfig::kBossFile, kOwner)) {
-        t.bossWin = places(*json, "winAwards");
-        t.bossLose = places(*json, "loseAwards");
+        readBoss(*json, t.boss);
     }
     if (auto json = tablefile::readObject(CrossContestConfig::kRingFile, kOwner)) {
         if (const auto fight = json->find("fightarea"); fight != json->end() && fight->is_object()) {
@@ -125,6 +154,10 @@ Tables& loaded() {
 
 }  // namespace
 
+const KuaFuBossConf& CrossContestConfig::kuaFuBoss() {
+    return loaded().boss;
+}
+
 const CrossArenaConf& CrossContestConfig::crossArena() {
     return loaded().arena;
 }
@@ -138,9 +171,9 @@ const CrossArenaTier* CrossContestConfig::tierOf(int score) {
 
 const std::vector<AwardRecord>& CrossContestConfig::bossPlaceAwards(bool won, int place) {
     static const std::vector<AwardRecord> none;
-    const auto& rows = won ? loaded().bossWin : loaded().bossLose;
+    const auto& rows = won ? loaded().boss.winAwards : loaded().boss.loseAwards;
     for (const auto& row : rows) {
-        if (row.first <= place && place <= row.last) return row.awards;
+        if (row.rank1 <= place && place <= row.rank2) return row.awards;
     }
     return none;
 }

@@ -10,6 +10,7 @@
 // Game thread only.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,39 @@ struct RingRewardRow {
     int fahsionId = 0;
 };
 
+// A place row of the cross-server boss: the places rank1 to rank2 (both
+// included) and what they pay.
+struct BossPlaceRow {
+    int rank1 = 0;
+    int rank2 = 0;
+    std::vector<AwardRecord> awards;
+};
+
+// A boss of the cross-server boss's week, in the order of the activity's
+// weekdays: its monster, its skill ids (0 for none) and its place in logic tiles.
+struct BossStepRow {
+    int boss = 0;
+    std::vector<int> skills;
+    int x = 0;
+    int y = 0;
+};
+
+// The cross-server boss table: the personal owner prize, the place rewards
+// of the owning camp (win) and of the other (lose), the stage buffs, the
+// first stage-1 monster's tile, the bosses and the scores of a kill and an
+// assist.
+struct KuaFuBossConf {
+    std::vector<AwardRecord> awards;
+    std::vector<BossPlaceRow> winAwards;
+    std::vector<BossPlaceRow> loseAwards;
+    int step1Buff = 0;
+    std::optional<int> step1X, step1Y;
+    int step2Buff = 0;
+    std::vector<BossStepRow> step3;
+    int killScore = 5;
+    int assistScore = 1;
+};
+
 // The price of one cheer.
 struct RingCheerCost {
     int moneyType = 3;
@@ -74,6 +108,8 @@ public:
     // list (the owning camp's when `won`) whose range holds it; empty when
     // none does.
     static const std::vector<AwardRecord>& bossPlaceAwards(bool won, int place);
+    // The whole cross-server boss table.
+    static const KuaFuBossConf& kuaFuBoss();
 
     // The ring contest's fight dungeon and scene and its waiting dungeon.
     static int ringFightFbId();
