@@ -377,6 +377,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(sect->log);
         return numbered(std::move(sect->frames));
     }
+    if (auto answer = sessionHero() ? territory_.handle(f, territoryHero()) : std::nullopt) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(social->log);
         return numbered(std::move(social->frames));
@@ -978,6 +982,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
+    if (auto answer = territory_.gm(text, territoryHero())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = friends_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
@@ -1049,6 +1057,11 @@ DevWorld::Frames DevWorld::sanjieAnswer(DevSanjie::Answer answer) {
     const auto hero = sessionHero();
     if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
     return numbered(std::move(answer.frames));
+}
+
+DevTerritory::Hero DevWorld::territoryHero() const {
+    const auto speaker = chatSpeaker();
+    return DevTerritory::Hero{speaker.roleId, speaker.name, guild_.heroSect(), guild_.heroSectName()};
 }
 
 DevSanjie::HeroInfo DevWorld::sanjieHero() const {

@@ -53,6 +53,7 @@
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
+#include "tools/devserver/DevTerritory.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevActivity.h"
 #include "tools/devserver/DevWelfare.h"
@@ -267,6 +268,7 @@ private:
     Frames dungeonAnswer(DevDungeon::Answer answer);
     Frames sanjieAnswer(DevSanjie::Answer answer);
     DevSanjie::HeroInfo sanjieHero() const;
+    DevTerritory::Hero territoryHero() const;
     Frames arenaAnswer(DevArena::Answer answer);
     Frames crossHallAnswer(DevCrossHall::Answer answer);
     // The level of the session's role (1 without one).
@@ -329,6 +331,7 @@ private:
     DevVoiceLines voiceLines_;
     DevFriends friends_;
     DevGuild guild_;
+    DevTerritory territory_;
     DevMail mail_;
     DevChat::Speaker chatSpeaker() const;
     DevDecorate decorate_;
