@@ -229,7 +229,7 @@ TEST_F(FruitModel, RecordTimesAreMaskedTo31BitsAndNamesAreEscaped) {
     deliver(138, 49, Body().i32(2).u32(0x80000000u + 100).str("{c=ff0000}红").u32(100).str("青衣"));
     const auto& rows = win->recordRows();
     ASSERT_EQ(rows.size(), 2u);
-    const auto when = Utils::format_time_to_date(static_cast<double>(MINI_DATE_TIME_BASE) + 100);
+    const auto when = Utils::format_time_to_date(100.0);
     for (const auto& row : rows) {
         auto text = engine::seekWidgetByName<engine::RichText>(row.get(), "recordText");
         ASSERT_NE(text, nullptr);

@@ -174,8 +174,8 @@ std::optional<DevTerritory::Answer> DevTerritory::handle(const native::Frame& f,
             out.writeString(names[i]);
             out.writeByte(static_cast<std::uint8_t>(i % 2));
             out.writeInt(static_cast<std::int32_t>(6000 - 800 * i));
-            out.writeInt(0);
-            out.writeInt(0);
+            out.writeInt(i % 2 == 0 ? 2001 : 2002);  // the body of the figure
+            out.writeInt(1001);                      // and its weapon
         }
         return Answer{{frame(26, 135, out)}, fmt::format("(26, 135): camp {} top players", camp)};
     }

@@ -207,6 +207,53 @@ def pictures():
     pngart.png(os.path.join(RES, "async_ui", "campvocation", "ShenMoLu", "bg_shenmolu.png"), PW, PH, sky)
 
 
+def effect_doc(name, image, track):
+    return {"version": 1, "root": {"kind": "Node", "name": name, "children": [
+        {"kind": "Sprite", "name": "Sprite_1", "image": image, "anchor": [0.5, 0.5]}]},
+        "timeline": {"fps": 60, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
+                     "tracks": [track]}}
+
+
+def effects():
+    """The post emblems' glow (effect icon + 322) and the top players' place
+    titles (91 to 93 for 神, 95 to 97 for 魔; 94 and 98 stay unused but
+    drawn), each a looped effect of our own."""
+    pulse = {"target": "Sprite_1", "property": "scale",
+             "keyframes": [{"frame": 0, "value": 1.0}, {"frame": 30, "value": 1.08}, {"frame": 59, "value": 1.0}]}
+    spin = {"target": "Sprite_1", "property": "rotation",
+            "keyframes": [{"frame": 0, "value": 0}, {"frame": 59, "value": 360}]}
+    for icon in range(1, 6):
+        eid = icon + 322
+
+        def ring(x, y, w, h):
+            d = ((x - w / 2) ** 2 + (y - h / 2) ** 2) ** 0.5
+            if w / 2 - 14 <= d <= w / 2 - 2:
+                a = int(200 * (1 - abs(d - (w / 2 - 8)) / 6))
+                return (255, 230, 140, max(0, a))
+            return (0, 0, 0, 0)
+        pngart.png(os.path.join(RES, "frame_res", "effect", str(eid), "0.png"), 180, 180, ring)
+        write(os.path.join(UI, "frame_res", "csb", "new_uieffect", str(eid), "act_all.json"),
+              effect_doc("effect_%d" % eid, "frame_res/effect/%d/0.png" % eid, spin), indent=1)
+    tones = {91: (250, 210, 60), 92: (220, 220, 230), 93: (205, 127, 50), 94: (150, 150, 150),
+             95: (200, 40, 40), 96: (150, 60, 200), 97: (90, 40, 120), 98: (110, 110, 110)}
+    for tid, (r, g, b) in tones.items():
+        def banner(x, y, w, h, r=r, g=g, b=b):
+            edge = min(x, w - 1 - x, y, h - 1 - y)
+            notch = (x < 16 or x > w - 17) and abs(y - h / 2) < (16 - min(x, w - 1 - x)) * 0.6
+            if notch:
+                return (0, 0, 0, 0)
+            if edge < 3:
+                return (60, 40, 20, 255)
+            gem = ((x - w / 2) ** 2 + (y - h / 2) ** 2) ** 0.5 < h * 0.3
+            return (255, 250, 230, 255) if gem else (r, g, b, 255)
+        pngart.png(os.path.join(RES, "frame_res", "uichenghao", str(tid), "title.png"), 150, 44, banner)
+        write(os.path.join(UI, "frame_res", "csd", "uichenghao", str(tid), "act_all.json"),
+              effect_doc("act_all", "frame_res/uichenghao/%d/title.png" % tid, pulse), indent=1)
+    # Places 4 and 5 of the top players' page.
+    for i, colour in ((4, (120, 150, 190, 255)), (5, (120, 170, 140, 255))):
+        pngart.png(os.path.join(UI, "common_", "rank_%d.png" % i), 64, 64, pngart.disc(colour, (40, 50, 70, 255)))
+
+
 def main():
     write(os.path.join(UI, "kfboss", "kfBossHallWin.json"), hall())
     write(os.path.join(CSD, "CampLayer.json"), camp_layer())
@@ -220,6 +267,7 @@ def main():
     write(os.path.join(HERE, "AwardPreview.json"), award_preview())
     write(os.path.join(HERE, "ShenMoRankLayer.json"), shen_mo_rank_layer())
     pictures()
+    effects()
 
 
 if __name__ == "__main__":

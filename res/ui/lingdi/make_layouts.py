@@ -19,6 +19,7 @@ INK = "#32373b"
 CREAM = "#f0e0b0"
 GOLD = "#f6d600"
 PALE = "#cdd9e4"
+RUST = "#b5541c"
 ROOT = os.path.join(HERE, "..", "..", "..")
 
 
@@ -47,7 +48,7 @@ def spots():
 
 MW, MH = 860, 600
 # The map slots by lingdiIndex: the top spot at the top, the others below it.
-SLOTS = {1: (90, 120), 2: (270, 250), 3: (90, 380), 4: (330, 430)}
+SLOTS = {1: (90, 50), 2: (320, 170), 3: (90, 300), 4: (340, 360)}
 
 
 def slot(i):
@@ -64,26 +65,26 @@ def map_layout():
     left = panel("Panel_left", (560, 560), (10, 20), backgroundColor="#24324a", backgroundOpacity=200,
                  children=[slot(i) for i in sorted(SLOTS)] + [
                      text("mapTitle", "领地地图", (280, 540), 22, CREAM, anchor=(0.5, 0.5))])
-    right = panel("Panel_right", (270, 560), (580, 20), backgroundColor="#1b2433", backgroundOpacity=220, children=[
-        text("myLingdiHead", "我的领地:", (14, 530), 18, PALE),
+    right = panel("Panel_right", (270, 560), (580, 20), backgroundColor="#e6dcc4", backgroundOpacity=240, children=[
+        text("myLingdiHead", "我的领地:", (14, 530), 18, INK),
         text("myLingdi", "--", (100, 530), 18, INK),
-        text("targetHead", "宣战目标:", (14, 500), 18, PALE),
+        text("targetHead", "宣战目标:", (14, 500), 18, INK),
         text("targetLingdi", "--", (100, 500), 18, INK),
-        text("battleNumHead", "宣战仙宗:", (14, 470), 18, PALE),
-        text("battleNum", "--", (100, 470), 18, GOLD),
+        text("battleNumHead", "宣战仙宗:", (14, 470), 18, INK),
+        text("battleNum", "--", (100, 470), 18, RUST),
         button("detailBtn", "宣战列表", (200, 470), box=(110, 36), size=18),
-        text("timeCaption", "", (14, 430), 16, PALE),
-        text("timeText", "", (14, 405), 16, GOLD),
+        text("timeCaption", "", (14, 430), 16, INK),
+        text("timeText", "", (14, 405), 16, RUST),
         button("battleBtn", "进入战场", (135, 360), box=(150, 44)),
-        panel("Panel_fruit", (250, 320), (10, 10), backgroundColor="#2a3850", backgroundOpacity=220, children=[
-            text("fruitHead", "领地异果", (125, 300), 20, CREAM, anchor=(0.5, 0.5)),
+        panel("Panel_fruit", (250, 320), (10, 10), backgroundColor="#efe7d4", backgroundOpacity=255, children=[
+            text("fruitHead", "领地异果", (125, 300), 20, INK, anchor=(0.5, 0.5)),
             text("fruitName", "--", (12, 268), 18, INK),
-            text("fruitStageHead", "阶段:", (12, 238), 18, PALE),
-            text("fruitStage", "--", (70, 238), 18, GOLD),
-            text("fruitTimeHead", "剩余:", (12, 208), 18, PALE),
-            text("fruitTime", "", (70, 208), 18, GOLD),
-            text("awardHead", "异果奖励:", (12, 176), 18, PALE),
-            text("noAwardTip", "暂无奖励", (110, 176), 18, PALE),
+            text("fruitStageHead", "阶段:", (12, 238), 18, INK),
+            text("fruitStage", "--", (70, 238), 18, RUST),
+            text("fruitTimeHead", "剩余:", (12, 208), 18, INK),
+            text("fruitTime", "", (70, 208), 18, RUST),
+            text("awardHead", "异果奖励:", (12, 176), 18, INK),
+            text("noAwardTip", "暂无奖励", (110, 176), 18, INK),
             panel("itemRow", (230, 70), (12, 90)),
             button("fruitBtn", "培养", (66, 40), box=(110, 44)),
             button("rankBtn", "贡献排行", (184, 40), box=(110, 44), size=18),

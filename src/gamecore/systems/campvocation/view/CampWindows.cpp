@@ -307,7 +307,7 @@ void ShenMoLu::updateInfo() {
         panel->addChild(item);
         auto data = child(item.get(), "Panel_data");
         if (auto medal = child<engine::ImageView>(data.get(), "Image_rank")) {
-            medal->loadTexture(fmt::format("ui/common_/rank_{}.png", std::min(i, 3)));
+            medal->loadTexture(fmt::format("ui/common_/rank_{}.png", i));
         }
         setText(data.get(), "name", e.playerName);
         setText(data.get(), "score_data", std::to_string(e.score));
@@ -339,6 +339,8 @@ RankLayer::RankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     for (int i = 1; i <= 3; ++i) {
         auto tab = engine::Button::create();
         tab->loadTextureNormal("ui/common_/btn_white.png");
+        tab->setScale9Enabled(true);
+        tab->setContentSize(engine::Size(170.0f, 52.0f));
         tab->setName(fmt::format("tab_{}", i));
         tab->setTitleText(captions[i - 1]);
         tab->setTitleFontName("font0.ttf");

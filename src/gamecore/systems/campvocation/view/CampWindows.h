@@ -26,7 +26,7 @@ void registerAll();
 }  // namespace campwindows
 
 // The post page "神魔爵位".
-class CampLayer : public HallPage, public UpdatingPage {
+class CampLayer : public BossHallPage, public UpdatingPage {
 public:
     static constexpr const char* kLayout = "csd/campvocation/CampLayer";
     CampLayer();
@@ -47,7 +47,7 @@ private:
 };
 
 // The top-players page "神魔录".
-class ShenMoLu : public HallPage, public UpdatingPage, public InfoPage {
+class ShenMoLu : public BossHallPage, public UpdatingPage, public InfoPage {
 public:
     static constexpr const char* kLayout = "csd/campvocation/ShenMoLu";
     static constexpr const char* kItem = "csd/campvocation/ShenMoLu_Item";

@@ -89,7 +89,7 @@ void kfBossHallWin::changeMode(int index) {
     if (auto* updating = dynamic_cast<UpdatingPage*>(page.get())) updating->update();
 }
 
-HallPage* kfBossHallWin::getCurrentLayer() const {
+BossHallPage* kfBossHallWin::getCurrentLayer() const {
     if (tab_ < 1 || tab_ > kTabs) return nullptr;
     return pages_[static_cast<std::size_t>(tab_ - 1)].get();
 }

@@ -17,9 +17,9 @@
 
 // A page of the hall: its root node goes into the content area; onHide runs
 // when another tab is chosen, destroy when the hall closes.
-class HallPage {
+class BossHallPage {
 public:
-    virtual ~HallPage() = default;
+    virtual ~BossHallPage() = default;
     virtual engine::WidgetPtr view() const = 0;
     virtual void onHide() {}
     virtual void destroy() {}
@@ -50,7 +50,7 @@ public:
 
     static void registerWindow();
     static std::shared_ptr<kfBossHallWin> find();
-    using PageFactory = std::function<std::shared_ptr<HallPage>()>;
+    using PageFactory = std::function<std::shared_ptr<BossHallPage>()>;
     // The page class of a tab (1 to 6).
     static void registerPage(int tab, PageFactory factory);
 
@@ -60,7 +60,7 @@ public:
     // A tap on a tab: the camp tab is refused to a hero without a camp.
     void touchTab(int index);
     // The page now shown; nothing on a tab without a page.
-    HallPage* getCurrentLayer() const;
+    BossHallPage* getCurrentLayer() const;
     int currentTab() const { return tab_; }
     void destroy() override;
 
@@ -68,7 +68,7 @@ private:
     void markTab(int index);
 
     int tab_ = 0;
-    std::array<std::shared_ptr<HallPage>, kTabs> pages_{};
+    std::array<std::shared_ptr<BossHallPage>, kTabs> pages_{};
     engine::WidgetPtr content_;
     std::unique_ptr<class Callback> remark_;
 };

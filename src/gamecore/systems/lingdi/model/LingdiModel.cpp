@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "common/Log.h"
-#include "common/helpers/EngineHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/scene/SceneManager.h"
@@ -29,7 +29,7 @@ constexpr int kStoneCount = 4;
 }  // namespace
 
 engine::Vec2 _G_borderPosSet(float x, float y, float w, float h) {
-    const auto size = engineHelper::getWinSize().value_or(engine::Size{});
+    const auto size = engine::Director::instance().getWinSize();
     if (x + w > size.width) {
         x = size.width - w;
     } else if (x < w) {

@@ -252,7 +252,7 @@ void DifferentFruitWin::updateRecordPanel(const std::vector<PlunderRecord>& reco
         auto row = lingdiwindows::rowFrom(kRecordRow, "Panel_item");
         if (!row) continue;
         auto holder = child(row.get(), "Panel_1");
-        const auto when = Utils::format_time_to_date(static_cast<double>(MINI_DATE_TIME_BASE) + r.rollTime);
+        const auto when = Utils::format_time_to_date(static_cast<double>(r.rollTime));
         auto text = GUIRichText::create(
             fmt::format("{}   {{c=2669a8}}{}{{c=32373b}}成功掠夺一次，异果的品质降低", when,
                         RichTextHelper::textConvert(r.name)),
