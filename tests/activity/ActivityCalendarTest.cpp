@@ -8,6 +8,7 @@
 #include "common/helpers/CustomEventHelper.h"
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/chat/model/MailModel.h"
+#include "gamecore/systems/lingdi/model/LingdiModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
 #include "gamecore/systems/activity/config/ActivityConfig.h"
 #include "tests/activity/ActivityTest.h"
@@ -216,7 +217,12 @@ TEST_F(Activity, ThePhaseTimeCountsDaysToTheNextWeekdayModuloSeven) {
     stateList({{16, 2, now() + 1200}});
     EXPECT_EQ(model().getOpenDayTime(16)->flag, 3);
     EXPECT_EQ(model().getOpenDayTime(16)->seconds, 20 * 60);
-    EXPECT_TRUE(noted("LingdiModel::onAcitityUpdate true"));
+    // The running war reaches the territory model (an open map recomputes its
+    // countdown, tests/territory); the ready state sets its ready flag.
+    LingdiModel::instance().reset();
+    stateList({{16, 1, now() + 600}});
+    EXPECT_TRUE(LingdiModel::instance().getReadyFlag());
+    LingdiModel::instance().reset();
     EXPECT_FALSE(model().getOpenDayTime(1));
 }
 

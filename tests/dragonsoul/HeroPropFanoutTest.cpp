@@ -148,9 +148,10 @@ TEST_F(HeroPropFanout, EachPropertyReachesItsFeatures) {
              // The mall model is built, not a stand-in: its balance follows in tests/shop.
              Case{"noBindYuanBao", {"DengLongModel::requestDengLongWinData"}},
              Case{"bindYuanBao", {}},
-             // The sect line over the hero is rebuilt too (tests/guild).
-             Case{"guildCamp", {"RankLayerModel::changeCamp 2"}},
-             Case{"campVocation", {"CampLayerModel::updateWin"}},
+             // The sect line over the hero is rebuilt too (tests/guild); the camp models are
+             // built, not stand-ins: their reactions follow in tests/territory.
+             Case{"guildCamp", {}},
+             Case{"campVocation", {}},
              Case{"lingQiPoint", {"MingXingModel::updateLayerPlayerData"}},
              Case{"hunRenDamage", {"huiRenTeHuiModel::checkHRTeHuiRed"}},
              Case{"lingDunDamage", {"huiRenTeHuiModel::checkLDTeHuiRed"}},

@@ -44,7 +44,7 @@ protected:
         YuLingModel::instance().fini();
         ShenLuoModel::instance().fini();
         XianZongModel::instance().setRedPoint(false);
-        DifferentFruitModel::instance().fini();
+        DifferentFruitModel::instance().reset();
         ChenghaoModel::instance().fini();
         zhuanshengmodel::instance().fini();
         MarryModel::instance().fini();
@@ -268,7 +268,7 @@ TEST_F(RedDots, TheSectDotComesFromApplicationsBuildingsBoxesGatheringAndFruit) 
     model().solveGuild();
     EXPECT_EQ(stored(MenuSysNames::guildWin), true);
     XianZongModel::instance().setRedPoint(false);
-    DifferentFruitModel::instance().setRedPoint(true);
+    DifferentFruitModel::instance().setIsCanTrainFlag(1);
     model().solveGuild();
     EXPECT_EQ(stored(MenuSysNames::guildWin), true);
     guild.fini();

@@ -47,6 +47,14 @@ int DevGuild::heroJob() const {
     return 1;
 }
 
+std::string DevGuild::heroSectName() const {
+    if (!heroSect_) return {};
+    for (const auto& s : sects_) {
+        if (s.id == *heroSect_) return s.name;
+    }
+    return {};
+}
+
 DevGuild::Sect* DevGuild::own() {
     if (!heroSect_) return nullptr;
     for (auto& s : sects_) {

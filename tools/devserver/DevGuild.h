@@ -87,6 +87,8 @@ public:
     std::optional<Answer> gm(std::string_view line, const Hero& hero);
 
     std::optional<std::int32_t> heroSect() const { return heroSect_; }
+    // The name of the hero's sect; empty without one.
+    std::string heroSectName() const;
     const std::vector<Member>& members() const { return members_; }
     int heroJob() const;
 

@@ -377,6 +377,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(sect->log);
         return numbered(std::move(sect->frames));
     }
+    if (auto answer = sessionHero() ? territory_.handle(f, territoryHero()) : std::nullopt) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(social->log);
         return numbered(std::move(social->frames));
@@ -986,6 +990,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
+    if (auto answer = territory_.gm(text, territoryHero())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = friends_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
@@ -1070,6 +1078,11 @@ DevWorld::Frames DevWorld::timedSceneAnswer(DevTimedScenes::Answer answer) {
 DevTimedScenes::Hero DevWorld::timedSceneHero() const {
     const auto s = chatSpeaker();
     return DevTimedScenes::Hero{s.roleId, s.name, heroHandle(s.roleId)};
+}
+
+DevTerritory::Hero DevWorld::territoryHero() const {
+    const auto speaker = chatSpeaker();
+    return DevTerritory::Hero{speaker.roleId, speaker.name, guild_.heroSect(), guild_.heroSectName()};
 }
 
 DevSanjie::HeroInfo DevWorld::sanjieHero() const {

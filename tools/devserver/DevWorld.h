@@ -55,6 +55,7 @@
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevTimedScenes.h"
+#include "tools/devserver/DevTerritory.h"
 #include "tools/devserver/DevFashion.h"
 #include "tools/devserver/DevActivity.h"
 #include "tools/devserver/DevWelfare.h"
@@ -271,6 +272,7 @@ private:
     Frames timedSceneAnswer(DevTimedScenes::Answer answer);
     DevTimedScenes::Hero timedSceneHero() const;
     DevSanjie::HeroInfo sanjieHero() const;
+    DevTerritory::Hero territoryHero() const;
     Frames arenaAnswer(DevArena::Answer answer);
     Frames crossHallAnswer(DevCrossHall::Answer answer);
     Frames kfBossAnswer(DevKfBoss::Answer answer);
@@ -336,6 +338,7 @@ private:
     DevVoiceLines voiceLines_;
     DevFriends friends_;
     DevGuild guild_;
+    DevTerritory territory_;
     DevMail mail_;
     DevChat::Speaker chatSpeaker() const;
     DevDecorate decorate_;

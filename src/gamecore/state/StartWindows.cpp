@@ -19,6 +19,7 @@
 #include "gamecore/systems/bag/view/GetMaterialWin.h"
 #include "gamecore/systems/bag/view/OpenSoltConfirmWin.h"
 #include "gamecore/systems/bag/view/SellConfirmWin.h"
+#include "gamecore/systems/campvocation/view/CampWindows.h"
 #include "gamecore/systems/chat/view/ChatNoticeWin.h"
 #include "gamecore/systems/chat/view/ChatMailGift.h"
 #include "gamecore/systems/chat/view/ChatSetupWins.h"
@@ -102,6 +103,7 @@
 #include "gamecore/systems/friends/view/FriendWin.h"
 #include "gamecore/systems/guild/view/GuildToolWins.h"
 #include "gamecore/systems/friends/view/FriendWins.h"
+#include "gamecore/systems/lingdi/view/LingdiWindows.h"
 #include "gamecore/systems/role/view/DecorateWin.h"
 #include "gamecore/systems/role/view/EditNameWin.h"
 #include "gamecore/systems/role/view/FuhuoTips.h"
@@ -249,6 +251,10 @@ void registerStartWindows() {
     CleanReward::registerIfAbsent();
     RankPanel::registerIfAbsent();
     ClimbDetailWin::registerIfAbsent();
+
+    // The boss hall with the camp pages, and the camp and territory windows.
+    campwindows::registerAll();
+    lingdiwindows::registerAll();
 
     // The cross-server hall and its contests.
     ShenJieFengHuoWin::registerIfAbsent();

@@ -1,5 +1,7 @@
 #include "gamecore/systems/campvocation/config/CampConfig.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -11,36 +13,151 @@ namespace {
 
 constexpr const char* kOwner = "CampConfig:";
 
-const std::map<int, std::array<std::string, 2>>& posts() {
-    static const std::map<int, std::array<std::string, 2>> table = [] {
-        std::map<int, std::array<std::string, 2>> out;
-        auto rows = tablefile::readList(CampConfig::kPostFile, kOwner);
-        if (!rows) return out;
-        for (const auto& row : *rows) {
-            const auto post = tablefile::int32(row, "post");
-            auto names = row.find("names");
-            if (!post || names == row.end() || !names->is_array() || names->size() != 2 || !(*names)[0].is_string() ||
-                !(*names)[1].is_string()) {
-                Log::logError(kOwner, "a post row without a number and two names; skipped");
-                continue;
-            }
-            out[*post] = {(*names)[0].get<std::string>(), (*names)[1].get<std::string>()};
+struct PostTable {
+    bool read = false;
+    std::vector<PostRow> rows;
+};
+
+PostTable& postTable() {
+    static PostTable t;
+    return t;
+}
+
+const std::vector<PostRow>& rows() {
+    auto& t = postTable();
+    if (t.read) return t.rows;
+    t.read = true;
+    auto list = tablefile::readList(CampConfig::kPostFile, kOwner);
+    if (!list) return t.rows;
+    for (const auto& row : *list) {
+        PostRow r;
+        auto names = row.is_object() ? row.find("postname") : row.end();
+        if (!row.is_object() || names == row.end() || !names->is_array() || names->size() != 2 ||
+            !(*names)[0].is_string() || !(*names)[1].is_string()) {
+            Log::logError(kOwner, "a post row without two names; read as unnamed");
+        } else {
+            r.postname = {(*names)[0].get<std::string>(), (*names)[1].get<std::string>()};
         }
-        return out;
-    }();
-    return table;
+        if (row.is_object()) {
+            r.icon = tablefile::int32(row, "icon").value_or(0);
+            r.curStar = tablefile::int32(row, "curStar").value_or(0);
+            r.score = tablefile::integer(row, "score").value_or(0);
+            r.curScore = tablefile::integer(row, "curScore").value_or(0);
+            r.attrs = tablefile::attributes(row, "attrs");
+            r.desc = tablefile::text(row, "desc").value_or("");
+            r.promoteAwards = tablefile::awards(row, "promoteAwards");
+        }
+        t.rows.push_back(std::move(r));
+    }
+    return t.rows;
+}
+
+const PostRow* at(int row) {
+    const auto& all = rows();
+    if (row < 1 || row > static_cast<int>(all.size())) {
+        Log::logError(kOwner, "post row", row, "outside 1 to", all.size());
+        return nullptr;
+    }
+    return &all[static_cast<std::size_t>(row - 1)];
+}
+
+struct RankTable {
+    bool read = false;
+    std::map<int, std::vector<RankBracket>> camps;
+};
+
+RankTable& rankTable() {
+    static RankTable t;
+    return t;
+}
+
+const std::map<int, std::vector<RankBracket>>& brackets() {
+    auto& t = rankTable();
+    if (t.read) return t.camps;
+    t.read = true;
+    auto conf = tablefile::readObject(RankLayerConfig::kFile, "RankLayerConfig:");
+    if (!conf) return t.camps;
+    for (auto it = conf->begin(); it != conf->end(); ++it) {
+        const auto camp = tablefile::parseKey(it.key());
+        if (!camp || !it->is_object()) continue;
+        auto list = it->find("rankAwards");
+        if (list == it->end() || !list->is_array()) continue;
+        auto& out = t.camps[*camp];
+        for (const auto& b : *list) {
+            if (!b.is_object()) continue;
+            RankBracket r;
+            r.minRank = tablefile::int32(b, "minRank").value_or(0);
+            r.maxRank = tablefile::int32(b, "maxRank").value_or(r.minRank);
+            r.awards = tablefile::awards(b, "awards");
+            out.push_back(std::move(r));
+        }
+    }
+    return t.camps;
 }
 
 }  // namespace
 
-std::optional<std::array<std::string, 2>> CampConfig::getCampName(int post) {
-    auto it = posts().find(post);
-    if (it == posts().end()) return std::nullopt;
-    return it->second;
+std::optional<std::array<std::string, 2>> CampConfig::getCampName(int row) {
+    const auto* r = at(row);
+    if (!r) return std::nullopt;
+    return r->postname;
 }
 
-std::string CampConfig::postName(int camp, int post) {
-    if (camp != 1 && camp != 2) return {};
-    auto names = getCampName(post);
-    return names ? (*names)[static_cast<std::size_t>(camp - 1)] : std::string();
+std::optional<int> CampConfig::getIconId(int row) {
+    const auto* r = at(row);
+    if (!r) return std::nullopt;
+    return r->icon;
 }
+
+std::optional<std::int64_t> CampConfig::getNeedScore(int row) {
+    const int n = getAllCount();
+    if (row < 1 || row > n) {
+        Log::logError(kOwner, "post row", row, "outside 1 to", n);
+        return std::nullopt;
+    }
+    return at(std::min(row + 1, n))->score;
+}
+
+AttributeList CampConfig::getAttr(int row) {
+    const auto* r = at(row);
+    return r ? r->attrs : AttributeList{};
+}
+
+std::string CampConfig::getDesc(int row) {
+    const auto* r = at(row);
+    return r ? r->desc : std::string();
+}
+
+std::vector<AwardRecord> CampConfig::getPromoteAwards(int row) {
+    const auto* r = at(row + 1);
+    return r ? r->promoteAwards : std::vector<AwardRecord>{};
+}
+
+const PostRow* CampConfig::getConfigData(int row) { return at(row); }
+
+int CampConfig::getAllCount() { return static_cast<int>(rows().size()); }
+
+std::string CampConfig::postName(int camp, int row) {
+    if (camp < 0 || camp > 2) return {};
+    auto names = getCampName(row);
+    return names ? (*names)[camp == 2 ? 1 : 0] : std::string();
+}
+
+std::string CampConfig::iconPath(int iconId) { return fmt::format("icon/vocation/big_{}.png", iconId); }
+
+void CampConfig::reload() { postTable() = PostTable{}; }
+
+const RankBracket* RankLayerConfig::getRankData(int camp, int i) {
+    const auto& all = brackets();
+    auto it = all.find(camp);
+    if (it == all.end() || i < 1 || i > static_cast<int>(it->second.size())) return nullptr;
+    return &it->second[static_cast<std::size_t>(i - 1)];
+}
+
+int RankLayerConfig::getMaxCount(int camp) {
+    const auto& all = brackets();
+    auto it = all.find(camp);
+    return it == all.end() ? 0 : static_cast<int>(it->second.size());
+}
+
+void RankLayerConfig::reload() { rankTable() = RankTable{}; }

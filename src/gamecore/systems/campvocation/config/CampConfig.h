@@ -1,22 +1,70 @@
-// The camp tables. For now it holds the least the character window needs:
-// the camp-post names, one row per post (from 1), each naming the post in
-// camp 1 and in camp 2 (res/data/config/campvocation/campPost.json, read on
-// first use).
+// The camp post table (res/data/config/post/PostConf.json, read on first
+// use): row 1 is the lowest post, row N the highest; post number p (as the
+// server and the hero's properties count, from 0) is row p + 1. Every
+// accessor takes a row; a row outside 1 to N gives nothing (logged).
 // Game thread only.
-// stand-in: 22
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "common/utils/AwardRecord.h"
+#include "config/AttributeType.h"
+
+struct PostRow {
+    // The post's name in camp 神 (entry 0) and camp 魔 (entry 1).
+    std::array<std::string, 2> postname;
+    int icon = 0;
+    int curStar = 0;
+    std::int64_t score = 0;
+    std::int64_t curScore = 0;
+    AttributeList attrs;
+    std::string desc;
+    std::vector<AwardRecord> promoteAwards;
+};
 
 class CampConfig {
 public:
     CampConfig() = delete;
-    static constexpr const char* kPostFile = "res/data/config/campvocation/campPost.json";
+    static constexpr const char* kPostFile = "res/data/config/post/PostConf.json";
 
-    // The names of post row `post` (from 1) in camps 1 and 2; nothing outside the table.
-    static std::optional<std::array<std::string, 2>> getCampName(int post);
-    // The post's name in camp 1 or 2; empty for another camp or post.
-    static std::string postName(int camp, int post);
+    static std::optional<std::array<std::string, 2>> getCampName(int row);
+    static std::optional<int> getIconId(int row);
+    // The score needed to leave the row: the next row's score; on the top row its own.
+    static std::optional<std::int64_t> getNeedScore(int row);
+    static AttributeList getAttr(int row);
+    static std::string getDesc(int row);
+    // What the next promotion gives: the awards of row + 1.
+    static std::vector<AwardRecord> getPromoteAwards(int row);
+    static const PostRow* getConfigData(int row);
+    static int getAllCount();
+
+    // The post's name in camp 1 or 2 (camp 0 reads the 神 name); empty for
+    // another camp or row.
+    static std::string postName(int camp, int row);
+    // "icon/vocation/big_%d.png" of the icon id.
+    static std::string iconPath(int iconId);
+    // Reads the table again at the next use (a test that rewrote it).
+    static void reload();
+};
+
+// The camp rank award brackets (res/data/config/post/PostRankConf.json), by
+// camp 1 and 2, in rank order.
+struct RankBracket {
+    int minRank = 0;
+    int maxRank = 0;
+    std::vector<AwardRecord> awards;
+};
+
+class RankLayerConfig {
+public:
+    RankLayerConfig() = delete;
+    static constexpr const char* kFile = "res/data/config/post/PostRankConf.json";
+
+    // Bracket i (from 1) of the camp; nothing outside the list.
+    static const RankBracket* getRankData(int camp, int i);
+    static int getMaxCount(int camp);
+    static void reload();
 };

@@ -1,18 +1,22 @@
-// The camp rank list controller. For now it holds the least: its registration (handlers that only note that a message
-// arrived); the feature completes it.
+// The camp rank list controller: the request of one camp's list (26, 134)
+// and its reply, read whole before the rank model takes it.
 // Game thread only.
-// stand-in: 22
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+
+namespace native {
+class NetPacket;
+}
 
 class RankLayerCC : public ModelSingleton<RankLayerCC> {
 public:
-    // Registers the handlers of system 26, sub id 134.
-    void registerProtocol() { registerArrivals("RankLayerCC", 26, {134}); }
+    // Registers the handler of system 26, sub id 134.
+    void registerProtocol();
+    void RequestRankData(int camp);
 
 private:
     friend ModelSingleton;
     RankLayerCC() = default;
+    static void onRankList(native::NetPacket& in);
 };

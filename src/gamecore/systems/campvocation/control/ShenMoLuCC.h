@@ -1,18 +1,22 @@
-// The controller of the rank list of one camp. For now it holds the least: its registration (handlers that only note
-// that a message arrived); the feature completes it.
+// The top-players controller: the request of one camp's top players
+// (26, 135) and its reply, read whole before the model takes it.
 // Game thread only.
-// stand-in: 22
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+
+namespace native {
+class NetPacket;
+}
 
 class ShenMoLuCC : public ModelSingleton<ShenMoLuCC> {
 public:
-    // Registers the handlers of system 26, sub id 135.
-    void registerProtocol() { registerArrivals("ShenMoLuCC", 26, {135}); }
+    // Registers the handler of system 26, sub id 135.
+    void registerProtocol();
+    void RequestSMRankData(int camp);
 
 private:
     friend ModelSingleton;
     ShenMoLuCC() = default;
+    static void onTopList(native::NetPacket& in);
 };

@@ -1,29 +1,42 @@
-// The camp post model. For now it holds the least: its registration (handlers that only note that a message arrived);
-// the feature completes it.
+// The camp post model: it keeps nothing of its own and reads the hero's post
+// and camp when asked. A change of the hero's post refreshes the boss hall's
+// page on display and, for a rise by a hero of a camp, shows the promotion.
 // Game thread only.
-// stand-in: 22
 #pragma once
 
-#include "outside/StandInCalls.h"
+#include <array>
+#include <optional>
+#include <string>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/systems/campvocation/control/RankLayerCC.h"
-#include "gamecore/systems/campvocation/control/ShenMoLuCC.h"
 
 class CampLayerModel : public ModelSingleton<CampLayerModel> {
 public:
-    // Registers its handlers through RankLayerCC and ShenMoLuCC.
-    void init_protocol_cc() {
-        RankLayerCC::instance().registerProtocol();
-        ShenMoLuCC::instance().registerProtocol();
-    }
+    static constexpr const char* kHallWin = "kfBossHallWin";
+
+    // Registers the camp rank and top-player handlers, and the camp windows and pages.
+    void init_protocol_cc();
+
+    // The hero's post number (from 0) and camp; (0, 0) without a hero.
+    std::pair<int, int> getCurPost() const;
+
+    // The promotion record of the hero's post number p in camp c: the names
+    // (in camp c) and icon ids of row p (the post left) and row p + 1 (the
+    // post now held).
+    struct PostNameAB {
+        std::array<std::string, 2> name;
+        std::array<int, 2> iconId{};
+    };
+    PostNameAB getPostNameAB() const;
+
+    // The hero's post changed.
+    void updateWin();
+    // The post the post page has just shown (a later change is measured from it).
+    void notePost(int post) { lastPost_ = post; }
 
 private:
     friend ModelSingleton;
     CampLayerModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the camp post page; noted until the rule is built.
-    void updateWin() { StandInCalls::note("CampLayerModel::updateWin"); }
+    // The post the last refresh saw, to tell a rise from any other change.
+    std::optional<int> lastPost_;
 };

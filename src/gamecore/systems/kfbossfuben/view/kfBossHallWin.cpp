@@ -9,7 +9,7 @@
 #include "engine/ui/Widget.h"
 #include "gamecore/entity/EntityManager.h"
 #include "gamecore/entity/player/PlayerAvatar.h"
-#include "gamecore/systems/campvocation/view/CampHallPages.h"
+#include "gamecore/systems/campvocation/view/CampWindows.h"
 #include "gamecore/systems/kfbossfuben/view/kfBossFubenLayer.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "outside/GroupButton.h"

@@ -279,6 +279,32 @@ void ResultWin::openSanjieReslt(std::vector<AwardRecord> awards, int endResult, 
     });
 }
 
+void ResultWin::openCampUpResult(std::vector<AwardRecord> awards, PromotionRecord record) {
+    Content c;
+    c.awards = std::move(awards);
+    c.endResult = 6;
+    openLater(std::move(c), [record = std::move(record)](ResultWin& win) {
+        // The post left and the post reached, side by side over the awards.
+        auto area = win.requiredWidget<engine::Widget>("contentArea");
+        area->removeAllChildren();
+        area->setVisible(true);
+        const float width = area->getContentSize().width;
+        for (std::size_t i = 0; i < 2; ++i) {
+            const float x = width * (i == 0 ? 0.3f : 0.7f);
+            auto icon = engine::ImageView::create(fmt::format("icon/vocation/big_{}.png", record.iconId[i]));
+            icon->setName(fmt::format("postIcon_{}", i + 1));
+            icon->setPosition(engine::Vec2(x, 150.0f));
+            icon->setScale(0.6f);
+            area->addChild(icon);
+            auto name = engine::Text::create(record.name[i], "", 22.0f);
+            name->setName(fmt::format("postName_{}", i + 1));
+            name->setTextColor(engine::Color4B(0xff, 0xe2, 0x7a, 0xff));
+            name->setPosition(engine::Vec2(x, 95.0f));
+            area->addChild(name);
+        }
+    });
+}
+
 void ResultWin::openBaozangResult(std::vector<AwardRecord> awards, int endResult, Event exitEvent,
                                   ButtonEvent btnEvent_1, ButtonEvent btnEvent_2, CountDownHook countDown,
                                   bool notNeedAction) {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -106,6 +107,13 @@ public:
     static void openCrossJJCResult(std::vector<AwardRecord> awards, int result, std::string name, int score);
     // The friend capture: the awards, the code and the coins taken.
     static void openFriendShipResult(std::vector<AwardRecord> awards, int result, std::int64_t coins);
+    // A camp post promotion (form 6): the awards and, for the post left and
+    // the post reached, its icon id and name.
+    struct PromotionRecord {
+        std::array<int, 2> iconId{};
+        std::array<std::string, 2> name;
+    };
+    static void openCampUpResult(std::vector<AwardRecord> awards, PromotionRecord record);
 
     // The cross-server boss: the awards shown as a win whatever the result,
     // with the camp battle's caption (kind 1) or the ownership caption.

@@ -1,0 +1,119 @@
+// The camp screens: the boss hall's post page (tab 4) and top-players page
+// (tab 5), the camp rank window "RankLayer", the award preview
+// "AwardPreview" and the top-players list "ShenMoRankLayer".
+// Game thread only.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "common/ui/GUIWindow.h"
+#include "gamecore/systems/campvocation/model/CampViews.h"
+#include "gamecore/systems/shenjiefenghuo/view/HallPage.h"
+
+namespace engine {
+class Button;
+class TableView;
+class ListView;
+}  // namespace engine
+class CsbFileEffect;
+
+namespace campwindows {
+// Registers the camp windows and the boss hall that hosts the two camp pages.
+void registerAll();
+}  // namespace campwindows
+
+// The post page "神魔爵位".
+class CampLayer : public HallPage {
+public:
+    static constexpr const char* kLayout = "csd/campvocation/CampLayer";
+    CampLayer();
+    engine::WidgetPtr getView() const override { return view_; }
+    void update() override;
+    void onHide() override;
+    const engine::WidgetPtr& root() const { return view_; }
+
+private:
+    void restartEmblem(int iconId);
+    void showAttributes(int row);
+
+    engine::WidgetPtr view_;
+    engine::WidgetPtr effectPanel_;
+    engine::Vec2 effectHome_;
+    std::shared_ptr<CsbFileEffect> effect_;
+    std::shared_ptr<engine::Button> upBtn_;
+};
+
+// The top-players page "神魔录".
+class ShenMoLu : public HallPage {
+public:
+    static constexpr const char* kLayout = "csd/campvocation/ShenMoLu";
+    static constexpr const char* kItem = "csd/campvocation/ShenMoLu_Item";
+    ShenMoLu();
+    engine::WidgetPtr getView() const override { return view_; }
+    void update() override;
+    // The camp ranking changed: redraws the shown camp.
+    void updateInfo();
+    void changeMode(int camp);
+    std::optional<int> camp() const { return camp_; }
+    // The title effect of a place (1 to 5) in a camp (1 or 2).
+    static int titleId(int camp, int place);
+
+private:
+    engine::WidgetPtr view_;
+    std::optional<int> camp_;
+};
+
+class RankLayer : public GUIWindow, public CampRankView {
+public:
+    static constexpr const char* kLayout = "campvocation/RankLayer";
+    static constexpr const char* kRow = "csd/campvocation/camprank_item";
+    static constexpr const char* kAwardRow = "csd/campvocation/rankAward_item";
+    RankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+              std::any param);
+    ~RankLayer() override;
+    static void registerWindow();
+    void updateRankItems(const std::vector<CampRankEntry>& list) override;
+    void selectTab(int tab);
+    int tab() const { return tab_; }
+    engine::TableView* rankTable() const { return rankTable_.get(); }
+    engine::TableView* awardTable() const { return awardTable_.get(); }
+
+private:
+    void markTab(int tab);
+    int tab_ = 0;
+    int awardCamp_ = 0;
+    std::vector<CampRankEntry> list_;
+    std::shared_ptr<engine::TableView> rankTable_;
+    std::shared_ptr<engine::TableView> awardTable_;
+    std::unique_ptr<class Callback> remark_;
+};
+
+class AwardPreview : public GUIWindow {
+public:
+    static constexpr const char* kLayout = "campvocation/AwardPreview";
+    static constexpr const char* kRow = "csd/campvocation/preview_item";
+    AwardPreview(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                 std::any param);
+    static void registerWindow();
+    engine::TableView* table() const { return table_.get(); }
+
+private:
+    std::shared_ptr<engine::TableView> table_;
+};
+
+class ShenMoRankLayer : public GUIWindow {
+public:
+    static constexpr const char* kLayout = "campvocation/ShenMoRankLayer";
+    static constexpr const char* kRow = "csd/campvocation/rankItem";
+    ShenMoRankLayer(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                    std::any param);
+    static void registerWindow();
+    void showRankView();
+    const std::vector<engine::WidgetPtr>& rows() const;
+
+private:
+    std::shared_ptr<engine::ListView> list_;
+};
