@@ -50,6 +50,7 @@
 #include "tools/devserver/DevLooks.h"
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFabao.h"
+#include "tools/devserver/DevAncient.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
@@ -345,6 +346,7 @@ private:
     DevDragonSoul dragonSoul_;
     DevFabao fabao_;
     DevSoulWeapons soulWeapons_;
+    DevAncient ancient_;
     DevFabaoMagic temple_;
     DevSanjie sanjie_;
 };
