@@ -104,8 +104,10 @@ protected:
 };
 
 TEST_F(StoneCardTips, ABagStoneIsComparedWithTheStoneOfItsHole) {
-    AncientModel::instance().artifactsInfo().emplace();
-    (*AncientModel::instance().artifactsInfo())[3] = {{2, {7, 500, 3, 100}}};
+    AncientModel::ArtifactRecord record;
+    record.isActive = 1;
+    record.list = {{2, {7, 500, 3, 100}}};
+    AncientModel::instance().getAllArtfactsInfo()[3] = record;
     tips().showArtifactTips(stone(7, 501), TipsStatus::BagWin);
     auto* t1 = touchedOf(tips().currentArtifactsTip());
     auto* t2 = wornOf(tips().currentArtifactsTip());

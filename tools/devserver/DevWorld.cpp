@@ -409,6 +409,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hundun->log);
         return numbered(std::move(hundun->frames));
     }
+    if (auto ancient = ancient_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
+        log(ancient->log);
+        return numbered(std::move(ancient->frames));
+    }
     if (auto soul = soulWeapons_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(soul->log);
         return numbered(std::move(soul->frames));
@@ -1007,6 +1011,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = chat_.gm(text, serverTime())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = ancient_.gm(text, hero.roleId, items_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

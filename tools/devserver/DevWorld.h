@@ -51,6 +51,7 @@
 #include "tools/devserver/DevLooks.h"
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFabao.h"
+#include "tools/devserver/DevAncient.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
@@ -355,6 +356,7 @@ private:
     DevDragonSoul dragonSoul_;
     DevFabao fabao_;
     DevSoulWeapons soulWeapons_;
+    DevAncient ancient_;
     DevFabaoMagic temple_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;

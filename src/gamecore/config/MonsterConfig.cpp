@@ -150,6 +150,11 @@ EntitySizeConfig loadSizes() {
             if (id.is_number_integer()) c.onekeyItemIdExcept.push_back(id.get<int>());
         }
     }
+    if (const auto ids = json->find("artfactsSkillEffect"); ids != json->end() && ids->is_array()) {
+        for (const auto& id : *ids) {
+            if (id.is_number_integer()) c.artfactsSkillEffect.push_back(id.get<int>());
+        }
+    }
     // Guardian gear item id -> [format string, {attribute type: true, ...}].
     eachModel(*json, "lingqiTips", [&](int itemId, const nlohmann::json& e) {
         if (!e.is_array() || e.size() < 2 || !e[0].is_string() || !e[1].is_object()) return false;

@@ -69,6 +69,8 @@ struct EntitySizeConfig {
     static constexpr int kDefaultEquipShowLv = 80;
     // Item ids that never offer one-key use.
     std::vector<int> onekeyItemIdExcept;
+    // The looped UI effect of each artifact skill slot (five, slot order).
+    std::vector<int> artfactsSkillEffect;
 
     // Guardian gear attribute lines: item id -> a format string with one
     // placeholder per shown attribute and the attribute types it shows.

@@ -85,6 +85,11 @@
 #include "gamecore/systems/mall/view/MallWin.h"
 #include "gamecore/systems/recharge/view/RechargeWin.h"
 #include "gamecore/systems/market/view/MarketWindows.h"
+#include "gamecore/systems/ancient/view/AncientLvWin.h"
+#include "gamecore/systems/ancient/view/AncientPathWin.h"
+#include "gamecore/systems/ancient/view/AncientTip.h"
+#include "gamecore/systems/ancient/view/AncientWin.h"
+#include "gamecore/systems/ancient/view/ShenXuTips.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunTips.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
 #include "gamecore/systems/shenbian/view/ShenBianHall.h"
@@ -281,6 +286,14 @@ void registerStartWindows() {
     HunRenLingDunWin::registerIfAbsent();
     HunRenLingDunAttrDanTips::registerIfAbsent();
     HunRenLingDunSkillTips::registerIfAbsent();
+
+    // Ancient artifacts and divine artifacts.
+    AncientWin::registerIfAbsent();
+    AncientTip::registerIfAbsent();
+    AncientLvWin::registerIfAbsent();
+    AncientPathWin::registerIfAbsent();
+    LingXianDanTips::registerIfAbsent();
+    ShenXuSkillTips::registerIfAbsent();
     ShenBianHall::registerIfAbsent();
     ShengqiWin::registerIfAbsent();
     InfiniteGlovesWin::registerIfAbsent();

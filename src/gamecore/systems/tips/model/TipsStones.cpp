@@ -78,14 +78,12 @@ void TipsModel::showArtifactTips(const AncientStoneRecord& stone, TipsStatus sta
     std::optional<TipsStatus> comparedStatus;
     if (status == TipsStatus::BagWin) {
         const int hole = AncientConfig::getStonePos(stone.id) + 1;
-        if (const auto& all = AncientModel::instance().getAllArtfactsInfo()) {
-            if (auto it = all->find(stone.artifactsId); it != all->end()) {
-                for (const auto& filled : it->second) {
-                    if (filled.pos == hole) {
-                        compared = filled.stoneData;
-                        comparedStatus = TipsStatus::EquipWin;
-                        break;
-                    }
+        if (const auto* record = AncientModel::instance().artifact(stone.artifactsId)) {
+            for (const auto& filled : record->list) {
+                if (filled.pos == hole) {
+                    compared = filled.stoneData;
+                    comparedStatus = TipsStatus::EquipWin;
+                    break;
                 }
             }
         }

@@ -1,0 +1,406 @@
+#!/usr/bin/env python3
+"""Writes the layouts of the ancient artifact windows ("AncientWin",
+"AncientTip", "AncientLvWin", "AncientPathWin", "LingXianDanTips",
+"ShenXuSkillTips") and of the divine-artifact page (csd/ancient/shenxuLayer),
+and draws their plain pictures: the hole captions, the tab icons, the stone
+icons, the skill and pill icons, the artifacts' show figures and the effects
+of the artifact page. Our own art. Run from the repository root; it rewrites
+the same files on every run."""
+import json
+import math
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from layoutart import button, image, panel, text, write  # noqa: E402
+from pngart import frame, png, rounded  # noqa: E402
+from pngart import write as pngwrite  # noqa: E402
+
+INK = "#f0e6d2"
+GOLD = "#ffd76a"
+DARK = "#1c2433"
+CLEAR = (0, 0, 0, 0)
+RED_DOT = "ui/common_/new_notice.png"
+# Hole k's place around the figure (a ring of eight).
+HOLE_PLACES = [(230, 440), (360, 400), (400, 280), (360, 160), (230, 120), (100, 160), (60, 280), (100, 400)]
+
+
+def root(size, children, name="root"):
+    return {"version": 1, "root": {"kind": "Layout", "name": name, "size": list(size), "anchor": [0.5, 0.5],
+                                   "position": [568, 320], "touchEnabled": True, "children": children}}
+
+
+def listview(name, size, pos, children=(), direction="vertical", **extra):
+    node = {"kind": "ListView", "name": name, "size": list(size), "anchor": [0, 0], "position": list(pos),
+            "direction": direction, "children": list(children)}
+    node.update(extra)
+    return node
+
+
+def red_dot(name="Image_redPoint", pos=(100, 40)):
+    return image(name, RED_DOT, pos, visible=False)
+
+
+# ---- the artifact window ----
+
+def artifact_page():
+    tab = panel("tabModel", (170, 86), (0, 0), [
+        image("bg", "ui/common_/bg_item_common.png", (85, 43), scale9=True, size=[166, 82]),
+        image("icon", "ui/ancient/1001.png", (40, 43)),
+        text("tabText", "", (80, 58), 20, INK),
+        text("cond", "", (80, 26), 16, INK),
+    ], touchEnabled=True)
+    holes = [panel("s_%d" % (k + 1), (80, 80), (x - 40, y - 40), [
+        image("holeName", "ui/ancient/11.png", (40, -8)),
+        image("equipIcon", "ui/ancient/hole.png", (40, 40), touchEnabled=True),
+    ], backgroundImage="ui/ancient/hole.png") for k, (x, y) in enumerate(HOLE_PLACES)]
+    skills = [panel("skill_%d" % (k + 1), (64, 64), (40 + k * 76, 10), [
+        image("skillIcon", "icon/skill/1.png", (32, 32), scale=0.75)]) for k in range(5)]
+    base = panel("fightbg_1", (300, 110), (80, 10), [
+        item for i in range(3) for item in (
+            text("attrName_%d" % (i + 1), "", (20, 90 - i * 32), 18, INK),
+            text("attrValue_%d" % (i + 1), "", (100, 90 - i * 32), 18, "#5ae35a"))])
+    centre = panel("centerPanel", (460, 540), (190, 0), [
+        panel("displayPanel", (460, 540), (0, 0), []),
+        image("front_bg", "ui/ancient/front_bg.png", (230, 280)),
+        image("front", "ui/ancient/front.png", (230, 280)),
+        text("avatarName", "", (230, 515), 24, GOLD, anchor=(0.5, 0.5)),
+    ] + holes + skills + [
+        panel("fightbg", (220, 40), (120, 80), [
+            text("Text_fight", "战力", (10, 20), 20, GOLD),
+            text("AtlasLabel_4", "0", (70, 20), 22, GOLD)], touchEnabled=True),
+        base,
+        image("fightImage_1", "ui/ancient/fight.png", (150, 140)),
+        text("AtlasLabel_1", "0", (190, 140), 22, GOLD),
+        text("activeTxt", "", (230, 180), 18, INK, anchor=(0.5, 0.5)),
+        button("activeBtn", "激活", (230, 230), box=(150, 50)),
+    ])
+    rows = []
+    for r, cap in enumerate(["生命", "攻击", "防御", "破甲", "暴击", "闪避", "韧性", "命中", "伤害追加", "伤害减免", "暴击伤害"]):
+        y = 470 - r * 38
+        rows += [text("attr_name_%d" % (r + 1), cap, (30, y), 18, INK),
+                 text("attr_value_%d" % (r + 1), "0", (180, y), 18, "#5ae35a")]
+    attr = panel("attrPanel", (300, 540), (660, 0), rows + [
+        button("Image_3", "器魂", (150, 30), box=(120, 44), size=18)], visible=False,
+        backgroundColor="#222c3d", backgroundOpacity=255)
+    right = panel("rightPanel", (300, 540), (660, 0), [
+        text("Text_bag", "器魂背包", (20, 515), 20, GOLD),
+        listview("bagList", (280, 440), (10, 60)),
+        button("swallowBtn", "获取途径", (80, 30), box=(120, 44), size=18),
+        button("backToBag", "属性", (220, 30), box=(120, 44), size=18),
+    ])
+    return panel("Panel_1", (980, 540), (10, 10), [
+        listview("tabList", (176, 540), (0, 0), [tab]),
+        centre, attr, right,
+        button("detailBtn", "?", (930, 510), box=(44, 44)),
+    ])
+
+
+def ancient_win():
+    top = [
+        button("Button_shenqi", "神器", (80, 590), box=(120, 46), children=[red_dot(pos=(112, 40))]),
+        button("Button_shenxu", "神墟", (210, 590), box=(120, 46), children=[red_dot(pos=(112, 40))]),
+    ]
+    return root((1000, 620), [
+        panel("Panel_bg", (1000, 620), (0, 0), backgroundColor=DARK, backgroundOpacity=255),
+        artifact_page(),
+        panel("Panel_0", (1000, 560), (0, 0), []),
+    ] + top + [
+        button("closeBtn", "X", (975, 600), normal="ui/common_/btn_red(medium).png", box=(44, 40),
+               titleColor="#ffffff"),
+    ])
+
+
+# ---- the soul-stone tip ----
+
+def ancient_tip():
+    def rich(k, title=False):
+        kids = [image("Image_1_2_0", "ui/ancient/title_bar.png", (200, 14))] if title else []
+        return panel("RichTextPanel_%d" % k, (400, 40), (10, 400 - k * 60), kids)
+    return root((420, 580), [
+        panel("Panel_1", (420, 580), (0, 0), [
+            panel("topPanel", (420, 100), (0, 480), [
+                text("text_name", "", (110, 70), 22, GOLD),
+                text("level", "", (300, 70), 20, INK),
+                text("expTxt", "", (110, 30), 18, INK),
+                text("expValue", "", (200, 30), 18, INK),
+            ]),
+            rich(1), rich(2, True), rich(3), rich(4),
+        ], backgroundColor=DARK, backgroundOpacity=240),
+        panel("btns_panel", (120, 240), (430, 0), []),
+    ])
+
+
+# ---- the swallow window ----
+
+def lv_win():
+    drop_rows = [panel("dropModel", (200, 40), (0, 0), [text("curDropName", "", (100, 20), 18, INK, anchor=(0.5, 0.5))],
+                       backgroundColor="#2e3a50", backgroundOpacity=255)]
+    return root((640, 580), [
+        panel("Panel_bg", (640, 580), (0, 0), backgroundColor=DARK, backgroundOpacity=255),
+        image("equipIcon", "icon/artifacts/1.png", (70, 510)),
+        text("text_name", "", (130, 530), 22, GOLD),
+        text("curLv", "Lv1", (130, 495), 20, INK),
+        image("jiantou", "ui/ancient/arrow.png", (200, 495), visible=False),
+        text("nextLv", "", (230, 495), 20, INK, visible=False),
+        image("yellowBar", "ui/ancient/bar_yellow.png", (300, 495), anchor=(0, 0.5), scale9=True, size=[200, 16]),
+        image("greenBar", "ui/ancient/bar_green.png", (300, 495), anchor=(0, 0.5), scale9=True, size=[200, 16]),
+        text("expValue", "0/0", (510, 495), 18, INK),
+        listview("equipList", (540, 330), (50, 110)),
+        button("swallowBtn", "吞噬", (500, 50), box=(150, 50)),
+        panel("dropPanel", (200, 40), (60, 30), [text("curDropName", "", (100, 20), 18, INK, anchor=(0.5, 0.5))],
+              backgroundColor="#2e3a50", backgroundOpacity=255),
+        image("dropImage", "ui/ancient/arrow.png", (280, 50)),
+        panel("dropClip", (200, 200), (60, 70), [listview("listView", (200, 200), (0, 200), drop_rows)],
+              clipping=True),
+        button("closeBtn", "X", (615, 560), normal="ui/common_/btn_red(medium).png", box=(44, 40),
+               titleColor="#ffffff"),
+    ])
+
+
+# ---- the sources window ----
+
+def path_win():
+    row = panel("model", (560, 90), (0, 0), [
+        panel("pathBg", (80, 80), (10, 5), [image("path", "icon/system_icon/159.png", (40, 40))],
+              backgroundImage="ui/ancient/hole.png"),
+        text("pathName", "", (110, 65), 22, GOLD),
+        text("desc", "", (110, 40), 18, INK),
+        button("gotoBtn", "前往", (490, 45), box=(100, 44), size=18),
+    ], backgroundColor="#f0e6d2", backgroundOpacity=255)
+    return root((600, 480), [
+        panel("Panel_bg", (600, 480), (0, 0), backgroundColor=DARK, backgroundOpacity=255),
+        text("title", "", (300, 450), 26, GOLD, anchor=(0.5, 0.5)),
+        listview("listView", (560, 400), (20, 20), [row], itemsMargin=6),
+        button("exitBtn", "X", (575, 460), normal="ui/common_/btn_red(medium).png", box=(44, 40), titleColor="#ffffff"),
+    ])
+
+
+# ---- the divine-artifact tips ----
+
+def pill_tips():
+    kids = [panel("tipBg", (440, 420), (0, 0), backgroundColor=DARK, backgroundOpacity=255, touchEnabled=True),
+            panel("materialBg", (82, 82), (20, 310), []),
+            text("itemName", "", (120, 370), 22, GOLD),
+            text("leftNum", "", (250, 370), 18, INK),
+            text("propDetailName", "", (120, 330), 20, INK)]
+    for i in range(3):
+        y = 260 - i * 45
+        kids.append(panel("Panel_%d" % (i + 1), (400, 40), (20, y - 20), [
+            image("Image_icon", "ui/common_/icon_1.png", (15, 20)),
+            text("Text_type", "", (40, 20), 18, INK),
+            text("Text_value", "0", (110, 20), 18, "#ffffff"),
+            image("Image_arrow", "ui/ancient/arrow.png", (230, 20)),
+            text("Text_addValue", "0", (260, 20), 18, "#5ae35a")]))
+    kids.append(panel("Panel_sum", (400, 40), (20, 90), [
+        text("Text_sum", "总提升", (0, 20), 18, INK),
+        text("Text_sum_value", "0%", (110, 20), 18, "#ffffff"),
+        text("Text_sum_addValue", "0%", (260, 20), 18, "#5ae35a")]))
+    kids += [button("useBtn", "使用", (140, 40), box=(130, 48)),
+             button("closeBtn", "关闭", (300, 40), box=(130, 48))]
+    return root((440, 420), kids)
+
+
+def skill_tips():
+    return root((420, 520), [
+        panel("tipBg", (420, 520), (0, 0), backgroundColor="#e8e0cc", backgroundOpacity=255, touchEnabled=True),
+        image("Image_skillIcon", "icon/skill/1.png", (60, 460)),
+        text("skillName", "", (120, 470), 22, "#32373b"),
+        image("Image_active", "ui/ancient/inactive.png", (360, 470)),
+        text("Text_describe", "", (20, 400), 18, "#32373b"),
+        panel("Panel_1", (380, 110), (20, 290), []),
+        text("Text_next_describe", "", (20, 270), 18, "#32373b"),
+        text("Text_nextTitle", "下一级", (20, 270), 18, "#8a5a14"),
+        panel("Panel_2", (380, 110), (20, 150), []),
+        text("Text_conditionTitle", "", (20, 130), 20, "#8a5a14"),
+        text("Text_condition", "", (20, 90), 18, "#32373b"),
+        button("closeBtn", "关闭", (210, 30), box=(130, 44)),
+    ])
+
+
+# ---- the divine-artifact page ----
+
+def shenxu_layer():
+    prop = panel("Panel_prop", (360, 36), (0, 0), [
+        image("Image_icon", "ui/common_/icon_1.png", (15, 18)),
+        text("Text_type", "", (40, 18), 18, INK),
+        text("Text_value", "0", (110, 18), 18, "#ffffff"),
+        image("upFlag", "ui/ancient/arrow.png", (230, 18)),
+        text("text_upValue", "", (250, 18), 18, "#5ae35a")])
+    main = panel("Panel_main", (1000, 560), (0, 0), [
+        panel("Panel_leftModel", (300, 380), (120, 120), [], backgroundImage="ui/ancient/front_bg.png"),
+        panel("Panel_rightModel", (300, 380), (580, 120), [], backgroundImage="ui/ancient/front_bg.png"),
+        text("Text_leftName", "", (270, 90), 24, GOLD, anchor=(0.5, 0.5)),
+        text("Text_rightName", "", (730, 90), 24, GOLD, anchor=(0.5, 0.5)),
+        image("Image_left_RedPoint", RED_DOT, (410, 490)),
+        image("Image_right_RedPoint", RED_DOT, (870, 490)),
+        panel("Panel_skill", (90, 90), (455, 260), [image("Image_skillIcon", "icon/skill/1.png", (45, 45))],
+              backgroundImage="ui/ancient/hole.png"),
+    ])
+    content = panel("Panel_content", (1000, 560), (0, 0), [
+        button("Button_return", "返回", (70, 520), box=(110, 44), size=18),
+        text("Text_shenqiName", "", (300, 510), 24, GOLD, anchor=(0.5, 0.5)),
+        panel("Panel_shenqiModel", (360, 360), (120, 110), []),
+        panel("Panel_stars", (320, 40), (140, 60), []),
+        panel("Panel_effect", (360, 360), (120, 110), []),
+        panel("Panel_lingdan", (80, 80), (40, 300), [image("Image_lingdan", "icon/item/01.png", (40, 40))]),
+        panel("Panel_xiandan", (80, 80), (40, 200), [image("Image_xiandan", "icon/item/01.png", (40, 40))]),
+        text("Text_fight", "战力", (560, 510), 20, GOLD),
+        text("fightAtlas", "0", (620, 510), 22, GOLD),
+        listview("ListView_props", (380, 230), (560, 260), [prop]),
+        panel("Panel_material", (380, 120), (560, 110), [
+            panel("Panel_items", (82, 82), (10, 20), []),
+            text("itemName", "", (110, 80), 18, INK),
+            text("item_need_count", "", (110, 45), 18, "#5ae35a")]),
+        button("btn_train", "修炼", (750, 60), box=(160, 50)),
+    ], visible=False)
+    return {"version": 1, "root": {"kind": "Layout", "name": "shenxuLayer", "size": [1000, 560], "anchor": [0, 0],
+                                   "position": [0, 0], "children": [main, content]}}
+
+
+# ---- pictures ----
+
+def gem(rgb, facet=0.0):
+    def pixel(x, y, w, h):
+        cx, cy = w / 2, h / 2
+        d = abs(x - cx) / (w / 2 - 2) + abs(y - cy) / (h / 2 - 2)
+        if d > 1:
+            return CLEAR
+        t = 1 - d
+        shade = 0.6 + 0.4 * t + (0.15 if (x - cx) * (y - cy) * (1 if facet else -1) > 0 else 0)
+        return tuple(min(255, int(c * shade)) for c in rgb) + (255,)
+    return pixel
+
+
+def ring(rgb, inner=0.72):
+    def pixel(x, y, w, h):
+        d = math.hypot(x - w / 2, y - h / 2) / (w / 2)
+        if d > 1 or d < inner:
+            return CLEAR
+        return rgb + (255,)
+    return pixel
+
+
+def disc_fill(rgb, rim=(250, 230, 170)):
+    def pixel(x, y, w, h):
+        d = math.hypot(x - w / 2, y - h / 2) / (w / 2)
+        if d > 1:
+            return CLEAR
+        return (rim if d > 0.85 else rgb) + (255,)
+    return pixel
+
+
+def bar(rgb):
+    def pixel(x, y, w, h):
+        return rgb + (255,) if 1 <= y < h - 1 else (30, 40, 50, 255)
+    return pixel
+
+
+def arrow(x, y, w, h):
+    cx = w / 2
+    if y < h * 0.5 and abs(x - cx) < w * 0.12:
+        return (90, 230, 90, 255)
+    if y >= h * 0.4 and abs(x - cx) < (h - y) * 0.6:
+        return (90, 230, 90, 255)
+    return CLEAR
+
+
+def sword(rgb):
+    def pixel(x, y, w, h):
+        cx = w / 2
+        if y > h * 0.25 and abs(x - cx) < 6 * (1 - (y - h * 0.25) / (h * 0.8)) + 1:
+            return rgb + (255,)
+        if h * 0.18 < y <= h * 0.25 and abs(x - cx) < 24:
+            return (220, 190, 90, 255)
+        if y <= h * 0.18 and abs(x - cx) < 4:
+            return (120, 80, 40, 255)
+        return CLEAR
+    return pixel
+
+
+def write_json(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def effect(folder, eid, image_path, track, loop=True):
+    write_json("res/ui/frame_res/csb/%s/%d/act_all.json" % (folder, eid), {
+        "version": 1,
+        "root": {"kind": "Node", "name": "effect_%d" % eid, "children": [
+            {"kind": "Node", "name": "Node", "children": [
+                {"kind": "Sprite", "name": "Sprite_1", "image": image_path, "anchor": [0.5, 0.5]}]}]},
+        "timeline": {"fps": 30, "animations": [{"name": "show_0", "start": 0, "end": 29 if not loop else 59,
+                                                "loop": loop}],
+                     "tracks": [dict(target="Node/Sprite_1", **track)]}})
+
+
+PULSE = {"property": "opacity", "keyframes": [{"frame": 0, "value": 255}, {"frame": 30, "value": 120},
+                                              {"frame": 59, "value": 255}]}
+GROW = {"property": "scale", "keyframes": [{"frame": 0, "value": 0.3}, {"frame": 29, "value": 1.2}]}
+
+STONE_COLOURS = {0: (90, 200, 90), 1: (70, 140, 230), 2: (190, 90, 220), 3: (230, 180, 60), 4: (230, 70, 60)}
+
+
+def pictures():
+    ui = "res/ui/ancient"
+    for k, colour in zip(range(11, 19), [(220, 200, 120)] * 8):
+        pngwrite(os.path.join(ui, "%d.png" % k), 40, 20, rounded(40, 20, colour + (255,), (90, 60, 30, 255), 6))
+    png(os.path.join(ui, "hole.png"), 80, 80, ring((200, 170, 110)))
+    png(os.path.join(ui, "equip_big.png"), 82, 82, ring((230, 200, 120), 0.88))
+    png(os.path.join(ui, "front_bg.png"), 300, 300, ring((60, 80, 110), 0.9))
+    png(os.path.join(ui, "front.png"), 200, 200, ring((120, 100, 60), 0.95))
+    png(os.path.join(ui, "fight.png"), 40, 40, disc_fill((200, 60, 40)))
+    pngwrite(os.path.join(ui, "title_bar.png"), 380, 24, rounded(380, 24, (70, 60, 40, 255), (150, 120, 60, 255), 4))
+    png(os.path.join(ui, "arrow.png"), 20, 24, arrow)
+    png(os.path.join(ui, "bar_green.png"), 40, 16, bar((80, 200, 90)))
+    png(os.path.join(ui, "bar_yellow.png"), 40, 16, bar((240, 200, 70)))
+    png(os.path.join(ui, "icon_bg.png"), 110, 110, frame((170, 140, 90, 255), (40, 44, 56, 255), 4))
+    pngwrite(os.path.join(ui, "active.png"), 60, 30, rounded(60, 30, (60, 170, 80, 255), (230, 250, 230, 255), 6))
+    pngwrite(os.path.join(ui, "inactive.png"), 60, 30, rounded(60, 30, (110, 110, 110, 255), (200, 200, 200, 255), 6))
+    png(os.path.join(ui, "1001.png"), 56, 56, gem((80, 170, 230), 1))
+    png(os.path.join(ui, "1002.png"), 56, 56, sword((220, 220, 240)))
+    # Stone icons.
+    for sid, quality in [(k, 0) for k in range(1, 9)] + [(k, 2) for k in range(11, 19)] + \
+            [(21, 3), (22, 1), (31, 3), (32, 1), (41, 4)]:
+        png("res/icon/artifacts/%d.png" % sid, 80, 80, gem(STONE_COLOURS[quality], sid % 2))
+    # Skill icons.
+    for sid in list(range(217, 227)) + [402]:
+        hue = (sid * 37) % 200
+        png("res/icon/skill/%d.png" % sid, 64, 64, disc_fill((55 + hue // 2, 90 + hue // 3, 255 - hue // 2)))
+    # Items: star material and pills.
+    png("res/icon/item/50090.png", 64, 64, gem((120, 200, 240)))
+    png("res/icon/item/50091.png", 64, 64, disc_fill((90, 210, 120)))
+    png("res/icon/item/50092.png", 64, 64, disc_fill((240, 190, 70)))
+    # Show figures of the artifacts and the divine artifacts.
+    for mid, draw in ((1001, gem((80, 170, 230), 1)), (1002, sword((220, 220, 240))),
+                      (2001, sword((120, 220, 200))), (2002, disc_fill((200, 160, 60)))):
+        png("res/frame_res/uishow/artifacts/%d.png" % mid, 160, 200, draw)
+        write_json("res/ui/frame_res/csb/uishow/artifacts/%d/act_all.json" % mid, {
+            "version": 1,
+            "root": {"kind": "Node", "name": "artifact_%d" % mid, "children": [
+                {"kind": "Node", "name": "Node", "children": [
+                    {"kind": "Sprite", "name": "Sprite_1", "image": "frame_res/uishow/artifacts/%d.png" % mid,
+                     "anchor": [0.5, 0.5]}]}]},
+            "timeline": {"fps": 30, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
+                         "tracks": [{"target": "Node/Sprite_1", "property": "positionY",
+                                     "keyframes": [{"frame": 0, "value": 0}, {"frame": 30, "value": 8},
+                                                   {"frame": 59, "value": 0}]}]}})
+    # Effects: selection (101, 102, once), hole hint (301), skill slots (311 to 315), stage-up (69, once).
+    for eid, rgb, track, loop in [(101, (120, 200, 255), GROW, False), (102, (255, 220, 140), GROW, False),
+                                  (69, (255, 230, 120), GROW, False), (301, (120, 255, 160), PULSE, True)] + \
+            [(311 + k, (255, 210, 90), PULSE, True) for k in range(5)]:
+        png("res/frame_res/effect/ancient/%d.png" % eid, 90, 90, ring(rgb, 0.8))
+        effect("new_uieffect", eid, "frame_res/effect/ancient/%d.png" % eid, track, loop)
+
+
+if __name__ == "__main__":
+    write("res/ui/ancient/AncientWin.json", ancient_win(), indent=1)
+    write("res/ui/ancient/AncientTip.json", ancient_tip(), indent=1)
+    write("res/ui/ancient/AncientLvWin.json", lv_win(), indent=1)
+    write("res/ui/ancient/AncientPathWin.json", path_win(), indent=1)
+    write("res/ui/ancient/LingXianDanTips.json", pill_tips(), indent=1)
+    write("res/ui/ancient/ShenXuSkillTips.json", skill_tips(), indent=1)
+    write("res/ui/csd/ancient/shenxuLayer.json", shenxu_layer(), indent=1)
+    pictures()

@@ -1,0 +1,106 @@
+// The ancient artifact windows drawn by the desktop backend over the development village, fed by the
+// development server's own answers: "AncientWin" on an active artifact with its stones and bag, and
+// "AncientLvWin" raising a bag stone. The screenshots (sceneshots/ under RPG_BUILD_DIR) are read back: each
+// text is what the frames give and is drawn. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/ancient/model/AncientModel.h"
+#include "gamecore/systems/ancient/view/AncientLvWin.h"
+#include "gamecore/systems/ancient/view/AncientTip.h"
+#include "gamecore/systems/ancient/view/AncientWin.h"
+#include "native/net/NetPacket.h"
+#include "tests/sceneshots/VillageHud.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
+#include "tools/devserver/DevAncient.h"
+#include "tools/devserver/DevItems.h"
+
+namespace {
+
+using namespace engine;
+
+class AncientShots : public testsupport::ShotWorldTest {
+protected:
+    AncientShots() : ShotWorldTest("sceneshots", "ancient artifact screenshots") {}
+
+    void TearDown() override {
+        if (window.isOpen()) AncientModel::instance().fini();
+        ShotWorldTest::TearDown();
+    }
+
+    bool heroInTheVillage() {
+        return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", 150) != nullptr;
+    }
+
+    // The world's answer to one request, sent by the peer; returns once `held` says the model has it.
+    template <typename Held>
+    void fromTheWorld(int sub, const testsupport::Body& body, Held held) {
+        const auto answer =
+            world.handle(native::Frame{0, 140, static_cast<std::uint8_t>(sub), body.bytes()}, 1, items);
+        ASSERT_TRUE(answer.has_value());
+        for (const auto& frame : answer->frames) capture->peer.send(frame);
+        ASSERT_TRUE(testsupport::pumpUntil(held));
+    }
+    static std::shared_ptr<Text> text(const GUIWindow& w, std::string_view name) {
+        auto t = w.seekWidgetByName<Text>(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+
+    devserver::DevAncient world;
+    devserver::DevItems items;
+};
+
+TEST_F(AncientShots, TheArtifactWindowOnAnActiveArtifact) {
+    AncientModel::instance().initProtocol();
+    AncientWin::registerIfAbsent();
+    AncientTip::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    fromTheWorld(2, {}, [] { return !AncientModel::instance().getBagListInfo().empty(); });
+    fromTheWorld(1, testsupport::Body().u16(1), [] { return AncientModel::instance().artifact(1) != nullptr; });
+    auto win = UIManager::instance().showWindowAs<AncientWin>(AncientWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    window.runFrames(3);
+    auto name = text(*win, "avatarName");
+    auto fight = text(*win, "AtlasLabel_4");
+    EXPECT_EQ(name->getString(), "定海珠");
+    EXPECT_EQ(win->tabCondition(1), "Lv 90");
+    EXPECT_NE(fight->getString(), "0");
+    const RgbaImage shot = window.shoot("ancient_active", 3);
+    expectDrawn(shot, *name, "the artifact's name");
+    expectDrawn(shot, *fight, "the fight value");
+    expectDrawn(shot, *text(*win, "Text_bag"), "the bag's title");
+}
+
+TEST_F(AncientShots, TheSwallowWindow) {
+    AncientModel::instance().initProtocol();
+    AncientLvWin::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    fromTheWorld(2, {}, [] { return !AncientModel::instance().getBagListInfo().empty(); });
+    const auto raised = AncientModel::instance().getBagListInfo().front();
+    AncientStoneRecord item;
+    item.id = raised.id;
+    item.series = raised.series;
+    item.data = raised;
+    item.artifactsId = 1;
+    auto win = UIManager::instance().showWindowAs<AncientLvWin>(AncientLvWin::kWindowName, item);
+    ASSERT_NE(win, nullptr);
+    window.runFrames(3);
+    auto level = text(*win, "curLv");
+    EXPECT_EQ(level->getString(), "Lv" + std::to_string(raised.level));
+    auto drop = engine::seekWidgetByName<Text>(win->seekWidgetByName("dropPanel").get(), "curDropName");
+    ASSERT_TRUE(drop);
+    EXPECT_EQ(drop->getString(), "点击快速选择");
+    const RgbaImage shot = window.shoot("ancient_swallow", 3);
+    expectDrawn(shot, *level, "the level");
+    expectDrawn(shot, *drop, "the quick-select");
+}
+
+}  // namespace
