@@ -65,13 +65,6 @@ public:
     void repguildFYYSInfo(native::NetPacket& p);
     void repguildFYYScoreAwards(native::NetPacket& p);
 
-    // Enters the city-lord war (activity 5) through the common entry of the
-    // timed activities; true, so the activity hall closes.
-    bool reqEnterCZZ() {
-        duliactivitymodel::instance().enterActivity(5);
-        return true;
-    }
-
 private:
     friend ModelSingleton;
     FengyinyaoshouModel() = default;

@@ -83,13 +83,6 @@ public:
 
     std::vector<RankDataStruct> beforeData;
 
-    // Enters the melee (activity 11) through the common entry of the timed
-    // activities; true, so the activity hall closes.
-    bool reqEnterActivity() {
-        duliactivitymodel::instance().enterActivity(11);
-        return true;
-    }
-
 private:
     friend ModelSingleton;
     LuandouModel() = default;

@@ -51,17 +51,6 @@ public:
 
     std::vector<ExchangeCount> exchangeList;
 
-    // Enters the all-server hunt (activity 12) through the common entry of
-    // the timed activities; true, so the activity hall closes.
-    bool reqEnter() {
-        duliactivitymodel::instance().enterActivity(12);
-        return true;
-    }
-    // Asks for the hunter's experience: (138, 14).
-    void reqMyExp() { PacketDispatcher::send_protocol(138, 14); }
-    // The calendar's end hook of the hunt: nothing to do.
-    static bool endFun(int) { return false; }
-
 private:
     friend ModelSingleton;
     QuanminModel() = default;
