@@ -46,3 +46,5 @@ void GroupButton::markSelected() {
     mark_->setPosition({size.width / 2, size.height / 2});
     button->addChild(mark_, -1);
 }
+
+void GroupButton::setSelectImageRotation(float degrees) { mark_->setRotation(degrees); }

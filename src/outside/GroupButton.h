@@ -27,6 +27,8 @@ public:
     GroupButton& operator=(const GroupButton&) = delete;
 
     void setSelectIndex(int index);
+    // Turns the selection image (clockwise degrees).
+    void setSelectImageRotation(float degrees);
     int getSelectIndex() const { return selected_; }
 
 private:

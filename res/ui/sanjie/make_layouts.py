@@ -249,8 +249,9 @@ def art():
     pngart.png(os.path.join(HERE, "check.png"), 20, 20, pngart.disc((133, 244, 138, 255)))
     # The mark of the chosen tab of a tab group.
     pngart.png(os.path.join(HERE, "..", "common_", "btn_side.png"), 32, 32,
-               pngart.frame((246, 214, 0, 255), (0, 0, 0, 0), 3))
-    pngart.png(os.path.join(HERE, "tab.png"), 24, 24, pngart.frame((120, 90, 40, 255), (70, 60, 50, 255), 2))
+               pngart.frame((246, 214, 0, 255), (240, 225, 190, 255), 3))
+    # Frame only: the chosen tab's mark shows through it.
+    pngart.png(os.path.join(HERE, "tab.png"), 24, 24, pngart.frame((120, 90, 40, 255), (0, 0, 0, 0), 2))
 
 
 def main():

@@ -256,6 +256,7 @@ SanjieInviteOtherWin::SanjieInviteOtherWin(engine::NodePtr root, WINDOW_TYPE typ
             return false;
         },
         kTabMark);
+    tabs_->setSelectImageRotation(180.0f);
     onTap(seekWidgetByName("applyBtn"), [this] { invite(); });
     changeTab(1);
 }
