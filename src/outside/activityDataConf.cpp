@@ -3,6 +3,7 @@
 #include <map>
 
 #include "common/ui/UIManager.h"
+#include "outside/StandInCalls.h"
 
 namespace {
 
@@ -18,8 +19,9 @@ ActivityTargetKind window(std::string name, std::optional<int> systemId, std::st
     return ActivityTargetKind{std::move(name), systemId, std::move(win), std::nullopt, {}};
 }
 
-// The cross-server hall opens on the page of the tag.
+// The cross-server hall opens on the page of the tag (the call is noted with it).
 bool openCrossHall(GUIWindow&, std::optional<int> tag) {
+    StandInCalls::note("activityDataConf::openCrossHall", tag.value_or(0));
     return UIManager::instance().showWindow("ShenJieFengHuoWin", tag.value_or(1)) != nullptr;
 }
 

@@ -366,6 +366,27 @@ TEST_F(Hall, ClaimingABoxSendsItsIndexAndHidesTheTabDot) {
     EXPECT_EQ(textIn(tips, "Text_confirm"), "领取");
 }
 
+TEST_F(Hall, AGoButtonChecksItsFeatureThenCallsItsKindOnceWithTheTag) {
+    auto hall = openHall();
+    targets({{9, 0}}, {});  // kind 9: the cross-server hall, feature 218 of level 94, with tag 1
+    hall->changeToTargetWin();
+    ASSERT_EQ(hall->targetRows().size(), 1u);
+    auto go = in(hall->targetRows()[0], "Button_item");
+    press(go);
+    EXPECT_EQ(CenterNotice::shown().back(), "94等级才开启哦");
+    auto calls = [] {
+        std::vector<std::string> out;
+        for (const auto& c : StandInCalls::recent()) {
+            if (c.rfind("activityDataConf::openCrossHall", 0) == 0) out.push_back(c);
+        }
+        return out;
+    };
+    EXPECT_TRUE(calls().empty());
+    hero()->setLevel(95);
+    press(go);
+    EXPECT_EQ(calls(), (std::vector<std::string>{"activityDataConf::openCrossHall 1"}));
+}
+
 TEST_F(Hall, TheTargetSignalLightsTheTabDotOfTheOpenHallAfterHalfASecond) {
     auto hall = openHall();
     targets({}, {});

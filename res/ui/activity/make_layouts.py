@@ -54,9 +54,9 @@ def hall():
         L.text("timedHead", "限时活动", (848, 540), 20, GOLD, anchor=(0.5, 0.5)),
         listview("ListView_activity2", (678, 150), (340, 370), margin=4),
         L.panel("describeBg", (780, 128), (16, 10), backgroundColor="#f6efdc", backgroundOpacity=255),
-        L.panel("Panel_describe", (440, 118), (26, 14)),
-        L.text("rewardHead", "奖励：", (476, 122), 18, BROWN),
-        L.panel("Panel_reward", (310, 90), (476, 16)),
+        L.panel("Panel_describe", (280, 118), (26, 14)),
+        L.text("rewardHead", "奖励：", (316, 122), 18, BROWN),
+        L.panel("Panel_reward", (470, 90), (316, 16)),
         L.button("Button_check", "查看详情", (880, 100), box=(140, 50)),
         L.button("Button_newquestion", "规则", (880, 40), box=(140, 50)),
     ])
@@ -93,8 +93,10 @@ def hall():
     ], backgroundColor="#000000", backgroundOpacity=120, touchEnabled=True, visible=False, zOrder=30)
     doc = L.window((W, H), [
         L.text("title", "活动大厅", (W // 2, 576), 26, GOLD, anchor=(0.5, 0.5)),
-        L.button("Button_day", "日常活动", (110, 562), box=(150, 50), normal=ART + "tab.png"),
-        L.button("Button_target", "活跃度", (270, 562), box=(150, 50), normal=ART + "tab.png"),
+        L.button("Button_day", "日常活动", (110, 562), box=(150, 50), normal=ART + "tab.png",
+                 pressed=ART + "tab_on.png"),
+        L.button("Button_target", "活跃度", (270, 562), box=(150, 50), normal=ART + "tab.png",
+                 pressed=ART + "tab_on.png"),
         L.image("Image_red", "ui/fuli/dot.png", (340, 582), visible=False),
         daily, target, tips,
         L.panel("Panel_2", (10, 10), (0, 0), visible=False),
@@ -108,7 +110,7 @@ def daily_item():
     item = L.image("Image_Item", ART + "activity_unselect.png", (80, 115), touchEnabled=True, children=[
         L.text("Text_name", "", (80, 206), 20, CREAM, anchor=(0.5, 0.5)),
         L.image("Image_tile", ART + "tile.png", (80, 140), children=[
-            L.image("Image_icon", "ui/common_/activity_icon/1/fuben1.png", (40, 40))]),
+            L.image("Image_icon", "ui/common_/activity_icon/1/fuben1.png", (46, 46))]),
         L.image("Image_tag", ART + "activity_1.png", (20, 196), children=[
             L.text("Text_tag", "", (14, 22), 14, "#ffffff", anchor=(0.5, 0.5))]),
         L.text("Text_86", "次数：", (22, 78), 17, CREAM),
@@ -130,7 +132,7 @@ def small_item():
     bg = L.image("Image_bg", ART + "small_bg.png", (0, 0), anchor=(0, 0), scale9=True, size=[340, 100],
                  touchEnabled=True, children=[
         L.image("Image_tile", ART + "tile_small.png", (52, 50), children=[
-            L.image("Image_icon", "ui/common_/activity_icon/2/activity1.png", (30, 30))]),
+            L.image("Image_icon", "ui/common_/activity_icon/2/activity1.png", (35, 35))]),
         L.image("Image_tag", ART + "activity_2.png", (16, 80), children=[
             L.text("Text_tag", "", (14, 22), 14, "#ffffff", anchor=(0.5, 0.5))]),
         L.text("Text_name", "", (104, 66), 20, CREAM),
@@ -147,7 +149,7 @@ def small_item():
 def target_item():
     bg = L.panel("Image_bg", (475, 84), (0, 0), [
         L.image("Image_tile", ART + "tile_small.png", (42, 42), children=[
-            L.image("Image_icon", ART + "icon/taget_icon1.png", (30, 30))]),
+            L.image("Image_icon", ART + "icon/taget_icon1.png", (35, 35))]),
         L.text("Text_name", "", (86, 60), 20, CREAM),
         L.text("Text_cishu", "", (86, 24), 17, CREAM),
         L.text("Text_huoyue", "", (230, 24), 17, GOLD),
@@ -245,6 +247,20 @@ def landscape(n):
     return pixel
 
 
+def stamp(x, y, w, h):
+    """The done stamp: a red ring with a tick."""
+    d = ((x - w / 2 + 0.5) ** 2 + (y - h / 2 + 0.5) ** 2) ** 0.5
+    red = (214, 52, 40, 255)
+    if w / 2 - 5 <= d <= w / 2 - 1:
+        return red
+    u, v = x / w, y / h
+    if 0.22 <= u <= 0.45 and abs(v - (0.5 + (u - 0.22) * 0.9)) < 0.06:
+        return red
+    if 0.42 <= u <= 0.8 and abs(v - (0.7 - (u - 0.42) * 0.95)) < 0.06:
+        return red
+    return (0, 0, 0, 0)
+
+
 def pictures():
     pngart.png(p("ui", "activity", "activity_unselect.png"), 160, 230, ramp((62, 78, 108), (38, 48, 70)))
     pngart.png(p("ui", "activity", "activity_select.png"), 160, 230, ramp((120, 96, 50), (70, 56, 30)))
@@ -252,14 +268,15 @@ def pictures():
     pngart.png(p("ui", "activity", "small_select.png"), 40, 40,
                lambda x, y, w, h: (255, 214, 90, 255) if x < 3 or y < 3 or x >= w - 3 or y >= h - 3 else (0, 0, 0, 0))
     pngart.png(p("ui", "activity", "tab.png"), 40, 40, pngart.frame((170, 120, 50, 255), (96, 64, 28, 255), 3))
+    pngart.png(p("ui", "activity", "tab_on.png"), 40, 40, pngart.frame((150, 96, 30, 255), (250, 222, 150, 255), 3))
     pngart.png(p("ui", "activity", "tile.png"), 92, 92, pngart.disc((30, 36, 50, 255), (214, 170, 80, 255)))
     pngart.png(p("ui", "activity", "tile_small.png"), 70, 70, pngart.disc((30, 36, 50, 255), (214, 170, 80, 255)))
-    pngart.png(p("ui", "activity", "done.png"), 64, 40, pngart.frame((200, 50, 40, 255), (240, 200, 180, 255), 3))
+    pngart.png(p("ui", "activity", "done.png"), 56, 56, stamp)
     pngart.png(p("ui", "activity", "marker.png"), 18, 26, pngart.frame((120, 80, 20, 255), (250, 214, 90, 255), 2))
     pngart.png(p("ui", "activity", "bar_bg.png"), 24, 18, pngart.frame((90, 70, 40, 255), (30, 30, 40, 255), 2))
     pngart.png(p("ui", "activity", "bar_fill.png"), 24, 18, pngart.frame((150, 100, 20, 255), (250, 196, 50, 255), 2))
     pngart.png(p("ui", "activity", "reward_bg.png"), 40, 40, pngart.frame((120, 110, 90, 255), (56, 50, 66, 255), 2))
-    pngart.png(p("ui", "activity", "des_bg.png"), 40, 40, pngart.frame((170, 140, 80, 255), (246, 239, 220, 255), 3))
+    pngart.png(p("ui", "activity", "des_bg.png"), 40, 40, pngart.frame((170, 140, 80, 255), (40, 46, 62, 255), 3))
     pngart.png(p("ui", "activity", "hero.png"), 120, 200, lambda x, y, w, h: (
         (250, 226, 160, 255) if (x - 60) ** 2 + (y - 40) ** 2 < 26 ** 2 else
         (170, 60, 50, 255) if 30 <= x < 90 and 66 <= y < 190 else (0, 0, 0, 0)))
