@@ -155,7 +155,7 @@ std::optional<DevKfBoss::Answer> DevKfBoss::onRequest(const native::Frame& f, co
                           "(183, 150): into the boss dungeon, stage 1", start};
         }
         case 154: return Answer{{countRank(154, hero.name, 2, 9)}, "(183, 154): the kill ranking", std::nullopt};
-        case 155: return Answer{{countRank(155, hero.name, 3, 2)}, "(183, 155): the ownership ranking", std::nullopt};
+        case 155: return Answer{{countRank(155, hero.name, 3, 6)}, "(183, 155): the ownership ranking", std::nullopt};
         case 157: {
             native::NetPacket out;
             out.writeWord(kBossTileX);

@@ -19,7 +19,7 @@
 //                               the boss at 40 %; score 45
 //                  +40 s        the end (183, 159): the hero's camp won, rank 3
 //   (183, 154)   the kill ranking (the hero 2nd); (183, 155) the ownership
-//                ranking (the hero 3rd, 2 times)
+//                ranking (the hero 3rd, 6 times)
 //   (183, 157)   the owner at the boss's tile with the boss's handle
 //   (183, 158)   the score ranking of the run: the hero (its role id) 3rd,
 //                one player of another server with the hero's name 5th
