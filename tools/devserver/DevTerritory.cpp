@@ -105,7 +105,7 @@ native::Frame DevTerritory::collectPanel() const {
     out.writeInt(2);
     out.writeByte(1);
     out.writeByte(0);
-    out.writeInt(31021);
+    out.writeInt(50001);
     out.writeInt(5);
     out.writeByte(1);
     return frame(138, 47, out);

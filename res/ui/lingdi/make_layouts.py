@@ -101,7 +101,7 @@ def map_layout():
 def lueduo_layout():
     w, h = 340, 300
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240, touchEnabled=True),
         text("title", "", (w // 2, h - 28), 24, CREAM, anchor=(0.5, 0.5)),
         text("ownerHead", "占领仙宗:", (20, 220), 18, PALE),
         text("ownerName", "", (110, 220), 18, GOLD),
@@ -185,7 +185,7 @@ def war_info_layout():
 def guild_list_layout():
     w, h = 260, 300
     return window((w, h), [
-        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240),
+        panel("bg", (w, h), (0, 0), backgroundColor="#1b2433", backgroundOpacity=240, touchEnabled=True),
         text("title", "宣战仙宗", (w // 2, h - 24), 22, CREAM, anchor=(0.5, 0.5)),
         list_view("ListView_list", (230, 240), (15, 12)),
         text("nameItem", "", (0, 0), 20, GOLD, visible=False),

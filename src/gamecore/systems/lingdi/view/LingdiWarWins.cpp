@@ -199,6 +199,10 @@ LingdiGuildList::LingdiGuildList(engine::NodePtr root, WINDOW_TYPE type, engine:
     if (const auto* a = std::any_cast<LingdiGuildListArgs>(&this->param)) args = *a;
     sceneId_ = args.sceneId;
     if (auto bg = seekWidgetByName("Panel_bg")) bg->setOpacity(0);
+    // A tap beside the popup (on the transparent screen frame) closes it.
+    if (auto screen = std::dynamic_pointer_cast<engine::Widget>(windowView)) {
+        screen->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(LingdiModel::kGuildListName); });
+    }
     const auto size = view->getContentSize();
     view->setPosition(_G_borderPosSet(args.pos.x + size.width / 2.0f, args.pos.y, size.width / 2.0f,
                                       size.height / 2.0f));
@@ -206,7 +210,7 @@ LingdiGuildList::LingdiGuildList(engine::NodePtr root, WINDOW_TYPE type, engine:
 }
 
 void LingdiGuildList::registerWindow() {
-    UIManager::instance().registerWindow<LingdiGuildList>(LingdiModel::kGuildListName, kLayout, WINDOW_TYPE::NONE);
+    UIManager::instance().registerWindow<LingdiGuildList>(LingdiModel::kGuildListName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 void LingdiGuildList::updateList(int sceneId, const std::vector<std::string>& names) {

@@ -36,6 +36,10 @@ LueduoWin::LueduoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
     battleNum_ = requiredWidget<engine::Text>("battleNum");
     centreX_ = battleBtn_->getPositionX();
     if (auto bg = seekWidgetByName("Panel_bg")) bg->setOpacity(0);
+    // A tap beside the popup (on the transparent screen frame) closes it.
+    if (auto screen = std::dynamic_pointer_cast<engine::Widget>(windowView)) {
+        screen->addClickEventListenerEx([](engine::Widget*) { UIManager::instance().hide_window(LingdiModel::kLueduoName); });
+    }
 
     // Beside the spot, to its left, kept on the screen.
     const auto size = view->getContentSize();
@@ -69,7 +73,7 @@ LueduoWin::LueduoWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr
 LueduoWin::~LueduoWin() = default;
 
 void LueduoWin::registerWindow() {
-    UIManager::instance().registerWindow<LueduoWin>(LingdiModel::kLueduoName, kLayout, WINDOW_TYPE::NONE);
+    UIManager::instance().registerWindow<LueduoWin>(LingdiModel::kLueduoName, kLayout, WINDOW_TYPE::NORMAL);
 }
 
 std::shared_ptr<LueduoWin> LueduoWin::find() {
