@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
