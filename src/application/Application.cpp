@@ -15,8 +15,6 @@
 #include "application/WindowCommands.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/net/NetManager.h"
-#include "gamecore/systems/biaobai/model/biaoBaiModel.h"
-#include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
 #include "outside/yunyingtimemodel.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "native/console/DevConsole.h"
@@ -93,7 +91,7 @@ void application::startConsole() {
     }
     auto console = std::make_unique<native::DevConsole>();
     console->addCommand("gm", "gm command", &application::gmCommand);
-    console->addCommand("activity", "activity <id> <seconds> [row]: an operational activity goes on for that long",
+    console->addCommand("activity", "activity <id> <seconds> [row] [index]: an operational activity goes on for that long",
                         &application::activityCommand);
     WindowCommands::addTo(*console);
     if (!console->listen(host, port)) return;
@@ -115,30 +113,29 @@ std::string application::gmCommand(const std::string& text) {
 }
 
 std::string application::activityCommand(const std::string& text) {
-    int values[3] = {0, 0, 1};
+    static constexpr const char* kUsage = "usage: activity <id> <seconds> [row] [index]";
+    int values[4] = {0, 0, 1, 0};
     int n = 0;
     const char* at = text.data();
     const char* end = text.data() + text.size();
-    while (at < end && n < 3) {
+    while (at < end && n < 4) {
         while (at < end && *at == ' ') ++at;
         if (at == end) break;
         auto [next, ec] = std::from_chars(at, end, values[n]);
-        if (ec != std::errc{}) return "usage: activity <id> <seconds> [row]";
+        if (ec != std::errc{}) return kUsage;
         at = next;
         ++n;
     }
-    if (n < 2 || values[0] <= 0 || values[1] < 0 || values[2] < 1) return "usage: activity <id> <seconds> [row]";
+    if (n < 2 || values[0] <= 0 || values[1] < 0 || values[2] < 1 || values[3] < 0) return kUsage;
     auto& schedule = yunyingtimemodel::instance();
     if (values[1] == 0) {
-        schedule.setRunning(values[0], false);
+        schedule.removeRecord(values[0]);
         return "activity " + std::to_string(values[0]) + " ended";
     }
+    // The record's start runs its event's open check (the temple's and the
+    // confession wall's HUD buttons among them).
     const double now = GameModel::instance().getServerTimeStamp();
-    schedule.setRunning(values[0], true, values[2], now + values[1], now);
-    // The temple's and the confession wall's HUD buttons follow their
-    // activities as at a level change.
-    if (values[0] == fabaoMagicmodel::kActivityId) fabaoMagicmodel::instance().showBtn();
-    if (values[0] == biaoBaiModel::kActivityId) biaoBaiModel::instance().checkIsOpen();
+    schedule.setRunning(values[0], true, values[2], now + values[1], now, values[3]);
     return "activity " + std::to_string(values[0]) + " on for " + std::to_string(values[1]) + " s";
 }
 #endif

@@ -14,6 +14,7 @@ void installPorts() {
     installSessionSteps();
     // The outside stand-ins'.
     installSceneFacts();
+    installActivityFollowers();
     // The world's.
     installHeroHud();
     installHeroProgress();

@@ -12,11 +12,17 @@
 #include <string>
 
 struct OperationalActivitiesConfig {
-    // Row-button keys: unique integers.
+    // Row-button keys: one distinct integer per HUD button.
     static constexpr int MEIRISHOUCHONG = 1;
-    static constexpr int FESTIVAL = 2;
+    static constexpr int FESTIVAL = 2;             // the festival container
     static constexpr int OPENSERVER_ACTIVITY = 3;  // the server-opening activity
     static constexpr int OPENSERVER_RANK = 4;      // the server-opening ranks
+    static constexpr int HEFU = 5;                 // the server-merge container
+    static constexpr int DAILY_ACTIVITY = 6;       // the daily container
+    static constexpr int MRIRICHONGZHI = 7;
+    static constexpr int MYSTERYSTORE = 8;
+    static constexpr int MYSTERYLIMITSTORE = 9;
+    static constexpr int GODBIGGIFT = 10;
     static constexpr int JINJIETEHUI_1 = 11;
     static constexpr int JINJIETEHUI_2 = 12;
     static constexpr int JINJIETEHUI_3 = 13;
@@ -26,11 +32,29 @@ struct OperationalActivitiesConfig {
     static constexpr int JINJIETEHUI_7 = 17;
     static constexpr int TOUZIJIHUA = 18;  // the investment plan
     static constexpr int BIAOBAI = 19;     // the confession wall
+    static constexpr int JINGXUANSUDI = 20;
+    static constexpr int BENZHOUJINGXUAN = 21;
+    static constexpr int CAISHENJUBAO = 22;
+    static constexpr int CHONGZHIHAOLI = 23;
+    static constexpr int JUBAOGE = 24;
+    static constexpr int JINGCAIHUODONG = 25;
+    static constexpr int CRITICALDAY = 26;
     static constexpr int FABAOMAGIC = 27;  // the treasure temple
+    static constexpr int LONGKUBAOZANG = 28;
+    static constexpr int QIUWANGZHENGBA = 29;
+    static constexpr int DENGLONG = 30;
+    static constexpr int GODEVILTREASURE = 31;
+    static constexpr int HUNRENTEHUI = 32;
+    static constexpr int LINGDUNTEHUI = 33;
+    static constexpr int LIMITFANFAN = 34;
+    static constexpr int LIMITMACHINE = 35;
+    static constexpr int LINGLONGHUANJING = 36;
+    static constexpr int SHENWENTEHUI = 37;
+    static constexpr int ZINVTEHUI = 38;
 
     // The icon file of a key; none when the table gives it none.
     static std::optional<std::string> iconConfig(int activityIndex) {
-        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {FESTIVAL, "07.png"}, {FABAOMAGIC, "27.png"}};
+        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {FESTIVAL, "07.png"}, {HEFU, "hefu.png"}, {DAILY_ACTIVITY, "daily.png"}, {FABAOMAGIC, "27.png"}};
         const auto it = icons.find(activityIndex);
         if (it == icons.end()) return std::nullopt;
         return it->second;

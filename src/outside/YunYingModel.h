@@ -4,9 +4,17 @@
 // stand-in: outside
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "outside/StandInCalls.h"
+
+class Timer;
+namespace engine {
+class Text;
+}
 
 class YunYingModel : public ModelSingleton<YunYingModel> {
 public:
@@ -21,7 +29,10 @@ public:
     void openYiYuanJB() { StandInCalls::note("YunYingModel::openYiYuanJB"); }
 
     // Reset: clears the data of the role that played; nothing is held.
-    void fini() {}
+    void fini() {
+        stopTimer();
+        showHundred_ = false;
+    }
 
     // Asks for the data of the operations consumption window; nothing to send here: noted.
     void reqConumeWinInfo() { StandInCalls::note("YunYingModel::reqConumeWinInfo"); }
@@ -38,7 +49,36 @@ public:
     // row; the welfare model forgets it once the opening days are over.
     engine::WidgetPtr _menuIcon;
 
+    // The daily container's red-dot predicates and the hundred-fold page's
+    // condition, from this model's own state: none of its data is held, so
+    // nothing is claimable and the hundred-fold page is not shown (settable).
+    bool checkPonit1() const { return false; }
+    bool checkPonit3() const { return false; }
+    bool checkPonit4() const { return false; }
+    bool checkPonit6() const { return false; }
+    bool checkPonit11() const { return false; }
+    bool checkPonit12() const { return false; }
+    bool isShowHundred() const { return showHundred_; }
+    void setShowHundred(bool show) { showHundred_ = show; }
+
+    // The cumulative-recharge and consumption-wheel data: their messages
+    // come with their pages (noted).
+    void requestHappyCharge() { StandInCalls::note("YunYingModel::requestHappyCharge"); }
+    void requestConsumeRound() { StandInCalls::note("YunYingModel::requestConsumeRound"); }
+
+    // The countdown to the server's midnight on `label` for row `menuType`,
+    // as the daily container's: without a day count when `isDailyWin` (the
+    // model keeps no rows, so it counts no days otherwise either); at
+    // midnight `onNextDay` runs. It replaces the one that ran.
+    void showLeftTime(const std::shared_ptr<engine::Text>& label, int menuType, bool isDailyWin = false,
+                      std::function<void()> onNextDay = {});
+    void stopTimer();
+    bool countdownRuns() const;
+
 private:
     friend ModelSingleton;
-    YunYingModel() = default;
+    YunYingModel();
+    ~YunYingModel();
+    bool showHundred_ = false;
+    std::unique_ptr<Timer> countdown_;
 };

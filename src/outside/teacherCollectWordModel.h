@@ -14,6 +14,9 @@ public:
     // Asks for its window data.
     void requestWinData() {}
 
+    // The word-collection tab's red dot: nothing is held.
+    bool checkRedPoint() const { return false; }
+
 private:
     friend ModelSingleton;
     teacherCollectWordModel() = default;

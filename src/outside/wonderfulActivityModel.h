@@ -7,7 +7,13 @@
 #include "outside/StandInCalls.h"
 
 #include "gamecore/model/ModelSingleton.h"
+#include <memory>
 #include <vector>
+
+class Timer;
+namespace engine {
+class Text;
+}
 
 class wonderfulActivityModel : public ModelSingleton<wonderfulActivityModel> {
 public:
@@ -18,7 +24,10 @@ public:
     void init() {}
 
     // Reset: clears the data of the role that played; nothing is held.
-    void fini() { openServer_ = false; }
+    void fini() {
+        openServer_ = false;
+        stopTimer();
+    }
 
     // True while the event hall is open (closed by default).
     bool hasOpenServer() const { return openServer_; }
@@ -28,11 +37,25 @@ public:
     void openYunYingWin(int index) { StandInCalls::note("wonderfulActivityModel::openYunYingWin", index); }
     // Recomputes the event red dot; nothing is held here: the call is noted.
     void checkShowRedPoint() { StandInCalls::note("wonderfulActivityModel::checkShowRedPoint"); }
+    // Red-dot predicates that rows of other containers borrow: nothing of
+    // the wonderful activities is held, so none is claimable.
+    static bool checkPonit1() { return false; }
+    static bool checkPonit7() { return false; }
+    static bool checkPonit8() { return false; }
+    static bool checkPonit9() { return false; }
+    // Keeps `label` showing the time to the server's midnight for the row
+    // a page received last; the containers' rows are not kept here, so no
+    // day count. It replaces the one that ran. Its window is not built.
+    void showLeftTime(const std::shared_ptr<engine::Text>& label, int curIndex);
+    void stopTimer();
+    bool countdownRuns() const;
 
 private:
     friend ModelSingleton;
-    wonderfulActivityModel() = default;
+    wonderfulActivityModel();
+    ~wonderfulActivityModel();
     bool openServer_ = false;
+    std::unique_ptr<Timer> countdown_;
 
     // ---- operations whose rule comes with the feature: each notes the call ----
 public:

@@ -25,7 +25,7 @@ namespace {
 // button rule is tested with the temple (tests/fabao).
 const std::vector<std::string> kLevelEntries = {
     "wonderfulActivityModel::FlushMainPanelBtn",
-    "HeFuActivityModel::addHeFuActivityBtn",
+    // (the server-merge container's button check, built, comes between: tests/eventcontainers)
     "longkubaozangmodel::showActivity",
     "HunDunMiBaoCtrl::ShowActivity",
     "LimitFanFanModel::showLimitFanFanBtn",
@@ -34,7 +34,7 @@ const std::vector<std::string> kLevelEntries = {
     "ZhiZunBaoXiangModel::checkZhiZunHunRenIsOpen",
     "GodBigGiftModel::showGodBigGiftBtn",
     "XingYunDaZhuanPanModel::showXYDZPBtn",
-    "FestivalActivityModel::showBtn",
+    // (the festival container's button check, built, comes between: tests/eventcontainers)
     "GuoQingActivityModel::showBtn",
     "CriticalDayModel::showCriticalDayBtn",
     "MidautumnActModel::showMidautumnActBtn",

@@ -19,6 +19,7 @@
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/view/BagWin.h"
+#include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
 #include "outside/yunyingtimemodel.h"
@@ -263,7 +264,7 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_TRUE(FirstTopUpModel::instance().buttonOffered());
     EXPECT_EQ(notes.count("YunYingModel::checkIsOpen"), 1u);
     EXPECT_EQ(notes.count("YunYingModel::showHunderdReturnBtn"), 1u);
-    EXPECT_EQ(notes.count("DailyActivityModel::checkIsOpen"), 1u);
+    EXPECT_FALSE(DailyActivityModel::instance().openStepDone()) << "the daily container opens at level 30";
     EXPECT_EQ(notes.count("OpenServerActivityModel::checkIsOpen"), 1u);
     const auto& events = EventSystem::instance().posted();
     EXPECT_NE(std::find(events.begin(), events.end(), EventSystem::Posted{"levelUp", 12}), events.end())

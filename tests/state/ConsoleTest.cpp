@@ -87,7 +87,7 @@ TEST_F(Console, TheActivityCommandPutsAnActivityIntoTheClientsSchedule) {
     EXPECT_NEAR(*record->endTime - GameModel::instance().getServerTimeStamp(), 600.0, 1.0);
     for (const char* bad : {"activity\n", "activity 27\n", "activity x 5\n", "activity 27 -1\n"}) {
         client.send(bad);
-        EXPECT_EQ(client.answer(), "usage: activity <id> <seconds> [row]") << bad;
+        EXPECT_EQ(client.answer(), "usage: activity <id> <seconds> [row] [index]") << bad;
     }
     client.send("activity 27 0\n");
     EXPECT_EQ(client.answer(), "activity 27 ended");

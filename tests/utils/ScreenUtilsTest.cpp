@@ -11,6 +11,7 @@
 
 #include "UtilsTest.h"
 #include "common/helpers/EngineGlobal.h"
+#include "common/utils/ActivityTimeText.h"
 #include "common/utils/Utils.h"
 #include "native/storage/Preferences.h"
 #include "native/system/SystemHelpers.h"
@@ -216,6 +217,30 @@ TEST_F(CountDown, ActivityTimeShowsWholeDaysAhead) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0], "01:30:00") << "no end time counts as 0: no days";
     timer.stop();
+}
+
+TEST_F(CountDown, ActivityTimeTakesTheTimeOfDayFromTheAdvancingClock) {
+    // The last sync was at 23:00:00; the clock has run on for 30 minutes since.
+    GameModel::instance().setServerTime(serverTimeAt(23, 0, 0));
+    pass(1800);
+    Utils::showActivityTime(timer, std::nullopt, [&](const std::string& text) { texts.push_back(text); });
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0], "00:30:00") << "not 01:00:00, the time left at the last sync";
+    timer.stop();
+}
+
+TEST_F(CountDown, EndTimeAndDateTexts) {
+    struct Case {
+        double remaining;
+        const char* text;
+    };
+    for (const Case& c : {Case{2 * 86400 + 5 * 3600, "2天05:00:00"}, Case{59, "0天00:00:59"},
+                          Case{86400, "1天00:00:00"}, Case{-5, "0天00:00:00"}}) {
+        EXPECT_EQ(ActivityTimeText::endTimeText(c.remaining), c.text) << c.remaining;
+    }
+    const double start = serverTimeAt(12, 0, 0);  // 10 June 2021
+    EXPECT_EQ(ActivityTimeText::monthDayText(start), "6月10日");
+    EXPECT_EQ(ActivityTimeText::monthDaySpanText(start, start + 25 * 86400), "6月10日~7月5日");
 }
 
 TEST_F(CountDown, ActivityTimeNeedsTheGameClock) {

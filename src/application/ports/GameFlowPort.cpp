@@ -60,6 +60,7 @@
 #include "outside/wonderfulActivityModel.h"
 #include "outside/xianqipu_model.h"
 #include "outside/yaoshoulieshamodel.h"
+#include "outside/yunyingtimemodel.h"
 
 namespace assembly {
 
@@ -128,6 +129,8 @@ void afterHeroCreated() {
     GuoQingActivityModel::instance().init();
     FlowerActivityModel::instance().init();
     GroupActivityModel::instance().init();
+    // The operational activities that run already are announced open.
+    yunyingtimemodel::instance().onEnterGame();
     TianChiModel::instance().Init();
     EquipZhuLingModel::instance().Init();
     ShenJieFengHuoModel::instance().Init();
@@ -150,7 +153,10 @@ public:
     bool inSceneState() const override { return gameStateManager::inSceneState(); }
     void registerAllProtocol() override { PacketRegister::registerAllProtocol(); }
     void heroCreated() override { afterHeroCreated(); }
-    void serverTimeSynced(double time) override { activitymodel::instance().setCurServerTime(time); }
+    void serverTimeSynced(double time) override {
+        activitymodel::instance().setCurServerTime(time);
+        yunyingtimemodel::instance().onServerTimeSynced(time);
+    }
     void gameLeft() override { tanchuangTips::destroy(); }
 };
 

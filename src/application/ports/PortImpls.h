@@ -26,5 +26,6 @@ void installWorldQueries();
 void installDialogs();
 void installServerParamsTargets();
 void installSceneFacts();
+void installActivityFollowers();
 
 }  // namespace assembly

@@ -1,5 +1,5 @@
 // Utils: quitting, the loading overlay, first-time marks and the two
-// count-downs of windows.
+// count-downs of windows; the operational events' time texts.
 #include <fmt/format.h>
 
 #include <cmath>
@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "common/Log.h"
+#include "common/utils/ActivityTimeText.h"
 #include "common/WorldQueries.h"
 #include "common/helpers/EngineGlobal.h"
 #include "common/helpers/Timer.h"
@@ -93,6 +94,9 @@ bool Utils::isFirstTime(const std::string& key) {
     return !hasMark(marks, *id);
 }
 
+// The time of day comes from the advancing server clock (getServerTimeStamp),
+// not from the date of the last sync, which lags by the time since that sync.
+// A missing end counts as 0 and is written nowhere.
 void Utils::showActivityTime(Timer& timer, std::optional<double> endTime, ActivityTickFn onTick,
                              std::function<void()> onEnd) {
     auto& clock = GameModel::instance();
@@ -106,8 +110,10 @@ void Utils::showActivityTime(Timer& timer, std::optional<double> endTime, Activi
         long long days = 0;
     };
     auto state = std::make_shared<CountDown>();
-    state->left = kSecondsPerDay - date->hour * 3600LL - date->min * 60LL - date->sec;
-    const double ahead = std::floor((endTime.value_or(0.0) - clock.getServerTimeStamp()) / kSecondsPerDay);
+    const double now = clock.getServerTimeStamp();
+    const DateRecord day = format_time_to_info(now);
+    state->left = kSecondsPerDay - day.hour * 3600LL - day.min * 60LL - day.sec;
+    const double ahead = std::floor((endTime.value_or(0.0) - now) / kSecondsPerDay);
     state->days = std::isfinite(ahead) ? static_cast<long long>(ahead) : 0;
 
     // The timer owns this function and never moves, and destroying it stops
@@ -126,6 +132,21 @@ void Utils::showActivityTime(Timer& timer, std::optional<double> endTime, Activi
     };
     timer.start(1.0f, tick);
     tick(0.0f);
+}
+
+std::string ActivityTimeText::endTimeText(double remaining) {
+    const double left = std::isfinite(remaining) && remaining > 0 ? remaining : 0.0;
+    const long long days = static_cast<long long>(std::floor(left / kSecondsPerDay));
+    return fmt::format("{}天", days) + Utils::second_to_24time_str2(left);
+}
+
+std::string ActivityTimeText::monthDayText(double t) {
+    const DateRecord d = Utils::format_time_to_info(t);
+    return fmt::format("{}月{}日", d.month, d.day);
+}
+
+std::string ActivityTimeText::monthDaySpanText(double start, double end) {
+    return monthDayText(start) + "~" + monthDayText(end);
 }
 
 void Utils::CreateDownCounter(Timer& timer, double remaining, DownCounterTickFn onTick, std::function<void()> onEnd,

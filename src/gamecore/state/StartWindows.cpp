@@ -102,6 +102,9 @@
 #include "gamecore/systems/protect/ExpAddWin.h"
 #include "gamecore/systems/protect/ProtectPayWin.h"
 #include "gamecore/systems/fuli/view/FuLiWin.h"
+#include "gamecore/systems/festivalActivity/view/FestivalActivityWin.h"
+#include "gamecore/systems/hefuAcivity/view/HefuActivityWin.h"
+#include "gamecore/systems/dailyactivity/view/DailyActivityWin.h"
 #include "gamecore/systems/rank/model/RankModel.h"
 #include "gamecore/systems/rank/view/RankWin.h"
 #include "gamecore/systems/biaobai/view/biaoBaiWins.h"
@@ -300,6 +303,10 @@ void registerStartWindows() {
 
     // The welfare hall and its month box window.
     FuLiWin::registerWindow();
+    // The operational event containers and their pages.
+    FestivalActivityWin::registerWindow();
+    HefuActivityWin::registerWindow();
+    DailyActivityWin::registerWindow();
 
     // Friends and rankings.
     FriendWin::registerWindow();

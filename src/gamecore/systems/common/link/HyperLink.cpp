@@ -198,7 +198,7 @@ std::shared_ptr<GUIWindow> show(std::string_view name, std::any param = {}) {
 bool opened(std::string_view name) { return show(name) != nullptr; }
 
 bool enabled(int sysId) { return GameSysModel::instance().isSysEnabled(sysId); }
-bool activity(int id) { return yunyingtimemodel::instance().getYunyingById(id).has_value(); }
+bool activity(int id) { return yunyingtimemodel::instance().getYunyingById(id) != nullptr; }
 bool festival() { return wonderfulActivityModel::instance().hasOpenServer(); }
 
 // No hero: false with no notice; a hero below the feature's open level (or a

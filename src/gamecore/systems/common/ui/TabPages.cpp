@@ -21,13 +21,14 @@ TabPages::TabPages(std::vector<Row> rows, const TabPageFactory& factory) : rows_
 TabPages::~TabPages() = default;
 
 void TabPages::build(engine::Widget& menuArea, engine::Widget& pageArea, float height,
-                     std::function<void(int id)> onClick) {
+                     std::function<void(int id)> onClick, const ScrollMenu::Looks& looks) {
     pageArea_ = &pageArea;
     std::vector<ScrollMenu::Row> menuRows;
     menuRows.reserve(rows_.size());
     for (const Row& r : rows_) menuRows.push_back(ScrollMenu::Row{r.id, r.text, {}});
-    auto menu = ScrollMenu::create(height, menuRows, std::move(onClick), 1);
+    auto menu = ScrollMenu::create(height, menuRows, std::move(onClick), 1, 0, looks);
     items_ = menu.items;
+    itemObjects_ = menu.itemObjects;
     select_ = menu.select;
     if (menu.list) menuArea.addChild(menu.list);
 }
@@ -35,8 +36,10 @@ void TabPages::build(engine::Widget& menuArea, engine::Widget& pageArea, float h
 TabPage* TabPages::show(int id) {
     // An id without a row changes nothing.
     if (placeOf(id) == 0) return nullptr;
-    if (current_) {
-        if (auto v = current_->getView()) v->setVisible(false);
+    if (TabPage* shown = current_) {
+        if (auto v = shown->getView()) v->setVisible(false);
+        current_ = nullptr;
+        shown->onHide();
     }
     current_ = nullptr;
     currentId_ = 0;
@@ -77,6 +80,13 @@ void TabPages::setRedPoint(int place, bool on) {
 bool TabPages::redPoint(int place) const {
     if (place < 1 || place > static_cast<int>(items_.size())) return false;
     return items_[static_cast<std::size_t>(place - 1)]->getNoticeVisibleState();
+}
+
+int TabPages::selectedPlace() const {
+    for (std::size_t i = 0; i < itemObjects_.size(); ++i) {
+        if (itemObjects_[i] && itemObjects_[i]->isSelected()) return static_cast<int>(i) + 1;
+    }
+    return 0;
 }
 
 int TabPages::placeOf(int id) const {

@@ -17,10 +17,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/ui/UiTypes.h"
+#include "gamecore/systems/common/component/ScrollMenu.h"
 
 // One page of a tabbed window.
 class TabPage {
@@ -30,6 +32,8 @@ public:
     virtual engine::NodePtr getView() const = 0;
     // Redraws the page from its model; `isFirst` on a selection.
     virtual void update(bool isFirst) = 0;
+    // The page was hidden because a tab was selected (itself included).
+    virtual void onHide() {}
     // A tick that the window passes on to every page built so far.
     virtual void onTick(int seconds) { (void)seconds; }
     // The window is closing by its own close button.
@@ -41,6 +45,7 @@ class TabPageFactory {
 public:
     using Maker = std::function<std::unique_ptr<TabPage>()>;
     TabPageFactory(std::initializer_list<std::pair<const std::string, Maker>> makers) : makers_(makers) {}
+    explicit TabPageFactory(std::map<std::string, Maker> makers) : makers_(std::move(makers)) {}
     // A new page of the class, or none (logged) for a name without a maker.
     std::unique_ptr<TabPage> create(std::string_view className) const;
     bool canCreate(std::string_view className) const { return makers_.contains(std::string(className)); }
@@ -64,10 +69,12 @@ public:
 
     // Builds the menu of the rows into `menuArea` (height, first row
     // highlighted); a click passes the row's id to `onClick`. Pages go into
-    // `pageArea`.
-    void build(engine::Widget& menuArea, engine::Widget& pageArea, float height, std::function<void(int id)> onClick);
+    // `pageArea`. `looks` gives the items' backgrounds and colours (the
+    // menu's own without).
+    void build(engine::Widget& menuArea, engine::Widget& pageArea, float height, std::function<void(int id)> onClick,
+               const ScrollMenu::Looks& looks = {});
 
-    // Hides the current page, makes tab `id`'s page on first use, shows it,
+    // Hides the current page (and calls its onHide), makes tab `id`'s page on first use, shows it,
     // makes it current and refreshes it with update(true). None for a page
     // that cannot be made; an id without a row changes nothing.
     TabPage* show(int id);
@@ -87,6 +94,8 @@ public:
     void forEachPage(const std::function<void(TabPage&)>& fn) const;
     // The tab widgets in shown order.
     const std::vector<engine::WidgetPtr>& items() const { return items_; }
+    // The place (from 1) of the highlighted tab; 0 with none.
+    int selectedPlace() const;
     // Calls destroy() on every page built so far.
     void destroyPages();
 
@@ -95,6 +104,7 @@ private:
     const TabPageFactory& factory_;
     std::map<int, std::unique_ptr<TabPage>> pages_;
     std::vector<engine::WidgetPtr> items_;
+    std::vector<std::shared_ptr<ScrollMenu::Item>> itemObjects_;
     std::function<void(int)> select_;
     engine::Widget* pageArea_ = nullptr;
     TabPage* current_ = nullptr;

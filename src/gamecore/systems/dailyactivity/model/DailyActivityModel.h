@@ -1,23 +1,59 @@
-// The daily activity container model. For now it holds the least: its reset; the feature completes it.
+// The daily operational-activity container (每日活动): twelve possible pages,
+// each open while its stored times hold the server time (both ends
+// included) and its condition allows; the open step once the hero has
+// feature 175's level, which asks for the cumulative-recharge and
+// consumption-wheel data and adds the button on the HUD's second row; the
+// window "dailyActivityWin", whose pages get their day index (day 1 for the
+// first 24 hours after the start) and their configuration id.
 // Game thread only.
-// stand-in: 32
 #pragma once
 
+#include <memory>
+#include <optional>
+
 #include "gamecore/model/ModelSingleton.h"
-#include "outside/StandInCalls.h"
+#include "gamecore/systems/festivalActivity/model/EventContainerModel.h"
 
-class DailyActivityModel : public ModelSingleton<DailyActivityModel> {
+class DailyActivityModel : public EventContainerModel, public ModelSingleton<DailyActivityModel> {
 public:
-    // Reset: stops its timer, closes "FestivalActivityWin" when open, removes its button from the HUD's second row and
-    // forgets its pages' times. Nothing of it is held yet.
-    void fini() {}
+    static constexpr const char* kWindowName = "dailyActivityWin";
+    static constexpr engine::Vec2 kButtonDotPos{46.0f, 46.0f};
+    // Row ids the pages name.
+    struct MenuType {
+        static constexpr int happyRecharge = 1;
+        static constexpr int upstepReturn = 2;
+        static constexpr int yiYuan = 3;
+    };
 
-    // Once the hero reaches the server-opening open level the daily
-    // activities open and ask for their data (their data comes with the
-    // feature: the call is noted).
-    void checkIsOpen() { StandInCalls::note("DailyActivityModel::checkIsOpen"); }
+    // The open step: once between two resets.
+    void checkIsOpen();
+    // The HUD-button step: the first time only.
+    void onGetOpenServerDay();
+    void openDailyActivityWin(std::optional<int> index = std::nullopt) { openYunYingWin(index); }
+    // The day index of row `id`; none (logged) for a row without times.
+    std::optional<int> getConfigIndex(int id) const;
+    // The end of the row whose setting id is `activityId`.
+    std::optional<double> getActivityEndTime(int activityId) const;
+    // The advancement-return caption of a day index.
+    static const char* upstepReturnText(std::optional<int> day);
+
+    void checkShowRedPoint() override;
+    void onNextDay(const std::shared_ptr<engine::Text>& label, int menuType) override;
+    std::optional<int> pageDay(int id) const override { return getConfigIndex(id); }
+    void onWindowDestroyed() override;
+    void fini() override;
+    // The window is being built: row 2's caption follows its day.
+    void beforeWindowBuilt() override;
+
+    bool openStepDone() const { return opened_; }
+
+    static EventContainerParams instanceParams();
 
 private:
     friend ModelSingleton;
-    DailyActivityModel() = default;
+    DailyActivityModel();
+    void afterTimes() override { checkIsOpen(); }
+
+    bool firstIn_ = false;
+    bool opened_ = false;
 };

@@ -1,46 +1,45 @@
-// The festival event container model. For now it holds the least: its reset and the operations the client core calls;
-// the feature completes it.
+// The festival event container (欢度新春): eleven possible tabs, open while
+// the time service has a record of the tab's setting with index 5; its
+// button on the HUD's third row once the hero has feature 200's level; the
+// window "FestivalActivityWin".
+//
+// The festival's reset from showBtn (nothing open at a level message)
+// leaves the boss and moon-rabbit reminders running: they test their own
+// record. Leaving the scene (fini) stops them too.
 // Game thread only.
-// stand-in: 35
 #pragma once
 
-#include "outside/StandInCalls.h"
+#include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/systems/festivalActivity/model/FestivalDaJiYanHuaModel.h"
-#include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
-#include "gamecore/systems/festivalActivity/model/FestivalYueTuCaiBingModel.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/festivalActivity/model/EventContainerModel.h"
 
-class FestivalActivityModel : public ModelSingleton<FestivalActivityModel> {
+class FestivalActivityModel : public EventContainerModel, public ModelSingleton<FestivalActivityModel> {
 public:
-    // Starts the festival container: asks for the lucky-number data (151, 111).
-    void init() { PacketDispatcher::send_protocol(151, 111); }
+    static constexpr const char* kWindowName = "FestivalActivityWin";
+    static constexpr int kRecordIndex = 5;
 
-    // Reset: stops its timer, removes its button from the HUD's third row, closes "FestivalActivityWin" when open,
-    // forgets its pages' times and resets its sub-models FestivalHuGuoChuMoModel, FestivalYueTuCaiBingModel and
-    // FestivalDaJiYanHuaModel when they exist.
-    void fini() {
-        if (FestivalHuGuoChuMoModel::exists()) FestivalHuGuoChuMoModel::instance().fini();
-        if (FestivalYueTuCaiBingModel::exists()) FestivalYueTuCaiBingModel::instance().fini();
-        if (FestivalDaJiYanHuaModel::exists()) FestivalDaJiYanHuaModel::instance().fini();
-    }
+    // Festival start-up after the hero's creation: the boss and moon-rabbit
+    // reminders, the lucky-number data (151, 111), whether or not a tab is open.
+    void init();
+    // The level hook: adds the HUD button, or resets the container when
+    // nothing is open.
+    void showBtn();
+    // Leaving the scene: the container and its sub-models.
+    void fini() override;
 
-    // Opens "FestivalActivityWin" on tab `id` while the festival is open.
-    // The festival's times arrive with its pages, so none is open here:
-    // "活动已结束".
-    bool isFestivalOpen() const { return false; }
-    void openWinById(int /*id*/) {
-        if (!isFestivalOpen()) ChatModel::instance().showText("活动已结束");
-    }
+    // Red-dot predicates of the rows.
+    static bool checkPonit1() { return false; }
+    static bool checkPonit2();
+    static bool checkPonit3();
+    static bool checkRedEnvepoePoint();
+    static bool checkCollectRed();
+
+    static EventContainerParams instanceParams();
 
 private:
     friend ModelSingleton;
-    FestivalActivityModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void showBtn() { StandInCalls::note("FestivalActivityModel::showBtn"); }
+    FestivalActivityModel();
+    // The container's own reset, without the reminders.
+    void resetContainer();
 };

@@ -12,6 +12,9 @@ public:
     // Registers the handlers of system 151, sub ids 229 to 233, 242.
     void initProtocol() { registerArrivals("FestivalFallRedEnvelopeModel", 151, {229, 230, 231, 232, 233, 242}); }
 
+    // The red-envelope tab's red dot: no envelopes are held yet.
+    bool checkPoint() const { return false; }
+
 private:
     friend ModelSingleton;
     FestivalFallRedEnvelopeModel() = default;

@@ -4,6 +4,8 @@
 // stand-in: 35
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/entity/EntityFwd.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
@@ -14,8 +16,8 @@ public:
     void initProtocol() { registerArrivals("FestivalHuGuoChuMoModel", 152, {101, 102, 103, 105, 106}); }
 
     // Reset: empties its boss red-bag list and stops its tips timer when one runs; repeated calls are harmless.
-    // Nothing of it is held yet.
-    void fini() {}
+    // Nothing of it is held yet: the reset is noted.
+    void fini() { StandInCalls::note("FestivalHuGuoChuMoModel::fini"); }
 
     // Its boss panel beside the HUD's task area: none is held yet, so it is
     // never reported and showing or hiding it changes nothing.
@@ -25,6 +27,9 @@ public:
     // An entity left the scene: when it is the festival boss, the boss HP bar
     // and the boss panel hide. No boss is held yet, so nothing changes.
     void onEntityDestroy(const Entity&) {}
+
+    // Starts the boss reminder: its times come with the feature (noted).
+    void Init() { StandInCalls::note("FestivalHuGuoChuMoModel::Init"); }
 
 private:
     friend ModelSingleton;

@@ -4,6 +4,8 @@
 // stand-in: 35
 #pragma once
 
+#include "gamecore/protocol/PacketDispatcher.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 
@@ -20,6 +22,11 @@ public:
 
     // The first-lucky-data flag; registration sets it.
     bool isFirstLuckyData() const { return firstLuckyData_; }
+
+    // The lucky-number tab's red dot: no draws are held yet.
+    bool checkRedPoint() const { return false; }
+    // Asks for the lucky-number data (151, 111).
+    void requestLuckyData() { PacketDispatcher::send_protocol(151, 111); }
 
 private:
     friend ModelSingleton;

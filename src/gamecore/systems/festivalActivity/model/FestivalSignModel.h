@@ -15,6 +15,9 @@ public:
     // Reset: forgets the open day and the sign-in counts. Nothing of it is held yet.
     void fini() {}
 
+    // The sign-in tab's red dot: nothing to sign in is held yet.
+    bool checkRedPoint() const { return false; }
+
 private:
     friend ModelSingleton;
     FestivalSignModel() = default;

@@ -4,6 +4,8 @@
 // stand-in: 35
 #pragma once
 
+#include "outside/StandInCalls.h"
+
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
 
@@ -12,8 +14,12 @@ public:
     // Registers the handlers of system 151, sub id 92.
     void InitProtocol() { registerArrivals("FestivalYueTuCaiBingModel", 151, {92}); }
 
-    // Reset: forgets its data (the festival container resets it with its own reset). Nothing of it is held yet.
-    void fini() {}
+    // Reset: forgets its data (the festival container resets it on leaving the scene). Nothing of it is held
+    // yet: the reset is noted.
+    void fini() { StandInCalls::note("FestivalYueTuCaiBingModel::fini"); }
+
+    // Starts the moon-rabbit reminder: its times come with the feature (noted).
+    void Init() { StandInCalls::note("FestivalYueTuCaiBingModel::Init"); }
 
 private:
     friend ModelSingleton;

@@ -4,6 +4,8 @@
 // stand-in: 36
 #pragma once
 
+#include "outside/ActivityFollowers.h"
+
 #include "outside/StandInCalls.h"
 
 #include "gamecore/model/ModelSingleton.h"
@@ -16,6 +18,9 @@ public:
     // Reset: stops its timer, removes its button from the HUD's second row, forgets its pages' times and, when
     // "GroupActivityWin" is open, closes it and shows the centre notice "活动已结束". Nothing of it is held yet.
     void fini() {}
+
+    // The times of one group record (index 20): noted until the container is built.
+    void setActivityTime(const YunyingRecord& data) { StandInCalls::note("GroupActivityModel::setActivityTime", data.id); }
 
 private:
     friend ModelSingleton;

@@ -4,6 +4,8 @@
 // stand-in: 36
 #pragma once
 
+#include "outside/ActivityFollowers.h"
+
 #include "outside/StandInCalls.h"
 
 #include "gamecore/model/ModelSingleton.h"
@@ -16,6 +18,12 @@ public:
     // Reset: stops its timer, removes its button from the HUD's third row, closes "GuoQingActivityWin" when open and
     // forgets its pages' times. Nothing of it is held yet.
     void fini() {}
+
+    // The single-recharge tab's red dot: no claim state is held yet.
+    static bool checkPonit4() { return false; }
+    // The times of one operational record: they come with the national-day
+    // pages; the arrival is noted.
+    void setActivityTime(const YunyingRecord& data) { StandInCalls::note("GuoQingActivityModel::setActivityTime", data.id); }
 
 private:
     friend ModelSingleton;

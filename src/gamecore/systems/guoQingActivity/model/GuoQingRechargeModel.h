@@ -15,6 +15,9 @@ public:
     // Reset: forgets its recharge amount, day and data. Nothing of it is held yet.
     void fini() {}
 
+    // The seven-day recharge tab's red dot: no tier states are held yet.
+    bool checkRedPoint() const { return false; }
+
 private:
     friend ModelSingleton;
     GuoQingRechargeModel() = default;

@@ -1,24 +1,25 @@
-// The server-merge event container model. For now it holds the least: its reset; the feature completes it.
+// The server-merge event container (合服争霸): five possible tabs, each open
+// while its stored times hold the server time (both ends included), whatever
+// the record's index; its button on the HUD's third row once the hero has
+// feature 199's level and a tab is open. The button stays until the reset
+// even when every tab has ended; its click then only toasts. The window
+// "hefuActivity". Nothing of it starts at the hero's creation.
 // Game thread only.
-// stand-in: 35
 #pragma once
 
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/festivalActivity/model/EventContainerModel.h"
 
-class HeFuActivityModel : public ModelSingleton<HeFuActivityModel> {
+class HeFuActivityModel : public EventContainerModel, public ModelSingleton<HeFuActivityModel> {
 public:
-    // Reset: stops its timer, removes its button from the HUD's third row, closes "hefuActivity" when open and forgets
-    // its pages' times. Nothing of it is held yet.
-    void fini() {}
+    static constexpr const char* kWindowName = "hefuActivity";
+
+    // The level hook.
+    void addHeFuActivityBtn();
+
+    static EventContainerParams instanceParams();
 
 private:
     friend ModelSingleton;
-    HeFuActivityModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void addHeFuActivityBtn() { StandInCalls::note("HeFuActivityModel::addHeFuActivityBtn"); }
+    HeFuActivityModel();
 };

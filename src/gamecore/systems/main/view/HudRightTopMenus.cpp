@@ -387,6 +387,10 @@ void MainPanel::removeSecondRowMenu(int activityIndex) {
     if (auto hud = find()) hud->parts_.menus->removeRowMenu(HudRightTopMenus::Row::Second, activityIndex);
 }
 
+void MainPanel::removeThirdRowMenu(int activityIndex) {
+    if (auto hud = find()) hud->parts_.menus->removeRowMenu(HudRightTopMenus::Row::Third, activityIndex);
+}
+
 bool MainPanel::findSecondRowBtn(int activityIndex) const {
     return parts_.menus->findRowBtn(HudRightTopMenus::Row::Second, activityIndex);
 }

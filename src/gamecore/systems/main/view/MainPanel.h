@@ -125,6 +125,7 @@ public:
     static engine::WidgetPtr addThirdRowMenu(int activityIndex, std::string str, RowClick btnClickFun = {},
                                              bool isHaveTimeStr = false);
     static void removeSecondRowMenu(int activityIndex);
+    static void removeThirdRowMenu(int activityIndex);
     static engine::WidgetPtr updateRightMenuPanel(std::optional<int> index = std::nullopt);
     // The red dots by window name (HudNoticeStore), also without a HUD.
     static engine::WidgetPtr setSysNoticeState(std::string_view winName, bool state);

@@ -4,6 +4,8 @@
 // stand-in: 33
 #pragma once
 
+#include "outside/ActivityFollowers.h"
+
 #include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/protocol/ArrivalHandlers.h"
@@ -46,6 +48,11 @@ public:
     // The server-opening ranks' HUD button while it is on the second row; the
     // welfare model forgets it once the opening days are over.
     engine::WidgetPtr _menuIcon;
+
+    // The advancement-return tab's red dot: no claim states are held yet.
+    static bool checkPonit2() { return false; }
+    // The times of one server-opening record: noted until its pages are built.
+    void setActivityTime(const YunyingRecord& data) { StandInCalls::note("OpenServerActivityModel::setActivityTime", data.id); }
 
 private:
     friend ModelSingleton;

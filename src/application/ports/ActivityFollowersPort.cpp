@@ -1,0 +1,101 @@
+// Who follows the operational-activity records: the containers keep the
+// times of their tabs (by the record's index where the container asks for
+// it), and at an activity's start or end its event's own class runs its
+// open check or end operation, by activity id.
+#include "application/ports/PortImpls.h"
+#include "gamecore/systems/biaobai/model/biaoBaiModel.h"
+#include "gamecore/systems/childtehui/model/ShenWenHuiModel.h"
+#include "gamecore/systems/childtehui/model/ZiNvTeHuiModel.h"
+#include "gamecore/systems/criticalday/model/CriticalDayModel.h"
+#include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
+#include "gamecore/systems/denglong/model/DengLongModel.h"
+#include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
+#include "gamecore/systems/festivalActivity/model/FestivalActivityModel.h"
+#include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
+#include "gamecore/systems/groupActivity/model/GroupActivityModel.h"
+#include "gamecore/systems/guoQingActivity/model/GuoQingActivityModel.h"
+#include "gamecore/systems/hefuAcivity/model/HeFuActivityModel.h"
+#include "gamecore/systems/hundunmibao/control/HunDunMiBaoCtrl.h"
+#include "gamecore/systems/hunrentehui/model/huiRenTeHuiModel.h"
+#include "gamecore/systems/limitfanfan/model/LimitFanFanModel.h"
+#include "gamecore/systems/limitmachine/model/LimitmachineModel.h"
+#include "gamecore/systems/linglonghuanjing/model/linglonghuanjingModel.h"
+#include "gamecore/systems/longkubaozang/model/longkubaozangmodel.h"
+#include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
+#include "outside/ActivityFollowers.h"
+
+namespace assembly {
+
+namespace {
+
+// The record indexes of the containers.
+constexpr int kDailyIndex = 1;
+constexpr int kHeFuIndex = 4;
+constexpr int kFestivalIndex = 5;
+constexpr int kFlowerFirst = 13, kFlowerLast = 15;
+constexpr int kGroupIndex = 20;
+
+bool openingSetting(int id) { return (id >= 1 && id <= 13) || id == 35; }
+
+class ModelFollowers final : public ActivityFollowers {
+public:
+    void recordArrived(const YunyingRecord& r) override {
+        DailyActivityModel::instance().setActivityTime(r);
+        FestivalActivityModel::instance().setActivityTime(r);
+        HeFuActivityModel::instance().setActivityTime(r);
+        GuoQingActivityModel::instance().setActivityTime(r);
+        if (r.index >= kFlowerFirst && r.index <= kFlowerLast) FlowerActivityModel::instance().setActivityTime(r);
+        if (r.index == kGroupIndex) GroupActivityModel::instance().setActivityTime(r);
+        if (openingSetting(r.id)) OpenServerActivityModel::instance().setActivityTime(r);
+    }
+
+    void activityOpened(const YunyingRecord& r) override {
+        // The containers' button checks, by the record's container.
+        switch (r.index) {
+            case kDailyIndex: DailyActivityModel::instance().checkIsOpen(); break;
+            case kHeFuIndex: HeFuActivityModel::instance().addHeFuActivityBtn(); break;
+            case kFestivalIndex: FestivalActivityModel::instance().showBtn(); break;
+            default: break;
+        }
+        // The events' open checks, by activity id.
+        switch (r.id) {
+            case fabaoMagicmodel::kActivityId: fabaoMagicmodel::instance().showBtn(); break;
+            case biaoBaiModel::kActivityId: biaoBaiModel::instance().checkIsOpen(); break;
+            case 33: longkubaozangmodel::instance().showActivity(); break;
+            case 40: HunDunMiBaoCtrl::instance().ShowActivity(); break;
+            case 41: LimitFanFanModel::instance().showLimitFanFanBtn(); break;
+            case 62: CriticalDayModel::instance().showCriticalDayBtn(); break;
+            case 65: DengLongModel::instance().checkShowBtn(); break;
+            case 68: huiRenTeHuiModel::instance().checkHunRenTeHuiIsOpen(); break;
+            case 69: huiRenTeHuiModel::instance().checkLingDunTeHuiIsOpen(); break;
+            case 71: LimitmachineModel::instance().showLimitBtn(); break;
+            case 90: ZiNvTeHuiModel::instance().showZiNvTeHuiActBtn(); break;
+            case 91: ShenWenHuiModel::instance().showShenWenTeHuiActBtn(); break;
+            case 110: linglonghuanjingModel::instance().checkIsOpen(); break;
+            default: break;
+        }
+    }
+
+    void activityClosed(int id) override {
+        // The festival resets itself when its last tab has ended.
+        if (FestivalActivityModel::exists()) {
+            auto& festival = FestivalActivityModel::instance();
+            for (const auto& row : festival.rows()) {
+                if (row.settingId == id) {
+                    festival.showBtn();
+                    break;
+                }
+            }
+        }
+        if (id == fabaoMagicmodel::kActivityId && fabaoMagicmodel::exists()) fabaoMagicmodel::instance().removeButton();
+    }
+};
+
+}  // namespace
+
+void installActivityFollowers() {
+    static ModelFollowers followers;
+    ActivityFollowers::port.install(followers);
+}
+
+}  // namespace assembly

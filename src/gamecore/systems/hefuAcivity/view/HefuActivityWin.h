@@ -1,0 +1,16 @@
+// The server-merge container's window "hefuActivity".
+// Game thread only.
+#pragma once
+
+#include <any>
+
+#include "gamecore/systems/festivalActivity/view/EventContainerWin.h"
+
+class HefuActivityWin : public EventContainerWin {
+public:
+    static constexpr const char* kLayout = "hefuActivity/hefuActivity";
+
+    HefuActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                    std::any param);
+    static void registerWindow();
+};
