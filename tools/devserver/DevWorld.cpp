@@ -367,6 +367,11 @@ DevChat::Speaker DevWorld::chatSpeaker() const {
     return s;
 }
 
+DevMarry::Hero DevWorld::marryHero() const {
+    const auto speaker = chatSpeaker();
+    return {speaker.roleId, speaker.name, speaker.sex, 0};
+}
+
 DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     voiceLines_.note(f);
     if (auto chat = sessionHero() ? chat_.handle(f, chatSpeaker(), serverTime()) : std::nullopt) {
@@ -376,6 +381,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto sect = guild_.handle(f, {chatSpeaker().roleId, chatSpeaker().name})) {
         log(sect->log);
         return numbered(std::move(sect->frames));
+    }
+    if (auto marry = sessionHero() ? marry_.handle(f, marryHero(), friends_, items_) : std::nullopt) {
+        log(marry->log);
+        return numbered(std::move(marry->frames));
     }
     if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(social->log);
@@ -975,6 +984,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = guild_.gm(text, {chatSpeaker().roleId, chatSpeaker().name})) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = sessionHero() ? marry_.gm(text, marryHero(), friends_, items_) : std::nullopt) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -24,6 +24,7 @@
 #include "gamecore/systems/climbtower/view/ClimbSideWins.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
 #include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
+#include "gamecore/systems/marry/view/MarryRoleWin.h"
 #include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
@@ -271,7 +272,8 @@ void registerStartWindows() {
     // The welfare hall and its month box window.
     FuLiWin::registerWindow();
 
-    // Friends and rankings.
+    // Friends, marriage and rankings.
+    MarryRoleWin::registerWindows();
     FriendWin::registerWindow();
     RankWin::registerWindow();
     biaoBaiMainWin::registerWindow();
