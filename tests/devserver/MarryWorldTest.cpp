@@ -143,6 +143,8 @@ TEST_F(MarryWorld, ABanquetIsAgreedAndAnnouncedAndTheTrialHasTwoOpenDifficulties
         trial.u8();
     }
     EXPECT_EQ(open, 2);
+    EXPECT_EQ(ids(ask(148, 6, Body().u8(3).u8(1))), (Ids{{148, 6}, {148, 2}})) << "the hero agrees to a banquet";
+    EXPECT_TRUE(ask(148, 16, Body().u8(3).u8(0)).empty()) << "a refusal holds none";
     const auto joined = ask(20, 77, Body().i32(880002));
     ASSERT_EQ(ids(joined), (Ids{{20, 78}}));
     EXPECT_EQ(ids(ask(20, 80)), (Ids{{20, 80}}));

@@ -107,6 +107,15 @@ native::Frame DevMarry::partnerData(const DevFriends& friends) const {
     return out(148, 2, p);
 }
 
+native::Frame DevMarry::notice(const Hero& hero, const DevFriends& friends) const {
+    native::NetPacket p;
+    const auto* partner = friendOf(friends, partnerId_);
+    p.writeString(hero.name);
+    p.writeString(partner ? partner->name : "");
+    p.writeUInt(kBanquetHandle);
+    return out(148, 6, p);
+}
+
 native::Frame DevMarry::bond(const DevFriends& friends) const {
     native::NetPacket p;
     p.writeInt(flag_ == 1 ? friendliness(friends) : 0);
@@ -249,21 +258,24 @@ std::optional<DevMarry::Answer> DevMarry::handle(const native::Frame& f, const H
                 const int grade = in.readByte();
                 auto a = banquet(grade);
                 if (!a.frames.empty()) {
-                    native::NetPacket notice;
-                    const auto* partner = friendOf(friends, partnerId_);
-                    notice.writeString(hero.name);
-                    notice.writeString(partner ? partner->name : "");
-                    notice.writeUInt(kBanquetHandle);
-                    a.frames.push_back(out(148, 6, notice));
+                    a.frames.push_back(notice(hero, friends));
                     a.frames.push_back(partnerData(friends));
                 }
                 return a;
             }
             case 6:
             case 16: {
+                // The hero answers the partner's request: agreed, the banquet is held.
                 const int grade = in.readByte();
                 const int consent = in.readByte();
-                return Answer{{}, fmt::format("banquet request of grade {} answered {}", grade, consent)};
+                auto a = consent == 1 ? banquet(grade) : Answer{};
+                a.frames.clear();
+                if (consent == 1 && flag_ != 0) {
+                    a.frames.push_back(notice(hero, friends));
+                    a.frames.push_back(partnerData(friends));
+                }
+                a.log = fmt::format("banquet request of grade {} answered {}", grade, consent);
+                return a;
             }
             case 7: return Answer{{partnerData(friends)}, fmt::format("partner data sent: flag {}", flag_)};
             case 8: {

@@ -25,6 +25,8 @@
 //   (148, 5), (148, 15)  a banquet request: the partner agrees, (148, 7)
 //              with 1, the grade's status is set and the banquet notice
 //              (148, 6) with the couple and handle kBanquetHandle follows
+//   (148, 6), (148, 16)  the hero agrees to the partner's banquet request:
+//              the banquet is held, its notice (148, 6) and the partner data
 //   (172, 142) entering the banquet: the banquet data (172, 142): 0 tastings
 //              of the grade's maximum, 600 s, the couple and ceremony flag 2
 //   (172, 145) a blessing: one more tasting, (172, 144)
@@ -98,6 +100,7 @@ private:
     native::Frame partnerData(const DevFriends& friends) const;
     native::Frame ringData() const;
     native::Frame bond(const DevFriends& friends) const;
+    native::Frame notice(const Hero& hero, const DevFriends& friends) const;
     native::Frame redPoint() const;
     Answer feed(const Hero& hero, DevItems& items);
     Answer transform(std::uint8_t index, std::uint8_t action, const Hero& hero, DevItems& items);

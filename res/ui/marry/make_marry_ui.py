@@ -94,10 +94,10 @@ def partner_layer():
         L.text("text_partner_name", "", (680, 130), 22, CREAM, anchor=(0.5, 0.5)),
         L.panel("panel_show_jiezhi", (160, 160), (350, 260)),
         L.image("image_heart", "ui/marry/heart.png", (430, 220)),
-        L.button("btn_choice", "选择仙侣", (680, 300), box=(150, 52)),
-        hidden(L.button("btn_quxiao", "取消选择", (780, 96), box=(130, 46), size=18)),
+        L.button("btn_choice", "选择仙侣", (780, 152), box=(130, 46), size=18),
+        hidden(L.button("btn_quxiao", "取消选择", (780, 100), box=(130, 46), size=18)),
         L.button("btn_send_flower", "送花", (80, 60), box=(120, 46), size=18),
-        hidden(L.button("btn_hunyan", "举办婚宴", (780, 60), box=(130, 46), size=18)),
+        hidden(L.button("btn_hunyan", "举办婚宴", (780, 48), box=(130, 46), size=18)),
         L.button("btn_goto_yuelao", "寻找月老", (430, 60), box=(190, 56), size=22),
     ]
     # The requirement lines stand in a column under the ring.
@@ -466,8 +466,9 @@ def main():
     pngart.png(res("ui/marry/dot.png"), 20, 20, pngart.disc((240, 200, 90, 255)))
     pngart.png(res("ui/marry/star.png"), 34, 34, star)
     pngart.png(res("ui/marry/up.png"), 14, 16, lambda x, y, w, h: pngart.arrow_up(x, y, w, h))
+    # Pointing right, from the current grade to the next.
     pngart.png(res("ui/marry/arrow.png"), 60, 30, lambda x, y, w, h: (246, 214, 0, 255)
-               if abs(y - h / 2) <= (x / w) * h / 2 else (0, 0, 0, 0))
+               if abs(y - h / 2) <= ((w - 1 - x) / w) * h / 2 else (0, 0, 0, 0))
     pngart.png(res("ui/marry/bar_bg.png"), 40, 24, pngart.frame((120, 90, 60, 255), (30, 22, 16, 255), 2))
     pngart.png(res("ui/marry/bar_fill.png"), 40, 20, pngart.frame((255, 150, 180, 255), (235, 90, 130, 255), 2))
     pngart.png(res("ui/marry/partner_bg.png"), 240, 320, pngart.frame((120, 60, 80, 200), (60, 24, 40, 120), 3))
