@@ -563,8 +563,9 @@ TEST_F(Detail, AClosedFeatureToastsAndKeepsTheWindow) {
 
 TEST_F(Hall, ThePromptListJoinsWhatRunsAndRefusesInsideADungeon) {
     stateList({{8, 2, now() + 600}, {14, 1, now() + 600}});
-    MarryModel::instance().needHunYanTip = true;
-    MarryModel::instance().hunYanList = {{"白露", "", 7}};
+    MarryModel::instance().setNeedHunYanTip(true);
+    MarryModel::instance().clearHunYanList();
+    MarryModel::instance().insertHunYanList({"白露", "", 7});
     UIManager::instance().showWindow(ActivityPromptWin::kWindowName);
     auto win = ActivityPromptWin::find();
     ASSERT_NE(win, nullptr);
@@ -581,7 +582,7 @@ TEST_F(Hall, ThePromptListJoinsWhatRunsAndRefusesInsideADungeon) {
     EXPECT_TRUE(win->rows().empty());
     win->clearAll();
     EXPECT_EQ(CenterNotice::shown().back(), ActivityPromptWin::kEmpty);
-    MarryModel::instance().needHunYanTip = false;
+    MarryModel::instance().setNeedHunYanTip(false);
 }
 
 }  // namespace

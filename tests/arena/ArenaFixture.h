@@ -58,7 +58,7 @@ protected:
         TeamModel::instance().setHasYewaiTeam(false);
         TeamFbModel::instance().setMyTeamInfoData(std::nullopt);
         SanjieModel::instance().setMyTeamInfoData(std::nullopt);
-        MarryModel::instance().teamerId = 0;
+        MarryModel::instance().setTeamerId(0);
     }
 
     // Seconds of play in tenth-second frames.

@@ -67,7 +67,7 @@ TEST_F(DungeonHub, WithoutATeamTheEntryRunsBeforeTheGuardReturns) {
 
 TEST_F(DungeonHub, TwoIgnorableTeamsGiveOnePopupAndTheEntryOneSecondAfterTheConfirm) {
     SanjieModel::instance().setMyTeamInfoData(SanjieTeamInfo{});
-    MarryModel::instance().teamerId = 88;
+    MarryModel::instance().setTeamerId(88);
     capture->clearSent();
     FubenModel::instance().CheckTeamAndShowDialog(okFunc());
     ASSERT_EQ(Popup::openPopups().size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(DungeonHub, AFieldTeamIsNeverIgnored) {
 
     // A couple-trial team alone, tolerated by the couple trial: no popup.
     clearTeams();
-    MarryModel::instance().teamerId = 9;
+    MarryModel::instance().setTeamerId(9);
     FubenModel::instance().CheckTeamAndShowDialog(okFunc(), false, false, std::nullopt, std::nullopt, true);
     EXPECT_EQ(calls, 2);
 }

@@ -83,8 +83,9 @@ TEST(RoleWorld, UnknownLinesAndOtherMessagesGetNothing) {
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->frames.empty());
     EXPECT_FALSE(devserver::DevRole::handle(native::Frame{1, 7, 4, {}}));
-    EXPECT_EQ(ask(148, 7).subId, 2);
-    EXPECT_EQ(ask(148, 11).subId, 11);
+    // The partner requests of the character window are the marriage module's (DevMarry).
+    EXPECT_FALSE(devserver::DevRole::handle(native::Frame{1, 148, 7, {}}));
+    EXPECT_FALSE(devserver::DevRole::handle(native::Frame{1, 148, 11, {}}));
 }
 
 }  // namespace

@@ -42,8 +42,7 @@ const std::vector<std::string> kLevelEntries = {
     "huiRenTeHuiModel::checkLingDunTeHuiIsOpen",
     "huiRenTeHuiModel::checkHunRenTeHuiIsOpen",
     "juBaoGeModel::checkJuBaoGeIsOpen",
-    "MarryRecordModel::showMarryRecordBtnRedPoint",
-    "MarryRecordModel::showMarryRecordBtn",
+    // (the marriage advert button and its red point, built, come between: tests/marry)
     "LimitmachineModel::showLimitBtn",
     "caiShenJuBaoModel::checkJuBaoGeIsOpen",
     "MysteryLimitBuyModel::showMysteryStoreBtn",

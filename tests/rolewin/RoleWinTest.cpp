@@ -233,7 +233,7 @@ TEST_F(RoleWinTest, OpeningAsksForThePartnerDataAndRedDotsAndShowsTheirAnswers) 
     EXPECT_EQ(sentOf(148, 7).size(), 1u);
     EXPECT_EQ(sentOf(148, 11).size(), 1u);
     MarryModel::instance().setPartnerName("碧瑶");
-    MarryModel::instance().setRedPoint(true);
+    MarryModel::instance().setJinHuaRedPointFlag(true);
     w->updateMarryName();
     w->updateMarryRedPoint();
     EXPECT_EQ(textOf(*w, "text_marry_name"), "碧瑶");

@@ -278,7 +278,7 @@ TEST_F(RedDots, TheCharacterDotIsOnWhenAnyOfItsNineModelsSaysSo) {
     const std::vector<std::function<void(bool)>> sources = {
         [](bool on) { ChenghaoModel::instance().setNotice(on); },
         [](bool on) { zhuanshengmodel::instance().needRed = on; },
-        [](bool on) { MarryModel::instance().setRedPoint(on); },
+        [](bool on) { MarryModel::instance().setJinHuaRedPointFlag(on); },
         // A head icon that can be activated.
         [this](bool on) { deliver(26, 129, on ? testsupport::Body().u16(1).i32(2).i32(2) : testsupport::Body().u16(0)); },
         // Only the shield's flag: either twin's counts.

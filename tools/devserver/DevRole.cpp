@@ -114,13 +114,6 @@ Answer line(std::int32_t id, std::int32_t featureId) {
 
 std::optional<DevRole::Answer> DevRole::handle(const native::Frame& request) {
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
-    if (request.systemId == 148) {
-        // The marriage model notes these replies without reading them yet: their bodies stay empty.
-        const native::NetPacket empty;
-        if (request.subId == 7) return Answer{{out(148, 2, empty)}, "partner data sent: no partner"};
-        if (request.subId == 11) return Answer{{out(148, 11, empty)}, "marriage red dots sent: none"};
-        return std::nullopt;
-    }
     if (request.systemId != 7) return std::nullopt;
     switch (request.subId) {
         case 5: return panel(in.readInt());

@@ -12,9 +12,8 @@
 //   (7, 55)   role id           soul fusion of slot types 1 and 2
 //   (7, 20)   role id, line     the line's stage, model, fight value, its life,
 //                               attack and defence, one piece at position 0
-//   (148, 7)  -                 the partner data (148, 2), empty: no partner
-//   (148, 11) -                 the marriage red dots (148, 11), empty: none
-//                               (the marriage model only notes both for now)
+//   (the character window's partner requests (148, 7) and (148, 11) are
+//   DevMarry's)
 //
 // Another player id than the robot's gets an empty panel under its own id;
 // an unknown line gets nothing (logged). Frames come back unnumbered

@@ -367,6 +367,11 @@ DevChat::Speaker DevWorld::chatSpeaker() const {
     return s;
 }
 
+DevMarry::Hero DevWorld::marryHero() const {
+    const auto speaker = chatSpeaker();
+    return {speaker.roleId, speaker.name, speaker.sex, 0};
+}
+
 DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     voiceLines_.note(f);
     if (auto chat = sessionHero() ? chat_.handle(f, chatSpeaker(), serverTime()) : std::nullopt) {
@@ -380,6 +385,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto answer = sessionHero() ? territory_.handle(f, territoryHero()) : std::nullopt) {
         log(answer->log);
         return numbered(std::move(answer->frames));
+    }
+    if (auto marry = sessionHero() ? marry_.handle(f, marryHero(), friends_, items_) : std::nullopt) {
+        log(marry->log);
+        return numbered(std::move(marry->frames));
     }
     if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(social->log);
@@ -995,6 +1004,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = territory_.gm(text, territoryHero())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = sessionHero() ? marry_.gm(text, marryHero(), friends_, items_) : std::nullopt) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

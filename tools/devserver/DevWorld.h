@@ -32,6 +32,7 @@
 #include "tools/devserver/DevDialogs.h"
 #include "tools/devserver/DevArena.h"
 #include "tools/devserver/DevClimbTower.h"
+#include "tools/devserver/DevMarry.h"
 #include "tools/devserver/DevCrossHall.h"
 #include "tools/devserver/DevKfBoss.h"
 #include "tools/devserver/DevDungeon.h"
@@ -338,10 +339,12 @@ private:
     DevChat chat_;
     DevVoiceLines voiceLines_;
     DevFriends friends_;
+    DevMarry marry_;
     DevGuild guild_;
     DevTerritory territory_;
     DevMail mail_;
     DevChat::Speaker chatSpeaker() const;
+    DevMarry::Hero marryHero() const;
     DevDecorate decorate_;
     DevReveal reveal_;
     DevStore store_;

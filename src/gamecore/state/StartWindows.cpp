@@ -29,6 +29,7 @@
 #include "gamecore/systems/climbtower/view/ClimbSideWins.h"
 #include "gamecore/systems/climbtower/view/ClimbTipWin.h"
 #include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
+#include "gamecore/systems/marry/view/MarryRoleWin.h"
 #include "gamecore/systems/clothes/view/ClothesWin.h"
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
@@ -308,7 +309,8 @@ void registerStartWindows() {
     HefuActivityWin::registerWindow();
     DailyActivityWin::registerWindow();
 
-    // Friends and rankings.
+    // Friends, marriage and rankings.
+    MarryRoleWin::registerWindows();
     FriendWin::registerWindow();
     RankWin::registerWindow();
     biaoBaiMainWin::registerWindow();

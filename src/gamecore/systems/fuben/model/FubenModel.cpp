@@ -264,7 +264,7 @@ void FubenModel::CheckTeamAndShowDialog(std::function<void()> okFunc, bool ignor
     const bool fieldTeam = TeamModel::instance().isHasYewaiTeam();
     const bool fbTeam = TeamFbModel::instance().getMyTeamInfoData().has_value();
     const bool sanjieTeam = SanjieModel::instance().getMyTeamInfoData().has_value();
-    const bool xlTeam = MarryModel::instance().teamerId > 0;
+    const bool xlTeam = MarryModel::instance().getTeamerId() > 0;
     const bool stopped =
         fieldTeam || (fbTeam && !ignoreFbTeam) || (sanjieTeam && !ignoreSanjieTeam) || (xlTeam && !ignoreXlTeam);
     if (!stopped) {

@@ -1,27 +1,23 @@
-// The marriage record model. For now it holds the least: its reset and the operations the client core calls; the
-// feature completes it.
+// The marriage adverts: the main HUD's advert button shows while the feature
+// is open, the hero is below the table's end level and has no partner; its
+// red point shows at exactly the advert level. The model holds no state.
 // Game thread only.
-// stand-in: 21
 #pragma once
-
-#include "outside/StandInCalls.h"
 
 #include "gamecore/model/ModelSingleton.h"
 
 class MarryRecordModel : public ModelSingleton<MarryRecordModel> {
 public:
-    // Shows or hides the marriage-record button of the HUD; the button comes with the feature.
-    void showMarryRecordBtn() { StandInCalls::note("MarryRecordModel::showMarryRecordBtn"); }
+    static constexpr const char* kWindowName = "MarryRecordWin";
 
+    // Shows or hides the HUD's advert button.
+    void showMarryRecordBtn();
+    // The button's red point: on at exactly the advert level.
+    void showMarryRecordBtnRedPoint();
     // Reset: does nothing.
     void fini() {}
 
 private:
     friend ModelSingleton;
     MarryRecordModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void showMarryRecordBtnRedPoint() { StandInCalls::note("MarryRecordModel::showMarryRecordBtnRedPoint"); }
 };
