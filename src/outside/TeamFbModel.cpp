@@ -26,10 +26,13 @@ TeamFbModel::Player readPlayer(native::NetPacket& in) {
 
 }  // namespace
 
-void TeamFbModel::initTeamFbProtocol() {
+// Takes the handlers of (172, 69) to (172, 73) unless they are taken (the
+// dispatcher keeps the first registration of a pair).
+static void takeHandlers() {
+    if (PacketDispatcher::hasHandler(kSys, 72)) return;
     auto on = [](int sub, void (TeamFbModel::*read)(native::NetPacket&)) {
-        PacketDispatcher::register_protocol_callback(kSys, sub,
-                                                     [read](const ProtocolArgs& a) { (instance().*read)(a.pack()); });
+        PacketDispatcher::register_protocol_callback(
+            kSys, sub, [read](const ProtocolArgs& a) { (TeamFbModel::instance().*read)(a.pack()); });
     };
     on(69, &TeamFbModel::applyInfoResponse);
     on(70, &TeamFbModel::inviteInfoResponse);
@@ -56,6 +59,7 @@ void TeamFbModel::setPlayerList(int tab, std::vector<Player> list) {
 }
 
 void TeamFbModel::reqEnterWin() {
+    takeHandlers();
     StandInCalls::note("TeamFbModel::reqEnterWin");
     PacketDispatcher::send_protocol(kSys, 72);
 }

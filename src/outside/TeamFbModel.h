@@ -4,7 +4,8 @@
 // out on the team-dungeon group of system 172 (enter or leave the team screen, a team
 // operation, inviting, answering an invitation) and are noted among the stand-in calls.
 //
-// Messages it reads (system 172, each the raw packet):
+// Messages it reads (system 172, each the raw packet), with handlers it takes when a team
+// screen first opens (the registration pass at log-in keeps to the client's own models):
 //   69  applications: int8 count, then per applicant int32 actorId, string name,
 //       int32 level, int32 sex, int16 iconId (the list is replaced)
 //   70  an invitation: uint32 teamId, int32 actorId, string name, int32 level,
@@ -82,8 +83,8 @@ public:
         if (screen_ == screen) screen_ = nullptr;
     }
 
-    // Registers the handlers of (172, 69) to (172, 73).
-    void initTeamFbProtocol();
+    // Registers nothing: the handlers of (172, 69) to (172, 73) are taken by reqEnterWin.
+    void initTeamFbProtocol() {}
 
     // Starts the model after the hero has been created.
     void init() {}
@@ -117,7 +118,7 @@ public:
     std::int32_t getCurSelId() const { return state_.curSelId; }
     void setCurSelId(std::int32_t fbId) { state_.curSelId = fbId; }
 
-    // The team screen opened (172, 72) or closed (172, 76).
+    // The team screen opened (172, 72; the first call takes the handlers) or closed (172, 76).
     void reqEnterWin();
     void reqExitWin();
     // An operation on the team (2 leave, 6 accept an applicant) for that player: (172, 77).

@@ -10,7 +10,8 @@
 class TeamFbWin {
 public:
     TeamFbWin() = delete;
-    static constexpr const char* kWindowName = "teamFbWin";
+    // The window's name (the stand-in registers no window under it).
+    static constexpr const char* kName = "teamFbWin";
 
     static void updateApplyBtn(bool state) { StandInCalls::note("TeamFbWin::updateApplyBtn", state); }
 };

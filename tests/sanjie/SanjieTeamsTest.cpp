@@ -227,6 +227,7 @@ TEST_F(SanjieTeams, AnsweringTheOneTeamDungeonInvitationTurnsOffTheHudPointAndTh
     registerIfAbsent();
     auto point = MainPanel::find()->seekWidgetByName("notifyPoint");
     ASSERT_NE(point, nullptr);
+    TeamFbModel::instance().reqEnterWin();  // a team screen opened: the model reads its messages
     deliver(172, 70, Body().u32(8001).i32(61).str("听雪").i32(58).i32(0).i16(1).i32(2));
     deliver(172, 70, Body().u32(8002).i32(61).str("听雪").i32(58).i32(0).i16(1).i32(2));
     ASSERT_EQ(TeamFbModel::instance().getBeInvitedList().size(), 1u) << "one invitation per inviter";
