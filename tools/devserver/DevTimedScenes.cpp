@@ -167,10 +167,19 @@ DevTimedScenes::Answer DevTimedScenes::enterFyys(bool cityLord) {
                   cityLord ? "the hero enters the city-lord war" : "the hero enters the sealed beast", at};
 }
 
-DevTimedScenes::Answer DevTimedScenes::enterHunt() {
+DevTimedScenes::Answer DevTimedScenes::enterHunt(bool withExperience) {
     inside_ = true;
     const MapPoint at = tile(30, 24);
-    return Answer{{sceneEntry(at, kHuntScene, kHuntFuben)}, "the hero enters the all-server hunt", at};
+    Answer answer{{sceneEntry(at, kHuntScene, kHuntFuben)}, "the hero enters the all-server hunt", at};
+    // A GM entry answers the experience the client's own entry asks for (138, 14).
+    if (withExperience) answer.frames.push_back(experience());
+    return answer;
+}
+
+native::Frame DevTimedScenes::experience() const {
+    native::NetPacket out;
+    out.writeUInt(35600);
+    return frame(138, 12, out);
 }
 
 // ---- requests ----
@@ -287,9 +296,7 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::onRequest(const native::Fr
         return Answer{{fyysFlags()}, fmt::format("(10, 124): grade {}", grade), std::nullopt};
     }
     if (f.systemId == 138 && f.subId == 14) {
-        native::NetPacket out;
-        out.writeUInt(35600);
-        return Answer{{frame(138, 12, out)}, "(138, 14): the hunt experience", std::nullopt};
+        return Answer{{experience()}, "(138, 14): the hunt experience", std::nullopt};
     }
     if (f.systemId == 138 && f.subId == 12) {
         return Answer{{huntCounts()}, "(138, 12): the exchange counts", std::nullopt};
@@ -340,7 +347,7 @@ std::optional<DevTimedScenes::Answer> DevTimedScenes::gm(std::string_view line, 
         if (arg == "end") return Answer{{fyysPlayers(true)}, "@fyys end: the final ranking", std::nullopt};
         return enterFyys(arg == "czz");
     }
-    if (command == "@hunt") return enterHunt();
+    if (command == "@hunt") return enterHunt(true);
     if (command == "@sljd" && inside_ && floor_ > 0) {
         if (arg == "kill") {
             native::NetPacket out;

@@ -31,7 +31,8 @@
 //                       (10, 115) of twelve; (10, 119) the player ranking
 //                       again; (10, 124) grade claims it; "@fyys end" the
 //                       final ranking (10, 118) with flag 1
-//   all-server hunt ("@hunt", or (174, 213) with 12): dungeon 38, scene 317;
+//   all-server hunt ("@hunt", which also sends the experience, or (174, 213)
+//                       with 12): dungeon 38, scene 317;
 //                       (138, 14) the hunt experience (138, 12); (138, 12)
 //                       the exchange counts (138, 11) 10, 3, 0; (138, 11) row
 //                       one more exchange of that row
@@ -90,7 +91,7 @@ public:
     Answer enterBagua();
     Answer enterMelee();
     Answer enterFyys(bool cityLord);
-    Answer enterHunt();
+    Answer enterHunt(bool withExperience = false);
 
 private:
     native::Frame floorList(int floor) const;
@@ -100,6 +101,7 @@ private:
     native::Frame fyysFlags() const;
     native::Frame fyysPlayers(bool final) const;
     native::Frame huntCounts() const;
+    native::Frame experience() const;
 
     int floor_ = 0;
     int boss_ = 0;

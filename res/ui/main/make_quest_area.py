@@ -45,7 +45,7 @@ def ground_panel():
 def bagua_panel():
     children = []
     for i in range(1, 5):
-        y = H - 20 - (i - 1) * 40
+        y = H - 12 - (i - 1) * 38
         children += [
             text("Text_bagua_task_name%d" % i, "", (10, y), 18, "#ffffff"),
             text("Text_bagua_task_state%d" % i, "", (110, y), 18, RED),
@@ -54,11 +54,11 @@ def bagua_panel():
             button("Button_task%d" % i, "前往", (290, y - 6), box=(70, 30), size=16),
         ]
     children += [
-        text("bossHead", "首领", (10, 26), 18, "#f0e0b0"),
-        panel("Image_task_5", (150, 36), (56, 8)),
-        text("Text_bagua_time", "", (214, 26), 18, "#f6d600"),
-        button("Button_task5", "前往", (290, 26), box=(70, 30), size=16, visible=False),
-        button("Button_question", "?", (316, 188), box=(26, 26), size=16),
+        text("bossHead", "首领", (10, 20), 18, "#f0e0b0"),
+        panel("Image_task_5", (90, 36), (52, 2)),
+        button("Button_question", "?", (160, 20), box=(26, 26), size=16),
+        text("Text_bagua_time", "", (184, 20), 18, "#f6d600"),
+        button("Button_task5", "前往", (290, 20), box=(70, 30), size=16, visible=False),
     ]
     return panel("baguaPanel", (W, H), (0, 0), visible=False, backgroundColor="#101722", backgroundOpacity=170,
                  children=children)

@@ -74,7 +74,7 @@ def drop_line():
     return {"version": 1, "root": panel("root", (960, 44), (0, 0), children=[
         panel("shoulingmijing", (960, 44), (0, 0), children=[
             image("Image_bg", "ui/shoulingjingdi/line_bg.png", (480, 22), scale9=True, size=[956, 40]),
-            image("Image_zhiding", "ui/shoulingjingdi/pin.png", (22, 22), visible=False),
+            image("Image_zhiding", "ui/shoulingjingdi/pin.png", (8, 34), visible=False),
         ])])}
 
 
@@ -119,7 +119,7 @@ def art():
     pngart.png(os.path.join(out, "slot.png"), 130, 180, pngart.frame((150, 120, 60, 255), (44, 52, 74, 235), 3))
     pngart.png(os.path.join(out, "centre.png"), 124, 174, pngart.frame((246, 214, 0, 255), (0, 0, 0, 0), 4))
     pngart.png(os.path.join(out, "line_bg.png"), 40, 40, pngart.frame((200, 188, 160, 255), (240, 232, 214, 255), 1))
-    pngart.png(os.path.join(out, "pin.png"), 30, 30, pngart.disc((220, 60, 40, 255), (250, 210, 80, 255)))
+    pngart.png(os.path.join(out, "pin.png"), 16, 16, pngart.disc((220, 60, 40, 255)))
     pngart.png(os.path.join(out, "check_bg.png"), 30, 30, pngart.frame((200, 200, 200, 255), (40, 40, 50, 255), 2))
     pngart.png(os.path.join(out, "check.png"), 22, 22, pngart.disc((133, 244, 138, 255)))
 

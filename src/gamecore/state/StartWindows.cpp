@@ -34,6 +34,12 @@
 #include "gamecore/systems/common/ui/EquipDialog.h"
 #include "gamecore/systems/common/ui/FbCountTimeWin.h"
 #include "gamecore/systems/common/ui/FbSidePanelWin.h"
+#include "gamecore/systems/fengyinyaoshou/view/FengyinyaoshouWin.h"
+#include "gamecore/systems/luandou/view/LuandouWins.h"
+#include "gamecore/systems/quanminliehun/view/QuanminWins.h"
+#include "gamecore/systems/shoulingjingdi/view/diaoluoWin.h"
+#include "gamecore/systems/shoulingjingdi/view/guishuzheRewardWin.h"
+#include "gamecore/systems/shoulingjingdi/view/shoulingjingdiWin.h"
 #include "gamecore/systems/common/ui/dialogs/BuyStrengthWin.h"
 #include "gamecore/systems/common/ui/dialogs/NormalDialog.h"
 #include "gamecore/systems/common/ui/dialogs/PauseWin.h"
@@ -285,6 +291,18 @@ void registerStartWindows() {
     KillSnowBossWin::registerWindow();
     UpStepWin::registerIfAbsent();
     YaoShouLieShaWin::registerIfAbsent();
+
+    // The timed scene activities.
+    shoulingjingdiWin::registerIfAbsent();
+    diaoluoWin::registerIfAbsent();
+    guishuzheRewardWin::registerIfAbsent();
+    LuandouDataWin::registerIfAbsent();
+    LuandouRankWin::registerIfAbsent();
+    LuandouResultWin::registerIfAbsent();
+    FengyinyaoshouWin::registerIfAbsent();
+    QuanminDataWin::registerIfAbsent();
+    QuanminExchangeWin::registerIfAbsent();
+    QuanminDescWin::registerIfAbsent();
 
     // Soul weapons, transformations, holy artifacts and gloves.
     HunRenLingDunWin::registerIfAbsent();

@@ -7,6 +7,7 @@
 
 #include "common/Log.h"
 #include "common/ui/StandInWin.h"
+#include "gamecore/systems/shoulingjingdi/view/guishuzheRewardWin.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/actions/ActionInstant.h"
@@ -251,7 +252,12 @@ void FbSidePanelWin::onAttackTap() {
 
 void FbSidePanelWin::onAwardTap() {
     const auto conf = XianMoRelicConf::getBossConfById(curBossId);
-    StandInWin::show(kAwardWindow, conf ? conf->killerAwards : std::vector<XianMoRelicConf::Award>{});
+    const auto awards = conf ? conf->killerAwards : std::vector<XianMoRelicConf::Award>{};
+    auto win = std::dynamic_pointer_cast<guishuzheRewardWin>(StandInWin::show(kAwardWindow, awards));
+    if (!win) return;
+    std::vector<AwardRecord> list;
+    for (const auto& a : awards) list.push_back(AwardRecord{a.type, a.id, a.count});
+    win->showReward(list);
 }
 
 // ---- relic quest row ----

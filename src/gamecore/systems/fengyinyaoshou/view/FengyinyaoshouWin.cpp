@@ -71,6 +71,7 @@ FengyinyaoshouWin::FengyinyaoshouWin(engine::NodePtr root, WINDOW_TYPE type, eng
         if (i <= 3) {
             auto medal = engine::ImageView::create(fmt::format("ui/common_/rank_{}.png", i));
             medal->setPosition({30.0f, kRowHeight / 2});
+            medal->setScale(0.6f);
             row->addChild(medal);
         } else {
             auto place = label(std::to_string(i), 20.0f);

@@ -144,7 +144,8 @@ void diaoluoWin::updateList() {
         auto rich = RichTextHelper::create(RichTextHelper::label(line.markup, kFontSize, 0x32373b, 255), kLineWidth);
         if (rich && bg) {
             rich->setAnchorPoint({0.5f, 0.5f});
-            rich->setPosition({bg->getContentSize().width / 2, bg->getContentSize().height / 2});
+            // Clear of the pin mark at the line's left end.
+            rich->setPosition({bg->getContentSize().width / 2 + 8.0f, bg->getContentSize().height / 2});
             const auto entry = line.entry;
             const std::string event = fmt::format("showTips{}", i + 1);
             rich->removeLinkListeners(event);
