@@ -147,6 +147,19 @@ TEST_F(AncientWinTest, ABagStoneWhoseHoleIsTakenOpensThePair) {
     EXPECT_NE(right->panelTexts()[0].find("通用"), std::string::npos);
 }
 
+TEST_F(AncientWinTest, ABagStoneOfAnEmptyHoleOpensOneTipWithItsButtons) {
+    auto w = open();
+    ASSERT_TRUE(w);
+    sendRecord(1, 1, 10);
+    sendBag({{45, 1, 30, 2}});
+    w->clickBagCell(1);
+    EXPECT_FALSE(TipsModel::instance().currentArtifactsTip());
+    auto tip = std::dynamic_pointer_cast<AncientTip>(UIManager::instance().find_window(AncientTip::kWindowName));
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->getItem().series, 45);
+    EXPECT_EQ(tip->buttons().size(), 2u);
+}
+
 TEST_F(AncientWinTest, ClosingTheWindowClearsEveryNewMark) {
     sendRecord(1, 1, 10);
     auto w = open();

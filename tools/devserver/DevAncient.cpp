@@ -121,6 +121,15 @@ native::Frame DevAncient::divineFrame() const {
     return ancientFrame(12, p);
 }
 
+void DevAncient::pushActiveList(std::vector<native::Frame>& out) {
+    if (pushedList_) return;
+    pushedList_ = true;
+    native::NetPacket list;
+    list.writeByte(static_cast<std::uint8_t>(activeList_.size()));
+    for (const int id : activeList_) list.writeShort(static_cast<std::int16_t>(id));
+    out.push_back(ancientFrame(10, list));
+}
+
 std::optional<DevAncient::Answer> DevAncient::swallow(Stone& target, const std::vector<std::int32_t>& series,
                                                       std::vector<native::Frame>& out) {
     int gained = 0;
@@ -146,17 +155,13 @@ std::optional<DevAncient::Answer> DevAncient::handle(const native::Frame& reques
         case 1: {
             const int id = p.readWord();
             if (!artifacts_.count(id)) return Answer{{}, fmt::format("artifact {} unknown", id)};
-            return Answer{{record(id)}, fmt::format("artifact {} sent", id)};
+            out.push_back(record(id));
+            pushActiveList(out);
+            return Answer{std::move(out), fmt::format("artifact {} sent", id)};
         }
         case 2: {
             out.push_back(bagFrame());
-            if (!pushedList_) {
-                pushedList_ = true;
-                native::NetPacket list;
-                list.writeByte(static_cast<std::uint8_t>(activeList_.size()));
-                for (const int id : activeList_) list.writeShort(static_cast<std::int16_t>(id));
-                out.push_back(ancientFrame(10, list));
-            }
+            pushActiveList(out);
             return Answer{std::move(out), "the soul-stone bag sent"};
         }
         case 3: {

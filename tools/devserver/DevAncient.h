@@ -1,7 +1,7 @@
 // What the development world answers for the ancient artifacts (system 140):
 //
 //   (140,1) id            the artifact's record: active flag, level, inlaid stones
-//   (140,2)               the soul-stone bag
+//   (140,2)               the soul-stone bag (the first (140,1) or (140,2) also pushes the activation list)
 //   (140,3) id            activation of an artifact of the activation list; (140,3), then its record on the
 //                         client's own (140,1)
 //   (140,4) id, series    inlays the bag stone at its kind's hole; a stone already there goes back to the bag
@@ -15,7 +15,7 @@
 //   (140,14) id, kind     one pill (kind 1 50092, 2 50091) used; (140,14) with the new count
 //
 // At the start: artifact 1 (定海珠) is active at level 90 with two stones inlaid, artifact 2 is on the
-// activation list (pushed as (140,10) with the first (140,2)), and the bag holds nine stones. The stone
+// activation list (pushed as (140,10) with the first (140,1) or (140,2)), and the bag holds nine stones. The stone
 // levels follow the shipped table's needExp (0, 30, 80, 170, 300, 480, 710, 990, 1320, 1690).
 // `@ancient items` gives star material and pills; `@ancient stone <id>` puts a stone into the bag (140,6).
 // Requests that cannot be taken (unknown ids, holes, series, too few items) are refused with a log line.
@@ -75,6 +75,8 @@ private:
     native::Frame bagAdd(const Stone& s) const;
     native::Frame bagDelete(std::int32_t series) const;
     native::Frame divineFrame() const;
+    // The activation list (140,10), once: with the first artifact or bag answer.
+    void pushActiveList(std::vector<native::Frame>& out);
     std::optional<Answer> swallow(Stone& target, const std::vector<std::int32_t>& series, std::vector<native::Frame>& out);
     Stone newStone(int id, int exp);
 

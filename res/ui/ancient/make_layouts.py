@@ -13,7 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from layoutart import button, image, panel, text, write  # noqa: E402
-from pngart import frame, png, rounded  # noqa: E402
+from pngart import arrow_up, frame, png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
 
 INK = "#f0e6d2"
@@ -115,19 +115,19 @@ def ancient_win():
 
 def ancient_tip():
     def rich(k, title=False):
-        kids = [image("Image_1_2_0", "ui/ancient/title_bar.png", (200, 14))] if title else []
-        return panel("RichTextPanel_%d" % k, (400, 40), (10, 400 - k * 60), kids)
-    return root((420, 580), [
-        panel("Panel_1", (420, 580), (0, 0), [
-            panel("topPanel", (420, 100), (0, 480), [
-                text("text_name", "", (110, 70), 22, GOLD),
-                text("level", "", (300, 70), 20, INK),
-                text("expTxt", "", (110, 30), 18, INK),
-                text("expValue", "", (200, 30), 18, INK),
+        kids = [image("Image_1_2_0", "ui/ancient/title_bar.png", (170, 14), scale9=True, size=[330, 24])] if title else []
+        return panel("RichTextPanel_%d" % k, (340, 40), (10, 400 - k * 60), kids)
+    return root((360, 580), [
+        panel("Panel_1", (360, 580), (0, 0), [
+            panel("topPanel", (360, 100), (0, 480), [
+                text("text_name", "", (105, 70), 22, GOLD),
+                text("level", "", (270, 70), 20, INK),
+                text("expTxt", "", (105, 30), 18, INK),
+                text("expValue", "", (195, 30), 18, INK),
             ]),
             rich(1), rich(2, True), rich(3), rich(4),
         ], backgroundColor=DARK, backgroundOpacity=240),
-        panel("btns_panel", (120, 240), (430, 0), []),
+        panel("btns_panel", (120, 240), (365, 0), []),
     ])
 
 
@@ -296,15 +296,6 @@ def bar(rgb):
     return pixel
 
 
-def arrow(x, y, w, h):
-    cx = w / 2
-    if y < h * 0.5 and abs(x - cx) < w * 0.12:
-        return (90, 230, 90, 255)
-    if y >= h * 0.4 and abs(x - cx) < (h - y) * 0.6:
-        return (90, 230, 90, 255)
-    return CLEAR
-
-
 def sword(rgb):
     def pixel(x, y, w, h):
         cx = w / 2
@@ -353,7 +344,7 @@ def pictures():
     png(os.path.join(ui, "front.png"), 200, 200, ring((120, 100, 60), 0.95))
     png(os.path.join(ui, "fight.png"), 40, 40, disc_fill((200, 60, 40)))
     pngwrite(os.path.join(ui, "title_bar.png"), 380, 24, rounded(380, 24, (70, 60, 40, 255), (150, 120, 60, 255), 4))
-    png(os.path.join(ui, "arrow.png"), 20, 24, arrow)
+    png(os.path.join(ui, "arrow.png"), 20, 24, arrow_up)
     png(os.path.join(ui, "bar_green.png"), 40, 16, bar((80, 200, 90)))
     png(os.path.join(ui, "bar_yellow.png"), 40, 16, bar((240, 200, 70)))
     png(os.path.join(ui, "icon_bg.png"), 110, 110, frame((170, 140, 90, 255), (40, 44, 56, 255), 4))

@@ -71,6 +71,10 @@ AncientLvWin::AncientLvWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     auto list = std::dynamic_pointer_cast<engine::ListView>(dropList_);
     auto model = requiredWidget<engine::Widget>("dropModel");
     model->setVisible(false);
+    // The template is no entry: it leaves the list and only gives its copies.
+    if (list) {
+        if (const int at = list->getIndex(model); at >= 0) list->removeItem(at);
+    }
     for (int entry = 1; entry <= 5; ++entry) {
         auto row = model->clone();
         row->setVisible(true);
@@ -89,13 +93,13 @@ AncientLvWin::AncientLvWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timel
     dropImage_->setTouchEnabled(true);
     dropImage_->addClickEventListener([this](engine::Widget*) { toggleDrop(); });
     requiredWidget<engine::Widget>("swallowBtn")->addClickEventListener([this](engine::Widget*) { swallow(); });
+    // The sheet of the tick marks, before the grid's cells take them.
+    auto& frames = engine::SpriteFrameCache::getInstance();
+    if (!frames.isSpriteFramesWithFileLoaded(kLvSheet)) frames.addSpriteFramesWithFile(kLvSheet, kLvSheetTexture);
     // 6. the grid.
     grid_ = requiredWidget<engine::ListView>("equipList");
     resizeGrid(kMinRows);
     refreshGrid();
-    // 7. the sheet of the tick marks.
-    auto& frames = engine::SpriteFrameCache::getInstance();
-    if (!frames.isSpriteFramesWithFileLoaded(kLvSheet)) frames.addSpriteFramesWithFile(kLvSheet, kLvSheetTexture);
 }
 
 void AncientLvWin::registerIfAbsent() {

@@ -115,6 +115,8 @@ AncientWin::AncientWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     auto tabList = requiredWidget<engine::ListView>("tabList");
     auto tabModel = requiredWidget<engine::Widget>("tabModel");
     tabModel->setVisible(false);
+    // The template is no tab: it leaves the list and only gives its copies.
+    if (const int at = tabList->getIndex(tabModel); at >= 0) tabList->removeItem(at);
     for (const auto& row : AncientConfig::getArtifactsConf()) {
         Tab tab;
         tab.id = row.id;

@@ -111,7 +111,7 @@ void TipsModel::openArtifactsTips(const AncientStoneRecord& stone, TipsStatus st
             inlaid.artifactsId = stone.artifactsId;
             window->setData(inlaid, std::nullopt, comparedStatus.value_or(TipsStatus::EquipWin));
         }
-        openOverlay(curEquipArtifactsTip_, touched, kTouchedX, left, false, &TipsModel::closeEquipArtifactsTips);
+        openOverlay(curEquipArtifactsTip_, touched, kTouchedX, left, true, &TipsModel::closeEquipArtifactsTips);
     } else {
         touched = StandInWin::show(kAncientTip, stone);
     }
