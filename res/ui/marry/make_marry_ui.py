@@ -288,10 +288,10 @@ def mount_icon():
 
 
 def tip_win():
-    return L.window((460, 300), [
-        L.text("Text_title", "提示", (230, 276), 24, GOLD, anchor=(0.5, 0.5)),
-        hidden(L.panel("panel_tip_one", (460, 260), (0, 0), [
-            L.panel("Panel_text", (400, 150), (30, 90), backgroundColor="#f0e6d2", backgroundOpacity=255),
+    return L.window((460, 340), [
+        L.text("Text_title", "提示", (230, 316), 24, GOLD, anchor=(0.5, 0.5)),
+        hidden(L.panel("panel_tip_one", (460, 300), (0, 0), [
+            L.panel("Panel_text", (400, 200), (30, 84), backgroundColor="#f0e6d2", backgroundOpacity=255),
             L.button("btn_no_ok", "拒绝", (130, 46), box=(140, 50)),
             L.button("btn_ok", "同意", (330, 46), box=(140, 50)),
         ])),
@@ -299,7 +299,7 @@ def tip_win():
             L.text("Text_ring", "背包中没有同心戒，无法求婚", (230, 190), 20, CREAM, anchor=(0.5, 0.5)),
             L.button("btn_goto_1", "查看背包", (130, 70), box=(140, 50)),
             L.button("btn_goto_2", "前往商城", (330, 70), box=(140, 50)),
-            L.button("Button_break", "X", (436, 278), box=(40, 40)),
+            L.button("Button_break", "X", (436, 318), box=(40, 40)),
         ])),
         hidden(L.panel("panel_tip_three", (460, 260), (0, 0), [
             L.text("Text_wait", "婚宴请求已发出，等待对方回应……", (230, 140), 20, CREAM, anchor=(0.5, 0.5)),
