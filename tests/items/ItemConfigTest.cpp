@@ -2,11 +2,11 @@
 // from the shipped data.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -146,8 +146,8 @@ TEST_F(ItemTables, ARowOfTheSecondFieldSetReadsAsNoLinkNoSmeltNoMarket) {
 }
 
 TEST_F(ItemTables, StagesBandsOfTwentyLevelsAndTheLastRowAbove) {
-    const std::vector<std::array<int, 3>> cases = {
-        {1, 1, 10}, {49, 1, 10}, {50, 2, 20}, {69, 2, 20}, {70, 3, 30}, {389, 18, 180}, {390, 18, 180}, {9999, 18, 180}};
+    const std::vector<std::array<int, 3>> cases = {{1, 1, 10},  {49, 1, 10},    {50, 2, 20},    {69, 2, 20},
+                                                   {70, 3, 30}, {389, 18, 180}, {390, 18, 180}, {9999, 18, 180}};
     for (const auto& [level, stage, cap] : cases) {
         SCOPED_TRACE(level);
         EXPECT_EQ(EquipStageConfig::getStageByLevel(level), stage);
@@ -229,10 +229,18 @@ TEST(ItemKinds, CategoriesAndTheGemMappingAgreeWithTheTemplates) {
         std::optional<ItemCategory> category;
     };
     const std::vector<Case> cases = {
-        {1, ItemCategory::Equip},          {10, ItemCategory::Equip},       {11, std::nullopt},
-        {50, ItemCategory::MountEquip},    {57, ItemCategory::WingEquip},   {60, ItemCategory::ShenbingEquip},
-        {67, ItemCategory::PetEquip},      {198, ItemCategory::ZunBao},     {202, ItemCategory::ZhanQi},
-        {210, ItemCategory::YingJi},       {82, std::nullopt},              {211, std::nullopt},
+        {1, ItemCategory::Equip},
+        {10, ItemCategory::Equip},
+        {11, std::nullopt},
+        {50, ItemCategory::MountEquip},
+        {57, ItemCategory::WingEquip},
+        {60, ItemCategory::ShenbingEquip},
+        {67, ItemCategory::PetEquip},
+        {198, ItemCategory::ZunBao},
+        {202, ItemCategory::ZhanQi},
+        {210, ItemCategory::YingJi},
+        {82, std::nullopt},
+        {211, std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(getCategoryByType(c.type), c.category) << c.type;
 
@@ -278,7 +286,8 @@ TEST(GrowthCosts, EveryCostTheGrowthTablesNameHasANamedTemplate) {
                 for (auto it = j.begin(); it != j.end(); ++it) {
                     const auto& v = it.value();
                     if (it.key() == key && v.is_number_integer()) out.insert(v.get<int>());
-                    if (it.key() == key && v.is_array() && !v.empty() && v[0].is_number_integer()) out.insert(v[0].get<int>());
+                    if (it.key() == key && v.is_array() && !v.empty() && v[0].is_number_integer())
+                        out.insert(v[0].get<int>());
                     collect(v, key, out);
                 }
             } else if (j.is_array()) {
@@ -290,7 +299,8 @@ TEST(GrowthCosts, EveryCostTheGrowthTablesNameHasANamedTemplate) {
         std::string key;
     };
     std::vector<Table> tables = {
-        {"EquipCastSpiritConf.json", "needItemId"},  {"EquipJingLianGeneralConf.json", "refineStoneId"},
+        {"EquipCastSpiritConf.json", "needItemId"},
+        {"EquipJingLianGeneralConf.json", "refineStoneId"},
         {"EquipEnchantConf.json", "consumeId"},
     };
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -332,6 +342,86 @@ TEST(GrowthCosts, EveryCostTheGrowthTablesNameHasANamedTemplate) {
         const ItemRow* row = ItemConfig::getItemById(id);
         ASSERT_NE(row, nullptr) << "no template for cost " << id;
         EXPECT_FALSE(row->name.empty()) << id;
+    }
+}
+
+// Every item a shipped table hands out or asks for has a template with a name
+// and a picture of its own: a missing one leaves a lock in the reward slot and
+// a blank where the player reads what he gets or must bring. Item awards are
+// the records {type 0, id, count} anywhere in a table but the quest kill
+// targets, which share the shape and name monsters; the named keys hold item
+// ids outside award records.
+TEST(ShippedTables, EveryItemTheTablesNameHasATemplateWithAPicture) {
+    ItemConfig::reload();
+    const std::filesystem::path root = "res/data/config";
+    struct Key {
+        std::string file;
+        std::string key;
+    };
+    const std::vector<Key> keys = {
+        {"activity/lingdiyiguo/LingDiYiGuoGeneralConf.json", "shenTuId"},
+        {"activity/lingdiyiguo/LingDiYiGuoGeneralConf.json", "chengZhangYiGuoId"},
+        {"activity/lingdiyiguo/LingDiYiGuoGeneralConf.json", "yunLingYiGuoId"},
+        {"guild/TaskList.json", "needItemId"},
+        {"guild/JBTaskList.json", "needItemId"},
+        {"hunduncard/HundunCardConf.json", "ActNeedItemId"},
+        {"hunduncard/HundunCardConf.json", "needItemId"},
+        {"changename/ChangeNameConf.json", "ItemId"},
+        {"fabao/fabaoConfig.json", "itemID"},
+        {"mall/GameStore.json", "itemId"},
+    };
+    using Named = std::map<int, std::string>;  // id -> the table that names it first
+    const std::function<void(const nlohmann::json&, const std::string&, const std::string*, Named&)> walk =
+        [&](const nlohmann::json& j, const std::string& file, const std::string* key, Named& named) {
+            if (j.is_object()) {
+                const auto number = [&](const char* field) {
+                    const auto it = j.find(field);
+                    return it != j.end() && it->is_number_integer() ? it->get<int>() : -1;
+                };
+                if (!key && number("type") == 0 && j.contains("count") && number("id") > 0) {
+                    named.emplace(number("id"), file);
+                }
+                for (auto it = j.begin(); it != j.end(); ++it) {
+                    if (key && it.key() == *key && it.value().is_number_integer()) {
+                        named.emplace(it.value().get<int>(), file + " " + *key);
+                    }
+                    if (!key && it.key() == "target") continue;
+                    walk(it.value(), file, key, named);
+                }
+            } else if (j.is_array()) {
+                for (const auto& v : j) walk(v, file, key, named);
+            }
+        };
+    const auto read = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        EXPECT_TRUE(in) << path;
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    Named named;
+    std::size_t tables = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (entry.path().extension() != ".json" || entry.path().parent_path().filename() == "item") continue;
+        const auto json = read(entry.path());
+        ASSERT_FALSE(json.is_discarded()) << entry.path();
+        walk(json, std::filesystem::relative(entry.path(), root).string(), nullptr, named);
+        ++tables;
+    }
+    ASSERT_GT(tables, 50u);
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.file);
+        const auto json = read(root / k.file);
+        ASSERT_FALSE(json.is_discarded());
+        Named byKey;
+        walk(json, k.file, &k.key, byKey);
+        EXPECT_FALSE(byKey.empty()) << k.key << " names no item";
+        named.merge(byKey);
+    }
+    for (const auto& [id, where] : named) {
+        SCOPED_TRACE(where);
+        const ItemRow* row = ItemConfig::getItemById(id);
+        ASSERT_NE(row, nullptr) << "no template for item " << id;
+        EXPECT_FALSE(row->name.empty()) << id;
+        EXPECT_TRUE(std::filesystem::exists(fmt::format("res/icon/item/{}.png", row->icon))) << id;
     }
 }
 

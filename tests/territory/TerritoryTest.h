@@ -37,8 +37,8 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/common", "res/ui/common_", "res/ui/lingdi", "res/ui/csd/lingdi",
-                                   "res/ui/campvocation", "res/ui/csd/campvocation", "res/ui/csd/kfbossfuben", "res/ui/kfbossfuben",
-                                   "res/ui/result", "res/ui/csd/result"}) {
+                                   "res/ui/campvocation", "res/ui/csd/campvocation", "res/ui/kfbossfuben",
+                                   "res/ui/csd/kfbossfuben", "res/ui/result", "res/ui/csd/result"}) {
             useShippedLayouts(folder);
         }
         auto& ui = UIManager::instance();
