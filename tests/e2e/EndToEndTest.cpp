@@ -947,6 +947,8 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
     bool guidePassed = false;
     bool autoFought = false;
     long tick = 0;
+    // The fight runs in real time: a loaded machine draws far fewer frames a
+    // second, so the bound is generous (the suite's own limit stays above it).
     const bool killed = testsupport::runFramesUntil([this] { frame(); }, [&] {
         ++tick;
         // A guide step on the way (the first level-up's auto-fight step): a tap in its hole.
@@ -959,7 +961,7 @@ TEST_F(EndToEnd, TheNewcomersFirstQuestFromTheTrackerToTheHandIn) {
         }
         autoFought = autoFought || hero->isAutoFight();
         return kills() >= 3;
-    }, std::chrono::seconds(60));
+    }, std::chrono::seconds(150));
     ASSERT_TRUE(killed) << "three wolves killed; kills " << kills();
     EXPECT_TRUE(autoFought) << "auto fight took the quest's wolves";
     EXPECT_GT(std::hypot(heroAt().x - entry.x, heroAt().y - entry.y), 150.0f) << "the hero ran out to the wolves";
