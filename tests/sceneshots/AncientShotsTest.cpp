@@ -42,11 +42,7 @@ protected:
     // The world's answer to one request, sent by the peer; returns once `held` says the model has it.
     template <typename Held>
     void fromTheWorld(int sub, const testsupport::Body& body, Held held) {
-        const auto answer =
-            world.handle(native::Frame{0, 140, static_cast<std::uint8_t>(sub), body.bytes()}, 1, items);
-        ASSERT_TRUE(answer.has_value());
-        for (const auto& frame : answer->frames) capture->peer.send(frame);
-        ASSERT_TRUE(testsupport::pumpUntil(held));
+        ASSERT_TRUE(sceneshots::answerFromTheWorld(*capture, world, items, 140, sub, body, held));
     }
     static std::shared_ptr<Text> text(const GUIWindow& w, std::string_view name) {
         auto t = w.seekWidgetByName<Text>(name);

@@ -10,10 +10,13 @@
 #include "gamecore/scene/SceneManager.h"
 #include "gamecore/scene/XGameScene.h"
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "native/net/Framing.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
 #include "gamecore/entity/EntityManager.h"
+#include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevScene.h"
 #include "tools/devserver/DevWorld.h"
 
@@ -52,6 +55,20 @@ inline std::shared_ptr<MainPanel> hudWithHeroInTheVillage(testsupport::SentCaptu
     XGameScene* map = SceneManager::instance().getGameScene();
     for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
     return hud;
+}
+
+// The development world's answer to one request of role 1, sent by the peer;
+// true once `held` says the client has it (false when the world answered
+// nothing or the client never held it).
+template <typename World, typename Held>
+bool answerFromTheWorld(testsupport::SentCapture& capture, World& world, devserver::DevItems& items, int sys, int sub,
+                        const testsupport::Body& body, Held held) {
+    const auto answer =
+        world.handle(native::Frame{0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), body.bytes()},
+                     1, items);
+    if (!answer) return false;
+    for (const auto& frame : answer->frames) capture.peer.send(frame);
+    return testsupport::pumpUntil(held);
 }
 
 }  // namespace sceneshots

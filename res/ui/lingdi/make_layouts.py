@@ -351,9 +351,7 @@ def pictures():
                     return (60, 140, 60, 255)
                 return (0, 0, 0, 0)
             pngart.png(os.path.join(HERE, "fruit_%d_%d.png" % (grade, period)), size, size, pixel)
-    rank = os.path.join(UI, "rank")
-    for i, colour in ((1, (240, 200, 40, 255)), (2, (200, 200, 210, 255)), (3, (205, 127, 50, 255))):
-        pngart.png(os.path.join(rank, "rank_%d.png" % i), 64, 64, pngart.disc(colour, (90, 60, 20, 255)))
+    # The place medals (ui/rank/rank_1 to 3) come from the boss hall script, res/ui/kfbossfuben.
 
 
 def main():
