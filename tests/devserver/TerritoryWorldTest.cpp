@@ -4,6 +4,7 @@
 // counts.
 #include <gtest/gtest.h>
 
+#include "gamecore/struct/PlayerPropertyRows.h"
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevTerritory.h"
 
@@ -50,7 +51,12 @@ TEST_F(TerritoryWorld, EveryScoreRowTheLastIncludedCanBeClaimedInTurn) {
 
 TEST_F(TerritoryWorld, APromotionNeedsTheCampScoreOfTheNextPost) {
     EXPECT_TRUE(send(26, 133).empty()) << "no camp";
-    ASSERT_EQ(ids(gm("@camp 1 0 999")), (Ids{{0, 7}, {0, 7}}));
+    const Frames camp = gm("@camp 1 0 999");
+    ASSERT_EQ(ids(camp), (Ids{{0, 7}, {0, 7}, {0, 7}})) << "camp, post and score";
+    Reader score(camp[2]);
+    EXPECT_EQ(score.u8(), 1);
+    EXPECT_EQ(score.u8(), playerprops::rowOf(playerprops::kHeroRows, "campScore") - 1);
+    EXPECT_EQ(score.u32(), 999u);
     EXPECT_TRUE(send(26, 133).empty());
     gm("@camp 1 0 1000");
     EXPECT_EQ(ids(send(26, 133)), (Ids{{0, 7}}));

@@ -325,7 +325,8 @@ std::optional<DevTerritory::Answer> DevTerritory::gm(std::string_view line, cons
         camp_ = camp;
         post_ = std::clamp(post, 0, kPosts - 1);
         score_ = std::max<std::int64_t>(0, score);
-        return Answer{{DevFeatures::heroRow("guildCamp", camp_), DevFeatures::heroRow("campVocation", post_)},
+        return Answer{{DevFeatures::heroRow("guildCamp", camp_), DevFeatures::heroRow("campVocation", post_),
+                       DevFeatures::heroRow("campScore", score_)},
                       fmt::format("camp {}, post {}, score {}", camp_, post_, score_)};
     }
     if (cmd == "@lingdiwar") return Answer{{warUpdate()}, "(183, 134): an in-war update"};

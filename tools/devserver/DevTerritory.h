@@ -9,9 +9,8 @@
 //   (26, 134) camp     six players of that camp (the hero among them when
 //                      the camp is its own, ranked by score)
 //   (26, 135) camp     the camp's five top players
-//   "@camp <camp> [post] [score]"  the hero's camp and post (0, 7); the camp
-//                      score stays in the world (the hero message has no
-//                      row for it) and decides the promotion
+//   "@camp <camp> [post] [score]"  the hero's camp, post and camp score
+//                      (0, 7); the score decides the promotion
 //
 // Territory war (system 183), four spots: 青龙岭 1028 held by the hero's
 // sect (when it has one), 白虎原 1029 by 天音寺, 朱雀台 1030 unowned, 玄武峰

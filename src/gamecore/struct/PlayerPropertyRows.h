@@ -126,6 +126,7 @@
     X(storeGridCount_Upset, int, setStoreGridCountUpStep) \
     X(storeGridCount_Mater, int, setStoreGridCountMater)  \
     X(storeGridCount_Resevs, int, setStoreGridCountResevs) \
+    X(campScore, uint, setCampScore)                      \
     X(transformId, int, setTransformId)
 
 namespace playerprops {
