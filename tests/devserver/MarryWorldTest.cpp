@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/devserver/DevWorldTestSupport.h"
+#include "tools/devserver/DevCombat.h"
 #include "tools/devserver/DevFriends.h"
 #include "tools/devserver/DevItems.h"
 #include "tools/devserver/DevMarry.h"
@@ -20,7 +21,7 @@ protected:
     Frames ask(int sys, int sub, const Body& body = {}) {
         auto answer = marry.handle(native::Frame{0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub),
                                                  body.bytes()},
-                                   hero, friends, items);
+                                   hero, friends, items, now);
         EXPECT_TRUE(answer) << sys << "/" << sub;
         return answer ? answer->frames : Frames{};
     }
@@ -60,7 +61,34 @@ protected:
     devserver::DevFriends friends;
     devserver::DevItems items;
     DevMarry::Hero hero{44, "云天河", 0, 0};
+    std::uint32_t now = 5000;
 };
+
+// A cast (0, 56) whose one result leaves its target dead.
+native::Frame killingCast() {
+    Body b;
+    b.i64(1).u16(0).u16(0).u16(101).u8(1).u16(0).u16(0).u8(0).u8(1);   // attacker, skill, one action
+    b.u8(1).i64(9001).u16(0).u16(0).u8(1);                              // one target, one result
+    b.u32(0).u32(500).u16(devserver::kResultDead).u32(0).u32(0);
+    return testsupport::frame(0, 56, b.bytes());
+}
+
+struct Progress {
+    int wave = 0, minionsLeft = 0, bossesLeft = 0;
+};
+Progress readProgress(const native::Frame& f) {
+    EXPECT_EQ(ids({f}), (Ids{{20, 81}}));
+    Reader r(f);
+    r.i32();
+    r.u8();
+    EXPECT_EQ(r.u8(), 3) << "three waves";
+    Progress p;
+    p.wave = r.u8();
+    EXPECT_EQ(r.i32(), 10) << "small monsters in all";
+    p.minionsLeft = r.i32();
+    p.bossesLeft = r.i32();
+    return p;
+}
 
 TEST_F(MarryWorld, CandidatesAreTheFriendsOverTheThreshold) {
     const auto out = ask(148, 1);
@@ -129,7 +157,10 @@ TEST_F(MarryWorld, ABanquetIsAgreedAndAnnouncedAndTheTrialHasTwoOpenDifficulties
     EXPECT_EQ(notice.str(), "林婉儿");
     EXPECT_EQ(notice.u32(), DevMarry::kBanquetHandle);
     EXPECT_EQ(readPartner(out[2]).statuses, (std::vector<int>{0, 1, 0, 0}));
-    Reader feast(ask(172, 142, Body().u32(DevMarry::kBanquetHandle)).at(0));
+    const auto entered = ask(172, 142, Body().u32(DevMarry::kBanquetHandle));
+    ASSERT_EQ(ids(entered), (Ids{{0, 13}, {172, 142}})) << "into the banquet dungeon, then its data";
+    EXPECT_TRUE(marry.inBanquet());
+    Reader feast(entered.at(1));
     EXPECT_EQ(feast.u16(), 0);
     EXPECT_EQ(feast.u16(), 8);
     Reader trial(ask(20, 76).at(0));
@@ -148,6 +179,45 @@ TEST_F(MarryWorld, ABanquetIsAgreedAndAnnouncedAndTheTrialHasTwoOpenDifficulties
     const auto joined = ask(20, 77, Body().i32(880002));
     ASSERT_EQ(ids(joined), (Ids{{20, 78}}));
     EXPECT_EQ(ids(ask(20, 80)), (Ids{{20, 80}}));
+}
+
+TEST_F(MarryWorld, TheTrialRunsThreeWavesOfKillsAndTheTimeGivesTheStars) {
+    EXPECT_TRUE(ask(172, 100, Body().i32(64).i8(3)).empty()) << "difficulty 3 is closed";
+    EXPECT_TRUE(ask(20, 81).empty()) << "no progress outside";
+    const auto in = ask(172, 100, Body().i32(64).i8(1));
+    ASSERT_EQ(ids(in), (Ids{{0, 13}, {20, 81}}));
+    auto p = readProgress(in[1]);
+    EXPECT_EQ(p.wave, 1);
+    EXPECT_EQ(p.minionsLeft, 10);
+    EXPECT_EQ(p.bossesLeft, 1);
+    EXPECT_TRUE(ask(172, 100, Body().i32(64).i8(1)).empty()) << "already inside";
+
+    std::vector<native::Frame> last;
+    for (int k = 0; k < 5; ++k) last = marry.trialKills({killingCast()}, now + 10);
+    p = readProgress(last.at(0));
+    EXPECT_EQ(p.wave, 2) << "the fifth kill opens the second wave";
+    EXPECT_EQ(p.minionsLeft, 5);
+    for (int k = 0; k < 5; ++k) last = marry.trialKills({killingCast()}, now + 20);
+    p = readProgress(last.at(0));
+    EXPECT_EQ(p.wave, 3);
+    EXPECT_EQ(p.minionsLeft, 0);
+    EXPECT_EQ(p.bossesLeft, 1);
+    last = marry.trialKills({killingCast()}, now + 400);
+    ASSERT_EQ(ids(last), (Ids{{20, 81}, {20, 82}}));
+    EXPECT_EQ(readProgress(last[0]).bossesLeft, 0);
+    Reader won(last[1]);
+    EXPECT_EQ(won.u8(), 1);
+    EXPECT_EQ(won.u8(), 2) << "400 s is within the two-star 480 s, past the three-star 360 s";
+    EXPECT_TRUE(marry.trialKills({killingCast()}, now + 401).empty()) << "the run is over";
+    EXPECT_EQ(marry.gm("@trialwin", hero, friends, items)->frames.size(), 0u) << "over: nothing to win";
+
+    const auto out = ask(26, 33);
+    ASSERT_EQ(ids(out), (Ids{{0, 13}}));
+    EXPECT_FALSE(marry.inTrial());
+    EXPECT_FALSE(marry.handle(testsupport::frame(26, 33), hero, friends, items, now)) << "outside: another module's";
+
+    ask(172, 100, Body().i32(64).i8(2));
+    EXPECT_EQ(ids(marry.gm("@triallose", hero, friends, items)->frames), (Ids{{20, 83}}));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ protected:
     void ask(int sys, int sub, const native::NetPacket& body = {}) {
         auto answer = marry.handle(native::Frame{0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub),
                                                  body.data()},
-                                   hero, friends, items);
+                                   hero, friends, items, 0);
         ASSERT_TRUE(answer) << sys << "/" << sub;
         for (const auto& f : answer->frames) capture->peer.send(f);
     }

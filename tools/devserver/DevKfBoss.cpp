@@ -25,10 +25,6 @@ native::Frame frame(int sys, int sub, const native::NetPacket& out) {
     return native::Frame{0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), out.data()};
 }
 
-MapPoint tileCentre(int tx, int ty) {
-    return MapPoint{static_cast<double>(tx * kTilePixels + kTilePixels / 2), static_cast<double>(ty * kTilePixels + kTilePixels / 2)};
-}
-
 native::Frame stage(int n) {
     native::NetPacket out;
     out.writeChar(static_cast<std::int8_t>(n));

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevDungeon.h"
 #include "tools/devserver/DevFriends.h"
 #include "tools/devserver/DevItems.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* kMarryConf = "res/data/config/marry/marryconf.json";
 constexpr const char* kRingConf = "res/data/config/marry/marryringconf.json";
 constexpr const char* kHxConf = "res/data/config/marry/huaxingconf.json";
+constexpr const char* kPartyConf = "res/data/config/fuben/WeddingPartyConf.json";
+constexpr const char* kTrialConf = "res/data/config/fuben/xianlushilianConf.json";
 
 native::Frame out(std::uint8_t sys, std::uint8_t sub, const native::NetPacket& body) {
     return native::Frame{0, sys, sub, body.data()};
@@ -80,6 +83,92 @@ DevMarry::DevMarry() {
     }
     held_.assign(static_cast<std::size_t>(grades_), 0);
     hx_.assign(hxItems_.size(), 0);
+
+    const auto party = readJson(kPartyConf);
+    if (party.is_object()) {
+        if (whole(party, "fbId")) banquetFuben_ = whole(party, "fbId");
+        if (whole(party, "sceneId")) banquetScene_ = whole(party, "sceneId");
+        if (const auto at = party.find("heroEnterPos"); at != party.end() && at->is_object()) {
+            banquetEntry_ = tileCentre(whole(*at, "x"), whole(*at, "y"));
+        }
+    }
+    if (banquetEntry_ == MapPoint{}) banquetEntry_ = MapPoint{kSpawnX, kSpawnY};
+    const auto trial = readJson(kTrialConf);
+    if (trial.is_object()) {
+        if (whole(trial, "fbId")) trialFuben_ = whole(trial, "fbId");
+        if (whole(trial, "sceneId")) trialScene_ = whole(trial, "sceneId");
+        // Every difficulty allows the same times here; the first row's serve.
+        if (const auto m = trial.find("monsterConfig"); m != trial.end() && m->is_array() && !m->empty()) {
+            if (const auto rows = (*m)[0].find("scoreConfig"); rows != (*m)[0].end() && rows->is_array()) {
+                for (const auto& r : *rows) starTimes_.push_back(r.is_object() ? whole(r, "throughTime") : 0);
+            }
+        }
+    }
+}
+
+native::Frame DevMarry::trialProgress() const {
+    int minions = 0, minionsLeft = 0;
+    for (std::size_t w = 0; w + 1 < kTrialWaves.size(); ++w) {
+        minions += kTrialWaves[w];
+        if (w > wave_) minionsLeft += kTrialWaves[w];
+        if (w == wave_) minionsLeft += waveLeft_;
+    }
+    const bool bossWave = wave_ + 1 == kTrialWaves.size();
+    native::NetPacket p;
+    p.writeInt(static_cast<std::int32_t>(trialStart_));
+    p.writeByte(static_cast<std::uint8_t>(nandu_));
+    p.writeByte(static_cast<std::uint8_t>(kTrialWaves.size()));
+    p.writeByte(static_cast<std::uint8_t>(wave_ + 1));
+    p.writeInt(minions);
+    p.writeInt(minionsLeft);
+    p.writeInt(bossWave ? waveLeft_ : kTrialWaves.back());
+    return out(20, 81, p);
+}
+
+// The most stars whose time the run kept within; 1 at the least.
+int DevMarry::trialStars(std::uint32_t serverTime) const {
+    const auto spent = static_cast<int>(serverTime - std::min(serverTime, trialStart_));
+    int stars = 1;
+    for (std::size_t i = 0; i < starTimes_.size() && i < 3; ++i) {
+        if (spent <= starTimes_[i]) stars = static_cast<int>(i) + 1;
+    }
+    return stars;
+}
+
+native::Frame DevMarry::trialWon(int stars) {
+    trialOver_ = true;
+    native::NetPacket p;
+    p.writeByte(static_cast<std::uint8_t>(nandu_));
+    p.writeByte(static_cast<std::uint8_t>(stars));
+    return out(20, 82, p);
+}
+
+native::Frame DevMarry::trialLost() {
+    trialOver_ = true;
+    return out(20, 83, native::NetPacket{});
+}
+
+std::vector<native::Frame> DevMarry::trialKills(const std::vector<native::Frame>& castFrames,
+                                                std::uint32_t serverTime) {
+    std::vector<native::Frame> frames;
+    if (inside_ != Inside::Trial || trialOver_) return frames;
+    for (const auto& f : castFrames) {
+        if (f.systemId != 0 || f.subId != 56) continue;
+        for (int k = DevDungeon::deadResults(f); k > 0 && !trialOver_; --k) {
+            if (--waveLeft_ > 0) {
+                frames.push_back(trialProgress());
+                continue;
+            }
+            if (wave_ + 1 == kTrialWaves.size()) {
+                frames.push_back(trialProgress());
+                frames.push_back(trialWon(trialStars(serverTime)));
+                break;
+            }
+            waveLeft_ = kTrialWaves[++wave_];
+            frames.push_back(trialProgress());
+        }
+    }
+    return frames;
 }
 
 std::int32_t DevMarry::friendliness(const DevFriends& friends) const {
@@ -208,8 +297,15 @@ DevMarry::Answer DevMarry::banquet(int grade) {
 }
 
 std::optional<DevMarry::Answer> DevMarry::handle(const native::Frame& f, const Hero& hero, const DevFriends& friends,
-                                                 DevItems& items) {
+                                                 DevItems& items, std::uint32_t serverTime) {
     auto in = reader(f);
+    if (f.systemId == 26 && f.subId == 33) {
+        if (inside_ == Inside::None) return std::nullopt;
+        const bool trial = inside_ == Inside::Trial;
+        inside_ = Inside::None;
+        const MapPoint home{kSpawnX, kSpawnY};
+        return Answer{{sceneEntry(home)}, trial ? "left the couple trial" : "left the banquet", home};
+    }
     if (f.systemId == 148) {
         switch (f.subId) {
             case 1: {
@@ -307,7 +403,9 @@ std::optional<DevMarry::Answer> DevMarry::handle(const native::Frame& f, const H
                 p.writeString(hero.name);
                 p.writeString(partner ? partner->name : "");
                 p.writeByte(2);
-                return Answer{{out(172, 142, p)}, fmt::format("banquet {} entered", handle)};
+                inside_ = Inside::Banquet;
+                return Answer{{sceneEntry(banquetEntry_, banquetScene_, banquetFuben_), out(172, 142, p)},
+                              fmt::format("banquet {} entered", handle), banquetEntry_};
             }
             case 143: return Answer{{}, "ceremony talk done"};
             case 145: {
@@ -318,14 +416,29 @@ std::optional<DevMarry::Answer> DevMarry::handle(const native::Frame& f, const H
             }
             case 100: {
                 const auto fuben = in.readInt();
-                const auto nandu = in.readChar();
-                return Answer{{}, fmt::format("couple trial {} entry at difficulty {} (no trial dungeon here)", fuben, nandu)};
+                const int nandu = in.readChar();
+                if (fuben != trialFuben_) return std::nullopt;
+                if (nandu < 1 || nandu > 2 || inside_ != Inside::None) {
+                    return Answer{{}, fmt::format("couple trial entry at difficulty {} refused", nandu)};
+                }
+                inside_ = Inside::Trial;
+                nandu_ = nandu;
+                trialStart_ = serverTime;
+                wave_ = 0;
+                waveLeft_ = kTrialWaves.front();
+                trialOver_ = false;
+                const MapPoint at{kSpawnX, kSpawnY};
+                return Answer{{sceneEntry(at, trialScene_, trialFuben_), trialProgress()},
+                              fmt::format("into the couple trial at difficulty {}", nandu), at};
             }
             default: return std::nullopt;
         }
     }
     if (f.systemId == 20) {
         switch (f.subId) {
+            case 81:
+                if (inside_ != Inside::Trial) return Answer{{}, "trial progress asked outside the trial"};
+                return Answer{{trialProgress()}, "trial progress sent"};
             case 76: {
                 native::NetPacket p;
                 p.writeByte(1);
@@ -371,6 +484,14 @@ std::optional<DevMarry::Answer> DevMarry::gm(std::string_view line, const Hero& 
     std::istringstream in{std::string(line)};
     std::string word;
     in >> word;
+    if (word == "@trialwin" || word == "@triallose") {
+        if (inside_ != Inside::Trial || trialOver_) return Answer{{}, word + ": not in a running couple trial"};
+        if (word == "@triallose") return Answer{{trialLost()}, "the couple trial is lost"};
+        int stars = 3;
+        in >> stars;
+        stars = std::clamp(stars, 1, 3);
+        return Answer{{trialWon(stars)}, fmt::format("the couple trial is won with {} stars", stars)};
+    }
     if (word == "@marryprop") {
         std::string name;
         in >> name;

@@ -35,10 +35,6 @@ bool tileOnMap(int x, int y) {
     return x >= 0 && y >= 0 && x < kMapTilesX && y < kMapTilesY;
 }
 
-MapPoint tileCentre(int x, int y) {
-    return {(x + 0.5) * kTilePixels, (y + 0.5) * kTilePixels};
-}
-
 double distance(MapPoint a, MapPoint b) {
     return std::hypot(a.x - b.x, a.y - b.y);
 }

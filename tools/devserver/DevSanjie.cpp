@@ -22,7 +22,6 @@ native::Frame frame(int sub, const native::NetPacket& out) {
     return native::Frame{0, kSys, static_cast<std::uint8_t>(sub), out.data()};
 }
 
-MapPoint tileCentre(int x, int y) { return {x * kTilePixels + kTilePixels / 2.0, y * kTilePixels + kTilePixels / 2.0}; }
 
 }  // namespace
 

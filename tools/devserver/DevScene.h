@@ -38,6 +38,9 @@ struct MapPoint {
     bool operator==(const MapPoint&) const = default;
 };
 
+// The centre of logic tile (x, y) in map pixels.
+inline MapPoint tileCentre(int x, int y) { return {(x + 0.5) * kTilePixels, (y + 0.5) * kTilePixels}; }
+
 // The eight-way direction (OBJECT_DIR, 0 up, clockwise) from a to b in map
 // pixels (y down); down when the points are the same.
 std::uint8_t direction(MapPoint a, MapPoint b);

@@ -386,9 +386,8 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
-    if (auto marry = sessionHero() ? marry_.handle(f, marryHero(), friends_, items_) : std::nullopt) {
-        log(marry->log);
-        return numbered(std::move(marry->frames));
+    if (auto marry = sessionHero() ? marry_.handle(f, marryHero(), friends_, items_, serverTime()) : std::nullopt) {
+        return marryAnswer(std::move(*marry));
     }
     if (auto social = friends_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId)) {
         log(social->log);
@@ -1080,6 +1079,13 @@ DevWorld::Frames DevWorld::dungeonAnswer(DevDungeon::Answer answer) {
     return numbered(withCreatures(std::move(answer.frames)));
 }
 
+// A marriage answer: the trial's entry and the way out place the hero with
+// the scene's creatures; the banquet has none (its guests are players).
+DevWorld::Frames DevWorld::marryAnswer(DevMarry::Answer answer) {
+    if (marry_.inBanquet()) return sanjieAnswer(DevSanjie::Answer{std::move(answer.frames), std::move(answer.log), answer.placeAt});
+    return dungeonAnswer(DevDungeon::Answer{std::move(answer.frames), std::move(answer.log), answer.placeAt});
+}
+
 // A three-realms answer: an entry or the way out places the hero.
 DevWorld::Frames DevWorld::sanjieAnswer(DevSanjie::Answer answer) {
     log(answer.log);
@@ -1164,6 +1170,7 @@ DevWorld::Frames DevWorld::combatRequest(const native::Frame& f) {
         if (cast.heroMovedTo) movement_.skillMoved(hero->roleId, *cast.heroMovedTo);
         for (auto& m : dungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         for (auto& m : stageDungeon_.kills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
+        for (auto& m : marry_.trialKills(cast.frames, serverTime())) cast.frames.push_back(std::move(m));
         for (std::int32_t killed : combat_.takeKills()) {
             if (auto counted = quests_.kill(killed)) {
                 log(counted->log);

@@ -271,6 +271,7 @@ private:
     std::optional<DevMovement::Hero> sessionHero() const;
     Frames dungeonAnswer(DevDungeon::Answer answer);
     Frames sanjieAnswer(DevSanjie::Answer answer);
+    Frames marryAnswer(DevMarry::Answer answer);
     Frames timedSceneAnswer(DevTimedScenes::Answer answer);
     DevTimedScenes::Hero timedSceneHero() const;
     DevSanjie::HeroInfo sanjieHero() const;
