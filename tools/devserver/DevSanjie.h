@@ -18,7 +18,7 @@
 //   (154, 65) fbid     the own team again; nothing without a team
 //   (154, 66) flag     the join setting is kept and answered (154, 66)
 //   (154, 54)          the leader enters: the hero appears at the stage-1
-//                      start of scene 1004 (dungeon 50), the board (154, 54)
+//                      start of scene 1004 (dungeon 52), the board (154, 54)
 //                      of nine untouched tiles (state 4) and the progress
 //                      (154, 56) of stage 1
 //   (26, 33)           inside: the hero goes back to the village
@@ -70,7 +70,7 @@ namespace devserver {
 
 class DevSanjie {
 public:
-    static constexpr int kFbId = 50;
+    static constexpr int kFbId = 52;
     static constexpr int kSceneId = 1004;
     static constexpr int kStartX = 12, kStartY = 24;
     static constexpr int kStage3X = 44, kStage3Y = 24;
