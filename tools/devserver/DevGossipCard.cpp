@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "native/net/NetPacket.h"
+#include "tools/devserver/DevItems.h"
 
 namespace devserver {
 
@@ -224,7 +225,17 @@ std::optional<DevGossipCard::Answer> DevGossipCard::gm(std::string_view line) {
         bag_.push_back(card);
         return Answer{{bagAdd(card)}, fmt::format("@gossip: card {} put into the bag", id)};
     }
-    return Answer{{}, "@gossip gualing <n> | @gossip card <id>"};
+    return Answer{{}, "@gossip gualing <n> | @gossip card <id> | @gossip item"};
+}
+
+std::optional<DevGossipCard::Answer> DevGossipCard::gm(std::string_view line, std::int32_t roleId, DevItems& items) {
+    std::istringstream in{std::string(line)};
+    std::string command, what;
+    in >> command >> what;
+    if (command == "@gossip" && what == "item") {
+        return Answer{{items.give(roleId, 8100, 1)}, "@gossip: a card item given"};
+    }
+    return gm(line);
 }
 
 }  // namespace devserver

@@ -15,7 +15,8 @@
 // At the start the main deck holds five cards of set 1 and three of set 2 (three tiers reached), the vice
 // deck one card, the bag twelve cards, every position grade 1 but main position 1 at grade 7, and 600
 // gualing. `@gossip gualing <n>` sets the gualing ((144,7)); `@gossip card <id>` puts a card into the bag
-// ((144,5)). Requests that cannot be taken (unknown series, positions, no gualing) are refused with a log line.
+// ((144,5)); `@gossip item` puts a card item (8100) into the hero's bag, whose use opens the card
+// window through its link 78. Requests that cannot be taken (unknown series, positions, no gualing) are refused with a log line.
 //
 // Test and development tooling only; not thread-safe (DevWorld calls in under its lock).
 #pragma once
@@ -31,6 +32,8 @@
 #include "native/net/Framing.h"
 
 namespace devserver {
+
+class DevItems;
 
 class DevGossipCard {
 public:
@@ -54,6 +57,8 @@ public:
         return handle(request);
     }
     std::optional<Answer> gm(std::string_view line);
+    // The same, with `@gossip item`: a card item (8100, linked to the card window) into the hero's bag.
+    std::optional<Answer> gm(std::string_view line, std::int32_t roleId, DevItems& items);
 
     const std::vector<Card>& bag() const { return bag_; }
     const std::map<int, Card>& deck(int d) const { return decks_[d == 2 ? 1 : 0]; }

@@ -127,13 +127,15 @@ def divination_layer():
 def preview_layer():
     return page((980, 550), [
         listview("listview_bagua", (560, 520), (10, 15)),
-        text("text_name", "", (600, 515), 24, GOLD),
-        text("text_wear_condition", "", (600, 480), 18, INK),
-        text("Text_tiers", "套装效果", (600, 450), 18, GOLD),
+        panel("Panel_detail", (380, 530), (585, 10), backgroundColor="#e6dcc4", backgroundOpacity=255),
+        text("text_name", "", (600, 515), 24, "#8a4b12"),
+        text("text_wear_condition", "", (600, 480), 18, "#32373b"),
+        text("Text_tiers", "套装效果", (600, 450), 18, "#8a4b12"),
         listview("listview_group_attr", (350, 180), (600, 260)),
-        text("Text_total", "套装总属性", (600, 240), 18, GOLD),
+        text("Text_total", "套装总属性", (600, 240), 18, "#8a4b12"),
         listview("listview_nom_attr", (350, 150), (600, 80)),
-        attr_row("text_type_name", "text_type_value", 40),
+        panel("panel_total_attr", (300, 30), (0, 40), [
+            text("text_type_name", "", (10, 15), 18, "#32373b"), text("text_type_value", "", (170, 15), 18, "#2c863f")]),
         button("btn_get_way", "获取八卦牌", (870, 40), box=(150, 50)),
     ])
 
@@ -153,8 +155,8 @@ def item_tip():
             text("Text_fight", "战力", (20, 378), 18, GOLD),
             text("text_fight_value", "0", (70, 378), 20, GOLD),
             text("text_group_name", "", (20, 345), 20, GOLD),
-            diagram((180, 232), side=200, marker_scale=0.67, art="ui/gossipcard/bagua_bg_small.png"),
-            listview("listview_group_attr", (320, 110), (20, 15)),
+            diagram((255, 240), side=190, marker_scale=0.67, art="ui/gossipcard/bagua_bg_small.png"),
+            listview("listview_group_attr", (320, 150), (20, 15)),
         ], backgroundColor=DARK, backgroundOpacity=240),
         panel("btns_panel", (120, 240), (365, 0), []),
     ])
@@ -190,7 +192,7 @@ def resolve_win():
         button("btn_close", "X", (455, 535), normal="ui/common_/btn_red(medium).png", box=(40, 36), titleColor="#ffffff"),
         listview("list_card_item", (430, 390), (25, 110)),
         image("image_select_all_bg", "ui/common_/checkbox_bg.png", (45, 75), children=[
-            image("image_select_all", "ui/ronglian/check_box.png", (18, 18), visible=False)]),
+            image("image_select_all", "ui/gossipcard/tick.png", (18, 18), visible=False)]),
         text("Text_all", "全选", (70, 75), 18, INK),
         text("text_get_gualing", "本次解卦可获得卦灵:0", (30, 35), 18, GOLD),
         button("btn_resolve", "解卦", (390, 50), box=(120, 50)),
@@ -281,6 +283,7 @@ def pictures():
     png(os.path.join(ui, "mid_select.png"), 266, 226, frame((255, 220, 100, 255), CLEAR, 4))
     png(os.path.join(ui, "skill_bg.png"), 64, 64, disc((50, 56, 70, 255), (120, 120, 130, 255)))
     png(os.path.join(ui, "arrow.png"), 14, 18, arrow_up)
+    png(os.path.join(ui, "tick.png"), 28, 28, tick((90, 220, 110, 255)))
     for p in range(1, 9):
         png(os.path.join(ui, "divine_title_%d.png" % p), 160, 36, card_title(p))
     pngwrite("res/ui/common_/btn_blue_1.png", 48, 40, rounded(48, 40, (60, 110, 190, 255), (160, 200, 255, 255), 8))
@@ -295,6 +298,15 @@ def pictures():
     for s, (fill, _) in SET_COLOURS.items():
         for n in (3, 5, 8):
             png("res/icon/gossipcard/%d.png" % (s * 1000 + n), 64, 64, digits_badge(fill, n))
+
+
+def tick(colour):
+    """A check mark: two strokes meeting low left of the centre."""
+    def pixel(x, y, w, h):
+        near_short = abs((y - h * 0.55) - (x - w * 0.15)) < 2.5 and w * 0.15 <= x <= w * 0.42
+        near_long = abs((y - h * 0.82) + (x - w * 0.42) * 1.3) < 2.5 and w * 0.42 <= x <= w * 0.9
+        return colour if near_short or near_long else CLEAR
+    return pixel
 
 
 def card_title(p):

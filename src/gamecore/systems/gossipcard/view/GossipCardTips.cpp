@@ -29,11 +29,12 @@ std::string tierMarkup(const std::string& colour, int minCount, const std::vecto
     return out;
 }
 
-void addTierText(engine::ListView& list, const std::string& markup, std::size_t lines) {
-    const float width = list.getContentSize().width;
-    auto rich = GUIRichText::create(markup, width * 2, 18, engine::Color3B::WHITE);
-    rich->view()->setContentSize({width * 2, 25.0f * static_cast<float>(std::max<std::size_t>(lines, 1))});
-    list.pushBackCustomItem(rich->view());
+void addTierText(engine::ListView& list, const std::string& markup, std::size_t /*lines*/) {
+    // The block lays its lines out itself (25 px a line at this size).
+    auto rich = GUIRichText::create(markup, list.getContentSize().width * 2, 18, engine::Color3B::WHITE);
+    // The block is wider than the list: it starts at the list's left edge.
+    list.setGravity(engine::ListView::Gravity::Left);
+    if (rich && rich->view()) list.pushBackCustomItem(rich->view());
 }
 
 GossipCardModel::CardMap byPosition(const std::vector<GossipCardRecord>& wear) {
@@ -139,7 +140,9 @@ void GossipCardItemTip::setData(const GossipCardRecord& card, TipsStatus status,
     engineUIHelper::adjustText(secondary.get(), ceilingText.get(), 5);
 
     auto diagram = requiredWidget<engine::Widget>("image_bagua_bg");
-    requiredWidget<engine::Widget>("image_select")->setRotation(gossipdeck::rotationOf(card.pos));
+    auto marker = requiredWidget<engine::Widget>("image_select");
+    marker->setRotation(gossipdeck::rotationOf(card.pos));
+    marker->setVisible(true);
     for (auto& old : drawnImages_) old->removeFromParent();
     drawnImages_.clear();
     const auto worn = gossiptips::byPosition(wear);

@@ -63,6 +63,7 @@ std::shared_ptr<engine::Widget> PreviewLayer::makeItem(const GossipCardConfig::S
     const auto size = item->getContentSize();
     const engine::Vec2 centre{size.width / 2, size.height / 2};
     auto frame = engine::ImageView::create("ui/gossipcard/mid_select.png");
+    frame->setAnchorPoint({0.5f, 0.5f});
     frame->setPosition(centre);
     frame->setVisible(false);
     item->addChild(frame, 1, SELECT_TAG);

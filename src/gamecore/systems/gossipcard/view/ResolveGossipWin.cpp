@@ -24,6 +24,8 @@ ResolveGossipWin::ResolveGossipWin(engine::NodePtr root, WINDOW_TYPE type, engin
       tickAll_(requiredWidget<engine::Widget>("image_select_all")) {
     auto& frames = engine::SpriteFrameCache::getInstance();
     if (!frames.isSpriteFramesWithFileLoaded(kSheet)) frames.addSpriteFramesWithFile(kSheet, kSheetTexture);
+    // The layout's tick stands in until the sheet is there.
+    if (auto tick = std::dynamic_pointer_cast<engine::ImageView>(tickAll_)) tick->loadTexture(kTick, engine::TextureResType::Frame);
     requiredWidget<engine::Button>("btn_close")->addClickEventListener(
         [](engine::Widget*) { UIManager::instance().hide_window(kWindowName); });
     auto box = requiredWidget<engine::Widget>("image_select_all_bg");
