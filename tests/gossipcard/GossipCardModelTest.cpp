@@ -36,7 +36,7 @@ TEST(GossipCardConfigTest, TiersMatchOnlyTheirSizesAndUnknownIdsFallBack) {
 TEST(GossipCardValueTest, DecimalTextIsANumberAndAnythingElseCountsZero) {
     const std::pair<const char*, double> cases[] = {{"500", 500}, {"0.035", 0.035}, {"-12.5", -12.5}, {"3100.0", 3100},
                                                     {"", 0},      {"abc", 0},       {"12abc", 0},     {"nan", 0},
-                                                    {"1e999", 0}};
+                                                    {"1e999", 0},     {"0x10", 0},      {" 5", 0}};
     for (const auto& [text, want] : cases) EXPECT_DOUBLE_EQ(GossipCardModel::parseAttrValue(text), want) << text;
 }
 

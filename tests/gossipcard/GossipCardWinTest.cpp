@@ -367,3 +367,77 @@ TEST_F(GossipCardWinTest, ALongPressOpensTheTipOnceWithoutButtons) {
 
 }  // namespace
 }  // namespace gossiptest
+
+namespace gossiptest {
+namespace {
+
+class GossipCardFlowTest : public GossipCardTest {
+protected:
+    std::shared_ptr<GossipCardWin> open() {
+        return UIManager::instance().showWindowAs<GossipCardWin>(GossipCardWin::kWindowName);
+    }
+};
+
+TEST_F(GossipCardFlowTest, AFilledPositionOpensItsWornTipEachTimeAndRemoves) {
+    auto win = open();
+    ASSERT_NE(win, nullptr);
+    sendDecks({{1, {}}, {1, wornOf({9, 10})}});
+    auto* page = dynamic_cast<GossipCardLayer*>(win->page(1));
+    page->selectDeck(2);
+    for (int round = 1; round <= 2; ++round) {
+        page->clickPosition(2);
+        auto tip = UIManager::instance().find_window(GossipCardItemTip::kWindowName);
+        auto* card = dynamic_cast<GossipCardItemTip*>(tip.get());
+        ASSERT_NE(card, nullptr) << round;
+        EXPECT_TRUE(card->worn());
+        ASSERT_EQ(card->buttons().size(), 1u);
+        EXPECT_EQ(card->buttons()[0]->getTitleText(), "卸下");
+        EXPECT_EQ(page->filter(), 2) << round;
+        if (round == 1) UIManager::instance().hide_window(GossipCardItemTip::kWindowName);
+    }
+    forget();
+    auto tip = UIManager::instance().find_window(GossipCardItemTip::kWindowName);
+    tap(*dynamic_cast<GossipCardItemTip*>(tip.get())->buttons()[0]);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !sent144().empty(); }));
+    EXPECT_EQ(sent144()[0], (SentFrame{144, 4, Body().u8(2).u8(2).bytes()}));
+    EXPECT_EQ(UIManager::instance().find_window(GossipCardItemTip::kWindowName), nullptr);
+}
+
+TEST_F(GossipCardFlowTest, AGradeWithoutARowLeavesThePanelAndTriesNothing) {
+    auto win = open();
+    win->menuClick(3);
+    auto* page = dynamic_cast<DivinationLayer*>(win->page(3));
+    sendGrades(500, {{1, {3}}});
+    const auto before = page->text("text_attr_value_1");
+    sendGrades(500, {{1, {77}}});
+    EXPECT_EQ(page->text("text_attr_value_1"), before);
+    EXPECT_EQ(model().getMainDivinationData().at(1).grade, 77);
+    forget();
+    page->pressBuGua();
+    EXPECT_EQ(shown("已经满级"), 1u) << "a grade above the top is at the top";
+    sendGrades(500, {{1, {-4}}});
+    page->pressBuGua();
+    advance(0.5f);
+    EXPECT_TRUE(sent144().empty());
+}
+
+TEST_F(GossipCardFlowTest, AResolveReplyRefreshesTheGualingAndTheResolveWindow) {
+    auto win = open();
+    win->menuClick(3);
+    auto* page = dynamic_cast<DivinationLayer*>(win->page(3));
+    sendGrades(100, {{1, {2}}});
+    sendBag(bagOf(3));
+    page->pressResolve();
+    auto resolve = UIManager::instance().find_window(ResolveGossipWin::kWindowName);
+    auto* rw = dynamic_cast<ResolveGossipWin*>(resolve.get());
+    ASSERT_NE(rw, nullptr);
+    EXPECT_EQ(rw->curIndex(), 1);
+    rw->setSelectAll(true);
+    deliver(144, 9, Body().i32(345).i32(0).bytes());
+    EXPECT_EQ(page->text("text_gualing"), "345/40");
+    EXPECT_FALSE(rw->selected(0)) << "the grid was rebuilt";
+    EXPECT_EQ(rw->cardCount(), 3u);
+}
+
+}  // namespace
+}  // namespace gossiptest

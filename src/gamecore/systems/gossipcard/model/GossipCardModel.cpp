@@ -95,8 +95,10 @@ double GossipCardModel::parseAttrValue(std::string_view text) {
     const char* begin = s.c_str();
     char* end = nullptr;
     const double value = s.empty() ? 0.0 : std::strtod(begin, &end);
-    const bool whole = !s.empty() && end == begin + s.size() && (std::isdigit(static_cast<unsigned char>(s[0])) ||
-                                                                 s[0] == '-' || s[0] == '+' || s[0] == '.');
+    // Decimal only: strtod would also take hexadecimal text.
+    const bool decimal = s.find_first_of("xXpP") == std::string::npos;
+    const bool whole = decimal && !s.empty() && end == begin + s.size() &&
+                       (std::isdigit(static_cast<unsigned char>(s[0])) || s[0] == '-' || s[0] == '+' || s[0] == '.');
     if (!whole || !std::isfinite(value)) {
         Log::logError("GossipCardModel: card value", "\"" + s + "\"", "is no number; counted as 0");
         return 0.0;

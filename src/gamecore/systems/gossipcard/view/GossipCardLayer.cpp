@@ -72,13 +72,9 @@ GossipCardLayer::GossipCardLayer(std::string winName) : winName_(std::move(winNa
     for (int p = 1; p <= kPositions; ++p) {
         auto image = gossipdeck::addPosition(*diagram_, centre, p, gossipdeck::kBlank);
         image->setTouchEnabled(true);
-        image->addTouchEventListener([this, raw = image.get()](engine::Widget*, engine::Widget::TouchEventType type) {
-            if (type != engine::Widget::TouchEventType::Ended) return;
-            for (int q = 1; q <= kPositions; ++q) {
-                if (positions_[static_cast<std::size_t>(q - 1)].get() == raw &&
-                    gossipdeck::hits(*raw, raw->getTouchBeganPosition())) {
-                    clickPosition(q);
-                }
+        image->addTouchEventListener([this, p](engine::Widget* sender, engine::Widget::TouchEventType type) {
+            if (type == engine::Widget::TouchEventType::Ended && gossipdeck::hits(*sender, sender->getTouchBeganPosition())) {
+                clickPosition(p);
             }
         });
         positions_[static_cast<std::size_t>(p - 1)] = image;

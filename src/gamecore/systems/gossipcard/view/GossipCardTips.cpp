@@ -167,20 +167,13 @@ void GossipCardItemTip::setData(const GossipCardRecord& card, TipsStatus status,
 }
 
 void GossipCardItemTip::addBtn(const std::string& text, std::function<void(const GossipCardRecord&)> fn) {
-    auto btn = TipsButton::createBtn(
-        text,
-        [this, fn = std::move(fn)] {
-            const auto card = card_;
-            if (fn) fn(card);
-            closeWin();
-        },
-        false);
-    if (!btn) return;
-    btn->setAnchorPoint({0, 0});
-    btn->setPosition({0, counter_});
-    counter_ += kButtonStep;
-    requiredWidget<engine::Widget>("btns_panel")->addChild(btn);
-    buttons_.push_back(btn);
+    auto btn = TipsButton::stackBtn(*requiredWidget<engine::Widget>("btns_panel"), counter_, text,
+                                    [this, fn = std::move(fn)] {
+                                        const auto card = card_;
+                                        if (fn) fn(card);
+                                        closeWin();
+                                    });
+    if (btn) buttons_.push_back(btn);
 }
 
 void GossipCardItemTip::closeWin() {

@@ -46,7 +46,6 @@ class GossipCardItemTip : public GUIWindow, public TipsCardWindow {
 public:
     static constexpr const char* kWindowName = "GossipCardItemTip";
     static constexpr const char* kLayoutPath = "gossipcard/GossipCardItemTip";
-    static constexpr float kButtonStep = 55.0f;
     static constexpr const char* kGreen = "{c=85f48a}";
     static constexpr const char* kGrey = "{c=686366}";
 
