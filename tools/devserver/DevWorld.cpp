@@ -417,6 +417,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(hundun->log);
         return numbered(std::move(hundun->frames));
     }
+    if (auto gossip = gossip_.handle(f)) {
+        log(gossip->log);
+        return numbered(std::move(gossip->frames));
+    }
     if (auto ancient = ancient_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(ancient->log);
         return numbered(std::move(ancient->frames));
@@ -1023,6 +1027,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = chat_.gm(text, serverTime())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = gossip_.gm(text, hero.roleId, items_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

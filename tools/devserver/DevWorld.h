@@ -53,6 +53,7 @@
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFabao.h"
 #include "tools/devserver/DevAncient.h"
+#include "tools/devserver/DevGossipCard.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
@@ -361,6 +362,7 @@ private:
     DevFabao fabao_;
     DevSoulWeapons soulWeapons_;
     DevAncient ancient_;
+    DevGossipCard gossip_;
     DevFabaoMagic temple_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;

@@ -67,7 +67,7 @@
 #include "gamecore/systems/fuben/view/RollAwardWin.h"
 #include "gamecore/systems/gm/GMWin.h"
 #include "gamecore/systems/godequip/view/GodEquipHallWin.h"
-#include "gamecore/systems/gossipcard/view/GossipCardWinView.h"
+#include "gamecore/systems/gossipcard/view/GossipCardWin.h"
 #include "gamecore/systems/headtitle/view/HeadTitleWin.h"
 #include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
 #include "gamecore/systems/hunduncard/view/HundunCardWin.h"
@@ -219,6 +219,7 @@ void registerStartWindows() {
     ExpAddWin::registerWindow();
     GodEquipHallWin::registerWindow();
     HundunCardWin::registerWindows();
+    GossipCardWin::registerWindows();
     HundunCardUpstepWin::registerWindow();
     SelectHundunCardWin::registerWindow();
     DragonSoulWin::registerWindow();
@@ -345,7 +346,7 @@ void registerStartWindows() {
     for (const char* name :
          {FabaoFbModel::kWindowName,
           FirstTopUpModel::kWindowName, FubenModel::kWindowName,
-          GossipCardWinView::kWindowName, jingyanlunmodel::kWindowName,
+          jingyanlunmodel::kWindowName,
           LiudaolunhuiModel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,
           ActRewardDisplayWin::kWindowName, DrugBuyWin::kWindowName, VipWin::kWindowName}) {

@@ -176,20 +176,13 @@ void AncientTip::setSkillInfo(const AncientConfig::ArtifactSkill& skillConf, int
 }
 
 void AncientTip::addBtn(const std::string& text, std::function<void(const AncientStoneRecord&)> func) {
-    auto btn = TipsButton::createBtn(
-        text,
-        [this, func = std::move(func)] {
-            const auto item = item_;
-            if (func) func(item);
-            closeWin();
-        },
-        false);
-    if (!btn) return;
-    btn->setAnchorPoint({0, 0});
-    btn->setPosition({0, counter_});
-    counter_ += kButtonStep;
-    requiredWidget<engine::Layout>("btns_panel")->addChild(btn);
-    buttons_.push_back(btn);
+    auto btn = TipsButton::stackBtn(*requiredWidget<engine::Layout>("btns_panel"), counter_, text,
+                                    [this, func = std::move(func)] {
+                                        const auto item = item_;
+                                        if (func) func(item);
+                                        closeWin();
+                                    });
+    if (btn) buttons_.push_back(btn);
 }
 
 void AncientTip::closeWin() {

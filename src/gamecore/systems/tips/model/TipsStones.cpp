@@ -171,7 +171,7 @@ void TipsModel::openGossipCardItemTips(const GossipCardRecord& card, TipsStatus 
             window->setData(wornCard, TipsStatus::NoButton, wear);
             window->setIsWear(true);
         }
-        openOverlay(curGossipCardItemTips_, touched, kTouchedX, left, false, &TipsModel::closeGossipCardItemTips);
+        openOverlay(curGossipCardItemTips_, touched, kTouchedX, left, true, &TipsModel::closeGossipCardItemTips);
         if (auto* window = dynamic_cast<TipsCardWindow*>(touched.get())) {
             // In the overlay the touched card shows the bag's context or none.
             window->setData(card, status == TipsStatus::BagWin ? TipsStatus::BagWin : TipsStatus::NoButton, wear);

@@ -37,4 +37,15 @@ std::shared_ptr<engine::Button> createBtn(const std::string& text, std::function
     return btn;
 }
 
+std::shared_ptr<engine::Button> stackBtn(engine::Node& panel, float& nextY, const std::string& text,
+                                         std::function<void()> func) {
+    auto btn = createBtn(text, std::move(func), false);
+    if (!btn) return nullptr;
+    btn->setAnchorPoint({0, 0});
+    btn->setPosition({0, nextY});
+    nextY += kStep;
+    panel.addChild(btn);
+    return btn;
+}
+
 }  // namespace TipsButton

@@ -11,7 +11,8 @@
 
 namespace engine {
 class Button;
-}
+class Node;
+}  // namespace engine
 
 namespace TipsButton {
 
@@ -25,5 +26,10 @@ inline constexpr float kStep = 55.0f;
 // the click one the guide can observe and fire; otherwise a plain click.
 std::shared_ptr<engine::Button> createBtn(const std::string& text, std::function<void()> func, bool isShowPoint,
                                           const std::string& name = {}, bool guideClick = true);
+// The next button of a tip's button column: a button as createBtn makes it
+// (no red dot), anchored at its lower-left corner at height `nextY` of the
+// panel, which then moves up by kStep. Nothing when the layout is missing.
+std::shared_ptr<engine::Button> stackBtn(engine::Node& panel, float& nextY, const std::string& text,
+                                         std::function<void()> func);
 
 }  // namespace TipsButton
