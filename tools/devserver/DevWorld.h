@@ -56,6 +56,7 @@
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
+#include "tools/devserver/DevSoloDungeons.h"
 #include "tools/devserver/DevTimedScenes.h"
 #include "tools/devserver/DevTerritory.h"
 #include "tools/devserver/DevFashion.h"
@@ -273,6 +274,7 @@ private:
     Frames sanjieAnswer(DevSanjie::Answer answer);
     Frames timedSceneAnswer(DevTimedScenes::Answer answer);
     DevTimedScenes::Hero timedSceneHero() const;
+    DevSoloDungeons::Hero soloHero() const;
     DevSanjie::HeroInfo sanjieHero() const;
     DevTerritory::Hero territoryHero() const;
     Frames arenaAnswer(DevArena::Answer answer);
@@ -363,6 +365,7 @@ private:
     DevFabaoMagic temple_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;
+    DevSoloDungeons solo_;
 };
 
 }  // namespace devserver
