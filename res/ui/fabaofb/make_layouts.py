@@ -86,9 +86,9 @@ def name_banner():
 
 
 def personal_boss():
-    # A side panel at the right edge below the HUD's top row.
-    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [260, 220], "anchor": [1, 1],
-                                   "position": [1126, 520], "children": [
+    # A side panel at the left edge under the hero panel, where the quest area stands outside dungeons.
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [260, 220], "anchor": [0, 1],
+                                   "position": [10, 500], "children": [
         panel("Panel_bg", (260, 220), (0, 0), backgroundColor="#141c2a", backgroundOpacity=210),
         text("title", "个人首领", (130, 198), 22, PALE, anchor=(0.5, 0.5)),
         text("timeHead", "剩余时间", (16, 162), 20, PALE),

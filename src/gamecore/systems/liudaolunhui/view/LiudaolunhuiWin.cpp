@@ -55,12 +55,15 @@ LiudaolunhuiWin::LiudaolunhuiWin(engine::NodePtr root, WINDOW_TYPE type, engine:
         auto tab = engine::RadioButton::create(kNormal, kSelected, engine::TextureResType::File);
         tab->loadTextureBackGroundSelected(kSelected, engine::TextureResType::File);
         tab->setName("Button_boss" + std::to_string(i + 1));
+        tab->ignoreContentAdaptWithSize(false);
+        tab->setContentSize({width - 30.0f, kTabHeight - 14.0f});
         tab->setAnchorPoint({0.5f, 0.5f});
         tab->setPosition({width / 2, top - kTabHeight * (static_cast<float>(i) + 0.5f)});
         auto label = engine::Text::create(MonsterConfig::getMonsterName(rows[i].bossId).value_or(""), "font0.ttf", 23);
         label->setName("Text_name");
         constexpr auto c = CommonColor::TEXT_TAB_SELECT_COLOR;
         label->setTextColor(engine::Color4B{c.r, c.g, c.b, 255});
+        label->setAnchorPoint({0.5f, 0.5f});
         label->setPosition({tab->getContentSize().width / 2, tab->getContentSize().height / 2});
         tab->addChild(label);
         const int position = static_cast<int>(i);
