@@ -126,6 +126,20 @@ TEST_F(SixRealms, TheRankingFeedsTheHudStatistics) {
     EXPECT_EQ(text("Text_rank_self"), "4");
 }
 
+TEST_F(SixRealms, ForgedCountsReserveNothingAndChangeNothing) {
+    model().setInfo({0, 2});
+    deliver(26, 109, Body().u8(200).u8(2));
+    EXPECT_TRUE(log->contains("PacketDispatcher Error Begin--sid=26")) << "the dispatcher's banner";
+    EXPECT_EQ(model().getInfo(), (std::vector<int>{0, 2}));
+    EXPECT_EQ(win(), nullptr);
+    serverEnters(12, 1002);
+    deliver(26, 110, Body().u8(1).u8(250).str("云游子").u32(5));
+    EXPECT_FALSE(BossStatisticsPanel::getNeedShow()) << "a ranking that cannot be read raises nothing";
+    // Play goes on: a sound ranking still comes through.
+    deliver(26, 110, Body().u8(1).u8(1).str("云游子").u32(5).i32(1).u32(5));
+    EXPECT_TRUE(BossStatisticsPanel::getNeedShow());
+}
+
 TEST_F(SixRealms, ChangeTabSelectsTheBossOfAModel) {
     const auto& rows = LiudaolunhuiModel::getConfig();
     ASSERT_GE(rows.size(), 3u);

@@ -118,6 +118,10 @@ TEST_F(TreasureWaves, TheTopLayerShowsTheWaveAndKills) {
     EXPECT_EQ(layer()->text("Text_kill"), "7/10");
     EXPECT_FLOAT_EQ(layer()->percent(), 70.0f);
     EXPECT_EQ(onRoot(FabaoFbTopLayer::kNodeName).size(), 1u) << "one layer a run";
+    // A wave the table does not hold has no target: an empty bar.
+    progress(16, 3, 870);
+    EXPECT_EQ(layer()->text("Text_kill"), "3/0");
+    EXPECT_FLOAT_EQ(layer()->percent(), 0.0f);
     const auto pos = layer()->node()->getPosition();
     EXPECT_FLOAT_EQ(pos.x, -10.0f);
     EXPECT_FLOAT_EQ(pos.y, 250.0f + (WIN_SIZE.height - 640.0f) / 2.0f);
