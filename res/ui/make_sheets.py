@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shared sprite sheets that the scene entry and the login load
 (res/ui/<folder>/0.png and its frame list 0.json for the folders common_,
-common_2, icon_color, fabao_skill, main and rank): every picture of the folder and
+common_2, icon_color, fabao_skill, main, rank and climbtower): every picture of the folder and
 its sub-folders up to 256 pixels a side, packed in rows, each frame named by
 its path ("ui/common_/circle_blue.png"), so a frame of the sheet is the
 picture of that name. Before packing it draws the pictures of these folders
@@ -27,7 +27,7 @@ art = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(art)
 Image, png, write, mix, hexc, flat, vgrad = art.Image, art.png, art.write, art.mix, art.hexc, art.flat, art.vgrad
 
-SHEETS = ["common_", "common_2", "icon_color", "fabao_skill", "main", "rank"]
+SHEETS = ["common_", "common_2", "icon_color", "fabao_skill", "main", "rank", "climbtower"]
 MAX_SIDE = 256
 SHEET_WIDTH = 512
 GAP = 2

@@ -3,7 +3,7 @@
 // handler); follow mode is a plain switch and the requests to follow a party member
 // again, to apply and to invite, for the players outside teams and the answers to
 // invitations are noted (the party protocol lies outside the client); the invitations
-// received are kept as set.
+// received are kept as set; the group window it opens is an empty window.
 // stand-in: outside
 #pragma once
 
@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "gamecore/model/ModelSingleton.h"
+#include "common/ui/StandInWin.h"
 #include "outside/StandInCalls.h"
+#include "outside/TeamWin.h"
 
 class TeamModel : public ModelSingleton<TeamModel> {
 public:
@@ -87,6 +89,11 @@ public:
     void setTeamMemberDataTable(std::optional<TeamMemberData> team) { state_.team = std::move(team); }
 
     // Asks to leave the hero's field team. The stand-in notes the request.
+    // Opens the group window (an empty window: the party lies outside the client).
+    void openWin() {
+        StandInWin::registerIfAbsent(TeamWin::kWindowName);
+        StandInWin::show(TeamWin::kWindowName);
+    }
     void requestExitTeam() { StandInCalls::note("TeamModel::requestExitTeam"); }
 
     // Whether the hero follows a party member (follow mode on).

@@ -1,7 +1,8 @@
 // ZhenXianZhiLuModel lies outside the client. This stand-in is the least its callers need: its
 // registration method registers nothing (a pair it took could hide a later model's
 // handler); it keeps what the head-mark messages tell it (the handles that gained image
-// mark 1 and the last follow position) and does nothing with it.
+// mark 1 and the last follow position) and does nothing with it; the current floor is
+// the one last set (0 until then), which the dungeon-name banner reads.
 // stand-in: outside
 #pragma once
 
@@ -29,6 +30,10 @@ public:
         return scene && scene->identityHidden();
     }
 
+    // The floor the hero climbs.
+    int getCurFloor() const { return curFloor_; }
+    void setCurFloor(int floor) { curFloor_ = floor; }
+
     const std::vector<std::int64_t>& getBoxHandles() const { return boxHandles_; }
     const std::optional<std::pair<int, int>>& getArrowTarget() const { return arrowTarget_; }
 
@@ -36,6 +41,7 @@ public:
     void fini() {
         boxHandles_.clear();
         arrowTarget_.reset();
+        curFloor_ = 0;
     }
 
 private:
@@ -44,4 +50,5 @@ private:
 
     std::vector<std::int64_t> boxHandles_;
     std::optional<std::pair<int, int>> arrowTarget_;
+    int curFloor_ = 0;
 };

@@ -57,6 +57,7 @@ const std::vector<std::pair<std::string, std::string>> kResetTable = {
     {"MountModel", "fini"},
     {"ClimbTowerModel", "fini"},
     {"JinjieFubenModel", "fini"},
+    {"FabaoFbModel", "fini"},
     {"ClothesModel", "fini"},
     {"MaterialDialog", "destroy"},
     {"TongtianluModel", "fini"},

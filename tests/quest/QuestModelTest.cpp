@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "common/helpers/EngineGlobal.h"
+#include "common/helpers/EngineUIHelper.h"
+#include "common/ui/UIManager.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Layout.h"
 #include "gamecore/config/EntityConfig.h"
 #include "gamecore/instruction/EventSystem.h"
@@ -423,6 +426,17 @@ TEST_F(Quest, AnotherPlayersCollectStateIsNotTheHeros) {
 
 // ---- story dungeons ----
 
+// The texts of the dungeon-name banners on the UI root, oldest first.
+std::vector<std::string> bannersOnScreen() {
+    std::vector<std::string> out;
+    for (const auto& child : UIManager::instance().get_ui_root()->getChildren()) {
+        if (child->getName() != FbNameLayer::kNodeName) continue;
+        auto text = engineUIHelper::findWidgetByName<engine::Text>(child.get(), "Text_fb_name");
+        out.push_back(text ? text->getString() : "");
+    }
+    return out;
+}
+
 TEST_F(Quest, StoryDungeonsEnterTalkRunAndGoOn) {
     capture->clearSent();
     model().setLastDoneTask(3);
@@ -431,17 +445,18 @@ TEST_F(Quest, StoryDungeonsEnterTalkRunAndGoOn) {
     ASSERT_EQ(enter.size(), 1u);
     EXPECT_EQ(enter[0].body, Body().u16(27).bytes()) << "a uint16";
 
-    const int banners = FbNameLayer::shownCount();
+    const auto before = bannersOnScreen().size();
     model().EnterFuben(27);
     EXPECT_FALSE(model().isBossEnterPlaying()) << "27 talks at once";
-    EXPECT_EQ(FbNameLayer::lastShown(), 27);
+    ASSERT_EQ(bannersOnScreen().size(), before + 1);
+    EXPECT_EQ(bannersOnScreen().back(), "剧情·古井");
     EXPECT_EQ(model().getFbWaveDelayTimes(), 1000);
     model().EnterFuben(0);
     EXPECT_EQ(model().getLastDoneTask(), 3) << "leaving 27 goes on with the quest";
     EXPECT_EQ(model().getCurFbid(), std::nullopt);
-    EXPECT_EQ(FbNameLayer::shownCount(), banners + 1) << "no banner outside dungeons";
+    EXPECT_EQ(bannersOnScreen().size(), before + 1) << "no banner outside dungeons";
     model().EnterFuben(7);
-    EXPECT_EQ(FbNameLayer::lastShown(), 7) << "any dungeon shows its name";
+    EXPECT_EQ(bannersOnScreen().back(), "神兵进阶") << "any dungeon shows its name";
     EXPECT_EQ(model().getCurFbid(), std::nullopt) << "untouched when no quest asked";
 
     model().doNewerFubenTask(3, 28);

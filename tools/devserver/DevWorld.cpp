@@ -504,6 +504,9 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     if (auto answer = sessionHero() ? timedScenes_.onRequest(f, timedSceneHero()) : std::nullopt) {
         return timedSceneAnswer(std::move(*answer));
     }
+    if (auto answer = sessionHero() ? solo_.onRequest(f, soloHero()) : std::nullopt) {
+        return timedSceneAnswer(std::move(*answer));
+    }
     if (auto answer = sessionHero() ? kfBoss_.onRequest(f, kfBossHero(), serverTime(), nowMs()) : std::nullopt) {
         return kfBossAnswer(std::move(*answer));
     }
@@ -991,6 +994,7 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     if (auto answer = stageDungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = sanjie_.gm(text, sanjieHero())) return sanjieAnswer(std::move(*answer));
     if (auto answer = timedScenes_.gm(text, timedSceneHero())) return timedSceneAnswer(std::move(*answer));
+    if (auto answer = solo_.gm(text, soloHero())) return timedSceneAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));
     if (auto answer = crossHall_.gm(text, serverTime(), nowMs())) return crossHallAnswer(std::move(*answer));
     if (auto answer = kfBoss_.gm(text)) return kfBossAnswer(std::move(*answer));
@@ -1108,6 +1112,11 @@ DevWorld::Frames DevWorld::timedSceneAnswer(DevTimedScenes::Answer answer) {
     const auto hero = sessionHero();
     if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
     return numbered(std::move(answer.frames));
+}
+
+DevSoloDungeons::Hero DevWorld::soloHero() const {
+    const auto s = chatSpeaker();
+    return DevSoloDungeons::Hero{s.roleId, s.name, sessionLevel()};
 }
 
 DevTimedScenes::Hero DevWorld::timedSceneHero() const {

@@ -57,6 +57,7 @@
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
+#include "tools/devserver/DevSoloDungeons.h"
 #include "tools/devserver/DevTimedScenes.h"
 #include "tools/devserver/DevTerritory.h"
 #include "tools/devserver/DevFashion.h"
@@ -275,6 +276,7 @@ private:
     Frames marryAnswer(DevMarry::Answer answer);
     Frames timedSceneAnswer(DevTimedScenes::Answer answer);
     DevTimedScenes::Hero timedSceneHero() const;
+    DevSoloDungeons::Hero soloHero() const;
     DevSanjie::HeroInfo sanjieHero() const;
     DevTerritory::Hero territoryHero() const;
     Frames arenaAnswer(DevArena::Answer answer);
@@ -366,6 +368,7 @@ private:
     DevFabaoMagic temple_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;
+    DevSoloDungeons solo_;
 };
 
 }  // namespace devserver

@@ -58,6 +58,10 @@
 #include "gamecore/systems/fabao/control/FabaoCC.h"
 #include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
+#include "gamecore/systems/fabaofb/view/FabaoFbWin.h"
+#include "gamecore/systems/guaji/view/GuaJiWin.h"
+#include "gamecore/systems/liudaolunhui/view/LiudaolunhuiWin.h"
+#include "gamecore/systems/personal_boss/view/PersonalBossWin.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
@@ -337,6 +341,11 @@ void registerStartWindows() {
     friendwins::registerWindows();
     // The sect.
     guildwins::registerWindows();
+    // The small solo dungeons.
+    FabaoFbWin::registerIfAbsent();
+    PersonalBossWin::registerIfAbsent();
+    LiudaolunhuiWin::registerIfAbsent();
+    GuaJiWin::registerIfAbsent();
     // The dungeon result window is an empty stand-in until the dungeons are built.
     StandInWin::registerIfAbsent(ResultWin::kWindowName);
 
@@ -344,10 +353,7 @@ void registerStartWindows() {
     // stand-in, and the stand-ins of the models' windows.
     MenuItemWin::registerWindow();
     for (const char* name :
-         {FabaoFbModel::kWindowName,
-          FirstTopUpModel::kWindowName, FubenModel::kWindowName,
-          jingyanlunmodel::kWindowName,
-          LiudaolunhuiModel::kWindowName,
+         {FirstTopUpModel::kWindowName, FubenModel::kWindowName, jingyanlunmodel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,
           ActRewardDisplayWin::kWindowName, DrugBuyWin::kWindowName, VipWin::kWindowName}) {
         StandInWin::registerIfAbsent(name);

@@ -27,6 +27,7 @@
 #include "gamecore/systems/childtehui/model/ZiNvTeHuiModel.h"
 #include "gamecore/systems/chongzhihaoli/model/chongZhiHLModel.h"
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
+#include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
 #include "gamecore/systems/clothes/model/ClothesModel.h"
 #include "gamecore/systems/common/model/PopupModel.h"
 #include "gamecore/systems/common/ui/MaterialDialog.h"
@@ -190,6 +191,7 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"MountModel", "fini", &MountModel::exists, [] { MountModel::instance().fini(); }},
         {"ClimbTowerModel", "fini", &ClimbTowerModel::exists, [] { ClimbTowerModel::instance().fini(); }},
         {"JinjieFubenModel", "fini", &JinjieFubenModel::exists, [] { JinjieFubenModel::instance().fini(); }},
+        {"FabaoFbModel", "fini", &FabaoFbModel::exists, [] { FabaoFbModel::instance().fini(); }},
         {"ClothesModel", "fini", &ClothesModel::exists, [] { ClothesModel::instance().fini(); }},
         {"MaterialDialog", "destroy", nullptr, [] { MaterialDialog::destroy(); }},
         {"TongtianluModel", "fini", &TongtianluModel::exists, [] { TongtianluModel::instance().fini(); }},

@@ -38,6 +38,7 @@
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/lingdi/model/DifferentFruitModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
+#include "gamecore/systems/guaji/model/GuaJiModel.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/MenuItemModel.h"
@@ -648,7 +649,7 @@ void activitymodel::buildDaily() {
         {"仙宗宝藏", S::siGuildSys, 3, 1, treasure},
         {"竞技场", S::siFightSys, 0, 10, hall("jingjichangWin")},
         {"仙宗任务", S::siGuildSys, 0, 10, hall("guildWin")},
-        {"限时挂机", S::siLimitGuaji, 3, -1, hall("mapWin")},
+        {"限时挂机", S::siLimitGuaji, 3, -1, [] { return GuaJiModel::instance().openGuaJi(); }},
         {"三界幻境", S::siSanjieHuanjing, 0, 6, sanjieWin},
         {"日常任务", -1, 0, 20, hall("taskDailyWin")},
         {"婚宴", S::siMarry, 0, 3, hall("MarryRoleWin")},

@@ -26,6 +26,8 @@
 #include "gamecore/systems/fuben/config/ExpFubenConfig.h"
 #include "gamecore/systems/fuben/config/FuBenConfig.h"
 #include "gamecore/systems/fuben/view/FubenResultWin.h"
+#include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
+#include "gamecore/systems/fabaofb/view/FabaoFbWin.h"
 #include "gamecore/systems/fuben/view/FubenWin.h"
 #include "gamecore/systems/jingjichang/model/JingjichangModel.h"
 #include "gamecore/systems/jingjichang/view/JingjichangWin.h"
@@ -359,6 +361,7 @@ bool FubenModel::_FindFubenWin(const std::string& name) {
     // The arena's window is ours; the others are empty until their features come.
     if (name == JingjichangWin::kWindowName) JingjichangWin::registerIfAbsent();
     if (name == FubenWin::kWindowName) FubenWin::registerIfAbsent();
+    if (name == FabaoFbModel::kWindowName) FabaoFbWin::registerIfAbsent();
     if (name == JinjieFubenModel::kWindowName) return JinjieFubenModel::instance().createByFbId();
     StandInWin::registerIfAbsent(name.c_str());
     return UIManager::instance().showWindow(name) != nullptr;

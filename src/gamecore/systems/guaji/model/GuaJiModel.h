@@ -1,16 +1,31 @@
-// The idle fighting model. For now it holds the least: its registration (handlers that only note that a message
-// arrived); the feature completes it.
+// The idle hunt: the window "guaJiWin" recommends a monster for the hero's
+// level and shows the hunting kill count (26, 30) against the points where
+// gains slow down and stop. openGuaJi and getState are offered to the other
+// features.
 // Game thread only.
-// stand-in: 23
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+
+struct ProtocolArgs;
 
 class GuaJiModel : public ModelSingleton<GuaJiModel> {
 public:
-    // Registers the handlers of system 26, sub id 30.
-    void init_fuli_cc() { registerArrivals("GuaJiModel", 26, {30}); }
+    static constexpr const char* kWindowName = "guaJiWin";
+    static constexpr int kOpenLevel = 20;
+
+    // Registers the handler of (26, 30) and the window.
+    void init_fuli_cc();
+    static void onKillCount(const ProtocolArgs& args);
+
+    // (26, 30) with the hero's id; nothing without a hero.
+    void requestKillCount();
+    // Asks for the kill count and opens "guaJiWin"; true.
+    bool openGuaJi();
+    // 0 from level 20 on, else -1.
+    int getState() const;
+    // The open window shows the count.
+    void setKillData(int count);
 
 private:
     friend ModelSingleton;

@@ -7,6 +7,7 @@
 #include "gamecore/instruction/EventSystem.h"
 #include "gamecore/instruction/Instruction.h"
 #include "gamecore/net/NetManager.h"
+#include "gamecore/scene/SceneManager.h"
 #include "gamecore/systems/fuben/view/FbNameLayer.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -103,5 +104,5 @@ void TaskModel::EnterFuben(int fbid) {
         }
     }
     // Every dungeon shows its name, also one no quest asked for.
-    if (fbid > 0) FbNameLayer::showNameAction(fbid);
+    if (fbid > 0) FbNameLayer().showNameAction(fbid, SceneManager::instance().get_cur_scene());
 }

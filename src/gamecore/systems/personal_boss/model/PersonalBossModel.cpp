@@ -1,0 +1,80 @@
+#include "gamecore/systems/personal_boss/model/PersonalBossModel.h"
+
+#include <map>
+
+#include "common/Log.h"
+#include "common/ui/UIManager.h"
+#include "config/TableFile.h"
+#include "gamecore/protocol/PacketDispatcher.h"
+#include "gamecore/systems/personal_boss/view/PersonalBossWin.h"
+#include "native/net/NetPacket.h"
+
+namespace {
+
+constexpr const char* kOwner = "PersonalFubenConf:";
+
+struct Table {
+    bool loaded = false;
+    // key -> the first award of each boss, in boss order (none where a boss has none)
+    std::map<int, std::vector<std::optional<AwardRecord>>> bosses;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+const Table& loaded() {
+    auto& t = table();
+    if (t.loaded) return t;
+    t.loaded = true;
+    auto conf = tablefile::readObject(PersonalBossModel::kFile, kOwner);
+    if (!conf) return t;
+    for (const auto& [key, row] : conf->items()) {
+        const auto id = tablefile::parseKey(key);
+        const auto list = row.is_object() ? row.find("BossConf") : row.end();
+        if (!id || list == row.end() || !list->is_array()) {
+            Log::logError(kOwner, "row", key, "has no boss list; left out");
+            continue;
+        }
+        auto& bosses = t.bosses[*id];
+        for (const auto& boss : *list) {
+            const auto awards = boss.is_object() ? tablefile::awards(boss, "awards") : std::vector<AwardRecord>{};
+            bosses.push_back(awards.empty() ? std::nullopt : std::optional<AwardRecord>(awards.front()));
+        }
+    }
+    return t;
+}
+
+}  // namespace
+
+void PersonalBossModel::initPersonalBossProtocol() {
+    PacketDispatcher::register_protocol_callback(kSys, 55, &PersonalBossModel::onInfo);
+    PacketDispatcher::register_protocol_callback(kSys, 56, &PersonalBossModel::onBossHp);
+    PersonalBossWin::registerIfAbsent();
+}
+
+void PersonalBossModel::onInfo(const ProtocolArgs& args) {
+    auto& p = args.pack();
+    const int time = p.readInt();
+    const int key = p.readInt();
+    const int boss = p.readByte();
+    PersonalBossWin::registerIfAbsent();
+    auto win = PersonalBossWin::find();
+    if (!win) win = UIManager::instance().showWindowAs<PersonalBossWin>(kWindowName);
+    if (win) win->upDateInfo(time, key, boss);
+}
+
+void PersonalBossModel::onBossHp(const ProtocolArgs& args) {
+    const int percent = args.pack().readByte();
+    if (auto win = PersonalBossWin::find()) win->upDateBossHp(percent);
+}
+
+std::optional<AwardRecord> PersonalBossModel::getAwards(int key, int bossIndex) {
+    const auto& bosses = loaded().bosses;
+    const auto row = bosses.find(key);
+    if (row == bosses.end() || bossIndex < 1 || bossIndex > static_cast<int>(row->second.size())) return std::nullopt;
+    return row->second[static_cast<std::size_t>(bossIndex - 1)];
+}
+
+void PersonalBossModel::resetTable() { table() = Table{}; }

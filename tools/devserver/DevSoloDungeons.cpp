@@ -1,0 +1,205 @@
+#include "tools/devserver/DevSoloDungeons.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+#include "native/net/NetPacket.h"
+
+namespace devserver {
+
+namespace {
+
+native::NetPacket reader(const native::Frame& f) {
+    return native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+}
+
+native::Frame frame(int sys, int sub, const native::NetPacket& out) {
+    return native::Frame{0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), out.data()};
+}
+
+MapPoint tile(int x, int y) { return {x * kTilePixels + kTilePixels / 2.0, y * kTilePixels + kTilePixels / 2.0}; }
+
+struct Damage {
+    const char* name;
+    std::uint32_t damage;
+};
+// The six-realms ranking's other players.
+constexpr std::array<Damage, 4> kRanking{{{"云游子", 98000}, {"青衫客", 56000}, {"踏雪", 12400}, {"北冥", 900}}};
+
+}  // namespace
+
+int DevSoloDungeons::bossFor(int level) { return std::clamp((level - 70) / 10 + 1, 1, 13); }
+
+native::Frame DevSoloDungeons::winData() const {
+    native::NetPacket out;
+    out.writeByte(static_cast<std::uint8_t>(left_));
+    out.writeByte(2);
+    out.writeByte(1);
+    out.writeByte(static_cast<std::uint8_t>(extra_));
+    return frame(20, 16, out);
+}
+
+native::Frame DevSoloDungeons::progress() const {
+    native::NetPacket out;
+    out.writeByte(static_cast<std::uint8_t>(wave_));
+    out.writeWord(static_cast<std::uint16_t>(totalKills_));
+    out.writeInt(totalKills_ * 1350);
+    out.writeShort(static_cast<std::int16_t>(kills_));
+    out.writeInt(kTreasureSeconds);
+    return frame(20, 17, out);
+}
+
+native::Frame DevSoloDungeons::ranking(const Hero& hero) const {
+    std::vector<std::pair<std::string, std::uint32_t>> rows;
+    for (const auto& r : kRanking) rows.emplace_back(r.name, r.damage);
+    rows.emplace_back(hero.name, heroDamage_);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    int own = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].first == hero.name) own = static_cast<int>(i) + 1;
+    }
+    native::NetPacket out;
+    out.writeByte(static_cast<std::uint8_t>(realmIndex_));
+    out.writeByte(static_cast<std::uint8_t>(rows.size()));
+    for (const auto& [name, damage] : rows) {
+        out.writeString(name);
+        out.writeUInt(damage);
+    }
+    out.writeInt(own);
+    out.writeUInt(heroDamage_);
+    return frame(26, 110, out);
+}
+
+DevSoloDungeons::Answer DevSoloDungeons::backToVillage(std::string log) {
+    inside_ = Inside::None;
+    const MapPoint at{kSpawnX, kSpawnY};
+    return Answer{{sceneEntry(at)}, std::move(log), at};
+}
+
+std::optional<DevSoloDungeons::Answer> DevSoloDungeons::onRequest(const native::Frame& f, const Hero& hero) {
+    auto in = reader(f);
+    if (f.systemId == 20 && f.subId == 16) return Answer{{winData()}, "(20, 16): the treasure dungeon's data", std::nullopt};
+    if (f.systemId == 20 && f.subId == 17) {
+        if (left_ < 1) return Answer{{}, "(20, 17) refused: no entries left", std::nullopt};
+        --left_;
+        if (extra_ > left_) extra_ = left_;
+        inside_ = Inside::Treasure;
+        wave_ = 1;
+        kills_ = 0;
+        totalKills_ = 0;
+        const MapPoint at = tile(44, 34);
+        return Answer{{sceneEntry(at, kTreasureScene, kTreasureFuben), progress()},
+                      "(20, 17): the hero enters the treasure waves", at};
+    }
+    if (f.systemId == 26 && f.subId == 109) {
+        native::NetPacket out;
+        const std::array<std::uint8_t, 4> states{0, 2, 0, 0};
+        out.writeByte(static_cast<std::uint8_t>(states.size()));
+        for (auto s : states) out.writeByte(s);
+        return Answer{{frame(26, 109, out)}, "(26, 109): the six-realms boss states", std::nullopt};
+    }
+    if (f.systemId == 26 && f.subId == 110) {
+        realmIndex_ = in.readByte();
+        inside_ = Inside::Realms;
+        const MapPoint at = tile(40, 30);
+        return Answer{{sceneEntry(at, kRealmsScene, kRealmsFuben), ranking(hero)},
+                      fmt::format("(26, 110): the hero enters six-realms boss {}", realmIndex_), at};
+    }
+    if (f.systemId == 26 && f.subId == 30) {
+        native::NetPacket out;
+        out.writeInt(killCount_);
+        return Answer{{frame(26, 30, out)}, fmt::format("(26, 30): {} kills", killCount_), std::nullopt};
+    }
+    if (f.systemId == 26 && f.subId == 33 && inside_ != Inside::None) {
+        return backToVillage("(26, 33): out of the solo dungeon");
+    }
+    return std::nullopt;
+}
+
+std::optional<DevSoloDungeons::Answer> DevSoloDungeons::gm(std::string_view line, const Hero& hero) {
+    std::istringstream words{std::string(line)};
+    std::string command, what;
+    words >> command >> what;
+    if (command == "@fabao") {
+        if (inside_ != Inside::Treasure) return Answer{{}, "@fabao: the hero is not in the treasure waves", std::nullopt};
+        if (what == "kill") {
+            int n = 1;
+            if (!(words >> n) || n < 1) n = 1;
+            kills_ += n;
+            totalKills_ += n;
+            while (kills_ >= target(wave_) && wave_ < kWaves) {
+                kills_ -= target(wave_);
+                ++wave_;
+            }
+            kills_ = std::min(kills_, target(wave_));
+            return Answer{{progress()}, fmt::format("@fabao: wave {}, {} kills", wave_, kills_), std::nullopt};
+        }
+        if (what == "wave") {
+            int w = 0;
+            if (!(words >> w) || w < 1 || w > kWaves) return Answer{{}, "usage: @fabao wave <1..15>", std::nullopt};
+            wave_ = w;
+            kills_ = 0;
+            return Answer{{progress()}, fmt::format("@fabao: wave {}", wave_), std::nullopt};
+        }
+        if (what == "end") {
+            int flag = 2;
+            if (!(words >> flag)) flag = 2;
+            native::NetPacket out;
+            out.writeByte(static_cast<std::uint8_t>(flag));
+            out.writeInt(totalKills_ * 1350);
+            out.writeInt(totalKills_ * 5000);
+            out.writeByte(static_cast<std::uint8_t>(wave_));
+            out.writeInt(300);
+            return Answer{{frame(20, 18, out)}, fmt::format("@fabao: the run ends with flag {}", flag), std::nullopt};
+        }
+        return Answer{{}, "usage: @fabao kill [n] | wave <w> | end [flag]", std::nullopt};
+    }
+    if (command == "@pboss") {
+        if (what == "hp") {
+            int hp = 0;
+            if (inside_ != Inside::Boss || !(words >> hp) || hp < 0 || hp > 100) {
+                return Answer{{}, "usage (inside): @pboss hp <0..100>", std::nullopt};
+            }
+            native::NetPacket out;
+            out.writeByte(static_cast<std::uint8_t>(hp));
+            return Answer{{frame(20, 56, out)}, fmt::format("@pboss: the boss at {}%", hp), std::nullopt};
+        }
+        if (what == "out") {
+            if (inside_ != Inside::Boss) return Answer{{}, "@pboss out: not inside", std::nullopt};
+            return backToVillage("@pboss out: back to the village");
+        }
+        inside_ = Inside::Boss;
+        const MapPoint at = tile(39, 41);
+        native::NetPacket info;
+        info.writeInt(kBossSeconds);
+        info.writeInt(kBossKey);
+        info.writeByte(static_cast<std::uint8_t>(bossFor(hero.level)));
+        native::NetPacket hp;
+        hp.writeByte(100);
+        return Answer{{sceneEntry(at, kBossScene, kBossFuben), frame(20, 55, info), frame(20, 56, hp)},
+                      "@pboss: the hero enters the personal boss", at};
+    }
+    if (command == "@ldlh") {
+        if (inside_ != Inside::Realms) return Answer{{}, "@ldlh: the hero is not at a six-realms boss", std::nullopt};
+        int n = 800;
+        if (what != "hit") return Answer{{}, "usage: @ldlh hit [damage]", std::nullopt};
+        if (!(words >> n) || n < 1) n = 800;
+        heroDamage_ += static_cast<std::uint32_t>(n);
+        return Answer{{ranking(hero)}, fmt::format("@ldlh: the hero's damage {}", heroDamage_), std::nullopt};
+    }
+    if (command == "@guaji") {
+        std::istringstream count{what};
+        int n = 0;
+        if (!(count >> n) || n < 0) return Answer{{}, "usage: @guaji <kill count>", std::nullopt};
+        killCount_ = n;
+        native::NetPacket out;
+        out.writeInt(killCount_);
+        return Answer{{frame(26, 30, out)}, fmt::format("@guaji: {} kills", killCount_), std::nullopt};
+    }
+    return std::nullopt;
+}
+
+}  // namespace devserver

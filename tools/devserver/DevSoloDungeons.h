@@ -1,0 +1,93 @@
+// The small solo dungeons of the development world, so that a person can
+// play them:
+//
+//   treasure waves (dungeon 23, scene 1002)
+//   (20, 16)            the window data: entries left (3 at first), a count,
+//                       difficulty 1, one extra entry
+//   (20, 17)            with an entry left: the hero enters the dungeon and
+//                       the first progress comes (wave 1, no kills, 900 s);
+//                       without one: refused (nothing comes)
+//   "@fabao kill [n]"   inside: n kills (default 1) in the wave; a full wave
+//                       goes on to the next (10 a wave, 1 in waves 5, 10, 15)
+//   "@fabao wave <w>"   inside: wave w with no kills
+//   "@fabao end [flag]" inside: the end (20, 18) with flag 2 (cleared; 1 time
+//                       out, 3 left); the result screen's exit (26, 33)
+//                       brings the hero back to the village
+//   personal boss ("@pboss"): the hero enters dungeon 53, scene 1002; the
+//                       panel's data (20, 55): 1800 s, key 42527, the boss of
+//                       the hero's level (boss 1 below level 80); its health
+//                       (20, 56) 100; "@pboss hp <n>" the health; (26, 33) or
+//                       "@pboss out" back to the village
+//   six realms          (26, 109) the boss states: four bosses, the second
+//                       defeated (2); (26, 110) index: the hero enters
+//                       dungeon 12, scene 1002, and the damage ranking
+//                       (26, 110) of five players with the hero fourth;
+//                       "@ldlh hit [n]" inside: the hero deals n more damage
+//                       (default 800) and the ranking comes again
+//   idle hunt           (26, 30) role id: the kill count (650 at first);
+//                       "@guaji <count>" sets it (sent at once)
+//
+// Frames come back unnumbered; DevWorld calls in under its lock. Test and
+// development tooling only.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "native/net/Framing.h"
+#include "tools/devserver/DevScene.h"
+#include "tools/devserver/DevTimedScenes.h"
+
+namespace devserver {
+
+class DevSoloDungeons {
+public:
+    static constexpr int kTreasureFuben = 23;
+    static constexpr int kTreasureScene = 1002;
+    static constexpr int kBossFuben = 53;
+    static constexpr int kBossScene = 1002;
+    static constexpr int kBossKey = 42527;
+    static constexpr int kRealmsFuben = 12;
+    static constexpr int kRealmsScene = 1002;
+    static constexpr int kWaves = 15;
+    static constexpr int kTreasureSeconds = 900;
+    static constexpr int kBossSeconds = 1800;
+
+    // The frames, the log line and where an entry or the way out places the hero.
+    using Answer = DevTimedScenes::Answer;
+    struct Hero {
+        std::int32_t roleId = 0;
+        std::string name;
+        int level = 1;
+    };
+
+    std::optional<Answer> onRequest(const native::Frame& request, const Hero& hero);
+    std::optional<Answer> gm(std::string_view line, const Hero& hero);
+
+    // The kill target of a wave: 1 in every fifth, 10 in the others.
+    static int target(int wave) { return wave % 5 == 0 ? 1 : 10; }
+    // The boss index of the personal boss table for a hero level (70 + 10 per boss).
+    static int bossFor(int level);
+
+private:
+    native::Frame winData() const;
+    native::Frame progress() const;
+    native::Frame ranking(const Hero& hero) const;
+    Answer backToVillage(std::string log);
+
+    enum class Inside { None, Treasure, Boss, Realms };
+    Inside inside_ = Inside::None;
+    int left_ = 3;
+    int extra_ = 1;
+    int wave_ = 1;
+    int kills_ = 0;
+    int totalKills_ = 0;
+    int realmIndex_ = 0;
+    std::uint32_t heroDamage_ = 1500;
+    int killCount_ = 650;
+};
+
+}  // namespace devserver
