@@ -78,6 +78,7 @@
 #include "gamecore/systems/jingjichang/view/PkWin.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -308,6 +309,9 @@ void registerStartWindows() {
     HunRenLingDunWin::registerIfAbsent();
     HunRenLingDunAttrDanTips::registerIfAbsent();
     HunRenLingDunSkillTips::registerIfAbsent();
+
+    // The small growth lines.
+    JingyanlunWin::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
     AncientWin::registerIfAbsent();
