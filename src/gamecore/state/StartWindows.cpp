@@ -79,6 +79,7 @@
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
+#include "gamecore/systems/jianqiao/view/JianqiaoWin.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -312,6 +313,7 @@ void registerStartWindows() {
 
     // The small growth lines.
     JingyanlunWin::registerIfAbsent();
+    JianqiaoWin::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
     AncientWin::registerIfAbsent();
