@@ -80,6 +80,7 @@
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
 #include "gamecore/systems/jianqiao/view/JianqiaoWin.h"
+#include "gamecore/systems/god_spell/view/GodSpellWin.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -314,6 +315,7 @@ void registerStartWindows() {
     // The small growth lines.
     JingyanlunWin::registerIfAbsent();
     JianqiaoWin::registerIfAbsent();
+    GodSpellWin::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
     AncientWin::registerIfAbsent();
