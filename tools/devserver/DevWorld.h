@@ -53,6 +53,7 @@
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFabao.h"
 #include "tools/devserver/DevAncient.h"
+#include "tools/devserver/DevGrowth.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
@@ -359,6 +360,7 @@ private:
     DevDragonSoul dragonSoul_;
     DevFabao fabao_;
     DevSoulWeapons soulWeapons_;
+    DevGrowth smallGrowth_;
     DevAncient ancient_;
     DevFabaoMagic temple_;
     DevSanjie sanjie_;

@@ -81,6 +81,7 @@
 #include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
 #include "gamecore/systems/jianqiao/view/JianqiaoWin.h"
 #include "gamecore/systems/god_spell/view/GodSpellWin.h"
+#include "gamecore/systems/anqi/view/AnQiWin.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -316,6 +317,7 @@ void registerStartWindows() {
     JingyanlunWin::registerIfAbsent();
     JianqiaoWin::registerIfAbsent();
     GodSpellWin::registerIfAbsent();
+    AnQiWin::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
     AncientWin::registerIfAbsent();
