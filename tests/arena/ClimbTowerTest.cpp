@@ -22,6 +22,7 @@
 #include "gamecore/systems/climbtower/view/ClimbSideWins.h"
 #include "gamecore/systems/climbtower/view/ClimbTowerWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/role/view/SkillResetTips.h"
@@ -81,7 +82,8 @@ TEST(ClimbWheel, FloorFourUnlocksWheelLevelTwo) {
     const auto four = wheel.getWendingData(4);
     ASSERT_TRUE(four.has_value());
     EXPECT_EQ(four->level, 2);
-    EXPECT_EQ(four->expAddRate, 1000);
+    EXPECT_EQ(four->expAddRate, 400);
+    EXPECT_EQ(four->icon, 1);
     EXPECT_EQ(wheel.getWendingData(8)->level, 3);
     EXPECT_EQ(wheel.getWendingData(5), std::nullopt);
 }
@@ -93,6 +95,7 @@ protected:
         ClimbTowerConfig::reload();
         ClimbTowerModel::instance().initFubenProtocol();
         jingyanlunmodel::instance().initJingyanlunProtocol();
+        JingyanlunWin::registerIfAbsent();
         ClimbTowerModel::instance().fini();
         ClimbTowerModel::instance().setCurLevel(-1);
         Instruction::instance().startGuide(-1);
@@ -276,10 +279,11 @@ TEST_F(ClimbTower, FloorFourShowsTheWheelPopUpWhoseButtonLeavesForTheWheel) {
     step(2, 0.05f);
     EXPECT_TRUE(open(jingyanlunmodel::kWindowName));
     EXPECT_FALSE(open(ClimbTowerWin::kWindowName));
-    UIManager::instance().hide_window(jingyanlunmodel::kWindowName);
+    ASSERT_NE(JingyanlunWin::find(), nullptr);
+    JingyanlunWin::find()->onClose();
     step(2, 0.05f);
     EXPECT_TRUE(open(ClimbTowerWin::kWindowName));
-    EXPECT_FALSE(jingyanlunmodel::instance().fromTower());
+    EXPECT_FALSE(jingyanlunmodel::instance().getisWDrequest());
 }
 
 TEST_F(ClimbTower, TheWheelWindowThatOpensWhileTheFieldLoadsLeadsBackToTheTower) {
@@ -295,7 +299,8 @@ TEST_F(ClimbTower, TheWheelWindowThatOpensWhileTheFieldLoadsLeadsBackToTheTower)
     step(2, 0.05f);
     EXPECT_TRUE(open(jingyanlunmodel::kWindowName));
     EXPECT_FALSE(open(ClimbTowerWin::kWindowName));
-    UIManager::instance().hide_window(jingyanlunmodel::kWindowName);
+    ASSERT_NE(JingyanlunWin::find(), nullptr);
+    JingyanlunWin::find()->onClose();
     step(2, 0.05f);
     EXPECT_TRUE(open(ClimbTowerWin::kWindowName));
 }

@@ -135,6 +135,7 @@ const std::vector<std::pair<std::string, std::string>> kResetTable = {
     {"WanmeiqingrenModel", "fini"},
     {"DecorateUpStarModel", "fini"},
     {"HolySpiritModel", "fini"},
+    {"GodSpellModel", "fini"},
     {"HundunCardModel", "fini"},
     {"InfiniteGlovesModel", "fini"},
     {"ShengqiModel", "fini"},

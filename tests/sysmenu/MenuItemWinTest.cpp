@@ -242,7 +242,7 @@ TEST_F(Menu, TheExperienceWheelIsRecordedWhenItsDataArrives) {
     tapEntry("expBtn");
     EXPECT_FALSE(recorded().has_value()) << "not before the reply";
     EXPECT_NE(menu(), nullptr);
-    jingyanlunmodel::instance().onJingyanlunData();
+    jingyanlunmodel::instance().receiveJingyanlunData(1, 0, 0, 0);
     EXPECT_EQ(recorded(), "jingyanlunWin");
     EXPECT_TRUE(isOpen("jingyanlunWin"));
     EXPECT_EQ(menu(), nullptr);
@@ -257,7 +257,7 @@ TEST_F(Menu, AnExperienceWheelNotBuiltYetIsClosedAtOnce) {
     EXPECT_EQ(lastNotice(), MenuItemWin::kNotBuiltNotice);
     EXPECT_FALSE(recorded().has_value());
     EXPECT_NE(menu(), nullptr);
-    jingyanlunmodel::instance().onJingyanlunData();
+    jingyanlunmodel::instance().receiveJingyanlunData(1, 0, 0, 0);
     EXPECT_FALSE(recorded().has_value()) << "nothing was waiting for the data";
 }
 

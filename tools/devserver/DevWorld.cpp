@@ -425,6 +425,11 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(ancient->log);
         return numbered(std::move(ancient->frames));
     }
+    smallGrowth_.setTowerFloor(climb_.reached());
+    if (auto growth = smallGrowth_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
+        log(growth->log);
+        return numbered(std::move(growth->frames));
+    }
     if (auto soul = soulWeapons_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(soul->log);
         return numbered(std::move(soul->frames));
@@ -1039,6 +1044,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = ancient_.gm(text, hero.roleId, items_)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = smallGrowth_.gm(text, hero.roleId, items_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

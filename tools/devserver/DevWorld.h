@@ -54,6 +54,7 @@
 #include "tools/devserver/DevFabao.h"
 #include "tools/devserver/DevAncient.h"
 #include "tools/devserver/DevGossipCard.h"
+#include "tools/devserver/DevGrowth.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
@@ -363,6 +364,7 @@ private:
     DevDragonSoul dragonSoul_;
     DevFabao fabao_;
     DevSoulWeapons soulWeapons_;
+    DevGrowth smallGrowth_;
     DevAncient ancient_;
     DevGossipCard gossip_;
     DevFabaoMagic temple_;

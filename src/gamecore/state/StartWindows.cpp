@@ -82,6 +82,10 @@
 #include "gamecore/systems/jingjichang/view/PkWin.h"
 #include "gamecore/systems/result/view/ResultWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
+#include "gamecore/systems/jianqiao/view/JianqiaoWin.h"
+#include "gamecore/systems/god_spell/view/GodSpellWin.h"
+#include "gamecore/systems/anqi/view/AnQiWin.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -313,6 +317,12 @@ void registerStartWindows() {
     HunRenLingDunWin::registerIfAbsent();
     HunRenLingDunAttrDanTips::registerIfAbsent();
     HunRenLingDunSkillTips::registerIfAbsent();
+
+    // The small growth lines.
+    JingyanlunWin::registerIfAbsent();
+    JianqiaoWin::registerIfAbsent();
+    GodSpellWin::registerIfAbsent();
+    AnQiWin::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
     AncientWin::registerIfAbsent();

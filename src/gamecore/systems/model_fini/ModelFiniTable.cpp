@@ -61,6 +61,7 @@
 #include "gamecore/systems/guoQingActivity/model/GuoQingZaDanModel.h"
 #include "gamecore/systems/hefuAcivity/model/HeFuActivityModel.h"
 #include "gamecore/systems/hefuAcivity/model/WuShuangBaZhuModel.h"
+#include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "gamecore/systems/holy_spirit/model/HolySpiritModel.h"
 #include "gamecore/systems/hunduncard/model/HundunCardModel.h"
 #include "gamecore/systems/hundunmibao/model/HunDunMiModel.h"
@@ -282,6 +283,8 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"WanmeiqingrenModel", "fini", &WanmeiqingrenModel::exists, [] { WanmeiqingrenModel::instance().fini(); }},
         {"DecorateUpStarModel", "fini", &DecorateUpStarModel::exists, [] { DecorateUpStarModel::instance().fini(); }},
         {"HolySpiritModel", "fini", &HolySpiritModel::exists, [] { HolySpiritModel::instance().fini(); }},
+        // No array handle or star count outlives the stay.
+        {"GodSpellModel", "fini", &GodSpellModel::exists, [] { GodSpellModel::instance().fini(); }},
         {"HundunCardModel", "fini", &HundunCardModel::exists, [] { HundunCardModel::instance().fini(); }},
         {"InfiniteGlovesModel", "fini", &InfiniteGlovesModel::exists, [] { InfiniteGlovesModel::instance().fini(); }},
         // The artifact records are the role's: the next role must not see them, and the window asks again.

@@ -1,16 +1,26 @@
-// The hidden weapon controller. For now it holds the least: its registration (handlers that only note that a message
-// arrived); the feature completes it.
+// The hidden weapon's messages: (26,142) the position list and (26,143) one
+// train; both replies are read here and handed to AnQiModel.
 // Game thread only.
-// stand-in: 28
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+
+namespace native {
+class NetPacket;
+}  // namespace native
 
 class AnQiCC : public ModelSingleton<AnQiCC> {
 public:
-    // Registers the handlers of system 26, sub ids 142, 143.
-    void registerProtocol() { registerArrivals("AnQiCC", 26, {142, 143}); }
+    static constexpr int kSys = 26;
+    static constexpr int kListSub = 142;
+    static constexpr int kTrainSub = 143;
+
+    void RequestAnQiData();
+    void RequestXiuLianAnQi();
+    void registerProtocol();
+
+    void onList(native::NetPacket& p);
+    void onTrain(native::NetPacket& p);
 
 private:
     friend ModelSingleton;

@@ -1,87 +1,177 @@
-// The experience wheel model. For now it holds the least: its registration (handlers that only note that a message
-// arrived), its reset, the operations the client core calls and what the tower asks of the wheel: the wheel level a
-// floor unlocks (from the wheel table res/data/config/jingyanlun/XianlunConf.json), the wheel's figure, the trip to
-// the wheel window on the tower's behalf (closing that window reopens the tower window) and the activation (35, 2);
-// the feature completes it.
+// The experience wheel ("仙轮"): the wheel level, its claims of experience and
+// what the tower dungeon reads of it.
+//
+// The model sends the four requests of system 35 and takes its six replies. A
+// data reply (35,1) the player asked for opens "jingyanlunWin"; a reply to a
+// background request (entertheBack) is silent and only arms the menu red dot:
+// replies are matched to requests by the count of background requests still
+// due (enterBack), never by content. While the window is closed a slow wait
+// timer (10 s ticks) lights the dot 0.5 s after the claim falls due; while it
+// is open the model's 1 s countdown moves the window's time label and gauge.
+//
+// The wheel table res/data/config/expwheel/ExpWheelConf.json holds one row per
+// level (row n is level n); only row 1's price list is read. The extra claims of
+// a VIP level come from the VIP table (outside/vipConfig.h).
 // Game thread only.
-// stand-in: 28
 #pragma once
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "common/helpers/Callback.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 
 namespace engine {
 class Node;
+class Text;
 }  // namespace engine
 
 class jingyanlunmodel : public ModelSingleton<jingyanlunmodel> {
 public:
     static constexpr int kSys = 35;
-    static constexpr int kDataSub = 1;
     static constexpr const char* kWindowName = "jingyanlunWin";
     static constexpr const char* kTowerWindow = "climbTowerWin";
-    static constexpr const char* kFile = "res/data/config/jingyanlun/XianlunConf.json";
+    static constexpr const char* kFile = "res/data/config/expwheel/ExpWheelConf.json";
+    static constexpr float kWaitInterval = 10.0f;
+    static constexpr float kRedDelay = 0.5f;
+    static constexpr float kCountInterval = 1.0f;
+    // The gauge's full heights: the water mask and the surface effect.
+    static constexpr float kMaskFull = 142.0f;
+    static constexpr float kWaveFull = 146.0f;
 
-    // Sets the entry counter to 0, then registers the handlers of system 35, sub ids 1 to 6.
+    // One wheel level.
+    struct Row {
+        int level = 0;
+        int activeConds = 0;
+        AttributeList attrs;
+        int box_icon = 0;
+        // Hundredths of a percent.
+        int expAddRate = 0;
+        int getExpInterval = 0;
+        int getExpTimes = 0;
+        long long getExpVal = 0;
+        int modelId = 0;
+        // Flat (currency, amount) pairs, one per claim.
+        std::vector<int> moneyConsume;
+    };
+    struct Price {
+        int currency = 0;
+        int amount = 0;
+        bool operator==(const Price&) const = default;
+    };
+
+    // ---- the table ----
+    static const std::vector<Row>& rows();
+    // Level n's row; nothing for a level outside the table.
+    static const Row* row(int level);
+    static int maxLevel() { return static_cast<int>(rows().size()); }
+    // The price of the claim after `used` claims: pair used + 1 of row 1's
+    // list; a claim beyond the list takes its last pair (nothing priced: 0, 0).
+    static Price price(int used);
+    // Extra claims of a VIP level (row level + 1 of the VIP table).
+    static int vipExtra(int vip);
+    // getExpTimes of the level + the VIP extra; 0 for a level without a row.
+    static int allowance(int level, int vip);
+    // The hero's VIP level now.
+    static int vipLevel();
+
+    // ---- requests ----
+    // Sets the background count to 0 and registers the handlers of (35,1) to (35,6).
     void initJingyanlunProtocol();
-
-    // Remembers the callback (none forgets an earlier one) and asks for the
-    // wheel data (35, 1); the reply runs it once and opens "jingyanlunWin".
+    // (35,1); a given callback replaces the remembered one (none keeps it).
     void requestJingyanlunData(std::function<void()> cb = {});
-    // The wheel data arrived: the remembered callback runs once, then the
-    // window opens (the wheel's page itself comes with the feature).
-    void onJingyanlunData();
-
-    // When the experience wheel is open for the hero, raises the entry counter and asks for the wheel data: (35, 1).
+    void requestJihuo();
+    void requestHuanhua(int id);
+    void requestLingqu();
+    // One background data request when the wheel is open for the hero.
     void entertheBack();
+    // A data request on the tower's behalf: closing the window returns to the tower.
+    void jumpToJingyanlunWin();
+    void setisWDrequest(bool on) { s_.isWDrequest = on; }
+    bool getisWDrequest() const { return s_.isWDrequest; }
 
-    // What a tower floor unlocks of the wheel.
+    // ---- replies ----
+    void receiveJingyanlunData(int level, int time, int floor, int used);
+    void receivePromoteResponse(int level);
+    void receiveHuanhuaResponse(std::uint32_t id);
+    void receivelingqujiangyanResponse(int used, int time);
+    void receiveTiaojianChangeResponse(int floor);
+    // Lights the wheel's menu dot 0.5 s later (when the wheel is still open for the hero).
+    void receiveTiaojianRedResponse();
+
+    // ---- the tower's questions ----
     struct WendingData {
         int icon = 0;
         AttributeList attrs;
-        // Hundredths of a percent.
         int expAddRate = 0;
         int level = 0;
     };
-    // The wheel row (from the second on) whose unlock floor is `floor`;
-    // nothing below the second row's floor or when no row has it.
+    // The row (from the second on) whose unlock floor is `floor`; nothing below
+    // the second row's floor or when no row names it.
     std::optional<WendingData> getWendingData(int floor) const;
-    // The figure of that wheel level under `parent` at (x, y), turning
-    // slowly; nothing for no level.
+    // The figure of that wheel level under `parent` at (x, y), turning slowly;
+    // nothing for no level.
     std::shared_ptr<engine::Node> GetXianlunDragon(engine::Node* parent, std::optional<int> level, float x,
                                                    float y) const;
-    static std::string dragonImage(int level);
-    // Asks for the wheel data on the tower's behalf: the reply opens
-    // "jingyanlunWin", and closing that window opens "climbTowerWin".
-    void jumpToJingyanlunWin();
-    bool fromTower() const { return fromTower_; }
-    // (35, 2): activate or raise the wheel.
-    void requestJihuo();
+    // The picture of a figure number.
+    static std::string dragonImage(int modelId);
 
-    // Reset: clears the return count, ends its timing and stops its count-down.
+    // ---- the window's timing ----
+    // The window's time label, gauge mask and surface, moved by the countdown.
+    void setTextItem(std::shared_ptr<engine::Text> label, std::shared_ptr<engine::Node> mask,
+                     std::shared_ptr<engine::Node> wave);
+    // Sets both gauge nodes from the seconds gathered out of the interval (capped at full).
+    void setGauge(double gathered, int interval) const;
+    void startWaitTime(double seconds);
+    void endTime();
+    // Starts the window's countdown from `seconds` (nothing while one runs).
+    void updateWaitTimeValue(double seconds);
+    // Stops the countdown and forgets the time label.
+    void destroy();
+    void updateLingqu();
+
+    // Reset on leaving the scene: the background count, both timers, the
+    // callback and the window's nodes; the level and the tower flag stay.
     void fini();
 
-    // The entry counter: raised at each wheel-data request of the second wave; registration sets it to 0.
-    int enterBack = 0;
+    int getJingyanLunLevel() const { return level_; }
+    void setJingyanLunLevel(int level) { level_ = level; }
+    int enterBackCount() const { return s_.enterBack; }
+    bool waitRunning() const { return !waitTimer_.isIdle(); }
+    bool countdownRunning() const { return !countTimer_.isIdle(); }
+
+    // The background requests whose replies are still due (silent replies).
+    int& enterBack = s_.enterBack;
 
 private:
     friend ModelSingleton;
     jingyanlunmodel() = default;
-    void watchWindow();
-    std::function<void()> pendingCb_;
-    bool fromTower_ = false;
-    bool windowSeen_ = false;
-    Timer watch_;
+    void showCountdown() const;
+
+    struct State {
+        int enterBack = 0;
+        std::function<void()> callback;
+        bool isWDrequest = false;
+        double waitLeft = 0;
+        double countLeft = 0;
+        int countInterval = 0;
+        std::shared_ptr<engine::Text> timeText;
+        std::shared_ptr<engine::Node> mask;
+        std::shared_ptr<engine::Node> wave;
+    };
+    State s_;
+    int level_ = 1;
+    Timer waitTimer_;
+    Timer countTimer_;
+    Callback redCb_;
 };

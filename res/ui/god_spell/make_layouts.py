@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+"""Writes the startling-god array window layout (res/ui/god_spell/
+GodSpellWin.json: the model holder, the summon tip, the vertical stage, the
+fight value, the current and next damage and attack power, three attribute
+rows, five stars, the training panel with its slot place and the max note)
+and draws its background (res/async_ui/god_spell/bg.png, our own art). Run
+from the repository root; it rewrites the same files on every run."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from growthart import GOLD, GREEN, INK  # noqa: E402
+from layoutart import button, image, panel, text, window, write  # noqa: E402
+from pngart import png  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+RES = os.path.normpath(os.path.join(HERE, "..", ".."))
+
+
+def bg(x, y, w, h):
+    d = ((x - w * 0.3) ** 2 + (y - h * 0.5) ** 2) ** 0.5
+    glow = max(0, 80 - int(d / 4))
+    return (20 + glow // 3, 30 + glow // 2, 60 + glow, 255)
+
+
+def main():
+    png(os.path.join(RES, "async_ui", "god_spell", "bg.png"), 240, 150, bg)
+    attrs = []
+    for k in range(1, 4):
+        y = 330 - (k - 1) * 36
+        attrs += [image("image_attr_%d" % k, "ui/common_/icon_1.png", (560, y), scale=0.8),
+                  text("text_attr_%d" % k, "", (585, y), 18, INK), text("text_attr_value_%d" % k, "0", (660, y), 18),
+                  image("upFlag_%d" % k, "ui/common_/up.png", (760, y), visible=False),
+                  text("text_attr_temp_%d" % k, "", (775, y), 18, GREEN, visible=False)]
+    stars = [image("Image_stars%d" % k, "ui/up_step/starsGrey.png", (580 + (k - 1) * 44, 400), scale=0.8)
+             for k in range(1, 6)]
+    kids = [
+        image("Image_bg", "async_ui/god_spell/bg.png", (480, 290), scale9=True, size=[960, 580]),
+        text("Text_title", "惊神阵", (480, 545), 26, GOLD, anchor=(0.5, 0.5)),
+        button("btn_close", "X", (935, 545), box=(50, 50), size=22),
+        panel("panel_model", (360, 300), (80, 170), []),
+        panel("panel_tip", (440, 40), (40, 110), []),
+        text("stageNum", "", (60, 480), 24, GOLD, anchor=(0.5, 1)),
+        text("Text_fight_cap", "战力", (560, 470), 20, GOLD),
+        text("atlas_fight_value", "0", (620, 470), 22, GOLD),
+        text("Text_damage_cap", "固定伤害", (560, 240), 18, INK),
+        text("text_cur_fixed_damage", "0", (660, 240), 18),
+        text("text_next_fixed_damage", "0", (780, 240), 18, GREEN),
+        text("Text_ack_cap", "攻击力", (560, 205), 18, INK),
+        text("text_cur_ack", "0%", (660, 205), 18),
+        text("text_next_ack", "0%", (780, 205), 18, GREEN),
+    ] + attrs + stars + [
+        panel("panel_main_train", (400, 150), (540, 20), [
+            panel("node_1", (1, 1), (60, 80), []),
+            text("itemName", "", (120, 100), 18),
+            text("item_need_count", "0/0", (120, 65), 18),
+            button("btn_train", "修炼", (300, 70), box=(150, 52)),
+        ]),
+        text("text_max_show", "已满阶", (740, 90), 24, GOLD, anchor=(0.5, 0.5), visible=False),
+    ]
+    write(os.path.join(HERE, "GodSpellWin.json"), window((960, 580), kids), indent=1)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,149 @@
+// The hidden weapon: the overall level, the list and train replies, the skip
+// choice kept in the model, the wheel's timing of the next automatic request
+// and the stop that cancels it.
+#include "engine/ui/Button.h"
+#include "engine/ui/CheckBox.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/anqi/config/AnQiConfig.h"
+#include "gamecore/systems/anqi/model/AnQiModel.h"
+#include "gamecore/systems/anqi/view/AnQiWin.h"
+#include "tests/growth/GrowthTest.h"
+
+namespace growthtest {
+namespace {
+
+using Model = AnQiModel;
+
+class AnQiTest : public GrowthTest {
+protected:
+    void SetUp() override {
+        GrowthTest::SetUp();
+        AnQiWin::registerIfAbsent();
+        Model::instance().fini();
+    }
+    void TearDown() override {
+        Model::instance().fini();
+        GrowthTest::TearDown();
+    }
+    void list(const std::vector<int>& levels) {
+        Body b;
+        b.u8(static_cast<std::uint8_t>(levels.size()));
+        for (std::size_t i = 0; i < levels.size(); ++i) b.u8(static_cast<std::uint8_t>(i + 1)).i32(1).i16(static_cast<std::int16_t>(levels[i]));
+        deliver(26, 142, b.bytes());
+    }
+    void trained(int id, int exp, int level, int gain) {
+        deliver(26, 143, Body().u8(1).u8(static_cast<std::uint8_t>(id)).i32(exp).i16(static_cast<std::int16_t>(level)).i32(gain).bytes());
+    }
+    std::size_t trains() {
+        std::size_t n = 0;
+        for (const auto& f : sentOf(26)) n += f.sub == 143;
+        return n;
+    }
+    AnQiWin* open() {
+        UIManager::instance().showWindow(AnQiWin::kWindowName);
+        return AnQiWin::find();
+    }
+};
+
+TEST_F(AnQiTest, TheOverallLevelIsTheLowestInTens) {
+    EXPECT_EQ(Model::instance().getAnQiLevel(), std::nullopt);
+    list({12, 19, 25, 30, 40, 9});
+    EXPECT_EQ(Model::instance().getAnQiLevel(), 0);
+    EXPECT_EQ(AnQiConfig::getAnQiNameByLevel(0), "神之手里剑");
+    list({12, 19, 25, 30, 40, 19});
+    EXPECT_EQ(Model::instance().getAnQiLevel(), 1);
+    EXPECT_EQ(AnQiConfig::getAnQiMaxLevel(), 30);
+    EXPECT_EQ(AnQiConfig::getAnQiNameByLevel(31), std::nullopt);
+}
+
+TEST_F(AnQiTest, ATrainUpdatesItsPositionInPlace) {
+    list({1, 1, 1, 1, 1, 1});
+    trained(3, 4, 2, 3);
+    EXPECT_EQ((*Model::instance().getAnQiData())[2], (Model::Entry{3, 4, 2}));
+    EXPECT_EQ(Model::instance().GetAnQiUpData({3, 9, 2}), 5);
+    EXPECT_EQ(Model::instance().GetAnQiUpData({9, 9, 2}), std::nullopt);
+}
+
+TEST_F(AnQiTest, TheWindowShowsTopPositionsAsFullAndTheMaxAtThirty) {
+    auto* win = open();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(sentOf(26), (std::vector<SentFrame>{{26, 142, {}}}));
+    list({300, 300, 300, 300, 300, 300});
+    EXPECT_EQ(win->seekWidgetByName<engine::Text>("exp_1")->getString(), "满级");
+    EXPECT_FLOAT_EQ(win->seekWidgetByName("fill_1")->getPositionY(), AnQiWin::kFillFull);
+    EXPECT_FALSE(win->seekWidgetByName("upFlag_1")->isVisible());
+    EXPECT_TRUE(win->seekWidgetByName("showMax")->isVisible()) << "level 300 gives 30";
+    EXPECT_FALSE(win->seekWidgetByName("panel_consume")->isVisible());
+    list({1, 2, 1, 1, 1, 1});
+    EXPECT_EQ(win->seekWidgetByName<engine::Text>("exp_1")->getString(), "(1/5)");
+    EXPECT_EQ(win->seekWidgetByName<engine::Text>("level_2")->getString(), "坤Lv 2");
+}
+
+TEST_F(AnQiTest, SkippingToastsAtOnceAndResendsAfterOneSecond) {
+    auto* win = open();
+    list({1, 1, 1, 1, 1, 1});
+    win->seekWidgetByName<engine::CheckBox>("CheckBox")->setSelected(true);
+    Model::instance().setTiaoGuoTag(true);
+    forget();
+    win->onAuto();
+    EXPECT_EQ(trains(), 1u);
+    trained(2, 3, 1, 3);
+    EXPECT_EQ(shown("获取3"), 1u);
+    run(0.9f);
+    EXPECT_EQ(trains(), 1u);
+    run(0.2f);
+    EXPECT_EQ(trains(), 2u);
+}
+
+TEST_F(AnQiTest, WithoutSkipTheNextRequestWaitsForTheSpin) {
+    auto* win = open();
+    list({1, 1, 1, 1, 1, 1});
+    forget();
+    win->onAuto();
+    trained(1, 2, 1, 2);
+    run(2.1f);
+    EXPECT_EQ(shown("获取2经验"), 1u);
+    EXPECT_EQ(trains(), 1u);
+    run(0.5f);
+    EXPECT_EQ(trains(), 2u);
+}
+
+TEST_F(AnQiTest, StoppingCancelsThePendingRequestSoAQuickRestartSendsOnce) {
+    auto* win = open();
+    list({1, 1, 1, 1, 1, 1});
+    forget();
+    win->onAuto();
+    trained(1, 2, 1, 2);
+    win->onAuto();  // stop
+    EXPECT_FALSE(win->nextPending());
+    win->onAuto();  // start again: one request now
+    EXPECT_EQ(trains(), 2u);
+    run(3.0f);
+    EXPECT_EQ(trains(), 2u) << "the stale schedule sent nothing";
+}
+
+TEST_F(AnQiTest, OnceDuringAutoSendsOneAndAFailureStops) {
+    auto* win = open();
+    list({1, 1, 1, 1, 1, 1});
+    forget();
+    win->onAuto();
+    win->onOnce();
+    EXPECT_FALSE(win->autoRunning());
+    EXPECT_EQ(trains(), 2u);
+    win->onAuto();
+    deliver(26, 143, Body().u8(0).bytes());
+    EXPECT_FALSE(win->autoRunning());
+    EXPECT_EQ(win->seekWidgetByName<engine::Button>("auto_xiulian")->getTitleText(), "自动修炼");
+}
+
+TEST_F(AnQiTest, TheSkipChoiceOutlivesTheWindowButNotTheReset) {
+    Model::instance().setTiaoGuoTag(true);
+    auto* win = open();
+    EXPECT_TRUE(win->seekWidgetByName<engine::CheckBox>("CheckBox")->isSelected());
+    Model::instance().fini();
+    EXPECT_FALSE(Model::instance().getTiaoGuoTag());
+    EXPECT_EQ(Model::instance().getAnQiData(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace growthtest

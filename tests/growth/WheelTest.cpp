@@ -1,0 +1,279 @@
+// The experience wheel: silent replies matched by count, the red-dot wait and
+// its dot, the window's fill, countdown and gauge, the claims text, the claim
+// prices with the confirm, the level button and the close path.
+#include "common/CommonDefines.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
+#include "gamecore/systems/main/model/MenuItemModel.h"
+#include "gamecore/systems/role/view/SkillResetTips.h"
+#include "tests/growth/GrowthTest.h"
+#include "tests/support/Tap.h"
+
+namespace growthtest {
+namespace {
+
+using Wheel = jingyanlunmodel;
+
+class WheelTest : public GrowthTest {
+protected:
+    void SetUp() override {
+        GrowthTest::SetUp();
+        JingyanlunWin::registerIfAbsent();
+        SkillResetTips::registerIfAbsent();
+        Wheel::instance().fini();
+        Wheel::instance().enterBack = 0;
+        Wheel::instance().setisWDrequest(false);
+        MenuItemModel::instance().fini();
+    }
+    void TearDown() override {
+        Wheel::instance().fini();
+        MenuItemModel::instance().fini();
+        GrowthTest::TearDown();
+    }
+    void data(int level, int time, int floor, int used) {
+        deliver(35, 1,
+                Body()
+                    .u16(static_cast<std::uint16_t>(level))
+                    .i32(time)
+                    .u16(static_cast<std::uint16_t>(floor))
+                    .u8(static_cast<std::uint8_t>(used))
+                    .bytes());
+    }
+    static std::optional<bool> dot() {
+        const auto& s = MenuItemModel::instance().states();
+        auto it = s.find(MenuSysNames::jingyanlunWin);
+        if (it == s.end()) return std::nullopt;
+        return it->second;
+    }
+    static std::string text(const char* name) {
+        auto win = JingyanlunWin::find();
+        if (!win) return "<closed>";
+        auto t = win->seekWidgetByName<engine::Text>(name);
+        return t ? t->getString() : "<none>";
+    }
+};
+
+TEST(WheelRules, TheShippedRowsAndPrices) {
+    ASSERT_GE(Wheel::maxLevel(), 2);
+    EXPECT_EQ(Wheel::row(1)->getExpVal, 506000);
+    EXPECT_EQ(Wheel::row(2)->activeConds, 4);
+    EXPECT_EQ(Wheel::row(0), nullptr);
+    EXPECT_EQ(Wheel::row(Wheel::maxLevel() + 1), nullptr);
+    struct Case {
+        int used;
+        Wheel::Price p;
+    };
+    for (const Case c : {Case{0, {0, 15000}}, Case{3, {0, 50000}}, Case{4, {3, 3}}, Case{15, {3, 12}},
+                         Case{16, {3, 12}}, Case{40, {3, 12}}, Case{-2, {0, 15000}}}) {
+        SCOPED_TRACE(c.used);
+        EXPECT_EQ(Wheel::price(c.used), c.p) << "a claim beyond the list takes its last pair";
+    }
+    EXPECT_EQ(Wheel::allowance(1, 0), 4);
+    EXPECT_EQ(Wheel::allowance(1, 3), 4 + Wheel::vipExtra(3));
+    EXPECT_EQ(Wheel::allowance(99, 3), 0);
+}
+
+TEST(WheelRules, TheTowerReadsTheUnlockOfAFloor) {
+    auto& w = Wheel::instance();
+    const auto four = w.getWendingData(4);
+    ASSERT_TRUE(four);
+    EXPECT_EQ(four->icon, 1);
+    EXPECT_EQ(four->attrs, Wheel::row(2)->attrs);
+    EXPECT_EQ(four->expAddRate, 400);
+    EXPECT_EQ(four->level, 2);
+    for (int floor : {0, 3, 5, 999}) EXPECT_EQ(w.getWendingData(floor), std::nullopt) << floor;
+    EXPECT_EQ(w.GetXianlunDragon(nullptr, 1, 0, 0), nullptr);
+}
+
+TEST_F(WheelTest, ASilentReplyWithAClaimLeftWaitsAndLightsTheDotHalfASecondLater) {
+    Wheel::instance().entertheBack();
+    EXPECT_EQ(sentOf(35), (std::vector<SentFrame>{{35, 1, {}}}));
+    data(1, 600, 0, 0);
+    EXPECT_FALSE(isOpen(Wheel::kWindowName)) << "silent";
+    EXPECT_TRUE(Wheel::instance().waitRunning());
+    EXPECT_EQ(Wheel::instance().enterBackCount(), 0);
+    // 300 s: the tick at 300 leaves 0 (at most 1 s), the dot 0.5 s after it.
+    run(290.5f);
+    EXPECT_NE(dot(), true);
+    run(9.7f);
+    EXPECT_FALSE(Wheel::instance().waitRunning());
+    EXPECT_NE(dot(), true) << "not before the half second";
+    run(0.6f);
+    EXPECT_EQ(dot(), true);
+}
+
+TEST_F(WheelTest, ASilentReplyWithNoClaimLeftArmsNothing) {
+    Wheel::instance().entertheBack();
+    data(1, 600, 0, 4);
+    EXPECT_FALSE(Wheel::instance().waitRunning());
+    run(1.0f);
+    EXPECT_EQ(dot(), std::nullopt);
+}
+
+TEST_F(WheelTest, ASilentReplyPastTheIntervalLightsTheDotAtOnce) {
+    Wheel::instance().entertheBack();
+    data(1, 950, 0, 1);
+    EXPECT_FALSE(Wheel::instance().waitRunning());
+    run(0.6f);
+    EXPECT_EQ(dot(), true);
+}
+
+TEST_F(WheelTest, OfTwoRequestsInFlightTheFirstReplyIsSilent) {
+    Wheel::instance().entertheBack();
+    int called = 0;
+    Wheel::instance().requestJingyanlunData([&] { ++called; });
+    data(1, 0, 0, 0);
+    EXPECT_FALSE(isOpen(Wheel::kWindowName));
+    EXPECT_EQ(called, 0);
+    data(1, 0, 0, 0);
+    EXPECT_TRUE(isOpen(Wheel::kWindowName));
+    EXPECT_EQ(called, 1);
+    data(1, 0, 0, 0);
+    EXPECT_EQ(called, 1) << "the callback runs once";
+}
+
+TEST_F(WheelTest, TimeZeroCountsDownFromFourteenFiftyNineWithAnEmptyGauge) {
+    Wheel::instance().requestJingyanlunData();
+    data(1, 0, 0, 0);
+    ASSERT_NE(JingyanlunWin::find(), nullptr);
+    EXPECT_EQ(text("Text_time"), "00:14:59");
+    EXPECT_TRUE(Wheel::instance().countdownRunning());
+    EXPECT_FALSE(JingyanlunWin::find()->canClaim());
+    auto water = JingyanlunWin::find()->seekWidgetByName("Image_water");
+    EXPECT_FLOAT_EQ(water->getPositionY(), 0.0f);
+    run(1.02f);
+    EXPECT_EQ(text("Text_time"), "00:14:58");
+    // The gauge follows the elapsed share and never passes full.
+    run(449.0f);
+    EXPECT_NEAR(water->getPositionY(), Wheel::kMaskFull / 2, 1.0f);
+    run(460.0f);
+    EXPECT_FALSE(Wheel::instance().countdownRunning());
+    EXPECT_LE(water->getPositionY(), Wheel::kMaskFull);
+    EXPECT_TRUE(JingyanlunWin::find()->canClaim());
+    EXPECT_EQ(text("Text_time"), JingyanlunWin::kClaimable);
+}
+
+TEST_F(WheelTest, ClaimsTextFormsByVipLevel) {
+    struct Case {
+        int vip, used;
+        std::string want;
+    };
+    const int t = Wheel::row(1)->getExpTimes;
+    for (const Case& c : {Case{0, 1, fmt::format("{}/{}次(至尊{}可领取{}次)", t - 1, t, VIP_NUMBER(3), t + Wheel::vipExtra(3))},
+                          Case{4, 0, fmt::format("{}/{}次(至尊{}可领取{}次)", Wheel::allowance(1, 4), Wheel::allowance(1, 4),
+                                                 VIP_NUMBER(5), t + Wheel::vipExtra(5))},
+                          Case{10, 2, fmt::format("{}/{}次", Wheel::allowance(1, 10) - 2, Wheel::allowance(1, 10))}}) {
+        SCOPED_TRACE(c.vip);
+        UIManager::instance().hide_window(Wheel::kWindowName);
+        VIPModel::instance().setVIPLevel(c.vip);
+        Wheel::instance().requestJingyanlunData();
+        data(1, 100, 0, c.used);
+        EXPECT_EQ(text("Text_number"), c.want);
+    }
+}
+
+TEST_F(WheelTest, NoClaimLeftShowsUsedUpInBothLabels) {
+    Wheel::instance().requestJingyanlunData();
+    data(1, 2000, 0, 4);
+    EXPECT_EQ(text("Text_time"), JingyanlunWin::kUsedUp);
+    EXPECT_EQ(text("Text_number"), JingyanlunWin::kUsedUp);
+    EXPECT_FALSE(JingyanlunWin::find()->canClaim());
+    EXPECT_FLOAT_EQ(JingyanlunWin::find()->seekWidgetByName("Image_water")->getPositionY(), 0.0f);
+}
+
+TEST_F(WheelTest, TheFourthClaimIsSentAtOnceAndTheFifthAsksToConfirmIngots) {
+    VIPModel::instance().setVIPLevel(3);  // a fifth claim
+    Wheel::instance().requestJingyanlunData();
+    data(1, 900, 0, 3);
+    auto win = JingyanlunWin::find();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(text("Text_xianbi"), "50000");
+    forget();
+    win->onLingqu();
+    EXPECT_EQ(sentOf(35), (std::vector<SentFrame>{{35, 4, {}}}));
+    deliver(35, 4, Body().u8(4).i32(900).bytes());
+    EXPECT_EQ(shown("你领取了506000经验"), 1u);
+    EXPECT_EQ(text("Text_xianbi"), "3");
+    forget();
+    win->onLingqu();
+    EXPECT_TRUE(sentOf(35).empty()) << "an ingot claim waits for the confirm";
+    auto tips = std::dynamic_pointer_cast<SkillResetTips>(UIManager::instance().find_window(SkillResetTips::kWindowName));
+    ASSERT_NE(tips, nullptr);
+    testsupport::tap(*tips->button());
+    EXPECT_EQ(sentOf(35), (std::vector<SentFrame>{{35, 4, {}}}));
+    EXPECT_FALSE(isOpen(SkillResetTips::kWindowName));
+}
+
+TEST_F(WheelTest, ClaimingBeforeTheTimeToastsAndSendsNothing) {
+    Wheel::instance().requestJingyanlunData();
+    data(1, 10, 0, 0);
+    forget();
+    JingyanlunWin::find()->onLingqu();
+    EXPECT_TRUE(sentOf(35).empty());
+    EXPECT_EQ(shown(JingyanlunWin::kNotYet), 1u);
+}
+
+TEST_F(WheelTest, TheLevelButtonActivatesOrLeadsToTheTowerAndStopsAtTheTop) {
+    Wheel::instance().requestJingyanlunData();
+    data(1, 0, 4, 0);
+    auto win = JingyanlunWin::find();
+    EXPECT_EQ(text("Text_nextTiojian"), "已达成激活条件");
+    EXPECT_EQ(win->buttonMode(), JingyanlunWin::kActivate);
+    forget();
+    win->onShengji();
+    EXPECT_EQ(sentOf(35), (std::vector<SentFrame>{{35, 2, {}}}));
+    data(1, 0, 3, 0);
+    EXPECT_EQ(text("Text_nextTiojian"), "通关问鼎仙魔第4关");
+    EXPECT_EQ(win->buttonMode(), JingyanlunWin::kTower);
+    deliver(35, 2, Body().u16(static_cast<std::uint16_t>(Wheel::maxLevel())).bytes());
+    EXPECT_EQ(Wheel::instance().getJingyanLunLevel(), Wheel::maxLevel());
+    EXPECT_EQ(text("Text_nextlevel"), JingyanlunWin::kTop);
+    EXPECT_EQ(win->seekWidgetByName<engine::Button>("Button_shengji")->getTitleText(), JingyanlunWin::kTop);
+    forget();
+    win->onShengji();
+    EXPECT_TRUE(sentOf(35).empty());
+}
+
+TEST_F(WheelTest, ClosingStopsTheCountdownAndReArmsTheSilentRefresh) {
+    Wheel::instance().requestJingyanlunData();
+    data(1, 0, 0, 0);
+    forget();
+    JingyanlunWin::find()->onClose();
+    EXPECT_FALSE(isOpen(Wheel::kWindowName));
+    EXPECT_FALSE(Wheel::instance().countdownRunning());
+    EXPECT_EQ(sentOf(35), (std::vector<SentFrame>{{35, 1, {}}}));
+    EXPECT_EQ(Wheel::instance().enterBackCount(), 1);
+    data(1, 0, 0, 0);
+    EXPECT_FALSE(isOpen(Wheel::kWindowName));
+    EXPECT_TRUE(Wheel::instance().waitRunning());
+}
+
+TEST_F(WheelTest, FiniDuringACountdownLeavesACleanState) {
+    Wheel::instance().requestJingyanlunData();
+    data(1, 0, 0, 0);
+    Wheel::instance().entertheBack();
+    Wheel::instance().fini();
+    EXPECT_FALSE(Wheel::instance().countdownRunning());
+    EXPECT_EQ(Wheel::instance().enterBackCount(), 0);
+    UIManager::instance().hide_window(Wheel::kWindowName);
+    data(2, 0, 0, 0);
+    EXPECT_TRUE(isOpen(Wheel::kWindowName)) << "no background count outlives the reset";
+}
+
+TEST_F(WheelTest, AMalformedDataReplyGetsTheBannerAndPlayGoesOn) {
+    deliver(35, 1, Body().u16(1).bytes());
+    EXPECT_GE(errorBanners(35), 1u);
+    // A level beyond the table opens the window without a row to show.
+    Wheel::instance().requestJingyanlunData();
+    data(99, 0, 0, 0);
+    EXPECT_TRUE(isOpen(Wheel::kWindowName));
+    UIManager::instance().hide_window(Wheel::kWindowName);
+    Wheel::instance().requestJingyanlunData();
+    data(1, 0, 0, 0);
+    EXPECT_TRUE(isOpen(Wheel::kWindowName));
+}
+
+}  // namespace
+}  // namespace growthtest

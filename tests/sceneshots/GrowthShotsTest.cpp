@@ -1,0 +1,115 @@
+// The small growth lines' windows drawn by the desktop backend over the development village, fed by the
+// development server's own answers: "jingyanlunWin" with a claim due, "JianqiaoWin" at its first level and
+// "GodSpellWin" at its first star. The screenshots (sceneshots/ under RPG_BUILD_DIR) are read back: each
+// text checked is drawn. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/god_spell/model/GodSpellModel.h"
+#include "gamecore/systems/god_spell/view/GodSpellWin.h"
+#include "gamecore/systems/jianqiao/model/JianqiaoModel.h"
+#include "gamecore/systems/jianqiao/view/JianqiaoWin.h"
+#include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
+#include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
+#include "tests/sceneshots/VillageHud.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
+#include "tools/devserver/DevGrowth.h"
+#include "tools/devserver/DevItems.h"
+
+namespace {
+
+using namespace engine;
+
+class GrowthShots : public testsupport::ShotWorldTest {
+protected:
+    GrowthShots() : ShotWorldTest("sceneshots", "growth line screenshots") {}
+
+    void TearDown() override {
+        if (window.isOpen()) {
+            jingyanlunmodel::instance().fini();
+            JianqiaoModel::instance().fini();
+            GodSpellModel::instance().fini();
+        }
+        ShotWorldTest::TearDown();
+    }
+    bool heroInTheVillage() { return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", 150) != nullptr; }
+    template <typename Held>
+    void fromTheWorld(int sys, int sub, const testsupport::Body& body, Held held) {
+        ASSERT_TRUE(sceneshots::answerFromTheWorld(*capture, world, items, sys, sub, body, held));
+    }
+    static std::shared_ptr<Text> text(const GUIWindow& w, std::string_view name) {
+        auto t = w.seekWidgetByName<Text>(name);
+        EXPECT_NE(t, nullptr) << name;
+        return t;
+    }
+
+    devserver::DevGrowth world;
+    devserver::DevItems items;
+};
+
+TEST_F(GrowthShots, TheExperienceWheelWithAClaimDue) {
+    jingyanlunmodel::instance().initJingyanlunProtocol();
+    JingyanlunWin::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    ASSERT_TRUE(world.gm("@growth wheel", 1, items));
+    jingyanlunmodel::instance().enterBack = 0;
+    fromTheWorld(35, 1, {}, [] { return JingyanlunWin::find() != nullptr; });
+    auto* win = JingyanlunWin::find();
+    ASSERT_NE(win, nullptr);
+    window.runFrames(3);
+    auto time = text(*win, "Text_time");
+    auto number = text(*win, "Text_number");
+    ASSERT_TRUE(time && number);
+    EXPECT_EQ(time->getString(), "可领取");
+    const RgbaImage shot = window.shoot("jingyanlun_claimable", 3);
+    expectDrawn(shot, *time, "the claim state");
+    expectDrawn(shot, *number, "the claims");
+    expectDrawn(shot, *text(*win, "Text_nextTiojian"), "the next level's condition");
+}
+
+TEST_F(GrowthShots, TheSwordSheathAtItsFirstLevel) {
+    JianqiaoModel::instance().init_protocol();
+    JianqiaoWin::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    fromTheWorld(67, 35, {}, [] { return JianqiaoModel::instance().state().currentModelId != 0; });
+    auto win = UIManager::instance().showWindowAs<JianqiaoWin>(JianqiaoWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    fromTheWorld(67, 37, {}, [] { return !JianqiaoModel::instance().state().attArray.empty(); });
+    window.runFrames(3);
+    auto start = win->seekWidgetByName<Button>("startUpStepBtn");
+    auto stage = text(*win, "stageNum");
+    ASSERT_TRUE(start && stage);
+    EXPECT_EQ(start->getTitleText(), "修炼");
+    EXPECT_NE(stage->getString().find("阶"), std::string::npos);
+    const RgbaImage shot = window.shoot("jianqiao_first", 3);
+    expectDrawn(shot, *stage, "the stage");
+    expectDrawn(shot, start, "the 修炼 button");
+    expectDrawn(shot, *text(*win, "avatarName"), "the look's name");
+    expectDrawn(shot, *text(*win, "attName1"), "the first attribute");
+}
+
+TEST_F(GrowthShots, TheStartlingGodArrayAtItsFirstStar) {
+    GodSpellModel::instance().init_protocol_cc();
+    GodSpellWin::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    auto win = UIManager::instance().showWindowAs<GodSpellWin>(GodSpellWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    items.give(1, 50040, 5);
+    fromTheWorld(26, 152, {}, [] { return GodSpellModel::instance().getStarNum() == 1; });
+    window.runFrames(3);
+    auto stage = text(*win, "stageNum");
+    ASSERT_TRUE(stage);
+    EXPECT_NE(stage->getString().find("阶"), std::string::npos);
+    const RgbaImage shot = window.shoot("god_spell_first", 3);
+    expectDrawn(shot, *stage, "the stage");
+    expectDrawn(shot, *text(*win, "text_cur_ack"), "the attack power");
+    expectDrawn(shot, *text(*win, "item_need_count"), "the training need");
+}
+
+}  // namespace
