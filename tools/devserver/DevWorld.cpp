@@ -422,6 +422,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(ancient->log);
         return numbered(std::move(ancient->frames));
     }
+    if (auto child = bringUp_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_, serverTime())) {
+        log(child->log);
+        return numbered(std::move(child->frames));
+    }
     if (auto soul = soulWeapons_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(soul->log);
         return numbered(std::move(soul->frames));
@@ -1028,6 +1032,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = ancient_.gm(text, hero.roleId, items_)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = bringUp_.gm(text, hero.roleId, items_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -53,6 +53,7 @@
 #include "tools/devserver/DevDragonSoul.h"
 #include "tools/devserver/DevFabao.h"
 #include "tools/devserver/DevAncient.h"
+#include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
@@ -360,6 +361,7 @@ private:
     DevFabao fabao_;
     DevSoulWeapons soulWeapons_;
     DevAncient ancient_;
+    DevBringUp bringUp_;
     DevFabaoMagic temple_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;

@@ -1,0 +1,50 @@
+// LingdanWin and PillTipWin, the pill tip windows of the growth lines
+// ("lingdanWin", "pillTipWin"), and BlessExplainWin, the blessing
+// explanation popup, lie outside the client. These stand-ins are the least
+// their callers need: each opening is noted with what it was given and the
+// window opens empty under its name; a use count passed back to an open tip
+// is noted.
+// Game thread only.
+// stand-in: outside
+#pragma once
+
+#include <string>
+
+#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
+#include "config/AttributeType.h"
+#include "outside/StandInCalls.h"
+
+template <const char* Name>
+class PillTipStandIn {
+public:
+    static constexpr const char* kWindowName = Name;
+    // used, owned, the limits of this grade and the next, the pill, the three
+    // attribute entries of the grade and the feature id.
+    static void createTipWin(int used, int owned, int limit, int nextLimit, int itemId, const Attribute& a1,
+                             const Attribute& a2, const Attribute& a3, int featureId) {
+        StandInCalls::note(std::string(Name) + "::createTipWin", used, owned, limit, nextLimit, itemId, a1.value,
+                           a2.value, a3.value, featureId);
+        StandInWin::show(Name);
+    }
+    // A new use count for the open tip.
+    static void udpateMedicine(int count, int featureId) {
+        if (UIManager::instance().find_window(Name)) {
+            StandInCalls::note(std::string(Name) + "::udpateMedicine", count, featureId);
+        }
+    }
+};
+
+inline constexpr char kLingdanWinName[] = "lingdanWin";
+inline constexpr char kPillTipWinName[] = "pillTipWin";
+using LingdanWin = PillTipStandIn<kLingdanWinName>;
+using PillTipWin = PillTipStandIn<kPillTipWinName>;
+
+class BlessExplainWin {
+public:
+    static constexpr const char* kWindowName = "BlessExplainWin";
+    static void createExplainWin(float percent, const std::string& curBless, int timeLeft, bool emptyFlag) {
+        StandInCalls::note("BlessExplainWin::createExplainWin", percent, curBless, timeLeft, emptyFlag ? 1 : 0);
+        StandInWin::show(kWindowName);
+    }
+};
