@@ -30,6 +30,9 @@
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "native/net/NetPacket.h"
+#include "outside/StandInCalls.h"
+#include "outside/yunyingtimemodel.h"
+#include "gamecore/systems/childtehui/view/ChildTeHuiBaseWin.h"
 #include "tests/control/ControlTest.h"
 
 namespace {
@@ -327,6 +330,56 @@ TEST_F(BringUp, TrialSweepAndTheStarCountdown) {
     EXPECT_EQ(fb->requiredWidget<engine::Text>("text_fuben_time")->getString(), "00:49");
     BringUpShiLianModel::instance().fini();
     EXPECT_EQ(BringUpShiLianModel::getShiLianResetCishu(), 1) << "the sums survive the reset";
+}
+
+TEST_F(BringUp, TheChildOfferFollowsTheGradeOnlyWithAChildOrAnAdvance) {
+    features(true, false);
+    const auto row = static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, "level") - 1);
+    deliver(0, 7, Body().u8(1).u8(row).i32(120));
+    ASSERT_TRUE(GameSysModel::instance().isSysEnabled(SystemIDS::siZiNvTeHui));
+    const double now = GameModel::instance().getServerTimeStamp();
+    yunyingtimemodel::instance().setRunning(BringUpModel::kOfferActId, true, 1, now + 3600, now - 10);
+    UIManager::instance().showWindow(ChildTeHuiBaseWin::kWindowName, 90);
+    const auto offerNotes = [] {
+        int n = 0;
+        for (const auto& c : StandInCalls::recent()) n += c.rfind("ChildTeHuiBaseWin::flushCurGrade", 0) == 0;
+        return n;
+    };
+    StandInCalls::clear();
+    childData(0, 0, 1000);
+    EXPECT_EQ(offerNotes(), 0) << "no child: the offer is not redrawn";
+    childData(1, 7, 1000);
+    EXPECT_EQ(offerNotes(), 1);
+    deliver(188, 62, Body().i8(1).i32(0).i32(10).i32(8).bytes());
+    EXPECT_EQ(offerNotes(), 2) << "an advance redraws it whatever the adoption";
+    yunyingtimemodel::instance().reset();
+}
+
+TEST_F(BringUp, ATrialStartWithoutAnEnterOpensTheWindowAndAnUnknownTrialResultStillShows) {
+    features(true, false);
+    ASSERT_EQ(UIManager::instance().find_window(BringUpFuBenWin::kWindowName), nullptr);
+    Body start;
+    start.u8(65).u8(1).i32(0).i32(0).str("玩性").i32(0);
+    deliver(20, 88, start.bytes());
+    auto fb = std::dynamic_pointer_cast<BringUpFuBenWin>(UIManager::instance().find_window(BringUpFuBenWin::kWindowName));
+    ASSERT_NE(fb, nullptr) << "every start leaves the in-trial window open";
+    EXPECT_EQ(BringUpShiLianModel::instance().getCurrenData(), nullptr) << "a target of 0 is done";
+    deliver(20, 89, Body().u8(9).i32(3).bytes());
+    EXPECT_EQ(errorBanners(20), 0u) << "progress of a target that does not exist changes nothing";
+    deliver(20, 90, Body().u8(77).u8(0).u8(0).bytes());
+    EXPECT_EQ(errorBanners(20), 0u) << "a result of a trial without a row is shown without rewards";
+}
+
+TEST_F(BringUp, TakeOffOfAPieceNotWornLeavesTheSealGear) {
+    features(true, true);
+    deliver(190, 1, Body().i32(7).i32(2).u8(1).raw(pieceBytes(31, 9500)).bytes());
+    ASSERT_TRUE(ZhouYinModel::instance().getEquipItemList());
+    deliver(190, 19, Body().u64(99).bytes());
+    EXPECT_EQ(ZhouYinModel::instance().getEquipItemList()->size(), 1u);
+    deliver(190, 19, Body().u64(31).bytes());
+    EXPECT_TRUE(ZhouYinModel::instance().getEquipItemList()->empty());
+    EXPECT_EQ(ZhouYinConf::tierOf(7), 2);
+    EXPECT_EQ(ZhouYinConf::sealOf(10), 5);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ def listview(name, size, pos, children=(), direction="vertical", **extra):
     return node
 
 
-def bar(name, pos, size=(278, 27), percent=0):
-    return {"kind": "LoadingBar", "name": name, "image": BAR, "scale9": True, "size": list(size), "percent": percent,
+def bar(name, pos, size=(278, 27), percent=0, picture=BAR):
+    return {"kind": "LoadingBar", "name": name, "image": picture, "scale9": True, "size": list(size), "percent": percent,
             "direction": "left", "anchor": [0, 0.5], "position": list(pos)}
 
 
@@ -148,7 +148,7 @@ def rearing_page():
 def seal_page():
     seals = []
     for i in range(1, 6):
-        x = 80 + (i - 1) * 90
+        x = 60 + (i - 1) * 80
         seals += [panel("panel_model_%d" % i, (80, 80), (x - 40, 400), []),
                   text("text_name_%d" % i, "", (x, 385), 16, INK, anchor=(0.5, 0.5))]
     pills = [
@@ -223,7 +223,7 @@ def fuben_win():
         text("Text_boshu", "0/0", (70, 150), 18, GOLD),
         text("Text_npc_hp", "", (14, 118), 18, INK),
         text("Text_boshu_jindu", "0/0", (150, 118), 18, GREEN),
-        bar("Slider_experience_bg", (14, 88), (330, 16), 100),
+        bar("Slider_experience_bg", (14, 88), (330, 16), 100, "ui/bring_up/bar_bg.png"),
         bar("Slider_experience", (14, 88), (330, 16)),
         text("Text_san_xing", "3星评价倒计时：", (14, 56), 18, INK),
         text("text_sanxing_time", "--:--", (190, 56), 18, GOLD),
@@ -321,12 +321,12 @@ def effect(eid, image_path, loop=True):
                                                {"frame": 59, "value": 255}]}]}})
 
 
-def show_figure(folder, mid, picture):
+def show_figure(folder, mid, picture, anchor=(0.5, 0)):
     write_json("res/ui/frame_res/csb/uishow/%s/%d/act_all.json" % (folder, mid), {
         "version": 1,
         "root": {"kind": "Node", "name": "%s_%d" % (folder, mid), "children": [
             {"kind": "Node", "name": "Node", "children": [
-                {"kind": "Sprite", "name": "Sprite_1", "image": picture, "anchor": [0.5, 0]}]}]},
+                {"kind": "Sprite", "name": "Sprite_1", "image": picture, "anchor": list(anchor)}]}]},
         "timeline": {"fps": 30, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
                      "tracks": [{"target": "Node/Sprite_1", "property": "positionY",
                                  "keyframes": [{"frame": 0, "value": 0}, {"frame": 30, "value": 6},
@@ -340,6 +340,7 @@ def pictures():
     ui = "res/ui/bring_up"
     pngwrite(os.path.join(ui, "page_bg.png"), 940, 500, rounded(940, 500, (38, 46, 64, 255), (90, 80, 60, 255), 12))
     pngwrite(os.path.join(ui, "bar.png"), 40, 16, rounded(40, 16, (90, 200, 100, 255), (40, 90, 50, 255), 6))
+    pngwrite(os.path.join(ui, "bar_bg.png"), 40, 16, rounded(40, 16, (50, 50, 58, 255), (110, 110, 120, 255), 6))
     png(os.path.join(ui, "arrow.png"), 20, 24, arrow_up)
     png(os.path.join(ui, "pill_bg.png"), 80, 80, ring((200, 170, 110)))
     pngwrite(os.path.join(ui, "trial_item.png"), 140, 290, rounded(140, 290, (70, 60, 90, 255), (200, 170, 110, 255), 10))
@@ -370,8 +371,8 @@ def pictures():
         png("res/frame_res/uishow/zinv_weapon/%d.png" % mid, 16, 60, disc((200, 200, 210)))
         show_figure("zinv_weapon", mid, "frame_res/uishow/zinv_weapon/%d.png" % mid)
     # The cloud the child figures stand on.
-    png("res/frame_res/uishow/zinv_mount/1000.png", 120, 40, disc((230, 236, 250)))
-    show_figure("zinv_mount", 1000, "frame_res/uishow/zinv_mount/1000.png")
+    png("res/frame_res/uishow/zinv_mount/1000.png", 120, 30, disc((230, 236, 250)))
+    show_figure("zinv_mount", 1000, "frame_res/uishow/zinv_mount/1000.png", (0.5, 0.85))
     # Infant effects (302 to 305) and the seal effects (307 to 310 the five seals, 316 the fifth chosen).
     for eid, rgb in [(302, (120, 180, 255)), (303, (255, 150, 190)), (304, (100, 160, 240)), (305, (240, 130, 170))]:
         png("res/frame_res/effect/bring_up/%d.png" % eid, 120, 120, disc(rgb))

@@ -85,6 +85,7 @@ void BringUpShiLianLayer::updateShiLianBg() {
     widget<engine::Text>("fightValue")->setString(std::to_string(row->fight));
     auto holder = widget("Image_des_bg");
     holder->removeAllChildren();
+    rewardSlots_.clear();
     for (std::size_t k = 0; k < row->passRewards.size(); ++k) {
         auto slot = BagSlot::create();
         slot->setAwardData(row->passRewards[k]);
@@ -92,6 +93,7 @@ void BringUpShiLianLayer::updateShiLianBg() {
         slot->view->setScale(0.9f);
         slot->view->setPosition(60.0f + static_cast<float>(k) * 70.0f, -50.0f);
         holder->addChild(slot->view);
+        rewardSlots_.push_back(std::move(slot));
     }
     if (!e) return;
     auto button = widget<engine::Button>("Button_enter");

@@ -10,12 +10,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "gamecore/systems/marry/view/MarryPage.h"
 
 namespace engine {
 class ImageView;
 }
+
+class BagSlot;
 
 class BringUpShiLianLayer : public MarryPage {
 public:
@@ -43,4 +46,6 @@ private:
 
     int selectIndex_ = 1;
     std::map<int, Item> itemList_;
+    // The award slots of the reward row, kept while they are shown.
+    std::vector<std::shared_ptr<BagSlot>> rewardSlots_;
 };
