@@ -198,6 +198,7 @@ std::optional<DevBringUp::Answer> DevBringUp::child(const native::Frame& f, std:
             p.writeInt(id);
             p.writeInt(0);
             a.frames.push_back(childFrame(188, 70, p));
+            a.log = fmt::format("(188,70) look {} activated", id);
             return a;
         }
         case 71: {

@@ -64,6 +64,7 @@ def attr_rows(x, y, with_icon=True, prefix_icon="image_attr_", prefix_name="text
 def advance_panel(x, once, auto, auto_title, once_title):
     """The blessing bar, the material and the advance buttons."""
     return panel("panel_up_step", (440, 200), (x, 10), [
+        bar("bless_bar_bg", (80, 180), percent=100, picture="ui/bring_up/bar_bg.png"),
         bar("blessLoadingBar", (80, 180)),
         text("curBlessNum", "0", (200, 180), 16, "#ffffff", anchor=(1, 0.5)),
         text("text11", "/", (210, 180), 16, "#ffffff", anchor=(0.5, 0.5)),
@@ -203,7 +204,7 @@ def trial_page():
         text("text_fight_need", "推荐战力", (600, 390), 18, INK),
         text("fightValue", "0", (700, 390), 18, GOLD),
         text("Text_reward_name", "通关奖励", (600, 340), 18, INK),
-        image("Image_des_bg", "ui/bring_up/reward_bg.png", (760, 320), anchor=(0, 0.5), size=[300, 10]),
+        image("Image_des_bg", "ui/bring_up/reward_bg.png", (600, 320), anchor=(0, 0.5), size=[300, 10]),
         text("Text_cishu_des", "今日剩余次数：", (600, 200), 18, INK),
         text("Text_cishu", "0", (740, 200), 18, GREEN),
         text("Text_enter_des", "三星通关后可以直接一键通关", (600, 160), 16, INK),
@@ -253,8 +254,8 @@ def clothes_win():
                 panel("materialSlot", (82, 82), (10, 14), []),
                 text("matiralNum", "0", (110, 70), 18, GREEN),
                 text("text_slash", "/", (150, 70), 18, INK),
-                text("totalJinjiedan", "0", (162, 70), 18, INK)])]),
-        button("activeBtn", "激活", (560, 60), box=(140, 46)),
+                text("totalJinjiedan", "0", (162, 70), 18, INK)]),
+            button("activeBtn", "激活", (150, -40), box=(140, 46))]),
         panel("panel_forever", (320, 60), (410, 130), [text("text_forever", "永久激活", (160, 30), 22, GOLD,
                                                              anchor=(0.5, 0.5))], visible=False),
         panel("panel_xuqi", (320, 60), (410, 200), [button("xuqiBtn", "续期", (260, 30), box=(100, 40)),

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Log.h"
+#include "common/ui/StandInWin.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Helper.h"
@@ -19,6 +20,7 @@
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/childtehui/view/ChildTeHuiBaseWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
+#include "outside/PillTipWins.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ void BringUpWin::registerWindows() {
     childRegisterOne<BringUpClothesWin>(BringUpClothesWin::kWindowName, BringUpClothesWin::kLayout, WINDOW_TYPE::DIALOG);
     childRegisterOne<BringUpFuBenWin>(BringUpFuBenWin::kWindowName, BringUpFuBenWin::kLayout, WINDOW_TYPE::NONE);
     ChildTeHuiBaseWin::registerIfAbsent();
+    for (const char* name : {LingdanWin::kWindowName, PillTipWin::kWindowName, BlessExplainWin::kWindowName}) {
+        StandInWin::registerIfAbsent(name, WINDOW_TYPE::DIALOG);
+    }
 }
 
 BringUpWin::BringUpWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
