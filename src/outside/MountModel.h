@@ -80,6 +80,16 @@ public:
         std::optional<int> getMountLevel() const { return stage; }
     };
 
+    // The growth bonuses of other features keyed by feature id (the curse
+    // seal reads 47): fractions added to their stage attributes, pill gains
+    // and worn pieces. Empty: no bonus applies.
+    struct GrowthBonus {
+        double attrsAdd = 0;
+        double lingdanAdd = 0;
+        double equitAdd = 0;
+    };
+    std::map<int, GrowthBonus> addList;
+
     // Registers nothing.
     void initUpStepProtocol() {}
 

@@ -1,29 +1,60 @@
-// The pill tip windows of the growth lines ("lingdanWin" for the spirit pill,
-// "pillTipWin" for the immortal pill) lie outside the client. This stand-in is
-// the least the sword sheath calls: the opening of a tip, noted among the
-// stand-in calls with the counts, caps, pill and line kind it was given, and
-// the count refreshes, noted the same way. It shows nothing.
+// LingdanWin and PillTipWin, the pill tip windows of the growth lines
+// ("lingdanWin" for the spirit pill, "pillTipWin" for the immortal pill), and
+// BlessExplainWin, the blessing explanation popup, lie outside the client.
+// These stand-ins are the least their callers need: each opening is noted
+// with what it was given and the window opens empty under its name; a use
+// count passed back to an open tip is noted. The sword sheath opens a tip
+// with its counts as texts and its line kind; the child lines with their
+// counts, the grade's three attributes and the feature id.
+// Game thread only.
 // stand-in: outside
 #pragma once
 
 #include <string>
 
+#include "common/ui/StandInWin.h"
+#include "common/ui/UIManager.h"
+#include "config/AttributeType.h"
 #include "outside/StandInCalls.h"
 
-struct LingdanWin {
-    static constexpr const char* kWindowName = "lingdanWin";
+template <const char* Name>
+class PillTipStandIn {
+public:
+    static constexpr const char* kWindowName = Name;
+    // used, owned, the limits of this grade and the next, the pill, the three
+    // attribute entries of the grade and the feature id.
+    static void createTipWin(int used, int owned, int limit, int nextLimit, int itemId, const Attribute& a1,
+                             const Attribute& a2, const Attribute& a3, int featureId) {
+        StandInCalls::note(std::string(Name) + "::createTipWin", used, owned, limit, nextLimit, itemId, a1.value,
+                           a2.value, a3.value, featureId);
+        StandInWin::show(Name);
+    }
+    // used and owned as shown, the caps of this grade and the next, the pill and the line kind.
     static void createTipWin(const std::string& used, const std::string& owned, int cap, int nextCap, int pillId,
                              int kind) {
-        StandInCalls::note("LingdanWin::createTipWin", used, owned, cap, nextCap, pillId, kind);
+        StandInCalls::note(std::string(Name) + "::createTipWin", used, owned, cap, nextCap, pillId, kind);
+        StandInWin::show(Name);
     }
-    static void udpateLindanMedicine(int used) { StandInCalls::note("LingdanWin::udpateLindanMedicine", used); }
+    // A new use count for the open tip.
+    static void udpateMedicine(int count, int featureId) {
+        if (UIManager::instance().find_window(Name)) {
+            StandInCalls::note(std::string(Name) + "::udpateMedicine", count, featureId);
+        }
+    }
+    static void udpateLindanMedicine(int used) { StandInCalls::note(std::string(Name) + "::udpateLindanMedicine", used); }
+    static void udpateXiandanMedicine(int used) { StandInCalls::note(std::string(Name) + "::udpateXiandanMedicine", used); }
 };
 
-struct PillTipWin {
-    static constexpr const char* kWindowName = "pillTipWin";
-    static void createTipWin(const std::string& used, const std::string& owned, int cap, int nextCap, int pillId,
-                             int kind) {
-        StandInCalls::note("PillTipWin::createTipWin", used, owned, cap, nextCap, pillId, kind);
+inline constexpr char kLingdanWinName[] = "lingdanWin";
+inline constexpr char kPillTipWinName[] = "pillTipWin";
+using LingdanWin = PillTipStandIn<kLingdanWinName>;
+using PillTipWin = PillTipStandIn<kPillTipWinName>;
+
+class BlessExplainWin {
+public:
+    static constexpr const char* kWindowName = "BlessExplainWin";
+    static void createExplainWin(float percent, const std::string& curBless, int timeLeft, bool emptyFlag) {
+        StandInCalls::note("BlessExplainWin::createExplainWin", percent, curBless, timeLeft, emptyFlag ? 1 : 0);
+        StandInWin::show(kWindowName);
     }
-    static void udpateXiandanMedicine(int used) { StandInCalls::note("PillTipWin::udpateXiandanMedicine", used); }
 };

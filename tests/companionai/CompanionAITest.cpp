@@ -433,8 +433,10 @@ TEST_F(CompanionAI, TheChildTablesLeaveOutBadRowsAndWithoutASkillTheChildAsksFor
         std::optional<int> skillId;
     };
     const std::vector<Case> cases = {
-        {"good rows", R"(["一", "二"])", R"([{"skillId": 7, "togetherSkillId": 8}, {"skillId": 9}])", {"一", "二"}, 7},
-        {"bad rows left out", R"(["一", 5, "", null, "二"])", R"([{"skillId": "7"}])", {"一", "二"}, std::nullopt},
+        {"good rows", R"(["一", "二"])", R"({"skills": [{"skillId": 7, "togetherSkillId": 8}, {"skillId": 9}]})",
+         {"一", "二"}, 7},
+        {"bad rows left out", R"(["一", 5, "", null, "二"])", R"({"skills": [{"skillId": "7"}]})", {"一", "二"},
+         std::nullopt},
         {"not lists", R"({"1": "一"})", R"({"skillId": 7})", {}, std::nullopt},
         {"broken text", "[\"一\"", "[{", {}, std::nullopt},
         {"no files", nullptr, nullptr, {}, std::nullopt},
@@ -444,7 +446,7 @@ TEST_F(CompanionAI, TheChildTablesLeaveOutBadRowsAndWithoutASkillTheChildAsksFor
     for (const Case& w : cases) {
         SCOPED_TRACE(w.what);
         std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "res/data/config/bringup");
+        std::filesystem::create_directories(dir / "res/data/config/baby");
         if (w.talk) std::ofstream(dir / BringUpConfig::kTalkFile) << w.talk;
         if (w.skill) std::ofstream(dir / BringUpConfig::kSkillFile) << w.skill;
         ResourcePaths::setRoot(dir);

@@ -48,7 +48,8 @@ TEST_F(GearTips, EachMemberWritesTheRequiredGradeItsOwnWay) {
     };
     const std::vector<Case> cases = {
         {zhouyin.get(), 11, "3阶"}, {zhouyin.get(), 10, "2阶"}, {zhouyin.get(), 1, "1阶"},
-        {child.get(), 37, "1级"},  // no blessing stage of that grade: age 1, period 1
+        {child.get(), 37, "7级"},   // age 2, period 3 of the blessing table
+        {child.get(), 900, "1级"},  // no blessing stage of that grade: age 1, period 1
         {upstep.get(), 7, "7阶"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.win->gradeText(c.required), c.text) << c.win->windowName();

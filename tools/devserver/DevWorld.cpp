@@ -430,6 +430,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(growth->log);
         return numbered(std::move(growth->frames));
     }
+    if (auto child = bringUp_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_, serverTime())) {
+        log(child->log);
+        return numbered(std::move(child->frames));
+    }
     if (auto soul = soulWeapons_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId, items_)) {
         log(soul->log);
         return numbered(std::move(soul->frames));
@@ -1048,6 +1052,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = smallGrowth_.gm(text, hero.roleId, items_)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = bringUp_.gm(text, hero.roleId, items_)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -55,6 +55,7 @@
 #include "tools/devserver/DevAncient.h"
 #include "tools/devserver/DevGossipCard.h"
 #include "tools/devserver/DevGrowth.h"
+#include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
@@ -367,6 +368,7 @@ private:
     DevGrowth smallGrowth_;
     DevAncient ancient_;
     DevGossipCard gossip_;
+    DevBringUp bringUp_;
     DevFabaoMagic temple_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;

@@ -104,6 +104,7 @@
 #include "gamecore/systems/ancient/view/AncientPathWin.h"
 #include "gamecore/systems/ancient/view/AncientTip.h"
 #include "gamecore/systems/ancient/view/AncientWin.h"
+#include "gamecore/systems/bringup/view/BringUpWin.h"
 #include "gamecore/systems/ancient/view/ShenXuTips.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunTips.h"
 #include "gamecore/systems/hunrenlingdun/view/HunRenLingDunWin.h"
@@ -331,6 +332,8 @@ void registerStartWindows() {
     AncientPathWin::registerIfAbsent();
     LingXianDanTips::registerIfAbsent();
     ShenXuSkillTips::registerIfAbsent();
+    // The children: rearing, the child trial and the curse seal.
+    BringUpWin::registerWindows();
     ShenBianHall::registerIfAbsent();
     ShengqiWin::registerIfAbsent();
     InfiniteGlovesWin::registerIfAbsent();

@@ -654,7 +654,7 @@ void activitymodel::buildDaily() {
         {"日常任务", -1, 0, 20, hall("taskDailyWin")},
         {"婚宴", S::siMarry, 0, 3, hall("MarryRoleWin")},
         {"每日押镖", -1, 0, 3, hall("yabiaoWin")},
-        {"子女试炼", S::siBringUp, 2, 3, hall("BringUpWin")},
+        {"子女试炼", S::siBringUp, 2, 3, [] { return BringUpShiLianModel::openBringUpShiLianWin(); }},
     };
     int id = 4;
     for (const auto& o : ours) {

@@ -1,48 +1,93 @@
-// The children's tables, as far as the actors read them:
-//  - the child talk table (res/data/config/bringup/ChildTalk.json: a JSON
-//    list of lines), of which a child says one picked at random;
-//  - the child skill table (res/data/config/bringup/ChildSkill.json: a JSON
-//    list of rows {"skillId": id, "togetherSkillId": id}); the first row's
-//    skill is the child's normal attack.
-// The tables are read once on first use; a missing file or a bad row is
-// logged and left out. The joint skill of a child with its parent is the one
-// set here until the children's feature reads it. Game thread only.
-// stand-in: 30
+// The child's tables, read only through this accessor (res/data/config/baby/):
+//  - babyBlessConf.json: {"stages": [{index, age, period, needBless}]}, one
+//    row per grade;
+//  - babyStageConf.json: {"adoptConf": [{value: bond grade}, {value: gold
+//    price}], "battleNeed", "stages": [{index, attrs, item {count, ids},
+//    needBless, ...}]}; the number of stage rows is the top grade;
+//  - babySkillConf.json: {"skills": [{skillId, togetherSkillId, levelInfo:
+//    [{needStage, newLevel, togetherSkillLevel}]}]};
+//  - BabyHuanHuaConf.json: {"models": {look id: {modelId, name, needItem,
+//    needItemCount, attrs, skillId}}};
+//  - babyTalkStrConf.json: a plain list of idle lines.
+// Rows are matched by their `index`, not their place. The tables are read
+// once, on first use; a missing file or a bad row is logged and left out.
+// Game thread only.
 #pragma once
 
-#include <utility>
+#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "config/AttributeType.h"
 
 class BringUpConfig {
 public:
     BringUpConfig() = delete;
 
-    static constexpr const char* kTalkFile = "res/data/config/bringup/ChildTalk.json";
-    static constexpr const char* kSkillFile = "res/data/config/bringup/ChildSkill.json";
+    static constexpr const char* kBlessFile = "res/data/config/baby/babyBlessConf.json";
+    static constexpr const char* kStageFile = "res/data/config/baby/babyStageConf.json";
+    static constexpr const char* kSkillFile = "res/data/config/baby/babySkillConf.json";
+    static constexpr const char* kLooksFile = "res/data/config/baby/BabyHuanHuaConf.json";
+    static constexpr const char* kTalkFile = "res/data/config/baby/babyTalkStrConf.json";
 
-    static std::optional<int> getTogetherSkillId() { return togetherSkillId_; }
-    static void setTogetherSkillId(std::optional<int> id) { togetherSkillId_ = id; }
+    struct BlessRow {
+        int index = 0;
+        int age = 1;
+        int period = 1;
+        int needBless = 0;
+    };
+    struct ItemNeed {
+        int count = 0;
+        std::vector<int> ids;
+    };
+    struct StageRow {
+        int index = 0;
+        AttributeList attrs;
+        ItemNeed item;
+        int needBless = 0;
+    };
+    struct AdoptRow {
+        int value = 0;
+    };
+    struct LookRow {
+        int modelId = 0;
+        std::string name;
+        int needItem = 0;
+        int needItemCount = 0;
+        AttributeList attrs;
+        int skillId = 0;
+    };
 
-    // One line of the talk table, picked at random (uniform); none when the
-    // table has none.
-    static std::optional<std::string> getChildTalkStr();
-    // The first skill id of the child skill table, or none.
+    // (age, period) of the grade's bless row; (1, 1) for a grade without one.
+    static std::pair<int, int> getAgeAndPeriodByGrade(std::optional<int> grade);
+    // The number players see: (age - 1) * 4 + period.
+    static int getShowGrade(std::optional<int> grade);
+    // "幼儿后期" for (2, 3); an age or period outside 1..4 adds nothing.
+    static std::string getAgeAndPeriodText(int age, int period);
+    static const BlessRow* getBlessConfByGrade(std::optional<int> grade);
+    static const StageRow* getStageConfByGrade(std::optional<int> grade);
+    // The top grade: the number of stage rows.
+    static int getMaxStage();
+    static const std::vector<AdoptRow>& getAdoptConf();
+    static int getBattleNeed();
+    // The looks by look id (the plain body 1000 is none of them).
+    static const std::map<int, LookRow>& getChildClothesCof();
+    static const LookRow* getClothesConfByModelId(int modelId);
+    // The skill ladder: the first row whose needStage is at least the grade; 1 when none.
+    static int getNormalSkillLevelByGrade(int grade);
+    static int getTogetherSkillLevelByGrade(int grade);
     static std::optional<int> getNormalAttackId();
+    // The joint skill of the table (a test may put another in its place).
+    static std::optional<int> getTogetherSkillId();
+    static void setTogetherSkillId(std::optional<int> id) { togetherOverride_ = id; }
+    // One idle line drawn uniformly at random; none when the list is empty.
+    static std::optional<std::string> getChildTalkStr();
 
     // Forgets the tables so that the next call reads the files again.
     static void reload();
 
-
-    // ---- gear tooltips: the child's blessing stages ----
-    // The (age, period) of a child grade; (1, 1) for a grade without a row.
-    // The blessing-stage table comes with the children's feature: until then
-    // every grade answers (1, 1).
-    static std::pair<int, int> getAgeAndPeriodByGrade(int grade) {
-        (void)grade;
-        return {1, 1};
-    }
-
 private:
-    static inline std::optional<int> togetherSkillId_;
+    static inline std::optional<int> togetherOverride_;
 };

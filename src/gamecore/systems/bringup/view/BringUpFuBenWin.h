@@ -1,0 +1,43 @@
+// The in-trial window "BringUpFuBenWin": the current target of the running
+// child trial with its progress bar, the target's number among all targets,
+// the countdown of the star rating being played for and the time left in the
+// run (1 s steps on the game clock). The trial model opens it on every trial
+// start; the dungeon HUD closes it when the dungeon is left.
+// Game thread only.
+#pragma once
+
+#include <any>
+#include <memory>
+#include <optional>
+
+#include "common/ui/GUIWindow.h"
+
+class Timer;
+
+class BringUpFuBenWin : public GUIWindow {
+public:
+    static constexpr const char* kWindowName = "BringUpFuBenWin";
+    static constexpr const char* kLayout = "bring_up/BringUpFuBenWin";
+
+    BringUpFuBenWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                    std::any param);
+    ~BringUpFuBenWin() override;
+
+    void initView();
+    void updateView(int index);
+    void startUpdateTime();
+    void endTime();
+    void destroy() override;
+
+    // ---- for the tests ----
+    bool counting() const;
+
+private:
+    void tick(float dt);
+
+    std::shared_ptr<Timer> downTime_;
+    std::optional<double> fubenShengYuTime_;
+    std::optional<double> usetime_;
+    double tierLeft_ = 0;
+    int tierStars_ = 1;
+};

@@ -1,0 +1,139 @@
+// The children window drawn by the desktop backend over the development village, fed by the development
+// server's own answers: the rearing page with an adopted child, the curse-seal page and the in-trial window
+// "BringUpFuBenWin" of a started trial. The screenshots (sceneshots/ under RPG_BUILD_DIR) are read back: each
+// text is what the frames give and is drawn. Skips without a display.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/backend/sdl/ImageFile.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Text.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/bringup/model/BringUpModel.h"
+#include "gamecore/systems/bringup/model/BringUpShiLianModel.h"
+#include "gamecore/systems/bringup/model/ZhouYinModel.h"
+#include "gamecore/systems/bringup/view/BringUpFuBenWin.h"
+#include "gamecore/systems/bringup/view/BringUpLayer.h"
+#include "gamecore/systems/bringup/view/BringUpWin.h"
+#include "gamecore/systems/bringup/view/ZhouYinLayer.h"
+#include "tests/sceneshots/VillageHud.h"
+#include "tests/support/Pump.h"
+#include "tests/support/ShotWindow.h"
+#include "tests/support/ShotWorldTest.h"
+#include "tests/support/WireBody.h"
+#include "tools/devserver/DevBringUp.h"
+#include "tools/devserver/DevFeatures.h"
+#include "tools/devserver/DevItems.h"
+
+namespace {
+
+using namespace engine;
+
+class BringUpShots : public testsupport::ShotWorldTest {
+protected:
+    BringUpShots() : ShotWorldTest("sceneshots", "children screenshots") {}
+
+    void TearDown() override {
+        if (window.isOpen()) {
+            BringUpModel::instance().fini();
+            ZhouYinModel::instance().fini();
+            BringUpShiLianModel::instance().fini();
+        }
+        ShotWorldTest::TearDown();
+    }
+
+    // The hero in the village with the children and curse-seal features open.
+    bool heroWithChildren() {
+        if (!sceneshots::hudWithHeroInTheVillage(*capture, window, 1, "阿奴", 150)) return false;
+        for (const char* line : {"@sysopen 46 1", "@sysopen 47 1"}) {
+            if (auto answer = features.gm(line, 1)) {
+                for (const auto& f : answer->frames) capture->peer.send(f);
+            }
+        }
+        return testsupport::pumpUntil([] { return GameSysModel::instance().isSysEnabled(47); });
+    }
+    // The world's answer to one request of role 1, sent by the peer; true once `held` holds.
+    template <typename Held>
+    bool fromTheWorld(int sys, int sub, const testsupport::Body& body, Held held) {
+        const auto answer = world.handle(
+            native::Frame{0, static_cast<std::uint8_t>(sys), static_cast<std::uint8_t>(sub), body.bytes()}, 1, items,
+            static_cast<std::uint32_t>(GameModel::instance().getServerTimeStamp()));
+        if (!answer) return false;
+        for (const auto& frame : answer->frames) capture->peer.send(frame);
+        return testsupport::pumpUntil(held);
+    }
+    static void init() {
+        BringUpModel::instance().initBringUpProtocol();
+        ZhouYinModel::instance().initZhouYinProtocol();
+        BringUpShiLianModel::instance().initBringUpdProtocol();
+        BringUpWin::registerWindows();
+    }
+
+    devserver::DevBringUp world;
+    devserver::DevItems items;
+    devserver::DevFeatures features;
+};
+
+TEST_F(BringUpShots, TheRearingPageWithAChild) {
+    init();
+    ASSERT_TRUE(heroWithChildren());
+    ASSERT_TRUE(fromTheWorld(188, 71, testsupport::Body().i32(1),
+                             [] { return BringUpModel::instance().getAdoptFlag() == 1; }));
+    auto win = UIManager::instance().showWindowAs<BringUpWin>(BringUpWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    auto* page = dynamic_cast<BringUpLayer*>(win->layer(1));
+    ASSERT_NE(page, nullptr);
+    // The page's own requests answered: the child data and the blessing.
+    ASSERT_TRUE(fromTheWorld(188, 1, {}, [page] { return page->drawnGrade() == 1; }));
+    ASSERT_TRUE(fromTheWorld(188, 61, {}, [] { return true; }));
+    window.runFrames(3);
+    auto fight = page->widget<Button>("btn_go_fight");
+    auto power = page->widget<Text>("AtlasLabel_4");
+    EXPECT_EQ(fight->getTitleText(), "出战");
+    EXPECT_NE(power->getString(), "0");
+    const RgbaImage shot = window.shoot("bringup_rearing", 3);
+    expectDrawn(shot, *fight, "the go-fight button");
+    expectDrawn(shot, *power, "the fight value");
+}
+
+TEST_F(BringUpShots, TheCurseSealPage) {
+    init();
+    ASSERT_TRUE(heroWithChildren());
+    ASSERT_TRUE(fromTheWorld(188, 71, testsupport::Body().i32(2),
+                             [] { return BringUpModel::instance().getAdoptFlag() == 2; }));
+    auto win = UIManager::instance().showWindowAs<BringUpWin>(BringUpWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    win->menuClick(3);
+    auto* seal = dynamic_cast<ZhouYinLayer*>(win->getCurrentLayer());
+    ASSERT_NE(seal, nullptr);
+    ASSERT_TRUE(fromTheWorld(190, 1, {}, [seal] { return seal->drawnGrade() == 7; }));
+    window.runFrames(3);
+    auto tier = seal->widget<Text>("stageNum");
+    auto name = seal->widget<Text>("text_select_name");
+    EXPECT_EQ(tier->getString(), "二\n阶");
+    EXPECT_EQ(name->getString(), "建木");
+    const RgbaImage shot = window.shoot("bringup_seal", 3);
+    expectDrawn(shot, *tier, "the tier word");
+    expectDrawn(shot, *name, "the current seal");
+}
+
+TEST_F(BringUpShots, TheInTrialWindow) {
+    init();
+    ASSERT_TRUE(heroWithChildren());
+    ASSERT_TRUE(fromTheWorld(20, 87, testsupport::Body().u8(1), [] {
+        return UIManager::instance().find_window(BringUpFuBenWin::kWindowName) != nullptr;
+    }));
+    auto win = std::dynamic_pointer_cast<BringUpFuBenWin>(UIManager::instance().find_window(BringUpFuBenWin::kWindowName));
+    ASSERT_NE(win, nullptr);
+    window.runFrames(3);
+    auto target = win->requiredWidget<Text>("Text_npc_hp");
+    EXPECT_EQ(target->getString(), "打败淘气");
+    EXPECT_EQ(win->requiredWidget<Text>("Text_boshu")->getString(), "2/6");
+    const RgbaImage shot = window.shoot("bringup_trial", 3);
+    expectDrawn(shot, *target, "the current target");
+}
+
+}  // namespace
