@@ -430,6 +430,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(fabao->log);
         return numbered(std::move(fabao->frames));
     }
+    if (auto national = nationalDay_.handle(f, serverTime(), chatSpeaker().name)) {
+        log(national->log);
+        return numbered(std::move(national->frames));
+    }
     if (auto temple = temple_.handle(f)) {
         log(temple->log);
         return numbered(std::move(temple->frames));

@@ -55,6 +55,7 @@
 #include "tools/devserver/DevAncient.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
+#include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevTimedScenes.h"
 #include "tools/devserver/DevTerritory.h"
@@ -361,6 +362,7 @@ private:
     DevSoulWeapons soulWeapons_;
     DevAncient ancient_;
     DevFabaoMagic temple_;
+    DevNationalDay nationalDay_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;
 };

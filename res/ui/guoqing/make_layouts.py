@@ -119,13 +119,19 @@ def balloon_window():
 
 # ---- recharge pages ----
 
+def got_mark(pos, name="Image_got"):
+    """The claimed mark: a grey plate that reads "已领取"."""
+    return image(name, "ui/guoqing/got.png", pos, visible=False,
+                 children=[text("Text_got_mark", "已领取", (50, 22), 18, "#f0f0f0", anchor=(0.5, 0.5))])
+
+
 def award_item(name_title="Text_title"):
     return doc(640, 110, [panel("Panel_item", (640, 110), (0, 0), [
         image("Image_row_bg", "ui/guoqing/row_bg.png", (320, 55)),
         text(name_title, "", (20, 70), 20, GOLD),
-        panel("Panel_icons", (320, 82), (160, 14)),
-        button("Button_get", "领取", (560, 55), box=(120, 48)),
-        image("Image_got", "ui/guoqing/got.png", (560, 55), visible=False),
+        panel("Panel_icons", (300, 82), (230, 14)),
+        button("Button_get", "领取", (570, 55), box=(120, 48)),
+        got_mark((570, 55)),
     ])])
 
 
@@ -138,7 +144,7 @@ def reward_item_1():
         text("Text_target", "0", (85, 40), 18, LIGHT),
         panel("Panel_icons", (320, 82), (180, 14)),
         button("Button_get", "领取", (570, 55), box=(110, 48)),
-        image("Image_got", "ui/guoqing/got.png", (570, 55), visible=False),
+        got_mark((570, 55)),
     ])])
 
 
@@ -200,8 +206,9 @@ def feedback_page():
             image("Image_bag_%d" % i, "ui/guoqing/bag.png", (x, 300)),
             text("Text_daycap_%d" % i, "第%d天" % i, (x, 390), 18, LIGHT, anchor=(0.5, 0.5)),
             text("Text_value_%d" % i, "0", (x, 220), 18, GOLD, anchor=(0.5, 0.5)),
-            image("Image_stored_%d" % i, "ui/guoqing/stored.png", (x, 160)),
-            image("Image_got_%d" % i, "ui/guoqing/got.png", (x, 160), visible=False),
+            image("Image_stored_%d" % i, "ui/guoqing/stored.png", (x, 160),
+                  children=[text("Text_stored_mark", "存入中", (50, 22), 18, GOLD, anchor=(0.5, 0.5))]),
+            got_mark((x, 160), "Image_got_%d" % i),
             button("Button_get_%d" % i, "领取", (x, 160), box=(100, 44), visible=False),
         ]
     return doc(PAGE_W, PAGE_H, kids)
@@ -230,7 +237,8 @@ def shop_item():
         text("Text_time_cap", "结束", (505, 60), 18, "#81380d"),
         text("Text_time", "00:00:00", (550, 60), 18, LIGHT),
         button("Button_buy", "立即购买", (720, 60), box=(130, 50)),
-        image("Image_over", "ui/guoqing/over.png", (720, 60), visible=False),
+        image("Image_over", "ui/guoqing/over.png", (720, 60), visible=False,
+              children=[text("Text_over_mark", "已结束", (60, 22), 18, "#f0f0f0", anchor=(0.5, 0.5))]),
     ])])
 
 
@@ -243,13 +251,16 @@ def worldcup_page(title):
 
 # ---- mid-autumn ----
 
+TASKS = ["进阶副本", "整理背包", "问鼎仙门", "守灵禁地", "幸运转盘", "提升剑气", "守灵通关", "剑气升阶", "转动转盘"]
+
 def midautumn_window():
     mw, mh = 1040, 600
     tabs = []
     for i in range(1, 10):
         y = 520 - (i - 1) * 56
         tabs.append(image("image_title_%d" % i, "ui/midautumnactivity/btn_bg1.png", (90, y), touchEnabled=True,
-                          children=[image("image_word", "ui/midautumnactivity/title_%d_1.png" % i, (80, 24)),
+                          children=[image("image_word", "ui/midautumnactivity/title_%d_1.png" % i, (30, 25)),
+                                    text("text_word", TASKS[i - 1], (55, 25), 18, LIGHT),
                                     image("image_mark", "ui/midautumnactivity/can_get.png", (150, 40),
                                           visible=False)]))
     happy = panel("panel_happy", (700, 540), (20, 20), tabs + [
@@ -295,8 +306,8 @@ def midautumn_window():
     kids = [
         image("image_bg", "ui/midautumnactivity/bg.png", (mw / 2, mh / 2)),
         text("text_title", "月圆中秋", (mw / 2, 580), 28, GOLD, anchor=(0.5, 0.5)),
-        text("text_timecap", "活动倒计时：", (300, 580), 18, LIGHT),
-        text("text_activity_time", "", (410, 580), 18, GREEN),
+        text("text_timecap", "活动倒计时：", (60, 580), 18, LIGHT),
+        text("text_activity_time", "", (170, 580), 18, GREEN),
         text("text_old_data", "", (735, 540), 22, GOLD, anchor=(0.5, 1)),
         happy, moon, side,
         button("btn_close", "X", (mw - 26, mh - 26), box=(48, 48)),
@@ -413,8 +424,8 @@ def pictures():
     pngart.png(os.path.join(m, "btn_bg2.png"), 170, 50, plate((180, 130, 40, 255)))
     for i in range(1, 10):
         for look, colour in ((1, (200, 200, 230, 255)), (2, (255, 240, 200, 255))):
-            pngart.png(os.path.join(m, "title_%d_%d.png" % (i, look)), 120, 30,
-                       lambda x, y, w, h, c=colour, k=i: c if 6 < y < h - 6 and (x // 8) % 2 == 0 and x < 16 + 8 * k else CLEAR)
+            pngart.png(os.path.join(m, "title_%d_%d.png" % (i, look)), 22, 30,
+                       lambda x, y, w, h, c=colour: c if ((x - w / 2) / (w / 2)) ** 2 + ((y - h / 2) / (h / 2.4)) ** 2 < 1 else CLEAR)
     for i in range(1, 8):
         pngart.png(os.path.join(m, "icon_%d.png" % i), 120, 120, badge((40 + 25 * i, 60, 160 - 10 * i, 255),
                                                                         lambda x, y, w, h, k=i: (x + y) % (6 + k) == 0))
