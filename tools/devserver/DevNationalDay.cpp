@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <exception>
+#include <string>
+
 #include "native/net/NetPacket.h"
 
 namespace devserver {
@@ -173,6 +176,20 @@ native::Frame DevNationalDay::rapidFrame() const {
     return frame(kRecharge, 55, p);
 }
 
+std::optional<DevNationalDay::Answer> DevNationalDay::gm(const std::string& text) {
+    const std::string cmd = "@redbag";
+    if (text.rfind(cmd, 0) != 0) return std::nullopt;
+    int day = 0;
+    try {
+        day = std::stoi(text.substr(cmd.size()));
+    } catch (const std::exception&) {
+        day = 0;
+    }
+    if (day < 1 || day > 30) return Answer{{}, "usage: @redbag <day 1..30>"};
+    redBagDay_ = day;
+    return Answer{{redBagFrame()}, fmt::format("the red bag's day is {}", day)};
+}
+
 std::optional<DevNationalDay::Answer> DevNationalDay::handle(const native::Frame& request, std::uint32_t now,
                                                              const std::string& heroName) {
     const int sub = request.subId;
@@ -284,7 +301,8 @@ std::optional<DevNationalDay::Answer> DevNationalDay::handle(const native::Frame
             p.writeInt(place);
             p.writeInt(grouponBuyers_[i]);
             p.writeInt(caps[i]);
-            return Answer{{frame(kEvents, 128, p), grouponFrame(now)}, fmt::format("goods {} bought", place)};
+            // The list first: the buy reply redraws the counts from it.
+            return Answer{{grouponFrame(now), frame(kEvents, 128, p)}, fmt::format("goods {} bought", place)};
         }
         case 120: return Answer{{happyFrame()}, "the happy mid-autumn sent"};
         case 121: return Answer{{happyAwardFrame()}, "the happy mid-autumn awards sent"};

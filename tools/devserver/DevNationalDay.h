@@ -59,6 +59,8 @@ public:
     // `now` in the client's server time; `heroName` the finder.
     std::optional<Answer> handle(const native::Frame& request, std::uint32_t now, const std::string& heroName);
     void setRedBagDay(int day) { redBagDay_ = day; }
+    // "@redbag <day 1..30>": the red bag's event day; answers a new (151, 106).
+    std::optional<Answer> gm(const std::string& text);
 
     const std::map<int, Find>& board() const { return board_; }
     const std::vector<Find>& serverFinds() const { return all_; }

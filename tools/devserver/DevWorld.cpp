@@ -1051,6 +1051,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
+    if (auto answer = nationalDay_.gm(text)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = activity_.gm(text, serverTime())) {
         log(answer->log);
         return numbered(std::move(answer->frames));

@@ -109,7 +109,6 @@ def board(with_close):
         kids.append(image("Image_chuizi_%d" % i, "ui/guoqing/chuizi.png", (x + 63, y + 56), visible=False))
     if with_close:
         kids.append(button("closeBtn", "X", (PAGE_W - 26, PAGE_H - 26), box=(48, 48)))
-        kids.insert(1, text("Text_window_title", "气球爆破", (PAGE_W / 2, 560), 28, GOLD, anchor=(0.5, 0.5)))
     return kids
 
 
@@ -295,12 +294,12 @@ def midautumn_window():
         button("btn_get_award", "领取奖励", (130, 40), box=(140, 50)),
     ])
     side_moon = panel("panel_side_moon", (260, 70), (0, 0), [
-        button("btn_moon_activity", "花好月圆", (130, 35), box=(200, 60)),
-        image("image_moon_red", "ui/midautumnactivity/red.png", (220, 55), visible=False),
+        button("btn_moon_activity", "花好月圆", (130, 30), box=(200, 60)),
+        image("image_moon_red", "ui/midautumnactivity/red.png", (220, 50), visible=False),
     ])
     side = panel("panel_side_main", (260, 540), (760, 20), [
-        button("btn_happy_activity", "欢乐中秋", (130, 505), box=(200, 60)),
-        image("image_happy_red", "ui/midautumnactivity/red.png", (220, 525), visible=False),
+        button("btn_happy_activity", "欢乐中秋", (130, 500), box=(200, 80)),
+        image("image_happy_red", "ui/midautumnactivity/red.png", (220, 530), visible=False),
         side_happy, side_moon,
     ])
     kids = [
@@ -418,6 +417,7 @@ def pictures():
     for n, top in ((13, (150, 40, 90, 255)), (14, (120, 40, 140, 255)), (15, (60, 50, 130, 255))):
         gradient_png(os.path.join(RES, "async_ui", "wonderfulActivity", "bg_type_%d.png" % n), W, H, top, (20, 12, 30, 255))
     gradient_png(os.path.join(RES, "async_ui", "flowerActivity", "flowerBg.png"), W, H, (170, 60, 110, 255), (40, 16, 30, 255))
+    pngart.png(os.path.join(RES, "async_ui", "flowerActivity", "title.png"), 466, 120, plate((150, 40, 90, 230)))
     m = os.path.join(UI, "midautumnactivity")
     gradient_png(os.path.join(m, "bg.png"), 1040, 600, (30, 30, 80, 255), (10, 10, 30, 255))
     pngart.png(os.path.join(m, "btn_bg1.png"), 170, 50, plate((60, 50, 110, 255), (140, 120, 200, 255)))
@@ -429,8 +429,8 @@ def pictures():
     for i in range(1, 8):
         pngart.png(os.path.join(m, "icon_%d.png" % i), 120, 120, badge((40 + 25 * i, 60, 160 - 10 * i, 255),
                                                                         lambda x, y, w, h, k=i: (x + y) % (6 + k) == 0))
-    pngart.png(os.path.join(m, "can_get.png"), 40, 40, badge((220, 60, 50, 255), lambda x, y, w, h: abs(x - y) < 3))
-    pngart.png(os.path.join(m, "have_get.png"), 40, 40, badge((120, 120, 120, 255), lambda x, y, w, h: abs(x - y) < 3))
+    pngart.png(os.path.join(m, "can_get.png"), 40, 40, badge((220, 60, 50, 255), lambda x, y, w, h: abs(x - w / 2) < 3 and (y < h * 0.6 or y > h * 0.72)))
+    pngart.png(os.path.join(m, "have_get.png"), 40, 40, badge((90, 160, 90, 255), lambda x, y, w, h: abs((x - 8) - (h - y) * 0.6) < 2.5 and y > h * 0.5 or abs(x - 14 - (h - y) * -0.9 - 10) < 2.5 and y <= h * 0.75))
     pngart.png(os.path.join(m, "red.png"), 20, 20, badge((230, 30, 30, 255), lambda x, y, w, h: False))
     icons = os.path.join(UI, "mainpanel", "icon")
     pngart.png(os.path.join(icons, "guoqing.png"), 70, 70, badge((200, 40, 40, 255), lambda x, y, w, h: abs(x - w / 2) + abs(y - h / 2) < 14))

@@ -254,6 +254,7 @@ void GuoQingRapidAwardLayer::updateRapid(const std::vector<RapidTier>& sorted) {
         if (entry.flag == 0) {
             row.button->setEnabled(false);
             row.button->setBright(false);
+            engineUIHelper::setIsGray(true, row.button.get());
             row.button->setTitleColor(kDarkColour);
         } else if (entry.flag == 2) {
             row.button->setVisible(false);

@@ -209,6 +209,7 @@ void DayGrouponLayer::updateShopItem() {
             row.buy->setVisible(true);
             row.buy->setBright(bright);
             row.buy->setTouchEnabled(bright);
+            engineUIHelper::setIsGray(!bright, row.buy.get());
             row.buy->setTitleText(title);
         };
         if (e.startTime <= t && t < e.endTime && e.ishaveBuy == 0 && !full) {
@@ -270,6 +271,7 @@ void DayGrouponLayer::updateText() {
             row.buy->setVisible(true);
             row.buy->setBright(false);
             row.buy->setTouchEnabled(false);
+            engineUIHelper::setIsGray(true, row.buy.get());
             row.buy->setTitleText("已购买");
             row.type = 3;
         }

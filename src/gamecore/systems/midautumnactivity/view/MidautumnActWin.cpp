@@ -42,6 +42,7 @@ void buttonState(const engine::WidgetPtr& w, int flag, const char* caption, cons
     if (!b) return;
     b->setEnabled(flag == 1);
     b->setBright(flag == 1);
+    engineUIHelper::setIsGray(flag != 1, b.get());
     b->setTitleText(flag == 2 ? claimed : caption);
     if (flag == 1) b->setNoticeVisibleState(true);
     if (flag == 2 || (flag == 0 && !dotWhenZero)) b->setNoticeVisibleState(false);
@@ -227,6 +228,7 @@ void MidautumnActWin::flushMoonBtnFlag(int welfareFlag, int buyFlag) {
         if (auto buy = seekWidgetByName<engine::Button>("btn_go_buy")) {
             buy->setEnabled(false);
             buy->setBright(false);
+            engineUIHelper::setIsGray(true, buy.get());
             buy->setTitleText("已购买");
         }
     }
