@@ -10,6 +10,8 @@ class KillBossModel : public ModelSingleton<KillBossModel> {
 public:
     // Registers nothing.
     void InitProtocol() {}
+    // The flower container's demon-hunt tab dot: nothing is held.
+    static bool CheckRedPoint() { return false; }
 
 private:
     friend ModelSingleton;

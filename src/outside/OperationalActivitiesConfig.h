@@ -51,10 +51,24 @@ struct OperationalActivitiesConfig {
     static constexpr int LINGLONGHUANJING = 36;
     static constexpr int SHENWENTEHUI = 37;
     static constexpr int ZINVTEHUI = 38;
+    // The national-day, smash, flower, group and mid-autumn events.
+    static constexpr int WANMEIQINGREN = 70;     // the national-day container "国庆有礼"
+    static constexpr int QIQIUBAOPO = 71;        // the balloon smash window
+    static constexpr int FLOWERACTIVITY = 72;    // the flower container
+    static constexpr int WUERLINGACTIVITY = 73;  // the group container "520"
+    static constexpr int MIDAUTUMNACT = 74;      // the mid-autumn window
+    // The flower container's icons by act type (record index 13, 14, 15).
+    static constexpr int ACT_ICON_13 = 75;
+    static constexpr int ACT_ICON_14 = 76;
+    static constexpr int ACT_ICON_15 = 77;
 
     // The icon file of a key; none when the table gives it none.
     static std::optional<std::string> iconConfig(int activityIndex) {
-        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {FESTIVAL, "07.png"}, {HEFU, "hefu.png"}, {DAILY_ACTIVITY, "daily.png"}, {FABAOMAGIC, "27.png"}};
+        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {FESTIVAL, "07.png"}, {HEFU, "hefu.png"}, {DAILY_ACTIVITY, "daily.png"}, {FABAOMAGIC, "27.png"},
+                                                      {WANMEIQINGREN, "guoqing.png"}, {QIQIUBAOPO, "qiqiu.png"},
+                                                      {WUERLINGACTIVITY, "520.png"}, {MIDAUTUMNACT, "zhongqiu.png"},
+                                                      {ACT_ICON_13, "act13.png"}, {ACT_ICON_14, "act14.png"},
+                                                      {ACT_ICON_15, "act15.png"}};
         const auto it = icons.find(activityIndex);
         if (it == icons.end()) return std::nullopt;
         return it->second;

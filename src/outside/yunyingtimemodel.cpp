@@ -114,14 +114,13 @@ void yunyingtimemodel::announceClose(int id) {
 // ---- the development schedule ----
 
 void yunyingtimemodel::onServerTimeSynced(double time) {
-#ifndef NDEBUG
+    // A developer setting: read in every build when it is given, never
+    // without it, so a player's configuration (which has none) sees only
+    // what the server sends.
     if (state_.devScheduleRead) return;
     state_.devScheduleRead = true;
     const auto file = devScheduleFile(native::CCAppConfig::sharedAppConfig().getStringForKey("dev_schedule"));
     if (file) loadDevSchedule(*file, time);
-#else
-    (void)time;
-#endif
 }
 
 std::optional<std::string> yunyingtimemodel::devScheduleFile(std::string_view setting) {

@@ -1,10 +1,10 @@
 // yunyingtimemodel, the operational-activity time service: one read-only
 // record per activity id, answered while the server clock lies in the
 // record's span. Records come and go through setRecord and removeRecord
-// (the server's schedule message is not part of this client); the debug
-// build also reads a development schedule, the setting "dev_schedule"
-// naming a JSON file under "res/dev/" whose times are offsets from the
-// first server-time sync.
+// (the server's schedule message is not part of this client); given the
+// developer setting "dev_schedule" (in any build), the service also reads
+// a development schedule, a JSON file under "res/dev/" named by it whose
+// times are offsets from the first server-time sync.
 //
 // Each record is passed on arrival to the containers that keep times
 // (ActivityFollowers::recordArrived). A 1 s timer on the game clock watches

@@ -85,6 +85,7 @@ const std::vector<std::pair<std::string, std::string>> kResetTable = {
     {"GuoQingFeedbackModel", "fini"},
     {"GuoQingZaDanModel", "fini"},
     {"GuoQingHappyRechargeModel", "fini"},
+    {"GuoQingRapidAwardModel", "fini"},
     {"DengLongModel", "fini"},
     {"FestivalHuGuoChuMoModel", "fini"},
     {"MidautumnActModel", "fini"},

@@ -88,11 +88,13 @@ TEST_F(SecondWave, TheRequestsGoOutInOrderAndTheDeviceReportComesLast) {
     // (150, 6) the welfare hall's online rewards and resource retrieval, (10, 1) and
     // (10, 2) the own sect and its members, (161, 23) the chaos treasure's
     // view, (17, 6) and (17, 3) the soul blade and the spirit shield,
-    // (151, 111) the festival's lucky numbers, (7, 43) the spirit casting,
+    // (151, 111) the festival's lucky numbers, (152, 108) and (152, 20) the
+    // national day's cumulative and seven-day recharge, (7, 43) the spirit casting,
     // then the chaos cards.
     const std::vector<std::pair<int, int>> expected = {{20, 10},  {172, 125}, {41, 1},  {7, 45},  {43, 1},    {129, 1},
                                                        {20, 71},  {5, 1},     {7, 4},   {150, 2}, {150, 6},   {10, 1},
-                                                       {10, 2},   {161, 23},  {17, 6},  {17, 3},  {151, 111}, {7, 43},
+                                                       {10, 2},   {161, 23},  {17, 6},  {17, 3},  {151, 111}, {152, 108},
+                                                       {152, 20}, {7, 43},
                                                        {26, 153}, {26, 155},  {139, 64}};
     EXPECT_EQ(ids(frames), expected);
 

@@ -442,6 +442,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(fabao->log);
         return numbered(std::move(fabao->frames));
     }
+    if (auto national = nationalDay_.handle(f, serverTime(), chatSpeaker().name)) {
+        log(national->log);
+        return numbered(std::move(national->frames));
+    }
     if (auto temple = temple_.handle(f)) {
         log(temple->log);
         return numbered(std::move(temple->frames));
@@ -1072,6 +1076,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = welfare_.gm(text, now())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = nationalDay_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -58,6 +58,7 @@
 #include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
+#include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevSoloDungeons.h"
 #include "tools/devserver/DevTimedScenes.h"
@@ -370,6 +371,7 @@ private:
     DevGossipCard gossip_;
     DevBringUp bringUp_;
     DevFabaoMagic temple_;
+    DevNationalDay nationalDay_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;
     DevSoloDungeons solo_;

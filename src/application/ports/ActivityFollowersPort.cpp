@@ -14,6 +14,7 @@
 #include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
 #include "gamecore/systems/groupActivity/model/GroupActivityModel.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingActivityModel.h"
+#include "gamecore/systems/guoQingActivity/model/GuoQingZaDanModel.h"
 #include "gamecore/systems/hefuAcivity/model/HeFuActivityModel.h"
 #include "gamecore/systems/hundunmibao/control/HunDunMiBaoCtrl.h"
 #include "gamecore/systems/hunrentehui/model/huiRenTeHuiModel.h"
@@ -21,6 +22,7 @@
 #include "gamecore/systems/limitmachine/model/LimitmachineModel.h"
 #include "gamecore/systems/linglonghuanjing/model/linglonghuanjingModel.h"
 #include "gamecore/systems/longkubaozang/model/longkubaozangmodel.h"
+#include "gamecore/systems/midautumnactivity/model/MidautumnActModel.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
 #include "outside/ActivityFollowers.h"
 
@@ -36,6 +38,13 @@ constexpr int kFlowerFirst = 13, kFlowerLast = 15;
 constexpr int kGroupIndex = 20;
 
 bool openingSetting(int id) { return (id >= 1 && id <= 13) || id == 35; }
+
+bool nationalDayRow(int id) {
+    for (const auto& row : GuoQingActivityModel::instance().rows()) {
+        if (row.settingId == id) return true;
+    }
+    return false;
+}
 
 class ModelFollowers final : public ActivityFollowers {
 public:
@@ -55,8 +64,12 @@ public:
             case kDailyIndex: DailyActivityModel::instance().checkIsOpen(); break;
             case kHeFuIndex: HeFuActivityModel::instance().addHeFuActivityBtn(); break;
             case kFestivalIndex: FestivalActivityModel::instance().showBtn(); break;
+            case kGroupIndex: GroupActivityModel::instance().FlushMainPanelBtn(); break;
             default: break;
         }
+        if (r.index >= kFlowerFirst && r.index <= kFlowerLast) FlowerActivityModel::instance().FlushMainPanelBtn();
+        // The national-day tabs open by their stored times, whatever the index.
+        if (nationalDayRow(r.id)) GuoQingActivityModel::instance().showBtn();
         // The events' open checks, by activity id.
         switch (r.id) {
             case fabaoMagicmodel::kActivityId: fabaoMagicmodel::instance().showBtn(); break;
@@ -72,6 +85,9 @@ public:
             case 90: ZiNvTeHuiModel::instance().showZiNvTeHuiActBtn(); break;
             case 91: ShenWenHuiModel::instance().showShenWenTeHuiActBtn(); break;
             case 110: linglonghuanjingModel::instance().checkIsOpen(); break;
+            case GuoQingZaDanModel::kSettingId: GuoQingZaDanModel::instance().checkIsOpen(); break;
+            case MidautumnActModel::kHappyId:
+            case MidautumnActModel::kMoonId: MidautumnActModel::instance().showMidautumnActBtn(); break;
             default: break;
         }
     }
@@ -87,6 +103,8 @@ public:
                 }
             }
         }
+        // The national day resets itself when its last tab has ended.
+        if (nationalDayRow(id) && GuoQingActivityModel::exists()) GuoQingActivityModel::instance().showBtn();
         if (id == fabaoMagicmodel::kActivityId && fabaoMagicmodel::exists()) fabaoMagicmodel::instance().removeButton();
     }
 };

@@ -120,6 +120,10 @@
 #include "gamecore/systems/fuli/view/FuLiWin.h"
 #include "gamecore/systems/festivalActivity/view/FestivalActivityWin.h"
 #include "gamecore/systems/hefuAcivity/view/HefuActivityWin.h"
+#include "gamecore/systems/flowerActivity/view/FlowerActivityWin.h"
+#include "gamecore/systems/groupActivity/view/GroupActivityWin.h"
+#include "gamecore/systems/guoQingActivity/view/GuoQingActivityWin.h"
+#include "gamecore/systems/midautumnactivity/view/MidautumnActWin.h"
 #include "gamecore/systems/dailyactivity/view/DailyActivityWin.h"
 #include "gamecore/systems/rank/model/RankModel.h"
 #include "gamecore/systems/rank/view/RankWin.h"
@@ -344,6 +348,10 @@ void registerStartWindows() {
     FestivalActivityWin::registerWindow();
     HefuActivityWin::registerWindow();
     DailyActivityWin::registerWindow();
+    GuoQingActivityWin::registerWindow();
+    FlowerActivityWin::registerWindow();
+    GroupActivityWin::registerWindow();
+    MidautumnActWin::registerWindow();
 
     // Friends, marriage and rankings.
     MarryRoleWin::registerWindows();

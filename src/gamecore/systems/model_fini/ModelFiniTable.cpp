@@ -57,6 +57,7 @@
 #include "gamecore/systems/guoQingActivity/model/GuoQingActivityModel.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingFeedbackModel.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingHappyRechargeModel.h"
+#include "gamecore/systems/guoQingActivity/model/GuoQingRapidAwardModel.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingRechargeModel.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingZaDanModel.h"
 #include "gamecore/systems/hefuAcivity/model/HeFuActivityModel.h"
@@ -226,6 +227,8 @@ const std::vector<ModelFini::Step>& ModelFini::steps() {
         {"GuoQingZaDanModel", "fini", &GuoQingZaDanModel::exists, [] { GuoQingZaDanModel::instance().fini(); }},
         {"GuoQingHappyRechargeModel", "fini", &GuoQingHappyRechargeModel::exists,
          [] { GuoQingHappyRechargeModel::instance().fini(); }},
+        {"GuoQingRapidAwardModel", "fini", &GuoQingRapidAwardModel::exists,
+         [] { GuoQingRapidAwardModel::instance().fini(); }},
         {"DengLongModel", "fini", &DengLongModel::exists, [] { DengLongModel::instance().fini(); }},
         {"FestivalHuGuoChuMoModel", "fini", &FestivalHuGuoChuMoModel::exists,
          [] { FestivalHuGuoChuMoModel::instance().fini(); }},

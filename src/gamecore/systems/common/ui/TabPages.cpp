@@ -23,6 +23,10 @@ TabPages::~TabPages() = default;
 void TabPages::build(engine::Widget& menuArea, engine::Widget& pageArea, float height,
                      std::function<void(int id)> onClick, const ScrollMenu::Looks& looks) {
     pageArea_ = &pageArea;
+    menuArea_ = &menuArea;
+    height_ = height;
+    onClick_ = onClick;
+    looks_ = looks;
     std::vector<ScrollMenu::Row> menuRows;
     menuRows.reserve(rows_.size());
     for (const Row& r : rows_) menuRows.push_back(ScrollMenu::Row{r.id, r.text, {}});
@@ -30,7 +34,16 @@ void TabPages::build(engine::Widget& menuArea, engine::Widget& pageArea, float h
     items_ = menu.items;
     itemObjects_ = menu.itemObjects;
     select_ = menu.select;
+    menuList_ = menu.list;
     if (menu.list) menuArea.addChild(menu.list);
+}
+
+void TabPages::rebuild(std::vector<Row> rows) {
+    rows_ = std::move(rows);
+    if (!menuArea_ || !pageArea_) return;
+    if (menuList_) menuList_->removeFromParent();
+    menuList_.reset();
+    build(*menuArea_, *pageArea_, height_, onClick_, looks_);
 }
 
 TabPage* TabPages::show(int id) {

@@ -74,6 +74,10 @@ public:
     void build(engine::Widget& menuArea, engine::Widget& pageArea, float height, std::function<void(int id)> onClick,
                const ScrollMenu::Looks& looks = {});
 
+    // Replaces the rows and builds their menu again in the same area with
+    // the same looks; the pages made so far and the current page stay.
+    void rebuild(std::vector<Row> rows);
+
     // Hides the current page (and calls its onHide), makes tab `id`'s page on first use, shows it,
     // makes it current and refreshes it with update(true). None for a page
     // that cannot be made; an id without a row changes nothing.
@@ -94,6 +98,8 @@ public:
     void forEachPage(const std::function<void(TabPage&)>& fn) const;
     // The tab widgets in shown order.
     const std::vector<engine::WidgetPtr>& items() const { return items_; }
+    // The menu's item objects in shown order (their captions can be replaced).
+    const std::vector<std::shared_ptr<ScrollMenu::Item>>& itemObjects() const { return itemObjects_; }
     // The place (from 1) of the highlighted tab; 0 with none.
     int selectedPlace() const;
     // Calls destroy() on every page built so far.
@@ -107,6 +113,11 @@ private:
     std::vector<std::shared_ptr<ScrollMenu::Item>> itemObjects_;
     std::function<void(int)> select_;
     engine::Widget* pageArea_ = nullptr;
+    engine::Widget* menuArea_ = nullptr;
+    std::shared_ptr<engine::ListView> menuList_;
+    float height_ = 0.0f;
+    std::function<void(int)> onClick_;
+    ScrollMenu::Looks looks_;
     TabPage* current_ = nullptr;
     int currentId_ = 0;
 };

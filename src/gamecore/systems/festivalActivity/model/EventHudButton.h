@@ -35,6 +35,9 @@ public:
     // Takes the button off its row and forgets it; nothing without one.
     void remove();
 
+    // The caption of the next button added (one held keeps its own).
+    void setCaption(std::string caption) { caption_ = std::move(caption); }
+
     Row row() const { return row_; }
     int key() const { return key_; }
 

@@ -6,6 +6,7 @@
 
 #include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
 EventContainerWin::EventContainerWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
@@ -20,8 +21,9 @@ EventContainerWin::EventContainerWin(engine::NodePtr root, WINDOW_TYPE type, eng
     // of its first selection.
     std::map<std::string, TabPageFactory::Maker> makers;
     std::vector<TabPages::Row> tabRows;
-    for (const auto& r : menuList_) {
-        tabRows.push_back({r.id, r.text, std::to_string(r.id)});
+    for (const auto& r : menuList_) tabRows.push_back({r.id, r.text, std::to_string(r.id)});
+    // Every row of the table can be made, so a rebuilt menu finds its pages.
+    for (const auto& r : model_.rows()) {
         const int id = r.id;
         makers[std::to_string(id)] = [this, id]() -> std::unique_ptr<TabPage> {
             const EventMenuRow* full = model_.row(id);
@@ -44,6 +46,22 @@ EventContainerWin::EventContainerWin(engine::NodePtr root, WINDOW_TYPE type, eng
     engineUIHelper::addAreaToWidget(view.get(), closeButton.get(), [this](engine::Widget*) { close(); });
     if (p.hideQuestionButton) {
         if (auto question = seekWidgetByName("Button_quiestion")) question->setVisible(false);
+    }
+}
+
+void EventContainerWin::rebuildMenu() {
+    menuList_ = model_.checkOpenMenu();
+    std::vector<TabPages::Row> tabRows;
+    for (const auto& r : menuList_) tabRows.push_back({r.id, r.text, std::to_string(r.id)});
+    tabs_->rebuild(std::move(tabRows));
+}
+
+void EventContainerWin::setMenuCaption(std::size_t place, const std::string& text) {
+    if (place < 1 || place > menuList_.size()) return;
+    menuList_[place - 1].text = text;
+    const auto& objects = tabs_->itemObjects();
+    if (place <= objects.size() && objects[place - 1]) {
+        if (auto node = objects[place - 1]->getTextNode()) node->setString(text);
     }
 }
 

@@ -42,6 +42,11 @@ public:
     // The day read again and passed to every page made.
     void onNewDay();
     void destroy() override;
+    // The menu built again from the rows open now (the containers whose
+    // menu follows the records); the pages made so far stay.
+    void rebuildMenu();
+    // The caption of the menu item at a place (from 1) and of its open row.
+    void setMenuCaption(std::size_t place, const std::string& text);
 
     const TabPages& tabs() const { return *tabs_; }
     std::optional<int> openDay() const { return day_; }

@@ -1,34 +1,31 @@
-// The flower event container model. For now it holds the least: its reset and the operations the client core calls;
-// the feature completes it.
+// The flower event container: the act-type container of record indexes 13
+// to 15, eighteen possible tabs (most of them pages of other event
+// families), its button on the HUD's third row once the hero has feature
+// 222's level and a tab is open, its caption the act type's name when the
+// button is added and its icon the current act type's at every check; the
+// window "FlowerActivityWin".
 // Game thread only.
-// stand-in: 36
 #pragma once
 
-#include "outside/ActivityFollowers.h"
-
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/flowerActivity/model/ActTypeContainer.h"
 
-class FlowerActivityModel : public ModelSingleton<FlowerActivityModel> {
+class FlowerActivityModel : public ActTypeContainerModel, public ModelSingleton<FlowerActivityModel> {
 public:
-    // Sets up the flower container's pages; they come with the feature.
-    void init() {}
+    static constexpr const char* kWindowName = "FlowerActivityWin";
 
-    // Reset: stops its timer, removes its button from the HUD's third row, forgets its pages' times and, when
-    // "FlowerActivityWin" is open, closes it and shows the centre notice "活动已结束". Nothing of it is held yet.
-    void fini() {}
+    // Builds the rows and the act-type table; starts nothing.
+    void init();
+    // The level hook.
+    void FlushMainPanelBtn();
+    // The HUD caption of an act type: its name, or empty without one.
+    static std::string captionOf(const ActTypeCfg* cfg);
 
-    // The times of one act-type record (index 13 to 15): noted until the
-    // container is built.
-    void setActivityTime(const YunyingRecord& data) { StandInCalls::note("FlowerActivityModel::setActivityTime", data.id); }
+    static bool checkPonit1() { return false; }
+
+    static EventContainerParams instanceParams();
 
 private:
     friend ModelSingleton;
-    FlowerActivityModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void FlushMainPanelBtn() { StandInCalls::note("FlowerActivityModel::FlushMainPanelBtn"); }
+    FlowerActivityModel();
 };

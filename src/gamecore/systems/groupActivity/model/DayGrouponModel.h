@@ -1,21 +1,54 @@
-// The daily group-buy model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// The daily group buy (每日团购): the day's goods with their buyer counts and
+// sale windows (151, 127), a purchase by the goods' place (151, 128) and its
+// reply. The page is rebuilt only for a list the client asked for itself,
+// while it is the shown page of "GuoQingActivityWin"; the buy reply is not
+// stored.
 // Game thread only.
-// stand-in: 36
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+
+namespace native {
+class NetPacket;
+}
 
 class DayGrouponModel : public ModelSingleton<DayGrouponModel> {
 public:
-    // Registers the handlers of system 151, sub ids 127, 128.
-    void registerProtocol() { registerArrivals("DayGrouponModel", 151, {127, 128}); }
+    static constexpr int kSettingId = 66;
 
-    // Reset: forgets its day, data and sent mark. Nothing of it is held yet.
-    void fini() {}
+    struct Goods {
+        std::int32_t index = 0;
+        std::int32_t maxBuyCount = 0;
+        std::int32_t haveBuyCount = 0;
+        int ishaveBuy = 0;
+        std::int32_t startTime = 0;
+        std::int32_t endTime = 0;
+    };
+    struct State {
+        std::optional<std::int32_t> curday;
+        std::vector<Goods> data;
+        bool mysend = false;
+    };
+
+    void registerProtocol();
+    void fini() { state_ = {}; }
+
+    void requestDayGrouponWinData();
+    void requestBuyByIndex(int position);
+    const State& data() const { return state_; }
+    // The configuration of record 66 (1 without one).
+    static int conf();
+
+    void onList(native::NetPacket& pack);
+    void onBuy(native::NetPacket& pack);
 
 private:
     friend ModelSingleton;
     DayGrouponModel() = default;
+
+    State state_;
 };

@@ -1,33 +1,26 @@
-// The group event container model. For now it holds the least: its reset and the operations the client core calls; the
-// feature completes it.
+// The group event container ("520"): the act-type container of record index
+// 20 with the one tab "登录有礼" (the login-gift page), its button on the
+// HUD's second row under the act type's key and caption once the hero has
+// feature 222's level and the tab is open; the window "GroupActivityWin".
+// It runs no countdown of its own, so it has no roll-over.
 // Game thread only.
-// stand-in: 36
 #pragma once
 
-#include "outside/ActivityFollowers.h"
-
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/flowerActivity/model/ActTypeContainer.h"
 
-class GroupActivityModel : public ModelSingleton<GroupActivityModel> {
+class GroupActivityModel : public ActTypeContainerModel, public ModelSingleton<GroupActivityModel> {
 public:
-    // Sets up the group container's pages and menu; they come with the feature.
-    void init() {}
+    static constexpr const char* kWindowName = "GroupActivityWin";
+    static constexpr int kRecordIndex = 20;
 
-    // Reset: stops its timer, removes its button from the HUD's second row, forgets its pages' times and, when
-    // "GroupActivityWin" is open, closes it and shows the centre notice "活动已结束". Nothing of it is held yet.
-    void fini() {}
+    void init();
+    // The level hook.
+    void FlushMainPanelBtn();
 
-    // The times of one group record (index 20): noted until the container is built.
-    void setActivityTime(const YunyingRecord& data) { StandInCalls::note("GroupActivityModel::setActivityTime", data.id); }
+    static EventContainerParams instanceParams();
 
 private:
     friend ModelSingleton;
-    GroupActivityModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void FlushMainPanelBtn() { StandInCalls::note("GroupActivityModel::FlushMainPanelBtn"); }
+    GroupActivityModel();
 };

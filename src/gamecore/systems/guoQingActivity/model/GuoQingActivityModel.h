@@ -1,36 +1,50 @@
-// The national-day event container model. For now it holds the least: its reset and the operations the client core
-// calls; the feature completes it.
+// The national-day event container (国庆活动): six possible tabs (the
+// cumulative, consecutive and single recharge, the egg smash, the spending
+// red bag and the daily group buy), each open while its stored times hold
+// the server time, the start allowed up to 3 s ahead of the clock, whatever
+// the record's index. Its button "国庆有礼" on the HUD's third row once the
+// hero has feature 201's level and a tab is open; the window
+// "GuoQingActivityWin".
 // Game thread only.
-// stand-in: 36
 #pragma once
 
-#include "outside/ActivityFollowers.h"
-
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/festivalActivity/model/EventContainerModel.h"
 
-class GuoQingActivityModel : public ModelSingleton<GuoQingActivityModel> {
+class GuoQingActivityModel : public EventContainerModel, public ModelSingleton<GuoQingActivityModel> {
 public:
-    // Starts the national-day container; its events come with the feature.
-    void init() {}
+    static constexpr const char* kWindowName = "GuoQingActivityWin";
+    // A start this far ahead of the server clock already opens its tab.
+    static constexpr double kStartLead = 3.0;
 
-    // Reset: stops its timer, removes its button from the HUD's third row, closes "GuoQingActivityWin" when open and
-    // forgets its pages' times. Nothing of it is held yet.
-    void fini() {}
+    // Row ids by name.
+    struct MenuType {
+        static constexpr int happyRecharge = 1;
+        static constexpr int recharge = 2;
+        static constexpr int danbichongzhi = 3;
+        static constexpr int zadan = 4;
+        static constexpr int xiaofeifanli = 5;
+        static constexpr int meirituangou = 6;
+    };
 
-    // The single-recharge tab's red dot: no claim state is held yet.
-    static bool checkPonit4() { return false; }
-    // The times of one operational record: they come with the national-day
-    // pages; the arrival is noted.
-    void setActivityTime(const YunyingRecord& data) { StandInCalls::note("GuoQingActivityModel::setActivityTime", data.id); }
+    // Start-up after the hero's creation: the cumulative and consecutive
+    // recharge data are asked for, whether or not a tab is open.
+    void init();
+    // The level hook: adds the HUD button, or resets the container when
+    // nothing is open.
+    void showBtn();
+    bool isRowOpen(const EventMenuRow& row) const override;
+
+    // Red-dot predicates of the rows (the daily and flower containers use them too).
+    static bool checkPonit1() { return false; }
+    static bool checkPonit2();
+    static bool checkPonit3();
+    static bool checkPonit4();
+    static bool checkPonit5();
+
+    static EventContainerParams instanceParams();
 
 private:
     friend ModelSingleton;
-    GuoQingActivityModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void showBtn() { StandInCalls::note("GuoQingActivityModel::showBtn"); }
+    GuoQingActivityModel();
 };

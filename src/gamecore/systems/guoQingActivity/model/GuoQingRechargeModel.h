@@ -1,24 +1,50 @@
-// The national-day recharge model. For now it holds the least: its registration (handlers that only note that a
-// message arrived) and its reset; the feature completes it.
+// The national-day seven-day consecutive recharge (国庆连充): today's
+// recharge, the recharge days and the tier states (152, 20), the tiers
+// (152, 53), the claim by the tier's place in that list (152, 21); the
+// pages of the national-day, wonderful and daily containers are refreshed
+// after each reply, and the award sound plays once after a claim.
 // Game thread only.
-// stand-in: 36
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/guoQingActivity/model/GuoQingPageHooks.h"
+
+namespace native {
+class NetPacket;
+}
 
 class GuoQingRechargeModel : public ModelSingleton<GuoQingRechargeModel> {
 public:
-    // Registers the handlers of system 152, sub ids 20, 53.
-    void InitProtocol() { registerArrivals("GuoQingRechargeModel", 152, {20, 53}); }
+    struct State {
+        std::optional<std::int32_t> money;
+        int day = 0;
+        std::optional<std::vector<int>> data;
+        bool pendingSound = false;
+    };
 
-    // Reset: forgets its recharge amount, day and data. Nothing of it is held yet.
-    void fini() {}
+    void InitProtocol();
+    // Start-up: asks for the states.
+    void init() { requestSevenCharge(); }
+    void fini() { state_ = {}; }
 
-    // The seven-day recharge tab's red dot: no tier states are held yet.
-    bool checkRedPoint() const { return false; }
+    void requestSevenCharge();
+    void requestSevenRechargeAward();
+    // Claims the tier at that place (from 1) of the last tier list.
+    void requestGetSevenCharge(int position);
+    const State& getSevenRechargeData() const { return state_; }
+    // True when a tier is claimable.
+    bool checkRedPoint() const;
+
+    void onStates(native::NetPacket& pack);
+    void onTiers(native::NetPacket& pack);
 
 private:
     friend ModelSingleton;
     GuoQingRechargeModel() = default;
+
+    State state_;
 };

@@ -1,0 +1,15 @@
+#include "gamecore/systems/flowerActivity/view/FlowerActivityWin.h"
+
+#include <utility>
+
+#include "common/ui/UIManager.h"
+#include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
+
+FlowerActivityWin::FlowerActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
+                                     engine::NodePtr frame, std::any param)
+    : ActTypeContainerWin(std::move(root), type, std::move(timeline), std::move(frame), std::move(param),
+                          FlowerActivityModel::instance()) {}
+
+void FlowerActivityWin::registerWindow() {
+    UIManager::instance().registerWindow<FlowerActivityWin>(FlowerActivityModel::kWindowName, kLayout);
+}

@@ -1,0 +1,23 @@
+// The national-day container's window "GuoQingActivityWin" and the
+// registration of the national-day pages.
+// Game thread only.
+#pragma once
+
+#include <any>
+#include <vector>
+
+#include "gamecore/systems/festivalActivity/view/EventContainerWin.h"
+#include "gamecore/systems/guoQingActivity/model/GuoQingPageHooks.h"
+
+class GuoQingActivityWin : public EventContainerWin {
+public:
+    static constexpr const char* kLayout = "guoqing/GuoQingActivityWin";
+
+    GuoQingActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                       std::any param);
+    // The window, the balloon window and the national-day pages.
+    static void registerWindow();
+
+    // The consecutive recharge's tier list reaches its page only while row 2 is shown.
+    void updateSevenRechargeAward(const std::vector<RechargeTier>& award);
+};

@@ -1,0 +1,181 @@
+// The national-day container (its tabs by stored times with a start up to
+// 3 s ahead, its own HUD button) and the act-type containers (the flower
+// container's act type, caption and icon, the menu rebuilt by a record, the
+// group container "520").
+#include "engine/ui/Button.h"
+#include "gamecore/systems/guoQingActivity/model/WorldCupModel.h"
+#include "tests/nationalday/NationalDayTest.h"
+
+namespace nationaltest {
+namespace {
+
+class NationalDay : public NationalDayTest {};
+
+TEST_F(NationalDay, AStartThreeSecondsAheadIsOpenFourIsNotAndTheEndSecondIsOpen) {
+    nationalTimes(60, 3, kDay);
+    nationalTimes(54, 4, kDay);
+    nationalTimes(53, -kDay, 0);
+    std::vector<int> ids;
+    for (const auto& r : guoqing().checkOpenMenu()) ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 3})) << "row 1 starts in 3 s, row 2 in 4 s, row 3 ends now";
+    run(1.5f);
+    ids.clear();
+    for (const auto& r : guoqing().checkOpenMenu()) ids.push_back(r.id);
+    EXPECT_EQ(ids, (std::vector<int>{1, 2})) << "row 3 closes once its end has passed";
+}
+
+TEST_F(NationalDay, ASmashRecordOfTheFlowerContainerStillOpensRowFour) {
+    nationalTimes(57, -60, kDay, 14);
+    ASSERT_EQ(guoqing().checkOpenMenu().size(), 1u);
+    EXPECT_EQ(guoqing().checkOpenMenu()[0].id, 4);
+    guoqing().showBtn();
+    EXPECT_TRUE(onThirdRow(OperationalActivitiesConfig::WANMEIQINGREN)) << "国庆有礼 on the third row";
+    guoqing().openYunYingWin();
+    ASSERT_NE(guoqingWin(), nullptr);
+    EXPECT_NE(currentPage<GuoQingZaDanLayer>(), nullptr) << "the smash page is the first open tab";
+}
+
+TEST_F(NationalDay, AResetWithoutItsButtonLeavesAnotherButtonOfTheSameKey) {
+    MainPanel::addThirdRowMenu(OperationalActivitiesConfig::WANMEIQINGREN, "别的活动", [] {});
+    guoqing().fini();
+    EXPECT_TRUE(onThirdRow(OperationalActivitiesConfig::WANMEIQINGREN));
+    guoqing().openYunYingWin();
+    EXPECT_EQ(toasts("没有国庆活动了"), 1u);
+    EXPECT_EQ(guoqingWin(), nullptr) << "nothing open: no window";
+}
+
+TEST_F(NationalDay, TheSevenDayTiersReachTheirPageOnlyWhileRowTwoIsShown) {
+    nationalTimes(54, -60, kDay);
+    nationalTimes(57, -60, kDay);
+    guoqing().openYunYingWin();
+    ASSERT_NE(guoqingWin(), nullptr);
+    guoqingWin()->openTabById(4);
+    deliver(152, 53, Body().u8(1).u8(1).i32(60).u8(0));
+    guoqingWin()->openTabById(2);
+    auto* page = currentPage<GuoQingRechargeLayer>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->rows().empty()) << "the list arrived while the smash was shown";
+    deliver(152, 53, Body().u8(1).u8(1).i32(60).u8(0));
+    EXPECT_EQ(page->rows().size(), 1u);
+}
+
+class Flower : public NationalDayTest {
+protected:
+    static FlowerActivityModel& flower() { return FlowerActivityModel::instance(); }
+    static FlowerActivityWin* window() { return win<FlowerActivityWin>(FlowerActivityModel::kWindowName); }
+    // The time service's record, passed on as the assembly does.
+    static void flowerRecord(int id, int index) { record(id, index); }
+    static std::string caption() {
+        auto button = flower().hudButton().widget();
+        if (!button) return "<none>";
+        for (const auto& c : button->getChildren()) {
+            if (auto t = std::dynamic_pointer_cast<engine::Text>(c)) return t->getString();
+        }
+        auto parent = button->getParent();
+        for (const auto& c : parent ? parent->getChildren() : std::vector<engine::NodePtr>{}) {
+            auto t = std::dynamic_pointer_cast<engine::Text>(c);
+            if (t && t->getTag() == OperationalActivitiesConfig::FLOWERACTIVITY) return t->getString();
+        }
+        return "<no caption>";
+    }
+};
+
+TEST_F(Flower, TheGreatestIndexIsTheActTypeAndTheCaptionStaysWhileTheIconFollows) {
+    flowerRecord(96, 13);
+    flower().FlushMainPanelBtn();
+    ASSERT_TRUE(onThirdRow(OperationalActivitiesConfig::FLOWERACTIVITY));
+    const std::string first = caption();
+    EXPECT_EQ(first, "鲜花活动");
+    flowerRecord(97, 15);
+    flowerRecord(100, 14);
+    EXPECT_EQ(flower().GetCurActType(), std::optional<int>(15)) << "13, 15, then 14 keep 15";
+    flower().FlushMainPanelBtn();
+    EXPECT_EQ(caption(), first) << "the caption given when the button was added stays";
+    auto button = std::dynamic_pointer_cast<engine::Button>(flower().hudButton().widget());
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->getNormalFile(), "ui/mainpanel/icon/act15.png") << "the icon follows act type 15";
+}
+
+TEST_F(Flower, TheCaptionIsEmptyWhenTheNameTableHasNone) {
+    ActTypeCfg cfg;
+    EXPECT_EQ(FlowerActivityModel::captionOf(&cfg), "");
+    EXPECT_EQ(FlowerActivityModel::captionOf(nullptr), "");
+}
+
+TEST_F(Flower, ARecordWhileOpenRebuildsTheMenuAndAClosedRowSelectsTheFirst) {
+    recordPages();
+    EventPageRegistry::add("FlowerLayer", [this](const EventPageArgs& args) {
+        auto made = std::make_unique<eventtest::RecordingPage>(args, calls);
+        pages.push_back(made.get());
+        return made;
+    });
+    flowerRecord(96, 13);
+    flower().openYunYingWin();
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(menuIds(*window()), (std::vector<int>{1}));
+    calls.clear();
+    flowerRecord(100, 13);
+    EXPECT_EQ(menuIds(*window()), (std::vector<int>{1, 12})) << "the new tab is in the menu at once";
+    EXPECT_EQ(window()->getCurrentId(), std::optional<int>(1));
+    EXPECT_EQ(calls, (std::vector<std::string>{"onHide", "update 1"})) << "the current tab is selected again";
+    window()->openTab(12);
+    EXPECT_EQ(window()->getCurrentId(), std::optional<int>(12));
+    window()->openTab(5);
+    EXPECT_EQ(window()->getCurrentId(), std::optional<int>(1)) << "row 5 is not open: the first open row";
+    flower().fini();
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(toasts("活动已结束"), 1u);
+    EventPageRegistry::remove("FlowerLayer");
+}
+
+TEST_F(Flower, NothingOpenToastsAndAResetWithTheWindowClosedShowsNothing) {
+    flower().openYunYingWin();
+    EXPECT_EQ(window(), nullptr);
+    flower().fini();
+    EXPECT_EQ(toasts("活动已结束"), 0u);
+}
+
+class Group : public NationalDayTest {
+protected:
+    static GroupActivityModel& group() { return GroupActivityModel::instance(); }
+    static GroupActivityWin* window() { return win<GroupActivityWin>(GroupActivityModel::kWindowName); }
+};
+
+TEST_F(Group, FiveTwentyOnTheSecondRowAndAnyTabOpensTheLoginGift) {
+    recordPages();
+    EventPageRegistry::add("loginyouli_csb", [this](const EventPageArgs& args) {
+        auto made = std::make_unique<eventtest::RecordingPage>(args, calls);
+        pages.push_back(made.get());
+        return made;
+    });
+    record(26, 13);
+    EXPECT_FALSE(group().hasOpenServer()) << "a record of index 13 belongs to the flower container";
+    record(26, 20);
+    group().FlushMainPanelBtn();
+    EXPECT_TRUE(onSecondRow(OperationalActivitiesConfig::WUERLINGACTIVITY));
+    group().openYunYingWin(7);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_EQ(window()->getCurrentId(), std::optional<int>(1)) << "openTab(7) selects row 1";
+    EXPECT_EQ(window()->getMenuList()[0].text, "登录有礼");
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(pages[0]->args.winName, "GroupActivityWin");
+    EXPECT_EQ(pages[0]->args.settingId, 26);
+    group().fini();
+    EXPECT_FALSE(onSecondRow(OperationalActivitiesConfig::WUERLINGACTIVITY));
+    EXPECT_EQ(toasts("活动已结束"), 1u);
+    EventPageRegistry::remove("loginyouli_csb");
+}
+
+TEST_F(Group, TheWorldCupRequestsSendNothing) {
+    auto& cup = WorldCupModel::instance();
+    cup.requestWorldCupWinInfo(1);
+    cup.requestWorldCupGuess(1, 2);
+    cup.requestWorldCupGetReward(1);
+    cup.requestWorldCupGroupWinInfo();
+    cup.requestWorldCupGroupRewardInfo();
+    cup.requestWorldCupGroupGuess(1, 3);
+    for (const auto& f : capture->sent()) EXPECT_NE(f.sys, 175) << "sent (175, " << f.sub << ")";
+}
+
+}  // namespace
+}  // namespace nationaltest
