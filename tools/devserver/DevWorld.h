@@ -54,6 +54,7 @@
 #include "tools/devserver/DevFabao.h"
 #include "tools/devserver/DevAncient.h"
 #include "tools/devserver/DevSoulWeapons.h"
+#include "tools/devserver/DevDraws.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevTimedScenes.h"
@@ -361,6 +362,7 @@ private:
     DevSoulWeapons soulWeapons_;
     DevAncient ancient_;
     DevFabaoMagic temple_;
+    DevDraws draws_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;
 };

@@ -88,6 +88,8 @@ public:
             }
         }
         if (id == fabaoMagicmodel::kActivityId && fabaoMagicmodel::exists()) fabaoMagicmodel::instance().removeButton();
+        // The lantern hanging ends on the client with its activity.
+        if (id == DengLongModel::kActivityId && DengLongModel::exists()) DengLongModel::instance().hideDengLong();
     }
 };
 
