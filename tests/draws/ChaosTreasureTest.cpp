@@ -53,7 +53,7 @@ protected:
     void shop() {
         Body b;
         b.i32(500).u16(6);
-        for (auto [id, need] : {std::pair{322, 60}, {38001, 20}, {325, 80}, {426, 120}, {427, 150}, {104, 300}}) {
+        for (auto [id, need] : {std::pair{322, 60}, {102, 20}, {325, 80}, {426, 120}, {427, 150}, {104, 300}}) {
             b.i16(static_cast<std::int16_t>(id)).i16(1).i8(0).i16(static_cast<std::int16_t>(need));
         }
         deliver(161, 25, b.bytes());
@@ -246,7 +246,7 @@ TEST_F(Chaos, TheExchangeTabsFollowTheHerosLevel) {
     auto win = openChaos();
     ASSERT_NE(win, nullptr);
     shop();
-    // Tiers of the table: 322 and 38001 at 90, 325 at 110, 426 at 130, 427 at 150, 104 at 170.
+    // Tiers of the table: 322 and 102 at 90, 325 at 110, 426 at 130, 427 at 150, 104 at 170.
     auto ids = [&](int tab) {
         std::vector<int> out;
         for (const auto& e : model().GetExchangeDataList(tab)) out.push_back(e.id);

@@ -43,8 +43,9 @@ constexpr Prize kBoard[14] = {{0, 38001, 5},  {0, 38051, 10}, {0, 60000, 1}, {11
 struct ShopEntry {
     int id, count, need;
 };
-constexpr ShopEntry kChaosShop[10] = {{322, 1, 60},  {38001, 5, 20}, {325, 1, 80},  {38051, 10, 20}, {426, 1, 120},
-                                      {60000, 1, 40}, {427, 1, 150}, {38052, 5, 30}, {104, 1, 300},   {42127, 1, 90}};
+// The item ids travel as int16.
+constexpr ShopEntry kChaosShop[10] = {{322, 1, 60}, {102, 5, 20}, {325, 1, 80}, {221, 2, 20},  {426, 1, 120},
+                                      {101, 5, 40}, {427, 1, 150}, {428, 1, 150}, {104, 1, 300}, {103, 1, 90}};
 constexpr int kFreeEvery = 300;
 constexpr const char* kOthers[] = {"云中鹤", "小桃红", "剑十三", "白衣卿相", "落雁"};
 

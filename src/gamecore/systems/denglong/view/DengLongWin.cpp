@@ -9,6 +9,7 @@
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -102,6 +103,9 @@ void DengLongWin::initView() {
         const int id = conf && k < conf->dengLong.size() ? conf->dengLong[k] : 0;
         if (auto panel = seekWidgetByName<engine::Widget>(fmt::format("Panel_denglong{}", i))) {
             panel->setTouchEnabled(true);
+            // Each lantern shows its own item's picture.
+            auto pic = engineUIHelper::findWidgetByName<engine::ImageView>(panel.get(), "lantern");
+            if (pic && id) pic->loadTexture(ItemConfig::getItemIcon(id));
             panel->addClickEventListenerEx([id](engine::Widget*) {
                 if (id) TipsModel::instance().openTipsByItemId(id);
             });

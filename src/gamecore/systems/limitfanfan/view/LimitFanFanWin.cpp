@@ -274,6 +274,7 @@ FanFanAwardWin::FanFanAwardWin(engine::NodePtr root, WINDOW_TYPE type, engine::T
         slot->setPosition(x, y);
         slot->addTo(*panel);
         auto mark = engine::ImageView::create(kWonMark);
+        mark->setAnchorPoint({0.5f, 0.5f});
         mark->setPosition(x + BagSlot::kSlotSize / 2, y + BagSlot::kSlotSize / 2);
         mark->setVisible(false);
         panel->addChild(mark, 2);
