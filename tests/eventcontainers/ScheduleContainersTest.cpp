@@ -2,6 +2,10 @@
 // server-merge containers), and the time service under them: the records,
 // their spans, the announcements at a record's start and end, the
 // development schedule.
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "engine/input/Event.h"
@@ -210,7 +214,11 @@ TEST_F(TimeService, TheDevelopmentScheduleIsAPlainFileUnderItsFolder) {
         EXPECT_EQ(yunyingtimemodel::devScheduleFile(bad), std::nullopt) << bad;
     }
     const double base = now();
-    EXPECT_EQ(service().loadDevSchedule("res/dev/events.json", base), 3) << "one event of each container";
+    // One event of each container and the events that run on their own: every row of the file.
+    std::ifstream file("res/dev/events.json");
+    const auto shipped = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(shipped.is_object());
+    EXPECT_EQ(service().loadDevSchedule("res/dev/events.json", base), static_cast<int>(shipped["records"].size()));
     EXPECT_NE(service().getYunyingById(59), nullptr);
     EXPECT_EQ(FestivalActivityModel::instance().checkOpenMenu().size(), 1u);
     EXPECT_EQ(DailyActivityModel::instance().checkOpenMenu().size(), 1u);
