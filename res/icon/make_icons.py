@@ -199,9 +199,17 @@ def orb(img, c):
     img.disc(32, 34, 17, lambda x, y, d: mix(WHITE, c, d))
 
 
+def lantern(img, c):
+    img.rounded_rect(29, 8, 35, 14, 1, flat(hexc("#d8b050")))
+    img.disc(32, 32, 17, lambda x, y, d: mix(hexc("#ffd890"), c, d))
+    img.rounded_rect(26, 48, 38, 52, 1, flat(hexc("#d8b050")))
+    img.rounded_rect(31, 52, 33, 58, 0, flat(hexc("#d8b050")))
+
+
 # Name parts and what they show, the first match counts.
 PICTURES = [
-    (("宝箱", "礼包", "卡盒", "测试箱"), chest),
+    (("宝箱", "礼包", "卡盒", "测试箱", "礼盒"), chest),
+    (("灯笼",), lantern),
     (("匣",), chest),
     (("剑", "神武"), sword),
     (("衣", "战甲"), robe),

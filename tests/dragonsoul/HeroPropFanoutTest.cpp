@@ -27,8 +27,7 @@ const std::vector<std::string> kLevelEntries = {
     "wonderfulActivityModel::FlushMainPanelBtn",
     // (the server-merge container's button check, built, comes between: tests/eventcontainers)
     "longkubaozangmodel::showActivity",
-    "HunDunMiBaoCtrl::ShowActivity",
-    "LimitFanFanModel::showLimitFanFanBtn",
+    // (the chaos treasure's and the card flip's checks, built, come between: tests/draws)
     "MysteryModel::showMysteryStoreBtn",
     "ZhiZunBaoXiangModel::checkZhiZunLingDunIsOpen",
     "ZhiZunBaoXiangModel::checkZhiZunHunRenIsOpen",
@@ -36,7 +35,7 @@ const std::vector<std::string> kLevelEntries = {
     "XingYunDaZhuanPanModel::showXYDZPBtn",
     // (the festival container's button check, built, comes between: tests/eventcontainers)
     "CriticalDayModel::showCriticalDayBtn",
-    "DengLongModel::checkShowBtn",
+    // (the lantern draw's check, built, comes between: tests/draws)
     "huiRenTeHuiModel::checkLingDunTeHuiIsOpen",
     "huiRenTeHuiModel::checkHunRenTeHuiIsOpen",
     "juBaoGeModel::checkJuBaoGeIsOpen",
@@ -140,7 +139,8 @@ TEST_F(HeroPropFanout, EachPropertyReachesItsFeatures) {
     yunyingtimemodel::instance().setRunning(65, true);
     for (const Case& c : {
              // The mall model is built, not a stand-in: its balance follows in tests/shop.
-             Case{"noBindYuanBao", {"DengLongModel::requestDengLongWinData"}},
+             // The lantern draw's data request is built: it follows in tests/draws.
+             Case{"noBindYuanBao", {}},
              Case{"bindYuanBao", {}},
              // The sect line over the hero is rebuilt too (tests/guild); the camp models are
              // built, not stand-ins: their reactions follow in tests/territory.

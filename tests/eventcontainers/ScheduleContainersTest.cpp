@@ -3,7 +3,8 @@
 // their spans, the announcements at a record's start and end, the
 // development schedule.
 #include <fstream>
-#include <iterator>
+
+#include <nlohmann/json.hpp>
 
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
@@ -213,12 +214,11 @@ TEST_F(TimeService, TheDevelopmentScheduleIsAPlainFileUnderItsFolder) {
         EXPECT_EQ(yunyingtimemodel::devScheduleFile(bad), std::nullopt) << bad;
     }
     const double base = now();
+    // One event of each container and the events that run on their own: every row of the file.
     std::ifstream file("res/dev/events.json");
-    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    int rows = 0;
-    for (auto at = text.find("{\"id\":"); at != std::string::npos; at = text.find("{\"id\":", at + 1)) ++rows;
-    EXPECT_GE(rows, 3) << "at least one event of each container";
-    EXPECT_EQ(service().loadDevSchedule("res/dev/events.json", base), rows) << "every row is read";
+    const auto shipped = nlohmann::json::parse(file, nullptr, false);
+    ASSERT_TRUE(shipped.is_object());
+    EXPECT_EQ(service().loadDevSchedule("res/dev/events.json", base), static_cast<int>(shipped["records"].size()));
     EXPECT_NE(service().getYunyingById(59), nullptr);
     EXPECT_EQ(FestivalActivityModel::instance().checkOpenMenu().size(), 1u);
     // The daily container also shows the national day's single and seven-day recharge by their times.

@@ -3,6 +3,8 @@
 // messages, and the temple window over the shipped layout: the purchases
 // and vouchers, the frame's run and where it rests, the skip box, the close,
 // the chests and claim panel, the time left by the game clock.
+#include <optional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
 #include "engine/ui/ImageView.h"
@@ -22,6 +24,12 @@
 
 namespace fabaotest {
 namespace {
+
+// What the open draw-result window was given; none while it is closed.
+std::optional<ActRewardDisplayWin::Shown> shownResult() {
+    auto w = ActRewardDisplayWin::current();
+    return w ? w->shown() : std::nullopt;
+}
 
 constexpr int kVoucher = 64000;
 constexpr double kLong = 3600.0;
@@ -50,9 +58,11 @@ protected:
     void SetUp() override {
         FabaoTest::SetUp();
         useShippedLayouts("res/ui/fabaoMagic");
+        useShippedLayouts("res/ui/act_reward_display");
         fabaoMagic::registerWindow();
+        ActRewardDisplayWin::registerWindow();
         fabaoMagicmodel::reloadTable();
-        ActRewardDisplayWin::shown().reset();
+        ActRewardDisplayWin::hideIfOpen();
         fabaoMagicmodel::instance().fini();
         fabaoMagicmodel::instance().setAction(false);
     }
@@ -92,6 +102,7 @@ protected:
         openMainHud();
         FabaoCC::registerWindows();
         fabaoMagic::registerWindow();
+        ActRewardDisplayWin::registerWindow();
     }
     void heroLevel(int level) {
         registry().create_player_avatar(4242);
@@ -208,8 +219,8 @@ TEST_F(Temple, TheFrameRestsOnTheLastDrawnCell) {
         EXPECT_EQ(win->frameCell(), last);
     }
     EXPECT_NE(UIManager::instance().find_window(ActRewardDisplayWin::kWindowName), nullptr);
-    ASSERT_TRUE(ActRewardDisplayWin::shown());
-    EXPECT_EQ(ActRewardDisplayWin::shown()->rewards.size(), 2u);
+    ASSERT_TRUE(shownResult());
+    EXPECT_EQ(shownResult()->rewards.size(), 2u);
 }
 
 TEST_F(Temple, IndexesWithoutACellAreSkippedAndNoneLeftEndsAtOnce) {
@@ -235,10 +246,10 @@ TEST_F(Temple, TheSkipBoxJumpsTheFrameAndCollectsAtOnce) {
     EXPECT_EQ(win->frameCell(), 12);
     const auto sent = sent151Now(2);
     EXPECT_EQ(sent.back(), (SentFrame{151, 48, {}}));
-    ASSERT_TRUE(ActRewardDisplayWin::shown());
-    EXPECT_EQ(ActRewardDisplayWin::shown()->againCaption, "再买10个");
-    EXPECT_EQ(ActRewardDisplayWin::shown()->desc, "抽10次");
-    EXPECT_EQ(ActRewardDisplayWin::shown()->moneyValue, 900);
+    ASSERT_TRUE(shownResult());
+    EXPECT_EQ(shownResult()->againCaption, "再买10个");
+    EXPECT_EQ(shownResult()->desc, "抽10次");
+    EXPECT_EQ(shownResult()->moneyValue, 900);
 
     // Closing after a draw sends 151/48 again.
     forget();

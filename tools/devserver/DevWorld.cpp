@@ -446,6 +446,11 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(national->log);
         return numbered(std::move(national->frames));
     }
+    if (auto draw = draws_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, chatSpeaker().name,
+                                      static_cast<double>(serverTime())}, items_)) {
+        log(draw->log);
+        return numbered(std::move(draw->frames));
+    }
     if (auto temple = temple_.handle(f)) {
         log(temple->log);
         return numbered(std::move(temple->frames));

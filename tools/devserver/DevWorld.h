@@ -57,6 +57,7 @@
 #include "tools/devserver/DevGrowth.h"
 #include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevSoulWeapons.h"
+#include "tools/devserver/DevDraws.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
@@ -372,6 +373,7 @@ private:
     DevBringUp bringUp_;
     DevFabaoMagic temple_;
     DevNationalDay nationalDay_;
+    DevDraws draws_;
     DevSanjie sanjie_;
     DevTimedScenes timedScenes_;
     DevSoloDungeons solo_;

@@ -106,6 +106,8 @@ public:
         // The national day resets itself when its last tab has ended.
         if (nationalDayRow(id) && GuoQingActivityModel::exists()) GuoQingActivityModel::instance().showBtn();
         if (id == fabaoMagicmodel::kActivityId && fabaoMagicmodel::exists()) fabaoMagicmodel::instance().removeButton();
+        // The lantern hanging ends on the client with its activity.
+        if (id == DengLongModel::kActivityId && DengLongModel::exists()) DengLongModel::instance().hideDengLong();
     }
 };
 

@@ -1,7 +1,9 @@
 // The widget, text, panel and screen-fitting utilities of engineUIHelper.
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ItemLayout.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 
 #include "common/Log.h"
@@ -47,6 +49,15 @@ std::size_t utf8Length(unsigned char lead) {
 void init() {}
 
 // ---- lookup ----
+
+engine::WidgetPtr takePanel(std::string_view layout, std::string_view panel) {
+    auto root = resourceHelper::loadCSB(layout).getNode();
+    if (!root) throw std::runtime_error("the item layout " + std::string(layout) + " cannot be loaded");
+    auto w = engineUIHelper::seekWidgetByName(root.get(), panel);
+    if (!w) throw std::runtime_error("the item layout " + std::string(layout) + " has no " + std::string(panel));
+    w->removeFromParent(false);
+    return w;
+}
 
 engine::WidgetPtr seekWidgetByName(const engine::Node* root, std::string_view name) {
     if (root == nullptr) return nullptr;

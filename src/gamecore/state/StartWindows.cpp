@@ -55,6 +55,9 @@
 #include "gamecore/systems/equip/view/GetMaterialPathWin.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/act_reward_display/view/ActRewardDisplayWin.h"
+#include "gamecore/systems/denglong/view/DengLongWin.h"
+#include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
+#include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
 #include "gamecore/systems/fabao/control/FabaoCC.h"
 #include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
@@ -358,6 +361,11 @@ void registerStartWindows() {
     FriendWin::registerWindow();
     RankWin::registerWindow();
     biaoBaiMainWin::registerWindow();
+    ActRewardDisplayWin::registerWindow();
+    LimitFanFanWin::registerWindow();
+    FanFanAwardWin::registerWindow();
+    DengLongWin::registerWindow();
+    HunDunMiBaoWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect.
@@ -376,7 +384,7 @@ void registerStartWindows() {
     for (const char* name :
          {FirstTopUpModel::kWindowName, FubenModel::kWindowName, jingyanlunmodel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,
-          ActRewardDisplayWin::kWindowName, DrugBuyWin::kWindowName, VipWin::kWindowName}) {
+          DrugBuyWin::kWindowName, VipWin::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }
 }

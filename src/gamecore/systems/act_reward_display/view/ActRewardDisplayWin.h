@@ -1,56 +1,89 @@
-// The shared draw-result window "ActRewardDisplayWin". For now it holds the
-// least its callers need: it opens as an empty window under its name and
-// keeps what SetData was given (the bought item, the prizes, the price, the
-// again caption and description, the again action); its again and OK
-// operations run the given actions. The lottery feature completes it.
+// The shared draw-result window "ActRewardDisplayWin": what a paid draw
+// bought (the item and its count), what the draws yielded and the offer to
+// buy again with its price and caption. Up to four rewards stand in one row
+// 80 apart, centred on a width of 320; five and more go to a scrolling grid.
+// The again button runs the event window's own purchase; the window sends
+// nothing itself. Callers open it by name and call SetData at once.
 // Game thread only.
-// stand-in: 38
 #pragma once
 
+#include <any>
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "common/ui/StandInWin.h"
-#include "common/ui/UIManager.h"
+#include "common/ui/GUIGrid.h"
+#include "common/ui/GUIWindow.h"
 #include "common/utils/AwardRecord.h"
 
-class ActRewardDisplayWin {
+class BagSlot;
+namespace engine {
+class ImageView;
+class Text;
+class ScrollView;
+class Widget;
+}  // namespace engine
+
+class ActRewardDisplayWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = "ActRewardDisplayWin";
+    static constexpr const char* kLayout = "act_reward_display/ActRewardDisplayWin";
+    static constexpr float kSlotScale = 0.85f;
+    static constexpr float kRowWidth = 320, kRowStep = 80, kRowY = 40;
+    static constexpr std::size_t kRowMax = 4;
 
+    // What the last SetData gave, in argument order.
     struct Shown {
         AwardRecord buyItem;
         std::vector<AwardRecord> rewards;
-        int moneyType = 0;
-        long long moneyValue = 0;
+        int moneyType = 3;
+        // The again price as shown; none shows an empty label.
+        std::optional<long long> moneyValue;
         std::string againCaption;
         std::string desc;
         std::function<void()> again;
         std::function<void()> ok;
     };
 
-    static void open() { StandInWin::show(kWindowName); }
-    static void SetData(AwardRecord buyItem, std::vector<AwardRecord> rewards, int moneyType, long long moneyValue,
-                        std::string againCaption, std::string desc, std::function<void()> again,
-                        std::function<void()> ok = {}) {
-        shown() = Shown{std::move(buyItem), std::move(rewards), moneyType,      moneyValue,
-                        std::move(againCaption), std::move(desc), std::move(again), std::move(ok)};
-    }
-    // What the last SetData gave; none before it.
-    static std::optional<Shown>& shown() {
-        static std::optional<Shown> last;
-        return last;
-    }
-    // The again button and the OK button.
-    static void clickAgain() {
-        if (shown() && shown()->again) shown()->again();
-    }
-    static void clickOk() {
-        auto ok = shown() ? shown()->ok : std::function<void()>{};
-        UIManager::instance().hide_window(kWindowName);
-        if (ok) ok();
-    }
+    ActRewardDisplayWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline, engine::NodePtr frame,
+                        std::any param);
+    static void registerWindow();
+    // Opens the window (or finds it open); nullptr when it cannot be built.
+    static std::shared_ptr<ActRewardDisplayWin> open();
+    // The open window, or nullptr.
+    static std::shared_ptr<ActRewardDisplayWin> current();
+    // Hides the window when it is open.
+    static void hideIfOpen();
+
+    void SetData(AwardRecord buyItem, std::vector<AwardRecord> rewards, int moneyType,
+                 std::optional<long long> moneyValue, std::string againCaption, std::string desc,
+                 std::function<void()> again, std::function<void()> ok = {});
+    // The price label written from outside while the window is open.
+    void setPriceText(const std::string& text);
+
+    const std::optional<Shown>& shown() const { return shown_; }
+    // The row slots of a short list, in order.
+    const std::vector<std::shared_ptr<BagSlot>>& rowSlots() const { return rowSlots_; }
+    const GUIGrid<AwardRecord>& grid() const { return *grid_; }
+    const std::shared_ptr<BagSlot>& buySlot() const { return buySlot_; }
+
+    // The grid's cell factory and fill operation.
+    engine::NodePtr CreateAwardSlot(int index);
+    void SetSlotData(const AwardRecord* data, const engine::NodePtr& item, int index);
+
+    void destroy() override;
+
+private:
+    std::shared_ptr<engine::Widget> root_, reward_, again_, ok_;
+    std::shared_ptr<engine::ScrollView> scroll_;
+    std::shared_ptr<engine::Text> itemName_, goldNum_, againText_, desc_;
+    std::shared_ptr<engine::ImageView> gold_;
+    std::shared_ptr<BagSlot> buySlot_;
+    std::vector<std::shared_ptr<BagSlot>> rowSlots_;
+    std::map<int, std::shared_ptr<BagSlot>> gridSlots_;
+    std::unique_ptr<GUIGrid<AwardRecord>> grid_;
+    std::optional<Shown> shown_;
 };

@@ -14,6 +14,7 @@
 
 #include "common/Log.h"
 #include "common/helpers/EngineUIHelper.h"
+#include "common/helpers/ItemLayout.h"
 #include "common/helpers/ResourceHelper.h"
 #include "common/utils/AwardRecord.h"
 #include "engine/ui/Text.h"
@@ -30,12 +31,7 @@ std::shared_ptr<T> childOf(const engine::Node* root, std::string_view name) {
 // The panel of that name taken out of an item layout file; throws naming
 // what is missing.
 inline engine::WidgetPtr takePanel(std::string_view layout, std::string_view panel) {
-    auto root = resourceHelper::loadCSB(layout).getNode();
-    if (!root) throw std::runtime_error("the item layout " + std::string(layout) + " cannot be loaded");
-    auto w = engineUIHelper::seekWidgetByName(root.get(), panel);
-    if (!w) throw std::runtime_error("the item layout " + std::string(layout) + " has no " + std::string(panel));
-    w->removeFromParent(false);
-    return w;
+    return engineUIHelper::takePanel(layout, panel);
 }
 
 inline void setText(const engine::Node* root, std::string_view name, const std::string& value) {

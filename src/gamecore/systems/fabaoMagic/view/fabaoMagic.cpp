@@ -374,23 +374,21 @@ void fabaoMagic::endAnimation() {
 }
 
 void fabaoMagic::showResult() {
-    ActRewardDisplayWin::open();
+    auto win = ActRewardDisplayWin::open();
     const auto buy = fabaoMagicmodel::GetBuyItem(curBtnIndex_);
-    if (!buy) return;
+    if (!buy || !win) return;
     const auto* prices = !config_ ? nullptr
                          : selectNumber_ == 10 ? &config_->consumeMoney10
                          : selectNumber_ == 50 ? &config_->consumeMoney50
                                                : &config_->consumeMoney1;
     const bool priced = prices && !prices->empty();
     const int option = curBtnIndex_;
-    ActRewardDisplayWin::SetData(
+    win->SetData(
         *buy, fabaoMagicmodel::instance().GetRewardDataList().value_or(std::vector<AwardRecord>{}),
         priced ? prices->front().type : 3, priced ? prices->front().count : 0, fmt::format("再买{}个", selectNumber_),
         w_.desc[static_cast<std::size_t>(option - 1)]->getString(), [this, option] {
             draw(option);
-            if (UIManager::instance().find_window(ActRewardDisplayWin::kWindowName)) {
-                UIManager::instance().hide_window(ActRewardDisplayWin::kWindowName);
-            }
+            ActRewardDisplayWin::hideIfOpen();
         });
 }
 

@@ -1,32 +1,42 @@
-// The chaos treasure controller. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and the operations the client core calls; the feature completes it.
+// The chaos treasure's controller: the four requests of system 161 (the
+// draw view, a draw, the exchange shop, an exchange), the handlers of the
+// four server messages that fill HunDunMiModel and refresh the open
+// window, the first view request at each entry into the game and the fixed
+// HUD button shown while activity 40 runs and the feature is open.
 // Game thread only.
-// stand-in: 38
 #pragma once
 
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
-#include "gamecore/protocol/PacketDispatcher.h"
+
+namespace native {
+class NetPacket;
+}
 
 class HunDunMiBaoCtrl : public ModelSingleton<HunDunMiBaoCtrl> {
 public:
-    // Registers the handlers of system 161, sub ids 23 to 25, 31.
-    void BindProtocol() { registerArrivals("HunDunMiBaoCtrl", 161, {23, 24, 25, 31}); }
-
-    // Asks for the chaos treasure view: (161, 23) with the draw label of the running event, 1 when none runs.
-    void init() { PacketDispatcher::send_protocol(161, 23, {kDefaultDrawLabel}); }
-
+    static constexpr int kSys = 161;
     // The draw label when no chaos-treasure event runs.
     static constexpr int kDefaultDrawLabel = 1;
+    static constexpr float kHistoryDelay = 1.0f;
+
+    // Registers the handlers of (161, 23), (161, 24), (161, 25) and (161, 31).
+    void BindProtocol();
+    // At every entry into the game: asks for the draw view.
+    void init() { RequestMiBaoViewData(); }
+    // The level hook: the HUD's chaos button while activity 40 runs and the feature is open.
+    void ShowActivity();
+
+    void RequestMiBaoViewData();
+    void RequestLottery(int label_id, int lottery_type);
+    void RequestExchangeViewData();
+    void RequestExchangeItem(int index);
 
 private:
     friend ModelSingleton;
     HunDunMiBaoCtrl() = default;
 
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void ShowActivity() { StandInCalls::note("HunDunMiBaoCtrl::ShowActivity"); }
+    void onView(native::NetPacket& p);
+    void onLottery(native::NetPacket& p);
+    void onExchange(native::NetPacket& p);
+    void onAllHistory(native::NetPacket& p);
 };

@@ -1,0 +1,132 @@
+#include "gamecore/systems/act_reward_display/view/ActRewardDisplayWin.h"
+
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "common/ui/UIManager.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
+
+namespace {
+
+std::shared_ptr<BagSlot> newSlot() {
+    auto slot = BagSlot::create();
+    slot->setScale(ActRewardDisplayWin::kSlotScale);
+    slot->setAnchorPoint(0.5f, 0.5f);
+    return slot;
+}
+
+}  // namespace
+
+ActRewardDisplayWin::ActRewardDisplayWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
+                                         engine::NodePtr frame, std::any param)
+    : GUIWindow(std::move(root), type, std::move(timeline), std::move(frame), std::move(param)) {
+    root_ = requiredWidget<engine::Widget>("panel_root");
+    ok_ = requiredWidget<engine::Widget>("btn_ok");
+    itemName_ = requiredWidget<engine::Text>("text_item_name");
+    gold_ = requiredWidget<engine::ImageView>("img_gold");
+    goldNum_ = requiredWidget<engine::Text>("text_gold_num");
+    again_ = requiredWidget<engine::Widget>("btn_again");
+    againText_ = requiredWidget<engine::Text>("text_again");
+    desc_ = requiredWidget<engine::Text>("text_desc");
+    reward_ = requiredWidget<engine::Widget>("panel_reward");
+    scroll_ = requiredWidget<engine::ScrollView>("scroll_reward");
+    ok_->addClickEventListenerEx([](engine::Widget*) { hideIfOpen(); });
+    grid_ = std::make_unique<GUIGrid<AwardRecord>>(
+        scroll_, [this](int index) { return CreateAwardSlot(index); },
+        [this](const AwardRecord& a, const engine::NodePtr& cell, int index) { SetSlotData(&a, cell, index); }, 4, 12,
+        5);
+    buySlot_ = newSlot();
+    buySlot_->setPosition(236, 372);
+    buySlot_->addTo(*root_);
+}
+
+void ActRewardDisplayWin::registerWindow() {
+    UIManager::instance().registerWindow<ActRewardDisplayWin>(kWindowName, kLayout, WINDOW_TYPE::DIALOG);
+}
+
+std::shared_ptr<ActRewardDisplayWin> ActRewardDisplayWin::open() {
+    return std::dynamic_pointer_cast<ActRewardDisplayWin>(UIManager::instance().showWindow(kWindowName));
+}
+
+std::shared_ptr<ActRewardDisplayWin> ActRewardDisplayWin::current() {
+    return std::dynamic_pointer_cast<ActRewardDisplayWin>(UIManager::instance().find_window(kWindowName));
+}
+
+void ActRewardDisplayWin::hideIfOpen() {
+    auto& ui = UIManager::instance();
+    if (ui.find_window(kWindowName)) ui.hide_window(kWindowName);
+}
+
+void ActRewardDisplayWin::SetData(AwardRecord buyItem, std::vector<AwardRecord> rewards, int moneyType,
+                                  std::optional<long long> moneyValue, std::string againCaption, std::string desc,
+                                  std::function<void()> again, std::function<void()> ok) {
+    shown_ = Shown{buyItem,       std::move(rewards), moneyType, moneyValue, std::move(againCaption),
+                   std::move(desc), std::move(again), std::move(ok)};
+    const Shown& s = *shown_;
+    buySlot_->setAwardData(s.buyItem);
+    itemName_->setString(ItemConfig::getItemNameByItemId(s.buyItem.id).value_or("") + " *" +
+                         std::to_string(s.buyItem.count));
+    gold_->loadTexture(ItemConfig::getMoneyIconByType(s.moneyType));
+    goldNum_->setString(s.moneyValue ? std::to_string(*s.moneyValue) : std::string());
+    againText_->setString(s.againCaption);
+    desc_->setString(s.desc);
+    again_->addClickEventListenerEx([this](engine::Widget*) {
+        // The action may close this window: run a copy.
+        auto again = shown_ ? shown_->again : std::function<void()>{};
+        if (again) again();
+    });
+    if (s.ok) {
+        ok_->addClickEventListenerEx([this](engine::Widget*) {
+            auto ok = shown_ ? shown_->ok : std::function<void()>{};
+            hideIfOpen();
+            if (ok) ok();
+        });
+    }
+    const std::size_t n = s.rewards.size();
+    for (auto& slot : rowSlots_) slot->removeFromParent();
+    rowSlots_.clear();
+    reward_->removeAllChildren();
+    if (n <= kRowMax) {
+        reward_->setVisible(true);
+        scroll_->setVisible(false);
+        const float left = (kRowWidth - kRowStep * static_cast<float>(n)) / 2 + kRowStep / 2;
+        for (std::size_t i = 0; i < n; ++i) {
+            auto slot = newSlot();
+            slot->setAwardData(s.rewards[i]);
+            slot->setPosition(left + kRowStep * static_cast<float>(i), kRowY);
+            slot->addTo(*reward_);
+            rowSlots_.push_back(std::move(slot));
+        }
+        return;
+    }
+    reward_->setVisible(false);
+    scroll_->setVisible(true);
+    grid_->SetDataList(s.rewards);
+}
+
+void ActRewardDisplayWin::setPriceText(const std::string& text) { goldNum_->setString(text); }
+
+engine::NodePtr ActRewardDisplayWin::CreateAwardSlot(int index) {
+    auto slot = newSlot();
+    slot->view->setContentSize({70, 70});
+    gridSlots_[index] = slot;
+    return slot->view;
+}
+
+void ActRewardDisplayWin::SetSlotData(const AwardRecord* data, const engine::NodePtr& /*item*/, int index) {
+    if (!data) return;
+    const auto it = gridSlots_.find(index);
+    if (it != gridSlots_.end()) it->second->setAwardData(data);
+}
+
+void ActRewardDisplayWin::destroy() {
+    rowSlots_.clear();
+    gridSlots_.clear();
+    GUIWindow::destroy();
+}

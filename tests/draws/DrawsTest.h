@@ -1,0 +1,150 @@
+// Fixture of the draw tests: the control fixture (the client's socket on a
+// loopback game-server peer, every handler registered), the shipped layouts
+// and tables of the draws and of the shared draw-result window, the window
+// manager on the test scene, and helpers for the hero, the activity records
+// and what the client sent.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/ui/UIManager.h"
+#include "common/utils/Utils.h"
+#include "gamecore/entity/player/PlayerAvatar.h"
+#include "gamecore/model/GameModel.h"
+#include "gamecore/struct/PlayerPropertyRows.h"
+#include "gamecore/systems/act_reward_display/model/DrawRoulette.h"
+#include "gamecore/systems/act_reward_display/view/ActRewardDisplayWin.h"
+#include "gamecore/systems/bag/model/ItemModel.h"
+#include "gamecore/systems/common/model/PopupModel.h"
+#include "gamecore/systems/common/ui/Popup.h"
+#include "gamecore/systems/denglong/model/DengLongModel.h"
+#include "gamecore/systems/denglong/view/DengLongWin.h"
+#include "gamecore/systems/hundunmibao/model/HunDunMiModel.h"
+#include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
+#include "gamecore/systems/limitfanfan/model/LimitFanFanModel.h"
+#include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/role/model/RoleInfoModel.h"
+#include "outside/HunDunMiBaoConf.h"
+#include "outside/yunyingtimemodel.h"
+#include "tests/control/ControlTest.h"
+#include "tests/support/Pump.h"
+#include "tests/support/Tap.h"
+
+namespace drawstest {
+
+using testsupport::Body;
+using testsupport::SentFrame;
+
+inline constexpr double kWeek = 7 * 86400.0;
+
+// Server seconds of a local date at noon.
+inline double serverTimeOf(int year, int month, int day, int hour = 12) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&t) - MINI_DATE_TIME_BASE);
+}
+
+// An award on the wire: bind, count, id, type.
+inline Body& award(Body& b, int id, int count = 1, int type = 0) {
+    return b.u8(1).i32(count).i32(id).u8(static_cast<std::uint8_t>(type));
+}
+
+class DrawsTest : public controltest::ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        for (const char* folder : {"res/ui/common", "res/ui/act_reward_display", "res/ui/limitfanfan",
+                                   "res/ui/gaoguadenglong", "res/ui/hundunmibao", "res/ui/csd/limitfanfan",
+                                   "res/ui/csd/gaoguadenglong", "res/ui/csd/hundunmibao", "res/ui/csd/skill"}) {
+            useShippedLayouts(folder);
+        }
+        windows();
+        clearState();
+    }
+    void TearDown() override {
+        for (int id : {LimitFanFanModel::kActivityId, DengLongModel::kActivityId, HunDunMiModel::kActivityId}) {
+            yunyingtimemodel::instance().setRunning(id, false);
+        }
+        UIManager::instance().reset();
+        clearState();
+        ControlTest::TearDown();
+    }
+    void windows() {
+        auto& ui = UIManager::instance();
+        ui.switchScene(scene.get());
+        ActRewardDisplayWin::registerWindow();
+        LimitFanFanWin::registerWindow();
+        FanFanAwardWin::registerWindow();
+        DengLongWin::registerWindow();
+        HunDunMiBaoWin::registerWindow();
+    }
+    static void clearState() {
+        Popup::destroyAll();
+        PopupModel::instance().fini();
+        LimitFanFanModel::instance().fini();
+        DengLongModel::instance().reset();
+        DengLongModel::reloadTable();
+        HunDunMiModel::instance().reset();
+        HunDunMiBaoConf::reload();
+        DrawRoulette::setRandomSource({});
+        ItemModel::instance().clear();
+    }
+    // The HUD, with the draws' windows registered again (the HUD's start resets the manager).
+    void hudUp() {
+        openMainHud();
+        windows();
+    }
+    // The hero with a level, through the property message.
+    void heroLevel(int level) {
+        if (!registry().get_player_avatar()) registry().create_player_avatar(4242);
+        const auto row = static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, "level") - 1);
+        deliver(0, 7, Body().u8(1).u8(row).i32(level));
+    }
+    static void running(int id, int conf = 1, double start = -3600, double length = kWeek) {
+        const double now = GameModel::instance().getServerTimeStamp();
+        yunyingtimemodel::instance().setRunning(id, true, conf, now + length, now + start);
+    }
+    std::vector<SentFrame> sentOf(int sys) {
+        std::vector<SentFrame> out;
+        for (auto& f : capture->sent()) {
+            if (f.sys == sys) out.push_back(f);
+        }
+        return out;
+    }
+    // What was sent of the system once at least that many frames arrived.
+    std::vector<SentFrame> sentNow(int sys, std::size_t atLeast) {
+        testsupport::pumpUntil([&] { return sentOf(sys).size() >= atLeast; });
+        return sentOf(sys);
+    }
+    // Lets frames the client sent reach the peer.
+    std::vector<SentFrame> sentSettled(int sys) {
+        testsupport::pumpUntil([] { return false; }, std::chrono::milliseconds(100));
+        return sentOf(sys);
+    }
+    template <typename W>
+    static std::shared_ptr<W> windowOf(const char* name) {
+        return std::dynamic_pointer_cast<W>(UIManager::instance().find_window(name));
+    }
+    static std::shared_ptr<Popup> popup() {
+        auto all = Popup::openPopups();
+        return all.empty() ? nullptr : all.back();
+    }
+    static std::optional<ActRewardDisplayWin::Shown> result() {
+        auto w = ActRewardDisplayWin::current();
+        return w ? w->shown() : std::nullopt;
+    }
+};
+
+}  // namespace drawstest
