@@ -62,7 +62,7 @@ TEST_F(DrawResult, TheRewardsStandInOneRowUpToFourAndInTheGridFromFive) {
             EXPECT_EQ(win->grid().cellCount(), static_cast<std::size_t>(c.n));
             // Every reward can be reached: the inner area holds all rows of four.
             const auto inner = std::dynamic_pointer_cast<engine::ScrollView>(widget("scroll_reward"))->getInnerContainerSize();
-            EXPECT_GE(inner.height, static_cast<float>((c.n + 3) / 4) * 59.5f - 1);
+            EXPECT_GE(inner.height, static_cast<float>((c.n + 3) / 4) * 69.7f - 1);
         }
     }
 }
@@ -119,7 +119,7 @@ TEST(GUIGridTest, CellsAreMadeOnDemandAndKeptForTheNextList) {
     grid.SetDataList({10, 20, 30, 40, 50, 60});
     EXPECT_EQ(made, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     EXPECT_EQ(filled.back(), (std::pair{60, 6}));
-    EXPECT_FLOAT_EQ(scroll->getInnerContainerSize().height, 150) << "two rows of 70 and 5 between";
+    EXPECT_FLOAT_EQ(scroll->getInnerContainerSize().height, 145) << "two rows of 70 and 5 between";
     // Row one above row two; the fifth cell opens the second row.
     EXPECT_GT(grid.cells()[0]->getPosition().y, grid.cells()[4]->getPosition().y);
     EXPECT_FLOAT_EQ(grid.cells()[4]->getPosition().x, grid.cells()[0]->getPosition().x);

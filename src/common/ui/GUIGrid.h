@@ -50,8 +50,12 @@ public:
         const engine::Size cell = cellSize();
         const std::size_t rows = (list.size() + static_cast<std::size_t>(columns_) - 1) / static_cast<std::size_t>(columns_);
         const engine::Size view = scroll_->getContentSize();
-        const float height = std::max(view.height, static_cast<float>(rows) * (cell.height + spaceY_));
-        scroll_->setInnerContainerSize({std::max(view.width, columns_ * (cell.width + spaceX_)), height});
+        // The spaces stand between cells, not after the last.
+        const auto across = static_cast<float>(std::min<std::size_t>(list.size(), static_cast<std::size_t>(columns_)));
+        const float width = across * cell.width + std::max(0.0f, across - 1) * spaceX_;
+        const float used = static_cast<float>(rows) * cell.height + std::max(0.0f, static_cast<float>(rows) - 1) * spaceY_;
+        const float height = std::max(view.height, used);
+        scroll_->setInnerContainerSize({std::max(view.width, width), height});
         for (std::size_t i = 0; i < cells_.size(); ++i) {
             const bool used = i < list.size();
             cells_[i]->setVisible(used);

@@ -113,8 +113,8 @@ void ActRewardDisplayWin::SetData(AwardRecord buyItem, std::vector<AwardRecord> 
 void ActRewardDisplayWin::setPriceText(const std::string& text) { goldNum_->setString(text); }
 
 engine::NodePtr ActRewardDisplayWin::CreateAwardSlot(int index) {
+    // 82 points scaled to 0.85: about 70 by 70.
     auto slot = newSlot();
-    slot->view->setContentSize({70, 70});
     gridSlots_[index] = slot;
     return slot->view;
 }

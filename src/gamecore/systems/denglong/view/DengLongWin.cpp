@@ -57,6 +57,8 @@ DengLongWin::DengLongWin(engine::NodePtr root, WINDOW_TYPE type, engine::Timelin
     } else {
         dates->setString("");
     }
+    // Opened by any road (the console, a link), the window fills itself; the HUD button fills it again.
+    initView();
 }
 
 void DengLongWin::registerWindow() {
