@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         const auto shipped = (oldRoot.empty() ? std::filesystem::path(".") : oldRoot) / "res/ui";
-        for (const char* folder : {"common", "common_", "csd", "rule", "itemtips", "dialogs", "fabao"}) {
+        for (const char* folder :
+             {"common", "common_", "csd", "rule", "itemtips", "dialogs", "fabao", "liudaolunhui"}) {
             if (!std::filesystem::exists(shipped / folder)) continue;
             std::filesystem::copy(shipped / folder, dir.path() / "res/ui" / folder,
                                   std::filesystem::copy_options::recursive);

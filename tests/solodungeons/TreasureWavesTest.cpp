@@ -10,6 +10,7 @@
 #include "gamecore/systems/fabaofb/view/FabaoFbTopLayer.h"
 #include "gamecore/systems/fabaofb/view/FabaoFbWin.h"
 #include "gamecore/systems/result/view/ResultWin.h"
+#include "outside/TeamModel.h"
 #include "tests/solodungeons/SoloFixture.h"
 
 namespace {
@@ -56,6 +57,18 @@ TEST_F(TreasureWaves, EntriesTextAndDimmedGo) {
     settle();
     EXPECT_EQ(sent(20, 17).size(), 1u);
     EXPECT_EQ(FabaoFbWin::find(), nullptr);
+}
+
+TEST_F(TreasureWaves, AFieldTeamIsAskedAboutBeforeTheEntry) {
+    auto win = openWindow(3, 1);
+    ASSERT_NE(win, nullptr);
+    TeamModel::instance().setHasYewaiTeam(true);
+    capture->clearSent();
+    testsupport::tap(*in<engine::Button>(win, "Button_go"));
+    settle();
+    EXPECT_TRUE(sent(20, 17).empty()) << "the team question comes first";
+    EXPECT_EQ(FabaoFbWin::find(), nullptr);
+    TeamModel::instance().setHasYewaiTeam(false);
 }
 
 TEST_F(TreasureWaves, OpeningBeforeTheDataOrWithoutEntriesIsRefused) {

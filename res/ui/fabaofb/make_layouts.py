@@ -167,12 +167,21 @@ def pictures():
                  pngart.rounded(82, 82, (40, 36, 48, 255), (140, 120, 80, 255)))
 
     def banner(x, y, w, h):
-        # Waves of treasure light over a night blue.
+        # A treasure bead in a golden ring over waves of night light.
+        cx, cy = w * 0.5, h * 0.5
+        d = math.hypot(x - cx, (y - cy) * 1.0)
         t = math.sin(x / 24.0 + y / 40.0) * 0.5 + 0.5
-        r, g, b = int(24 + 40 * t), int(36 + 30 * t), int(70 + 60 * t)
-        if (x - w * 0.5) ** 2 / (w * 0.2) ** 2 + (y - h * 0.55) ** 2 / (h * 0.35) ** 2 <= 1:
-            return (230, 190, 80, 255)
-        return (r, g, b, 255)
+        back = (int(24 + 30 * t), int(32 + 26 * t), int(66 + 50 * t), 255)
+        if d <= 34:
+            k = d / 34.0
+            return (int(250 - 60 * k), int(236 - 90 * k), int(150 - 100 * k), 255)
+        if 44 <= d <= 52:
+            return (214, 170, 60, 255)
+        glow = max(0.0, 1.0 - (d - 52) / 90.0)
+        if d > 52 and glow > 0:
+            return (int(back[0] + (200 - back[0]) * glow * 0.45), int(back[1] + (160 - back[1]) * glow * 0.45),
+                    int(back[2] + (80 - back[2]) * glow * 0.45), 255)
+        return back
     pngart.png(os.path.join(UI, "fabaofb", "banner.png"), 700, 140, banner)
 
 

@@ -8,6 +8,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/fabaofb/config/FabaoFbConfig.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
 #include "outside/GUIRichText.h"
 
 namespace {
@@ -23,8 +24,9 @@ FabaoFbWin::FabaoFbWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelineP
     go_ = requiredWidget<engine::Button>("Button_go");
     descPanel_ = requiredWidget<engine::Widget>("Panel_desc");
     awardPanel_ = requiredWidget<engine::Widget>("Panel_award");
+    // The entry passes the dungeon hub's team check, as every dungeon entry does.
     go_->addClickEventListenerEx([](engine::Widget*) {
-        FabaoFbModel::instance().requestEnter();
+        FubenModel::instance().CheckTeamAndShowDialog([] { FabaoFbModel::instance().requestEnter(); });
         UIManager::instance().hide_window(FabaoFbModel::kWindowName);
     });
     auto close = requiredWidget<engine::Widget>("Button_close");

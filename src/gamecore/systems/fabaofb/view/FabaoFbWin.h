@@ -1,7 +1,8 @@
 // The treasure wave dungeon's window "fabaoFbWin": the entries left with the
 // extra entries, the level row's description, the award preview (icons
 // only) and the go button, dimmed without entries (a click still asks to
-// enter). Its construction asks for the window data (20, 16).
+// enter, through the dungeon hub's team check). Its construction asks for
+// the window data (20, 16).
 // Game thread only.
 #pragma once
 

@@ -13,6 +13,7 @@
 #include "gamecore/systems/activity/model/activitymodel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
 
 namespace {
@@ -95,7 +96,8 @@ void LiudaolunhuiWin::enter() {
     }
     const auto& rows = LiudaolunhuiModel::getConfig();
     if (!selected_ || *selected_ >= static_cast<int>(rows.size())) return;
-    LiudaolunhuiModel::instance().reqEnterFuben(rows[static_cast<std::size_t>(*selected_)].fbIndex);
+    const int index = rows[static_cast<std::size_t>(*selected_)].fbIndex;
+    FubenModel::instance().CheckTeamAndShowDialog([index] { LiudaolunhuiModel::instance().reqEnterFuben(index); });
     UIManager::instance().hide_window(LiudaolunhuiModel::kWindowName);
     UIManager::instance().hide_window(activitymodel::kHallWindow);
 }
