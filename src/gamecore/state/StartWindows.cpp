@@ -82,6 +82,7 @@
 #include "gamecore/systems/jianqiao/view/JianqiaoWin.h"
 #include "gamecore/systems/god_spell/view/GodSpellWin.h"
 #include "gamecore/systems/anqi/view/AnQiWin.h"
+#include "gamecore/systems/shenluo/view/ShenLuoWin.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -318,6 +319,7 @@ void registerStartWindows() {
     JianqiaoWin::registerIfAbsent();
     GodSpellWin::registerIfAbsent();
     AnQiWin::registerIfAbsent();
+    ShenLuoWin::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
     AncientWin::registerIfAbsent();
