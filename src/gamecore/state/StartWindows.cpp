@@ -83,6 +83,7 @@
 #include "gamecore/systems/god_spell/view/GodSpellWin.h"
 #include "gamecore/systems/anqi/view/AnQiWin.h"
 #include "gamecore/systems/shenluo/view/ShenLuoWin.h"
+#include "gamecore/systems/jingyanyu/view/jingyanJade.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -320,6 +321,7 @@ void registerStartWindows() {
     GodSpellWin::registerIfAbsent();
     AnQiWin::registerIfAbsent();
     ShenLuoWin::registerIfAbsent();
+    jingyan_Jade::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
     AncientWin::registerIfAbsent();
