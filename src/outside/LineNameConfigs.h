@@ -3,11 +3,13 @@
 // 6 ZhanqiConfig, 7 YingjiConfig). This stand-in is the least the other
 // player's panel needs: the display name of a line's stage, which is what
 // was set for that stage, else the stage and the line's name ("3阶坐骑").
+// The look names of a line are those set (getMountNameById), else none.
 // Game thread only.
 // stand-in: outside
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -22,9 +24,23 @@ public:
         return it != names().end() ? it->second : MountModel::getName(Line, stage);
     }
     static void setMountName(int stage, std::string name) { names()[stage] = std::move(name); }
-    static void clearNames() { names().clear(); }
+    static void clearNames() {
+        names().clear();
+        looks().clear();
+    }
+    // The name of a look id of the line: what was set, else nothing.
+    static std::optional<std::string> getMountNameById(int id) {
+        auto it = looks().find(id);
+        if (it == looks().end()) return std::nullopt;
+        return it->second;
+    }
+    static void setMountNameById(int id, std::string name) { looks()[id] = std::move(name); }
 
 private:
+    static std::map<int, std::string>& looks() {
+        static std::map<int, std::string> l;
+        return l;
+    }
     static std::map<int, std::string>& names() {
         static std::map<int, std::string> n;
         return n;
@@ -50,5 +66,19 @@ inline std::string lineStageName(int line, int stage) {
         case 6: return ZhanqiConfig::getMountName(stage);
         case 7: return YingjiConfig::getMountName(stage);
         default: return {};
+    }
+}
+
+// The name of a look id of line 1..7; nothing for another line or an unnamed look.
+inline std::optional<std::string> lineLookName(int line, int id) {
+    switch (line) {
+        case 1: return MountsNameConfig::getMountNameById(id);
+        case 2: return WingConfig::getMountNameById(id);
+        case 3: return ShenbingConfig::getMountNameById(id);
+        case 4: return PetNameConfig::getMountNameById(id);
+        case 5: return FaqiConfig::getMountNameById(id);
+        case 6: return ZhanqiConfig::getMountNameById(id);
+        case 7: return YingjiConfig::getMountNameById(id);
+        default: return std::nullopt;
     }
 }

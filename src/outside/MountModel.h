@@ -78,6 +78,9 @@ public:
 
         const std::vector<SkillInfo>& getSkillInfo() const { return skills; }
         std::optional<int> getMountLevel() const { return stage; }
+        // The look worn on the line; nothing while none is known.
+        std::optional<int> modelId;
+        std::optional<int> getMountId() const { return modelId; }
     };
 
     // The growth bonuses of other features keyed by feature id (the curse

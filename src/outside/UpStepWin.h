@@ -1,6 +1,6 @@
 // The advancement window "upStepWin" lies outside the client. This stand-in
 // is an empty window under that name that notes the refreshes of its buttons
-// (`updateBtnState`) and what the mall's purchase replies hand it
+// (`updateBtnState`) and of a line's red dot (`setNoticeState`) and what the mall's purchase replies hand it
 // (`updateTotalMoneyData`), so the callers behave as with the real one.
 // Game thread only.
 // stand-in: outside
@@ -25,4 +25,6 @@ public:
     void updateBtnState() { StandInCalls::note("UpStepWin::updateBtnState"); }
     // A mall purchase succeeded: the reply's tab and id.
     void updateTotalMoneyData(int tab, int id) { StandInCalls::note("UpStepWin::updateTotalMoneyData", tab, id); }
+    // Refreshes the red dot of one line (1..7).
+    void setNoticeState(int line) { StandInCalls::note("UpStepWin::setNoticeState", line); }
 };

@@ -231,10 +231,11 @@ TEST_F(BagWinTest, ExperienceJadeAndEquipmentMarks) {
     EXPECT_TRUE(win->slot(4, 6)->markShown(BagSlot::Mark::Shade)) << "level 110 above the hero's 60";
     EXPECT_FALSE(win->slot(4, 5)->markShown(BagSlot::Mark::Shade));
     EXPECT_TRUE(win->slot(4, 5)->markShown(BagSlot::Mark::CanWear)) << "nothing worn of its type";
-    testsupport::StandInNotes notes;
     win->slot(4, 2)->tap();
-    EXPECT_EQ(notes.of("jingyanyuTips"), std::vector<std::string>{"jingyanyuTips::openJadeTips 2 70000 70000"})
-        << "a jade opens the jade tip";
+    ASSERT_NE(jingyanyuTips::instance().layer(), nullptr) << "a jade opens the jade tip";
+    auto stored = std::dynamic_pointer_cast<engine::Text>(jingyanyuTips::instance().widget("textGetinNumber"));
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->getString(), "70000");
     EXPECT_FALSE(testsupport::shownTip()) << "and no item tooltip";
 }
 

@@ -30,7 +30,7 @@ protected:
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/common", "res/ui/csd/skill", "res/ui/jingyanlun", "res/ui/jingyanyu",
                                    "res/ui/jianqiao", "res/ui/anqi", "res/ui/lingbao", "res/ui/shenluo",
-                                   "res/ui/holy_spirit", "res/ui/god_spell"}) {
+                                   "res/ui/holy_spirit", "res/ui/god_spell", "res/ui/csd/jingyanyu"}) {
             if (std::filesystem::exists(std::filesystem::path(oldRoot.empty() ? "." : oldRoot) / folder)) {
                 useShippedLayouts(folder);
             }

@@ -375,7 +375,7 @@ TEST_F(RedDots, TheAdvancementDotAsksItsGroupsAndSkipsTheBlessOnceOpened) {
     model().solveUpstepWin();
     EXPECT_EQ(stored(MenuSysNames::upStepWin), true) << "spirit taming";
     YuLingModel::instance().setRedPoint(false);
-    ShenLuoModel::instance().setRedPoint(true);
+    ShenLuoModel::instance().setRedData(6, 1);
     model().solveUpstepWin();
     EXPECT_EQ(stored(MenuSysNames::upStepWin), true) << "shenluo";
 }

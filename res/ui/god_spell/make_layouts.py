@@ -43,12 +43,12 @@ def main():
         text("stageNum", "", (60, 480), 24, GOLD, anchor=(0.5, 1)),
         text("Text_fight_cap", "战力", (560, 470), 20, GOLD),
         text("atlas_fight_value", "0", (620, 470), 22, GOLD),
-        text("Text_damage_cap", "固定伤害", (560, 240), 18, INK),
-        text("text_cur_fixed_damage", "0", (660, 240), 18),
-        text("text_next_fixed_damage", "0", (780, 240), 18, GREEN),
-        text("Text_ack_cap", "攻击力", (560, 205), 18, INK),
-        text("text_cur_ack", "0%", (660, 205), 18),
-        text("text_next_ack", "0%", (780, 205), 18, GREEN),
+        text("Text_damage_cap", "固定伤害", (560, 215), 18, INK),
+        text("text_cur_fixed_damage", "0", (660, 215), 18),
+        text("text_next_fixed_damage", "0", (780, 215), 18, GREEN),
+        text("Text_ack_cap", "攻击力", (560, 180), 18, INK),
+        text("text_cur_ack", "0%", (660, 180), 18),
+        text("text_next_ack", "0%", (780, 180), 18, GREEN),
     ] + attrs + stars + [
         panel("panel_main_train", (400, 150), (540, 20), [
             panel("node_1", (1, 1), (60, 80), []),

@@ -3,8 +3,8 @@
 the page view with its arrows, stage and name, the look change and the
 not-reached mark, four attribute lines with their gains, the fight value,
 the blessing bar, the material, the advance buttons with auto-buy and the two
-pills) and draws its plain pictures (our own art: the two arrows, the mark and
-the pill frame). Run from the repository root; it rewrites the same files on
+pills) and draws its plain pictures (our own art: the two arrows, the mark, the
+pill frame and the five stages' sheath looks). Run from the repository root; it rewrites the same files on
 every run."""
 import os
 import sys
@@ -42,8 +42,33 @@ def pill(root, sprite, used, open_, notice, owned, pos, caption):
     ], touchEnabled=True)
 
 
+def looks():
+    """The five stages' sheath looks: a sword sheath drawn in the stage's colour, floating."""
+    colours = [(120, 200, 240), (240, 120, 90), (190, 120, 240), (80, 90, 200), (240, 220, 120)]
+    res = os.path.normpath(os.path.join(HERE, "..", ".."))
+    for k, rgb in enumerate(colours):
+        mid = 1000 + k
+
+        def sheath(x, y, w, h, rgb=rgb):
+            inside = abs(x - w / 2) < 14 - y * 6 / h and 10 < y < h - 6
+            tip = abs(x - w / 2) < 22 and 0 <= y <= 10
+            return rgb + (255,) if inside else ((255, 230, 160, 255) if tip else (0, 0, 0, 0))
+        png(os.path.join(res, "frame_res", "uishow", "jianqiao", "%d.png" % mid), 60, 220, sheath)
+        write(os.path.join(res, "ui", "frame_res", "csb", "uishow", "jianqiao", str(mid), "act_all.json"), {
+            "version": 1,
+            "root": {"kind": "Node", "name": "jianqiao_%d" % mid, "children": [
+                {"kind": "Node", "name": "Node", "children": [
+                    {"kind": "Sprite", "name": "Sprite_1", "image": "frame_res/uishow/jianqiao/%d.png" % mid,
+                     "anchor": [0.5, 0]}]}]},
+            "timeline": {"fps": 30, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
+                         "tracks": [{"target": "Node/Sprite_1", "property": "positionY",
+                                     "keyframes": [{"frame": 0, "value": 0}, {"frame": 30, "value": 8},
+                                                   {"frame": 59, "value": 0}]}]}})
+
+
 def main():
     art()
+    looks()
     attrs = []
     for i in range(1, 5):
         y = 440 - (i - 1) * 34

@@ -89,6 +89,8 @@
 #include "gamecore/systems/jianqiao/view/JianqiaoWin.h"
 #include "gamecore/systems/god_spell/view/GodSpellWin.h"
 #include "gamecore/systems/anqi/view/AnQiWin.h"
+#include "gamecore/systems/shenluo/view/ShenLuoWin.h"
+#include "gamecore/systems/jingyanyu/view/jingyanJade.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -331,6 +333,8 @@ void registerStartWindows() {
     JianqiaoWin::registerIfAbsent();
     GodSpellWin::registerIfAbsent();
     AnQiWin::registerIfAbsent();
+    ShenLuoWin::registerIfAbsent();
+    jingyan_Jade::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
     AncientWin::registerIfAbsent();

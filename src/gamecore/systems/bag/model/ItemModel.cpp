@@ -227,12 +227,15 @@ std::uint32_t ItemModel::jadeCapacity(const UserItem& item) {
            (static_cast<std::uint32_t>(b[3]) << 16) | (static_cast<std::uint32_t>(b[4]) << 24);
 }
 
+std::uint32_t ItemModel::jadeStored(const UserItem& item) {
+    return static_cast<std::uint32_t>(item.duration_max) * 65536u + item.duration;
+}
+
 bool ItemModel::isFullJingYanYu(const UserItem& item) {
     if (item.itemId == kFullJadeItem) return true;
     if (item.itemId != kJadeItem) return false;
-    const std::uint64_t capacity = jadeCapacity(item);
-    const std::uint64_t stored = static_cast<std::uint64_t>(item.duration_max) * 65536u + item.duration;
-    return capacity != 0 && stored >= capacity;
+    const std::uint32_t capacity = jadeCapacity(item);
+    return capacity != 0 && jadeStored(item) >= capacity;
 }
 
 void ItemModel::dispatchItemChange(int itemId) { CustomEventHelper::dispatchEvent(CustomEvent::ItemChangeEvent, itemId); }

@@ -98,7 +98,9 @@ public:
     // A stack of 46016, or of 46015 whose stored experience reached its
     // non-zero capacity.
     static bool isFullJingYanYu(const UserItem& item);
+    // Capacity: bytes 2 to 5 of the reserved bytes, little-endian; stored: duration_max x 65536 + duration.
     static std::uint32_t jadeCapacity(const UserItem& item);
+    static std::uint32_t jadeStored(const UserItem& item);
 
     // The message handlers (the packet at its first body byte).
     void onItemRemoved(std::int64_t series);

@@ -46,14 +46,6 @@ void colour(const std::shared_ptr<engine::Text>& label, bool selected) {
     if (label) label->setTextColor(engine::Color4B(selected ? kSelectedColour : kNormalColour));
 }
 
-// Capacity and stored experience of an experience jade.
-std::uint32_t jadeCapacity(const UserItem& item) {
-    const auto& b = item.void_bytes_tab;
-    return static_cast<std::uint32_t>(b[1] + b[2] * 256u + (b[3] + b[4] * 256u) * 65536u);
-}
-std::uint32_t jadeStored(const UserItem& item) {
-    return static_cast<std::uint32_t>(item.duration_max) * 65536u + item.duration;
-}
 
 std::unique_ptr<BagTabLayer> makeLayer(std::string_view name) {
     if (name == ronglianWin::kClassName) return std::make_unique<ronglianWin>();
@@ -366,9 +358,9 @@ void BagWin::fillSlot(BagSlot& slot, const UserItem& item, Candidates& candidate
         }
     }
     if (item.itemId == jingyanyuTips::jadeItemId()) {
-        const std::uint32_t capacity = jadeCapacity(item);
+        const std::uint32_t capacity = ItemModel::jadeCapacity(item);
         const int owned = model.getItemCountById(item.itemId);
-        if (jadeStored(item) < capacity || capacity == 0) {
+        if (ItemModel::jadeStored(item) < capacity || capacity == 0) {
             slot.setIsDisable(owned);
         } else {
             slot.setIsRed(owned);
@@ -418,7 +410,7 @@ void BagWin::onItemClick(const std::shared_ptr<UserItem>& item, int index) {
 void BagWin::showItemDetail(const std::shared_ptr<UserItem>& item, int index) {
     if (!item) return;
     if (ItemModel::getItemType(item->itemId) == kJadeTipsType) {
-        jingyanyuTips::instance().openJadeTips(*item, jadeCapacity(*item), jadeStored(*item));
+        jingyanyuTips::instance().openJadeTips(*item, ItemModel::jadeCapacity(*item), ItemModel::jadeStored(*item));
         return;
     }
     // The bag's own record: a piece put on from the tooltip is this object.

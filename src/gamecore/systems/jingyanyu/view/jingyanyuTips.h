@@ -1,30 +1,45 @@
-// The experience-jade tip: the stored experience of a jade out of its
-// capacity, over the screen. For now it holds the least the bag window
-// calls: the jade's item id (the first row of the jade table), and the
-// opening of the tip, noted among the stand-in calls with the jade's series,
-// capacity and stored experience (the tip itself comes with the jade
-// feature).
+// The experience-jade tip the bag opens for a jade: a transparent touch layer
+// over the screen holding the tip layout (how much the jade stores of its
+// capacity, the bound mark, and the claim button that opens "jingyanyu" for a
+// full jade). The end of a touch on the layer removes it.
 // Game thread only.
-// stand-in: 28
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/struct/UserItem.h"
-#include "outside/StandInCalls.h"
+
+namespace engine {
+class Layout;
+class Widget;
+}  // namespace engine
 
 class jingyanyuTips : public ModelSingleton<jingyanyuTips> {
 public:
+    static constexpr const char* kLayout = "csd/jingyanyu/jingyanyu_tips.csb";
+    static constexpr int kZOrder = 100;
+    static constexpr const char* kNotFull = "该经验玉还未存满，暂不可领取";
     // The item id of the jade table's first row.
     static constexpr int jadeItemId() { return 46015; }
 
-    void openJadeTips(const UserItem& item, std::uint32_t capacity, std::uint32_t stored) {
-        StandInCalls::note("jingyanyuTips::openJadeTips", item.series, capacity, stored);
-    }
-    void fini() {}
+    void openJadeTips(const UserItem& item, std::uint32_t capacity, std::uint32_t stored);
+    // The claim button: opens the claim window for a full jade, else the toast.
+    void onGet();
+    // Removes the tip.
+    void close();
+    void fini() { close(); }
+
+    // The tip's layer while it shows.
+    const std::shared_ptr<engine::Layout>& layer() const { return layer_; }
+    std::shared_ptr<engine::Widget> widget(const char* name) const;
 
 private:
     friend ModelSingleton;
     jingyanyuTips() = default;
+    std::shared_ptr<engine::Layout> layer_;
+    UserItem item_;
+    std::uint32_t capacity_ = 0;
+    std::uint32_t stored_ = 0;
 };

@@ -1,16 +1,17 @@
-// The shenluo controller. For now it holds the least: its registration (handlers that only note that a message
-// arrived); the feature completes it.
+// The divine web's messages: (19,200) a line's state, (19,201) one train
+// (its answer ends the automatic mode) and (19,202) a line's red flag.
 // Game thread only.
-// stand-in: 28
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
 
 class ShenLuoCC : public ModelSingleton<ShenLuoCC> {
 public:
-    // Registers the handlers of system 19, sub ids 200 to 202.
-    void registerProtocol() { registerArrivals("ShenLuoCC", 19, {200, 201, 202}); }
+    static constexpr int kSys = 19;
+    void RequestShenLuoData(int sysId);
+    // Lowers the line's red flag, then sends (19,201).
+    void RequestXiuLianShenLuo(int sysId, int type, int autoBuy);
+    void registerProtocol();
 
 private:
     friend ModelSingleton;
