@@ -36,6 +36,17 @@ void TabPages::build(engine::Widget& menuArea, engine::Widget& pageArea, float h
     select_ = menu.select;
     menuList_ = menu.list;
     if (menu.list) menuArea.addChild(menu.list);
+    if (margin_ && menuList_) {
+        menuList_->setItemsMargin(*margin_);
+        menuList_->refreshView();
+    }
+}
+
+void TabPages::setItemsMargin(float margin) {
+    margin_ = margin;
+    if (!menuList_) return;
+    menuList_->setItemsMargin(margin);
+    menuList_->refreshView();
 }
 
 void TabPages::rebuild(std::vector<Row> rows) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -77,6 +78,8 @@ public:
     // Replaces the rows and builds their menu again in the same area with
     // the same looks; the pages made so far and the current page stay.
     void rebuild(std::vector<Row> rows);
+    // The space between the menu's items, kept across rebuilds.
+    void setItemsMargin(float margin);
 
     // Hides the current page (and calls its onHide), makes tab `id`'s page on first use, shows it,
     // makes it current and refreshes it with update(true). None for a page
@@ -118,6 +121,7 @@ private:
     float height_ = 0.0f;
     std::function<void(int)> onClick_;
     ScrollMenu::Looks looks_;
+    std::optional<float> margin_;
     TabPage* current_ = nullptr;
     int currentId_ = 0;
 };

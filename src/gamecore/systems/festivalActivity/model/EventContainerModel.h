@@ -86,6 +86,8 @@ struct EventContainerParams {
     // The tab menu.
     float menuHeight = 414.0f;
     ScrollMenu::Looks looks;
+    // The space between menu items (negative: they overlap); none keeps the menu's own.
+    std::optional<float> itemsMargin;
     // A new page's first argument: the window name, or else the class name.
     bool pageGetsWindowName = true;
     PageDay pageDay = PageDay::ServerOpenDay;

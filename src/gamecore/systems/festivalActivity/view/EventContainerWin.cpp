@@ -39,6 +39,7 @@ EventContainerWin::EventContainerWin(engine::NodePtr root, WINDOW_TYPE type, eng
     auto menuArea = requiredWidget<engine::Widget>("Panel_menu");
     auto pageArea = requiredWidget<engine::Widget>("Panel_right");
     tabs_->build(*menuArea, *pageArea, p.menuHeight, [this](int id) { onMenuClick(id); }, p.looks);
+    if (p.itemsMargin) tabs_->setItemsMargin(*p.itemsMargin);
 
     auto closeButton = requiredWidget<engine::Widget>("Button_break");
     if (p.raiseCloseButton) closeButton->setLocalZOrder(10);

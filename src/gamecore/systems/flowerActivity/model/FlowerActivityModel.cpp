@@ -44,6 +44,7 @@ EventContainerParams FlowerActivityModel::instanceParams() {
     p.looks.normalColour = engine::Color3B{0xcd, 0xd9, 0xe4};
     p.looks.selectedColour = engine::Color3B{0xf3, 0xd5, 0xd1};
     p.looks.selectedOutline = engine::Color4B{0xc6, 0x98, 0x36, 0x00};
+    p.itemsMargin = -18.0f;
     p.raiseCloseButton = true;
     p.hideQuestionButton = true;
     return p;
