@@ -51,10 +51,11 @@ struct OperationalActivitiesConfig {
     static constexpr int LINGLONGHUANJING = 36;
     static constexpr int SHENWENTEHUI = 37;
     static constexpr int ZINVTEHUI = 38;
+    static constexpr int SNOWMAN = 39;  // the new-year beast
 
     // The icon file of a key; none when the table gives it none.
     static std::optional<std::string> iconConfig(int activityIndex) {
-        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {FESTIVAL, "07.png"}, {HEFU, "hefu.png"}, {DAILY_ACTIVITY, "daily.png"}, {FABAOMAGIC, "27.png"}};
+        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {FESTIVAL, "07.png"}, {HEFU, "hefu.png"}, {DAILY_ACTIVITY, "daily.png"}, {FABAOMAGIC, "27.png"}, {SNOWMAN, "snowman.png"}};
         const auto it = icons.find(activityIndex);
         if (it == icons.end()) return std::nullopt;
         return it->second;

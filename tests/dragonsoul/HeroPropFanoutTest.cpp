@@ -62,7 +62,6 @@ const std::vector<std::string> kLevelEntries = {
     "GuoQingZaDanModel::checkIsOpen",
     "BenzhoujingxuanModel::checkIsOpen",
     "linglonghuanjingModel::checkIsOpen",
-    "SnowmanActivityModel::checkIsOpen",
 };
 
 // A role window that counts its attribute refreshes.

@@ -210,11 +210,14 @@ TEST_F(TimeService, TheDevelopmentScheduleIsAPlainFileUnderItsFolder) {
         EXPECT_EQ(yunyingtimemodel::devScheduleFile(bad), std::nullopt) << bad;
     }
     const double base = now();
-    EXPECT_EQ(service().loadDevSchedule("res/dev/events.json", base), 3) << "one event of each container";
+    EXPECT_EQ(service().loadDevSchedule("res/dev/events.json", base), 8)
+        << "an event of each container, four more festival pages and the new-year beast";
     EXPECT_NE(service().getYunyingById(59), nullptr);
-    EXPECT_EQ(FestivalActivityModel::instance().checkOpenMenu().size(), 1u);
-    EXPECT_EQ(DailyActivityModel::instance().checkOpenMenu().size(), 1u);
-    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 1u);
+    EXPECT_NE(service().getYunyingById(112), nullptr);
+    EXPECT_EQ(FestivalActivityModel::instance().checkOpenMenu().size(), 5u);
+    // The dungeon feast is a page of the daily and server-merge containers too.
+    EXPECT_EQ(DailyActivityModel::instance().checkOpenMenu().size(), 2u);
+    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 2u);
 }
 
 TEST_F(TimeService, BadScheduleRowsAreSkipped) {

@@ -56,6 +56,7 @@
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevSanjie.h"
+#include "tools/devserver/DevWorldBoss.h"
 #include "tools/devserver/DevTimedScenes.h"
 #include "tools/devserver/DevTerritory.h"
 #include "tools/devserver/DevFashion.h"
@@ -362,6 +363,7 @@ private:
     DevAncient ancient_;
     DevFabaoMagic temple_;
     DevSanjie sanjie_;
+    DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;
 };
 
