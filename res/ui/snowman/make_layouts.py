@@ -118,7 +118,8 @@ def award_layout():
 def background(x, y, w, h):
     t = y / h
     base = (int(120 - 60 * t), int(24 + 10 * t), int(36 + 20 * t), 255)
-    for cx, cy, r in ((0.15, 0.85, 40), (0.8, 0.78, 55), (0.5, 0.9, 30)):
+    # Two small lanterns at the side edges, clear of the window's controls.
+    for cx, cy, r in ((0.03, 0.5, 12), (0.97, 0.5, 12)):
         if math.hypot(x - cx * w, y - cy * h) < r:
             return (230, 60, 50, 255) if math.hypot(x - cx * w, y - cy * h) < r - 6 else (250, 210, 80, 255)
     return base

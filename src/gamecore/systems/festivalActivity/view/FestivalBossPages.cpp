@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/GUIWindow.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/ActivityTimeText.h"
@@ -209,8 +210,10 @@ void FestivalHeadIconExchangeLayer::refresh() {
     widget<engine::LoadingBar>("progressBar")->setPercent(static_cast<float>(percent));
     auto button = widget<engine::Button>("getBtn");
     const bool open = percent >= 100 && !model.claimed();
+    button->setEnabled(open);
     button->setBright(open);
     button->setTouchEnabled(open);
+    engineUIHelper::setIsGray(!open, button.get());
     if (percent >= 100 && model.claimed()) button->setTitleText("已领取");
 }
 
