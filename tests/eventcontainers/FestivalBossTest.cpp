@@ -18,6 +18,7 @@
 #include "gamecore/systems/festivalActivity/model/FestivalHeadIconExchangeModel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalYueTuCaiBingModel.h"
+#include "gamecore/systems/festivalActivity/view/EventPageHost.h"
 #include "gamecore/systems/festivalActivity/view/FestivalBossPages.h"
 #include "gamecore/systems/festivalActivity/view/FestivalTreasureWin.h"
 #include "gamecore/struct/SystemIDS.h"
@@ -169,6 +170,25 @@ TEST_F(FestivalBoss, TheMoonRabbitNoticeAndTrip) {
     EXPECT_EQ(pending->goalSceneId, FestivalYueTuCaiBingModel::entry(1)->sceneId);
     EXPECT_FALSE(pending->isTalk);
     EXPECT_EQ(pending->param2, FestivalYueTuCaiBingModel::entry(1)->monId);
+}
+
+TEST_F(FestivalBoss, AFeastReplyGoesToTheFirstOpenContainerOnly) {
+    record(FestivalFeastmodel::kSetting, 5);
+    FestivalActivityModel::instance().openWinById(3);
+    DailyActivityModel::instance().openWinById(8);
+    auto feastOf = [](const char* name) {
+        auto* host = dynamic_cast<EventPageHost*>(UIManager::instance().find_window(name).get());
+        return host ? dynamic_cast<FestivalFbFeastLayer*>(host->getCurrentLayer()) : nullptr;
+    };
+    auto* festivalPage = feastOf(FestivalActivityModel::kWindowName);
+    auto* dailyPage = feastOf(DailyActivityModel::kWindowName);
+    ASSERT_NE(festivalPage, nullptr);
+    ASSERT_NE(dailyPage, nullptr);
+    EXPECT_EQ(capture->sentOf(151, 116).size(), 2u) << "each shown feast page asks";
+    deliver(151, 116, Body().u8(1).bytes());
+    EXPECT_EQ(festivalPage->rowCount(), FestivalFeastmodel::dungeons(1).size());
+    EXPECT_GT(festivalPage->rowCount(), 0u);
+    EXPECT_EQ(dailyPage->rowCount(), 0u) << "the later container is not looked at";
 }
 
 TEST_F(FestivalBoss, HeadIconProgressColoursPercentAndClaim) {
