@@ -81,6 +81,18 @@ TEST_F(FestivalBoss, TheReminderComesOnceOneToFiveMinutesBeforeTheStart) {
     }
 }
 
+TEST_F(FestivalBoss, TheReminderOkLeadsTheHeroToTheBoss) {
+    record(FestivalHuGuoChuMoModel::kSetting, 5);
+    clockAt(19, 57, 0);
+    SceneManager::instance().set_cur_scene(1002);
+    boss().Init();
+    run(10.1f);
+    ASSERT_EQ(popups("圣诞除妖"), 1u);
+    Popup::openPopups().front()->clickOk();
+    ASSERT_TRUE(TaskModel::instance().getPendingRun().has_value());
+    EXPECT_EQ(TaskModel::instance().getPendingRun()->goalSceneId, boss().getBossMassage()->scene);
+}
+
 TEST_F(FestivalBoss, NoReminderWithoutTheRecordOrBelowTheFeature) {
     clockAt(19, 57, 0);
     boss().Init();
