@@ -52,6 +52,7 @@ struct OperationalActivitiesConfig {
     static constexpr int SHENWENTEHUI = 37;
     static constexpr int ZINVTEHUI = 38;
     // The national-day, smash, flower, group and mid-autumn events.
+    static constexpr int SNOWMAN = 39;  // the new-year beast
     static constexpr int WANMEIQINGREN = 70;     // the national-day container "国庆有礼"
     static constexpr int QIQIUBAOPO = 71;        // the balloon smash window
     static constexpr int FLOWERACTIVITY = 72;    // the flower container
@@ -69,7 +70,7 @@ struct OperationalActivitiesConfig {
                                                       {WANMEIQINGREN, "guoqing.png"}, {QIQIUBAOPO, "qiqiu.png"},
                                                       {WUERLINGACTIVITY, "520.png"}, {MIDAUTUMNACT, "zhongqiu.png"},
                                                       {ACT_ICON_13, "act13.png"}, {ACT_ICON_14, "act14.png"},
-                                                      {ACT_ICON_15, "act15.png"}};
+                                                      {ACT_ICON_15, "act15.png"}, {SNOWMAN, "snowman.png"}};
         const auto it = icons.find(activityIndex);
         if (it == icons.end()) return std::nullopt;
         return it->second;

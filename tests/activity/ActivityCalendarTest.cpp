@@ -7,6 +7,7 @@
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "gamecore/scene/SceneManager.h"
+#include "gamecore/systems/activityex/model/ActivityExModel.h"
 #include "gamecore/systems/chat/model/MailModel.h"
 #include "gamecore/systems/lingdi/model/LingdiModel.h"
 #include "gamecore/systems/shenjiefenghuo/model/KuaFuLeiTaiModel.h"
@@ -92,9 +93,8 @@ TEST_F(Activity, AStateListRunsTheHooksOfItsEntries) {
     clockAt(2, 10, 0);
     KuaFuLeiTaiModel::instance().SetRedPointState(true);
     stateList({{8, 2, now() + 600}, {2, 3, now() - 60}, {7, 1, now() + 60}, {17, 2, now() + 900}, {13, 3, 0}});
-    EXPECT_TRUE(noted("ActivityExModel::onBossActivityStart"));
     EXPECT_TRUE(noted("XianZongModel::onFireActivityEnd"));
-    EXPECT_TRUE(noted("ActivityExModel::onSkyActivityEnd"));
+    EXPECT_FALSE(ActivityExModel::instance().isShowBossPanel()) << "the treasure hunt's start alone shows nothing";
     EXPECT_FALSE(KuaFuLeiTaiModel::instance().CheckRedPoint()) << "the running ring contest's dot goes off";
     EXPECT_TRUE(model().getActivityStateById(8));
     EXPECT_FALSE(model().getActivityStateById(2));

@@ -56,7 +56,6 @@ const std::vector<std::string> kLevelEntries = {
     "TianJiangHongBaoModel::checkIsOpen",
     "BenzhoujingxuanModel::checkIsOpen",
     "linglonghuanjingModel::checkIsOpen",
-    "SnowmanActivityModel::checkIsOpen",
 };
 
 // A role window that counts its attribute refreshes.

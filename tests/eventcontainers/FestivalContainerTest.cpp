@@ -5,7 +5,9 @@
 // the resets, and the idle double-experience page.
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
+#include "gamecore/systems/festivalActivity/model/FestivalHuGuoChuMoModel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalLuckyModel.h"
+#include "gamecore/systems/festivalActivity/model/FestivalYueTuCaiBingModel.h"
 #include "tests/eventcontainers/EventContainerTest.h"
 #include "common/helpers/EngineUIHelper.h"
 #include "gamecore/systems/role/model/RoleInfoModel.h"
@@ -183,17 +185,17 @@ TEST_F(Festival, NothingOpenResetsTheContainerAndBothEntriesToast) {
     festival().showBtn();
     ASSERT_TRUE(onThirdRow(OperationalActivitiesConfig::FESTIVAL));
     ASSERT_TRUE(festival().row(1)->startTime);
-    testsupport::StandInNotes notes;
+    festival().init();
     yunyingtimemodel::instance().removeRecord(55);
     festival().showBtn();
     EXPECT_FALSE(onThirdRow(OperationalActivitiesConfig::FESTIVAL));
     EXPECT_FALSE(festival().hudButton().held());
     EXPECT_FALSE(festival().row(1)->startTime) << "the times are forgotten";
-    EXPECT_EQ(notes.calls("FestivalHuGuoChuMoModel::fini"), 0u) << "the reminders test their record themselves";
-    EXPECT_EQ(notes.calls("FestivalYueTuCaiBingModel::fini"), 0u);
+    EXPECT_TRUE(FestivalHuGuoChuMoModel::instance().reminderRunning()) << "the reminders test their record themselves";
+    EXPECT_TRUE(FestivalYueTuCaiBingModel::instance().reminderRunning());
     festival().fini();
-    EXPECT_EQ(notes.calls("FestivalHuGuoChuMoModel::fini"), 1u) << "leaving the scene stops them";
-    EXPECT_EQ(notes.calls("FestivalYueTuCaiBingModel::fini"), 1u);
+    EXPECT_FALSE(FestivalHuGuoChuMoModel::instance().reminderRunning()) << "leaving the scene stops them";
+    EXPECT_FALSE(FestivalYueTuCaiBingModel::instance().reminderRunning());
     festival().openYunYingWin();
     festival().openWinById(9);
     EXPECT_EQ(toasts("活动已结束"), 2u);
@@ -201,10 +203,10 @@ TEST_F(Festival, NothingOpenResetsTheContainerAndBothEntriesToast) {
 }
 
 TEST_F(Festival, StartUpStartsTheRemindersAndAsksForTheLuckyNumber) {
-    testsupport::StandInNotes notes;
+    festival().fini();
     festival().init();
-    EXPECT_EQ(notes.count("FestivalHuGuoChuMoModel::Init"), 1u);
-    EXPECT_EQ(notes.count("FestivalYueTuCaiBingModel::Init"), 1u);
+    EXPECT_TRUE(FestivalHuGuoChuMoModel::instance().reminderRunning());
+    EXPECT_TRUE(FestivalYueTuCaiBingModel::instance().reminderRunning());
     EXPECT_EQ(capture->sentOf(151, 111).size(), 1u) << "the lucky-number data, whether or not a tab is open";
 }
 

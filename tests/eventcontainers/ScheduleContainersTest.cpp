@@ -220,10 +220,12 @@ TEST_F(TimeService, TheDevelopmentScheduleIsAPlainFileUnderItsFolder) {
     ASSERT_TRUE(shipped.is_object());
     EXPECT_EQ(service().loadDevSchedule("res/dev/events.json", base), static_cast<int>(shipped["records"].size()));
     EXPECT_NE(service().getYunyingById(59), nullptr);
-    EXPECT_EQ(FestivalActivityModel::instance().checkOpenMenu().size(), 1u);
-    // The daily container also shows the national day's single and seven-day recharge by their times.
-    EXPECT_GE(DailyActivityModel::instance().checkOpenMenu().size(), 1u);
-    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 1u);
+    EXPECT_NE(service().getYunyingById(112), nullptr);
+    EXPECT_EQ(FestivalActivityModel::instance().checkOpenMenu().size(), 5u) << "double experience and four boss pages";
+    // The daily container also shows the dungeon feast and the national day's recharge pages by their times.
+    EXPECT_GE(DailyActivityModel::instance().checkOpenMenu().size(), 2u);
+    // The dungeon feast is a page of the server-merge container too.
+    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 2u);
 }
 
 TEST_F(TimeService, BadScheduleRowsAreSkipped) {

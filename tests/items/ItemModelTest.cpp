@@ -154,7 +154,6 @@ TEST_F(Bag, AnAddedStackTellsItsNeighboursAndNamesItself) {
     notes.clear();
     add({1, 42004, 2});
     EXPECT_EQ(events, std::vector<int>{42004});
-    EXPECT_EQ(notes.count("ActivityExModel::updateData"), 1u);
     EXPECT_EQ(notes.count("MountModel::checkPopTip 42004"), 1u);
     EXPECT_EQ(tanchuangTips::jingYanYuTip(), nullptr) << "only 46016 looks for full jades";
     add({2, ItemModel::kFullJadeItem});

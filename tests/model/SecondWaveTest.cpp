@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "gamecore/systems/festivalActivity/model/FestivalActivityModel.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/EngineHelper.h"
@@ -46,6 +47,8 @@ protected:
         EntityManager::instance().fini(false);
         WholeModel::instance().fini();
         GameModel::instance().fini();
+        // The festival's reminders run from the wave on, as on leaving the scene they stop.
+        FestivalActivityModel::instance().fini();
         CustomEventHelper::removeAllEventListeners();
         EXPECT_EQ(Timer::runningCount(), 0u);
         EngineTest::TearDown();

@@ -256,13 +256,14 @@ TEST_F(AutoRun, FlyingIsAskedOutsideDungeonTwentyThreeAndRedBagsStayOnlyInSceneN
     EXPECT_EQ(hero->commandCount(), 1u) << "the teleport waits for the hero's next idle turn";
     hero->clearCommand();
 
-    testsupport::StandInNotes notes;
+    auto& bags = ActivityExModel::instance();
+    bags.onGetRedBag(9, {{1, 1}, {2, 0}});
     scenes.set_cur_scene(9);
     tasks.enterScene();
-    EXPECT_EQ(notes.count("ActivityExModel::removeAllRedBag"), 0u) << "the red-bag scene keeps its bags";
+    EXPECT_EQ(bags.blessingBags().size(), 2u) << "the red-bag scene keeps its bags";
     scenes.set_cur_scene(2004);
     tasks.enterScene();
-    EXPECT_EQ(notes.count("ActivityExModel::removeAllRedBag"), 1u);
+    EXPECT_TRUE(bags.blessingBags().empty());
 }
 
 }  // namespace

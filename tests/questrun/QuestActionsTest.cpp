@@ -416,22 +416,23 @@ TEST_F(QuestActions, AGuideTargetFollowsItsLinkAndOneWithoutALinkOnlyLogs) {
 
 TEST_F(QuestActions, TheActivityBossIsRunToInItsSceneOrReachedOverTheChain) {
     auto& tasks = TaskModel::instance();
-    auto& activity = ActivityExModel::instance();
-    EXPECT_TRUE(tasks.gotoKillBossActivityHall()) << "the activity hall's action goes even without a boss";
-    activity.setBossMassage(ActivityExModel::BossMassage{10001, 2004, 24, 12});
-    tasks.gotoKillBoss();
+    EXPECT_TRUE(tasks.gotoKillBossActivityHall()) << "the activity hall's action";
+    ASSERT_TRUE(tasks.getPendingRun().has_value()) << "the treasure boss stands in another scene";
+    EXPECT_EQ(tasks.getPendingRun()->goalSceneId, ActivityExModel::instance().getBossMassage()->scene);
+    tasks.stopAutoRun();
+    const TaskModel::KillTarget target{2004, 24, 12, 10001};
+    tasks.gotoKillTarget(target);
     EXPECT_FALSE(tasks.getPendingRun().has_value()) << "in the boss's scene: a run, no plan";
 
     sceneTable(2005, R"({"scenceid":2005,"teleport":[{"toSceneid":2004,"posx":20,"posy":5}]})");
     SceneManager::instance().set_cur_scene(2005);
     ActionCommond::clearMoveOrder();
-    tasks.gotoKillBoss();
+    tasks.gotoKillTarget(target);
     ASSERT_TRUE(tasks.getPendingRun().has_value());
     EXPECT_EQ(tasks.getPendingRun()->goalSceneId, 2004);
     EXPECT_EQ(tasks.getPendingRun()->param2, 10001) << "resumed as a tile target on the boss";
     ASSERT_TRUE(ActionCommond::lastMoveOrder());
     EXPECT_EQ(ActionCommond::lastMoveOrder()->mapX, 20 * 32.0f) << "to the teleport";
-    activity.setBossMassage(std::nullopt);
     tasks.stopAutoRun();
 }
 

@@ -40,6 +40,8 @@ TEST_P(Absence, DecidesBetweenReconnectAndRefreshAndTheOnlineCheckFollows) {
     TextEffect::FlowAttr(hero, "exp", TextEffect::FLOW_COLOR_TYPE_ATTR_G, "+10");
     TextEffect::FlowAttr(hero, "exp", TextEffect::FLOW_COLOR_TYPE_ATTR_G, "+20");
     ASSERT_EQ(TextEffect::pendingAttrCount(), 2u);
+    // A boss red bag of 60 s: the foreground handling makes it catch up on the absence.
+    ActivityExModel::instance().onGetBossRedBag(4);
     if (c.away) {
         event(engine::AppEvent::Background);
         ASSERT_TRUE(states().backgroundStamp());
@@ -51,10 +53,11 @@ TEST_P(Absence, DecidesBetweenReconnectAndRefreshAndTheOnlineCheckFollows) {
     EXPECT_EQ(TextEffect::pendingAttrCount(), 0u) << "the floating texts waiting go either way";
     if (c.reconnects) {
         EXPECT_FALSE(activitymodel::instance().isEnterBackground()) << "no refresh";
-        EXPECT_EQ(notes.count("ActivityExModel::onEnterForeground"), 0u);
+        EXPECT_EQ(ActivityExModel::instance().bossBags().size(), 1u) << "no catching up";
     } else {
         EXPECT_TRUE(activitymodel::instance().isEnterBackground());
-        EXPECT_EQ(notes.count("ActivityExModel::onEnterForeground"), 1u);
+        EXPECT_EQ(ActivityExModel::instance().bossBags().empty(), c.away.value_or(0.0) >= 60.0)
+            << "the bag caught up on the absence";
         EXPECT_EQ(capture->sent(), (std::vector<SentFrame>{{0, 8, {}}, {26, 36, {}}}))
             << "the server time, then the activity states";
     }
@@ -110,6 +113,7 @@ TEST_F(Foreground, OutsideTheSceneStateBackgroundAndForegroundChangeNothing) {
 }
 
 TEST_F(Foreground, TheRefreshReachesTheModelsThatExistInItsOrder) {
+    native::ScopedFakeClock clock;
     bootToLogin();
     enterScene();
     // The models the refresh reaches exist.
@@ -122,6 +126,8 @@ TEST_F(Foreground, TheRefreshReachesTheModelsThatExistInItsOrder) {
     ASSERT_NE(probe, nullptr);
     capture->clearSent();
     testsupport::StandInNotes notes;
+    ActivityExModel::instance().onGetBossRedBag(2);
+    clock.advance(61.0);
     Log::setPrintToRelease();
     log->clear();
     states().EnterForeground();
@@ -129,7 +135,7 @@ TEST_F(Foreground, TheRefreshReachesTheModelsThatExistInItsOrder) {
     EXPECT_EQ(notes.count("yaoshoulieshamodel::EnterForeground"), 1u);
     EXPECT_EQ(capture->sentOf(35, 1).size(), 1u) << "the experience wheel asks for its data";
     EXPECT_TRUE(log->contains("ChatModel.EnterForeground"));
-    EXPECT_EQ(notes.count("ActivityExModel::onEnterForeground"), 1u);
+    EXPECT_TRUE(ActivityExModel::instance().bossBags().empty()) << "the red bag caught up on the minute away";
     EXPECT_EQ(probe->foregrounds, 1) << "the window manager passes it on";
 
     // The background in the scene state mutes the chat.

@@ -8,6 +8,8 @@
 #include "engine/ui/TextField.h"
 #include "gamecore/systems/login/model/LoginModel.h"
 #include "gamecore/systems/login/view/EnterWin.h"
+#include "gamecore/systems/activityex/view/RedBag.h"
+#include "native/time/Clock.h"
 #include "tests/state/StateTest.h"
 #include "tests/support/ScriptedSdk.h"
 #include "tests/support/StandInNotes.h"
@@ -131,9 +133,13 @@ TEST_F(LoginStateTest, EnteringTheStatesAgainRegistersNothingTwice) {
     const std::int64_t hero = EntityManager::instance().get_player_avatar()->getHandle();
     TextEffect::FlowAttr(hero, "exp", TextEffect::FLOW_COLOR_TYPE_ATTR_G, "+10");
     testsupport::StandInNotes notes;
+    // A boss red bag of 60 s catches up on the half minute away.
+    native::ScopedFakeClock clock;
+    ActivityExModel::instance().onGetBossRedBag(3);
+    clock.advance(30.0);
     event(engine::AppEvent::Background);
     event(engine::AppEvent::Foreground);
-    EXPECT_EQ(notes.count("ActivityExModel::onEnterForeground"), 1u) << "one handling per event";
+    EXPECT_EQ(ActivityExModel::instance().bossBags().at(3)->label(), "30秒") << "the foreground handled";
     EXPECT_EQ(TextEffect::pendingAttrCount(), 0u) << "the floating texts waiting go";
 }
 

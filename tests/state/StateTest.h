@@ -102,6 +102,8 @@ protected:
         gameStateManager::instance().reset();
         initialState::instance().reset();
         testState::instance().reset();
+        // The red bags lie on the UI root: they go before it is reset.
+        if (ActivityExModel::exists()) ActivityExModel::instance().fini();
         UIManager::instance().reset();
         UpdateManager::instance().reset();
         RoleModel::instance().reset();

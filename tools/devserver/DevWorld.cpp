@@ -467,6 +467,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(welfare->log);
         return numbered(std::move(welfare->frames));
     }
+    if (auto boss = worldBoss_.handle(f)) {
+        log(boss->log);
+        return numbered(std::move(boss->frames));
+    }
     if (auto activity = activity_.handle(f, serverTime())) {
         log(activity->log);
         return numbered(std::move(activity->frames));
@@ -1011,6 +1015,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
     if (auto answer = climb_.gm(text, nowMs())) return dungeonAnswer(std::move(*answer));
     if (auto answer = stageDungeon_.gm(text, serverTime())) return dungeonAnswer(std::move(*answer));
     if (auto answer = sanjie_.gm(text, sanjieHero())) return sanjieAnswer(std::move(*answer));
+    if (auto answer = worldBoss_.gm(text, {hero.roleId, chatSpeaker().name})) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
     if (auto answer = timedScenes_.gm(text, timedSceneHero())) return timedSceneAnswer(std::move(*answer));
     if (auto answer = solo_.gm(text, soloHero())) return timedSceneAnswer(std::move(*answer));
     if (auto answer = arena_.gm(text)) return arenaAnswer(std::move(*answer));

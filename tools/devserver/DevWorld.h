@@ -62,6 +62,7 @@
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevSoloDungeons.h"
+#include "tools/devserver/DevWorldBoss.h"
 #include "tools/devserver/DevTimedScenes.h"
 #include "tools/devserver/DevTerritory.h"
 #include "tools/devserver/DevFashion.h"
@@ -375,6 +376,7 @@ private:
     DevNationalDay nationalDay_;
     DevDraws draws_;
     DevSanjie sanjie_;
+    DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;
     DevSoloDungeons solo_;
 };

@@ -149,7 +149,11 @@
 #include "gamecore/systems/role/view/TanchuangTips.h"
 #include "gamecore/systems/rule/view/RuleWin.h"
 #include "gamecore/systems/setting/view/SettingWin.h"
+#include "gamecore/systems/activityex/view/AllmenTreasureWin.h"
+#include "gamecore/systems/activityex/view/SkyCityWin.h"
+#include "gamecore/systems/festivalActivity/view/FestivalTreasureWin.h"
 #include "gamecore/systems/snowman/view/KillSnowBossWin.h"
+#include "gamecore/systems/snowman/view/SnowmanActivityWin.h"
 #include "gamecore/systems/systemtrailer/SystemStartWin.h"
 #include "gamecore/systems/task/view/NpcDialog.h"
 #include "gamecore/systems/task/view/TalkDialogNpc.h"
@@ -308,6 +312,12 @@ void registerStartWindows() {
     // Activities.
     ActivityHallWin::registerWindows();
     KillSnowBossWin::registerWindow();
+    // The all-server events, the festival boss's panel and the new-year beast.
+    AllmenTreasureWin::registerWindow();
+    SkyCityWin::registerWindow();
+    FestivalTreasureWin::registerWindow();
+    SnowmanActivityWin::registerWindow();
+    SnowAwardWin::registerWindow();
     UpStepWin::registerIfAbsent();
     YaoShouLieShaWin::registerIfAbsent();
 

@@ -1,78 +1,99 @@
-// The all-server event model: red bags, boss red bags and the sky city. For now it holds the least: its registration
-// (handlers that only note that a message arrived) and its reset; the feature completes it.
+// The all-server event model: the treasure boss's damage and boxes with its
+// panel "allmenTreasureWin", the falling red bags (the blessing bags of
+// activity 9, listed and taken by the server, and the treasure boss's own
+// bags) and the sky city's floors and tickets with its panel "skyCityWin".
+//
+// Red bags are kept per index, one bag per index: a bag stored under an
+// index already taken destroys the older bag first, and a bag whose time runs
+// out drops its entry only while the entry still holds that same bag.
 // Game thread only.
-// stand-in: 32
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "outside/StandInCalls.h"
+#include "gamecore/protocol/ProtocolArgs.h"
+#include "gamecore/systems/activityex/config/ActivityExConfig.h"
+
+class RedBag;
 
 class ActivityExModel : public ModelSingleton<ActivityExModel> {
 public:
-    // Registers the handlers of system 138, sub ids 1 to 3, 5, 6, 21, 22; system 183, sub id 129.
-    void init_proto_cc() {
-        registerArrivals("ActivityExModel", 138, {1, 2, 3, 5, 6, 21, 22});
-        registerArrivals("ActivityExModel", 183, {129});
-    }
+    static constexpr int kBlessingScene = 9;
+    static constexpr int kBossBagLife = 60;
+    static constexpr int kEndCountdown = 10;
 
-    // Lets every red bag and boss red bag on screen catch up after the pause.
-    // None is shown yet: the call is noted.
-    void onEnterForeground() { StandInCalls::note("ActivityExModel::onEnterForeground"); }
+    ~ActivityExModel();
 
-    // The treasure hunt (activity 8) and the sky city (activity 13) began or
-    // ended by the activity calendar; their panels come with the feature: the
-    // calls are noted.
-    void onBossActivityStart() { StandInCalls::note("ActivityExModel::onBossActivityStart"); }
-    void onBossActivityEnd() { StandInCalls::note("ActivityExModel::onBossActivityEnd"); }
-    void onSkyActivityStart() { StandInCalls::note("ActivityExModel::onSkyActivityStart"); }
-    void onSkyActivityEnd() { StandInCalls::note("ActivityExModel::onSkyActivityEnd"); }
+    // Registers the handlers of system 138 (1, 2, 3, 5, 6, 21, 22) and of 183/129.
+    void init_proto_cc();
 
-    // Its boss panel beside the HUD's task area: none is held yet, so it is
-    // never reported and showing or hiding it changes nothing.
-    bool isShowBossPanel() const { return false; }
-    void showBossPanel(bool) {}
+    // ---- the treasure boss ----
+    using BossMassage = ActivityBossRow;
+    std::optional<BossMassage> getBossMassage() const { return ActivityExConfig::getBossMassage(); }
+    void requestHurtAward(int = 1);
+    void requestGetHurtAward(int bossIndex, int tier);
+    void onGetHurtAwardStates(int count, const std::vector<int>& states);
+    void setHurtValue(std::int32_t damage);
+    void showBossPanel(bool show);
+    bool isShowBossPanel() const { return shown_; }
+    void onBossActivityStart() {}
+    void onBossActivityEnd();
+    void startEndTimeCount(int seconds);
+    const std::optional<std::int32_t>& hurtValue() const { return hurt_; }
+    const std::vector<int>& awardStates() const { return states_; }
 
-    // The activity boss of the day: its monster id, scene and tile. None is
-    // announced yet.
-    struct BossMassage {
-        int bossId = 0;
-        int scene = 0;
-        int pos_x = 0;
-        int pos_y = 0;
-    };
-    std::optional<BossMassage> getBossMassage() const { return boss_; }
-    void setBossMassage(std::optional<BossMassage> boss) { boss_ = boss; }
-    // Removes the red bags on screen (after a scene load); none is shown yet:
-    // the call is noted.
-    void removeAllRedBag() { StandInCalls::note("ActivityExModel::removeAllRedBag"); }
+    // ---- red bags ----
+    void onGetRedBag(int activityId, const std::vector<std::pair<int, int>>& rows);
+    void onRedBagChange(int activityId, int index, int state);
+    void onGetBossRedBag(int index);
+    void onBossRedBagSuccess(int index);
+    void requestGetRedBag(int index);
+    void requestGetBossRedbag(int index);
+    void removeAllRedBag();
+    void removeAllBossRedBag();
+    void onEnterForeground();
+    bool gotoRedBag();
+    const std::map<int, std::unique_ptr<RedBag>>& blessingBags() const { return blessing_; }
+    const std::map<int, std::unique_ptr<RedBag>>& bossBags() const { return boss_; }
 
-    // Joins the blessing of the gods (activity 9) and the sky city (activity
-    // 13): the common entry request 174/213 with the id; true, so the
-    // activity hall closes. The red bags and the sky city's panel come with
-    // the feature.
-    bool gotoRedBag() {
-        PacketDispatcher::send_protocol(174, 213, {9});
-        return true;
-    }
-    bool requestEnterSkyCity() {
-        PacketDispatcher::send_protocol(174, 213, {13});
-        return true;
-    }
+    // ---- the sky city ----
+    bool requestEnterSkyCity();
+    void updateSkyCity(int floor, std::int32_t leftTime, int silverNum, int goldNum);
+    void enterScene();
+    void startSkyActivity();
+    // Rewrites the open panel's counts (the bag model calls it after every change).
+    void updateData();
+    void onSkyActivityStart() {}
+    void onSkyActivityEnd() {}
 
-    // Reset: removes every red bag and boss red bag. Nothing of it is held yet.
-    void fini() {}
-
-    // ---- bag changes ----
-    // Rewrites the sky city's ticket counts when its window is open; the
-    // window is not built yet: the call is noted.
-    void updateData() { StandInCalls::note("ActivityExModel::updateData"); }
+    // Reset on leaving the scene state: both bag lists go.
+    void fini();
 
 private:
     friend ModelSingleton;
-    ActivityExModel() = default;
-    std::optional<BossMassage> boss_;
+    ActivityExModel();
+
+    struct SkyState {
+        int floor = 0;
+        std::int32_t leftTime = 0;
+        int silverNum = 0;
+        int goldNum = 0;
+    };
+    void storeBag(std::map<int, std::unique_ptr<RedBag>>& list, int index, std::unique_ptr<RedBag> bag);
+    static void dropIfSame(std::map<int, std::unique_ptr<RedBag>>& list, int index, const RedBag* bag);
+
+    std::optional<std::int32_t> hurt_;
+    std::vector<int> states_;
+    bool shown_ = false;
+    int blessingActivity_ = 0;
+    std::map<int, std::unique_ptr<RedBag>> blessing_;
+    std::map<int, std::unique_ptr<RedBag>> boss_;
+    std::optional<SkyState> sky_;
+    EventListenerHandle sceneListener_;
 };

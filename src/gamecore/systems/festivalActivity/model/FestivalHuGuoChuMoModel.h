@@ -1,37 +1,87 @@
-// The festival boss model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// The festival boss model: the reminder before the boss's daily start, the
+// route to the boss, the boss state from the server, the hero's damage and
+// the award states on the damage panel "FestivalTreasureWin", and the red
+// bags the boss throws (a touch claims a bag and removes it at once; two bags
+// under one index both stay, each leaving the list only as itself).
+// The boss state, its handle, the damage and the award states are kept
+// through `fini`; only the bags and the reminder go.
 // Game thread only.
-// stand-in: 35
 #pragma once
 
-#include "outside/StandInCalls.h"
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "gamecore/entity/EntityFwd.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/protocol/ProtocolArgs.h"
+#include "gamecore/systems/activityex/config/ActivityExConfig.h"
+#include "gamecore/systems/festivalActivity/model/DailyStartReminder.h"
+
+class RedBag;
+
+// The refresh the boss page offers its model.
+class HuGuoChuMoPageView {
+public:
+    virtual void updateView() = 0;
+
+protected:
+    ~HuGuoChuMoPageView() = default;
+};
 
 class FestivalHuGuoChuMoModel : public ModelSingleton<FestivalHuGuoChuMoModel> {
 public:
-    // Registers the handlers of system 152, sub ids 101 to 103, 105, 106.
-    void initProtocol() { registerArrivals("FestivalHuGuoChuMoModel", 152, {101, 102, 103, 105, 106}); }
+    static constexpr int kSys = 152;
+    static constexpr int kSetting = 58;
+    static constexpr int kBagLife = 60;
+    static constexpr const char* kFile = "res/data/config/festivalActivity/huguochumoConf.json";
 
-    // Reset: empties its boss red-bag list and stops its tips timer when one runs; repeated calls are harmless.
-    // Nothing of it is held yet: the reset is noted.
-    void fini() { StandInCalls::note("FestivalHuGuoChuMoModel::fini"); }
+    ~FestivalHuGuoChuMoModel();
 
-    // Its boss panel beside the HUD's task area: none is held yet, so it is
-    // never reported and showing or hiding it changes nothing.
-    bool isShowBossPanel() const { return false; }
-    void showBossPanel(bool) {}
+    // Registers the handlers of (152, 101), (152, 102), (152, 103) and (152, 106).
+    void initProtocol();
+    // Starts the reminder (the festival container's start).
+    void Init();
+    // Forgets the bags on the screen and stops the reminder.
+    void fini();
 
-    // An entity left the scene: when it is the festival boss, the boss HP bar
-    // and the boss panel hide. No boss is held yet, so nothing changes.
-    void onEntityDestroy(const Entity&) {}
+    void requestHurtAward() const;
+    void requestBossState() const;
+    void requestGetBossRedbag(int index) const;
+    void requestGetHurtAward(int bossIndex, int tier) const;
 
-    // Starts the boss reminder: its times come with the feature (noted).
-    void Init() { StandInCalls::note("FestivalHuGuoChuMoModel::Init"); }
+    int GetBossState() const { return bossState_; }
+    void showBossPanel(bool show);
+    bool isShowBossPanel() const { return showPanel_; }
+    void onEntityDestroy(const Entity& entity);
+    void gotoKillHuGuoChuMoBoss();
+
+    void onBossState(const std::vector<std::pair<std::uint64_t, int>>& pairs);
+    void onHurtValue(std::int32_t value);
+    void onAwardStates(const std::vector<int>& states);
+    void onRedBag(int index);
+
+    const std::vector<DamageTier>& getHurtBossConf() const;
+    std::optional<ActivityBossRow> getBossMassage() const;
+    const std::string& startTime() const;
+    const std::string& endTime() const;
+    bool reminderRunning() const { return reminder_.running(); }
+    const std::vector<std::pair<int, std::unique_ptr<RedBag>>>& bags() const { return bags_; }
+    const std::optional<std::uint64_t>& bossHandle() const { return bossHandle_; }
 
 private:
     friend ModelSingleton;
-    FestivalHuGuoChuMoModel() = default;
+    FestivalHuGuoChuMoModel();
+    void dropBag(const RedBag* bag);
+
+    int bossState_ = 0;
+    std::optional<std::uint64_t> bossHandle_;
+    bool showPanel_ = false;
+    std::optional<std::int32_t> hurt_;
+    std::optional<std::vector<int>> states_;
+    std::vector<std::pair<int, std::unique_ptr<RedBag>>> bags_;
+    DailyStartReminder reminder_;
 };

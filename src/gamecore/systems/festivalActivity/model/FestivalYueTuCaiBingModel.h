@@ -1,27 +1,47 @@
-// The festival moon-cake guessing model. For now it holds the least: its registration (handlers that only note that a
-// message arrived) and its reset; the feature completes it.
+// The moon-rabbit collection model: the reminder five minutes before the
+// day's start, the server's start notice (151, 92) with the same confirm box,
+// and the trip to the collection target with auto fight on arrival.
+// The reminder and the trip read the collection entry that the `conf` of
+// record 56 names; the page shows entry 1.
 // Game thread only.
-// stand-in: 35
 #pragma once
 
-#include "outside/StandInCalls.h"
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/festivalActivity/model/DailyStartReminder.h"
+
+struct YueTuEntry {
+    std::string startTime;
+    std::string endTime;
+    std::vector<AwardRecord> awards;
+    int tileX = 0;
+    int tileY = 0;
+    int sceneId = 0;
+    int monId = 0;
+};
 
 class FestivalYueTuCaiBingModel : public ModelSingleton<FestivalYueTuCaiBingModel> {
 public:
-    // Registers the handlers of system 151, sub id 92.
-    void InitProtocol() { registerArrivals("FestivalYueTuCaiBingModel", 151, {92}); }
+    static constexpr int kSetting = 56;
+    static constexpr const char* kFile = "res/data/config/festivalActivity/yuetucaibingConf.json";
 
-    // Reset: forgets its data (the festival container resets it on leaving the scene). Nothing of it is held
-    // yet: the reset is noted.
-    void fini() { StandInCalls::note("FestivalYueTuCaiBingModel::fini"); }
+    // Registers the handler of (151, 92).
+    void InitProtocol();
+    void Init();
+    void fini() { reminder_.stop(); }
+    // The trip; nothing without record 56.
+    void GoToTarget();
 
-    // Starts the moon-rabbit reminder: its times come with the feature (noted).
-    void Init() { StandInCalls::note("FestivalYueTuCaiBingModel::Init"); }
+    static const YueTuEntry* entry(int conf);
+    bool reminderRunning() const { return reminder_.running(); }
 
 private:
     friend ModelSingleton;
     FestivalYueTuCaiBingModel() = default;
+    DailyStartReminder::Setup setup() const;
+    DailyStartReminder reminder_;
 };

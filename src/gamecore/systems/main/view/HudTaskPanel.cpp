@@ -211,8 +211,8 @@ void HudTaskPanel::slideTaskIn() {
 void HudTaskPanel::updateSnowmanBossPanel(bool flag) {
     auto& ui = UIManager::instance();
     if (flag) {
-        auto window = std::dynamic_pointer_cast<KillSnowBossWin>(ui.find_window(KillSnowBossWin::kWindowName));
-        if (!window) window = std::dynamic_pointer_cast<KillSnowBossWin>(ui.showWindow(KillSnowBossWin::kWindowName));
+        // Shown again when a departed monster hid it.
+        auto window = std::dynamic_pointer_cast<KillSnowBossWin>(ui.showWindow(KillSnowBossWin::kWindowName));
         if (window) window->flushRankData();
         regions().taskPanel->setVisible(false);
         return;

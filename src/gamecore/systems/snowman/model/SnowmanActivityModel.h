@@ -1,41 +1,114 @@
-// The snowman event model. For now it holds the least: its registration (handlers that only note that a message
-// arrived), its reset and the operations the client core calls; the feature completes it.
+// The new-year beast event: the server-wide contribution of the round and its
+// target, the player's own contribution, the contribution ranking with its
+// reward tiers, the damage list of the beast fight, the HUD button with its
+// red dot, the event items and the trip to the beast.
+// The challenge is offered once the server-wide contribution has reached the
+// round's target (a round without a row counts with the target 1).
 // Game thread only.
-// stand-in: 36
 #pragma once
 
-#include "outside/StandInCalls.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "common/helpers/CustomEventHelper.h"
+#include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
-#include "gamecore/protocol/PacketDispatcher.h"
-#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/protocol/ProtocolArgs.h"
+#include "gamecore/systems/festivalActivity/model/EventHudButton.h"
+
+struct SnowmanRankTier {
+    int min_rank = 0;
+    int max_rank = 0;
+    std::vector<AwardRecord> rewards;
+};
+
+struct SnowmanHurtRow {
+    std::int32_t roleId = 0;
+    int rank = 0;
+    std::string name;
+    std::int32_t hurt = 0;
+};
+
+struct SnowmanRankRow {
+    int rank = 0;
+    int headId = 0;
+    int sex = 0;
+    std::string name;
+    std::int32_t fight = 0;
+    std::int32_t exp_num = 0;
+};
+
+struct SnowmanGift {
+    int itemId = 0;
+    int type = 0;
+    int bind = 0;
+};
+
+struct SnowmanRound {
+    std::optional<int> contributeVal;
+    std::string desText;
+    int monId = 0;
+    int sceneId = 0;
+    int posX = 0;
+    int posY = 0;
+    std::vector<SnowmanRankTier> hurtRank;
+};
 
 class SnowmanActivityModel : public ModelSingleton<SnowmanActivityModel> {
 public:
-    // Registers the handlers of system 191, sub ids 70 to 72.
-    void init_protocol() { registerArrivals("SnowmanActivityModel", 191, {70, 71, 72}); }
-
-    // Asks for the snowman window data: (191, 70).
-    void requestWinData() { PacketDispatcher::send_protocol(191, 70); }
-
-    // Reset: forgets its button, empties its rank and reward data, sets its experience values to 0 and its turn
-    // counter to 1. Nothing of it is held yet.
-    void fini() {}
-
-    // The snowman event's operational activity.
     static constexpr int id = 112;
-    // Walks the hero to the boss of the event's current stage once the boss
-    // may be fought. The boss's progress arrives with the event's data; while
-    // it is not known the boss counts as not yet due, with the notice.
-    void gotoKillSnowBoss() { ChatModel::instance().showText("年兽已被挑战，前往招福年兽吧！"); }
+    static constexpr int kSys = 191;
+    static constexpr const char* kFile = "res/data/config/yunying/buildsnowman/buildsnowmanConf.json";
+    static constexpr const char* kWinName = "SnowmanActivityWin";
+
+    // Registers the handlers of (191, 70), (191, 71) and (191, 72).
+    void init_protocol();
+    void requestWinData() const;
+    void requestRankData() const;
+    void reqeustUseItem(int index) const;
+
+    void checkIsOpen();
+    void addBtn();
+    void removeBtn();
+    void checkRedPoint();
+    std::vector<bool> getCostRedPoint() const;
+    void checkUpdate();
+    void gotoKillSnowBoss();
+
+    static const std::vector<SnowmanGift>& getCostItems();
+    static SnowmanRound getSnowmanProConf(std::optional<int> round = std::nullopt);
+    static std::vector<AwardRecord> getHurtRankReward(int round, int rank);
+    std::vector<AwardRecord> getRankRewards(int rank) const;
+    int getTotalExpNum() const;
+    bool canChallenge() const { return exp_num_ >= getTotalExpNum(); }
+    std::int32_t getCurExpNum() const { return exp_num_; }
+    int getCurRound() const { return round_; }
+    std::int32_t getMyContribute() const { return my_exp_; }
+    const std::vector<SnowmanRankRow>& getRankData() const { return rank_data_; }
+    const std::optional<std::vector<SnowmanHurtRow>>& getHurData() const { return hurtData_; }
+    const std::vector<SnowmanRankTier>& getRewardData() const { return reward_data_; }
+    bool buttonHeld() const { return btn_.held(); }
+    const EventHudButton& button() const { return btn_; }
+
+    void onWinData(std::int32_t expNum, int round, std::int32_t myExp, std::vector<SnowmanRankTier> tiers);
+    void onHurtData(std::vector<SnowmanHurtRow> rows);
+    void onRankData(std::vector<SnowmanRankRow> rows);
+
+    void fini();
 
 private:
     friend ModelSingleton;
-    SnowmanActivityModel() = default;
+    SnowmanActivityModel();
 
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void checkIsOpen() { StandInCalls::note("SnowmanActivityModel::checkIsOpen"); }
+    std::int32_t exp_num_ = 0;
+    int round_ = 1;
+    std::int32_t my_exp_ = 0;
+    std::vector<SnowmanRankTier> reward_data_;
+    std::vector<SnowmanRankRow> rank_data_;
+    std::optional<std::vector<SnowmanHurtRow>> hurtData_;
+    EventHudButton btn_;
+    bool redDot_ = false;
+    EventListenerHandle itemListener_;
 };

@@ -1,13 +1,15 @@
-// The snowman-boss window "KillSnowBossWin" of the seasonal snowman event.
-// For now it holds the least: the window itself (the empty stand-in layout)
-// and what it hears while it is open when an entity leaves the scene (the
-// scene model's EntityLeftScene announcement); the feature completes it.
+// The new-year beast's damage panel "KillSnowBossWin", shown by the HUD in
+// place of its quest panel while the beast is fought: the first three damage
+// rows, the hero's own damage and rank, and the award buttons of ranks 1 to 3.
+// Any monster leaving the scene while it is open closes it through the HUD;
+// the next damage list opens it again.
 // Game thread only.
-// stand-in: 36
 #pragma once
 
 #include <any>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "common/helpers/CustomEventHelper.h"
 #include "common/ui/GUIWindow.h"
@@ -19,18 +21,17 @@ public:
                     std::any param);
 
     static constexpr const char* kWindowName = "KillSnowBossWin";
-    static constexpr const char* kLayoutPath = "common/standInWin";
+    static constexpr const char* kLayoutPath = "snowman/KillSnowBossWin";
 
     static void registerWindow();
 
-    // An entity left the scene: a monster leaving hides the snowman boss
-    // panel of the main HUD.
+    // An entity left the scene: a monster leaving closes the panel.
     void onEntityOut(const Entity& entity);
-    // Whether the snowman boss panel shows; it shows while the window is open
-    // until a monster leaves.
-    // Redraws the damage ranking (the ranking comes with the feature).
-    void flushRankData() {}
+    // Writes the damage rows (nothing before the first damage list).
+    void flushRankData();
+    // Whether the panel still stands; it stops when a monster leaves.
     bool isBossPanelShown() const { return bossPanelShown_; }
+    std::string text(std::string_view name) const;
 
     void destroy() override;
 

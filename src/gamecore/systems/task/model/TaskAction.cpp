@@ -390,25 +390,28 @@ void TaskModel::continueTask2() {
 
 // ---- the activity boss ----
 
+void TaskModel::gotoKillTarget(const KillTarget& target) {
+    auto arrival = [] { MainPanel::startAutoFight(); };
+    auto& scenes = SceneManager::instance();
+    const int curScene = scenes.get_cur_scene();
+    const auto x = static_cast<float>(target.tileX);
+    const auto y = static_cast<float>(target.tileY);
+    if (curScene == target.scene) {
+        runToDest(x, y, std::move(arrival), CommandType::MOVE_AND_KILL_MONSTER, target.monsterId);
+        return;
+    }
+    startRunOnTeleport(curScene, target.scene);
+    run_.findPathTaskData = PendingRun{target.scene, x, y, std::move(arrival), false, target.monsterId};
+    flyToScene(target.scene);
+}
+
 void TaskModel::gotoKillBoss() {
     const auto boss = ActivityExModel::instance().getBossMassage();
     if (!boss) {
         Log::logWarn("TaskModel:gotoKillBoss: no activity boss");
         return;
     }
-    auto arrival = [] { MainPanel::startAutoFight(); };
-    auto& scenes = SceneManager::instance();
-    const int curScene = scenes.get_cur_scene();
-    if (curScene == boss->scene) {
-        runToDest(static_cast<float>(boss->pos_x), static_cast<float>(boss->pos_y), std::move(arrival),
-                  CommandType::MOVE_AND_KILL_MONSTER, boss->bossId);
-        return;
-    }
-    startRunOnTeleport(curScene, boss->scene);
-    run_.findPathTaskData = PendingRun{
-        boss->scene, static_cast<float>(boss->pos_x), static_cast<float>(boss->pos_y), std::move(arrival), false,
-        boss->bossId};
-    flyToScene(boss->scene);
+    gotoKillTarget({boss->scene, boss->pos_x, boss->pos_y, boss->bossId});
 }
 
 bool TaskModel::gotoKillBossActivityHall() {

@@ -315,6 +315,18 @@ public:
     void openBranchTaskWin(int taskId);
     // (6, 2) with the quest id.
     void finishBranchTask(int taskId);
+    // A monster to fight: its scene, its tile and its monster id.
+    struct KillTarget {
+        int scene = 0;
+        int tileX = 0;
+        int tileY = 0;
+        int monsterId = 0;
+    };
+    // Leads the hero to the monster and starts auto fight on arrival: in its
+    // scene a walk to the tile that attacks the monster; elsewhere the
+    // teleport chain with the walk pending (a tile target on the monster,
+    // taken up on entering the scene) and the world-map teleport at once.
+    void gotoKillTarget(const KillTarget& target);
     // The activity boss: run there and fight it.
     void gotoKillBoss();
     bool gotoKillBossActivityHall();
