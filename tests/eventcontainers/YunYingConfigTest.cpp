@@ -13,7 +13,7 @@ TEST(YunYingConfig, TheSevenDayTableAndItsTips) {
     const auto& seven = YunYingConfig::getSevenRecharge();
     ASSERT_EQ(seven.size(), 7u);
     EXPECT_EQ(seven.front().day, 1);
-    EXPECT_EQ(seven[5].rechargeMoney, 300);
+    EXPECT_EQ(seven[5].rechargeMoney, 60) << "the day's target of the national-day page";
     EXPECT_FALSE(seven.front().award.empty());
     EXPECT_EQ(YunYingConfig::getSevenRechargeTips(), seven.front().tips);
     EXPECT_FALSE(YunYingConfig::getSevenRechargeTips().empty());

@@ -3,7 +3,8 @@
 mid-autumn events (our own numbers): the smash price and rare rewards, the
 single-recharge tiers, the spending red bag's percentages, the daily group
 buy's goods, the seven-day recharge texts, the mid-autumn tasks and gift
-pack and the act types' names. Run from anywhere; it writes the same files
+pack, the act types' names, and the award tables that YunYingConfig reads
+(each in its own folder). Run from anywhere; it writes the same files
 on every run."""
 import json
 import os
@@ -16,9 +17,44 @@ def award(item, count=1, bind=1):
 
 
 def write(name, doc):
+    os.makedirs(os.path.dirname(os.path.join(HERE, name)), exist_ok=True)
     with open(os.path.join(HERE, name), "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
+
+
+def money(kind, count):
+    return {"type": kind, "id": 0, "count": count, "bind": 1}
+
+
+def accessor_tables():
+    """The award tables behind YunYingConfig, each in its own folder."""
+    tips = "活动期间每日累计充值达到目标即算一天，累计天数达到即可领取奖励"
+    # Row 2's tips are the national-day page's text and row 6's amount the day's target.
+    write("qitianlianchong/QiTianLianChong.json", [
+        {"day": d, "rechargeMoney": 60 if d == 6 else 0, "tips": tips if d <= 2 else "",
+         "award": [award(38001, d), money(7, 50 * d)]} for d in range(1, 8)])
+    write("rechargeaddup/RechargeAddUpConf.json", [
+        {"day": d, "confId": c, "Award": [award(38051, 2 * d), money(7, 100 * d * c)]}
+        for c in (1, 2) for d in range(1, 8)])
+    write("yiquanjubao/YiYuanReward.json", [
+        {"idx": i, "reward": [award(38001, i), money(5, 10000 * i)]} for i in range(1, 6)])
+    write("consumeround/ConsumeRoundConf.json", [
+        {"day": d, "confId": 1, "awardTypeToday": [dict(money(7, 20 * (k + 1)), index=(d - 1) * 8 + k + 1)
+                                                   for k in range(8)]} for d in range(1, 4)])
+    write("baibeifanli/baibeifanliConf.json", [
+        {"idx": i, "needMoney": m, "award": [money(7, m * 10)]} for i, m in enumerate((6, 30, 98), 1)])
+    lines = [(3, "坐骑"), (3, "仙羽"), (4, "神兵"), (4, "灵宠"), (5, "法器")]
+    write("quanminjinjie/QMJJGeneralConf.json",
+          {"QMJJConf": [{"day": d, "stage": s, "name": n} for d, (s, n) in enumerate(lines, 1)]})
+    write("wangzhizhilu/WZZLConf.json", [
+        {"day": d, "ItemConf": [award(38051, d), money(5, 20000 * d)]} for d in range(1, 8)])
+    write("openservertarget/fashionExchangeConf.json", [{"fashionId": 3001, "cost": [award(38001, 20)]}])
+    write("openservertarget/OpenServerTargetConf.json", [
+        {"day": d, "targets": [
+            {"type": 1, "value": 40 + 10 * d, "desc": f"等级达到{40 + 10 * d}级", "award": [award(38001, d)]},
+            {"type": 2, "value": 50000 * d, "desc": f"战力达到{50000 * d}", "award": [money(7, 100 * d)]}]}
+        for d in range(1, 8)])
 
 
 def main():
@@ -38,14 +74,7 @@ def main():
         {"consumeCount": 388, "rewards": [award(103, 1)], "limitCount": 10},
     ]
     write("meirituangouConf.json", [{"conf": [{"days": goods} for _ in range(7)]}])
-    write("QiTianLianChong.json", [
-        {"tips": "", "rechargeMoney": 0},
-        {"tips": "活动期间每日累计充值达到目标即算一天，累计天数达到即可领取奖励", "rechargeMoney": 0},
-        {"tips": "", "rechargeMoney": 0},
-        {"tips": "", "rechargeMoney": 0},
-        {"tips": "", "rechargeMoney": 0},
-        {"tips": "", "rechargeMoney": 60},
-    ])
+    accessor_tables()
     tasks = ["完成进阶副本", "整理背包", "挑战问鼎仙门", "挑战守灵禁地", "参与幸运转盘",
              "提升剑气", "通关守灵禁地", "剑气升阶", "转动幸运转盘"]
     write("huanrezhongqiuconf.json", [

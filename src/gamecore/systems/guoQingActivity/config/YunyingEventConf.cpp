@@ -94,18 +94,6 @@ std::vector<GrouponGoods> grouponGoods(int conf, int day) {
     return out;
 }
 
-const std::vector<SevenRechargeRow>& sevenRecharge() {
-    static const std::vector<SevenRechargeRow> rows = [] {
-        std::vector<SevenRechargeRow> out;
-        for (const auto& j : list("QiTianLianChong.json")) {
-            if (!j.is_object()) continue;
-            out.push_back({tablefile::text(j, "tips").value_or(""), tablefile::int32(j, "rechargeMoney").value_or(0)});
-        }
-        return out;
-    }();
-    return rows;
-}
-
 HappyConf happyMidautumn(int conf) {
     HappyConf out;
     const auto* row = at(list("huanrezhongqiuconf.json"), conf);

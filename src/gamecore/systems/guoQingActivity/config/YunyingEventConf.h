@@ -1,5 +1,6 @@
 // The operational data tables of the national-day, smash, flower and
-// mid-autumn events (res/data/config/yunying/): read once on first use;
+// mid-autumn events (res/data/config/yunying/; the seven-day recharge is
+// read through YunYingConfig): read once on first use;
 // a missing or broken table reads as empty (logged), so its pages show
 // nothing of it and keep running.
 // Game thread only.
@@ -37,13 +38,6 @@ struct GrouponGoods {
     int limitCount = 0;
 };
 std::vector<GrouponGoods> grouponGoods(int conf, int day);
-
-// QiTianLianChong: the rows in order (tips, rechargeMoney).
-struct SevenRechargeRow {
-    std::string tips;
-    std::int32_t rechargeMoney = 0;
-};
-const std::vector<SevenRechargeRow>& sevenRecharge();
 
 // huanrezhongqiuconf: the total score and the nine tasks.
 struct HappyTask {

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/common/component/TierOrder.h"
+#include "gamecore/systems/dailyactivity/config/YunYingConfig.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/guoQingActivity/config/YunyingEventConf.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingActivityModel.h"
@@ -183,7 +184,7 @@ void GuoQingRechargeLayer::updatAward(const std::vector<RechargeTier>& awardList
         list_->pushBackCustomItem(row.view);
         rows_.push_back(std::move(row));
     }
-    const auto& table = yunyingconf::sevenRecharge();
+    const auto& table = YunYingConfig::getSevenRecharge();
     if (table.size() >= 2) widget<engine::Text>("Text_tips")->setString(table[1].tips);
     updateSevenRechargeWin();
 }
@@ -193,7 +194,7 @@ void GuoQingRechargeLayer::updateSevenRechargeWin() {
     if (!hasTiers_ || !d.money) return;
     widget<engine::Text>("Text_status")->setString(*d.money > 0 ? "完成" : "未完成");
     widget<engine::Text>("Text_day")->setString(std::to_string(d.day) + "/" + std::to_string(rows_.size() + 1));
-    const auto& table = yunyingconf::sevenRecharge();
+    const auto& table = YunYingConfig::getSevenRecharge();
     const int target = table.size() >= 6 ? table[5].rechargeMoney : 0;
     widget<engine::Text>("Text_target")->setString("当日累计充值" + std::to_string(target) + "元宝：");
     int claimed = 0;
