@@ -84,6 +84,8 @@
 #include "gamecore/systems/anqi/view/AnQiWin.h"
 #include "gamecore/systems/shenluo/view/ShenLuoWin.h"
 #include "gamecore/systems/jingyanyu/view/jingyanJade.h"
+#include "gamecore/systems/lingbao/model/LingBaoModel.h"
+#include "outside/PillTipWins.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -362,7 +364,9 @@ void registerStartWindows() {
           GossipCardWinView::kWindowName, jingyanlunmodel::kWindowName,
           LiudaolunhuiModel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,
-          ActRewardDisplayWin::kWindowName, DrugBuyWin::kWindowName, VipWin::kWindowName}) {
+          ActRewardDisplayWin::kWindowName, DrugBuyWin::kWindowName, VipWin::kWindowName,
+          LingdanWin::kWindowName, PillTipWin::kWindowName, LingBaoModel::kWindowName,
+          LingBaoModel::kLevelUpWindow}) {
         StandInWin::registerIfAbsent(name);
     }
 }
