@@ -91,6 +91,8 @@
 #include "gamecore/systems/anqi/view/AnQiWin.h"
 #include "gamecore/systems/shenluo/view/ShenLuoWin.h"
 #include "gamecore/systems/jingyanyu/view/jingyanJade.h"
+#include "gamecore/systems/lingbao/model/LingBaoModel.h"
+#include "outside/PillTipWins.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
 #include "gamecore/systems/liudaolunhui/model/LiudaolunhuiModel.h"
@@ -398,7 +400,8 @@ void registerStartWindows() {
     for (const char* name :
          {FirstTopUpModel::kWindowName, FubenModel::kWindowName, jingyanlunmodel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,
-          DrugBuyWin::kWindowName, VipWin::kWindowName}) {
+          DrugBuyWin::kWindowName, VipWin::kWindowName, LingdanWin::kWindowName, PillTipWin::kWindowName,
+          LingBaoModel::kWindowName, LingBaoModel::kLevelUpWindow}) {
         StandInWin::registerIfAbsent(name);
     }
 }

@@ -1,16 +1,16 @@
-// The lingbao controller. For now it holds the least: its registration (handlers that only note that a message
-// arrived); the feature completes it.
+// The spirit treasures' messages: (26,144) the treasure list and (26,145)
+// one train of a treasure; both replies are read here into LingBaoModel.
 // Game thread only.
-// stand-in: 28
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
 
 class LingBaoCC : public ModelSingleton<LingBaoCC> {
 public:
-    // Registers the handlers of system 26, sub ids 144, 145.
-    void registerProtocol() { registerArrivals("LingBaoCC", 26, {144, 145}); }
+    static constexpr int kSys = 26;
+    void RequestLingBaoData();
+    void RequestXiuLianLingBao(int id);
+    void registerProtocol();
 
 private:
     friend ModelSingleton;

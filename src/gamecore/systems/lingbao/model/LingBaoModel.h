@@ -1,21 +1,48 @@
-// The lingbao model. For now it holds the least: its registration (handlers that only note that a message arrived) and
-// its reset; the feature completes it.
+// The spirit treasures: ten treasures in position order, seeded at stage 0 on
+// each list answer and then set from it, changed in place by train answers;
+// the attributes of a treasure and of a class, and the class skill that
+// follows the lowest stage of the class's five treasures.
 // Game thread only.
-// stand-in: 28
 #pragma once
 
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
 #include "gamecore/systems/lingbao/control/LingBaoCC.h"
 
 class LingBaoModel : public ModelSingleton<LingBaoModel> {
 public:
-    // Registers its handlers through LingBaoCC.
-    void init_protocol() { LingBaoCC::instance().registerProtocol(); }
+    static constexpr int kCount = 10;
+    static constexpr const char* kWindowName = "LingBaoWin";
+    static constexpr const char* kLevelUpWindow = "LingBaoLevelUpWin";
+    struct Entry {
+        int id = 0;
+        int stage = 0;
+        int exp = 0;
+        bool operator==(const Entry&) const = default;
+    };
 
-    // Reset: forgets the lingbao data. Nothing of it is held yet.
-    void fini() {}
+    void init_protocol() { LingBaoCC::instance().registerProtocol(); }
+    // Reset: drops the list.
+    void fini() { list_.reset(); }
+
+    void setLingBaoData(std::vector<Entry> list) { list_ = std::move(list); }
+    const std::optional<std::vector<Entry>>& getLingBaoData() const { return list_; }
+    std::optional<Entry> getLingBaoDataById(int id) const;
+    void resetLingBaoData(const Entry& entry);
+    // Current attributes (the stage's row, zeroAttrs at 0 or past the table) and the next stage's, if any.
+    std::pair<AttributeList, std::optional<AttributeList>> getLingBaoAttrById(int id) const;
+    std::vector<int> getLingBaoIdByClass(int cls) const;
+    int getLingBaoMinLevelByClass(int cls) const;
+    AttributeList getLingBaoAttrByClass(int cls) const;
+    void updateLingBaoWin() const;
+    void updateLingBaoLevelUpWin() const;
 
 private:
     friend ModelSingleton;
     LingBaoModel() = default;
+    std::optional<std::vector<Entry>> list_;
 };
