@@ -6,6 +6,7 @@
 // count passed back to an open tip is noted. The sword sheath opens a tip
 // with its counts as texts and its line kind; the child lines with their
 // counts, the grade's three attributes and the feature id.
+// The calls are noted under the class names ("LingdanWin::createTipWin").
 // Game thread only.
 // stand-in: outside
 #pragma once
@@ -17,7 +18,7 @@
 #include "config/AttributeType.h"
 #include "outside/StandInCalls.h"
 
-template <const char* Name>
+template <const char* Name, const char* Label>
 class PillTipStandIn {
 public:
     static constexpr const char* kWindowName = Name;
@@ -25,30 +26,32 @@ public:
     // attribute entries of the grade and the feature id.
     static void createTipWin(int used, int owned, int limit, int nextLimit, int itemId, const Attribute& a1,
                              const Attribute& a2, const Attribute& a3, int featureId) {
-        StandInCalls::note(std::string(Name) + "::createTipWin", used, owned, limit, nextLimit, itemId, a1.value,
+        StandInCalls::note(std::string(Label) + "::createTipWin", used, owned, limit, nextLimit, itemId, a1.value,
                            a2.value, a3.value, featureId);
         StandInWin::show(Name);
     }
     // used and owned as shown, the caps of this grade and the next, the pill and the line kind.
     static void createTipWin(const std::string& used, const std::string& owned, int cap, int nextCap, int pillId,
                              int kind) {
-        StandInCalls::note(std::string(Name) + "::createTipWin", used, owned, cap, nextCap, pillId, kind);
+        StandInCalls::note(std::string(Label) + "::createTipWin", used, owned, cap, nextCap, pillId, kind);
         StandInWin::show(Name);
     }
     // A new use count for the open tip.
     static void udpateMedicine(int count, int featureId) {
         if (UIManager::instance().find_window(Name)) {
-            StandInCalls::note(std::string(Name) + "::udpateMedicine", count, featureId);
+            StandInCalls::note(std::string(Label) + "::udpateMedicine", count, featureId);
         }
     }
-    static void udpateLindanMedicine(int used) { StandInCalls::note(std::string(Name) + "::udpateLindanMedicine", used); }
-    static void udpateXiandanMedicine(int used) { StandInCalls::note(std::string(Name) + "::udpateXiandanMedicine", used); }
+    static void udpateLindanMedicine(int used) { StandInCalls::note(std::string(Label) + "::udpateLindanMedicine", used); }
+    static void udpateXiandanMedicine(int used) { StandInCalls::note(std::string(Label) + "::udpateXiandanMedicine", used); }
 };
 
 inline constexpr char kLingdanWinName[] = "lingdanWin";
+inline constexpr char kLingdanWinLabel[] = "LingdanWin";
 inline constexpr char kPillTipWinName[] = "pillTipWin";
-using LingdanWin = PillTipStandIn<kLingdanWinName>;
-using PillTipWin = PillTipStandIn<kPillTipWinName>;
+inline constexpr char kPillTipWinLabel[] = "PillTipWin";
+using LingdanWin = PillTipStandIn<kLingdanWinName, kLingdanWinLabel>;
+using PillTipWin = PillTipStandIn<kPillTipWinName, kPillTipWinLabel>;
 
 class BlessExplainWin {
 public:
