@@ -146,3 +146,15 @@ void ActTypeContainerWin::updateSubActTitleText() {
 void ActTypeContainerWin::setHideTitle(bool visible) {
     if (auto title = seekWidgetByName("Image_title")) title->setVisible(visible);
 }
+
+void ActTypeContainerModel::applyLooks(EventContainerParams& p) {
+    p.menuHeight = 335.0f;
+    p.looks.normalBg = "ui/common_/scroll_menu/menu_bg_normal2.png";
+    p.looks.selectedBg = "ui/common_/scroll_menu/menu_bg_select2.png";
+    p.looks.normalColour = engine::Color3B{0xcd, 0xd9, 0xe4};
+    p.looks.selectedColour = engine::Color3B{0xf3, 0xd5, 0xd1};
+    p.looks.selectedOutline = engine::Color4B{0xc6, 0x98, 0x36, 0x00};
+    p.itemsMargin = -18.0f;
+    p.raiseCloseButton = true;
+    p.hideQuestionButton = true;
+}

@@ -48,6 +48,11 @@ public:
     // A row's caption, kept on the row until the next init.
     void renameRow(int id, std::string text) { setRowText(id, std::move(text)); }
 
+    // The window looks the act-type containers share: the tall menu with its
+    // second backgrounds and colours, items overlapping by 18, the close
+    // button raised and no question button.
+    static void applyLooks(EventContainerParams& p);
+
 protected:
     ActTypeContainerModel(EventContainerParams params, int firstIndex, int lastIndex);
     // Builds the rows and the act-type table anew (the times are lost, the act type stays).

@@ -38,15 +38,7 @@ EventContainerParams FlowerActivityModel::instanceParams() {
     p.hudKey = OperationalActivitiesConfig::FLOWERACTIVITY;
     p.sysId = SystemIDS::siWanmeiqingren;
     p.nothingOpen = kNothingOpen;
-    p.menuHeight = 335.0f;
-    p.looks.normalBg = "ui/common_/scroll_menu/menu_bg_normal2.png";
-    p.looks.selectedBg = "ui/common_/scroll_menu/menu_bg_select2.png";
-    p.looks.normalColour = engine::Color3B{0xcd, 0xd9, 0xe4};
-    p.looks.selectedColour = engine::Color3B{0xf3, 0xd5, 0xd1};
-    p.looks.selectedOutline = engine::Color4B{0xc6, 0x98, 0x36, 0x00};
-    p.itemsMargin = -18.0f;
-    p.raiseCloseButton = true;
-    p.hideQuestionButton = true;
+    ActTypeContainerModel::applyLooks(p);
     return p;
 }
 
