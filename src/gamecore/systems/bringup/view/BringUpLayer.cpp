@@ -62,11 +62,11 @@ BringUpLayer::BringUpLayer(std::string windowName) : MarryPage(kLayout, std::mov
 }
 
 BringUpLayer::~BringUpLayer() {
-    if (autoTime_) autoTime_->stop();
+    auto_.stopTimer();
 }
 
 void BringUpLayer::destroy() {
-    if (autoTime_) autoTime_->stop();
+    auto_.stopTimer();
 }
 
 // ---- building ----
@@ -148,7 +148,7 @@ void BringUpLayer::initUpStepPanel() {
     box->setTouchEnabled(true);
     box->addClickEventListener([this](engine::Widget*) { clickAutoBuy(); });
     widget("btn_bring_up")->addClickEventListener([this](engine::Widget*) { advanceOnce(); });
-    widget<engine::Button>("btn_auto_bring_up")->setTitleText(kAutoOff);
+    auto_.bind(widget<engine::Button>("btn_auto_bring_up"), [this] { advanceOnce(); });
     widget("btn_auto_bring_up")->addClickEventListener([this](engine::Widget*) { clickAutoBringUp(); });
     updateYuanbao();
 }
@@ -412,22 +412,9 @@ void BringUpLayer::advanceOnce() {
     BringUpModel::instance().requestAdvanced(autoBuy);
 }
 
-void BringUpLayer::clickAutoBringUp() {
-    if (isAutoBringUp_) {
-        stopAutoBringUp();
-        return;
-    }
-    isAutoBringUp_ = true;
-    widget<engine::Button>("btn_auto_bring_up")->setTitleText(kAutoOn);
-    if (!autoTime_) autoTime_ = Timer::create();
-    autoTime_->start(kAutoInterval, [this](float) { advanceOnce(); });
-}
+void BringUpLayer::clickAutoBringUp() { auto_.toggle(); }
 
-void BringUpLayer::stopAutoBringUp() {
-    isAutoBringUp_ = false;
-    widget<engine::Button>("btn_auto_bring_up")->setTitleText(kAutoOff);
-    if (autoTime_) autoTime_->stop();
-}
+void BringUpLayer::stopAutoBringUp() { auto_.stop(); }
 
 void BringUpLayer::clickAutoBuy() {
     isAutoBuy_ = !isAutoBuy_;

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "gamecore/systems/bringup/view/AutoAdvance.h"
 #include "gamecore/systems/marry/view/MarryPage.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ public:
     void updateYuanbao();
 
     // ---- for the tests and the screenshots ----
-    bool isAutoBringUp() const { return isAutoBringUp_; }
+    bool isAutoBringUp() const { return auto_.running(); }
     bool isAutoBuy() const { return isAutoBuy_; }
     int drawnGrade() const { return childGrade_; }
     int litStars() const;
@@ -81,8 +82,7 @@ private:
 
     int childGrade_ = 0;
     bool isAutoBuy_ = false;
-    bool isAutoBringUp_ = false;
-    std::shared_ptr<Timer> autoTime_;
+    AutoAdvance auto_{kAutoInterval, kAutoOn, kAutoOff};
     int skillId_ = 0;
     std::array<engine::Vec2, 2> agePos_{};
     std::array<std::shared_ptr<BagSlot>, 3> equipSlots_;

@@ -100,7 +100,7 @@ ZhouYinLayer::ZhouYinLayer(std::string windowName) : MarryPage(kLayout, std::mov
 ZhouYinLayer::~ZhouYinLayer() { destroy(); }
 
 void ZhouYinLayer::destroy() {
-    if (autoTime_) autoTime_->stop();
+    auto_.stopTimer();
     if (blessTimer_) blessTimer_->stop();
 }
 
@@ -115,7 +115,7 @@ void ZhouYinLayer::initUpStepPanel() {
     box->setTouchEnabled(true);
     box->addClickEventListener([this](engine::Widget*) { clickAutoBuy(); });
     widget("btn_jinjie")->addClickEventListener([this](engine::Widget*) { advanceOnce(); });
-    widget<engine::Button>("btn_auto_jinjie")->setTitleText(kAutoOff);
+    auto_.bind(widget<engine::Button>("btn_auto_jinjie"), [this] { advanceOnce(); });
     widget("btn_auto_jinjie")->addClickEventListener([this](engine::Widget*) { clickAutoUp(); });
     widget("shuomingBlessBtn")->addClickEventListener([this](engine::Widget*) {
         BlessExplainWin::createExplainWin(widget<engine::LoadingBar>("blessLoadingBar")->getPercent(),
@@ -284,22 +284,9 @@ void ZhouYinLayer::advanceOnce() {
     ZhouYinModel::instance().requestAdvanced(autoBuy);
 }
 
-void ZhouYinLayer::clickAutoUp() {
-    if (isAutoUp_) {
-        stopAutoUp();
-        return;
-    }
-    isAutoUp_ = true;
-    widget<engine::Button>("btn_auto_jinjie")->setTitleText(kAutoOn);
-    if (!autoTime_) autoTime_ = Timer::create();
-    autoTime_->start(kAutoInterval, [this](float) { advanceOnce(); });
-}
+void ZhouYinLayer::clickAutoUp() { auto_.toggle(); }
 
-void ZhouYinLayer::stopAutoUp() {
-    isAutoUp_ = false;
-    widget<engine::Button>("btn_auto_jinjie")->setTitleText(kAutoOff);
-    if (autoTime_) autoTime_->stop();
-}
+void ZhouYinLayer::stopAutoUp() { auto_.stop(); }
 
 void ZhouYinLayer::clickAutoBuy() {
     isAutoBuy_ = !isAutoBuy_;

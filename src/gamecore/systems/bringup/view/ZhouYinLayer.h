@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "config/AttributeType.h"
+#include "gamecore/systems/bringup/view/AutoAdvance.h"
 #include "gamecore/systems/marry/view/MarryPage.h"
 
 class BagSlot;
@@ -62,7 +63,7 @@ public:
     std::pair<int, std::vector<int>> getUpgradeIdsInfo(int grade);
 
     // ---- for the tests ----
-    bool isAutoUp() const { return isAutoUp_; }
+    bool isAutoUp() const { return auto_.running(); }
     int drawnGrade() const { return curGrade_; }
     int timeLeft() const { return timeLeft_; }
 
@@ -73,8 +74,7 @@ private:
 
     int curGrade_ = 0;
     bool isAutoBuy_ = false;
-    bool isAutoUp_ = false;
-    std::shared_ptr<Timer> autoTime_;
+    AutoAdvance auto_{kAutoInterval, kAutoOn, kAutoOff};
     std::shared_ptr<Timer> blessTimer_;
     int timeLeft_ = 0;
     AttributeList equipAddValueArray_;
