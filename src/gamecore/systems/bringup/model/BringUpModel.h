@@ -101,6 +101,8 @@ public:
     // ---- queries and checks ----
     // The worn piece of the same item kind as the id, or none.
     std::shared_ptr<UserItem> getItemByItemId(int itemId) const { return gear_.byItemId(itemId); }
+    // The worn piece of a slot type, or none.
+    std::shared_ptr<UserItem> getItemByType(int type) const { return gear_.byType(type); }
     // (owned, needed) of the current grade's growth material; (0, 0) without a stage row.
     std::pair<int, int> getHaveItemAndNeedItem() const;
     // The better bag piece per slot type (stored as the better list).

@@ -65,6 +65,8 @@ public:
 
     // The worn piece of the same item kind as the id, or none.
     std::shared_ptr<UserItem> getItemByItemId(int itemId) const { return gear_.byItemId(itemId); }
+    // The worn piece of a slot type, or none.
+    std::shared_ptr<UserItem> getItemByType(int type) const { return gear_.byType(type); }
 
     // ---- computations ----
     const EquipList& searchEquip();

@@ -433,12 +433,7 @@ void BringUpLayer::clickGoFight() {
 }
 
 void BringUpLayer::clickEquipSlot(int slot) {
-    const auto& worn = BringUpModel::instance().getEquipItemList();
-    std::shared_ptr<UserItem> item;
-    if (worn) {
-        const auto it = worn->find(BringUpModel::kChildEquipType[slot - 1]);
-        if (it != worn->end()) item = it->second;
-    }
+    const auto item = BringUpModel::instance().getItemByType(BringUpModel::kChildEquipType[slot - 1]);
     if (!item) {
         ChatModel::instance().showText("暂未获得该装备");
         return;

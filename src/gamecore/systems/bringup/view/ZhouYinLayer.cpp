@@ -356,13 +356,7 @@ void ZhouYinLayer::clearBlessValueTime() {
 // ---- equipment and totals ----
 
 void ZhouYinLayer::clickEquipSlot(int slot) {
-    auto piece = ZhouYinModel::instance().getEquipItemList()
-                     ? [slot]() -> std::shared_ptr<UserItem> {
-                           const auto& list = *ZhouYinModel::instance().getEquipItemList();
-                           const auto it = list.find(ZhouYinModel::kEquipType[slot - 1]);
-                           return it == list.end() ? nullptr : it->second;
-                       }()
-                     : nullptr;
+    const auto piece = ZhouYinModel::instance().getItemByType(ZhouYinModel::kEquipType[slot - 1]);
     if (!piece) {
         ChatModel::instance().showText("暂未获得该装备");
         return;

@@ -11,7 +11,7 @@
 #include "gamecore/systems/guoQingActivity/model/GuoQingZaDanModel.h"
 #include "gamecore/systems/guoQingActivity/view/ZaDanBoard.h"
 
-class GuoQingZaDanLayer : public EventPage, public ZaDanView {
+class GuoQingZaDanLayer : public EventPage, public ZaDanBoardView {
 public:
     static constexpr const char* kLayout = "csd/guoQingActivity/guoQingZhaDan";
     static constexpr const char* kFoundWord = "通过砸蛋获得获得";
@@ -23,16 +23,4 @@ public:
     void update(int curIndex) override;
     void onHide() override { board_->onHide(); }
     void destroy() override { board_->destroy(); }
-
-    void initZaDanView() override {}
-    void updateZaDanView() override { board_->updateZaDanView(); }
-    void initNoticeView() override { board_->initNoticeView(); }
-    void insertNewData(const ZaDanFind& record) override { board_->insertNewData(record); }
-    void startAction(int slot, std::int32_t itemId, std::int32_t count) override {
-        board_->startAction(slot, itemId, count);
-    }
-    ZaDanBoard& board() { return *board_; }
-
-private:
-    std::unique_ptr<ZaDanBoard> board_;
 };

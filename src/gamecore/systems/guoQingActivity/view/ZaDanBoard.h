@@ -80,3 +80,20 @@ private:
     int showing_ = 0;
     std::shared_ptr<Popup> prompt_;
 };
+
+// A view that draws one board: the model's calls go to it.
+class ZaDanBoardView : public ZaDanView {
+public:
+    void initZaDanView() override {}
+    void updateZaDanView() override { board_->updateZaDanView(); }
+    void initNoticeView() override { board_->initNoticeView(); }
+    void insertNewData(const ZaDanFind& record) override { board_->insertNewData(record); }
+    void startAction(int slot, std::int32_t itemId, std::int32_t count) override {
+        board_->startAction(slot, itemId, count);
+    }
+    ZaDanBoard& board() { return *board_; }
+
+protected:
+    ~ZaDanBoardView() = default;
+    std::unique_ptr<ZaDanBoard> board_;
+};

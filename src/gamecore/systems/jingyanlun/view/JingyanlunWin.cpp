@@ -187,12 +187,14 @@ void JingyanlunWin::setLevelLabels() {
 void JingyanlunWin::fillLevelPage() {
     setLevelLabels();
     writeClaims();
-    const Model::Row* next = Model::row(level_ + 1);
-    if (!next) return;
-    tCondition_->setString(fmt::format("通关问鼎仙魔第{}关", next->activeConds));
+    if (const Model::Row* next = Model::row(level_ + 1)) showNextCondition(next->activeConds);
+}
+
+void JingyanlunWin::showNextCondition(int activeConds) {
+    tCondition_->setString(fmt::format("通关问鼎仙魔第{}关", activeConds));
     shengji_->setTouchEnabled(true);
     shengji_->setBright(true);
-    if (WDtiaojian_ >= next->activeConds) {
+    if (WDtiaojian_ >= activeConds) {
         tCondition_->setString("已达成激活条件");
         shengji_->setTitleText("激活");
         type_ = kActivate;
@@ -258,20 +260,7 @@ void JingyanlunWin::updateLevel(int level) {
     if (level_ < Model::maxLevel()) setLevelLabels();
     showClaimButton();
     if (level_ < Model::maxLevel()) {
-        const Model::Row* next = Model::row(level_ + 1);
-        if (next) {
-            tCondition_->setString(fmt::format("通关问鼎仙魔第{}关", next->activeConds));
-            shengji_->setTouchEnabled(true);
-            shengji_->setBright(true);
-            if (WDtiaojian_ >= next->activeConds) {
-                tCondition_->setString("已达成激活条件");
-                shengji_->setTitleText("激活");
-                type_ = kActivate;
-            } else {
-                shengji_->setTitleText("前往");
-                type_ = kTower;
-            }
-        }
+        if (const Model::Row* next = Model::row(level_ + 1)) showNextCondition(next->activeConds);
     } else {
         showMaxState();
         shengji_->setTouchEnabled(false);

@@ -64,6 +64,9 @@ private:
     int claimsLeft() const;
     void setWait(int time);
     void fillLevelPage();
+    // The next level's activation condition (the tower floor it asks) and what the level button does:
+    // activate or go to the tower.
+    void showNextCondition(int activeConds);
     void showMaxState();
     void writeClaims();
     void showPrice();

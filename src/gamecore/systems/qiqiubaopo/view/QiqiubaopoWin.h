@@ -12,7 +12,7 @@
 #include "gamecore/systems/guoQingActivity/model/GuoQingZaDanModel.h"
 #include "gamecore/systems/guoQingActivity/view/ZaDanBoard.h"
 
-class QiqiubaopoWin : public GUIWindow, public ZaDanView {
+class QiqiubaopoWin : public GUIWindow, public ZaDanBoardView {
 public:
     static constexpr const char* kLayout = "qiqiubaopo/QiqiubaopoWin";
     static constexpr const char* kFoundWord = "通过戳破气球获得获得";
@@ -21,16 +21,4 @@ public:
                   std::any param);
     static void registerWindow();
     void destroy() override;
-
-    void initZaDanView() override {}
-    void updateZaDanView() override { board_->updateZaDanView(); }
-    void initNoticeView() override { board_->initNoticeView(); }
-    void insertNewData(const ZaDanFind& record) override { board_->insertNewData(record); }
-    void startAction(int slot, std::int32_t itemId, std::int32_t count) override {
-        board_->startAction(slot, itemId, count);
-    }
-    ZaDanBoard& board() { return *board_; }
-
-private:
-    std::unique_ptr<ZaDanBoard> board_;
 };
