@@ -1,6 +1,7 @@
 // The development world's dialogs and monster search: the "@dialog" GM line
 // sends a server dialog, the client's answer is logged with the chosen
-// button, and the monster search is answered with the monster box's centre.
+// button, and the monster search is answered with the monster box's centre where the
+// creatures stand.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -31,6 +32,14 @@ TEST_F(Dialogs, TheMonsterSearchIsAnsweredWithTheMonsterBoxCentre) {
     EXPECT_EQ(static_cast<std::int16_t>(r.u16()), 45);
     EXPECT_EQ(static_cast<std::int16_t>(r.u16()), 30);
     EXPECT_TRUE(r.done());
+
+    // In the treasure waves no monster stands (their kills are counted by GM
+    // lines): the search is not answered, so auto fight waits instead of
+    // running to the village's monsters in a loop. Back in the village it is.
+    ASSERT_FALSE(send(20, 17).empty());
+    EXPECT_TRUE(send(0, 57).empty());
+    send(26, 33);
+    EXPECT_EQ(ids(send(0, 57)), (Ids{{0, 57}}));
 }
 
 TEST_F(Dialogs, TheDialogGmLineSendsADialogAndItsAnswerIsLogged) {

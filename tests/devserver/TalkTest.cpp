@@ -2,6 +2,8 @@
 // a take also with the quest accepted (6, 2); what cannot be carried is refused.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/devserver/DevWorldTestSupport.h"
 #include "tools/devserver/DevQuests.h"
 
@@ -50,6 +52,28 @@ TEST_F(Talk, ATakeOfTheChainsQuestMovesItIntoTheQuestBook) {
     EXPECT_EQ(offer.u16(), 0) << "no longer on offer";
     // Its target is not reached: the hand-in is confirmed and nothing more.
     EXPECT_EQ(ids(operation(900, 2, devserver::kQuestKillWolves)), (Ids{{0, 11}}));
+}
+
+// The branch quest of the treasure waves counts the entry into that dungeon.
+TEST_F(Talk, TheTreasureQuestCountsTheEntryIntoTheTreasureWaves) {
+    enter();
+    const Ids level = ids(send(9, 1, Body().u8(7).u8(0).str("@level 40")));
+    EXPECT_NE(std::find(level.begin(), level.end(), std::pair<int, int>{6, 9}), level.end());
+    ASSERT_EQ(ids(send(20, 17)).size(), 2u) << "entered; no quest to count";
+    send(26, 33);
+    ASSERT_EQ(ids(operation(900, 1, devserver::kQuestTreasureDungeon)), (Ids{{0, 11}, {6, 2}}));
+    const Frames in = send(20, 17);
+    ASSERT_FALSE(in.empty());
+    Reader progress(in.back());
+    ASSERT_EQ(in.back().systemId, 6);
+    ASSERT_EQ(in.back().subId, 8);
+    EXPECT_EQ(progress.u16(), devserver::kQuestTreasureDungeon);
+    progress.u8();
+    EXPECT_EQ(progress.i32(), 1);
+    send(26, 33);
+    const Ids handIn = ids(operation(900, 2, devserver::kQuestTreasureDungeon));
+    ASSERT_GE(handIn.size(), 2u);
+    EXPECT_EQ(handIn[1], (std::pair<int, int>{6, 3})) << "handed in; its awards follow";
 }
 
 TEST_F(Talk, OtherOperationsAreConfirmedAloneAndBadOnesRefused) {

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/task/view/TaskBranchWin.h"
 #include "gamecore/systems/task/view/TaskCollectWin.h"
 #include "gamecore/systems/task/view/TaskMiniWin.h"
+#include "common/ui/UIManager.h"
 #include "outside/RichTextHelper.h"
 #include "tests/quest/QuestTest.h"
 #include "tests/support/StandInNotes.h"
@@ -96,6 +98,36 @@ TEST_F(QuestChain, TakeCountHandInCollectAndEnterTheStoryDungeon) {
     play(*dev.handIn(devserver::kQuestStoryDungeon));
     EXPECT_TRUE(model().getAcceptedTasks().empty());
     EXPECT_TRUE(model().getCanTakeTasks().empty()) << "the end of the chain";
+}
+
+// The branch quest of the treasure waves: a tap on its row opens the treasure
+// dungeon's window, the entry counts, the branch window hands it in.
+TEST_F(QuestChain, TheTreasureQuestOpensTheTreasureDungeonsWindow) {
+    model().init();
+    serve(6, 1);
+    EXPECT_FALSE(dev.levelReached(devserver::kTreasureQuestLevel - 1));
+    play(*dev.levelReached(devserver::kTreasureQuestLevel));
+    EXPECT_EQ(ids(model().getCanTakeTasks()),
+              (std::vector<int>{devserver::kQuestKillWolves, devserver::kQuestTreasureDungeon}));
+    EXPECT_FALSE(dev.levelReached(devserver::kTreasureQuestLevel + 1)) << "offered once";
+    play(*dev.accept(devserver::kQuestTreasureDungeon));
+    EXPECT_EQ(hudLine(devserver::kQuestTreasureDungeon), "【支】 法宝秘境(进行中)\n   法宝秘境(0/1)");
+
+    model().doTask(devserver::kQuestTreasureDungeon);
+    EXPECT_TRUE(UIManager::instance().find_window("fabaoFbWin")) << "the quest's dungeon window";
+
+    EXPECT_FALSE(dev.enteredDungeon(devserver::kStoryDungeonId)) << "another dungeon counts nothing";
+    play(*dev.enteredDungeon(devserver::kTreasureDungeonId));
+    EXPECT_TRUE(model().isFinish(devserver::kQuestTreasureDungeon));
+
+    // Done, a branch quest goes back through its own window.
+    model().doTask(devserver::kQuestTreasureDungeon);
+    auto branch = std::dynamic_pointer_cast<TaskBranchWin>(UIManager::instance().find_window("taskBranchWin"));
+    ASSERT_TRUE(branch);
+    EXPECT_EQ(branch->nameText(), "法宝秘境");
+    model().finishBranchTask(devserver::kQuestTreasureDungeon);
+    serve(6, 2);
+    EXPECT_TRUE(model().getAcceptedTasks().empty());
 }
 
 }  // namespace

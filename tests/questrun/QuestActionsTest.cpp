@@ -8,6 +8,7 @@
 #include "gamecore/systems/climbtower/model/ClimbTowerModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/task/view/TaskBranchWin.h"
 #include "tests/questrun/QuestRunTest.h"
 
 namespace questruntest {
@@ -296,7 +297,10 @@ TEST_F(QuestActions, AFinishedBranchQuestOpensItsWindowAndAnUnknownQuestOnlyBeco
     auto& tasks = TaskModel::instance();
     tasks.setAcceptedTasks({task(9)});
     tasks.doTask(9);
-    EXPECT_TRUE(UIManager::instance().find_window("taskBranchWin"));
+    auto branch = std::dynamic_pointer_cast<TaskBranchWin>(UIManager::instance().find_window("taskBranchWin"));
+    ASSERT_TRUE(branch) << "the branch quest window, not an empty one";
+    EXPECT_EQ(branch->titleText(), "支线任务");
+    EXPECT_EQ(branch->nameText(), "支线完成");
     EXPECT_FALSE(tasks.isDoingTask());
 
     tasks.createAutoEffect();

@@ -104,8 +104,8 @@ TEST_F(NameBanner, ThePathOfImmortalsReadsItsFloor) {
 }
 
 TEST_F(NameBanner, ADungeonWithoutARowShowsNone) {
-    EXPECT_EQ(FbNameLayer::bannerName(53), std::nullopt);
-    FbNameLayer().showNameAction(53, 1002);
+    EXPECT_EQ(FbNameLayer::bannerName(99), std::nullopt);
+    FbNameLayer().showNameAction(99, 1002);
     EXPECT_TRUE(banners().empty());
 }
 

@@ -20,10 +20,11 @@ native::Frame frame(std::uint8_t sys, std::uint8_t sub, const native::NetPacket&
 }  // namespace
 
 const DevQuests::Step* DevQuests::step(int taskId) {
-    static const std::array<Step, 3> steps = {
-        Step{kQuestKillWolves, 10001, 3},
-        Step{kQuestCollect, kCollectableId, 2},
-        Step{kQuestStoryDungeon, kStoryDungeonId, 1},
+    static const std::array<Step, 4> steps = {
+        Step{kQuestKillWolves, Step::Kind::Kill, 10001, 3},
+        Step{kQuestCollect, Step::Kind::Collect, kCollectableId, 2},
+        Step{kQuestStoryDungeon, Step::Kind::Dungeon, kStoryDungeonId, 1},
+        Step{kQuestTreasureDungeon, Step::Kind::Dungeon, kTreasureDungeonId, 1},
     };
     for (const auto& s : steps) {
         if (s.taskId == taskId) return &s;
@@ -48,6 +49,12 @@ std::optional<DevQuests::Answer> DevQuests::onRequest(const native::Frame& reque
         waiting.writeByte(0);
         return Answer{{frame(6, 1, list), frame(6, 5, offer), frame(6, 13, waiting)},
                       fmt::format("quest lists: {} accepted, {} on offer", accepted_.size(), canTake_.size())};
+    }
+    if (request.systemId == 6 && request.subId == 2) {
+        // The branch quest window's hand-in.
+        const int taskId = in.readWord();
+        if (auto done = handIn(taskId)) return done;
+        return Answer{{}, fmt::format("branch quest {} hand-in refused: not accepted or not done", taskId)};
     }
     if (request.systemId == 146 && request.subId == 1) {
         native::NetPacket out;
@@ -81,8 +88,7 @@ std::optional<DevQuests::Answer> DevQuests::onRequest(const native::Frame& reque
     if (request.systemId == 179 && request.subId == 28) {
         const int fbid = in.readWord();
         if (fbid != kStoryDungeonId) return Answer{{}, fmt::format("story dungeon {}: not in this world", fbid)};
-        auto p = progress(kQuestStoryDungeon, 1);
-        Answer answer = p.value_or(Answer{});
+        Answer answer = enteredDungeon(fbid).value_or(Answer{});
         answer.log = fmt::format("story dungeon {}: no dungeon map here, its wave counts as beaten", fbid);
         return answer;
     }
@@ -114,7 +120,25 @@ std::optional<DevQuests::Answer> DevQuests::progress(int taskId, std::int32_t by
 std::optional<DevQuests::Answer> DevQuests::kill(std::int32_t monsterId) {
     for (const auto& [id, value] : accepted_) {
         const Step* s = step(id);
-        if (s && s->target == monsterId && id != kQuestCollect && id != kQuestStoryDungeon) return progress(id, 1);
+        if (s && s->kind == Step::Kind::Kill && s->target == monsterId) return progress(id, 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<DevQuests::Answer> DevQuests::levelReached(int level) {
+    if (treasureOffered_ || level < kTreasureQuestLevel) return std::nullopt;
+    treasureOffered_ = true;
+    canTake_.push_back(kQuestTreasureDungeon);
+    native::NetPacket offer;
+    offer.writeWord(1);
+    offer.writeWord(static_cast<std::uint16_t>(kQuestTreasureDungeon));
+    return Answer{{frame(6, 9, offer)}, fmt::format("quest {} on offer at level {}", kQuestTreasureDungeon, level)};
+}
+
+std::optional<DevQuests::Answer> DevQuests::enteredDungeon(std::int32_t fbid) {
+    for (const auto& [id, value] : accepted_) {
+        const Step* s = step(id);
+        if (s && s->kind == Step::Kind::Dungeon && s->target == fbid) return progress(id, 1);
     }
     return std::nullopt;
 }

@@ -3,13 +3,16 @@
 //
 // The chain (quest ids of the client's shipped quest pages): 1 "初入江湖",
 // kill three 山野狼 (10001); 2 "采集灵芝", collect two 灵芝 (10011); 3 "镇妖洞",
-// the story dungeon 26 (one 6051). Each is taken and handed in at the village
+// the story dungeon 26 (one 6051). The branch quest 18 "法宝秘境", on offer
+// from level 40, asks for one entry into the treasure waves (dungeon 23); a
+// tap on it in the quest list opens the treasure dungeon's window. Each is taken and handed in at the village
 // head (NPC 1). The daily ring record names the daily quest 6 at ring 1.
 //
 // Answers:
 // - (6, 1) the quest lists: the accepted quests with their progress (6, 1),
 //   the can-take quests (6, 5), the waiting quests (6, 13, none);
 // - (6, 5) the can-take quests again; (146, 1) the daily ring record;
+// - (6, 2) the branch quest window's hand-in: (6, 3) when the quest is done;
 // - (26, 24) a collect request with a non-zero handle: started (1) and
 //   finished (2) for 灵芝, and the progress of the collect quest (6, 8);
 //   handle 0 (a stop) is logged;
@@ -41,6 +44,11 @@ inline constexpr int kQuestStoryDungeon = 3;
 inline constexpr int kQuestDaily = 6;
 inline constexpr std::int32_t kCollectableId = 10011;
 inline constexpr int kStoryDungeonId = 26;
+// A branch quest on offer from level 40 (the treasure waves' first level row):
+// enter the treasure waves (dungeon 23) once.
+inline constexpr int kQuestTreasureDungeon = 18;
+inline constexpr int kTreasureDungeonId = 23;
+inline constexpr int kTreasureQuestLevel = 40;
 // The collect time the panel shows.
 inline constexpr std::int32_t kCollectTime = 3;
 
@@ -62,6 +70,11 @@ public:
     std::optional<Answer> handIn(int taskId);
     // A monster of that id died: the progress of accepted quests that count it.
     std::optional<Answer> kill(std::int32_t monsterId);
+    // The hero stands at that level (on entry or after a level change): the
+    // branch quests of the level come on offer, (6, 9) for the new ones.
+    std::optional<Answer> levelReached(int level);
+    // The hero entered that dungeon: the progress of the accepted quest that asks for it.
+    std::optional<Answer> enteredDungeon(std::int32_t fbid);
 
     const std::vector<int>& canTake() const { return canTake_; }
     // Accepted quests and their first progress value.
@@ -69,14 +82,17 @@ public:
 
 private:
     struct Step {
+        enum class Kind { Kill, Collect, Dungeon };
         int taskId;
-        std::int32_t target;  // the entity (monster) or dungeon
+        Kind kind;
+        std::int32_t target;  // the monster, the collectable or the dungeon
         std::int32_t count;
     };
     static const Step* step(int taskId);
     std::optional<Answer> progress(int taskId, std::int32_t by);
 
     std::vector<int> canTake_{kQuestKillWolves};
+    bool treasureOffered_ = false;
     std::map<int, std::int32_t> accepted_;
 };
 

@@ -527,6 +527,11 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         return timedSceneAnswer(std::move(*answer));
     }
     if (auto answer = sessionHero() ? solo_.onRequest(f, soloHero()) : std::nullopt) {
+        const bool entered = answer->placeAt && f.systemId == 20 && f.subId == 17;
+        if (auto quest = entered ? quests_.enteredDungeon(DevSoloDungeons::kTreasureFuben) : std::nullopt) {
+            answer->log += "; " + quest->log;
+            answer->frames.insert(answer->frames.end(), quest->frames.begin(), quest->frames.end());
+        }
         return timedSceneAnswer(std::move(*answer));
     }
     if (auto answer = sessionHero() ? kfBoss_.onRequest(f, kfBossHero(), serverTime(), nowMs()) : std::nullopt) {
@@ -811,6 +816,8 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     // (0, 13): where the hero stands (the entry point the first time).
     const MapPoint at = movement_.enter(r.role.id);
     Frames out = numbered({sceneEntry(at)});
+    monsterScene_ = true;  // the creatures follow below
+    if (auto quest = quests_.levelReached(r.role.level)) log(quest->log);  // listed on the quest request
     if (firstEntry) {
         HeroLook look;
         look.roleId = r.role.id;
@@ -926,7 +933,12 @@ std::optional<DevMovement::Hero> DevWorld::sessionHero() const {
 }
 
 DevWorld::Frames DevWorld::numbered(Frames frames) {
-    for (auto& f : frames) f = frame(f.systemId, f.subId, std::move(f.body));
+    for (auto& f : frames) {
+        // A scene entry without the creatures brings the hero where no monster stands.
+        if (f.systemId == 0 && f.subId == 13) monsterScene_ = creaturesShown_;
+        f = frame(f.systemId, f.subId, std::move(f.body));
+    }
+    creaturesShown_ = false;
     return frames;
 }
 
@@ -942,6 +954,7 @@ DevWorld::Frames DevWorld::withCreatures(Frames frames) {
     combat_.sceneEntered();
     for (auto& m : creatures_.sceneFrames(now(), sceneId)) frames.push_back(std::move(m));
     for (auto& m : robots_.sceneEntered(creatures_.creatures(), now())) frames.push_back(std::move(m));
+    creaturesShown_ = true;
     return frames;
 }
 
@@ -963,6 +976,12 @@ DevWorld::Frames DevWorld::movementRequest(const native::Frame& f) {
 // the world; nothing without one.
 DevWorld::Frames DevWorld::dialogRequest(const native::Frame& f) {
     if (!sessionHero()) return {};
+    if (f.subId == 57 && !monsterScene_) {
+        // Pointing at the village's monsters would send the hero's auto fight
+        // round in a loop of searches.
+        log("monster search: no monsters in this scene, not answered");
+        return {};
+    }
     auto answer = dialogs_.onRequest(f);
     if (!answer) return {};
     if (!answer->log.empty()) log(answer->log);
@@ -1117,6 +1136,10 @@ DevWorld::Frames DevWorld::levelChange(DevLevel::Answer answer) {
     it->second.role.level = static_cast<std::uint8_t>(*answer.level);
     // The level's property list first: the client sees the features open at the new level.
     for (auto& frame : features_.levelReached(it->first, *answer.level)) answer.frames.push_back(std::move(frame));
+    if (auto quest = quests_.levelReached(*answer.level)) {
+        log(quest->log);
+        for (auto& frame : quest->frames) answer.frames.push_back(std::move(frame));
+    }
     return std::move(answer.frames);
 }
 
@@ -1149,7 +1172,14 @@ DevWorld::Frames DevWorld::timedSceneAnswer(DevTimedScenes::Answer answer) {
     log(answer.log);
     const auto hero = sessionHero();
     if (answer.placeAt && hero) movement_.putHero(hero->roleId, *answer.placeAt);
-    return numbered(std::move(answer.frames));
+    // The way back to the village brings its creatures again.
+    const bool village = std::any_of(answer.frames.begin(), answer.frames.end(), [](const native::Frame& f) {
+        if (f.systemId != 0 || f.subId != 13) return false;
+        auto body = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
+        body.readWord();
+        return body.readWord() == kSceneId;
+    });
+    return numbered(village ? withCreatures(std::move(answer.frames)) : std::move(answer.frames));
 }
 
 DevSoloDungeons::Hero DevWorld::soloHero() const {

@@ -379,6 +379,10 @@ private:
     DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;
     DevSoloDungeons solo_;
+    // Whether the hero's scene shows the creatures (the monster search is
+    // answered only there), and whether the batch being numbered brought them.
+    bool monsterScene_ = true;
+    bool creaturesShown_ = false;
 };
 
 }  // namespace devserver

@@ -27,6 +27,8 @@
 #include "gamecore/systems/task/view/NpcDialog.h"
 #include "gamecore/systems/task/view/TalkDialogNpc.h"
 #include "gamecore/systems/task/view/TalkDialogSelf.h"
+#include "gamecore/systems/task/view/TaskBranchWin.h"
+#include "gamecore/systems/task/view/TaskWindows.h"
 #include "outside/XianZongModel.h"
 #include "outside/YunYingModel.h"
 
@@ -37,7 +39,6 @@ constexpr int kTowerQuest = 69;
 // From this level limit on, a waiting main quest also opens the activity hall.
 constexpr int kActivityHallLevel = 55;
 constexpr const char* kActivityHallWin = "activityHallWin";
-constexpr const char* kBranchWin = "taskBranchWin";
 // The NPC operations of (0, 5).
 constexpr int kOpTake = 1;
 constexpr int kOpHandIn = 2;
@@ -237,9 +238,9 @@ void TaskModel::doJBPTask() {
 }
 
 void TaskModel::openBranchTaskWin(int taskId) {
-    const Task* item = getTaskItem(taskId);
-    auto window = StandInWin::show(kBranchWin);
-    if (window && item) window->setData(*item);
+    taskwindows::registerAll();
+    auto window = UIManager::instance().showWindowAs<TaskBranchWin>(TaskBranchWin::kWindowName);
+    if (window) window->setData(getTaskItem(taskId));
 }
 
 void TaskModel::finishBranchTask(int taskId) {
