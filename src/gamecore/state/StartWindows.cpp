@@ -90,6 +90,8 @@
 #include "gamecore/systems/god_spell/view/GodSpellWin.h"
 #include "gamecore/systems/anqi/view/AnQiWin.h"
 #include "gamecore/systems/shenluo/view/ShenLuoWin.h"
+#include "gamecore/systems/holy_spirit/view/HolySpiritTrainWin.h"
+#include "gamecore/systems/holy_spirit/view/HolySpiritWin.h"
 #include "gamecore/systems/jingyanyu/view/jingyanJade.h"
 #include "gamecore/systems/lingbao/model/LingBaoModel.h"
 #include "outside/PillTipWins.h"
@@ -346,6 +348,8 @@ void registerStartWindows() {
     GodSpellWin::registerIfAbsent();
     AnQiWin::registerIfAbsent();
     ShenLuoWin::registerIfAbsent();
+    HolySpiritWin::registerIfAbsent();
+    HolySpiritTrainWin::registerIfAbsent();
     jingyan_Jade::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
