@@ -79,14 +79,6 @@ protected:
         UIManager::instance().showWindow(HolySpiritTrainWin::kWindowName, index);
         return HolySpiritTrainWin::find();
     }
-    template <typename W>
-    static std::string text(W* w, const std::string& name) {
-        return w->template seekWidgetByName<engine::Text>(name)->getString();
-    }
-    template <typename W>
-    static bool visible(W* w, const std::string& name) {
-        return w->seekWidgetByName(name)->isVisible();
-    }
 };
 
 TEST_F(HolySpiritTest, TheTableHoldsSevenStarsAndThreeSkillsASpirit) {
