@@ -70,7 +70,7 @@ def main_win():
         y = 330 - (k - 1) * 40
         attrs += [image("image_attr_%d" % k, "ui/common_/icon_1.png", (590, y), scale=0.8),
                   text("text_attr_%d" % k, "", (615, y), 18, INK), text("text_attr_value_%d" % k, "0", (720, y), 18)]
-    skills = [button("btn_skill_%d" % k, "", (600 + (k - 1) * 100, 170), normal="icon/skill/1.png", box=(72, 72))
+    skills = [button("btn_skill_%d" % k, "", (600 + (k - 1) * 100, 160), normal="icon/skill/1.png", box=(72, 72))
               for k in range(1, 4)]
     kids = [
         text("Text_title", "圣灵", (480, 545), 26, GOLD, anchor=(0.5, 0.5)),
@@ -80,7 +80,7 @@ def main_win():
         panel("panel_model", (240, 300), (160, 90), []),
         text("Text_fight_cap", "战力", (590, 400), 20, GOLD),
         text("atlas_fight_value", "0", (650, 400), 22, GOLD),
-        text("Text_skill_cap", "圣灵技能", (590, 230), 20, GOLD),
+        text("Text_skill_cap", "圣灵技能", (590, 215), 20, GOLD),
     ] + attrs + skills + [button("btn_train", "培养", (700, 60), box=(150, 52))]
     return window((960, 580), kids)
 
@@ -97,8 +97,8 @@ def train_win():
     attrs = []
     for k in range(1, 4):
         y = 330 - (k - 1) * 40
-        attrs += [image("image_attr_%d" % k, "ui/common_/icon_1.png", (560, y), scale=0.8),
-                  text("text_attr_%d" % k, "", (585, y), 18, INK), text("text_attr_value_%d" % k, "0", (690, y), 18),
+        attrs += [image("image_attr_%d" % k, "ui/common_/icon_1.png", (560, y), scale=0.8, visible=False),
+                  text("text_attr_%d" % k, "", (585, y), 18, INK), text("text_attr_value_%d" % k, "", (690, y), 18),
                   image("upFlag_%d" % k, "ui/common_/up.png", (790, y), visible=False),
                   text("text_attr_temp_%d" % k, "", (805, y), 18, GREEN, visible=False)]
     kids = [

@@ -132,6 +132,7 @@ void HolySpiritTrainWin::refresh() {
     for (std::size_t k = 0; k < 3 && k < then.size(); ++k) {
         const int type = then[k].type;
         if (auto icon = SetAttributeTypeTexture(type)) attrIcon_[k]->loadTexture(*icon);
+        attrIcon_[k]->setVisible(true);
         attrName_[k]->setString(tipstext::attrName(type));
         const double value = nth(now, k);
         attrValue_[k]->setString(plain(value));
