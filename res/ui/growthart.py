@@ -44,18 +44,19 @@ def cost(slot, count, pos):
     return [panel(slot, (82, 82), pos, []), text(count, "0/0", (pos[0] + 41, pos[1] - 14), 18, anchor=(0.5, 0.5))]
 
 
-def show_figure(res, folder, mid, name, lift, indent=None):
-    """The show figure `mid` of frame_res/uishow/<folder>: its picture
-    standing on its foot, bobbing up `lift` pixels and back over two
-    seconds (res/ui/frame_res/csb/uishow/<folder>/<mid>/act_all.json under
-    the resource root `res`)."""
-    write(os.path.join(res, "ui", "frame_res", "csb", "uishow", folder, str(mid), "act_all.json"), {
+def show_figure(res, folder, mid, name, lift, indent=None, root="uishow", animation="show_0"):
+    """The show figure `mid` of frame_res/<root>/<folder>: its picture
+    standing on its foot, bobbing up `lift` pixels and back over two seconds
+    in the animation named `animation`
+    (res/ui/frame_res/csb/<root>/<folder>/<mid>/act_all.json under the
+    resource root `res`)."""
+    write(os.path.join(res, "ui", "frame_res", "csb", root, folder, str(mid), "act_all.json"), {
         "version": 1,
         "root": {"kind": "Node", "name": "%s_%d" % (name, mid), "children": [
             {"kind": "Node", "name": "Node", "children": [
-                {"kind": "Sprite", "name": "Sprite_1", "image": "frame_res/uishow/%s/%d.png" % (folder, mid),
+                {"kind": "Sprite", "name": "Sprite_1", "image": "frame_res/%s/%s/%d.png" % (root, folder, mid),
                  "anchor": [0.5, 0]}]}]},
-        "timeline": {"fps": 30, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
+        "timeline": {"fps": 30, "animations": [{"name": animation, "start": 0, "end": 59, "loop": True}],
                      "tracks": [{"target": "Node/Sprite_1", "property": "positionY",
                                  "keyframes": [{"frame": 0, "value": 0}, {"frame": 30, "value": lift},
                                                {"frame": 59, "value": 0}]}]}}, indent=indent)

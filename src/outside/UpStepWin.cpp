@@ -11,6 +11,9 @@
 
 namespace {
 
+const engine::Color3B kTitleNormal{0xFF, 0xF1, 0xC4};
+const engine::Color3B kTitleSelected{0x81, 0x38, 0x0D};
+
 bool webNotice(int line) {
     auto* lines = UpStepLines::port.get();
     return lines && lines->webNotice(line);
@@ -45,9 +48,13 @@ void UpStepWin::registerIfAbsent() {
 
 void UpStepWin::selectLine(int line) {
     if (line < 1 || line > kLines) return;
-    if (line_ >= 1) tabs_[static_cast<std::size_t>(line_ - 1)]->loadTextureNormal(kTabNormal);
+    if (line_ >= 1) {
+        tabs_[static_cast<std::size_t>(line_ - 1)]->loadTextureNormal(kTabNormal);
+        tabs_[static_cast<std::size_t>(line_ - 1)]->setTitleColor(kTitleNormal);
+    }
     line_ = line;
     tabs_[static_cast<std::size_t>(line - 1)]->loadTextureNormal(kTabSelected);
+    tabs_[static_cast<std::size_t>(line - 1)]->setTitleColor(kTitleSelected);
     lineName_->setString(kLabels[static_cast<std::size_t>(line - 1)]);
     for (int k = 1; k <= kLines; ++k) refreshDot(k);
 }
