@@ -15,6 +15,7 @@ void installPorts() {
     // The outside stand-ins'.
     installSceneFacts();
     installActivityFollowers();
+    installUpStepLines();
     // The world's.
     installHeroHud();
     installHeroProgress();

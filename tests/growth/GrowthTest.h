@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/ui/UIManager.h"
+#include "engine/ui/Text.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
@@ -70,6 +71,15 @@ protected:
         return n;
     }
     static bool isOpen(const char* name) { return UIManager::instance().find_window(name) != nullptr; }
+    // A text widget's string and a widget's visibility in an open window.
+    template <typename W>
+    static std::string text(W* w, const std::string& name) {
+        return w->template seekWidgetByName<engine::Text>(name)->getString();
+    }
+    template <typename W>
+    static bool visible(W* w, const std::string& name) {
+        return w->seekWidgetByName(name)->isVisible();
+    }
 
     std::shared_ptr<PlayerAvatar> hero;
 };

@@ -1,8 +1,18 @@
 // The spirit treasures: ten treasures seeded on each list, the train answers,
-// the treasure and class attributes and the class skill by the lowest stage.
+// the treasure and class attributes and the class skill by the lowest stage;
+// the treasure window's pages, attributes and class skill, and the level-up
+// window's attributes, progress, cost and last stage.
+#include "engine/ui/Button.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Text.h"
+#include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/lingbao/config/LingBaoConfig.h"
 #include "gamecore/systems/lingbao/model/LingBaoModel.h"
+#include "gamecore/systems/lingbao/view/LingBaoLevelUpWin.h"
+#include "gamecore/systems/lingbao/view/LingBaoWin.h"
+#include "gamecore/systems/role/view/SkillTips.h"
 #include "tests/growth/GrowthTest.h"
+#include "tests/support/Tap.h"
 
 namespace growthtest {
 namespace {
@@ -69,6 +79,113 @@ TEST_F(LingBaoTest, AStagePastTheTableReadsTheZeroRowAndNoNext) {
     const auto [cur, next] = Model::instance().getLingBaoAttrById(101);
     EXPECT_EQ(cur, LingBaoConfig::row(1)->zeroAttrs);
     EXPECT_FALSE(next);
+}
+
+class LingBaoWinTest : public LingBaoTest {
+protected:
+    void SetUp() override {
+        LingBaoTest::SetUp();
+        useShippedLayouts("res/ui/role");
+        LingBaoWin::registerIfAbsent();
+        LingBaoLevelUpWin::registerIfAbsent();
+        SkillTips::registerIfAbsent();
+    }
+    LingBaoWin* open() {
+        UIManager::instance().showWindow(LingBaoWin::kWindowName);
+        return LingBaoWin::find();
+    }
+    static std::string whole(double v) { return std::to_string(static_cast<long long>(v)); }
+};
+
+TEST_F(LingBaoWinTest, OpeningAsksAndDrawsNothingUntilTheAnswer) {
+    auto* win = open();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(sentOf(26), (std::vector<SentFrame>{{26, 144, {}}}));
+    EXPECT_EQ(text(win, "Text_name1"), "");
+    testsupport::tap(*win->seekWidgetByName("Panel_lb1"));
+    EXPECT_FALSE(isOpen(LingBaoLevelUpWin::kWindowName)) << "no level-up window before the list";
+    list({});
+    EXPECT_EQ(text(win, "Text_name1"), LingBaoConfig::row(1)->name);
+    EXPECT_EQ(text(win, "Text_stage5"), "0阶");
+    // The attack page's sum of its five zero rows.
+    const auto attack = Model::instance().getLingBaoAttrByClass(LingBaoWin::kAttack);
+    EXPECT_EQ(text(win, "Text_attrValue1"), whole(attack[0].value));
+    EXPECT_EQ(text(win, "Text_attrValue3"), "") << "a line without a record";
+    EXPECT_EQ(text(win, "fightValue"), std::to_string(ItemModel::countFightValue(attack)));
+}
+
+TEST_F(LingBaoWinTest, BelowTheFirstSkillTheFirstSkillShowsAtLevelZero) {
+    auto* win = open();
+    list({});
+    const auto first = *LingBaoConfig::getLingbaoSkillOne(LingBaoWin::kAttack);
+    EXPECT_EQ(text(win, "Text_skill"), "攻之灵全部" + std::to_string(first.stage) + "阶可激活");
+    EXPECT_EQ(text(win, "Text_skillLv"), "Lv 0");
+    ASSERT_TRUE(win->shownSkill());
+    EXPECT_EQ(*win->shownSkill(), first);
+    testsupport::tap(*win->seekWidgetByName("Button_skill"));
+    EXPECT_TRUE(isOpen(SkillTips::kWindowName));
+}
+
+TEST_F(LingBaoWinTest, TheDefencePageAndAClassAtItsLastSkill) {
+    auto* win = open();
+    const auto last = LingBaoConfig::getLingbaoSkillConfByType(LingBaoWin::kDefence).back();
+    std::vector<Model::Entry> entries;
+    for (int id = 106; id <= 110; ++id) entries.push_back({id, last.stage + (id == 108 ? 1 : 0), 0});
+    entries.push_back({101, 9, 0});
+    list(entries);
+    EXPECT_TRUE(visible(win, "Panel_1"));
+    testsupport::tap(*win->seekWidgetByName("Button_2"));
+    EXPECT_EQ(win->page(), LingBaoWin::kDefence);
+    EXPECT_FALSE(visible(win, "Panel_1"));
+    EXPECT_TRUE(visible(win, "Panel_2"));
+    EXPECT_EQ(text(win, "Text_stage_3"), std::to_string(last.stage + 1) + "阶");
+    EXPECT_EQ(text(win, "Text_skill"), "已激活");
+    EXPECT_EQ(text(win, "Text_skillLv"), "Lv " + std::to_string(last.skillLevel));
+    // One raised attack treasure leaves the attack skill where the lowest is.
+    testsupport::tap(*win->seekWidgetByName("Button_1"));
+    EXPECT_EQ(text(win, "Text_skillLv"), "Lv 0");
+}
+
+TEST_F(LingBaoWinTest, TheLevelUpWindowShowsTheNextStageAndTrains) {
+    auto* win = open();
+    list({{103, 1, 10}});
+    ItemModel::instance().setItemCount(LingBaoConfig::row(3)->stageConf[1].needItem, 4);
+    testsupport::tap(*win->seekWidgetByName("Panel_lb3"));
+    auto* up = LingBaoLevelUpWin::find();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->position(), 3);
+    const auto& stages = LingBaoConfig::row(3)->stageConf;
+    EXPECT_EQ(text(up, "Text_name"), LingBaoConfig::row(3)->name);
+    EXPECT_EQ(text(up, "Text_stage"), "1阶");
+    EXPECT_EQ(text(up, "Text_value1"), whole(stages[0].attrs[0].value));
+    EXPECT_EQ(text(up, "Text_up1"), whole(stages[1].attrs[0].value - stages[0].attrs[0].value));
+    EXPECT_FALSE(visible(up, "Text_attr3")) << "two attributes, three lines";
+    EXPECT_EQ(text(up, "Text_progress"), "10/" + std::to_string(stages[1].maxExp));
+    EXPECT_FLOAT_EQ(up->seekWidgetByName<engine::LoadingBar>("LoadingBar")->getPercent(),
+                    100.0f * 10 / stages[1].maxExp);
+    EXPECT_EQ(text(up, "Text_need_count"), "4/" + std::to_string(stages[1].needItemCount));
+    EXPECT_EQ(text(up, "Text_need_count_0"), ItemConfig::getItemNameByItemId(stages[1].needItem).value_or(""));
+    EXPECT_TRUE(visible(up, "panel_consume"));
+    forget();
+    testsupport::tap(*up->seekWidgetByName("xiulian"));
+    EXPECT_EQ(sentOf(26), (std::vector<SentFrame>{{26, 145, Body().i16(103).bytes()}}));
+    deliver(26, 145, Body().i16(103).i16(2).i32(0).bytes());
+    EXPECT_EQ(text(up, "Text_stage"), "2阶");
+    EXPECT_EQ(text(win, "Text_stage3"), "2阶") << "both windows follow a train answer";
+    testsupport::tap(*up->seekWidgetByName("Panel_1"));
+    EXPECT_FALSE(isOpen(LingBaoLevelUpWin::kWindowName));
+}
+
+TEST_F(LingBaoWinTest, AtTheLastStageTheCostGivesWayToTheMaxMark) {
+    const int last = static_cast<int>(LingBaoConfig::row(1)->stageConf.size());
+    list({{101, last, 0}});
+    Model::instance().openLevelUpWin(1);
+    auto* up = LingBaoLevelUpWin::find();
+    ASSERT_NE(up, nullptr);
+    EXPECT_FALSE(visible(up, "panel_consume"));
+    EXPECT_TRUE(visible(up, "showMax"));
+    EXPECT_FALSE(visible(up, "Text_up1"));
+    EXPECT_EQ(Model::instance().getLingBaoNeedConfById(101), std::nullopt);
 }
 
 }  // namespace

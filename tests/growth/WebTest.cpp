@@ -8,7 +8,9 @@
 #include "gamecore/systems/shenluo/model/ShenLuoModel.h"
 #include "gamecore/systems/shenluo/view/ShenLuoWin.h"
 #include "outside/MountModel.h"
+#include "outside/UpStepWin.h"
 #include "tests/growth/GrowthTest.h"
+#include "tests/support/Tap.h"
 
 namespace growthtest {
 namespace {
@@ -167,6 +169,47 @@ TEST_F(WebTest, TheAutoBuyChoiceIsKeptUntilTheReset) {
     Model::instance().fini();
     EXPECT_EQ(Model::instance().getAutoBuy(), std::nullopt);
     EXPECT_TRUE(Model::instance().getRedData().empty());
+}
+
+class UpStepEntryTest : public WebTest {
+protected:
+    void SetUp() override {
+        WebTest::SetUp();
+        useShippedLayouts("res/ui/upstep");
+        UpStepWin::registerIfAbsent();
+    }
+    std::shared_ptr<UpStepWin> openUpStep() { return UIManager::instance().showWindowAs<UpStepWin>(UpStepWin::kWindowName); }
+};
+
+TEST_F(UpStepEntryTest, TheAdvancementWindowOpensTheWebOnTheChosenLine) {
+    auto up = openUpStep();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->line(), 1);
+    testsupport::tap(*up->seekWidgetByName("Button_line3"));
+    EXPECT_EQ(up->line(), 3);
+    EXPECT_EQ(text(up.get(), "Text_line"), "神兵");
+    testsupport::tap(*up->seekWidgetByName("Button_shenluo"));
+    auto* web = ShenLuoWin::find();
+    ASSERT_NE(web, nullptr);
+    EXPECT_EQ(web->currentLine(), 3);
+    EXPECT_EQ(sentOf(19).back(), (SentFrame{19, 200, {9}})) << "the divine weapon's state asked";
+}
+
+TEST_F(UpStepEntryTest, TheLinesCarryTheirWebFlags) {
+    push(9);
+    auto up = openUpStep();
+    EXPECT_TRUE(up->seekWidgetByName("Button_line3")->getNoticeVisibleState());
+    EXPECT_FALSE(up->seekWidgetByName("Button_line1")->getNoticeVisibleState());
+    EXPECT_FALSE(up->seekWidgetByName("Button_shenluo")->getNoticeVisibleState()) << "line 1 is chosen";
+    up->selectLine(3);
+    EXPECT_TRUE(up->seekWidgetByName("Button_shenluo")->getNoticeVisibleState());
+    // A train request lowers the flag; closing the web refreshes the line's dot.
+    open(3);
+    state(9, 0, 0, 0);
+    ItemModel::instance().setItemCount(ShenLuoConfig::getShenLuoProcessId(9).value_or(0), 99);
+    ShenLuoWin::find()->onTrain();
+    testsupport::tap(*ShenLuoWin::find()->seekWidgetByName("closeBtn"));
+    EXPECT_FALSE(up->seekWidgetByName("Button_line3")->getNoticeVisibleState());
 }
 
 }  // namespace

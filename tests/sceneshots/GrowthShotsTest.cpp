@@ -1,6 +1,7 @@
 // The small growth lines' windows drawn by the desktop backend over the development village, fed by the
 // development server's own answers: "jingyanlunWin" with a claim due, "JianqiaoWin" at its first level and
-// "GodSpellWin" at its first star. The screenshots (sceneshots/ under RPG_BUILD_DIR) are read back: each
+// "GodSpellWin" at its first star, "HolySpiritWin" and "HolySpiritTrainWin" on the first spirit, "LingBaoWin"
+// and "LingBaoLevelUpWin" on the first treasure. The screenshots (sceneshots/ under RPG_BUILD_DIR) are read back: each
 // text checked is drawn. Skips without a display.
 #include <gtest/gtest.h>
 
@@ -10,10 +11,16 @@
 #include "engine/ui/Text.h"
 #include "gamecore/systems/god_spell/model/GodSpellModel.h"
 #include "gamecore/systems/god_spell/view/GodSpellWin.h"
+#include "gamecore/systems/holy_spirit/model/HolySpiritModel.h"
+#include "gamecore/systems/holy_spirit/view/HolySpiritTrainWin.h"
+#include "gamecore/systems/holy_spirit/view/HolySpiritWin.h"
 #include "gamecore/systems/jianqiao/model/JianqiaoModel.h"
 #include "gamecore/systems/jianqiao/view/JianqiaoWin.h"
 #include "gamecore/systems/jingyanlun/model/jingyanlunmodel.h"
 #include "gamecore/systems/jingyanlun/view/JingyanlunWin.h"
+#include "gamecore/systems/lingbao/model/LingBaoModel.h"
+#include "gamecore/systems/lingbao/view/LingBaoLevelUpWin.h"
+#include "gamecore/systems/lingbao/view/LingBaoWin.h"
 #include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
@@ -35,6 +42,8 @@ protected:
             jingyanlunmodel::instance().fini();
             JianqiaoModel::instance().fini();
             GodSpellModel::instance().fini();
+            HolySpiritModel::instance().fini();
+            LingBaoModel::instance().fini();
         }
         ShotWorldTest::TearDown();
     }
@@ -110,6 +119,70 @@ TEST_F(GrowthShots, TheStartlingGodArrayAtItsFirstStar) {
     expectDrawn(shot, *stage, "the stage");
     expectDrawn(shot, *text(*win, "text_cur_ack"), "the attack power");
     expectDrawn(shot, *text(*win, "item_need_count"), "the training need");
+}
+
+TEST_F(GrowthShots, TheHolySpiritAndItsTraining) {
+    HolySpiritModel::instance().init_protocol_cc();
+    HolySpiritWin::registerIfAbsent();
+    HolySpiritTrainWin::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    auto win = UIManager::instance().showWindowAs<HolySpiritWin>(HolySpiritWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    items.give(1, 50047, 3);
+    fromTheWorld(26, 149, {}, [] { return HolySpiritModel::instance().record(1) != nullptr; });
+    fromTheWorld(26, 150, testsupport::Body().u8(1), [] {
+        const auto* r = HolySpiritModel::instance().record(1);
+        return r && r->starData.at(1).grade == 1;
+    });
+    window.runFrames(3);
+    auto name = text(*win, "text_model_name");
+    ASSERT_TRUE(name);
+    EXPECT_FALSE(name->getString().empty());
+    const RgbaImage shot = window.shoot("holy_spirit_main", 3);
+    expectDrawn(shot, *name, "the spirit's name");
+    expectDrawn(shot, *text(*win, "atlas_fight_value"), "the fight value");
+    expectDrawn(shot, *text(*win, "text_attr_value_1"), "the first attribute");
+    auto train = UIManager::instance().showWindowAs<HolySpiritTrainWin>(HolySpiritTrainWin::kWindowName, 1);
+    ASSERT_NE(train, nullptr);
+    window.runFrames(3);
+    auto grade = text(*train, "text_cur_grade_name");
+    ASSERT_TRUE(grade);
+    EXPECT_NE(grade->getString().find("一段"), std::string::npos);
+    const RgbaImage trainShot = window.shoot("holy_spirit_train", 3);
+    expectDrawn(trainShot, *grade, "the grade name");
+    expectDrawn(trainShot, *text(*train, "text_next_grade_name"), "the next grade name");
+    expectDrawn(trainShot, *text(*train, "text_attr_value_1"), "the first attribute");
+}
+
+TEST_F(GrowthShots, TheSpiritTreasuresAndTheFirstOnesLevelUp) {
+    LingBaoModel::instance().init_protocol();
+    LingBaoWin::registerIfAbsent();
+    LingBaoLevelUpWin::registerIfAbsent();
+    ASSERT_TRUE(heroInTheVillage());
+    auto win = UIManager::instance().showWindowAs<LingBaoWin>(LingBaoWin::kWindowName);
+    ASSERT_NE(win, nullptr);
+    items.give(1, 50045, 5);
+    fromTheWorld(26, 144, {}, [] { return LingBaoModel::instance().getLingBaoData().has_value(); });
+    fromTheWorld(26, 145, testsupport::Body().i16(101), [] {
+        const auto e = LingBaoModel::instance().getLingBaoDataById(101);
+        return e && e->exp > 0;
+    });
+    window.runFrames(3);
+    auto stage = text(*win, "Text_stage1");
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->getString(), "0阶");
+    const RgbaImage shot = window.shoot("lingbao_main", 3);
+    expectDrawn(shot, *stage, "the first treasure's stage");
+    expectDrawn(shot, *text(*win, "Text_name1"), "the first treasure's name");
+    expectDrawn(shot, *text(*win, "Text_skill"), "the class skill's condition");
+    LingBaoModel::instance().openLevelUpWin(1);
+    auto* up = LingBaoLevelUpWin::find();
+    ASSERT_NE(up, nullptr);
+    window.runFrames(3);
+    const RgbaImage upShot = window.shoot("lingbao_level_up", 3);
+    expectDrawn(upShot, *text(*up, "Text_progress"), "the progress");
+    expectDrawn(upShot, *text(*up, "Text_need_count"), "the cost");
+    expectDrawn(upShot, *text(*up, "Text_stage"), "the stage");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/mall", "res/ui/market", "res/ui/recharge", "res/ui/csd/mall",
                                    "res/ui/csd/market", "res/ui/csd/recharge", "res/ui/csd/xianqipu",
-                                   "res/ui/common", "res/ui/bag"}) {
+                                   "res/ui/common", "res/ui/bag", "res/ui/upstep"}) {
             useShippedLayouts(folder);
         }
         UIManager::instance().switchScene(scene.get());

@@ -10,7 +10,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from growthart import GOLD, INK, GREEN, bar, checkbox, pageview  # noqa: E402
+from growthart import GOLD, INK, GREEN, bar, checkbox, pageview, show_figure  # noqa: E402
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 from pngart import frame, png  # noqa: E402
 
@@ -54,16 +54,7 @@ def looks():
             tip = abs(x - w / 2) < 22 and 0 <= y <= 10
             return rgb + (255,) if inside else ((255, 230, 160, 255) if tip else (0, 0, 0, 0))
         png(os.path.join(res, "frame_res", "uishow", "jianqiao", "%d.png" % mid), 60, 220, sheath)
-        write(os.path.join(res, "ui", "frame_res", "csb", "uishow", "jianqiao", str(mid), "act_all.json"), {
-            "version": 1,
-            "root": {"kind": "Node", "name": "jianqiao_%d" % mid, "children": [
-                {"kind": "Node", "name": "Node", "children": [
-                    {"kind": "Sprite", "name": "Sprite_1", "image": "frame_res/uishow/jianqiao/%d.png" % mid,
-                     "anchor": [0.5, 0]}]}]},
-            "timeline": {"fps": 30, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
-                         "tracks": [{"target": "Node/Sprite_1", "property": "positionY",
-                                     "keyframes": [{"frame": 0, "value": 0}, {"frame": 30, "value": 8},
-                                                   {"frame": 59, "value": 0}]}]}})
+        show_figure(res, "jianqiao", mid, "jianqiao", 8)
 
 
 def main():

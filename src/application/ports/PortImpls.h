@@ -27,5 +27,6 @@ void installDialogs();
 void installServerParamsTargets();
 void installSceneFacts();
 void installActivityFollowers();
+void installUpStepLines();
 
 }  // namespace assembly

@@ -90,8 +90,11 @@
 #include "gamecore/systems/god_spell/view/GodSpellWin.h"
 #include "gamecore/systems/anqi/view/AnQiWin.h"
 #include "gamecore/systems/shenluo/view/ShenLuoWin.h"
+#include "gamecore/systems/holy_spirit/view/HolySpiritTrainWin.h"
+#include "gamecore/systems/holy_spirit/view/HolySpiritWin.h"
 #include "gamecore/systems/jingyanyu/view/jingyanJade.h"
-#include "gamecore/systems/lingbao/model/LingBaoModel.h"
+#include "gamecore/systems/lingbao/view/LingBaoLevelUpWin.h"
+#include "gamecore/systems/lingbao/view/LingBaoWin.h"
 #include "outside/PillTipWins.h"
 #include "gamecore/systems/jinjiefuben/model/JinjieFubenModel.h"
 #include "gamecore/systems/jinjiefuben/view/JinjieFubenWin.h"
@@ -346,6 +349,10 @@ void registerStartWindows() {
     GodSpellWin::registerIfAbsent();
     AnQiWin::registerIfAbsent();
     ShenLuoWin::registerIfAbsent();
+    HolySpiritWin::registerIfAbsent();
+    HolySpiritTrainWin::registerIfAbsent();
+    LingBaoWin::registerIfAbsent();
+    LingBaoLevelUpWin::registerIfAbsent();
     jingyan_Jade::registerIfAbsent();
 
     // Ancient artifacts and divine artifacts.
@@ -400,8 +407,7 @@ void registerStartWindows() {
     for (const char* name :
          {FirstTopUpModel::kWindowName, FubenModel::kWindowName, jingyanlunmodel::kWindowName,
           ActiveStepWin::kWindowName, TeamWin::kWindowName, zhuanshengmodel::kWindowName,
-          DrugBuyWin::kWindowName, VipWin::kWindowName, LingdanWin::kWindowName, PillTipWin::kWindowName,
-          LingBaoModel::kWindowName, LingBaoModel::kLevelUpWindow}) {
+          DrugBuyWin::kWindowName, VipWin::kWindowName, LingdanWin::kWindowName, PillTipWin::kWindowName}) {
         StandInWin::registerIfAbsent(name);
     }
 }

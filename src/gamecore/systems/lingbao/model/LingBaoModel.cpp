@@ -6,7 +6,8 @@
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/common/helpers/CommonFunc.h"
 #include "gamecore/systems/lingbao/config/LingBaoConfig.h"
-#include "outside/StandInCalls.h"
+#include "gamecore/systems/lingbao/view/LingBaoLevelUpWin.h"
+#include "gamecore/systems/lingbao/view/LingBaoWin.h"
 
 namespace {
 
@@ -72,11 +73,23 @@ AttributeList LingBaoModel::getLingBaoAttrByClass(int cls) const {
     return out;
 }
 
-// The two windows are not built yet: their refreshes are noted.
+std::optional<LingBaoConfig::StageRow> LingBaoModel::getLingBaoNeedConfById(int id) const {
+    const auto* row = rowOfId(id);
+    if (!row) return std::nullopt;
+    const int s = getLingBaoDataById(id).value_or(Entry{}).stage;
+    if (s < 0 || s >= static_cast<int>(row->stageConf.size())) return std::nullopt;
+    return row->stageConf[static_cast<std::size_t>(s)];
+}
+
+void LingBaoModel::openLevelUpWin(int index) const {
+    if (!list_ || index < 1 || index > static_cast<int>(list_->size())) return;
+    if (auto win = UIManager::instance().showWindowAs<LingBaoLevelUpWin>(kLevelUpWindow)) win->initView(index);
+}
+
 void LingBaoModel::updateLingBaoWin() const {
-    if (UIManager::instance().find_window(kWindowName)) StandInCalls::note("LingBaoWin::updateView");
+    if (auto* win = LingBaoWin::find()) win->updateView();
 }
 
 void LingBaoModel::updateLingBaoLevelUpWin() const {
-    if (UIManager::instance().find_window(kLevelUpWindow)) StandInCalls::note("LingBaoLevelUpWin::updateView");
+    if (auto* win = LingBaoLevelUpWin::find()) win->updateView();
 }

@@ -11,6 +11,7 @@
 
 #include "config/AttributeType.h"
 #include "gamecore/model/ModelSingleton.h"
+#include "gamecore/systems/lingbao/config/LingBaoConfig.h"
 #include "gamecore/systems/lingbao/control/LingBaoCC.h"
 
 class LingBaoModel : public ModelSingleton<LingBaoModel> {
@@ -35,9 +36,13 @@ public:
     void resetLingBaoData(const Entry& entry);
     // Current attributes (the stage's row, zeroAttrs at 0 or past the table) and the next stage's, if any.
     std::pair<AttributeList, std::optional<AttributeList>> getLingBaoAttrById(int id) const;
+    // The stage row the next train of the treasure aims at, or nothing at its last stage.
+    std::optional<LingBaoConfig::StageRow> getLingBaoNeedConfById(int id) const;
     std::vector<int> getLingBaoIdByClass(int cls) const;
     int getLingBaoMinLevelByClass(int cls) const;
     AttributeList getLingBaoAttrByClass(int cls) const;
+    // Opens the level-up window on the treasure at `index` (1 to 10), once the list has arrived.
+    void openLevelUpWin(int index) const;
     void updateLingBaoWin() const;
     void updateLingBaoLevelUpWin() const;
 
