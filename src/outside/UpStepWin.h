@@ -1,7 +1,7 @@
 // The advancement window "upStepWin" lies outside the client. This stand-in
 // is an empty window under that name that notes the refreshes of its buttons
 // (`updateBtnState`) and of a line's red dot (`setNoticeState`) and what the mall's purchase replies hand it
-// (`updateTotalMoneyData`), so the callers behave as with the real one.
+// (`updateTotalMoneyData`) and the redraws of its critical-day mark (`flushCriticalImage`), so the callers behave as with the real one.
 // Game thread only.
 // stand-in: outside
 #pragma once
@@ -25,6 +25,8 @@ public:
     void updateBtnState() { StandInCalls::note("UpStepWin::updateBtnState"); }
     // A mall purchase succeeded: the reply's tab and id.
     void updateTotalMoneyData(int tab, int id) { StandInCalls::note("UpStepWin::updateTotalMoneyData", tab, id); }
+    // Redraws the window's critical-day mark for the kind now stored.
+    void flushCriticalImage() { StandInCalls::note("UpStepWin::flushCriticalImage"); }
     // Refreshes the red dot of one line (1..7).
     void setNoticeState(int line) { StandInCalls::note("UpStepWin::setNoticeState", line); }
 };
