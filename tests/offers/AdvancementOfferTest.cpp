@@ -102,6 +102,11 @@ TEST_F(AdvancementOffer, TheWindowShowsItsOfferCountsDownAndClosesItself) {
     EXPECT_EQ(remain->getString(), "1小时1分40秒");
     deliver(151, 216, kindAwards(4, 1, 4));
     EXPECT_EQ(w->seekWidgetByName<engine::ListView>("ListView_2")->getItems().size(), 4u);
+    ASSERT_EQ(w->awardSlots().size(), 4u);
+    for (const auto& slot : w->awardSlots()) {
+        EXPECT_NE(slot->view->getParent(), nullptr) << "each slot stands in its row";
+        EXPECT_EQ(slot->getItemId(), 38001);
+    }
     EXPECT_EQ(w->seekWidgetByName<engine::Text>("text_consunme")->getString(), "300元宝");
     EXPECT_NE(w->seekWidgetByName<engine::Text>("fightValue1")->getString(), "0");
     EXPECT_NE(w->seekWidgetByName<engine::Text>("fightValue2")->getString(), "0") << "line 4 at grade 3";

@@ -17,6 +17,7 @@
 #include "gamecore/entity/player/PlayerAvatar.h"
 #include "gamecore/model/GameModel.h"
 #include "gamecore/struct/PlayerPropertyRows.h"
+#include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/model/ZhouYinModel.h"
 #include "gamecore/systems/bringup/view/BringUpWin.h"

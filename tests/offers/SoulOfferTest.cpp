@@ -169,6 +169,9 @@ TEST_F(SoulOffer_, PagesByStageAndPurchaseAndTheClaims) {
     EXPECT_TRUE(w->seekWidgetByName<engine::Widget>("Panel_page2")->isVisible()) << "bought: page 2 at stage 0";
     EXPECT_EQ(w->seekWidgetByName<engine::Text>("Text_shengyu")->getString(), "剩余数量：2");
     EXPECT_EQ(w->seekWidgetByName<engine::Text>("Text_xiaohao")->getString(), "30/20");
+    ASSERT_EQ(w->advanceSlots().size(), 3u) << "the first stage's three awards";
+    EXPECT_NE(w->advanceSlots()[2]->view->getParent(), nullptr);
+    EXPECT_EQ(w->consumeSlots().size(), 2u);
 
     // The final reward: finished at stage 5, claimable, then "已领取完".
     soulGrade(1, 13);

@@ -16,9 +16,9 @@
 //              left (int32). Two kinds run: kind 1 (mount) at stage 1, just
 //              begun when the list is first sent (its seconds equal the
 //              stage's keepTime, so the client opens the window by itself),
-//              and kind 4 (spirit pet) at stage 2 with 5,000 s left. Also
-//              sent on its own 10 s after the hero's entry, and by `@tehui`
-//              (which starts both offers again).
+//              and kind 4 (spirit pet) at stage 2 with 5,000 s left. The
+//              development server also sends it on its own 10 s after the
+//              hero's entry; `@tehui` sends it and starts both offers again.
 //   (151, 215) buy a kind (uint8): logged, then the list
 //   (151, 216) a kind's awards (uint8): kind, stage, awards
 // The soul-blade offer (68) and the spirit-shield offer (69):
@@ -34,7 +34,7 @@
 //   (151, 153/152) the final reward claimed; each answered with the state.
 // The critical day:
 //   (151, 93) the kind: 2 (divine weapon) unless `@critical <kind>` set another;
-//             also sent at the hero's entry and by `@critical`.
+//             the development server also sends it at the hero's entry; `@critical` too.
 //
 // Prices and gold are not checked; the server's stage checks are not made.
 // Test and development tooling only; not thread-safe (DevWorld calls in

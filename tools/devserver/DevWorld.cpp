@@ -845,7 +845,9 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(welfare_.entryFrames(now(), openDay()))) out.push_back(std::move(m));
     for (auto& m : numbered(activity_.entryFrames(serverTime()))) out.push_back(std::move(m));
-    for (auto& m : numbered(offers_.entryFrames(static_cast<double>(serverTime())))) out.push_back(std::move(m));
+    if (options_.offersOnTheirOwn) {
+        for (auto& m : numbered(offers_.entryFrames(static_cast<double>(serverTime())))) out.push_back(std::move(m));
+    }
     // The balances the mall, the market and the top-ups left.
     for (auto& m : numbered(shop_.balanceFrames(r.role.id))) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
@@ -1289,7 +1291,9 @@ std::vector<native::Frame> DevWorld::tick() {
     std::lock_guard lock(mutex_);
     auto frames = combat_.tick(nowMs(), combatHero());
     for (auto& f : climb_.tick(nowMs())) frames.push_back(std::move(f));
-    for (auto& f : offers_.tick(static_cast<double>(serverTime()))) frames.push_back(std::move(f));
+    if (options_.offersOnTheirOwn) {
+        for (auto& f : offers_.tick(static_cast<double>(serverTime()))) frames.push_back(std::move(f));
+    }
     auto out = numbered(std::move(frames));
     for (auto& due : crossHall_.tick(nowMs())) {
         auto more = crossHallAnswer(std::move(due));

@@ -175,6 +175,9 @@ struct WorldOptions {
     std::function<void(std::string_view)> log;
     // Also logs every message of the game connection.
     bool verbose = false;
+    // The advancement offers' list and the critical kind go out on their own
+    // after the hero's entry (the development server; the tests' worlds ask).
+    bool offersOnTheirOwn = false;
 };
 
 class DevWorld {

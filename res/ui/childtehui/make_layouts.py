@@ -24,6 +24,8 @@ INK = "#32373b"
 GOLD = "#f6d600"
 PALE = "#f0e0b0"
 BLUE = "#2669a8"
+# The look of a button that cannot be pressed.
+OFF = "ui/common_/btn_white.png"
 KINDS = 7
 
 
@@ -110,13 +112,13 @@ def child_layout():
             text("text_yuanjia", "", (135, 120), 18, "#8a6d3b", anchor=(0.5, 0.5)),
             text("text_xianjia", "", (135, 92), 20, "#c41c1c", anchor=(0.5, 0.5)),
             text("text_shengyu", "", (135, 64), 18, INK, anchor=(0.5, 0.5)),
-            button("btn_buy", "购买", (135, 28), box=(140, 44)),
+            button("btn_buy", "购买", (135, 28), box=(140, 44), disabled=OFF),
         ], **box),
         panel("image_award_1", (270, 380), (305, 60), children=[
             text("up_head", "升级礼包", (135, 350), 22, INK, anchor=(0.5, 0.5)),
             *ph_up,
             panel("panel_rich_tip", (250, 40), (10, 50)),
-            button("btn_lingqu_1", "领取奖励", (135, 28), box=(140, 44)),
+            button("btn_lingqu_1", "领取奖励", (135, 28), box=(140, 44), disabled=OFF),
         ], **box),
         panel("image_award_2", (270, 380), (590, 60), children=[
             text("use_head", "消耗礼包", (135, 350), 22, INK, anchor=(0.5, 0.5)),
@@ -124,7 +126,7 @@ def child_layout():
             text("xiaohao_head", "消耗", (20, 70), 18, INK),
             text("text_xiaohao_item", "", (64, 70), 18, BLUE),
             text("text_xiaohao", "", (190, 70), 18, INK),
-            button("btn_lingqu_2", "领取奖励", (135, 28), box=(140, 44)),
+            button("btn_lingqu_2", "领取奖励", (135, 28), box=(140, 44), disabled=OFF),
         ], **box),
         button("btn_goto", "", (W // 2, 30), box=(160, 44)),
         button("btn_close", "X", (W - 24, H - 24), box=(44, 44)),
@@ -156,11 +158,11 @@ def jinjie_layout():
         text("fightValue2", "0", (320, 60), 18, GOLD),
         {"kind": "ListView", "name": "ListView_2", "size": [420, 330], "anchor": [0, 0], "position": [455, 160],
          "direction": "vertical", "itemsMargin": 8, "children": []},
-        text("price_head", "价格：", (470, 120), 20, PALE),
-        text("text_consunme", "", (540, 120), 20, GOLD),
-        text("time_head", "剩余时间：", (470, 84), 18, PALE),
-        text("Text_RemainTime", "", (566, 84), 18, "#9fe07a"),
-        button("btn_buy", "立即购买", (760, 100), box=(160, 56)),
+        text("price_head", "价格：", (470, 126), 20, PALE),
+        text("text_consunme", "", (540, 126), 20, GOLD),
+        text("time_head", "剩余时间：", (470, 90), 18, PALE),
+        text("Text_RemainTime", "", (566, 90), 18, "#9fe07a"),
+        button("btn_buy", "立即购买", (665, 40), box=(180, 52)),
         button("btn_close", "X", (W - 24, H - 24), box=(44, 44)),
     ])
 
@@ -182,12 +184,12 @@ def hunren_layout():
             panel("Image_libao_splite", (260, 100), (10, 220)),
             text("Text_xianjia", "", (140, 150), 20, "#c41c1c", anchor=(0.5, 0.5)),
             text("Text_shengyu", "", (140, 116), 18, INK, anchor=(0.5, 0.5)),
-            button("Button_lijigoumai", "立即购买", (140, 40), box=(150, 46)),
+            button("Button_lijigoumai", "立即购买", (140, 40), box=(150, 46), disabled=OFF),
         ], **box),
         panel("advance_box", (280, 390), (300, 0), children=[
             text("advance_head", "进阶奖励", (140, 362), 22, INK, anchor=(0.5, 0.5)),
             panel("Image_splite1", (260, 260), (10, 80)),
-            button("Button_lingqu1", "领取", (140, 40), box=(150, 46), children=[
+            button("Button_lingqu1", "领取", (140, 40), box=(150, 46), disabled=OFF, children=[
                 image("Image_red1", "ui/common_/red_dot.png", (142, 40), visible=False)]),
         ], **box),
         panel("consume_box", (280, 390), (600, 0), children=[
@@ -195,7 +197,7 @@ def hunren_layout():
             panel("Image_splite2", (260, 220), (10, 120)),
             text("Text_xiaohao_item", "", (20, 96), 18, BLUE),
             text("Text_xiaohao", "", (180, 96), 18, INK),
-            button("Button_lingqu2", "领取", (140, 40), box=(150, 46), children=[
+            button("Button_lingqu2", "领取", (140, 40), box=(150, 46), disabled=OFF, children=[
                 image("Image_red2", "ui/common_/red_dot.png", (142, 40), visible=False)]),
         ], **box),
     ])

@@ -151,11 +151,13 @@ void hunRenTeHui::initView() {
             auto slot = createAwardslot(config_->activeRewards[k]);
             slot->setPosition(static_cast<float>(k) * kSlotGap - kSlotGap, -70);
             slot->addTo(*libaoText_);
+            activeSlots_.push_back(std::move(slot));
         }
         for (std::size_t k = 0; k < config_->advancedConsumeRewards.size(); ++k) {
             auto slot = createAwardslot(config_->advancedConsumeRewards[k]);
             slot->setPosition(80 + static_cast<float>(k) * kSlotGap, libaoSplite_->getContentSize().height / 2);
             slot->addTo(*libaoSplite_);
+            advancedSlots_.push_back(std::move(slot));
         }
     }
     lijigoumai_->addClickEventListenerEx([this](engine::Widget*) {
@@ -179,8 +181,9 @@ void hunRenTeHui::initView() {
     updateReward();
 }
 
-void hunRenTeHui::fillBox(engine::Widget& box, const std::vector<AwardRecord>& awards, const std::string& progress,
-                          float width) {
+void hunRenTeHui::fillBox(engine::Widget& box, std::vector<std::shared_ptr<BagSlot>>& slots,
+                          const std::vector<AwardRecord>& awards, const std::string& progress, float width) {
+    slots.clear();
     box.removeAllChildren();
     const float h = box.getContentSize().height;
     for (std::size_t k = 0; k < awards.size(); ++k) {
@@ -189,6 +192,7 @@ void hunRenTeHui::fillBox(engine::Widget& box, const std::vector<AwardRecord>& a
         const float col = static_cast<float>(k < 2 ? k : (k - 2) % 2);
         slot->setPosition(80 + col * kSlotGap, h - 100 - row * kSlotGap);
         slot->addTo(box);
+        slots.push_back(std::move(slot));
     }
     if (progress.empty()) return;
     auto rich = RichTextHelper::createRichText(progress, {width, 0});
@@ -257,9 +261,9 @@ void hunRenTeHui::updateReward() {
         lingqu2_->setTitleText("已领取");
         setOn(*lingqu2_, false);
     }
-    fillBox(*splite1_, awards, progress_, width);
+    fillBox(*splite1_, box1Slots_, awards, progress_, width);
     const auto* useRow = config_ ? rowAt(config_->consumeStoneRewards, q) : nullptr;
-    fillBox(*splite2_, useRow ? useRow->rewards : std::vector<AwardRecord>{}, {}, 0);
+    fillBox(*splite2_, box2Slots_, useRow ? useRow->rewards : std::vector<AwardRecord>{}, {}, 0);
     red1_->setVisible(advanceRed);
     red2_->setVisible(o.xiaoHaoRed());
 }

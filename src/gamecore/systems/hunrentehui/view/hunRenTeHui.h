@@ -49,6 +49,9 @@ public:
     // The progress text's markup as last built.
     const std::string& progressMarkup() const { return progress_; }
     bool timerRunning() const;
+    // The slots of the advancement box and of the consumption box.
+    const std::vector<std::shared_ptr<BagSlot>>& advanceSlots() const { return box1Slots_; }
+    const std::vector<std::shared_ptr<BagSlot>>& consumeSlots() const { return box2Slots_; }
 
     // "<days>天hh:mm:ss" of the countdown.
     static std::string countdownText(double endTime, double now, double remaining);
@@ -56,7 +59,8 @@ public:
 
 private:
     void initView();
-    void fillBox(engine::Widget& box, const std::vector<AwardRecord>& awards, const std::string& progress, float width);
+    void fillBox(engine::Widget& box, std::vector<std::shared_ptr<BagSlot>>& slots, const std::vector<AwardRecord>& awards,
+                 const std::string& progress, float width);
     SoulOffer& offer() const;
 
     int isShowType_ = 0;
@@ -64,6 +68,8 @@ private:
     int lastRewardState_ = 0;
     std::string progress_;
     std::shared_ptr<Timer> downCountTimer_;
+    // The slots shown (a slot's view leaves its parent with the slot).
+    std::vector<std::shared_ptr<BagSlot>> activeSlots_, advancedSlots_, box1Slots_, box2Slots_;
     std::shared_ptr<engine::Widget> page1_, page2_, splite1_, splite2_, red1_, red2_, libaodes_, libaoSplite_;
     std::shared_ptr<engine::Text> time_, libaoText_, jinjieText_, shoujia_, xianjia_, shengyu_, xiaohaoItem_, xiaohao_;
     std::shared_ptr<engine::Button> goumai_, lijigoumai_, lingqu1_, lingqu2_, jinjie_;

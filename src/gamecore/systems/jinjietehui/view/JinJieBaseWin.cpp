@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/entity/EntityManager.h"
+#include "gamecore/entity/ShowModelNode.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
@@ -52,7 +53,8 @@ JinJieBaseWin::JinJieBaseWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
         [this](engine::Widget*) { model().requestBuyAward(jinJieType_); });
     model().requestWinData();
     model().requestAwardData(jinJieType_);
-    play("animation0", true);
+    // The looping animation of a layout that has one.
+    if (timeline) play("animation0", true);
 }
 
 JinJieBaseWin::~JinJieBaseWin() { stopTimer(); }
@@ -76,6 +78,7 @@ void JinJieBaseWin::showKind(int kind) {
     stopTimer();
     jinJieType_ = kind;
     list_->removeAllItems();
+    slots_.clear();
     model().requestWinData();
     model().requestAwardData(kind);
 }
@@ -99,13 +102,16 @@ void JinJieBaseWin::flushRemainTime(double seconds) {
 
 void JinJieBaseWin::showAwards(int kind, int stage, const std::vector<AwardRecord>& awards) {
     list_->removeAllItems();
+    slots_.clear();
     jinJieType_ = kind;
     const auto* row = model().getConfByTypeAndStage(kind, stage);
     // Without the stage row the layout's price and pictures stay; the awards still show.
     if (row) {
         consunme_->setString(priceText(row->consunmeCount, row->consunmeType));
         model_->removeAllChildren();
-        EntityManager::instance().createShowModel(model_.get(), JinJieTeHuiModel::getTypeForUpsetp(kind), row->showModelId);
+        auto look = EntityManager::instance().createShowModel(model_.get(), JinJieTeHuiModel::getTypeForUpsetp(kind),
+                                                              row->showModelId);
+        if (look) look->setPosition(model_->getContentSize().width / 2, 40);
         setUITextureAsync(equip_, fmt::format("async_ui/jinjietehui/{}.png", row->showItemId));
         if (auto t = std::dynamic_pointer_cast<engine::ImageView>(title_)) {
             t->loadTexture(fmt::format("ui/jinjietehui/title_{}.png", kind), engine::TextureResType::Frame);
@@ -124,6 +130,7 @@ void JinJieBaseWin::showAwards(int kind, int stage, const std::vector<AwardRecor
         }
         slot->setAwardData(awards[i]);
         slot->addTo(*panel);
+        slots_.push_back(std::move(slot));
         if (row && i < row->describe.size()) {
             auto tip1 = engineUIHelper::findWidgetByName<engine::Widget>(panel.get(), "panel_tip_1");
             auto tip2 = engineUIHelper::findWidgetByName<engine::Widget>(panel.get(), "panel_tip_2");

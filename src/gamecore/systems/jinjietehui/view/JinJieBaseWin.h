@@ -15,6 +15,7 @@
 #include "common/ui/GUIWindow.h"
 #include "gamecore/systems/jinjietehui/model/JinJieTeHuiModel.h"
 
+class BagSlot;
 class Timer;
 namespace engine {
 class ListView;
@@ -43,12 +44,15 @@ public:
     static std::string describeMarkup(const std::string& line);
     // The price: the amount and the currency's name (the amount alone for a type without one).
     static std::string priceText(int amount, int moneyType);
+    // The award slots of the list's rows, in list order (a slot's view leaves its row with the slot).
+    const std::vector<std::shared_ptr<BagSlot>>& awardSlots() const { return slots_; }
 
 private:
     void stopTimer();
 
     int jinJieType_ = 1;
     std::shared_ptr<Timer> timeObject_;
+    std::vector<std::shared_ptr<BagSlot>> slots_;
     std::shared_ptr<engine::ListView> list_;
     std::shared_ptr<engine::Text> consunme_, remain_, fight1_, fight2_;
     std::shared_ptr<engine::Widget> model_, equip_, title_, grade_;
