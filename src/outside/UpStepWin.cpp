@@ -70,6 +70,8 @@ void UpStepWin::updateBtnState() {
 
 void UpStepWin::updateTotalMoneyData(int tab, int id) { StandInCalls::note("UpStepWin::updateTotalMoneyData", tab, id); }
 
+void UpStepWin::flushCriticalImage() { StandInCalls::note("UpStepWin::flushCriticalImage"); }
+
 void UpStepWin::setNoticeState(int line) {
     StandInCalls::note("UpStepWin::setNoticeState", line);
     refreshDot(line);

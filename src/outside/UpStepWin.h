@@ -4,8 +4,9 @@
 // and, for the chosen line, the entry to its divine web ("Button_shenluo"),
 // which carries the line's web red flag; the tabs carry theirs. It notes
 // the refreshes of its buttons (`updateBtnState`) and of a line's red dot
-// (`setNoticeState`) and what the mall's purchase replies hand it
-// (`updateTotalMoneyData`), so the callers behave as with the real one. The
+// (`setNoticeState`), what the mall's purchase replies hand it
+// (`updateTotalMoneyData`) and the redraws of its critical-day mark
+// (`flushCriticalImage`), so the callers behave as with the real one. The
 // divine web answers through the UpStepLines port.
 // Game thread only.
 // stand-in: outside
@@ -44,6 +45,8 @@ public:
     void updateBtnState();
     // A mall purchase succeeded: the reply's tab and id.
     void updateTotalMoneyData(int tab, int id);
+    // Redraws the window's critical-day mark for the kind now stored.
+    void flushCriticalImage();
     // Refreshes the red dot of one line (1..7).
     void setNoticeState(int line);
 

@@ -65,7 +65,7 @@ protected:
     void SetUp() override {
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/common", "res/ui/bring_up", "res/ui/csd/bring_up", "res/ui/csd/upstep",
-                                   "res/ui/frame_res/csb/new_uieffect", "res/ui/frame_res/csb/uishow"}) {
+                                   "res/ui/frame_res/csb/new_uieffect", "res/ui/frame_res/csb/uishow", "res/ui/childtehui"}) {
             useShippedLayouts(folder);
         }
         auto& ui = UIManager::instance();
@@ -339,13 +339,10 @@ TEST_F(BringUp, TheChildOfferFollowsTheGradeOnlyWithAChildOrAnAdvance) {
     ASSERT_TRUE(GameSysModel::instance().isSysEnabled(SystemIDS::siZiNvTeHui));
     const double now = GameModel::instance().getServerTimeStamp();
     yunyingtimemodel::instance().setRunning(BringUpModel::kOfferActId, true, 1, now + 3600, now - 10);
-    UIManager::instance().showWindow(ChildTeHuiBaseWin::kWindowName, 90);
-    const auto offerNotes = [] {
-        int n = 0;
-        for (const auto& c : StandInCalls::recent()) n += c.rfind("ChildTeHuiBaseWin::flushCurGrade", 0) == 0;
-        return n;
-    };
-    StandInCalls::clear();
+    auto offer = UIManager::instance().showWindowAs<ChildTeHuiBaseWin>(ChildTeHuiBaseWin::kWindowName, 90);
+    ASSERT_TRUE(offer);
+    const int before = offer->gradeRedraws();
+    const auto offerNotes = [&] { return offer->gradeRedraws() - before; };
     childData(0, 0, 1000);
     EXPECT_EQ(offerNotes(), 0) << "no child: the offer is not redrawn";
     childData(1, 7, 1000);

@@ -34,10 +34,9 @@ const std::vector<std::string> kLevelEntries = {
     "GodBigGiftModel::showGodBigGiftBtn",
     "XingYunDaZhuanPanModel::showXYDZPBtn",
     // (the festival container's button check, built, comes between: tests/eventcontainers)
-    "CriticalDayModel::showCriticalDayBtn",
+    // (the critical day's button check, built, comes between: tests/offers)
     // (the lantern draw's check, built, comes between: tests/draws)
-    "huiRenTeHuiModel::checkLingDunTeHuiIsOpen",
-    "huiRenTeHuiModel::checkHunRenTeHuiIsOpen",
+    // (the spirit-shield and soul-blade offers' checks, built, come between: tests/offers)
     "juBaoGeModel::checkJuBaoGeIsOpen",
     // (the marriage advert button and its red point, built, come between: tests/marry)
     "LimitmachineModel::showLimitBtn",
@@ -46,8 +45,7 @@ const std::vector<std::string> kLevelEntries = {
     "chongZhiHLModel::checkChongZhiHLIsOpen",
     "TianChiModel::showActivityBtn",
     // (the cross-server hall's HUD button, built, comes between: tests/crosshall)
-    "ZiNvTeHuiModel::showZiNvTeHuiActBtn",
-    "ShenWenHuiModel::showShenWenTeHuiActBtn",
+    // (the child and rune offers' button checks, built, come between: tests/offers)
     "WanmeiqingrenModel::checkWanmeiqingrenIsOpen",
     // (the confession wall's check, built, comes between: tests/friends)
     "QiuwangzhengbaModel::checkIsOpen",
@@ -146,8 +144,9 @@ TEST_F(HeroPropFanout, EachPropertyReachesItsFeatures) {
              Case{"guildCamp", {}},
              Case{"campVocation", {}},
              Case{"lingQiPoint", {"MingXingModel::updateLayerPlayerData"}},
-             Case{"hunRenDamage", {"huiRenTeHuiModel::checkHRTeHuiRed"}},
-             Case{"lingDunDamage", {"huiRenTeHuiModel::checkLDTeHuiRed"}},
+             // The soul-line offers are built: their pages and red dots follow in tests/offers.
+             Case{"hunRenDamage", {}},
+             Case{"lingDunDamage", {}},
              Case{"hp", {}},
              Case{"noSuchProperty", {}},
          }) {

@@ -41,6 +41,7 @@ DevServer::DevServer(DevServerOptions options) {
     worldOptions.clock = std::move(options.clock);
     worldOptions.log = std::move(options.log);
     worldOptions.verbose = options.verbose;
+    worldOptions.offersOnTheirOwn = options.offersOnTheirOwn;
     world_ = std::make_unique<DevWorld>(std::move(worldOptions));
 
     // Both handlers reach the world, which outlives them: the destructor

@@ -39,6 +39,8 @@ struct DevServerOptions {
     std::function<void(std::string_view)> log;
     // Unix seconds; the system clock when empty.
     std::function<std::int64_t()> clock;
+    // See WorldOptions.
+    bool offersOnTheirOwn = false;
 };
 
 class DevServer {

@@ -451,6 +451,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(draw->log);
         return numbered(std::move(draw->frames));
     }
+    if (auto offer = offers_.handle(f, static_cast<double>(serverTime()))) {
+        log(offer->log);
+        return numbered(std::move(offer->frames));
+    }
     if (auto temple = temple_.handle(f)) {
         log(temple->log);
         return numbered(std::move(temple->frames));
@@ -848,6 +852,9 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(fashion_.entryFrames())) out.push_back(std::move(m));
     for (auto& m : numbered(welfare_.entryFrames(now(), openDay()))) out.push_back(std::move(m));
     for (auto& m : numbered(activity_.entryFrames(serverTime()))) out.push_back(std::move(m));
+    if (options_.offersOnTheirOwn) {
+        for (auto& m : numbered(offers_.entryFrames(static_cast<double>(serverTime())))) out.push_back(std::move(m));
+    }
     // The balances the mall, the market and the top-ups left.
     for (auto& m : numbered(shop_.balanceFrames(r.role.id))) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));
@@ -1064,6 +1071,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = friends_.gm(text)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = offers_.gm(text, static_cast<double>(serverTime()))) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
@@ -1310,6 +1321,9 @@ std::vector<native::Frame> DevWorld::tick() {
     std::lock_guard lock(mutex_);
     auto frames = combat_.tick(nowMs(), combatHero());
     for (auto& f : climb_.tick(nowMs())) frames.push_back(std::move(f));
+    if (options_.offersOnTheirOwn) {
+        for (auto& f : offers_.tick(static_cast<double>(serverTime()))) frames.push_back(std::move(f));
+    }
     auto out = numbered(std::move(frames));
     for (auto& due : crossHall_.tick(nowMs())) {
         auto more = crossHallAnswer(std::move(due));

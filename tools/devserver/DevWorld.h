@@ -58,6 +58,7 @@
 #include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevDraws.h"
+#include "tools/devserver/DevOffers.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
@@ -174,6 +175,9 @@ struct WorldOptions {
     std::function<void(std::string_view)> log;
     // Also logs every message of the game connection.
     bool verbose = false;
+    // The advancement offers' list and the critical kind go out on their own
+    // after the hero's entry (the development server; the tests' worlds ask).
+    bool offersOnTheirOwn = false;
 };
 
 class DevWorld {
@@ -375,6 +379,7 @@ private:
     DevFabaoMagic temple_;
     DevNationalDay nationalDay_;
     DevDraws draws_;
+    DevOffers offers_;
     DevSanjie sanjie_;
     DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;

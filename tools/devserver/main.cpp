@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     options.httpPort = httpPort;
     options.gamePort = gamePort;
     options.verbose = verbose;
+    options.offersOnTheirOwn = true;
     options.log = [&logMutex](std::string_view line) {
         std::lock_guard lock(logMutex);
         std::cerr << "devserver: " << line << std::endl;

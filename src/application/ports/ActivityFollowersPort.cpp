@@ -108,6 +108,18 @@ public:
         if (id == fabaoMagicmodel::kActivityId && fabaoMagicmodel::exists()) fabaoMagicmodel::instance().removeButton();
         // The lantern hanging ends on the client with its activity.
         if (id == DengLongModel::kActivityId && DengLongModel::exists()) DengLongModel::instance().hideDengLong();
+        // The advancement offers and the critical day take their buttons and windows away at their end.
+        if (id == ZiNvTeHuiModel::kLine.actId && ZiNvTeHuiModel::exists()) ZiNvTeHuiModel::instance().hideZiNvTeHuiActBtn();
+        if (id == ShenWenHuiModel::kLine.actId && ShenWenHuiModel::exists()) {
+            ShenWenHuiModel::instance().hideShenWenTeHuiActBtn();
+        }
+        if (id == huiRenTeHuiModel::kHunRen.actId && huiRenTeHuiModel::exists()) {
+            huiRenTeHuiModel::instance().removeHunRenTeHuiBtn();
+        }
+        if (id == huiRenTeHuiModel::kLingDun.actId && huiRenTeHuiModel::exists()) {
+            huiRenTeHuiModel::instance().removeLingDunTeHuiBtn();
+        }
+        if (id == CriticalDayModel::kActId && CriticalDayModel::exists()) CriticalDayModel::instance().hidecCriticalDayBtn();
     }
 };
 

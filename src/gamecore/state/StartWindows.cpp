@@ -56,6 +56,10 @@
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/act_reward_display/view/ActRewardDisplayWin.h"
 #include "gamecore/systems/denglong/view/DengLongWin.h"
+#include "gamecore/systems/childtehui/view/ChildTeHuiBaseWin.h"
+#include "gamecore/systems/criticalday/view/CriticalDayWin.h"
+#include "gamecore/systems/hunrentehui/view/hunRenTeHui.h"
+#include "gamecore/systems/jinjietehui/view/JinJieBaseWin.h"
 #include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
 #include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
 #include "gamecore/systems/fabao/control/FabaoCC.h"
@@ -389,6 +393,11 @@ void registerStartWindows() {
     FanFanAwardWin::registerWindow();
     DengLongWin::registerWindow();
     HunDunMiBaoWin::registerWindow();
+    // The advancement offers and the critical day.
+    ChildTeHuiBaseWin::registerWindow();
+    JinJieBaseWin::registerWindow();
+    hunRenTeHui::registerWindow();
+    CriticalDayWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect.

@@ -1,28 +1,26 @@
-// The rune special offer model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// The rune offer (activity 91): gifts for the curse-seal grade, which the
+// offer's texts call "神纹". One offer of GradeOfferModel; its row of
+// differences is kLine.
 // Game thread only.
-// stand-in: 37
 #pragma once
 
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/childtehui/model/GradeOfferModel.h"
+#include "outside/OperationalActivitiesConfig.h"
 
-class ShenWenHuiModel : public ModelSingleton<ShenWenHuiModel> {
+class ShenWenHuiModel : public GradeOfferModel, public ModelSingleton<ShenWenHuiModel> {
 public:
-    // Registers the handlers of system 151, sub ids 224, 228.
-    void initProtocol() { registerArrivals("ShenWenHuiModel", 151, {224, 228}); }
+    static constexpr GradeOfferLine kLine{
+        91, SystemIDS::siShenWenTeHui, OperationalActivitiesConfig::SHENWENTEHUI, "神纹特惠", 224, 225, 226, 227, 228,
+        "res/data/config/yunying/shenwentehuiConf.json", "神纹进阶", true, 3, "前往进阶",
+        "async_ui/childtehui/bg2.png", "阶"};
 
-    // Reset: forgets its awards, activity data and button. Nothing of it is held yet.
-    void fini() {}
+    void showShenWenTeHuiActBtn() { showActBtn(); }
+    void hideShenWenTeHuiActBtn() { hideActBtn(); }
+    const EventHudButton& shenWenTeHuiActBtn() const { return button(); }
 
 private:
     friend ModelSingleton;
-    ShenWenHuiModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void showShenWenTeHuiActBtn() { StandInCalls::note("ShenWenHuiModel::showShenWenTeHuiActBtn"); }
+    ShenWenHuiModel() : GradeOfferModel(kLine) {}
 };

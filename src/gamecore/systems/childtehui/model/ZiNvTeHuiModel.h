@@ -1,28 +1,26 @@
-// The child special offer model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// The child offer (activity 90): gifts for the child's grade. One offer of
+// GradeOfferModel; its row of differences is kLine.
 // Game thread only.
-// stand-in: 37
 #pragma once
 
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/childtehui/model/GradeOfferModel.h"
+#include "outside/OperationalActivitiesConfig.h"
 
-class ZiNvTeHuiModel : public ModelSingleton<ZiNvTeHuiModel> {
+class ZiNvTeHuiModel : public GradeOfferModel, public ModelSingleton<ZiNvTeHuiModel> {
 public:
-    // Registers the handlers of system 151, sub ids 219, 223.
-    void initProtocol() { registerArrivals("ZiNvTeHuiModel", 151, {219, 223}); }
+    static constexpr GradeOfferLine kLine{
+        90, SystemIDS::siZiNvTeHui, OperationalActivitiesConfig::ZINVTEHUI, "子女特惠", 219, 220, 221, 222, 223,
+        "res/data/config/yunying/zinvtehuiConf.json", "子女升级", false, 1, "前往升级", "async_ui/childtehui/bg.png",
+        "级"};
 
-    // Reset: forgets its awards, activity data and button. Nothing of it is held yet.
-    void fini() {}
+    void showZiNvTeHuiActBtn() { showActBtn(); }
+    void hideZiNvTeHuiActBtn() { hideActBtn(); }
+    // The button the model holds (absent while none).
+    const EventHudButton& ziNvTeHuiActBtn() const { return button(); }
 
 private:
     friend ModelSingleton;
-    ZiNvTeHuiModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void showZiNvTeHuiActBtn() { StandInCalls::note("ZiNvTeHuiModel::showZiNvTeHuiActBtn"); }
+    ZiNvTeHuiModel() : GradeOfferModel(kLine) {}
 };

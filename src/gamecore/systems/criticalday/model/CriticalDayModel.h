@@ -1,28 +1,60 @@
-// The critical-day offer model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// The critical day (activity 62): the server names the advancement line
+// that strikes critically today; the model keeps the kind, owns the
+// second-row HUD button captioned "<line>暴击", tells the notice window
+// "CriticalDayWin" and the advancement window "upStepWin" when a kind
+// arrives, and gives names and advancement tabs of the kinds.
 // Game thread only.
-// stand-in: 37
 #pragma once
 
-#include "outside/StandInCalls.h"
+#include <optional>
+#include <string>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/festivalActivity/model/EventHudButton.h"
+
+namespace native {
+class NetPacket;
+}
+
+// What the model asks of the notice window.
+class CriticalDayView {
+public:
+    virtual ~CriticalDayView() = default;
+    virtual void flushWinType(int kind) = 0;
+};
 
 class CriticalDayModel : public ModelSingleton<CriticalDayModel> {
 public:
-    // Registers the handlers of system 151, sub id 93.
-    void init_protocol_cc() { registerArrivals("CriticalDayModel", 151, {93}); }
+    static constexpr int kSys = 151;
+    static constexpr int kSub = 93;
+    static constexpr int kActId = 62;
+    static constexpr const char* kWindow = "CriticalDayWin";
 
-    // Reset: forgets its type and button. Nothing of it is held yet.
-    void fini() {}
+    // Registers the handler of (151, 93).
+    void init_protocol_cc();
+    // Forgets the kind and the button (the HUD goes with the scene).
+    void fini();
+
+    // The button while activity 62 runs and the feature is enabled.
+    void showCriticalDayBtn();
+    void hidecCriticalDayBtn();
+    void requestCriticalDayData();
+    const EventHudButton& button() const { return criticalDayBtn_; }
+
+    void setCriticalType(int kind) { criticalType_ = kind; }
+    int getCriticalType() const { return criticalType_.value_or(0); }
+    // The kind's line name and advancement tab (kinds outside 1 to 7 as kind 1).
+    static std::string getCriticalTypeByName(int kind);
+    static int getCriticalTypeForUpsetp(int kind);
+    // "<name>暴击" of the kind.
+    static std::string caption(int kind);
 
 private:
     friend ModelSingleton;
-    CriticalDayModel() = default;
+    CriticalDayModel();
 
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void showCriticalDayBtn() { StandInCalls::note("CriticalDayModel::showCriticalDayBtn"); }
+    void receiveKind(native::NetPacket& p);
+
+    std::optional<int> criticalType_;
+    EventHudButton criticalDayBtn_;
 };

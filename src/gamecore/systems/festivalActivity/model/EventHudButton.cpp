@@ -21,6 +21,11 @@ std::shared_ptr<engine::Text> EventHudButton::timeLabel() const {
     return std::dynamic_pointer_cast<engine::Text>(widget_->getChildByName("timeText"));
 }
 
+std::shared_ptr<engine::Text> EventHudButton::captionLabel() const {
+    if (!widget_) return nullptr;
+    return std::dynamic_pointer_cast<engine::Text>(widget_->getChildByTag(key_));
+}
+
 void EventHudButton::setRedPoint(bool on, std::optional<engine::Vec2> pos) {
     if (!widget_) return;
     widget_->setNoticeVisibleState(on);

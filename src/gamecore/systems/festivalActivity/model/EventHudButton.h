@@ -30,6 +30,8 @@ public:
     const engine::WidgetPtr& widget() const { return widget_; }
     // The time label under the button, when it has one.
     std::shared_ptr<engine::Text> timeLabel() const;
+    // The caption label (the child tagged with the key), when a button is held.
+    std::shared_ptr<engine::Text> captionLabel() const;
     // The button's red dot; nothing without a button.
     void setRedPoint(bool on, std::optional<engine::Vec2> pos = std::nullopt);
     // Takes the button off its row and forgets it; nothing without one.

@@ -207,9 +207,8 @@ void RoleInfoModel::onHeroPropChange(engine::EventCustom* event) {
         if (p == "iconId") refreshDecorateTab(DecorateWinView::kHeadTab);
         if (p == "bubbleId") refreshDecorateTab(DecorateWinView::kBubbleTab);
         if (p == "iconFrameId") refreshDecorateTab(DecorateWinView::kFrameTab);
-        // The offer windows of the soul blade and the spirit shield are not
-        // built, so neither page can be open: only their red dots follow.
-        if (p == "hunRenDamage") huiRenTeHuiModel::instance().checkHRTeHuiRed();
-        if (p == "lingDunDamage") huiRenTeHuiModel::instance().checkLDTeHuiRed();
+        // The offer page of the line asks again while it shows; the red dots follow.
+        if (p == "hunRenDamage") huiRenTeHuiModel::instance().onHunRenDamageChange();
+        if (p == "lingDunDamage") huiRenTeHuiModel::instance().onLingDunDamageChange();
     }
 }

@@ -1,0 +1,255 @@
+#!/usr/bin/env python3
+"""Writes the advancement offer windows and their pictures (our own art):
+the child and rune offer window "ChildTeHuiBaseWin" (childtehui/), the
+time-limited advancement offer window "JinJieBaseWin" with its award row
+(jinjietehui/, csd/jinjietehui/tehui_item), the soul-blade and spirit-shield
+offer window "hunRenTeHui" (hunrentehui/) and the critical-day notice
+"CriticalDayWin" (criticalday/), with the offers' backgrounds, titles, kind
+and grade pictures and their HUD icons. Run from the repository root:
+
+    python3 res/ui/childtehui/make_layouts.py
+"""
+import math
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+UI = os.path.normpath(os.path.join(HERE, ".."))
+RES = os.path.normpath(os.path.join(UI, ".."))
+sys.path.insert(0, UI)
+from layoutart import button, image, panel, text, window, write  # noqa: E402
+import pngart  # noqa: E402
+
+INK = "#32373b"
+GOLD = "#f6d600"
+PALE = "#f0e0b0"
+BLUE = "#2669a8"
+# The look of a button that cannot be pressed.
+OFF = "ui/common_/btn_white.png"
+KINDS = 7
+
+
+def placeholder(name, pos):
+    return panel(name, (0, 0), pos)
+
+
+def vgrad(w, h, top, bottom, border=(214, 170, 80)):
+    def pixel(x, y):
+        if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
+            return (*border, 255)
+        t = y / max(h - 1, 1)
+        wave = 10 * math.sin(x / 37.0 + y / 53.0)
+        return tuple(max(0, min(255, int(top[i] * (1 - t) + bottom[i] * t + wave))) for i in range(3)) + (255,)
+    return pixel
+
+
+def badge(w, h, fill, ring=(250, 220, 120)):
+    cx, cy, r = w / 2, h / 2, min(w, h) / 2 - 1
+
+    def pixel(x, y):
+        d = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+        if d > r:
+            return (0, 0, 0, 0)
+        if d > r - 4:
+            return (*ring, 255)
+        return (*fill, 255)
+    return pixel
+
+
+def banner(w, h, fill, stripe):
+    def pixel(x, y):
+        edge = y < 3 or y >= h - 3
+        if edge:
+            return (*stripe, 255)
+        k = (x // 18 + y // 18) % 2
+        c = fill if k else tuple(min(255, v + 18) for v in fill)
+        return (*c, 235)
+    return pixel
+
+
+def bar(w, h, fill, edge):
+    def pixel(x, y):
+        if y < 2 or y >= h - 2 or x < 2 or x >= w - 2:
+            return (*edge, 255)
+        return (*fill, 230)
+    return pixel
+
+
+def numbered(w, h, fill, n):
+    """A badge with n small pips along its foot (tells the pictures apart)."""
+    base = badge(w, h, fill)
+
+    def pixel(x, y):
+        p = base(x, y)
+        if p[3] == 0:
+            return p
+        row = h * 0.72
+        if abs(y - row) < 3:
+            span = min(n, 10)
+            left = w / 2 - span * 5
+            k = int((x - left) // 10)
+            if 0 <= k < span and (x - left) % 10 < 6:
+                return (255, 255, 255, 255)
+        return p
+    return pixel
+
+
+# ---- the child and rune offer window ----
+
+def child_layout():
+    W, H = 880, 540
+    ph_gift = [placeholder("ph_node_%d" % k, (70 + (k - 1) * 100, 190)) for k in (1, 2)]
+    ph_up = [placeholder("ph_node_%d" % k, (70 + ((k - 1) % 2) * 100, 210 - ((k - 1) // 2) * 96)) for k in (1, 2, 3, 4)]
+    ph_use = [placeholder("ph_node_%d_0" % k, (70 + ((k - 1) % 2) * 100, 210 - ((k - 1) // 2) * 96))
+              for k in (1, 2, 3, 4)]
+    box = dict(backgroundColor="#efe6d2", backgroundOpacity=235)
+    return window((W, H), [
+        image("image_act_bg", "async_ui/childtehui/bg.png", (W // 2, H // 2)),
+        text("text_time", "", (W // 2, H - 70), 18, PALE, anchor=(0.5, 0.5)),
+        panel("image_libao", (270, 380), (20, 60), children=[
+            text("text_gift_name", "", (135, 350), 22, INK, anchor=(0.5, 0.5)),
+            *ph_gift,
+            text("text_yuanjia", "", (135, 120), 18, "#8a6d3b", anchor=(0.5, 0.5)),
+            text("text_xianjia", "", (135, 92), 20, "#c41c1c", anchor=(0.5, 0.5)),
+            text("text_shengyu", "", (135, 64), 18, INK, anchor=(0.5, 0.5)),
+            button("btn_buy", "购买", (135, 28), box=(140, 44), disabled=OFF),
+        ], **box),
+        panel("image_award_1", (270, 380), (305, 60), children=[
+            text("up_head", "升级礼包", (135, 350), 22, INK, anchor=(0.5, 0.5)),
+            *ph_up,
+            panel("panel_rich_tip", (250, 40), (10, 50)),
+            button("btn_lingqu_1", "领取奖励", (135, 28), box=(140, 44), disabled=OFF),
+        ], **box),
+        panel("image_award_2", (270, 380), (590, 60), children=[
+            text("use_head", "消耗礼包", (135, 350), 22, INK, anchor=(0.5, 0.5)),
+            *ph_use,
+            text("xiaohao_head", "消耗", (20, 70), 18, INK),
+            text("text_xiaohao_item", "", (64, 70), 18, BLUE),
+            text("text_xiaohao", "", (190, 70), 18, INK),
+            button("btn_lingqu_2", "领取奖励", (135, 28), box=(140, 44), disabled=OFF),
+        ], **box),
+        button("btn_goto", "", (W // 2, 30), box=(160, 44)),
+        button("btn_close", "X", (W - 24, H - 24), box=(44, 44)),
+    ])
+
+
+# ---- the time-limited advancement offer window ----
+
+def jinjie_item():
+    return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": [420, 96], "anchor": [0, 0],
+                                   "position": [0, 0], "children": [
+        panel("Panel_item", (420, 96), (0, 0), backgroundColor="#e6dcc4", backgroundOpacity=255, children=[
+            placeholder("ph_item", (48, 48)),
+            panel("panel_tip_1", (320, 30), (96, 52)),
+            panel("panel_tip_2", (320, 30), (96, 14)),
+        ])]}}
+
+
+def jinjie_layout():
+    W, H = 900, 560
+    return window((W, H), [
+        image("image_type_name1", "ui/jinjietehui/title_1.png", (230, H - 50)),
+        panel("panel_model", (300, 260), (60, 180)),
+        image("image_equip", "async_ui/jinjietehui/1.png", (120, 120)),
+        image("image_grade", "ui/jinjietehui/1.png", (330, 120)),
+        text("fight_head1", "装备战力", (40, 60), 18, PALE),
+        text("fightValue1", "0", (130, 60), 18, GOLD),
+        text("fight_head2", "进阶战力", (230, 60), 18, PALE),
+        text("fightValue2", "0", (320, 60), 18, GOLD),
+        {"kind": "ListView", "name": "ListView_2", "size": [420, 330], "anchor": [0, 0], "position": [455, 160],
+         "direction": "vertical", "itemsMargin": 8, "children": []},
+        text("price_head", "价格：", (470, 126), 20, PALE),
+        text("text_consunme", "", (540, 126), 20, GOLD),
+        text("time_head", "剩余时间：", (470, 90), 18, PALE),
+        text("Text_RemainTime", "", (566, 90), 18, "#9fe07a"),
+        button("btn_buy", "立即购买", (665, 40), box=(180, 52)),
+        button("btn_close", "X", (W - 24, H - 24), box=(44, 44)),
+    ])
+
+
+# ---- the soul-blade and spirit-shield offer window ----
+
+def hunren_layout():
+    W, H = 920, 560
+    box = dict(backgroundColor="#efe6d2", backgroundOpacity=235)
+    page1 = panel("Panel_page1", (880, 400), (20, 70), children=[
+        image("Image_guanggao", "async_ui/hunrentehui/guanggao1.png", (440, 250)),
+        text("Text_libaodes", "", (300, 120), 22, PALE, anchor=(0.5, 0.5)),
+        text("Text_shoujia", "", (640, 90), 22, GOLD, anchor=(0.5, 0.5)),
+        button("Button_goumai", "激活", (640, 40), box=(160, 50)),
+    ])
+    page2 = panel("Panel_page2", (880, 400), (20, 70), children=[
+        panel("gift_box", (280, 390), (0, 0), children=[
+            text("Text_jinjie_des", "", (140, 362), 22, INK, anchor=(0.5, 0.5)),
+            panel("Image_libao_splite", (260, 100), (10, 220)),
+            text("Text_xianjia", "", (140, 150), 20, "#c41c1c", anchor=(0.5, 0.5)),
+            text("Text_shengyu", "", (140, 116), 18, INK, anchor=(0.5, 0.5)),
+            button("Button_lijigoumai", "立即购买", (140, 40), box=(150, 46), disabled=OFF),
+        ], **box),
+        panel("advance_box", (280, 390), (300, 0), children=[
+            text("advance_head", "进阶奖励", (140, 362), 22, INK, anchor=(0.5, 0.5)),
+            panel("Image_splite1", (260, 260), (10, 80)),
+            button("Button_lingqu1", "领取", (140, 40), box=(150, 46), disabled=OFF, children=[
+                image("Image_red1", "ui/common_/red_dot.png", (142, 40), visible=False)]),
+        ], **box),
+        panel("consume_box", (280, 390), (600, 0), children=[
+            text("consume_head", "消耗奖励", (140, 362), 22, INK, anchor=(0.5, 0.5)),
+            panel("Image_splite2", (260, 220), (10, 120)),
+            text("Text_xiaohao_item", "", (20, 96), 18, BLUE),
+            text("Text_xiaohao", "", (180, 96), 18, INK),
+            button("Button_lingqu2", "领取", (140, 40), box=(150, 46), disabled=OFF, children=[
+                image("Image_red2", "ui/common_/red_dot.png", (142, 40), visible=False)]),
+        ], **box),
+    ])
+    return window((W, H), [
+        image("Image_activity_title", "async_ui/hunrentehui/hunren_title1.png", (W // 2, H - 36)),
+        image("Image_title", "async_ui/hunrentehui/renhun_title.png", (120, H - 36)),
+        text("Text_time", "", (W - 230, H - 80), 18, "#9fe07a"),
+        page1,
+        page2,
+        button("Button_jinjie", "前往进阶", (W // 2, 34), box=(160, 46)),
+        button("Button_close", "X", (W - 24, H - 24), box=(44, 44)),
+    ])
+
+
+# ---- the critical-day notice ----
+
+def critical_layout():
+    W, H = 560, 360
+    return window((W, H), [
+        text("title", "暴击日", (W // 2, H - 30), 26, PALE, anchor=(0.5, 0.5)),
+        image("image_type_name1", "ui/criticalday/t1.png", (W // 2, 220)),
+        image("image_type_name2", "ui/firsttopup/zhuangbei_01.png", (110, 220)),
+        text("tip", "今日进阶可触发暴击", (W // 2, 130), 20, "#cdd9e4", anchor=(0.5, 0.5)),
+        button("btn_jin_jie", "坐骑进阶", (W // 2, 60), box=(180, 52)),
+        button("btn_close", "X", (W - 24, H - 24), box=(44, 44)),
+    ])
+
+
+def main():
+    a = os.path.join(RES, "async_ui")
+    pngart.write(os.path.join(a, "childtehui", "bg.png"), 880, 540, vgrad(880, 540, (120, 60, 40), (40, 24, 30)))
+    pngart.write(os.path.join(a, "childtehui", "bg2.png"), 880, 540, vgrad(880, 540, (40, 70, 120), (20, 24, 48)))
+    for k in range(1, KINDS + 1):
+        hue = ((60 + 25 * k) % 255, (140 + 40 * k) % 255, (200 - 20 * k) % 255)
+        pngart.write(os.path.join(a, "jinjietehui", "%d.png" % k), 110, 110, numbered(110, 110, hue, k))
+        pngart.write(os.path.join(UI, "jinjietehui", "title_%d.png" % k), 260, 56, banner(260, 56, hue, (250, 220, 120)))
+        pngart.write(os.path.join(UI, "criticalday", "t%d.png" % k), 220, 90, numbered(220, 90, hue, k))
+        pngart.write(os.path.join(UI, "firsttopup", "zhuangbei_0%d.png" % k), 80, 80, numbered(80, 80, hue, k))
+    for g in range(1, 11):
+        pngart.write(os.path.join(UI, "jinjietehui", "%d.png" % g), 90, 90, numbered(90, 90, (170, 90, 40), g))
+    pngart.write(os.path.join(a, "hunrentehui", "hunren_title1.png"), 300, 56, banner(300, 56, (140, 40, 40), (250, 200, 90)))
+    pngart.write(os.path.join(a, "hunrentehui", "lingdun_title1.png"), 300, 56, banner(300, 56, (40, 80, 140), (160, 220, 250)))
+    pngart.write(os.path.join(a, "hunrentehui", "renhun_title.png"), 160, 56, bar(160, 56, (170, 50, 50), (250, 200, 90)))
+    pngart.write(os.path.join(a, "hunrentehui", "lingdun_title.png"), 160, 56, bar(160, 56, (50, 100, 170), (160, 220, 250)))
+    pngart.write(os.path.join(a, "hunrentehui", "guanggao1.png"), 820, 200, vgrad(820, 200, (150, 50, 40), (60, 20, 30)))
+    pngart.write(os.path.join(a, "hunrentehui", "guanggao2.png"), 820, 200, vgrad(820, 200, (40, 90, 150), (20, 30, 60)))
+    write(os.path.join(UI, "childtehui", "ChildTeHuiBaseWin.json"), child_layout())
+    write(os.path.join(UI, "jinjietehui", "JinJieBaseWin.json"), jinjie_layout())
+    write(os.path.join(UI, "csd", "jinjietehui", "tehui_item.json"), jinjie_item())
+    write(os.path.join(UI, "hunrentehui", "hunRenTeHui.json"), hunren_layout())
+    write(os.path.join(UI, "criticalday", "CriticalDayWin.json"), critical_layout())
+
+
+if __name__ == "__main__":
+    main()

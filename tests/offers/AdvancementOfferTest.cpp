@@ -1,0 +1,137 @@
+// The time-limited advancement offers: buttons from the server's offer list
+// with their countdowns, the auto-opening at an offer's start, and the offer
+// window's awards, price, fight values and own countdown.
+#include "common/utils/Utils.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/Text.h"
+#include "outside/MountModel.h"
+#include "tests/offers/OffersTest.h"
+
+namespace offerstest {
+namespace {
+
+using Offers = std::vector<std::tuple<int, int, int>>;
+
+std::vector<std::uint8_t> offerList(const Offers& offers) {
+    Body b;
+    b.u8(static_cast<std::uint8_t>(offers.size()));
+    for (auto [kind, stage, seconds] : offers) b.u8(static_cast<std::uint8_t>(kind)).u8(static_cast<std::uint8_t>(stage)).i32(seconds);
+    return b.bytes();
+}
+
+std::vector<std::uint8_t> kindAwards(int kind, int stage, int n) {
+    Body b;
+    b.u8(static_cast<std::uint8_t>(kind)).u8(static_cast<std::uint8_t>(stage)).u8(static_cast<std::uint8_t>(n));
+    for (int k = 0; k < n; ++k) award(b, 38001, k + 1);
+    return b.bytes();
+}
+
+// Stage 1 of every kind lasts two days (the shipped table).
+constexpr int kStage1Keep = 172800;
+
+class AdvancementOffer : public OffersTest {
+protected:
+    static JinJieTeHuiModel& model() { return JinJieTeHuiModel::instance(); }
+    static const JinJieTeHuiModel::Row& row(int kind) { return model().rows()[static_cast<std::size_t>(kind - 1)]; }
+    static std::shared_ptr<JinJieBaseWin> win() { return windowOf<JinJieBaseWin>(JinJieTeHuiModel::kWindow); }
+    static std::string label(int kind) {
+        auto l = row(kind).btn->timeLabel();
+        return l ? l->getString() : "";
+    }
+};
+
+TEST_F(AdvancementOffer, TheKindsAndLinesOfTheOffers) {
+    EXPECT_EQ(JinJieTeHuiModel::getTypeForUpsetp(2), 3);
+    EXPECT_EQ(JinJieTeHuiModel::getTypeForUpsetp(3), 2);
+    for (int k : {1, 4, 5, 6, 7}) EXPECT_EQ(JinJieTeHuiModel::getTypeForUpsetp(k), k);
+    EXPECT_STREQ(row(2).btnName, "神兵特惠");
+    EXPECT_EQ(row(7).activityIndex, OperationalActivitiesConfig::JINJIETEHUI_7);
+    ASSERT_TRUE(model().getConfByTypeAndStage(1, 1));
+    EXPECT_EQ(model().getConfByTypeAndStage(1, 1)->keepTime, kStage1Keep);
+    EXPECT_EQ(model().getConfByTypeAndStage(8, 1), nullptr);
+    EXPECT_EQ(model().getConfByTypeAndStage(1, 9), nullptr);
+    EXPECT_EQ(model().getConfByTypeAndStage(0, 0), nullptr);
+}
+
+TEST_F(AdvancementOffer, TheListMakesButtonsWithHoursModuloADayAndALaterEntryWins) {
+    hudUp();
+    deliver(151, 214, offerList({{2, 2, 25 * 3600}, {5, 2, 100}, {5, 3, 3700}}));
+    ASSERT_TRUE(row(2).btn->held());
+    EXPECT_EQ(label(2), "01:00:00") << "hours modulo 24";
+    ASSERT_TRUE(row(5).btn->held());
+    EXPECT_EQ(label(5), "01:01:40") << "the later entry of kind 5";
+    EXPECT_FALSE(row(1).btn->held());
+    EXPECT_FALSE(win()) << "no offer just begun";
+    run(2.0f);
+    EXPECT_EQ(label(5), "01:01:38") << "each label counts down";
+    EXPECT_TRUE(model().timerRunning());
+
+    deliver(151, 214, offerList({}));
+    for (int k = 1; k <= 7; ++k) EXPECT_FALSE(row(k).btn->held()) << k;
+    EXPECT_FALSE(model().timerRunning()) << "stopped at its first tick";
+}
+
+TEST_F(AdvancementOffer, AKindWithNoTimeLeftComesAndGoesAtOnce) {
+    hudUp();
+    deliver(151, 214, offerList({{3, 1, 0}}));
+    EXPECT_FALSE(row(3).btn->held());
+    EXPECT_EQ(row(3).remainTime, 0.0);
+    EXPECT_FALSE(MainPanel::find()->findThirdRowBtn(OperationalActivitiesConfig::JINJIETEHUI_3));
+}
+
+TEST_F(AdvancementOffer, AnOfferJustBegunOpensItsWindowAndAStageTheTableLacksDoesNot) {
+    hudUp();
+    deliver(151, 214, offerList({{4, 9, 500}, {6, 1, kStage1Keep - 1}}));
+    EXPECT_FALSE(win()) << "an unknown stage cannot tell its start; a running offer does not open";
+    deliver(151, 214, offerList({{4, 1, kStage1Keep}}));
+    auto w = win();
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->getCurJinJieType(), 4);
+    EXPECT_FALSE(row(6).btn->held()) << "no longer listed";
+    EXPECT_EQ(sentSettled(151, 216), (std::vector<SentFrame>{{151, 216, {4}}}));
+}
+
+TEST_F(AdvancementOffer, TheWindowShowsItsOfferCountsDownAndClosesItself) {
+    hudUp();
+    MountModel::instance().setAttrs(4, 3, {{3, 1000}});
+    auto w = UIManager::instance().showWindowAs<JinJieBaseWin>(JinJieTeHuiModel::kWindow, 4);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(sentSettled(151, 214).size(), 1u);
+    deliver(151, 214, offerList({{4, 1, 3700}}));
+    auto remain = w->seekWidgetByName<engine::Text>("Text_RemainTime");
+    EXPECT_EQ(remain->getString(), "1小时1分40秒");
+    deliver(151, 216, kindAwards(4, 1, 4));
+    EXPECT_EQ(w->seekWidgetByName<engine::ListView>("ListView_2")->getItems().size(), 4u);
+    ASSERT_EQ(w->awardSlots().size(), 4u);
+    for (const auto& slot : w->awardSlots()) {
+        EXPECT_NE(slot->view->getParent(), nullptr) << "each slot stands in its row";
+        EXPECT_EQ(slot->getItemId(), 38001);
+    }
+    EXPECT_EQ(w->seekWidgetByName<engine::Text>("text_consunme")->getString(), "300元宝");
+    EXPECT_NE(w->seekWidgetByName<engine::Text>("fightValue1")->getString(), "0");
+    EXPECT_NE(w->seekWidgetByName<engine::Text>("fightValue2")->getString(), "0") << "line 4 at grade 3";
+    deliver(151, 216, kindAwards(2, 1, 1));
+    EXPECT_EQ(w->seekWidgetByName<engine::ListView>("ListView_2")->getItems().size(), 4u) << "another kind's awards";
+
+    // Opened again on another kind: the one window shows it.
+    JinJieTeHuiModel::openWindow(2);
+    EXPECT_EQ(win(), w);
+    EXPECT_EQ(w->getCurJinJieType(), 2);
+    deliver(151, 214, offerList({{2, 1, 59}, {4, 1, 3000}}));
+    EXPECT_EQ(remain->getString(), "59秒");
+    run(60.0f);
+    EXPECT_FALSE(win()) << "closed at zero";
+    EXPECT_FALSE(row(2).btn->held());
+    EXPECT_TRUE(row(4).btn->held());
+}
+
+TEST_F(AdvancementOffer, DescriptionLinesAndPrices) {
+    EXPECT_EQ(JinJieBaseWin::describeMarkup("<c=2669a8>3阶<c=32373b>丹"), "{c=32373b}{c=2669a8}3阶{c=32373b}丹");
+    EXPECT_EQ(JinJieBaseWin::priceText(300, 3), "300元宝");
+    EXPECT_EQ(JinJieBaseWin::priceText(20, 9), "20精魄");
+    EXPECT_EQ(JinJieBaseWin::priceText(20, 42), "20") << "an unknown currency: the amount alone";
+    EXPECT_EQ(Utils::formatTime(90061), "1天1小时1分1秒");
+}
+
+}  // namespace
+}  // namespace offerstest
