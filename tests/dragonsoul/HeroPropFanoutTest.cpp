@@ -40,7 +40,7 @@ const std::vector<std::string> kLevelEntries = {
     "huiRenTeHuiModel::checkHunRenTeHuiIsOpen",
     "juBaoGeModel::checkJuBaoGeIsOpen",
     // (the marriage advert button and its red point, built, come between: tests/marry)
-    "LimitmachineModel::showLimitBtn",
+    // (the mechanism treasury's check, built, comes between: tests/lottery)
     "caiShenJuBaoModel::checkJuBaoGeIsOpen",
     "MysteryLimitBuyModel::showMysteryStoreBtn",
     "chongZhiHLModel::checkChongZhiHLIsOpen",
@@ -50,7 +50,7 @@ const std::vector<std::string> kLevelEntries = {
     "ShenWenHuiModel::showShenWenTeHuiActBtn",
     "WanmeiqingrenModel::checkWanmeiqingrenIsOpen",
     // (the confession wall's check, built, comes between: tests/friends)
-    "QiuwangzhengbaModel::checkIsOpen",
+    // (the winter contest's check, built, comes between: tests/lottery)
     "DailyRechargeModel::checkIsOpen",
     "JingxuansudiModel::checkIsOpen",
     "TianJiangHongBaoModel::checkIsOpen",

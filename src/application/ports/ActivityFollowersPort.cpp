@@ -24,6 +24,7 @@
 #include "gamecore/systems/longkubaozang/model/longkubaozangmodel.h"
 #include "gamecore/systems/midautumnactivity/model/MidautumnActModel.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
+#include "gamecore/systems/qiuwangzhengba/model/QiuwangzhengbaModel.h"
 #include "outside/ActivityFollowers.h"
 
 namespace assembly {
@@ -84,6 +85,7 @@ public:
             case 71: LimitmachineModel::instance().showLimitBtn(); break;
             case 90: ZiNvTeHuiModel::instance().showZiNvTeHuiActBtn(); break;
             case 91: ShenWenHuiModel::instance().showShenWenTeHuiActBtn(); break;
+            case QiuwangzhengbaModel::activityId: QiuwangzhengbaModel::instance().checkIsOpen(); break;
             case 110: linglonghuanjingModel::instance().checkIsOpen(); break;
             case GuoQingZaDanModel::kSettingId: GuoQingZaDanModel::instance().checkIsOpen(); break;
             case MidautumnActModel::kHappyId:
@@ -108,6 +110,8 @@ public:
         if (id == fabaoMagicmodel::kActivityId && fabaoMagicmodel::exists()) fabaoMagicmodel::instance().removeButton();
         // The lantern hanging ends on the client with its activity.
         if (id == DengLongModel::kActivityId && DengLongModel::exists()) DengLongModel::instance().hideDengLong();
+        // The winter contest is taken away with its activity.
+        if (id == QiuwangzhengbaModel::activityId && QiuwangzhengbaModel::exists()) QiuwangzhengbaModel::instance().removeBtn();
     }
 };
 

@@ -1,0 +1,7 @@
+#include "tests/lottery/LotteryTest.h"
+
+namespace lotterytest {
+
+void LotteryTest::lotteryWindows() {}
+
+}  // namespace lotterytest
