@@ -33,6 +33,7 @@ class LotteryTest : public drawstest::DrawsTest {
 protected:
     void SetUp() override {
         DrawsTest::SetUp();
+        lotteryLayouts();
         lotteryWindows();
         clearLottery();
     }
@@ -43,6 +44,7 @@ protected:
         clearLottery();
         DrawsTest::TearDown();
     }
+    void lotteryLayouts();
     void lotteryWindows();
     void lotteryHud() {
         hudUp();

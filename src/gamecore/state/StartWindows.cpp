@@ -55,9 +55,12 @@
 #include "gamecore/systems/equip/view/GetMaterialPathWin.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/act_reward_display/view/ActRewardDisplayWin.h"
+#include "gamecore/systems/GodDevilTreasure/view/GodDevilTreasureWin.h"
+#include "gamecore/systems/GodDevilTreasure/view/WarehouseWin.h"
 #include "gamecore/systems/denglong/view/DengLongWin.h"
 #include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
 #include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
+#include "gamecore/systems/limitmachine/view/LimitmachineWin.h"
 #include "gamecore/systems/fabao/control/FabaoCC.h"
 #include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
@@ -382,6 +385,10 @@ void registerStartWindows() {
     FanFanAwardWin::registerWindow();
     DengLongWin::registerWindow();
     HunDunMiBaoWin::registerWindow();
+    GodDevilTreasureWin::registerWindow();
+    WarehouseWin::registerWindow();
+    LimitmachineWin::registerWindow();
+    LimitmachineAwardWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect.

@@ -46,10 +46,11 @@ def god_devil():
             ],
             "showreward": [award(i, 1) for i in prizes],
             "reward": [{"id": i, "showIndex": k + 1} for k, i in enumerate(prizes)],
+            # The second variant's last row is still to be settled: it lists four.
             "progressConf": [
                 {"value": v, "reward": [award(r, c)]}
                 for v, r, c in ((10, 38001, 5), (50, 40001, 3), (100, 50000, 1), (200, 38105, 2), (500, 60000, 1))
-            ],
+            ][: 5 if variant == 1 else 4],
         })
     write("ShenMoJianBaoConf.json", rows)
 
