@@ -120,6 +120,7 @@ TEST_F(GodDevilWindows, RepeatsOfAWaitingIconAreDroppedAndAtMostElevenWait) {
     ASSERT_NE(win, nullptr);
     win->showGetAwardEffect({0, 104, 1, 0});
     EXPECT_EQ(win->flownIcons(), 1) << "the first flies at once";
+    EXPECT_EQ(win->iconsInFlight(), 1u);
     EXPECT_TRUE(win->flying());
     for (int k = 0; k < 3; ++k) win->showGetAwardEffect({0, 60000, 1, 0});
     EXPECT_EQ(win->flyQueue().size(), 1u) << "three of one item queue once";
@@ -130,6 +131,8 @@ TEST_F(GodDevilWindows, RepeatsOfAWaitingIconAreDroppedAndAtMostElevenWait) {
     EXPECT_TRUE(win->flyQueue().empty());
     EXPECT_EQ(win->flownIcons(), 12);
     EXPECT_FALSE(win->flying()) << "an empty queue stops the timer";
+    run(1.0f);
+    EXPECT_EQ(win->iconsInFlight(), 0u) << "each icon goes when it has arrived";
 }
 
 TEST_F(GodDevilWindows, AResultMarksTheLastAwardsPlace) {

@@ -61,6 +61,7 @@
 #include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
 #include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
 #include "gamecore/systems/limitmachine/view/LimitmachineWin.h"
+#include "gamecore/systems/qiuwangzhengba/view/QiuwangzhengbaWin.h"
 #include "gamecore/systems/fabao/control/FabaoCC.h"
 #include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
@@ -389,6 +390,7 @@ void registerStartWindows() {
     WarehouseWin::registerWindow();
     LimitmachineWin::registerWindow();
     LimitmachineAwardWin::registerWindow();
+    QiuwangzhengbaWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect.

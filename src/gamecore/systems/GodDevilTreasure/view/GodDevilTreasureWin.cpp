@@ -341,11 +341,14 @@ void GodDevilTreasureWin::runGetEffect() {
     const auto target = panelMain_->convertToNodeSpace(btnCk_->getParent()
                                                            ? btnCk_->getParent()->convertToWorldSpace(btnCk_->getPosition())
                                                            : btnCk_->getPosition());
-    auto view = icon->view;
-    view->runAction(engine::Sequence::create(
+    BagSlot* flyingIcon = icon.get();
+    icon->view->runAction(engine::Sequence::create(
         {engine::DelayTime::create(0.3f),
          engine::Spawn::create({engine::MoveTo::create(0.7f, target), engine::ScaleTo::create(0.7f, 0.1f)}),
-         engine::RemoveSelf::create()}));
+         engine::CallFunc::create([this, flyingIcon] {
+             std::erase_if(flyingIcons_, [flyingIcon](const std::shared_ptr<BagSlot>& s) { return s.get() == flyingIcon; });
+         })}));
+    flyingIcons_.push_back(std::move(icon));
 }
 
 // ---- the progress boxes ----
@@ -408,6 +411,8 @@ void GodDevilTreasureWin::destroy() {
     timeTimer_->stop();
     flyTimer_->stop();
     flyQueue_.clear();
+    for (auto& icon : flyingIcons_) icon->view->stopAllActions();
+    flyingIcons_.clear();
     glows_.clear();
     marker_.reset();
     GUIWindow::destroy();

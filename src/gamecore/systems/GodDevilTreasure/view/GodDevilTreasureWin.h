@@ -67,6 +67,7 @@ public:
     const VerticalTicker& ticker() const { return ticker_; }
     const std::deque<AwardRecord>& flyQueue() const { return flyQueue_; }
     int flownIcons() const { return flown_; }
+    std::size_t iconsInFlight() const { return flyingIcons_.size(); }
     bool flying() const;
     std::optional<int> markerPlace() const { return markerPlace_; }
     const std::shared_ptr<BagSlot>& boardSlot(int i) const { return board_[static_cast<std::size_t>(i - 1)]; }
@@ -89,6 +90,7 @@ private:
     std::array<std::pair<int, int>, 3> tickets_{};  // item id, count
     std::vector<std::shared_ptr<BagSlot>> board_;
     std::vector<std::shared_ptr<BagSlot>> previewSlots_;
+    std::vector<std::shared_ptr<BagSlot>> flyingIcons_;
     std::shared_ptr<CsbFileEffect> marker_;
     std::optional<int> markerPlace_;
     std::map<int, std::shared_ptr<CsbFileEffect>> glows_;

@@ -246,7 +246,10 @@ void LimitmachineWin::moveHead(int from, int to) {
 }
 
 void LimitmachineWin::initCircleData(const std::vector<LimitmachineModel::Reward>& list) {
-    for (int k = static_cast<int>(list.size()) + 1; k <= 64; ++k) scaleImage_->removeChildByTag(k);
+    for (int k = static_cast<int>(list.size()) + 1; k <= 64; ++k) {
+        scaleImage_->removeChildByTag(k);
+        slots_.erase(k);
+    }
     for (std::size_t i = 0; i < list.size(); ++i) {
         const int k = static_cast<int>(i) + 1;
         scaleImage_->removeChildByTag(k);
@@ -258,6 +261,7 @@ void LimitmachineWin::initCircleData(const std::vector<LimitmachineModel::Reward
         slot->setScale(0.8f);
         slot->view->setTag(k);
         slot->addTo(*scaleImage_);
+        slots_[k] = std::move(slot);
     }
 }
 
@@ -393,6 +397,7 @@ void LimitmachineWin::destroy() {
     head_->stopAllActions();
     frame_.reset();
     rings_.clear();
+    slots_.clear();
     GUIWindow::destroy();
 }
 

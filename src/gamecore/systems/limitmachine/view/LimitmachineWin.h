@@ -101,6 +101,7 @@ private:
     std::optional<int> selIndex_;
     std::shared_ptr<CsbFileEffect> frame_;
     std::map<int, std::shared_ptr<CsbFileEffect>> rings_;
+    std::map<int, std::shared_ptr<BagSlot>> slots_;
     std::shared_ptr<ShowModelNode> pet_;
     DrawRoulette roulette_;
     VerticalTicker ticker_;

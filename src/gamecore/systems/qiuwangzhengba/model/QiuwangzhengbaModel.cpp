@@ -190,8 +190,10 @@ QiuwangzhengbaModel::PoolResult QiuwangzhengbaModel::GetCurrentPoolRewards(int s
     if (!c || c->progress.empty()) return out;
     const auto& stages = c->progress;
     out.lastValue = stages.back().value;
+    out.firstValue = stages.front().value;
     for (std::size_t k = stages.size(); k-- > 0;) {
         if (stages[k].value > score) continue;
+        out.reached = true;
         out.currentValue = stages[k].value;
         auto cached = currentPool_.find(stages[k].value);
         if (cached == currentPool_.end()) cached = currentPool_.emplace(stages[k].value, stages[k].pool).first;

@@ -56,6 +56,9 @@ public:
         std::vector<Stage> progress;
     };
     struct PoolResult {
+        // A stage is reached (false below the first stage).
+        bool reached = false;
+        int firstValue = 0;
         int currentValue = 0;
         int nextValue = 0;  // -1 at the last stage
         int lastValue = 0;
