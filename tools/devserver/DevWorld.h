@@ -58,6 +58,7 @@
 #include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevDraws.h"
+#include "tools/devserver/DevLottery.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
@@ -375,6 +376,7 @@ private:
     DevFabaoMagic temple_;
     DevNationalDay nationalDay_;
     DevDraws draws_;
+    DevLottery lottery_;
     DevSanjie sanjie_;
     DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;
