@@ -1,5 +1,6 @@
 // The development world's answer to taking items out of the god-devil
-// treasure warehouse: the entries join the bag, unknown series are skipped.
+// treasure warehouse: the entries join the bag and leave the warehouse,
+// unknown series are skipped.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,9 +29,11 @@ protected:
 TEST_F(TipsWorld, TakenEntriesLeaveTheWarehouseForTheBag) {
     const std::int64_t first = devserver::DevTips::kFirstWarehouseSeries;
     const auto frames = send(175, 79, Body().i32(2).u64(first).u64(42));
-    ASSERT_FALSE(frames.empty());
-    EXPECT_TRUE(std::all_of(frames.begin(), frames.end(), [](const auto& f) { return f.systemId == 8 && f.subId == 4; }))
+    ASSERT_GE(frames.size(), 2u);
+    EXPECT_TRUE(std::all_of(frames.begin(), frames.end() - 1, [](const auto& f) { return f.systemId == 8 && f.subId == 4; }))
         << "the whole bag comes back";
+    EXPECT_EQ(frames.back().systemId, 175);
+    EXPECT_EQ(frames.back().subId, 82) << "then the warehouse loses the entry taken";
     EXPECT_TRUE(inBag(first));
     EXPECT_FALSE(inBag(42)) << "an unknown series is skipped";
 

@@ -39,7 +39,7 @@ const std::vector<std::string> kLevelEntries = {
     // (the spirit-shield and soul-blade offers' checks, built, come between: tests/offers)
     "juBaoGeModel::checkJuBaoGeIsOpen",
     // (the marriage advert button and its red point, built, come between: tests/marry)
-    "LimitmachineModel::showLimitBtn",
+    // (the mechanism treasury's check, built, comes between: tests/lottery)
     "caiShenJuBaoModel::checkJuBaoGeIsOpen",
     "MysteryLimitBuyModel::showMysteryStoreBtn",
     "chongZhiHLModel::checkChongZhiHLIsOpen",
@@ -48,7 +48,7 @@ const std::vector<std::string> kLevelEntries = {
     // (the child and rune offers' button checks, built, come between: tests/offers)
     "WanmeiqingrenModel::checkWanmeiqingrenIsOpen",
     // (the confession wall's check, built, comes between: tests/friends)
-    "QiuwangzhengbaModel::checkIsOpen",
+    // (the winter contest's check, built, comes between: tests/lottery)
     "DailyRechargeModel::checkIsOpen",
     "JingxuansudiModel::checkIsOpen",
     "TianJiangHongBaoModel::checkIsOpen",

@@ -71,7 +71,9 @@ TEST_F(TipsTest, GearAndWornPiecesGoOnAndOffThroughTheirModels) {
 }
 
 TEST_F(TipsTest, TakingFromTheWarehouseNeedsAnEntryOfTheItem) {
-    GodDevilTreasureModel::instance().warehouseData() = {{kGem, 900}, {kStone, 901}, {kStone, 902}};
+    GodDevilTreasureModel::Warehouse held;
+    for (auto [id, series] : {std::pair{kGem, 900}, {kStone, 901}, {kStone, 902}}) held[series] = *item(id, series);
+    GodDevilTreasureModel::instance().setWarehouseData(std::move(held));
     bag({});
     capture->clearSent();
     tips().openTips(item(kStone, 901), TipsStatus::Warehouse);

@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::uint8_t kTreasureSys = 175;
 constexpr std::uint8_t kTakeOut = 79;
+constexpr std::uint8_t kRemoved = 82;
 // Bound and unbound materials of the shipped tables.
 constexpr struct {
     int itemId;
@@ -48,6 +49,7 @@ std::optional<DevTips::Answer> DevTips::handle(const native::Frame& request, std
     auto& bag = items.bagOf(roleId);
     int taken = 0;
     std::string skipped;
+    std::vector<native::Frame> removed;
     for (const auto s : series) {
         auto it = std::find_if(warehouse.begin(), warehouse.end(),
                                [&](const DevItems::Stack& e) { return static_cast<std::uint64_t>(e.series) == s; });
@@ -56,10 +58,15 @@ std::optional<DevTips::Answer> DevTips::handle(const native::Frame& request, std
             continue;
         }
         bag.push_back(*it);
+        native::NetPacket gone;
+        gone.writeInt64(it->series);
+        removed.push_back(native::Frame{0, kTreasureSys, kRemoved, gone.data()});
         warehouse.erase(it);
         ++taken;
     }
-    return Answer{items.bagPages(roleId),
+    auto frames = items.bagPages(roleId);
+    frames.insert(frames.end(), removed.begin(), removed.end());
+    return Answer{std::move(frames),
                   fmt::format("warehouse: {} taken out{}", taken, skipped.empty() ? "" : ", unknown:" + skipped)};
 }
 

@@ -5,7 +5,8 @@
 //
 //   (175, 79) take out: count (int32), then that many series (uint64)
 //             each held entry leaves the warehouse and joins the bag; the
-//             whole bag comes back (8, 4). Unknown series are skipped (logged).
+//             whole bag comes back (8, 4), then one (175, 82) with the
+//             series (int64) per entry taken. Unknown series are skipped (logged).
 //
 // Each role's warehouse starts with a few materials (series from
 // 9'000'000'001). Frames come back unnumbered (series 0); the world numbers

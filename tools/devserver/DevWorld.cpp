@@ -455,6 +455,11 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(offer->log);
         return numbered(std::move(offer->frames));
     }
+    if (auto lottery = lottery_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, chatSpeaker().name,
+                                           static_cast<double>(serverTime())}, tips_)) {
+        log(lottery->log);
+        return numbered(std::move(lottery->frames));
+    }
     if (auto temple = temple_.handle(f)) {
         log(temple->log);
         return numbered(std::move(temple->frames));

@@ -59,6 +59,7 @@
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevDraws.h"
 #include "tools/devserver/DevOffers.h"
+#include "tools/devserver/DevLottery.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
@@ -380,6 +381,7 @@ private:
     DevNationalDay nationalDay_;
     DevDraws draws_;
     DevOffers offers_;
+    DevLottery lottery_;
     DevSanjie sanjie_;
     DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;

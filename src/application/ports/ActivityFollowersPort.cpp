@@ -24,6 +24,7 @@
 #include "gamecore/systems/longkubaozang/model/longkubaozangmodel.h"
 #include "gamecore/systems/midautumnactivity/model/MidautumnActModel.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
+#include "gamecore/systems/qiuwangzhengba/model/QiuwangzhengbaModel.h"
 #include "outside/ActivityFollowers.h"
 
 namespace assembly {
@@ -84,6 +85,7 @@ public:
             case 71: LimitmachineModel::instance().showLimitBtn(); break;
             case 90: ZiNvTeHuiModel::instance().showZiNvTeHuiActBtn(); break;
             case 91: ShenWenHuiModel::instance().showShenWenTeHuiActBtn(); break;
+            case QiuwangzhengbaModel::activityId: QiuwangzhengbaModel::instance().checkIsOpen(); break;
             case 110: linglonghuanjingModel::instance().checkIsOpen(); break;
             case GuoQingZaDanModel::kSettingId: GuoQingZaDanModel::instance().checkIsOpen(); break;
             case MidautumnActModel::kHappyId:
@@ -120,6 +122,8 @@ public:
             huiRenTeHuiModel::instance().removeLingDunTeHuiBtn();
         }
         if (id == CriticalDayModel::kActId && CriticalDayModel::exists()) CriticalDayModel::instance().hidecCriticalDayBtn();
+        // The winter contest is taken away with its activity.
+        if (id == QiuwangzhengbaModel::activityId && QiuwangzhengbaModel::exists()) QiuwangzhengbaModel::instance().removeBtn();
     }
 };
 

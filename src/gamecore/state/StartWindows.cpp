@@ -55,6 +55,8 @@
 #include "gamecore/systems/equip/view/GetMaterialPathWin.h"
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/act_reward_display/view/ActRewardDisplayWin.h"
+#include "gamecore/systems/GodDevilTreasure/view/GodDevilTreasureWin.h"
+#include "gamecore/systems/GodDevilTreasure/view/WarehouseWin.h"
 #include "gamecore/systems/denglong/view/DengLongWin.h"
 #include "gamecore/systems/childtehui/view/ChildTeHuiBaseWin.h"
 #include "gamecore/systems/criticalday/view/CriticalDayWin.h"
@@ -62,6 +64,8 @@
 #include "gamecore/systems/jinjietehui/view/JinJieBaseWin.h"
 #include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
 #include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
+#include "gamecore/systems/limitmachine/view/LimitmachineWin.h"
+#include "gamecore/systems/qiuwangzhengba/view/QiuwangzhengbaWin.h"
 #include "gamecore/systems/fabao/control/FabaoCC.h"
 #include "gamecore/systems/fabaoMagic/view/fabaoMagic.h"
 #include "gamecore/systems/fabaofb/model/FabaoFbModel.h"
@@ -398,6 +402,11 @@ void registerStartWindows() {
     JinJieBaseWin::registerWindow();
     hunRenTeHui::registerWindow();
     CriticalDayWin::registerWindow();
+    GodDevilTreasureWin::registerWindow();
+    WarehouseWin::registerWindow();
+    LimitmachineWin::registerWindow();
+    LimitmachineAwardWin::registerWindow();
+    QiuwangzhengbaWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect.

@@ -47,7 +47,7 @@ void VerticalTicker::append() {
 void VerticalTicker::start() {
     if (running()) return;
     turn_ = 0;
-    last_ = nodes_.empty() ? 0 : nodes_.size() - 1;
+    last_ = params_.startAfter ? *params_.startAfter : nodes_.empty() ? 0 : nodes_.size() - 1;
     timer_->start(0.0f, [this](float) { step(); });
 }
 
@@ -83,7 +83,7 @@ void VerticalTicker::step() {
         }
     } else {
         last_ = (last_ + 1) % total;
-        place(turn_, last_, 0.0f);
+        place(turn_, last_, params_.enterY);
     }
     turn_ = (turn_ + 1) % params_.lines;
 }

@@ -3,8 +3,9 @@
 // at the panel's top; with all of them there the ticker runs, every frame
 // moving each line up by `speed`. When a line reaches `replaceEdge`, the
 // line in the next place of the turn (in the steady flow, that same line)
-// goes and the next record takes its place at y 0; the records follow on
-// from the one shown last and start again after the last.
+// goes and the next record takes its place at `enterY`; the records follow
+// on from the one shown last (or from `startAfter`) and start again after
+// the last.
 //
 // The owner gives the record count and a maker of one record's line (by
 // its position from 0); the ticker holds the lines and its per-frame timer
@@ -30,6 +31,11 @@ public:
         float speed = 0.5f;
         float replaceEdge = 240.0f;
         float x = 115.0f;
+        // Where a new line comes in (its y, below the panel's bottom edge).
+        float enterY = 0.0f;
+        // The record counted as shown last when the ticker starts (from 0);
+        // none: the last line's own.
+        std::optional<std::size_t> startAfter;
     };
     using Maker = std::function<engine::NodePtr(std::size_t record)>;
     using Count = std::function<std::size_t()>;

@@ -346,11 +346,11 @@ bool TipsModel::onCompoundClick(const TipsClickArgs& args) {
 
 bool TipsModel::ItemGet(const TipsClickArgs& args) {
     auto& treasure = GodDevilTreasureModel::instance();
-    std::optional<GodDevilTreasureModel::WarehouseEntry> entry;
+    std::optional<UserItem> entry;
     if (args.record) {
-        entry = GodDevilTreasureModel::WarehouseEntry{args.record->itemId, args.record->series};
+        entry = *args.record;
     } else {
-        for (const auto& held : treasure.getWarehouseData()) {
+        for (const auto& held : treasure.warehouseList()) {
             if (held.itemId == args.itemId) {
                 entry = held;
                 break;
