@@ -108,6 +108,13 @@ public:
         if (id == fabaoMagicmodel::kActivityId && fabaoMagicmodel::exists()) fabaoMagicmodel::instance().removeButton();
         // The lantern hanging ends on the client with its activity.
         if (id == DengLongModel::kActivityId && DengLongModel::exists()) DengLongModel::instance().hideDengLong();
+        // The linglong illusion and the dragon cave end on the client with their activities.
+        if (id == linglonghuanjingModel::kActivityId && linglonghuanjingModel::exists()) {
+            linglonghuanjingModel::instance().removeBtn();
+        }
+        if (id == longkubaozangmodel::kActivityId && longkubaozangmodel::exists()) {
+            longkubaozangmodel::instance().hideActivity();
+        }
     }
 };
 

@@ -56,6 +56,10 @@
 #include "gamecore/systems/equip/view/ItemComposeWin.h"
 #include "gamecore/systems/act_reward_display/view/ActRewardDisplayWin.h"
 #include "gamecore/systems/denglong/view/DengLongWin.h"
+#include "gamecore/systems/linglonghuanjing/view/ShowRewardsWin.h"
+#include "gamecore/systems/linglonghuanjing/view/linglonghuanjingWin.h"
+#include "gamecore/systems/linglonghuanjing/view/tiangeduobaoWin.h"
+#include "gamecore/systems/longkubaozang/view/longkubaozangWin.h"
 #include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
 #include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
 #include "gamecore/systems/fabao/control/FabaoCC.h"
@@ -382,6 +386,10 @@ void registerStartWindows() {
     FanFanAwardWin::registerWindow();
     DengLongWin::registerWindow();
     HunDunMiBaoWin::registerWindow();
+    linglonghuanjingWin::registerWindow();
+    tiangeduobaoWin::registerWindow();
+    ShowRewardsWin::registerWindow();
+    longkubaozangWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect.
