@@ -57,6 +57,7 @@
 #include "tools/devserver/DevGrowth.h"
 #include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevSoulWeapons.h"
+#include "tools/devserver/DevBoards.h"
 #include "tools/devserver/DevDraws.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevNationalDay.h"
@@ -375,6 +376,7 @@ private:
     DevFabaoMagic temple_;
     DevNationalDay nationalDay_;
     DevDraws draws_;
+    DevBoards boards_;
     DevSanjie sanjie_;
     DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;

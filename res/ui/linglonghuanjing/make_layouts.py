@@ -129,9 +129,10 @@ def board_layout():
         text("timeHead", "活动倒计时:", (x0, BH - 40), 18, PALE),
         text("text_time", "", (x0 + 104, BH - 40), 18, GOLD),
         text("jifenText", "当前积分:0", (x0, BH - 90), 20, GOLD),
-        {"kind": "LoadingBar", "name": "progerssBar", "image": "ui/linglonghuanjing/bar.png", "size": [220, 20],
-         "anchor": [0, 0.5], "position": [x0, BH - 124], "percent": 0, "scale9": True},
-        text("currentBarShowNum", "0/100", (x0 + 110, BH - 124), 16, "#ffffff", anchor=(0.5, 0.5)),
+        image("barGroove", "ui/linglonghuanjing/groove.png", (x0, BH - 124), anchor=(0, 0.5)),
+        {"kind": "LoadingBar", "name": "progerssBar", "image": "ui/linglonghuanjing/bar.png", "size": [160, 16],
+         "anchor": [0, 0.5], "position": [x0 + 2, BH - 124], "percent": 0, "scale9": True},
+        text("currentBarShowNum", "0/100", (x0 + 174, BH - 124), 18, "#ffffff"),
         button("freeBtn", "免费抽奖", (x0 + 110, 400), box=(200, 56)),
         panel("layout_free_time", (220, 30), (x0, 352), visible=False, children=[
             text("freeHead", "免费倒计时:", (0, 15), 16, PALE),
@@ -228,7 +229,8 @@ def main():
     pngart.png(os.path.join(pics, "board_bg.png"), 700, 460, board_bg)
     pngart.png(os.path.join(pics, "taken.png"), 70, 70, taken)
     pngart.png(os.path.join(pics, "select.png"), 104, 104, select_bg)
-    pngart.png(os.path.join(pics, "bar.png"), 32, 20, lambda x, y, w, h: (240, 190, 60, 255))
+    pngart.png(os.path.join(pics, "bar.png"), 32, 16, lambda x, y, w, h: (240, 190, 60, 255))
+    pngart.png(os.path.join(pics, "groove.png"), 164, 20, pngart.frame((120, 100, 70, 255), (30, 26, 34, 255), 2))
     pngart.png(os.path.join(UI, "mainpanel", "icon", "36.png"), 70, 70, hud_icon)
     landing_effect()
     write(os.path.join(HERE, "linglonghuanjingWin.json"), board_layout())

@@ -158,9 +158,9 @@ def layout():
         panel("Panel_2", (700, 86), (20, 16), children=[
             text("resetHead", "重置奖励", (10, 43), 18, GOLD),
             image("Image2_bg", PICS + "strip.png", (400, 43))]),
-        button("Button_duihuan", "兑换", (x0 + 40, H - 40), box=(90, 44), size=18),
-        button("Button_shengpin", "升品", (x0 + 140, H - 40), box=(90, 44), size=18),
-        button("Button_question", "?", (x0 + 218, H - 40), box=(44, 44)),
+        button("Button_duihuan", "兑换", (x0 + 20, H - 40), box=(84, 44), size=18),
+        button("Button_shengpin", "升品", (x0 + 112, H - 40), box=(84, 44), size=18),
+        button("Button_question", "?", (x0 + 186, H - 40), box=(44, 44)),
         text("jingpoHead", "精魄:", (x0, H - 90), 18, PALE),
         text("Text_yongyou", "0", (x0 + 50, H - 90), 18, GOLD),
         text("goldHead", "元宝:", (x0 + 120, H - 90), 18, PALE),
@@ -171,8 +171,8 @@ def layout():
             text("Text_choujiang_des", "免费摇", (100, 32), 22, "#3a2a14", anchor=(0.5, 0.5))]),
         text("Text_shengyu_des", "剩余次数:", (x0 + 30, 228), 18, PALE),
         text("Text_shengyu", "0", (x0 + 130, 228), 18, GOLD),
-        dict(CHECK, name="CheckBox_auto_1", position=[x0 + 40, 194]),
-        text("autoBuyText", "秘卷不足时自动购买", (x0 + 62, 194), 16, PALE),
+        dict(CHECK, name="CheckBox_auto_1", position=[x0 + 40, 194], children=[
+            text("autoBuyText", "秘卷不足时自动购买", (38, 15), 16, PALE)]),
         text("logHead", "寻宝记录", (x0, 162), 18, GOLD),
         {"kind": "ListView", "name": "ListView_1", "size": [240, 130], "anchor": [0, 0], "position": [x0, 20],
          "direction": "vertical", "itemsMargin": 4, "children": []},

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "common/utils/Utils.h"
@@ -27,6 +28,7 @@ void setBright(engine::Widget& w, bool on) {
     w.setEnabled(on);
     w.setBright(on);
     w.setTouchEnabled(on);
+    engineUIHelper::setIsGray(!on, &w);
 }
 
 double now() { return GameModel::instance().getServerTimeStamp(); }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
 #include "engine/ui/Button.h"
@@ -26,6 +27,7 @@ void setBright(engine::Widget& w, bool on) {
     w.setEnabled(on);
     w.setBright(on);
     w.setTouchEnabled(on);
+    engineUIHelper::setIsGray(!on, &w);
 }
 
 std::shared_ptr<BagSlot> slotOf(const AwardRecord& award, float scale) {
@@ -112,7 +114,10 @@ void tiangeduobaoWin::initShowRewards() {
         itemLayer_->addChild(s.node);
         itemTable_.push_back(std::move(s));
     }
-    highlight_ = EffectManage::playUIEffectForEver(itemLayer_.get(), kHighlightEffect, 0, 0, -1, {}, true);
+    // The frame stands out around the slot it marks.
+    highlight_ = EffectManage::playUIEffectForEver(
+        itemLayer_.get(), kHighlightEffect, 0, 0, -1, [](const std::shared_ptr<CsbFileEffect>& e) { e->setScale(1.25f); },
+        true);
     if (highlight_) highlight_->setVisible(false);
 }
 
@@ -121,7 +126,7 @@ void tiangeduobaoWin::initSpecShowRewards() {
     for (std::size_t i = 0; i < awards.size(); ++i) {
         auto clone = std::dynamic_pointer_cast<engine::Widget>(itemModel_->clone());
         if (!clone) continue;
-        for (const char* hidden : {"itemSelectBg", "haveGetImg"}) {
+        for (const char* hidden : {"slotBg", "itemSelectBg", "haveGetImg"}) {
             if (auto w = clone->getChildByName<engine::Widget>(hidden)) w->setVisible(false);
         }
         if (auto panel = clone->getChildByName<engine::Widget>("rewardPanel")) {

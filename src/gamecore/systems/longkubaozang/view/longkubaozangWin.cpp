@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "common/helpers/Callback.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "common/ui/UIManager.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/ui/Button.h"
@@ -151,8 +152,8 @@ void longkubaozangWin::initBtnEvent() {
             auto slot = createAwardslot(grand[i]);
             slot->setScale(0.45f);
             const auto size = grand_->getContentSize();
-            slot->setPosition(size.width / 2 + 38 * (static_cast<float>(i) - static_cast<float>(grand.size() - 1) / 2),
-                              -22);
+            // A row above the grand chest that ends over its centre.
+            slot->setPosition(size.width / 2 - 38 * static_cast<float>(grand.size() - 1 - i), size.height + 32);
             slot->addTo(*grand_);
             slots_.push_back(std::move(slot));
         }
@@ -247,6 +248,7 @@ void longkubaozangWin::CheckRedPoint() {
 void longkubaozangWin::setRollBright(bool on) {
     roll_->setBright(on);
     roll_->setTouchEnabled(on);
+    engineUIHelper::setIsGray(!on, roll_.get());
 }
 
 bool longkubaozangWin::rollBright() const { return roll_->isBright() && roll_->isTouchEnabled(); }
