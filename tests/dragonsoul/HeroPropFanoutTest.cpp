@@ -26,7 +26,7 @@ namespace {
 const std::vector<std::string> kLevelEntries = {
     "wonderfulActivityModel::FlushMainPanelBtn",
     // (the server-merge container's button check, built, comes between: tests/eventcontainers)
-    "longkubaozangmodel::showActivity",
+    // (the dragon-cave treasure's check, built, comes between: tests/boards)
     // (the chaos treasure's and the card flip's checks, built, come between: tests/draws)
     "MysteryModel::showMysteryStoreBtn",
     "ZhiZunBaoXiangModel::checkZhiZunLingDunIsOpen",
@@ -53,7 +53,7 @@ const std::vector<std::string> kLevelEntries = {
     "JingxuansudiModel::checkIsOpen",
     "TianJiangHongBaoModel::checkIsOpen",
     "BenzhoujingxuanModel::checkIsOpen",
-    "linglonghuanjingModel::checkIsOpen",
+    // (the linglong illusion's check, built, comes last: tests/boards)
 };
 
 // A role window that counts its attribute refreshes.

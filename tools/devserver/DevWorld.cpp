@@ -460,6 +460,11 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(lottery->log);
         return numbered(std::move(lottery->frames));
     }
+    if (auto board = boards_.handle(f, sessionHero().value_or(DevMovement::Hero{}).roleId,
+                                    static_cast<double>(serverTime()), items_)) {
+        log(board->log);
+        return numbered(std::move(board->frames));
+    }
     if (auto temple = temple_.handle(f)) {
         log(temple->log);
         return numbered(std::move(temple->frames));

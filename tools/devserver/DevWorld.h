@@ -57,6 +57,7 @@
 #include "tools/devserver/DevGrowth.h"
 #include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevSoulWeapons.h"
+#include "tools/devserver/DevBoards.h"
 #include "tools/devserver/DevDraws.h"
 #include "tools/devserver/DevOffers.h"
 #include "tools/devserver/DevLottery.h"
@@ -382,6 +383,7 @@ private:
     DevDraws draws_;
     DevOffers offers_;
     DevLottery lottery_;
+    DevBoards boards_;
     DevSanjie sanjie_;
     DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;

@@ -124,6 +124,13 @@ public:
         if (id == CriticalDayModel::kActId && CriticalDayModel::exists()) CriticalDayModel::instance().hidecCriticalDayBtn();
         // The winter contest is taken away with its activity.
         if (id == QiuwangzhengbaModel::activityId && QiuwangzhengbaModel::exists()) QiuwangzhengbaModel::instance().removeBtn();
+        // The linglong illusion and the dragon cave end on the client with their activities.
+        if (id == linglonghuanjingModel::kActivityId && linglonghuanjingModel::exists()) {
+            linglonghuanjingModel::instance().removeBtn();
+        }
+        if (id == longkubaozangmodel::kActivityId && longkubaozangmodel::exists()) {
+            longkubaozangmodel::instance().hideActivity();
+        }
     }
 };
 

@@ -62,6 +62,10 @@
 #include "gamecore/systems/criticalday/view/CriticalDayWin.h"
 #include "gamecore/systems/hunrentehui/view/hunRenTeHui.h"
 #include "gamecore/systems/jinjietehui/view/JinJieBaseWin.h"
+#include "gamecore/systems/linglonghuanjing/view/ShowRewardsWin.h"
+#include "gamecore/systems/linglonghuanjing/view/linglonghuanjingWin.h"
+#include "gamecore/systems/linglonghuanjing/view/tiangeduobaoWin.h"
+#include "gamecore/systems/longkubaozang/view/longkubaozangWin.h"
 #include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
 #include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
 #include "gamecore/systems/limitmachine/view/LimitmachineWin.h"
@@ -407,6 +411,10 @@ void registerStartWindows() {
     LimitmachineWin::registerWindow();
     LimitmachineAwardWin::registerWindow();
     QiuwangzhengbaWin::registerWindow();
+    linglonghuanjingWin::registerWindow();
+    tiangeduobaoWin::registerWindow();
+    ShowRewardsWin::registerWindow();
+    longkubaozangWin::registerWindow();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect.

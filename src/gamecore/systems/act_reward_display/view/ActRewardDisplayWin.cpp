@@ -12,16 +12,6 @@
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/bag/view/BagSlot.h"
 
-namespace {
-
-std::shared_ptr<BagSlot> newSlot() {
-    auto slot = BagSlot::create();
-    slot->setScale(ActRewardDisplayWin::kSlotScale);
-    slot->setAnchorPoint(0.5f, 0.5f);
-    return slot;
-}
-
-}  // namespace
 
 ActRewardDisplayWin::ActRewardDisplayWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                          engine::NodePtr frame, std::any param)
@@ -37,11 +27,8 @@ ActRewardDisplayWin::ActRewardDisplayWin(engine::NodePtr root, WINDOW_TYPE type,
     reward_ = requiredWidget<engine::Widget>("panel_reward");
     scroll_ = requiredWidget<engine::ScrollView>("scroll_reward");
     ok_->addClickEventListenerEx([](engine::Widget*) { hideIfOpen(); });
-    grid_ = std::make_unique<GUIGrid<AwardRecord>>(
-        scroll_, [this](int index) { return CreateAwardSlot(index); },
-        [this](const AwardRecord& a, const engine::NodePtr& cell, int index) { SetSlotData(&a, cell, index); }, 4, 12,
-        5);
-    buySlot_ = newSlot();
+    rewards_ = std::make_unique<RewardRowOrGrid>(reward_, scroll_);
+    buySlot_ = RewardRowOrGrid::newSlot();
     buySlot_->setPosition(236, 372);
     buySlot_->addTo(*root_);
 }
@@ -88,45 +75,18 @@ void ActRewardDisplayWin::SetData(AwardRecord buyItem, std::vector<AwardRecord> 
             if (ok) ok();
         });
     }
-    const std::size_t n = s.rewards.size();
-    for (auto& slot : rowSlots_) slot->removeFromParent();
-    rowSlots_.clear();
-    reward_->removeAllChildren();
-    if (n <= kRowMax) {
-        reward_->setVisible(true);
-        scroll_->setVisible(false);
-        const float left = (kRowWidth - kRowStep * static_cast<float>(n)) / 2 + kRowStep / 2;
-        for (std::size_t i = 0; i < n; ++i) {
-            auto slot = newSlot();
-            slot->setAwardData(s.rewards[i]);
-            slot->setPosition(left + kRowStep * static_cast<float>(i), kRowY);
-            slot->addTo(*reward_);
-            rowSlots_.push_back(std::move(slot));
-        }
-        return;
-    }
-    reward_->setVisible(false);
-    scroll_->setVisible(true);
-    grid_->SetDataList(s.rewards);
+    rewards_->show(s.rewards);
 }
 
 void ActRewardDisplayWin::setPriceText(const std::string& text) { goldNum_->setString(text); }
 
-engine::NodePtr ActRewardDisplayWin::CreateAwardSlot(int index) {
-    // 82 points scaled to 0.85: about 70 by 70.
-    auto slot = newSlot();
-    gridSlots_[index] = slot;
-    return slot->view;
-}
+engine::NodePtr ActRewardDisplayWin::CreateAwardSlot(int index) { return rewards_->CreateAwardSlot(index); }
 
 void ActRewardDisplayWin::SetSlotData(const AwardRecord* data, const engine::NodePtr& /*item*/, int index) {
-    if (!data) return;
-    const auto it = gridSlots_.find(index);
-    if (it != gridSlots_.end()) it->second->setAwardData(data);
+    rewards_->SetSlotData(data, index);
 }
 
 void ActRewardDisplayWin::destroy() {
-    rowSlots_.clear();
-    gridSlots_.clear();
+    rewards_->clear();
     GUIWindow::destroy();
 }

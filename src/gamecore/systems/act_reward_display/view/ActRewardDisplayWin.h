@@ -18,6 +18,7 @@
 #include "common/ui/GUIGrid.h"
 #include "common/ui/GUIWindow.h"
 #include "common/utils/AwardRecord.h"
+#include "gamecore/systems/act_reward_display/view/RewardRowOrGrid.h"
 
 class BagSlot;
 namespace engine {
@@ -31,9 +32,10 @@ class ActRewardDisplayWin : public GUIWindow {
 public:
     static constexpr const char* kWindowName = "ActRewardDisplayWin";
     static constexpr const char* kLayout = "act_reward_display/ActRewardDisplayWin";
-    static constexpr float kSlotScale = 0.85f;
-    static constexpr float kRowWidth = 320, kRowStep = 80, kRowY = 40;
-    static constexpr std::size_t kRowMax = 4;
+    static constexpr float kSlotScale = RewardRowOrGrid::kSlotScale;
+    static constexpr float kRowWidth = RewardRowOrGrid::kRowWidth, kRowStep = RewardRowOrGrid::kRowStep,
+                           kRowY = RewardRowOrGrid::kRowY;
+    static constexpr std::size_t kRowMax = RewardRowOrGrid::kRowMax;
 
     // What the last SetData gave, in argument order.
     struct Shown {
@@ -66,8 +68,8 @@ public:
 
     const std::optional<Shown>& shown() const { return shown_; }
     // The row slots of a short list, in order.
-    const std::vector<std::shared_ptr<BagSlot>>& rowSlots() const { return rowSlots_; }
-    const GUIGrid<AwardRecord>& grid() const { return *grid_; }
+    const std::vector<std::shared_ptr<BagSlot>>& rowSlots() const { return rewards_->rowSlots(); }
+    const GUIGrid<AwardRecord>& grid() const { return rewards_->grid(); }
     const std::shared_ptr<BagSlot>& buySlot() const { return buySlot_; }
 
     // The grid's cell factory and fill operation.
@@ -82,8 +84,6 @@ private:
     std::shared_ptr<engine::Text> itemName_, goldNum_, againText_, desc_;
     std::shared_ptr<engine::ImageView> gold_;
     std::shared_ptr<BagSlot> buySlot_;
-    std::vector<std::shared_ptr<BagSlot>> rowSlots_;
-    std::map<int, std::shared_ptr<BagSlot>> gridSlots_;
-    std::unique_ptr<GUIGrid<AwardRecord>> grid_;
+    std::unique_ptr<RewardRowOrGrid> rewards_;
     std::optional<Shown> shown_;
 };

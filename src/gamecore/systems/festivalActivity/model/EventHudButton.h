@@ -36,6 +36,8 @@ public:
     void setRedPoint(bool on, std::optional<engine::Vec2> pos = std::nullopt);
     // Takes the button off its row and forgets it; nothing without one.
     void remove();
+    // Forgets the button without touching the HUD (the HUD is gone already).
+    void forget() { widget_.reset(); }
 
     // The caption of the next button added (one held keeps its own).
     void setCaption(std::string caption) { caption_ = std::move(caption); }

@@ -46,6 +46,7 @@
 #include "gamecore/systems/limitmachine/model/LimitmachineModel.h"
 #include "gamecore/systems/linglonghuanjing/model/linglonghuanjingModel.h"
 #include "gamecore/systems/longkubaozang/model/longkubaozangmodel.h"
+#include "gamecore/systems/longkubaozang/view/longkubaozangWin.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/mall/model/MallModel.h"
@@ -185,6 +186,10 @@ void RoleInfoModel::onHeroPropChange(engine::EventCustom* event) {
             StandInWin::show(kAscensionWin);
         }
         if (p == "noBindYuanBao") {
+            if (auto cave = std::dynamic_pointer_cast<longkubaozangWin>(
+                    UIManager::instance().find_window(longkubaozangmodel::kWindow))) {
+                cave->updateText();
+            }
             if (yunyingtimemodel::instance().getYunyingById(kLanternActivity)) {
                 DengLongModel::instance().requestDengLongWinData();
             }
