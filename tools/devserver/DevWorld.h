@@ -59,6 +59,7 @@
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevDraws.h"
 #include "tools/devserver/DevFabaoMagic.h"
+#include "tools/devserver/DevFestival.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevSoloDungeons.h"
@@ -374,6 +375,7 @@ private:
     DevBringUp bringUp_;
     DevFabaoMagic temple_;
     DevNationalDay nationalDay_;
+    DevFestival festival_;
     DevDraws draws_;
     DevSanjie sanjie_;
     DevWorldBoss worldBoss_;
