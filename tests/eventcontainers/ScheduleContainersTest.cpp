@@ -221,11 +221,12 @@ TEST_F(TimeService, TheDevelopmentScheduleIsAPlainFileUnderItsFolder) {
     EXPECT_EQ(service().loadDevSchedule("res/dev/events.json", base), static_cast<int>(shipped["records"].size()));
     EXPECT_NE(service().getYunyingById(59), nullptr);
     EXPECT_NE(service().getYunyingById(112), nullptr);
-    EXPECT_EQ(FestivalActivityModel::instance().checkOpenMenu().size(), 5u) << "double experience and four boss pages";
+    EXPECT_EQ(FestivalActivityModel::instance().checkOpenMenu().size(), 10u)
+        << "double experience, four boss pages, sign-in, lucky number, exchange, fireworks and envelopes";
     // The daily container also shows the dungeon feast and the national day's recharge pages by their times.
     EXPECT_GE(DailyActivityModel::instance().checkOpenMenu().size(), 2u);
-    // The dungeon feast is a page of the server-merge container too.
-    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 2u);
+    // The dungeon feast is a page of the server-merge container too, beside the contest and the exchange.
+    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 3u);
 }
 
 TEST_F(TimeService, BadScheduleRowsAreSkipped) {

@@ -442,6 +442,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(fabao->log);
         return numbered(std::move(fabao->frames));
     }
+    if (auto fest = festival_.handle(f, serverTime(), chatSpeaker().name)) {
+        log(fest->log);
+        return numbered(std::move(fest->frames));
+    }
     if (auto national = nationalDay_.handle(f, serverTime(), chatSpeaker().name)) {
         log(national->log);
         return numbered(std::move(national->frames));
@@ -1129,6 +1133,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = welfare_.gm(text, now())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = festival_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -62,6 +62,7 @@
 #include "tools/devserver/DevOffers.h"
 #include "tools/devserver/DevLottery.h"
 #include "tools/devserver/DevFabaoMagic.h"
+#include "tools/devserver/DevFestival.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevSoloDungeons.h"
@@ -380,6 +381,7 @@ private:
     DevBringUp bringUp_;
     DevFabaoMagic temple_;
     DevNationalDay nationalDay_;
+    DevFestival festival_;
     DevDraws draws_;
     DevOffers offers_;
     DevLottery lottery_;

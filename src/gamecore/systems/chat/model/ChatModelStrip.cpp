@@ -18,6 +18,9 @@
 #include "gamecore/systems/chat/view/ChatStrip.h"
 #include "gamecore/systems/chat/view/ChatWin.h"
 #include "gamecore/systems/common/link/HyperLink.h"
+#include "gamecore/systems/festivalActivity/model/FestivalActivityModel.h"
+#include "gamecore/systems/festivalActivity/model/FestivalDaJiYanHuaModel.h"
+#include "gamecore/systems/festivalActivity/model/FestivalFallRedEnvelopeModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/sanjie/model/SanjieModel.h"
 #include "gamecore/systems/task/model/TaskModel.h"
@@ -142,7 +145,13 @@ engine::NodePtr ChatModel::createChatView() {
                 hideChatIcon();
                 break;
             case 4:
+                // The fireworks gifts are claimed, and the icon goes.
+                FestivalDaJiYanHuaModel::instance().requestGetFireWorksLiBao();
                 hideYanHuaIcon();
+                break;
+            case 5:
+                // The robbable red envelopes: the festival container on its envelope page.
+                FestivalActivityModel::instance().openWinById(FestivalFallRedEnvelopeModel::kRow);
                 break;
             default:
                 break;

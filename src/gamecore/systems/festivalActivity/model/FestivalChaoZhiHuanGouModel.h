@@ -1,18 +1,17 @@
-// The festival bargain exchange model. For now it holds the least: its registration (handlers that only note that a
-// message arrived); the feature completes it.
+// The festival instance of the value exchange shop (row 5 of the festival
+// container, setting 50, messages (142, 5) and (142, 6)); a buy goes out at once.
 // Game thread only.
-// stand-in: 35
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/festivalActivity/model/ChaoZhiHuanGouShop.h"
 
-class FestivalChaoZhiHuanGouModel : public ModelSingleton<FestivalChaoZhiHuanGouModel> {
+class FestivalChaoZhiHuanGouModel : public ChaoZhiHuanGouShop, public ModelSingleton<FestivalChaoZhiHuanGouModel> {
 public:
-    // Registers the handlers of system 142, sub id 5.
-    void init_protocol_cc() { registerArrivals("FestivalChaoZhiHuanGouModel", 142, {5}); }
+    static constexpr int kSetting = 50;
+    static ChaoZhiHuanGouInstance table();
 
 private:
     friend ModelSingleton;
-    FestivalChaoZhiHuanGouModel() = default;
+    FestivalChaoZhiHuanGouModel() : ChaoZhiHuanGouShop(table()) {}
 };

@@ -1,18 +1,18 @@
-// The server-merge bargain exchange model. For now it holds the least: its registration (handlers that only note that
-// a message arrived); the feature completes it.
+// The server-merge instance of the value exchange shop (row 3 of the merge
+// container, setting 47, messages (149, 5) and (149, 6)); a buy asks first
+// unless the do-not-ask box of "ChaoZhiHuanGouLayer" was ticked.
 // Game thread only.
-// stand-in: 35
 #pragma once
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/festivalActivity/model/ChaoZhiHuanGouShop.h"
 
-class ChaoZhiHuanGouModel : public ModelSingleton<ChaoZhiHuanGouModel> {
+class ChaoZhiHuanGouModel : public ChaoZhiHuanGouShop, public ModelSingleton<ChaoZhiHuanGouModel> {
 public:
-    // Registers the handlers of system 149, sub id 5.
-    void init_protocol_cc() { registerArrivals("ChaoZhiHuanGouModel", 149, {5}); }
+    static constexpr int kSetting = 47;
+    static ChaoZhiHuanGouInstance table();
 
 private:
     friend ModelSingleton;
-    ChaoZhiHuanGouModel() = default;
+    ChaoZhiHuanGouModel() : ChaoZhiHuanGouShop(table()) {}
 };
