@@ -224,8 +224,9 @@ TEST_F(TimeService, TheDevelopmentScheduleIsAPlainFileUnderItsFolder) {
     EXPECT_EQ(FestivalActivityModel::instance().checkOpenMenu().size(), 5u) << "double experience and four boss pages";
     // The daily container also shows the dungeon feast and the national day's recharge pages by their times.
     EXPECT_GE(DailyActivityModel::instance().checkOpenMenu().size(), 2u);
-    // The dungeon feast is a page of the server-merge container too.
-    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 2u);
+    // The dungeon feast is a page of the server-merge container too, and so is the
+    // server-opening fight-power ranking.
+    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 3u);
 }
 
 TEST_F(TimeService, BadScheduleRowsAreSkipped) {

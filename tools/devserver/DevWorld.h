@@ -59,6 +59,7 @@
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevDraws.h"
 #include "tools/devserver/DevFabaoMagic.h"
+#include "tools/devserver/DevOpenServer.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevSoloDungeons.h"
@@ -373,6 +374,7 @@ private:
     DevGossipCard gossip_;
     DevBringUp bringUp_;
     DevFabaoMagic temple_;
+    DevOpenServer openServer_;
     DevNationalDay nationalDay_;
     DevDraws draws_;
     DevSanjie sanjie_;
