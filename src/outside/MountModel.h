@@ -117,6 +117,13 @@ public:
         return true;
     }
 
+    // The current stage of line 1..7 as text ("5"); "0" while the line is
+    // closed or unknown (the server-opening return page shows it).
+    std::string getSysLevelByIndex(int line) const {
+        if (!isLine(line)) return "0";
+        return std::to_string(states_[index(line)].stage.value_or(0));
+    }
+
     // "3阶坐骑": the stage and the line's name; empty for an unknown line.
     static std::string getName(int line, int stage) {
         static constexpr std::array<const char*, kLineCount> kNames = {"坐骑", "翅膀", "神兵", "宠物",

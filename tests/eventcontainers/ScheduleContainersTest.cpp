@@ -225,8 +225,9 @@ TEST_F(TimeService, TheDevelopmentScheduleIsAPlainFileUnderItsFolder) {
         << "double experience, four boss pages, sign-in, lucky number, exchange, fireworks and envelopes";
     // The daily container also shows the dungeon feast and the national day's recharge pages by their times.
     EXPECT_GE(DailyActivityModel::instance().checkOpenMenu().size(), 2u);
-    // The dungeon feast is a page of the server-merge container too, beside the contest and the exchange.
-    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 3u);
+    // The dungeon feast is a page of the server-merge container too, beside the contest, the exchange
+    // and the server-opening fight-power ranking.
+    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 4u);
 }
 
 TEST_F(TimeService, BadScheduleRowsAreSkipped) {

@@ -265,7 +265,7 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_EQ(notes.count("YunYingModel::checkIsOpen"), 1u);
     EXPECT_EQ(notes.count("YunYingModel::showHunderdReturnBtn"), 1u);
     EXPECT_FALSE(DailyActivityModel::instance().openStepDone()) << "the daily container opens at level 30";
-    EXPECT_EQ(notes.count("OpenServerActivityModel::checkIsOpen"), 1u);
+    EXPECT_FALSE(OpenServerActivityModel::instance().isOpen()) << "level 12 is below the rankings' open level";
     const auto& events = EventSystem::instance().posted();
     EXPECT_NE(std::find(events.begin(), events.end(), EventSystem::Posted{"levelUp", 12}), events.end())
         << "the quest model re-checks its waiting quests and tells the guide";

@@ -71,7 +71,6 @@ TEST_F(Ranking, OpeningAsksForTheOwnRankAndTheFirstPage) {
 TEST_F(Ranking, APageOfFourHidesTheLastRowsAndAsksForRowOne) {
     RankModel::instance().openRankWin();
     capture->clearSent();
-    testsupport::StandInNotes notes;
     page(1, 1, 3, 4);
     EXPECT_TRUE(win()->seekWidgetByName("Panel_rank4")->isVisible());
     EXPECT_FALSE(win()->seekWidgetByName("Panel_rank5")->isVisible());
@@ -85,7 +84,6 @@ TEST_F(Ranking, APageOfFourHidesTheLastRowsAndAsksForRowOne) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].sub, 100);
     EXPECT_EQ(sent[0].body, Body().u8(1).i32(501).bytes());
-    EXPECT_EQ(notes.count("OpenServerActivityModel::updateOpenServerRankRankList 4"), 1u) << "the events get the page too";
 
     capture->clearSent();
     win()->onPlayerSelect(1);

@@ -1,12 +1,18 @@
-// The reward list on the wire and the merging of rewards.
+// The reward list on the wire (with each count width the messages use),
+// the merging of rewards and the rank-range captions of reward tiers.
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "common/utils/AwardList.h"
+#include "common/utils/RankCaption.h"
 #include "common/utils/Utils.h"
 #include "native/net/NetPacket.h"
+#include "tests/support/WireBody.h"
 
 namespace {
+
+using testsupport::Body;
 
 // A received packet holding a reward list of the awards, then a marker int.
 native::NetPacket packetWith(std::uint8_t count, const std::vector<AwardRecord>& awards, std::int32_t marker) {
@@ -87,6 +93,61 @@ TEST(UtilsReward, MergedAmountsDoNotOverflow) {
     ASSERT_EQ(merged.size(), 1u);
     EXPECT_EQ(merged[0].count, 4'000'000'000LL);
     EXPECT_TRUE(Utils::compressAward({}).empty());
+}
+
+TEST(UtilsReward, RankCaptionsOfExclusiveLowerBoundsAndInclusiveSpans) {
+    struct Case {
+        int a, b;
+        const char* exclusive;
+        const char* inclusive;
+    };
+    for (const Case& c : {Case{0, 1, "第1名", "第0-1名"}, Case{3, 10, "第4~10名", "第3-10名"},
+                          Case{1, 1, "第2~1名", "第1名"}, Case{4, 10, "第5~10名", "第4-10名"},
+                          Case{10, 11, "第11名", "第10-11名"}}) {
+        EXPECT_EQ(RankCaption::exclusiveLow(c.a, c.b), c.exclusive) << c.a << "," << c.b;
+        EXPECT_EQ(RankCaption::inclusive(c.a, c.b), c.inclusive) << c.a << "," << c.b;
+    }
+    EXPECT_EQ(RankCaption::inclusive(4, 10, "奖励"), "第4-10名奖励");
+    EXPECT_EQ(RankCaption::inclusive(2, 2, "奖励"), "第2名奖励");
+}
+
+TEST(UtilsReward, TheListReaderTakesEachCountWidthAndRefusesAForgedCount) {
+    auto entry = [](Body& b, int count, int id) { b.u8(1).i32(count).i32(id).u8(0); };
+    {
+        Body b;
+        b.u8(200);
+        for (int i = 0; i < 200; ++i) entry(b, i, 1000 + i);
+        auto p = native::NetPacket::incoming(1, 1, 1, b.bytes());
+        const auto list = Utils::readAward(p);
+        ASSERT_EQ(list.size(), 200u) << "an unsigned byte counts past 127";
+        EXPECT_EQ(list[199].id, 1199);
+        EXPECT_EQ(list[0].count, 0) << "an entry with count 0 is kept";
+    }
+    {
+        Body b;
+        b.u8(0xff);  // -1 as a signed byte
+        b.u8(9);
+        auto p = native::NetPacket::incoming(1, 1, 1, b.bytes());
+        EXPECT_TRUE(awardlist::read(p, awardlist::Count::i8).empty());
+        EXPECT_EQ(p.readByte(), 9) << "the next field follows the count";
+    }
+    {
+        Body b;
+        b.i32(2);
+        entry(b, 5, 7);
+        entry(b, 6, 8);
+        auto p = native::NetPacket::incoming(1, 1, 1, b.bytes());
+        const auto list = awardlist::read(p, awardlist::Count::i32);
+        ASSERT_EQ(list.size(), 2u);
+        EXPECT_EQ(list[1], (AwardRecord{0, 8, 6, 1}));
+    }
+    {
+        Body b;
+        b.u8(3);
+        entry(b, 1, 1);
+        auto p = native::NetPacket::incoming(1, 1, 1, b.bytes());
+        EXPECT_THROW(awardlist::read(p), native::PacketReadError) << "three entries promised, one sent";
+    }
 }
 
 }  // namespace

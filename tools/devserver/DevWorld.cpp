@@ -473,6 +473,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(temple->log);
         return numbered(std::move(temple->frames));
     }
+    if (auto ranks = openServer_.handle(f)) {
+        log(ranks->log);
+        return numbered(std::move(ranks->frames));
+    }
     if (auto dragonSoul = dragonSoul_.handle(f)) {
         log(dragonSoul->log);
         return numbered(std::move(dragonSoul->frames));
@@ -1137,6 +1141,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = festival_.gm(text)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = openServer_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -63,6 +63,7 @@
 #include "tools/devserver/DevLottery.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevFestival.h"
+#include "tools/devserver/DevOpenServer.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevSoloDungeons.h"
@@ -380,6 +381,7 @@ private:
     DevGossipCard gossip_;
     DevBringUp bringUp_;
     DevFabaoMagic temple_;
+    DevOpenServer openServer_;
     DevNationalDay nationalDay_;
     DevFestival festival_;
     DevDraws draws_;

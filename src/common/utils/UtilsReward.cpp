@@ -1,13 +1,27 @@
 // Utils: the reward list on the wire and merging rewards.
 #include "common/utils/Utils.h"
+
+#include "common/utils/AwardList.h"
 #include "native/net/NetPacket.h"
 
-std::vector<AwardRecord> Utils::readAward(native::NetPacket& pack) {
-    // The count is unsigned: a list may hold up to 255 entries.
-    const unsigned count = pack.readByte();
+std::vector<AwardRecord> Utils::readAward(native::NetPacket& pack) { return awardlist::read(pack); }
+
+namespace awardlist {
+
+std::vector<AwardRecord> read(native::NetPacket& pack, Count width) {
+    std::size_t count = 0;
+    switch (width) {
+        case Count::u8: count = pack.readCount<std::uint8_t>(kEntryBytes); break;
+        case Count::i8: count = pack.readCount<std::int8_t>(kEntryBytes); break;
+        case Count::i32: count = pack.readCount<std::int32_t>(kEntryBytes); break;
+    }
+    return readEntries(pack, count);
+}
+
+std::vector<AwardRecord> readEntries(native::NetPacket& pack, std::size_t n) {
     std::vector<AwardRecord> list;
-    list.reserve(count);
-    for (unsigned i = 0; i < count; ++i) {
+    list.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
         AwardRecord award;
         award.bind = pack.readByte();
         award.count = pack.readInt();
@@ -17,6 +31,8 @@ std::vector<AwardRecord> Utils::readAward(native::NetPacket& pack) {
     }
     return list;
 }
+
+}  // namespace awardlist
 
 std::vector<AwardRecord> Utils::compressAward(const std::vector<AwardRecord>& list) {
     std::vector<AwardRecord> merged;

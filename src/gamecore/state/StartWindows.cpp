@@ -140,6 +140,8 @@
 #include "gamecore/systems/protect/ExpAddWin.h"
 #include "gamecore/systems/protect/ProtectPayWin.h"
 #include "gamecore/systems/fuli/view/FuLiWin.h"
+#include "gamecore/systems/loginyouli/view/LoginYouLiWin.h"
+#include "gamecore/systems/openserver/view/OpenServerWin.h"
 #include "gamecore/systems/festivalActivity/view/FestivalActivityWin.h"
 #include "gamecore/systems/hefuAcivity/view/HefuActivityWin.h"
 #include "gamecore/systems/flowerActivity/view/FlowerActivityWin.h"
@@ -382,6 +384,10 @@ void registerStartWindows() {
 
     // The welfare hall and its month box window.
     FuLiWin::registerWindow();
+    // The server-opening rankings.
+    OpenServerWin::registerWindow();
+    // The stand-alone login gift.
+    LoginYouLiWin::registerWindow();
     // The operational event containers and their pages.
     FestivalActivityWin::registerWindow();
     HefuActivityWin::registerWindow();

@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/AwardList.h"
 #include "config/TableFile.h"
 #include "gamecore/protocol/PacketDispatcher.h"
 #include "gamecore/protocol/ProtocolArgs.h"
@@ -16,25 +17,11 @@
 namespace {
 
 constexpr const char* kOwner = "fabaoMagicmodel:";
-// The smallest award, pool entry and target on the wire.
-constexpr std::size_t kAwardBytes = 1 + 4 + 4 + 1;
+// The smallest pool entry and target on the wire.
 constexpr std::size_t kEntryBytes = 1 + 1;
 constexpr std::size_t kTargetBytes = 4 + 1;
 
-std::vector<AwardRecord> readAwards(native::NetPacket& p) {
-    const std::size_t n = p.readCount<std::uint8_t>(kAwardBytes);
-    std::vector<AwardRecord> out;
-    out.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        AwardRecord a;
-        a.bind = p.readByte();
-        a.count = p.readInt();
-        a.id = p.readInt();
-        a.type = p.readByte();
-        out.push_back(a);
-    }
-    return out;
-}
+std::vector<AwardRecord> readAwards(native::NetPacket& p) { return awardlist::read(p); }
 
 std::optional<AwardRecord> awardOf(const nlohmann::json& j) {
     if (!j.is_object()) return std::nullopt;

@@ -300,7 +300,10 @@ std::map<int, bool> FuliModel::checkShowRedPoint() {
 // ---- the server-open day ----
 
 void FuliModel::setServerOpenDay(int day) {
+    const bool first = !serverOpenDay_;
     serverOpenDay_ = day;
+    // The server-opening requests that carry the day waited for it.
+    if (first) OpenServerActivityModel::instance().onServerOpenDay();
     if (day <= kOpeningDays) return;
     MainPanel::removeSecondRowMenu(OperationalActivitiesConfig::OPENSERVER_ACTIVITY);
     MainPanel::removeSecondRowMenu(OperationalActivitiesConfig::OPENSERVER_RANK);

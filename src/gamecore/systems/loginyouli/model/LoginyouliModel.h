@@ -1,21 +1,69 @@
-// The login gift model. For now it holds the least: its registration (handlers that only note that a message arrived)
-// and its reset; the feature completes it.
+// The login gift (登录有礼), activity record 26: one reward row per login day
+// (row 1 the daily login reward, row k the reward for k days in total). The
+// server sends the rows' rewards (151, 36) and the login days with a claim
+// state per row (151, 35); a claim (151, 36 with the row) is answered by
+// those two messages. The page `loginyouli_csb` shows them in the event
+// containers; the model keeps only the rows and the red-dot flag, the
+// states live in the page that received them.
 // Game thread only.
-// stand-in: 33
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+
+namespace native {
+class NetPacket;
+}
+
+// What the replies ask of a login-gift page shown in a container.
+class LoginGiftPageHook {
+public:
+    virtual void updateAllAwardWin(const std::vector<int>& tabDay, int addDay) = 0;
+    virtual void setAwardData() = 0;
+
+protected:
+    ~LoginGiftPageHook() = default;
+};
 
 class LoginyouliModel : public ModelSingleton<LoginyouliModel> {
 public:
-    // Registers the handlers of system 151, sub ids 35, 36.
-    void init_LoginYouLiModel() { registerArrivals("LoginyouliModel", 151, {35, 36}); }
+    static constexpr int kSys = 151;
+    static constexpr int kSettingId = 26;
 
-    // Reset: forgets the login gift data. Nothing of it is held yet.
-    void fini() {}
+    struct Row {
+        std::vector<AwardRecord> awards;
+        bool operator==(const Row&) const = default;
+    };
+
+    // Registers the handlers of (151, 35) and (151, 36) and the page class.
+    void init_LoginYouLiModel();
+    void fini();
+
+    void sendShowItemsData();
+    void sendLoginGetData(int day);
+
+    void setNoticeState(bool on) { s_.loginyouli = on; }
+    std::optional<bool> getNoticeState() const { return s_.loginyouli; }
+    void setreWardData(std::vector<Row> rows) { s_.wardData = std::move(rows); }
+    const std::optional<std::vector<Row>>& wardData() const { return s_.wardData; }
+
+    // The containers whose shown page the replies refresh: the event hall,
+    // the flower container and the group container.
+    static const std::vector<const char*>& refreshedWindows();
+
+    void onStates(native::NetPacket& p);
+    void receiveLoginYouLiServerData(native::NetPacket& p);
 
 private:
     friend ModelSingleton;
     LoginyouliModel() = default;
+
+    struct State {
+        std::optional<bool> loginyouli;
+        std::optional<std::vector<Row>> wardData;
+    };
+    State s_;
 };

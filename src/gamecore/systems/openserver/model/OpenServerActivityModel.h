@@ -1,60 +1,136 @@
-// The server-opening event model: rankings and opening rewards. For now it holds the least: its registration (handlers
-// that only note that a message arrived) and its reset; the feature completes it.
+// The server-opening rankings (开服排行): up to eight contests of a new
+// server's first days, each page open while the time window the operational
+// schedule gave it holds the server time. The model adds the HUD button once
+// the hero has feature 184's level, sends the pages' requests, keeps the
+// three claim-state lists behind the red dots and hands every reply on to
+// "openServerWin" (or, for the fight-power page and the top three, to the
+// server-merge container's page), the daily container and the ranking
+// model's hand-overs to the equipment page.
+// Requests that carry the server-open day wait until the day is known.
 // Game thread only.
-// stand-in: 33
 #pragma once
 
-#include "outside/ActivityFollowers.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/ui/UiTypes.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/openserver/view/OpenServerViews.h"
 #include "gamecore/systems/rank/model/RankModel.h"
-#include "outside/StandInCalls.h"
+#include "outside/ActivityFollowers.h"
 
-#include <cstdint>
-#include <vector>
+namespace native {
+class NetPacket;
+}
 
 class OpenServerActivityModel : public ModelSingleton<OpenServerActivityModel> {
 public:
-    // Registers the handlers of system 48, sub id 17; system 26, sub id 101; system 151, sub ids 6, 8, 49 to 52, 65;
-    // system 161, sub id 10.
-    void init_fuli_cc() {
-        registerArrivals("OpenServerActivityModel", 48, {17});
-        registerArrivals("OpenServerActivityModel", 26, {101});
-        registerArrivals("OpenServerActivityModel", 151, {6, 8, 49, 50, 51, 52, 65});
-        registerArrivals("OpenServerActivityModel", 161, {10});
-    }
+    static constexpr int kSys151 = 151;
+    static constexpr int kSys161 = 161;
+    static constexpr int kRankSys = 26;
+    static constexpr int kTowerSys = 48;
+    static constexpr int kEquipRankType = 16;
+    static constexpr const char* kNoActivity = "没有开服排行活动";
+    static constexpr const char* kButtonCaption = "开服排行";
 
-    // Reset: forgets its data, removes its button from the HUD's second row and forgets its pages' times. Nothing of
-    // it is held yet.
-    void fini() {}
+    // One page of the window.
+    struct MenuRow {
+        int id = 0;
+        std::string text;
+        int rankType = 0;
+        int settingId = 0;
+        // The page class the window builds (page 8 only).
+        std::string layer;
+        std::optional<double> startTime;
+        std::optional<double> endTime;
+    };
 
-    // Once the hero reaches the ranking's open level it opens for the
-    // current server-open day (the ranking comes with the feature: the call
-    // is noted).
-    void checkIsOpen() { StandInCalls::note("OpenServerActivityModel::checkIsOpen"); }
+    void init_fuli_cc();
+    void fini();
 
-    // Every ranking page and own rank the ranking model reads; the ranking
-    // pages of these events come with the feature: each hand-over is noted
-    // with the page's size, the rank and its value.
-    void updateOpenServerRankRankList(const std::vector<RankEntry>& list) {
-        StandInCalls::note("OpenServerActivityModel::updateOpenServerRankRankList", list.size());
-    }
-    void updateOpenServerRankMyRank(int rank, std::int64_t value) {
-        StandInCalls::note("OpenServerActivityModel::updateOpenServerRankMyRank", rank, value);
-    }
+    // ---- opening ----
+    void setActivityTime(const YunyingRecord& data);
+    void checkIsOpen();
+    std::vector<MenuRow*> checkOpenMenu();
+    bool hasOpenServer() { return !checkOpenMenu().empty(); }
+    void openOpenServerWin(int index = 1);
+    // The server-open day arrived: the requests that waited for it go now.
+    void onServerOpenDay();
 
-    // The server-opening ranks' HUD button while it is on the second row; the
-    // welfare model forgets it once the opening days are over.
+    // ---- red dots ----
+    void checkShowRedPoint();
+    bool checkPonit1() const { return s_.upstepTargetState == 1; }
+    static bool checkPonit2();
+    bool checkPonit3() const;
+
+    // ---- requests ----
+    void requestDisplay(int rankType);
+    void requestWDXMRank();
+    void requestJJAwardState();
+    void requestGetJJAward(int index);
+    void requestWDXMAwardState();
+    void requestGetWDXMAward(int index);
+    void requestPokedexRank();
+    void requestTenOzAward();
+    void requestLvRankAward();
+    void requestPowerRankAward();
+    // 2 + the open day; nothing is sent while the day is not known (the
+    // request waits for it).
+    void requestTargetState(std::optional<int> rankType);
+    void requestGetTargetAward(std::optional<int> rankType);
+    void requestEquipRankData();
+    void requestOpenServerRankDataByType(int rankType);
+    void requestEquipRankDataAll();
+
+    // ---- the ranking model's hand-overs ----
+    void updateOpenServerRankRankList(const std::vector<RankEntry>& list);
+    void updateOpenServerRankMyRank(int rank, std::int64_t value);
+
+    void playGetSound();
+
+    // ---- replies (public for the tests) ----
+    void onDisplay(native::NetPacket& p);
+    void onTowerDisplay(native::NetPacket& p);
+    void onStageStates(native::NetPacket& p, bool tower);
+    void onRankTiers(native::NetPacket& p, int kind, bool withPos);
+    void onTarget(native::NetPacket& p);
+    void onEquipRank(native::NetPacket& p);
+
+    // The rank type of the open day's advancement line (2 + day), none
+    // without a day.
+    static std::optional<int> upstepRankType();
+
+    const std::vector<MenuRow>& menuList() const { return s_.menuList; }
+    MenuRow* row(int id);
+    bool isOpen() const { return s_.isopen; }
+    bool isFirstIn() const { return s_.isFirstIn; }
+    std::optional<int> upstepTargetState() const { return s_.upstepTargetState; }
+    const std::optional<std::vector<int>>& upstepReturnData() const { return s_.upstepReturnData; }
+    const std::optional<std::vector<int>>& wdxmData() const { return s_.wdxmData; }
+    bool soundPending() const { return s_.needSound; }
+
+    // The HUD button while it stands; the welfare model forgets it once the
+    // opening days are over.
     engine::WidgetPtr _menuIcon;
-
-    // The advancement-return tab's red dot: no claim states are held yet.
-    static bool checkPonit2() { return false; }
-    // The times of one server-opening record: noted until its pages are built.
-    void setActivityTime(const YunyingRecord& data) { StandInCalls::note("OpenServerActivityModel::setActivityTime", data.id); }
 
 private:
     friend ModelSingleton;
-    OpenServerActivityModel() = default;
+    OpenServerActivityModel();
+    void sendTargetStateWhenDayKnown();
+
+    struct State {
+        std::vector<MenuRow> menuList;
+        bool isopen = false;
+        bool isFirstIn = false;
+        std::optional<int> upstepTargetState;
+        std::optional<std::vector<int>> upstepReturnData;
+        std::optional<std::vector<int>> wdxmData;
+        bool needSound = false;
+        // A 161/10 asked for before the open day was known.
+        bool targetStateWaiting = false;
+    };
+    static std::vector<MenuRow> defaultMenu();
+    State s_;
 };
