@@ -59,7 +59,7 @@ protected:
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/common", "res/ui/childtehui", "res/ui/jinjietehui", "res/ui/hunrentehui",
                                    "res/ui/criticalday", "res/ui/csd/jinjietehui", "res/ui/bring_up",
-                                   "res/ui/csd/bring_up", "res/ui/csd/upstep", "res/ui/csd/skill"}) {
+                                   "res/ui/csd/bring_up", "res/ui/csd/upstep", "res/ui/upstep", "res/ui/csd/skill"}) {
             useShippedLayouts(folder);
         }
         windows();
