@@ -3,6 +3,9 @@
 // container's act type, caption and icon, the menu rebuilt by a record, the
 // group container "520").
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "gamecore/systems/loginyouli/model/LoginyouliModel.h"
+#include "gamecore/systems/loginyouli/view/loginyouli_csb.h"
 #include "gamecore/systems/guoQingActivity/model/WorldCupModel.h"
 #include "tests/nationalday/NationalDayTest.h"
 
@@ -163,6 +166,33 @@ TEST_F(Group, FiveTwentyOnTheSecondRowAndAnyTabOpensTheLoginGift) {
     group().fini();
     EXPECT_FALSE(onSecondRow(OperationalActivitiesConfig::WUERLINGACTIVITY));
     EXPECT_EQ(toasts("活动已结束"), 1u);
+    EventPageRegistry::remove("loginyouli_csb");
+}
+
+TEST_F(Group, TheLoginGiftRepliesRefreshThePageOfTheGroupContainer) {
+    useShippedLayouts("res/ui/csd/loginyouli");
+    LoginyouliModel::instance().fini();
+    LoginyouliModel::instance().init_LoginYouLiModel();
+    record(26, 20);
+    group().FlushMainPanelBtn();
+    group().openYunYingWin();
+    ASSERT_NE(window(), nullptr);
+    auto* page = dynamic_cast<loginyouli_csb*>(window()->getCurrentLayer());
+    ASSERT_NE(page, nullptr);
+    testsupport::Body rows;
+    rows.u8(2);
+    for (int i = 0; i < 2; ++i) rows.u8(1).u8(1).i32(5).i32(38001).u8(0);
+    deliver(151, 36, rows);
+    ASSERT_EQ(page->rows().size(), 2u) << "the rewards reach the group page";
+    deliver(151, 35, testsupport::Body().u8(2).u8(2).u8(2).u8(1));
+    auto button = [&](std::size_t i) {
+        return std::dynamic_pointer_cast<engine::Button>(
+            engine::seekWidgetByName(page->rows()[i].panel.get(), "btn_lingqu"));
+    };
+    EXPECT_EQ(button(0)->getTitleText(), "已领取") << "the states reach the group page too";
+    EXPECT_TRUE(button(1)->isEnabled());
+    group().fini();
+    LoginyouliModel::instance().fini();
     EventPageRegistry::remove("loginyouli_csb");
 }
 
