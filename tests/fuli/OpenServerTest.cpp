@@ -17,7 +17,9 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/model/GameModel.h"
+#include "gamecore/systems/dailyactivity/view/UpstepReturnLayer.h"
 #include "gamecore/systems/common/link/HyperLink.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
@@ -377,6 +379,40 @@ TEST_F(OpenServer, TheEquipmentPageAsksInOrderAndDrawsItsReplies) {
     EXPECT_EQ(page->text("text_one_name")->getString(), "{c=ff0000}阿紫") << "a plain label";
     EXPECT_EQ(page->text("text_one_guild")->getString(), "尚未加入仙宗");
     EXPECT_EQ(page->text("text_one_fight")->getString(), "4321");
+}
+
+// ---- the daily container's advancement-return page ----
+
+TEST_F(OpenServer, TheDailyReturnPageLinksTheDaysLineAndClaimsByPosition) {
+    EXPECT_EQ(UpstepReturnLayer::linkOfDay(3), HyperLinkIds::Weapon);
+    EXPECT_EQ(UpstepReturnLayer::linkOfDay(4), HyperLinkIds::Wing);
+    EXPECT_EQ(UpstepReturnLayer::linkOfDay(9), UpstepReturnLayer::linkOfDay(2)) << "a cycle of seven";
+    UpstepReturnLayer page({"dailyActivityWin", 3, 1});
+    page.setAwardData();
+    ASSERT_EQ(page.items().size(), 5u);
+    EXPECT_EQ(page.items()[0].title->getString(), "3阶");
+    EXPECT_EQ(page.items()[0].slots.size(), 2u);
+    page.updateUpstepWin({1, 2});
+    EXPECT_EQ(page.items()[0].button->getTitleText(), "领取");
+    EXPECT_FALSE(page.items()[1].button->isVisible());
+    EXPECT_TRUE(page.items()[1].got->isVisible());
+    EXPECT_FALSE(page.items()[2].got->isVisible());
+    capture->clearSent();
+    page.onGotoBtnClick(1, page.items()[0].button->getTitleText());
+    EXPECT_EQ(capture->bytesOf(151, 5), (std::vector<int>{1}));
+
+    page.updateDisplay({DisplayEntry{1, "甲", "", 900, 1001, -1, -1, 60}});
+    EXPECT_TRUE(page.places().place(1).panel->isVisible());
+    EXPECT_EQ(page.places().place(1).value->getString(), "战力:900");
+    EXPECT_FALSE(page.places().place(2).panel->isVisible()) << "fewer than three: the others hide";
+
+    if (!GameSysModel::instance().isSysEnabled(SystemIDS::siRankSys)) {
+        page.onRankBtnClick();
+        ASSERT_FALSE(CenterNotice::shown().empty());
+        EXPECT_EQ(CenterNotice::shown().back(),
+                  std::to_string(GameSysModel::instance().getSysOpenLevel(SystemIDS::siRankSys).value_or(0)) +
+                      "级开启排行榜！");
+    }
 }
 
 }  // namespace

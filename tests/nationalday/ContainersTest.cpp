@@ -3,6 +3,11 @@
 // container's act type, caption and icon, the menu rebuilt by a record, the
 // group container "520").
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "gamecore/systems/flowerActivity/model/FlowerModel.h"
+#include "gamecore/systems/loginyouli/model/LoginyouliModel.h"
+#include "native/time/Clock.h"
+#include "gamecore/systems/loginyouli/view/loginyouli_csb.h"
 #include "gamecore/systems/guoQingActivity/model/WorldCupModel.h"
 #include "tests/nationalday/NationalDayTest.h"
 
@@ -135,6 +140,73 @@ TEST_F(Flower, NothingOpenToastsAndAResetWithTheWindowClosedShowsNothing) {
     EXPECT_EQ(toasts("活动已结束"), 0u);
 }
 
+// A flower page that notes what the flower replies bring it.
+class NotingFlowerPage : public eventtest::RecordingPage, public FlowerPageHook {
+public:
+    using RecordingPage::RecordingPage;
+    int flowerActivityId() const override { return args.settingId; }
+    void updateCostRankData(const FlowerWinData& d) override { costs.push_back(d.costNum); }
+    void flushGoodBtnRedPoint(std::optional<int> count) override { goods.push_back(count.value_or(-1)); }
+    void updateMyRank(std::optional<int> rank, std::int32_t) override { ranks.push_back(rank.value_or(-1)); }
+    void updataKfFirstNameAndGuild(const std::string& name, const std::string&, int) override { firsts.push_back(name); }
+    std::vector<int> costs, goods, ranks;
+    std::vector<std::string> firsts;
+};
+
+TEST_F(Flower, RepliesReachAFlowerPageOnlyForItsOwnActivity) {
+    std::vector<NotingFlowerPage*> made;
+    EventPageRegistry::add("FlowerLayer", [this, &made](const EventPageArgs& args) {
+        auto page = std::make_unique<NotingFlowerPage>(args, calls);
+        made.push_back(page.get());
+        return page;
+    });
+    FlowerModel::instance().fini();
+    FlowerModel::instance().init_protocol_cc();
+    flowerRecord(96, 13);
+    flowerRecord(97, 13);
+    flower().openYunYingWin(2);
+    ASSERT_NE(window(), nullptr);
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(made[0]->flowerActivityId(), 97);
+    auto winData = [](int id, int cost) {
+        return testsupport::Body().u8(static_cast<std::uint8_t>(id)).i32(0).i32(-1).i32(-1).i32(0).i32(cost).i32(0).i32(2).u8(0);
+    };
+    deliver(151, 245, winData(96, 11));
+    EXPECT_TRUE(made[0]->costs.empty()) << "a late reply for the flower-giving ranking leaves the charm page";
+    EXPECT_EQ(FlowerModel::instance().getFirstModelId(), 0) << "the model keeps it all the same";
+    deliver(151, 245, winData(97, 22));
+    EXPECT_EQ(made[0]->costs, (std::vector<int>{22}));
+    EXPECT_EQ(made[0]->goods, (std::vector<int>{2}));
+    deliver(151, 246, testsupport::Body().u8(96).u8(0).i32(3).i32(5));
+    EXPECT_TRUE(made[0]->ranks.empty());
+    deliver(151, 246, testsupport::Body().u8(97).u8(1).i32(7).i32(90).i32(60).u8(1).str("花仙").str("").i16(1).i32(0).i32(5));
+    EXPECT_EQ(made[0]->ranks, (std::vector<int>{0}));
+    EXPECT_EQ(made[0]->firsts, (std::vector<std::string>{"花仙"}));
+    deliver(151, 247, testsupport::Body().u8(97).u8(0));
+    EXPECT_EQ(made[0]->goods, (std::vector<int>{2, 0}));
+    flower().fini();
+    FlowerModel::instance().fini();
+    EventPageRegistry::remove("FlowerLayer");
+}
+
+TEST_F(Flower, TheInvitationThrottleHoldsOneFriendForFiveMinutesOnTheMonotonicClock) {
+    native::ScopedFakeClock clock;
+    auto& m = FlowerModel::instance();
+    m.fini();
+    EXPECT_TRUE(m.isCanInviteFriendTime(501));
+    clock.advance(300);
+    EXPECT_FALSE(m.isCanInviteFriendTime(501)) << "300 s later is still too often";
+    EXPECT_TRUE(m.isCanInviteFriendTime(502)) << "another friend is not held back";
+    clock.advance(1);
+    EXPECT_TRUE(m.isCanInviteFriendTime(501)) << "301 s after the last one let through";
+    clock.setWall(1000.0);
+    clock.advance(1);
+    EXPECT_FALSE(m.isCanInviteFriendTime(501));
+    clock.advance(300);
+    EXPECT_TRUE(m.isCanInviteFriendTime(501)) << "a wall clock set back changes nothing";
+    m.fini();
+}
+
 class Group : public NationalDayTest {
 protected:
     static GroupActivityModel& group() { return GroupActivityModel::instance(); }
@@ -163,6 +235,33 @@ TEST_F(Group, FiveTwentyOnTheSecondRowAndAnyTabOpensTheLoginGift) {
     group().fini();
     EXPECT_FALSE(onSecondRow(OperationalActivitiesConfig::WUERLINGACTIVITY));
     EXPECT_EQ(toasts("活动已结束"), 1u);
+    EventPageRegistry::remove("loginyouli_csb");
+}
+
+TEST_F(Group, TheLoginGiftRepliesRefreshThePageOfTheGroupContainer) {
+    useShippedLayouts("res/ui/csd/loginyouli");
+    LoginyouliModel::instance().fini();
+    LoginyouliModel::instance().init_LoginYouLiModel();
+    record(26, 20);
+    group().FlushMainPanelBtn();
+    group().openYunYingWin();
+    ASSERT_NE(window(), nullptr);
+    auto* page = dynamic_cast<loginyouli_csb*>(window()->getCurrentLayer());
+    ASSERT_NE(page, nullptr);
+    testsupport::Body rows;
+    rows.u8(2);
+    for (int i = 0; i < 2; ++i) rows.u8(1).u8(1).i32(5).i32(38001).u8(0);
+    deliver(151, 36, rows);
+    ASSERT_EQ(page->rows().size(), 2u) << "the rewards reach the group page";
+    deliver(151, 35, testsupport::Body().u8(2).u8(2).u8(2).u8(1));
+    auto button = [&](std::size_t i) {
+        return std::dynamic_pointer_cast<engine::Button>(
+            engine::seekWidgetByName(page->rows()[i].panel.get(), "btn_lingqu"));
+    };
+    EXPECT_EQ(button(0)->getTitleText(), "已领取") << "the states reach the group page too";
+    EXPECT_TRUE(button(1)->isEnabled());
+    group().fini();
+    LoginyouliModel::instance().fini();
     EventPageRegistry::remove("loginyouli_csb");
 }
 

@@ -146,6 +146,25 @@ native::Frame DevOpenServer::equipRank() const {
     return unnumbered(151, 65, p);
 }
 
+native::Frame DevOpenServer::loginRows() const {
+    native::NetPacket p;
+    p.writeByte(static_cast<std::uint8_t>(loginStates_.size()));
+    for (std::size_t i = 0; i < loginStates_.size(); ++i) {
+        p.writeChar(static_cast<std::int8_t>(2));
+        award(p, 38001, static_cast<int>(i) + 1);
+        award(p, 0, 100 * static_cast<int>(i + 1), 7);
+    }
+    return unnumbered(151, 36, p);
+}
+
+native::Frame DevOpenServer::loginStates() const {
+    native::NetPacket p;
+    p.writeChar(static_cast<std::int8_t>(3));
+    p.writeChar(static_cast<std::int8_t>(loginStates_.size()));
+    for (int s : loginStates_) p.writeByte(static_cast<std::uint8_t>(s));
+    return unnumbered(151, 35, p);
+}
+
 std::optional<DevOpenServer::Answer> DevOpenServer::handle(const native::Frame& f) {
     auto in = native::NetPacket::incoming(f.series, f.systemId, f.subId, f.body);
     if (f.systemId == 26 && f.subId == 101) {
@@ -173,6 +192,12 @@ std::optional<DevOpenServer::Answer> DevOpenServer::handle(const native::Frame& 
         case 51:
         case 52: return Answer{{rankTiers(f.subId)}, fmt::format("server-opening tiers (151, {})", f.subId)};
         case 65: return Answer{{equipRank()}, "the equipment ranking's scores and tiers"};
+        case 35: return Answer{{loginRows(), loginStates()}, "the login gift's rows and states"};
+        case 36: {
+            const int row = in.readByte();
+            claim(loginStates_, row);
+            return Answer{{loginRows(), loginStates()}, fmt::format("login gift row {} claimed", row)};
+        }
         default: return std::nullopt;
     }
 }
@@ -182,6 +207,7 @@ std::optional<DevOpenServer::Answer> DevOpenServer::gm(const std::string& text) 
     returnStates_ = {1, 1, 1, 1, 1};
     towerStates_ = {1, 1, 1, 1};
     targetState_ = 1;
+    loginStates_ = {1, 1, 1, 0, 0, 0, 0};
     return Answer{{stageStates(false), stageStates(true)}, "every server-opening tier is claimable again"};
 }
 

@@ -15,6 +15,9 @@
 //   (161, 10)  rank type: the advancement target's state (claimable), stage
 //              and awards and the six rank tiers; (161, 11) claims it
 //   (151, 65)  the hero's four equipment scores and five equipment tiers
+//   (151, 35)  the login gift: its seven reward rows (151, 36), then the
+//              login days (3) and the row states (151, 35); (151, 36) row
+//              (uint8): claims a claimable row and answers both again
 //
 // gm "@osreset" makes every tier claimable again. Test and development
 // tooling only; not thread-safe (DevWorld calls in under its lock).
@@ -44,6 +47,8 @@ public:
     native::Frame rankTiers(int sub) const;
     native::Frame target(int rankType) const;
     native::Frame equipRank() const;
+    native::Frame loginRows() const;
+    native::Frame loginStates() const;
 
     const std::vector<int>& returnStates() const { return returnStates_; }
     int targetState() const { return targetState_; }
@@ -52,6 +57,8 @@ private:
     std::vector<int> returnStates_{2, 1, 1, 0, 0};
     std::vector<int> towerStates_{1, 0, 0, 0};
     int targetState_ = 1;
+    // Days 1 to 3 logged in: day 1 claimed, 2 and 3 claimable, the rest not yet.
+    std::vector<int> loginStates_{2, 1, 1, 0, 0, 0, 0};
 };
 
 }  // namespace devserver

@@ -5,6 +5,7 @@
 #include <utf8.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -1144,6 +1145,12 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }
+    if (text.rfind("@openday ", 0) == 0) {
+        const int day = std::atoi(text.c_str() + 9);
+        openDayOverride_ = day > 0 ? std::optional<int>(day) : std::nullopt;
+        log(fmt::format("@openday: the server's open day is {}", openDay()));
+        return serverTimeMessage();
+    }
     if (auto answer = openServer_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
@@ -1420,6 +1427,7 @@ DevWorld::Frames DevWorld::heartbeat() {
 
 // (0, 8) -> (26, 8): server time, 0, the server's open day (counted from 1), 0.
 int DevWorld::openDay() const {
+    if (openDayOverride_) return *openDayOverride_;
     const ServerEntry* s = server(session_.serverId);
     if (!s) return 0;
     const std::int64_t since = now() - s->openTime;

@@ -382,6 +382,8 @@ private:
     DevBringUp bringUp_;
     DevFabaoMagic temple_;
     DevOpenServer openServer_;
+    // The open day that `gm @openday N` sets in place of the server's own (0 goes back).
+    std::optional<int> openDayOverride_;
     DevNationalDay nationalDay_;
     DevFestival festival_;
     DevDraws draws_;

@@ -63,6 +63,22 @@ def open_server_win():
     ])
 
 
+def upstep_return_layer():
+    """The daily container's advancement-return page (880 x 590)."""
+    return {"version": 1, "root": panel("root", (880, 590), (0, 0), [
+        image("Image_bg", ART + "right_bg.png", (440, 295)),
+        place(2, 60), place(1, 330), place(3, 600),
+        listview("ListView_award", (10, 60), (860, 220)),
+        text("Text_time_cap", "活动倒计时：", (20, 30), 18, LIGHT),
+        text("Text_left_time", "", (140, 30), 18, GREEN),
+        panel("Panel_cur_stage", (260, 30), (360, 15), [
+            text("Text_cur_text", "", (0, 15), 18, LIGHT),
+            text("Text_curt_value", "", (110, 15), 18, GOLD),
+        ]),
+        button("Button_rank", "查看排行", (790, 30), normal=BTN, box=(140, 46)),
+    ])}
+
+
 def award_item():
     return {"version": 1, "root": panel("root", (860, 96), (0, 0), [panel("Panel_item", (860, 96), (0, 0), [
         image("Image_bg", ART + "row_bg.png", (430, 48)),
@@ -183,6 +199,7 @@ def art():
 def main():
     write(os.path.join(CSD, "openServerWin.json"), open_server_win(), indent=1)
     write(os.path.join(CSD, "award_item.json"), award_item(), indent=1)
+    write(os.path.join(UI, "csd", "dailyactivity", "upstep_return_layer.json"), upstep_return_layer(), indent=1)
     write(os.path.join(CSD, "equip_rank_layer.json"), equip_rank_layer(), indent=1)
     write(os.path.join(CSD, "rank_item.json"), rank_item(), indent=1)
     write(os.path.join(CSD, "award_item4.json"), award_item4(), indent=1)

@@ -16,6 +16,7 @@
 #include "gamecore/sound/SoundConfig.h"
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/dailyactivity/view/UpstepReturnLayer.h"
 #include "gamecore/systems/festivalActivity/view/EventPageHost.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
@@ -26,6 +27,7 @@
 namespace {
 
 constexpr const char* kHefuWindow = "hefuActivity";
+constexpr const char* kDailyWindow = "dailyActivityWin";
 // The least bytes of a tier of each kind: its bounds and an empty list.
 constexpr std::size_t kRankTierBytes = 2 + 2 + 1;
 constexpr std::size_t kSectTierBytes = 2 + 2 + 1 + 1;
@@ -84,6 +86,8 @@ void OpenServerActivityModel::init_fuli_cc() {
     });
     on(kSys161, 10, &OpenServerActivityModel::onTarget);
     on(kSys151, 65, &OpenServerActivityModel::onEquipRank);
+    // The daily container's advancement-return page shows these states and top three too.
+    UpstepReturnLayer::registerPage();
 }
 
 void OpenServerActivityModel::fini() {
@@ -284,6 +288,7 @@ void OpenServerActivityModel::onDisplay(native::NetPacket& p) {
         }
     }
     showDisplay(display.list);
+    if (auto* page = currentPageOf<UpstepReturnHook>({kDailyWindow})) page->updateDisplay(display.list);
 }
 
 void OpenServerActivityModel::onTowerDisplay(native::NetPacket& p) { showDisplay(rankdisplay::readTowerDisplay(p)); }
@@ -307,6 +312,9 @@ void OpenServerActivityModel::onStageStates(native::NetPacket& p, bool tower) {
         if (win) win->updateJJawardState(states);
     }
     checkShowRedPoint();
+    if (!tower) {
+        if (auto* page = currentPageOf<UpstepReturnHook>({kDailyWindow})) page->updateUpstepWin(states);
+    }
     playGetSound();
     if (win) {
         win->updatAward(tower ? OpenServerViews::MenuType::wdxmRank : OpenServerViews::MenuType::upstepReturn, reply);
