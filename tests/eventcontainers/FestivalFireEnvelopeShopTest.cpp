@@ -16,6 +16,7 @@
 #include "gamecore/systems/activity/view/ActivityWidgets.h"
 #include "gamecore/systems/bag/config/ItemConfig.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/chat/view/ChatStrip.h"
 #include "gamecore/systems/hefuAcivity/model/HeFuActivityModel.h"
 #include "outside/RichTextHelper.h"
 #include "tests/eventcontainers/FestivalPagesTest.h"
@@ -330,6 +331,36 @@ TEST_F(Envelopes, UnknownIdsAppendAndTheIconCountsRobbableEnvelopes) {
         << "an item of no tier shows no tier name";
     state({}, {2});
     EXPECT_FALSE(model().getRedEnvelopeMarkList()[1].robed) << "a later robbed id leaves the flag until read again";
+}
+
+TEST_F(Envelopes, TheChatIconsCountEnvelopesAndLeadToThePageOrClaimTheGifts) {
+    auto hudStrip = ChatModel::instance().strip();
+    if (!hudStrip) ChatModel::instance().createChatView();
+    auto strip = ChatModel::instance().strip();
+    ASSERT_NE(strip, nullptr);
+    state({}, {});
+    wall({{1, 0, 1}});
+    EXPECT_FALSE(strip->isIconVisible(5)) << "no robbable envelope hides the icon";
+    wall({{1, 2, 1}, {2, 3, 2}, {3, 1, 3}});
+    ASSERT_TRUE(strip->isIconVisible(5));
+    auto count = strip->icon(5)->getChildByName<engine::Text>("text");
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getString(), "3");
+    record(FestivalFallRedEnvelopeModel::kSetting, 5);
+    ASSERT_TRUE(strip->onIcon);
+    strip->onIcon(5);
+    EXPECT_NE(shown<FestivalRedEnvelopeLayer>(FestivalActivityModel::kWindowName), nullptr)
+        << "the icon opens the festival window on the envelope page";
+
+    deliver(151, 237, Body().i32(2).bytes());
+    ASSERT_TRUE(strip->isIconVisible(4));
+    deliver(151, 237, Body().i32(0).bytes());
+    EXPECT_TRUE(strip->isIconVisible(4)) << "a count of 0 leaves the icon";
+    EXPECT_EQ(strip->icon(4)->getChildByName<engine::Text>("text")->getString(), "2");
+    forget();
+    strip->onIcon(4);
+    EXPECT_EQ(sent(151, 236), 1u) << "the icon claims the fireworks gifts";
+    EXPECT_FALSE(strip->isIconVisible(4));
 }
 
 TEST_F(Envelopes, ACountBeyondThePacketIsRefusedWithoutAllocating) {

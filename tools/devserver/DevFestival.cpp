@@ -267,7 +267,7 @@ std::optional<DevFestival::Answer> DevFestival::handle(const native::Frame& requ
             draws_ = 0;
             native::NetPacket p;
             p.writeInt(number);
-            return Answer{{festFrame(kEvents, 114, p)}, fmt::format("lucky number {} drawn", number)};
+            return Answer{{festFrame(kEvents, 114, p), luckyFrame()}, fmt::format("lucky number {} drawn", number)};
         }
         case 115:
             luckyClaimed_ = 1;

@@ -156,11 +156,11 @@ def yanhua_page():
         y = PH - 150 - (k - 1) * 130
         rows += [
             text("Text_kind%d" % k, ("火树银花", "漫天华彩", "普天同庆")[k - 1], (40, y + 40), 22, GOLD),
-            panel("panel_slot_%d" % k, (190, 82), (30, y - 50)),
-            text("item_des%d" % k, "", (240, y + 10), 18, WHITE),
-            text("item_count_head%d" % k, "拥有：", (240, y - 25), 18, "#cdd9e4"),
-            text("item_count%d" % k, "0", (300, y - 25), 18, "#85f48a"),
-            button("Button_ranfang%d" % k, "燃放", (440, y), box=(120, 50), size=22),
+            panel("panel_slot_%d" % k, (190, 82), (70, y - 50)),
+            text("item_des%d" % k, "", (290, y + 10), 18, WHITE),
+            text("item_count_head%d" % k, "拥有：", (290, y - 25), 18, "#cdd9e4"),
+            text("item_count%d" % k, "0", (350, y - 25), 18, "#85f48a"),
+            button("Button_ranfang%d" % k, "燃放", (470, y - 10), box=(110, 50), size=22),
         ]
     return page([
         panel("Panel_bg", (PW, PH), (0, 0), backgroundColor="#1a1030", backgroundOpacity=255),
@@ -285,12 +285,12 @@ def search_window():
     return backdrop_window([
         panel("panel_body", (500, 480), (318, 80), touchEnabled=True, children=[
             image("img_bg", "async_ui/festivalActivity/redBgb2.png", (250, 240)),
-            text("text_name", "", (30, 440), 22, GOLD),
-            text("text_level", "", (30, 405), 18, WHITE),
-            text("text_fight", "", (200, 405), 18, WHITE),
-            text("text_tier", "", (30, 370), 20, PALE),
-            text("Text_left", "剩余份数：", (260, 370), 18, PALE),
-            text("text_left", "", (360, 370), 18, GOLD),
+            text("text_name", "", (30, 440), 22, "#a02020"),
+            text("text_level", "", (30, 405), 18, INK),
+            text("text_fight", "", (200, 405), 18, INK),
+            text("text_tier", "", (30, 370), 20, "#a02020"),
+            text("Text_left", "剩余份数：", (260, 370), 18, INK),
+            text("text_left", "", (360, 370), 18, "#a02020"),
             listview("list_takers", (440, 300), (30, 50)),
             panel("templates", (440, 50), (30, 0), children=[row]),
             button("btn_close", "", (470, 450), normal="ui/festivalActivity/close.png"),
@@ -364,10 +364,11 @@ def digit_strip():
     return img
 
 
-def envelope(w, h, colour=("#d02030", "#901018")):
+def envelope(w, h, colour=("#d02030", "#901018"), seal=True):
     img = art.Image(w, h)
     img.rounded_rect(1, 1, w - 1, h - 1, 6, art.vgrad(hexc(colour[0]), hexc(colour[1]), 0, h), 2, hexc("#f0c050"))
-    img.disc(w / 2, h * 0.35, min(w, h) * 0.14, lambda x, y, d: hexc("#f6d040"))
+    if seal:
+        img.disc(w / 2, h * 0.35, min(w, h) * 0.14, lambda x, y, d: hexc("#f6d040"))
     return img
 
 
@@ -430,8 +431,8 @@ def pictures():
     png("async_ui/festivalActivity/item_bg_1.png", art.title_plate(520, 76, hexc("#f0e4c8")))
     png("async_ui/festivalActivity/redBgs.png", envelope(165, 330))
     png("async_ui/festivalActivity/redEnvelopeListItemBg.png", art.title_plate(330, 84, hexc("#7a1a22")))
-    png("async_ui/festivalActivity/gift.png", envelope(300, 380))
-    png("async_ui/festivalActivity/redBgb2.png", envelope(500, 480, ("#f0e0c0", "#d8c090")))
+    png("async_ui/festivalActivity/gift.png", envelope(300, 380, seal=False))
+    png("async_ui/festivalActivity/redBgb2.png", envelope(500, 480, ("#f0e0c0", "#d8c090"), seal=False))
     png("async_ui/festivalActivity/listItemBg.png", art.title_plate(440, 48, hexc("#f0e4c8")))
     hand = art.Image(40, 40)
     hand.disc(20, 20, 16, lambda x, y, d: hexc("#f0b040"))

@@ -170,6 +170,9 @@
 #include "gamecore/systems/setting/view/SettingWin.h"
 #include "gamecore/systems/activityex/view/AllmenTreasureWin.h"
 #include "gamecore/systems/activityex/view/SkyCityWin.h"
+#include "gamecore/systems/festivalActivity/view/FestivalDaJiYanHuaLayer.h"
+#include "gamecore/systems/festivalActivity/view/FestivalRedEnvelopeLayer.h"
+#include "gamecore/systems/festivalActivity/view/FestivalSignLayer.h"
 #include "gamecore/systems/festivalActivity/view/FestivalTreasureWin.h"
 #include "gamecore/systems/snowman/view/KillSnowBossWin.h"
 #include "gamecore/systems/snowman/view/SnowmanActivityWin.h"
@@ -335,6 +338,11 @@ void registerStartWindows() {
     AllmenTreasureWin::registerWindow();
     SkyCityWin::registerWindow();
     FestivalTreasureWin::registerWindow();
+    FestivalBoxTipsWin::registerWindow();
+    FestivalYanHuaDialog::registerWindow();
+    FestivalYanHuaWall::registerWindow();
+    RobeRedEnvelopeWin::registerWindow();
+    SearchRedEnvelopeWin::registerWindow();
     SnowmanActivityWin::registerWindow();
     SnowAwardWin::registerWindow();
     UpStepWin::registerIfAbsent();

@@ -90,8 +90,6 @@ void FestivalDaJiYanHuaModel::init_cc() {
     PacketDispatcher::register_protocol_callback(151, 243,
                                                  [](const ProtocolArgs& a) { instance().onWallEntry(readWallEntry(a.pack())); });
     FestivalDaJiYanHuaLayer::registerPage();
-    FestivalYanHuaDialog::registerWindow();
-    FestivalYanHuaWall::registerWindow();
 }
 
 void FestivalDaJiYanHuaModel::fini() {

@@ -121,8 +121,6 @@ void FestivalFallRedEnvelopeModel::initProtocol() {
         }
     });
     FestivalRedEnvelopeLayer::registerPage();
-    RobeRedEnvelopeWin::registerWindow();
-    SearchRedEnvelopeWin::registerWindow();
 }
 
 void FestivalFallRedEnvelopeModel::sendRedEnvelopeState() const { PacketDispatcher::send_protocol(151, 229); }

@@ -70,7 +70,7 @@ public:
     // The envelope's tier name by its item, empty when no tier has the item.
     static std::string envelopeTierName(const RedEnvelope& mark);
 
-    // Registers the six handlers and the page and windows.
+    // Registers the six handlers and the page class.
     void initProtocol();
 
     void sendRedEnvelopeState() const;

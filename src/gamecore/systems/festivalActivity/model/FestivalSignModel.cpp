@@ -83,7 +83,6 @@ void FestivalSignModel::init_fuli_cc() {
         instance().setSignData(cur, std::move(days), std::move(boxes));
     });
     FestivalSignLayer::registerPage();
-    FestivalBoxTipsWin::registerWindow();
 }
 
 void FestivalSignModel::requestSign(int day) const { PacketDispatcher::send_protocol(150, 101, {day}); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/helpers/EngineGlobal.h"
+#include "common/helpers/EngineUIHelper.h"
 #include "engine/actions/ActionEase.h"
 #include "engine/actions/ActionInstant.h"
 #include "engine/actions/ActionInterval.h"
@@ -75,7 +76,9 @@ std::shared_ptr<engine::ImageView> FestivalLuckyLayer::slot(int k) const {
 }
 
 std::shared_ptr<engine::TextAtlas> FestivalLuckyLayer::digits(int number) {
-    return engine::TextAtlas::create(std::to_string(number), kDigits, kDigitWidth, kDigitHeight, "0");
+    auto label = engine::TextAtlas::create(std::to_string(number), kDigits, kDigitWidth, kDigitHeight, "0");
+    label->setAnchorPoint({0.5f, 0.5f});
+    return label;
 }
 
 void FestivalLuckyLayer::updateLuckyViewData(const LuckyData& data) {
@@ -132,6 +135,7 @@ void FestivalLuckyLayer::showNumbers() {
     auto button = widget<engine::Button>("Button_lingqu");
     button->setBright(claim);
     button->setTouchEnabled(claim);
+    engineUIHelper::setIsGray(!claim, button.get());
     widget<engine::Text>("Text_cishu")->setString(data_->extractingNumber > 0 ? "1" : "0");
 }
 
