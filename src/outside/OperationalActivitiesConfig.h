@@ -70,7 +70,13 @@ struct OperationalActivitiesConfig {
                                                       {WANMEIQINGREN, "guoqing.png"}, {QIQIUBAOPO, "qiqiu.png"},
                                                       {WUERLINGACTIVITY, "520.png"}, {MIDAUTUMNACT, "zhongqiu.png"},
                                                       {ACT_ICON_13, "act13.png"}, {ACT_ICON_14, "act14.png"},
-                                                      {ACT_ICON_15, "act15.png"}, {SNOWMAN, "snowman.png"}};
+                                                      {ACT_ICON_15, "act15.png"}, {SNOWMAN, "snowman.png"},
+                                                      {ZINVTEHUI, "tehui_child.png"}, {SHENWENTEHUI, "tehui_rune.png"},
+                                                      {HUNRENTEHUI, "tehui_soul.png"}, {LINGDUNTEHUI, "tehui_soul.png"},
+                                                      {CRITICALDAY, "criticalday.png"}, {JINJIETEHUI_1, "tehui_advance.png"},
+                                                      {JINJIETEHUI_2, "tehui_advance.png"}, {JINJIETEHUI_3, "tehui_advance.png"},
+                                                      {JINJIETEHUI_4, "tehui_advance.png"}, {JINJIETEHUI_5, "tehui_advance.png"},
+                                                      {JINJIETEHUI_6, "tehui_advance.png"}, {JINJIETEHUI_7, "tehui_advance.png"}};
         const auto it = icons.find(activityIndex);
         if (it == icons.end()) return std::nullopt;
         return it->second;

@@ -61,6 +61,8 @@ TEST_F(ChildOffer, TheButtonComesWithTheRecordAndTheLevelAndItsDotFollowsTheClai
     ASSERT_TRUE(ZiNvTeHuiModel::instance().button().held());
     const auto btn = ZiNvTeHuiModel::instance().button().widget();
     EXPECT_FALSE(btn->getNoticeVisibleState()) << "off before any state";
+    ASSERT_TRUE(std::dynamic_pointer_cast<engine::Button>(btn));
+    EXPECT_EQ(std::dynamic_pointer_cast<engine::Button>(btn)->getNormalFile(), "ui/mainpanel/icon/tehui_child.png");
     heroLevel(201);
     EXPECT_EQ(ZiNvTeHuiModel::instance().button().widget(), btn) << "no second button";
 

@@ -5,7 +5,7 @@ time-limited advancement offer window "JinJieBaseWin" with its award row
 (jinjietehui/, csd/jinjietehui/tehui_item), the soul-blade and spirit-shield
 offer window "hunRenTeHui" (hunrentehui/) and the critical-day notice
 "CriticalDayWin" (criticalday/), with the offers' backgrounds, titles, kind
-and grade pictures and their HUD icons. Run from the repository root:
+and grade pictures and their HUD icons (res/ui/mainpanel/icon/). Run from the repository root:
 
     python3 res/ui/childtehui/make_layouts.py
 """
@@ -226,6 +226,36 @@ def critical_layout():
     ])
 
 
+# ---- the HUD icons ----
+
+def gift_icon(ribbon, box):
+    """A gift box with its ribbon, 70 x 70."""
+    def pixel(x, y):
+        if 14 <= x < 56 and 10 <= y < 52:
+            if abs(x - 35) < 4 or abs(y - 28) < 3:
+                return (*ribbon, 255)
+            edge = x < 16 or x >= 54 or y < 12 or y >= 50
+            return (*(tuple(max(0, v - 50) for v in box) if edge else box), 255)
+        # the bow
+        if 3 <= y < 12 and (abs(x - 29) + abs(y - 7) < 7 or abs(x - 41) + abs(y - 7) < 7):
+            return (*ribbon, 255)
+        return (0, 0, 0, 0)
+    return pixel
+
+
+def bolt_icon(x, y):
+    """A lightning bolt in a ring, 70 x 70: the critical day."""
+    d = math.hypot(x + 0.5 - 35, y + 0.5 - 35)
+    if d > 33:
+        return (0, 0, 0, 0)
+    if d > 29:
+        return (250, 210, 90, 255)
+    # the bolt: two slanted bars
+    if (10 <= y < 36 and abs(x - (44 - (y - 10) * 0.5)) < 5) or (32 <= y < 60 and abs(x - (40 - (y - 32) * 0.5)) < 5):
+        return (255, 240, 120, 255)
+    return (150, 40, 40, 255)
+
+
 def main():
     a = os.path.join(RES, "async_ui")
     pngart.write(os.path.join(a, "childtehui", "bg.png"), 880, 540, vgrad(880, 540, (120, 60, 40), (40, 24, 30)))
@@ -244,6 +274,12 @@ def main():
     pngart.write(os.path.join(a, "hunrentehui", "lingdun_title.png"), 160, 56, bar(160, 56, (50, 100, 170), (160, 220, 250)))
     pngart.write(os.path.join(a, "hunrentehui", "guanggao1.png"), 820, 200, vgrad(820, 200, (150, 50, 40), (60, 20, 30)))
     pngart.write(os.path.join(a, "hunrentehui", "guanggao2.png"), 820, 200, vgrad(820, 200, (40, 90, 150), (20, 30, 60)))
+    icon = os.path.join(UI, "mainpanel", "icon")
+    pngart.write(os.path.join(icon, "tehui_child.png"), 70, 70, gift_icon((250, 220, 120), (200, 70, 60)))
+    pngart.write(os.path.join(icon, "tehui_rune.png"), 70, 70, gift_icon((200, 230, 255), (60, 90, 170)))
+    pngart.write(os.path.join(icon, "tehui_soul.png"), 70, 70, gift_icon((255, 200, 120), (150, 40, 40)))
+    pngart.write(os.path.join(icon, "tehui_advance.png"), 70, 70, gift_icon((250, 240, 160), (60, 140, 90)))
+    pngart.write(os.path.join(icon, "criticalday.png"), 70, 70, bolt_icon)
     write(os.path.join(UI, "childtehui", "ChildTeHuiBaseWin.json"), child_layout())
     write(os.path.join(UI, "jinjietehui", "JinJieBaseWin.json"), jinjie_layout())
     write(os.path.join(UI, "csd", "jinjietehui", "tehui_item.json"), jinjie_item())

@@ -92,10 +92,7 @@ void GradeOfferModel::showActBtn() {
 }
 
 void GradeOfferModel::hideActBtn() {
-    if (auto* v = openView()) {
-        (void)v;
-        UIManager::instance().hide_window(kWindow);
-    }
+    if (openView()) UIManager::instance().hide_window(kWindow);
     btn_.remove();
 }
 
