@@ -137,7 +137,7 @@ void QiuwangzhengbaWin::initPanel() {
         auto slot = BagSlot::create();
         slot->setAnchorPoint(0.5f, 0.5f);
         slot->setScale(0.8f);
-        slot->setPosition(40.0f + 80.0f * static_cast<float>(i - 1), 40);
+        slot->setPosition(38.0f + 75.0f * static_cast<float>(i - 1), 40);
         slot->setClickToOpenTips();
         slot->addTo(*stagePanel_);
         stage_[static_cast<std::size_t>(i - 1)] = std::move(slot);
@@ -198,11 +198,13 @@ void QiuwangzhengbaWin::SetSelectItem(int index) {
         selected_.reset();
         return;
     }
-    if (!frame_) frame_ = EffectManage::playUIEffectForEver(poolPanel_.get(), kFrameEffect, 0, 0, -1, {}, true);
     const auto& slot = poolSlot(index);
+    const auto at = slot->view->getPosition();
+    // Made where it first stands: the effect takes its place again once loaded.
+    if (!frame_) frame_ = EffectManage::playUIEffectForEver(poolPanel_.get(), kFrameEffect, at.x, at.y, -1, {}, true);
     if (frame_) {
         frame_->setScale(index == 1 ? 1.4f : 0.65f);
-        frame_->setPosition(slot->view->getPosition().x, slot->view->getPosition().y);
+        frame_->setPosition(at.x, at.y);
         frame_->setVisible(true);
     }
     selected_ = index;
