@@ -97,8 +97,8 @@ def main_window():
             image("currentBarPoint", "ui/qiuwangzhengba/skier.png", (0, 22), anchor=(0.5, 0))]),
         text("poolHead", "当前奖池", (BAR_X, 400), 18, GOLD),
         panel("currentRewardPool", (480, 150), (BAR_X, 240)),
-        text("stageHead", "下阶段奖励", (BAR_X + 450, 400), 18, GOLD),
-        panel("nextSpecRewardPool", (225, 80), (BAR_X + 435, 300)),
+        text("stageHead", "下阶段奖励", (BAR_X + 460, 400), 18, GOLD),
+        panel("nextSpecRewardPool", (225, 80), (BAR_X + 445, 300)),
         panel("layout_free_time", (200, 28), (60, 178), children=[
             text("freeHead", "免费倒计时", (0, 14), 16, ICE),
             text("text_free_remain_time", "00:00:00", (90, 14), 16, GOLD)]),

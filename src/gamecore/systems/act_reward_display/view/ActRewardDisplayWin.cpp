@@ -112,6 +112,12 @@ void ActRewardDisplayWin::SetData(AwardRecord buyItem, std::vector<AwardRecord> 
 
 void ActRewardDisplayWin::setPriceText(const std::string& text) { goldNum_->setString(text); }
 
+std::string ActRewardDisplayWin::buyCaption(const std::optional<AwardRecord>& item) {
+    std::string t = "           购买\n";
+    if (item) t += fmt::format("{}{}个", ItemConfig::getItemNameByItemId(item->id).value_or(""), item->count);
+    return t;
+}
+
 engine::NodePtr ActRewardDisplayWin::CreateAwardSlot(int index) {
     // 82 points scaled to 0.85: about 70 by 70.
     auto slot = newSlot();
