@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "native/net/Framing.h"
+#include "tools/devserver/DevDraws.h"
 
 namespace devserver {
 
@@ -46,15 +47,9 @@ class DevTips;
 
 class DevLottery {
 public:
-    struct Answer {
-        std::vector<native::Frame> frames;
-        std::string log;
-    };
-    struct Hero {
-        std::int32_t roleId = 0;
-        std::string name;
-        double now = 0;
-    };
+    // The draws' answer and hero, one shape for both modules.
+    using Answer = DevDraws::Answer;
+    using Hero = DevDraws::Hero;
 
     std::optional<Answer> handle(const native::Frame& request, const Hero& hero, DevTips& tips);
 

@@ -95,10 +95,10 @@ def draw_window():
     for i, (caption, x) in enumerate((("鉴宝1次", 130), ("鉴宝10次", 310), ("鉴宝50次", 490)), start=1):
         buys.append(button(f"btn_buy_{i}", caption, (x, 50), box=(150, 52)))
         buys.append(text(f"text_have_{i}", "【0/0】", (x, 92), 18, GOLD, anchor=(0.5, 0.5)))
-    boxes = [text("Text_reward_des", "累计0次", (30, 530), 20, GOLD)]
+    boxes = [text("Text_reward_des", "累计0次", (30, 515), 20, GOLD)]
     for i in range(1, 6):
         x = 170 + 92 * (i - 1)
-        boxes.append(panel(f"Image_reward_bg{i}", (80, 80), (x - 40, 490), backgroundColor="#2a2036",
+        boxes.append(panel(f"Image_reward_bg{i}", (80, 80), (x - 40, 475), backgroundColor="#2a2036",
                            backgroundOpacity=255, children=[
             button(f"Button_{i}", "", (40, 48), normal="ui/GodDevilTreasure/box.png"),
             text(f"Text_re_{i}", "", (40, 10), 14, PALE, anchor=(0.5, 0.5))]))
@@ -120,13 +120,13 @@ def draw_window():
             button("Button_reward_close1", "X", (296, 196), box=(36, 36)),
             button("Button_reward_confirm", "确定", (160, 38), box=(140, 48))])])
     doc = window((W, H), [
-        text("title", "神魔鉴宝", (W // 2 - 120, H - 26), 28, "#f0e0b0", anchor=(0.5, 0.5)),
-        text("timeHead", "活动剩余:", (30, H - 26), 18, PALE),
-        text("text_time", "", (120, H - 26), 18, GOLD),
-        image("moneyIcon", "icon/money/s1.png", (420, 100), scale=0.6),
-        text("text_have_money", "0", (440, 100), 18, GOLD),
-        text("itemHead", "神魔宝鉴:", (610, 560), 18, PALE),
-        text("text_have_item", "0", (700, 560), 18, GOLD),
+        text("title", "神魔鉴宝", (330, H - 24), 28, "#f0e0b0", anchor=(0.5, 0.5)),
+        text("timeHead", "活动剩余:", (30, H - 24), 18, PALE),
+        text("text_time", "", (120, H - 24), 18, GOLD),
+        text("itemHead", "神魔宝鉴:", (670, H - 24), 18, PALE),
+        text("text_have_item", "0", (760, H - 24), 18, GOLD),
+        image("moneyIcon", "icon/money/s1.png", (850, H - 24), scale=0.6),
+        text("text_have_money", "0", (868, H - 24), 18, GOLD),
         board, effect,
         button("btn_ck", "仓库", (620, 160), box=(80, 80)),
         *buys, *boxes, *records,
@@ -140,7 +140,7 @@ def warehouse_window():
     w, h = 600, 540
     doc = window((w, h), [
         text("title", "寻宝仓库", (w // 2, h - 28), 26, "#f0e0b0", anchor=(0.5, 0.5)),
-        {"kind": "ListView", "name": "liss_View", "size": [510, 390], "anchor": [0, 0], "position": [45, 90],
+        {"kind": "ListView", "name": "liss_View", "size": [520, 390], "anchor": [0, 0], "position": [40, 90],
          "direction": "vertical", "itemsMargin": 6, "children": []},
         button("btn_select_get", "选择领取", (130, 45), box=(150, 52)),
         button("btn_not_select", "取消选择", (300, 45), box=(150, 52)),

@@ -143,12 +143,11 @@ def main_window():
         image("imageName", "ui/machine_lottery/item_1.png", (CENTRE[0], CENTRE[1] + 100)),
         image("headImage", "ui/machine_lottery/head_frame.png", ROUTE[0], anchor=(0.5, 0.0), children=[
             image("headIcon", "icon/head/icon_head_0_0.png", (32, 32), scale=0.55)]),
-        panel("Panel_2", (260, 220), (20, 330), children=[
-            text("petHead", "机关灵兽", (130, 205), 20, GOLD, anchor=(0.5, 0.5))]),
-        image("skillBg", "ui/machine_lottery/head_frame.png", (60, 300)),
-        image("skillIcon", "icon/skill/1.png", (60, 300), scale=0.7),
-        text("skillHead", "专属技能", (100, 300), 16, PALE),
-        panel("descPanel", (270, 120), (20, 150)),
+        panel("Panel_2", (260, 200), (20, 365)),
+        image("skillBg", "ui/machine_lottery/head_frame.png", (60, 335)),
+        image("skillIcon", "icon/skill/1.png", (60, 335), scale=0.7),
+        text("skillHead", "专属技能", (100, 335), 16, PALE),
+        panel("descPanel", (270, 150), (20, 150)),
         text("myHead", "我的记录", (20, 132), 18, GOLD),
         {"kind": "ListView", "name": "myListView", "size": [260, 110], "anchor": [0, 0], "position": [20, 16],
          "direction": "vertical", "itemsMargin": 4, "children": []},

@@ -88,8 +88,8 @@ def main_window():
         text("title", "冬日奇缘", (345, H - 26), 28, "#ffffff", anchor=(0.5, 0.5)),
         text("remainHead", "活动倒计时:", (20, H - 26), 18, ICE),
         text("text_remain_time", "", (125, H - 26), 18, GOLD),
-        text("currentPointText", "当前滑雪距离:0", (BAR_X, 500), 20, "#ffffff"),
-        text("needPointText", "", (BAR_X + 330, 500), 18, ICE),
+        text("currentPointText", "当前滑雪距离:0", (BAR_X, 522), 20, "#ffffff"),
+        text("needPointText", "", (BAR_X + 330, 522), 18, ICE),
         panel("barArea", (BAR_W, 20), (BAR_X, BAR_Y), children=[
             image("barBg", "ui/qiuwangzhengba/bar_bg.png", (0, 10), anchor=(0, 0.5)),
             {"kind": "LoadingBar", "name": "currentBar", "image": "ui/qiuwangzhengba/bar_fill.png",
@@ -97,8 +97,8 @@ def main_window():
             image("currentBarPoint", "ui/qiuwangzhengba/skier.png", (0, 22), anchor=(0.5, 0))]),
         text("poolHead", "当前奖池", (BAR_X, 400), 18, GOLD),
         panel("currentRewardPool", (480, 150), (BAR_X, 240)),
-        text("stageHead", "下阶段奖励", (BAR_X + 480, 400), 18, GOLD),
-        panel("nextSpecRewardPool", (240, 80), (BAR_X + 470, 300)),
+        text("stageHead", "下阶段奖励", (BAR_X + 460, 400), 18, GOLD),
+        panel("nextSpecRewardPool", (225, 80), (BAR_X + 445, 300)),
         panel("layout_free_time", (200, 28), (60, 178), children=[
             text("freeHead", "免费倒计时", (0, 14), 16, ICE),
             text("text_free_remain_time", "00:00:00", (90, 14), 16, GOLD)]),

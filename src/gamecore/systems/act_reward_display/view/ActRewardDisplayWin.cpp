@@ -80,6 +80,12 @@ void ActRewardDisplayWin::SetData(AwardRecord buyItem, std::vector<AwardRecord> 
 
 void ActRewardDisplayWin::setPriceText(const std::string& text) { goldNum_->setString(text); }
 
+std::string ActRewardDisplayWin::buyCaption(const std::optional<AwardRecord>& item) {
+    std::string t = "           购买\n";
+    if (item) t += fmt::format("{}{}个", ItemConfig::getItemNameByItemId(item->id).value_or(""), item->count);
+    return t;
+}
+
 engine::NodePtr ActRewardDisplayWin::CreateAwardSlot(int index) { return rewards_->CreateAwardSlot(index); }
 
 void ActRewardDisplayWin::SetSlotData(const AwardRecord* data, const engine::NodePtr& /*item*/, int index) {

@@ -63,6 +63,10 @@ public:
     void SetData(AwardRecord buyItem, std::vector<AwardRecord> rewards, int moneyType,
                  std::optional<long long> moneyValue, std::string againCaption, std::string desc,
                  std::function<void()> again, std::function<void()> ok = {});
+    // The caption of an event's purchase button: eleven blanks, "购买", a
+    // line break, then the pack's item name and count with "个" (the name
+    // and count left out without a pack).
+    static std::string buyCaption(const std::optional<AwardRecord>& item);
     // The price label written from outside while the window is open.
     void setPriceText(const std::string& text);
 

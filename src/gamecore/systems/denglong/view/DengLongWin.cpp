@@ -25,7 +25,6 @@
 namespace {
 
 constexpr const char* kFree = "免费";
-constexpr const char* kBlanks = "           ";
 
 DengLongModel& model() { return DengLongModel::instance(); }
 
@@ -71,10 +70,7 @@ std::string DengLongWin::datesText(double startTime, double endTime) {
     return fmt::format("活动时间：{}年{}月{}日—{}年{}月{}日", a.year, a.month, a.day, b.year, b.month, b.day);
 }
 
-std::string DengLongWin::buyTitle(const std::optional<AwardRecord>& item) {
-    if (!item) return std::string(kBlanks) + "购买\n";
-    return fmt::format("{}购买\n{}{}个", kBlanks, itemName(item->id), item->count);
-}
+std::string DengLongWin::buyTitle(const std::optional<AwardRecord>& item) { return ActRewardDisplayWin::buyCaption(item); }
 
 void DengLongWin::initView() {
     guadeng1_->addClickEventListenerEx([this](engine::Widget*) { guadeng1(); });

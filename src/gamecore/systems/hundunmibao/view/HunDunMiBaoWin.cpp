@@ -47,12 +47,6 @@ void setBright(engine::Widget& w, bool on) {
     w.setTouchEnabled(on);
 }
 
-std::string buyTitle(const std::optional<AwardRecord>& item) {
-    std::string t = "           购买\n";
-    if (item) t += fmt::format("{}{}个", ItemConfig::getItemNameByItemId(item->id).value_or(""), item->count);
-    return t;
-}
-
 constexpr engine::Color3B kTabOn{65, 65, 70}, kTabOff{255, 241, 196};
 
 void setText(const engine::Node* root, std::string_view name, const std::string& value) {
@@ -187,8 +181,8 @@ void HunDunMiBaoWin::InitPanelMiBao() {
     requiredWidget<engine::Widget>("btn_goto_mibao")->addClickEventListenerEx(
         [this](engine::Widget*) { showExchange(false); });
     btnFree_->addClickEventListenerEx([this](engine::Widget*) { PlayLotteryAnim(1, 1); });
-    btn1_->setTitleText(buyTitle(HunDunMiModel::GetConsumeItem(1)));
-    btn10_->setTitleText(buyTitle(HunDunMiModel::GetConsumeItem(2)));
+    btn1_->setTitleText(ActRewardDisplayWin::buyCaption(HunDunMiModel::GetConsumeItem(1)));
+    btn10_->setTitleText(ActRewardDisplayWin::buyCaption(HunDunMiModel::GetConsumeItem(2)));
     btn1_->addClickEventListenerEx([this](engine::Widget*) { OnClickBtnGetOne(); });
     btn10_->addClickEventListenerEx([this](engine::Widget*) { OnClickBtnGetTen(); });
 }

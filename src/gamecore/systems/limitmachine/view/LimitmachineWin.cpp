@@ -275,10 +275,6 @@ void LimitmachineWin::updateLotteryDesc() {
 
 void LimitmachineWin::updateSelect(int index, bool isRandEnd) {
     if (frame_) frame_->setVisible(false);
-    if (!frame_) {
-        frame_ = EffectManage::playUIEffectForEver(scaleImage_.get(), kFrameEffect, 0, 0, 10, {}, true);
-        if (frame_) frame_->setVisible(false);
-    }
     std::size_t position = 1;
     if (store_) {
         for (std::size_t i = 0; i < store_->dataList.size(); ++i) {
@@ -288,12 +284,17 @@ void LimitmachineWin::updateSelect(int index, bool isRandEnd) {
             }
         }
     }
-    if (auto slot = scaleImage_->getChildByTag(static_cast<int>(position)); slot && frame_) {
+    if (auto slot = scaleImage_->getChildByTag(static_cast<int>(position))) {
         const auto size = slot->getContentSize();
         const float scale = slot->getScale();
-        frame_->setPosition(slot->getPosition().x + size.width * scale * 0.4f,
-                            slot->getPosition().y + size.height * scale * 0.4f);
-        frame_->setVisible(true);
+        const float x = slot->getPosition().x + size.width * scale * 0.4f;
+        const float y = slot->getPosition().y + size.height * scale * 0.4f;
+        // Made where it first stands: the effect takes its place again once loaded.
+        if (!frame_) frame_ = EffectManage::playUIEffectForEver(scaleImage_.get(), kFrameEffect, x, y, 10, {}, true);
+        if (frame_) {
+            frame_->setPosition(x, y);
+            frame_->setVisible(true);
+        }
     }
     selIndex_ = index;
     if (isRandEnd) insertMyData();

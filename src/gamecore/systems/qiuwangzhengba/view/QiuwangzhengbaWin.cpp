@@ -39,12 +39,6 @@ void setBright(engine::Widget& w, bool on) {
     w.setTouchEnabled(on);
 }
 
-std::string buyTitle(const std::optional<AwardRecord>& item) {
-    std::string t = "           购买\n";
-    if (item) t += fmt::format("{}{}个", ItemConfig::getItemNameByItemId(item->id).value_or(""), item->count);
-    return t;
-}
-
 template <typename T>
 std::shared_ptr<T> child(const engine::Node* root, std::string_view name) {
     return engineUIHelper::findWidgetByName<T>(root, name);
@@ -127,7 +121,7 @@ void QiuwangzhengbaWin::initPanel() {
         } else {
             slot->setScale(0.65f);
             const int k = i - 2;
-            slot->setPosition(170.0f + 62.0f * static_cast<float>(k % 5), 100.0f - 62.0f * static_cast<float>(k / 5));
+            slot->setPosition(160.0f + 58.0f * static_cast<float>(k % 5), 100.0f - 60.0f * static_cast<float>(k / 5));
         }
         slot->setClickToOpenTips();
         slot->addTo(*poolPanel_, 1);
@@ -137,7 +131,7 @@ void QiuwangzhengbaWin::initPanel() {
         auto slot = BagSlot::create();
         slot->setAnchorPoint(0.5f, 0.5f);
         slot->setScale(0.8f);
-        slot->setPosition(40.0f + 80.0f * static_cast<float>(i - 1), 40);
+        slot->setPosition(38.0f + 70.0f * static_cast<float>(i - 1), 40);
         slot->setClickToOpenTips();
         slot->addTo(*stagePanel_);
         stage_[static_cast<std::size_t>(i - 1)] = std::move(slot);
@@ -146,8 +140,8 @@ void QiuwangzhengbaWin::initPanel() {
         cur_btn_index_ = 0;
         PlayLotteryAnim(1);
     });
-    btnTen_->setTitleText(buyTitle(QiuwangzhengbaModel::GetConsumeItem(1)));
-    btnFifty_->setTitleText(buyTitle(QiuwangzhengbaModel::GetConsumeItem(2)));
+    btnTen_->setTitleText(ActRewardDisplayWin::buyCaption(QiuwangzhengbaModel::GetConsumeItem(1)));
+    btnFifty_->setTitleText(ActRewardDisplayWin::buyCaption(QiuwangzhengbaModel::GetConsumeItem(2)));
     btnTen_->addClickEventListenerEx([this](engine::Widget*) { OnClickBtnGetTen(); });
     btnFifty_->addClickEventListenerEx([this](engine::Widget*) { OnClickBtnGetFifty(); });
 }
@@ -198,11 +192,13 @@ void QiuwangzhengbaWin::SetSelectItem(int index) {
         selected_.reset();
         return;
     }
-    if (!frame_) frame_ = EffectManage::playUIEffectForEver(poolPanel_.get(), kFrameEffect, 0, 0, -1, {}, true);
     const auto& slot = poolSlot(index);
+    const auto at = slot->view->getPosition();
+    // Made where it first stands: the effect takes its place again once loaded.
+    if (!frame_) frame_ = EffectManage::playUIEffectForEver(poolPanel_.get(), kFrameEffect, at.x, at.y, -1, {}, true);
     if (frame_) {
         frame_->setScale(index == 1 ? 1.4f : 0.65f);
-        frame_->setPosition(slot->view->getPosition().x, slot->view->getPosition().y);
+        frame_->setPosition(at.x, at.y);
         frame_->setVisible(true);
     }
     selected_ = index;
