@@ -451,6 +451,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(draw->log);
         return numbered(std::move(draw->frames));
     }
+    if (auto recharge = recharge_.handle(f, openDay(), serverTime())) {
+        log(recharge->log);
+        return numbered(std::move(recharge->frames));
+    }
     if (auto temple = temple_.handle(f)) {
         log(temple->log);
         return numbered(std::move(temple->frames));
@@ -1089,6 +1093,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = welfare_.gm(text, now())) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = recharge_.gm(text, openDay())) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -58,6 +58,7 @@
 #include "tools/devserver/DevBringUp.h"
 #include "tools/devserver/DevSoulWeapons.h"
 #include "tools/devserver/DevDraws.h"
+#include "tools/devserver/DevRecharge.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
@@ -375,6 +376,7 @@ private:
     DevFabaoMagic temple_;
     DevNationalDay nationalDay_;
     DevDraws draws_;
+    DevRecharge recharge_;
     DevSanjie sanjie_;
     DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;

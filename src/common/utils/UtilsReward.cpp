@@ -1,20 +1,23 @@
 // Utils: the reward list on the wire and merging rewards.
+#include "common/utils/AwardEntry.h"
 #include "common/utils/Utils.h"
 #include "native/net/NetPacket.h"
+
+AwardRecord awardentry::read(native::NetPacket& pack) {
+    AwardRecord award;
+    award.bind = pack.readByte();
+    award.count = pack.readInt();
+    award.id = pack.readInt();
+    award.type = pack.readByte();
+    return award;
+}
 
 std::vector<AwardRecord> Utils::readAward(native::NetPacket& pack) {
     // The count is unsigned: a list may hold up to 255 entries.
     const unsigned count = pack.readByte();
     std::vector<AwardRecord> list;
     list.reserve(count);
-    for (unsigned i = 0; i < count; ++i) {
-        AwardRecord award;
-        award.bind = pack.readByte();
-        award.count = pack.readInt();
-        award.id = pack.readInt();
-        award.type = pack.readByte();
-        list.push_back(award);
-    }
+    for (unsigned i = 0; i < count; ++i) list.push_back(awardentry::read(pack));
     return list;
 }
 
