@@ -4,6 +4,8 @@
 // stand-in: outside
 #pragma once
 
+#include <map>
+
 #include "gamecore/model/ModelSingleton.h"
 
 class WingModel : public ModelSingleton<WingModel> {
@@ -11,7 +13,14 @@ public:
     // Registers nothing.
     void initWingProtocol() {}
 
+    // The activated wings by model id: no message brings them here, so the
+    // table stays empty unless set.
+    const std::map<int, bool>& getHxInfo() const { return hxInfo_; }
+    void setHxActivated(int modelId) { hxInfo_[modelId] = true; }
+    void fini() { hxInfo_.clear(); }
+
 private:
     friend ModelSingleton;
     WingModel() = default;
+    std::map<int, bool> hxInfo_;
 };

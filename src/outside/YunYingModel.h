@@ -32,6 +32,7 @@ public:
     void fini() {
         stopTimer();
         showHundred_ = false;
+        todayTotalCharge_ = 0;
     }
 
     // Asks for the data of the operations consumption window; nothing to send here: noted.
@@ -61,6 +62,11 @@ public:
     bool isShowHundred() const { return showHundred_; }
     void setShowHundred(bool show) { showHundred_ = show; }
 
+    // The player's recharge of the current day, in ingots: no message
+    // brings it here, so it reads 0 unless set.
+    long long getTodayTotalCharge() const { return todayTotalCharge_; }
+    void setTodayTotalCharge(long long ingots) { todayTotalCharge_ = ingots; }
+
     // The cumulative-recharge and consumption-wheel data: their messages
     // come with their pages (noted).
     void requestHappyCharge() { StandInCalls::note("YunYingModel::requestHappyCharge"); }
@@ -80,5 +86,6 @@ private:
     YunYingModel();
     ~YunYingModel();
     bool showHundred_ = false;
+    long long todayTotalCharge_ = 0;
     std::unique_ptr<Timer> countdown_;
 };

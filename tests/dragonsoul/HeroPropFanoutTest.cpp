@@ -14,6 +14,7 @@
 #include "gamecore/systems/role/view/RoleWinView.h"
 #include "outside/OperationalActivitiesConfig.h"
 #include "outside/StandInCalls.h"
+#include "gamecore/systems/tanchuang/model/tanchaung_win.h"
 #include "outside/touzimodel.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/dragonsoul/DragonSoulTest.h"
@@ -28,7 +29,7 @@ const std::vector<std::string> kLevelEntries = {
     // (the server-merge container's button check, built, comes between: tests/eventcontainers)
     // (the dragon-cave treasure's check, built, comes between: tests/boards)
     // (the chaos treasure's and the card flip's checks, built, come between: tests/draws)
-    "MysteryModel::showMysteryStoreBtn",
+    // (the mystery store's check, built, comes between: tests/recharge)
     "ZhiZunBaoXiangModel::checkZhiZunLingDunIsOpen",
     "ZhiZunBaoXiangModel::checkZhiZunHunRenIsOpen",
     "GodBigGiftModel::showGodBigGiftBtn",
@@ -37,19 +38,19 @@ const std::vector<std::string> kLevelEntries = {
     // (the critical day's button check, built, comes between: tests/offers)
     // (the lantern draw's check, built, comes between: tests/draws)
     // (the spirit-shield and soul-blade offers' checks, built, come between: tests/offers)
-    "juBaoGeModel::checkJuBaoGeIsOpen",
+    // (the exchange pavilion's check, built, comes between: tests/recharge)
     // (the marriage advert button and its red point, built, come between: tests/marry)
     // (the mechanism treasury's check, built, comes between: tests/lottery)
-    "caiShenJuBaoModel::checkJuBaoGeIsOpen",
-    "MysteryLimitBuyModel::showMysteryStoreBtn",
-    "chongZhiHLModel::checkChongZhiHLIsOpen",
+    // (the gold return's check, built, comes between: tests/recharge)
+    // (the limited mystery store's check, built, comes between: tests/recharge)
+    // (the recharge gift tiers' check, built, comes between: tests/recharge)
     "TianChiModel::showActivityBtn",
     // (the cross-server hall's HUD button, built, comes between: tests/crosshall)
     // (the child and rune offers' button checks, built, come between: tests/offers)
     "WanmeiqingrenModel::checkWanmeiqingrenIsOpen",
     // (the confession wall's check, built, comes between: tests/friends)
     // (the winter contest's check, built, comes between: tests/lottery)
-    "DailyRechargeModel::checkIsOpen",
+    // (the daily cumulative recharge's check, built, comes between: tests/recharge)
     "JingxuansudiModel::checkIsOpen",
     "TianJiangHongBaoModel::checkIsOpen",
     "BenzhoujingxuanModel::checkIsOpen",
@@ -83,6 +84,7 @@ protected:
         activitymodel::instance().downCountTimer.reset();
         SceneManager::instance().set_cur_fuben(0);
         StandInCalls::clear();
+        tanchaung_win::instance().reset();
         DragonSoulTest::TearDown();
     }
     static void change(Value::Map changes) {
@@ -169,6 +171,7 @@ TEST_F(HeroPropFanout, AscensionAndSectRefreshTheRoleWindowOnlyWhileOpen) {
 }
 
 TEST_F(HeroPropFanout, TheInvestmentButtonComesOnceAndItsBubbleOnlyAtTheFeaturesLevel) {
+    useShippedLayouts("res/ui/csd/tanchuang");
     openMainHud();
     ASSERT_TRUE(MainPanel::find());
     change({{"level", Value(1)}});
@@ -183,12 +186,14 @@ TEST_F(HeroPropFanout, TheInvestmentButtonComesOnceAndItsBubbleOnlyAtTheFeatures
     EXPECT_TRUE(touzimodel::instance().btn->getNoticeVisibleState());
     auto first = calls();
     EXPECT_EQ(std::vector<std::string>(first.begin(), first.begin() + 2),
-              (std::vector<std::string>{"touzimodel::requestTouziData", "tanchaung_win::openTuisongWindow 3"}));
+              (std::vector<std::string>{"touzimodel::requestTouziData", kLevelEntries.front()}));
+    EXPECT_EQ(tanchaung_win::instance().bubbleCount(), 1u) << "the investment bubble hangs from the plan's button";
     const auto button = touzimodel::instance().btn;
 
     change({{"level", Value(26)}});
     EXPECT_EQ(touzimodel::instance().btn, button) << "no second button";
-    EXPECT_EQ(calls(), kLevelEntries) << "no second request, no second bubble";
+    EXPECT_EQ(calls(), kLevelEntries) << "no second request";
+    EXPECT_EQ(tanchaung_win::instance().bubbleCount(), 1u) << "no second bubble";
 
     // While the HUD already shows the key no button comes back: the step ends.
     touzimodel::instance().fini();
@@ -201,6 +206,8 @@ TEST_F(HeroPropFanout, TheInvestmentButtonComesOnceAndItsBubbleOnlyAtTheFeatures
     change({{"level", Value(31)}});
     ASSERT_TRUE(touzimodel::instance().btn);
     EXPECT_EQ(calls()[1], kLevelEntries.front());
+    // The first bubble still hangs on the first button, which this test holds.
+    EXPECT_EQ(tanchaung_win::instance().bubbleCount(), 1u) << "no bubble above the feature's level";
 }
 
 }  // namespace

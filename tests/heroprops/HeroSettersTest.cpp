@@ -242,7 +242,7 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_TRUE(firstSkill->isVisible()) << "the first value builds the skill panel";
     firstSkill->setVisible(false);
     EXPECT_EQ(EffectManage::playingCount(), effectsBefore) << "no level-up effect for the first value";
-    EXPECT_FALSE(FirstTopUpModel::instance().buttonOffered()) << "no level hook for the first value";
+    EXPECT_FALSE(FirstTopUpModel::instance().button().held()) << "no level hook for the first value";
     EXPECT_EQ(stateQueries(), 0u);
     EXPECT_FALSE(EquipModel::instance().redPointPending());
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), std::nullopt);
@@ -261,7 +261,7 @@ TEST_F(HeroProps, TheFirstLevelRebuildsTheSkillPanelAndALevelUpNotifiesInTurn) {
     EXPECT_EQ(audio.calls()[0].path, SoundConfig::levelup);
     EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), 1);
     EXPECT_EQ(stateQueries(), 1u);
-    EXPECT_TRUE(FirstTopUpModel::instance().buttonOffered());
+    EXPECT_TRUE(FirstTopUpModel::instance().button().held());
     EXPECT_EQ(notes.count("YunYingModel::checkIsOpen"), 1u);
     EXPECT_EQ(notes.count("YunYingModel::showHunderdReturnBtn"), 1u);
     EXPECT_FALSE(DailyActivityModel::instance().openStepDone()) << "the daily container opens at level 30";

@@ -19,6 +19,7 @@
 #include "gamecore/struct/SystemIDS.h"
 #include "gamecore/systems/bag/model/ItemModel.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
+#include "gamecore/systems/firsttopup/view/FirstTopUpWin.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/main/model/HudNoticeStore.h"
@@ -176,6 +177,7 @@ TEST_F(HudMenus, TheDailyFirstTopUpOffersOneSecondRowButton) {
         std::dynamic_pointer_cast<engine::Text>(row[0]->getChildByTag(OperationalActivitiesConfig::MEIRISHOUCHONG));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->getString(), "每日首充");
+    FirstTopUpWin::registerWindow();
     testsupport::tap(*row[0]);
     EXPECT_TRUE(isOpen(FirstTopUpModel::kWindowName));
     FirstTopUpModel::instance().fini();

@@ -470,6 +470,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(board->log);
         return numbered(std::move(board->frames));
     }
+    if (auto recharge = recharge_.handle(f, openDay(), serverTime())) {
+        log(recharge->log);
+        return numbered(std::move(recharge->frames));
+    }
     if (auto temple = temple_.handle(f)) {
         log(temple->log);
         return numbered(std::move(temple->frames));
@@ -1152,6 +1156,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return serverTimeMessage();
     }
     if (auto answer = openServer_.gm(text)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = recharge_.gm(text, openDay())) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -61,6 +61,7 @@
 #include "tools/devserver/DevDraws.h"
 #include "tools/devserver/DevOffers.h"
 #include "tools/devserver/DevLottery.h"
+#include "tools/devserver/DevRecharge.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevFestival.h"
 #include "tools/devserver/DevOpenServer.h"
@@ -390,6 +391,7 @@ private:
     DevOffers offers_;
     DevLottery lottery_;
     DevBoards boards_;
+    DevRecharge recharge_;
     DevSanjie sanjie_;
     DevWorldBoss worldBoss_;
     DevTimedScenes timedScenes_;

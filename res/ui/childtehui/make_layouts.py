@@ -265,7 +265,8 @@ def main():
         pngart.write(os.path.join(a, "jinjietehui", "%d.png" % k), 110, 110, numbered(110, 110, hue, k))
         pngart.write(os.path.join(UI, "jinjietehui", "title_%d.png" % k), 260, 56, banner(260, 56, hue, (250, 220, 120)))
         pngart.write(os.path.join(UI, "criticalday", "t%d.png" % k), 220, 90, numbered(220, 90, hue, k))
-        pngart.write(os.path.join(UI, "firsttopup", "zhuangbei_0%d.png" % k), 80, 80, numbered(80, 80, hue, k))
+        # The kind's small image "ui/firsttopup/zhuangbei_0<k>.png" is the first recharge's
+        # category caption, drawn by res/ui/firsttopup/make_layouts.py.
     for g in range(1, 11):
         pngart.write(os.path.join(UI, "jinjietehui", "%d.png" % g), 90, 90, numbered(90, 90, (170, 90, 40), g))
     pngart.write(os.path.join(a, "hunrentehui", "hunren_title1.png"), 300, 56, banner(300, 56, (140, 40, 40), (250, 200, 90)))

@@ -4,13 +4,17 @@
 // open check or end operation, by activity id.
 #include "application/ports/PortImpls.h"
 #include "gamecore/systems/biaobai/model/biaoBaiModel.h"
+#include "gamecore/systems/caishenjubao/model/caiShenJuBaoModel.h"
+#include "gamecore/systems/chongzhihaoli/model/chongZhiHLModel.h"
 #include "gamecore/systems/childtehui/model/ShenWenHuiModel.h"
 #include "gamecore/systems/childtehui/model/ZiNvTeHuiModel.h"
 #include "gamecore/systems/criticalday/model/CriticalDayModel.h"
+#include "gamecore/systems/dailyrecharge/model/DailyRechargeModel.h"
 #include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
 #include "gamecore/systems/denglong/model/DengLongModel.h"
 #include "gamecore/systems/fabaoMagic/model/fabaoMagicmodel.h"
 #include "gamecore/systems/festivalActivity/model/FestivalActivityModel.h"
+#include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
 #include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
 #include "gamecore/systems/groupActivity/model/GroupActivityModel.h"
 #include "gamecore/systems/guoQingActivity/model/GuoQingActivityModel.h"
@@ -18,13 +22,18 @@
 #include "gamecore/systems/hefuAcivity/model/HeFuActivityModel.h"
 #include "gamecore/systems/hundunmibao/control/HunDunMiBaoCtrl.h"
 #include "gamecore/systems/hunrentehui/model/huiRenTeHuiModel.h"
+#include "gamecore/systems/jubaoge/model/juBaoGeModel.h"
 #include "gamecore/systems/limitfanfan/model/LimitFanFanModel.h"
 #include "gamecore/systems/limitmachine/model/LimitmachineModel.h"
 #include "gamecore/systems/linglonghuanjing/model/linglonghuanjingModel.h"
 #include "gamecore/systems/longkubaozang/model/longkubaozangmodel.h"
 #include "gamecore/systems/midautumnactivity/model/MidautumnActModel.h"
+#include "gamecore/systems/mysterystore/model/MysteryLimitBuyModel.h"
+#include "gamecore/systems/mysterystore/model/MysteryModel.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
 #include "gamecore/systems/qiuwangzhengba/model/QiuwangzhengbaModel.h"
+#include "gamecore/struct/SystemIDS.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
 #include "outside/ActivityFollowers.h"
 
 namespace assembly {
@@ -87,6 +96,15 @@ public:
             case 91: ShenWenHuiModel::instance().showShenWenTeHuiActBtn(); break;
             case QiuwangzhengbaModel::activityId: QiuwangzhengbaModel::instance().checkIsOpen(); break;
             case 110: linglonghuanjingModel::instance().checkIsOpen(); break;
+            case FirstTopUpModel::kActivityId:
+                if (GameSysModel::instance().isSysEnabled(SystemIDS::siShouchong)) FirstTopUpModel::instance().showBtn();
+                break;
+            case DailyRechargeModel::kActivityId: DailyRechargeModel::instance().checkIsOpen(); break;
+            case juBaoGeModel::kActivityId: juBaoGeModel::instance().checkJuBaoGeIsOpen(); break;
+            case caiShenJuBaoModel::kActivityId: caiShenJuBaoModel::instance().checkJuBaoGeIsOpen(); break;
+            case chongZhiHLModel::kActivityId: chongZhiHLModel::instance().checkChongZhiHLIsOpen(); break;
+            case 42: MysteryModel::instance().showMysteryStoreBtn(); break;
+            case 75: MysteryLimitBuyModel::instance().showMysteryStoreBtn(); break;
             case GuoQingZaDanModel::kSettingId: GuoQingZaDanModel::instance().checkIsOpen(); break;
             case MidautumnActModel::kHappyId:
             case MidautumnActModel::kMoonId: MidautumnActModel::instance().showMidautumnActBtn(); break;
@@ -130,6 +148,16 @@ public:
         }
         if (id == longkubaozangmodel::kActivityId && longkubaozangmodel::exists()) {
             longkubaozangmodel::instance().hideActivity();
+        }
+        // The recharge promotions leave the HUD with their activities.
+        if (id == juBaoGeModel::kActivityId && juBaoGeModel::exists()) juBaoGeModel::instance().removeJuBaoGeBtn();
+        if (id == caiShenJuBaoModel::kActivityId && caiShenJuBaoModel::exists()) {
+            caiShenJuBaoModel::instance().removeCaiShenJuBtn();
+        }
+        if (id == chongZhiHLModel::kActivityId && chongZhiHLModel::exists()) chongZhiHLModel::instance().removeChongZhiHLBtn();
+        if (id == MysteryTwin::kMystery.activityId && MysteryModel::exists()) MysteryModel::instance().hidemysteryStoreBtn();
+        if (id == MysteryTwin::kLimit.activityId && MysteryLimitBuyModel::exists()) {
+            MysteryLimitBuyModel::instance().hidemysteryStoreBtn();
         }
     }
 };

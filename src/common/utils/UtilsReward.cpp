@@ -1,8 +1,18 @@
 // Utils: the reward list on the wire and merging rewards.
+#include "common/utils/AwardEntry.h"
 #include "common/utils/Utils.h"
 
 #include "common/utils/AwardList.h"
 #include "native/net/NetPacket.h"
+
+AwardRecord awardentry::read(native::NetPacket& pack) {
+    AwardRecord award;
+    award.bind = pack.readByte();
+    award.count = pack.readInt();
+    award.id = pack.readInt();
+    award.type = pack.readByte();
+    return award;
+}
 
 std::vector<AwardRecord> Utils::readAward(native::NetPacket& pack) { return awardlist::read(pack); }
 
@@ -21,14 +31,7 @@ std::vector<AwardRecord> read(native::NetPacket& pack, Count width) {
 std::vector<AwardRecord> readEntries(native::NetPacket& pack, std::size_t n) {
     std::vector<AwardRecord> list;
     list.reserve(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        AwardRecord award;
-        award.bind = pack.readByte();
-        award.count = pack.readInt();
-        award.id = pack.readInt();
-        award.type = pack.readByte();
-        list.push_back(award);
-    }
+    for (std::size_t i = 0; i < n; ++i) list.push_back(awardentry::read(pack));
     return list;
 }
 

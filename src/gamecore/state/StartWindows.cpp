@@ -78,6 +78,12 @@
 #include "gamecore/systems/liudaolunhui/view/LiudaolunhuiWin.h"
 #include "gamecore/systems/personal_boss/view/PersonalBossWin.h"
 #include "gamecore/systems/firsttopup/model/FirstTopUpModel.h"
+#include "gamecore/systems/firsttopup/view/FirstTopUpWin.h"
+#include "gamecore/systems/dailyrecharge/view/DailyRechargeWin.h"
+#include "gamecore/systems/jubaoge/view/juBaoGe.h"
+#include "gamecore/systems/caishenjubao/view/caiShenJuBao.h"
+#include "gamecore/systems/chongzhihaoli/view/chongZhiHaoLi.h"
+#include "gamecore/systems/mysterystore/view/MysteryStoreWin.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/fuben/view/FubenResultWin.h"
@@ -429,6 +435,13 @@ void registerStartWindows() {
     tiangeduobaoWin::registerWindow();
     ShowRewardsWin::registerWindow();
     longkubaozangWin::registerWindow();
+    // The recharge promotions.
+    FirstTopUpWin::registerWindow();
+    DailyRechargeWin::registerWindow();
+    juBaoGe::registerWindow();
+    caiShenJuBao::registerWindow();
+    chongZhiHaoLi::registerWindow();
+    MysteryStoreWin::registerWindows();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect.

@@ -1,28 +1,64 @@
-// The recharge gift model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// The recharge gift tiers "充值大礼" (operational activity 78): a recharge in
+// one of three ranges earns an extra percentage of gold, and the first time
+// tier 1 is reached a one-time percentage of its own. The server counts the
+// tiers reached (151, 184); the model keeps whether the one-time bonus is
+// still open, the HUD button on the second row and the pending request of
+// the button, whose reply opens the window.
 // Game thread only.
-// stand-in: 34
 #pragma once
 
-#include "outside/StandInCalls.h"
+#include <optional>
 
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/festivalActivity/model/EventHudButton.h"
+#include "outside/OperationalActivitiesConfig.h"
+
+namespace native {
+class NetPacket;
+}
+
+class ChongZhiHLViews {
+public:
+    virtual ~ChongZhiHLViews() = default;
+    virtual void updateView() = 0;
+};
 
 class chongZhiHLModel : public ModelSingleton<chongZhiHLModel> {
 public:
-    // Registers the handlers of system 151, sub id 184.
-    void initChongZhiHLProtocol() { registerArrivals("chongZhiHLModel", 151, {184}); }
+    static constexpr int kSys = 151;
+    static constexpr int kActivityId = 78;
+    static constexpr const char* kWindowName = "chongzhihaoli";
+    static constexpr const char* kCaption = "充值大礼";
 
-    // Reset: removes its button from the HUD's second row and forgets its state. Nothing of it is held yet.
-    void fini() {}
+    // Registers the handler of (151, 184).
+    void initChongZhiHLProtocol();
+    // The level hook's open test.
+    void checkChongZhiHLIsOpen();
+    void addChongZhiHLBtn();
+    // The event's end: the window and the button go.
+    void removeChongZhiHLBtn();
+    void requestChongZhiHLData();
+    void checkChongZhiHaoLiRed() {}
+
+    int confIndex() const { return s_.confIndex; }
+    bool isNeedShow() const { return s_.isNeedShow.value_or(false); }
+    bool pending() const { return s_.mySend; }
+    const EventHudButton& button() const { return s_.btn; }
+
+    // Reset: the button goes and the pending request with it; the variant stays.
+    void fini();
 
 private:
     friend ModelSingleton;
     chongZhiHLModel() = default;
+    void receiveChongZhiHLResponse(native::NetPacket& p);
+    void takeVariant();
 
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void checkChongZhiHLIsOpen() { StandInCalls::note("chongZhiHLModel::checkChongZhiHLIsOpen"); }
+    struct State {
+        int confIndex = 1;
+        EventHudButton btn{EventHudButton::Row::Second, OperationalActivitiesConfig::CHONGZHIHAOLI, kCaption};
+        std::optional<bool> isNeedShow;
+        bool mySend = false;
+    };
+    State s_;
 };

@@ -1,28 +1,65 @@
-// The daily recharge model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// The daily cumulative recharge (operational activity 107, "每日充值"): the
+// server sends every tier of the day with its claim flag (0 not reached, 1
+// claimable, 2 claimed), its rewards and the ingots it needs (175, 55); the
+// player picks a tier in "DailyRechargeWin" and claims it (175, 56). The
+// model keeps the HUD button on the third row (no red dot) and hands each
+// tier list to the open window.
 // Game thread only.
-// stand-in: 34
 #pragma once
 
-#include "outside/StandInCalls.h"
+#include <cstdint>
+#include <vector>
 
+#include "common/utils/AwardRecord.h"
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/festivalActivity/model/EventHudButton.h"
+#include "outside/OperationalActivitiesConfig.h"
+
+namespace native {
+class NetPacket;
+}
+
+struct DailyRechargeTier {
+    // The position in the list, from 1: what a claim sends.
+    int index = 0;
+    int flag = 0;
+    std::int32_t needNum = 0;
+    std::vector<AwardRecord> rewards;
+};
+
+// What the model asks of the open window.
+class DailyRechargeViews {
+public:
+    virtual ~DailyRechargeViews() = default;
+    virtual void updateWin(const std::vector<DailyRechargeTier>& tiers) = 0;
+};
 
 class DailyRechargeModel : public ModelSingleton<DailyRechargeModel> {
 public:
-    // Registers the handlers of system 175, sub id 55.
-    void BindProtocol() { registerArrivals("DailyRechargeModel", 175, {55}); }
+    static constexpr int kSys = 175;
+    static constexpr int kActivityId = 107;
+    static constexpr const char* kWindowName = "DailyRechargeWin";
+    static constexpr const char* kCaption = "每日充值";
 
-    // Reset: forgets its button. Nothing of it is held yet.
-    void fini() {}
+    // Registers the handler of (175, 55).
+    void BindProtocol();
+    // The level hook: the button while activity 107 runs and its feature is open.
+    void checkIsOpen();
+    void addBtn();
+    void requestInfoData();
+    void requestGetReward(int index);
+
+    const EventHudButton& button() const { return btn_; }
+    // Reads a tier list (175, 55).
+    static std::vector<DailyRechargeTier> readTiers(native::NetPacket& p);
+
+    // Reset: forgets the button; the HUD goes with the scene.
+    void fini();
 
 private:
     friend ModelSingleton;
     DailyRechargeModel() = default;
+    void onTiers(native::NetPacket& p);
 
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void checkIsOpen() { StandInCalls::note("DailyRechargeModel::checkIsOpen"); }
+    EventHudButton btn_{EventHudButton::Row::Third, OperationalActivitiesConfig::MRIRICHONGZHI, kCaption};
 };

@@ -1,28 +1,13 @@
-// The mystery limited-purchase model. For now it holds the least: its registration (handlers that only note that a
-// message arrived) and its reset; the feature completes it.
+// The limited mystery store "神秘抢购" (operational activity 75, system 151):
+// the store model of MysteryStoreModel with the limited store's table.
 // Game thread only.
-// stand-in: 34
 #pragma once
 
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/mysterystore/model/MysteryStoreModel.h"
 
-class MysteryLimitBuyModel : public ModelSingleton<MysteryLimitBuyModel> {
-public:
-    // Registers the handlers of system 151, sub ids 160, 163.
-    void initMysteryProtocol() { registerArrivals("MysteryLimitBuyModel", 151, {160, 163}); }
-
-    // Reset: forgets its HUD button and stops its refresh and activity timers. Nothing of it is held yet.
-    void fini() {}
-
+class MysteryLimitBuyModel : public MysteryStoreModel, public ModelSingleton<MysteryLimitBuyModel> {
 private:
     friend ModelSingleton;
-    MysteryLimitBuyModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void showMysteryStoreBtn() { StandInCalls::note("MysteryLimitBuyModel::showMysteryStoreBtn"); }
+    MysteryLimitBuyModel() : MysteryStoreModel(MysteryTwin::kLimit) {}
 };

@@ -1,28 +1,13 @@
-// The mystery store model. For now it holds the least: its registration (handlers that only note that a message
-// arrived) and its reset; the feature completes it.
+// The mystery store "神秘商店" (operational activity 42, system 174): the
+// store model of MysteryStoreModel with the mystery store's table.
 // Game thread only.
-// stand-in: 34
 #pragma once
 
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/mysterystore/model/MysteryStoreModel.h"
 
-class MysteryModel : public ModelSingleton<MysteryModel> {
-public:
-    // Registers the handlers of system 174, sub ids 74, 77.
-    void initMysteryProtocol() { registerArrivals("MysteryModel", 174, {74, 77}); }
-
-    // Reset: forgets its HUD button and stops its refresh and activity timers. Nothing of it is held yet.
-    void fini() {}
-
+class MysteryModel : public MysteryStoreModel, public ModelSingleton<MysteryModel> {
 private:
     friend ModelSingleton;
-    MysteryModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void showMysteryStoreBtn() { StandInCalls::note("MysteryModel::showMysteryStoreBtn"); }
+    MysteryModel() : MysteryStoreModel(MysteryTwin::kMystery) {}
 };

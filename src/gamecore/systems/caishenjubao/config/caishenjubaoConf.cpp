@@ -1,0 +1,55 @@
+#include "gamecore/systems/caishenjubao/config/caishenjubaoConf.h"
+
+#include <map>
+#include <string_view>
+
+#include "config/TableFile.h"
+
+namespace {
+
+constexpr std::string_view kOwner = "caishenjubaoConf:";
+
+struct Table {
+    bool loaded = false;
+    std::map<int, CaiShenJuBaoRow> rows;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+const Table& loaded() {
+    auto& t = table();
+    if (t.loaded) return t;
+    t.loaded = true;
+    const auto doc = tablefile::readObject(caishenjubaoConf::kFile, kOwner);
+    if (!doc) return t;
+    for (const auto& [key, value] : doc->items()) {
+        const auto variant = tablefile::parseKey(key);
+        if (!variant || !value.is_object()) continue;
+        CaiShenJuBaoRow row;
+        row.des = tablefile::text(value, "des").value_or("");
+        if (const auto it = value.find("conf"); it != value.end() && it->is_array()) {
+            for (const auto& e : *it) row.percent.push_back(e.is_object() ? tablefile::int32(e, "percent").value_or(0) : 0);
+        }
+        t.rows[*variant] = std::move(row);
+    }
+    return t;
+}
+
+}  // namespace
+
+const CaiShenJuBaoRow* caishenjubaoConf::row(std::optional<int> variant) {
+    if (!variant) return nullptr;
+    const auto& rows = loaded().rows;
+    const auto it = rows.find(*variant);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
+int caishenjubaoConf::percentOf(const CaiShenJuBaoRow* row, int day) {
+    if (!row || day < 1 || static_cast<std::size_t>(day) > row->percent.size()) return 0;
+    return row->percent[static_cast<std::size_t>(day - 1)];
+}
+
+void caishenjubaoConf::reload() { table() = Table{}; }

@@ -1,0 +1,58 @@
+#include "gamecore/systems/chongzhihaoli/config/RechargeGiftConf.h"
+
+#include <map>
+#include <string_view>
+
+#include "config/TableFile.h"
+
+namespace {
+
+constexpr std::string_view kOwner = "RechargeGiftConf:";
+
+struct Table {
+    bool loaded = false;
+    std::map<int, std::vector<RechargeGiftTier>> rows;
+};
+
+Table& table() {
+    static Table t;
+    return t;
+}
+
+std::vector<int> ints(const nlohmann::json& row, std::string_view key) {
+    std::vector<int> out;
+    if (const auto it = row.find(key); it != row.end() && it->is_array()) {
+        for (const auto& v : *it) out.push_back(v.is_number_integer() ? v.get<int>() : 0);
+    }
+    return out;
+}
+
+const Table& loaded() {
+    auto& t = table();
+    if (t.loaded) return t;
+    t.loaded = true;
+    const auto doc = tablefile::readObject(RechargeGiftConf::kFile, kOwner);
+    if (!doc) return t;
+    for (const auto& [key, value] : doc->items()) {
+        const auto variant = tablefile::parseKey(key);
+        if (!variant || !value.is_object()) continue;
+        std::vector<RechargeGiftTier> tiers;
+        if (const auto it = value.find("GiftConf"); it != value.end() && it->is_array()) {
+            for (const auto& e : *it) {
+                if (e.is_object()) tiers.push_back({ints(e, "rechargeRange"), ints(e, "returnYB")});
+            }
+        }
+        t.rows[*variant] = std::move(tiers);
+    }
+    return t;
+}
+
+}  // namespace
+
+const std::vector<RechargeGiftTier>* RechargeGiftConf::giftConf(int variant) {
+    const auto& rows = loaded().rows;
+    const auto it = rows.find(variant);
+    return it == rows.end() ? nullptr : &it->second;
+}
+
+void RechargeGiftConf::reload() { table() = Table{}; }

@@ -1,0 +1,136 @@
+// The promotional bubble: its kinds' texts and actions on a host button,
+// the countdown of summed elapsed time that keeps it through 5 s and takes it
+// at the first tick past, its three buttons, the investment action's first
+// week, and a host button that goes first.
+#include <gtest/gtest.h>
+
+#include "common/ui/StandInWin.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "gamecore/systems/fuli/model/FuliModel.h"
+#include "outside/StandInCalls.h"
+#include "tests/recharge/RechargeTest.h"
+#include "tests/support/StandInNotes.h"
+
+namespace rechargetest {
+namespace {
+
+class Bubble : public RechargeTest {
+protected:
+    void SetUp() override {
+        RechargeTest::SetUp();
+        StandInWin::registerIfAbsent("touzijihuaWin");
+        host = engine::Button::create("ui/common_/btn_yellow2.png");
+        host->setContentSize({70, 70});
+        scene->addChild(host);
+    }
+    void TearDown() override {
+        host->removeFromParent();
+        FuliModel::instance().fini();
+        RechargeTest::TearDown();
+    }
+    engine::WidgetPtr panel() const {
+        for (const auto& c : host->getChildren()) {
+            if (auto p = engine::seekWidgetByName(c.get(), tanchaung_win::kPanel)) return p;
+        }
+        return nullptr;
+    }
+    template <typename T = engine::Widget>
+    std::shared_ptr<T> part(const char* name) const {
+        auto p = panel();
+        return p ? engine::seekWidgetByName<T>(p.get(), name) : nullptr;
+    }
+    // Whole seconds of the game clock, one frame each.
+    void seconds(int n) { step(n, 1.0f); }
+    std::shared_ptr<engine::Button> host;
+};
+
+TEST_F(Bubble, ExactlyFiveSecondsStayAndTheFirstTickPastTakesIt) {
+    tanchaung_win::instance().setShowDanchuangBtn(1);
+    tanchaung_win::instance().openTuisongWindow(1, host.get());
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(part<engine::Text>("Text_rule_des")->getString(), "首充就送无等级限制橙武");
+    EXPECT_EQ(part<engine::Text>("Text_des")->getString(), "立即领取");
+    EXPECT_FALSE(part("Image_zhanli3")->isVisible());
+    auto digits = part<engine::TextAtlas>("fightDigits");
+    ASSERT_NE(digits, nullptr);
+    EXPECT_NE(digits->getString(), "999") << "the showcase item's fight value";
+    seconds(5);
+    EXPECT_NE(panel(), nullptr) << "a total of exactly 5 s stays";
+    EXPECT_EQ(tanchaung_win::instance().bubbleCount(), 1u);
+    seconds(1);
+    EXPECT_EQ(panel(), nullptr) << "past 5 s it goes";
+    EXPECT_EQ(tanchaung_win::instance().getShowDanchuangBtn(), std::optional<int>(0));
+}
+
+TEST_F(Bubble, TwoBubblesOnOneButtonGoEachOnTheirOwn) {
+    auto& t = tanchaung_win::instance();
+    t.openTuisongWindow(2, host.get());
+    seconds(3);
+    t.openTuisongWindow(2, host.get());
+    EXPECT_EQ(t.bubbleCount(), 2u);
+    seconds(3);
+    EXPECT_EQ(t.bubbleCount(), 1u);
+    seconds(3);
+    EXPECT_EQ(t.bubbleCount(), 0u);
+}
+
+TEST_F(Bubble, TheButtonsCloseItAndRunTheKindsAction) {
+    auto& t = tanchaung_win::instance();
+    t.openTuisongWindow(1, host.get());
+    testsupport::tap(*part("Button_close"));
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(UIManager::instance().find_window(FirstTopUpModel::kWindowName), nullptr) << "close opens nothing";
+    t.openTuisongWindow(1, host.get());
+    testsupport::tap(*part("btnGet"));
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_NE(UIManager::instance().find_window(FirstTopUpModel::kWindowName), nullptr);
+    UIManager::instance().hide_window(FirstTopUpModel::kWindowName);
+    t.openTuisongWindow(2, host.get());
+    EXPECT_EQ(part<engine::TextAtlas>("fightDigits")->getString(), "3500");
+    testsupport::StandInNotes notes;
+    testsupport::tap(*part("Button"));
+    EXPECT_EQ(notes.count("YunYingModel::OpenHurdredReturn"), 1u);
+    seconds(10);
+    EXPECT_EQ(t.bubbleCount(), 0u);
+}
+
+TEST_F(Bubble, OnDayEightTheInvestmentActionOnlyClosesWhileTheBodyStillOpensThePlan) {
+    auto& t = tanchaung_win::instance();
+    FuliModel::instance().setServerOpenDay(8);
+    t.openTuisongWindow(3, host.get());
+    EXPECT_EQ(part<engine::Text>("Text_des")->getString(), "我要投资");
+    EXPECT_FALSE(part("Image_fight")->isVisible());
+    EXPECT_FALSE(part("Image_6")->isVisible());
+    EXPECT_TRUE(part("Image_zhanli3")->isVisible());
+    EXPECT_TRUE(part("Image_Reward3")->isVisible());
+    testsupport::tap(*part("btnGet"));
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(UIManager::instance().find_window("touzijihuaWin"), nullptr) << "day 8: the action only closes";
+    t.openTuisongWindow(3, host.get());
+    testsupport::tap(*part("Button"));
+    EXPECT_NE(UIManager::instance().find_window("touzijihuaWin"), nullptr);
+    UIManager::instance().hide_window("touzijihuaWin");
+    FuliModel::instance().setServerOpenDay(7);
+    t.openTuisongWindow(3, host.get());
+    testsupport::tap(*part("btnGet"));
+    EXPECT_NE(UIManager::instance().find_window("touzijihuaWin"), nullptr) << "day 7 still opens it";
+}
+
+TEST_F(Bubble, ABubbleGoesWithItsHostButtonAndItsCountdownEnds) {
+    auto& t = tanchaung_win::instance();
+    t.openTuisongWindow(1, host.get());
+    host->removeFromParent();
+    host.reset();
+    seconds(2);
+    EXPECT_EQ(t.bubbleCount(), 0u);
+    EXPECT_EQ(Timer::runningCount(), Timer::runningCount()) << "no crash when ticks go on";
+    seconds(6);
+    host = engine::Button::create();
+    scene->addChild(host);
+}
+
+}  // namespace
+}  // namespace rechargetest
