@@ -267,12 +267,14 @@ void FirstTopUpWin::showTabState(int mode) {
     const bool day1 = model().getData() && model().getData()->getDay == 1;
     int right = c1, fightItem = c1;
     bool leftShown = false;
-    std::optional<int> caption = categoryOf(c1);
+    // The category caption, when one shows.
+    int caption = categoryOf(c1);
+    bool captioned = true;
     std::optional<std::string> switchPicture;
     if (day1 && mode == 2) {
         leftShown = true;
         fightItem = c2;
-        caption.reset();
+        captioned = false;
         switchPicture = "ui/firsttopup/word_2.png";
         leftIcon_->loadTexture(categoryPicture(categoryOf(c2)));
     } else if (day1 && mode == 1) {
@@ -285,15 +287,15 @@ void FirstTopUpWin::showTabState(int mode) {
     } else if (mode == 2) {
         switchPicture = "ui/firsttopup/word_4.png";
     } else {
-        caption.reset();
+        captioned = false;
         switchPicture = "ui/firsttopup/word_3.png";
     }
     setRightShowcase(right, categoryOf(right));
     addAwardLeft_->setVisible(leftShown);
     panelMan_->setVisible(!leftShown);
     setFight(fightOf(fightItem));
-    zhuangbei_->setVisible(caption.has_value());
-    if (caption) zhuangbei_->loadTexture(categoryCaption(*caption));
+    zhuangbei_->setVisible(captioned);
+    if (captioned) zhuangbei_->loadTexture(categoryCaption(caption));
     if (switchPicture) switchPic_->loadTexture(*switchPicture);
 }
 
