@@ -64,7 +64,7 @@ protected:
             b.u8(static_cast<std::uint8_t>(g.label)).i32(100).i32(50);
             b.u8(0).i32(50000).i32(5).u8(1);
         }
-        if (limited) b.i32(11500).i32(50031).i32(5).i32(1102);
+        if (limited) b.i32(11500).i32(50031).i32(5).i32(1001);
         deliver(limited ? 151 : 174, limited ? 160 : 74, b.bytes());
         settle();
     }
@@ -167,7 +167,7 @@ TEST_F(MysteryStore, TheWingProgressWhiteThenGreenAndAnActivatedWingWins) {
     EXPECT_EQ(progress->getString(), "已集齐所有碎片！\n请前往背包合成");
     EXPECT_EQ(progress->getTextColor(), (engine::Color4B{0x85, 0xf4, 0x8a, 255}));
     ItemModel::instance().setItemCount(50031, 0);
-    WingModel::instance().setHxActivated(1102);
+    WingModel::instance().setHxActivated(1001);
     info(true, 0, {{}, {}, {}, {}, {}, {}});
     EXPECT_EQ(progress->getString(), "已激活稀有科幻翅膀！");
     EXPECT_EQ(text(*win, "title"), "神秘抢购");

@@ -109,7 +109,7 @@ TEST_F(RechargeShots, TheLimitedMysteryStoreWithItsGoodsAndWing) {
         b.u8(3).u8(static_cast<std::uint8_t>(i + 3)).u8(i == 2 ? 0 : 1).u8(i == 5 ? 2 : 1).i32(100).i32(10 * (i + 3));
         b.u8(0).i32(items[i]).i32(1).u8(1);
     }
-    b.i32(11500).i32(50031).i32(5).i32(1102);
+    b.i32(11500).i32(50031).i32(5).i32(1001);
     capture->peer.send(151, 160, b.bytes());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return win->slot(6) != nullptr; }));
     const RgbaImage shot = window.shoot("mystery_limit_buy", 10);

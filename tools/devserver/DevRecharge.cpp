@@ -175,7 +175,7 @@ native::Frame DevRecharge::storeInfo(int which) const {
         p.writeInt(11500);
         p.writeInt(50031);
         p.writeInt(5);
-        p.writeInt(1102);
+        p.writeInt(1001);
     }
     return which == 0 ? frame(174, 74, p) : frame(151, 160, p);
 }

@@ -106,7 +106,10 @@ engine::WidgetPtr juBaoGe::createItem(int position) {
     if (auto eq = engine::seekWidgetByName<engine::ImageView>(panel.get(), "Image_dengyu")) {
         eq->loadTexture("async_ui/jubaoge/dengyu.png");
     }
-    auto slot = createAwardslot(AwardRecord{}, false);
+    // The row's reward comes with its data.
+    auto slot = BagSlot::create();
+    slot->setAnchorPoint(0.5f, 0.5f);
+    slot->setClickToOpenTips();
     slot->setPosition(60, bg->getContentSize().height / 2);
     slot->addTo(*bg);
     rewardSlots_[position] = slot;
