@@ -9,6 +9,7 @@
 #include "common/helpers/EngineUIHelper.h"
 #include "common/helpers/Timer.h"
 #include "common/ui/UIManager.h"
+#include "common/utils/RankCaption.h"
 #include "common/utils/Utils.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CheckBox.h"
@@ -318,10 +319,7 @@ void QiuwangzhengbaWin::updateFirstRankList() { rebuildRanks(*firstList_, model(
 
 void QiuwangzhengbaWin::updateAllRankList() { rebuildRanks(*allList_, model().allRankList()); }
 
-std::string QiuwangzhengbaWin::bandText(int min, int max) {
-    if (min == max) return fmt::format("第{}名奖励", min);
-    return fmt::format("第{}-{}名奖励", min, max);
-}
+std::string QiuwangzhengbaWin::bandText(int min, int max) { return RankCaption::inclusive(min, max, "奖励"); }
 
 engine::WidgetPtr QiuwangzhengbaWin::createRewardItem(const QiuwangzhengbaModel::RankBand& band) {
     auto row = rewardModel_->clone();
