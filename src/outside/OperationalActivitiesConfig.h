@@ -65,7 +65,7 @@ struct OperationalActivitiesConfig {
 
     // The icon file of a key; none when the table gives it none.
     static std::optional<std::string> iconConfig(int activityIndex) {
-        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {MRIRICHONGZHI, "dailyrecharge.png"}, {JUBAOGE, "jubaoge.png"}, {CAISHENJUBAO, "caishenjubao.png"}, {CHONGZHIHAOLI, "chongzhihaoli.png"}, {FESTIVAL, "07.png"}, {HEFU, "hefu.png"}, {DAILY_ACTIVITY, "daily.png"}, {FABAOMAGIC, "27.png"},
+        static const std::map<int, std::string> icons = {{MEIRISHOUCHONG, "05.png"}, {MRIRICHONGZHI, "dailyrecharge.png"}, {JUBAOGE, "jubaoge.png"}, {MYSTERYSTORE, "mysterystore.png"}, {MYSTERYLIMITSTORE, "mysterylimit.png"}, {BENZHOUJINGXUAN, "benzhoujingxuan.png"}, {JINGXUANSUDI, "jingxuansudi.png"}, {GODBIGGIFT, "godbiggift.png"}, {CAISHENJUBAO, "caishenjubao.png"}, {CHONGZHIHAOLI, "chongzhihaoli.png"}, {FESTIVAL, "07.png"}, {HEFU, "hefu.png"}, {DAILY_ACTIVITY, "daily.png"}, {FABAOMAGIC, "27.png"},
                                                       {DENGLONG, "30.png"}, {LIMITFANFAN, "34.png"}, {LONGKUBAOZANG, "28.png"}, {LINGLONGHUANJING, "36.png"},
                                                       {WANMEIQINGREN, "guoqing.png"}, {QIQIUBAOPO, "qiqiu.png"},
                                                       {WUERLINGACTIVITY, "520.png"}, {MIDAUTUMNACT, "zhongqiu.png"},

@@ -32,7 +32,7 @@ const std::vector<std::string> kLevelEntries = {
     // (the mystery store's check, built, comes between: tests/recharge)
     "ZhiZunBaoXiangModel::checkZhiZunLingDunIsOpen",
     "ZhiZunBaoXiangModel::checkZhiZunHunRenIsOpen",
-    "GodBigGiftModel::showGodBigGiftBtn",
+    // (the god-equipment gift pack's check, built, comes between: tests/recharge)
     "XingYunDaZhuanPanModel::showXYDZPBtn",
     // (the festival container's button check, built, comes between: tests/eventcontainers)
     // (the critical day's button check, built, comes between: tests/offers)
@@ -51,9 +51,9 @@ const std::vector<std::string> kLevelEntries = {
     // (the confession wall's check, built, comes between: tests/friends)
     // (the winter contest's check, built, comes between: tests/lottery)
     // (the daily cumulative recharge's check, built, comes between: tests/recharge)
-    "JingxuansudiModel::checkIsOpen",
+    // (the selected express' check, built, comes between: tests/recharge)
     "TianJiangHongBaoModel::checkIsOpen",
-    "BenzhoujingxuanModel::checkIsOpen",
+    // (the weekly picks' check, built, comes between: tests/recharge)
     // (the linglong illusion's check, built, comes last: tests/boards)
 };
 

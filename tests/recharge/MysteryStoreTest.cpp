@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "common/CommonDefines.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/struct/SystemIDS.h"

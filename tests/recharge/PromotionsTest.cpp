@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Helper.h"
 #include "engine/ui/ListView.h"
 #include "engine/ui/Text.h"
 #include "gamecore/struct/SystemIDS.h"

@@ -29,7 +29,9 @@
 #include "native/storage/Preferences.h"
 #include "outside/YunYingModel.h"
 #include "outside/yunyingtimemodel.h"
+#include "native/storage/DataDir.h"
 #include "tests/control/ControlTest.h"
+#include "tests/native/TempDir.h"
 #include "tests/support/Pump.h"
 #include "tests/support/Tap.h"
 
@@ -48,6 +50,8 @@ inline Body& award(Body& b, int id, int count = 1, int type = 0) {
 class RechargeTest : public controltest::ControlTest {
 protected:
     void SetUp() override {
+        // Preferences of this process alone: the suites of this folder run side by side and clear the bubble key.
+        native::setDataDir(dataDir_.path().string());
         ControlTest::SetUp();
         for (const char* folder : {"res/ui/common", "res/ui/firsttopup", "res/ui/dailyrecharge", "res/ui/csd/tanchuang",
                                    "res/ui/scene_effect", "res/ui/danchuang"}) {
@@ -65,6 +69,7 @@ protected:
         clearState();
         sharedUserDefault().deleteValueForKey(FirstTopUpModel::kShownKey);
         ControlTest::TearDown();
+        native::setDataDir("");
     }
     void windows() {
         auto& ui = UIManager::instance();
@@ -110,6 +115,9 @@ protected:
     static std::shared_ptr<W> windowOf(const char* name) {
         return std::dynamic_pointer_cast<W>(UIManager::instance().find_window(name));
     }
+
+private:
+    nativetest::TempDir dataDir_;
 };
 
 }  // namespace rechargetest

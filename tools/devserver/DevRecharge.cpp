@@ -180,6 +180,30 @@ native::Frame DevRecharge::storeInfo(int which) const {
     return which == 0 ? frame(174, 74, p) : frame(151, 160, p);
 }
 
+native::Frame DevRecharge::packList(int which) const {
+    static constexpr int kClass[5] = {1, 1, 2, 2, 3};
+    static constexpr int kItem[5] = {50000, 50001, 10100, 50003, 13000};
+    native::NetPacket p;
+    p.writeByte(5);
+    for (int i = 0; i < 5; ++i) {
+        p.writeInt(kClass[i]);
+        p.writeChar(static_cast<std::int8_t>(packsLeft_[static_cast<std::size_t>(which)][static_cast<std::size_t>(i)]));
+    }
+    for (int i = 0; i < 5; ++i) {
+        p.writeInt(200 * (i + 1));
+        p.writeInt(60 * (i + 1));
+        p.writeByte(1);
+        award(p, kItem[i], 5 * (i + 1));
+    }
+    return which == 0 ? frame(175, 85, p) : frame(151, 253, p);
+}
+
+native::Frame DevRecharge::godGiftFlag() const {
+    native::NetPacket p;
+    p.writeByte(static_cast<std::uint8_t>(godGift_));
+    return frame(151, 86, p);
+}
+
 std::optional<DevRecharge::Answer> DevRecharge::store(const native::Frame& request, int which) {
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
     const int base = which == 0 ? 74 : 160;
@@ -219,6 +243,26 @@ std::optional<DevRecharge::Answer> DevRecharge::store(const native::Frame& reque
 
 std::optional<DevRecharge::Answer> DevRecharge::handle(const native::Frame& request, int openDay, std::uint32_t now) {
     if (request.systemId == 174 && request.subId >= 74 && request.subId <= 77) return store(request, 0);
+    const bool weekly = request.systemId == 175 && (request.subId == 85 || request.subId == 86);
+    const bool express = request.systemId == 151 && (request.subId == 253 || request.subId == 252);
+    if (weekly || express) {
+        const int which = weekly ? 0 : 1;
+        if (request.subId == 85 || request.subId == 253) return Answer{{packList(which)}, "gift packs: the list sent"};
+        auto buy = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
+        const int index = buy.remaining() >= 1 ? buy.readChar() : 0;
+        auto& left = packsLeft_[static_cast<std::size_t>(which)];
+        if (index < 1 || index > 5 || left[static_cast<std::size_t>(index - 1)] <= 0) {
+            return Answer{{}, fmt::format("gift packs: the purchase of pack {} refused", index)};
+        }
+        --left[static_cast<std::size_t>(index - 1)];
+        return Answer{{packList(which)}, fmt::format("gift packs: pack {} bought", index)};
+    }
+    if (request.systemId == 151 && request.subId == 86) return Answer{{godGiftFlag()}, "god gift: the flag sent"};
+    if (request.systemId == 151 && request.subId == 85) {
+        if (godGift_ != 0) return Answer{{}, "god gift: already bought"};
+        godGift_ = 2;
+        return Answer{{godGiftFlag()}, "god gift: bought"};
+    }
     if (request.systemId == 151 && request.subId >= 160 && request.subId <= 163) return store(request, 1);
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);
     if (request.systemId == 151) {

@@ -41,6 +41,14 @@
 //              preview: the ids the store draws from (int32 count; id
 //              int32, bind uint8)
 //
+// The gift packs: the weekly picks (175/85, buy 175/86) and the selected
+// express (151/253, buy 151/252): five packs in classes 1 to 3 (uint8 count;
+// class int32, purchases left int8 each; then full and real price int32 and
+// the awards, uint8 count and records, each); a buy (int8 position) takes
+// one purchase and the list follows. The god-equipment gift pack: 151/86
+// the bought flag (uint8), sent also when the hero enters; 151/85 buys it
+// and answers flag 2. Gold is not checked here.
+//
 // `@topup <ingots>` stands for a payment: the day's total grows, rewards and
 // tiers it reaches become claimable, and both states are sent. The day of the
 // first top-up is the server's open day (1 to 7). Test and development
@@ -66,6 +74,8 @@ public:
 
     // `openDay` is the server's day of life (0 before its opening).
     std::optional<Answer> handle(const native::Frame& request, int openDay, std::uint32_t now = 0);
+    // The god-equipment gift pack's flag, sent when the hero enters.
+    native::Frame godGiftFlag() const;
     std::optional<Answer> gm(const std::string& text, int openDay);
 
     long long todayTotal() const { return today_; }
@@ -94,6 +104,9 @@ private:
         std::array<int, 6> left{1, 1, 0, 2, 1, 1};
     };
     std::array<Store, 2> stores_{};
+    std::array<std::array<int, 5>, 2> packsLeft_{{{0, 2, 1, 1, 3}, {1, 0, 2, 1, 1}}};
+    int godGift_ = 0;
+    native::Frame packList(int which) const;
     native::Frame storeInfo(int which) const;
     std::optional<Answer> store(const native::Frame& request, int which);
 };

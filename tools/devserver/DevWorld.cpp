@@ -878,6 +878,8 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     if (options_.offersOnTheirOwn) {
         for (auto& m : numbered(offers_.entryFrames(static_cast<double>(serverTime())))) out.push_back(std::move(m));
     }
+    // The god-equipment gift pack's button waits for its flag.
+    for (auto& m : numbered({recharge_.godGiftFlag()})) out.push_back(std::move(m));
     // The balances the mall, the market and the top-ups left.
     for (auto& m : numbered(shop_.balanceFrames(r.role.id))) out.push_back(std::move(m));
     for (auto& m : serverTimeMessage()) out.push_back(std::move(m));

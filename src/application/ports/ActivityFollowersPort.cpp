@@ -3,6 +3,7 @@
 // it), and at an activity's start or end its event's own class runs its
 // open check or end operation, by activity id.
 #include "application/ports/PortImpls.h"
+#include "gamecore/systems/benzhoujingxuan/model/BenzhoujingxuanModel.h"
 #include "gamecore/systems/biaobai/model/biaoBaiModel.h"
 #include "gamecore/systems/caishenjubao/model/caiShenJuBaoModel.h"
 #include "gamecore/systems/chongzhihaoli/model/chongZhiHLModel.h"
@@ -21,7 +22,9 @@
 #include "gamecore/systems/guoQingActivity/model/GuoQingZaDanModel.h"
 #include "gamecore/systems/hefuAcivity/model/HeFuActivityModel.h"
 #include "gamecore/systems/hundunmibao/control/HunDunMiBaoCtrl.h"
+#include "gamecore/systems/godbiggift/model/GodBigGiftModel.h"
 #include "gamecore/systems/hunrentehui/model/huiRenTeHuiModel.h"
+#include "gamecore/systems/jingxuansudi/model/JingxuansudiModel.h"
 #include "gamecore/systems/jubaoge/model/juBaoGeModel.h"
 #include "gamecore/systems/limitfanfan/model/LimitFanFanModel.h"
 #include "gamecore/systems/limitmachine/model/LimitmachineModel.h"
@@ -105,6 +108,9 @@ public:
             case chongZhiHLModel::kActivityId: chongZhiHLModel::instance().checkChongZhiHLIsOpen(); break;
             case 42: MysteryModel::instance().showMysteryStoreBtn(); break;
             case 75: MysteryLimitBuyModel::instance().showMysteryStoreBtn(); break;
+            case 108: JingxuansudiModel::instance().checkIsOpen(); break;
+            case 109: BenzhoujingxuanModel::instance().checkIsOpen(); break;
+            case GodBigGiftModel::kActivityId: GodBigGiftModel::instance().showGodBigGiftBtn(); break;
             case GuoQingZaDanModel::kSettingId: GuoQingZaDanModel::instance().checkIsOpen(); break;
             case MidautumnActModel::kHappyId:
             case MidautumnActModel::kMoonId: MidautumnActModel::instance().showMidautumnActBtn(); break;
@@ -159,6 +165,9 @@ public:
         if (id == MysteryTwin::kLimit.activityId && MysteryLimitBuyModel::exists()) {
             MysteryLimitBuyModel::instance().hidemysteryStoreBtn();
         }
+        if (id == ListOfferTwin::kWeekly.activityId && BenzhoujingxuanModel::exists()) BenzhoujingxuanModel::instance().removeBtn();
+        if (id == ListOfferTwin::kExpress.activityId && JingxuansudiModel::exists()) JingxuansudiModel::instance().removeBtn();
+        if (id == GodBigGiftModel::kActivityId && GodBigGiftModel::exists()) GodBigGiftModel::instance().hideGodBigGiftBtn();
     }
 };
 

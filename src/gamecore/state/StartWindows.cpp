@@ -84,6 +84,8 @@
 #include "gamecore/systems/caishenjubao/view/caiShenJuBao.h"
 #include "gamecore/systems/chongzhihaoli/view/chongZhiHaoLi.h"
 #include "gamecore/systems/mysterystore/view/MysteryStoreWin.h"
+#include "gamecore/systems/benzhoujingxuan/view/ListOfferWin.h"
+#include "gamecore/systems/godbiggift/view/GodBigGiftWin.h"
 #include "gamecore/systems/friends/model/FriendModel.h"
 #include "gamecore/systems/fuben/model/FubenModel.h"
 #include "gamecore/systems/fuben/view/FubenResultWin.h"
@@ -442,6 +444,8 @@ void registerStartWindows() {
     caiShenJuBao::registerWindow();
     chongZhiHaoLi::registerWindow();
     MysteryStoreWin::registerWindows();
+    ListOfferWin::registerWindows();
+    GodBigGiftWin::registerWindows();
     biaoBaiSelectWin::registerWindow();
     friendwins::registerWindows();
     // The sect.

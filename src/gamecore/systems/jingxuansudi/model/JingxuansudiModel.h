@@ -1,28 +1,13 @@
-// The selected quick-delivery offer model. For now it holds the least: its registration (handlers that only note that
-// a message arrived) and its reset; the feature completes it.
+// The selected express "精选速递" (operational activity 108, system 151): the
+// list-offer model of ListOfferModel with the selected express's table.
 // Game thread only.
-// stand-in: 34
 #pragma once
 
-#include "outside/StandInCalls.h"
-
 #include "gamecore/model/ModelSingleton.h"
-#include "gamecore/protocol/ArrivalHandlers.h"
+#include "gamecore/systems/benzhoujingxuan/model/ListOfferModel.h"
 
-class JingxuansudiModel : public ModelSingleton<JingxuansudiModel> {
-public:
-    // Registers the handlers of system 151, sub id 253.
-    void init_protocol() { registerArrivals("JingxuansudiModel", 151, {253}); }
-
-    // Reset: forgets its button. Nothing of it is held yet.
-    void fini() {}
-
+class JingxuansudiModel : public ListOfferModel, public ModelSingleton<JingxuansudiModel> {
 private:
     friend ModelSingleton;
-    JingxuansudiModel() = default;
-
-    // ---- operations whose rule comes with the feature: each notes the call ----
-public:
-    // Follows the HUD entry for the hero's new level; noted until the rule is built.
-    void checkIsOpen() { StandInCalls::note("JingxuansudiModel::checkIsOpen"); }
+    JingxuansudiModel() : ListOfferModel(ListOfferTwin::kExpress) {}
 };
