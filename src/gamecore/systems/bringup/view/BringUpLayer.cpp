@@ -29,6 +29,7 @@
 #include "gamecore/systems/bringup/config/BringUpConfig.h"
 #include "gamecore/systems/bringup/model/BringUpModel.h"
 #include "gamecore/systems/bringup/view/BringUpClothesWin.h"
+#include "gamecore/systems/bringup/view/ChildGearSlots.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/common/ui/Popup.h"
 #include "gamecore/systems/marry/config/MarryConfig.h"
@@ -347,10 +348,8 @@ void BringUpLayer::flushClothesSkill(int skillId, int /*skillLevel*/) {
 }
 
 void BringUpLayer::flushHeihgtEquipList() {
-    const auto& better = BringUpModel::instance().getHeightEquipList();
-    for (int i = 1; i <= 3; ++i) {
-        widget(fmt::format("equip_btn_{}", i))->setVisible(better.count(BringUpModel::kChildEquipType[i - 1]) > 0);
-    }
+    childgear::showArrows(BringUpModel::instance(), BringUpModel::kChildEquipType,
+                          [this](int slot, bool shown) { widget(fmt::format("equip_btn_{}", slot))->setVisible(shown); });
 }
 
 void BringUpLayer::flushMaterialCountAndRedPoint() {
@@ -433,18 +432,11 @@ void BringUpLayer::clickGoFight() {
 }
 
 void BringUpLayer::clickEquipSlot(int slot) {
-    const auto item = BringUpModel::instance().getItemByType(BringUpModel::kChildEquipType[slot - 1]);
-    if (!item) {
-        ChatModel::instance().showText("暂未获得该装备");
-        return;
-    }
-    TipsModel::instance().openTips(item, TipsStatus::BringUp);
+    childgear::openWornTip(BringUpModel::instance(), BringUpModel::kChildEquipType, slot);
 }
 
 void BringUpLayer::clickWearArrow(int slot) {
-    const auto& better = BringUpModel::instance().getHeightEquipList();
-    const auto it = better.find(BringUpModel::kChildEquipType[slot - 1]);
-    if (it != better.end() && it->second) BringUpModel::instance().requestTakeOnEquip(it->second->series);
+    childgear::wearBetter(BringUpModel::instance(), BringUpModel::kChildEquipType, slot);
 }
 
 void BringUpLayer::clickJointSkill() {

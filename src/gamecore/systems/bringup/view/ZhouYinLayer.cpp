@@ -29,6 +29,7 @@
 #include "gamecore/systems/bag/view/BagSlot.h"
 #include "gamecore/systems/bringup/config/ZhouYinConf.h"
 #include "gamecore/systems/bringup/model/ZhouYinModel.h"
+#include "gamecore/systems/bringup/view/ChildGearSlots.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/TipsText.h"
@@ -356,25 +357,16 @@ void ZhouYinLayer::clearBlessValueTime() {
 // ---- equipment and totals ----
 
 void ZhouYinLayer::clickEquipSlot(int slot) {
-    const auto piece = ZhouYinModel::instance().getItemByType(ZhouYinModel::kEquipType[slot - 1]);
-    if (!piece) {
-        ChatModel::instance().showText("暂未获得该装备");
-        return;
-    }
-    TipsModel::instance().openTips(piece, TipsStatus::BringUp);
+    childgear::openWornTip(ZhouYinModel::instance(), ZhouYinModel::kEquipType, slot);
 }
 
 void ZhouYinLayer::clickWearArrow(int slot) {
-    const auto& better = ZhouYinModel::instance().getHeightEquipList();
-    const auto it = better.find(ZhouYinModel::kEquipType[slot - 1]);
-    if (it != better.end() && it->second) ZhouYinModel::instance().requestTakeOnEquip(it->second->series);
+    childgear::wearBetter(ZhouYinModel::instance(), ZhouYinModel::kEquipType, slot);
 }
 
 void ZhouYinLayer::flushHeihgtEquipList() {
-    const auto& better = ZhouYinModel::instance().getHeightEquipList();
-    for (int i = 1; i <= 3; ++i) {
-        widget(fmt::format("equip_btn_{}", i))->setVisible(better.count(ZhouYinModel::kEquipType[i - 1]) > 0);
-    }
+    childgear::showArrows(ZhouYinModel::instance(), ZhouYinModel::kEquipType,
+                          [this](int slot, bool shown) { widget(fmt::format("equip_btn_{}", slot))->setVisible(shown); });
 }
 
 void ZhouYinLayer::flushEquipList() {

@@ -1,0 +1,39 @@
+// The three gear slots that the rearing and curse-seal pages share: a tap
+// on a slot opens its worn piece's tip (or says none is owned), a tap on
+// its arrow wears the better piece, and the arrows show where a better
+// piece waits. `types` are the model's gear types by slot (1 to 3).
+// Game thread only.
+#pragma once
+
+#include <cstddef>
+
+#include "gamecore/systems/chat/model/ChatModel.h"
+#include "gamecore/systems/tips/model/TipsModel.h"
+
+namespace childgear {
+
+template <typename Model, std::size_t N>
+void openWornTip(const Model& model, const int (&types)[N], int slot) {
+    const auto piece = model.getItemByType(types[slot - 1]);
+    if (!piece) {
+        ChatModel::instance().showText("暂未获得该装备");
+        return;
+    }
+    TipsModel::instance().openTips(piece, TipsStatus::BringUp);
+}
+
+template <typename Model, std::size_t N>
+void wearBetter(Model& model, const int (&types)[N], int slot) {
+    const auto& better = model.getHeightEquipList();
+    const auto it = better.find(types[slot - 1]);
+    if (it != better.end() && it->second) model.requestTakeOnEquip(it->second->series);
+}
+
+// show(slot, visible) for each slot.
+template <typename Model, std::size_t N, typename Show>
+void showArrows(const Model& model, const int (&types)[N], Show&& show) {
+    const auto& better = model.getHeightEquipList();
+    for (std::size_t i = 0; i < N; ++i) show(static_cast<int>(i) + 1, better.count(types[i]) > 0);
+}
+
+}  // namespace childgear
