@@ -143,13 +143,53 @@ TEST_F(HudMenus, AKeyStandsOncePerRowAndTheRowsAreIndependent) {
     EXPECT_FALSE(hud()->findSecondRowBtn(kB));
 }
 
-TEST_F(HudMenus, TheTenthAndLaterButtonsGoOnLeftwardsAtTheSameStep) {
-    for (int i = 1; i <= 11; ++i) ASSERT_NE(MainPanel::addThirdRowMenu(200 + i, "x"), nullptr) << i;
+TEST_F(HudMenus, ARowLongerThanThePanelShowsSixAtATimeWithAPageButtonLast) {
+    for (int i = 1; i <= 7; ++i) ASSERT_NE(MainPanel::addThirdRowMenu(200 + i, "x"), nullptr) << i;
     const auto& row = hud()->thirdRowMenus();
-    EXPECT_FLOAT_EQ(x(row[8]), -0.216f) << "the ninth slot";
-    EXPECT_FLOAT_EQ(x(row[9]), 0.84f - 0.132f * 9);
-    EXPECT_FLOAT_EQ(x(row[10]), 0.84f - 0.132f * 10);
-    EXPECT_LT(x(row[10]), x(row[9]));
+    EXPECT_NEAR(x(row[6]), 0.048f, 1e-5f) << "seven fit: the seventh slot, the last on the panel";
+    EXPECT_EQ(widget("btnThirdRowPage"), nullptr) << "no page button while the row fits";
+
+    // Thirteen buttons: three pages of six, the page button in the seventh slot.
+    for (int i = 8; i <= 13; ++i) ASSERT_NE(MainPanel::addThirdRowMenu(200 + i, "x"), nullptr) << i;
+    auto page = widget("btnThirdRowPage");
+    ASSERT_NE(page, nullptr);
+    EXPECT_NEAR(x(page), 0.048f, 1e-5f);
+    EXPECT_FLOAT_EQ(y(page), MainPanel::kThirdRowY);
+    auto shown = [&] {
+        std::vector<int> keys;
+        for (const auto& button : row) {
+            if (!button->isVisible()) continue;
+            keys.push_back(button->getTag());
+            EXPECT_GE(x(button), 0.0f) << "on the panel";
+        }
+        return keys;
+    };
+    auto caption = [&] {
+        auto text = std::dynamic_pointer_cast<engine::Text>(page->getChildByName("text"));
+        return text ? text->getString() : std::string("(none)");
+    };
+    EXPECT_EQ(caption(), "1/3");
+    EXPECT_EQ(shown(), (std::vector<int>{201, 202, 203, 204, 205, 206}));
+    EXPECT_FLOAT_EQ(x(row[0]), 0.84f);
+    EXPECT_FLOAT_EQ(x(row[5]), 0.18f);
+    testsupport::tap(*page);
+    EXPECT_EQ(shown(), (std::vector<int>{207, 208, 209, 210, 211, 212}));
+    EXPECT_EQ(caption(), "2/3");
+    EXPECT_FLOAT_EQ(x(row[6]), 0.84f) << "a page starts at the first slot";
+    testsupport::tap(*page);
+    EXPECT_EQ(shown(), (std::vector<int>{213}));
+    testsupport::tap(*page);
+    EXPECT_EQ(shown(), (std::vector<int>{201, 202, 203, 204, 205, 206})) << "after the last page the first";
+
+    // On the last page, removals that shorten the row keep a page that exists.
+    testsupport::tap(*page);
+    testsupport::tap(*page);
+    MainPanel::removeThirdRowMenu(213);
+    EXPECT_EQ(shown(), (std::vector<int>{207, 208, 209, 210, 211, 212}));
+    for (int key : {212, 211, 210, 209, 208}) MainPanel::removeThirdRowMenu(key);
+    EXPECT_EQ(shown(), (std::vector<int>{201, 202, 203, 204, 205, 206, 207})) << "seven fit again";
+    EXPECT_FALSE(page->isVisible());
+    EXPECT_TRUE(hud()->secondRowMenus().empty()) << "the rows page apart";
 }
 
 TEST_F(HudMenus, RowOperationsWithoutTheHudGiveNothing) {

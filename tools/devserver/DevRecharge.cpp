@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gamecore/systems/godbiggift/model/GodBigGiftModel.h"
 #include "native/net/NetPacket.h"
 
 namespace devserver {
@@ -180,20 +181,26 @@ native::Frame DevRecharge::storeInfo(int which) const {
     return which == 0 ? frame(174, 74, p) : frame(151, 160, p);
 }
 
+namespace {
+// The five gift packs of either list: class, goods, prices.
+constexpr int kPackClass[5] = {1, 1, 2, 2, 3};
+constexpr int kPackItem[5] = {50000, 50001, 10100, 50003, 13000};
+constexpr int packCount(int i) { return 5 * (i + 1); }
+constexpr int packPrice(int i) { return 60 * (i + 1); }
+}  // namespace
+
 native::Frame DevRecharge::packList(int which) const {
-    static constexpr int kClass[5] = {1, 1, 2, 2, 3};
-    static constexpr int kItem[5] = {50000, 50001, 10100, 50003, 13000};
     native::NetPacket p;
     p.writeByte(5);
     for (int i = 0; i < 5; ++i) {
-        p.writeInt(kClass[i]);
+        p.writeInt(kPackClass[i]);
         p.writeChar(static_cast<std::int8_t>(packsLeft_[static_cast<std::size_t>(which)][static_cast<std::size_t>(i)]));
     }
     for (int i = 0; i < 5; ++i) {
         p.writeInt(200 * (i + 1));
-        p.writeInt(60 * (i + 1));
+        p.writeInt(packPrice(i));
         p.writeByte(1);
-        award(p, kItem[i], 5 * (i + 1));
+        award(p, kPackItem[i], packCount(i));
     }
     return which == 0 ? frame(175, 85, p) : frame(151, 253, p);
 }
@@ -241,7 +248,8 @@ std::optional<DevRecharge::Answer> DevRecharge::store(const native::Frame& reque
     }
 }
 
-std::optional<DevRecharge::Answer> DevRecharge::handle(const native::Frame& request, int openDay, std::uint32_t now) {
+std::optional<DevRecharge::Answer> DevRecharge::handle(const native::Frame& request, int openDay, std::uint32_t now,
+                                                       const Payer& pay) {
     if (request.systemId == 174 && request.subId >= 74 && request.subId <= 77) return store(request, 0);
     const bool weekly = request.systemId == 175 && (request.subId == 85 || request.subId == 86);
     const bool express = request.systemId == 151 && (request.subId == 253 || request.subId == 252);
@@ -254,14 +262,32 @@ std::optional<DevRecharge::Answer> DevRecharge::handle(const native::Frame& requ
         if (index < 1 || index > 5 || left[static_cast<std::size_t>(index - 1)] <= 0) {
             return Answer{{}, fmt::format("gift packs: the purchase of pack {} refused", index)};
         }
+        std::vector<native::Frame> paid;
+        if (pay) {
+            auto frames = pay(packPrice(index - 1), {{kPackItem[index - 1], packCount(index - 1)}});
+            if (!frames) return Answer{{}, fmt::format("gift packs: pack {} refused: too little yuanbao", index)};
+            paid = std::move(*frames);
+        }
         --left[static_cast<std::size_t>(index - 1)];
-        return Answer{{packList(which)}, fmt::format("gift packs: pack {} bought", index)};
+        paid.push_back(packList(which));
+        return Answer{std::move(paid), fmt::format("gift packs: pack {} bought", index)};
     }
     if (request.systemId == 151 && request.subId == 86) return Answer{{godGiftFlag()}, "god gift: the flag sent"};
     if (request.systemId == 151 && request.subId == 85) {
         if (godGift_ != 0) return Answer{{}, "god gift: already bought"};
+        std::vector<native::Frame> paid;
+        if (pay) {
+            std::vector<Goods> goods;
+            for (const auto& award : GodBigGiftModel::getAwardConf()) {
+                if (award.type == 0 && award.id > 0) goods.push_back({award.id, static_cast<int>(award.count)});
+            }
+            auto frames = pay(GodBigGiftModel::getConsumeGold(), goods);
+            if (!frames) return Answer{{}, "god gift: refused: too little yuanbao"};
+            paid = std::move(*frames);
+        }
         godGift_ = 2;
-        return Answer{{godGiftFlag()}, "god gift: bought"};
+        paid.push_back(godGiftFlag());
+        return Answer{std::move(paid), "god gift: bought"};
     }
     if (request.systemId == 151 && request.subId >= 160 && request.subId <= 163) return store(request, 1);
     auto in = native::NetPacket::incoming(request.series, request.systemId, request.subId, request.body);

@@ -47,7 +47,9 @@
 // the awards, uint8 count and records, each); a buy (int8 position) takes
 // one purchase and the list follows. The god-equipment gift pack: 151/86
 // the bought flag (uint8), sent also when the hero enters; 151/85 buys it
-// and answers flag 2. Gold is not checked here.
+// and answers flag 2. A pack's price and goods go to the payer given to
+// `handle`, which takes the yuanbao from the hero's purse and puts the goods
+// in the bag; a purse short of the price refuses the purchase.
 //
 // `@topup <ingots>` stands for a payment: the day's total grows, rewards and
 // tiers it reaches become claimable, and both states are sent. The day of the
@@ -57,6 +59,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -71,9 +74,20 @@ public:
         std::vector<native::Frame> frames;
         std::string log;
     };
+    // One kind of goods of a purchase: an item id and a count.
+    struct Goods {
+        int itemId = 0;
+        int count = 0;
+    };
+    // Pays `price` yuanbao for the goods: the frames of the new balance and
+    // the bag's gains, or nothing when the purse is short of it.
+    using Payer = std::function<std::optional<std::vector<native::Frame>>(std::int64_t price,
+                                                                           const std::vector<Goods>& goods)>;
 
     // `openDay` is the server's day of life (0 before its opening).
-    std::optional<Answer> handle(const native::Frame& request, int openDay, std::uint32_t now = 0);
+    // Without a payer the purchases cost nothing.
+    std::optional<Answer> handle(const native::Frame& request, int openDay, std::uint32_t now = 0,
+                                 const Payer& pay = {});
     // The god-equipment gift pack's flag, sent when the hero enters.
     native::Frame godGiftFlag() const;
     std::optional<Answer> gm(const std::string& text, int openDay);

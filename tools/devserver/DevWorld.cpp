@@ -470,7 +470,18 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(board->log);
         return numbered(std::move(board->frames));
     }
-    if (auto recharge = recharge_.handle(f, openDay(), serverTime())) {
+    const auto payYuanbao = [this](std::int64_t price, const std::vector<DevRecharge::Goods>& goods)
+        -> std::optional<std::vector<native::Frame>> {
+        const std::int32_t roleId = sessionHero().value_or(DevMovement::Hero{}).roleId;
+        auto& purse = shop_.purseOf(roleId);
+        if (price > purse.yuanbao) return std::nullopt;
+        purse.yuanbao -= price;
+        std::vector<native::Frame> frames;
+        for (const auto& g : goods) frames.push_back(items_.give(roleId, g.itemId, g.count));
+        frames.push_back(DevFeatures::heroRow("noBindYuanBao", purse.yuanbao));
+        return frames;
+    };
+    if (auto recharge = recharge_.handle(f, openDay(), serverTime(), payYuanbao)) {
         log(recharge->log);
         return numbered(std::move(recharge->frames));
     }

@@ -2,8 +2,8 @@
 """Writes the images of the main HUD "mainWin": the hero panel (head frame,
 HP bar, level badge, VIP badges, hero heads), money marks, the experience
 bar, the device state (signal, battery), the PK-mode buttons, the joystick,
-the combat corner's buttons, the auto-fight button's turning ring and the
-chat strip's mail tip. Plain shapes drawn with the drawing helpers of the
+the combat corner's buttons, the auto-fight button's turning ring, the
+chat strip's mail tip and the page button of the right-top rows. Plain shapes drawn with the drawing helpers of the
 login art; needs only Python. Run from anywhere:
 
     python3 res/ui/main/make_art.py
@@ -58,6 +58,15 @@ def star(points, r_out, r_in):
 
 def arrow_up(img, c):
     img.polygon([(c, c * 0.35), (c * 1.55, c * 1.25), (c * 0.45, c * 1.25)], flat(hexc("#fff6d8", 230)))
+
+
+def chevrons_left(img, c):
+    """Two arrow heads pointing left: the way a HUD row fills."""
+    for dx in (-0.3, 0.25):
+        x = c + dx * c
+        img.polygon([(x - c * 0.3, c), (x + c * 0.15, c - c * 0.42), (x + c * 0.3, c - c * 0.3),
+                     (x - c * 0.02, c), (x + c * 0.3, c + c * 0.3), (x + c * 0.15, c + c * 0.42)],
+                    flat(hexc("#fff6d8", 230)))
 
 
 def ring_glyph(img, c):
@@ -189,6 +198,8 @@ def main():
     png(ui + "vipcard.png", orb(44, hexc("#ffd76a"), hexc("#a06010"), hexc("#fff6d8"), star(5, 0.5, 0.22)))
     png(ui + "vip_bg.png", orb(50, (0, 0, 0, 60), (0, 0, 0, 140), hexc("#c9a45c")))
     png(ui + "restore_dan.png", orb(60, hexc("#ff8aa0"), hexc("#801030"), hexc("#ffe0e8"), ring_glyph))
+    # The page button of a HUD row longer than the corner.
+    png(ui + "icon/row_page.png", orb(64, hexc("#8a7ad0"), hexc("#281850"), hexc("#ffe9a8"), chevrons_left))
     png(ui + "world_level.png", orb(48, hexc("#8ad0ff"), hexc("#104080"), hexc("#ffffff"), star(6, 0.5, 0.25)))
     # The auto-fight button's looping effect (UI effect 33): a broken ring that turns.
     png("frame_res/uieffect/33/ring.png", fight_ring())

@@ -39,6 +39,10 @@ constexpr int kGuideStrong = 6;
 constexpr int kGuideIdentify = 17;
 constexpr const char* kRowIconFolder = "ui/mainpanel/icon/";
 constexpr const char* kRowIconFallback = "09.png";
+// The page button of a row longer than the panel.
+constexpr const char* kRowPageIcon = "ui/mainpanel/icon/row_page.png";
+constexpr const char* kSecondRowPageName = "btnSecondRowPage";
+constexpr const char* kThirdRowPageName = "btnThirdRowPage";
 constexpr engine::Vec2 kXianqipuNoticePos{47.0f, 78.0f};
 // The corner's slide: its tweens' length and the rest before the toggle
 // takes touches again.
@@ -108,7 +112,7 @@ MainModel::ClickFunction firstRowClick(int index) {
 }
 
 // Slot k of a row lies at 0.84 - 0.132 (k - 1) of the panel's width, from
-// the right; slots go on leftwards past the ninth.
+// the right.
 float slotX(int slot) {
     return 0.84f - 0.132f * static_cast<float>(slot - 1);
 }
@@ -242,11 +246,11 @@ engine::WidgetPtr HudRightTopMenus::addRowMenu(Row which, int activityIndex, std
     }
     button->setTag(activityIndex);
     regions().rightTopMenuPanel->addChild(button);
-    placeAt(button, {slotX(static_cast<int>(row.size()) + 1), rowY(which)});
     button->addClickEventListenerEx([fn = std::move(btnClickFun)](engine::Widget*) {
         if (fn) fn();
     });
     row.push_back(button);
+    layoutRow(which);
     return button;
 }
 
@@ -259,8 +263,57 @@ void HudRightTopMenus::removeRowMenu(Row which, int activityIndex) {
         return;
     }
     (*it)->removeFromParent();
-    const auto from = static_cast<std::size_t>(row.erase(it) - row.begin());
-    for (std::size_t i = from; i < row.size(); ++i) placeAt(row[i], {slotX(static_cast<int>(i) + 1), rowY(which)});
+    row.erase(it);
+    layoutRow(which);
+}
+
+// ---- a row's pages ----
+
+int HudRightTopMenus::rowPageCount(Row which) const {
+    const int count = static_cast<int>(rowMenus(which).size());
+    if (count <= kRowSlots) return 1;
+    constexpr int perPage = kRowSlots - 1;
+    return (count + perPage - 1) / perPage;
+}
+
+void HudRightTopMenus::turnRowPage(Row which) {
+    auto& pager = pagerOf(which);
+    pager.page = (pager.page + 1) % rowPageCount(which);
+    layoutRow(which);
+}
+
+void HudRightTopMenus::layoutRow(Row which) {
+    auto& row = rowOf(which);
+    auto& pager = pagerOf(which);
+    const int pages = rowPageCount(which);
+    pager.page = std::min(pager.page, pages - 1);
+    // One page: every button in its own slot. Several: the shown page's
+    // six, the others hidden, and the page button last.
+    const int perPage = pages == 1 ? kRowSlots : kRowSlots - 1;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        const int at = static_cast<int>(i);
+        const bool shown = at / perPage == pager.page;
+        row[i]->setVisible(shown);
+        if (shown) placeAt(row[i], {slotX(at % perPage + 1), rowY(which)});
+    }
+    if (pages == 1) {
+        if (pager.button) pager.button->setVisible(false);
+        return;
+    }
+    if (!pager.button) {
+        auto [button, caption] = MainModel::instance().createCaptionedButton(std::nullopt, kRowPageIcon, "");
+        button->setName(which == Row::Second ? kSecondRowPageName : kThirdRowPageName);
+        caption->setName("text");
+        regions().rightTopMenuPanel->addChild(button);
+        button->addClickEventListenerEx([this, which, alive = std::weak_ptr<const int>(aliveToken_)](engine::Widget*) {
+            if (!alive.expired()) turnRowPage(which);
+        });
+        pager.button = button;
+        pager.caption = caption;
+    }
+    pager.button->setVisible(true);
+    placeAt(pager.button, {slotX(kRowSlots), rowY(which)});
+    pager.caption->setString(std::to_string(pager.page + 1) + "/" + std::to_string(pages));
 }
 
 // ---- red dots ----

@@ -3,7 +3,9 @@
 // the visible ones stand from the right in that order, except the xianqipu
 // button, which keeps its own place), the second and third rows that
 // feature models fill with one button per activity key, all on
-// "rightTopMenuPanel" and placed by fractions of its size; the red dots
+// "rightTopMenuPanel" and placed by fractions of its size (a row longer
+// than the panel's seven slots shows its buttons six at a time, with a
+// page button in the seventh slot that turns to the next six); the red dots
 // through the store that outlives the HUD; the corner's slide; the xianqipu
 // button with its trail and the marriage-record button. The frame's
 // operations of the same names forward here.
@@ -18,6 +20,10 @@
 
 #include "engine/base/Types.h"
 #include "gamecore/systems/main/view/HudPart.h"
+
+namespace engine {
+class Text;
+}
 
 class HudRightTopMenus : public HudPart {
 public:
@@ -60,13 +66,32 @@ public:
     const std::vector<engine::WidgetPtr>& rowMenus(Row row) const;
     void fillShown(HudShown& out) const;
 
+    // The slots on the panel; a longer row is shown a page at a time, its
+    // page button ("btnSecondRowPage", "btnThirdRowPage") in the last slot.
+    static constexpr int kRowSlots = 7;
+
 private:
+    struct RowPager {
+        int page = 0;
+        engine::WidgetPtr button;
+        // Its caption: the page shown of how many.
+        std::shared_ptr<engine::Text> caption;
+    };
     std::vector<engine::WidgetPtr>& rowOf(Row row);
+    RowPager& pagerOf(Row row) { return row == Row::Second ? secondPager_ : thirdPager_; }
+    const RowPager& pagerOf(Row row) const { return row == Row::Second ? secondPager_ : thirdPager_; }
+    // Places the row's buttons in their slots, the shown page's only when
+    // the row is longer than the panel.
+    void layoutRow(Row row);
+    int rowPageCount(Row row) const;
+    // Turns the row to its next page (the first after the last).
+    void turnRowPage(Row row);
     void repackFirstRow();
 
     std::vector<engine::WidgetPtr> rightMenusView_;
     std::vector<engine::WidgetPtr> sceondRowMenus_;
     std::vector<engine::WidgetPtr> thirdRowMenus_;
+    RowPager secondPager_, thirdPager_;
     engine::WidgetPtr marryRecordBtn_, menusArrow_, menusToggle_;
     engine::Vec2 menusArrowPos_;
     bool rightTopMenusIsShow_ = true;
