@@ -92,6 +92,17 @@ void Button::prepareToDraw() {
     if (changed) rendererSizeChanged();
 }
 
+namespace {
+std::string& disabledLook() {
+    static std::string name;
+    return name;
+}
+}  // namespace
+
+void Button::setDisabledLook(std::string programName) {
+    disabledLook() = std::move(programName);
+}
+
 const UiImage& Button::currentImage() const {
     if (!isBright()) return _disabled.empty() ? _normal : _disabled;
     if (isHighlighted() && !_pressed.empty()) return _pressed;
@@ -116,6 +127,9 @@ void Button::draw(Renderer& renderer, const AffineTransform& toWorld) {
     ImageDrawOptions o = imageOptions();
     o.scale9 = _scale9;
     o.capInsets = _capInsets;
+    if (!isBright() && _disabled.empty() && o.program == kStandardProgram && !disabledLook().empty()) {
+        o.program = renderer.registerProgram(disabledLook());
+    }
     drawUiImage(renderer, image, Rect(0, 0, s.width, s.height), imageTransform, o);
 
     if (_title.getString().empty()) return;

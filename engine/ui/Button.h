@@ -3,7 +3,8 @@
 // or its normal image zoomed when it has none; with the pressed action on,
 // the whole button (images and title) is drawn zoomed while pressed. Not
 // bright (setBright(false)) shows the disabled image, or the normal one when
-// it has none.
+// it has none, drawn with the disabled look's program when the game has set
+// one (a grey one, say).
 #pragma once
 
 #include <memory>
@@ -59,6 +60,11 @@ public:
 
     Size getVirtualRendererSize() const override;
     void draw(Renderer& renderer, const AffineTransform& toWorld) override;
+
+    // The named drawing program of a button that is not bright and has no
+    // disabled image (empty, the default: its normal image as it is). A
+    // button drawn with a program of its own keeps it.
+    static void setDisabledLook(std::string programName);
 
 protected:
     void prepareToDraw() override;

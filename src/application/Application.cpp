@@ -5,6 +5,7 @@
 
 #include "application/Ports.h"
 #include "common/Log.h"
+#include "engine/ui/Button.h"
 #include "gamecore/customshader/shader_helper.h"
 #include "gamecore/state/GameStates.h"
 #include "gamecore/state/gameStateManager.h"
@@ -59,8 +60,10 @@ void application::run() {
 
 void application::onUpdateFinish() {
     init();
-    // The custom shader programs are compiled once, at start.
+    // The custom shader programs are compiled once, at start; a dimmed button
+    // without a disabled image is drawn grey.
     shader_helper::init();
+    engine::Button::setDisabledLook(shader_helper::kGray);
     auto& states = gameStateManager::instance();
     states.init();
     states.setState(initialState::instance());

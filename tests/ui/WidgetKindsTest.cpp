@@ -409,6 +409,35 @@ namespace {
 
 using namespace engine;
 
+TEST_F(WidgetKindsTest, ADimmedButtonWithoutADisabledImageTakesTheDisabledLook) {
+    Button::setDisabledLook("grey");
+    auto plain = Button::create("ui/loading/bar.png");
+    auto withImage = Button::create("ui/loading/bar.png", "", "ui/mainpanel/close.png");
+    auto ownProgram = Button::create("ui/loading/bar.png");
+    ownProgram->setProgram(renderer().registerProgram("blur"));
+    for (const auto& b : {plain, withImage, ownProgram}) {
+        b->ignoreContentAdaptWithSize(false);
+        b->setContentSize(Size(60, 30));
+        scene->addChild(b);
+    }
+    auto programOf = [&](std::size_t quad) { return renderer().programName(renderer().lastFrame()[quad].quad.program); };
+    step();
+    ASSERT_EQ(renderer().quadCountLastFrame(), 3u);
+    EXPECT_EQ(programOf(0), "") << "bright: the standard program";
+    for (const auto& b : {plain, withImage, ownProgram}) b->setBright(false);
+    step();
+    EXPECT_EQ(programOf(0), "grey");
+    EXPECT_EQ(programOf(1), "") << "its own disabled image, as it is";
+    EXPECT_EQ(programOf(2), "blur") << "a program of its own stays";
+    plain->setBright(true);
+    step();
+    EXPECT_EQ(programOf(0), "");
+    Button::setDisabledLook("");
+    plain->setBright(false);
+    step();
+    EXPECT_EQ(programOf(0), "") << "no look set: the normal image as it is";
+}
+
 class SelectActionTest : public uitest::UiTest {};
 
 TEST_F(SelectActionTest, ThePulseGrowsAndShrinksAndStopsOnTheWidgetsOwnScale) {
