@@ -219,6 +219,7 @@ FightRankLayer::FightRankLayer(const EventPageArgs& args) : openServerDay_(args.
     loadView(kLayout);
     list_ = widget<engine::ListView>("ListView_award");
     places_ = rankdisplay::TopThreePlaces(*view, {});
+    places_.hide();
     widget("Button_rank")->addClickEventListener([](engine::Widget*) { RankModel::instance().openRankWinEx(1); });
 }
 

@@ -86,6 +86,9 @@ public:
     void show(const std::vector<DisplayEntry>& list, const ValueText& value, WeaponRule rule,
               float scale = 0.7f) const;
 
+    // Hides the three panels (before the first list).
+    void hide() const { show({}, {}, WeaponRule::asItComes); }
+
     struct Place {
         engine::WidgetPtr panel;
         std::shared_ptr<engine::Text> name;
