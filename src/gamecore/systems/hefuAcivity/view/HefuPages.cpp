@@ -88,8 +88,11 @@ void WuShuangBaZhuLayer::updateWuShuangViewData(const WuShuangRecord& record) {
     if (look_) look_->removeFromParent();
     look_.reset();
 
-    title_ = EffectManage::playChenghaoEffectForEver(anchor_.get(), static_cast<int>(record.chenghaoId), 600.0f,
-                                                     -180.0f);
+    // The title plays whether or not the seat is held; title 0 is none.
+    if (record.chenghaoId > 0) {
+        title_ = EffectManage::playChenghaoEffectForEver(anchor_.get(), static_cast<int>(record.chenghaoId), 600.0f,
+                                                         -180.0f);
+    }
     for (const auto& group : record.rewardList) {
         const bool leader = group.type == WuShuangRecord::kLeaderRewards;
         auto& strip = leader ? *leaderStrip_ : *memberStrip_;
