@@ -225,9 +225,9 @@ TEST_F(TimeService, TheDevelopmentScheduleIsAPlainFileUnderItsFolder) {
         << "double experience, four boss pages, sign-in, lucky number, exchange, fireworks and envelopes";
     // The daily container also shows the dungeon feast and the national day's recharge pages by their times.
     EXPECT_GE(DailyActivityModel::instance().checkOpenMenu().size(), 2u);
-    // The dungeon feast is a page of the server-merge container too, beside the contest, the exchange
-    // and the server-opening fight-power ranking.
-    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 4u);
+    // The dungeon feast is a page of the server-merge container too, beside the overlord, the contest,
+    // the exchange and the server-opening fight-power ranking: all five tabs.
+    EXPECT_EQ(HeFuActivityModel::instance().checkOpenMenu().size(), 5u);
 }
 
 TEST_F(TimeService, BadScheduleRowsAreSkipped) {

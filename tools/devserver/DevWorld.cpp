@@ -447,6 +447,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(fest->log);
         return numbered(std::move(fest->frames));
     }
+    if (auto merge = hefu_.handle(f)) {
+        log(merge->log);
+        return numbered(std::move(merge->frames));
+    }
     if (auto national = nationalDay_.handle(f, serverTime(), chatSpeaker().name)) {
         log(national->log);
         return numbered(std::move(national->frames));
@@ -1159,6 +1163,10 @@ DevWorld::Frames DevWorld::gmLine(const native::Frame& f) {
         return numbered(std::move(answer->frames));
     }
     if (auto answer = festival_.gm(text)) {
+        log(answer->log);
+        return numbered(std::move(answer->frames));
+    }
+    if (auto answer = hefu_.gm(text)) {
         log(answer->log);
         return numbered(std::move(answer->frames));
     }

@@ -64,6 +64,7 @@
 #include "tools/devserver/DevRecharge.h"
 #include "tools/devserver/DevFabaoMagic.h"
 #include "tools/devserver/DevFestival.h"
+#include "tools/devserver/DevHefu.h"
 #include "tools/devserver/DevOpenServer.h"
 #include "tools/devserver/DevNationalDay.h"
 #include "tools/devserver/DevSanjie.h"
@@ -387,6 +388,7 @@ private:
     std::optional<int> openDayOverride_;
     DevNationalDay nationalDay_;
     DevFestival festival_;
+    DevHefu hefu_;
     DevDraws draws_;
     DevOffers offers_;
     DevLottery lottery_;

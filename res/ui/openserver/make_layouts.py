@@ -90,6 +90,12 @@ def award_item():
     ])])}
 
 
+def rank_layer():
+    """The server-merge container's fight-power page: the frame of the
+    advancement-return page (top three, award list, countdown, rank button)."""
+    return upstep_return_layer()
+
+
 def equip_rank_layer():
     grades = []
     for k in range(1, 5):
@@ -201,6 +207,7 @@ def main():
     write(os.path.join(CSD, "award_item.json"), award_item(), indent=1)
     write(os.path.join(UI, "csd", "dailyactivity", "upstep_return_layer.json"), upstep_return_layer(), indent=1)
     write(os.path.join(CSD, "equip_rank_layer.json"), equip_rank_layer(), indent=1)
+    write(os.path.join(UI, "csd", "yunying", "rank_layer.json"), rank_layer(), indent=1)
     write(os.path.join(CSD, "rank_item.json"), rank_item(), indent=1)
     write(os.path.join(CSD, "award_item4.json"), award_item4(), indent=1)
     art()

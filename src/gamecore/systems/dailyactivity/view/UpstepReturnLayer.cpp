@@ -35,9 +35,7 @@ UpstepReturnLayer::UpstepReturnLayer(const EventPageArgs& args)
     loadView(kLayout);
     list_ = widget<engine::ListView>("ListView_award");
     places_ = rankdisplay::TopThreePlaces(*view, {});
-    for (int n = 1; n <= 3; ++n) {
-        if (auto p = places_.place(n).panel) p->setVisible(false);
-    }
+    places_.hide();
     widget("Button_rank")->addClickEventListener([this](engine::Widget*) { onRankBtnClick(); });
 }
 

@@ -19,6 +19,7 @@
 #include "gamecore/systems/dailyactivity/view/UpstepReturnLayer.h"
 #include "gamecore/systems/festivalActivity/view/EventPageHost.h"
 #include "gamecore/systems/fuli/model/FuliModel.h"
+#include "gamecore/systems/hefuAcivity/view/HefuPages.h"
 #include "gamecore/systems/main/config/sysopenConf.h"
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "native/net/NetPacket.h"
@@ -88,6 +89,8 @@ void OpenServerActivityModel::init_fuli_cc() {
     on(kSys151, 65, &OpenServerActivityModel::onEquipRank);
     // The daily container's advancement-return page shows these states and top three too.
     UpstepReturnLayer::registerPage();
+    // So does the server-merge container's fight-power page.
+    FightRankLayer::registerPage();
 }
 
 void OpenServerActivityModel::fini() {

@@ -79,7 +79,8 @@ TopThreePlaces::TopThreePlaces(engine::Node& root, Names names) {
     }
 }
 
-void TopThreePlaces::show(const std::vector<DisplayEntry>& list, const ValueText& value, WeaponRule rule) const {
+void TopThreePlaces::show(const std::vector<DisplayEntry>& list, const ValueText& value, WeaponRule rule,
+                           float scale) const {
     for (std::size_t i = 0; i < places_.size(); ++i) {
         const auto& p = places_[i];
         if (!p.panel) continue;
@@ -92,7 +93,7 @@ void TopThreePlaces::show(const std::vector<DisplayEntry>& list, const ValueText
         // A player's name goes into a plain label: no markup is read from it.
         if (p.name) p.name->setString(e.roleName);
         if (p.value && value) p.value->setString(value(e));
-        if (p.holder) showModel(*p.holder, e, rule);
+        if (p.holder) showModel(*p.holder, e, rule, scale);
     }
 }
 

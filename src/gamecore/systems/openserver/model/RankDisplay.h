@@ -81,9 +81,13 @@ public:
 
     // The value text of an entry ("战力:123").
     using ValueText = std::function<std::string(const DisplayEntry&)>;
-    // Places 1 to 3 take the list's first three entries; a place without
-    // one hides its panel.
-    void show(const std::vector<DisplayEntry>& list, const ValueText& value, WeaponRule rule) const;
+    // Places 1 to 3 take the list's first three entries, each look at
+    // `scale`; a place without one hides its panel.
+    void show(const std::vector<DisplayEntry>& list, const ValueText& value, WeaponRule rule,
+              float scale = 0.7f) const;
+
+    // Hides the three panels (before the first list).
+    void hide() const { show({}, {}, WeaponRule::asItComes); }
 
     struct Place {
         engine::WidgetPtr panel;
