@@ -116,13 +116,7 @@ void BringUpLayer::initChildPanel() {
     for (int i = 1; i <= 3; ++i) {
         auto bg = widget<engine::ImageView>(fmt::format("equipBg_{}", i));
         bg->loadTexture(fmt::format("ui/jpg/mount/8_{}.png", i), engine::TextureResType::Frame);
-        auto slot = BagSlot::create();
-        slot->view->setPosition(-4, -4);
-        slot->view->setAnchorPoint({0, 0});
-        slot->view->setVisible(false);
-        bg->addChild(slot->view);
-        slot->setClickEvent([this, i] { clickEquipSlot(i); });
-        equipSlots_[static_cast<std::size_t>(i - 1)] = slot;
+        equipSlots_[static_cast<std::size_t>(i - 1)] = childgear::addSlot(*bg, [this, i] { clickEquipSlot(i); });
         auto arrow = widget(fmt::format("equip_btn_{}", i));
         const float x = arrow->getPosition().x;
         arrow->setPosition(x, kRearArrowBase);
@@ -286,23 +280,13 @@ void BringUpLayer::flushChildModel(int modelId) {
 void BringUpLayer::flushEquipList() {
     const auto grade = BringUpModel::instance().getChildGrade();
     if (!grade || *grade < 0) return;
-    const auto& worn = BringUpModel::instance().getEquipItemList();
     long long fight = 0;
     if (const auto* row = BringUpConfig::getStageConfByGrade(*grade)) fight = ItemModel::countFightValue(row->attrs);
     for (int i = 1; i <= 3; ++i) {
-        auto& slot = equipSlots_[static_cast<std::size_t>(i - 1)];
-        std::shared_ptr<UserItem> item;
-        if (worn) {
-            const auto it = worn->find(BringUpModel::kChildEquipType[i - 1]);
-            if (it != worn->end()) item = it->second;
-        }
-        if (item) {
-            slot->setIconByItemId(item->itemId);
-            slot->view->setVisible(true);
-            if (const auto* t = ItemConfig::getItemById(item->itemId)) fight += ItemModel::countFightValue(t->staitcAttrs);
-        } else {
-            slot->view->setVisible(false);
-        }
+        const auto item = BringUpModel::instance().getItemByType(BringUpModel::kChildEquipType[i - 1]);
+        childgear::showWorn(*equipSlots_[static_cast<std::size_t>(i - 1)], item);
+        if (!item) continue;
+        if (const auto* t = ItemConfig::getItemById(item->itemId)) fight += ItemModel::countFightValue(t->staitcAttrs);
     }
     widget<engine::Text>("AtlasLabel_4")->setString(std::to_string(fight));
 }

@@ -2,15 +2,33 @@
 // on a slot opens its worn piece's tip (or says none is owned), a tap on
 // its arrow wears the better piece, and the arrows show where a better
 // piece waits. `types` are the model's gear types by slot (1 to 3).
+//
+// A slot draws nothing while no piece of its type is worn (the page's
+// background shows through), but it still takes taps, so a tap on an empty
+// slot says that no piece is owned.
 // Game thread only.
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <memory>
 
+#include "gamecore/struct/UserItem.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/tips/model/TipsModel.h"
 
+class BagSlot;
+namespace engine {
+class Widget;
+}  // namespace engine
+
 namespace childgear {
+
+// An empty slot in the slot background `bg`, calling onTap on each tap.
+std::shared_ptr<BagSlot> addSlot(engine::Widget& bg, std::function<void()> onTap);
+// Shows the worn piece's icon, or empties the slot (drawn as nothing,
+// still tappable) when none is worn.
+void showWorn(BagSlot& slot, const std::shared_ptr<UserItem>& piece);
 
 template <typename Model, std::size_t N>
 void openWornTip(const Model& model, const int (&types)[N], int slot) {

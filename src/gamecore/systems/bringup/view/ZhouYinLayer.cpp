@@ -75,13 +75,7 @@ ZhouYinLayer::ZhouYinLayer(std::string windowName) : MarryPage(kLayout, std::mov
     for (int i = 1; i <= 3; ++i) {
         auto bg = widget<engine::ImageView>(fmt::format("equipBg_{}", i));
         bg->loadTexture(fmt::format("ui/jpg/mount/9_{}.png", i), engine::TextureResType::Frame);
-        auto slot = BagSlot::create();
-        slot->view->setAnchorPoint({0, 0});
-        slot->view->setPosition(-4, -4);
-        slot->view->setVisible(false);
-        bg->addChild(slot->view);
-        slot->setClickEvent([this, i] { clickEquipSlot(i); });
-        equipSlots_[static_cast<std::size_t>(i - 1)] = slot;
+        equipSlots_[static_cast<std::size_t>(i - 1)] = childgear::addSlot(*bg, [this, i] { clickEquipSlot(i); });
         auto arrow = widget(fmt::format("equip_btn_{}", i));
         const float x = arrow->getPosition().x;
         arrow->setPosition(x, kSealArrowBase);
@@ -371,18 +365,11 @@ void ZhouYinLayer::flushHeihgtEquipList() {
 
 void ZhouYinLayer::flushEquipList() {
     if (!sealHasGrade()) return;
-    const auto& worn = ZhouYinModel::instance().getEquipItemList();
     equipAddValueArray_.clear();
     for (int i = 1; i <= 3; ++i) {
-        auto& slot = equipSlots_[static_cast<std::size_t>(i - 1)];
-        std::shared_ptr<UserItem> piece;
-        if (worn) {
-            const auto it = worn->find(ZhouYinModel::kEquipType[i - 1]);
-            if (it != worn->end()) piece = it->second;
-        }
-        slot->view->setVisible(piece != nullptr);
+        const auto piece = ZhouYinModel::instance().getItemByType(ZhouYinModel::kEquipType[i - 1]);
+        childgear::showWorn(*equipSlots_[static_cast<std::size_t>(i - 1)], piece);
         if (!piece) continue;
-        slot->setIconByItemId(piece->itemId);
         if (const auto* t = ItemConfig::getItemById(piece->itemId)) {
             equipAddValueArray_.insert(equipAddValueArray_.end(), t->staitcAttrs.begin(), t->staitcAttrs.end());
         }
