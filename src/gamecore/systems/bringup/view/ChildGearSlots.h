@@ -9,6 +9,7 @@
 // Game thread only.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -18,14 +19,18 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 
 class BagSlot;
-namespace engine {
-class Widget;
-}  // namespace engine
+class MarryPage;
 
 namespace childgear {
 
-// An empty slot in the slot background `bg`, calling onTap on each tap.
-std::shared_ptr<BagSlot> addSlot(engine::Widget& bg, std::function<void()> onTap);
+using Slots = std::array<std::shared_ptr<BagSlot>, 3>;
+
+// Builds the page's three slots: background "equipBg_" i loads
+// `texturePrefix` i ".png", an empty item slot inside it calls onSlot(i), and
+// the wear arrow "equip_btn_" i, hidden until a better piece waits, bobs
+// 8 units above the arrows' base height and calls onArrow(i).
+Slots buildSlots(const MarryPage& page, const char* texturePrefix, const std::function<void(int)>& onSlot,
+                 const std::function<void(int)>& onArrow);
 // Shows the worn piece's icon, or empties the slot (drawn as nothing,
 // still tappable) when none is worn.
 void showWorn(BagSlot& slot, const std::shared_ptr<UserItem>& piece);
