@@ -37,6 +37,7 @@
 #include "tests/control/ControlTest.h"
 #include "tests/support/ActivityFixture.h"
 #include "tests/support/Pump.h"
+#include "tests/support/ServerTime.h"
 #include "tests/support/Tap.h"
 
 namespace drawstest {
@@ -45,17 +46,7 @@ using testsupport::Body;
 using testsupport::SentFrame;
 using testsupport::award;
 using testsupport::kWeek;
-
-// Server seconds of a local date at noon.
-inline double serverTimeOf(int year, int month, int day, int hour = 12) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&t) - MINI_DATE_TIME_BASE);
-}
+using testsupport::serverTimeOf;
 
 class DrawsTest : public testsupport::ActivityFixture<controltest::ControlTest> {
 protected:
