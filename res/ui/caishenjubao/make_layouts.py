@@ -4,7 +4,6 @@
 shared claimed mark ui/common_/new_got.png), the HUD icon of the event and
 the event's table caishenjubaoConf (our own art and data). Run from the
 repository root."""
-import json
 import math
 import os
 import sys
@@ -84,9 +83,7 @@ def table():
         rows[str(variant)] = {"des": "活动第一天充值的元宝计入聚宝总额，之后每天可领取总额的一定比例作为返利。",
                               "conf": [{"percent": p} for p in percents]}
     path = os.path.join(RES, "data", "config", "yunying", "caishenjubaoConf.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(rows, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write(path, rows, indent=1)
 
 
 def main():

@@ -3,7 +3,6 @@
 cards, their pictures (async_ui/chongzhilb), the HUD icon of the event and
 the event's table RechargeGiftConf (our own art and data). Run from the
 repository root."""
-import json
 import math
 import os
 import sys
@@ -67,9 +66,7 @@ def table():
                            {"rechargeRange": [3000, 9999], "returnYB": [18]}]},
     }
     path = os.path.join(RES, "data", "config", "yunying", "RechargeGiftConf.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(rows, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write(path, rows, indent=1)
 
 
 def main():
