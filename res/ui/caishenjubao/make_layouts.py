@@ -20,16 +20,11 @@ GOLD = "#ffd76a"
 INK = "#f0e6d2"
 
 
-def card(x, y, w, h):
-    edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-    return (230, 190, 90, 255) if edge else (120, 30, 30, 240)
+card = pngart.frame((230, 190, 90, 255), (120, 30, 30, 240))
 
 
 def banner(colour):
-    def pixel(x, y, w, h):
-        edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-        return (250, 220, 120, 255) if edge else colour
-    return pixel
+    return pngart.frame((250, 220, 120, 255), colour)
 
 
 def stamp(x, y, w, h):

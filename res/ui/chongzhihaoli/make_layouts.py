@@ -20,10 +20,7 @@ INK = "#f0e6d2"
 
 
 def card(colour):
-    def pixel(x, y, w, h):
-        edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-        return (230, 190, 90, 255) if edge else colour
-    return pixel
+    return pngart.frame((230, 190, 90, 255), colour)
 
 
 def gift(x, y, w, h):
