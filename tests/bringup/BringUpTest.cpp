@@ -105,13 +105,7 @@ protected:
         for (const auto& [series, id] : pieces) b.raw(pieceBytes(series, id));
         deliver(188, 1, b.bytes());
     }
-    std::vector<SentFrame> sent(int sys) {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == sys) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent(int sys) { return capture->sentOf(sys); }
     static std::shared_ptr<BringUpWin> openWin() {
         return std::dynamic_pointer_cast<BringUpWin>(UIManager::instance().showWindow(BringUpWin::kWindowName));
     }

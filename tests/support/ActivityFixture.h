@@ -46,13 +46,7 @@ protected:
         const double now = GameModel::instance().getServerTimeStamp();
         yunyingtimemodel::instance().setRunning(id, true, conf, now + length, now + start);
     }
-    std::vector<SentFrame> sentOf(int sys) {
-        std::vector<SentFrame> out;
-        for (auto& f : this->capture->sent()) {
-            if (f.sys == sys) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sentOf(int sys) { return this->capture->sentOf(sys); }
     std::vector<SentFrame> sentOf(int sys, int sub) { return this->capture->sentOf(sys, sub); }
     // What was sent once the frames in flight have reached the peer.
     std::vector<SentFrame> sentSettled(int sys) {
