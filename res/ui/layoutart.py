@@ -1,5 +1,6 @@
 """The layout-node builders of the layout scripts under res/ui: texts,
-images, buttons, panels, a centred window and the JSON writer."""
+images, buttons, panels, list views, a centred window or root and the JSON
+writer."""
 import json
 import os
 
@@ -35,6 +36,19 @@ def panel(name, size, pos, children=(), **extra):
             "children": list(children)}
     node.update(extra)
     return node
+
+
+def listview(name, size, pos, children=(), direction="vertical", **extra):
+    node = {"kind": "ListView", "name": name, "size": list(size), "anchor": [0, 0], "position": list(pos),
+            "direction": direction, "children": list(children)}
+    node.update(extra)
+    return node
+
+
+def root(size, children, name="root"):
+    """A layout root centred on the 1136 x 640 design screen, touchable."""
+    return {"version": 1, "root": {"kind": "Layout", "name": name, "size": list(size), "anchor": [0.5, 0.5],
+                                   "position": [568, 320], "touchEnabled": True, "children": children}}
 
 
 def window(size, children):

@@ -140,13 +140,7 @@ protected:
     }
     void sendDivine(const std::vector<Divine>& list) { deliver(140, 12, divineBody(list)); }
 
-    std::vector<SentFrame> sent140() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 140) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent140() { return capture->sentOf(140); }
     static std::size_t shown(const std::string& text) {
         std::size_t n = 0;
         for (const auto& t : CenterNotice::shown()) n += t == text;

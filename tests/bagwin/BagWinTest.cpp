@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "application/WindowCommands.h"
 #include "common/helpers/CustomEvent.h"
 #include "common/helpers/CustomEventHelper.h"
 #include "common/helpers/EngineUIHelper.h"
@@ -277,6 +278,45 @@ TEST_F(BagWinTest, ARefreshBeforeAnyPageFillsNothing) {
     ItemModel::instance().updateBagWindow();
     EXPECT_EQ(win->rowCount(1), 0);
     EXPECT_EQ(win->getCurBagType(), BagWin::kNoPage);
+}
+
+// The page-1 item ids the open window shows, in slot order.
+std::vector<int> pageOneIds(const BagWin& win) {
+    std::vector<int> ids;
+    for (int i = 1; win.slot(1, i) && win.slot(1, i)->getItemId(); ++i) ids.push_back(*win.slot(1, i)->getItemId());
+    return ids;
+}
+
+#ifndef NDEBUG
+TEST_F(BagWinTest, OpenedByNameAloneItFillsItselfAsTheBagButtonDoes) {
+    const ItemModel::BagList unsorted = {stack(kShard, 1, 3), stack(kSword, 2), stack(kGem1, 3, 2), stack(kStage5Sword, 4)};
+    setBag(unsorted);
+    ItemModel::instance().openBagWin();
+    const auto fromButton = pageOneIds(*BagWin::find());
+    ASSERT_FALSE(fromButton.empty());
+    UIManager::instance().closeWindow(BagWin::kWindowName);
+    ASSERT_FALSE(BagWin::find());
+
+    setBag(unsorted);
+    EXPECT_EQ(WindowCommands::open(BagWin::kWindowName), "opened bagWin");
+    auto win = BagWin::find();
+    ASSERT_TRUE(win);
+    run(kFrame);
+    EXPECT_EQ(win->getCurBagType(), 1);
+    EXPECT_EQ(pageOneIds(*win), fromButton) << "the same items in the same order";
+    EXPECT_EQ(text(win->view.get(), "gridcount_txt"), "4/450");
+}
+#endif
+
+TEST_F(BagWinTest, TheBagTabFillsItsPageWhenTheWindowOpenedOnSmelting) {
+    setBag({stack(kShard, 1), stack(kShard, 2), stack(kGem1, 3)});
+    auto win = open();
+    win->selectTag(2);
+    run(kFrame);
+    EXPECT_EQ(win->getCurBagType(), BagWin::kNoPage) << "the opener's mode stands";
+    win->selectTag(1);
+    EXPECT_EQ(win->getCurBagType(), 1);
+    EXPECT_EQ(pageOneIds(*win).size(), 2u);
 }
 
 TEST_F(BagWinTest, ModesBuildTheirLayerOnEntryAndDropItOnLeaving) {

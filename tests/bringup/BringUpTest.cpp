@@ -1,5 +1,6 @@
 // The children over the loopback game server: the child model's replies, gear and red dots, the children
 // window's tabs and rearing page, the curse-seal page and the child trial with its in-trial window.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,11 +30,13 @@
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/main/model/GameSysModel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
+#include "gamecore/systems/tips/view/EquipTipsWindows.h"
 #include "native/net/NetPacket.h"
 #include "outside/StandInCalls.h"
 #include "outside/yunyingtimemodel.h"
 #include "gamecore/systems/childtehui/view/ChildTeHuiBaseWin.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/TipReader.h"
 
 namespace {
 
@@ -102,13 +105,7 @@ protected:
         for (const auto& [series, id] : pieces) b.raw(pieceBytes(series, id));
         deliver(188, 1, b.bytes());
     }
-    std::vector<SentFrame> sent(int sys) {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == sys) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent(int sys) { return capture->sentOf(sys); }
     static std::shared_ptr<BringUpWin> openWin() {
         return std::dynamic_pointer_cast<BringUpWin>(UIManager::instance().showWindow(BringUpWin::kWindowName));
     }
@@ -134,6 +131,57 @@ TEST_F(BringUp, ChildDataFillsTheSlotsByTypeAndDrawsTheRearingPage) {
     // The fight value is the equipment refresh's: stage plus both worn pieces.
     const long long stage = ItemModel::countFightValue(BringUpConfig::getStageConfByGrade(7)->attrs);
     EXPECT_GT(std::stoll(textOf(*page, "AtlasLabel_4")), stage);
+}
+
+// A slot shows nothing while its type is not worn, yet a tap where it stands
+// says so; a worn piece's slot opens the piece's tip.
+TEST_F(BringUp, ATapOnAnEmptyGearSlotSaysNoneIsOwnedOnBothPages) {
+    struct Case {
+        const char* page;
+        int tab;
+        int sys;
+        std::vector<std::uint8_t> data;  // one piece worn in slot 1
+    };
+    const std::vector<Case> cases = {
+        {"rearing", 1, 188, Body().i32(1).i32(7).i32(1000).u8(1).raw(pieceBytes(902, 9000)).bytes()},
+        {"curse seal", 3, 190, Body().i32(7).i32(2).u8(1).raw(pieceBytes(31, 9500)).bytes()},
+    };
+    useShippedLayouts("res/ui/bag");
+    useShippedLayouts("res/ui/csd/bag");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        registerEquipTipsWindows();
+        features(true, true);
+        auto win = openWin();
+        ASSERT_NE(win, nullptr);
+        if (c.tab != 1) win->menuClick(c.tab);
+        auto* page = dynamic_cast<MarryPage*>(win->getCurrentLayer());
+        ASSERT_NE(page, nullptr);
+        deliver(static_cast<std::uint8_t>(c.sys), 1, c.data);
+        run(kFrame);
+        auto tapSlot = [&](int i) {
+            auto bg = page->widget(fmt::format("equipBg_{}", i));
+            const auto size = bg->getContentSize();
+            const engine::Vec2 at = bg->convertToWorldSpace({size.width / 2, size.height / 2});
+            backend.input().touchBegan(1, at);
+            backend.input().touchEnded(1, at);
+            run(kFrame);
+        };
+        CenterNotice::clearAll();
+        tapSlot(3);
+        const auto shown = CenterNotice::shown();
+        EXPECT_NE(std::find(shown.begin(), shown.end(), "暂未获得该装备"), shown.end());
+        EXPECT_FALSE(testsupport::shownTip());
+        tapSlot(1);
+        const auto tip = testsupport::shownTip();
+        ASSERT_TRUE(tip) << "the worn piece's tip";
+        EXPECT_EQ(tip->series, c.sys == 188 ? 902 : 31);
+        testsupport::closeTips();
+        UIManager::instance().reset();
+        UIManager::instance().switchScene(scene.get());
+        BringUpWin::registerWindows();
+        clear();
+    }
 }
 
 TEST_F(BringUp, ShownGradeDigitsAndStars) {

@@ -80,13 +80,7 @@ protected:
     }
 
     // What the client sent of system 1 since the last call of forget().
-    std::vector<SentFrame> sentMoves() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 1) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sentMoves() { return capture->sentOf(1); }
     void forget() { capture->clearSent(); }
 
     // The dispatcher's error banners for messages of the system among the

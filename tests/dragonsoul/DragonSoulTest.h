@@ -90,13 +90,7 @@ protected:
     void sendOther(int attackLev, int defenceLev, const std::vector<WirePart>& parts) {
         deliver(7, 47, listBody(attackLev, defenceLev, parts));
     }
-    std::vector<SentFrame> sent7() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 7) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent7() { return capture->sentOf(7); }
 };
 
 }  // namespace dragonsoultest

@@ -35,41 +35,26 @@
 #include "outside/HunDunMiBaoConf.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/ActivityFixture.h"
 #include "tests/support/Pump.h"
+#include "tests/support/ServerTime.h"
 #include "tests/support/Tap.h"
 
 namespace drawstest {
 
 using testsupport::Body;
 using testsupport::SentFrame;
+using testsupport::award;
+using testsupport::kWeek;
+using testsupport::serverTimeOf;
 
-inline constexpr double kWeek = 7 * 86400.0;
-
-// Server seconds of a local date at noon.
-inline double serverTimeOf(int year, int month, int day, int hour = 12) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = hour;
-    t.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&t) - MINI_DATE_TIME_BASE);
-}
-
-// An award on the wire: bind, count, id, type.
-inline Body& award(Body& b, int id, int count = 1, int type = 0) {
-    return b.u8(1).i32(count).i32(id).u8(static_cast<std::uint8_t>(type));
-}
-
-class DrawsTest : public controltest::ControlTest {
+class DrawsTest : public testsupport::ActivityFixture<controltest::ControlTest> {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        for (const char* folder : {"res/ui/common", "res/ui/act_reward_display", "res/ui/limitfanfan",
-                                   "res/ui/gaoguadenglong", "res/ui/hundunmibao", "res/ui/csd/limitfanfan",
-                                   "res/ui/csd/gaoguadenglong", "res/ui/csd/hundunmibao", "res/ui/csd/skill"}) {
-            useShippedLayouts(folder);
-        }
+        useShippedLayoutFolders({"res/ui/common", "res/ui/act_reward_display", "res/ui/limitfanfan",
+                                 "res/ui/gaoguadenglong", "res/ui/hundunmibao", "res/ui/csd/limitfanfan",
+                                 "res/ui/csd/gaoguadenglong", "res/ui/csd/hundunmibao", "res/ui/csd/skill"});
         windows();
         clearState();
     }
@@ -106,36 +91,10 @@ protected:
         openMainHud();
         windows();
     }
-    // The hero with a level, through the property message.
-    void heroLevel(int level) {
-        if (!registry().get_player_avatar()) registry().create_player_avatar(4242);
-        const auto row = static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, "level") - 1);
-        deliver(0, 7, Body().u8(1).u8(row).i32(level));
-    }
-    static void running(int id, int conf = 1, double start = -3600, double length = kWeek) {
-        const double now = GameModel::instance().getServerTimeStamp();
-        yunyingtimemodel::instance().setRunning(id, true, conf, now + length, now + start);
-    }
-    std::vector<SentFrame> sentOf(int sys) {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == sys) out.push_back(f);
-        }
-        return out;
-    }
     // What was sent of the system once at least that many frames arrived.
     std::vector<SentFrame> sentNow(int sys, std::size_t atLeast) {
         testsupport::pumpUntil([&] { return sentOf(sys).size() >= atLeast; });
         return sentOf(sys);
-    }
-    // Lets frames the client sent reach the peer.
-    std::vector<SentFrame> sentSettled(int sys) {
-        testsupport::pumpUntil([] { return false; }, std::chrono::milliseconds(100));
-        return sentOf(sys);
-    }
-    template <typename W>
-    static std::shared_ptr<W> windowOf(const char* name) {
-        return std::dynamic_pointer_cast<W>(UIManager::instance().find_window(name));
     }
     static std::shared_ptr<Popup> popup() {
         auto all = Popup::openPopups();

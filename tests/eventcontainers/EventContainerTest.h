@@ -33,6 +33,7 @@
 #include "outside/YunYingModel.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/ServerTime.h"
 
 namespace eventtest {
 
@@ -109,15 +110,7 @@ protected:
     static double now() { return GameModel::instance().getServerTimeStamp(); }
     // The server clock at that time of day (the device's zone, as the client reads it).
     static void clockAt(int hour, int min, int sec) {
-        std::tm local{};
-        local.tm_year = 2026 - 1900;
-        local.tm_mon = 0;
-        local.tm_mday = 27;
-        local.tm_hour = hour;
-        local.tm_min = min;
-        local.tm_sec = sec;
-        local.tm_isdst = -1;
-        GameModel::instance().setServerTime(static_cast<double>(std::mktime(&local) - MINI_DATE_TIME_BASE));
+        GameModel::instance().setServerTime(testsupport::serverTimeOf(2026, 1, 27, hour, min, sec));
     }
     // A record of setting `id` for container `index`, from `from` to `to` seconds around now.
     static void record(int id, int index, double from = -60, double to = 3 * kDay, int conf = 1) {

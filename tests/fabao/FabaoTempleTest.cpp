@@ -81,13 +81,7 @@ protected:
         deliver(151, 45, templeBody(7, cishu, lingjiang));
         return std::dynamic_pointer_cast<fabaoMagic>(UIManager::instance().find_window(fabaoMagicWinView::kWindowName));
     }
-    std::vector<SentFrame> sent151() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 151) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent151() { return capture->sentOf(151); }
     std::vector<SentFrame> sent151Now(std::size_t atLeast) {
         testsupport::pumpUntil([&] { return sent151().size() >= atLeast; });
         return sent151();

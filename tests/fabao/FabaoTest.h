@@ -110,13 +110,7 @@ protected:
     void sendFazhen(const std::vector<int>& slots) { deliver(33, 5, fazhenBody(slots)); }
     void sendRecord(const Info& r) { deliver(33, 4, recordBody(r)); }
 
-    std::vector<SentFrame> sent33() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 33) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent33() { return capture->sentOf(33); }
     static std::size_t shown(const std::string& text) {
         std::size_t n = 0;
         for (const auto& t : CenterNotice::shown()) n += t == text;

@@ -124,13 +124,7 @@ protected:
         deliver(144, 7, gradesBody(gualing, decks));
     }
 
-    std::vector<SentFrame> sent144() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 144) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent144() { return capture->sentOf(144); }
     static std::size_t shown(const std::string& text) {
         std::size_t n = 0;
         for (const auto& t : CenterNotice::shown()) n += t == text;

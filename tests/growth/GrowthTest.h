@@ -58,13 +58,7 @@ protected:
         ControlTest::TearDown();
     }
     // What the client sent of one system since forget().
-    std::vector<SentFrame> sentOf(int sys) {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == sys) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sentOf(int sys) { return capture->sentOf(sys); }
     static std::size_t shown(const std::string& text) {
         std::size_t n = 0;
         for (const auto& t : CenterNotice::shown()) n += t == text;

@@ -137,13 +137,7 @@ protected:
     static std::string lastNotice() { return CenterNotice::current().value_or(""); }
 
     // What the client sent of system 26 since forget().
-    std::vector<SentFrame> sent26() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 26) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent26() { return capture->sentOf(26); }
 };
 
 }  // namespace hunduntest

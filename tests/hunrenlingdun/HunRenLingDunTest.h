@@ -99,13 +99,7 @@ protected:
     void sendRed(int kind, int redKind) {
         deliver(17, kind == kBlade ? 5 : 2, Body().u8(static_cast<std::uint8_t>(redKind)).bytes());
     }
-    std::vector<SentFrame> sent17() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 17) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent17() { return capture->sentOf(17); }
     static std::size_t shown(const std::string& text) {
         std::size_t n = 0;
         for (const auto& t : CenterNotice::shown()) n += t == text;

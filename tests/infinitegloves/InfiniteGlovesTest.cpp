@@ -61,13 +61,7 @@ protected:
         for (int i = 1; i <= 6; ++i) slots.push_back({i, gemStar});
         sendSlots(slots);
     }
-    std::vector<SentFrame> sent26() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 26) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent26() { return capture->sentOf(26); }
 };
 
 TEST_F(GlovesTest, TheTableReadsBySlotAndStar) {

@@ -38,6 +38,7 @@
 #include "outside/UpStepWin.h"
 #include "outside/yunyingtimemodel.h"
 #include "tests/control/ControlTest.h"
+#include "tests/support/ActivityFixture.h"
 #include "tests/support/Pump.h"
 #include "tests/support/Tap.h"
 
@@ -45,23 +46,16 @@ namespace offerstest {
 
 using testsupport::Body;
 using testsupport::SentFrame;
+using testsupport::award;
+using testsupport::kWeek;
 
-inline constexpr double kWeek = 7 * 86400.0;
-
-// An award on the wire: bind, count, id, type.
-inline Body& award(Body& b, int id, int count = 1, int type = 0) {
-    return b.u8(1).i32(count).i32(id).u8(static_cast<std::uint8_t>(type));
-}
-
-class OffersTest : public controltest::ControlTest {
+class OffersTest : public testsupport::ActivityFixture<controltest::ControlTest> {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        for (const char* folder : {"res/ui/common", "res/ui/childtehui", "res/ui/jinjietehui", "res/ui/hunrentehui",
-                                   "res/ui/criticalday", "res/ui/csd/jinjietehui", "res/ui/bring_up",
-                                   "res/ui/csd/bring_up", "res/ui/csd/upstep", "res/ui/upstep", "res/ui/csd/skill"}) {
-            useShippedLayouts(folder);
-        }
+        useShippedLayoutFolders({"res/ui/common", "res/ui/childtehui", "res/ui/jinjietehui", "res/ui/hunrentehui",
+                                 "res/ui/criticalday", "res/ui/csd/jinjietehui", "res/ui/bring_up", "res/ui/csd/bring_up",
+                                 "res/ui/csd/upstep", "res/ui/upstep", "res/ui/csd/skill"});
         windows();
         clearState();
     }
@@ -101,38 +95,14 @@ protected:
         windows();
         RoleInfoModel::instance().init();
     }
-    // The hero with a level, through the property message.
-    void heroLevel(int level) {
-        if (!registry().get_player_avatar()) registry().create_player_avatar(4242);
-        const auto row = static_cast<std::uint8_t>(playerprops::rowOf(playerprops::kHeroRows, "level") - 1);
-        deliver(0, 7, Body().u8(1).u8(row).i32(level));
-    }
-    static void running(int id, int conf = 1, double length = kWeek) {
-        const double now = GameModel::instance().getServerTimeStamp();
-        yunyingtimemodel::instance().setRunning(id, true, conf, now + length, now - 3600);
-    }
+    // The activity runs from an hour ago for `length` seconds.
+    static void running(int id, int conf = 1, double length = kWeek) { ActivityFixture::running(id, conf, -3600, length); }
     // The soul blade's (1) or the spirit shield's (2) real grade.
     static void soulGrade(int kind, int realGrade) {
         HunRenLingDunModel::BaseInfo info;
         info.active_state = realGrade > 0 ? 1 : 0;
         info.cur_grade = realGrade;
         HunRenLingDunModel::instance().SetBaseInfo(kind, info);
-    }
-    std::vector<SentFrame> sentOf(int sys, int sub) {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == sys && f.sub == sub) out.push_back(f);
-        }
-        return out;
-    }
-    // What was sent of the pair once the frames in flight have reached the peer.
-    std::vector<SentFrame> sentSettled(int sys, int sub) {
-        testsupport::pumpUntil([] { return false; }, std::chrono::milliseconds(100));
-        return sentOf(sys, sub);
-    }
-    template <typename W>
-    static std::shared_ptr<W> windowOf(const char* name) {
-        return std::dynamic_pointer_cast<W>(UIManager::instance().find_window(name));
     }
     template <typename T>
     static std::shared_ptr<T> widget(const GUIWindow& w, const char* name) {

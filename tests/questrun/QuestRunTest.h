@@ -83,13 +83,7 @@ protected:
     }
 
     // The frames of a system the client sent since the last forget().
-    std::vector<testsupport::SentFrame> sentOfSystem(int sys) {
-        std::vector<testsupport::SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == sys) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<testsupport::SentFrame> sentOfSystem(int sys) { return capture->sentOf(sys); }
 
     // Runs frames until the condition holds (at most the seconds given).
     bool runUntil(const std::function<bool()>& done, float seconds = 20.0f) {

@@ -15,6 +15,7 @@
 #include "gamecore/systems/ancient/view/AncientWin.h"
 #include "native/net/NetPacket.h"
 #include "tests/sceneshots/VillageHud.h"
+#include "tests/sceneshots/VillageWorldShots.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -26,32 +27,20 @@ namespace {
 
 using namespace engine;
 
-class AncientShots : public testsupport::ShotWorldTest {
+class AncientShots : public sceneshots::VillageWorldShots<devserver::DevAncient> {
 protected:
-    AncientShots() : ShotWorldTest("sceneshots", "ancient artifact screenshots") {}
+    AncientShots() : VillageWorldShots("sceneshots", "ancient artifact screenshots") {}
 
     void TearDown() override {
         if (window.isOpen()) AncientModel::instance().fini();
         ShotWorldTest::TearDown();
     }
 
-    bool heroInTheVillage() {
-        return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", 150) != nullptr;
-    }
-
-    // The world's answer to one request, sent by the peer; returns once `held` says the model has it.
+    // The artifact system's (140) answer to one request.
     template <typename Held>
     void fromTheWorld(int sub, const testsupport::Body& body, Held held) {
-        ASSERT_TRUE(sceneshots::answerFromTheWorld(*capture, world, items, 140, sub, body, held));
+        VillageWorldShots::fromTheWorld(140, sub, body, held);
     }
-    static std::shared_ptr<Text> text(const GUIWindow& w, std::string_view name) {
-        auto t = w.seekWidgetByName<Text>(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t;
-    }
-
-    devserver::DevAncient world;
-    devserver::DevItems items;
 };
 
 TEST_F(AncientShots, TheArtifactWindowOnAnActiveArtifact) {

@@ -29,6 +29,7 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/EquipTips.h"
 #include "gamecore/systems/tips/view/EquipTipsWindows.h"
+#include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -55,20 +56,8 @@ protected:
         ShotWorldTest::TearDown();
     }
 
-    bool heroInTheVillage() {
-        capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
-        devserver::HeroLook look;
-        look.roleId = 46;
-        look.name = "阿奴";
-        look.level = 150;
-        capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
-        if (!testsupport::pumpUntil([] { return EntityManager::instance().get_player_avatar() != nullptr; })) {
-            return false;
-        }
-        XGameScene* map = SceneManager::instance().getGameScene();
-        for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
-        return true;
-    }
+    // The hero in the village, its tiles arrived.
+    bool heroInTheVillage() { return sceneshots::heroInTheVillage(*capture, window, 46, "阿奴", 150); }
 
     static std::shared_ptr<UserItem> piece(int itemId, std::int64_t series) {
         auto item = std::make_shared<UserItem>();

@@ -22,6 +22,7 @@
 #include "gamecore/systems/lingbao/view/LingBaoLevelUpWin.h"
 #include "gamecore/systems/lingbao/view/LingBaoWin.h"
 #include "tests/sceneshots/VillageHud.h"
+#include "tests/sceneshots/VillageWorldShots.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -33,9 +34,9 @@ namespace {
 
 using namespace engine;
 
-class GrowthShots : public testsupport::ShotWorldTest {
+class GrowthShots : public sceneshots::VillageWorldShots<devserver::DevGrowth> {
 protected:
-    GrowthShots() : ShotWorldTest("sceneshots", "growth line screenshots") {}
+    GrowthShots() : VillageWorldShots("sceneshots", "growth line screenshots") {}
 
     void TearDown() override {
         if (window.isOpen()) {
@@ -47,19 +48,6 @@ protected:
         }
         ShotWorldTest::TearDown();
     }
-    bool heroInTheVillage() { return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", 150) != nullptr; }
-    template <typename Held>
-    void fromTheWorld(int sys, int sub, const testsupport::Body& body, Held held) {
-        ASSERT_TRUE(sceneshots::answerFromTheWorld(*capture, world, items, sys, sub, body, held));
-    }
-    static std::shared_ptr<Text> text(const GUIWindow& w, std::string_view name) {
-        auto t = w.seekWidgetByName<Text>(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t;
-    }
-
-    devserver::DevGrowth world;
-    devserver::DevItems items;
 };
 
 TEST_F(GrowthShots, TheExperienceWheelWithAClaimDue) {

@@ -32,6 +32,7 @@
 #include "gamecore/systems/hunduncard/view/HundunCardUpstepWin.h"
 #include "gamecore/systems/hunduncard/view/HundunCardWin.h"
 #include "native/net/NetPacket.h"
+#include "tests/sceneshots/VillageHud.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -54,20 +55,7 @@ protected:
     }
 
     // The hero in the village, its tiles arrived.
-    bool heroInTheVillage() {
-        capture->peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
-        devserver::HeroLook look;
-        look.roleId = 45;
-        look.name = "阿奴";
-        look.level = 150;
-        capture->peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
-        if (!testsupport::pumpUntil([] { return EntityManager::instance().get_player_avatar() != nullptr; })) {
-            return false;
-        }
-        XGameScene* map = SceneManager::instance().getGameScene();
-        for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
-        return true;
-    }
+    bool heroInTheVillage() { return sceneshots::heroInTheVillage(*capture, window, 45, "阿奴", 150); }
 
     // The development world's answer to the owned-card request, sent by the peer.
     void ownedCardsFromTheWorld() {

@@ -29,6 +29,7 @@
 #include "gamecore/systems/bag/view/SellConfirmWin.h"
 #include "gamecore/systems/fabao/config/FabaoConfig.h"
 #include "tests/itemslot/ItemSlotFixture.h"
+#include "tests/sceneshots/TableShots.h"
 #include "tests/native/TempDir.h"
 #include "tests/support/Display.h"
 #include "tests/support/ShotWindow.h"
@@ -51,34 +52,11 @@ bool near(int r, int g, int b, int R, int G, int B) {
     return std::abs(r - R) < 30 && std::abs(g - G) < 30 && std::abs(b - B) < 30;
 }
 
-class ItemSlotShots : public ::testing::Test {
+class ItemSlotShots : public sceneshots::TableShots {
 protected:
-    ItemSlotShots() : window("itemslotshots") {}
-    void SetUp() override {
-        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        if (!window.open("item slot screenshots", dataDir_.path().string(), "{}"))
-            GTEST_SKIP() << "the display cannot be opened";
-        Log::silencePrint();
-        oldRoot_ = ResourcePaths::root();
-        itemslottest::writeTables(tables_.path());
-        ResourcePaths::setRoot(tables_.path());
-        reloadTables();
-        scene = Scene::create();
-        Director::instance().runWithScene(scene);
-        auto& ui = UIManager::instance();
-        ui.reset();
-        ui.init();
-        ui.switchScene(scene.get());
-    }
-    void TearDown() override {
-        if (!window.isOpen()) return;
-        UIManager::instance().reset();
-        ResourcePaths::setRoot(oldRoot_);
-        reloadTables();
-        scene.reset();
-        window.close();
-    }
-    static void reloadTables() {
+    ItemSlotShots() : TableShots("itemslotshots", "item slot screenshots") {}
+    void writeTables(const std::filesystem::path& root) override { itemslottest::writeTables(root); }
+    void reloadTables() override {
         ItemConfig::reload();
         FabaoConfig::reload();
         AncientConfig::reload();
@@ -99,13 +77,7 @@ protected:
         return near(img.channel(x, py, 0), img.channel(x, py, 1), img.channel(x, py, 2), R, G, B);
     }
 
-    testsupport::ShotWindow window;
-    std::shared_ptr<Scene> scene;
-
 private:
-    nativetest::TempDir dataDir_;
-    nativetest::TempDir tables_;
-    std::filesystem::path oldRoot_;
     std::vector<std::shared_ptr<BagSlot>> slots_;
 };
 

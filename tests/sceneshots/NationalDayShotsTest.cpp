@@ -21,6 +21,7 @@
 #include "gamecore/systems/midautumnactivity/model/MidautumnActModel.h"
 #include "gamecore/systems/midautumnactivity/view/MidautumnActWin.h"
 #include "outside/yunyingtimemodel.h"
+#include "tests/support/ServerTime.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -57,15 +58,7 @@ protected:
         }
         ShotWorldTest::TearDown();
     }
-    static double noonOf(int month, int day) {
-        std::tm local{};
-        local.tm_year = 2026 - 1900;
-        local.tm_mon = month - 1;
-        local.tm_mday = day;
-        local.tm_hour = 12;
-        local.tm_isdst = -1;
-        return static_cast<double>(std::mktime(&local) - MINI_DATE_TIME_BASE);
-    }
+    static double noonOf(int month, int day) { return testsupport::serverTimeOf(2026, month, day); }
     static void record(int id, int index, double start, double end) {
         YunyingRecord r;
         r.id = id;

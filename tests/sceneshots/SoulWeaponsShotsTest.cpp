@@ -17,6 +17,7 @@
 #include "gamecore/systems/shengqi/view/ShengqiWin.h"
 #include "native/net/NetPacket.h"
 #include "tests/sceneshots/VillageHud.h"
+#include "tests/sceneshots/VillageWorldShots.h"
 #include "tests/support/Pump.h"
 #include "tests/support/ShotWindow.h"
 #include "tests/support/ShotWorldTest.h"
@@ -28,9 +29,9 @@ namespace {
 
 using namespace engine;
 
-class SoulWeaponsShots : public testsupport::ShotWorldTest {
+class SoulWeaponsShots : public sceneshots::VillageWorldShots<devserver::DevSoulWeapons> {
 protected:
-    SoulWeaponsShots() : ShotWorldTest("sceneshots", "soul weapon screenshots") {}
+    SoulWeaponsShots() : VillageWorldShots("sceneshots", "soul weapon screenshots") {}
 
     void TearDown() override {
         if (window.isOpen()) {
@@ -40,24 +41,6 @@ protected:
         }
         ShotWorldTest::TearDown();
     }
-
-    bool heroInTheVillage() {
-        return sceneshots::hudWithHeroInTheVillage(*capture, window, 46, "阿奴", 150) != nullptr;
-    }
-
-    // The world's answer to one request, sent by the peer; returns once `held` says the model has it.
-    template <typename Held>
-    void fromTheWorld(int sys, int sub, const testsupport::Body& body, Held held) {
-        ASSERT_TRUE(sceneshots::answerFromTheWorld(*capture, world, items, sys, sub, body, held));
-    }
-    static std::shared_ptr<Text> text(const GUIWindow& w, std::string_view name) {
-        auto t = w.seekWidgetByName<Text>(name);
-        EXPECT_NE(t, nullptr) << name;
-        return t;
-    }
-
-    devserver::DevSoulWeapons world;
-    devserver::DevItems items;
 };
 
 TEST_F(SoulWeaponsShots, TheSoulBladeBeforeActivation) {

@@ -27,6 +27,7 @@
 #include "gamecore/systems/tips/model/TipsModel.h"
 #include "gamecore/systems/tips/view/MaterialTips.h"
 #include "tests/native/TempDir.h"
+#include "tests/sceneshots/TableShots.h"
 #include "tests/support/Display.h"
 #include "tests/support/ShotWindow.h"
 
@@ -55,40 +56,28 @@ bool blue(int r, int g, int b) {
     return b > 170 && r < 90 && g > 90 && g < 170;
 }
 
-class TipsShots : public ::testing::Test {
+class TipsShots : public sceneshots::TableShots {
 protected:
-    TipsShots() : window("tipsshots") {}
+    TipsShots() : TableShots("tipsshots", "tooltip screenshots") {}
     void SetUp() override {
-        if (!testsupport::hasDisplay()) GTEST_SKIP() << "no display; scripts/test provides Xvfb";
-        if (!window.open("tooltip screenshots", dataDir_.path().string(), "{}"))
-            GTEST_SKIP() << "the display cannot be opened";
-        Log::silencePrint();
-        oldRoot_ = ResourcePaths::root();
-        writeFile(tables_.path() / "res/data/config/item/StdItems0.json", R"({
-          "101": {"name": "灵石", "color": 2, "icon": 101, "type": 100, "level": 1, "link": -1, "dealPrice": 100,
-                  "desc": "可用于合成", "getPath": "{c=ffff00}商城购买"}
-        })");
-        ResourcePaths::setRoot(tables_.path());
-        reloadTables();
-        scene = Scene::create();
-        Director::instance().runWithScene(scene);
-        auto& ui = UIManager::instance();
-        ui.reset();
-        ui.init();
-        ui.switchScene(scene.get());
+        TableShots::SetUp();
+        if (IsSkipped()) return;
         TipsModel::instance().fini();
     }
     void TearDown() override {
-        if (!window.isOpen()) return;
-        TipsModel::instance().fini();
-        ItemModel::instance().setBagData(0, {});
-        UIManager::instance().reset();
-        ResourcePaths::setRoot(oldRoot_);
-        reloadTables();
-        scene.reset();
-        window.close();
+        if (window.isOpen()) {
+            TipsModel::instance().fini();
+            ItemModel::instance().setBagData(0, {});
+        }
+        TableShots::TearDown();
     }
-    static void reloadTables() {
+    void writeTables(const std::filesystem::path& root) override {
+        writeFile(root / "res/data/config/item/StdItems0.json", R"({
+          "101": {"name": "灵石", "color": 2, "icon": 101, "type": 100, "level": 1, "link": -1, "dealPrice": 100,
+                  "desc": "可用于合成", "getPath": "{c=ffff00}商城购买"}
+        })");
+    }
+    void reloadTables() override {
         ItemConfig::reload();
         SpecialTipConfig::reload();
     }
@@ -118,13 +107,6 @@ protected:
         return reference;
     }
 
-    testsupport::ShotWindow window;
-    std::shared_ptr<Scene> scene;
-
-private:
-    nativetest::TempDir dataDir_;
-    nativetest::TempDir tables_;
-    std::filesystem::path oldRoot_;
 };
 
 TEST_F(TipsShots, TheMaterialTooltipShowsItsTextsAndThreeButtons) {

@@ -36,14 +36,10 @@ inline std::shared_ptr<MainPanel> hudInTheVillage(testsupport::SentCapture& capt
     return hud;
 }
 
-// The open HUD with a hero of that role, name and level as the development
-// server sends it, its tiles arrived; nullptr when something did not come.
-inline std::shared_ptr<MainPanel> hudWithHeroInTheVillage(testsupport::SentCapture& capture,
-                                                         testsupport::ShotWindow& window, std::int32_t roleId,
-                                                         const std::string& name, int level) {
-    MainPanel::open();
-    auto hud = MainPanel::find();
-    if (!hud) return nullptr;
+// The scene entry and a hero of that role, name and level as the development
+// server sends them, the map's tiles arrived; false when the hero did not come.
+inline bool heroInTheVillage(testsupport::SentCapture& capture, testsupport::ShotWindow& window, std::int32_t roleId,
+                             const std::string& name, int level) {
     capture.peer.send(devserver::sceneEntry({devserver::kSpawnX, devserver::kSpawnY}));
     devserver::HeroLook look;
     look.roleId = roleId;
@@ -51,10 +47,21 @@ inline std::shared_ptr<MainPanel> hudWithHeroInTheVillage(testsupport::SentCaptu
     look.level = level;
     capture.peer.send(devserver::heroAppearance(devserver::DevWorld::heroHandle(look.roleId), look));
     const auto heroArrived = [] { return EntityManager::instance().get_player_avatar() != nullptr; };
-    if (!testsupport::pumpUntil(heroArrived)) return nullptr;
+    if (!testsupport::pumpUntil(heroArrived)) return false;
     XGameScene* map = SceneManager::instance().getGameScene();
     for (int i = 0; i < 600 && map && !map->getTileLayer().tilesArrived(); ++i) window.runFrames(1);
-    return hud;
+    return true;
+}
+
+// The open HUD with the hero in the village as above; nullptr when something
+// did not come.
+inline std::shared_ptr<MainPanel> hudWithHeroInTheVillage(testsupport::SentCapture& capture,
+                                                         testsupport::ShotWindow& window, std::int32_t roleId,
+                                                         const std::string& name, int level) {
+    MainPanel::open();
+    auto hud = MainPanel::find();
+    if (!hud) return nullptr;
+    return heroInTheVillage(capture, window, roleId, name, level) ? hud : nullptr;
 }
 
 // The development world's answer to one request of role 1, sent by the peer;

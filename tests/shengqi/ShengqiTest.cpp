@@ -45,13 +45,7 @@ protected:
         deliver(145, 1, Body().i16(static_cast<std::int16_t>(id)).u8(static_cast<std::uint8_t>(activated))
                             .i16(static_cast<std::int16_t>(totems)).i16(static_cast<std::int16_t>(stars)).bytes());
     }
-    std::vector<SentFrame> sent145() {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == 145) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sent145() { return capture->sentOf(145); }
     static SentFrame request(int sub, int id) { return {145, sub, Body().i16(static_cast<std::int16_t>(id)).bytes()}; }
     void heroAt(int level) {
         auto h = heroFigure();

@@ -51,13 +51,7 @@ protected:
     }
 
     // What the client sent of the system since the last forget().
-    std::vector<SentFrame> sentOf(int sys) {
-        std::vector<SentFrame> out;
-        for (auto& f : capture->sent()) {
-            if (f.sys == sys) out.push_back(f);
-        }
-        return out;
-    }
+    std::vector<SentFrame> sentOf(int sys) { return capture->sentOf(sys); }
 
     static SkillModel& model() { return SkillModel::instance(); }
     static UIManager& ui() { return UIManager::instance(); }

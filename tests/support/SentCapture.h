@@ -73,6 +73,14 @@ public:
     }
     // Forgets what was sent so far: later calls of sent() give only newer frames.
     void clearSent() { cleared_ += sent().size(); }
+    // The frames of one system sent so far.
+    std::vector<SentFrame> sentOf(int sys) {
+        std::vector<SentFrame> out;
+        for (auto& f : sent()) {
+            if (f.sys == sys) out.push_back(f);
+        }
+        return out;
+    }
     // The frames of one message id sent so far.
     std::vector<SentFrame> sentOf(int sys, int sub) {
         std::vector<SentFrame> out;

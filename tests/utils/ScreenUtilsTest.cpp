@@ -15,6 +15,7 @@
 #include "common/utils/Utils.h"
 #include "native/storage/Preferences.h"
 #include "native/system/SystemHelpers.h"
+#include "tests/support/ServerTime.h"
 
 namespace {
 
@@ -177,17 +178,7 @@ TEST_F(CountDown, DownCounterMayCloseItsOwnerAtTheEnd) {
 }
 
 // The server time whose local date is 2021-06-10 at the given time of day.
-double serverTimeAt(int hour, int min, int sec) {
-    std::tm local{};
-    local.tm_year = 2021 - 1900;
-    local.tm_mon = 5;
-    local.tm_mday = 10;
-    local.tm_hour = hour;
-    local.tm_min = min;
-    local.tm_sec = sec;
-    local.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&local) - MINI_DATE_TIME_BASE);
-}
+double serverTimeAt(int hour, int min, int sec) { return testsupport::serverTimeOf(2021, 6, 10, hour, min, sec); }
 
 TEST_F(CountDown, ActivityTimeRunsToTheEndOfTheServerDay) {
     const double now = serverTimeAt(23, 59, 58);

@@ -6,13 +6,12 @@ and draws their plain pictures: the hole captions, the tab icons, the stone
 icons, the skill and pill icons, the artifacts' show figures and the effects
 of the artifact page. Our own art. Run from the repository root; it rewrites
 the same files on every run."""
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from layoutart import button, image, panel, text, write  # noqa: E402
+from layoutart import button, image, listview, panel, root, text, write  # noqa: E402
 from pngart import arrow_up, frame, png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
 
@@ -23,18 +22,6 @@ CLEAR = (0, 0, 0, 0)
 RED_DOT = "ui/common_/new_notice.png"
 # Hole k's place around the figure (a ring of eight).
 HOLE_PLACES = [(230, 440), (360, 400), (400, 280), (360, 160), (230, 120), (100, 160), (60, 280), (100, 400)]
-
-
-def root(size, children, name="root"):
-    return {"version": 1, "root": {"kind": "Layout", "name": name, "size": list(size), "anchor": [0.5, 0.5],
-                                   "position": [568, 320], "touchEnabled": True, "children": children}}
-
-
-def listview(name, size, pos, children=(), direction="vertical", **extra):
-    node = {"kind": "ListView", "name": name, "size": list(size), "anchor": [0, 0], "position": list(pos),
-            "direction": direction, "children": list(children)}
-    node.update(extra)
-    return node
 
 
 def red_dot(name="Image_redPoint", pos=(100, 40)):
@@ -310,10 +297,7 @@ def sword(rgb):
 
 
 def write_json(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write(path, doc, indent=1)
 
 
 def effect(folder, eid, image_path, track, loop=True):

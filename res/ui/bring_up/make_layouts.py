@@ -6,12 +6,11 @@ and draws their plain pictures: the page backgrounds, the trial list
 pictures, the equipment slot backs, the child figures, the infant and seal
 effects and the icons of the children's items. Our own art. Run from the
 repository root; it rewrites the same files on every run."""
-import json
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from layoutart import button, image, panel, text, write  # noqa: E402
+from layoutart import button, image, listview, panel, root, text, write  # noqa: E402
 from pngart import arrow_up, frame, png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
 
@@ -25,21 +24,9 @@ TICK = "ui/common_/select_btn.png"
 BOX = "ui/common_/checkbox_bg.png"
 
 
-def root(size, children, name="root"):
-    return {"version": 1, "root": {"kind": "Layout", "name": name, "size": list(size), "anchor": [0.5, 0.5],
-                                   "position": [568, 320], "touchEnabled": True, "children": children}}
-
-
 def page(name, children):
     return {"version": 1, "root": {"kind": "Layout", "name": name, "size": list(PAGE), "anchor": [0, 0],
                                    "position": [0, 0], "children": children}}
-
-
-def listview(name, size, pos, children=(), direction="vertical", **extra):
-    node = {"kind": "ListView", "name": name, "size": list(size), "anchor": [0, 0], "position": list(pos),
-            "direction": direction, "children": list(children)}
-    node.update(extra)
-    return node
 
 
 def bar(name, pos, size=(278, 27), percent=0, picture=BAR):
@@ -269,10 +256,7 @@ def clothes_win():
 # ---- pictures ----
 
 def write_json(path, doc):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write(path, doc, indent=1)
 
 
 def ring(rgb, inner=0.72):

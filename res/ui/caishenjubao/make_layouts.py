@@ -4,7 +4,6 @@
 shared claimed mark ui/common_/new_got.png), the HUD icon of the event and
 the event's table caishenjubaoConf (our own art and data). Run from the
 repository root."""
-import json
 import math
 import os
 import sys
@@ -21,16 +20,11 @@ GOLD = "#ffd76a"
 INK = "#f0e6d2"
 
 
-def card(x, y, w, h):
-    edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-    return (230, 190, 90, 255) if edge else (120, 30, 30, 240)
+card = pngart.frame((230, 190, 90, 255), (120, 30, 30, 240))
 
 
 def banner(colour):
-    def pixel(x, y, w, h):
-        edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-        return (250, 220, 120, 255) if edge else colour
-    return pixel
+    return pngart.frame((250, 220, 120, 255), colour)
 
 
 def stamp(x, y, w, h):
@@ -84,9 +78,7 @@ def table():
         rows[str(variant)] = {"des": "活动第一天充值的元宝计入聚宝总额，之后每天可领取总额的一定比例作为返利。",
                               "conf": [{"percent": p} for p in percents]}
     path = os.path.join(RES, "data", "config", "yunying", "caishenjubaoConf.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(rows, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write(path, rows, indent=1)
 
 
 def main():

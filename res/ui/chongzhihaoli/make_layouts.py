@@ -3,7 +3,6 @@
 cards, their pictures (async_ui/chongzhilb), the HUD icon of the event and
 the event's table RechargeGiftConf (our own art and data). Run from the
 repository root."""
-import json
 import math
 import os
 import sys
@@ -21,10 +20,7 @@ INK = "#f0e6d2"
 
 
 def card(colour):
-    def pixel(x, y, w, h):
-        edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-        return (230, 190, 90, 255) if edge else colour
-    return pixel
+    return pngart.frame((230, 190, 90, 255), colour)
 
 
 def gift(x, y, w, h):
@@ -67,9 +63,7 @@ def table():
                            {"rechargeRange": [3000, 9999], "returnYB": [18]}]},
     }
     path = os.path.join(RES, "data", "config", "yunying", "RechargeGiftConf.json")
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(rows, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+    write(path, rows, indent=1)
 
 
 def main():

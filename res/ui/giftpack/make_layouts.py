@@ -23,10 +23,7 @@ INK = "#f0e6d2"
 
 
 def box(fill, edge):
-    def pixel(x, y, w, h):
-        on_edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-        return edge if on_edge else fill
-    return pixel
+    return pngart.frame(edge, fill)
 
 
 def icon(colour):

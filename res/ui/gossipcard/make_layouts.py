@@ -12,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from font5x7 import FONT  # noqa: E402
-from layoutart import button, image, panel, text, write  # noqa: E402
+from layoutart import button, image, listview, panel, root, text, write  # noqa: E402
 from pngart import arrow_up, disc, frame, png, rounded  # noqa: E402
 from pngart import write as pngwrite  # noqa: E402
 
@@ -26,21 +26,9 @@ TRIANGLE = [(126, 0), (0, 50), (75, 127)]
 NUMERALS = ["一", "二", "三", "四", "五", "六", "七", "八"]
 
 
-def root(size, children, name="root"):
-    return {"version": 1, "root": {"kind": "Layout", "name": name, "size": list(size), "anchor": [0.5, 0.5],
-                                   "position": [568, 320], "touchEnabled": True, "children": children}}
-
-
 def page(size, children):
     return {"version": 1, "root": {"kind": "Layout", "name": "root", "size": list(size), "anchor": [0, 0],
                                    "position": [0, 0], "children": children}}
-
-
-def listview(name, size, pos, children=(), direction="vertical", **extra):
-    node = {"kind": "ListView", "name": name, "size": list(size), "anchor": [0, 0], "position": list(pos),
-            "direction": direction, "children": list(children)}
-    node.update(extra)
-    return node
 
 
 def diagram(pos, side=300, marker_scale=1.0, name="image_bagua_bg", art="ui/gossipcard/bagua_bg.png"):

@@ -18,9 +18,7 @@ GOLD = "#ffd76a"
 INK = "#f0e6d2"
 
 
-def row_bg(x, y, w, h):
-    edge = x < 3 or y < 3 or x >= w - 3 or y >= h - 3
-    return (200, 160, 80, 255) if edge else (60, 36, 44, 235)
+row_bg = pngart.frame((200, 160, 80, 255), (60, 36, 44, 235))
 
 
 def plus(x, y, w, h):

@@ -190,20 +190,6 @@ void Child::destroy() {
 
 // ---- the hero's own child ----
 
-PlayerChild::PlayerChild(std::int64_t handle, int entityType)
-    : Child(handle, entityType), ai_(std::make_shared<ChildAI>(*this)) {
-    getActionManager().setAI(ai_);
-}
-
-void PlayerChild::start_move(float mapX, float mapY, std::optional<float> seconds) {
-    reportCompanionLeg(*this, mapX, mapY);
-    Actor::start_move(mapX, mapY, seconds);
-}
-
-void PlayerChild::setTarget(const std::shared_ptr<Entity>& target) {
-    offerCompanionTarget(*this, target);
-}
-
-void PlayerChild::onEntityDie(const Entity* entity) {
-    forgetCompanionTarget(*this, entity);
+PlayerChild::PlayerChild(std::int64_t handle, int entityType) : HeroCompanion(handle, entityType) {
+    useAI(std::make_shared<ChildAI>(*this));
 }

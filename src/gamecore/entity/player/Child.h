@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/player/HeroCompanion.h"
 #include "gamecore/entity/player/LayerLoad.h"
 
 class ChildAI;
@@ -99,19 +100,7 @@ private:
 
 // The hero's own child: as the hero's pet, its AI decides what it does when
 // idle, it reports its walking legs to the server and keeps a live target.
-class PlayerChild : public Child {
+class PlayerChild : public HeroCompanion<Child, ChildAI> {
 public:
     PlayerChild(std::int64_t handle, int entityType);
-
-    void start_move(float mapX, float mapY, std::optional<float> seconds = std::nullopt) override;
-    void setTarget(const std::shared_ptr<Entity>& target) override;
-    void onEntityDie(const Entity* entity) override;
-
-    void setCanControl(bool canControl) { canControl_ = canControl; }
-    bool getCanControl() const { return canControl_; }
-    const std::shared_ptr<ChildAI>& getAI() const { return ai_; }
-
-private:
-    std::shared_ptr<ChildAI> ai_;
-    bool canControl_ = true;
 };

@@ -48,20 +48,6 @@ void Pet::destroy() {
     Actor::destroy();
 }
 
-PlayerPet::PlayerPet(std::int64_t handle, int entityType)
-    : Pet(handle, entityType), ai_(std::make_shared<PetAI>(*this)) {
-    getActionManager().setAI(ai_);
-}
-
-void PlayerPet::start_move(float mapX, float mapY, std::optional<float> seconds) {
-    reportCompanionLeg(*this, mapX, mapY);
-    Actor::start_move(mapX, mapY, seconds);
-}
-
-void PlayerPet::setTarget(const std::shared_ptr<Entity>& target) {
-    offerCompanionTarget(*this, target);
-}
-
-void PlayerPet::onEntityDie(const Entity* entity) {
-    forgetCompanionTarget(*this, entity);
+PlayerPet::PlayerPet(std::int64_t handle, int entityType) : HeroCompanion(handle, entityType) {
+    useAI(std::make_shared<PetAI>(*this));
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "gamecore/entity/Actor.h"
+#include "gamecore/entity/player/HeroCompanion.h"
 #include "gamecore/entity/player/LayerLoad.h"
 
 class PetAI;
@@ -46,22 +47,7 @@ private:
 
 // The hero's own pet: its AI decides what it does when idle, it reports its
 // walking legs to the server and it keeps a live target.
-class PlayerPet : public Pet {
+class PlayerPet : public HeroCompanion<Pet, PetAI> {
 public:
     PlayerPet(std::int64_t handle, int entityType);
-
-    // A walking leg: the server is told it (1, 4), then the actor walks it.
-    void start_move(float mapX, float mapY, std::optional<float> seconds = std::nullopt) override;
-    // Takes the new target (also none) only while it has none or its target is dead.
-    void setTarget(const std::shared_ptr<Entity>& target) override;
-    // Forgets the target when it is that entity.
-    void onEntityDie(const Entity* entity) override;
-
-    void setCanControl(bool canControl) { canControl_ = canControl; }
-    bool getCanControl() const { return canControl_; }
-    const std::shared_ptr<PetAI>& getAI() const { return ai_; }
-
-private:
-    std::shared_ptr<PetAI> ai_;
-    bool canControl_ = true;
 };

@@ -149,6 +149,20 @@ BagWin::BagWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timel
         },
         kModeSelected);
     changeMode(1);
+    // Openers choose a page or a mode right after the window is built; a
+    // window opened by its name alone (the debug console) fills
+    // itself on the next frame, as the bag's own opener would.
+    createCallback().start(0.0f, [this](float) { fillUnchosenPage(); });
+}
+
+void BagWin::fillUnchosenPage() {
+    if (page_ != kNoPage || mode_ != 1) return;
+    ItemModel::instance().sortItems();
+    if (const auto* type = std::any_cast<int>(&param)) {
+        setCurentPage(ItemConfig::ITEM_TYPE_BAG_UPSETP, *type);
+    } else {
+        setDefaultPage();
+    }
 }
 
 BagWin::~BagWin() = default;
@@ -175,7 +189,9 @@ void BagWin::changeMode(int index) {
     equipPanel_->setVisible(bagMode);
     listHost_->setVisible(bagMode);
     rightPanel_->setVisible(bagMode);
+    const bool built = mode_ != 0;
     mode_ = index;
+    if (bagMode && built) fillUnchosenPage();
     if (!bagMode) {
         auto layer = makeLayer(modes()[static_cast<std::size_t>(index - 1)].name);
         auto v = layer ? layer->getView() : nullptr;

@@ -12,7 +12,10 @@
 // built. A page's grid is built the first time the page is shown; its rows
 // then grow and shrink in place with the item count (at least 5 rows of 4),
 // and its slots are refilled, never rebuilt. Before any page was chosen a
-// refresh fills nothing.
+// refresh fills nothing. The opener chooses a page or a mode as soon as the
+// window is built; when none has been chosen by the next frame, or the bag
+// tab is entered with none chosen, the window sorts the bag and chooses its
+// page itself.
 // Game thread only.
 #pragma once
 
@@ -119,6 +122,10 @@ private:
         int rows = 0;
     };
     void choosePage(int page);
+    // In bag mode with no page chosen yet: sorts the bag and shows the page
+    // the window was opened for (the advancement page for an item type, else
+    // the default page).
+    void fillUnchosenPage();
     void colourPageLabels(int page);
     void fillSlot(BagSlot& slot, const UserItem& item, struct Candidates& candidates);
 

@@ -11,7 +11,6 @@
 #include "common/utils/StringEx.h"
 #include "config/AttrTypes.h"
 #include "config/AttributeType.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
@@ -45,7 +44,6 @@ namespace {
 
 constexpr engine::Color4B kRearEnough{0x85, 0xF4, 0x8A, 255};
 constexpr engine::Color4B kRearShort{255, 0, 0, 255};
-constexpr float kRearArrowBase = 47.93f;
 
 std::string childAttrText(const Attribute& a) { return tipstext::displayText(getAttributeValue(a.type, a.value)); }
 
@@ -113,25 +111,8 @@ void BringUpLayer::initChildPanel() {
     widget("btn_go_fight")->addClickEventListener([this](engine::Widget*) { clickGoFight(); });
     agePos_[0] = widget("image_age_2")->getPosition();
     agePos_[1] = widget("image_age_3")->getPosition();
-    for (int i = 1; i <= 3; ++i) {
-        auto bg = widget<engine::ImageView>(fmt::format("equipBg_{}", i));
-        bg->loadTexture(fmt::format("ui/jpg/mount/8_{}.png", i), engine::TextureResType::Frame);
-        auto slot = BagSlot::create();
-        slot->view->setPosition(-4, -4);
-        slot->view->setAnchorPoint({0, 0});
-        slot->view->setVisible(false);
-        bg->addChild(slot->view);
-        slot->setClickEvent([this, i] { clickEquipSlot(i); });
-        equipSlots_[static_cast<std::size_t>(i - 1)] = slot;
-        auto arrow = widget(fmt::format("equip_btn_{}", i));
-        const float x = arrow->getPosition().x;
-        arrow->setPosition(x, kRearArrowBase);
-        arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            {engine::MoveTo::create(0.8f, {x, kRearArrowBase + 8}), engine::MoveTo::create(0.8f, {x, kRearArrowBase})})));
-        arrow->setVisible(false);
-        arrow->setTouchEnabled(true);
-        arrow->addClickEventListener([this, i](engine::Widget*) { clickWearArrow(i); });
-    }
+    equipSlots_ = childgear::buildSlots(
+        *this, "ui/jpg/mount/8_", [this](int i) { clickEquipSlot(i); }, [this](int i) { clickWearArrow(i); });
     initUpStepPanel();
 }
 
@@ -286,23 +267,13 @@ void BringUpLayer::flushChildModel(int modelId) {
 void BringUpLayer::flushEquipList() {
     const auto grade = BringUpModel::instance().getChildGrade();
     if (!grade || *grade < 0) return;
-    const auto& worn = BringUpModel::instance().getEquipItemList();
     long long fight = 0;
     if (const auto* row = BringUpConfig::getStageConfByGrade(*grade)) fight = ItemModel::countFightValue(row->attrs);
     for (int i = 1; i <= 3; ++i) {
-        auto& slot = equipSlots_[static_cast<std::size_t>(i - 1)];
-        std::shared_ptr<UserItem> item;
-        if (worn) {
-            const auto it = worn->find(BringUpModel::kChildEquipType[i - 1]);
-            if (it != worn->end()) item = it->second;
-        }
-        if (item) {
-            slot->setIconByItemId(item->itemId);
-            slot->view->setVisible(true);
-            if (const auto* t = ItemConfig::getItemById(item->itemId)) fight += ItemModel::countFightValue(t->staitcAttrs);
-        } else {
-            slot->view->setVisible(false);
-        }
+        const auto item = BringUpModel::instance().getItemByType(BringUpModel::kChildEquipType[i - 1]);
+        childgear::showWorn(*equipSlots_[static_cast<std::size_t>(i - 1)], item);
+        if (!item) continue;
+        if (const auto* t = ItemConfig::getItemById(item->itemId)) fight += ItemModel::countFightValue(t->staitcAttrs);
     }
     widget<engine::Text>("AtlasLabel_4")->setString(std::to_string(fight));
 }

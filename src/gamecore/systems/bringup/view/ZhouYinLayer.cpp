@@ -15,7 +15,6 @@
 #include "common/utils/StringEx.h"
 #include "common/utils/Utils.h"
 #include "config/AttrTypes.h"
-#include "engine/actions/ActionInterval.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
@@ -43,7 +42,6 @@ constexpr engine::Color4B kSealEnough{0x85, 0xF4, 0x8A, 255};
 constexpr engine::Color4B kSealShort{255, 0, 0, 255};
 constexpr engine::Color4B kSealClearRed{171, 17, 11, 255};
 constexpr engine::Color4B kSealDark{0x32, 0x37, 0x3b, 255};
-constexpr float kSealArrowBase = 47.93f;
 constexpr std::array<const char*, 15> kSealTierWords = {"一", "二", "三", "四", "五", "六", "七", "八",
                                                     "九", "十", "十一", "十二", "十三", "十四", "十五"};
 constexpr std::array<int, 3> kSealRowTypes = {3, 5, 7};
@@ -72,25 +70,8 @@ ZhouYinLayer::ZhouYinLayer(std::string windowName) : MarryPage(kLayout, std::mov
         widget<engine::ImageView>(lingdan ? "lingSprite" : "xianSprite")
             ->loadTexture(ItemConfig::getItemIcon(lingdan ? ZhouYinConf::getLingDanItemId() : ZhouYinConf::getXianDanItemId()));
     }
-    for (int i = 1; i <= 3; ++i) {
-        auto bg = widget<engine::ImageView>(fmt::format("equipBg_{}", i));
-        bg->loadTexture(fmt::format("ui/jpg/mount/9_{}.png", i), engine::TextureResType::Frame);
-        auto slot = BagSlot::create();
-        slot->view->setAnchorPoint({0, 0});
-        slot->view->setPosition(-4, -4);
-        slot->view->setVisible(false);
-        bg->addChild(slot->view);
-        slot->setClickEvent([this, i] { clickEquipSlot(i); });
-        equipSlots_[static_cast<std::size_t>(i - 1)] = slot;
-        auto arrow = widget(fmt::format("equip_btn_{}", i));
-        const float x = arrow->getPosition().x;
-        arrow->setPosition(x, kSealArrowBase);
-        arrow->runAction(engine::RepeatForever::create(engine::Sequence::create(
-            {engine::MoveTo::create(0.8f, {x, kSealArrowBase + 8}), engine::MoveTo::create(0.8f, {x, kSealArrowBase})})));
-        arrow->setVisible(false);
-        arrow->setTouchEnabled(true);
-        arrow->addClickEventListener([this, i](engine::Widget*) { clickWearArrow(i); });
-    }
+    equipSlots_ = childgear::buildSlots(
+        *this, "ui/jpg/mount/9_", [this](int i) { clickEquipSlot(i); }, [this](int i) { clickWearArrow(i); });
     curGrade_ = 0;
     initUpStepPanel();
     flushWinData();
@@ -371,18 +352,11 @@ void ZhouYinLayer::flushHeihgtEquipList() {
 
 void ZhouYinLayer::flushEquipList() {
     if (!sealHasGrade()) return;
-    const auto& worn = ZhouYinModel::instance().getEquipItemList();
     equipAddValueArray_.clear();
     for (int i = 1; i <= 3; ++i) {
-        auto& slot = equipSlots_[static_cast<std::size_t>(i - 1)];
-        std::shared_ptr<UserItem> piece;
-        if (worn) {
-            const auto it = worn->find(ZhouYinModel::kEquipType[i - 1]);
-            if (it != worn->end()) piece = it->second;
-        }
-        slot->view->setVisible(piece != nullptr);
+        const auto piece = ZhouYinModel::instance().getItemByType(ZhouYinModel::kEquipType[i - 1]);
+        childgear::showWorn(*equipSlots_[static_cast<std::size_t>(i - 1)], piece);
         if (!piece) continue;
-        slot->setIconByItemId(piece->itemId);
         if (const auto* t = ItemConfig::getItemById(piece->itemId)) {
             equipAddValueArray_.insert(equipAddValueArray_.end(), t->staitcAttrs.begin(), t->staitcAttrs.end());
         }
