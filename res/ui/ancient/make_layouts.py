@@ -344,10 +344,7 @@ def pictures():
     for sid in list(range(217, 227)) + [402]:
         hue = (sid * 37) % 200
         png("res/icon/skill/%d.png" % sid, 64, 64, disc_fill((55 + hue // 2, 90 + hue // 3, 255 - hue // 2)))
-    # Items: star material and pills.
-    png("res/icon/item/50090.png", 64, 64, gem((120, 200, 240)))
-    png("res/icon/item/50091.png", 64, 64, disc_fill((90, 210, 120)))
-    png("res/icon/item/50092.png", 64, 64, disc_fill((240, 190, 70)))
+    # The item icons (star material and pills) come from res/icon/make_icons.py.
     # Show figures of the artifacts and the divine artifacts.
     for mid, draw in ((1001, gem((80, 170, 230), 1)), (1002, sword((220, 220, 240))),
                       (2001, sword((120, 220, 200))), (2002, disc_fill((200, 160, 60)))):

@@ -3,8 +3,8 @@
 "BringUpClothesWin") and of the children window's pages (csd/bring_up: the
 rearing page, the curse-seal page, the child trial page and its list item),
 and draws their plain pictures: the page backgrounds, the trial list
-pictures, the equipment slot backs, the child figures, the infant and seal
-effects and the icons of the children's items. Our own art. Run from the
+pictures, the equipment slot backs, the child figures and the infant and
+seal effects. Our own art. Run from the
 repository root; it rewrites the same files on every run."""
 import os
 import sys
@@ -366,11 +366,7 @@ def pictures():
         rgb = SEAL_COLOURS[(eid - 307) % 5]
         png("res/frame_res/effect/bring_up/%d.png" % eid, 80, 80, ring(rgb, 0.6))
         effect(eid, "frame_res/effect/bring_up/%d.png" % eid)
-    # Item icons of the children's items.
-    for item, rgb in [(38067, (240, 190, 80)), (65054, (60, 60, 80)), (38071, (150, 120, 220)),
-                      (38075, (190, 100, 230)), (38072, (240, 200, 90)), (38073, (90, 210, 120)),
-                      (42617, (200, 140, 60)), (9003, (230, 120, 60)), (9004, (240, 200, 60)), (9503, (160, 140, 250))]:
-        png("res/icon/item/%d.png" % item, 64, 64, disc(rgb))
+    # The children's item icons come from res/icon/make_icons.py.
 
 
 if __name__ == "__main__":

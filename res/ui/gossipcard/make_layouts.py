@@ -247,17 +247,6 @@ def digits_badge(colour, n):
     return pixel
 
 
-def card_face(colour, pos):
-    glyph = FONT[str(pos)]
-
-    def pixel(x, y, w, h):
-        gx, gy = (x - 22) // 4, (y - 18) // 4
-        if 0 <= gx < 5 and 0 <= gy < 7 and glyph[gy][gx] == "#":
-            return (255, 250, 230, 255)
-        return rounded(w, h, colour, (240, 210, 120, 255), 8)(x, y)
-    return pixel
-
-
 SET_COLOURS = {1: ((60, 120, 200, 255), (20, 50, 110, 255)), 2: ((200, 90, 60, 255), (110, 40, 20, 255))}
 
 
@@ -282,7 +271,6 @@ def pictures():
         s, p = (cid - 1) // 8 + 1, (cid - 1) % 8 + 1
         fill, edge = SET_COLOURS[s]
         png("res/icon/gossipcard/%d.png" % (100 + cid), *WEDGE, wedge(fill, edge, str(p)))
-        png("res/icon/item/%d.png" % (8099 + cid), 64, 64, card_face(fill, p))
     for s, (fill, _) in SET_COLOURS.items():
         for n in (3, 5, 8):
             png("res/icon/gossipcard/%d.png" % (s * 1000 + n), 64, 64, digits_badge(fill, n))
