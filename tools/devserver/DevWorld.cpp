@@ -451,6 +451,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(national->log);
         return numbered(std::move(national->frames));
     }
+    if (auto flower = flower_.handle(f)) {
+        log(flower->log);
+        return numbered(std::move(flower->frames));
+    }
     if (auto draw = draws_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, chatSpeaker().name,
                                       static_cast<double>(serverTime())}, items_)) {
         log(draw->log);

@@ -66,6 +66,7 @@
 #include "tools/devserver/DevFestival.h"
 #include "tools/devserver/DevOpenServer.h"
 #include "tools/devserver/DevNationalDay.h"
+#include "tools/devserver/DevFlower.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevSoloDungeons.h"
 #include "tools/devserver/DevWorldBoss.h"
@@ -386,6 +387,7 @@ private:
     // The open day that `gm @openday N` sets in place of the server's own (0 goes back).
     std::optional<int> openDayOverride_;
     DevNationalDay nationalDay_;
+    DevFlower flower_;
     DevFestival festival_;
     DevDraws draws_;
     DevOffers offers_;

@@ -8,8 +8,11 @@
 #include "common/utils/Value.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/festivalActivity/view/EventPageHost.h"
+#include "gamecore/systems/flowerActivity/view/FlowerLayer.h"
+#include "gamecore/systems/flowerActivity/view/FlowerRank.h"
 #include "native/net/NetPacket.h"
 #include "native/time/Clock.h"
+#include "outside/KfActRankWin.h"
 #include "outside/yunyingtimemodel.h"
 
 namespace {
@@ -18,6 +21,13 @@ constexpr const char* kHosts[] = {"FlowerActivityWin", "wonderfulActivity"};
 // The least bytes of a reward row and of a rank row (empty strings).
 constexpr std::size_t kRewardRowBytes = 2 + 2 + 1;
 constexpr std::size_t kRankRowBytes = 4 * 3 + 1 + 2 + 2 + 2;
+
+// The rank-list window of the activity, when it is open.
+KfActRankWin* rankWindowOf(int activityId) {
+    const char* name =
+        activityId == FlowerModel::ActivityType::RECHARGE_RANK ? KfActRankWin::kRechargeWindowName : KfActRankWin::kWindowName;
+    return dynamic_cast<KfActRankWin*>(UIManager::instance().find_window(name).get());
+}
 
 // The shown flower page of a host when it shows that activity.
 FlowerPageHook* pageFor(const char* host, int activityId) {
@@ -31,6 +41,8 @@ void FlowerModel::init_protocol_cc() {
     PacketDispatcher::register_protocol_callback(kSys, 245, [](const ProtocolArgs& a) { instance().onWinData(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 246, [](const ProtocolArgs& a) { instance().onRankData(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 247, [](const ProtocolArgs& a) { instance().onDianZan(a.pack()); });
+    FlowerLayer::registerPage();
+    FlowerRank::registerPage();
 }
 
 void FlowerModel::fini() { s_ = State{}; }
@@ -110,6 +122,17 @@ void FlowerModel::onRankData(native::NetPacket& p) {
     d.myConsume = p.readInt();
     s_.rankData = std::move(d);
     const auto& data = *s_.rankData;
+    if (auto* win = rankWindowOf(data.activityId)) {
+        std::vector<KfActRankWin::Row> rows;
+        rows.reserve(data.rank.size());
+        for (const auto& r : data.rank) rows.push_back({r.name, r.guildName, r.level, r.count});
+        if (data.activityId == ActivityType::RECHARGE_RANK) {
+            win->updateRankList(rows);
+        } else {
+            win->updateFlowerRankList(data.activityId, rows);
+        }
+        win->updateMyRank(data.myRank, data.myConsume);
+    }
     for (const char* host : kHosts) {
         if (auto* page = pageFor(host, data.activityId)) {
             page->updateMyRank(data.myRank, data.myConsume);
