@@ -58,7 +58,7 @@ native::Frame DevFlower::pageFrame(int activity) const {
     p.writeInt(1001);  // body
     p.writeInt(-1);    // weapon
     p.writeInt(-1);    // wing
-    p.writeInt(9);     // title
+    p.writeInt(53);    // title
     p.writeInt(own.amount);
     p.writeInt(own.rank);
     p.writeInt(likesLeft(activity));

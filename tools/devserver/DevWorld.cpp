@@ -881,6 +881,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(activity_.entryFrames(serverTime()))) out.push_back(std::move(m));
     if (options_.offersOnTheirOwn) {
         for (auto& m : numbered(offers_.entryFrames(static_cast<double>(serverTime())))) out.push_back(std::move(m));
+        for (auto& m : numbered({friends_.relationsFrame()})) out.push_back(std::move(m));
     }
     // The god-equipment gift pack's button waits for its flag.
     for (auto& m : numbered({recharge_.godGiftFlag()})) out.push_back(std::move(m));

@@ -8,8 +8,6 @@
 #include "common/utils/Value.h"
 #include "gamecore/systems/chat/model/ChatModel.h"
 #include "gamecore/systems/festivalActivity/view/EventPageHost.h"
-#include "gamecore/systems/flowerActivity/view/FlowerLayer.h"
-#include "gamecore/systems/flowerActivity/view/FlowerRank.h"
 #include "native/net/NetPacket.h"
 #include "native/time/Clock.h"
 #include "outside/KfActRankWin.h"
@@ -41,8 +39,6 @@ void FlowerModel::init_protocol_cc() {
     PacketDispatcher::register_protocol_callback(kSys, 245, [](const ProtocolArgs& a) { instance().onWinData(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 246, [](const ProtocolArgs& a) { instance().onRankData(a.pack()); });
     PacketDispatcher::register_protocol_callback(kSys, 247, [](const ProtocolArgs& a) { instance().onDianZan(a.pack()); });
-    FlowerLayer::registerPage();
-    FlowerRank::registerPage();
 }
 
 void FlowerModel::fini() { s_ = State{}; }
