@@ -99,7 +99,7 @@ def award_item_2():
 
 def friend_item():
     return doc(400, 80, [panel("Panel_item", (400, 80), (0, 0), [
-        image("Image_rowBg", "async_ui/flowerActivity/rankBg2.png", (200, 40), scaleX=400 / 560.0, scaleY=0.8),
+        image("Image_rowBg", "async_ui/flowerActivity/rankBg2.png", (200, 40), scaleX=400 / 560.0, scaleY=1.5),
         image("Image_head", "icon/head/icon_head_1_1.png", (44, 40), scale=0.6),
         text("Text_name", "", (96, 52), 20, INK),
         text("Text_level", "", (96, 24), 16, "#6a4a14"),
