@@ -81,7 +81,7 @@ def ranking_page(own_rank_bg, invite):
 def award_item_3():
     return doc(ROW_W, 100, [panel("Panel_item", (ROW_W, 100), (0, 0), [
         image("Image_bg", "async_ui/wonderfulActivity/awardBtnBg2.png", (ROW_W / 2, 50), scaleX=ROW_W / 840.0),
-        image("Image_scale9", "async_ui/wonderfulActivity/awardBtnScale9.png", (85, 50)),
+        image("Image_scale9", "async_ui/wonderfulActivity/awardBtnScale9.png", (88, 50), scaleX=1.12),
         image("Image_medal", "ui/wonderfulActivity/mingci_1.png", (85, 60), visible=False),
         text("Text_rank", "", (85, 62), 22, INK, anchor=(0.5, 0.5)),
         text("Text_caption", "", (85, 30), 18, "#6a4a14", anchor=(0.5, 0.5)),
