@@ -28,7 +28,7 @@ public:
     static constexpr const char* kRechargeRankWin = "KfActRankWin2";
     static constexpr const char* kRechargeWin = "rechargeWin";
 
-    FlowerLayer(const EventPageArgs& args);
+    explicit FlowerLayer(const EventPageArgs& args);
     static void registerPage();
 
     void update(int curIndex) override;
