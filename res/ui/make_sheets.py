@@ -27,7 +27,7 @@ art = importlib.util.module_from_spec(_spec)
 _spec.loader.exec_module(art)
 Image, png, write, mix, hexc, flat, vgrad = art.Image, art.png, art.write, art.mix, art.hexc, art.flat, art.vgrad
 
-SHEETS = ["common_", "common_2", "icon_color", "fabao_skill", "main", "rank", "climbtower"]
+SHEETS = ["common_", "common_2", "icon_color", "fabao_skill", "main", "rank", "climbtower", "wonderfulActivity"]
 MAX_SIDE = 256
 SHEET_WIDTH = 512
 GAP = 2

@@ -343,16 +343,20 @@ std::optional<DevFriends::Answer> DevFriends::handle(const native::Frame& f, std
     }
 }
 
+native::Frame DevFriends::relationsFrame() const {
+    native::NetPacket out;
+    out.writeInt(static_cast<std::int32_t>(relations_.size()));
+    for (const auto& [id, r] : relations_) writeRelation(out, r);
+    return unnumbered(25, 1, out);
+}
+
 std::optional<DevFriends::Answer> DevFriends::gm(std::string_view line) {
     std::istringstream in{std::string(line)};
     std::string command, name;
     in >> command >> name;
     if (command == "@friends") {
-        native::NetPacket out;
-        out.writeInt(static_cast<std::int32_t>(relations_.size()));
-        for (const auto& [id, r] : relations_) writeRelation(out, r);
         auto board = handle(native::Frame{0, 25, 19, {}}, heroId_);
-        std::vector<native::Frame> frames{unnumbered(25, 1, out)};
+        std::vector<native::Frame> frames{relationsFrame()};
         if (board) frames.insert(frames.end(), board->frames.begin(), board->frames.end());
         return Answer{std::move(frames), fmt::format("@friends: {} relations and the board pushed", relations_.size())};
     }

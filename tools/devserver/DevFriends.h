@@ -71,6 +71,9 @@ public:
     // Throws native::PacketReadError for a body too short for its fields.
     std::optional<Answer> handle(const native::Frame& request, std::int32_t heroId);
     std::optional<Answer> gm(std::string_view line);
+    // The relations (25, 1), as the world pushes them after the hero's first
+    // entry, so the pages that list online friends have them.
+    native::Frame relationsFrame() const;
 
     const std::map<std::int32_t, Relation>& relations() const { return relations_; }
 

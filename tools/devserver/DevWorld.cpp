@@ -455,6 +455,10 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
         log(national->log);
         return numbered(std::move(national->frames));
     }
+    if (auto flower = flower_.handle(f)) {
+        log(flower->log);
+        return numbered(std::move(flower->frames));
+    }
     if (auto draw = draws_.handle(f, {sessionHero().value_or(DevMovement::Hero{}).roleId, chatSpeaker().name,
                                       static_cast<double>(serverTime())}, items_)) {
         log(draw->log);
@@ -892,6 +896,7 @@ DevWorld::Frames DevWorld::worldEntry(const RoleRecord& r, bool firstEntry) {
     for (auto& m : numbered(activity_.entryFrames(serverTime()))) out.push_back(std::move(m));
     if (options_.offersOnTheirOwn) {
         for (auto& m : numbered(offers_.entryFrames(static_cast<double>(serverTime())))) out.push_back(std::move(m));
+        for (auto& m : numbered({friends_.relationsFrame()})) out.push_back(std::move(m));
     }
     // The god-equipment gift pack's button waits for its flag.
     for (auto& m : numbered({recharge_.godGiftFlag()})) out.push_back(std::move(m));

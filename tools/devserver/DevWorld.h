@@ -67,6 +67,7 @@
 #include "tools/devserver/DevHefu.h"
 #include "tools/devserver/DevOpenServer.h"
 #include "tools/devserver/DevNationalDay.h"
+#include "tools/devserver/DevFlower.h"
 #include "tools/devserver/DevSanjie.h"
 #include "tools/devserver/DevSoloDungeons.h"
 #include "tools/devserver/DevWorldBoss.h"
@@ -387,6 +388,7 @@ private:
     // The open day that `gm @openday N` sets in place of the server's own (0 goes back).
     std::optional<int> openDayOverride_;
     DevNationalDay nationalDay_;
+    DevFlower flower_;
     DevFestival festival_;
     DevHefu hefu_;
     DevDraws draws_;

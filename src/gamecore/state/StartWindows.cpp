@@ -194,6 +194,7 @@
 #include "gamecore/systems/upstep/view/UpstepTipWin.h"
 #include "outside/ActiveStepWin.h"
 #include "outside/DrugBuyWin.h"
+#include "outside/KfActRankWin.h"
 #include "outside/TeamWin.h"
 #include "outside/VipWin.h"
 #include "outside/UpStepWin.h"
@@ -410,6 +411,7 @@ void registerStartWindows() {
     DailyActivityWin::registerWindow();
     GuoQingActivityWin::registerWindow();
     FlowerActivityWin::registerWindow();
+    KfActRankWin::registerWindows();
     GroupActivityWin::registerWindow();
     MidautumnActWin::registerWindow();
 

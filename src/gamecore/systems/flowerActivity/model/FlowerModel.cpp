@@ -10,6 +10,7 @@
 #include "gamecore/systems/festivalActivity/view/EventPageHost.h"
 #include "native/net/NetPacket.h"
 #include "native/time/Clock.h"
+#include "outside/KfActRankWin.h"
 #include "outside/yunyingtimemodel.h"
 
 namespace {
@@ -18,6 +19,13 @@ constexpr const char* kHosts[] = {"FlowerActivityWin", "wonderfulActivity"};
 // The least bytes of a reward row and of a rank row (empty strings).
 constexpr std::size_t kRewardRowBytes = 2 + 2 + 1;
 constexpr std::size_t kRankRowBytes = 4 * 3 + 1 + 2 + 2 + 2;
+
+// The rank-list window of the activity, when it is open.
+KfActRankWin* rankWindowOf(int activityId) {
+    const char* name =
+        activityId == FlowerModel::ActivityType::RECHARGE_RANK ? KfActRankWin::kRechargeWindowName : KfActRankWin::kWindowName;
+    return dynamic_cast<KfActRankWin*>(UIManager::instance().find_window(name).get());
+}
 
 // The shown flower page of a host when it shows that activity.
 FlowerPageHook* pageFor(const char* host, int activityId) {
@@ -110,6 +118,17 @@ void FlowerModel::onRankData(native::NetPacket& p) {
     d.myConsume = p.readInt();
     s_.rankData = std::move(d);
     const auto& data = *s_.rankData;
+    if (auto* win = rankWindowOf(data.activityId)) {
+        std::vector<KfActRankWin::Row> rows;
+        rows.reserve(data.rank.size());
+        for (const auto& r : data.rank) rows.push_back({r.name, r.guildName, r.level, r.count});
+        if (data.activityId == ActivityType::RECHARGE_RANK) {
+            win->updateRankList(rows);
+        } else {
+            win->updateFlowerRankList(data.activityId, rows);
+        }
+        win->updateMyRank(data.myRank, data.myConsume);
+    }
     for (const char* host : kHosts) {
         if (auto* page = pageFor(host, data.activityId)) {
             page->updateMyRank(data.myRank, data.myConsume);

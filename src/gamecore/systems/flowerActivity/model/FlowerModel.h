@@ -3,7 +3,9 @@
 // 247), the last data of each, and the per-friend invitation throttle. A
 // reply reaches the shown flower page of the flower container and of the
 // event hall only when that page shows the reply's activity, so a late
-// reply for one ranking never fills another's page. The throttle runs on
+// reply for one ranking never fills another's page. The rank list also
+// fills the open rank-list window of its activity ("KfActRankWin2" for the
+// recharge ranking, "KfActRankWin" for the other two). The throttle runs on
 // the monotonic clock: a wall clock set back cannot block invitations.
 // Game thread only.
 #pragma once

@@ -4,6 +4,8 @@
 
 #include "common/ui/UIManager.h"
 #include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
+#include "gamecore/systems/flowerActivity/view/FlowerLayer.h"
+#include "gamecore/systems/flowerActivity/view/FlowerRank.h"
 
 FlowerActivityWin::FlowerActivityWin(engine::NodePtr root, WINDOW_TYPE type, engine::TimelinePtr timeline,
                                      engine::NodePtr frame, std::any param)
@@ -12,4 +14,6 @@ FlowerActivityWin::FlowerActivityWin(engine::NodePtr root, WINDOW_TYPE type, eng
 
 void FlowerActivityWin::registerWindow() {
     UIManager::instance().registerWindow<FlowerActivityWin>(FlowerActivityModel::kWindowName, kLayout);
+    FlowerLayer::registerPage();
+    FlowerRank::registerPage();
 }
