@@ -5,6 +5,7 @@ value, rank button), its award item, the equipment page with its rank row
 and award item, the claimed stamp, the place podiums, the tier row
 backgrounds and the grade badges c, b, a and s. Deterministic; run from
 anywhere."""
+import importlib.util
 import os
 import sys
 
@@ -202,6 +203,15 @@ def art():
         pngart.png(os.path.join(out, "grade_%s.png" % g), 64, 64, pngart.disc(rgba(c), rgba("#f6e6b0")))
 
 
+def first_place_title():
+    """The equipment ranking's first-place title (title effect 9), a plate with a word like the ring's titles."""
+    spec = importlib.util.spec_from_file_location(
+        "crosshall_ui", os.path.join(UI, "shenjiefenghuo", "make_crosshall_ui.py"))
+    crosshall = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(crosshall)
+    crosshall.title_effect(9, "ARMS KING", (60, 110, 170))
+
+
 def main():
     write(os.path.join(CSD, "openServerWin.json"), open_server_win(), indent=1)
     write(os.path.join(CSD, "award_item.json"), award_item(), indent=1)
@@ -211,6 +221,7 @@ def main():
     write(os.path.join(CSD, "rank_item.json"), rank_item(), indent=1)
     write(os.path.join(CSD, "award_item4.json"), award_item4(), indent=1)
     art()
+    first_place_title()
 
 
 if __name__ == "__main__":
