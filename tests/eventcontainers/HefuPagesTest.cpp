@@ -4,7 +4,6 @@
 // malformed replies that change nothing.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 #include "gamecore/systems/hefuAcivity/view/HefuPages.h"
 #include "gamecore/systems/openserver/view/OpenServerWin.h"
 #include "tests/eventcontainers/EventContainerTest.h"
+#include "tests/support/ServerTime.h"
 #include "tests/support/Tap.h"
 
 namespace {
@@ -76,15 +76,7 @@ protected:
 
     // The server clock at a day of January 2026 (or February past 31) and a time of day.
     static double stampOn(int day, int hour, int min, int sec) {
-        std::tm local{};
-        local.tm_year = 2026 - 1900;
-        local.tm_mon = 0;
-        local.tm_mday = day;
-        local.tm_hour = hour;
-        local.tm_min = min;
-        local.tm_sec = sec;
-        local.tm_isdst = -1;
-        return static_cast<double>(std::mktime(&local) - MINI_DATE_TIME_BASE);
+        return testsupport::serverTimeOf(2026, 1, day, hour, min, sec);
     }
 
     // An overlord record: the seat held or empty, reward groups by type.
