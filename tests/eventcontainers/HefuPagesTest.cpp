@@ -147,6 +147,29 @@ protected:
 
 // ---- the overlord ----
 
+TEST_F(HefuPages, OpenedByNameAloneTheWindowShowsItsFirstTabOnTheNextFrame) {
+    // As the debug console opens it: the window alone, no tab chosen by its opener.
+    record(46, 4);
+    record(48, 4);
+    ASSERT_TRUE(UIManager::instance().showWindow(HeFuActivityModel::kWindowName));
+    auto* host = eventPageHost(HeFuActivityModel::kWindowName);
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->getCurrentLayer(), nullptr);
+    run(kFrame * 2);
+    EXPECT_NE(dynamic_cast<WuShuangBaZhuLayer*>(host->getCurrentLayer()), nullptr) << "the first open row";
+    EXPECT_EQ(capture->sentOf(149, 3).size(), 1u) << "and asks for its data";
+
+    // An opener's own choice stands.
+    UIManager::instance().hide_window(HeFuActivityModel::kWindowName);
+    forget();
+    HeFuActivityModel::instance().openWinById(2);
+    run(kFrame * 2);
+    host = eventPageHost(HeFuActivityModel::kWindowName);
+    ASSERT_NE(host, nullptr);
+    EXPECT_NE(dynamic_cast<LingdiZhengBa*>(host->getCurrentLayer()), nullptr);
+    EXPECT_TRUE(capture->sentOf(149, 3).empty());
+}
+
 TEST_F(HefuPages, AnEmptySeatShowsItsPictureTheWaitingTextTheStripsAndTheTitleButNoLook) {
     auto* page = overlord();
     ASSERT_NE(page, nullptr);

@@ -290,6 +290,23 @@ TEST_F(OpenServer, ThePageAskedForTakesItsOwnRankType) {
     EXPECT_EQ(capture->bytesOf(26, 101).back(), 2);
 }
 
+TEST_F(OpenServer, OpenedByNameAloneTheWindowShowsItsFirstPageOnTheNextFrame) {
+    model().setServerOpenDay(2);
+    record(12);
+    record(11);
+    ASSERT_TRUE(UIManager::instance().showWindow(OpenServerViews::kWindowName));
+    auto w = win();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->curIndex(), 0) << "no page chosen yet";
+    step(2);
+    EXPECT_EQ(w->curIndex(), Menu::fightValueRank) << "the first open page";
+    EXPECT_EQ(capture->bytesOf(26, 101).back(), 1) << "and its request";
+    UIManager::instance().hide_window(OpenServerViews::kWindowName);
+    auto chosen = openOn(Menu::levelRank);
+    step(2);
+    EXPECT_EQ(chosen->curIndex(), Menu::levelRank) << "an opener's choice stands";
+}
+
 TEST_F(OpenServer, TheCountdownShowsTheDaysLeftAndPageFourTheTimeAlone) {
     now_ = justBeforeMidnight();
     GameModel::instance().setServerTime(now_);

@@ -45,7 +45,7 @@ native::Frame DevHefu::overlord() const {
     p.writeString(held_ ? "剑无双" : "");
     p.writeByte(1);
     p.writeUInt(held_ ? 1001 : 0);
-    p.writeUInt(held_ ? 1000 : 0);
+    p.writeUInt(held_ ? 1001 : 0);
     p.writeUInt(held_ ? 1001 : 0);
     p.writeUInt(53);
     p.writeByte(2);

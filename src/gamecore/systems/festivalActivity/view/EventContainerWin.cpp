@@ -48,6 +48,9 @@ EventContainerWin::EventContainerWin(engine::NodePtr root, WINDOW_TYPE type, eng
     if (p.hideQuestionButton) {
         if (auto question = seekWidgetByName("Button_quiestion")) question->setVisible(false);
     }
+    createCallback().start(0.0f, [this](float) {
+        if (!currentId_ && !destroyed_) openDefaultTag();
+    });
 }
 
 void EventContainerWin::rebuildMenu() {

@@ -3,7 +3,9 @@
 // through the page registry on its first selection and kept, the current
 // page and row, the red dots by menu place, the day roll-over passed on to
 // the pages. The container's model gives the parameters; an instance's
-// window class derives from this one only to give its constructor.
+// window class derives from this one only to give its constructor. The
+// opener selects a tab right after the window is built; a window opened by
+// its name alone (the debug console) opens its first tab on the next frame.
 //
 // Layout widgets: "Panel_menu" (the menu), "Panel_right" (the pages),
 // "Button_break" (close), optionally "Button_quiestion".

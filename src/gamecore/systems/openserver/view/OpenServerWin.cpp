@@ -100,6 +100,14 @@ OpenServerWin::OpenServerWin(engine::NodePtr root, WINDOW_TYPE type, engine::Tim
     help->addClickEventListener([](engine::Widget*) { rulemodel::instance().showRuleWin(kHelpKey); });
     requiredWidget<engine::Widget>("Button_rank")->addClickEventListener([this](engine::Widget*) { onRankBtnClick(); });
     showLeftTime();
+    // The opener chooses the page right after the window is built; opened by
+    // its name alone (the debug console), the window shows its first page on
+    // the next frame.
+    createCallback().start(0.0f, [this](float) {
+        if (curIndex_ != 0 || destroyed_) return;
+        const auto open = model().checkOpenMenu();
+        if (!open.empty()) onMenuClick(open.front()->id);
+    });
 }
 
 void OpenServerWin::close() { UIManager::instance().hide_window(kWindowName); }

@@ -6,7 +6,8 @@
 // the model sends the requests and hands each reply to the update
 // operations, which draw it into the page shown. While open it counts down
 // to the next midnight of the advancing server clock and then rolls the
-// server-open day over and opens itself again.
+// server-open day over and opens itself again. Opened by its name alone (no
+// page chosen by its opener), it shows its first page on the next frame.
 // Game thread only.
 #pragma once
 
