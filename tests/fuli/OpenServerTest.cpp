@@ -23,6 +23,7 @@
 #include "gamecore/systems/main/view/MainPanel.h"
 #include "gamecore/systems/notice/CenterNotice.h"
 #include "gamecore/systems/openserver/model/OpenServerActivityModel.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/openserver/view/EquipRankLayer.h"
 #include "gamecore/systems/openserver/view/OpenServerWin.h"
 #include "native/net/NetPacket.h"
@@ -371,6 +372,9 @@ TEST_F(OpenServer, TheEquipmentPageAsksInOrderAndDrawsItsReplies) {
 
     auto* page = dynamic_cast<EquipRankLayer*>(w->getCurrentLayer());
     ASSERT_NE(page, nullptr);
+    step(2);
+    ASSERT_TRUE(page->titleEffect()) << "the first place's title plays for as long as the page lives";
+    EXPECT_FALSE(page->widget("show_chenghao_panel")->getChildren().empty());
     send(151, 65, Body().i32(6000).i32(100).i32(99999).i32(2500).u8(2).i16(1).i16(1).u8(1).u8(1).i32(0).i32(5).u8(0)
                       .i16(10).i16(4).u8(0));
     ASSERT_EQ(page->awardList()->getItems().size(), 2u);

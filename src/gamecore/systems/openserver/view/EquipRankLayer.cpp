@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 #include "gamecore/effect/EffectManage.h"
+#include "gamecore/entity/csb_anim/CsbFileEffect.h"
 #include "gamecore/systems/common/link/HyperLink.h"
 #include "gamecore/systems/fuli/view/FuliPage.h"
 #include "gamecore/systems/openserver/view/AwardIcons.h"
@@ -40,7 +41,8 @@ EquipRankLayer::EquipRankLayer(std::string_view windowName) : windowName_(window
     toggleButton->addClickEventListener([this](engine::Widget*) { toggle(); });
     auto title = widget("show_chenghao_panel");
     const auto size = title->getContentSize();
-    EffectManage::playChenghaoEffectForEver(title.get(), kTitleEffect, size.width / 2.0f, size.height / 2.0f);
+    titleEffect_ =
+        EffectManage::playChenghaoEffectForEver(title.get(), kTitleEffect, size.width / 2.0f, size.height / 2.0f);
 
     static constexpr int kLinks[] = {HyperLinkIds::BagWin, HyperLinkIds::Strong, HyperLinkIds::LayIn,
                                      HyperLinkIds::JingLian};

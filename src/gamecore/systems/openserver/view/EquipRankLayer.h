@@ -23,6 +23,7 @@ class Text;
 }  // namespace engine
 
 class BagSlot;
+class CsbFileEffect;
 
 class EquipRankLayer : public TabPage, public EquipRankViews {
 public:
@@ -54,6 +55,7 @@ public:
     std::shared_ptr<engine::Text> text(std::string_view name) const;
     std::shared_ptr<engine::ListView> awardList() const { return awardList_; }
     std::shared_ptr<engine::ListView> rankList() const { return rankList_; }
+    const std::shared_ptr<CsbFileEffect>& titleEffect() const { return titleEffect_; }
     engine::WidgetPtr widget(std::string_view name) const;
 
 private:
@@ -65,6 +67,8 @@ private:
     std::shared_ptr<engine::ListView> awardList_;
     std::shared_ptr<engine::ListView> rankList_;
     std::vector<std::shared_ptr<BagSlot>> slots_;
+    // The first place's title; the page holds it for as long as it plays.
+    std::shared_ptr<CsbFileEffect> titleEffect_;
     std::vector<std::string> gradeImages_ = std::vector<std::string>(4);
     bool isRankPanel_ = false;
 };
