@@ -446,6 +446,27 @@ TEST_F(Effects, ALoopedEffectTakesItsPlaceWhenLoadedUnlessItCameFromTheCache) {
     EXPECT_EQ(cached->getPosition(), (engine::Vec2{9, 9})) << "the caller's position stays";
 }
 
+TEST_F(Effects, ALoopedEffectWhoseCallerKeepsNoHandleLoadsAndPlaysUntilItsParentGoes) {
+    auto holder = add();
+    std::weak_ptr<CsbFileEffect> weak = EffectManage::playUIEffectForEver(holder.get(), 999, 40, 50);
+    ASSERT_FALSE(weak.expired()) << "held while it stands under its parent";
+    for (int i = 0; i < 200 && !weak.lock()->isLoaded(); ++i) step(1, 1.0f / 60);
+    auto effect = weak.lock();
+    ASSERT_TRUE(effect && effect->isLoaded()) << "its load was not cancelled";
+    EXPECT_EQ(effect->getPosition(), (engine::Vec2{40, 50}));
+    EXPECT_TRUE(effect->getLoop());
+    effect.reset();
+
+    holder->removeFromParent();
+    holder->removeAllChildren();
+    auto other = add();
+    EffectManage::playUIEffectForEver(other.get(), 999, 0, 0);
+    EXPECT_TRUE(weak.expired()) << "one whose node has left its parent is let go at the next looped play";
+    EXPECT_EQ(EffectManage::loopingCount(), 1u);
+    EffectManage::reset();
+    EXPECT_EQ(EffectManage::loopingCount(), 0u);
+}
+
 // A title and a ring effect of our own in a folder of their own.
 TEST_F(Effects, TitleAndRingEffectsTakeAPositionOnlyWithBothCoordinates) {
     nativetest::TempDir dir;

@@ -46,6 +46,22 @@ std::set<std::shared_ptr<CsbFileEffect>>& playing() {
     return live;
 }
 
+// Looped effects, held while their node stands under a parent: a caller
+// that keeps no handle of its own still sees its effect load and play (the
+// file's load ends with its last holder). One whose node has left its parent
+// (removed, or its window gone) is let go at the next looped play.
+std::vector<std::shared_ptr<CsbFileEffect>>& looping() {
+    static std::vector<std::shared_ptr<CsbFileEffect>> live;
+    return live;
+}
+
+void holdLooped(const std::shared_ptr<CsbFileEffect>& effect) {
+    std::erase_if(looping(), [](const std::shared_ptr<CsbFileEffect>& e) {
+        return !e->isValid() || !e->getNode() || !e->getNode()->getParent();
+    });
+    if (effect && effect->isValid() && effect->getNode() && effect->getNode()->getParent()) looping().push_back(effect);
+}
+
 // The count timer of the fight-value panel. It lives as long as the program
 // (never destroyed, so no schedule outlives the scheduler at exit).
 Timer& countTimer() {
@@ -69,7 +85,7 @@ engine::Size windowSize() {
 std::shared_ptr<CsbFileEffect> playLooped(Node* parent, std::string path, std::string animation,
                                           std::optional<float> x, std::optional<float> y,
                                           std::optional<int> zOrder, EffectManage::Loaded loaded) {
-    return CsbFileEffect::create(
+    auto effect = CsbFileEffect::create(
         parent, std::move(path),
         [x, y, zOrder, animation = std::move(animation), loaded = std::move(loaded)](
             const std::shared_ptr<CsbFileEffect>& e, int) {
@@ -78,6 +94,8 @@ std::shared_ptr<CsbFileEffect> playLooped(Node* parent, std::string path, std::s
             if (x && y) e->setPosition(*x, *y);
             if (zOrder) e->setLocalZOrder(*zOrder);
         });
+    holdLooped(effect);
+    return effect;
 }
 
 bool idPresent(std::optional<int> id, std::string_view message) {
@@ -266,9 +284,11 @@ std::shared_ptr<CsbFileEffect> EffectManage::playUIEffect(Node* parent, std::opt
             e->playByName(animation, loop);
             if (zOrder) e->setLocalZOrder(*zOrder);
         });
-    // Held until its end; a looped one is the caller's to keep. One whose
-    // file never loaded is let go once its parent has dropped its node.
-    if (!loop && effect->isValid() && effect->getNode()) {
+    // Held until its end, a looped one while it stands under its parent. One
+    // whose file never loaded is let go once its parent has dropped its node.
+    if (loop) {
+        holdLooped(effect);
+    } else if (effect->isValid() && effect->getNode()) {
         std::erase_if(playing(), [](const std::shared_ptr<CsbFileEffect>& e) {
             return !e->isValid() || !e->getNode() || !e->getNode()->getParent();
         });
@@ -596,7 +616,12 @@ std::size_t EffectManage::playingCount() {
     return playing().size();
 }
 
+std::size_t EffectManage::loopingCount() {
+    return looping().size();
+}
+
 void EffectManage::reset() {
     countTimer().stop();
     playing().clear();
+    looping().clear();
 }

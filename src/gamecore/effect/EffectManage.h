@@ -206,7 +206,10 @@ public:
     static const Timer& fightValueTimer();
     // One-shot effects that have not ended yet.
     static std::size_t playingCount();
+    // Looped effects held while their node stands under a parent (the
+    // caller need not keep them).
+    static std::size_t loopingCount();
     // Stops the count and the slow motion's hold on the game speed and
-    // forgets the one-shot effects, as at start.
+    // forgets the one-shot and looped effects, as at start.
     static void reset();
 };

@@ -3,12 +3,15 @@
 (chenghaoConf.json): the four server-opening ranking prizes as the game
 publishes them, then titles of our own in every tab (a timed one, the title
 17 that is worn as soon as it is gained, privileged titles of a channel and
-a title with a large id), and the head-title table titlesConf.json: one row
+a title with a large id), the head-title table titlesConf.json: one row
 per cultivation level, three levels sharing each icon, every third level
-needing an item. Run from anywhere:
+needing an item, and each title's looped effect (a plate with a word, drawn
+like the ring's titles of res/ui/shenjiefenghuo/make_crosshall_ui.py). Run
+from anywhere:
 
     python3 res/data/config/chenghao/make_titles.py
 """
+import importlib.util
 import json
 import os
 
@@ -57,7 +60,27 @@ def head_rows():
     return rows
 
 
+# The word on each title's plate and its colour.
+TITLE_LOOKS = {1: ("MOUNT NO1", (170, 110, 40)), 2: ("PET NO1", (60, 140, 90)), 3: ("ARMS NO1", (60, 110, 170)),
+               4: ("XING NO1", (150, 70, 150)), 5: ("LEVEL NO1", (190, 60, 40)), 10: ("NOVICE", (90, 120, 80)),
+               11: ("DEMON BANE", (120, 60, 60)), 12: ("GRANDMASTER", (140, 100, 40)),
+               17: ("FRESH ONE", (70, 130, 160)), 18: ("SEVEN DAYS", (160, 90, 140)),
+               20: ("ARENA KING", (190, 140, 40)), 21: ("ARENA TOP10", (120, 120, 150)),
+               30: ("CHANNEL", (80, 150, 120)), 61064: ("SKY FIRST", (200, 70, 40))}
+
+
+def title_effects():
+    spec = importlib.util.spec_from_file_location(
+        "crosshall_ui", os.path.join(HERE, "..", "..", "..", "ui", "shenjiefenghuo", "make_crosshall_ui.py"))
+    crosshall = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(crosshall)
+    for row in ROWS:
+        word, colour = TITLE_LOOKS[row["id"]]
+        crosshall.title_effect(row["id"], word, colour)
+
+
 def main():
+    title_effects()
     with open(os.path.join(HERE, "chenghaoConf.json"), "w", encoding="utf-8") as f:
         json.dump(ROWS, f, ensure_ascii=False, indent=1)
         f.write("\n")
