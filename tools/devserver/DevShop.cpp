@@ -128,7 +128,6 @@ DevShop::Answer DevShop::mallBuy(const native::Frame& f, std::int32_t roleId, De
     if (!balance) return refuse(fmt::format("money type {} is not kept here", type));
     const std::int64_t cost = static_cast<std::int64_t>(goods->firstPrice().price) * count;
     if (cost > *balance) return refuse(fmt::format("{} costs {}, the hero has {}", count, cost, *balance));
-    *balance -= cost;
     bought_[roleId][goodsId] = already + count;
     // The result comes before the balance: the mall window lowers its shown
     // balance on the result and reads the hero's again on the change.
@@ -139,10 +138,18 @@ DevShop::Answer DevShop::mallBuy(const native::Frame& f, std::int32_t roleId, De
     ok.writeInt(goodsId);
     a.frames.push_back(unnumbered(12, 1, ok));
     a.frames.push_back(items.give(roleId, goods->itemId, count));
-    a.frames.push_back(DevFeatures::heroRow(type == 3 ? "noBindYuanBao" : "bindYuanBao", *balance));
+    a.frames.push_back(*spend(roleId, type, cost));
     a.log = fmt::format("mall purchase: {} x item {} for {} (money type {}), {} left", count, goods->itemId, cost, type,
                         *balance);
     return a;
+}
+
+std::optional<native::Frame> DevShop::spend(std::int32_t roleId, int moneyType, std::int64_t cost) {
+    Purse& purse = purseOf(roleId);
+    std::int64_t* balance = moneyType == 3 ? &purse.yuanbao : moneyType == 2 ? &purse.bindYuanbao : nullptr;
+    if (!balance || cost > *balance) return std::nullopt;
+    *balance -= cost;
+    return DevFeatures::heroRow(moneyType == 3 ? "noBindYuanBao" : "bindYuanBao", *balance);
 }
 
 DevShop::Answer DevShop::boughtCounts(const native::Frame& f, std::int32_t roleId) {

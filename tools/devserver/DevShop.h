@@ -87,6 +87,10 @@ public:
     std::optional<Answer> gm(std::string_view line, std::int32_t roleId);
 
     Purse& purseOf(std::int32_t roleId) { return purses_[roleId]; }
+    // Takes `cost` of money type 3 (yuanbao) or 2 (bound yuanbao) from the
+    // role's purse: the hero row of the new balance, or nothing (and the
+    // purse as it was) when it holds less or keeps no such money.
+    std::optional<native::Frame> spend(std::int32_t roleId, int moneyType, std::int64_t cost);
     const std::vector<Listing>& listings() const { return listings_; }
     int boughtCount(std::int32_t roleId, int goodsId) const;
     // The balances that differ from the hero message's as hero property

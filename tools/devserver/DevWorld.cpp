@@ -481,12 +481,11 @@ DevWorld::Frames DevWorld::handle(const native::Frame& f) {
     const auto payYuanbao = [this](std::int64_t price, const std::vector<DevRecharge::Goods>& goods)
         -> std::optional<std::vector<native::Frame>> {
         const std::int32_t roleId = sessionHero().value_or(DevMovement::Hero{}).roleId;
-        auto& purse = shop_.purseOf(roleId);
-        if (price > purse.yuanbao) return std::nullopt;
-        purse.yuanbao -= price;
+        auto balance = shop_.spend(roleId, 3, price);
+        if (!balance) return std::nullopt;
         std::vector<native::Frame> frames;
         for (const auto& g : goods) frames.push_back(items_.give(roleId, g.itemId, g.count));
-        frames.push_back(DevFeatures::heroRow("noBindYuanBao", purse.yuanbao));
+        frames.push_back(std::move(*balance));
         return frames;
     };
     if (auto recharge = recharge_.handle(f, openDay(), serverTime(), payYuanbao)) {

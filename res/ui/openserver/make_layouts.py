@@ -5,7 +5,6 @@ value, rank button), its award item, the equipment page with its rank row
 and award item, the claimed stamp, the place podiums, the tier row
 backgrounds and the grade badges c, b, a and s. Deterministic; run from
 anywhere."""
-import importlib.util
 import os
 import sys
 
@@ -14,6 +13,7 @@ UI = os.path.join(HERE, "..")
 sys.path.insert(0, UI)
 from layoutart import button, image, panel, text, window, write  # noqa: E402
 import pngart  # noqa: E402
+from titleart import title_effect  # noqa: E402
 
 CSD = os.path.join(UI, "csd", "openserver")
 ART = "ui/openserver/"
@@ -205,11 +205,7 @@ def art():
 
 def first_place_title():
     """The equipment ranking's first-place title (title effect 9), a plate with a word like the ring's titles."""
-    spec = importlib.util.spec_from_file_location(
-        "crosshall_ui", os.path.join(UI, "shenjiefenghuo", "make_crosshall_ui.py"))
-    crosshall = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(crosshall)
-    crosshall.title_effect(9, "ARMS KING", (60, 110, 170))
+    title_effect(9, "ARMS KING", (60, 110, 170))
 
 
 def main():

@@ -23,6 +23,7 @@ import font5x7  # noqa: E402
 import layoutart as L  # noqa: E402
 import make_art as A  # noqa: E402
 import pngart  # noqa: E402
+from titleart import title_effect  # noqa: E402
 
 CSD = os.path.join(UI, "csd")
 GOLD = "#ffe27a"
@@ -118,33 +119,6 @@ def jpeg_bg(path, w, h, top, bottom):
     img = A.Image(w, h)
     img.vertical_gradient([(0.0, top + (255,)), (1.0, bottom + (255,))])
     A.jpeg(path, img)
-
-
-def title_effect(title_id, word, colour):
-    """The looped effect of a ring title: a plate with a word that pulses ("show_0")."""
-    image = "frame_res/uichenghao/%d/title.png" % title_id
-    blank = ["....."] * 7
-    glyphs = [blank if c == " " else font5x7.FONT[c] for c in word]
-    w, h = max(160, len(word) * 24 + 24), 48
-
-    def pixel(x, y, w, h):
-        gx0 = (w - len(word) * 24) // 2
-        i, cx = divmod(x - gx0, 24)
-        gx, gy = (cx - 2) // 4, (y - 10) // 4
-        if x >= gx0 and 0 <= i < len(word) and 0 <= gx < 5 and 0 <= gy < 7 and glyphs[i][gy][gx] == "#":
-            return (255, 250, 220, 255)
-        if x < 3 or y < 3 or x >= w - 3 or y >= h - 3:
-            return (250, 210, 90, 255)
-        return colour + (235,)
-    pngart.png(ui(image), w, h, pixel)
-    doc = {"version": 1,
-           "root": {"kind": "Node", "name": "act_all", "children": [
-               {"kind": "Sprite", "name": "Sprite_1", "image": image, "anchor": [0.5, 0.5]}]},
-           "timeline": {"fps": 60, "animations": [{"name": "show_0", "start": 0, "end": 59, "loop": True}],
-                        "tracks": [{"target": "Sprite_1", "property": "scale",
-                                    "keyframes": [{"frame": 0, "value": 1.0}, {"frame": 30, "value": 1.08},
-                                                  {"frame": 59, "value": 1.0}]}]}}
-    L.write(os.path.join(UI, "frame_res", "csd", "uichenghao", str(title_id), "act_all.json"), doc, indent=1)
 
 
 def pictures():

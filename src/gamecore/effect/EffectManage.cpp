@@ -55,11 +55,15 @@ std::vector<std::shared_ptr<CsbFileEffect>>& looping() {
     return live;
 }
 
+// An effect whose node stands under a parent (one that has left it, or
+// never loaded and was dropped by its parent, is let go).
+bool underParent(const std::shared_ptr<CsbFileEffect>& e) {
+    return e && e->isValid() && e->getNode() && e->getNode()->getParent();
+}
+
 void holdLooped(const std::shared_ptr<CsbFileEffect>& effect) {
-    std::erase_if(looping(), [](const std::shared_ptr<CsbFileEffect>& e) {
-        return !e->isValid() || !e->getNode() || !e->getNode()->getParent();
-    });
-    if (effect && effect->isValid() && effect->getNode() && effect->getNode()->getParent()) looping().push_back(effect);
+    std::erase_if(looping(), [](const std::shared_ptr<CsbFileEffect>& e) { return !underParent(e); });
+    if (underParent(effect)) looping().push_back(effect);
 }
 
 // The count timer of the fight-value panel. It lives as long as the program
@@ -289,9 +293,7 @@ std::shared_ptr<CsbFileEffect> EffectManage::playUIEffect(Node* parent, std::opt
     if (loop) {
         holdLooped(effect);
     } else if (effect->isValid() && effect->getNode()) {
-        std::erase_if(playing(), [](const std::shared_ptr<CsbFileEffect>& e) {
-            return !e->isValid() || !e->getNode() || !e->getNode()->getParent();
-        });
+        std::erase_if(playing(), [](const std::shared_ptr<CsbFileEffect>& e) { return !underParent(e); });
         playing().insert(effect);
     }
     return effect;

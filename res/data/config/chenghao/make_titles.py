@@ -6,16 +6,18 @@ publishes them, then titles of our own in every tab (a timed one, the title
 a title with a large id), the head-title table titlesConf.json: one row
 per cultivation level, three levels sharing each icon, every third level
 needing an item, and each title's looped effect (a plate with a word, drawn
-like the ring's titles of res/ui/shenjiefenghuo/make_crosshall_ui.py). Run
+by the shared title art of res/ui/titleart.py). Run
 from anywhere:
 
     python3 res/data/config/chenghao/make_titles.py
 """
-import importlib.util
 import json
 import os
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "..", "..", "ui"))
+from titleart import title_effect  # noqa: E402
 
 
 def row(tid, desc, attrs, title_type, index, kind=1, ditch=None):
@@ -70,13 +72,9 @@ TITLE_LOOKS = {1: ("MOUNT NO1", (170, 110, 40)), 2: ("PET NO1", (60, 140, 90)), 
 
 
 def title_effects():
-    spec = importlib.util.spec_from_file_location(
-        "crosshall_ui", os.path.join(HERE, "..", "..", "..", "ui", "shenjiefenghuo", "make_crosshall_ui.py"))
-    crosshall = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(crosshall)
     for row in ROWS:
         word, colour = TITLE_LOOKS[row["id"]]
-        crosshall.title_effect(row["id"], word, colour)
+        title_effect(row["id"], word, colour)
 
 
 def main():
