@@ -42,6 +42,7 @@
 #include "gamecore/protocol/ProtocolFuncMap.h"
 #include "gamecore/protocol/ProtocolLoader.h"
 #include "gamecore/protocol/ProtocolRow.h"
+#include "gamecore/register/FeatureList.h"
 #include "gamecore/register/PacketRegister.h"
 #include "gamecore/scene/GameSceneModel.h"
 #include "gamecore/scene/SceneManager.h"
@@ -230,6 +231,8 @@ BENCHMARK(BM_SceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->MinTime
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The handlers registered are those of the client's features.
+    assembly::installFeatures();
     return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
         std::printf("\nFrames after a burst of %d malformed messages against frames without one%s:\n", kBurst,
                     reporter.usedMedians() ? " (medians)" : "");

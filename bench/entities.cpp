@@ -13,6 +13,7 @@
 
 #include "RatioReporter.h"
 #include "application/Ports.h"
+#include "gamecore/register/FeatureList.h"
 #include "common/Log.h"
 #include "config/Config.h"
 #include "engine/backend/HeadlessBackend.h"
@@ -164,6 +165,7 @@ BENCHMARK(BM_NearestTarget)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // The registry asks the features through the ports, as in play.
 int main(int argc, char** argv) {
     assembly::installPorts();
+    assembly::installFeatures();
     return bench::runAndReport(argc, argv, [](const bench::RatioReporter& reporter) {
         std::printf("\n10,000 entities against 1,000%s:\n", reporter.usedMedians() ? " (medians)" : "");
         reporter.printRatio("BM_CreateDestroy/10000/0", "BM_CreateDestroy/1000/0");

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "application/Ports.h"
+#include "gamecore/register/FeatureList.h"
 #include "common/Log.h"
 #include "engine/ui/Button.h"
 #include "gamecore/customshader/shader_helper.h"
@@ -53,6 +54,7 @@ void onAppEvent(AppDelegateEvents event, int code, const std::string& message) {
 void application::run() {
     // Every lower tier's questions are answered before the first state runs.
     assembly::installPorts();
+    assembly::installFeatures();
     // Memory is not garbage-collected here: there is no reclamation to tune.
     initialState::init_ui();
     onUpdateFinish();
@@ -72,6 +74,7 @@ void application::onUpdateFinish() {
 
 void application::init() {
     assembly::installPorts();
+    assembly::installFeatures();
     if (g_appEventsHooked) return;
     g_appEventsHooked = true;
     engineEventHelper::listenAppEvents(&onAppEvent);

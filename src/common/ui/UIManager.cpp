@@ -59,6 +59,22 @@ void UIManager::registerWindow(std::string name, std::string layoutPath, WindowF
     state_.registry[std::move(name)] = WindowClass{std::move(layoutPath), type, flag, std::move(factory), textParam};
 }
 
+void UIManager::installWindowTable(WindowTable table) {
+    table_ = std::move(table);
+    registerTable();
+}
+
+void UIManager::registerTable() {
+    std::unordered_map<std::string, bool> seen;
+    for (const auto& [name, cls] : table_) {
+        if (!seen.emplace(name, true).second) {
+            Log::logError("UIManager: the window table names", name, "twice; the first class stays");
+            continue;
+        }
+        registerWindow(name, cls.layoutPath, cls.factory, cls.type, cls.flag, cls.textParam);
+    }
+}
+
 bool UIManager::isRegistered(std::string_view name) const {
     return windowClass(name) != nullptr;
 }
@@ -348,6 +364,7 @@ void UIManager::reset() {
     if (state_.root->getParent() != nullptr) state_.root->removeFromParent(true);
     state_ = State{};
     state_.root = makeRoot();
+    registerTable();
     initFPS = isAutoFight = false;
     Config::instance().showUi = true;
     Config::setUiRootProvider([] { return UIManager::instance().get_ui_root(); });

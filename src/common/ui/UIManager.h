@@ -50,6 +50,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "common/ui/GUIWindow.h"
@@ -90,18 +91,31 @@ public:
     // The class T (constructed with the five window arguments), with its
     // kTextParam when it declares one.
     template <typename T>
-    void registerWindow(std::string name, std::string layoutPath, WINDOW_TYPE type = WINDOW_TYPE::NORMAL,
-                        int flag = 0) {
+    static WindowClass classOf(std::string layoutPath, WINDOW_TYPE type = WINDOW_TYPE::NORMAL, int flag = 0) {
         WindowTextParam textParam;
         if constexpr (requires { T::kTextParam; }) textParam = T::kTextParam;
-        registerWindow(
-            std::move(name), std::move(layoutPath),
+        return WindowClass{
+            std::move(layoutPath), type, flag,
             [](engine::NodePtr root, WINDOW_TYPE t, engine::TimelinePtr tl, engine::NodePtr frame, std::any param) {
                 return std::static_pointer_cast<GUIWindow>(
                     std::make_shared<T>(std::move(root), t, std::move(tl), std::move(frame), std::move(param)));
             },
-            type, flag, textParam);
+            textParam};
     }
+    template <typename T>
+    void registerWindow(std::string name, std::string layoutPath, WINDOW_TYPE type = WINDOW_TYPE::NORMAL,
+                        int flag = 0) {
+        WindowClass cls = classOf<T>(std::move(layoutPath), type, flag);
+        registerWindow(std::move(name), std::move(cls.layoutPath), std::move(cls.factory), cls.type, cls.flag,
+                       cls.textParam);
+    }
+    // The window table of the program (the features' windows, installed at
+    // start-up): every name registered with its class. reset() registers the
+    // table again, so that it outlives a reset. A name twice in the table
+    // keeps its first class (logged).
+    using WindowTable = std::vector<std::pair<std::string, WindowClass>>;
+    void installWindowTable(WindowTable table);
+    const WindowTable& windowTable() const { return table_; }
     bool isRegistered(std::string_view name) const;
     const WindowClass* windowClass(std::string_view name) const;
     // Every registered name, sorted.
@@ -177,8 +191,8 @@ public:
     bool initFPS = false;
     bool isAutoFight = false;
 
-    // Back to the state at start: every window destroyed, registry, records
-    // and flags cleared, a new UI root.
+    // Back to the state at start: every window destroyed, records and flags
+    // cleared, a new UI root; the registry holds the window table again.
     void reset();
 
 private:
@@ -210,4 +224,6 @@ private:
         bool windowsShown = true;
     };
     State state_;
+    WindowTable table_;
+    void registerTable();
 };

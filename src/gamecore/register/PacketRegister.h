@@ -1,6 +1,7 @@
 // The one place where every feature model registers its message handlers:
 // registerAllProtocol calls the registration method of each feature model,
-// one after the other, in one fixed order (the table of rows()).
+// one after the other, in one fixed order (the table of rows(): the handler
+// registrations of every installed feature's descriptor, by their row).
 //
 // It runs once per run of the program: the enter-game loading window calls
 // it when the last feature module has loaded, and a later login in the same
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class PacketRegister {
@@ -20,8 +22,8 @@ public:
 
     // One row of the table: the model, its registration method and the call.
     struct Row {
-        const char* model;
-        const char* method;
+        std::string_view model;
+        std::string_view method;
         void (*call)();
     };
 
@@ -30,7 +32,9 @@ public:
     // True once registerAllProtocol has run in this program.
     static bool hasRegistered();
 
-    // The table, in registration order.
+    // The table, in registration order: built from the installed features
+    // (gamecore/model/Feature.h); two registrations on one row, or a row
+    // number left out, are logged.
     static const std::vector<Row>& rows();
 
     // Runs the rows in order; a row that throws is logged and the next one

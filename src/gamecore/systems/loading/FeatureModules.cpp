@@ -4,6 +4,7 @@
 
 #include "common/Log.h"
 #include "common/ResourcePaths.h"
+#include "gamecore/model/Feature.h"
 #include "native/json/JsonFull.h"
 
 namespace {
@@ -54,6 +55,22 @@ bool FeatureModules::load(std::string_view path) {
     }
     if (it->second) it->second();
     return true;
+}
+
+const std::map<std::string, FeatureModules::Step, std::less<>>& FeatureModules::knownModules() {
+    static std::map<std::string, Step, std::less<>> modules;
+    static std::size_t builtFor = 0;
+    if (builtFor == feature::generation()) return modules;
+    builtFor = feature::generation();
+    modules.clear();
+    for (const feature::Descriptor* f : feature::installed()) {
+        for (const feature::Module& m : f->modules) {
+            if (!modules.emplace(std::string(m.path), m.load).second) {
+                Log::logError("FeatureModules: the module", m.path, "is declared twice; the first stays");
+            }
+        }
+    }
+    return modules;
 }
 
 void FeatureModules::reset() {

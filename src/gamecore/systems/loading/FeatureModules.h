@@ -32,7 +32,8 @@ public:
     static const std::vector<std::string>& list();
     // Loads one module (its first-use step); false when the name is unknown (logged).
     static bool load(std::string_view path);
-    // The modules of this build by path.
+    // The modules of this build by path: those of the installed features
+    // (gamecore/model/Feature.h).
     static const std::map<std::string, Step, std::less<>>& knownModules();
 
     // Forgets the list read: the next list() reads the table again.

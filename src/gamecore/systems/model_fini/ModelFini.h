@@ -4,7 +4,8 @@
 // and callbacks the models run. Leaving the scene state calls it once per
 // exit, on a return to login and on quit alike.
 //
-// The steps run in one fixed order (the table of steps()). A step whose model
+// The steps run in one fixed order (the table of steps(): the reset steps of
+// every installed feature's descriptor, by their position). A step whose model
 // was never created in this run is skipped without a trace; the steps
 // without an existence check run always. A step that fails (throws) is
 // logged and the next step runs.
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class ModelFini {
@@ -22,8 +24,8 @@ public:
     // One step: the model, its reset operation, the existence check (none:
     // the step runs always) and the call.
     struct Step {
-        const char* model;
-        const char* operation;
+        std::string_view model;
+        std::string_view operation;
         bool (*exists)();
         void (*run)();
     };

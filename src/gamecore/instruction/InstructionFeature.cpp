@@ -1,0 +1,24 @@
+// The instruction feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/instruction/Instruction.h"
+#include "gamecore/instruction/RideLayer.h"
+#include "gamecore/model/Feature.h"
+
+namespace features {
+
+const feature::Descriptor& instruction() {
+    static const feature::Descriptor descriptor{
+        .name = "instruction",
+        .resets =
+            {
+                {35, "Instruction", "fini", &Instruction::exists, [] { Instruction::instance().fini(); }},
+            },
+        .legacyWindows =
+            {
+                [] { RideLayer::registerWindow(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

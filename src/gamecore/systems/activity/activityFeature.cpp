@@ -1,0 +1,37 @@
+// The activity feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/activity/model/activitymodel.h"
+#include "gamecore/systems/activity/model/duliactivitymodel.h"
+#include "gamecore/systems/activity/view/ActivityHallWin.h"
+
+namespace features {
+
+const feature::Descriptor& activity() {
+    static const feature::Descriptor descriptor{
+        .name = "activity",
+        .modules =
+            {
+                {"gamecore/systems/activity/model/activitymodel", [] { activitymodel::instance(); }},
+                {"gamecore/systems/activity/model/duliactivitymodel", [] { duliactivitymodel::instance(); }},
+            },
+        .handlers =
+            {
+                {8, "activitymodel", "initactivityFubenProtocol",
+                 [] { activitymodel::instance().initactivityFubenProtocol(); }},
+                {9, "duliactivitymodel", "initduliactivitymodelProtocol",
+                 [] { duliactivitymodel::instance().initduliactivitymodelProtocol(); }},
+            },
+        .resets =
+            {
+                {27, "activitymodel", "fini", &activitymodel::exists, [] { activitymodel::instance().fini(); }},
+            },
+        .legacyWindows =
+            {
+                [] { ActivityHallWin::registerWindows(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

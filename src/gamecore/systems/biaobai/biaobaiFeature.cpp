@@ -1,0 +1,32 @@
+// The biaobai feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/biaobai/model/biaoBaiModel.h"
+#include "gamecore/systems/biaobai/view/biaoBaiWins.h"
+
+namespace features {
+
+const feature::Descriptor& biaobai() {
+    static const feature::Descriptor descriptor{
+        .name = "biaobai",
+        .modules =
+            {
+                {"gamecore/systems/biaobai/model/biaoBaiModel", [] { biaoBaiModel::instance(); }},
+            },
+        .handlers =
+            {
+                {161, "biaoBaiModel", "initProtocol", [] { biaoBaiModel::instance().initProtocol(); }},
+            },
+        .resets =
+            {
+                {109, "biaoBaiModel", "fini", &biaoBaiModel::exists, [] { biaoBaiModel::instance().fini(); }},
+            },
+        .legacyWindows = {
+            [] { biaoBaiMainWin::registerWindow(); },
+            [] { biaoBaiSelectWin::registerWindow(); },
+        },
+    };
+    return descriptor;
+}
+
+}  // namespace features

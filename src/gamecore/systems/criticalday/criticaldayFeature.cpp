@@ -1,0 +1,33 @@
+// The criticalday feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/criticalday/model/CriticalDayModel.h"
+#include "gamecore/systems/criticalday/view/CriticalDayWin.h"
+
+namespace features {
+
+const feature::Descriptor& criticalday() {
+    static const feature::Descriptor descriptor{
+        .name = "criticalday",
+        .modules =
+            {
+                {"gamecore/systems/criticalday/model/CriticalDayModel", [] { CriticalDayModel::instance(); }},
+            },
+        .handlers =
+            {
+                {118, "CriticalDayModel", "init_protocol_cc", [] { CriticalDayModel::instance().init_protocol_cc(); }},
+            },
+        .resets =
+            {
+                {73, "CriticalDayModel", "fini", &CriticalDayModel::exists,
+                 [] { CriticalDayModel::instance().fini(); }},
+            },
+        .legacyWindows =
+            {
+                [] { CriticalDayWin::registerWindow(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

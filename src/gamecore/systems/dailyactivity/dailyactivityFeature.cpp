@@ -1,0 +1,25 @@
+// The dailyactivity feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/dailyactivity/model/DailyActivityModel.h"
+#include "gamecore/systems/dailyactivity/view/DailyActivityWin.h"
+
+namespace features {
+
+const feature::Descriptor& dailyactivity() {
+    static const feature::Descriptor descriptor{
+        .name = "dailyactivity",
+        .resets =
+            {
+                {43, "DailyActivityModel", "fini", &DailyActivityModel::exists,
+                 [] { DailyActivityModel::instance().fini(); }},
+            },
+        .legacyWindows =
+            {
+                [] { DailyActivityWin::registerWindow(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

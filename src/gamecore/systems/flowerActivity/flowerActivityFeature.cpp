@@ -1,0 +1,35 @@
+// The flowerActivity feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/flowerActivity/model/FlowerActivityModel.h"
+#include "gamecore/systems/flowerActivity/model/FlowerModel.h"
+#include "gamecore/systems/flowerActivity/view/FlowerActivityWin.h"
+
+namespace features {
+
+const feature::Descriptor& flowerActivity() {
+    static const feature::Descriptor descriptor{
+        .name = "flowerActivity",
+        .modules =
+            {
+                {"gamecore/systems/flowerActivity/model/FlowerModel", [] { FlowerModel::instance(); }},
+            },
+        .handlers =
+            {
+                {158, "FlowerModel", "init_protocol_cc", [] { FlowerModel::instance().init_protocol_cc(); }},
+            },
+        .resets =
+            {
+                {107, "FlowerActivityModel", "fini", &FlowerActivityModel::exists,
+                 [] { FlowerActivityModel::instance().fini(); }},
+                {108, "FlowerModel", "fini", &FlowerModel::exists, [] { FlowerModel::instance().fini(); }},
+            },
+        .legacyWindows =
+            {
+                [] { FlowerActivityWin::registerWindow(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

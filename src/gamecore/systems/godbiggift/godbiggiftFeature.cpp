@@ -1,0 +1,32 @@
+// The godbiggift feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/godbiggift/model/GodBigGiftModel.h"
+#include "gamecore/systems/godbiggift/view/GodBigGiftWin.h"
+
+namespace features {
+
+const feature::Descriptor& godbiggift() {
+    static const feature::Descriptor descriptor{
+        .name = "godbiggift",
+        .modules =
+            {
+                {"gamecore/systems/godbiggift/model/GodBigGiftModel", [] { GodBigGiftModel::instance(); }},
+            },
+        .handlers =
+            {
+                {29, "GodBigGiftModel", "init_protocol_cc", [] { GodBigGiftModel::instance().init_protocol_cc(); }},
+            },
+        .resets =
+            {
+                {63, "GodBigGiftModel", "fini", &GodBigGiftModel::exists, [] { GodBigGiftModel::instance().fini(); }},
+            },
+        .legacyWindows =
+            {
+                [] { GodBigGiftWin::registerWindows(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

@@ -1,0 +1,28 @@
+// The headtitle feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/headtitle/model/HeadTitleModel.h"
+#include "gamecore/systems/headtitle/view/HeadTitleWin.h"
+
+namespace features {
+
+const feature::Descriptor& headtitle() {
+    static const feature::Descriptor descriptor{
+        .name = "headtitle",
+        .modules =
+            {
+                {"gamecore/systems/headtitle/model/HeadTitleModel", [] { HeadTitleModel::instance(); }},
+            },
+        .handlers =
+            {
+                {32, "HeadTitleModel", "initTitleProtocol", [] { HeadTitleModel::instance().initTitleProtocol(); }},
+            },
+        .legacyWindows =
+            {
+                [] { HeadTitleWin::registerWindow(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

@@ -1,0 +1,33 @@
+// The holy_spirit feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/holy_spirit/model/HolySpiritModel.h"
+#include "gamecore/systems/holy_spirit/view/HolySpiritTrainWin.h"
+#include "gamecore/systems/holy_spirit/view/HolySpiritWin.h"
+
+namespace features {
+
+const feature::Descriptor& holy_spirit() {
+    static const feature::Descriptor descriptor{
+        .name = "holy_spirit",
+        .modules =
+            {
+                {"gamecore/systems/holy_spirit/model/HolySpiritModel", [] { HolySpiritModel::instance(); }},
+            },
+        .handlers =
+            {
+                {183, "HolySpiritModel", "init_protocol_cc", [] { HolySpiritModel::instance().init_protocol_cc(); }},
+            },
+        .resets =
+            {
+                {128, "HolySpiritModel", "fini", &HolySpiritModel::exists, [] { HolySpiritModel::instance().fini(); }},
+            },
+        .legacyWindows = {
+            [] { HolySpiritWin::registerIfAbsent(); },
+            [] { HolySpiritTrainWin::registerIfAbsent(); },
+        },
+    };
+    return descriptor;
+}
+
+}  // namespace features

@@ -1,0 +1,33 @@
+// The hundunmibao feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/hundunmibao/control/HunDunMiBaoCtrl.h"
+#include "gamecore/systems/hundunmibao/model/HunDunMiModel.h"
+#include "gamecore/systems/hundunmibao/view/HunDunMiBaoWin.h"
+
+namespace features {
+
+const feature::Descriptor& hundunmibao() {
+    static const feature::Descriptor descriptor{
+        .name = "hundunmibao",
+        .modules =
+            {
+                {"gamecore/systems/hundunmibao/control/HunDunMiBaoCtrl", [] { HunDunMiBaoCtrl::instance(); }},
+            },
+        .handlers =
+            {
+                {33, "HunDunMiBaoCtrl", "BindProtocol", [] { HunDunMiBaoCtrl::instance().BindProtocol(); }},
+            },
+        .resets =
+            {
+                {57, "HunDunMiModel", "fini", &HunDunMiModel::exists, [] { HunDunMiModel::instance().fini(); }},
+            },
+        .legacyWindows =
+            {
+                [] { HunDunMiBaoWin::registerWindow(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

@@ -1,0 +1,32 @@
+// The kfbossfuben feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/kfbossfuben/model/kfBossFubenModel.h"
+#include "gamecore/systems/kfbossfuben/view/kfBossFubenRankWin.h"
+#include "gamecore/systems/kfbossfuben/view/kfBossFubenSceneWin.h"
+#include "gamecore/systems/kfbossfuben/view/kfBossHallWin.h"
+
+namespace features {
+
+const feature::Descriptor& kfbossfuben() {
+    static const feature::Descriptor descriptor{
+        .name = "kfbossfuben",
+        .modules =
+            {
+                {"gamecore/systems/kfbossfuben/model/kfBossFubenModel", [] { kfBossFubenModel::instance(); }},
+            },
+        .handlers =
+            {
+                {160, "kfBossFubenModel", "initProtocol", [] { kfBossFubenModel::instance().initProtocol(); }},
+            },
+        .legacyWindows = {
+            [] { kfBossHallWin::registerIfAbsent(); },
+            [] { kfBossFubenSceneWin::registerIfAbsent(); },
+            [] { kfBossFubenRankWin::registerIfAbsent(); },
+            [] { kfBossFubenSceneRankWin::registerIfAbsent(); },
+        },
+    };
+    return descriptor;
+}
+
+}  // namespace features

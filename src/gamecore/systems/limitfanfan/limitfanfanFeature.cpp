@@ -1,0 +1,33 @@
+// The limitfanfan feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/limitfanfan/model/LimitFanFanModel.h"
+#include "gamecore/systems/limitfanfan/view/LimitFanFanWin.h"
+
+namespace features {
+
+const feature::Descriptor& limitfanfan() {
+    static const feature::Descriptor descriptor{
+        .name = "limitfanfan",
+        .modules =
+            {
+                {"gamecore/systems/limitfanfan/model/LimitFanFanModel", [] { LimitFanFanModel::instance(); }},
+            },
+        .handlers =
+            {
+                {41, "LimitFanFanModel", "init_protocol_cc", [] { LimitFanFanModel::instance().init_protocol_cc(); }},
+            },
+        .resets =
+            {
+                {59, "LimitFanFanModel", "fini", &LimitFanFanModel::exists,
+                 [] { LimitFanFanModel::instance().fini(); }},
+            },
+        .legacyWindows = {
+            [] { LimitFanFanWin::registerWindow(); },
+            [] { FanFanAwardWin::registerWindow(); },
+        },
+    };
+    return descriptor;
+}
+
+}  // namespace features

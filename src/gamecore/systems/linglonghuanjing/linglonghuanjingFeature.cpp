@@ -1,0 +1,38 @@
+// The linglonghuanjing feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/linglonghuanjing/model/linglonghuanjingModel.h"
+#include "gamecore/systems/linglonghuanjing/view/ShowRewardsWin.h"
+#include "gamecore/systems/linglonghuanjing/view/linglonghuanjingWin.h"
+#include "gamecore/systems/linglonghuanjing/view/tiangeduobaoWin.h"
+
+namespace features {
+
+const feature::Descriptor& linglonghuanjing() {
+    static const feature::Descriptor descriptor{
+        .name = "linglonghuanjing",
+        .modules =
+            {
+                {"gamecore/systems/linglonghuanjing/model/linglonghuanjingModel",
+                 [] { linglonghuanjingModel::instance(); }},
+            },
+        .handlers =
+            {
+                {176, "linglonghuanjingModel", "init_protocol",
+                 [] { linglonghuanjingModel::instance().init_protocol(); }},
+            },
+        .resets =
+            {
+                {119, "linglonghuanjingModel", "fini", &linglonghuanjingModel::exists,
+                 [] { linglonghuanjingModel::instance().fini(); }},
+            },
+        .legacyWindows = {
+            [] { linglonghuanjingWin::registerWindow(); },
+            [] { tiangeduobaoWin::registerWindow(); },
+            [] { ShowRewardsWin::registerWindow(); },
+        },
+    };
+    return descriptor;
+}
+
+}  // namespace features

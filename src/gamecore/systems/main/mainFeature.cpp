@@ -1,0 +1,44 @@
+// The main feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/main/model/GameSysModel.h"
+#include "gamecore/systems/main/model/MainModel.h"
+#include "gamecore/systems/main/model/MenuItemModel.h"
+#include "gamecore/systems/main/model/WorldLevelModel.h"
+#include "gamecore/systems/main/model/otherPlayermodel.h"
+#include "gamecore/systems/main/view/BattleInfoNode.h"
+#include "gamecore/systems/main/view/MainPanel.h"
+#include "gamecore/systems/main/view/PkModeWin.h"
+#include "gamecore/systems/main/view/SkillOpenWin.h"
+
+namespace features {
+
+const feature::Descriptor& main() {
+    static const feature::Descriptor descriptor{
+        .name = "main",
+        .modules =
+            {
+                {"gamecore/systems/main/model/WorldLevelModel", [] { WorldLevelModel::instance(); }},
+            },
+        .handlers =
+            {
+                {48, "WorldLevelModel", "registerProtocol", [] { WorldLevelModel::instance().registerProtocol(); }},
+            },
+        .resets =
+            {
+                {4, "GameSysModel", "fini", nullptr, [] { GameSysModel::instance().fini(); }},
+                {21, "otherPlayermodel", "fini", &otherPlayermodel::exists,
+                 [] { otherPlayermodel::instance().fini(); }},
+                {26, "MainModel", "fini", &MainModel::exists, [] { MainModel::instance().fini(); }},
+                {46, "MenuItemModel", "fini", &MenuItemModel::exists, [] { MenuItemModel::instance().fini(); }},
+            },
+        .legacyWindows = {
+            [] { MainPanel::registerWindow(); },
+            [] { PkModeWin::registerIfAbsent(); },
+            [] { BattleInfoNode::registerIfAbsent(); },
+            [] { SkillOpenWin::registerIfAbsent(); },
+        },
+    };
+    return descriptor;
+}
+
+}  // namespace features

@@ -1,0 +1,18 @@
+// The poem feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/poem/PoemWin.h"
+
+namespace features {
+
+const feature::Descriptor& poem() {
+    static const feature::Descriptor descriptor{
+        .name = "poem",
+        .legacyWindows =
+            {
+                [] { PoemWin::registerIfAbsent(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

@@ -1,0 +1,14 @@
+// The qiqiubaopo feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+
+namespace features {
+
+const feature::Descriptor& qiqiubaopo() {
+    static const feature::Descriptor descriptor{
+        .name = "qiqiubaopo",
+    };
+    return descriptor;
+}
+
+}  // namespace features

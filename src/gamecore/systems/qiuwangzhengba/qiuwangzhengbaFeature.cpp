@@ -1,0 +1,33 @@
+// The qiuwangzhengba feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/qiuwangzhengba/model/QiuwangzhengbaModel.h"
+#include "gamecore/systems/qiuwangzhengba/view/QiuwangzhengbaWin.h"
+
+namespace features {
+
+const feature::Descriptor& qiuwangzhengba() {
+    static const feature::Descriptor descriptor{
+        .name = "qiuwangzhengba",
+        .modules =
+            {
+                {"gamecore/systems/qiuwangzhengba/model/QiuwangzhengbaModel", [] { QiuwangzhengbaModel::instance(); }},
+            },
+        .handlers =
+            {
+                {168, "QiuwangzhengbaModel", "BindProtocol", [] { QiuwangzhengbaModel::instance().BindProtocol(); }},
+            },
+        .resets =
+            {
+                {113, "QiuwangzhengbaModel", "fini", &QiuwangzhengbaModel::exists,
+                 [] { QiuwangzhengbaModel::instance().fini(); }},
+            },
+        .legacyWindows =
+            {
+                [] { QiuwangzhengbaWin::registerWindow(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

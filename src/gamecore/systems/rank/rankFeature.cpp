@@ -1,0 +1,27 @@
+// The rank feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/rank/model/RankModel.h"
+#include "gamecore/systems/rank/view/RankWin.h"
+
+namespace features {
+
+const feature::Descriptor& rank() {
+    static const feature::Descriptor descriptor{
+        .name = "rank",
+        .modules =
+            {
+                {"gamecore/systems/rank/model/RankModel", [] { RankModel::instance(); }},
+            },
+        .handlers =
+            {
+                {56, "RankModel", "init_equip_cc", [] { RankModel::instance().init_equip_cc(); }},
+            },
+        .legacyWindows =
+            {
+                [] { RankWin::registerWindow(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

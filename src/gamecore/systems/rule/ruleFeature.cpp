@@ -1,0 +1,18 @@
+// The rule feature as the client wires it: its modules, handlers, windows and reset steps (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/rule/view/RuleWin.h"
+
+namespace features {
+
+const feature::Descriptor& rule() {
+    static const feature::Descriptor descriptor{
+        .name = "rule",
+        .legacyWindows =
+            {
+                [] { RuleWin::registerWindow(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

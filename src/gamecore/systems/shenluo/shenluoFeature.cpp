@@ -1,0 +1,32 @@
+// The shenluo feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/shenluo/model/ShenLuoModel.h"
+#include "gamecore/systems/shenluo/view/ShenLuoWin.h"
+
+namespace features {
+
+const feature::Descriptor& shenluo() {
+    static const feature::Descriptor descriptor{
+        .name = "shenluo",
+        .modules =
+            {
+                {"gamecore/systems/shenluo/model/ShenLuoModel", [] { ShenLuoModel::instance(); }},
+            },
+        .handlers =
+            {
+                {179, "ShenLuoModel", "init_protocol", [] { ShenLuoModel::instance().init_protocol(); }},
+            },
+        .resets =
+            {
+                {123, "ShenLuoModel", "fini", &ShenLuoModel::exists, [] { ShenLuoModel::instance().fini(); }},
+            },
+        .legacyWindows =
+            {
+                [] { ShenLuoWin::registerIfAbsent(); },
+            },
+    };
+    return descriptor;
+}
+
+}  // namespace features

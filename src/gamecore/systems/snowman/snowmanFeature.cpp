@@ -1,0 +1,36 @@
+// The snowman feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+#include "gamecore/systems/snowman/model/SnowmanActivityModel.h"
+#include "gamecore/systems/snowman/view/KillSnowBossWin.h"
+#include "gamecore/systems/snowman/view/SnowmanActivityWin.h"
+
+namespace features {
+
+const feature::Descriptor& snowman() {
+    static const feature::Descriptor descriptor{
+        .name = "snowman",
+        .modules =
+            {
+                {"gamecore/systems/snowman/model/SnowmanActivityModel", [] { SnowmanActivityModel::instance(); }},
+            },
+        .handlers =
+            {
+                {182, "SnowmanActivityModel", "init_protocol",
+                 [] { SnowmanActivityModel::instance().init_protocol(); }},
+            },
+        .resets =
+            {
+                {125, "SnowmanActivityModel", "fini", &SnowmanActivityModel::exists,
+                 [] { SnowmanActivityModel::instance().fini(); }},
+            },
+        .legacyWindows = {
+            [] { KillSnowBossWin::registerWindow(); },
+            [] { SnowmanActivityWin::registerWindow(); },
+            [] { SnowAwardWin::registerWindow(); },
+        },
+    };
+    return descriptor;
+}
+
+}  // namespace features

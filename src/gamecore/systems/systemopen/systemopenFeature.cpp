@@ -1,0 +1,14 @@
+// The systemopen feature as the client wires it: its modules, handlers, windows and reset steps
+// (gamecore/model/Feature.h).
+#include "gamecore/model/Feature.h"
+
+namespace features {
+
+const feature::Descriptor& systemopen() {
+    static const feature::Descriptor descriptor{
+        .name = "systemopen",
+    };
+    return descriptor;
+}
+
+}  // namespace features
